@@ -1,0 +1,30 @@
+#include "Format260/Records/RecordFactory260.h"
+
+#include "Format270/Records/RecordFactory270.h"
+
+namespace ser260
+{
+namespace
+{
+bool IsFigureOrPart(int32_t typeCode)
+{
+    const ser410::RecordClass kind = ser410::CRecordFactory::ClassifyTypeCode(typeCode);
+    return kind == ser410::RecordClass::Figure || kind == ser410::RecordClass::Part;
+}
+
+ser410::CRecordFactory Rows260()
+{
+    ser410::CRecordFactory factory = ser270::Format270Records();
+    for (const ser410::RecordFactoryRow& row : ser270::Format270Records().Rows())
+        if (IsFigureOrPart(row.m_TypeCode))
+            factory.RemoveRow(row.m_TypeCode);
+    return factory;
+}
+} // namespace
+
+const ser410::CRecordFactory& Format260Records()
+{
+    static const ser410::CRecordFactory factory = Rows260();
+    return factory;
+}
+} // namespace ser260

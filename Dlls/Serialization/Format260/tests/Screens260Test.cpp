@@ -1,0 +1,173 @@
+// The format-2.60 screen documents through the load request (1026) of the Lobi 2.60 window: a base
+// screen's header, title and screen table, a part area of group markers only, and refusals of the
+// figure and part kinds whose 2.60 record is still to come. A refused load answers 0, creates no object
+// and leaves its file as it stood.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "CComponentWnd.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "ExpectedBytes.h"
+#include "Format260/Serializer260Builds.h"
+#include "FormatProfile.h"
+#include "MessageBoxAnswerer.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "ScreenEntitiesDouble.h"
+#include "ServiceDoubles.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+
+namespace Screens260Test
+{
+// A base screen "MAIN" (colour 5, number 3, 320 by 240, input order 1) as the screen document layout
+// of the format places it: the 52-byte header, the padded title, the figure area, the screen table of
+// the screen itself and one linked screen (7 at 11, 12), the part area, the script list, the object
+// table and the closing block.
+std::string BaseScreen(const std::string& figures = std::string(), const std::string& parts = std::string(),
+                       const std::string& entries = std::string())
+{
+    const uint32_t figure = 60;
+    const uint32_t table = figure + static_cast<uint32_t>(figures.size()) + 4;
+    const uint32_t part = table + 16 + 4;
+    const uint32_t script = part + static_cast<uint32_t>(parts.size());
+    const uint32_t scriptEnd = script + 4, index = scriptEnd + 4;
+    const uint32_t closing = index + static_cast<uint32_t>(entries.size()) + 4;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(3).I16(320).I16(240).U8(0).U8(0).I16(1);
+    bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(closing).U32(0);
+    bytes.PaddedText("MAIN");
+    std::string image = bytes.Bytes() + figures;
+    ExpectedBytes rest;
+    rest.U32(0xFFFFFFFF);                                  // the figure area's end and word
+    rest.I16(3).U16(0).I16(0).I16(0).I16(7).U16(0).I16(11).I16(12).U32(0); // the screen table and word
+    image += rest.Bytes() + parts;
+    ExpectedBytes tail;
+    tail.U32(0xFFFFFFFF).U16(0).U16(0xFFFF); // the script list and the closing word
+    image += tail.Bytes() + entries;
+    ExpectedBytes closingBlock;
+    closingBlock.U32(0).U32(0).U32(0);
+    return image + closingBlock.Bytes();
+}
+
+// A part-area group marker: its 12-byte lead block with the member count.
+std::string PartGroup(int16_t count)
+{
+    ExpectedBytes bytes;
+    bytes.U8(0).U8(100).I16(count).I16(0).I16(0).I32(0);
+    return bytes.Bytes();
+}
+
+// A figure group marker (tag 4): 16 bytes, the member count at 12.
+std::string FigureGroup(uint16_t count)
+{
+    ExpectedBytes bytes;
+    bytes.U8(4).U8(0).U16(0).I16(10).I16(20).I16(0).I16(0).U16(count).U16(0);
+    return bytes.Bytes();
+}
+
+// An object-table entry of the category and kind code for a record at the offset.
+std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset)
+{
+    ExpectedBytes bytes;
+    bytes.U8(16).U8(category).I16(0).I16(10).I16(20).U32(offset);
+    bytes.U8(48).U8(kindCode).I16(1).I16(10).I16(20).U32(offset + 24);
+    return bytes.Bytes();
+}
+} // namespace Screens260Test
+
+using namespace Screens260Test;
+
+class Screens260 : public ::testing::Test
+{
+protected:
+    Screens260() : m_window(ser260::NewSerializerWindow<ser260::kLobi260Profile>(nullptr))
+    {
+        m_services.m_formatVersion = 2.6f;
+        EXPECT_EQ(m_window->Initialize(), 1);
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window->GetSafeHwnd());
+    }
+    ~Screens260() override
+    {
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+        m_window->DestroyWindow();
+    }
+
+    LRESULT Load(ScreenFileRequest& request, const std::string& bytes)
+    {
+        request.m_ScreenKind = 0;
+        request.m_FilePath = m_folder.Write("S0003.scr", bytes).c_str();
+        request.OwnerScreenKey() = 0x0042;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&request));
+    }
+
+    ServiceDoubles m_services;
+    ScreenEntitiesDouble m_entities{m_services.m_process};
+    TempFolder m_folder;
+    MessageBoxAnswerer m_boxes;
+    std::unique_ptr<CComponentWnd> m_window;
+};
+
+TEST_F(Screens260, ABaseScreenGivesItsHeaderTitleAndLinkedScreens)
+{
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, BaseScreen()), 1);
+    EXPECT_EQ(request.m_ScreenNumber, 3);
+    EXPECT_EQ(request.m_Width, 320);
+    EXPECT_EQ(request.m_Height, 240);
+    EXPECT_EQ(request.m_ScreenKind, 0);
+    EXPECT_EQ(request.InputOrder(), 1u);
+    EXPECT_STREQ(request.ScreenName(), "MAIN");
+    EXPECT_EQ(request.OwnIndex(), 0u);
+    ASSERT_EQ(request.LinkedScreens().GetSize(), 1);
+    EXPECT_EQ(request.LinkedScreens()[0]->ScreenNumber(), 7);
+    EXPECT_EQ(request.LinkedScreens()[0]->X(), 11);
+    EXPECT_EQ(request.LinkedScreens()[0]->Y(), 12);
+    EXPECT_EQ(m_entities.CreatedCount(), 0);
+}
+
+// The figure area's marker is 16 bytes and the part area's its 12-byte lead block; a group without
+// members is read and, as in every format, hands over no group.
+TEST_F(Screens260, GroupMarkersWithoutMembersAreReadAndMakeNoGroup)
+{
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, BaseScreen(FigureGroup(0) + FigureGroup(0), PartGroup(0) + PartGroup(0))), 1);
+    EXPECT_EQ(m_entities.CreatedCount(), 0);
+    EXPECT_TRUE(m_entities.m_markedGroups.empty());
+    EXPECT_EQ(request.m_Objects.GetItemCount(), 0);
+    EXPECT_STREQ(request.ScreenName(), "MAIN");
+    ASSERT_EQ(request.LinkedScreens().GetSize(), 1);
+}
+
+// Until their 2.60 records come, a stored figure or part is refused with the whole screen, never read in
+// a later format's layout; so are a group counting members past the list and an unknown kind code.
+TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
+{
+    ExpectedBytes line;
+    line.U8(2).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    ExpectedBytes lamp;
+    lamp.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    const uint32_t partAt = 60 + 4 + 20; // the part area of a screen without figures
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a line figure", BaseScreen(line.Bytes())},
+        {"a lamp", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 12, partAt))},
+        {"an unknown kind code", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 99, partAt))},
+        {"a part group of two members over none", BaseScreen(std::string(), PartGroup(2))},
+        {"a figure group of one member over none", BaseScreen(FigureGroup(1))},
+        {"a file cut inside its screen table", BaseScreen().substr(0, 70)},
+    };
+    for (const Case& c : cases)
+    {
+        ScreenFileRequest request;
+        EXPECT_EQ(Load(request, c.bytes), 0) << c.what;
+        EXPECT_EQ(m_entities.CreatedCount(), 0) << c.what;
+        EXPECT_EQ(request.m_Objects.GetItemCount(), 0) << c.what;
+        EXPECT_EQ(TempFolder::Read(m_folder.File("S0003.scr")), c.bytes) << c.what;
+    }
+}
