@@ -1,6 +1,12 @@
 #include "Format260/Records/RecordFactory260.h"
 
+#include "Format260/Records/CFigure260FileRecord.h"
 #include "Format270/Records/RecordFactory270.h"
+#include "Records/Figures/CEllipseFigureFileRecord.h"
+#include "Records/Figures/CFixedPolygonFileRecord.h"
+#include "Records/Figures/CLineFigureFileRecord.h"
+#include "Records/ScreenObjects/EllipseFigureRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
 
 namespace ser260
 {
@@ -18,6 +24,13 @@ ser410::CRecordFactory Rows260()
     for (const ser410::RecordFactoryRow& row : ser270::Format270Records().Rows())
         if (IsFigureOrPart(row.m_TypeCode))
             factory.RemoveRow(row.m_TypeCode);
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CLineFigureFileRecord>, ColouredFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CEllipseFigureFileRecord>, EllipseFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon3FileRecord>, MultiPointFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon4FileRecord>, MultiPointFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon5FileRecord>, MultiPointFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon7FileRecord>, MultiPointFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon8FileRecord>, MultiPointFigureRecord>());
     return factory;
 }
 } // namespace

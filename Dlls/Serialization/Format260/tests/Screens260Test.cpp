@@ -10,6 +10,7 @@
 #include "CComponentWnd.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Format260/Serializer260Builds.h"
 #include "FormatProfile.h"
 #include "MessageBoxAnswerer.h"
@@ -65,6 +66,16 @@ std::string FigureGroup(uint16_t count)
     ExpectedBytes bytes;
     bytes.U8(4).U8(0).U16(0).I16(10).I16(20).I16(0).I16(0).U16(count).U16(0);
     return bytes.Bytes();
+}
+
+// The 20-byte header of a tag-2 figure: selector, line style 3, width 2, at (10, 20) 30 by 40, byte 14
+// 1 (kept), fill on, colours 4 and 6, fill pattern 8.
+ExpectedBytes FigureHeader(uint8_t selector)
+{
+    ExpectedBytes bytes;
+    bytes.U8(2).U8(selector).U8(3).U8(2).I16(10).I16(20).I16(30).I16(40);
+    bytes.U16(0).U8(1).U8(1).U8(4).U8(6).U8(0).U8(8);
+    return bytes;
 }
 
 // An object-table entry of the category and kind code for a record at the offset.
@@ -141,12 +152,15 @@ TEST_F(Screens260, GroupMarkersWithoutMembersAreReadAndMakeNoGroup)
     ASSERT_EQ(request.LinkedScreens().GetSize(), 1);
 }
 
-// Until their 2.60 records come, a stored figure or part is refused with the whole screen, never read in
-// a later format's layout; so are a group counting members past the list and an unknown kind code.
+// Until their 2.60 records come, a stored figure or part of another kind is refused with the whole
+// screen, never read in a later format's layout; so are a group counting members past the list, an
+// unknown kind code and an ellipse selector whose body byte names no figure.
 TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
 {
-    ExpectedBytes line;
-    line.U8(2).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    ExpectedBytes rectangle = FigureHeader(4);
+    rectangle.U32(0);
+    ExpectedBytes noEllipse = FigureHeader(6);
+    noEllipse.U8(7).U8(0).U16(0).U32(0).U32(0).U32(0).U32(0);
     ExpectedBytes lamp;
     lamp.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
     const uint32_t partAt = 60 + 4 + 20; // the part area of a screen without figures
@@ -155,7 +169,8 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"a line figure", BaseScreen(line.Bytes())},
+        {"a rectangle figure", BaseScreen(rectangle.Bytes())},
+        {"selector 6 with body byte 7", BaseScreen(noEllipse.Bytes())},
         {"a lamp", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 12, partAt))},
         {"an unknown kind code", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 99, partAt))},
         {"a part group of two members over none", BaseScreen(std::string(), PartGroup(2))},
@@ -170,4 +185,48 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
         EXPECT_EQ(request.m_Objects.GetItemCount(), 0) << c.what;
         EXPECT_EQ(TempFolder::Read(m_folder.File("S0003.scr")), c.bytes) << c.what;
     }
+}
+
+// A line, an ellipse (selector 6, body byte 4) and a fixed polygon of six corners (selector 3, body
+// byte 6), their bytes from the figure layout table, become the editor's figures 0, 10 and 7 with the
+// header's codes mapped (style 3 as 2, fill pattern 8 as 6) and byte 14 giving no bevel.
+TEST_F(Screens260, TheLineEllipseAndFixedPolygonFiguresBecomeEditorFigures)
+{
+    ExpectedBytes line = FigureHeader(2);
+    line.I16(1).I16(2).I16(3).I16(4);
+    ExpectedBytes ellipse = FigureHeader(6);
+    ellipse.U8(4).U8(0).U16(0).U32(0).U32(0).U32(0).U32(0);
+    ExpectedBytes hexagon = FigureHeader(3);
+    hexagon.U8(6).U8(0).U16(0);
+    for (int16_t corner = 0; corner < 6; ++corner)
+        hexagon.I16(corner).I16(static_cast<int16_t>(100 + corner));
+    m_entities.m_keepFiguresWhole = true;
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, BaseScreen(line.Bytes() + ellipse.Bytes() + hexagon.Bytes())), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 3u);
+    const int32_t types[] = {0, 10, 7};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const auto* figure = static_cast<const ColouredFigureRecord*>(m_entities.Object(m_entities.m_createdReferences[i]));
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->m_TypeCode, types[i]);
+        EXPECT_EQ(figure->m_LineStyle, 2);
+        EXPECT_EQ(figure->m_LineWidth, 2);
+        EXPECT_EQ(figure->m_FillPattern, 6);
+        EXPECT_EQ(figure->m_StyleWords[0], 1);
+        EXPECT_EQ(figure->m_LineColour, 0x040404u);
+        EXPECT_EQ(figure->m_SecondColour, 0x060606u);
+        EXPECT_EQ(figure->m_Bevel, 0);
+    }
+    const auto* lineFigure = static_cast<const ColouredFigureRecord*>(m_entities.Object(m_entities.m_createdReferences[0]));
+    EXPECT_EQ(lineFigure->m_StartPoint, CPoint(1, 2));
+    EXPECT_EQ(lineFigure->m_EndPoint, CPoint(3, 4));
+    const auto* ellipseFigure = static_cast<const ColouredFigureRecord*>(m_entities.Object(m_entities.m_createdReferences[1]));
+    EXPECT_EQ(ellipseFigure->m_StartPoint, CPoint(10, 20));
+    EXPECT_EQ(ellipseFigure->m_EndPoint, CPoint(39, 59));
+    const auto* polygon = static_cast<const MultiPointFigureRecord*>(m_entities.Object(m_entities.m_createdReferences[2]));
+    ASSERT_EQ(polygon->m_VertexCount, 6u);
+    ASSERT_EQ(polygon->m_Vertices.GetSize(), 6);
+    EXPECT_EQ(polygon->m_Vertices[5], CPoint(5, 105));
+    EXPECT_EQ(request.m_Objects.GetSectionSize(0), 3);
 }
