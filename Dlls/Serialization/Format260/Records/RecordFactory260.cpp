@@ -2,9 +2,15 @@
 
 #include "Format260/Records/CFigure260FileRecord.h"
 #include "Format270/Records/RecordFactory270.h"
+#include "Records/Figures/CArcFileRecord.h"
 #include "Records/Figures/CEllipseFigureFileRecord.h"
 #include "Records/Figures/CFixedPolygonFileRecord.h"
 #include "Records/Figures/CLineFigureFileRecord.h"
+#include "Records/Figures/CPaintFigureFileRecord.h"
+#include "Records/Figures/CPieFigureFileRecord.h"
+#include "Records/Figures/CPolygonFigureFileRecord.h"
+#include "Records/Figures/CPolylineFigureFileRecord.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 
@@ -25,6 +31,11 @@ ser410::CRecordFactory Rows260()
         if (IsFigureOrPart(row.m_TypeCode))
             factory.RemoveRow(row.m_TypeCode);
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CLineFigureFileRecord>, ColouredFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CPolylineFigureFileRecord>, MultiPointFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CPolygonFigureFileRecord>, MultiPointFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CPaintFigureFileRecord>, ColouredFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CArcFileRecord>, ArcFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CPieFigureFileRecord>, ArcFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CEllipseFigureFileRecord>, EllipseFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon3FileRecord>, MultiPointFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon4FileRecord>, MultiPointFigureRecord>());

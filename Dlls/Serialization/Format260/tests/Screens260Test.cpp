@@ -10,6 +10,7 @@
 #include "CComponentWnd.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Format260/Serializer260Builds.h"
 #include "FormatProfile.h"
@@ -229,4 +230,55 @@ TEST_F(Screens260, TheLineEllipseAndFixedPolygonFiguresBecomeEditorFigures)
     ASSERT_EQ(polygon->m_Vertices.GetSize(), 6);
     EXPECT_EQ(polygon->m_Vertices[5], CPoint(5, 105));
     EXPECT_EQ(request.m_Objects.GetSectionSize(0), 3);
+}
+
+// A polyline and a polygon of n = 3 (four stored points each: the polyline hands on four, the polygon
+// three), a paint fill, an arc (selector 6, body byte 5) and a pie (body byte 3), with the four arc
+// values at body bytes 12 to 18.
+TEST_F(Screens260, ThePointListPaintArcAndPieFiguresBecomeEditorFigures)
+{
+    const auto pointList = [](uint8_t kind)
+    {
+        ExpectedBytes bytes = FigureHeader(kind == 1 ? 3 : 5);
+        bytes.U8(kind).U8(0).I16(3);
+        for (int16_t point = 0; point < 4; ++point)
+            bytes.I16(point).I16(static_cast<int16_t>(50 + point));
+        return bytes.Bytes();
+    };
+    ExpectedBytes paint = FigureHeader(7);
+    paint.I16(15).I16(25);
+    const auto round = [](uint8_t subKind)
+    {
+        ExpectedBytes bytes = FigureHeader(6);
+        bytes.U8(subKind).U8(0).U16(0).U32(0).U32(0).I16(1).I16(2).I16(3).I16(4);
+        return bytes.Bytes();
+    };
+    m_entities.m_keepFiguresWhole = true;
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, BaseScreen(pointList(1) + pointList(2) + paint.Bytes() + round(5) + round(3))), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 5u);
+    const auto figure = [this](size_t i) { return m_entities.Object(m_entities.m_createdReferences[i]); };
+    const int32_t types[] = {1, 2, 6, 11, 12};
+    for (size_t i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(figure(i)->m_TypeCode, types[i]) << i;
+        EXPECT_EQ(static_cast<const ColouredFigureRecord*>(figure(i))->m_Bevel, 0) << i;
+        EXPECT_EQ(static_cast<const ColouredFigureRecord*>(figure(i))->m_LineStyle, 2) << i;
+    }
+    const auto* polyline = static_cast<const MultiPointFigureRecord*>(figure(0));
+    const auto* polygon = static_cast<const MultiPointFigureRecord*>(figure(1));
+    EXPECT_EQ(polyline->m_VertexCount, 4u);
+    ASSERT_EQ(polyline->m_Vertices.GetSize(), 4);
+    EXPECT_EQ(polyline->m_Vertices[3], CPoint(3, 53));
+    EXPECT_EQ(polygon->m_VertexCount, 3u);
+    EXPECT_EQ(polygon->m_Vertices.GetSize(), 3);
+    EXPECT_EQ(static_cast<const ColouredFigureRecord*>(figure(2))->m_StartPoint, CPoint(15, 25));
+    for (size_t i : {3u, 4u})
+    {
+        const auto* arc = static_cast<const ArcFigureRecord*>(figure(i));
+        EXPECT_EQ(arc->m_StartPoint, CPoint(10, 20)) << i;
+        EXPECT_EQ(arc->m_EndPoint, CPoint(39, 59)) << i;
+        EXPECT_EQ(arc->m_ArcStart, CPoint(1, 2)) << i;
+        EXPECT_EQ(arc->m_ArcEnd, CPoint(3, 4)) << i;
+    }
 }
