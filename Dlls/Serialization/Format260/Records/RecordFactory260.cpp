@@ -7,12 +7,14 @@
 #include "Records/Figures/CFixedPolygonFileRecord.h"
 #include "Records/Figures/CLineFigureFileRecord.h"
 #include "Records/Figures/CPaintFigureFileRecord.h"
+#include "Records/Figures/CPictureFigureFileRecord.h"
 #include "Records/Figures/CPieFigureFileRecord.h"
 #include "Records/Figures/CPolygonFigureFileRecord.h"
 #include "Records/Figures/CPolylineFigureFileRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
 
 namespace ser260
 {
@@ -36,6 +38,8 @@ ser410::CRecordFactory Rows260()
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CPaintFigureFileRecord>, ColouredFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CArcFileRecord>, ArcFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CPieFigureFileRecord>, ArcFigureRecord>());
+    // the picture figure's 12 bytes are the later formats' and hold no figure header
+    factory.SetRow(ser410::RecordFactoryRowOf<CPictureFigureFileRecord, PictureFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CEllipseFigureFileRecord>, EllipseFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon3FileRecord>, MultiPointFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon4FileRecord>, MultiPointFigureRecord>());

@@ -8,14 +8,17 @@
 #include <string>
 
 #include "CComponentWnd.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Format260/Serializer260Builds.h"
 #include "FormatProfile.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "RecordingWindow.h"
 #include "ScreenEntitiesDouble.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
@@ -97,6 +100,15 @@ protected:
     Screens260() : m_window(ser260::NewSerializerWindow<ser260::kLobi260Profile>(nullptr))
     {
         m_services.m_formatVersion = 2.6f;
+        // The picture library knows the file's picture 5 as the editor's picture 70.
+        m_pictures.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER && wParam == 5)
+                    *reinterpret_cast<int32_t*>(lParam) = 70;
+                return 1;
+            });
+        m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
         EXPECT_EQ(m_window->Initialize(), 1);
         m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window->GetSafeHwnd());
     }
@@ -117,6 +129,7 @@ protected:
 
     ServiceDoubles m_services;
     ScreenEntitiesDouble m_entities{m_services.m_process};
+    RecordingWindow m_pictures;
     TempFolder m_folder;
     MessageBoxAnswerer m_boxes;
     std::unique_ptr<CComponentWnd> m_window;
@@ -280,5 +293,31 @@ TEST_F(Screens260, ThePointListPaintArcAndPieFiguresBecomeEditorFigures)
         EXPECT_EQ(arc->m_EndPoint, CPoint(39, 59)) << i;
         EXPECT_EQ(arc->m_ArcStart, CPoint(1, 2)) << i;
         EXPECT_EQ(arc->m_ArcEnd, CPoint(3, 4)) << i;
+    }
+}
+
+// A picture figure (tag 1, 12 bytes): its rectangle without the last pixel taken off, its picture
+// through the picture library, and the picture flag from bit 7 of byte 1 alone.
+TEST_F(Screens260, APictureFigureBecomesTheEditorsPicture)
+{
+    const auto picture = [](uint8_t flags)
+    {
+        ExpectedBytes bytes;
+        bytes.U8(1).U8(flags).I16(5).I16(10).I16(20).I16(30).I16(40);
+        return bytes.Bytes();
+    };
+    m_entities.m_keepFiguresWhole = true;
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, BaseScreen(picture(0x80) + picture(0x7F))), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 2u);
+    const int32_t flags[] = {1, 0};
+    for (size_t i = 0; i < 2; ++i)
+    {
+        const auto* figure = static_cast<const PictureFigureRecord*>(m_entities.Object(m_entities.m_createdReferences[i]));
+        EXPECT_EQ(figure->m_TypeCode, 14);
+        EXPECT_EQ(figure->m_StartPoint, CPoint(10, 20));
+        EXPECT_EQ(figure->m_EndPoint, CPoint(40, 60));
+        EXPECT_EQ(figure->m_PictureNumber, 70);
+        EXPECT_EQ(figure->m_SecondPictureWord, flags[i]) << i;
     }
 }
