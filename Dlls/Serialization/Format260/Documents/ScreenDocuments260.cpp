@@ -5,6 +5,11 @@
 
 namespace ser260
 {
+const uint8_t* ScreenDocumentFormat260::PopupFlagBits() const
+{
+    return ser410::ScreenDocumentFormat410::Format410().PopupFlagBits();
+}
+
 template <const FormatProfile& kProfile> const ScreenDocumentFormat260& ScreenDocumentFormat260::Of()
 {
     static const ScreenDocumentFormat260 format(Format260Records(), kProfile);

@@ -13,6 +13,9 @@ class ScreenDocumentFormat260 : public ser270::ScreenDocumentFormat270
 public:
     using ScreenDocumentFormat270::ScreenDocumentFormat270;
 
+    // A popup's byte 9 holds its five flags in the bits 0x01, 0x08, 0x04, 0x02 and 0x10, as 4.10 does.
+    const uint8_t* PopupFlagBits() const override;
+
     // The documents of a profile's build over the 2.60 record table, made once.
     template <const FormatProfile& kProfile> static const ScreenDocumentFormat260& Of();
 };

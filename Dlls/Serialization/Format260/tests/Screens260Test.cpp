@@ -56,6 +56,19 @@ std::string BaseScreen(const std::string& figures = std::string(), const std::st
     return image + closingBlock.Bytes();
 }
 
+// A popup screen "AB" (number 2, 200 by 100) whose byte 9 holds the option bits, its title of font 4.
+std::string PopupScreen(uint8_t optionBits)
+{
+    const uint32_t figure = 56, script = figure + 4, scriptEnd = script + 4, index = scriptEnd + 4;
+    const uint32_t closing = index + 4;
+    ExpectedBytes bytes;
+    bytes.U8(7).U8(9).I16(2).I16(200).I16(100).U8(0).U8(optionBits).I16(0);
+    bytes.U32(figure).U32(0).U32(0).U32(script).U32(script).U32(scriptEnd).U32(index).U32(0).U32(closing);
+    bytes.U8(4).U8(0).I16(0).PaddedText("AB");
+    bytes.U32(0xFFFFFFFF).U32(0xFFFFFFFF).U16(0).U16(0xFFFF).U32(0).U32(0);
+    return bytes.Bytes();
+}
+
 // A part-area group marker: its 12-byte lead block with the member count.
 std::string PartGroup(int16_t count)
 {
@@ -118,9 +131,9 @@ protected:
         m_window->DestroyWindow();
     }
 
-    LRESULT Load(ScreenFileRequest& request, const std::string& bytes)
+    LRESULT Load(ScreenFileRequest& request, const std::string& bytes, int32_t kind = 0)
     {
-        request.m_ScreenKind = 0;
+        request.m_ScreenKind = kind;
         request.m_FilePath = m_folder.Write("S0003.scr", bytes).c_str();
         request.OwnerScreenKey() = 0x0042;
         request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
@@ -319,5 +332,25 @@ TEST_F(Screens260, APictureFigureBecomesTheEditorsPicture)
         EXPECT_EQ(figure->m_EndPoint, CPoint(40, 60));
         EXPECT_EQ(figure->m_PictureNumber, 70);
         EXPECT_EQ(figure->m_SecondPictureWord, flags[i]) << i;
+    }
+}
+
+// Byte 9 of a popup: the bits 0x01, 0x08, 0x04, 0x02 and 0x10 are the request's five option flags.
+TEST_F(Screens260, APopupsOptionBitsAreItsFiveFlagsInTheFormatsOrder)
+{
+    const struct
+    {
+        uint8_t bits;
+        int flag;
+    } cases[] = {{0x01, 0}, {0x08, 1}, {0x04, 2}, {0x02, 3}, {0x10, 4}};
+    for (const auto& c : cases)
+    {
+        ScreenFileRequest request;
+        ASSERT_EQ(Load(request, PopupScreen(c.bits), 1), 1) << int(c.bits);
+        EXPECT_EQ(request.m_ScreenKind, 1);
+        EXPECT_EQ(request.m_ScreenNumber, 2);
+        EXPECT_STREQ(request.ScreenName(), "AB");
+        for (int flag = 0; flag < ScreenFileRequest::kPopupOptionFlags; ++flag)
+            EXPECT_EQ(request.PopupOptionFlag(flag), flag == c.flag ? 1u : 0u) << int(c.bits) << " " << flag;
     }
 }
