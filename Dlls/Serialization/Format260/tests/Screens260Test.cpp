@@ -10,6 +10,7 @@
 #include "CComponentWnd.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "ExpectedBytes.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
@@ -352,5 +353,23 @@ TEST_F(Screens260, APopupsOptionBitsAreItsFiveFlagsInTheFormatsOrder)
         EXPECT_STREQ(request.ScreenName(), "AB");
         for (int flag = 0; flag < ScreenFileRequest::kPopupOptionFlags; ++flag)
             EXPECT_EQ(request.PopupOptionFlag(flag), flag == c.flag ? 1u : 0u) << int(c.bits) << " " << flag;
+    }
+}
+
+// A base or popup screen whose file is missing is refused with text 212 (the string double shows "M212"),
+// as a library screen is, rather than an exception out of the request.
+TEST_F(Screens260, AMissingScreenFileIsRefusedWithItsMessage)
+{
+    for (int32_t kind : {0, 1})
+    {
+        ScreenFileRequest request;
+        request.m_ScreenKind = kind;
+        request.m_FilePath = m_folder.File("missing.scr").c_str();
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        const size_t shown = m_boxes.Count();
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&request)), 0) << kind;
+        ASSERT_EQ(m_boxes.Count(), shown + 1) << kind;
+        EXPECT_EQ(m_boxes.Last().text, "M" + std::to_string(TXT_MSG_SER_FILE_MISSING)) << kind;
+        EXPECT_EQ(m_entities.CreatedCount(), 0) << kind;
     }
 }
