@@ -1,12 +1,14 @@
 // The profiles of the format-2.60 serializer and their request table. The table is the 2.70 build's up
 // to 1072 with the recipe, representation and transfer requests in this format's order: a request of
-// the same job keeps the 2.70 row under this format's number. So the library-screen scope (1027, 1028),
+// the same job keeps the 2.70 row under this format's number. So the screen loads (1026, 1030, over this
+// format's documents), the library-screen scope (1027, 1028),
 // the font download file (1029), the pictures (1033, 1035), the screen list (1040, 1041), "Device.dat"
 // read (1044) and written and packed (1045), the list file read (1046), the recipe list and file reads
 // (1051, 1053), the recipe block save and read (1054, 1055), the transfer project and its header (1056,
 // 1057), the CSV import (1060), the text files (1064, 1065) and "Project.dat" alone (1066) are the 2.70
-// workers over this format's layout rows. The binary project file's header (1042) and default user (1048) are read by this format's
-// workers, and its save (1038) writes "Project.dat" alone and answers 0. The list file and recipe list
+// workers over this format's layout rows. The binary project file with "Project.dat" (1039), its header
+// (1042) and default user (1048) are read by this format's workers, and its save (1038) writes
+// "Project.dat" alone and answers 0. The list file and recipe list
 // saves, the CSV export and the text file and text table exchanges answer 1 and touch nothing; the
 // recipe file save writes nothing and answers 0.
 // Every request whose 2.60 worker is still to come answers 0 and touches nothing, rather than read or
@@ -17,8 +19,10 @@
 #include <iterator>
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format260/Documents/ScreenDocuments260.h"
 #include "Format260/Files/AnswerOnlyRequests260.h"
 #include "Format260/Files/ProjectFileRequests260.h"
+#include "Format260/Records/RecordFactory260.h"
 #include "Format270/Files/CrossReferenceRebuild270.h"
 #include "Format270/Serializer270Builds.h"
 #include "FormatProfile.h"
@@ -46,14 +50,13 @@ const SerializerRequestPair kOwnOrder[] = {
     {1056, WM_SER_READ_TRANSFER_PROJECT},      {1057, WM_SER_READ_TRANSFER_PROJECT_INFO},
 };
 
-// The requests whose 2.60 worker is still to come, by their later number: the screen documents and
-// what reads screens through them, the binary project file's full read, the message and script
-// files, the usage update and the representation side file.
+// The requests whose 2.60 worker is still to come, by their later number: the screen save (a 2.60
+// screen is never written) and what reads screens beyond the two loads, the message and script files,
+// the usage update and the representation side file.
 // clang-format off
 const UINT kWorkersToCome[] = {
-    WM_SER_SAVE_SCREEN, WM_SER_LOAD_SCREEN, WM_SER_LOAD_SCREEN_QUIET, WM_SER_CHECK_LIBRARY_SCREEN_VERSION,
+    WM_SER_SAVE_SCREEN, WM_SER_CHECK_LIBRARY_SCREEN_VERSION,
     WM_SER_IMPORT_SCREEN_FILES, WM_SER_COPY_SCREEN_FILE,
-    WM_SER_LOAD_PROJECT_FILE,
     WM_SER_LOAD_MESSAGE_FILE, WM_SER_SAVE_MESSAGE_FILE,
     WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, WM_SER_LOAD_SCRIPT_FILE,
     WM_SER_SAVE_SCRIPT_FILE,
@@ -65,6 +68,7 @@ const UINT kWorkersToCome[] = {
 // The requests this format answers with its own worker, by their later number.
 const SerializerRequest kOwnRequests[] = {
     {WM_SER_SAVE_PROJECT_FILE, nullptr, &SaveProjectFile},
+    {WM_SER_LOAD_PROJECT_FILE, nullptr, &LoadProjectFile},
     {WM_SER_READ_PROJECT_SETTINGS, nullptr, &ReadProjectSettings},
     {WM_SER_READ_PROJECT_SUMMARY, nullptr, &ReadProjectSummary},
     {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, nullptr, &AnswerDone},
@@ -82,15 +86,14 @@ bool WorkerToCome(UINT laterNumber)
     return std::find(std::begin(kWorkersToCome), std::end(kWorkersToCome), laterNumber) != std::end(kWorkersToCome);
 }
 
-// No record kind of this format is built yet: a code makes no record.
-CFileRecord* MakeRecord260(int32_t, int32_t)
+template <const FormatProfile& kProfile> CFileRecord* MakeRecord260(int32_t typeCode, int32_t screenKind)
 {
-    return nullptr;
+    return ScreenDocumentFormat260::Of<kProfile>().CreateRecord(typeCode, screenKind);
 }
 
-ScreenObjectRecord* MakeEditorRecord260(int32_t)
+ScreenObjectRecord* MakeEditorRecord260(int32_t typeCode)
 {
-    return nullptr;
+    return Format260Records().CreateEditorRecord(typeCode);
 }
 
 // The 2.70 files' layouts but for the font image (fourteen fonts in blocks of 128 KiB, closed by a
@@ -112,7 +115,7 @@ template <const FormatProfile& kProfile> FormatProfile Profile260(const Serializ
     return {"2.60",
             260,
             &Build260<kProfile>,
-            {&MakeRecord260, &MakeEditorRecord260},
+            {&MakeRecord260<kProfile>, &MakeEditorRecord260},
             Layouts260(),
             ser270::Switches270(),
             &series,
@@ -171,7 +174,9 @@ template <const FormatProfile& kProfile> const SerializerBuild& Build260()
 
 template <const FormatProfile& kProfile> CComponentWnd* NewSerializerWindow(HINSTANCE)
 {
-    return new CSerializerWnd(Build260<kProfile>());
+    auto* window = new CSerializerWnd(Build260<kProfile>());
+    window->SetDocumentFactory(&NewScreenDocument<kProfile>);
+    return window;
 }
 
 const FormatProfile kLobi260Profile = Profile260<kLobi260Profile>(kLobiSerializerSeries);

@@ -2,8 +2,8 @@
 // 1400 bytes (blocks 1 to 32), then N alarm channels of 16 bytes and 16N alarm-bit message pairs of 4
 // bytes, N being the alarm settings' channel count: 1400 + 80N bytes in all. An address is the later
 // formats' 8-byte address whose station byte this format leaves unused. The blocks whose bytes are
-// format 2.70's (the general options, system flags, option bits, codes, logging entries and an alarm
-// channel's masks and an alarm bit's pair) are its blocks; so is the later formats' message format.
+// format 2.70's (the general options, the serial ports, system flags, option bits, codes, logging
+// entries and an alarm channel's masks and an alarm bit's pair) are its blocks; so is the later formats' message format.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -14,37 +14,6 @@
 namespace ser260
 {
 #pragma pack(push, 1)
-
-// Block 3, at 44: serial port 2.
-struct SerialPort2Block
-{
-    uint8_t baudCode = 0;
-    uint8_t dataBitsCode = 0;
-    uint8_t stopBitsCode = 0;
-    uint8_t parityCode = 0;
-    uint8_t flag4 = 0;
-    uint8_t byte5 = 0;
-    uint8_t reserved6[2] = {};
-};
-
-// Block 4, at 52: serial port 1, ending in the value that goes with address A.
-struct SerialPort1Block
-{
-    uint8_t baudCode = 0;
-    uint8_t dataBitsCode = 0;
-    uint8_t stopBitsCode = 0;
-    uint8_t parityCode = 0;
-    uint8_t flag4 = 0;
-    uint8_t code5 = 0; // 0 to 15
-    uint8_t byte6 = 0;
-    uint8_t byte7 = 0;
-    uint8_t reserved8[4] = {};
-    uint8_t byte12 = 0;
-    uint8_t byte13 = 0;
-    uint8_t byte14 = 0;
-    uint8_t parityCode15 = 0;
-    uint32_t addressAValue = 0;
-};
 
 // Block 23, at 1328.
 struct StartupScriptBlock
@@ -84,8 +53,12 @@ struct FixedPart
 {
     ProjectFileHeader header;           // 1, at 0
     ser270::SystemBlock general;        // 2, at 24: byte 13 unused
-    SerialPort2Block serial2;           // 3, at 44
-    SerialPort1Block serial1;           // 4, at 52
+    // 3, at 44: serial port 2, format 2.70's short serial block byte for byte (2.60 names its bytes 2
+    // and 3 the stop bits and the parity codes, and maps them as 2.70 maps those bytes).
+    ser270::SerialBlock1 serial2;
+    // 4, at 52: serial port 1, format 2.70's long serial block but for its bytes 8 to 11, unused here,
+    // ending in the value that goes with address A.
+    ser270::SerialBlock2Head serial1;
     TagRefSpec addressA;                // 5, at 72
     uint8_t reserved80[12] = {};        // 6
     uint8_t flags92[2] = {};            // 7, at 92
@@ -126,7 +99,7 @@ struct AlarmChannel
 
 #pragma pack(pop)
 
-static_assert(sizeof(SerialPort1Block) == 20, "block 4");
+static_assert(offsetof(FixedPart, addressA) == 72, "block 5");
 static_assert(sizeof(AlarmOptionGroup) == 12, "blocks 29 and 30");
 static_assert(offsetof(FixedPart, system) == 108, "block 10");
 static_assert(offsetof(FixedPart, addressD) == 264, "block 18");

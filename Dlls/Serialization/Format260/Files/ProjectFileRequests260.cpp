@@ -5,6 +5,7 @@
 
 #include "CException.h"
 #include "CFile.h"
+#include "Format260/Files/CProjectDatFile.h"
 #include "Format260/Files/ProjectFileBlocks260.h"
 #include "Format270/Files/ProjectSummary270.h"
 #include "Format470/CProjectDatFile.h"
@@ -13,6 +14,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Service/CSerializerWnd.h"
+#include "Service/ProjectLoadRequest.h"
 
 namespace ser260
 {
@@ -75,6 +77,16 @@ LRESULT SaveProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
     if (sections && bundle != nullptr && !bundle->m_Settings.m_ProjectFolder.IsEmpty())
         sections->WriteProjectDat(bundle);
     return 0;
+}
+
+LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
+{
+    std::unique_ptr<CProjectDatFile> worker(new (std::nothrow) CProjectDatFile());
+    if (!worker)
+        return 0;
+    return ProjectLoadRequest::Run(window.Profile(), 0, reinterpret_cast<ProjectSettingsBundle*>(lParam),
+                                   [&](ProjectSettingsBundle& bundle)
+                                   { return worker->ReadProjectFile(&bundle, window.Profile()); });
 }
 
 LRESULT ReadProjectSettings(CSerializerWnd& window, WPARAM, LPARAM lParam)

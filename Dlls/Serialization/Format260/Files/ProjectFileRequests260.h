@@ -1,6 +1,6 @@
-// The format-2.60 answers on the binary project file, which this format only reads: its header (1042),
-// its default user's summary (1048, on the later formats' contract) and the project-file save (1038),
-// which writes "Project.dat" alone.
+// The format-2.60 answers on the binary project file, which this format only reads: the project-file
+// load (1039), its header (1042), its default user's summary (1048, on the later formats' contract) and
+// the project-file save (1038), which writes "Project.dat" alone.
 #pragma once
 #include <windows.h>
 
@@ -15,6 +15,9 @@ namespace ser260
 // in this format's key set, the binary project file never: the answer is 0 whatever the section file
 // answered, as a save of this format stores no project.
 LRESULT SaveProjectFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
+// lParam the ProjectSettingsBundle. 1 when the binary project file and "Project.dat" were read; a
+// missing or refused binary file answers 0 with the bundle as it was and "Project.dat" unread.
+LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
 // Request 1042, lParam the ProjectSettings with folder and name: 1 with the header's values copied in
 // (the model triple normalised); 0 for a missing file or one shorter than the 24-byte header, the
 // record then as it was.

@@ -4,12 +4,16 @@
 // alone and answers 0. The file's bytes come from the layout table: 1400 bytes and no alarm channel.
 #include "SideFiles410Fixture.h"
 
+#include <cstring>
+
 #include <random>
 #include <string>
 
 #include "CIniFile.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Format260/Files/ProjectFileRequests260.h"
 #include "SeededMutation.h"
@@ -65,6 +69,11 @@ protected:
         m_database.SetScript(
             [base](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
+                if (message == WM_PDB_GET_DEFAULT_FONT_NUMBER)
+                {
+                    *reinterpret_cast<uint8_t*>(lParam) = 7;
+                    return 1;
+                }
                 if (message != WM_PDB_GET_TRANSFER_FILE_EXTENSION)
                     return base(message, wParam, lParam);
                 *reinterpret_cast<CString*>(lParam) = "prj";
@@ -75,7 +84,58 @@ protected:
     }
 
     ProjectSettings m_settings;
+    DeviceManagerDouble m_addresses{m_process};
 };
+
+// A value into the file at the offset its layout table gives.
+template <typename T> void Put(std::string& bytes, size_t offset, T value)
+{
+    std::memcpy(&bytes[offset], &value, sizeof value);
+}
+
+void PutAddress(std::string& bytes, size_t offset, uint8_t device, uint32_t number, uint8_t bit = 255)
+{
+    Put<uint8_t>(bytes, offset, device);
+    Put<uint8_t>(bytes, offset + 2, bit);
+    Put<uint32_t>(bytes, offset + 4, number);
+}
+
+// A project of two alarm channels: the fixed part with values in the blocks the load checks, the two
+// channels (masks, code, address) and their 32 message pairs.
+std::string ProjectOfTwoChannels()
+{
+    std::string bytes = ProjectFile("key42");
+    Put<int16_t>(bytes, 24, 7);     // general options: the first value
+    Put<uint8_t>(bytes, 44, 4);     // serial port 2: 9600 baud,
+    Put<uint8_t>(bytes, 46, 1);     // stop-bits code 1 (2 stop bits),
+    Put<uint8_t>(bytes, 47, 2);     // parity code 2
+    Put<uint8_t>(bytes, 52, 8);     // serial port 1: 115200 baud
+    Put<uint32_t>(bytes, 68, 99);   // the value of address A
+    PutAddress(bytes, 72, 1, 30);   // address A
+    Put<uint16_t>(bytes, 108, 0xFFFE); // the fifteen system flags
+    Put<uint32_t>(bytes, 180, 11);  // the three Ethernet values
+    Put<uint32_t>(bytes, 184, 12);
+    Put<uint32_t>(bytes, 188, 13);
+    std::memcpy(&bytes[248], "STATION8", 8); // block 16: eight characters, no zero
+    Put<uint8_t>(bytes, 276 + 1, 0);  // logging entry 0: a plain value at 12
+    Put<uint8_t>(bytes, 276 + 12, 9);
+    Put<uint8_t>(bytes, 320 + 0, 3);  // logging entry 1: a code outside 0 and 1, and sampling method 5
+    Put<uint8_t>(bytes, 320 + 1, 5);
+    Put<uint8_t>(bytes, 1374, 4);     // block 28: the alarm mode code 4
+    Put<uint8_t>(bytes, 1344, 2);     // two alarm channels
+    Put<uint8_t>(bytes, 1345, 0x02);  // address E in use
+    PutAddress(bytes, 1356, 1, 40);   // address E
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        ExpectedBytes entry;
+        entry.U16(channel == 0 ? 0xFFFE : 0xFFFF).U16(channel == 0 ? 0x0001 : 0x0000).U8(channel == 0 ? 1 : 5).Raw(std::string(3, '\0'));
+        entry.U8(1).U8(0).U8(255).U8(0).U32(50 + channel);
+        bytes += entry.Bytes();
+    }
+    for (int k = 0; k < 32; ++k)
+        bytes += ExpectedBytes().U16(static_cast<uint16_t>(k)).U16(static_cast<uint16_t>(1000 + k)).Bytes();
+    return bytes;
+}
 
 TEST_F(ProjectFile260Test, TheHeaderGivesTheVersionModelAndNormalisedTriple)
 {
@@ -212,5 +272,137 @@ TEST_F(ProjectFile260Test, MutantsAreReadWholeOrRefused)
                                            return header & summary;
                                        });
     EXPECT_GT(refused, 0);
+}
+// Request 1039: the file of 1400 + 80N bytes into the settings, the addresses registered, the alarm
+// channels' sixteen items each, the default user with the identity block's password; "Project.dat" after.
+TEST_F(ProjectFile260Test, TheLoadReadsTheFileAndItsAlarmChannelsIntoTheSettings)
+{
+    const uint32_t addressA = m_addresses.Add(1, 0, 30, 255);
+    const uint32_t addressE = m_addresses.Add(1, 0, 40, 255);
+    const uint32_t channel0 = m_addresses.Add(1, 0, 50, 255);
+    const uint32_t channel1 = m_addresses.Add(1, 0, 51, 255);
+    m_folder.Write("Line.prj", ProjectOfTwoChannels());
+    ProjectSettingsBundle bundle = LoggingProject();
+    bundle.m_Settings.m_ProjectName = "Line";
+    Ask(WM_SER_SAVE_PROJECT_FILE, nullptr, &bundle); // "Project.dat" for the load's second step
+    ASSERT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, nullptr, &bundle), 1);
+
+    const ProjectSettings& s = bundle.m_Settings;
+    EXPECT_STREQ(s.m_FormatVersionText, "2.6000");
+    EXPECT_EQ(s.m_ModelCode, 21);
+    EXPECT_EQ(s.m_FileLength, 1400);
+    EXPECT_EQ(s.m_Opt24, 7);
+    EXPECT_EQ(s.m_Opt30, 0u) << "a flag byte of 0 (the record's default is 1)";
+    EXPECT_EQ(bundle.m_Settings.m_Serial1BaudRate, 9600u) << "the short serial block";
+    EXPECT_EQ(bundle.m_Settings.Serial1Parameter(3), 2u) << "stop-bits code 1";
+    EXPECT_EQ(bundle.m_Settings.Serial1Parameter(4), 2u) << "parity code 2";
+    EXPECT_EQ(bundle.m_Settings.m_Serial2BaudRate, 115200u) << "the serial block with address A";
+    EXPECT_EQ(s.m_OlderBinaryFile.m_Serial2Address, addressA);
+    EXPECT_EQ(s.m_OlderBinaryFile.m_Serial2Value, 99u);
+    for (size_t i = 0; i < 15; ++i)
+        EXPECT_EQ(s.m_OptionFlags[i], 1u) << i;
+    EXPECT_EQ(bundle.m_Settings.EthernetValue(3), 13u);
+    EXPECT_STREQ(s.m_Text124, "STATION8");
+    EXPECT_EQ(s.m_Addr116, 0u) << "no station block in this format";
+    EXPECT_EQ(bundle.m_Settings.ProjectFontNumber(), 7) << "the model's panel font, from the project database";
+    EXPECT_STREQ(s.m_ProjectName, "Line");
+    EXPECT_EQ(bundle.m_LoggingSettings.m_EntryCount, 20u);
+    EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[0].m_SamplingPeriod, 9u);
+    EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[0].m_LoggingCode, 1u) << "0 swapped";
+    EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[1].m_LoggingCode, 3u) << "kept";
+    EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[1].m_SamplingMethod, 5u) << "kept";
+
+    CellTableSetting& alarms = bundle.m_CellTable;
+    EXPECT_EQ(alarms.m_AlarmTag1, addressE);
+    EXPECT_EQ(alarms.m_AlarmCode, 4u) << "kept";
+    auto& cells = alarms.m_Cells;
+    EXPECT_EQ(cells[0].BitFlagA(), 1u) << "bit 0 of the first mask clear";
+    EXPECT_EQ(cells[1].BitFlagA(), 0u);
+    EXPECT_EQ(cells[0].BitFlagB(), 1u);
+    EXPECT_EQ(cells[15].BitTag(), channel0);
+    EXPECT_EQ(cells[16].BitTag(), channel1);
+    EXPECT_EQ(cells[17].BitValueB(), 1017);
+    EXPECT_EQ(cells[3].BitCode(), 0u) << "code 1 swapped";
+    EXPECT_EQ(cells[20].BitCode(), 5u) << "code 5 kept";
+    EXPECT_EQ(cells[32].BitTag(), 0u) << "past the two channels";
+
+    const AddressListSetting& users = bundle.m_UserAccountSettings;
+    ASSERT_EQ(users.m_PortAddresses.GetSize(), 1);
+    EXPECT_STREQ(users.m_PortAddresses[0]->Password(), "key42");
+    EXPECT_EQ(users.m_PortAddresses[0]->GroupWord(), 14);
+    ASSERT_EQ(users.m_Names.GetSize(), 3) << "three security groups";
+    EXPECT_STREQ(users.m_Names[0]->m_Name, "text 20358");
+    EXPECT_EQ(users.m_Names[2]->m_Index, 3);
+}
+
+// More than 64 channels, or a length that is not 1400 + 80N, refuses the file and leaves the bundle.
+TEST_F(ProjectFile260Test, ALoadOfTooManyChannelsOrTheWrongLengthChangesNothing)
+{
+    const std::string good = ProjectOfTwoChannels();
+    std::string tooMany = good;
+    Put<uint8_t>(tooMany, 1344, 65);
+    tooMany.resize(1400 + 65 * 80);
+    std::string noChannels = ProjectFile("key42");
+    Put<uint8_t>(noChannels, 1344, 0);
+    const std::pair<const char*, std::string> cases[] = {
+        {"65 channels", tooMany},
+        {"one byte short", good.substr(0, good.size() - 1)},
+        {"one byte more", good + std::string(1, '\0')},
+        {"the fixed part cut short", good.substr(0, 1399)},
+    };
+    for (const auto& [what, bytes] : cases)
+    {
+        m_folder.Write("Line.prj", bytes);
+        ProjectSettingsBundle bundle = LoggingProject();
+        bundle.m_Settings.m_ProjectName = "Line";
+        bundle.m_Settings.m_Opt24 = 3;
+        EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, nullptr, &bundle), 0) << what;
+        EXPECT_EQ(bundle.m_Settings.m_Opt24, 3) << what;
+        EXPECT_EQ(bundle.m_UserAccountSettings.m_PortAddresses.GetSize(), 0) << what;
+    }
+    // No channel: the file ends at 1400.
+    m_folder.Write("Line.prj", noChannels);
+    ProjectSettingsBundle bundle = LoggingProject();
+    bundle.m_Settings.m_ProjectName = "Line";
+    Ask(WM_SER_SAVE_PROJECT_FILE, nullptr, &bundle);
+    EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, nullptr, &bundle), 1);
+    EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, nullptr, nullptr), 0);
+}
+// Seeded mutants of a project of two channels: a load answers 1 only for a file whose length its channel
+// count gives, and never reads past it.
+TEST_F(ProjectFile260Test, LoadMutantsAreTakenWholeOrRefused)
+{
+    std::mt19937 random(2600);
+    ProjectSettingsBundle written = LoggingProject();
+    written.m_Settings.m_ProjectName = "Line";
+    Ask(WM_SER_SAVE_PROJECT_FILE, nullptr, &written);
+    const int refused = RefusedMutants(ProjectOfTwoChannels(), random, 200, "",
+                                       [&](const std::string& mutant, const std::string& label) -> LRESULT
+                                       {
+                                           m_folder.Write("Line.prj", mutant);
+                                           ProjectSettingsBundle bundle = LoggingProject();
+                                           bundle.m_Settings.m_ProjectName = "Line";
+                                           const LRESULT answer = Ask(WM_SER_LOAD_PROJECT_FILE, nullptr, &bundle);
+                                           const size_t channels =
+                                               mutant.size() > 1344 ? static_cast<uint8_t>(mutant[1344]) : 0;
+                                           const bool whole = mutant.size() >= 1400 && channels <= 64 &&
+                                                              mutant.size() == 1400 + 80 * channels;
+                                           EXPECT_EQ(answer, whole ? 1 : 0) << label;
+                                           return answer;
+                                       });
+    EXPECT_GT(refused, 0);
+}
+// The transfer header (1057, the later formats' 1051 under this format's number) of a project without
+// its ".t2f" is read from the binary project file's header.
+TEST_F(ProjectFile260Test, TheTransferHeaderOfAProjectWithoutItsTransferFileIsTheProjectFiles)
+{
+    constexpr UINT kTransferProjectInfo = 1057;
+    m_folder.Write("Line.prj", ProjectFile("key42"));
+    CString version;
+    ProjectSettings settings = m_settings;
+    ASSERT_EQ(Ask(kTransferProjectInfo, &version, &settings), 1);
+    EXPECT_STREQ(version, "2.6000");
+    ::DeleteFileA(File("Line.prj").c_str());
+    EXPECT_EQ(Ask(kTransferProjectInfo, &version, &settings), 0);
 }
 } // namespace

@@ -56,11 +56,11 @@ struct NumberRow
 // clang-format off
 const NumberRow kNumbers[] = {
     {1025, WM_SER_SAVE_SCREEN, Row::ToCome},
-    {1026, WM_SER_LOAD_SCREEN, Row::ToCome},
+    {1026, WM_SER_LOAD_SCREEN, Row::As270},
     {1027, WM_SER_ENTER_LIBRARY_SCREEN, Row::As270},
     {1028, WM_SER_LEAVE_LIBRARY_SCREEN, Row::As270},
     {1029, WM_SER_WRITE_FONT_DOWNLOAD_FILE, Row::As270},
-    {1030, WM_SER_LOAD_SCREEN_QUIET, Row::ToCome},
+    {1030, WM_SER_LOAD_SCREEN_QUIET, Row::As270},
     {1031, WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, Row::ToCome},
     {1033, WM_SER_SAVE_PICTURE_LIBRARY, Row::As270},
     {1034, WM_SER_SAVE_REPRESENTATION_DATA, Row::ToCome},
@@ -68,7 +68,7 @@ const NumberRow kNumbers[] = {
     {1036, WM_SER_LOAD_MESSAGE_FILE, Row::ToCome},
     {1037, WM_SER_SAVE_MESSAGE_FILE, Row::ToCome},
     {1038, WM_SER_SAVE_PROJECT_FILE, Row::Own},
-    {1039, WM_SER_LOAD_PROJECT_FILE, Row::ToCome},
+    {1039, WM_SER_LOAD_PROJECT_FILE, Row::Own},
     {1040, WM_SER_SAVE_SCREENS_FILE, Row::As270},
     {1041, WM_SER_LOAD_SCREENS_FILE, Row::As270},
     {1042, WM_SER_READ_PROJECT_SETTINGS, Row::Own},
@@ -129,6 +129,7 @@ TEST(Serializer260Builds, EverySeriesAnswersTheFortySevenNumbersFrom1025To1072Bu
 TEST(Serializer260Builds, EachNumberTakesThe270RowOfItsJobOrItsOwn)
 {
     const std::map<UINT, SerializerWorker> kOwnWorkers = {{1038, &ser260::SaveProjectFile},
+                                                          {1039, &ser260::LoadProjectFile},
                                                           {1042, &ser260::ReadProjectSettings},
                                                           {1048, &ser260::ReadProjectSummary}};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kLobi270Profile.Requests());

@@ -1,0 +1,23 @@
+#include "Format260/Documents/ScreenDocuments260.h"
+
+#include "Format260/Records/RecordFactory260.h"
+#include "FormatProfile.h"
+
+namespace ser260
+{
+const uint8_t* ScreenDocumentFormat260::PopupFlagBits() const
+{
+    return ser410::ScreenDocumentFormat410::Format410().PopupFlagBits();
+}
+
+template <const FormatProfile& kProfile> const ScreenDocumentFormat260& ScreenDocumentFormat260::Of()
+{
+    static const ScreenDocumentFormat260 format(Format260Records(), kProfile);
+    return format;
+}
+
+template const ScreenDocumentFormat260& ScreenDocumentFormat260::Of<kLobi260Profile>();
+template const ScreenDocumentFormat260& ScreenDocumentFormat260::Of<kMivo260Profile>();
+template const ScreenDocumentFormat260& ScreenDocumentFormat260::Of<kBrax260Profile>();
+template const ScreenDocumentFormat260& ScreenDocumentFormat260::Of<kCimo260Profile>();
+} // namespace ser260

@@ -1,0 +1,29 @@
+// The screen documents of format 2.60: the 2.70 documents over the 2.60 record table. The file is laid
+// out as a 2.70 screen (the 52-byte header with the same area offsets, the padded title, the figure
+// area, the screen table, the object table of 24-byte entries, the part area with its group markers,
+// the script list and the closing block). A 2.60 screen is never written: its save request answers 0
+// and leaves the file (screens are saved in the current format).
+#pragma once
+#include "Format270/Documents/ScreenDocuments270.h"
+
+namespace ser260
+{
+class ScreenDocumentFormat260 : public ser270::ScreenDocumentFormat270
+{
+public:
+    using ScreenDocumentFormat270::ScreenDocumentFormat270;
+
+    // A popup's byte 9 holds its five flags in the bits 0x01, 0x08, 0x04, 0x02 and 0x10, as 4.10 does.
+    const uint8_t* PopupFlagBits() const override;
+
+    // The documents of a profile's build over the 2.60 record table, made once.
+    template <const FormatProfile& kProfile> static const ScreenDocumentFormat260& Of();
+};
+
+// The document factory of a 2.60 service window (ScreenDocumentFactory): 0 base, 1 popup, 2 library.
+template <const FormatProfile& kProfile>
+IScreenArchiveDocument* NewScreenDocument(ScreenDocumentHost& host, int screenKind)
+{
+    return ser410::NewScreenDocumentOf(ScreenDocumentFormat260::Of<kProfile>(), host, screenKind);
+}
+} // namespace ser260

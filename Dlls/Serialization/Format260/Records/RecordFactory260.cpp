@@ -1,0 +1,58 @@
+#include "Format260/Records/RecordFactory260.h"
+
+#include "Format260/Records/CFigure260FileRecord.h"
+#include "Format270/Records/RecordFactory270.h"
+#include "Records/Figures/CArcFileRecord.h"
+#include "Records/Figures/CEllipseFigureFileRecord.h"
+#include "Records/Figures/CFixedPolygonFileRecord.h"
+#include "Records/Figures/CLineFigureFileRecord.h"
+#include "Records/Figures/CPaintFigureFileRecord.h"
+#include "Records/Figures/CPictureFigureFileRecord.h"
+#include "Records/Figures/CPieFigureFileRecord.h"
+#include "Records/Figures/CPolygonFigureFileRecord.h"
+#include "Records/Figures/CPolylineFigureFileRecord.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/EllipseFigureRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
+
+namespace ser260
+{
+namespace
+{
+bool IsFigureOrPart(int32_t typeCode)
+{
+    const ser410::RecordClass kind = ser410::CRecordFactory::ClassifyTypeCode(typeCode);
+    return kind == ser410::RecordClass::Figure || kind == ser410::RecordClass::Part;
+}
+
+ser410::CRecordFactory Rows260()
+{
+    ser410::CRecordFactory factory = ser270::Format270Records();
+    for (const ser410::RecordFactoryRow& row : ser270::Format270Records().Rows())
+        if (IsFigureOrPart(row.m_TypeCode))
+            factory.RemoveRow(row.m_TypeCode);
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CLineFigureFileRecord>, ColouredFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CPolylineFigureFileRecord>, MultiPointFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CPolygonFigureFileRecord>, MultiPointFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CPaintFigureFileRecord>, ColouredFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CArcFileRecord>, ArcFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CPieFigureFileRecord>, ArcFigureRecord>());
+    // the picture figure's 12 bytes are the later formats' and hold no figure header
+    factory.SetRow(ser410::RecordFactoryRowOf<CPictureFigureFileRecord, PictureFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CEllipseFigureFileRecord>, EllipseFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon3FileRecord>, MultiPointFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon4FileRecord>, MultiPointFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon5FileRecord>, MultiPointFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon7FileRecord>, MultiPointFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon8FileRecord>, MultiPointFigureRecord>());
+    return factory;
+}
+} // namespace
+
+const ser410::CRecordFactory& Format260Records()
+{
+    static const ser410::CRecordFactory factory = Rows260();
+    return factory;
+}
+} // namespace ser260

@@ -1,0 +1,375 @@
+// The format-2.60 screen documents through the load request (1026) of the Lobi 2.60 window: a base
+// screen's header, title and screen table, a part area of group markers only, and refusals of the
+// figure and part kinds whose 2.60 record is still to come. A refused load answers 0, creates no object
+// and leaves its file as it stood.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "CComponentWnd.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "ExpectedBytes.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Format260/Serializer260Builds.h"
+#include "FormatProfile.h"
+#include "MessageBoxAnswerer.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "RecordingWindow.h"
+#include "ScreenEntitiesDouble.h"
+#include "ServiceDoubles.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+
+namespace Screens260Test
+{
+// A base screen "MAIN" (colour 5, number 3, 320 by 240, input order 1) as the screen document layout
+// of the format places it: the 52-byte header, the padded title, the figure area, the screen table of
+// the screen itself and one linked screen (7 at 11, 12), the part area, the script list, the object
+// table and the closing block.
+std::string BaseScreen(const std::string& figures = std::string(), const std::string& parts = std::string(),
+                       const std::string& entries = std::string())
+{
+    const uint32_t figure = 60;
+    const uint32_t table = figure + static_cast<uint32_t>(figures.size()) + 4;
+    const uint32_t part = table + 16 + 4;
+    const uint32_t script = part + static_cast<uint32_t>(parts.size());
+    const uint32_t scriptEnd = script + 4, index = scriptEnd + 4;
+    const uint32_t closing = index + static_cast<uint32_t>(entries.size()) + 4;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(3).I16(320).I16(240).U8(0).U8(0).I16(1);
+    bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(closing).U32(0);
+    bytes.PaddedText("MAIN");
+    std::string image = bytes.Bytes() + figures;
+    ExpectedBytes rest;
+    rest.U32(0xFFFFFFFF);                                  // the figure area's end and word
+    rest.I16(3).U16(0).I16(0).I16(0).I16(7).U16(0).I16(11).I16(12).U32(0); // the screen table and word
+    image += rest.Bytes() + parts;
+    ExpectedBytes tail;
+    tail.U32(0xFFFFFFFF).U16(0).U16(0xFFFF); // the script list and the closing word
+    image += tail.Bytes() + entries;
+    ExpectedBytes closingBlock;
+    closingBlock.U32(0).U32(0).U32(0);
+    return image + closingBlock.Bytes();
+}
+
+// A popup screen "AB" (number 2, 200 by 100) whose byte 9 holds the option bits, its title of font 4.
+std::string PopupScreen(uint8_t optionBits)
+{
+    const uint32_t figure = 56, script = figure + 4, scriptEnd = script + 4, index = scriptEnd + 4;
+    const uint32_t closing = index + 4;
+    ExpectedBytes bytes;
+    bytes.U8(7).U8(9).I16(2).I16(200).I16(100).U8(0).U8(optionBits).I16(0);
+    bytes.U32(figure).U32(0).U32(0).U32(script).U32(script).U32(scriptEnd).U32(index).U32(0).U32(closing);
+    bytes.U8(4).U8(0).I16(0).PaddedText("AB");
+    bytes.U32(0xFFFFFFFF).U32(0xFFFFFFFF).U16(0).U16(0xFFFF).U32(0).U32(0);
+    return bytes.Bytes();
+}
+
+// A part-area group marker: its 12-byte lead block with the member count.
+std::string PartGroup(int16_t count)
+{
+    ExpectedBytes bytes;
+    bytes.U8(0).U8(100).I16(count).I16(0).I16(0).I32(0);
+    return bytes.Bytes();
+}
+
+// A figure group marker (tag 4): 16 bytes, the member count at 12.
+std::string FigureGroup(uint16_t count)
+{
+    ExpectedBytes bytes;
+    bytes.U8(4).U8(0).U16(0).I16(10).I16(20).I16(0).I16(0).U16(count).U16(0);
+    return bytes.Bytes();
+}
+
+// The 20-byte header of a tag-2 figure: selector, line style 3, width 2, at (10, 20) 30 by 40, byte 14
+// 1 (kept), fill on, colours 4 and 6, fill pattern 8.
+ExpectedBytes FigureHeader(uint8_t selector)
+{
+    ExpectedBytes bytes;
+    bytes.U8(2).U8(selector).U8(3).U8(2).I16(10).I16(20).I16(30).I16(40);
+    bytes.U16(0).U8(1).U8(1).U8(4).U8(6).U8(0).U8(8);
+    return bytes;
+}
+
+// An object-table entry of the category and kind code for a record at the offset.
+std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset)
+{
+    ExpectedBytes bytes;
+    bytes.U8(16).U8(category).I16(0).I16(10).I16(20).U32(offset);
+    bytes.U8(48).U8(kindCode).I16(1).I16(10).I16(20).U32(offset + 24);
+    return bytes.Bytes();
+}
+} // namespace Screens260Test
+
+using namespace Screens260Test;
+
+class Screens260 : public ::testing::Test
+{
+protected:
+    Screens260() : m_window(ser260::NewSerializerWindow<ser260::kLobi260Profile>(nullptr))
+    {
+        m_services.m_formatVersion = 2.6f;
+        // The picture library knows the file's picture 5 as the editor's picture 70.
+        m_pictures.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER && wParam == 5)
+                    *reinterpret_cast<int32_t*>(lParam) = 70;
+                return 1;
+            });
+        m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
+        EXPECT_EQ(m_window->Initialize(), 1);
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window->GetSafeHwnd());
+    }
+    ~Screens260() override
+    {
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+        m_window->DestroyWindow();
+    }
+
+    LRESULT Load(ScreenFileRequest& request, const std::string& bytes, int32_t kind = 0)
+    {
+        request.m_ScreenKind = kind;
+        request.m_FilePath = m_folder.Write("S0003.scr", bytes).c_str();
+        request.OwnerScreenKey() = 0x0042;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&request));
+    }
+
+    ServiceDoubles m_services;
+    ScreenEntitiesDouble m_entities{m_services.m_process};
+    RecordingWindow m_pictures;
+    TempFolder m_folder;
+    MessageBoxAnswerer m_boxes;
+    std::unique_ptr<CComponentWnd> m_window;
+};
+
+TEST_F(Screens260, ABaseScreenGivesItsHeaderTitleAndLinkedScreens)
+{
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, BaseScreen()), 1);
+    EXPECT_EQ(request.m_ScreenNumber, 3);
+    EXPECT_EQ(request.m_Width, 320);
+    EXPECT_EQ(request.m_Height, 240);
+    EXPECT_EQ(request.m_ScreenKind, 0);
+    EXPECT_EQ(request.InputOrder(), 1u);
+    EXPECT_STREQ(request.ScreenName(), "MAIN");
+    EXPECT_EQ(request.OwnIndex(), 0u);
+    ASSERT_EQ(request.LinkedScreens().GetSize(), 1);
+    EXPECT_EQ(request.LinkedScreens()[0]->ScreenNumber(), 7);
+    EXPECT_EQ(request.LinkedScreens()[0]->X(), 11);
+    EXPECT_EQ(request.LinkedScreens()[0]->Y(), 12);
+    EXPECT_EQ(m_entities.CreatedCount(), 0);
+}
+
+// The figure area's marker is 16 bytes and the part area's its 12-byte lead block; a group without
+// members is read and, as in every format, hands over no group.
+TEST_F(Screens260, GroupMarkersWithoutMembersAreReadAndMakeNoGroup)
+{
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, BaseScreen(FigureGroup(0) + FigureGroup(0), PartGroup(0) + PartGroup(0))), 1);
+    EXPECT_EQ(m_entities.CreatedCount(), 0);
+    EXPECT_TRUE(m_entities.m_markedGroups.empty());
+    EXPECT_EQ(request.m_Objects.GetItemCount(), 0);
+    EXPECT_STREQ(request.ScreenName(), "MAIN");
+    ASSERT_EQ(request.LinkedScreens().GetSize(), 1);
+}
+
+// Until their 2.60 records come, a stored figure or part of another kind is refused with the whole
+// screen, never read in a later format's layout; so are a group counting members past the list, an
+// unknown kind code and an ellipse selector whose body byte names no figure.
+TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
+{
+    ExpectedBytes rectangle = FigureHeader(4);
+    rectangle.U32(0);
+    ExpectedBytes noEllipse = FigureHeader(6);
+    noEllipse.U8(7).U8(0).U16(0).U32(0).U32(0).U32(0).U32(0);
+    ExpectedBytes lamp;
+    lamp.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    const uint32_t partAt = 60 + 4 + 20; // the part area of a screen without figures
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a rectangle figure", BaseScreen(rectangle.Bytes())},
+        {"selector 6 with body byte 7", BaseScreen(noEllipse.Bytes())},
+        {"a lamp", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 12, partAt))},
+        {"an unknown kind code", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 99, partAt))},
+        {"a part group of two members over none", BaseScreen(std::string(), PartGroup(2))},
+        {"a figure group of one member over none", BaseScreen(FigureGroup(1))},
+        {"a file cut inside its screen table", BaseScreen().substr(0, 70)},
+    };
+    for (const Case& c : cases)
+    {
+        ScreenFileRequest request;
+        EXPECT_EQ(Load(request, c.bytes), 0) << c.what;
+        EXPECT_EQ(m_entities.CreatedCount(), 0) << c.what;
+        EXPECT_EQ(request.m_Objects.GetItemCount(), 0) << c.what;
+        EXPECT_EQ(TempFolder::Read(m_folder.File("S0003.scr")), c.bytes) << c.what;
+    }
+}
+
+// A line, an ellipse (selector 6, body byte 4) and a fixed polygon of six corners (selector 3, body
+// byte 6), their bytes from the figure layout table, become the editor's figures 0, 10 and 7 with the
+// header's codes mapped (style 3 as 2, fill pattern 8 as 6) and byte 14 giving no bevel.
+TEST_F(Screens260, TheLineEllipseAndFixedPolygonFiguresBecomeEditorFigures)
+{
+    ExpectedBytes line = FigureHeader(2);
+    line.I16(1).I16(2).I16(3).I16(4);
+    ExpectedBytes ellipse = FigureHeader(6);
+    ellipse.U8(4).U8(0).U16(0).U32(0).U32(0).U32(0).U32(0);
+    ExpectedBytes hexagon = FigureHeader(3);
+    hexagon.U8(6).U8(0).U16(0);
+    for (int16_t corner = 0; corner < 6; ++corner)
+        hexagon.I16(corner).I16(static_cast<int16_t>(100 + corner));
+    m_entities.m_keepFiguresWhole = true;
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, BaseScreen(line.Bytes() + ellipse.Bytes() + hexagon.Bytes())), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 3u);
+    const int32_t types[] = {0, 10, 7};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const auto* figure = static_cast<const ColouredFigureRecord*>(m_entities.Object(m_entities.m_createdReferences[i]));
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->m_TypeCode, types[i]);
+        EXPECT_EQ(figure->m_LineStyle, 2);
+        EXPECT_EQ(figure->m_LineWidth, 2);
+        EXPECT_EQ(figure->m_FillPattern, 6);
+        EXPECT_EQ(figure->m_StyleWords[0], 1);
+        EXPECT_EQ(figure->m_LineColour, 0x040404u);
+        EXPECT_EQ(figure->m_SecondColour, 0x060606u);
+        EXPECT_EQ(figure->m_Bevel, 0);
+    }
+    const auto* lineFigure = static_cast<const ColouredFigureRecord*>(m_entities.Object(m_entities.m_createdReferences[0]));
+    EXPECT_EQ(lineFigure->m_StartPoint, CPoint(1, 2));
+    EXPECT_EQ(lineFigure->m_EndPoint, CPoint(3, 4));
+    const auto* ellipseFigure = static_cast<const ColouredFigureRecord*>(m_entities.Object(m_entities.m_createdReferences[1]));
+    EXPECT_EQ(ellipseFigure->m_StartPoint, CPoint(10, 20));
+    EXPECT_EQ(ellipseFigure->m_EndPoint, CPoint(39, 59));
+    const auto* polygon = static_cast<const MultiPointFigureRecord*>(m_entities.Object(m_entities.m_createdReferences[2]));
+    ASSERT_EQ(polygon->m_VertexCount, 6u);
+    ASSERT_EQ(polygon->m_Vertices.GetSize(), 6);
+    EXPECT_EQ(polygon->m_Vertices[5], CPoint(5, 105));
+    EXPECT_EQ(request.m_Objects.GetSectionSize(0), 3);
+}
+
+// A polyline and a polygon of n = 3 (four stored points each: the polyline hands on four, the polygon
+// three), a paint fill, an arc (selector 6, body byte 5) and a pie (body byte 3), with the four arc
+// values at body bytes 12 to 18.
+TEST_F(Screens260, ThePointListPaintArcAndPieFiguresBecomeEditorFigures)
+{
+    const auto pointList = [](uint8_t kind)
+    {
+        ExpectedBytes bytes = FigureHeader(kind == 1 ? 3 : 5);
+        bytes.U8(kind).U8(0).I16(3);
+        for (int16_t point = 0; point < 4; ++point)
+            bytes.I16(point).I16(static_cast<int16_t>(50 + point));
+        return bytes.Bytes();
+    };
+    ExpectedBytes paint = FigureHeader(7);
+    paint.I16(15).I16(25);
+    const auto round = [](uint8_t subKind)
+    {
+        ExpectedBytes bytes = FigureHeader(6);
+        bytes.U8(subKind).U8(0).U16(0).U32(0).U32(0).I16(1).I16(2).I16(3).I16(4);
+        return bytes.Bytes();
+    };
+    m_entities.m_keepFiguresWhole = true;
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, BaseScreen(pointList(1) + pointList(2) + paint.Bytes() + round(5) + round(3))), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 5u);
+    const auto figure = [this](size_t i) { return m_entities.Object(m_entities.m_createdReferences[i]); };
+    const int32_t types[] = {1, 2, 6, 11, 12};
+    for (size_t i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(figure(i)->m_TypeCode, types[i]) << i;
+        EXPECT_EQ(static_cast<const ColouredFigureRecord*>(figure(i))->m_Bevel, 0) << i;
+        EXPECT_EQ(static_cast<const ColouredFigureRecord*>(figure(i))->m_LineStyle, 2) << i;
+    }
+    const auto* polyline = static_cast<const MultiPointFigureRecord*>(figure(0));
+    const auto* polygon = static_cast<const MultiPointFigureRecord*>(figure(1));
+    EXPECT_EQ(polyline->m_VertexCount, 4u);
+    ASSERT_EQ(polyline->m_Vertices.GetSize(), 4);
+    EXPECT_EQ(polyline->m_Vertices[3], CPoint(3, 53));
+    EXPECT_EQ(polygon->m_VertexCount, 3u);
+    EXPECT_EQ(polygon->m_Vertices.GetSize(), 3);
+    EXPECT_EQ(static_cast<const ColouredFigureRecord*>(figure(2))->m_StartPoint, CPoint(15, 25));
+    for (size_t i : {3u, 4u})
+    {
+        const auto* arc = static_cast<const ArcFigureRecord*>(figure(i));
+        EXPECT_EQ(arc->m_StartPoint, CPoint(10, 20)) << i;
+        EXPECT_EQ(arc->m_EndPoint, CPoint(39, 59)) << i;
+        EXPECT_EQ(arc->m_ArcStart, CPoint(1, 2)) << i;
+        EXPECT_EQ(arc->m_ArcEnd, CPoint(3, 4)) << i;
+    }
+}
+
+// A picture figure (tag 1, 12 bytes): its rectangle without the last pixel taken off, its picture
+// through the picture library, and the picture flag from bit 7 of byte 1 alone.
+TEST_F(Screens260, APictureFigureBecomesTheEditorsPicture)
+{
+    const auto picture = [](uint8_t flags)
+    {
+        ExpectedBytes bytes;
+        bytes.U8(1).U8(flags).I16(5).I16(10).I16(20).I16(30).I16(40);
+        return bytes.Bytes();
+    };
+    m_entities.m_keepFiguresWhole = true;
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, BaseScreen(picture(0x80) + picture(0x7F))), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 2u);
+    const int32_t flags[] = {1, 0};
+    for (size_t i = 0; i < 2; ++i)
+    {
+        const auto* figure = static_cast<const PictureFigureRecord*>(m_entities.Object(m_entities.m_createdReferences[i]));
+        EXPECT_EQ(figure->m_TypeCode, 14);
+        EXPECT_EQ(figure->m_StartPoint, CPoint(10, 20));
+        EXPECT_EQ(figure->m_EndPoint, CPoint(40, 60));
+        EXPECT_EQ(figure->m_PictureNumber, 70);
+        EXPECT_EQ(figure->m_SecondPictureWord, flags[i]) << i;
+    }
+}
+
+// Byte 9 of a popup: the bits 0x01, 0x08, 0x04, 0x02 and 0x10 are the request's five option flags.
+TEST_F(Screens260, APopupsOptionBitsAreItsFiveFlagsInTheFormatsOrder)
+{
+    const struct
+    {
+        uint8_t bits;
+        int flag;
+    } cases[] = {{0x01, 0}, {0x08, 1}, {0x04, 2}, {0x02, 3}, {0x10, 4}};
+    for (const auto& c : cases)
+    {
+        ScreenFileRequest request;
+        ASSERT_EQ(Load(request, PopupScreen(c.bits), 1), 1) << int(c.bits);
+        EXPECT_EQ(request.m_ScreenKind, 1);
+        EXPECT_EQ(request.m_ScreenNumber, 2);
+        EXPECT_STREQ(request.ScreenName(), "AB");
+        for (int flag = 0; flag < ScreenFileRequest::kPopupOptionFlags; ++flag)
+            EXPECT_EQ(request.PopupOptionFlag(flag), flag == c.flag ? 1u : 0u) << int(c.bits) << " " << flag;
+    }
+}
+
+// A base or popup screen whose file is missing is refused with text 212 (the string double shows "M212"),
+// as a library screen is, rather than an exception out of the request.
+TEST_F(Screens260, AMissingScreenFileIsRefusedWithItsMessage)
+{
+    for (int32_t kind : {0, 1})
+    {
+        ScreenFileRequest request;
+        request.m_ScreenKind = kind;
+        request.m_FilePath = m_folder.File("missing.scr").c_str();
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        const size_t shown = m_boxes.Count();
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&request)), 0) << kind;
+        ASSERT_EQ(m_boxes.Count(), shown + 1) << kind;
+        EXPECT_EQ(m_boxes.Last().text, "M" + std::to_string(TXT_MSG_SER_FILE_MISSING)) << kind;
+        EXPECT_EQ(m_entities.CreatedCount(), 0) << kind;
+    }
+}
