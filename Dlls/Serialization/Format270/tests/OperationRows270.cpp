@@ -70,13 +70,14 @@ std::string ButtonBase(uint8_t flags)
     return Address(bytes, 0, 0, 0).U8(3).U8(0).U16(0).Bytes();
 }
 
-// The plain parts' record header and the condition of none (stored type 3), or of a kind the format's
-// table does not list (255).
+// The plain parts' record header and the condition of none (stored type 3, a zero block), or of a kind
+// the format's table does not list (255, the block as the fresh record holds it: no address).
 std::string CommandBase(uint8_t storedConditionType = 3)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
-    return Address(bytes, 0, 0, 0).U8(storedConditionType).U8(0).U16(0).Bytes();
+    const uint8_t bit = storedConditionType == 3 ? 0 : 255;
+    return Address(bytes, 0, bit, 0).U8(storedConditionType).U8(0).U16(0).Bytes();
 }
 
 template <class Editor> void FillPart(Editor& part, const char* name, const char* comment)
