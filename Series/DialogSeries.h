@@ -191,6 +191,15 @@ struct DialogSeries
     bool pageSelectionLettersAsZero = false;
     // The value that switching on the System page's value 1291 (check 1284) puts into its edit.
     int systemValue1291OnValue = 10;
+    // The O/I Link page takes the panel's link role also from the uses of the O/I Link, SERIAL1 and
+    // SERIAL2 ports (else from the record's role value alone).
+    bool oiLinkRoleFromPorts = true;
+    // The printer page: the printer kinds it offers (the printer texts from kind 0), its print size
+    // choices, and whether a project without a printer kind starts at the kind of the first printer
+    // the project database lists (else at kind 6).
+    int printerKinds = 7;
+    int printerChoices = 2;
+    bool printerKindFromFirstModel = false;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -53,6 +53,10 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.pageSelectionDigitCount = kShortPageSelectionDigitCount;
     row.pageSelectionLettersAsZero = true;
     row.systemValue1291OnValue = 300;
+    row.oiLinkRoleFromPorts = false;
+    row.printerKinds = 6;
+    row.printerChoices = 4;
+    row.printerKindFromFirstModel = true;
     return row;
 }
 } // namespace
