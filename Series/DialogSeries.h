@@ -16,6 +16,20 @@ enum class DialogCaseSet
 inline constexpr int kSixCharacterScales[] = {0, 1, 2, 3, 4, 8};
 inline constexpr int kSixCharacterScaleCount = 6;
 
+// The project settings sheet's page selection: the run-time classes of the pages its digits add, from
+// digit 0. The Seva build's nine digits, and the seven of the builds without the expansion module and
+// USB memory pages.
+inline constexpr const char* kSevaPageSelectionDigits[] = {
+    "CSystemPPage",  "CCommInterfacePPage", "CHostIFDriverPPage", "CCFCardPPage",    "CExpansionModulePPage",
+    "CPrinterPPage", "CUserCommPPage",      "COILinkPPage",       "CUSBMemoryPPage",
+};
+inline constexpr int kSevaPageSelectionDigitCount = 9;
+inline constexpr const char* kShortPageSelectionDigits[] = {
+    "CSystemPPage",  "CCommInterfacePPage", "CHostIFDriverPPage", "CCFCardPPage",
+    "CPrinterPPage", "CUserCommPPage",      "COILinkPPage",
+};
+inline constexpr int kShortPageSelectionDigitCount = 7;
+
 struct DialogSeries
 {
     const char* name = nullptr;    // "Lobi"
@@ -170,6 +184,22 @@ struct DialogSeries
     // key 0xFE1A. Without them those controls stay hidden and the record's file settings are left as
     // they are.
     bool keyFileSettings = false;
+    // The project settings sheet's page selection: the pages of its digits (a digit past the table adds
+    // nothing), and whether a character that is no digit adds the page of digit 0 (else nothing).
+    const char* const* pageSelectionDigits = kSevaPageSelectionDigits;
+    int pageSelectionDigitCount = kSevaPageSelectionDigitCount;
+    bool pageSelectionLettersAsZero = false;
+    // The value that switching on the System page's value 1291 (check 1284) puts into its edit.
+    int systemValue1291OnValue = 10;
+    // The O/I Link page takes the panel's link role also from the uses of the O/I Link, SERIAL1 and
+    // SERIAL2 ports (else from the record's role value alone).
+    bool oiLinkRoleFromPorts = true;
+    // The printer page: the printer kinds it offers (the printer texts from kind 0), its print size
+    // choices, and whether a project without a printer kind starts at the kind of the first printer
+    // the project database lists (else at kind 6).
+    int printerKinds = 7;
+    int printerChoices = 2;
+    bool printerKindFromFirstModel = false;
 };
 
 const DialogSeries& SevaDialogSeries();

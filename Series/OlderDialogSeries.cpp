@@ -33,7 +33,6 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.graphDataTypes = 6;
     row.realNumberLimits = true;
     row.characterInputAddressKind = 6;
-    row.systemPageLaterControls = true;
     row.stationSpinWritesDecimal = true;
     row.browserTagIndexGroups = 3;
     row.trendCursorPage = true;
@@ -50,6 +49,14 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.unlistedFonts = 1;
     row.cardOutputChoices = 3;
     row.commPortKinds = 6;
+    row.pageSelectionDigits = kShortPageSelectionDigits;
+    row.pageSelectionDigitCount = kShortPageSelectionDigitCount;
+    row.pageSelectionLettersAsZero = true;
+    row.systemValue1291OnValue = 300;
+    row.oiLinkRoleFromPorts = false;
+    row.printerKinds = 6;
+    row.printerChoices = 4;
+    row.printerKindFromFirstModel = true;
     return row;
 }
 } // namespace

@@ -1489,6 +1489,8 @@ static const TextRow kRows[] = {
     {TXT_UI_OILINK_SLAVE_STATION,  "Station "},
     {TXT_UI_PRINTER_CHOICE_0,      "Normal size"},
     {TXT_UI_PRINTER_CHOICE_1,      "Double size"},
+    {TXT_UI_PRINTER_CHOICE_2,      "Double width"},
+    {TXT_UI_PRINTER_CHOICE_3,      "Double height"},
     {TXT_UI_SUBHOST_COLUMN_ROW,    "No."},
     {TXT_UI_SUBHOST_COLUMN_KIND,   "Kind"},
     // the operation log settings sheet and its column-title dialog

@@ -26,6 +26,8 @@ const DialogSeries& RaskDialogSeries()
         row.stationSpinWritesDecimal = false;
         row.browserTagIndexGroups = 1;
         row.trendCursorPage = false;
+        row.pageSelectionDigits = kShortPageSelectionDigits;
+        row.pageSelectionDigitCount = kShortPageSelectionDigitCount;
         return row;
     }();
     return rask;

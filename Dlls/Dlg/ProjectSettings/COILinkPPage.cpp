@@ -3,6 +3,7 @@
 #include "ProjectSettings/CommInterfaceTables.h"
 #include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
@@ -26,13 +27,15 @@ COILinkPPage::COILinkPPage(ProjectSettings* record)
 
 COILinkPPage::~COILinkPPage() = default;
 
-// The uses of the O/I Link, SERIAL1 and SERIAL2 ports decide beside LinkFunction; a master use wins.
+// Where the series says so, the uses of the O/I Link, SERIAL1 and SERIAL2 ports decide beside
+// LinkFunction; a master use wins.
 COILinkPPage::Role COILinkPPage::LinkRole()
 {
     bool master = m_record->m_LinkFunction == USE_OILINK_MASTER;
     bool slave = m_record->m_LinkFunction == USE_OILINK_SLAVE;
+    const bool fromPorts = DialogLibraryState::Series().oiLinkRoleFromPorts;
     for (int kind : {PORT_OILINK, PORT_SERIAL1, PORT_SERIAL2})
-        if (const LinkSetting* port = PortOfKind(kind))
+        if (const LinkSetting* port = fromPorts ? PortOfKind(kind) : nullptr)
         {
             master = master || port->Function() == USE_OILINK_MASTER;
             slave = slave || port->Function() == USE_OILINK_SLAVE;

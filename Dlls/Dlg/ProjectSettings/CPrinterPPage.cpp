@@ -3,6 +3,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
@@ -15,11 +16,17 @@ namespace
 using Steps = GeneralPageSteps;
 
 constexpr int kPrinterUse = 8;
-// The printer texts by kind code 0 to 6.
+// The printer texts by kind code 0 to 6 and the print size choices; a series offers the first ones.
 constexpr int kKindTexts[] = {TXT_UI_PRINTER_NAME_0, TXT_UI_PRINTER_NAME_1, TXT_UI_PRINTER_NAME_2,
                               TXT_UI_PRINTER_NAME_3, TXT_UI_PRINTER_NAME_4, TXT_UI_PRINTER_NAME_5,
                               TXT_UI_PRINTER_NAME_6};
-constexpr int kChoiceTexts[] = {TXT_UI_PRINTER_CHOICE_0, TXT_UI_PRINTER_CHOICE_1};
+constexpr int kChoiceTexts[] = {TXT_UI_PRINTER_CHOICE_0, TXT_UI_PRINTER_CHOICE_1, TXT_UI_PRINTER_CHOICE_2,
+                                TXT_UI_PRINTER_CHOICE_3};
+
+template <size_t N> int SeriesCount(int count, const int (&)[N])
+{
+    return count < 0 ? 0 : count > static_cast<int>(N) ? static_cast<int>(N) : count;
+}
 
 int AddItem(CWnd* combo, const CString& text, LPARAM data)
 {
@@ -44,8 +51,9 @@ void SelectData(CWnd* combo, LPARAM data)
 
 CPrinterPPage::CPrinterPPage() : CProjectSettingsPage(IDD_SEVA_PRINTER_PAGE, nullptr, kHelpContext) {}
 
-// A project that has chosen its printer keeps it; a new choice (-1) starts at kind 6, and the print
-// size follows the system page's list 1290 until it is chosen here.
+// A project that has chosen its printer keeps it; a new choice (-1) starts at kind 6 or, where the
+// series says so, at the kind of the first printer listed; the print size follows the system page's
+// list 1290 until it is chosen here.
 CPrinterPPage::CPrinterPPage(ProjectSettings* record)
     : CProjectSettingsPage(IDD_SEVA_PRINTER_PAGE, record, kHelpContext)
 {
@@ -54,15 +62,20 @@ CPrinterPPage::CPrinterPPage(ProjectSettings* record)
         return;
     if (record->m_PrinterChoice == -1)
         record->m_PrinterChoice = record->m_List1290Copy != 0 ? 1 : 0;
-    if (record->m_PrinterKind == -1)
+    if (record->m_PrinterKind != -1)
+        return;
+    if (!DialogLibraryState::Series().printerKindFromFirstModel)
         record->m_PrinterKind = kDefaultKind;
+    else if (m_printers.GetCount() > 0 && m_printers.GetAt(0) != nullptr)
+        record->m_PrinterKind = KindOfName(m_printers.GetAt(0)->m_Name);
 }
 
 CPrinterPPage::~CPrinterPPage() = default;
 
 int32_t CPrinterPPage::KindOfName(const CString& name)
 {
-    for (int32_t kind = 0; kind < static_cast<int32_t>(sizeof(kKindTexts) / sizeof(kKindTexts[0])); ++kind)
+    const int kinds = SeriesCount(DialogLibraryState::Series().printerKinds, kKindTexts);
+    for (int32_t kind = 0; kind < kinds; ++kind)
         if (name == UiText(kKindTexts[kind]))
             return kind;
     return -1;
@@ -90,7 +103,8 @@ BOOL CPrinterPPage::OnInitDialog()
             SelectData(kinds, static_cast<LPARAM>(i));
     ShowDescription();
     CWnd* choices = GetDlgItem(IDC_PRN_CHOICE);
-    for (int i = 0; i < 2; ++i)
+    const int choiceCount = SeriesCount(DialogLibraryState::Series().printerChoices, kChoiceTexts);
+    for (int i = 0; i < choiceCount; ++i)
         AddItem(choices, UiText(kChoiceTexts[i]), i);
     SelectData(choices, m_record->m_PrinterChoice);
     Steps::Check(*this, IDC_PRN_OPTION_ON, m_record->m_PrinterOption == 1);

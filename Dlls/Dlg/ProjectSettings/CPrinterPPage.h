@@ -19,7 +19,7 @@ public:
     explicit CPrinterPPage(ProjectSettings* record);
     ~CPrinterPPage() override;
 
-    // The printer kind code (0 to 6) of a printer name, by the printer texts; -1 for none.
+    // The printer kind code of a printer name, by the printer texts the series offers; -1 for none.
     static int32_t KindOfName(const CString& name);
 
     // overridables

@@ -5,6 +5,7 @@
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Frame/SheetButtonRow.h"
@@ -49,12 +50,6 @@ const char* const kRoleClasses[PSP_PAGE_ROLES] = {
     "CUSBMemoryPPage",
     "CProjectConfigPinoCompatiblePPage",
     "CExtendHostCommunicationPPage",
-};
-
-// The page each digit of the page selection adds; any other character adds nothing.
-const ProjectSettingPage kSelectionDigits[] = {
-    PSP_SYSTEM,  PSP_COMM_INTERFACE, PSP_HOST_IF_DRIVER, PSP_CF_CARD,    PSP_EXPANSION_MODULE,
-    PSP_PRINTER, PSP_USER_COMM,      PSP_OI_LINK,        PSP_USB_MEMORY,
 };
 
 bool IsNativeTagHost(const CString& hostType)
@@ -167,6 +162,22 @@ bool CProjectSettingPSheet::HasHostNetwork()
     return answer != 0;
 }
 
+// The page of one character of the page selection, by the series' digits; null when it adds none.
+CPropertyPage* CProjectSettingPSheet::PageOfSelection(char character) const
+{
+    const DialogSeries& series = DialogLibraryState::Series();
+    int digit = character - '0';
+    if ((digit < 0 || digit > 9) && series.pageSelectionLettersAsZero)
+        digit = 0;
+    if (digit < 0 || digit >= series.pageSelectionDigitCount)
+        return nullptr;
+    for (int role = 0; role < PSP_PAGE_ROLES; ++role)
+        if (lstrcmpA(kRoleClasses[role], series.pageSelectionDigits[digit]) == 0)
+            return m_roles[role];
+    return nullptr;
+}
+
+// A page named twice is shown once, at its first place.
 void CProjectSettingPSheet::ShowSelectedPages()
 {
     while (GetPageCount() > 0)
@@ -174,10 +185,7 @@ void CProjectSettingPSheet::ShowSelectedPages()
     const CString& selection = m_record->m_PageSelection;
     for (int i = 0; i < selection.GetLength(); ++i)
     {
-        const int digit = selection[i] - '0';
-        if (digit < 0 || digit >= static_cast<int>(sizeof(kSelectionDigits) / sizeof(kSelectionDigits[0])))
-            continue;
-        CPropertyPage* page = m_roles[kSelectionDigits[digit]];
+        CPropertyPage* page = PageOfSelection(selection[i]);
         if (page != nullptr && GetPageIndex(page) < 0)
             AddPage(page);
     }

@@ -84,6 +84,7 @@ private:
     void RememberPages();
     bool IsInSheet(ProjectSettingPage role) const;
     void ShowPage(ProjectSettingPage role, bool shown);
+    CPropertyPage* PageOfSelection(char character) const;
     void ShowSelectedPages();
     void CreateStepButton();
     void ChooseStartPage();

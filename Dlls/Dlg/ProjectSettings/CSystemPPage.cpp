@@ -203,6 +203,7 @@ BOOL CSystemPPage::OnInitDialog()
     Rule1286();
     Rule1015();
     Rule1019();
+    Rule1283();
     ApplyHostKind();
     const bool stepMode = static_cast<int32_t>(r.m_OperationCode) == CProjectSettingPSheet::kStepMode;
     if (stepMode && r.m_PageSelectionMode == 0)
@@ -352,6 +353,14 @@ void CSystemPPage::Rule1012()
                   false);
     Steps::Check(*this, IDC_SYS_CHECK_1287, false);
     Steps::Enable(*this, {IDC_SYS_CHECK_1287}, m_hostKind == 6);
+}
+
+// Button 1283 serves a monochrome display only; a database that does not answer leaves it enabled.
+void CSystemPPage::Rule1283()
+{
+    int32_t colour = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_IS_COLOUR_DISPLAY, 0, reinterpret_cast<LPARAM>(&colour));
+    Steps::Enable(*this, {IDC_SYS_HIDDEN_1283}, colour == 0);
 }
 
 void CSystemPPage::Rule1019()
@@ -523,7 +532,8 @@ BOOL CSystemPPage::OnCommand(WPARAM wParam, LPARAM lParam)
         ToggleDetails();
         return TRUE;
     case IDC_SYS_CHECK_1284:
-        OnValueSwitch(IDC_SYS_CHECK_1284, IDC_SYS_EDIT_1291, IDC_SYS_SPIN_1292, 10);
+        OnValueSwitch(IDC_SYS_CHECK_1284, IDC_SYS_EDIT_1291, IDC_SYS_SPIN_1292,
+                      DialogLibraryState::Series().systemValue1291OnValue);
         return TRUE;
     case IDC_SYS_CHECK_1304:
         OnValueSwitch(IDC_SYS_CHECK_1304, IDC_SYS_EDIT_1305, IDC_SYS_SPIN_1306, 3);

@@ -66,6 +66,7 @@ private:
     void Rule1015();
     void Rule1012();
     void Rule1019();
+    void Rule1283();
     void Rule1281();
     void Rule5149();
     void RuleSoundChoice();

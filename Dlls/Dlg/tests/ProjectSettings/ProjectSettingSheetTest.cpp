@@ -272,6 +272,35 @@ TEST_F(ProjectSettingSheetTest, SelectionModeShowsThePagesOfTheDigitsInTheirOrde
     }
 }
 
+// The builds without the expansion module and USB memory pages have seven digits; the older ones take a
+// character that is no digit as 0. A page named twice shows once.
+TEST_F(ProjectSettingSheetTest, EachSeriesSelectionDigitsNameItsOwnPages)
+{
+    const struct
+    {
+        const DialogSeries& series;
+        const char* selection;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {SevaDialogSeries(), "4x45", {"CExpansionModulePPage", "CPrinterPPage"}},
+        {RaskDialogSeries(), "x45", {"CPrinterPPage", "CUserCommPPage"}},
+        {LobiDialogSeries(), "510", {"CUserCommPPage", "CCommInterfacePPage", "CSystemPPage"}},
+        {LobiDialogSeries(), "7x4-3", {"CSystemPPage", "CPrinterPPage", "CCFCardPPage"}},
+        {LobiDialogSeries(), "98760", {"COILinkPPage", "CSystemPPage"}},
+        {TavoDialogSeries(), "66a", {"COILinkPPage", "CSystemPPage"}},
+    };
+    for (const auto& c : cases)
+    {
+        DialogLibraryState::SetSeries(c.series);
+        ProjectSettings record;
+        record.m_PageSelectionMode = 1;
+        record.m_PageSelection = c.selection;
+        auto sheet = Build(record);
+        EXPECT_EQ(ClassesShown(*sheet), c.shown) << c.series.name << " " << c.selection;
+    }
+    DialogLibraryState::SetSeries(SevaDialogSeries());
+}
+
 // Start page 4 counts past the optional pages in front of it: with all of them page 7; with only the
 // printer page page 4; without the printer page one less.
 TEST_F(ProjectSettingSheetTest, StartPageFourCountsPastTheOptionalPages)

@@ -183,6 +183,50 @@ TEST_F(ProjectSettingsPagesTest, TheOILinkPageFollowsTheRoleOfThePorts)
     EXPECT_EQ(none.m_OiLinkStationSwitches, before);
 }
 
+// The older builds take the link role from the record's role value alone, which their communication
+// interface page writes from the O/I Link and SERIAL1 ports only; the Seva build also from the uses of
+// those ports and SERIAL2.
+TEST_F(ProjectSettingsPagesTest, EachBuildTakesTheLinkRoleFromItsOwnSources)
+{
+    const struct
+    {
+        const char* library;
+        bool serial2;
+        int entries;
+        int selected;
+        bool comboEnabled;
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", true, 15, 2, true},
+        {"Lobi\\LobiDlg.dll", true, 0, -1, false},
+        {"Lobi\\LobiDlg.dll", false, 15, 2, true},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        ProjectSettings record;
+        if (c.serial2)
+            AddPort<LinkSetting2>(record, 4);
+        else
+            AddPort<LinkSetting0>(record, 4);
+        record.m_OiLinkStationRole = 3;
+        int entries = -1, selected = -2;
+        bool comboEnabled = !c.comboEnabled;
+        RunOnSettingsPage(
+            record, "COILinkPPage",
+            [&](CPropertySheet&, HWND page)
+            {
+                entries = ComboCount(page, IDC_OIL_STATION);
+                selected = static_cast<int>(::SendDlgItemMessageA(page, IDC_OIL_STATION, CB_GETCURSEL, 0, 0));
+                comboEnabled = Enabled(page, IDC_OIL_STATION);
+            },
+            IDCANCEL);
+        const std::string name = std::string(c.library) + (c.serial2 ? " SERIAL2" : " O/I Link port");
+        EXPECT_EQ(entries, c.entries) << name;
+        EXPECT_EQ(selected, c.selected) << name;
+        EXPECT_EQ(comboEnabled, c.comboEnabled) << name;
+    }
+}
+
 // The printers whose names are printer texts, the saved kind kept (a new project starts at kind 6),
 // the description of the chosen item's own printer though the database lists one more in between,
 // and every control off without a printer port.
@@ -243,6 +287,59 @@ TEST_F(ProjectSettingsPagesTest, ThePrinterPageOffersTheNamedPrintersAndKeepsThe
                                         EXPECT_FALSE(Enabled(page, id)) << id;
                                 }),
               IDOK);
+}
+
+// Each build's printer kinds and print size choices; a new project starts at kind 6 in the Seva build
+// and at the first listed printer's kind in the older ones, its print size from list 1290.
+TEST_F(ProjectSettingsPagesTest, EachBuildOffersItsPrintersAndSizesAndStartsANewProjectItsWay)
+{
+    const struct
+    {
+        const char* library;
+        int32_t list1290;
+        int kinds;
+        int kindText;
+        int choices;
+        int choiceText;
+        int32_t storedKind;
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", 0, 7, TXT_UI_PRINTER_NAME_6, 2, TXT_UI_PRINTER_CHOICE_0, 6},
+        {"Lobi\\LobiDlg.dll", 0, 6, TXT_UI_PRINTER_NAME_0, 4, TXT_UI_PRINTER_CHOICE_0, 0},
+        {"Lobi\\LobiDlg.dll", 1, 6, TXT_UI_PRINTER_NAME_0, 4, TXT_UI_PRINTER_CHOICE_1, 0},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        ProjectSettings record;
+        record.m_PrinterMarker = 8;
+        record.m_PrinterKind = -1;
+        record.m_PrinterChoice = -1;
+        record.m_List1290Copy = c.list1290;
+        AddPort<LinkSetting2>(record, 8);
+        int kinds = 0, choices = 0;
+        std::string kind, choice;
+        EXPECT_EQ(RunOnSettingsPage(record, "CPrinterPPage",
+                                    [&](CPropertySheet&, HWND page)
+                                    {
+                                        kinds = ComboCount(page, IDC_PRN_KIND);
+                                        choices = ComboCount(page, IDC_PRN_CHOICE);
+                                        kind = SelectedText(page, IDC_PRN_KIND);
+                                        choice = SelectedText(page, IDC_PRN_CHOICE);
+                                        if (choices == 4)
+                                        {
+                                            EXPECT_TRUE(DialogDriver::ChooseListItem(
+                                                page, IDC_PRN_CHOICE, UiTextOf(TXT_UI_PRINTER_CHOICE_3)));
+                                        }
+                                    }),
+                  IDOK)
+            << c.library;
+        EXPECT_EQ(kinds, c.kinds) << c.library;
+        EXPECT_EQ(choices, c.choices) << c.library;
+        EXPECT_EQ(kind, UiTextOf(c.kindText)) << c.library;
+        EXPECT_EQ(choice, UiTextOf(c.choiceText)) << c.library;
+        EXPECT_EQ(record.m_PrinterKind, c.storedKind) << c.library;
+        EXPECT_EQ(record.m_PrinterChoice, c.choices == 4 ? 3 : 0) << c.library;
+    }
 }
 
 // The text as typed: a final line break kept, a long line the edit wraps stored as one line, an
@@ -386,7 +483,8 @@ TEST_F(ProjectSettingsPagesTest, TheWebServerPageSetsTheEthernetPortsWebServer)
         AddPort<LinkSetting1>(record, 1); // the host port, whose extension uses port 502
         record.m_HostPortExtensionCount = 2;
         record.m_HostPortExtensionItems.Add(std::make_unique<HostPortExtensionItem>("Unit", 1, 1, 0, 255));
-        record.m_HostPortExtensionItems.Add(std::make_unique<HostPortExtensionItem>("Port", 1, 502, 0, 65535));
+        record.m_HostPortExtensionItems.Add(
+            std::make_unique<HostPortExtensionItem>("Port", 1, 502, 0, 65535));
         const size_t boxes = m_boxes.Count();
         uint32_t portBeforeOk = 0;
         const int result = RunOnSettingsPage(
@@ -428,38 +526,44 @@ TEST_F(ProjectSettingsPagesTest, TheWebServerPageSetsTheEthernetPortsWebServer)
 // Only the switches of the compatibility settings that are on are shown and read; switch 6 never is.
 TEST_F(ProjectSettingsPagesTest, TheCompatibilityPageShowsAndStoresTheSwitchesOfItsSettings)
 {
-    m_previous = 1;
-    ProjectSettings record;
-    record.m_CompatibilityFlags = {1, 0, 1, 0, 1, 1, 0, 7};
-    EXPECT_EQ(RunOnSettingsPage(record, "CProjectConfigPinoCompatiblePPage",
-                                [&](CPropertySheet&, HWND page)
-                                {
-                                    for (int box : {IDC_PINO_SWITCH_1, IDC_PINO_SWITCH_2, IDC_PINO_SWITCH_3,
-                                                    IDC_PINO_SWITCH_4, IDC_PINO_SWITCH_5, IDC_PINO_SWITCH_6,
-                                                    IDC_PINO_SWITCH_8})
-                                        EXPECT_FALSE(Shown(page, box)) << box;
-                                    EXPECT_TRUE(Shown(page, IDC_PINO_SWITCH_7));
-                                    Click(page, IDC_PINO_SWITCH_7);
-                                }),
-              IDOK);
-    const std::array<uint32_t, 8> expected = {1, 0, 1, 0, 1, 1, 1, 7};
-    EXPECT_EQ(record.m_CompatibilityFlags, expected);
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        m_previous = 1;
+        m_pino = 0;
+        ProjectSettings record;
+        record.m_CompatibilityFlags = {1, 0, 1, 0, 1, 1, 0, 7};
+        EXPECT_EQ(RunOnSettingsPage(record, "CProjectConfigPinoCompatiblePPage",
+                                    [&](CPropertySheet&, HWND page)
+                                    {
+                                        for (int box :
+                                             {IDC_PINO_SWITCH_1, IDC_PINO_SWITCH_2, IDC_PINO_SWITCH_3,
+                                              IDC_PINO_SWITCH_4, IDC_PINO_SWITCH_5, IDC_PINO_SWITCH_6,
+                                              IDC_PINO_SWITCH_8})
+                                            EXPECT_FALSE(Shown(page, box)) << box;
+                                        EXPECT_TRUE(Shown(page, IDC_PINO_SWITCH_7));
+                                        Click(page, IDC_PINO_SWITCH_7);
+                                    }),
+                  IDOK);
+        const std::array<uint32_t, 8> expected = {1, 0, 1, 0, 1, 1, 1, 7};
+        EXPECT_EQ(record.m_CompatibilityFlags, expected) << library;
 
-    m_previous = 0;
-    m_pino = 1;
-    ProjectSettings pino;
-    pino.m_CompatibilityFlags = {0, 0, 0, 0, 0, 1, 1, 0};
-    EXPECT_EQ(RunOnSettingsPage(pino, "CProjectConfigPinoCompatiblePPage",
-                                [&](CPropertySheet&, HWND page)
-                                {
-                                    EXPECT_FALSE(Shown(page, IDC_PINO_SWITCH_6));
-                                    EXPECT_FALSE(Shown(page, IDC_PINO_SWITCH_7));
-                                    Click(page, IDC_PINO_SWITCH_1);
-                                    Click(page, IDC_PINO_SWITCH_8);
-                                }),
-              IDOK);
-    const std::array<uint32_t, 8> pinoExpected = {1, 0, 0, 0, 0, 1, 1, 1};
-    EXPECT_EQ(pino.m_CompatibilityFlags, pinoExpected);
+        m_previous = 0;
+        m_pino = 1;
+        ProjectSettings pino;
+        pino.m_CompatibilityFlags = {0, 0, 0, 0, 0, 1, 1, 0};
+        EXPECT_EQ(RunOnSettingsPage(pino, "CProjectConfigPinoCompatiblePPage",
+                                    [&](CPropertySheet&, HWND page)
+                                    {
+                                        EXPECT_FALSE(Shown(page, IDC_PINO_SWITCH_6));
+                                        EXPECT_FALSE(Shown(page, IDC_PINO_SWITCH_7));
+                                        Click(page, IDC_PINO_SWITCH_1);
+                                        Click(page, IDC_PINO_SWITCH_8);
+                                    }),
+                  IDOK);
+        const std::array<uint32_t, 8> pinoExpected = {1, 0, 0, 0, 0, 1, 1, 1};
+        EXPECT_EQ(pino.m_CompatibilityFlags, pinoExpected) << library;
+    }
 }
 
 // The script and the value against the installed script manager: unchecking resets the fields and
@@ -683,8 +787,8 @@ TEST_F(ProjectSettingsPagesTest, EveryBuildShowsEightHostPortExtensionItemsAtMos
         ProjectSettings record;
         AddPort<LinkSetting1>(record, 1);
         for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H", "Ninth"})
-            record.m_HostPortExtensionItems.Add(std::make_unique<HostPortExtensionItem>(
-                HostPortExtensionItem{name, 1, 1, 0, 9}));
+            record.m_HostPortExtensionItems.Add(
+                std::make_unique<HostPortExtensionItem>(HostPortExtensionItem{name, 1, 1, 0, 9}));
         record.m_HostPortExtensionCount = 9;
         std::string eighth;
         EXPECT_EQ(RunOnSettingsPage(record, "CHostPortExtensionPPage",
@@ -696,8 +800,9 @@ TEST_F(ProjectSettingsPagesTest, EveryBuildShowsEightHostPortExtensionItemsAtMos
                   IDOK)
             << library;
         EXPECT_EQ(eighth, "H") << library;
-        const auto value = [&record](int index)
-        { return static_cast<HostPortExtensionItem*>(record.m_HostPortExtensionItems.GetAt(index))->m_Value; };
+        const auto value = [&record](int index) {
+            return static_cast<HostPortExtensionItem*>(record.m_HostPortExtensionItems.GetAt(index))->m_Value;
+        };
         EXPECT_EQ(value(7), 5) << library;
         EXPECT_EQ(value(8), 1) << library << ": the ninth item keeps its value";
     }

@@ -32,6 +32,11 @@ protected:
                 }
                 if (message == WM_PDB_GET_HOST_KIND)
                     *reinterpret_cast<int32_t*>(lParam) = m_hostKind;
+                if (message == WM_PDB_IS_COLOUR_DISPLAY && m_colour >= 0)
+                {
+                    *reinterpret_cast<int32_t*>(lParam) = m_colour;
+                    return 1;
+                }
                 if (message != WM_PDB_GET_TEXT_KIND)
                     return 0;
                 *reinterpret_cast<int32_t*>(lParam) = 1; // the model's text kind
@@ -80,6 +85,7 @@ protected:
     RecordingWindow m_sounds;
     std::string m_hostText;
     int32_t m_hostKind = 0;
+    int32_t m_colour = -1; // -1: the database leaves the colour question unanswered
 };
 
 TEST_F(SystemPageTest, TheValueSwitchesSetTheirValuesAndTheWakeSwitchFollowsThem)
@@ -458,14 +464,14 @@ TEST_F(SystemPageTest, StepModeTakesTheModelsTextKindAndStartsTheOperationSwitch
     EXPECT_EQ(record.m_List1290, 1);
     EXPECT_EQ(record.m_List1290Copy, 1);
 }
-// The Rask build's page has no sound spin, value switch 1304 with its edit, or check boxes 5278 and
-// 5343: they are hidden and OK leaves their settings as they were; the Seva build writes them.
+// The Rask and older builds' page has no sound spin, value switch 1304 with its edit, or check boxes
+// 5278 and 5343: they are hidden and OK leaves their settings as they were; the Seva build writes them.
 TEST_F(SystemPageTest, TheLaterFiveControlsByTheBuild)
 {
-    for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll"})
+    for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll", "Lobi\\LobiDlg.dll"})
     {
         UseSeriesLibrary(library);
-        const bool rask = std::string(library).find("Rask") == 0;
+        const bool withoutThem = std::string(library).find("Seva") != 0;
         ProjectSettings record;
         record.m_ShowDetails = 1;
         record.m_Value1305 = 77;
@@ -478,7 +484,7 @@ TEST_F(SystemPageTest, TheLaterFiveControlsByTheBuild)
                                       for (int id : {IDC_SYS_SPIN_1303, IDC_SYS_CHECK_1304, IDC_SYS_EDIT_1305,
                                                      IDC_SYS_CHECK_5278, IDC_SYS_CHECK_5343})
                                           shown.push_back(Shown(page, id));
-                                      if (!rask)
+                                      if (!withoutThem)
                                       {
                                           DialogDriver::SetControlText(page, IDC_SYS_EDIT_1305, "300");
                                           Click(page, IDC_SYS_CHECK_5278);
@@ -487,13 +493,64 @@ TEST_F(SystemPageTest, TheLaterFiveControlsByTheBuild)
                                   }),
                   IDOK)
             << library;
-        if (rask)
+        if (withoutThem)
         {
             EXPECT_EQ(shown, std::vector<bool>(5, false));
         }
-        EXPECT_EQ(record.m_Value1305, rask ? 77 : 300) << library;
-        EXPECT_EQ(record.m_Switch5278, rask ? 1 : 0) << library;
-        EXPECT_EQ(record.m_Switch5343, rask ? 1 : 0) << library;
+        EXPECT_EQ(record.m_Value1305, withoutThem ? 77 : 300) << library;
+        EXPECT_EQ(record.m_Switch5278, withoutThem ? 1 : 0) << library;
+        EXPECT_EQ(record.m_Switch5343, withoutThem ? 1 : 0) << library;
+    }
+}
+// Switching value 1291 on puts the build's value into its edit; without 1304 the wake switch 1286
+// follows 1284 alone: enabled while it is on, cleared and disabled when it goes off.
+TEST_F(SystemPageTest, EachBuildsValueSwitch1284AndTheWakeSwitch)
+{
+    const struct
+    {
+        const char* library;
+        const char* onValue;
+    } cases[] = {{"Seva\\SevaDlg.dll", "10"}, {"Rask\\RaskDlg.dll", "10"}, {"Lobi\\LobiDlg.dll", "300"}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        ProjectSettings record;
+        std::string shown;
+        bool wakeAtStart = true, wakeWhileOn = false, wakeAfter = true, wakeCheckedAfter = true;
+        RunOnSystemPage(
+            record,
+            [&](CPropertySheet&, HWND page)
+            {
+                wakeAtStart = Enabled(page, IDC_SYS_CHECK_1286);
+                Click(page, IDC_SYS_CHECK_1284);
+                shown = ControlText(page, IDC_SYS_EDIT_1291);
+                wakeWhileOn = Enabled(page, IDC_SYS_CHECK_1286);
+                Click(page, IDC_SYS_CHECK_1286);
+                Click(page, IDC_SYS_CHECK_1284);
+                wakeAfter = Enabled(page, IDC_SYS_CHECK_1286);
+                wakeCheckedAfter = Checked(page, IDC_SYS_CHECK_1286);
+            },
+            IDCANCEL);
+        EXPECT_EQ(shown, c.onValue) << c.library;
+        EXPECT_FALSE(wakeAtStart) << c.library;
+        EXPECT_TRUE(wakeWhileOn) << c.library;
+        EXPECT_FALSE(wakeAfter) << c.library;
+        EXPECT_FALSE(wakeCheckedAfter) << c.library;
+    }
+}
+// Button 1283 is for a monochrome display; an unanswered question counts as monochrome, not as
+// whatever the answer word held.
+TEST_F(SystemPageTest, Button1283FollowsTheColourAnswerAndAnUnansweredOneCountsAsMonochrome)
+{
+    for (const auto& c : {std::make_pair(-1, true), std::make_pair(0, true), std::make_pair(1, false)})
+    {
+        m_colour = c.first;
+        ProjectSettings record;
+        bool enabled = !c.second;
+        RunOnSystemPage(
+            record, [&](CPropertySheet&, HWND page) { enabled = Enabled(page, IDC_SYS_HIDDEN_1283); },
+            IDCANCEL);
+        EXPECT_EQ(enabled, c.second) << "answer " << c.first;
     }
 }
 } // namespace SystemPageTests
