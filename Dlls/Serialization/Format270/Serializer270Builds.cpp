@@ -148,7 +148,7 @@ constexpr int32_t kCimoTransferModels[] = {13, 14, 15};
 // holds its comment flag in 32 bits (revision 0) and its tail no size code.
 const KindRevision kRevisions270[] = {{501, 1}, {502, 1}, {503, 1}, {504, 1}, {526, 1}, {513, 0},
                                       // the alarm log, bar graph, calendar, inputs and numeric display
-                                      {514, 1}, {516, 1}, {520, 0}};
+                                      {514, 1}, {516, 1}, {520, 0}, {508, 2}};
 constexpr RecordProfile kRecordFields270 = []
 {
     RecordProfile fields;
