@@ -157,12 +157,12 @@ constexpr int32_t kCimoTransferModels[] = {13, 14, 15};
 // screen changes and the arcs are the later formats'; the label bitmaps in the later formats' rows; no
 // security levels in any part; the keys whose value the panel fixes. The alarm list display's head
 // holds its comment flag in 32 bits (revision 0) and its tail no size code. The alarm log and bar graph
-// carry their 3.30 revision, the calendar 0; the meter, multi lamp, picture display, potentiometer and
-// trend chart theirs, the selector switch 2.
+// carry their 3.30 revision, the calendar 0, the character input 2; the meter, multi lamp, picture
+// display, potentiometer and trend chart theirs, the selector switch 2.
 // clang-format off
 const KindRevision kRevisions270[] = {
     {501, 1}, {502, 1}, {503, 1}, {504, 1}, {526, 1}, {513, 0},
-    {514, 1}, {516, 1}, {520, 0},
+    {514, 1}, {516, 1}, {520, 0}, {508, 2},
     {519, 1}, {534, 3}, {510, 3}, {506, 1}, {505, 2}, {517, 1},
 };
 // clang-format on

@@ -1,6 +1,6 @@
-// The field values the part records' tests of every format share: a numeric display, a meter, a bar graph
-// and a calendar in the editor's record, and a stored message switch of two entries. A format's test sets
-// what its layout adds.
+// The field values the part records' tests of every format share: a numeric display, a meter, a bar
+// graph, a calendar and a character input in the editor's record, and a stored message switch of two
+// entries. A format's test sets what its layout adds.
 #pragma once
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 
@@ -152,6 +153,53 @@ inline void Calendar(CalendarRecord& c, DeviceManagerDouble& devices)
     VerticalAlign(c) = 3;
     c.ClockAddress() = devices.Add(1, 0, 500, 255, "D500");
     LevelB(c) = 9;
+}
+
+// The character input "C1" ("batch name", comment flag set) at (10, 20), 100 x 20: 16 characters of
+// D300 shown as 12, text colour 5, plate colour 3 and second colour 7 as grey levels (the second
+// switched on), flag A 0, mode 1, the words 1200, 15 and 25, fonts 1 and 2 with attribute 1, style 3,
+// magnifications 2 (width) and 5 (height), right aligned, vertically centred, input order -1, groups
+// 1 and 7, options 1, 4 and 5 and the option byte set, the second address D310 and the third D400.
+inline void ChrInput(ChrInputRecord& in, DeviceManagerDouble& devices)
+{
+    using namespace NumericEditorFields;
+    in.NameText() = "C1";
+    in.m_Comment = "batch name";
+    in.m_StartPoint = CPoint(10, 20);
+    in.m_EndPoint = CPoint(110, 40);
+    HeadFlag(in) = 1;
+    ChrInputFields::InputOrder(in) = -1;
+    ChrInputFields::DataCharacters(in) = 16;
+    ChrInputFields::DisplayCharacters(in) = 12;
+    ChrInputFields::TextColour(in) = 5 * 0x010101u;
+    PlateColour(in) = 3 * 0x010101u;
+    ChrInputFields::SecondColour(in) = 7 * 0x010101u;
+    ChrInputFields::FlagA(in) = 0;
+    ChrInputFields::Mode(in) = 1;
+    ChrInputFields::ValueWord1(in) = 1200;
+    ChrInputFields::PointX(in) = 15;
+    ChrInputFields::PointY(in) = 25;
+    Font1(in) = 1;
+    Font2(in) = 2;
+    ChrInputFields::FontCode(in) = 1;
+    StyleCode(in) = 3;
+    MagnifyX(in) = 2;
+    MagnifyY(in) = 5;
+    ValueAlign(in) = 2;
+    VerticalAlign(in) = 1;
+    ChrInputFields::InputAddressHandle(in) = devices.Add(1, 0, 300, 255, "D300");
+    ChrInputFields::FlagB(in) = 1;
+    LevelA(in) = 1;
+    LevelB(in) = 7;
+    ChrInputFields::Option1(in) = 1;
+    ChrInputFields::Option2(in) = 0;
+    ChrInputFields::Option4(in) = 1;
+    ChrInputFields::Option5(in) = 1;
+    ChrInputFields::UseThirdAddress(in) = 1;
+    ChrInputFields::ThirdAddressHandle(in) = devices.Add(1, 0, 400, 255, "D400");
+    ChrInputFields::FlagC(in) = 1;
+    ChrInputFields::UseSecondAddress(in) = 1;
+    ChrInputFields::SecondAddressHandle(in) = devices.Add(1, 0, 310, 255, "D310");
 }
 
 // The stored switch "Sw" of two entries ("ab", "cde") at D300, its group the given one on a base or

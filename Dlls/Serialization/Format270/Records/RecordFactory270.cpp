@@ -5,6 +5,7 @@
 #include "Format270/Records/CAlarmLogFileRecord.h"
 #include "Format270/Records/CBarGraphFileRecord.h"
 #include "Format270/Records/CCalendarFileRecord.h"
+#include "Format270/Records/CChrInputFileRecord.h"
 #include "Format270/Records/CLampFileRecord.h"
 #include "Format270/Records/CMessageDisplayFileRecord.h"
 #include "Format270/Records/CPictureDisplayFileRecord.h"
@@ -24,6 +25,7 @@
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -78,6 +80,7 @@ ser410::CRecordFactory Rows270()
     factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CCalendarFileRecord, CalendarRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>());
     // The graphic displays and design parts: their 2.70 bytes are their 3.30 bytes (the pie chart's its
     // 4.10 bytes) without the security levels, which the profile leaves out, and with the profile's
     // revisions in their heads; the picture display checks its offsets against its count.

@@ -116,6 +116,37 @@ std::string CalendarGolden(uint8_t device, uint8_t fontCode)
     return bytes.Bytes();
 }
 
+std::string ChrInputGolden(uint8_t device, uint8_t fontCode)
+{
+    ExpectedBytes bytes;
+    Prefix(bytes);
+    // T = 8 + 4 + 12, code 27, ordinal 1, the comment flag, the constant 2
+    bytes.U8(24).U8(27).U16(1).U16(1).U16(2).PaddedText("C1").PaddedText("batch name");
+    // the size block at T + 68 = 92, the option block at 92 + 12 + 4 x 3
+    bytes.U32(92).U32(0).U32(116).U32(0);
+    // zeros, 100 x 20, 16 and 12 characters, colours 5 and 3, flag 0, mode 1, the words 1200, 15, 25
+    bytes.U32(0).U16(0).U16(0).I16(100).I16(20).U8(16).U8(12).U8(5).U8(3).U8(0).U8(1);
+    bytes.U16(1200).U16(15).U16(25);
+    // the anchor (95, 10) of a right-aligned text, the font code, attribute 1, style 3 as 2, height 5 as 1,
+    // width 2, 0, right aligned (18), 0 0
+    bytes.I16(95).I16(10).U8(0).U8(0).U8(0).U8(fontCode).U8(1).U8(2).U8(1).U8(2).U8(0).U8(18).U16(0);
+    golden410::StoredAddress(bytes, device, 300);
+    // colour 7 switched on, no level
+    bytes.U8(7).U8(1).U16(0);
+    // size block: 101 x 21, design 77, 0, lists of two and one; the second list as a zero word
+    bytes.U16(101).U16(21).U16(77).U32(0).U8(2).U8(1);
+    bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U32(0);
+    // option block: options 1 and the third address (bits 0 and 3), no input order, the option byte, the
+    // second address on; D310, D400, eight zeros
+    bytes.U8(0x09).U8(0).U8(1).U8(1);
+    golden410::StoredAddress(bytes, device, 310);
+    golden410::StoredAddress(bytes, device, 400);
+    bytes.U32(0).U32(0);
+    // the condition size 12 and 0, the trigger block of no condition
+    bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0);
+    return bytes.Bytes();
+}
+
 std::vector<golden410::PartGolden> InputAndLogPartGoldens()
 {
     return {{TYPE_ALARM_LOG, AlarmLogGolden(), {{0u, kKindItem}}, {}, "", {kAlarmLogAreaAt}},

@@ -24,6 +24,10 @@ std::string BarGraphGolden(uint8_t device = 1, bool bars = true);
 // year 59, the month 12 and the weekday 7 switched on, colours 5 and 3, the font code given (12 unless
 // told, the font double's code of the fonts 1 and 2), the clock address D500 of the device given.
 std::string CalendarGolden(uint8_t device = 1, uint8_t fontCode = 12);
+// "C1" ("batch name"), 100 x 20, laid out by the design double: 16 characters of D300 shown as 12, right
+// aligned, the second address D310 and the third D400 of the device given, options 1 and the option byte;
+// no level, no input order and no options 4 and 5; its font code as the calendar's.
+std::string ChrInputGolden(uint8_t device = 1, uint8_t fontCode = 12);
 // The alarm log, bar graph, calendar, input and numeric display parts of a 2.70 base screen of the
 // generated project, each indexed at its head and at its kind header item after the 24-byte prefix.
 std::vector<golden410::PartGolden> InputAndLogPartGoldens();

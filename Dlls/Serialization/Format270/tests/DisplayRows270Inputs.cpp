@@ -9,13 +9,16 @@
 #include "Format270/Records/CAlarmLogFileRecord.h"
 #include "Format270/Records/CBarGraphFileRecord.h"
 #include "Format270/Records/CCalendarFileRecord.h"
+#include "Format270/Records/CChrInputFileRecord.h"
 #include "FormatProfile.h"
 #include "PartRecordFills.h"
 #include "Records/Alarms/AlarmEditorFields.h"
 #include "Records/ChartsAndGraphs/BarGraphEditorFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::FillEditor;
@@ -300,6 +303,47 @@ RecordKindRow CalendarRow(int32_t screenKind)
     row.storesBackAlike = false;
     return row;
 }
+// The character input of the golden, saved from the editor's record the design double lays out and
+// numbered as the first part, on a base or a library screen; its groups, input order and options 4 and
+// 5 are not stored and read back as the record held them.
+RecordKindRow ChrInputRow(int32_t screenKind)
+{
+    using Stored = ser270::CChrInputFileRecord;
+    RecordKindRow row{std::string("Format270_ChrInput_") + ScreenName(screenKind),
+                      &ser270::kCimo270Profile,
+                      508,
+                      screenKind,
+                      IsRecordClass<Stored>,
+                      IsEditorClass<ChrInputRecord>};
+    row.setUp = [](RecordKindServices& services) {
+        services.services.m_colourTexts = {{3, "003"}, {5, "005"}, {7, "007"}};
+    };
+    row.fillEditor = FillEditor<ChrInputRecord>([](RecordKindServices& services, ChrInputRecord& in)
+                                                { partfills::ChrInput(in, services.devices); });
+    row.fillRecord = FillRecord<Stored>(
+        [](Stored& input)
+        {
+            input.m_PartHeader.m_Head.m_Number = 1;
+            input.m_Head.m_Head.m_Number = 1;
+        });
+    row.expectedBytes = [] { return golden270::ChrInputGolden(); };
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.checkBack = CheckBack<ChrInputRecord>(
+        [](RecordKindServices&, const ChrInputRecord& given, ChrInputRecord& back)
+        {
+            using namespace NumericEditorFields;
+            EXPECT_EQ(508, back.m_TypeCode);
+            EXPECT_EQ(given.m_EndPoint, back.m_EndPoint);
+            EXPECT_STREQ(given.m_Comment, back.m_Comment);
+            EXPECT_EQ(16, ChrInputFields::DataCharacters(back));
+            EXPECT_EQ(1, MagnifyY(back)) << "5 is no height code";
+            EXPECT_EQ(2u, ValueAlign(back));
+            EXPECT_EQ(1u, ChrInputFields::UseSecondAddress(back));
+        });
+    // the part's numbers come from a document, which a lone save from the editor's record does not give
+    row.storesBackAlike = false;
+    return row;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
@@ -313,6 +357,8 @@ std::vector<RecordKindRow> Rows()
             BarGraphRow(kLibraryScreen, true),
             BarGraphRow(0, false),
             CalendarRow(0),
-            CalendarRow(kLibraryScreen)};
+            CalendarRow(kLibraryScreen),
+            ChrInputRow(0),
+            ChrInputRow(kLibraryScreen)};
 }
 } // namespace DisplayRows270Inputs

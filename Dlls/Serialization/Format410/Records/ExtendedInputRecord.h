@@ -11,6 +11,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/CExtendedPartFileRecord.h"
 #include "Format410/Records/TextPartSteps.h"
+#include "FormatProfile.h"
 
 namespace ser410
 {
@@ -42,9 +43,10 @@ public:
     }
 
 protected:
+    // a format without security levels stores no group to refuse
     void RefuseWideGroups(int32_t levelA, int32_t levelB) const
     {
-        if (this->GetScreenKind() != kLibraryScreenKind && (levelA > kHighestNibbleGroup || levelB > kHighestNibbleGroup))
+        if (this->Profile().recordFields.securityLevels && this->GetScreenKind() != kLibraryScreenKind && (levelA > kHighestNibbleGroup || levelB > kHighestNibbleGroup))
             this->RefuseRecord(TXT_MSG_SER_GROUP_NUMBER_TOO_HIGH);
     }
 };

@@ -17,6 +17,7 @@
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBox.h"
+#include "PartRecordFills.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
@@ -44,44 +45,7 @@ protected:
     ChrInput410()
     {
         m_services.m_colourTexts = {{3, "003"}, {5, "005"}, {7, "007"}};
-        ChrInputRecord& in = m_input;
-        in.NameText() = "C1";
-        in.m_Comment = "batch name";
-        in.m_StartPoint = CPoint(10, 20);
-        in.m_EndPoint = CPoint(110, 40);
-        HeadFlag(in) = 1;
-        ChrInputFields::InputOrder(in) = -1;
-        ChrInputFields::DataCharacters(in) = 16;
-        ChrInputFields::DisplayCharacters(in) = 12;
-        ChrInputFields::TextColour(in) = 5 * 0x010101u;
-        PlateColour(in) = 3 * 0x010101u;
-        ChrInputFields::SecondColour(in) = 7 * 0x010101u;
-        ChrInputFields::FlagA(in) = 0;
-        ChrInputFields::Mode(in) = 1;
-        ChrInputFields::ValueWord1(in) = 1200;
-        ChrInputFields::PointX(in) = 15;
-        ChrInputFields::PointY(in) = 25;
-        Font1(in) = 1;
-        Font2(in) = 2;
-        ChrInputFields::FontCode(in) = 1;
-        StyleCode(in) = 3;
-        MagnifyX(in) = 2;
-        MagnifyY(in) = 5;
-        ValueAlign(in) = 2;
-        VerticalAlign(in) = 1;
-        ChrInputFields::InputAddressHandle(in) = m_devices.Add(1, 0, 300, 255, "D300");
-        ChrInputFields::FlagB(in) = 1;
-        LevelA(in) = 1;
-        LevelB(in) = 7;
-        ChrInputFields::Option1(in) = 1;
-        ChrInputFields::Option2(in) = 0;
-        ChrInputFields::Option4(in) = 1;
-        ChrInputFields::Option5(in) = 1;
-        ChrInputFields::UseThirdAddress(in) = 1;
-        ChrInputFields::ThirdAddressHandle(in) = m_devices.Add(1, 0, 400, 255, "D400");
-        ChrInputFields::FlagC(in) = 1;
-        ChrInputFields::UseSecondAddress(in) = 1;
-        ChrInputFields::SecondAddressHandle(in) = m_devices.Add(1, 0, 310, 255, "D310");
+        partfills::ChrInput(m_input, m_devices);
     }
 
     ChrInputRecord LoadedBack(const std::string& bytes, int32_t screenKind)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CArchive.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -70,7 +71,7 @@ void CChrInputFileRecord::SerializeKindPart(CArchive& ar)
     Exchange(ar, &m_Setting, sizeof m_Setting);
     Exchange(ar, &m_InputAddress, sizeof m_InputAddress);
     Exchange(ar, &m_Colours, sizeof m_Colours);
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (StoresLibraryLevel())
         Exchange(ar, &m_LibraryLevel, sizeof m_LibraryLevel);
     Exchange(ar, &m_Field, sizeof m_Field);
     SerializeDesignLists(ar, m_Field.m_CountB, m_Field.m_CountA);
@@ -84,7 +85,7 @@ uint32_t CChrInputFileRecord::GetRecordSize() const
     uint32_t size = kFixedSize + StoredDisplayConditionSize() + StoredOperationConditionSize() +
                     PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
                     4u * (m_Field.m_CountB + m_Field.m_CountA);
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (StoresLibraryLevel())
         size += sizeof m_LibraryLevel;
     return size;
 }
@@ -107,8 +108,15 @@ void CChrInputFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t posit
     FillKindIndexEntry(entry, position, kKindTag, m_Head.m_Head.m_Number, GetOperationConditionSize());
 }
 
+bool CChrInputFileRecord::StoresLibraryLevel() const
+{
+    return GetScreenKind() == kLibraryScreenKind && Profile().recordFields.securityLevels;
+}
+
 void CChrInputFileRecord::SetLevelPair(int32_t levelA, int32_t levelB)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (GetScreenKind() == kLibraryScreenKind)
         m_LibraryLevel = {levelB, levelA};
     else
@@ -118,6 +126,8 @@ void CChrInputFileRecord::SetLevelPair(int32_t levelA, int32_t levelB)
 void CChrInputFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
     auto& part = static_cast<PartsRecord&>(editorRecord);
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (GetScreenKind() == kLibraryScreenKind)
     {
         NumericEditorFields::LevelB(part) = m_LibraryLevel.m_Level;

@@ -47,7 +47,7 @@ public:
     int32_t GetKindNumber() const override { return m_Head.m_Head.m_Number; }
     void FillIndexEntry(ObjectIndexEntry& entry, uint32_t position) override;
     void ResetObjectNumbers() override;
-    // Two nibbles of one byte, or two words on a library screen.
+    // Two nibbles of one byte, or two words on a library screen; nothing in a format without levels.
     void SetLevelPair(int32_t levelA, int32_t levelB) override;
     void GetLevelPair(ScreenObjectRecord& editorRecord) const override;
     void CollectUsedTagRefs(CUsedTagSet& usedTags) override;
@@ -75,6 +75,8 @@ protected:
     void SerializeKindPart(CArchive& ar);
 
 private:
+    // a library screen's level block, in the formats that store security levels
+    bool StoresLibraryLevel() const;
     void UpdateOffsets();
     void FieldFromEditor(ChrInputRecord& input);
     void SettingFromEditor(ChrInputRecord& input);

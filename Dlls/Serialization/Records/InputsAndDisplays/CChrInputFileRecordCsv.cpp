@@ -3,6 +3,7 @@
 // check.
 #include "CCrossRefRegistry.h"
 #include "CCsvFile.h"
+#include "FormatProfile.h"
 #include "Format470/CsvTextIds.h"
 #include "Records/InputsAndDisplays/CChrInputFileRecord.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
@@ -70,6 +71,8 @@ BOOL CChrInputFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     CheckTagRefLimits({m_Anchor[0] + m_Body.m_Width, m_Anchor[1] + m_Body.m_Height}, summary);
     if (!(m_Addresses.m_OptionBits & kNoAddressBit))
         AddAddressCrossRefs(registry);
+    if (!Profile().recordFields.securityLevels)
+        return TRUE;
     for (uint8_t level : {uint8_t(m_Colours.m_Levels & 0x0F), uint8_t(m_Colours.m_Levels >> 4)})
         if (level != 0)
             registry.ForwardSecurityReference({static_cast<int16_t>(level), CString(), m_ObjectName});
