@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Records/ButtonsAndCommands/ScreenChangeKinds.h"
 #include "Service/SerializerBuild.h"
 #include "SideFiles/CNumberListFile.h"
 #include "SideFiles/PictureLibraryFiles.h"
@@ -102,14 +103,9 @@ struct KindRevision
 
 // The fields the records of a format store their own way, which the documents tell every record they
 // make: each kind's revision, the rows of the project's alarm bit table that an alarm list's text
-// import asks for, the highest screen change kind a go-to-screen part stores (a higher one changes
-// nothing, and its special target reads back as a screen number), and whether an arc's radii are
-// rescaled with its points while a project is converted.
-// The screen change kinds 0 to the highest, as a mask of RecordProfile::screenChangeKinds.
-constexpr uint32_t ScreenChangeKindsUpTo(uint32_t highest)
-{
-    return (2u << highest) - 1;
-}
+// import asks for, the screen change kinds a go-to-screen part stores (another changes nothing, and
+// its special target reads back as a screen number), and whether an arc's radii are rescaled with its
+// points while a project is converted.
 
 struct RecordProfile
 {

@@ -9,6 +9,7 @@
 #include "Format330/Records/CBitCommandFileRecord.h"
 #include "Format330/Records/CWordCommandFileRecord.h"
 #include "Format410/Records/CScreenCommandFileRecord.h"
+#include "FormatProfile.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"

@@ -40,15 +40,10 @@ const ChangeKindRow kChangeKinds[] = {
 };
 // clang-format on
 
-bool IsStored(uint32_t kind, uint32_t kinds)
-{
-    return (kinds >> kind & 1) != 0;
-}
-
 const ChangeKindRow* RowOfKind(uint32_t kind, uint32_t kinds)
 {
     for (const ChangeKindRow& row : kChangeKinds)
-        if (row.kind == kind && IsStored(row.kind, kinds))
+        if (row.kind == kind && IsScreenChangeKindIn(kinds, row.kind))
             return &row;
     return nullptr;
 }
@@ -58,7 +53,7 @@ const ChangeKindRow* RowOfTarget(uint8_t mode, int32_t target, uint32_t kinds)
 {
     const ChangeKindRow* numberRow = nullptr;
     for (const ChangeKindRow& row : kChangeKinds)
-        if (row.mode == mode && IsStored(row.kind, kinds))
+        if (row.mode == mode && IsScreenChangeKindIn(kinds, row.kind))
         {
             if (row.target == target)
                 return &row;

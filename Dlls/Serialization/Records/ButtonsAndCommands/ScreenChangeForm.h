@@ -9,7 +9,7 @@
 
 #include "CArchive.h"
 #include "CString.h"
-#include "FormatProfile.h"
+#include "Records/ButtonsAndCommands/ScreenChangeKinds.h"
 #include "Records/Devices/UsedTagEntry.h"
 #include "Records/PartBases/PartRecordBlocks.h"
 
@@ -131,7 +131,7 @@ public:
     // format whose profile it is told; the bound keeps the fewer.
     uint32_t m_Kinds = ScreenChangeKindsUpTo(13);
     void BoundKinds(const RecordProfile& format);
-    bool StoresKind(uint32_t kind) const { return kind < 32 && (m_Kinds >> kind & 1) != 0; }
+    bool StoresKind(uint32_t kind) const { return IsScreenChangeKindIn(m_Kinds, kind); }
     // Whether a popup target stores the addresses of its position after the screen number's; a format
     // without them stores the screen number's address alone, and its position comes from the block.
     bool m_StoresPositionAddresses = true;
