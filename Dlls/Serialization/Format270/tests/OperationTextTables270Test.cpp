@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "DeviceManagerDouble.h"
@@ -73,24 +72,9 @@ protected:
         }
     }
 
-    LRESULT Exchange(UINT request, int category)
-    {
-        TextCsvExchange table;
-        table.m_Path = m_folder.File("texts.csv").c_str();
-        table.m_Category = category;
-        table.m_Separator = ",";
-        return SendToSlot(SLOT_SERIALIZER, request, reinterpret_cast<WPARAM>(&table),
-                          reinterpret_cast<LPARAM>(&m_request));
-    }
-    std::string Written() const { return TempFolder::Read(m_folder.File("texts.csv")); }
-    std::string Shown(size_t from) const
-    {
-        std::string shown;
-        const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
-        for (size_t i = from; i < boxes.size(); ++i)
-            shown += boxes[i].text + "\n";
-        return shown;
-    }
+    LRESULT Exchange(UINT request, int category) { return ExchangeTextTable(request, category, m_request); }
+    std::string Written() const { return TextTable(); }
+    std::string Shown(size_t from) const { return BoxesShownSince(from); }
 
     DeviceManagerDouble m_devices{m_services.m_process};
     RecordingWindow m_scripts;

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format270/Documents/ScreenDocuments270.h"
 #include "FormatProfile.h"
@@ -122,4 +123,27 @@ int Screens270::LoadMutants(const std::string& screen, unsigned seed, int count)
         EXPECT_EQ(TempFolder::Read(m_folder.File("mutant.scr")), bytes) << "mutant " << i;
     }
     return refused;
+}
+
+LRESULT Screens270::ExchangeTextTable(UINT request, int category, ScreenFileRequest& screen)
+{
+    TextCsvExchange table;
+    table.m_Path = m_folder.File("texts.csv").c_str();
+    table.m_Category = category;
+    table.m_Separator = ",";
+    return SendToSlot(SLOT_SERIALIZER, request, reinterpret_cast<WPARAM>(&table), reinterpret_cast<LPARAM>(&screen));
+}
+
+std::string Screens270::TextTable() const
+{
+    return TempFolder::Read(m_folder.File("texts.csv"));
+}
+
+std::string Screens270::BoxesShownSince(size_t count) const
+{
+    std::string shown;
+    const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
+    for (size_t i = count; i < boxes.size(); ++i)
+        shown += boxes[i].text + "\n";
+    return shown;
 }

@@ -31,6 +31,11 @@ protected:
     // Seeded mutants of the screen (bytes changed, cut short, grown), each loaded quietly from a file: each
     // loads whole or is refused, creating no object and leaving its file as it was. The count refused.
     int LoadMutants(const std::string& screen, unsigned seed, int count);
+    // A text table of the category exchanged (1068 or 1069) for the screen through the folder's
+    // "texts.csv"; the file's text; the texts of the message boxes shown since the count given.
+    LRESULT ExchangeTextTable(UINT request, int category, ScreenFileRequest& screen);
+    std::string TextTable() const;
+    std::string BoxesShownSince(size_t count) const;
     // The screens of Goldens270.h: "MAIN" number 3, "AB" number 2 with the options 1, 3 and 5, "LIB1"
     // number 4.
     static void FillBase(ScreenFileRequest& request);

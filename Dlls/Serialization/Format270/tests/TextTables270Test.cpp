@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "EditorFigures270.h"
@@ -49,16 +48,8 @@ protected:
                 new CObjectGroupItem(m_entities.AddRecord(EditorFigureOf(*figure)), 0, ""), 0, -1);
     }
 
-    LRESULT Exchange(UINT request, int category)
-    {
-        TextCsvExchange table;
-        table.m_Path = m_folder.File("texts.csv").c_str();
-        table.m_Category = category;
-        table.m_Separator = ",";
-        return SendToSlot(SLOT_SERIALIZER, request, reinterpret_cast<WPARAM>(&table),
-                          reinterpret_cast<LPARAM>(&m_request));
-    }
-    std::string Written() const { return TempFolder::Read(m_folder.File("texts.csv")); }
+    LRESULT Exchange(UINT request, int category) { return ExchangeTextTable(request, category, m_request); }
+    std::string Written() const { return TextTable(); }
 
     ScreenFileRequest m_request;
 };
@@ -103,9 +94,6 @@ TEST_F(TextTables270, ARectanglePastTheScreensLastColumnIsRefusedAtItsCell)
     const size_t before = m_boxes.Count();
     EXPECT_EQ(Exchange(WM_SER_IMPORT_TEXT_FILE, kDesignTable), 0);
     EXPECT_EQ(m_entities.m_window.Count(WM_SE_SET_RECORDS), 0);
-    std::string shown;
-    const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
-    for (size_t i = before; i < boxes.size(); ++i)
-        shown += boxes[i].text + "\n";
+    const std::string shown = BoxesShownSince(before);
     EXPECT_NE(shown.find("25024"), std::string::npos) << shown;
 }
