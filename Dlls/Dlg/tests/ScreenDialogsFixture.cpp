@@ -1,5 +1,7 @@
 #include "ScreenDialogsFixture.h"
 
+#include <string>
+
 #include "CString.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
@@ -73,16 +75,28 @@ void ScreenDialogsFixture::TearDown()
 
 int ScreenDialogsFixture::Run(int code, void* record)
 {
-    return m_createDialog(code, record);
+    return m_series != nullptr ? RunInSeries(m_series, code, record) : m_createDialog(code, record);
 }
 
+// The series' own templates ("LexiroEn.dll" beside its library) are current for the run, as the program
+// makes them current with the library.
 int ScreenDialogsFixture::RunInSeries(const char* library, int code, void* record)
 {
     HINSTANCE series = AfxLoadLibrary(InstalledFile(library).c_str());
+    const std::string path(library);
+    const std::string resourcesFile = path.substr(0, path.find_last_of('\\') + 1) + "LexiroEn.dll";
+    HINSTANCE resources = ::LoadLibraryA(InstalledFile(resourcesFile.c_str()).c_str());
+    EXPECT_NE(resources, nullptr) << resourcesFile;
     auto createDialog =
         series != nullptr ? reinterpret_cast<int (*)(int, void*)>(GetProcAddress(series, "CreateVQDlg")) : nullptr;
     EXPECT_NE(createDialog, nullptr) << library;
+    HINSTANCE current = AfxGetResourceHandle();
+    if (resources != nullptr)
+        AfxSetResourceHandle(resources);
     const int result = createDialog != nullptr ? createDialog(code, record) : IDCANCEL;
+    AfxSetResourceHandle(current);
+    if (resources != nullptr)
+        ::FreeLibrary(resources);
     if (series != nullptr)
         AfxFreeLibrary(series);
     return result;
