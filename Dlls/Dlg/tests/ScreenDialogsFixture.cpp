@@ -71,11 +71,19 @@ void ScreenDialogsFixture::TearDown()
         s_process->Table().RegisterSlot(slot, nullptr);
     s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
     AfxSetResourceHandle(m_previous);
+    if (m_keptSeries != nullptr)
+        AfxFreeLibrary(m_keptSeries);
+    m_keptSeries = nullptr;
 }
 
+// A series' library stays loaded until TearDown: the records its dialogs filled hold its objects.
 int ScreenDialogsFixture::Run(int code, void* record)
 {
-    return m_series != nullptr ? RunInSeries(m_series, code, record) : m_createDialog(code, record);
+    if (m_series == nullptr)
+        return m_createDialog(code, record);
+    if (m_keptSeries == nullptr)
+        m_keptSeries = AfxLoadLibrary(InstalledFile(m_series).c_str());
+    return RunInSeries(m_series, code, record);
 }
 
 // The series' own templates ("LexiroEn.dll" beside its library) are current for the run, as the program

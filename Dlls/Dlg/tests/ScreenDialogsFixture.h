@@ -36,6 +36,7 @@ protected:
     // load.
     int RunInSeries(const char* library, int code, void* record);
     const char* m_series = nullptr;
+    HINSTANCE m_keptSeries = nullptr;
     // Clicks a button of the dialog as the user does, posted so that the dialog's loop runs it.
     static void Click(HWND dialog, int control);
     static bool IsEnabled(HWND dialog, int control);
