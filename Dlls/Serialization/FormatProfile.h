@@ -165,6 +165,10 @@ struct RecordProfile
     // 3.10: the bit as the record holds it, the editor's option as its record was made).
     bool messageDisplayOption = true;
     uint32_t numInputSettingBlockSize = 28;
+    // The numeric display and input store their extra block and conversion expressions, and the input
+    // its third address. Without them (format 2.70) those editor fields stay as the editor's record held
+    // them, and the input's limit bits 3, 6 and 7 as the record held them.
+    bool numericLaterBlocks = true;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;
