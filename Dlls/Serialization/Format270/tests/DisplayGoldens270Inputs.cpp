@@ -207,6 +207,9 @@ std::vector<golden410::PartGolden> InputAndLogPartGoldens()
 {
     return {{TYPE_ALARM_LOG, AlarmLogGolden(), {{0u, kKindItem}}, {}, "", {kAlarmLogAreaAt}},
             {TYPE_BAR_GRAPH, BarGraphGolden(), {{0u, kKindItem}}},
-            {TYPE_CALENDAR, CalendarGolden(1, kPanelFontCode), {{0u, kKindItem}}}};
+            {TYPE_CALENDAR, CalendarGolden(1, kPanelFontCode), {{0u, kKindItem}}},
+            {TYPE_CHR_INPUT, ChrInputGolden(16, kPanelFontCode), {{0u, kKindItem}}},
+            {TYPE_NUM_INPUT, NumInputGolden(16, kPanelFontCode), {{0u, kKindItem}}},
+            {TYPE_NUM_DISPLAY, NumDisplayGolden(16, kPanelFontCode), {{0u, kKindItem}}}};
 }
 } // namespace golden270
