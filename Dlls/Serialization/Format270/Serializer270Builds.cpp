@@ -185,6 +185,7 @@ constexpr RecordProfile kRecordFields270 = []
     fields.decimalPointChar = false;
     fields.numInputSettingBlockSize = 24;
     fields.numericLaterBlocks = false;
+    fields.selectorOptionTail = false;
     return fields;
 }();
 

@@ -203,13 +203,16 @@ std::string NumDisplayGolden(uint8_t device, uint8_t fontCode)
     return bytes.Bytes();
 }
 
+// The inputs and the numeric display address the generated controller's word device: the editor's
+// check counts an input's second and third addresses only where the device manager knows the address.
 std::vector<golden410::PartGolden> InputAndLogPartGoldens()
 {
+    using golden410::kWordDevice;
     return {{TYPE_ALARM_LOG, AlarmLogGolden(), {{0u, kKindItem}}, {}, "", {kAlarmLogAreaAt}},
             {TYPE_BAR_GRAPH, BarGraphGolden(), {{0u, kKindItem}}},
             {TYPE_CALENDAR, CalendarGolden(1, kPanelFontCode), {{0u, kKindItem}}},
-            {TYPE_CHR_INPUT, ChrInputGolden(16, kPanelFontCode), {{0u, kKindItem}}},
-            {TYPE_NUM_INPUT, NumInputGolden(16, kPanelFontCode), {{0u, kKindItem}}},
-            {TYPE_NUM_DISPLAY, NumDisplayGolden(16, kPanelFontCode), {{0u, kKindItem}}}};
+            {TYPE_CHR_INPUT, ChrInputGolden(kWordDevice, kPanelFontCode), {{0u, kKindItem}}},
+            {TYPE_NUM_INPUT, NumInputGolden(kWordDevice, kPanelFontCode), {{0u, kKindItem}}},
+            {TYPE_NUM_DISPLAY, NumDisplayGolden(kWordDevice, kPanelFontCode), {{0u, kKindItem}}}};
 }
 } // namespace golden270

@@ -103,6 +103,9 @@ public:
     SelectorTailBlock m_Tail;
     std::array<int32_t, 2> m_DesignOffset = {}; // in memory only: the body's area within the part
 
+    // The option block's stored bytes: its mode, flag and value alone where the profile stores no
+    // selectorOptionTail.
+    uint32_t OptionBlockSize() const;
     // The rectangle a load gives the editor: the face and the levers in use.
     void RectangleToEditor(SelectorSwitchRecord& selector) const;
 
