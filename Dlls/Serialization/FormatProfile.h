@@ -165,6 +165,14 @@ struct RecordProfile
     // 3.10: the bit as the record holds it, the editor's option as its record was made).
     bool messageDisplayOption = true;
     uint32_t numInputSettingBlockSize = 28;
+    // The numeric display and input store their extra block and conversion expressions, and the input
+    // its third address. Without them (format 2.70) those editor fields stay as the editor's record held
+    // them, and the input's limit bits 3, 6 and 7 as the record held them.
+    bool numericLaterBlocks = true;
+    // The selector switch's option block holds, after its mode, flag and value, the flags byte (bit 0
+    // the editor's common flag), the security groups and two bytes (8 bytes). Without them (format 2.70)
+    // the block is 4 bytes and a load leaves the editor's common flag as it was.
+    bool selectorOptionTail = true;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;

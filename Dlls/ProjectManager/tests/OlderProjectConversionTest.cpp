@@ -115,7 +115,7 @@ OlderFormat OfGoldens(const char* label, const char* series, const char* name, i
 
 OlderFormat Format270(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.70", 8, {"objects a base screen 126\n"});
+    return OfGoldens(label, series, "2.70", 8, {"objects a base screen 135\n"});
 }
 
 OlderFormat Format330(const char* label, const char* series)
