@@ -17,6 +17,7 @@
 #include "AlarmParts270Goldens.h"
 #include "OperationParts270Goldens.h"
 #include "Goldens330.h"
+#include "Goldens310.h"
 #include "DisplayParts330Goldens.h"
 #include "OperationParts330Goldens.h"
 #include "LampAndMessageParts410Goldens.h"
@@ -575,6 +576,48 @@ void LoggingSettingsFile330(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.loggingExtension] = golden330::LoggingSettingsFile(kAlarmGroups330);
 }
 
+// Format 3.10: the binary project file of a station entry, its script switched off.
+void BinaryProjectFile310(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.projectFileExtension] =
+        golden310::ExpectedImage310({{"OPER", 2, 0x0002, "Line hall"}}, golden310::Script::Off, spec.model);
+}
+
+// The parts of a 3.10 base screen: an alarm list display alone and another in a part group of the
+// 12-byte marker without a name, then every part kind of format 3.10.
+std::vector<golden410::PartGolden> PartArea310(const Project410Spec& spec)
+{
+    const golden410::PartGolden member = AlarmList330();
+    const std::string marker = golden270::PartGroup(1);
+    const auto memberAt = static_cast<uint32_t>(marker.size());
+    std::vector<golden410::PartGolden> parts = {
+        member,
+        {kPartGroup, marker + member.bytes, {{memberAt, memberAt + member.indexed[0].second}}, {}, "",
+         {memberAt + golden410::kAlarmListAreaAt}}};
+    for (const golden410::PartGolden& part : golden310::PartGoldens310(spec.panelTextKind))
+        parts.push_back(part);
+    return parts;
+}
+
+void BaseScreens310(const Project410Spec& spec, Files& files)
+{
+    BaseScreensOf(PartArea310(spec), spec, files);
+}
+
+// The 3.30 file of sixteen nodes without the address table that follows the O/I link section (its
+// sub-host entry and its two addresses, 24 bytes), the address lists of the panel's uses after it.
+constexpr size_t kCommAddressTable330 = 24;
+
+void CommSettingsFile310(const Project410Spec& spec, Files& files)
+{
+    golden410::CommPanel panel = spec.commPanel;
+    panel.storedHosts = kCommNodes330;
+    std::string file = golden410::CommSettingsFileOfOwnValues(panel);
+    const size_t lists = static_cast<size_t>(panel.triggerLists) * golden410::CommTriggerListOfNoCommand().size();
+    file.erase(file.size() - lists - kCommAddressTable330, kCommAddressTable330);
+    files[spec.name + "." + spec.commSettingsExtension] = file;
+}
+
 // Format 2.70: the binary project file of no alarm-log blocks at the layout's defaults, saved from the
 // version text 2.70 (70 00 02) with the project's model.
 constexpr uint16_t kNoAlarmLogEstimate270 = 1392;
@@ -710,6 +753,10 @@ const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,  &PopupScree
                             &RecipeFile,           &ScriptCodeFile, &CommSettingsFile330,
                             &LoggingSettingsFile330, &ScreenList};
 
+// Format 3.10 keeps the files of 3.30, in its own layouts where it has them.
+const FileRow kRows310[] = {&BinaryProjectFile310, &BaseScreens310,      &PopupScreens,           &RecipeFile,
+                            &ScriptCodeFile,       &CommSettingsFile310, &LoggingSettingsFile330, &ScreenList};
+
 // Format 2.70: the binary project file, the figure screens, the communication settings file and the
 // screen list, with the recipe file the open reads through the current serializer and the empty script
 // code file, both of the 4.10 layout as for 3.30.
@@ -726,6 +773,7 @@ const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)
                                   {420, std::begin(kRows420), std::end(kRows420)},
                                   {450, std::begin(kRows450), std::end(kRows450)},
                                   {330, std::begin(kRows330), std::end(kRows330)},
+                                  {310, std::begin(kRows310), std::end(kRows310)},
                                   {270, std::begin(kRows270), std::end(kRows270)}};
 
 std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::PartGolden>& parts)
@@ -888,6 +936,8 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
         return static_cast<int>(BaseFixtureParts().size());
     if (spec.format == 330)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea330(spec)));
+    if (spec.format == 310)
+        return spec.figureRounds * (FigureCount() + PartObjects(PartArea310(spec)));
     if (spec.format == 270)
         return spec.figureRounds *
                (static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea270(spec)));
@@ -902,6 +952,8 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
 std::map<int32_t, std::string> Project410Generator::MainAddresses(const Project410Spec& spec)
 {
     // The fixture parts of the 4.50 screens name no main address.
+    if (spec.format == 310)
+        return MainAddressesOf(PartArea310(spec));
     if (spec.format != 330)
         return spec.format == 410 || spec.format == 420 ? MainAddresses() : std::map<int32_t, std::string>();
     return MainAddressesOf(PartArea330(spec));
