@@ -536,21 +536,28 @@ golden410::PartGolden AlarmList330()
             {golden410::kAlarmListAreaAt}};
 }
 
-// The parts of a 3.30 base screen: an alarm list display alone and another in a part group "G1", then
-// every display kind of format 3.30 and every operation kind.
-std::vector<golden410::PartGolden> PartArea330(const Project410Spec& spec)
+// An alarm list display alone and another in a part group of the marker given, then the parts given.
+std::vector<golden410::PartGolden> AlarmListsBefore(const std::string& marker,
+                                                    const std::vector<std::vector<golden410::PartGolden>>& lists)
 {
     const golden410::PartGolden member = AlarmList330();
-    const std::string marker = golden410::PartGroup(1, "G1");
     const auto memberAt = static_cast<uint32_t>(marker.size());
     std::vector<golden410::PartGolden> parts = {
         member,
         {kPartGroup, marker + member.bytes, {{memberAt, memberAt + member.indexed[0].second}}, {}, "",
          {memberAt + golden410::kAlarmListAreaAt}}};
-    for (const std::vector<golden410::PartGolden>& list : {golden330::DisplayPartGoldens(spec.panelTextKind), golden330::OperationPartGoldens()})
+    for (const std::vector<golden410::PartGolden>& list : lists)
         for (const golden410::PartGolden& part : list)
             parts.push_back(part);
     return parts;
+}
+
+// The parts of a 3.30 base screen: an alarm list display alone and another in a part group "G1", then
+// every display kind of format 3.30 and every operation kind.
+std::vector<golden410::PartGolden> PartArea330(const Project410Spec& spec)
+{
+    return AlarmListsBefore(golden410::PartGroup(1, "G1"),
+                            {golden330::DisplayPartGoldens(spec.panelTextKind), golden330::OperationPartGoldens()});
 }
 
 void BaseScreens330(const Project410Spec& spec, Files& files)
@@ -561,11 +568,16 @@ void BaseScreens330(const Project410Spec& spec, Files& files)
 // The node table of format 3.30 keeps sixteen nodes.
 constexpr int kCommNodes330 = 16;
 
-void CommSettingsFile330(const Project410Spec& spec, Files& files)
+golden410::CommPanel CommPanel330(const Project410Spec& spec)
 {
     golden410::CommPanel panel = spec.commPanel;
     panel.storedHosts = kCommNodes330;
-    files[spec.name + "." + spec.commSettingsExtension] = golden410::CommSettingsFileOfOwnValues(panel);
+    return panel;
+}
+
+void CommSettingsFile330(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.commSettingsExtension] = golden410::CommSettingsFileOfOwnValues(CommPanel330(spec));
 }
 
 // The logging list with its two entries in use and an alarm log of three groups.
@@ -587,16 +599,7 @@ void BinaryProjectFile310(const Project410Spec& spec, Files& files)
 // 12-byte marker without a name, then every part kind of format 3.10.
 std::vector<golden410::PartGolden> PartArea310(const Project410Spec& spec)
 {
-    const golden410::PartGolden member = AlarmList330();
-    const std::string marker = golden270::PartGroup(1);
-    const auto memberAt = static_cast<uint32_t>(marker.size());
-    std::vector<golden410::PartGolden> parts = {
-        member,
-        {kPartGroup, marker + member.bytes, {{memberAt, memberAt + member.indexed[0].second}}, {}, "",
-         {memberAt + golden410::kAlarmListAreaAt}}};
-    for (const golden410::PartGolden& part : golden310::PartGoldens310(spec.panelTextKind))
-        parts.push_back(part);
-    return parts;
+    return AlarmListsBefore(golden270::PartGroup(1), {golden310::PartGoldens310(spec.panelTextKind)});
 }
 
 void BaseScreens310(const Project410Spec& spec, Files& files)
@@ -610,8 +613,7 @@ constexpr size_t kCommAddressTable330 = 24;
 
 void CommSettingsFile310(const Project410Spec& spec, Files& files)
 {
-    golden410::CommPanel panel = spec.commPanel;
-    panel.storedHosts = kCommNodes330;
+    const golden410::CommPanel panel = CommPanel330(spec);
     std::string file = golden410::CommSettingsFileOfOwnValues(panel);
     const size_t lists = static_cast<size_t>(panel.triggerLists) * golden410::CommTriggerListOfNoCommand().size();
     file.erase(file.size() - lists - kCommAddressTable330, kCommAddressTable330);

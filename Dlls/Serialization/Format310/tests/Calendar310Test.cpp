@@ -1,16 +1,16 @@
 // The format-3.10 calendar against its layout: stored from the editor's record on every screen kind with
 // the bytes its tables give (the head's 1, the level after the design), loaded back byte for byte and
-// given back to the editor; the text pair's padding; the packed alarm fields; the option bits read
-// back; the security group's width; the cross references; the rows of the 2.90 calendar; counts beyond
-// their tables and streams cut short failing the load; the harness rows over the 3.10 profile.
+// given back to the editor; the option bits read back; the security group's width; the parts colour of
+// a calendar of no design; the harness rows over the 3.10 profile; and the cases of every format of the
+// record (CalendarRecordCases.h: the text pair, the packed alarm fields, the cross references, the rows
+// of the 2.90 calendar, the damaged streams) over the 3.10 profile.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "CCrossRefRegistry.h"
-#include "CsvRowRoundTrip410.h"
+#include "CalendarRecordCases.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "Format310/Records/CCalendarFileRecord.h"
@@ -34,9 +34,8 @@ using PartRecords270::Store;
 const FormatProfile& k310 = ser310::kTavo310Profile;
 constexpr int kLibrary = 2;
 constexpr int32_t kCalendarKind = 520;
-constexpr int kYear = 0, kMonth = 1, kWeekday = 3, kMinute = 5, kSecond = 6;
-constexpr size_t kHeadAt = 24, kBlockAt = 44, kAddressAt = kBlockAt + 28, kDisplayAt = kAddressAt + 8;
-constexpr size_t kSecurityAt = kDisplayAt + 12 + 4 * 3;
+constexpr int kYear = 0, kMonth = 1, kWeekday = 3, kSecond = 6;
+constexpr size_t kBlockAt = 44;
 
 std::unique_ptr<CFileRecord> Loaded(int screenKind, const std::string& bytes)
 {
@@ -102,52 +101,6 @@ TEST_F(Calendar310, StoresItsLayoutOnEveryScreenKindAndLoadsBackByteForByte)
     }
 }
 
-// The pad count is 3 - ((length of both texts - 1) AND 3): both empty give a pair of its two zeros,
-// one character a pair of 6 bytes, so that the head and the pair fill 16.
-TEST_F(Calendar310, TheTextPairEndsTheHeadOnAFourByteBoundary)
-{
-    const struct
-    {
-        const char* name;
-        uint8_t blockOffset;
-    } cases[] = {{"", 16}, {"A", 20}, {"Cale", 20}, {"Calen", 24}};
-    for (const auto& c : cases)
-    {
-        m_calendar.NameText() = c.name;
-        const std::string bytes = Saved(0, m_calendar);
-        EXPECT_EQ(c.blockOffset, static_cast<uint8_t>(bytes[kHeadAt])) << c.name;
-        EXPECT_EQ(24u + c.blockOffset + 28 + 8 + 12 + 4 * 3 + 4, bytes.size()) << c.name;
-        EXPECT_EQ(CString(c.name), static_cast<CPartFileRecord&>(*Loaded(0, bytes)).m_ObjectName) << c.name;
-    }
-}
-
-// A value from 1 to 99 is stored as two BCD digits, 0 and anything above 99 as 0; a weekday outside 0
-// to 6 leaves its byte.
-TEST_F(Calendar310, AlarmFieldsAreStoredAsTwoBcdDigits)
-{
-    const struct
-    {
-        uint32_t year;
-        uint8_t stored;
-        uint32_t readBack;
-    } cases[] = {{0, 0, 0}, {7, 0x07, 7}, {45, 0x45, 45}, {99, 0x99, 99}, {123, 0, 0}};
-    for (const auto& c : cases)
-    {
-        m_calendar.SetItem(kYear, 1, c.year, 0);
-        const std::string bytes = Saved(0, m_calendar);
-        EXPECT_EQ(c.stored, static_cast<uint8_t>(bytes[kBlockAt + 22])) << c.year;
-        CalendarRecord back;
-        Loaded(0, bytes)->ToEditorObject(back);
-        EXPECT_EQ(c.readBack, back.FirstSetValue(kYear)) << c.year;
-    }
-    m_calendar.SetItem(kWeekday, 1, 5, 0);
-    m_calendar.SetItem(kMinute, 1, 30, 0);
-    const std::string bytes = Saved(0, m_calendar);
-    EXPECT_EQ(0x53, bytes[kBlockAt + 20]);
-    EXPECT_EQ(0x30, bytes[kBlockAt + 26]);
-    EXPECT_EQ(5, bytes[kBlockAt + 27]);
-}
-
 // Style bits 6 and 7 together name no style: the editor's stays; display kind 2 is calendar mode 1
 // with the format left as the editor held it.
 TEST_F(Calendar310, TheOptionBitsAndTheDisplayKindReadBackAsTheTablesGive)
@@ -165,6 +118,14 @@ TEST_F(Calendar310, TheOptionBitsAndTheDisplayKindReadBackAsTheTablesGive)
     EXPECT_EQ(2, DesignType(noDesign));
 }
 
+// The parts colour of a calendar of no design is its colour number.
+TEST_F(Calendar310, ThePartsColourOfACalendarOfNoDesignIsItsColourNumber)
+{
+    m_calendar.AddressMode() = 1;
+    DesignType(m_calendar) = 2;
+    EXPECT_EQ(3, Saved(0, m_calendar)[kBlockAt + 9]);
+}
+
 // A library screen keeps the group in 32 bits; elsewhere its high bits are lost.
 TEST_F(Calendar310, TheSecurityGroupIsAByteButOnALibraryScreen)
 {
@@ -176,65 +137,6 @@ TEST_F(Calendar310, TheSecurityGroupIsAByteButOnALibraryScreen)
         Loaded(screenKind, bytes)->ToEditorObject(back);
         EXPECT_EQ(screenKind == kLibrary ? 0x1234 : 0x34, LevelB(back)) << screenKind;
     }
-}
-
-// A calendar of no design (display kind 2) without a device counts once among the objects without an
-// address, and with one uses its address; its security group is a use of that group. The parts colour
-// of a calendar of no design is its colour number.
-TEST_F(Calendar310, CrossReferencesCountTheAddressOfACalendarOfNoDesignAndItsGroup)
-{
-    const struct
-    {
-        uint8_t displayKind;
-        uint8_t device;
-        uint32_t used;
-        uint32_t withoutAddress;
-    } cases[] = {{1, 1, 0, 0}, {2, 1, 1, 0}, {2, 0, 0, 1}};
-    for (const auto& c : cases)
-    {
-        std::string bytes = Patched(CalendarGolden(), kBlockAt, c.displayKind);
-        bytes[kAddressAt] = static_cast<char>(c.device);
-        CCrossRefRegistry registry;
-        registry.m_ScreenSummary.ScreenWidth() = 320;
-        registry.m_ScreenSummary.ScreenHeight() = 240;
-        ASSERT_TRUE(Loaded(0, bytes)->AddCrossReferences(0, registry));
-        EXPECT_EQ(c.used, registry.m_ScreenSummary.m_SecondAddresses.GetCount()) << int(c.displayKind);
-        EXPECT_EQ(c.withoutAddress, registry.m_ScreenSummary.AddressProblemCount()) << int(c.displayKind);
-        ASSERT_EQ(1u, registry.SecurityUses().size());
-        EXPECT_EQ(9, registry.SecurityUses().front()->m_GroupNumber);
-    }
-    m_calendar.AddressMode() = 1;
-    DesignType(m_calendar) = 2;
-    EXPECT_EQ(3, Saved(0, m_calendar)[kBlockAt + 9]);
-}
-
-// The general row holds the alarm address alone (none for calendar mode 0); the design row an empty
-// design title for a calendar of no design; the text table writes nothing.
-TEST_F(Calendar310, EveryRowReadsBackUnchanged)
-{
-    for (int colour = 0; colour < 256; ++colour)
-        m_services.m_colourTexts[colour].Format("%03d", colour);
-    m_services.m_screenSizes[m_calendar.m_OwnerKey] = POINT{320, 240};
-    std::unique_ptr<CFileRecord> record = PartRecords270::Make(kCalendarKind, 0, k310);
-    for (uint32_t mode : {0u, 1u, 2u})
-    {
-        m_calendar.AddressMode() = mode;
-        const std::vector<std::string> rows =
-            CsvRowRoundTrip410::RowsReadBackAsWritten(*record, m_calendar, m_calendar);
-        EXPECT_EQ(mode != 0, rows[0].find("D500") != std::string::npos) << rows[0];
-        EXPECT_EQ(std::string::npos, rows[0].find("T20073")) << rows[0];
-        EXPECT_TRUE(rows[1].empty()) << rows[1];
-    }
-}
-
-TEST_F(Calendar310, CountsBeyondTheirTablesAndCutStreamsFailTheLoad)
-{
-    const std::string golden = CalendarGolden();
-    PartRecords270::ExpectLoadsRefused(kCalendarKind, golden,
-                                       {{"21 design entries", Patched(golden, kDisplayAt + 10, 21)},
-                                        {"4 design entries of 3", Patched(golden, kDisplayAt + 11, 2)},
-                                        {"no security block", golden.substr(0, kSecurityAt)}},
-                                       k310);
 }
 
 // The harness rows: the calendar of the golden saved from the editor's record and numbered as the
@@ -281,6 +183,10 @@ TEST_P(CalendarRows310, StoresItsLayoutLoadsItBackAndRefusesItCutShort)
 {
     RecordKindHarness::Run(GetParam(), m_services);
 }
+
+INSTANTIATE_TEST_SUITE_P(Format310, CalendarRecordCases,
+                         ::testing::Values(CalendarFormat{"Format310", &k310, [] { return CalendarGolden(); }, 4}),
+                         [](const ::testing::TestParamInfo<CalendarFormat>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Format310, CalendarRows310, ::testing::Values(CalendarRow(0), CalendarRow(kLibrary)),
                          [](const ::testing::TestParamInfo<RecordKindRow>& info) { return info.param.name; });
