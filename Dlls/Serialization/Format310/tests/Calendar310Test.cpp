@@ -1,7 +1,7 @@
 // The format-3.10 calendar against its layout: stored from the editor's record on every screen kind with
 // the bytes its tables give (the head's 1, the level after the design), loaded back byte for byte and
-// given back to the editor; the option bits read back; the security group's width; the parts colour of
-// a calendar of no design; the harness rows over the 3.10 profile; and the cases of every format of the
+// given back to the editor (but the parts colour); the option bits read back; the security group's
+// width; the parts colour of a calendar of no design; the harness rows over the 3.10 profile; and the cases of every format of the
 // record (CalendarRecordCases.h: the text pair, the packed alarm fields, the cross references, the rows
 // of the 2.90 calendar, the damaged streams) over the 3.10 profile.
 #include <gtest/gtest.h>
