@@ -17,7 +17,8 @@
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
 // The series and the older format are parameters (--series=Rask, the default, with --format=4.10, the
-// default, --format=4.20 or --format=4.50; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30; --series=Cimo,
+// default, --format=4.20 or --format=4.50; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
+// --series=Tavo with --format=3.10; --series=Cimo,
 // Lobi, Mivo or Brax with --format=2.70): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
@@ -35,7 +36,7 @@
 // and the graphic displays and design parts, the popup screens and the screen list) with the
 // recipe and script code files its open reads.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|2.70]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.70]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -148,6 +149,7 @@ const OlderFormat kOlderFormats[] = {
     {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false, false, true},
     {"Cimo", 15, 330, "3.30", "Cimo\\CimoSerialization_330.dll", false, false, true},
     {"Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll", false, false, true},
+    {"Tavo", 23, 310, "3.10", "Tavo\\TavoSerialization_310.dll", false, false, true},
     {"Cimo", 15, 270, "2.70", "Cimo\\CimoSerialization_270.dll", false, false, false},
     {"Lobi", 21, 270, "2.70", "Lobi\\LobiSerialization_270.dll", false, false, false},
     {"Mivo", 19, 270, "2.70", "Mivo\\MivoSerialization_270.dll", false, false, false},
@@ -849,7 +851,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.20|4.50|3.30|2.70]\n");
+               "[--format=4.10|4.20|4.50|3.30|3.10|2.70]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.

@@ -16,6 +16,9 @@
 // project file's, logging settings' and recipes' addresses, "Picture.dat" with the packed picture
 // package of two raster pictures in two libraries, and the fixture screens of the 4.50 documents (a
 // numeric display and a numeric input on each base screen, a character input on each popup).
+// A format-3.10 folder (310) holds the files of 3.30 in the 3.10 layouts: the 3.10 binary project file,
+// the part group of no name, the parts of format 3.10 (its own calendar and numeric input) and the
+// communication settings file without its address table.
 // A format-2.70 folder (270) holds the binary project file of no alarm-log blocks, the base screens of
 // a figure of each kind 0 to 12 a round, empty popup screens and the screen list, from the 2.70 goldens.
 // A format-3.30 folder (330) holds the files of the 3.30 goldens: the binary project file of a station
@@ -72,7 +75,7 @@ struct Project410Spec
     // missing leaves them.
     bool tagFilesUnpacked = false;
     // The project format: 410, 420 (the 4.10 files with the 4.20 binary project file), 450 (the files of
-    // format 4.50 that its readers read), 330 or 270.
+    // format 4.50 that its readers read), 330, 310 or 270.
     int format = 410;
 };
 
