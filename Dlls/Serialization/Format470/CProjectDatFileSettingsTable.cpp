@@ -20,6 +20,7 @@
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "Records/Settings/CLoggingSettingsCsv.h"
 #include "SettingsTable/AddressRegistrar.h"
+#include "SettingsTable/SettingsTableFormat.h"
 #include "SettingsTable/SettingsTableLine.h"
 #include "SlotTable.h"
 
@@ -72,7 +73,28 @@ LPARAM Lp(const void* record)
 {
     return reinterpret_cast<LPARAM>(record);
 }
+
+// The titles of the head's third line.
+constexpr UINT kTitles[] = {TXT_UI_SER_SETTINGS_TITLE, TXT_UI_SER_HEADING_CONDITION_1,
+                            TXT_UI_SER_HEADING_CONDITION_2, TXT_UI_SER_HEADING_CONDITION_4,
+                            TXT_UI_SER_HEADING_CONDITION_8};
+
+int WriteTableBlocks(const FormatProfile& profile, TextCsvExchange& request, CCsvFile& file)
+{
+    return CProjectDatFile(profile).WriteSettingsTable(request, file);
+}
+
+int ReadTableBlocks(const FormatProfile& profile, TextCsvExchange& request, CCsvFile& file, CDWordArray& registered)
+{
+    CProjectDatFile worker(profile);
+    const int result = worker.ReadSettingsTable(request, file);
+    AddressRegistrar(registered).Adopt(worker.m_registeredHandles);
+    return result;
+}
 } // namespace
+
+const SettingsTableFormat CProjectDatFile::kSettingsTable = {kTitles, static_cast<int>(std::size(kTitles)),
+                                                             &WriteTableBlocks, &ReadTableBlocks};
 
 int CProjectDatFile::WriteSettingsTable(TextCsvExchange& request, CCsvFile& file)
 {
