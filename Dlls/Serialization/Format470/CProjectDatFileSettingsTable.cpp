@@ -208,6 +208,9 @@ int CProjectDatFile::ReadTriggerBlock(ProjectTriggerSetting& trigger, CCsvFile& 
     trigger.m_Condition.m_ConditionKind = static_cast<uint32_t>(kind);
     if (kind < 0)
         return Refused(line, TXT_MSG_SER_CONDITION_TYPE);
+    // The kinds the writer gives no condition cell end the line after their name.
+    if (kind != 0 && !HasCondition(kind))
+        return line.Finish() ? 1 : 0;
     if (!line.CheckUiLabel(kConditionLabel) || !line.ReadText(text))
         return 0;
     if (kind == 0)
@@ -216,8 +219,6 @@ int CProjectDatFile::ReadTriggerBlock(ProjectTriggerSetting& trigger, CCsvFile& 
             return Refused(line, TXT_MSG_SER_VALUE_NOT_TAKEN);
         trigger.m_Condition.m_ConditionNumbers[0] = 0;
     }
-    else if (!HasCondition(kind))
-        return Refused(line, TXT_MSG_SER_CONDITION_TYPE);
     else
     {
         FigureTextRecord condition;

@@ -452,8 +452,8 @@ TEST_F(SettingsTableRequests, EachVariantWritesItsOwnPairsAndIsReadBackByTheSame
     const Variant variants[] = {
         {"a trigger on every cycle", kind(0), 11, "T20148,T20154,5,T20155,Always,T20077,",
          [](Lines& l) { l[10][6] = "x"; }, "Line 11, column 7: M25017"},
-        {"a trigger on a screen closing", kind(2), 11, "T20148,T20154,5,T20155,Screen Close", nullptr,
-         "Line 11, column 6: M25012"},
+        {"a trigger on a screen closing, read back without a condition cell", kind(2), 11,
+         "T20148,T20154,5,T20155,Screen Close", nullptr, nullptr},
         {"sixteen alarm addresses an item",
          [](TextCsvExchange& r)
          {

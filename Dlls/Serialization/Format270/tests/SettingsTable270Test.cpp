@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "Contracts/ProjectManager/TextCsvExchange.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "CsvTableLines.h"
+#include "RecordingWindow.h"
+#include "Records/Monitor/DataBlockRecord.h"
 #include "TextTablesFixture.h"
 
 namespace SettingsTable270Test
@@ -196,6 +199,7 @@ TEST_F(SettingsTable270, ADamagedTableIsRefusedAtItsFirstErrorAndGivesItsAddress
         {"another log's label", set(7, 4, "Log 1 Source Address"), "Line 7, column 4: M25012", true},
         {"a log pair the flags lack", append(7, {"Log 2 Output Address 1", "D62"}),
          "Line 7, column 10: M25018", true},
+        {"a table cut after the alarm log", [](Lines& l) { l.resize(6); }, "Line 7, column 1: M25012", true},
     };
     const Lines exported = Export();
     for (const Case& c : cases)
@@ -224,6 +228,34 @@ TEST_F(SettingsTable270, ADamagedTableIsRefusedAtItsFirstErrorAndGivesItsAddress
         std::sort(released.begin(), released.end());
         EXPECT_EQ(released, registered) << c.name;
     }
+}
+
+// A trigger whose kind has no condition (screen open) is written with its script and kind alone and
+// reads back so; script 3 is one the script manager knows.
+TEST_F(SettingsTable270, ATriggerWithoutConditionReadsBack)
+{
+    RecordingWindow scripts([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                            { return message == WM_SCRIPT_GET_SCRIPT &&
+                                     reinterpret_cast<DataBlockRecord*>(lParam)->m_ScriptNumber == 3; });
+    m_services.m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, scripts.Handle());
+    TextCsvExchange request;
+    Fill(request, true);
+    ProjectTriggerSetting& trigger = request.m_Bundle.m_Settings.m_Trigger;
+    trigger.m_EnableFlag = 1;
+    trigger.m_ScriptNumber = 3;
+    trigger.m_Condition.m_ConditionKind = 1;
+    ASSERT_EQ(SendTable(WM_SER_EXPORT_TEXT_TABLE, request), 1);
+    const Lines table = CellsOf(TempFolder::Read(m_folder.File("settings.csv")));
+    ASSERT_GE(table.size(), 9u);
+    EXPECT_EQ(Written(table[8]), (Cells{"T20148", "T20154", "3", "T20155", "Screen Open"}));
+
+    TextCsvExchange back;
+    Fill(back, false);
+    ProjectTriggerSetting& read = back.m_Bundle.m_Settings.m_Trigger;
+    read.m_EnableFlag = 1;
+    ASSERT_EQ(SendTable(WM_SER_IMPORT_TEXT_TABLE, back), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    EXPECT_EQ(read.m_ScriptNumber, 3u);
+    EXPECT_EQ(read.m_Condition.m_ConditionKind, 1u);
 }
 
 TEST_F(SettingsTable270, ATableOfAnotherFormatNumberTouchesNothing)
