@@ -9,17 +9,16 @@
 #include <random>
 #include <string>
 
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Goldens270.h"
 #include "Records/Communication/CommInterfaceSetting.h"
-#include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Communication/SubCommand.h"
 #include "Records/Communication/UserCommSetting.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SeededMutation.h"
+#include "UserCommDatabaseAnswers.h"
 
 namespace
 {
@@ -171,21 +170,7 @@ class CommInterfaceRecords270Test : public CommSettings270Test
 protected:
     CommInterfaceRecords270Test()
     {
-        m_database.SetScript(
-            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_PDB_GET_COMM_SETTINGS_EXTENSION)
-                    *reinterpret_cast<CString*>(lParam) = "vqc";
-                else if (message == WM_PDB_GET_PROTOCOL_TYPES)
-                {
-                    LinkSetting* port = LinkSetting::Create(0);
-                    port->m_AllowedFunctions.Add(16);
-                    reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(TakeOwnership(port));
-                }
-                else
-                    return 0;
-                return 1;
-            });
+        m_database.SetScript(&UserCommDatabaseAnswers::Answer);
     }
 
     // The golden file's project, whose USB port (kind 5) serves type 16 with the interface "Link" of

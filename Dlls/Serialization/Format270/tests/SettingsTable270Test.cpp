@@ -220,13 +220,7 @@ TEST_F(SettingsTable270, ADamagedTableIsRefusedAtItsFirstErrorAndGivesItsAddress
         EXPECT_EQ(back.m_Bundle.m_Settings.m_OlderBinaryFile.m_LinkAddress, 0u)
             << c.name << ": nothing taken over";
         EXPECT_EQ(back.m_Bundle.m_CellTable.m_AlarmTag1, 0u) << c.name;
-        std::vector<uint32_t> registered;
-        for (uint32_t handle : m_handles)
-            if (m_devices.m_unregistered.count(handle) == 0)
-                registered.push_back(handle);
-        std::vector<uint32_t> released = m_devices.m_released;
-        std::sort(released.begin(), released.end());
-        EXPECT_EQ(released, registered) << c.name;
+        EXPECT_EQ(m_devices.ReleasedInOrder(), m_devices.RegisteredAnew(m_handles)) << c.name;
     }
 }
 
