@@ -19,6 +19,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "SeededMutation.h"
 #include "UserCommDatabaseAnswers.h"
+#include "UserProtocolBodies.h"
 
 namespace
 {
@@ -226,7 +227,7 @@ protected:
 // D100 and the unknown second address), the end marker and the empty name.
 std::string LinkRecord()
 {
-    const std::string noAddress = ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
+    const std::string noAddress = UserProtocolBodies::NoAddress();
     const std::string d100 = ExpectedBytes().U8(3).U8(1).U8(255).U8(0).U32(0x1234).Bytes();
     const std::string body = ExpectedBytes()
                                  .Raw(noAddress)
@@ -238,12 +239,7 @@ std::string LinkRecord()
                                  .U8('A')
                                  .U8(0)
                                  .U8(0)
-                                 .U16(12)
-                                 .U16(0)
-                                 .Raw(std::string(8, '\0'))
-                                 .U8(3)
-                                 .U8(0)
-                                 .U16(0)
+                                 .Raw(UserProtocolBodies::DefaultCondition())
                                  .U8(0)
                                  .U8(0)
                                  .U16(12)
