@@ -12,6 +12,7 @@
 #include "CommSettings450Golden.h"
 #include "DataFiles410Goldens.h"
 #include "DisplayParts410Goldens.h"
+#include "ExpectedBytes.h"
 #include "Figures410Goldens.h"
 #include "Goldens270.h"
 #include "AlarmParts270Goldens.h"
@@ -732,6 +733,36 @@ void PictureFiles450(const Project410Spec& spec, Files& files)
         Packed(golden450::PicturePackage(Project410Generator::Pictures450()));
 }
 
+// The 2.70 picture files of the same pictures, from the layout tables: "Picture.dat" without the file
+// types and memory-card marks this format lacks, and the packed copy of the library data file (the data
+// start, each picture's number and offset by ascending number, then each picture's 12-byte head, its
+// rows and "library\name" padded).
+std::string PictureDataFile270(const std::vector<golden450::GoldenPicture>& pictures)
+{
+    ExpectedBytes index, entries;
+    uint32_t offset = 0;
+    for (const golden450::GoldenPicture& picture : pictures)
+    {
+        const std::string name = std::string(picture.library) + "\\" + picture.name;
+        index.I16(picture.number).U16(0).U32(offset);
+        entries.U32(static_cast<uint32_t>(picture.rows.size())).I16(picture.width).I16(picture.height);
+        entries.U8(0).U16(0).U8(0).Raw(picture.rows).PaddedText(name);
+        offset += 12 + static_cast<uint32_t>(picture.rows.size() + name.size() + 4 - name.size() % 4);
+    }
+    return ExpectedBytes().U32(static_cast<uint32_t>(4 + 8 * pictures.size())).Bytes() + index.Bytes() +
+           entries.Bytes();
+}
+
+void PictureFiles270(const Project410Spec& spec, Files& files)
+{
+    SectionLines sections;
+    for (const auto& [section, keys] : Project410Generator::PictureDat270())
+        sections.push_back({section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
+    files["Picture.dat"] = SectionFile(sections);
+    files[spec.name + "." + spec.packedPictureExtension] =
+        Packed(PictureDataFile270(Project410Generator::Pictures450()));
+}
+
 // One row per file kind of each format.
 using FileRow = void (*)(const Project410Spec&, Files&);
 const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,    &RecipeFile, &ScriptCodeFile,
@@ -759,11 +790,11 @@ const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,  &PopupScree
 const FileRow kRows310[] = {&BinaryProjectFile310, &BaseScreens310,      &PopupScreens,           &RecipeFile,
                             &ScriptCodeFile,       &CommSettingsFile310, &LoggingSettingsFile330, &ScreenList};
 
-// Format 2.70: the binary project file, the figure screens, the communication settings file and the
-// screen list, with the recipe file the open reads through the current serializer and the empty script
-// code file, both of the 4.10 layout as for 3.30.
-const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupScreens270,    &RecipeFile,
-                            &EmptyScriptCodeFile,  &CommSettingsFile270, &ScreenList};
+// Format 2.70: the binary project file, the figure screens, the communication settings file, the
+// screen list and the picture files, with the recipe file the open reads through the current serializer
+// and the empty script code file, both of the 4.10 layout as for 3.30.
+const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupScreens270, &RecipeFile,
+                            &EmptyScriptCodeFile,  &CommSettingsFile270, &ScreenList,      &PictureFiles270};
 
 struct FormatRows
 {
@@ -916,6 +947,17 @@ std::vector<golden450::GoldenPicture> Project410Generator::Pictures450()
 SectionKeys Project410Generator::PictureDat450()
 {
     return golden450::PictureDat(Pictures450(), {});
+}
+
+SectionKeys Project410Generator::PictureDat270()
+{
+    SectionKeys keys = PictureDat450();
+    for (auto& [section, sectionKeys] : keys)
+    {
+        sectionKeys.erase("PFILETYPE");
+        sectionKeys.erase("STOREINCF");
+    }
+    return keys;
 }
 
 std::vector<GeneratedGroup> Project410Generator::SecurityGroups(const Project410Spec& spec)

@@ -169,6 +169,8 @@ public:
     // "Picture.dat".
     static std::vector<golden450::GoldenPicture> Pictures450();
     static SectionKeys PictureDat450();
+    // The same pictures' "Picture.dat" in the 2.70 keys: no file types, no memory-card marks.
+    static SectionKeys PictureDat270();
     // The objects a round of a generated base screen adds: every figure kind but the picture and every
     // part kind of the goldens (a part group counting its members, a multi-object part as one).
     static int ObjectsPerRound();

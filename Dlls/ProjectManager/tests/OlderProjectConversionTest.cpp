@@ -40,7 +40,10 @@
 // and its "Picture.dat" holds every key of the 4.50 file's, the last used library among them.
 // Format 2.70: the folder holds the files of the 2.70 goldens: the binary project file, the base screens of
 // every figure kind, every operation kind of the format, the lamp and the message parts, the alarm list
-// display, the popup screen and the screen list, opened and converted through the series' 2.70 serializer.
+// display, the popup screen, the screen list and the picture files, opened and converted through the
+// series' 2.70 serializer; its pictures, restored by the open's rebuild from the packed copy of the library
+// data file into the installed picture manager, are the copy's, and its "Picture.dat" holds every key of
+// the 2.70 file's with the file types the current format adds.
 // Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the base screens
 // with their figures, their alarm lists, alone and in a part group, the display and input parts of the
 // format (the alarm log, bar graph, meter, pie chart, picture display, numeric display and input,
@@ -118,7 +121,7 @@ OlderFormat OfGoldens(const char* label, const char* series, const char* name, i
 
 OlderFormat Format270(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.70", 8, {"objects a base screen 135\n"});
+    return OfGoldens(label, series, "2.70", 10, {"objects a base screen 135\n", "picture differences -> 0\n"});
 }
 
 // Format 3.10: the files of 3.30 in the 3.10 layouts.

@@ -17,8 +17,9 @@
 // request), the address list read (1046; written by the 4.10 row, 1047), the item lists (1073, 1074:
 // the 4.10 address comment files in this format's form), the part-design side file written (1034: the
 // later formats' body in this format's figure layout; read by the shared row, 1050) and the template
-// files (1075, 1076, 1079, 1080: the 4.10 protocol files under this format's header) are the 2.70
-// workers'.
+// files (1075, 1076, 1079, 1080: the 4.10 protocol files under this format's header) and the project
+// settings table (1071, 1072: the later formats' handlers with this format's titles and blocks) are the
+// 2.70 workers'.
 // Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
 // or write a file in the 4.10 layout.
 #include "Format270/Serializer270Builds.h"
@@ -106,6 +107,8 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_WRITE_TEMPLATE_FILE, nullptr, &WriteTemplateFile},
     {WM_SER_READ_TEMPLATE_HEADER, nullptr, &ReadTemplateHeader},
     {WM_SER_LIST_TEMPLATE_FOLDER, nullptr, &ListTemplateFolder},
+    {WM_SER_EXPORT_TEXT_TABLE, nullptr, &ExportSettingsTable},
+    {WM_SER_IMPORT_TEXT_TABLE, nullptr, &ImportSettingsTable},
 };
 
 bool KeepsThe410Row(UINT laterNumber)

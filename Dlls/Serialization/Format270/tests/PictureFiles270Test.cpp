@@ -426,4 +426,27 @@ TEST_F(PictureFiles270Test, TheRebuildStepWritesTheCollectedUsesInThisFormatsKey
     EXPECT_EQ(ser270::RebuildPictureStep(ser270::kCimo270Profile, m_project.Path().c_str(), "Line", collector), 0);
     EXPECT_EQ(TempFolder::Read(m_project.File("Picture.dat")), damaged);
 }
+// A folder with the packed copy: the rebuild's step hands its pictures to the picture manager, as a
+// conversion of the project needs them, and keeps "Picture.dat"'s libraries; a packed copy that does
+// not read fails the step and leaves "Picture.dat" as it was.
+TEST_F(PictureFiles270Test, TheRebuildStepHandsThePackedPicturesToThePictureManager)
+{
+    ASSERT_EQ(Save(ListOf(m_pictures)), 1);
+    m_stored.clear();
+    CCrossRefRegistry collector;
+    ASSERT_EQ(ser270::RebuildPictureStep(ser270::kCimo270Profile, m_project.Path().c_str(), "Line", collector), 1);
+    ASSERT_EQ(m_stored.size(), 3u);
+    EXPECT_EQ(m_stored[2].path, m_project.Path() + "LIB\\Pump.SBP");
+    EXPECT_EQ(m_stored[2].number, 7);
+    const SectionKeys keys = ReadSectionKeys(m_project.File("Picture.dat"), true);
+    EXPECT_EQ(keys.at("PIC1-1").at("PNAME"), "Pump");
+
+    const std::string picturesBefore = TempFolder::Read(m_project.File("Picture.dat"));
+    const std::string packed = TempFolder::Read(ProjectFile("plz"));
+    m_project.Write("Line.plz", packed.substr(0, packed.size() / 2));
+    m_stored.clear();
+    EXPECT_EQ(ser270::RebuildPictureStep(ser270::kCimo270Profile, m_project.Path().c_str(), "Line", collector), 0);
+    EXPECT_TRUE(m_stored.empty());
+    EXPECT_EQ(TempFolder::Read(m_project.File("Picture.dat")), picturesBefore);
+}
 } // namespace PictureFiles270Tests
