@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 
 #include "CComponentWnd.h"
@@ -22,6 +23,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "RecordingWindow.h"
 #include "ScreenEntitiesDouble.h"
+#include "SeededMutation.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
@@ -479,4 +481,43 @@ TEST_F(Screens260, ALibraryScreenReadsItsOwnStepsAroundTheFiguresAndParts)
     EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[0])->m_TypeCode, 0);
     EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[1])->m_TypeCode, 524);
     EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[1])->m_StartPoint, CPoint(10, 20));
+}
+
+// Damaged copies of a screen of every record kind built (a figure group of a line and a text figure, a
+// part group of a timer whose condition is an expression): each loads whole or is refused, creating
+// nothing, and the file keeps its bytes. A code or text count past the file is refused, not followed.
+TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
+{
+    ExpectedBytes line = FigureHeader(2);
+    line.I16(1).I16(2).I16(3).I16(4);
+    ExpectedBytes text;
+    text.U8(3).U8(0).U16(0).I16(5).I16(6).I16(10).I16(4).I16(7).I16(8).U8(1).U8(2).U8(3).U8(1).U8(1).U8(0);
+    text.U8(1).U8(1).U8(0).U8(0x22).U16(0).U8(0).U8(0).I16(0).U8(1).U8(1).U8(0).U8(0).PaddedText("Hi");
+    const std::string figures = FigureGroup(2) + line.Bytes() + text.Bytes();
+    std::string timer = Timer("Tick");
+    ExpectedBytes expression;
+    expression.U32(4).U32(0).U8(2).U8(0x1A).U16(0).Raw("ABCD").U16(3).U16(0).Raw("D10");
+    timer.replace(12, 12, expression.Bytes());
+    const uint32_t partAt = 60 + static_cast<uint32_t>(figures.size()) + 4 + 20 + 12;
+    const std::string golden = BaseScreen(figures, PartGroup(1) + timer, Entry(2, 58, partAt));
+    ScreenFileRequest whole;
+    ASSERT_EQ(Load(whole, golden), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 3u);
+
+    std::mt19937 random(260);
+    const int refused = RefusedMutants(
+        golden, random, 300, "", [this](const std::string& bytes, const std::string& label)
+        {
+            const size_t created = m_entities.m_createdReferences.size();
+            ScreenFileRequest request;
+            const LRESULT answer = Load(request, bytes);
+            EXPECT_TRUE(answer == 0 || answer == 1) << label;
+            if (answer == 0)
+            {
+                EXPECT_EQ(m_entities.m_createdReferences.size(), created) << label;
+            }
+            EXPECT_EQ(TempFolder::Read(m_folder.File("S0003.scr")), bytes) << label;
+            return answer;
+        });
+    EXPECT_GT(refused, 0);
 }
