@@ -12,6 +12,7 @@
 #include "ExpectedBytes.h"
 #include "Format260/Records/RecordFactory260.h"
 #include "Records/PartBases/CFileRecord.h"
+#include "Records/ScreenObjects/FigureRecord.h"
 #include "ServiceDoubles.h"
 
 namespace
@@ -119,4 +120,31 @@ TEST(FigureChecks260, APolylineCountsItsStoredPoints)
     CCrossRefRegistry registry;
     OutsideCount(1, Figure(3, 20, PointsBody(1)), registry);
     EXPECT_EQ(3u, registry.m_ScreenSummary.VertexTotal());
+}
+
+// The bounds check of a paint fill's point: 800 by 600 when the project manager gives a zero size, else
+// the screen's own size.
+TEST(FigureChecks260, APaintFillOutsideItsScreenIsOutsideWhateverTheAnswer)
+{
+    ServiceDoubles services;
+    services.m_screenSizes[7] = {800, 0};
+    services.m_screenSizes[8] = {320, 240};
+    std::unique_ptr<CFileRecord> paint(ser260::Format260Records().CreateRecord(6, 0));
+    ASSERT_NE(nullptr, paint);
+    const struct
+    {
+        uint32_t screen;
+        CPoint point;
+        BOOL inside;
+    } cases[] = {{7, CPoint(800, 0), FALSE}, {7, CPoint(799, 599), TRUE}, {8, CPoint(320, 0), FALSE},
+                 {8, CPoint(319, 239), TRUE}, {8, CPoint(-1, 0), FALSE}};
+    for (const auto& c : cases)
+    {
+        FigureRecord seed;
+        seed.m_TypeCode = 6;
+        seed.m_OwnerKey = c.screen;
+        seed.m_StartPoint = c.point;
+        seed.m_EndPoint = c.point;
+        EXPECT_EQ(c.inside, paint->IsInsideScreen(seed)) << c.screen << " " << c.point.x << ", " << c.point.y;
+    }
 }
