@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ArchiveImage.h"
+#include "CArchive.h"
 #include "ExpectedBytes.h"
 #include "Format260/Records/CTextFigureFileRecord.h"
 #include "Format260/Records/CTimerFileRecord.h"
@@ -186,3 +188,24 @@ TEST_P(RecordKindRows260, LoadsItsLayoutStoresNothingAndRefusesItCutShort)
 INSTANTIATE_TEST_SUITE_P(Format260, RecordKindRows260, ::testing::ValuesIn(Rows()),
                          [](const ::testing::TestParamInfo<RecordKindRow>& info)
                          { return RecordKindHarness::NameOf(info.param); });
+
+// A condition of stored kind 7 is a number: the head's value over ten, as text, which the
+// trigger-condition library checks and keeps.
+TEST(ConditionBlock260, ANumberConditionSendsItsValueOverTen)
+{
+    RecordKindServices kit;
+    TriggerConditionDouble conditions(kit.services.m_process, kit.devices);
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(125).U32(0).U8(7).U8(0).U16(0);
+    bytes.U8(16).U8(58).U16(0).U32(0).PaddedText("").U16(0).U8(0).U8(0).U16(10).U16(0);
+    Address(bytes, 0, 255, 0);
+    ser260::CTimerFileRecord timer;
+    ArchiveImage::Load(bytes.Bytes(), [&](CArchive& ar) { timer.Serialize(ar); });
+    EXPECT_EQ(bytes.Bytes().size(), timer.GetRecordSize());
+    TimerRecord editor;
+    timer.ToEditorObject(editor);
+    EXPECT_EQ(7u, editor.m_Trigger.m_ConditionKind);
+    const auto stored = conditions.m_conditions.find(editor.m_Trigger.m_ConditionNumbers[0]);
+    ASSERT_NE(conditions.m_conditions.end(), stored);
+    EXPECT_EQ(CString("12"), stored->second.m_FirstConditionText);
+}
