@@ -4,10 +4,11 @@
 // format's documents), the library-screen scope (1027, 1028),
 // the font download file (1029), the pictures (1033, 1035), the screen list (1040, 1041), "Device.dat"
 // read (1044) and written and packed (1045), the list file read (1046), the recipe list and file reads
-// (1051, 1053), the recipe block save and read (1054, 1055), the transfer project and its header (1056,
-// 1057), the CSV import (1060), the text files (1064, 1065) and "Project.dat" alone (1066) are the 2.70
-// workers over this format's layout rows. The binary project file with "Project.dat" (1039), its header
-// (1042) and default user (1048) are read by this format's workers, and its save (1038) writes
+// (1051, 1053), the recipe block save and read (1054, 1055), the part-design side file's read (1049),
+// the transfer project and its header (1056, 1057), the CSV import (1060), the text files (1064, 1065)
+// and "Project.dat" alone (1066) are the 2.70 workers over this format's layout rows. The binary project file with "Project.dat" (1039), its header
+// (1042) and default user (1048) are read by this format's workers, the part-design side file is
+// written (1034) by this format's row of the 2.70 worker, and the project file's save (1038) writes
 // "Project.dat" alone and answers 0. The list file and recipe list
 // saves, the CSV export and the text file and text table exchanges answer 1 and touch nothing; the
 // recipe file save writes nothing and answers 0.
@@ -21,6 +22,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format260/Documents/ScreenDocuments260.h"
 #include "Format260/Files/AnswerOnlyRequests260.h"
+#include "Format260/Files/DesignFileRequests260.h"
 #include "Format260/Files/ProjectFileRequests260.h"
 #include "Format260/Records/RecordFactory260.h"
 #include "Format270/Files/CrossReferenceRebuild270.h"
@@ -51,8 +53,8 @@ const SerializerRequestPair kOwnOrder[] = {
 };
 
 // The requests whose 2.60 worker is still to come, by their later number: the screen save (a 2.60
-// screen is never written) and what reads screens beyond the two loads, the message and script files,
-// the usage update and the representation side file.
+// screen is never written) and what reads screens beyond the two loads, the message and script files
+// and the usage update.
 // clang-format off
 const UINT kWorkersToCome[] = {
     WM_SER_SAVE_SCREEN, WM_SER_CHECK_LIBRARY_SCREEN_VERSION,
@@ -61,7 +63,6 @@ const UINT kWorkersToCome[] = {
     WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, WM_SER_LOAD_SCRIPT_FILE,
     WM_SER_SAVE_SCRIPT_FILE,
     WM_SER_SAVE_TAG_FILES,
-    WM_SER_SAVE_REPRESENTATION_DATA, WM_SER_LOAD_REPRESENTATION_DATA,
 };
 // clang-format on
 
@@ -79,6 +80,7 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_EXPORT_TEXT_TABLE, nullptr, &AnswerDone},
     {WM_SER_IMPORT_TEXT_TABLE, nullptr, &AnswerDone},
     {WM_SER_SAVE_RECIPE_FILE, nullptr, &WriteNoRecipeFile},
+    {WM_SER_SAVE_REPRESENTATION_DATA, nullptr, &SaveDesignFile},
 };
 
 bool WorkerToCome(UINT laterNumber)

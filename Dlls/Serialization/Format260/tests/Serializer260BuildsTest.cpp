@@ -8,6 +8,7 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format260/Files/AnswerOnlyRequests260.h"
+#include "Format260/Files/DesignFileRequests260.h"
 #include "Format260/Files/ProjectFileRequests260.h"
 #include "Format260/Serializer260Builds.h"
 #include "Format270/Serializer270Builds.h"
@@ -63,7 +64,7 @@ const NumberRow kNumbers[] = {
     {1030, WM_SER_LOAD_SCREEN_QUIET, Row::As270},
     {1031, WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, Row::ToCome},
     {1033, WM_SER_SAVE_PICTURE_LIBRARY, Row::As270},
-    {1034, WM_SER_SAVE_REPRESENTATION_DATA, Row::ToCome},
+    {1034, WM_SER_SAVE_REPRESENTATION_DATA, Row::Own},
     {1035, WM_SER_LOAD_PICTURE_LIBRARY, Row::As270},
     {1036, WM_SER_LOAD_MESSAGE_FILE, Row::ToCome},
     {1037, WM_SER_SAVE_MESSAGE_FILE, Row::ToCome},
@@ -78,7 +79,7 @@ const NumberRow kNumbers[] = {
     {1046, WM_SER_IMPORT_PROJECT_SETTINGS_CSV, Row::As270},
     {1047, WM_SER_EXPORT_PROJECT_SETTINGS_CSV, Row::Done},
     {1048, WM_SER_READ_PROJECT_SUMMARY, Row::Own},
-    {1049, WM_SER_LOAD_REPRESENTATION_DATA, Row::ToCome},
+    {1049, WM_SER_LOAD_REPRESENTATION_DATA, Row::As270},
     {1050, WM_SER_SAVE_RECIPE_LIST, Row::Done},
     {1051, WM_SER_LOAD_RECIPE_LIST, Row::As270},
     {1052, WM_SER_SAVE_RECIPE_FILE, Row::NoRecipe},
@@ -131,7 +132,8 @@ TEST(Serializer260Builds, EachNumberTakesThe270RowOfItsJobOrItsOwn)
     const std::map<UINT, SerializerWorker> kOwnWorkers = {{1038, &ser260::SaveProjectFile},
                                                           {1039, &ser260::LoadProjectFile},
                                                           {1042, &ser260::ReadProjectSettings},
-                                                          {1048, &ser260::ReadProjectSummary}};
+                                                          {1048, &ser260::ReadProjectSummary},
+                                                          {1034, &ser260::SaveDesignFile}};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kLobi270Profile.Requests());
     for (const SeriesBuild& build : kBuilds)
     {
