@@ -5,8 +5,9 @@
 // the font download file (1029), the pictures (1033, 1035), the screen list (1040, 1041), "Device.dat"
 // read (1044) and written and packed (1045), the list file read (1046), the recipe list and file reads
 // (1051, 1053), the recipe block save and read (1054, 1055), the part-design side file's read (1049),
-// the transfer project and its header (1056, 1057), the CSV import (1060), the text files (1064, 1065)
-// and "Project.dat" alone (1066) are the 2.70 workers over this format's layout rows. The binary project file with "Project.dat" (1039), its header
+// the transfer project and its header (1056, 1057), the CSV import (1060), the text files (1064, 1065),
+// "Project.dat" alone (1066) and the message files (1036, 1037) are the 2.70 workers over this
+// format's layout rows. The binary project file with "Project.dat" (1039), its header
 // (1042) and default user (1048) are read by this format's workers, the part-design side file is
 // written (1034) by this format's row of the 2.70 worker, and the project file's save (1038) writes
 // "Project.dat" alone and answers 0. The list file and recipe list
@@ -33,6 +34,7 @@
 #include "Service/SeriesRequestRows.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
+#include "SideFiles/MessageFilesLayout.h"
 #include "SideFiles/RecipeFilesFormat.h"
 #include "SideFiles/ScreensFile.h"
 #include "SlotTable.h"
@@ -53,13 +55,12 @@ const SerializerRequestPair kOwnOrder[] = {
 };
 
 // The requests whose 2.60 worker is still to come, by their later number: the screen save (a 2.60
-// screen is never written) and what reads screens beyond the two loads, the message and script files
-// and the usage update.
+// screen is never written) and what reads screens beyond the two loads, the script files and the usage
+// update.
 // clang-format off
 const UINT kWorkersToCome[] = {
     WM_SER_SAVE_SCREEN, WM_SER_CHECK_LIBRARY_SCREEN_VERSION,
     WM_SER_IMPORT_SCREEN_FILES, WM_SER_COPY_SCREEN_FILE,
-    WM_SER_LOAD_MESSAGE_FILE, WM_SER_SAVE_MESSAGE_FILE,
     WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, WM_SER_LOAD_SCRIPT_FILE,
     WM_SER_SAVE_SCRIPT_FILE,
     WM_SER_SAVE_TAG_FILES,
@@ -100,8 +101,8 @@ ScreenObjectRecord* MakeEditorRecord260(int32_t typeCode)
 
 // The 2.70 files' layouts but for the font image (fourteen fonts in blocks of 128 KiB, closed by a
 // 272-byte trailer), the screen list (the screens' font numbers as they stand), "Device.dat" (a tag's
-// address as device, hexadecimal address and bit) and the recipe data files, which this format never
-// writes.
+// address as device, hexadecimal address and bit), the recipe data files, which this format never
+// writes, and the message bank files' texts in a Windows font (no spacing kept).
 FormatLayouts Layouts260()
 {
     FormatLayouts layouts = ser270::Layouts270();
@@ -109,6 +110,7 @@ FormatLayouts Layouts260()
     layouts.screensFile = &ScreensFile::kLayout260;
     layouts.recipeFiles = &RecipeFilesFormat::kFormat260;
     layouts.deviceFiles = &DeviceTagFiles::kFormat260;
+    layouts.messageFiles = &kMessageFiles260;
     return layouts;
 }
 

@@ -21,6 +21,7 @@
 #include "Service/CSerializerWnd.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
+#include "SideFiles/MessageFilesLayout.h"
 #include "SideFiles/ScreensFile.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -66,8 +67,8 @@ const NumberRow kNumbers[] = {
     {1033, WM_SER_SAVE_PICTURE_LIBRARY, Row::As270},
     {1034, WM_SER_SAVE_REPRESENTATION_DATA, Row::Own},
     {1035, WM_SER_LOAD_PICTURE_LIBRARY, Row::As270},
-    {1036, WM_SER_LOAD_MESSAGE_FILE, Row::ToCome},
-    {1037, WM_SER_SAVE_MESSAGE_FILE, Row::ToCome},
+    {1036, WM_SER_LOAD_MESSAGE_FILE, Row::As270},
+    {1037, WM_SER_SAVE_MESSAGE_FILE, Row::As270},
     {1038, WM_SER_SAVE_PROJECT_FILE, Row::Own},
     {1039, WM_SER_LOAD_PROJECT_FILE, Row::Own},
     {1040, WM_SER_SAVE_SCREENS_FILE, Row::As270},
@@ -121,6 +122,7 @@ TEST(Serializer260Builds, EverySeriesAnswersTheFortySevenNumbersFrom1025To1072Bu
         EXPECT_EQ(row.profile->layouts.fontImage, &CFontDownloadFile::kLayout260) << row.series;
         EXPECT_EQ(row.profile->layouts.screensFile, &ScreensFile::kLayout260) << row.series;
         EXPECT_EQ(row.profile->layouts.deviceFiles, &DeviceTagFiles::kFormat260) << row.series;
+        EXPECT_EQ(row.profile->layouts.messageFiles, &kMessageFiles260) << row.series;
     }
     EXPECT_EQ(&ser260::Lobi260Build(), &ser260::kLobi260Profile.Requests());
 }
