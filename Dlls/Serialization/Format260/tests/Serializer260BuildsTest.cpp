@@ -10,6 +10,7 @@
 #include "Format260/Files/AnswerOnlyRequests260.h"
 #include "Format260/Files/DesignFileRequests260.h"
 #include "Format260/Files/ProjectFileRequests260.h"
+#include "Format260/Files/ScriptFileRequests260.h"
 #include "Format260/Serializer260Builds.h"
 #include "Format270/Serializer270Builds.h"
 #include "FormatProfile.h"
@@ -63,7 +64,7 @@ const NumberRow kNumbers[] = {
     {1028, WM_SER_LEAVE_LIBRARY_SCREEN, Row::As270},
     {1029, WM_SER_WRITE_FONT_DOWNLOAD_FILE, Row::As270},
     {1030, WM_SER_LOAD_SCREEN_QUIET, Row::As270},
-    {1031, WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, Row::ToCome},
+    {1031, WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, Row::As270},
     {1033, WM_SER_SAVE_PICTURE_LIBRARY, Row::As270},
     {1034, WM_SER_SAVE_REPRESENTATION_DATA, Row::Own},
     {1035, WM_SER_LOAD_PICTURE_LIBRARY, Row::As270},
@@ -92,9 +93,9 @@ const NumberRow kNumbers[] = {
     {1058, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, Row::ToCome},
     {1059, WM_SER_EXPORT_CSV_FILE, Row::Done},
     {1060, WM_SER_IMPORT_CSV_FILE, Row::As270},
-    {1061, WM_SER_LOAD_SCRIPT_FILE, Row::ToCome},
-    {1062, WM_SER_SAVE_SCRIPT_FILE, Row::ToCome},
-    {1063, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, Row::ToCome},
+    {1061, WM_SER_LOAD_SCRIPT_FILE, Row::Own},
+    {1062, WM_SER_SAVE_SCRIPT_FILE, Row::As270},
+    {1063, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, Row::As270},
     {1064, WM_SER_LOAD_TEXT_FILE, Row::As270},
     {1065, WM_SER_SAVE_TEXT_FILE, Row::As270},
     {1066, WM_SER_SAVE_PROJECT_SECTIONS, Row::As270},
@@ -135,7 +136,8 @@ TEST(Serializer260Builds, EachNumberTakesThe270RowOfItsJobOrItsOwn)
                                                           {1039, &ser260::LoadProjectFile},
                                                           {1042, &ser260::ReadProjectSettings},
                                                           {1048, &ser260::ReadProjectSummary},
-                                                          {1034, &ser260::SaveDesignFile}};
+                                                          {1034, &ser260::SaveDesignFile},
+                                                          {1061, &ser260::LoadScriptFile}};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kLobi270Profile.Requests());
     for (const SeriesBuild& build : kBuilds)
     {
