@@ -12,6 +12,7 @@
 #include "Records/ButtonsAndCommands/ScreenChangeKinds.h"
 #include "Service/SerializerBuild.h"
 #include "SideFiles/CNumberListFile.h"
+#include "SideFiles/MessageFilesLayout.h"
 #include "SideFiles/PictureLibraryFiles.h"
 #include "SideFiles/ScreensFile.h"
 
@@ -58,10 +59,16 @@ struct FormatLayouts
     const ser410::ProjectFileLayout410* olderProjectFile = nullptr;
     // "Picture.dat" and the transfer files of the formats that share the 4.10 worker; none: format 4.10's
     const ser410::PictureTransferLayout* olderPictureFiles = nullptr;
+    // the message bank files' texts in a Windows font; none: the current formats'
+    const MessageFilesLayout* messageFiles = nullptr;
 
     const PictureLibraryFiles::Layout& Pictures() const
     {
         return pictureFiles != nullptr ? *pictureFiles : PictureLibraryFiles::kLayout470;
+    }
+    const MessageFilesLayout& Messages() const
+    {
+        return messageFiles != nullptr ? *messageFiles : kCurrentMessageFiles;
     }
 };
 
