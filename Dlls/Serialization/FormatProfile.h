@@ -165,6 +165,14 @@ struct RecordProfile
     // 3.10: the bit as the record holds it, the editor's option as its record was made).
     bool messageDisplayOption = true;
     uint32_t numInputSettingBlockSize = 28;
+    // A part's head (a button's head, the display and command parts' block) carries the part's common
+    // number, counted over every part of the screen; without it (the later formats and 2.70) the head
+    // carries its family's number, the buttons and the other parts each counted apart.
+    bool headsCarryCommonNumber = false;
+    // On a library screen a part keeps its security group numbers as 32-bit numbers after its block.
+    // Without it (format 2.90) they stay in the block's group byte as on every other screen, and the
+    // library screen's name table maps them.
+    bool libraryGroupNumbers = true;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;

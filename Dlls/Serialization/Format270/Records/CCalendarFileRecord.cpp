@@ -50,9 +50,29 @@ void CCalendarFileRecord::ExchangeDisplay(CArchive& ar)
 
 uint32_t CCalendarFileRecord::GetRecordSize() const
 {
+    const bool keepsGroup = Profile().recordFields.securityLevels;
+    const uint32_t levels = !keepsGroup ? 0 : sizeof m_Security + (KeepsLibraryGroupNumbers() ? sizeof m_LibraryLevel : 0);
     return sizeof(PartFamilyHeader) + ser410::TextPartSteps::kExtendedHeadTail + sizeof m_Head +
            TextAreaSize(m_ObjectName) + PaddedSize(m_ObjectComment) + sizeof(CalendarDisplayBlock270) +
-           sizeof m_ClockAddress + sizeof m_Design + 4u * (m_Design.m_CountB + m_Design.m_CountA);
+           sizeof m_ClockAddress + sizeof m_Design + 4u * (m_Design.m_CountB + m_Design.m_CountA) + levels;
+}
+
+void CCalendarFileRecord::ExchangeLevels(CArchive& ar)
+{
+    if (Profile().recordFields.securityLevels)
+        ser330::CCalendarFileRecord::ExchangeLevels(ar);
+}
+
+void CCalendarFileRecord::SetLevelPair(int32_t unused, int32_t level)
+{
+    if (Profile().recordFields.securityLevels)
+        ser330::CCalendarFileRecord::SetLevelPair(unused, level);
+}
+
+void CCalendarFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
+{
+    if (Profile().recordFields.securityLevels)
+        ser330::CCalendarFileRecord::GetLevelPair(editorRecord);
 }
 
 void CCalendarFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t position)
@@ -108,6 +128,8 @@ BOOL CCalendarFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
                       registry.m_ScreenSummary);
     if (m_Display.m_DisplayMode == kNoDesignMode)
         CollectAddressRange(m_ClockAddress, kWrittenAddress, registry, 1);
+    if (m_Security.m_Level != 0)
+        registry.ForwardSecurityReference({static_cast<int16_t>(m_Security.m_Level), CString(), m_ObjectName});
     return TRUE;
 }
 } // namespace ser270

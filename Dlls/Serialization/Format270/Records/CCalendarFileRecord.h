@@ -2,7 +2,8 @@
 // comment flag in 32 bits (the profile's revision 0), behind the 24-byte head of the extended parts in
 // place of the part header and the display condition, with its display block in 28 bytes: one packed
 // decimal byte a component (1 to 99; 0 and any other value stored as 0), no seconds, no component
-// addresses and no second setting, and no level after the design (the profile's securityLevels). A load
+// addresses and no second setting, and no level after the design (the profile's securityLevels: a format
+// whose parts keep groups has the later formats' group block there, 2.90). A load
 // leaves the editor's fields 2.70 has no room for as they were. Its general row holds the calendar's
 // address alone; the address is used in the summary only for a calendar without a design.
 #pragma once
@@ -20,13 +21,15 @@ public:
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
     BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
-    void SetLevelPair(int32_t, int32_t) override {}
-    void GetLevelPair(ScreenObjectRecord&) const override {}
+    // A format whose parts keep groups stores the calendar's in the later formats' block after the
+    // design (the profile's securityLevels).
+    void SetLevelPair(int32_t unused, int32_t level) override;
+    void GetLevelPair(ScreenObjectRecord& editorRecord) const override;
 
 protected:
     void SerializeHead(CArchive& ar) override;
     void ExchangeDisplay(CArchive& ar) override;
-    void ExchangeLevels(CArchive&) override {}
+    void ExchangeLevels(CArchive& ar) override;
     bool RowHoldsConditionAndComponents() const override { return false; }
 
 private:

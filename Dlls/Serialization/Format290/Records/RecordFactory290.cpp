@@ -1,7 +1,10 @@
 #include "Format290/Records/RecordFactory290.h"
 
 #include "Format270/Records/RecordFactory270.h"
+#include "Format410/Records/CLampFileRecord.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 
 namespace ser290
@@ -14,6 +17,13 @@ ser410::CRecordFactory Rows290()
     // The text figure converts its bitmap kind (the writing direction) both ways, which 2.70 keeps as
     // read: it is the later formats' record.
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CTextFigureFileRecord, TextFigureRecord>());
+    // The lamp keeps its separate-texts flag and leaves the second label's length 0, as the later
+    // formats' lamp does, where 2.70 counts that label and keeps no flag.
+    factory.SetRow(ser410::RecordFactoryRowOf<ser410::CLampFileRecord, LampRecord>());
+    // The bar graph stores a part block and a trigger where 2.70 stores the extended parts' head, and
+    // keeps a range from addresses: its 2.90 record is still to come, and it is refused rather than
+    // stored or read in the 2.70 layout.
+    factory.RemoveRow(TYPE_BAR_GRAPH);
     return factory;
 }
 } // namespace

@@ -13,7 +13,6 @@ using namespace FixedBlockExchange;
 
 namespace
 {
-constexpr int32_t kLibraryScreenKind = 2;
 constexpr uint8_t kLowerLimitBit = 0x01, kUpperLimitBit = 0x02, kLimitsFromAddressesBit = 0x04;
 constexpr uint8_t kExpressionBit = 0x40;
 constexpr uint32_t kFixedSize = 128; // the part header and every fixed block of the kind
@@ -61,7 +60,7 @@ void CNumDisplayFileRecord::Serialize(CArchive& ar)
     Exchange(ar, m_Reserved.data(), m_Reserved.size());
     Exchange(ar, &m_Format, sizeof m_Format);
     Exchange(ar, &m_Body, sizeof m_Body);
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
         Exchange(ar, &m_LibraryLevel, sizeof m_LibraryLevel);
     Exchange(ar, m_UpperLimit.data(), m_UpperLimit.size());
     Exchange(ar, m_LowerLimit.data(), m_LowerLimit.size());
@@ -82,7 +81,7 @@ uint32_t CNumDisplayFileRecord::GetRecordSize() const
                     PaddedSize(m_ObjectComment) + 4u * (m_Field.m_CountB + m_Field.m_CountA);
     if (m_Expression.IsStored())
         size += m_Expression.BlockSize(m_EmptyTextLength);
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
         size += sizeof m_LibraryLevel;
     return size;
 }
@@ -107,7 +106,7 @@ void CNumDisplayFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t pos
 
 void CNumDisplayFileRecord::SetLevelPair(int32_t, int32_t level)
 {
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
         m_LibraryLevel.m_Level = level;
     else
         m_Body.m_Level = static_cast<uint8_t>(level & 0xFF);
@@ -116,7 +115,7 @@ void CNumDisplayFileRecord::SetLevelPair(int32_t, int32_t level)
 void CNumDisplayFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
     NumericEditorFields::LevelB(static_cast<PartsRecord&>(editorRecord)) =
-        GetScreenKind() == kLibraryScreenKind ? m_LibraryLevel.m_Level : m_Body.m_Level;
+        KeepsLibraryGroupNumbers() ? m_LibraryLevel.m_Level : m_Body.m_Level;
 }
 
 void CNumDisplayFileRecord::ExpressionFromEditor(bool used, const CString& text, int dataType)

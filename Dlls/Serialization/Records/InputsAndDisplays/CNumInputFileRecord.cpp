@@ -16,7 +16,6 @@ using namespace FixedBlockExchange;
 
 namespace
 {
-constexpr int32_t kLibraryScreenKind = 2;
 constexpr uint8_t kLowerLimitBit = 0x01, kUpperLimitBit = 0x02, kLimitsFromAddressesBit = 0x04,
                   kThirdAddressBit = 0x08, kExpression2Bit = 0x40, kExpression1Bit = 0x80;
 constexpr uint32_t kFixedSize = 156; // the part header and every fixed block of the kind
@@ -117,7 +116,7 @@ void CNumInputFileRecord::SerializeKindPart(CArchive& ar)
         Exchange(ar, body + kBytesBeforeDecimalPoint + MissingSettingBytes(),
                  sizeof m_Body - kBytesBeforeDecimalPoint - MissingSettingBytes());
     }
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
         Exchange(ar, &m_LibraryLevel, sizeof m_LibraryLevel);
     Exchange(ar, &m_KeypadPosition, sizeof m_KeypadPosition);
     Exchange(ar, &m_Setting, sizeof m_Setting);
@@ -142,7 +141,7 @@ uint32_t CNumInputFileRecord::GetRecordSize() const
                     PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
                     4u * (m_Field.m_CountB + m_Field.m_CountA) + ExpressionSize(m_Expression1, m_EmptyTextLength) +
                     ExpressionSize(m_Expression2, m_EmptyTextLength) - MissingSettingBytes();
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
         size += sizeof m_LibraryLevel;
     return size;
 }
@@ -167,7 +166,7 @@ void CNumInputFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t posit
 
 void CNumInputFileRecord::SetLevelPair(int32_t levelA, int32_t levelB)
 {
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
         m_LibraryLevel = {levelB, levelA};
     else
         m_Body.m_Levels = static_cast<uint8_t>((std::max(levelB, 0) | 16 * std::max(levelA, 0)) & 0xFF);
@@ -176,7 +175,7 @@ void CNumInputFileRecord::SetLevelPair(int32_t levelA, int32_t levelB)
 void CNumInputFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
     auto& part = static_cast<PartsRecord&>(editorRecord);
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
     {
         NumericEditorFields::LevelB(part) = m_LibraryLevel.m_Level;
         NumericEditorFields::LevelA(part) = m_LibraryLevel.m_Second;
