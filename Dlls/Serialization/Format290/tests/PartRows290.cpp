@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DisplayRows270.h"
+#include "DisplayRows270Graphics.h"
 #include "DisplayRows270Inputs.h"
 #include "Format410/Records/CLampFileRecord.h"
 #include "FormatProfile.h"
@@ -72,6 +73,21 @@ const GroupCase kGroupCases[] = {
     {"Format270_Lamp_LibraryScreen", 200, 0, {{kLampTextBlock + 21, 200}, {kLampTextBlock + 28, 0}}, false},
     {"Format270_ChrInput_BaseScreen", 7, 1, {{kChrInputGroupByte, 0x17}}, true},
     {"Format270_ChrInput_LibraryScreen", 7, 1, {{kChrInputGroupByte, 0x17}}, true},
+    // the graphic parts' group bytes: the meter block's byte 23, the multi lamp's main block's byte 61,
+    // the picture display's tail block's byte 1, the pie block's byte 3, the trend chart's value block's
+    // byte 31 and the potentiometer block's byte 3 (both groups)
+    {"Format270_Meter_BaseScreen", 5, 0, {{63, 5}}, false},
+    {"Format270_Meter_LibraryScreen", 5, 0, {{63, 5}}, false},
+    {"Format270_MultiLamp_BaseScreen", 5, 0, {{117, 5}}, false},
+    {"Format270_MultiLamp_LibraryScreen", 5, 0, {{117, 5}}, false},
+    {"Format270_PictureDisplay_BaseScreen", 5, 0, {{113, 5}}, false},
+    {"Format270_PictureDisplay_LibraryScreen", 5, 0, {{113, 5}}, false},
+    {"Format270_PieChart_BaseScreen", 5, 0, {{43, 5}}, false},
+    {"Format270_PieChart_LibraryScreen", 5, 0, {{43, 5}}, false},
+    {"Format270_TrendChart_BaseScreen", 2, 0, {{107, 2}}, false},
+    {"Format270_TrendChart_LibraryScreen", 2, 0, {{107, 2}}, false},
+    {"Format270_PotentioMeter_BaseScreen", 3, 5, {{51, 0x53}}, false},
+    {"Format270_PotentioMeter_LibraryScreen", 3, 5, {{51, 0x53}}, false},
     // the calendar's group block after its design: the group byte and three reserved bytes
     {"Format270_Calendar_BaseScreen", 9, 0, {}, true, std::string("\x09\0\0\0", 4)},
     {"Format270_Calendar_LibraryScreen", 9, 0, {}, true, std::string("\x09\0\0\0", 4)},
@@ -131,8 +147,8 @@ RecordKindRow Grouped(RecordKindRow row, const GroupCase& group)
     };
     if (row.expectedSize != 0)
         row.expectedSize += static_cast<uint32_t>(group.appended.size());
-    if (!group.keepsCheck)
-        row.storesBackAlike = true;
+    if (row.typeCode == kLamp)
+        row.storesBackAlike = true; // the later formats' lamp keeps what its editor record gave
     return row;
 }
 } // namespace
@@ -140,7 +156,8 @@ RecordKindRow Grouped(RecordKindRow row, const GroupCase& group)
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows;
-    for (auto* rowsOf : {&OperationRows270::Rows, &DisplayRows270::Rows, &DisplayRows270Inputs::Rows})
+    for (auto* rowsOf : {&OperationRows270::Rows, &DisplayRows270::Rows, &DisplayRows270Inputs::Rows,
+                         &DisplayRows270Graphics::Rows})
         for (RecordKindRow& row : rowsOf())
         {
             if (row.typeCode == kBarGraph)
