@@ -17,6 +17,7 @@
 #include "DisplayRows270.h"
 #include "DisplayRows270Graphics.h"
 #include "DisplayRows270Inputs.h"
+#include "Format290/Records/CBarGraphFileRecord.h"
 #include "Format410/Records/CLampFileRecord.h"
 #include "FormatProfile.h"
 #include "OperationRows270.h"
@@ -64,6 +65,11 @@ constexpr size_t kButtonGroupByte = 12 + 16 + 8 + 12 + 12 + 21;
 constexpr size_t kLampTextBlock = 24 + 20 + 32 + 12;
 constexpr size_t kChrInputGroupByte = 24 + 24 + 66;
 
+// The bar graph's graph block stands behind the 24 bytes of its part block and trigger, its 12-byte class
+// header and its two texts of 4 bytes each; its flags (byte 56) hold the parts option (bit 6).
+constexpr size_t kGraphBlock = 24 + 12 + 4 + 4;
+const std::vector<BytePatch> kBarGraphHead = {{12, 0}, {20, 3}, {kGraphBlock + 56, 0x4A}, {kGraphBlock + 57, 4}};
+
 // clang-format off
 const GroupCase kGroupCases[] = {
     {"Format270_BitButton_Set_BaseScreen", 3, 2, {{kButtonGroupByte, 0x23}}, true},
@@ -88,6 +94,12 @@ const GroupCase kGroupCases[] = {
     {"Format270_TrendChart_LibraryScreen", 2, 0, {{107, 2}}, false},
     {"Format270_PotentioMeter_BaseScreen", 3, 5, {{51, 0x53}}, false},
     {"Format270_PotentioMeter_LibraryScreen", 3, 5, {{51, 0x53}}, false},
+    // the bar graph's part block and trigger of none in place of the 2.70 head's address and four
+    // bytes, and the graph block's group byte 57
+    {"Format270_BarGraph_TwoBars_BaseScreen", 4, 0, kBarGraphHead, true},
+    {"Format270_BarGraph_TwoBars_LibraryScreen", 4, 0, kBarGraphHead, true},
+    {"Format270_BarGraph_NoBars_BaseScreen", 4, 0, kBarGraphHead, true},
+    {"Format270_BarGraph_NoBars_LibraryScreen", 4, 0, kBarGraphHead, true},
     // the calendar's group block after its design: the group byte and three reserved bytes
     {"Format270_Calendar_BaseScreen", 9, 0, {}, true, std::string("\x09\0\0\0", 4)},
     {"Format270_Calendar_LibraryScreen", 9, 0, {}, true, std::string("\x09\0\0\0", 4)},
@@ -106,6 +118,18 @@ RecordKindRow Grouped(RecordKindRow row, const GroupCase& group)
 {
     row = Over290(std::move(row));
     row.name += "_InGroups";
+    if (row.typeCode == kBarGraph)
+    {
+        using Stored = ser290::CBarGraphFileRecord;
+        row.isRecordClass = [](const CFileRecord& record) { return typeid(record) == typeid(Stored); };
+        row.fillRecord = RecordKindHarness::FillRecord<Stored>(
+            [](Stored& bar)
+            {
+                bar.m_PartHeader.m_Head.m_Number = 1;
+                bar.m_Class.m_Head.m_Number = 1;
+            });
+        row.placeLoaded = RecordKindHarness::PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    }
     if (row.typeCode == kLamp)
     {
         row.isRecordClass = [](const CFileRecord& record) { return typeid(record) == typeid(ser410::CLampFileRecord); };
@@ -160,8 +184,6 @@ std::vector<RecordKindRow> Rows()
                          &DisplayRows270Graphics::Rows})
         for (RecordKindRow& row : rowsOf())
         {
-            if (row.typeCode == kBarGraph)
-                continue; // its 2.90 record is still to come: the 2.90 table refuses the kind
             if (const GroupCase* group = GroupCaseOf(row))
                 rows.push_back(Grouped(row, *group));
             else
