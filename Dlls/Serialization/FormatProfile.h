@@ -180,6 +180,14 @@ struct RecordProfile
     // the editor's common flag), the security groups and two bytes (8 bytes). Without them (format 2.70)
     // the block is 4 bytes and a load leaves the editor's common flag as it was.
     bool selectorOptionTail = true;
+    // A part's head (a button's head, the display and command parts' block) carries the part's common
+    // number, counted over every part of the screen; without it (the later formats and 2.70) the head
+    // carries its family's number, the buttons and the other parts each counted apart.
+    bool headsCarryCommonNumber = false;
+    // On a library screen a part keeps its security group numbers as 32-bit numbers after its block.
+    // Without it (format 2.90) they stay in the block's group byte as on every other screen, and the
+    // library screen's name table maps them.
+    bool libraryGroupNumbers = true;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;

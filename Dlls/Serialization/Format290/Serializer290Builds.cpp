@@ -118,14 +118,25 @@ constexpr FormatSwitches kSwitches290 = []
     return switches;
 }();
 
+// The record fields are format 2.70's, the kinds 2.90 stores as 2.70 does, but that every part keeps its
+// security group numbers in its block's group byte, on a library screen too (whose name table maps
+// them), and that a part's head carries its common number.
+RecordProfile RecordFields290()
+{
+    RecordProfile fields = ser270::kCimo270Profile.recordFields;
+    fields.securityLevels = true;
+    fields.libraryGroupNumbers = false;
+    fields.headsCarryCommonNumber = true;
+    return fields;
+}
+
 // clang-format off
 template <const FormatProfile& kProfile>
 FormatProfile Profile290(const SerializerSeries& series)
 {
-    // The record fields are format 2.70's: the kinds 2.90 stores as 2.70 does.
     return {"2.90", 290, &Format290Build<kProfile>,
             {&MakeRecord290<kProfile>, &MakeEditorRecord290},
-            kLayouts290, kSwitches290, &series, nullptr, ser270::kCimo270Profile.recordFields};
+            kLayouts290, kSwitches290, &series, nullptr, RecordFields290()};
 }
 // clang-format on
 } // namespace

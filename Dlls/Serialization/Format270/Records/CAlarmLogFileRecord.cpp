@@ -33,20 +33,22 @@ void CAlarmLogFileRecord::ExchangeDisplay(CArchive& ar)
 {
     AlarmLogListBlock270 list;
     if (ar.IsStoring())
-        list = ListBlockOf(m_Display);
+        list = ListBlockOf(m_Display, Profile().recordFields.securityLevels);
     FixedBlockExchange::Exchange(ar, &list, sizeof list);
     if (!ar.IsStoring())
         TakeListBlock(list, m_Display);
 }
 
-// The 2.70 block keeps the listed option bits alone and zeros where the 4.10 block keeps its level, its
-// options 10 to 14 and its constant one; bit 0 of the second option byte is set on every store.
-AlarmLogListBlock270 CAlarmLogFileRecord::ListBlockOf(const AlarmLogDisplayBlock& display)
+// The 2.70 block keeps the listed option bits alone and zeros where the 4.10 block keeps its options 10
+// to 14 and its constant one, and its level where the format's parts keep none; bit 0 of the second
+// option byte is set on every store.
+AlarmLogListBlock270 CAlarmLogFileRecord::ListBlockOf(const AlarmLogDisplayBlock& display, bool keepsGroup)
 {
     AlarmLogDisplayBlock stored = display;
     stored.m_OptionFlags2 =
         static_cast<uint8_t>((display.m_OptionFlags2 & kStoredOptions2) | kSetOnEveryStore);
-    stored.m_Security = 0;
+    if (!keepsGroup)
+        stored.m_Security = 0;
     stored.m_OptionFlags3 = 0;
     stored.m_Constant4 = 0;
     AlarmLogListBlock270 list;
@@ -94,6 +96,8 @@ void CAlarmLogFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     AlarmLogRecord held(log);
     ser330::CAlarmLogFileRecord::ToEditorObject(editorRecord);
     KeepUnstoredFields(held, log);
+    if (Profile().recordFields.securityLevels)
+        GetLevelPair(log);
     ConvertTextGroups(held, log);
 }
 

@@ -75,7 +75,7 @@ void CCalendarFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 uint32_t CCalendarFileRecord::GetRecordSize() const
 {
     const uint32_t levels =
-        StoresLevels() ? sizeof m_Security + (IsLibraryRecord() ? sizeof m_LibraryLevel : 0) : 0;
+        StoresLevels() ? sizeof m_Security + (KeepsLibraryGroupNumbers() ? sizeof m_LibraryLevel : 0) : 0;
     return sizeof(PartFamilyHeader) + ser410::TextPartSteps::kExtendedHeadTail + sizeof m_Head +
            TextAreaSize(m_ObjectName) + PaddedSize(m_ObjectComment) + sizeof(CalendarDisplayBlock270) +
            sizeof m_ClockAddress + sizeof m_Design + 4u * (m_Design.m_CountB + m_Design.m_CountA) + levels;

@@ -3,7 +3,7 @@
 // place of the part header and the display condition, with its display block in 28 bytes: one packed
 // decimal byte a component (1 to 99; 0 and any other value stored as 0), no seconds, no component
 // addresses and no second setting. The level blocks after the design are stored only where the
-// profile's securityLevels asks for them (format 3.10; not 2.70). A load leaves the editor's fields the
+// profile's securityLevels asks for them (formats 3.10 and 2.90; not 2.70). A load leaves the editor's fields the
 // format has no room for as they were. Its general row holds the calendar's address alone; the address
 // is used in the summary only for a calendar without a design.
 #pragma once
@@ -21,6 +21,8 @@ public:
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
     BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
+    // A format whose parts keep groups stores the calendar's in the later formats' block after the
+    // design (the profile's securityLevels).
     void SetLevelPair(int32_t unused, int32_t level) override;
     void GetLevelPair(ScreenObjectRecord& editorRecord) const override;
 

@@ -1,7 +1,11 @@
 #include "Format290/Records/RecordFactory290.h"
 
 #include "Format270/Records/RecordFactory270.h"
+#include "Format290/Records/CBarGraphFileRecord.h"
+#include "Format410/Records/CLampFileRecord.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 
 namespace ser290
@@ -14,6 +18,12 @@ ser410::CRecordFactory Rows290()
     // The text figure converts its bitmap kind (the writing direction) both ways, which 2.70 keeps as
     // read: it is the later formats' record.
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CTextFigureFileRecord, TextFigureRecord>());
+    // The lamp keeps its separate-texts flag and leaves the second label's length 0, as the later
+    // formats' lamp does, where 2.70 counts that label and keeps no flag.
+    factory.SetRow(ser410::RecordFactoryRowOf<ser410::CLampFileRecord, LampRecord>());
+    // The bar graph stores the part block and a trigger where 2.70 stores the extended parts' head, and
+    // keeps a range from addresses and the parts option.
+    factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
     return factory;
 }
 } // namespace

@@ -1,7 +1,7 @@
 // The format-2.90 rows of the record-kind harness: each kind's stream both ways against its layout
 // table, its size, its round trip through the editor record and its stream cut short. The text figure in
-// a panel font stores the editor's writing direction in its bitmap-kind byte. (The other figure kinds
-// are the records and rows of format 2.70.)
+// a panel font stores the editor's writing direction in its bitmap-kind byte (the other figure kinds
+// are the records and rows of format 2.70); the part kinds are the rows of PartRows290.h.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "FormatProfile.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
 #include "Goldens270.h"
+#include "PartRows290.h"
 #include "RecordKindHarness.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 
@@ -76,6 +77,13 @@ RecordKindRow PanelTextRow()
     return row;
 }
 
+std::vector<RecordKindRow> Rows()
+{
+    std::vector<RecordKindRow> rows = {PanelTextRow()};
+    for (RecordKindRow& row : PartRows290::Rows())
+        rows.push_back(std::move(row));
+    return rows;
+}
 } // namespace
 
 class RecordKindRows290 : public ::testing::TestWithParam<RecordKindRow>
@@ -89,6 +97,6 @@ TEST_P(RecordKindRows290, StoresItsLayoutLoadsItBackAndRefusesItCutShort)
     RecordKindHarness::Run(GetParam(), m_services);
 }
 
-INSTANTIATE_TEST_SUITE_P(Format290, RecordKindRows290, ::testing::Values(PanelTextRow()),
+INSTANTIATE_TEST_SUITE_P(Format290, RecordKindRows290, ::testing::ValuesIn(Rows()),
                          [](const ::testing::TestParamInfo<RecordKindRow>& info)
                          { return RecordKindHarness::NameOf(info.param); });

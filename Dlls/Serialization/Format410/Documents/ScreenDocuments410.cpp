@@ -96,7 +96,9 @@ const CodeTextTable& ScreenDocumentFormat410::PopupTitleFontTexts() const
 
 uint32_t ScreenDocumentFormat410::HighestSecurityGroup(int32_t screenKind) const
 {
-    return screenKind == kLibraryScreenKind ? UINT32_MAX : static_cast<uint32_t>(kHighestNibbleGroup);
+    // A library screen's parts keep their numbers whole where the format stores them after the blocks.
+    const bool whole = screenKind == kLibraryScreenKind && Profile().recordFields.libraryGroupNumbers;
+    return whole ? UINT32_MAX : static_cast<uint32_t>(kHighestNibbleGroup);
 }
 
 const uint8_t* ScreenDocumentFormat410::PopupFlagBits() const

@@ -29,7 +29,7 @@ BOOL CButtonFileRecord::IsSupportedType(int32_t editorKind) const
 
 void CButtonFileRecord::SetLevelPair(int32_t second, int32_t first)
 {
-    if (GetScreenKind() != kLibraryScreenKind && (first > kHighestNibbleGroup || second > kHighestNibbleGroup))
+    if (!KeepsLibraryGroupNumbers() && (first > kHighestNibbleGroup || second > kHighestNibbleGroup))
         RefuseRecord(TXT_MSG_SER_GROUP_NUMBER_TOO_HIGH);
     ::CButtonFileRecord::SetLevelPair(second, first);
 }
@@ -72,7 +72,7 @@ bool CButtonFileRecord::ShowsPictures() const
 
 std::array<int32_t, 2> CButtonFileRecord::SecurityGroupsInUse() const
 {
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
         return m_LibraryLevels;
     return ::CButtonFileRecord::SecurityGroupsInUse();
 }

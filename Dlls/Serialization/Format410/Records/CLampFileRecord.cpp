@@ -74,7 +74,7 @@ BOOL CLampFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     ForwardAddress(registry, m_State.m_StateRef);
     TriggerConditionBlock::AddCrossReferences(*this, registry);
     TriggerConditionBlock::AddTagCrossReference(*this, registry);
-    if (!IsLibraryRecord() && m_Label.m_Security != 0)
+    if (!KeepsLibraryGroupNumbers() && m_Label.m_Security != 0)
         registry.ForwardSecurityReference({static_cast<int16_t>(m_Label.m_Security), CString(), m_ObjectName});
     return TRUE;
 }

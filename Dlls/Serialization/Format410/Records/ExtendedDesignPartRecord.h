@@ -36,7 +36,7 @@ public:
     void SetSecurityNumbers(uint32_t first, uint32_t second) override
     {
         const auto wide = [](uint32_t group) { return static_cast<int32_t>(group) > kHighestNibbleGroup; };
-        if (!this->IsLibraryRecord() && (wide(first) || wide(second)))
+        if (!this->KeepsLibraryGroupNumbers() && (wide(first) || wide(second)))
             this->RefuseRecord(TXT_MSG_SER_GROUP_NUMBER_TOO_HIGH);
         KindRecord::SetSecurityNumbers(first, second);
     }

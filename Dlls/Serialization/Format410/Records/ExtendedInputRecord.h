@@ -46,7 +46,7 @@ protected:
     // a format without security levels stores no group to refuse
     void RefuseWideGroups(int32_t levelA, int32_t levelB) const
     {
-        if (this->Profile().recordFields.securityLevels && this->GetScreenKind() != kLibraryScreenKind && (levelA > kHighestNibbleGroup || levelB > kHighestNibbleGroup))
+        if (this->Profile().recordFields.securityLevels && !this->KeepsLibraryGroupNumbers() && (levelA > kHighestNibbleGroup || levelB > kHighestNibbleGroup))
             this->RefuseRecord(TXT_MSG_SER_GROUP_NUMBER_TOO_HIGH);
     }
 };

@@ -94,7 +94,7 @@ uint32_t CAlarmListDisplayFileRecord::TailSize() const
 
 bool CAlarmListDisplayFileRecord::StoresLibraryBlock() const
 {
-    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 uint32_t CAlarmListDisplayFileRecord::GetRecordSize() const
@@ -165,7 +165,7 @@ void CAlarmListDisplayFileRecord::SetLevelPair(int32_t, int32_t security)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    if (IsLibraryRecord())
+    if (KeepsLibraryGroupNumbers())
         m_LibrarySecurity.m_Level = security;
     else
         m_Tail.m_Security = static_cast<uint8_t>(security & 0xFF);
@@ -174,5 +174,5 @@ void CAlarmListDisplayFileRecord::SetLevelPair(int32_t, int32_t security)
 void CAlarmListDisplayFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
     AlarmPartFields::SecurityNumber(static_cast<PartsRecord&>(editorRecord)) =
-        IsLibraryRecord() ? static_cast<uint32_t>(m_LibrarySecurity.m_Level) : m_Tail.m_Security;
+        KeepsLibraryGroupNumbers() ? static_cast<uint32_t>(m_LibrarySecurity.m_Level) : m_Tail.m_Security;
 }

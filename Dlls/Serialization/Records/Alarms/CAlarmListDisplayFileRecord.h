@@ -52,8 +52,6 @@ public:
     BOOL ImportCsvTexts(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
     BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
-
-    bool IsLibraryRecord() const { return GetScreenKind() == 2; }
     // A library screen's security number follows the tail in a format whose parts keep levels.
     bool StoresLibraryBlock() const;
     // The offsets of the design and tail blocks from the class header, by the counts held.

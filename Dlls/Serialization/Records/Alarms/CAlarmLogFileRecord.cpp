@@ -83,7 +83,7 @@ void CAlarmLogFileRecord::ExchangeDisplay(CArchive& ar)
 
 bool CAlarmLogFileRecord::StoresLibraryBlock() const
 {
-    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 uint32_t CAlarmLogFileRecord::GetRecordSize() const
@@ -126,7 +126,7 @@ void CAlarmLogFileRecord::SetLevelPair(int32_t, int32_t security)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    if (IsLibraryRecord())
+    if (KeepsLibraryGroupNumbers())
         m_LibrarySecurity.m_Level = security;
     else
         m_Display.m_Security = static_cast<uint8_t>(security & 0xFF);
@@ -135,5 +135,5 @@ void CAlarmLogFileRecord::SetLevelPair(int32_t, int32_t security)
 void CAlarmLogFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
     AlarmPartFields::SecurityNumber(static_cast<PartsRecord&>(editorRecord)) =
-        IsLibraryRecord() ? static_cast<uint32_t>(m_LibrarySecurity.m_Level) : m_Display.m_Security;
+        KeepsLibraryGroupNumbers() ? static_cast<uint32_t>(m_LibrarySecurity.m_Level) : m_Display.m_Security;
 }

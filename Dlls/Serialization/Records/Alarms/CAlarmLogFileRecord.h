@@ -51,8 +51,6 @@ public:
     BOOL ImportCsvTexts(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
     BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
-
-    bool IsLibraryRecord() const { return GetScreenKind() == 2; }
     // A library screen keeps the level block in a format whose parts store levels.
     bool StoresLibraryBlock() const;
     uint32_t CaptionsSize() const;

@@ -197,7 +197,7 @@ void CButtonFileRecord::SetAnchorPair(const ObjectIndexEntry& entry)
 int32_t CButtonFileRecord::AssignObjectNumber()
 {
     ObjectNumberStep();
-    m_ButtonBlock.m_Head.m_Number = static_cast<uint16_t>(NextCount(s_ButtonCounter));
+    m_ButtonBlock.m_Head.m_Number = NextHeadNumber(s_ButtonCounter);
     return m_ButtonBlock.m_Head.m_Number;
 }
 
@@ -209,17 +209,32 @@ void CButtonFileRecord::ResetObjectNumbers()
 
 bool CButtonFileRecord::StoresLibraryLevels() const
 {
-    return GetScreenKind() == kLibraryScreenKind && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 void CButtonFileRecord::SetLevelPair(int32_t second, int32_t first)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
         m_LibraryLevels = {first, second};
     else
         m_ButtonLabelBlock.m_Levels = static_cast<uint8_t>(Nibble(first) | (Nibble(second) << 4));
+}
+
+BOOL CButtonFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second) const
+{
+    if (!Profile().recordFields.securityLevels)
+        return FALSE;
+    const std::array<int32_t, 2> groups = SecurityGroupsInUse();
+    first = static_cast<uint32_t>(groups[0]);
+    second = static_cast<uint32_t>(groups[1]);
+    return TRUE;
+}
+
+void CButtonFileRecord::SetSecurityNumbers(uint32_t first, uint32_t second)
+{
+    SetLevelPair(static_cast<int32_t>(second), static_cast<int32_t>(first));
 }
 
 BOOL CButtonFileRecord::IsSupportedType(int32_t editorConditionType) const

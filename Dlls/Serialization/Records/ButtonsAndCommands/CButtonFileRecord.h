@@ -37,6 +37,10 @@ public:
     BOOL IsSupportedType(int32_t editorConditionType) const override;
     void SetLevelPair(int32_t second, int32_t first) override;
     void GetLevelPair(ScreenObjectRecord& editorRecord) const override;
+    // The two groups as a screen taken over from another project maps them (first, second), in a
+    // format whose buttons keep groups.
+    BOOL GetSecurityNumbers(uint32_t& first, uint32_t& second) const override;
+    void SetSecurityNumbers(uint32_t first, uint32_t second) override;
     // The base's blocks from and to the editor's button record; each kind adds its own block.
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;

@@ -48,7 +48,7 @@ uint16_t Word(int32_t value)
 void CButtonFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
     PartsRecord& part = AsButton(editorRecord);
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
     {
         ButtonEditorFields::LevelB(part) = m_LibraryLevels[0];
         ButtonEditorFields::LevelA(part) = m_LibraryLevels[1];

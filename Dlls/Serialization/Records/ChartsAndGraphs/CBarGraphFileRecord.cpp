@@ -146,7 +146,7 @@ uint32_t CBarGraphFileRecord::GetRecordSize() const
 
 bool CBarGraphFileRecord::StoresLibraryBlock() const
 {
-    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 BOOL CBarGraphFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
@@ -234,7 +234,7 @@ void CBarGraphFileRecord::SetLevelPair(int32_t, int32_t security)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    if (IsLibraryRecord())
+    if (KeepsLibraryGroupNumbers())
         m_LibrarySecurity.m_Level = security;
     else
         m_Values.m_Security = static_cast<uint8_t>(security & 0xFF);
@@ -243,5 +243,5 @@ void CBarGraphFileRecord::SetLevelPair(int32_t, int32_t security)
 void CBarGraphFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
     BarGraphEditorFields::SecurityNumber(static_cast<BarGraphRecord&>(editorRecord)) =
-        IsLibraryRecord() ? static_cast<uint32_t>(m_LibrarySecurity.m_Level) : m_Values.m_Security;
+        KeepsLibraryGroupNumbers() ? static_cast<uint32_t>(m_LibrarySecurity.m_Level) : m_Values.m_Security;
 }

@@ -58,8 +58,6 @@ public:
     // checked against the data type, minimum <= maximum and the base value between them.
     BOOL ExportRangeCells(BarGraphRecord& bar, CCsvFile& csv);
     BOOL ImportRangeCells(BarGraphRecord& bar, int& column, CCsvFile& csv);
-
-    bool IsLibraryRecord() const { return GetScreenKind() == 2; }
     // A library screen keeps the level block in a format whose parts store levels.
     bool StoresLibraryBlock() const;
     // The words a value of the stored data type takes: one for the 16-bit and 4-digit types.

@@ -167,14 +167,14 @@ void CMeterFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t position
 
 bool CMeterFileRecord::StoresLibraryBlock() const
 {
-    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 void CMeterFileRecord::SetLevelPair(int32_t, int32_t level)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    if (IsLibraryRecord())
+    if (KeepsLibraryGroupNumbers())
         m_LibraryLevel.m_Level = level;
     else
         m_Body.m_Level = static_cast<uint8_t>(level & 0xFF);
@@ -183,5 +183,5 @@ void CMeterFileRecord::SetLevelPair(int32_t, int32_t level)
 void CMeterFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
     NumericEditorFields::LevelB(static_cast<PartsRecord&>(editorRecord)) =
-        IsLibraryRecord() ? m_LibraryLevel.m_Level : m_Body.m_Level;
+        KeepsLibraryGroupNumbers() ? m_LibraryLevel.m_Level : m_Body.m_Level;
 }

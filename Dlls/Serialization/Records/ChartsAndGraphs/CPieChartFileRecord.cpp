@@ -267,21 +267,21 @@ void CPieChartFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t posit
 
 BOOL CPieChartFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second) const
 {
-    first = IsLibraryRecord() ? m_LibraryGroups : m_Chart.m_SecurityGroups;
+    first = KeepsLibraryGroupNumbers() ? m_LibraryGroups : m_Chart.m_SecurityGroups;
     second = 0;
     return TRUE;
 }
 
 bool CPieChartFileRecord::StoresLibraryBlock() const
 {
-    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 void CPieChartFileRecord::SetSecurityNumbers(uint32_t first, uint32_t)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    if (IsLibraryRecord())
+    if (KeepsLibraryGroupNumbers())
         m_LibraryGroups = first;
     else
         m_Chart.m_SecurityGroups = static_cast<uint8_t>(first);

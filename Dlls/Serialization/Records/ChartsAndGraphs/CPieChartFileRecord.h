@@ -43,8 +43,6 @@ public:
     // The design row: place and size and the design with the frame's first colour set.
     BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
-
-    bool IsLibraryRecord() const { return GetScreenKind() == 2; }
     // A library screen's level block, in a format whose parts store levels (the profile's securityLevels).
     bool StoresLibraryBlock() const;
     // The words each sector address spans for the stored data type.

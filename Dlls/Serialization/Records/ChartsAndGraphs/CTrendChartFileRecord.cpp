@@ -447,21 +447,21 @@ void CTrendChartFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t pos
 
 BOOL CTrendChartFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second) const
 {
-    first = IsLibraryRecord() ? m_LibraryGroup[0] : m_Range.m_SecurityGroup;
+    first = KeepsLibraryGroupNumbers() ? m_LibraryGroup[0] : m_Range.m_SecurityGroup;
     second = 0;
     return TRUE;
 }
 
 bool CTrendChartFileRecord::StoresLibraryBlock() const
 {
-    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 void CTrendChartFileRecord::SetSecurityNumbers(uint32_t first, uint32_t)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    if (IsLibraryRecord())
+    if (KeepsLibraryGroupNumbers())
         m_LibraryGroup[0] = first;
     else
         m_Range.m_SecurityGroup = static_cast<uint8_t>(first & 0xFF);

@@ -108,7 +108,7 @@ void CCalendarFileRecord::ExchangeDisplay(CArchive& ar)
 void CCalendarFileRecord::ExchangeLevels(CArchive& ar)
 {
     Exchange(ar, &m_Security, sizeof m_Security);
-    if (IsLibraryRecord())
+    if (KeepsLibraryGroupNumbers())
         Exchange(ar, &m_LibraryLevel, sizeof m_LibraryLevel);
 }
 
@@ -116,7 +116,7 @@ uint32_t CCalendarFileRecord::GetRecordSize() const
 {
     return sizeof(PartFamilyHeader) + StoredDisplayConditionSize() + kFixedBlocksSize +
            TextAreaSize(m_ObjectName) + PaddedSize(m_ObjectComment) + 4u * (m_Design.m_CountB + m_Design.m_CountA) +
-           (IsLibraryRecord() ? sizeof m_LibraryLevel : 0);
+           (KeepsLibraryGroupNumbers() ? sizeof m_LibraryLevel : 0);
 }
 
 template <class Visit> void CCalendarFileRecord::ForEachComponentAddress(const int (&slots)[7], Visit visit) const
@@ -184,7 +184,7 @@ void CCalendarFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t posit
 
 void CCalendarFileRecord::SetLevelPair(int32_t, int32_t level)
 {
-    if (IsLibraryRecord())
+    if (KeepsLibraryGroupNumbers())
         m_LibraryLevel.m_Level = level;
     else
         m_Security.m_Level = static_cast<uint8_t>(level & 0xFF);
@@ -193,5 +193,5 @@ void CCalendarFileRecord::SetLevelPair(int32_t, int32_t level)
 void CCalendarFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
     NumericEditorFields::LevelB(static_cast<PartsRecord&>(editorRecord)) =
-        IsLibraryRecord() ? m_LibraryLevel.m_Level : m_Security.m_Level;
+        KeepsLibraryGroupNumbers() ? m_LibraryLevel.m_Level : m_Security.m_Level;
 }

@@ -44,8 +44,6 @@ public:
     // and pattern, and the plate colour.
     BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
-
-    bool IsLibraryRecord() const { return GetScreenKind() == 2; }
     bool FromAddresses() const { return m_Display.m_FromAddresses != 0; }
     bool UsesSecondSet() const { return m_Display.m_SecondSet == 1; }
     // The bytes after the head: the empty text and the name, each ended by a zero, padded so that the head

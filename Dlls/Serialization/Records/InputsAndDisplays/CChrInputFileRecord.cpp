@@ -14,7 +14,6 @@ using namespace FixedBlockExchange;
 
 namespace
 {
-constexpr int32_t kLibraryScreenKind = 2;
 constexpr uint32_t kFixedSize = 12 + 120; // the part header and every fixed block of the kind
 constexpr uint32_t kFieldBlockFromHead = 68; // the offsets, body, point, setting, address and colours
 constexpr uint32_t kAddressBlockFromField = 12;
@@ -110,14 +109,14 @@ void CChrInputFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t posit
 
 bool CChrInputFileRecord::StoresLibraryLevel() const
 {
-    return GetScreenKind() == kLibraryScreenKind && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 void CChrInputFileRecord::SetLevelPair(int32_t levelA, int32_t levelB)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
         m_LibraryLevel = {levelB, levelA};
     else
         m_Colours.m_Levels = static_cast<uint8_t>((std::max(levelB, 0) + 16 * std::max(levelA, 0)) & 0xFF);
@@ -128,7 +127,7 @@ void CChrInputFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
     auto& part = static_cast<PartsRecord&>(editorRecord);
     if (!Profile().recordFields.securityLevels)
         return;
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
     {
         NumericEditorFields::LevelB(part) = m_LibraryLevel.m_Level;
         NumericEditorFields::LevelA(part) = m_LibraryLevel.m_Second;

@@ -64,7 +64,6 @@ public:
     // The display's own blocks after the part's head and condition: the head with the name and comment,
     // the body, the design lists, the value sources, the text, the control block and its addresses.
     void SerializeKindPart(CArchive& ar);
-    bool IsLibraryRecord() const { return GetScreenKind() == 2; }
     // Whether the record stores the library screen's level block after its body.
     bool StoresLibraryLevel() const;
     uint32_t HeadLength() const;

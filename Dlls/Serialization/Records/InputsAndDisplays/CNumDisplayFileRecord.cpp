@@ -14,7 +14,6 @@ using namespace FixedBlockExchange;
 
 namespace
 {
-constexpr int32_t kLibraryScreenKind = 2;
 constexpr uint8_t kLowerLimitBit = 0x01, kUpperLimitBit = 0x02, kLimitsFromAddressesBit = 0x04;
 constexpr uint8_t kExpressionBit = 0x40;
 constexpr uint32_t kFixedSize = 128; // the part header and every fixed block of the kind
@@ -48,7 +47,7 @@ bool CNumDisplayFileRecord::StoresLaterBlocks() const
 
 bool CNumDisplayFileRecord::StoresLibraryLevel() const
 {
-    return GetScreenKind() == kLibraryScreenKind && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 uint32_t CNumDisplayFileRecord::HeadLength() const
@@ -127,7 +126,7 @@ void CNumDisplayFileRecord::SetLevelPair(int32_t, int32_t level)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
         m_LibraryLevel.m_Level = level;
     else
         m_Body.m_Level = static_cast<uint8_t>(level & 0xFF);
@@ -138,7 +137,7 @@ void CNumDisplayFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
     if (!Profile().recordFields.securityLevels)
         return;
     NumericEditorFields::LevelB(static_cast<PartsRecord&>(editorRecord)) =
-        GetScreenKind() == kLibraryScreenKind ? m_LibraryLevel.m_Level : m_Body.m_Level;
+        KeepsLibraryGroupNumbers() ? m_LibraryLevel.m_Level : m_Body.m_Level;
 }
 
 void CNumDisplayFileRecord::ExpressionFromEditor(bool used, const CString& text, int dataType)

@@ -16,7 +16,6 @@ using namespace FixedBlockExchange;
 
 namespace
 {
-constexpr int32_t kLibraryScreenKind = 2;
 constexpr uint8_t kLowerLimitBit = 0x01, kUpperLimitBit = 0x02, kLimitsFromAddressesBit = 0x04,
                   kThirdAddressBit = 0x08, kExpression2Bit = 0x40, kExpression1Bit = 0x80;
 constexpr uint32_t kFixedSize = 156; // the part header and every fixed block of the kind
@@ -83,7 +82,7 @@ bool CNumInputFileRecord::StoresLaterBlocks() const
 
 bool CNumInputFileRecord::StoresLibraryLevel() const
 {
-    return GetScreenKind() == kLibraryScreenKind && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 uint32_t CNumInputFileRecord::HeadLength() const
@@ -190,7 +189,7 @@ void CNumInputFileRecord::SetLevelPair(int32_t levelA, int32_t levelB)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
         m_LibraryLevel = {levelB, levelA};
     else
         m_Body.m_Levels = static_cast<uint8_t>((std::max(levelB, 0) | 16 * std::max(levelA, 0)) & 0xFF);
@@ -201,7 +200,7 @@ void CNumInputFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
     auto& part = static_cast<PartsRecord&>(editorRecord);
     if (!Profile().recordFields.securityLevels)
         return;
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
     {
         NumericEditorFields::LevelB(part) = m_LibraryLevel.m_Level;
         NumericEditorFields::LevelA(part) = m_LibraryLevel.m_Second;

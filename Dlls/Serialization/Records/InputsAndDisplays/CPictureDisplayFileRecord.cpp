@@ -296,21 +296,21 @@ void CPictureDisplayFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t
 
 BOOL CPictureDisplayFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second) const
 {
-    first = IsLibraryRecord() ? m_LibrarySecurity.m_Groups : m_Security.m_Groups;
+    first = KeepsLibraryGroupNumbers() ? m_LibrarySecurity.m_Groups : m_Security.m_Groups;
     second = 0;
     return TRUE;
 }
 
 bool CPictureDisplayFileRecord::StoresLibraryBlock() const
 {
-    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 void CPictureDisplayFileRecord::SetSecurityNumbers(uint32_t first, uint32_t)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    if (IsLibraryRecord())
+    if (KeepsLibraryGroupNumbers())
         m_LibrarySecurity.m_Groups = first;
     else
         m_Security.m_Groups = static_cast<uint8_t>(first);

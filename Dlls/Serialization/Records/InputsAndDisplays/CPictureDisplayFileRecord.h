@@ -59,8 +59,6 @@ public:
         bool conditionCells = true;
     };
     virtual CsvReading RowReading() const { return {0, false}; }
-
-    bool IsLibraryRecord() const { return GetScreenKind() == 2; }
     // A library screen's level block, in a format whose parts store levels (the profile's securityLevels).
     bool StoresLibraryBlock() const;
 

@@ -314,18 +314,18 @@ BOOL CPotentioMeterFileRecord::RegisterDesignRects(const ScreenObjectRecord& edi
 
 BOOL CPotentioMeterFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second) const
 {
-    ReadSecurityGroupPair(IsLibraryRecord(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
+    ReadSecurityGroupPair(KeepsLibraryGroupNumbers(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
     return TRUE;
 }
 
 bool CPotentioMeterFileRecord::StoresLibraryBlock() const
 {
-    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 void CPotentioMeterFileRecord::SetSecurityNumbers(uint32_t first, uint32_t second)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    WriteSecurityGroupPair(IsLibraryRecord(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
+    WriteSecurityGroupPair(KeepsLibraryGroupNumbers(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
 }

@@ -53,7 +53,6 @@ public:
 
     // A library screen's level block, in a format whose parts store levels (the profile's securityLevels).
     bool StoresLibraryBlock() const;
-    bool IsLibraryRecord() const { return GetScreenKind() == 2; }
     // The part name's own stored form: the characters, zero bytes up to a multiple of four, one more.
     static uint32_t StoredNameSize(const CString& name);
 

@@ -58,7 +58,7 @@ void CVideoDisplayFileRecord::Serialize(CArchive& ar)
     ExchangePaddedString(ar, m_ObjectComment);
     Exchange(ar, m_Offsets.data(), sizeof m_Offsets);
     Exchange(ar, &m_Video, sizeof m_Video);
-    if (IsLibraryRecord())
+    if (KeepsLibraryGroupNumbers())
         Exchange(ar, m_LibraryGroups.data(), sizeof m_LibraryGroups);
     Exchange(ar, m_Reserved.data(), m_Reserved.size());
     Exchange(ar, &m_Design, sizeof m_Design);
@@ -68,7 +68,7 @@ void CVideoDisplayFileRecord::Serialize(CArchive& ar)
 uint32_t CVideoDisplayFileRecord::GetRecordSize() const
 {
     return kFamilyBlockSize + kFixedSize + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
-           4 * (m_Design.m_CountA + m_Design.m_CountB) + (IsLibraryRecord() ? kLibraryBlockSize : 0);
+           4 * (m_Design.m_CountA + m_Design.m_CountB) + (KeepsLibraryGroupNumbers() ? kLibraryBlockSize : 0);
 }
 
 void CVideoDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
@@ -241,7 +241,7 @@ void CVideoDisplayFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t p
 
 BOOL CVideoDisplayFileRecord::GetSecurityNumbers(uint32_t& groupA, uint32_t& groupB) const
 {
-    if (IsLibraryRecord())
+    if (KeepsLibraryGroupNumbers())
     {
         groupA = m_LibraryGroups[0];
         groupB = m_LibraryGroups[1];
@@ -256,7 +256,7 @@ BOOL CVideoDisplayFileRecord::GetSecurityNumbers(uint32_t& groupA, uint32_t& gro
 
 void CVideoDisplayFileRecord::SetSecurityNumbers(uint32_t groupA, uint32_t groupB)
 {
-    if (IsLibraryRecord())
+    if (KeepsLibraryGroupNumbers())
         m_LibraryGroups = {groupA, groupB};
     else
         m_Video.m_SecurityGroups = static_cast<uint8_t>(Nibble(groupA) | (Nibble(groupB) << 4));

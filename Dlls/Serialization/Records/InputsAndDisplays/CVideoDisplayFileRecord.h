@@ -54,8 +54,6 @@ public:
         return editorRecord != nullptr && ReadCsvDesignRow(*editorRecord, csv, row);
     }
 
-    bool IsLibraryRecord() const { return GetScreenKind() == 2; }
-
     // attributes, as stored
     VideoKindBlock m_Kind;
     std::array<uint32_t, 4> m_Offsets = {};

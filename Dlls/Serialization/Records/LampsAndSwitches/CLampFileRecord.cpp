@@ -137,7 +137,7 @@ BOOL CLampFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     AddDisplayConditionCrossRefs(registry);
     AddOperationConditionReference(registry);
     AddDisplayConditionReference(registry);
-    if (!IsLibraryRecord() && m_Label.m_Security != 0)
+    if (!KeepsLibraryGroupNumbers() && m_Label.m_Security != 0)
         registry.ForwardSecurityReference({static_cast<int16_t>(m_Label.m_Security), CString(), m_ObjectName});
     return TRUE;
 }
@@ -170,21 +170,21 @@ void CLampFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t position)
 
 BOOL CLampFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second) const
 {
-    first = IsLibraryRecord() ? m_Library.m_Groups : m_Label.m_Security;
+    first = KeepsLibraryGroupNumbers() ? m_Library.m_Groups : m_Label.m_Security;
     second = 0;
     return TRUE;
 }
 
 bool CLampFileRecord::StoresLibraryBlock() const
 {
-    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 void CLampFileRecord::SetSecurityNumbers(uint32_t first, uint32_t)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    if (IsLibraryRecord())
+    if (KeepsLibraryGroupNumbers())
         m_Library.m_Groups = first;
     else
         m_Label.m_Security = static_cast<uint8_t>(first);

@@ -53,8 +53,6 @@ public:
     // The design row: place and size and the design.
     BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
-
-    bool IsLibraryRecord() const { return GetScreenKind() == 2; }
     // Whether the record stores the library screen's security block after its label block.
     bool StoresLibraryBlock() const;
     // Renders both labels once for the save that follows, in label-bitmap mode.

@@ -228,7 +228,7 @@ void CLampFileRecord::LabelPositionFromEditor(LampRecord& lamp, const PanelFontD
 void CLampFileRecord::LabelsFromEditor(LampRecord& lamp)
 {
     const int32_t security = static_cast<int32_t>(lamp.m_FirstUserGroup);
-    SetSecurityNumbers(IsLibraryRecord() ? static_cast<uint32_t>(security) : static_cast<uint32_t>(std::max(security, 0)), 0);
+    SetSecurityNumbers(KeepsLibraryGroupNumbers() ? static_cast<uint32_t>(security) : static_cast<uint32_t>(std::max(security, 0)), 0);
     m_Label.m_LabelValue1 = static_cast<uint16_t>(lamp.FirstStateMessageNumber());
     m_Label.m_LabelValue2 = static_cast<uint16_t>(lamp.SecondStateMessageNumber());
     const bool fromMessages = m_Label.m_TextSource == 1;

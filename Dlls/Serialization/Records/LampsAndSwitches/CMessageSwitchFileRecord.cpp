@@ -142,14 +142,14 @@ void CMessageSwitchFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t 
 
 bool CMessageSwitchFileRecord::StoresLibraryLevel() const
 {
-    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 void CMessageSwitchFileRecord::SetLevelPair(int32_t, int32_t level)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    if (IsLibraryRecord())
+    if (KeepsLibraryGroupNumbers())
         m_LibraryLevel.m_Level = level;
     else
         m_Body.m_Level = static_cast<uint8_t>(level & 0xFF);
@@ -158,5 +158,5 @@ void CMessageSwitchFileRecord::SetLevelPair(int32_t, int32_t level)
 void CMessageSwitchFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
     NumericEditorFields::LevelB(static_cast<PartsRecord&>(editorRecord)) =
-        IsLibraryRecord() ? m_LibraryLevel.m_Level : m_Body.m_Level;
+        KeepsLibraryGroupNumbers() ? m_LibraryLevel.m_Level : m_Body.m_Level;
 }

@@ -57,8 +57,6 @@ public:
     {
         return ReadCsvDesignRow(*editorRecord, csv, row);
     }
-
-    bool IsLibraryRecord() const { return GetScreenKind() == 2; }
     // Whether the record stores the library screen's level block after its body.
     bool StoresLibraryLevel() const;
     uint32_t HeadLength() const;

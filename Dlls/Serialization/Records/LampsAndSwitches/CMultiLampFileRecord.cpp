@@ -188,14 +188,14 @@ void CMultiLampFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t posi
 
 bool CMultiLampFileRecord::StoresLibraryBlock() const
 {
-    return GetScreenKind() == kLibraryScreenKind && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 void CMultiLampFileRecord::SetLevelPair(int32_t, int32_t second)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    if (GetScreenKind() == kLibraryScreenKind)
+    if (KeepsLibraryGroupNumbers())
         m_LibraryLevel[0] = second;
     else
         m_Display[kLevelByte] = static_cast<uint8_t>(second);
@@ -204,7 +204,7 @@ void CMultiLampFileRecord::SetLevelPair(int32_t, int32_t second)
 void CMultiLampFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
     NumericEditorFields::LevelB(static_cast<PartsRecord&>(editorRecord)) =
-        GetScreenKind() == kLibraryScreenKind ? m_LibraryLevel[0] : m_Display[kLevelByte];
+        KeepsLibraryGroupNumbers() ? m_LibraryLevel[0] : m_Display[kLevelByte];
 }
 
 void CMultiLampFileRecord::CollectUsedTagRefs(CUsedTagSet& usedTags)

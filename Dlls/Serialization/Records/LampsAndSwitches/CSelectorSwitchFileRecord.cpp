@@ -153,20 +153,20 @@ void CSelectorSwitchFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t
 
 BOOL CSelectorSwitchFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& second) const
 {
-    ReadSecurityGroupPair(IsLibraryRecord(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
+    ReadSecurityGroupPair(KeepsLibraryGroupNumbers(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
     return TRUE;
 }
 
 bool CSelectorSwitchFileRecord::StoresLibraryBlock() const
 {
-    return IsLibraryRecord() && Profile().recordFields.securityLevels;
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 void CSelectorSwitchFileRecord::SetSecurityNumbers(uint32_t first, uint32_t second)
 {
     if (!Profile().recordFields.securityLevels)
         return;
-    WriteSecurityGroupPair(IsLibraryRecord(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
+    WriteSecurityGroupPair(KeepsLibraryGroupNumbers(), m_LibraryGroups, m_Options.m_SecurityGroups, first, second);
 }
 
 BOOL CSelectorSwitchFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)

@@ -83,7 +83,6 @@ public:
     bool UsesLeverSet1() const { return m_Options.m_Mode != 1; }
     bool UsesLeverSet2() const { return m_Options.m_Mode == 1 || ModeClass(m_Options.m_Mode) == 2; }
     bool UsesMiddlePosition() const { return m_Options.m_Mode > 2; }
-    bool IsLibraryRecord() const { return GetScreenKind() == 2; }
     // A library screen's level block, in a format whose parts store levels (the profile's securityLevels).
     bool StoresLibraryBlock() const;
     virtual const CsvForm& GetCsvForm() const;

@@ -173,6 +173,18 @@ void CPartFileRecord::ObjectNumberStep()
     m_ObjectNumber = NextCount(s_ObjectCounter);
 }
 
+uint16_t CPartFileRecord::NextHeadNumber(int32_t& familyCounter) const
+{
+    const int32_t familyNumber = NextCount(familyCounter);
+    return static_cast<uint16_t>(Profile().recordFields.headsCarryCommonNumber ? m_ObjectNumber : familyNumber);
+}
+
+bool CPartFileRecord::KeepsLibraryGroupNumbers() const
+{
+    constexpr int32_t kLibraryScreen = 2;
+    return GetScreenKind() == kLibraryScreen && Profile().recordFields.libraryGroupNumbers;
+}
+
 void CPartFileRecord::ResetSharedCounters()
 {
     s_ObjectCounter = 0;
@@ -206,7 +218,7 @@ void CPartFileRecord::SerializePartHeader(CArchive& ar, PartFamilyHeader& header
 void CPartFileRecord::NumberPart(PartFamilyHeader& header)
 {
     ObjectNumberStep();
-    header.m_Head.m_Number = static_cast<uint16_t>(NextCount(s_FamilyCounter)); // wraps; the count goes on
+    header.m_Head.m_Number = NextHeadNumber(s_FamilyCounter); // wraps; the count goes on
 }
 
 void CPartFileRecord::ResetPartNumbers()

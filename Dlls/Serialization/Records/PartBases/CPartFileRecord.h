@@ -293,6 +293,9 @@ public:
 
     // the running numbers of a saved screen
     int32_t GetObjectNumber() const { return m_ObjectNumber; }
+    // A part of a library screen whose format keeps the security group numbers as numbers after the
+    // part's block (RecordProfile::libraryGroupNumbers); elsewhere they stay in the block's group byte.
+    bool KeepsLibraryGroupNumbers() const;
     // The counters the class blocks of several kinds number themselves from; every reset of the part
     // numbers clears them.
     enum SharedCounterIndex
@@ -401,6 +404,9 @@ protected:
     void ObjectNumberStep();
     static void ResetSharedCounters();
     static int32_t NextCount(int32_t& counter) { return ++counter; }
+    // The number a part's head carries, after ObjectNumberStep: its family's next number, or the common
+    // number where the format's heads carry that (RecordProfile::headsCarryCommonNumber).
+    uint16_t NextHeadNumber(int32_t& familyCounter) const;
     // the steps both part families share
     static void SerializePartHeader(CArchive& ar, PartFamilyHeader& header);
     void NumberPart(PartFamilyHeader& header);

@@ -113,7 +113,7 @@ protected:
                                 CPartFileRecord::PaddedSize(record.m_ObjectComment) + 4 + 4 +
                                 8 * record.m_Settings.m_ChannelCount +
                                 4 * (record.m_Design.m_FirstCount + record.m_Design.m_SecondCount) +
-                                (record.IsLibraryRecord() ? 8 : 0);
+                                (record.KeepsLibraryGroupNumbers() ? 8 : 0);
         return stored.size() - fromKind;
     }
 

@@ -1,0 +1,194 @@
+// Format 2.90 stores the part kinds it shares with 2.70 as 2.70 does, but that a part keeps its security
+// group numbers in its block's group byte, on a library screen too, where 2.70 stores 0 there (the
+// calendar adds its group block), and that the lamp is the later formats' lamp. So the 2.70 rows of
+// parts without groups run over a 2.90 profile as they stand, and each kind with groups has a row of its
+// 2.70 row's bytes with the bytes the 2.90 layout gives otherwise. The bar graph, whose 2.90 layout
+// differs further, is refused by the 2.90 table until its record is built.
+#include "PartRows290.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "DisplayRows270.h"
+#include "DisplayRows270Graphics.h"
+#include "DisplayRows270Inputs.h"
+#include "Format290/Records/CBarGraphFileRecord.h"
+#include "Format410/Records/CLampFileRecord.h"
+#include "FormatProfile.h"
+#include "OperationRows270.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+
+namespace PartRows290
+{
+namespace
+{
+const char* const kFormat270 = "Format270";
+constexpr int32_t kLamp = 509, kBarGraph = 516;
+
+RecordKindRow Over290(RecordKindRow row)
+{
+    row.profile = &ser290::kMivo290Profile;
+    row.name.replace(0, std::strlen(kFormat270), "Format290");
+    return row;
+}
+
+// Where a kind's 2.70 row's bytes differ in 2.90 for a part in the groups given: the group byte and
+// what it holds, and the lamp's second label length, which 2.90 leaves 0 (the later formats' lamp).
+struct BytePatch
+{
+    size_t offset;
+    uint8_t stored;
+};
+
+struct GroupCase
+{
+    const char* row;  // the 2.70 row's name
+    uint32_t first;   // the part's first and second security group
+    uint32_t second;
+    std::vector<BytePatch> patches;
+    bool keepsCheck;  // whether the 2.70 row's check of the other fields still holds
+    std::string appended = {}; // a block 2.90 adds at the record's end
+};
+
+// A button keeps both groups in its label block's byte 21 (the first in the low half); the label block
+// stands behind the 12-byte head, the 16-byte frame, the extra address, the 12-byte style block and the
+// three list entries of the rows' design. A lamp keeps one group in its text block's byte 21, behind the
+// 24 bytes of its block and trigger, its 20-byte head and texts, its 32-byte frame block and the three
+// entries; the text block's word 28 is reserved. A character input keeps both in byte 66 of its class
+// section (after the 24-byte display block and its 24-byte head with the texts).
+constexpr size_t kButtonGroupByte = 12 + 16 + 8 + 12 + 12 + 21;
+constexpr size_t kLampTextBlock = 24 + 20 + 32 + 12;
+constexpr size_t kChrInputGroupByte = 24 + 24 + 66;
+
+// The bar graph's graph block stands behind the 24 bytes of its part block and trigger, its 12-byte class
+// header and its two texts of 4 bytes each; its flags (byte 56) hold the parts option (bit 6).
+constexpr size_t kGraphBlock = 24 + 12 + 4 + 4;
+const std::vector<BytePatch> kBarGraphHead = {{12, 0}, {20, 3}, {kGraphBlock + 56, 0x4A}, {kGraphBlock + 57, 4}};
+
+// clang-format off
+const GroupCase kGroupCases[] = {
+    {"Format270_BitButton_Set_BaseScreen", 3, 2, {{kButtonGroupByte, 0x23}}, true},
+    {"Format270_BitButton_Momentary_LibraryScreen", 3, 2, {{kButtonGroupByte, 0x23}}, true},
+    {"Format270_KeyButton_Enter_BaseScreen", 15, 1, {{kButtonGroupByte, 0x1F}}, true},
+    {"Format270_Lamp_BaseScreen", 3, 0, {{kLampTextBlock + 21, 3}, {kLampTextBlock + 28, 0}}, false},
+    {"Format270_Lamp_LibraryScreen", 200, 0, {{kLampTextBlock + 21, 200}, {kLampTextBlock + 28, 0}}, false},
+    {"Format270_ChrInput_BaseScreen", 7, 1, {{kChrInputGroupByte, 0x17}}, true},
+    {"Format270_ChrInput_LibraryScreen", 7, 1, {{kChrInputGroupByte, 0x17}}, true},
+    // the graphic parts' group bytes: the meter block's byte 23, the multi lamp's main block's byte 61,
+    // the picture display's tail block's byte 1, the pie block's byte 3, the trend chart's value block's
+    // byte 31 and the potentiometer block's byte 3 (both groups)
+    {"Format270_Meter_BaseScreen", 5, 0, {{63, 5}}, false},
+    {"Format270_Meter_LibraryScreen", 5, 0, {{63, 5}}, false},
+    {"Format270_MultiLamp_BaseScreen", 5, 0, {{117, 5}}, false},
+    {"Format270_MultiLamp_LibraryScreen", 5, 0, {{117, 5}}, false},
+    {"Format270_PictureDisplay_BaseScreen", 5, 0, {{113, 5}}, false},
+    {"Format270_PictureDisplay_LibraryScreen", 5, 0, {{113, 5}}, false},
+    {"Format270_PieChart_BaseScreen", 5, 0, {{43, 5}}, false},
+    {"Format270_PieChart_LibraryScreen", 5, 0, {{43, 5}}, false},
+    {"Format270_TrendChart_BaseScreen", 2, 0, {{107, 2}}, false},
+    {"Format270_TrendChart_LibraryScreen", 2, 0, {{107, 2}}, false},
+    {"Format270_PotentioMeter_BaseScreen", 3, 5, {{51, 0x53}}, false},
+    {"Format270_PotentioMeter_LibraryScreen", 3, 5, {{51, 0x53}}, false},
+    // the bar graph's part block and trigger of none in place of the 2.70 head's address and four
+    // bytes, and the graph block's group byte 57
+    {"Format270_BarGraph_TwoBars_BaseScreen", 4, 0, kBarGraphHead, true},
+    {"Format270_BarGraph_TwoBars_LibraryScreen", 4, 0, kBarGraphHead, true},
+    {"Format270_BarGraph_NoBars_BaseScreen", 4, 0, kBarGraphHead, true},
+    {"Format270_BarGraph_NoBars_LibraryScreen", 4, 0, kBarGraphHead, true},
+    // the calendar's group block after its design: the group byte and three reserved bytes
+    {"Format270_Calendar_BaseScreen", 9, 0, {}, true, std::string("\x09\0\0\0", 4)},
+    {"Format270_Calendar_LibraryScreen", 9, 0, {}, true, std::string("\x09\0\0\0", 4)},
+};
+// clang-format on
+
+const GroupCase* GroupCaseOf(const RecordKindRow& row)
+{
+    for (const GroupCase& group : kGroupCases)
+        if (row.name == group.row)
+            return &group;
+    return nullptr;
+}
+
+RecordKindRow Grouped(RecordKindRow row, const GroupCase& group)
+{
+    row = Over290(std::move(row));
+    row.name += "_InGroups";
+    if (row.typeCode == kBarGraph)
+    {
+        using Stored = ser290::CBarGraphFileRecord;
+        row.isRecordClass = [](const CFileRecord& record) { return typeid(record) == typeid(Stored); };
+        row.fillRecord = RecordKindHarness::FillRecord<Stored>(
+            [](Stored& bar)
+            {
+                bar.m_PartHeader.m_Head.m_Number = 1;
+                bar.m_Class.m_Head.m_Number = 1;
+            });
+        row.placeLoaded = RecordKindHarness::PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    }
+    if (row.typeCode == kLamp)
+    {
+        row.isRecordClass = [](const CFileRecord& record) { return typeid(record) == typeid(ser410::CLampFileRecord); };
+        row.placeLoaded = RecordKindHarness::PlaceLoaded<ser410::CLampFileRecord>(
+            [](ser410::CLampFileRecord& loaded) { loaded.m_Anchor = {10, 20}; });
+    }
+    const auto fill = row.fillEditor;
+    row.fillEditor = [fill, group](RecordKindServices& kit, ScreenObjectRecord& editor)
+    {
+        fill(kit, editor);
+        auto& part = static_cast<PartsRecord&>(editor);
+        part.m_FirstUserGroup = group.first;
+        part.m_SecondUserGroup = group.second;
+    };
+    const auto bytes = row.expectedBytes;
+    row.expectedBytes = [bytes, group]
+    {
+        std::string stored = bytes();
+        for (const BytePatch& patch : group.patches)
+            stored.at(patch.offset) = static_cast<char>(patch.stored);
+        return stored + group.appended;
+    };
+    const auto check = group.keepsCheck ? row.checkBack : nullptr;
+    row.checkBack = [check, group](RecordKindServices& kit, const ScreenObjectRecord& given, ScreenObjectRecord& back)
+    {
+        if (check)
+            check(kit, given, back);
+        EXPECT_EQ(static_cast<const PartsRecord&>(given).m_TypeCode, static_cast<PartsRecord&>(back).m_TypeCode);
+        EXPECT_EQ(group.first, static_cast<PartsRecord&>(back).m_FirstUserGroup);
+        EXPECT_EQ(group.second, static_cast<PartsRecord&>(back).m_SecondUserGroup);
+    };
+    const auto preset = row.presetBack;
+    row.presetBack = [preset](ScreenObjectRecord& back)
+    {
+        if (preset)
+            preset(back);
+        static_cast<PartsRecord&>(back).m_FirstUserGroup = 0;
+        static_cast<PartsRecord&>(back).m_SecondUserGroup = 0;
+    };
+    if (row.expectedSize != 0)
+        row.expectedSize += static_cast<uint32_t>(group.appended.size());
+    if (row.typeCode == kLamp)
+        row.storesBackAlike = true; // the later formats' lamp keeps what its editor record gave
+    return row;
+}
+} // namespace
+
+std::vector<RecordKindRow> Rows()
+{
+    std::vector<RecordKindRow> rows;
+    for (auto* rowsOf : {&OperationRows270::Rows, &DisplayRows270::Rows, &DisplayRows270Inputs::Rows,
+                         &DisplayRows270Graphics::Rows})
+        for (RecordKindRow& row : rowsOf())
+        {
+            if (const GroupCase* group = GroupCaseOf(row))
+                rows.push_back(Grouped(row, *group));
+            else
+                rows.push_back(Over290(row));
+        }
+    return rows;
+}
+} // namespace PartRows290
