@@ -8,11 +8,10 @@
 // The project file's header (1042) is read as the 4.10 build reads it, the transfer project's header
 // (1056, 1057) as 2.70 reads it over this profile's switches ("Project.dat"'s name, the project file
 // when there is no ".t2f"). The binary project file (1038, 1039, 1048), the pictures (1033, 1035), the
-// logging settings (1081, 1082) and the project rebuild (1043) are the 4.10 workers' over this
-// profile's 2.90 rows.
-// Where 2.90 keeps a file its own way and its row is not built yet (the communication settings file,
-// the objects file's figures), the request answers 0 and touches nothing, rather than read or write
-// the file in another format's layout.
+// communication settings (1077, 1078), the logging settings (1081, 1082) and the project rebuild (1043)
+// are the 4.10 workers' over this profile's 2.90 rows.
+// Where 2.90 keeps a file its own way and its row is not built yet (the objects file's figures), the
+// request answers 0 and touches nothing, rather than read or write the file in another format's layout.
 #include "Format290/Serializer290Builds.h"
 
 #include <iterator>
@@ -48,8 +47,7 @@ constexpr UINT kLastRequest = 1090;
 // The requests, by their later number, whose 2.90 worker is still to come.
 // clang-format off
 const UINT kWorkersToCome[] = {
-    WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS, WM_SER_EXPORT_OBJECTS_FILE,
-    WM_SER_IMPORT_OBJECTS_FILE,
+    WM_SER_EXPORT_OBJECTS_FILE, WM_SER_IMPORT_OBJECTS_FILE,
 };
 // clang-format on
 
@@ -57,10 +55,11 @@ const UINT kWorkersToCome[] = {
 // project file's header (1042), the later formats' header copy with the size word and the byte 21; the
 // binary project file with "Project.dat" (1038, 1039) and the file's address entries (1048), over the
 // profile's 2.90 layout row.
-// "Picture.dat" and the picture bundles (1033, 1035) over the profile's 2.90 picture row.
-const UINT kShared410Rows[] = {WM_SER_READ_PROJECT_SETTINGS, WM_SER_SAVE_PROJECT_FILE, WM_SER_LOAD_PROJECT_FILE,
-                               WM_SER_READ_PROJECT_SUMMARY,  WM_SER_SAVE_PICTURE_LIBRARY,
-                               WM_SER_LOAD_PICTURE_LIBRARY};
+// "Picture.dat" and the picture bundles (1033, 1035) over the profile's 2.90 picture row; the
+// communication settings file's write (1078), which answers what the write answers.
+const UINT kShared410Rows[] = {WM_SER_READ_PROJECT_SETTINGS, WM_SER_SAVE_PROJECT_FILE,    WM_SER_LOAD_PROJECT_FILE,
+                               WM_SER_READ_PROJECT_SUMMARY,  WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY,
+                               WM_SER_WRITE_BINARY_SETTINGS};
 
 const SerializerRequest* Row410Of(UINT laterNumber)
 {
@@ -131,13 +130,11 @@ constexpr ser410::CPictureTransferFiles::Layout kPictureFiles290 = []
     return layout;
 }();
 
-// The font image, the screen list and "Device.dat" are format 2.70's; the communication settings row
-// stands only so that no row is missing: the requests that read it answer 0 until the 2.90 layout is
-// built. The recipe files are format 4.10's; the logging settings, the project file and the pictures
-// this format's own.
+// The font image, the screen list and "Device.dat" are format 2.70's; the recipe files format 4.10's;
+// the communication and logging settings, the project file and the pictures this format's own.
 constexpr FormatLayouts kLayouts290 = []
 {
-    FormatLayouts layouts = {&CCommSettingsFile::kLayout270, &CFontDownloadFile::kLayout330,
+    FormatLayouts layouts = {&CCommSettingsFile::kLayout290, &CFontDownloadFile::kLayout330,
                              &ScreensFile::kLayout270,       &DeviceTagFiles::kFormat270,
                              &NewLoggingSettingsCsv290};
     layouts.recipeFiles = &RecipeFilesFormat::kFormat410;

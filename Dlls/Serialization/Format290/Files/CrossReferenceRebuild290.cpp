@@ -4,10 +4,5 @@
 
 namespace ser290
 {
-const RebuildFormat kRebuild290 = []
-{
-    RebuildFormat rebuild = {&ser410::RebuildProjectFileStep, &ser410::RebuildPictureStep};
-    rebuild.readsCommSettings = false;
-    return rebuild;
-}();
+const RebuildFormat kRebuild290 = {&ser410::RebuildProjectFileStep, &ser410::RebuildPictureStep};
 } // namespace ser290

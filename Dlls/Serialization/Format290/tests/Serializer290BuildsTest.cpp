@@ -78,12 +78,13 @@ TEST(Serializer290Builds, NumbersTheSummaryTheRepresentationReadTheRecipesAndThe
 }
 
 // Against the 2.70 build up to 1080 and the 4.10 build above it, each request by its meaning: exactly the
-// files 2.90 keeps its own way answer otherwise, the project file (its header too) and the pictures as
-// the 4.10 build over this format's rows, the others as workers still to come.
+// files 2.90 keeps its own way answer otherwise, the project file (its header too), the pictures and
+// the communication settings' write as the 4.10 build over this format's rows, the others as workers
+// still to come.
 TEST(Serializer290Builds, DiffersFromThe270And410BuildsInExactlyTheFilesThisFormatKeepsItsOwnWay)
 {
-    const UINT toCome[] = {1077, 1078, 1083, 1084};
-    const UINT rows410Of290[] = {1033, 1035, 1038, 1039, 1042, 1048};
+    const UINT toCome[] = {1083, 1084};
+    const UINT rows410Of290[] = {1033, 1035, 1038, 1039, 1042, 1048, 1078};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kMivo270Profile.Requests());
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
     for (const SeriesBuild& row : kBuilds)

@@ -38,6 +38,8 @@ public:
     static const CommSettingsLayout kLayout450; // format 4.70's with the older models and rules of 4.50
     // Format 2.70: six ports in compact entries, the host link, O/I link and printer records alone.
     static const CommSettingsLayout kLayout270;
+    // Format 2.90: format 3.10's with the network record of 16 node entries of 8 bytes.
+    static const CommSettingsLayout kLayout290;
 
     // construction: both record lists of the format's layout, the user-communication records for the
     // uses the project database says the panel offers.
