@@ -10,6 +10,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "Format290/Files/CLoggingSettingsCodec290.h"
+#include "LoggingDesign330.h"
 #include "LoggingSettings290Golden.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
@@ -20,62 +21,21 @@ using golden290::LoggingSettingsFile290;
 class LoggingSettings290 : public SideFiles410Fixture
 {
 protected:
-    LoggingSettings290() : SideFiles410Fixture("Mivo\\MivoSerialization_290.dll")
-    {
-        for (uint32_t number : {100u, 101u, 102u, 103u, 104u, 300u, 400u, 500u})
-            m_handles[number] = m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
-    }
+    LoggingSettings290() : SideFiles410Fixture("Mivo\\MivoSerialization_290.dll") {}
 
-    // Two channels in use, the list's first tag and options, and the device logs with one tag each.
+    // Two channels in use, the list's first tag and options, and the device logs with one tag each:
+    // the 3.30 tests' settings, whose alarm log is this format's device-log table.
     ProjectSettingsBundle Design(uint8_t deviceLogs)
     {
         ProjectSettingsBundle bundle = LoggingProject();
-        LogSettingsTable& logs = bundle.m_LoggingSettings;
-        logs.m_Entries.SetSize(20);
-        logs.m_ListTag = m_handles[300];
-        logs.m_ListFlag0 = 1;
-        logs.m_ListFlag1 = 1;
-        logs.m_ListFlag2 = 1;
-        LogSettings& first = logs.m_Entries[0];
-        first.m_LoggingCode = 0;
-        first.m_SamplingMethod = 1;
-        first.m_EventTag = m_handles[100];
-        first.m_SourceTag = m_handles[101];
-        first.m_Control1Enabled = 1;
-        first.m_Control1Tag = m_handles[102];
-        first.m_Control3Enabled = 1;
-        first.m_Control3Tag = m_handles[103];
-        first.m_Control2Tag = m_handles[104];
-        first.m_Control4Enabled = 1;
-        first.m_SourceOption = 1;
-        first.m_NumericColumnNames = 1;
-        first.m_LogItems.SetSize(2);
-        first.m_LogItems[0].m_ItemNumber = 5;
-        first.m_LogItems[1].m_ItemDataType = 4;
-        first.m_LogItems[1].m_ItemDisplayFlag = 1;
-        first.m_LogItems[1].m_ItemNumber = 6;
-        LogSettings& second = logs.m_Entries[1];
-        second.m_LoggingCode = 0;
-        second.m_SamplingPeriod = 250;
-        second.m_SourceTag = m_handles[101];
-        CellTableSetting& deviceLogTable = bundle.m_CellTable;
-        deviceLogTable.m_ChannelCount = deviceLogs;
-        deviceLogTable.m_AlarmTag1Enabled = 1;
-        deviceLogTable.m_AlarmTag1 = m_handles[400];
-        deviceLogTable.m_AlarmValueA = 1;
-        deviceLogTable.m_AlarmValueB = 2;
-        deviceLogTable.m_AlarmValueC = 3;
-        deviceLogTable.m_AlarmValueD = 20;
-        deviceLogTable.m_Cells[0].BitTag() = m_handles[500];
-        for (int j = 0; j < 16; ++j)
-            deviceLogTable.m_Cells[j].BitValueA() = static_cast<uint16_t>(100 + j);
+        LoggingDesign330::Design(bundle, m_handles, deviceLogs);
         return bundle;
     }
 
     std::string Path() const { return File("PRJ.log"); }
 
     DeviceManagerDouble m_devices{m_process};
-    std::map<uint32_t, uint32_t> m_handles;
+    std::map<uint32_t, uint32_t> m_handles = LoggingDesign330::RegisterAddresses(m_devices);
 };
 
 TEST_F(LoggingSettings290, TheSettingsWriteTheTablesFileAndReadBackIntoTheSameSettings)

@@ -25,7 +25,7 @@
 #include "Module.h"
 #include "ObjectsFileBytes.h"
 #include "MessageBoxAnswerer.h"
-#include "PictureFileSlots.h"
+#include "OlderPictureFilesFixture.h"
 #include "PictureFiles410Fixture.h"
 #include "PictureLibraryRows.h"
 #include "Records/Values/CPictureLibraryList.h"
@@ -73,89 +73,24 @@ std::string GoldenBundle()
         .Bytes();
 }
 
-struct StoredRows
-{
-    std::string path;
-    std::string rows;
-};
-
-class PictureFiles290Test : public ::testing::Test
+class PictureFiles290Test : public OlderPictureFilesFixture
 {
 protected:
-    LRESULT AnswerPictureRequest(UINT message, WPARAM wParam, LPARAM lParam)
+    PictureFiles290Test()
+        : OlderPictureFilesFixture("Mivo\\MivoSerialization_290.dll", kExtensions, &AnswerColoursAndVersion)
     {
-        if (message == WM_PIC_GET_LIBRARY_LIST)
-        {
-            PictureLibraryRows::FillList(*reinterpret_cast<CPictureLibraryList*>(lParam), m_pictures, m_vectorLine);
-            return 1;
-        }
-        LRESULT answer = 0;
-        if (PictureLibraryRows::AnswerListOrData(m_pictures, true, message, wParam, lParam, answer))
-            return answer;
-        if (message == WM_PIC_STORE_PICTURE_ROWS)
-        {
-            const auto& entry = *reinterpret_cast<const CPictureEntry*>(wParam);
-            const auto& rows = *reinterpret_cast<const PictureFileData*>(lParam);
-            m_stored.push_back({static_cast<LPCSTR>(entry.m_PictureName),
-                                std::string(reinterpret_cast<const char*>(rows.m_Data), rows.m_Size)});
-            return 1;
-        }
-        return 0;
+        m_pictures = GoldenPictures();
     }
 
-    CPictureLibraryList ListOf(const std::vector<PictureRow>& pictures) const
-    {
-        CPictureLibraryList list;
-        list.m_LastLibraryName = "Pumps";
-        PictureLibraryRows::FillList(list, pictures);
-        return list;
-    }
-    LRESULT Save(const CPictureLibraryList& list)
-    {
-        return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&list));
-    }
-    LRESULT Load(CPictureLibraryList& list)
-    {
-        return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&list));
-    }
     LRESULT RebuildPictures(CCrossRefRegistry& collector)
     {
         return ser410::RebuildPictureStep(ser290::kMivo290Profile, m_project.Path().c_str(), "Line", collector);
     }
-    std::string ProjectFile(const char* ending) const { return m_project.File(std::string("Line.") + ending); }
-    void WritePacked(const std::string& bytes)
-    {
-        m_scratch.Write("plain.bin", bytes);
-        ASSERT_EQ(CPictureLibraryCodec().CompressFile(m_scratch.File("plain.bin").c_str(), ProjectFile("pbz").c_str()),
-                  1);
-    }
-    std::string Expanded(const std::string& packed)
-    {
-        const std::string target = m_scratch.File("expanded.bin");
-        EXPECT_EQ(CPictureLibraryCodec().ExpandFile(packed.c_str(), target.c_str()), 1);
-        return TempFolder::Read(target);
-    }
-    static const CPictureEntry& Picture(const CPictureLibraryList& list, int library, int picture)
-    {
-        return *static_cast<const CPictureEntry*>(list.GetLibrary(library)->m_Pictures.GetAt(picture));
-    }
-
-    std::vector<PictureRow> m_pictures = GoldenPictures();
-    std::vector<StoredRows> m_stored;
-    uint32_t m_vectorLine = 0; // the screen-object library's reference of an objects picture's figure
-
-    SlotTableProcess m_process;
-    TempFolder m_project, m_scratch;
-    MessageBoxAnswerer m_boxes;
-    PictureFileSlots m_slots{m_process, m_project, "Mivo\\MivoSerialization_290.dll", kExtensions,
-                             [this](UINT message, WPARAM wParam, LPARAM lParam)
-                             { return AnswerPictureRequest(message, wParam, lParam); },
-                             nullptr, &AnswerColoursAndVersion};
 };
 
 TEST_F(PictureFiles290Test, SaveWritesPictureDatWithFileTypesAndTheBundleByItsTables)
 {
-    ASSERT_EQ(Save(ListOf(m_pictures)), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    ASSERT_EQ(Save(ListOf(m_pictures)), 1) << LastBox();
     EXPECT_EQ(TempFolder::Read(ProjectFile("pbd")), GoldenBundle());
     EXPECT_EQ(Expanded(ProjectFile("pbz")), GoldenBundle());
 
@@ -187,7 +122,7 @@ TEST_F(PictureFiles290Test, TheRebuildRestoresThePackedBundleAndWritesPictureDat
     gauge.m_Number = 7;
     gauge.m_PartName = "Gauge";
     collector.AddPictureUse(3, 0, 2, gauge);
-    ASSERT_EQ(RebuildPictures(collector), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    ASSERT_EQ(RebuildPictures(collector), 1) << LastBox();
     const std::string lib = m_project.Path() + "LIB\\";
     ASSERT_EQ(m_stored.size(), 3u);
     EXPECT_EQ(m_stored[0].path, lib + "Logo.SBP");
@@ -249,7 +184,7 @@ protected:
 
 TEST_F(PictureObjects290Test, AnObjectsPictureStandsInTheBundleAsItsFigureBlockAndIsRestoredAsAnObjectsFile)
 {
-    ASSERT_EQ(Save(ListOf(m_pictures)), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    ASSERT_EQ(Save(ListOf(m_pictures)), 1) << LastBox();
     EXPECT_EQ(TempFolder::Read(ProjectFile("pbd")), ObjectsBundle());
     EXPECT_EQ(Expanded(ProjectFile("pbz")), ObjectsBundle());
 
@@ -259,7 +194,7 @@ TEST_F(PictureObjects290Test, AnObjectsPictureStandsInTheBundleAsItsFigureBlockA
     CCrossRefRegistry collector;
     const LRESULT restored = RebuildPictures(collector);
     AfxFreeLibrary(current);
-    ASSERT_EQ(restored, 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    ASSERT_EQ(restored, 1) << LastBox();
     const std::string path = m_project.File("LIB\\Arrow.NMF");
     EXPECT_EQ(TempFolder::Read(path), StandAlone(FigureBlock(0, 0), path));
     const SectionKeys keys = ReadSectionKeys(m_project.File("Picture.dat"), true);
