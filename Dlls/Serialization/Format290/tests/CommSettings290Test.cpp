@@ -5,12 +5,14 @@
 // nothing; a file that cannot be written answers 0.
 #include "SideFiles410Fixture.h"
 
+#include <random>
 #include <string>
 
 #include "CommSettings410Golden.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
 #include "Records/Project/ProjectSettings.h"
+#include "SeededMutation.h"
 
 namespace CommSettings290Test
 {
@@ -83,5 +85,25 @@ TEST_F(CommSettings290, AFileThatCannotBeWrittenAnswersZero)
     settings.m_ProjectFolder = (m_folder.File("missing") + "\\").c_str();
     EXPECT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 0);
     EXPECT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, nullptr), 0);
+}
+
+// Seeded mutants read whole or not at all: a refused one applies nothing.
+TEST_F(CommSettings290, SeededMutantsReadWholeOrNotAtAll)
+{
+    std::mt19937 random(2903);
+    const int refused = RefusedMutants(
+        Written(Designed()), random, 120, "communication file ",
+        [this](const std::string& bytes, const std::string& label) -> LRESULT
+        {
+            m_folder.Write("PRJ.vqc", bytes);
+            ProjectSettings settings = CommProject();
+            const LRESULT answer = Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings);
+            if (answer == 0)
+            {
+                EXPECT_STREQ(settings.m_HostTexts[0].m_Text, "") << label;
+            }
+            return answer;
+        });
+    EXPECT_GT(refused, 0);
 }
 } // namespace CommSettings290Test

@@ -5,6 +5,7 @@
 #include "SideFiles410Fixture.h"
 
 #include <map>
+#include <random>
 #include <string>
 
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -13,6 +14,7 @@
 #include "LoggingDesign330.h"
 #include "LoggingSettings290Golden.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "SeededMutation.h"
 
 namespace LoggingSettings290Test
 {
@@ -108,5 +110,27 @@ TEST_F(LoggingSettings290, AFileOfMoreDeviceLogsOrItemsThanTheImageHoldsIsRefuse
         EXPECT_EQ(read.m_LoggingSettings.m_ListTag, 77u);
         EXPECT_EQ(read.m_LoggingSettings.m_Entries.GetSize(), 0);
     }
+}
+
+// Seeded mutants of the file of two device logs read whole or not at all.
+TEST_F(LoggingSettings290, SeededMutantsReadWholeOrNotAtAll)
+{
+    std::mt19937 random(2902);
+    const int refused = RefusedMutants(
+        LoggingSettingsFile290(2), random, 120, "logging file ",
+        [this](const std::string& bytes, const std::string& label) -> LRESULT
+        {
+            m_folder.Write("PRJ.log", bytes);
+            ProjectSettingsBundle read = LoggingProject();
+            read.m_LoggingSettings.m_ListTag = 77;
+            const LRESULT answer = Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &read);
+            if (answer == 0)
+            {
+                EXPECT_EQ(read.m_LoggingSettings.m_ListTag, 77u) << label;
+                EXPECT_EQ(read.m_LoggingSettings.m_Entries.GetSize(), 0) << label;
+            }
+            return answer;
+        });
+    EXPECT_GT(refused, 0);
 }
 } // namespace LoggingSettings290Test

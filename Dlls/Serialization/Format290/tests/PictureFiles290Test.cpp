@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "PictureLibraryRows.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "SectionKeyImage.h"
+#include "SeededMutation.h"
 #include "SideFiles/CPictureLibraryCodec.h"
 #include "TempFolder.h"
 
@@ -153,6 +155,29 @@ TEST_F(PictureFiles290Test, ABundleNamingAPictureOutsideThePictureFolderIsRefuse
         EXPECT_TRUE(m_stored.empty()) << unsafe;
         EXPECT_EQ(::GetFileAttributesA(m_project.File("Picture.dat").c_str()), INVALID_FILE_ATTRIBUTES) << unsafe;
     }
+}
+
+// Seeded mutants of the bundle are restored whole or not at all: a refused one stores nothing and
+// writes no "Picture.dat".
+TEST_F(PictureFiles290Test, SeededMutantsOfTheBundleAreRestoredWholeOrNotAtAll)
+{
+    std::mt19937 random(2904);
+    const int refused = RefusedMutants(GoldenBundle(), random, 120, "bundle ",
+                                       [this](const std::string& bytes, const std::string& label) -> LRESULT
+                                       {
+                                           WritePacked(bytes);
+                                           ::DeleteFileA(m_project.File("Picture.dat").c_str());
+                                           m_stored.clear();
+                                           CCrossRefRegistry collector;
+                                           const LRESULT answer = RebuildPictures(collector);
+                                           if (answer == 0)
+                                           {
+                                               EXPECT_TRUE(m_stored.empty()) << label;
+                                               EXPECT_FALSE(Exists(m_project.File("Picture.dat"))) << label;
+                                           }
+                                           return answer;
+                                       });
+    EXPECT_GT(refused, 0);
 }
 
 // An objects picture (file type 12) stands in the bundle as its figure block, whose head is the

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "ProjectFile290Golden.h"
 #include "ProjectFiles410Fixture.h"
 #include "Records/Project/AddressListSetting.h"
+#include "SeededMutation.h"
 
 namespace ProjectFile290Test
 {
@@ -185,5 +187,29 @@ TEST_F(ProjectFile290, AFileOfAnotherLengthIsRefused)
         EXPECT_EQ(loaded.m_Settings.m_Opt24, 3);
         EXPECT_EQ(TempFolder::Read(ProjectFile(".prj")), stored);
     }
+}
+
+// Seeded mutants of the sixteen-entry image load whole or not at all: a refused one leaves the
+// settings as they were and the file as it is.
+TEST_F(ProjectFile290, SeededMutantsLoadWholeOrNotAtAll)
+{
+    std::mt19937 random(2901);
+    const int refused = RefusedMutants(
+        Saved(SixteenEntries(), ProjectTrigger::Off), random, 120, "project file ",
+        [this](const std::string& bytes, const std::string& label) -> LRESULT
+        {
+            m_folder.Write("Line.prj", bytes);
+            ProjectSettingsBundle loaded;
+            Name(loaded.m_Settings);
+            loaded.m_Settings.m_Opt24 = 3;
+            const LRESULT answer = Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded);
+            if (answer == 0)
+            {
+                EXPECT_EQ(loaded.m_Settings.m_Opt24, 3) << label;
+            }
+            EXPECT_EQ(TempFolder::Read(ProjectFile(".prj")), bytes) << label;
+            return answer;
+        });
+    EXPECT_GT(refused, 0);
 }
 } // namespace ProjectFile290Test
