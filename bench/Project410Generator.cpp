@@ -19,6 +19,8 @@
 #include "OperationParts270Goldens.h"
 #include "Goldens330.h"
 #include "Goldens310.h"
+#include "LoggingSettings290Golden.h"
+#include "ProjectFile290Golden.h"
 #include "DisplayParts330Goldens.h"
 #include "OperationParts330Goldens.h"
 #include "LampAndMessageParts410Goldens.h"
@@ -635,6 +637,21 @@ void BinaryProjectFile270(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.projectFileExtension] = file;
 }
 
+// Format 2.90: the binary project file of one address entry, its project trigger off, and the
+// logging-settings file of two channels in use and two device logs.
+constexpr uint8_t kDeviceLogs290 = 2;
+
+void BinaryProjectFile290(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.projectFileExtension] = golden290::ExpectedProjectImage290(
+        {{"OPER", 2, 0x0002, "Line hall"}}, golden290::ProjectTrigger::Off, spec.model);
+}
+
+void LoggingSettingsFile290(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.loggingExtension] = golden290::LoggingSettingsFile290(kDeviceLogs290);
+}
+
 // The 2.70 base screens hold a figure of each kind 0 to 12 a round; the popups are empty.
 // The part kinds of a 2.70 base screen: every operation kind, the lamp and the message parts, the message
 // switch's texts in the font kind of the model's message texts, the display parts.
@@ -796,6 +813,12 @@ const FileRow kRows310[] = {&BinaryProjectFile310, &BaseScreens310,      &PopupS
 const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupScreens270, &RecipeFile,
                             &EmptyScriptCodeFile,  &CommSettingsFile270, &ScreenList,      &PictureFiles270};
 
+// Format 2.90: the binary project file and the logging-settings file of the 2.90 goldens, with the
+// recipe file and the empty script code file the open reads through the current serializer and the
+// screen list.
+const FileRow kRows290[] = {&BinaryProjectFile290, &LoggingSettingsFile290, &RecipeFile, &EmptyScriptCodeFile,
+                            &ScreenList};
+
 struct FormatRows
 {
     int format;
@@ -807,7 +830,8 @@ const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)
                                   {450, std::begin(kRows450), std::end(kRows450)},
                                   {330, std::begin(kRows330), std::end(kRows330)},
                                   {310, std::begin(kRows310), std::end(kRows310)},
-                                  {270, std::begin(kRows270), std::end(kRows270)}};
+                                  {270, std::begin(kRows270), std::end(kRows270)},
+                                  {290, std::begin(kRows290), std::end(kRows290)}};
 
 std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::PartGolden>& parts)
 {

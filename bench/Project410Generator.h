@@ -26,6 +26,8 @@
 // part group and every operation part of the format (as many rounds as asked), the popup screens, the
 // recipe file, the script code file of the script the parts run, the communication settings file of
 // sixteen nodes, the logging-settings file and the screen list.
+// A format-2.90 folder (290) holds the binary project file and the logging-settings file of the 2.90
+// goldens, the recipe file, the empty script code file and the screen list.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -75,7 +77,7 @@ struct Project410Spec
     // missing leaves them.
     bool tagFilesUnpacked = false;
     // The project format: 410, 420 (the 4.10 files with the 4.20 binary project file), 450 (the files of
-    // format 4.50 that its readers read), 330, 310 or 270.
+    // format 4.50 that its readers read), 330, 310, 270 or 290.
     int format = 410;
 };
 

@@ -96,6 +96,12 @@ const CommSettingsLayout CCommSettingsFile::kLayout310 = []
     layout.addressTableRecord = false;
     return layout;
 }();
+const CommSettingsLayout CCommSettingsFile::kLayout290 = []
+{
+    CommSettingsLayout layout = kLayout310;
+    layout.network = &CNetworkBlockRecord::kLayout290;
+    return layout;
+}();
 
 // Format 4.50: the layout of format 4.70 but for the older models its reading still takes in six ports
 // (also the second model codes 38 and 42), the network block's code repair and host byte, and the port

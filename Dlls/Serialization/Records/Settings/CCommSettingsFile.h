@@ -39,6 +39,8 @@ public:
     // Format 2.70: six ports in compact entries, the host link, O/I link and printer records, and the
     // interface records of the types 16, 32 and 64 in the form of the format's template files.
     static const CommSettingsLayout kLayout270;
+    // Format 2.90: format 3.10's with the network record of 16 node entries of 8 bytes.
+    static const CommSettingsLayout kLayout290;
 
     // construction: both record lists of the format's layout, the user-communication records for the
     // uses the project database says the panel offers.
