@@ -64,6 +64,9 @@ struct GroupCase
 constexpr size_t kButtonGroupByte = 12 + 16 + 8 + 12 + 12 + 21;
 constexpr size_t kLampTextBlock = 24 + 20 + 32 + 12;
 constexpr size_t kChrInputGroupByte = 24 + 24 + 66;
+// The numeric input keeps both groups, and the numeric display its one, in their body's group byte.
+constexpr size_t kNumInputGroupByte = 82;
+constexpr size_t kNumDisplayGroupByte = 97;
 
 // The bar graph's graph block stands behind the 24 bytes of its part block and trigger, its 12-byte class
 // header and its two texts of 4 bytes each; its flags (byte 56) hold the parts option (bit 6).
@@ -79,6 +82,10 @@ const GroupCase kGroupCases[] = {
     {"Format270_Lamp_LibraryScreen", 200, 0, {{kLampTextBlock + 21, 200}, {kLampTextBlock + 28, 0}}, false},
     {"Format270_ChrInput_BaseScreen", 7, 1, {{kChrInputGroupByte, 0x17}}, true},
     {"Format270_ChrInput_LibraryScreen", 7, 1, {{kChrInputGroupByte, 0x17}}, true},
+    {"Format270_NumInput_BaseScreen", 5, 2, {{kNumInputGroupByte, 0x25}}, true},
+    {"Format270_NumInput_LibraryScreen", 5, 2, {{kNumInputGroupByte, 0x25}}, true},
+    {"Format270_NumDisplay_BaseScreen", 6, 0, {{kNumDisplayGroupByte, 6}}, false},
+    {"Format270_NumDisplay_LibraryScreen", 6, 0, {{kNumDisplayGroupByte, 6}}, false},
     // the graphic parts' group bytes: the meter block's byte 23, the multi lamp's main block's byte 61,
     // the picture display's tail block's byte 1, the pie block's byte 3, the trend chart's value block's
     // byte 31 and the potentiometer block's byte 3 (both groups)
