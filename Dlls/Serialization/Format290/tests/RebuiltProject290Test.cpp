@@ -1,0 +1,132 @@
+// The project rebuild (1043) of a format-2.90 project through the installed Mivo 2.90 library in slot
+// 19 beside the installed current serializer: the screen files listed in "Screens.dat", "Project.dat"
+// rebuilt from the 2.90 project file's header with the keys only it holds, the logging-settings file
+// read for its uses and left as it is; a project file cut short answers 0 with the folder as it was.
+#include "Screens290Fixture.h"
+
+#include <string>
+
+#include "CIniFile.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Goldens290.h"
+#include "InstallationFolder.h"
+#include "LoggingSettings290Golden.h"
+#include "Module.h"
+#include "ProjectFile290Golden.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Screens/ScreenIndexRecord.h"
+#include "SideFiles/ScreensFile.h"
+#include "SlotTable.h"
+
+namespace RebuiltProject290Test
+{
+// The project database names the project file "<project>.prj" and the logging-settings file
+// "<project>.log", the project manager the project "Line".
+class RebuiltProject290 : public Screens290
+{
+protected:
+    RebuiltProject290()
+    {
+        m_services.m_moreDatabaseAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (message == WM_PDB_GET_TRANSFER_FILE_EXTENSION)
+                *reinterpret_cast<CString*>(lParam) = "prj";
+            else if (message == WM_PDB_GET_LOGGING_SETTINGS_EXTENSION)
+                *reinterpret_cast<CString*>(lParam) = "log";
+            else
+                return false;
+            answer = 1;
+            return true;
+        };
+        m_services.m_projectFolder = m_folder.Path().c_str();
+        m_services.m_moreProjectAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (message != WM_PM_GET_PROJECT_NAME)
+                return false;
+            *reinterpret_cast<CString*>(lParam) = "Line";
+            answer = 1;
+            return true;
+        };
+        m_entities.m_keepFiguresWhole = true;
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+        m_older = AfxLoadLibrary(InstalledFile("Mivo\\MivoSerialization_290.dll").c_str());
+        m_current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    }
+    ~RebuiltProject290() override
+    {
+        if (m_current != nullptr)
+            AfxFreeLibrary(m_current);
+        if (m_older != nullptr)
+            AfxFreeLibrary(m_older);
+    }
+
+    // The project file of one address entry, "Project.dat" with a two-line comment, a base screen
+    // number 3 and a popup number 2.
+    void WriteProject()
+    {
+        m_folder.Write("Line.prj", golden290::ExpectedProjectImage290({{"OPER", 2, 0x0002, "Line hall"}},
+                                                                      golden290::ProjectTrigger::Off));
+        CIniFile dat(m_folder.File("Project.dat").c_str(), "PRJ", 1);
+        dat.WriteInt("PC", 2);
+        dat.WriteString("PCL-0", "line one");
+        dat.WriteString("PCL-1", "line two");
+        m_folder.Write("B3.scr", golden290::BaseScreen());
+        m_folder.Write("P2.scr", golden290::PopupScreen(0));
+    }
+    LRESULT Rebuild()
+    {
+        ProjectSettings record;
+        record.m_ProjectFolder = m_folder.Path().c_str();
+        record.m_ProjectName = "Line";
+        CString folder = m_folder.Path().c_str();
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record),
+                          reinterpret_cast<LPARAM>(&folder));
+    }
+
+    HINSTANCE m_older = nullptr;
+    HINSTANCE m_current = nullptr;
+};
+
+TEST_F(RebuiltProject290, TheRebuildListsTheScreensAndRebuildsProjectDatFromTheProjectFile)
+{
+    ASSERT_NE(m_older, nullptr);
+    WriteProject();
+    const std::string projectFile = TempFolder::Read(m_folder.File("Line.prj"));
+    const std::string logging = golden290::LoggingSettingsFile290(2);
+    m_folder.Write("Line.log", logging);
+
+    ASSERT_EQ(Rebuild(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    CScreenIndexRecord list;
+    ASSERT_EQ(ScreensFile::Read(m_folder.Path().c_str(), list, ScreensFile::kLayout270), 1);
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.GetScreen(0)->m_ScreenNumber, 3);
+    EXPECT_STREQ(list.GetScreen(0)->m_FileName, "B3.scr");
+    EXPECT_EQ(list.GetScreen(1)->m_ScreenKind, 1);
+
+    CIniFile dat(m_folder.File("Project.dat").c_str(), "PRJ", 1);
+    EXPECT_STREQ(dat.GetString("PN", ""), "Line") << "the rebuild's project name";
+    EXPECT_EQ(dat.GetInt("OI", 0), 19);
+    EXPECT_STREQ(dat.GetString("PCL-1", ""), "line two") << "the keys only Project.dat holds stay";
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.prj")), projectFile);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.log")), logging) << "read only";
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+TEST_F(RebuiltProject290, AProjectFileCutShortAnswersZeroWithTheFolderAsItWas)
+{
+    ASSERT_NE(m_older, nullptr);
+    WriteProject();
+    const std::string cut = TempFolder::Read(m_folder.File("Line.prj")).substr(0, 300);
+    m_folder.Write("Line.prj", cut);
+    const std::string projectDat = TempFolder::Read(m_folder.File("Project.dat"));
+
+    EXPECT_EQ(Rebuild(), 0);
+    EXPECT_GE(m_boxes.Count(), 1u);
+    EXPECT_EQ(::GetFileAttributesA(m_folder.File("Screens.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.prj")), cut);
+}
+} // namespace RebuiltProject290Test
