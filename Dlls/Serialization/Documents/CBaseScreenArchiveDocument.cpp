@@ -160,7 +160,7 @@ void CBaseScreenArchiveDocument::ReadLinkedTable(CArchive& ar, uint32_t tableByt
     if (entries != 0)
         ar.ReadExact(m_table.data(), sizeof(LinkedScreenEntry) * entries);
     if (anySize)
-        SkipTo(ar, m_header.m_PartOffset); // the end word and the bytes of a part entry
+        SkipTo(ar, m_header.m_PartOffset); // the end word and the bytes of an entry cut short
     else
         ReadSeparator(ar, 0);
 }

@@ -2,18 +2,19 @@
 // 20-byte header and body, read the same way. Header byte 14 (with bytes 12 and 13) is kept with the
 // record and means nothing to the editor here, so it gives no bevel: the editor's own stays. The project
 // check takes the header's corner (left + width, top + height) whole for every figure but the line,
-// which checks its two points; the polyline counts its stored points as well.
+// which checks its two points; the polyline counts its stored points as well. It is only read.
 #pragma once
 #include <type_traits>
 
 #include "CCrossRefRegistry.h"
+#include "Format260/Records/CLoadOnly260FileRecord.h"
 #include "Records/Figures/CLineFigureFileRecord.h"
 #include "Records/Figures/CPolylineFigureFileRecord.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 
 namespace ser260
 {
-template <class Base> class CFigure260FileRecord : public Base
+template <class Base> class CFigure260FileRecord : public CLoadOnly260FileRecord<Base>
 {
 public:
     void ToEditorObject(ScreenObjectRecord& editorRecord) override

@@ -43,7 +43,7 @@ ser410::CRecordFactory Rows260()
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CArcFileRecord>, ArcFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CPieFigureFileRecord>, ArcFigureRecord>());
     // the picture figure's 12 bytes are the later formats' and hold no figure header
-    factory.SetRow(ser410::RecordFactoryRowOf<CPictureFigureFileRecord, PictureFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CLoadOnly260FileRecord<CPictureFigureFileRecord>, PictureFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CEllipseFigureFileRecord>, EllipseFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon3FileRecord>, MultiPointFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon4FileRecord>, MultiPointFigureRecord>());

@@ -132,6 +132,15 @@ ExpectedBytes FigureHeader(uint8_t selector)
     return bytes;
 }
 
+// A text figure "Hi" (tag 3) of the style byte: its 36-byte header and padded text.
+std::string TextFigure(uint8_t style)
+{
+    ExpectedBytes text;
+    text.U8(3).U8(0).U16(0).I16(5).I16(6).I16(10).I16(4).I16(7).I16(8).U8(1).U8(2).U8(3).U8(1).U8(1).U8(0);
+    text.U8(1).U8(1).U8(0).U8(style).U16(0).U8(0).U8(0).I16(0).U8(1).U8(1).U8(0).U8(0).PaddedText("Hi");
+    return text.Bytes();
+}
+
 // A timer (kind 58) of the comment: the lead block, a condition of none, its object block, comment,
 // interval block (constant 250) and address.
 std::string Timer(const std::string& comment)
@@ -490,10 +499,7 @@ TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
 {
     ExpectedBytes line = FigureHeader(2);
     line.I16(1).I16(2).I16(3).I16(4);
-    ExpectedBytes text;
-    text.U8(3).U8(0).U16(0).I16(5).I16(6).I16(10).I16(4).I16(7).I16(8).U8(1).U8(2).U8(3).U8(1).U8(1).U8(0);
-    text.U8(1).U8(1).U8(0).U8(0x22).U16(0).U8(0).U8(0).I16(0).U8(1).U8(1).U8(0).U8(0).PaddedText("Hi");
-    const std::string figures = FigureGroup(2) + line.Bytes() + text.Bytes();
+    const std::string figures = FigureGroup(2) + line.Bytes() + TextFigure(0x22);
     std::string timer = Timer("Tick");
     ExpectedBytes expression;
     expression.U32(4).U32(0).U8(2).U8(0x1A).U16(0).Raw("ABCD").U16(3).U16(0).Raw("D10");
@@ -520,4 +526,17 @@ TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
             return answer;
         });
     EXPECT_GT(refused, 0);
+}
+
+// A figure group of two members whose first is a group of its own (a line) and whose second is a text
+// figure: the nested marker counts as one member and opens its own group, announced before the outer.
+TEST_F(Screens260, ANestedFigureGroupIsOneMemberOfTheGroupAroundIt)
+{
+    ExpectedBytes line = FigureHeader(2);
+    line.I16(1).I16(2).I16(3).I16(4);
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, BaseScreen(FigureGroup(2) + FigureGroup(1) + line.Bytes() + TextFigure(0))), 1);
+    EXPECT_EQ(m_entities.m_createdReferences.size(), 2u);
+    const std::vector<int> groups = {1, 2};
+    EXPECT_EQ(m_entities.m_markedGroups, groups) << "the inner group, then the outer with the inner's line";
 }
