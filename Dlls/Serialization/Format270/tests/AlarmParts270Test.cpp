@@ -21,6 +21,8 @@
 #include "OperationParts270Goldens.h"
 #include "Records/Alarms/AlarmEditorFields.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Screens270Fixture.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
@@ -284,6 +286,27 @@ TEST_F(AlarmParts270, TheWordRowTakesUpTo64WordsWithTheFlagsOfTheProjectsTableOf
     }
 }
 
+// The fields of the two loads of one part that differ. A calendar holds the clock of its making where the
+// file stores no value, which two loads a second apart give differently: the second takes the first's.
+std::vector<std::string> LoadDifferences(const FigureRecord& first, const FigureRecord& second)
+{
+    if (first.m_TypeCode != TYPE_CALENDAR)
+        return EditorRecordFields::Differences(first, second);
+    const auto& made = static_cast<const CalendarRecord&>(first);
+    CalendarRecord again = static_cast<const CalendarRecord&>(second);
+    again.m_AlarmYear = made.m_AlarmYear;
+    again.m_AlarmMonth = made.m_AlarmMonth;
+    again.m_AlarmDay = made.m_AlarmDay;
+    again.m_AlarmWeekday = made.m_AlarmWeekday;
+    again.m_AlarmHour = made.m_AlarmHour;
+    again.m_AlarmMinute = made.m_AlarmMinute;
+    again.m_AlarmSecond = made.m_AlarmSecond;
+    again.m_AlarmEndDate = made.m_AlarmEndDate;
+    again.m_AlarmEndWeekday = made.m_AlarmEndWeekday;
+    again.m_AlarmEndTime = made.m_AlarmEndTime;
+    return EditorRecordFields::Differences(first, again);
+}
+
 // The generated project's display parts on a 2.70 base screen load into one object a part of its kind,
 // the loaded screen saves into a file that loads back into the same editor records, field by field, and
 // seeded mutants of that screen load whole or not at all.
@@ -329,7 +352,7 @@ TEST_F(DisplayScreens270, TheGoldenDisplayPartsLoadAndComeBackThroughASave)
     const std::vector<const FigureRecord*> second = Loaded("golden-again.scr", again);
     ASSERT_EQ(parts.size(), second.size());
     for (size_t i = 0; i < parts.size(); ++i)
-        EXPECT_EQ(std::vector<std::string>(), EditorRecordFields::Differences(*first[i], *second[i]))
+        EXPECT_EQ(std::vector<std::string>(), LoadDifferences(*first[i], *second[i]))
             << i << " type " << parts[i].typeCode;
     EXPECT_EQ(m_boxes.Count(), 0u);
 }

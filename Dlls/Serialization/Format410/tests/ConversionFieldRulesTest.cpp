@@ -1,14 +1,17 @@
 // The rules take away only the differences they name, with the values they name: a difference of
 // another field, or of a named field with other values, stays for the comparison to report. The
 // counter rules allow a screen list's count to exceed the rebuilt one by exactly the excess of the
-// screen's stored alarm parts, read from a screen file through the 4.10 records.
+// screen's stored parts that test an area of their own, read from a screen file through the 4.10 records.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ArchiveImage.h"
+#include "CCrossRefRegistry.h"
 #include "ConversionFieldRules.h"
+#include "Format410/Records/CRecordFactory.h"
 #include "DisplayParts410Goldens.h"
 #include "EditorRecordFields.h"
 #include "Screens410Goldens.h"
@@ -17,6 +20,7 @@
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 
 namespace
@@ -189,4 +193,47 @@ TEST(ConversionFieldRules, TheStoredAlarmPartsOfAScreenFileAreReadThroughThe410R
     // A file cut inside its part index does not read.
     std::vector<StoredAlarmAreas::Part> cut;
     EXPECT_FALSE(StoredAlarmAreas::Read(folder.Write("cut.bin", bytes.substr(0, bytes.size() - 30)), cut));
+}
+
+// A meter, a potentiometer and a selector switch laid out along the screen are read with the corner
+// their own records test: each record counts itself outside a screen one point narrower or lower than
+// that corner and inside one of it, and the corner lies within the part's extent.
+TEST(ConversionFieldRules, TheMeterPotentiometerAndSelectorSwitchAreReadWithTheCornerTheirRecordsTest)
+{
+    std::vector<golden410::PartGolden> parts;
+    for (const golden410::PartGolden& part : golden410::DisplayPartGoldens())
+        if (part.typeCode == 519 || part.typeCode == 506 || part.typeCode == 505)
+            parts.push_back(part);
+    ASSERT_EQ(parts.size(), 3u);
+    TempFolder folder;
+    std::vector<StoredAlarmAreas::Part> read;
+    ASSERT_TRUE(StoredAlarmAreas::Read(folder.Write("base.bin", golden410::BaseScreenOfParts("", parts, 1)), read));
+    ASSERT_EQ(read.size(), 3u);
+    for (size_t n = 0; n < parts.size(); ++n)
+    {
+        const StoredAlarmAreas::Part& part = read[n];
+        EXPECT_EQ(parts[n].typeCode, part.typeCode);
+        EXPECT_LE(part.areaRight, part.extentRight) << part.typeCode;
+        EXPECT_LE(part.areaBottom, part.extentBottom) << part.typeCode;
+        std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(part.typeCode, 0));
+        ArchiveImage::Load(parts[n].bytes, [&](CArchive& ar) { record->Serialize(ar); });
+        // the layout's anchor of the nth part
+        static_cast<CPartFileRecord&>(*record).m_Anchor = {static_cast<int32_t>(10 + 8 * n), static_cast<int32_t>(20 + 4 * n)};
+        const struct
+        {
+            int32_t width, height;
+            uint32_t outside;
+        } screens[] = {{part.areaRight, part.areaBottom, 0},
+                       {part.areaRight - 1, part.areaBottom, 1},
+                       {part.areaRight, part.areaBottom - 1, 1}};
+        for (const auto& screen : screens)
+        {
+            CCrossRefRegistry registry;
+            registry.m_ScreenSummary.ScreenWidth() = static_cast<uint32_t>(screen.width);
+            registry.m_ScreenSummary.ScreenHeight() = static_cast<uint32_t>(screen.height);
+            record->AddCrossReferences(0, registry);
+            EXPECT_EQ(screen.outside, registry.m_ScreenSummary.OutsideCount())
+                << part.typeCode << " in " << screen.width << " x " << screen.height;
+        }
+    }
 }
