@@ -305,6 +305,7 @@ TEST_F(CommInterfaceRecords270Test, TheInterfaceRecordIsSavedAfterTheFixedRecord
     EXPECT_EQ(data.m_ItemCount, 3);
     EXPECT_EQ(data.m_VariableLength, 1u);
     EXPECT_EQ(data.m_LengthSource, 0u) << "this format keeps no length address";
+    EXPECT_STREQ(data.m_DescriptionText, "text 359") << "a variable item's description without a length address";
     EXPECT_EQ(data.m_DataAddress, m_d100) << "D100 registered again";
 
     ::DeleteFileA(Path().c_str());

@@ -124,7 +124,7 @@ CString CDeviceDataSubCommandRecord::Description(const DeviceDataSubCommand& dat
     const int sizeB = static_cast<int16_t>(data.m_ItemCount);
     const bool second = data.m_UseSecondAddress == 1;
     const bool variable = data.m_VariableLength == 1;
-    const bool lengthAddress = data.m_CommandMode == 0;
+    const bool lengthAddress = m_codes->storesLengthAddress && data.m_CommandMode == 0;
     auto s = [](const CString& text) { return static_cast<LPCSTR>(text); };
     CString d;
     if (second && variable && lengthAddress)
