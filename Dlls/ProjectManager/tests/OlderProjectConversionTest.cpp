@@ -118,7 +118,8 @@ OlderFormat OfGoldens(const char* label, const char* series, const char* name, i
 
 OlderFormat Format270(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.70", 10, {"objects a base screen 126\n", "picture differences -> 0\n"});
+    return OfGoldens(label, series, "2.70", 10,
+                     {"objects a base screen 126\n", "picture differences -> 0\n"});
 }
 
 OlderFormat Format330(const char* label, const char* series)

@@ -28,7 +28,8 @@ void SetBit(uint8_t& bits, int bit, bool on)
 const DeviceDataCodes CDeviceDataSubCommandRecord::kCurrentCodes = {
     {2, 0, 1, 2, 2}, {2, 2, 2, 0, 1}, false, 9};
 const DeviceDataCodes CDeviceDataSubCommandRecord::k410Codes = {{2, 0, 1, 3, 4}, {2, 3, 4, 0, 1}, true, 0};
-const DeviceDataCodes CDeviceDataSubCommandRecord::k270Codes = [] {
+const DeviceDataCodes CDeviceDataSubCommandRecord::k270Codes = []
+{
     DeviceDataCodes codes = k410Codes;
     codes.useScreenKind = 9;
     codes.storesLengthAddress = false;
