@@ -543,9 +543,9 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
                    "Picture.dat of the folder, which in format 2.70 holds no file types\n");
         const SectionKeys pictureDat =
             spec.format == 270 ? Project410Generator::PictureDat270() : Project410Generator::PictureDat450();
-        ok = Reported("picture differences", ConvertedPictures::Differences(Project410Generator::Pictures450(),
-                                                                            pictureDat, convertedFolder)) &&
-             ok;
+        const std::vector<std::string> picturesFound =
+            ConvertedPictures::Differences(Project410Generator::Pictures450(), pictureDat, convertedFolder);
+        ok = Reported("picture differences", picturesFound) && ok;
     }
     if (!format.dataFiles)
         return ok;

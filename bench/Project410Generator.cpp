@@ -774,7 +774,8 @@ void PictureFiles270(const Project410Spec& spec, Files& files)
 {
     SectionLines sections;
     for (const auto& [section, keys] : Project410Generator::PictureDat270())
-        sections.push_back({section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
+        sections.push_back(
+            {section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
     files["Picture.dat"] = SectionFile(sections);
     files[spec.name + "." + spec.packedPictureExtension] =
         Packed(PictureDataFile270(Project410Generator::Pictures450()));

@@ -121,7 +121,8 @@ OlderFormat OfGoldens(const char* label, const char* series, const char* name, i
 
 OlderFormat Format270(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.70", 10, {"objects a base screen 135\n", "picture differences -> 0\n"});
+    return OfGoldens(label, series, "2.70", 10,
+                     {"objects a base screen 135\n", "picture differences -> 0\n"});
 }
 
 // Format 3.10: the files of 3.30 in the 3.10 layouts.

@@ -84,7 +84,8 @@ int WriteTableBlocks(const FormatProfile& profile, TextCsvExchange& request, CCs
     return CProjectDatFile(profile).WriteSettingsTable(request, file);
 }
 
-int ReadTableBlocks(const FormatProfile& profile, TextCsvExchange& request, CCsvFile& file, CDWordArray& registered)
+int ReadTableBlocks(const FormatProfile& profile, TextCsvExchange& request, CCsvFile& file,
+                    CDWordArray& registered)
 {
     CProjectDatFile worker(profile);
     const int result = worker.ReadSettingsTable(request, file);

@@ -95,8 +95,9 @@ LRESULT CSerializerWnd::ImportSettingsTable(WPARAM wParam, const SettingsTableFo
     return 0;
 }
 
-LRESULT CSerializerWnd::ReadSettingsTable(TextCsvExchange& request, CCsvFile& csv, const SettingsTableFormat& format,
-                                          CDWordArray& registered, bool& closing) const
+LRESULT CSerializerWnd::ReadSettingsTable(TextCsvExchange& request, CCsvFile& csv,
+                                          const SettingsTableFormat& format, CDWordArray& registered,
+                                          bool& closing) const
 {
     if (!CheckTableHead(csv, kSettingsFormat, 0))
         return 0;

@@ -462,8 +462,8 @@ TEST_F(SettingsTableRequests, EachVariantWritesItsOwnPairsAndIsReadBackByTheSame
         {"an auxiliary mode address without the auxiliary address",
          [](TextCsvExchange& r) { r.m_Bundle.m_LoggingSettings.m_Entries[1].m_AuxMode = 2; }, 7,
          "T20146,Log 2 Source Address,D30,Log 2 Event Address,D31", nullptr, "Line 7, column 6: M25012"},
-        {"an unused trigger", [](TextCsvExchange& r) { r.m_Bundle.m_Settings.m_Trigger.m_EnableFlag = 0; }, 11,
-         "T20148", nullptr, nullptr},
+        {"an unused trigger", [](TextCsvExchange& r) { r.m_Bundle.m_Settings.m_Trigger.m_EnableFlag = 0; },
+         11, "T20148", nullptr, nullptr},
     };
     for (const Variant& v : variants)
     {

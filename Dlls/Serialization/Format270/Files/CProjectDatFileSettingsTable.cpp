@@ -228,7 +228,7 @@ int WriteTableBlocks(const FormatProfile& profile, TextCsvExchange& request, CCs
 }
 
 int ReadTableBlocks(const FormatProfile& profile, TextCsvExchange& request, CCsvFile& file,
-               CDWordArray& registered)
+                    CDWordArray& registered)
 {
     CProjectDatFile worker;
     const int result = worker.ReadSettingsTable(profile, request, file);

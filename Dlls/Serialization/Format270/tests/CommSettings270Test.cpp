@@ -169,10 +169,7 @@ TEST_F(CommSettings270Test, AWriteThatFailsAnswersOneAndWritesNothing)
 class CommInterfaceRecords270Test : public CommSettings270Test
 {
 protected:
-    CommInterfaceRecords270Test()
-    {
-        m_database.SetScript(&UserCommDatabaseAnswers::Answer);
-    }
+    CommInterfaceRecords270Test() { m_database.SetScript(&UserCommDatabaseAnswers::Answer); }
 
     // The golden file's project, whose USB port (kind 5) serves type 16 with the interface "Link" of
     // value 7 and one command: the text "AB", then a read of 3 items of 2 bytes from D100.
@@ -305,6 +302,8 @@ TEST_F(CommInterfaceRecords270Test, TheInterfaceRecordIsSavedAfterTheFixedRecord
     EXPECT_EQ(data.m_ItemCount, 3);
     EXPECT_EQ(data.m_VariableLength, 1u);
     EXPECT_EQ(data.m_LengthSource, 0u) << "this format keeps no length address";
+    EXPECT_STREQ(data.m_DescriptionText, "text 359")
+        << "a variable item's description without a length address";
     EXPECT_EQ(data.m_DataAddress, m_d100) << "D100 registered again";
 
     ::DeleteFileA(Path().c_str());

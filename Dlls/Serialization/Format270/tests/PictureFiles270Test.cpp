@@ -365,7 +365,8 @@ TEST_F(PictureFiles270Test, TheRebuildStepHandsThePackedPicturesToThePictureMana
     ASSERT_EQ(Save(ListOf(m_pictures)), 1);
     m_stored.clear();
     CCrossRefRegistry collector;
-    ASSERT_EQ(ser270::RebuildPictureStep(ser270::kCimo270Profile, m_project.Path().c_str(), "Line", collector), 1);
+    ASSERT_EQ(
+        ser270::RebuildPictureStep(ser270::kCimo270Profile, m_project.Path().c_str(), "Line", collector), 1);
     ASSERT_EQ(m_stored.size(), 3u);
     EXPECT_EQ(m_stored[2].path, m_project.Path() + "LIB\\Pump.SBP");
     EXPECT_EQ(m_stored[2].number, 7);
@@ -376,7 +377,8 @@ TEST_F(PictureFiles270Test, TheRebuildStepHandsThePackedPicturesToThePictureMana
     const std::string packed = TempFolder::Read(ProjectFile("plz"));
     m_project.Write("Line.plz", packed.substr(0, packed.size() / 2));
     m_stored.clear();
-    EXPECT_EQ(ser270::RebuildPictureStep(ser270::kCimo270Profile, m_project.Path().c_str(), "Line", collector), 0);
+    EXPECT_EQ(
+        ser270::RebuildPictureStep(ser270::kCimo270Profile, m_project.Path().c_str(), "Line", collector), 0);
     EXPECT_TRUE(m_stored.empty());
     EXPECT_EQ(TempFolder::Read(m_project.File("Picture.dat")), picturesBefore);
 }

@@ -228,9 +228,12 @@ TEST_F(SettingsTable270, ADamagedTableIsRefusedAtItsFirstErrorAndGivesItsAddress
 // reads back so; script 3 is one the script manager knows.
 TEST_F(SettingsTable270, ATriggerWithoutConditionReadsBack)
 {
-    RecordingWindow scripts([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-                            { return message == WM_SCRIPT_GET_SCRIPT &&
-                                     reinterpret_cast<DataBlockRecord*>(lParam)->m_ScriptNumber == 3; });
+    RecordingWindow scripts(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            return message == WM_SCRIPT_GET_SCRIPT &&
+                   reinterpret_cast<DataBlockRecord*>(lParam)->m_ScriptNumber == 3;
+        });
     m_services.m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, scripts.Handle());
     TextCsvExchange request;
     Fill(request, true);

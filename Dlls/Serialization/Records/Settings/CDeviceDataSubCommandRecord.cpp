@@ -28,7 +28,8 @@ void SetBit(uint8_t& bits, int bit, bool on)
 const DeviceDataCodes CDeviceDataSubCommandRecord::kCurrentCodes = {
     {2, 0, 1, 2, 2}, {2, 2, 2, 0, 1}, false, 9};
 const DeviceDataCodes CDeviceDataSubCommandRecord::k410Codes = {{2, 0, 1, 3, 4}, {2, 3, 4, 0, 1}, true, 0};
-const DeviceDataCodes CDeviceDataSubCommandRecord::k270Codes = [] {
+const DeviceDataCodes CDeviceDataSubCommandRecord::k270Codes = []
+{
     DeviceDataCodes codes = k410Codes;
     codes.useScreenKind = 9;
     codes.storesLengthAddress = false;
@@ -124,7 +125,7 @@ CString CDeviceDataSubCommandRecord::Description(const DeviceDataSubCommand& dat
     const int sizeB = static_cast<int16_t>(data.m_ItemCount);
     const bool second = data.m_UseSecondAddress == 1;
     const bool variable = data.m_VariableLength == 1;
-    const bool lengthAddress = data.m_CommandMode == 0;
+    const bool lengthAddress = m_codes->storesLengthAddress && data.m_CommandMode == 0;
     auto s = [](const CString& text) { return static_cast<LPCSTR>(text); };
     CString d;
     if (second && variable && lengthAddress)

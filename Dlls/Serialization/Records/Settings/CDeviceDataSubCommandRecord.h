@@ -63,7 +63,10 @@ public:
     std::array<UsedTagEntry, 3> m_Addresses;
 
 private:
-    bool StoresLengthAddress() const { return m_SubCommandType == kReadTypeCode && m_codes->storesLengthAddress; }
+    bool StoresLengthAddress() const
+    {
+        return m_SubCommandType == kReadTypeCode && m_codes->storesLengthAddress;
+    }
 
     const DeviceDataCodes* m_codes;
     CString Description(const DeviceDataSubCommand& editor) const;
