@@ -77,7 +77,7 @@ uint32_t CCalendarFileRecord::GetRecordSize() const
     const uint32_t levels =
         StoresLevels() ? sizeof m_Security + (KeepsLibraryGroupNumbers() ? sizeof m_LibraryLevel : 0) : 0;
     return sizeof(PartFamilyHeader) + ser410::TextPartSteps::kExtendedHeadTail + sizeof m_Head +
-           TextAreaSize(m_ObjectName) + PaddedSize(m_ObjectComment) + sizeof(CalendarDisplayBlock270) +
+           TextAreaSize(m_ObjectName, m_LeadText) + PaddedSize(m_ObjectComment) + sizeof(CalendarDisplayBlock270) +
            sizeof m_ClockAddress + sizeof m_Design + 4u * (m_Design.m_CountB + m_Design.m_CountA) + levels;
 }
 

@@ -40,7 +40,8 @@ protected:
     static constexpr int32_t kCalendarKind = 520;
     static constexpr int kYear = 0, kWeekday = 3, kMinute = 5, kSecond = 6;
     // the head, the display block, the address and the size block of the golden's calendar
-    static constexpr size_t kHeadAt = 24, kDisplayAt = 44, kAddressAt = kDisplayAt + 28, kSizeBlockAt = kAddressAt + 8;
+    static constexpr size_t kHeadAt = 24, kDisplayAt = 44, kAddressAt = kDisplayAt + 28,
+                            kSizeBlockAt = kAddressAt + 8;
 
     CalendarRecordCases()
     {
@@ -81,9 +82,25 @@ TEST_P(CalendarRecordCases, TheTwoTextItemEndsTheHeadOnAFourByteBoundary)
         m_calendar.NameText() = c.name;
         const std::string bytes = Saved(m_calendar);
         EXPECT_EQ(c.itemLength, static_cast<uint8_t>(bytes[kHeadAt])) << c.name;
-        EXPECT_EQ(kHeadAt + c.itemLength + 28 + 8 + 12 + 4 * 3 + GetParam().levelBytes, bytes.size()) << c.name;
+        EXPECT_EQ(kHeadAt + c.itemLength + 28 + 8 + 12 + 4 * 3 + GetParam().levelBytes, bytes.size())
+            << c.name;
         EXPECT_EQ(CString(c.name), static_cast<CPartFileRecord&>(*Loaded(bytes)).m_ObjectName) << c.name;
     }
+}
+
+// A stored leading text is read up to its zero, counts in the padding (3 - ((2 + 3 - 1) AND 3) = 3
+// zeros) and is kept: the record stores back what it read, its size what it stores.
+TEST_P(CalendarRecordCases, AStoredLeadingTextCountsInThePaddingAndIsKept)
+{
+    std::string bytes = GetParam().golden();
+    const std::string pair("\0Cal\0\0", 6), withLead("ab\0Cal\0\0\0\0", 10);
+    ASSERT_EQ(pair, bytes.substr(kHeadAt + 10, pair.size()));
+    bytes.replace(kHeadAt + 10, pair.size(), withLead);
+    bytes[kHeadAt] = static_cast<char>(10 + withLead.size() + 4);
+    std::unique_ptr<CFileRecord> loaded = Loaded(bytes);
+    EXPECT_EQ(CString("Cal"), static_cast<CPartFileRecord&>(*loaded).m_ObjectName);
+    EXPECT_EQ(bytes, PartRecords270::Store(*loaded));
+    EXPECT_EQ(bytes.size(), loaded->GetRecordSize());
 }
 
 // Values 1 to 99 are stored as two-digit packed decimals, 0 and anything above 99 as 0; the weekday as
@@ -95,7 +112,8 @@ TEST_P(CalendarRecordCases, ComponentsAreStoredAsTwoDigitPackedDecimals)
         uint32_t year;
         uint8_t stored;
         uint32_t readBack;
-    } cases[] = {{0, 0, 0}, {7, 0x07, 7}, {9, 0x09, 9}, {45, 0x45, 45}, {99, 0x99, 99}, {100, 0, 0}, {123, 0, 0}, {2009, 0, 0}};
+    } cases[] = {{0, 0, 0},      {7, 0x07, 7}, {9, 0x09, 9}, {45, 0x45, 45},
+                 {99, 0x99, 99}, {100, 0, 0},  {123, 0, 0},  {2009, 0, 0}};
     for (const auto& c : cases)
     {
         m_calendar.SetItem(kYear, 1, c.year, 0);

@@ -16,7 +16,8 @@ void CCalendarFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     auto& calendar = const_cast<CalendarRecord&>(static_cast<const CalendarRecord&>(editorRecord));
     const uint8_t weekday = m_Display.m_First[kWeekdaySlot][0];
     ser270::CCalendarFileRecord::FromEditorObject(editorRecord);
-    if (calendar.ItemUseFlag(kCalendarWeekdayItem) == 1 && calendar.FirstSetValue(kCalendarWeekdayItem) > kLastWeekday)
+    if (calendar.ItemUseFlag(kCalendarWeekdayItem) == 1 &&
+        calendar.FirstSetValue(kCalendarWeekdayItem) > kLastWeekday)
         m_Display.m_First[kWeekdaySlot][0] = weekday;
 }
 } // namespace ser310

@@ -1,9 +1,9 @@
 // The format-3.10 calendar against its layout: stored from the editor's record on every screen kind with
 // the bytes its tables give (the head's 1, the level after the design), loaded back byte for byte and
 // given back to the editor (but the parts colour); the option bits read back; the security group's
-// width; the parts colour of a calendar of no design; the harness rows over the 3.10 profile; and the cases of every format of the
-// record (CalendarRecordCases.h: the text pair, the packed alarm fields, the cross references, the rows
-// of the 2.90 calendar, the damaged streams) over the 3.10 profile.
+// width; the parts colour of a calendar of no design; the harness rows over the 3.10 profile; and the cases
+// of every format of the record (CalendarRecordCases.h: the text pair, the packed alarm fields, the cross
+// references, the rows of the 2.90 calendar, the damaged streams) over the 3.10 profile.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -144,13 +144,16 @@ TEST_F(Calendar310, TheSecurityGroupIsAByteButOnALibraryScreen)
 RecordKindRow CalendarRow(int32_t screenKind)
 {
     using Stored = ser310::CCalendarFileRecord;
-    RecordKindRow row{std::string("Format310_Calendar_") + (screenKind == kLibrary ? "LibraryScreen" : "BaseScreen"),
+    RecordKindRow row{std::string("Format310_Calendar_") +
+                          (screenKind == kLibrary ? "LibraryScreen" : "BaseScreen"),
                       &k310,
                       kCalendarKind,
                       screenKind,
                       RecordKindHarness::IsRecordClass<Stored>,
                       RecordKindHarness::IsEditorClass<CalendarRecord>};
-    row.setUp = [](RecordKindServices& services) { services.services.m_colourTexts = {{3, "003"}, {5, "005"}}; };
+    row.setUp = [](RecordKindServices& services) {
+        services.services.m_colourTexts = {{3, "003"}, {5, "005"}};
+    };
     row.fillEditor = RecordKindHarness::FillEditor<CalendarRecord>(
         [](RecordKindServices& services, CalendarRecord& c) { partfills::Calendar(c, services.devices); });
     row.fillRecord = RecordKindHarness::FillRecord<Stored>(
@@ -160,7 +163,10 @@ RecordKindRow CalendarRow(int32_t screenKind)
             calendar.m_Head.m_Head.m_Number = 1;
         });
     row.expectedBytes = [screenKind] { return CalendarGolden(screenKind); };
-    row.placeLoaded = RecordKindHarness::PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.placeLoaded = RecordKindHarness::PlaceLoaded<Stored>(
+        [](Stored& loaded) {
+            loaded.m_Anchor = {10, 20};
+        });
     row.checkBack = RecordKindHarness::CheckBack<CalendarRecord>(
         [](RecordKindServices&, const CalendarRecord& given, CalendarRecord& back)
         {
@@ -185,8 +191,10 @@ TEST_P(CalendarRows310, StoresItsLayoutLoadsItBackAndRefusesItCutShort)
 }
 
 INSTANTIATE_TEST_SUITE_P(Format310, CalendarRecordCases,
-                         ::testing::Values(CalendarFormat{"Format310", &k310, [] { return CalendarGolden(); }, 4}),
-                         [](const ::testing::TestParamInfo<CalendarFormat>& info) { return info.param.name; });
+                         ::testing::Values(CalendarFormat{"Format310", &k310, [] { return CalendarGolden(); },
+                                                          4}),
+                         [](const ::testing::TestParamInfo<CalendarFormat>& info)
+                         { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Format310, CalendarRows310, ::testing::Values(CalendarRow(0), CalendarRow(kLibrary)),
                          [](const ::testing::TestParamInfo<RecordKindRow>& info) { return info.param.name; });

@@ -29,7 +29,8 @@ TEST(PartGoldens310, EveryPartIsReadWholeAndStoredBackByteForByte)
             std::unique_ptr<CFileRecord> record(ser310::kTavo310Profile.records.makeRecord(part.typeCode, 0));
             ASSERT_NE(nullptr, record) << part.typeCode;
             ArchiveImage::Load(part.bytes, [&](CArchive& ar) { record->Serialize(ar); });
-            EXPECT_EQ(part.bytes, ArchiveImage::Store([&](CArchive& ar) { record->Serialize(ar); })) << part.typeCode;
+            EXPECT_EQ(part.bytes, ArchiveImage::Store([&](CArchive& ar) { record->Serialize(ar); }))
+                << part.typeCode;
             EXPECT_EQ(part.bytes.size(), record->GetRecordSize()) << part.typeCode;
         }
 }

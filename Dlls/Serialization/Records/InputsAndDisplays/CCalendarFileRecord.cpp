@@ -38,42 +38,50 @@ CCalendarFileRecord::CCalendarFileRecord(const CCalendarFileRecord& source)
 {
     SetScreenKind(source.GetScreenKind());
     m_ObjectName = source.m_ObjectName;
+    m_LeadText = source.m_LeadText;
     m_ObjectComment = source.m_ObjectComment;
     m_DesignListA = source.m_DesignListA;
     m_DesignListB = source.m_DesignListB;
 }
 
-uint32_t CCalendarFileRecord::TextAreaSize(const CString& name)
+uint32_t CCalendarFileRecord::TextAreaSize(const CString& name, const CString& leadText)
 {
-    const uint32_t length = static_cast<uint32_t>(name.GetLength());
+    const uint32_t length = static_cast<uint32_t>(name.GetLength() + leadText.GetLength());
     return 2 + length + Zeros(length);
 }
 
 uint32_t CCalendarFileRecord::HeadLength() const
 {
-    return sizeof m_Head + TextAreaSize(m_ObjectName) + PaddedSize(m_ObjectComment);
+    return sizeof m_Head + TextAreaSize(m_ObjectName, m_LeadText) + PaddedSize(m_ObjectComment);
 }
 
-// On loading, the empty text and the name are read up to their zeros (a stored first text is stepped
-// over), then the padding after the name.
+// The leading text and the name, each up to its zero, then the padding that both lengths give.
 void CCalendarFileRecord::ExchangeTextArea(CArchive& ar)
 {
     std::array<uint8_t, 4> padding = {};
+    const uint8_t zero = 0;
     if (ar.IsStoring())
     {
-        const uint8_t zero = 0;
-        ar.Write(&zero, 1);
-        ar.Write(static_cast<LPCSTR>(m_ObjectName), static_cast<UINT>(m_ObjectName.GetLength()));
-        ar.Write(&zero, 1);
-        ar.Write(padding.data(), Zeros(static_cast<uint32_t>(m_ObjectName.GetLength())));
-        return;
+        for (const CString* text : {&m_LeadText, &m_ObjectName})
+        {
+            ar.Write(static_cast<LPCSTR>(*text), static_cast<UINT>(text->GetLength()));
+            ar.Write(&zero, 1);
+        }
     }
-    for (uint8_t character = 1; character != 0;)
-        ar.ReadExact(&character, 1);
-    m_ObjectName.Empty();
-    for (uint8_t character = 0; ar.ReadExact(&character, 1), character != 0;)
-        m_ObjectName += static_cast<char>(character);
-    ar.ReadExact(padding.data(), Zeros(static_cast<uint32_t>(m_ObjectName.GetLength())));
+    else
+    {
+        for (CString* text : {&m_LeadText, &m_ObjectName})
+        {
+            text->Empty();
+            for (uint8_t character = 0; ar.ReadExact(&character, 1), character != 0;)
+                *text += static_cast<char>(character);
+        }
+    }
+    const uint32_t zeros = Zeros(static_cast<uint32_t>(m_LeadText.GetLength() + m_ObjectName.GetLength()));
+    if (ar.IsStoring())
+        ar.Write(padding.data(), zeros);
+    else
+        ar.ReadExact(padding.data(), zeros);
 }
 
 void CCalendarFileRecord::Serialize(CArchive& ar)
@@ -115,8 +123,8 @@ void CCalendarFileRecord::ExchangeLevels(CArchive& ar)
 uint32_t CCalendarFileRecord::GetRecordSize() const
 {
     return sizeof(PartFamilyHeader) + StoredDisplayConditionSize() + kFixedBlocksSize +
-           TextAreaSize(m_ObjectName) + PaddedSize(m_ObjectComment) + 4u * (m_Design.m_CountB + m_Design.m_CountA) +
-           (KeepsLibraryGroupNumbers() ? sizeof m_LibraryLevel : 0);
+           TextAreaSize(m_ObjectName, m_LeadText) + PaddedSize(m_ObjectComment) +
+           4u * (m_Design.m_CountB + m_Design.m_CountA) + (KeepsLibraryGroupNumbers() ? sizeof m_LibraryLevel : 0);
 }
 
 template <class Visit> void CCalendarFileRecord::ForEachComponentAddress(const int (&slots)[7], Visit visit) const

@@ -46,13 +46,14 @@ public:
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
     bool FromAddresses() const { return m_Display.m_FromAddresses != 0; }
     bool UsesSecondSet() const { return m_Display.m_SecondSet == 1; }
-    // The bytes after the head: the empty text and the name, each ended by a zero, padded so that the head
-    // and the texts end on a 4-byte boundary.
-    static uint32_t TextAreaSize(const CString& name);
+    // The bytes after the head: the leading text (empty but as a load read it) and the name, each ended by
+    // a zero, padded so that the head and the texts end on a 4-byte boundary.
+    static uint32_t TextAreaSize(const CString& name, const CString& leadText = CString());
     uint32_t HeadLength() const;
 
     // attributes, as stored
     CalendarHead m_Head;
+    CString m_LeadText; // never the editor's: empty in a new record, kept as a load read it
     CalendarDisplayBlock m_Display;
     UsedTagEntry m_ClockAddress;
     PartFieldBlock m_Design;
