@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "CIniFile.h"
@@ -93,24 +94,30 @@ TEST_F(MessageFiles260Test, APlainTextIsLaidOutAsTheTableSaysAndReadsBackWithIts
 
 // The record of an own font: the 12-byte header (size, width, height, 0, 2), the bits in rows of
 // (width + 7) / 8 bytes rounded up to 4 in all, the 16-byte descriptor, the padded text and face name.
-// The editor's spacings are neither stored nor drawn: two lines are twice one line's height and as wide.
+// The editor's spacings are neither stored nor drawn: two lines are twice one line's height and as wide;
+// lines of one, two and one characters are three line heights high and as wide as the two-character
+// line.
 TEST_F(MessageFiles260Test, AnOwnFontTextKeepsTheSixteenByteDescriptorAndNoSpacing)
 {
     ASSERT_NE(m_serializer, nullptr);
     AddOwnFontText(9, "A");
     AddOwnFontText(10, "A\nA");
+    AddOwnFontText(11, "AB");
+    AddOwnFontText(12, "A\nAB\nA");
     ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_MESSAGE_FILE, 0, 0), 1);
     const std::string file = Set(0);
     ASSERT_GE(file.size(), 52u);
     const uint32_t dataStart = WordAt(file, 24);
-    ASSERT_EQ(dataStart, 8u * 2 + 36);
+    const char* texts[] = {"A", "A\nA", "AB", "A\nAB\nA"};
+    constexpr size_t kTexts = std::size(texts);
+    ASSERT_EQ(dataStart, 8u * kTexts + 36);
     const std::string descriptor = ExpectedBytes().I32(-12).I32(0).I32(400).U8(0).U8(1).U8(ANSI_CHARSET).U8(0).Bytes();
     struct Measured
     {
         uint32_t width, height;
-    } measured[2] = {};
+    } measured[kTexts] = {};
     size_t end = 0;
-    for (size_t k = 0; k < 2; ++k)
+    for (size_t k = 0; k < kTexts; ++k)
     {
         const size_t entry = 36 + 8 * k;
         EXPECT_EQ(HalfAt(file, entry), 9 + k);
@@ -125,7 +132,7 @@ TEST_F(MessageFiles260Test, AnOwnFontTextKeepsTheSixteenByteDescriptorAndNoSpaci
         ASSERT_LE(at + 16, file.size());
         EXPECT_EQ(file.substr(at, 16), descriptor) << k;
         at += 16;
-        const std::string text = k == 0 ? "A" : "A\nA";
+        const std::string text = texts[k];
         const std::string tail = ExpectedBytes().PaddedText(text).PaddedText("Arial").Bytes();
         EXPECT_EQ(file.substr(at, tail.size()), tail) << k;
         end = at + tail.size();
@@ -134,6 +141,8 @@ TEST_F(MessageFiles260Test, AnOwnFontTextKeepsTheSixteenByteDescriptorAndNoSpaci
     EXPECT_GT(measured[0].height, 0u);
     EXPECT_EQ(measured[1].height, 2 * measured[0].height) << "no line spacing";
     EXPECT_EQ(measured[1].width, measured[0].width) << "no character spacing";
+    EXPECT_EQ(measured[3].height, 3 * measured[0].height);
+    EXPECT_EQ(measured[3].width, measured[2].width) << "as wide as the widest line";
 
     ConditionListRecord read;
     const TextFontRecord* own = Loaded(read, 1);

@@ -17,6 +17,7 @@
 #include "ExpectedBytes.h"
 #include "Records/Scripts/ScriptCatalog.h"
 #include "Records/Scripts/ScriptItemList.h"
+#include "ScriptRecords410.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
 
@@ -27,18 +28,6 @@ using ScriptValues = golden410::ScriptGolden;
 const ScriptValues kTimer = {2, "Timer", 1, 3, std::string("\x10\x20", 2), "TN1=CN2"};
 const ScriptValues kCounter = {5, "Count", 4, 1, std::string("\x01", 1), "CN3=1"};
 const ScriptValues kPlain = {9, "Plain", 6, 13, std::string(), "A=1"};
-
-ScriptItemRecord* NewScript(const ScriptValues& values)
-{
-    auto* script = new ScriptItemRecord;
-    script->m_ScriptNumber = values.number;
-    script->m_Name = values.name;
-    script->m_DataType = values.dataType;
-    for (char byte : values.code)
-        script->m_Bytes.Add(static_cast<uint8_t>(byte));
-    script->m_SourceText = values.text;
-    return script;
-}
 
 class ScriptFiles260Test : public DataFiles410Fixture
 {
@@ -70,7 +59,7 @@ TEST_F(ScriptFiles260Test, TheCodeFileKeepsItsLayoutAndALoadedTextTakesTheLaterN
 {
     ScriptItemList list;
     for (const ScriptValues& values : {kCounter, kTimer, kPlain})
-        list.Add(TakeOwnership(NewScript(values)));
+        list.Add(TakeOwnership(NewScriptRecord(values)));
     ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
     EXPECT_EQ(TempFolder::Read(StorePath()), golden410::ScriptCodeFile({kTimer, kCounter, kPlain}));
     EXPECT_EQ(list.At(0).m_ScriptNumber, 2u) << "saving sorts the caller's list by number";

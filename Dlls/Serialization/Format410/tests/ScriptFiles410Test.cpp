@@ -22,6 +22,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Scripts/ScriptCatalog.h"
 #include "Records/Scripts/ScriptItemList.h"
+#include "ScriptRecords410.h"
 #include "SideFiles/ScriptDataFile.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
@@ -38,18 +39,6 @@ const ScriptValues kDrain = {2, "Drain", 4, 1, std::string(), ""};
 std::string EntryBytes(const ScriptValues& values)
 {
     return golden410::ScriptEntry(values);
-}
-
-ScriptItemRecord* NewScript(const ScriptValues& values)
-{
-    auto* script = new ScriptItemRecord;
-    script->m_ScriptNumber = values.number;
-    script->m_Name = values.name;
-    script->m_DataType = values.dataType;
-    for (char byte : values.code)
-        script->m_Bytes.Add(static_cast<uint8_t>(byte));
-    script->m_SourceText = values.text;
-    return script;
 }
 
 NamedArrayRecord DeviceRef(uint8_t station, uint8_t device, uint32_t address, uint32_t kind, uint32_t words,
@@ -112,7 +101,7 @@ TEST_F(ScriptFiles410Test, TheCodeFileKeepsItsLayoutAndComesBackByteForByte)
 {
     ScriptItemList list;
     for (const ScriptValues& values : {kPump, kHigh, kDrain})
-        list.Add(TakeOwnership(NewScript(values)));
+        list.Add(TakeOwnership(NewScriptRecord(values)));
     ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
 
     const std::string written = TempFolder::Read(StorePath());
@@ -155,8 +144,8 @@ TEST_F(ScriptFiles410Test, AnEmptyListWritesOnlyTheCountsAndReadsBackAsNothing)
 TEST_F(ScriptFiles410Test, ScriptDatHoldsTheUsesAndDevicesInTheFormatsKeys)
 {
     ScriptItemList list;
-    list.Add(TakeOwnership(NewScript(kPump)));
-    list.Add(TakeOwnership(NewScript(kDrain)));
+    list.Add(TakeOwnership(NewScriptRecord(kPump)));
+    list.Add(TakeOwnership(NewScriptRecord(kDrain)));
     list.At(0).AddUse(1, 12, 3, "Lamp A");
     list.At(0).AddUse(-1, 0, 9, "Project");
     list.At(0).m_FirstArray.Add(DeviceRef(1, 2, 300, 1, 4, "D300"));
@@ -202,8 +191,8 @@ TEST_F(ScriptFiles410Test, ScriptDatHoldsTheUsesAndDevicesInTheFormatsKeys)
 TEST_F(ScriptFiles410Test, SectionsFindTheirScriptsByTheStoredNumber)
 {
     ScriptItemList list;
-    list.Add(TakeOwnership(NewScript(kPump)));
-    list.Add(TakeOwnership(NewScript(kHigh)));
+    list.Add(TakeOwnership(NewScriptRecord(kPump)));
+    list.Add(TakeOwnership(NewScriptRecord(kHigh)));
     ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
     {
         CIniFile data(File("Script.dat").c_str(), "SC", 1);
@@ -222,7 +211,7 @@ TEST_F(ScriptFiles410Test, SectionsFindTheirScriptsByTheStoredNumber)
         ASSERT_TRUE(data.Save());
     }
     ScriptItemList read;
-    read.Add(TakeOwnership(NewScript(kPump))); // held before the load: keeps what it had
+    read.Add(TakeOwnership(NewScriptRecord(kPump))); // held before the load: keeps what it had
     ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
     ASSERT_EQ(read.GetCount(), 3);
     EXPECT_EQ(read.At(0).m_Uses.GetSize(), 0);
@@ -240,7 +229,7 @@ TEST_F(ScriptFiles410Test, ManyScriptsComeBackAcrossTheWriteBatches)
     {
         ScriptValues values = kDrain;
         values.number = n;
-        list.Add(TakeOwnership(NewScript(values)));
+        list.Add(TakeOwnership(NewScriptRecord(values)));
         CString text;
         text.Format("Part %u", n);
         list.At(static_cast<int>(n - 1)).AddUse(0, n, n + 1, text);
@@ -266,7 +255,7 @@ TEST_F(ScriptFiles410Test, ALoadInsideALibraryScreenReadsTheLibraryProjectsFiles
     TempFolder library;
     const CString libraryFolder = library.Path().c_str();
     ScriptItemList list;
-    list.Add(TakeOwnership(NewScript(kPump)));
+    list.Add(TakeOwnership(NewScriptRecord(kPump)));
     list.At(0).AddUse(0, 5, 6, "Library part");
     ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, &libraryFolder, &list), 1);
     EXPECT_EQ(TempFolder::Read(library.File("PRJ.scp")).size(), 4 + 8 + EntryBytes(kPump).size());
@@ -291,7 +280,7 @@ TEST_F(ScriptFiles410Test, ALoadInsideALibraryScreenReadsTheLibraryProjectsFiles
 TEST_F(ScriptFiles410Test, ReadingScriptDatAgainReplacesTheUses)
 {
     ScriptItemList list;
-    list.Add(TakeOwnership(NewScript(kPump)));
+    list.Add(TakeOwnership(NewScriptRecord(kPump)));
     list.At(0).AddUse(0, 1, 2, "Once");
     ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
     const CString folder = Folder();
@@ -338,7 +327,7 @@ TEST_F(ScriptFiles410Test, MutatedCodeFilesLoadWholeOrNotAtAll)
 {
     ScriptItemList list;
     for (const ScriptValues& values : {kPump, kHigh, kDrain})
-        list.Add(TakeOwnership(NewScript(values)));
+        list.Add(TakeOwnership(NewScriptRecord(values)));
     ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
     const std::string golden = TempFolder::Read(StorePath());
     // Without "Script.dat" the answer is the code file's alone.
@@ -464,7 +453,7 @@ TEST_F(ScriptFiles410Test, ARenamedTagLeavesTheStoredTextAsWritten)
         ScriptValues values = kPump;
         values.number = i + 1;
         values.text = written[i];
-        list.Add(TakeOwnership(NewScript(values)));
+        list.Add(TakeOwnership(NewScriptRecord(values)));
         NamedArrayRecord tag;
         tag.m_AddressHandle = kRenamedTag;
         tag.m_Name = i == 0 ? "[OldTag]" : "OldTag=5";
@@ -524,7 +513,7 @@ TEST_F(ScriptFiles410Test, UsedAddressesAreStoredAsTheDeviceManagerGivesThem)
             }
         });
     ScriptItemList list;
-    list.Add(TakeOwnership(NewScript(kPump)));
+    list.Add(TakeOwnership(NewScriptRecord(kPump)));
     for (const auto& [handle, accessMode] : {std::pair<uint32_t, uint32_t>{kWordAddress, 1}, {kHighBit, 0}})
     {
         NamedArrayRecord tag;
