@@ -207,6 +207,9 @@ struct DialogSeries
     // address; without it every bound and boundary is a constant, without the source radios and
     // address controls.
     bool meterDeviceValues = false;
+    // The characters the word operation dialog's value edit takes (its constant, or the source address,
+    // which may be a tag name where the series has them).
+    int wordActionValueLength = 12;
 };
 
 const DialogSeries& SevaDialogSeries();

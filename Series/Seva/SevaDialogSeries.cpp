@@ -78,6 +78,7 @@ const DialogSeries& SevaDialogSeries()
         row.keyFileSettings = true;
         row.numericInputModes = true;
         row.meterDeviceValues = true;
+        row.wordActionValueLength = 256;
         return row;
     }();
     return seva;

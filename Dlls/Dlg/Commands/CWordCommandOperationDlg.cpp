@@ -4,6 +4,7 @@
 
 #include "Contracts/ResourceLibrary/SevaWordCommandIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
 IMPLEMENT_DYNAMIC(CWordCommandOperationDlg, COperationDlg)
@@ -30,6 +31,8 @@ BOOL CWordCommandOperationDlg::OnInitDialog()
     for (size_t i = 0; i < sizeof(kImeEdits) / sizeof(kImeEdits[0]); ++i)
         m_edits[i].SubclassWindow(::GetDlgItem(m_hWnd, kImeEdits[i]));
     m_steps.Open({&m_edits[0], &m_edits[1], &m_edits[2], &m_edits[3], &m_edits[4], &m_edits[5]});
+    ::SendDlgItemMessageA(m_hWnd, IDC_WORDCMD_VALUE, EM_LIMITTEXT,
+                          static_cast<WPARAM>(DialogLibraryState::Series().wordActionValueLength), 0);
     if (IsExtended())
         m_steps.OnExtendedToggled();
     ShowButtons();

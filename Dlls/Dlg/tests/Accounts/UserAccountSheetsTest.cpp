@@ -747,6 +747,38 @@ TEST(SeparatorStaticTest, TheLineIsBrokenOnlyWhereTheAlignedTextStands)
     EXPECT_EQ(vertical[1], shadow);
     EXPECT_EQ(vertical[2], RGB(255, 255, 255)) << "no text beside the vertical line";
 }
+// The group page of code 105 draws its description heading as a separator in the Seva and an older
+// build alike: the heading's text at the start, the etched line through the rest of the control.
+TEST_F(UserAccountSheetsTest, EachBuildsGroupPageDrawsItsDescriptionHeadingAsASeparator)
+{
+    const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        AddressListSetting record = Record({{1, "Ann", "", kAdmin}});
+        record.m_CurrentAccountIndex = 0;
+        COLORREF atStart = CLR_INVALID;
+        COLORREF atEnd = CLR_INVALID;
+        Run(DLG_USER_PASSWORD_SETTINGS_PSHEET, record,
+            [&](CPropertySheet& sheet)
+            {
+                DialogDriver::ShowPage(sheet, 1);
+                HWND separator = ::GetDlgItem(Page(sheet), IDC_UGRP_SEPARATOR);
+                ASSERT_NE(separator, nullptr);
+                ::RedrawWindow(separator, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+                RECT client = {};
+                ::GetClientRect(separator, &client);
+                HDC dc = ::GetDC(separator);
+                atStart = ::GetPixel(dc, 1, client.bottom / 2);
+                atEnd = ::GetPixel(dc, client.right - 4, client.bottom / 2);
+                ::ReleaseDC(separator, dc);
+                DialogDriver::PressSheetButton(sheet, IDCANCEL);
+            });
+        EXPECT_NE(atStart, shadow) << library << ": the heading's text stands over the line's start";
+        EXPECT_EQ(atEnd, shadow) << library << ": the etched line runs to the end";
+    }
+}
+
 // Damaged records: code 105 on an index outside the accounts opens nothing and answers Cancel; a list
 // of more than fifteen accounts opens with Add off and every row listed.
 TEST_F(UserAccountSheetsTest, AnIndexOutsideTheAccountsOpensNothingAndAnOverfullListAddsNothing)

@@ -749,7 +749,7 @@ TEST_F(OperationDialogsTest, TheWordOperationOffersWhatEachOperationTakes)
 
 // The operations in their list order with their texts, and the data types each offers, as one table
 // for the Seva and an older build: the address copy and the three bit operations take the two unsigned
-// types, the others all seven.
+// types, the others all seven. The value edit takes 256 characters in the Seva build, 12 in the older.
 TEST_F(OperationDialogsTest, EachBuildsWordOperationListsItsOperationsAndTheirTypes)
 {
     const std::vector<int> allTypes = {TXT_UI_MONITOR_TYPE_UINT16, TXT_UI_MONITOR_TYPE_INT16,
@@ -763,15 +763,23 @@ TEST_F(OperationDialogsTest, EachBuildsWordOperationListsItsOperationsAndTheirTy
         bool unsignedOnly;
     } operations[] = {{396, false}, {248, true},   {5453, false}, {249, false}, {250, false}, {251, false},
                       {252, false}, {5173, false}, {253, true},   {254, true},  {255, true}};
-    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    const struct
     {
+        const char* library;
+        LRESULT valueLength; // the Seva build's value edit also takes a tag name
+    } builds[] = {{"Seva\\SevaDlg.dll", 256}, {"Lobi\\LobiDlg.dll", 12}};
+    for (const auto& build : builds)
+    {
+        const char* library = build.library;
         UseSeriesLibrary(library);
         WordCommandRecord record;
         std::vector<std::string> operationTexts;
         std::vector<std::vector<std::string>> typeTexts;
+        LRESULT valueLength = 0;
         Run(DLG_WORD_COMMAND_OPERATION, &record,
             [&](HWND dialog)
             {
+                valueLength = ::SendDlgItemMessageA(dialog, IDC_WORDCMD_VALUE, EM_GETLIMITTEXT, 0, 0);
                 operationTexts = ComboTexts(dialog, IDC_WORDCMD_OPERATION);
                 for (int item = 0; item < static_cast<int>(operationTexts.size()); ++item)
                 {
@@ -779,6 +787,7 @@ TEST_F(OperationDialogsTest, EachBuildsWordOperationListsItsOperationsAndTheirTy
                     typeTexts.push_back(ComboTexts(dialog, IDC_WORDCMD_TYPE));
                 }
             });
+        EXPECT_EQ(valueLength, build.valueLength) << library;
         ASSERT_EQ(operationTexts.size(), std::size(operations)) << library;
         for (size_t item = 0; item < std::size(operations); ++item)
         {

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <mbctype.h>
+
 #include <string>
 
 #include "CGridControl.h"
@@ -196,6 +198,44 @@ TEST_F(SmallDialogsTest, TheCharacterTableComposesTheTextFromClickedCells)
     EXPECT_EQ(seen.afterDeleteAtEnd, "CB") << "nothing after the caret";
     EXPECT_FALSE(seen.okAfterClear);
     EXPECT_STREQ(table.m_Text, "1");
+}
+
+// Caret positions and Delete count characters, a double-byte character once: in the Seva and an older
+// build alike, Delete after the first of two Shift-JIS characters takes the whole second one, and a
+// clicked character goes in after the first one with the caret put after it.
+TEST_F(SmallDialogsTest, EachBuildsCharacterTableStepsByWholeDoubleByteCharacters)
+{
+    const int previousCodePage = _getmbcp();
+    ASSERT_EQ(_setmbcp(932), 0);
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        CharacterTableRecord table;
+        table.m_FaceName = "Arial";
+        std::string afterDelete, afterClick;
+        DWORD caret = 0;
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            ::SetDlgItemTextA(window, IDC_CHARTABLE_TEXT, "\x82\xA0\x82\xA2" "A");
+            ::SendDlgItemMessageA(window, IDC_CHARTABLE_TEXT, EM_SETSEL, 2, 2);
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_CHARTABLE_DELETE, BN_CLICKED), 0);
+            afterDelete = Text(window, IDC_CHARTABLE_TEXT);
+            ::SendDlgItemMessageA(window, IDC_CHARTABLE_TEXT, EM_SETSEL, 2, 2);
+            HWND gridWindow = ::GetDlgItem(window, IDC_CHARTABLE_GRID);
+            auto* grid = static_cast<CGridControl*>(CWnd::FromHandlePermanent(gridWindow));
+            ASSERT_NE(grid, nullptr);
+            const int x = grid->GetColWidth(0) + 2; // code 66: "B"
+            ::SendMessageA(gridWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 4 * grid->GetRowHeight() + 2));
+            afterClick = Text(window, IDC_CHARTABLE_TEXT);
+            ::SendDlgItemMessageA(window, IDC_CHARTABLE_TEXT, EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
+            Click(window, IDOK);
+        });
+        EXPECT_EQ(RunInSeries(library, DLG_CHARACTER_TABLE, &table), IDOK) << library;
+        EXPECT_EQ(afterDelete, "\x82\xA0" "A") << library;
+        EXPECT_EQ(afterClick, "\x82\xA0" "BA") << library;
+        EXPECT_EQ(caret, 3u) << library << ": after the clicked character, in bytes";
+        EXPECT_STREQ(table.m_Text, "\x82\xA0" "BA") << library;
+    }
+    _setmbcp(previousCodePage);
 }
 
 // A caller that names the face apart from the text: the grid and the edit take m_FaceName, Cancel
