@@ -1,9 +1,9 @@
 // Format 2.90 stores the part kinds it shares with 2.70 as 2.70 does, but that a part keeps its security
 // group numbers in its block's group byte, on a library screen too, where 2.70 stores 0 there (the
-// calendar adds its group block), and that the lamp is the later formats' lamp. So the 2.70 rows of
-// parts without groups run over a 2.90 profile as they stand, and each kind with groups has a row of its
-// 2.70 row's bytes with the bytes the 2.90 layout gives otherwise. The bar graph, whose 2.90 layout
-// differs further, is refused by the 2.90 table until its record is built.
+// calendar adds its group block), that the lamp is the later formats' lamp and that the bar graph has
+// the part block, the trigger and the parts option of the later formats. So the 2.70 rows of parts
+// without groups run over a 2.90 profile as they stand, and each kind with groups has a row of its 2.70
+// row's bytes with the bytes the 2.90 layout gives otherwise.
 #include "PartRows290.h"
 
 #include <gtest/gtest.h>
