@@ -15,6 +15,7 @@
 #include "Format290/Serializer290Builds.h"
 
 #include <iterator>
+#include <vector>
 
 #include "CComponentWnd.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -25,6 +26,7 @@
 #include "Format410/Files/CLoggingSettingsCodec410.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
@@ -121,9 +123,27 @@ constexpr FormatSwitches kSwitches290 = []
 // The record fields are format 2.70's, the kinds 2.90 stores as 2.70 does, but that every part keeps its
 // security group numbers in its block's group byte, on a library screen too (whose name table maps
 // them), and that a part's head carries its common number.
+// The kinds' revisions are format 2.70's; the numeric display, which 2.70 does not store, carries the
+// revision 1 of the later older formats.
+const std::vector<KindRevision>& Revisions290()
+{
+    static const std::vector<KindRevision> rows = []
+    {
+        const RecordProfile& fields270 = ser270::kCimo270Profile.recordFields;
+        std::vector<KindRevision> revisions(fields270.revisions, fields270.revisions + fields270.revisionCount);
+        revisions.push_back({TYPE_NUM_DISPLAY, 1});
+        return revisions;
+    }();
+    return rows;
+}
+
+// The numeric display keeps no decimal-point character: its place is reserved.
 RecordProfile RecordFields290()
 {
     RecordProfile fields = ser270::kCimo270Profile.recordFields;
+    fields.revisions = Revisions290().data();
+    fields.revisionCount = static_cast<int32_t>(Revisions290().size());
+    fields.decimalPointChar = false;
     fields.securityLevels = true;
     fields.libraryGroupNumbers = false;
     fields.headsCarryCommonNumber = true;

@@ -28,6 +28,7 @@
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
@@ -90,7 +91,8 @@ const GroupedKind kGroupedKinds[] = {
     {"BarGraph", &AddPart<BarGraphRecord>, false}, {"Calendar", &AddPart<CalendarRecord>, false},
     {"ChrInput", &AddPart<ChrInputRecord>, true}, {"MessageDisplay", &AddPart<MessageDisplayRecord>, false},
     {"MessageSwitch", &AddPart<MessageSwitchRecord>, false}, {"Meter", &AddPart<MeterRecord>, false},
-    {"MultiLamp", &AddPart<MultiLampRecord>, false}, {"PictureDisplay", &AddPart<PictureDisplayRecord>, false},
+    {"MultiLamp", &AddPart<MultiLampRecord>, false}, {"NumDisplay", &AddPart<NumDisplayRecord>, false},
+    {"PictureDisplay", &AddPart<PictureDisplayRecord>, false},
     {"PieChart", &AddPart<PieChartRecord>, false}, {"PotentioMeter", &AddPart<PotentioMeterRecord>, true},
     {"SelectorSwitch", &AddPart<SelectorSwitchRecord>, true}, {"TrendChart", &AddPart<TrendChartRecord>, false},
 };

@@ -19,8 +19,13 @@
 #include "DisplayRows270Inputs.h"
 #include "Format290/Records/CBarGraphFileRecord.h"
 #include "Format410/Records/CLampFileRecord.h"
+#include "DisplayParts410Goldens.h"
+#include "Format330/Records/CNumDisplayFileRecord.h"
 #include "FormatProfile.h"
 #include "OperationRows270.h"
+#include "RecordKindRows410.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
 namespace PartRows290
@@ -175,11 +180,60 @@ RecordKindRow Grouped(RecordKindRow row, const GroupCase& group)
         row.storesBackAlike = true; // the later formats' lamp keeps what its editor record gave
     return row;
 }
+// The numeric display of the 4.10 goldens' fills in group 6 from (10, 20): the 4.10 bytes (the 3.30
+// record) with the class head's revision 1 (offset 6 of the head behind the 24 bytes of block and
+// trigger), no decimal-point character (byte 16 of the class section's fields behind its 28-byte head
+// and texts) and, on a library screen too, the group in the display settings' byte 21 and no numbers
+// after them.
+RecordKindRow NumDisplayRow(int32_t screenKind)
+{
+    using Stored = ser330::CNumDisplayFileRecord;
+    constexpr size_t kClassHead = 24, kFields = kClassHead + 28;
+    RecordKindRow row{std::string("Format290_NumDisplay_") + (screenKind == 2 ? "LibraryScreen" : "BaseScreen"),
+                      &ser290::kMivo290Profile,
+                      515,
+                      screenKind,
+                      [](const CFileRecord& record) { return typeid(record) == typeid(Stored); },
+                      RecordKindHarness::IsEditorClass<NumDisplayRecord>};
+    row.setUp = [](RecordKindServices& kit) { kit.services.m_colourTexts = {{3, "003"}, {5, "005"}}; };
+    row.fillEditor = RecordKindHarness::FillEditor<NumDisplayRecord>(
+        [](RecordKindServices& kit, NumDisplayRecord& display) { rows410::FillNumDisplay(display, kit.devices); });
+    row.expectedBytes = []
+    {
+        std::string bytes = golden410::NumDisplayGolden(false);
+        bytes.at(kClassHead + 6) = 1;
+        bytes.at(kFields + 16) = 0;
+        return bytes;
+    };
+    row.placeLoaded = RecordKindHarness::PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.presetBack = RecordKindHarness::PresetBack<NumDisplayRecord>(
+        [](NumDisplayRecord& back)
+        {
+            back.m_TypeCode = 0; // the load names its kind
+            NumericEditorFields::LevelB(back) = 0;
+            NumericEditorFields::DisplayMode(back) = 2;
+            NumericEditorFields::VerticalAlign(back) = 3; // the stored text position stands for it
+        });
+    row.checkBack = RecordKindHarness::CheckBack<NumDisplayRecord>(
+        [](RecordKindServices& kit, const NumDisplayRecord& given, NumDisplayRecord& back)
+        {
+            using namespace NumericEditorFields;
+            EXPECT_EQ(515, back.m_TypeCode);
+            EXPECT_EQ(given.m_EndPoint, back.m_EndPoint);
+            EXPECT_EQ(4u, DataType(back));
+            EXPECT_EQ(6u, DigitCount(back));
+            EXPECT_EQ(4000.0, UpperLimit(back));
+            EXPECT_EQ(-2.0, LowerLimit(back));
+            EXPECT_EQ(6, LevelB(back));
+            EXPECT_EQ(310u, kit.devices.m_addresses.at(SecondAddressHandle(back) - 1).m_AddressNumber);
+        });
+    return row;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
 {
-    std::vector<RecordKindRow> rows;
+    std::vector<RecordKindRow> rows = {NumDisplayRow(0), NumDisplayRow(2)};
     for (auto* rowsOf : {&OperationRows270::Rows, &DisplayRows270::Rows, &DisplayRows270Inputs::Rows,
                          &DisplayRows270Graphics::Rows})
         for (RecordKindRow& row : rowsOf())
