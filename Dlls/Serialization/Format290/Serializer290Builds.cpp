@@ -123,8 +123,8 @@ constexpr FormatSwitches kSwitches290 = []
 // The record fields are format 2.70's, the kinds 2.90 stores as 2.70 does, but that every part keeps its
 // security group numbers in its block's group byte, on a library screen too (whose name table maps
 // them), and that a part's head carries its common number.
-// The kinds' revisions are format 2.70's; the numeric display, which 2.70 does not store, carries the
-// revision 1 of the later older formats.
+// The kinds' revisions are format 2.70's; the numeric display and input, which 2.70 does not store, carry
+// the revisions 1 and 2 of format 3.10.
 const std::vector<KindRevision>& Revisions290()
 {
     static const std::vector<KindRevision> rows = []
@@ -132,18 +132,21 @@ const std::vector<KindRevision>& Revisions290()
         const RecordProfile& fields270 = ser270::kCimo270Profile.recordFields;
         std::vector<KindRevision> revisions(fields270.revisions, fields270.revisions + fields270.revisionCount);
         revisions.push_back({TYPE_NUM_DISPLAY, 1});
+        revisions.push_back({TYPE_NUM_INPUT, 2});
         return revisions;
     }();
     return rows;
 }
 
-// The numeric display keeps no decimal-point character: its place is reserved.
+// The numeric parts keep no decimal-point character: the display's place is reserved, the input's setting
+// block is 24 bytes (format 3.10's).
 RecordProfile RecordFields290()
 {
     RecordProfile fields = ser270::kCimo270Profile.recordFields;
     fields.revisions = Revisions290().data();
     fields.revisionCount = static_cast<int32_t>(Revisions290().size());
     fields.decimalPointChar = false;
+    fields.numInputSettingBlockSize = 24;
     fields.securityLevels = true;
     fields.libraryGroupNumbers = false;
     fields.headsCarryCommonNumber = true;

@@ -1,5 +1,5 @@
-// The field values the part records' tests of every format share: a numeric display, a meter, a bar
-// graph, a calendar and a character input in the editor's record, and a stored message switch of two
+// The field values the part records' tests of every format share: a numeric display and input, a meter,
+// a bar graph, a calendar and a character input in the editor's record, and a stored message switch of two
 // entries. A format's test sets what its layout adds.
 #pragma once
 #include <string>
@@ -13,6 +13,7 @@
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 
 namespace partfills
 {
@@ -60,6 +61,65 @@ inline void NumDisplay(NumDisplayRecord& d, DeviceManagerDouble& devices)
     ExtraFlag(d) = 1;
     ExtraByte(d) = 3;
     ExtraNumber(d) = -5;
+}
+
+// The numeric input "I1" of the value at D300 (a second address D310, a third D400) in groups 5 and 2,
+// with limits, a keypad and the input options of its layout tables.
+inline void NumInput(NumInputRecord& in, DeviceManagerDouble& devices)
+{
+    using namespace NumericEditorFields;
+    using namespace NumInputFields;
+    in.NameText() = "I1";
+    in.m_Comment = "set point";
+    in.m_StartPoint = CPoint(10, 20);
+    in.m_EndPoint = CPoint(60, 40);
+    HeadFlag(in) = 1;
+    InputOrder(in) = -1;
+    DataType(in) = 1;
+    TypeFlag(in) = 1;
+    NumInputFields::DigitCount(in) = 6;
+    NumInputFields::UseDecimalPoint(in) = 1;
+    NumInputFields::DecimalPlaces(in) = 2;
+    NumInputFields::DecimalPointChar(in) = 1;
+    NumInputFields::FormatOptionB(in) = 0;
+    NumInputFields::FormatOptionC(in) = 1;
+    FormatOptionD(in) = 1;
+    ValueTextColour(in) = 5 * 0x010101u;
+    SecondColour(in) = 7 * 0x010101u;
+    PlateColour(in) = 3 * 0x010101u;
+    DesignType(in) = 2; // no design of its own: the first colour is stored all the same
+    LevelA(in) = 2;
+    LevelB(in) = 5;
+    ModeA(in) = 0;
+    KeypadMode(in) = 1;
+    KeypadScreen(in) = 3005;
+    KeypadPositionX(in) = 30;
+    KeypadPositionY(in) = 40;
+    Font1(in) = 2;
+    Font2(in) = 1;
+    FontCode(in) = 1;
+    StyleCode(in) = 2;
+    MagnifyX(in) = 3;
+    MagnifyY(in) = 7;
+    ValueAlign(in) = 0;
+    VerticalAlign(in) = 4;
+    InputAddressHandle(in) = devices.Add(1, 0, 300, 255, "D300");
+    NumInputFields::UseSecondAddress(in) = 1;
+    NumInputFields::SecondAddressHandle(in) = devices.Add(1, 0, 310, 255, "D310");
+    OptionA(in) = 1;
+    OptionB(in) = 0;
+    OptionD(in) = 1;
+    OptionE(in) = 1;
+    OptionF(in) = 1;
+    UseLowerLimit(in) = 1;
+    UseUpperLimit(in) = 1;
+    NumInputFields::SetLowerLimit(in, -20.0);
+    NumInputFields::SetUpperLimit(in, 300.0);
+    NumInputFields::UseThirdAddress(in) = 1;
+    NumInputFields::ThirdAddressHandle(in) = devices.Add(1, 0, 400, 255, "D400");
+    NumInputFields::ExtraFlag(in) = 1;
+    ExtraByte(in) = 4;
+    NumInputFields::ExtraNumber(in) = -7;
 }
 
 // The bar graph "BG" at (10, 20), 100 x 50: two bars at D100 and D110 (colours 3, 5, 7 and 3 as grey

@@ -29,6 +29,7 @@
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
@@ -92,6 +93,7 @@ const GroupedKind kGroupedKinds[] = {
     {"ChrInput", &AddPart<ChrInputRecord>, true}, {"MessageDisplay", &AddPart<MessageDisplayRecord>, false},
     {"MessageSwitch", &AddPart<MessageSwitchRecord>, false}, {"Meter", &AddPart<MeterRecord>, false},
     {"MultiLamp", &AddPart<MultiLampRecord>, false}, {"NumDisplay", &AddPart<NumDisplayRecord>, false},
+    {"NumInput", &AddPart<NumInputRecord>, true},
     {"PictureDisplay", &AddPart<PictureDisplayRecord>, false},
     {"PieChart", &AddPart<PieChartRecord>, false}, {"PotentioMeter", &AddPart<PotentioMeterRecord>, true},
     {"SelectorSwitch", &AddPart<SelectorSwitchRecord>, true}, {"TrendChart", &AddPart<TrendChartRecord>, false},

@@ -21,11 +21,14 @@
 #include "Format410/Records/CLampFileRecord.h"
 #include "DisplayParts410Goldens.h"
 #include "Format330/Records/CNumDisplayFileRecord.h"
+#include "Format330/Records/CNumInputFileRecord.h"
 #include "FormatProfile.h"
 #include "OperationRows270.h"
+#include "PartRecordFills.h"
 #include "RecordKindRows410.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
 namespace PartRows290
@@ -229,11 +232,71 @@ RecordKindRow NumDisplayRow(int32_t screenKind)
         });
     return row;
 }
+void PutU32(std::string& bytes, size_t offset, uint32_t value)
+{
+    memcpy(&bytes.at(offset), &value, sizeof value);
+}
+
+// The numeric input of the 4.10 goldens' fill in groups 5 and 2: the 4.10 bytes (the 3.30 record) with the
+// class head's revision 2, without the decimal-point character and the three bytes after it (at 32 of
+// the fields behind the 24-byte head and the 24-byte head and texts of the class section), its three
+// section offsets 4 less, and, on a library screen too, the groups in their byte and no numbers after it.
+RecordKindRow NumInputRow(int32_t screenKind)
+{
+    using Stored = ser330::CNumInputFileRecord;
+    constexpr size_t kSection = 24, kFields = kSection + 24, kDecimalPoint = kFields + 32;
+    RecordKindRow row{std::string("Format290_NumInput_") + (screenKind == 2 ? "LibraryScreen" : "BaseScreen"),
+                      &ser290::kMivo290Profile,
+                      507,
+                      screenKind,
+                      [](const CFileRecord& record) { return typeid(record) == typeid(Stored); },
+                      RecordKindHarness::IsEditorClass<NumInputRecord>};
+    row.setUp = [](RecordKindServices& kit) { kit.services.m_colourTexts = {{3, "003"}, {5, "005"}, {7, "007"}}; };
+    row.fillEditor = RecordKindHarness::FillEditor<NumInputRecord>(
+        [](RecordKindServices& kit, NumInputRecord& input) { partfills::NumInput(input, kit.devices); });
+    row.expectedBytes = []
+    {
+        std::string bytes = golden410::NumInputGolden(false);
+        bytes.at(kSection + 6) = 2;
+        bytes.erase(kDecimalPoint, 4);
+        for (size_t offset : {kFields, kFields + 8, kFields + 12})
+        {
+            uint32_t value = 0;
+            memcpy(&value, &bytes.at(offset), sizeof value);
+            PutU32(bytes, offset, value - 4);
+        }
+        return bytes;
+    };
+    row.placeLoaded = RecordKindHarness::PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.presetBack = RecordKindHarness::PresetBack<NumInputRecord>(
+        [](NumInputRecord& back)
+        {
+            back.m_TypeCode = 0; // the load names its kind
+            NumericEditorFields::LevelA(back) = 0;
+            NumericEditorFields::LevelB(back) = 0;
+        });
+    row.checkBack = RecordKindHarness::CheckBack<NumInputRecord>(
+        [](RecordKindServices& kit, const NumInputRecord& given, NumInputRecord& back)
+        {
+            using namespace NumericEditorFields;
+            EXPECT_EQ(507, back.m_TypeCode);
+            EXPECT_EQ(given.m_EndPoint, back.m_EndPoint);
+            EXPECT_EQ(5, LevelB(back));
+            EXPECT_EQ(2, LevelA(back));
+            EXPECT_EQ(300.0, NumInputFields::UpperLimit(back));
+            EXPECT_EQ(-20.0, NumInputFields::LowerLimit(back));
+            EXPECT_EQ(2u, NumInputFields::DecimalPlaces(back));
+            EXPECT_EQ(3005, NumInputFields::KeypadScreen(back));
+            EXPECT_EQ(400u, kit.devices.m_addresses.at(NumInputFields::ThirdAddressHandle(back) - 1).m_AddressNumber);
+        });
+    row.storesBackAlike = false; // the stored font kind does not come back, as in format 4.10
+    return row;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
 {
-    std::vector<RecordKindRow> rows = {NumDisplayRow(0), NumDisplayRow(2)};
+    std::vector<RecordKindRow> rows = {NumDisplayRow(0), NumDisplayRow(2), NumInputRow(0), NumInputRow(2)};
     for (auto* rowsOf : {&OperationRows270::Rows, &DisplayRows270::Rows, &DisplayRows270Inputs::Rows,
                          &DisplayRows270Graphics::Rows})
         for (RecordKindRow& row : rowsOf())

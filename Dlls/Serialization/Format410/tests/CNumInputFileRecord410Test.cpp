@@ -13,6 +13,7 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "DisplayParts410Goldens.h"
+#include "PartRecordFills.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBox.h"
@@ -45,58 +46,7 @@ protected:
     NumInput410()
     {
         m_services.m_colourTexts = {{3, "003"}, {5, "005"}, {7, "007"}};
-        NumInputRecord& in = m_input;
-        in.NameText() = "I1";
-        in.m_Comment = "set point";
-        in.m_StartPoint = CPoint(10, 20);
-        in.m_EndPoint = CPoint(60, 40);
-        HeadFlag(in) = 1;
-        InputOrder(in) = -1;
-        DataType(in) = 1;
-        TypeFlag(in) = 1;
-        NumInputFields::DigitCount(in) = 6;
-        NumInputFields::UseDecimalPoint(in) = 1;
-        NumInputFields::DecimalPlaces(in) = 2;
-        NumInputFields::DecimalPointChar(in) = 1;
-        NumInputFields::FormatOptionB(in) = 0;
-        NumInputFields::FormatOptionC(in) = 1;
-        FormatOptionD(in) = 1;
-        ValueTextColour(in) = 5 * 0x010101u;
-        SecondColour(in) = 7 * 0x010101u;
-        PlateColour(in) = 3 * 0x010101u;
-        DesignType(in) = 2; // no design of its own: the first colour is stored all the same
-        LevelA(in) = 2;
-        LevelB(in) = 5;
-        ModeA(in) = 0;
-        KeypadMode(in) = 1;
-        KeypadScreen(in) = 3005;
-        KeypadPositionX(in) = 30;
-        KeypadPositionY(in) = 40;
-        Font1(in) = 2;
-        Font2(in) = 1;
-        FontCode(in) = 1;
-        StyleCode(in) = 2;
-        MagnifyX(in) = 3;
-        MagnifyY(in) = 7;
-        ValueAlign(in) = 0;
-        VerticalAlign(in) = 4;
-        InputAddressHandle(in) = m_devices.Add(1, 0, 300, 255, "D300");
-        NumInputFields::UseSecondAddress(in) = 1;
-        NumInputFields::SecondAddressHandle(in) = m_devices.Add(1, 0, 310, 255, "D310");
-        OptionA(in) = 1;
-        OptionB(in) = 0;
-        OptionD(in) = 1;
-        OptionE(in) = 1;
-        OptionF(in) = 1;
-        UseLowerLimit(in) = 1;
-        UseUpperLimit(in) = 1;
-        NumInputFields::SetLowerLimit(in, -20.0);
-        NumInputFields::SetUpperLimit(in, 300.0);
-        NumInputFields::UseThirdAddress(in) = 1;
-        NumInputFields::ThirdAddressHandle(in) = m_devices.Add(1, 0, 400, 255, "D400");
-        NumInputFields::ExtraFlag(in) = 1;
-        ExtraByte(in) = 4;
-        NumInputFields::ExtraNumber(in) = -7;
+        partfills::NumInput(m_input, m_devices);
     }
 
     NumInputRecord LoadedBack(const std::string& bytes, int32_t screenKind)
