@@ -200,6 +200,13 @@ struct DialogSeries
     int printerKinds = 7;
     int printerChoices = 2;
     bool printerKindFromFirstModel = false;
+    // The numerical input's General page has its input mode list (5364) with the modes' rules; without
+    // it the page works as in mode 0 and leaves the record's input mode as it came.
+    bool numericInputModes = false;
+    // The meter's General and Range pages take each bound and boundary from a constant or a device
+    // address; without it every bound and boundary is a constant, without the source radios and
+    // address controls.
+    bool meterDeviceValues = false;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -17,7 +17,8 @@
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
 // The series and the older format are parameters (--series=Rask, the default, with --format=4.10, the
-// default, --format=4.20 or --format=4.50; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30; --series=Cimo,
+// default, --format=4.20 or --format=4.50; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
+// --series=Tavo with --format=3.10; --series=Cimo,
 // Lobi, Mivo or Brax with --format=2.70): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
@@ -32,10 +33,10 @@
 // settings file of either is written back through the version serializer and compared byte for byte. A
 // 2.70 folder holds the files of the 2.70 goldens (the binary project file, the base screens of every
 // figure kind, every operation kind of the format, the lamp, the message parts, the alarm list display
-// and the graphic displays and design parts, the popup screens and the screen list) with the
-// recipe and script code files its open reads.
+// and the graphic displays and design parts, the popup screens, the screen list and the picture files,
+// whose pictures the picture manager then holds) with the recipe and script code files its open reads.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|2.70]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.70]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -128,7 +129,7 @@ struct OlderFormat
     // with it, the 4.50 logging settings and binary project files written back through the version
     // serializer
     bool files450WrittenBack = false;
-    // the 4.50 pictures generated and compared
+    // the 4.50 pictures generated (in the format's picture files) and compared
     bool pictures450 = false;
     // the version serializer reads the communication settings of its format (its ports and hosts are
     // then compared)
@@ -148,10 +149,11 @@ const OlderFormat kOlderFormats[] = {
     {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false, false, true},
     {"Cimo", 15, 330, "3.30", "Cimo\\CimoSerialization_330.dll", false, false, true},
     {"Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll", false, false, true},
-    {"Cimo", 15, 270, "2.70", "Cimo\\CimoSerialization_270.dll", false, false, false},
-    {"Lobi", 21, 270, "2.70", "Lobi\\LobiSerialization_270.dll", false, false, false},
-    {"Mivo", 19, 270, "2.70", "Mivo\\MivoSerialization_270.dll", false, false, false},
-    {"Brax", 13, 270, "2.70", "Brax\\BraxSerialization_270.dll", false, false, false},
+    {"Tavo", 23, 310, "3.10", "Tavo\\TavoSerialization_310.dll", false, false, true},
+    {"Cimo", 15, 270, "2.70", "Cimo\\CimoSerialization_270.dll", false, false, false, false, true},
+    {"Lobi", 21, 270, "2.70", "Lobi\\LobiSerialization_270.dll", false, false, false, false, true},
+    {"Mivo", 19, 270, "2.70", "Mivo\\MivoSerialization_270.dll", false, false, false, false, true},
+    {"Brax", 13, 270, "2.70", "Brax\\BraxSerialization_270.dll", false, false, false, false, true},
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
@@ -532,6 +534,19 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     const std::vector<std::string> listFound =
         ConvertedScreenList::Differences(spec.folder, opened410, convertedFolder, generated, spec.format);
     ok = Reported("screen list differences", listFound) && ok;
+    if (format.pictures450)
+    {
+        // The converted project keeps the folder's own "Picture.dat", which the rebuild rewrote in its
+        // format's keys: a 2.70 one has no file types.
+        if (spec.format == 270)
+            printf("  pictures: Picture.dat kept in the older keys: the conversion keeps the rebuilt "
+                   "Picture.dat of the folder, which in format 2.70 holds no file types\n");
+        const SectionKeys pictureDat =
+            spec.format == 270 ? Project410Generator::PictureDat270() : Project410Generator::PictureDat450();
+        ok = Reported("picture differences", ConvertedPictures::Differences(Project410Generator::Pictures450(),
+                                                                            pictureDat, convertedFolder)) &&
+             ok;
+    }
     if (!format.dataFiles)
         return ok;
     ConvertedMessages::Files messageFiles;
@@ -594,12 +609,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     recipeFiles.bitDevices = tagFiles.bitDevices;
     printf("  recipes: %s\n", ConvertedRecipesAndScripts::BitRule());
     ok = Reported("recipe and script differences", ConvertedRecipesAndScripts::Differences(recipeFiles)) && ok;
-    if (!format.pictures450)
-        return ok;
-    return Reported("picture differences",
-                    ConvertedPictures::Differences(Project410Generator::Pictures450(),
-                                                   Project410Generator::PictureDat450(), convertedFolder)) &&
-           ok;
+    return ok;
 }
 
 int Run(const OlderFormat& format, const std::string& target, bool openOnly, bool tagFilesUnpacked, int baseScreens,
@@ -849,7 +859,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.20|4.50|3.30|2.70]\n");
+               "[--format=4.10|4.20|4.50|3.30|3.10|2.70]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.

@@ -12,11 +12,15 @@
 #include "CommSettings450Golden.h"
 #include "DataFiles410Goldens.h"
 #include "DisplayParts410Goldens.h"
+#include "ExpectedBytes.h"
 #include "Figures410Goldens.h"
 #include "Goldens270.h"
 #include "AlarmParts270Goldens.h"
 #include "OperationParts270Goldens.h"
 #include "Goldens330.h"
+#include "Goldens310.h"
+#include "LoggingSettings290Golden.h"
+#include "ProjectFile290Golden.h"
 #include "DisplayParts330Goldens.h"
 #include "OperationParts330Goldens.h"
 #include "LampAndMessageParts410Goldens.h"
@@ -535,21 +539,28 @@ golden410::PartGolden AlarmList330()
             {golden410::kAlarmListAreaAt}};
 }
 
-// The parts of a 3.30 base screen: an alarm list display alone and another in a part group "G1", then
-// every display kind of format 3.30 and every operation kind.
-std::vector<golden410::PartGolden> PartArea330(const Project410Spec& spec)
+// An alarm list display alone and another in a part group of the marker given, then the parts given.
+std::vector<golden410::PartGolden> AlarmListsBefore(const std::string& marker,
+                                                    const std::vector<std::vector<golden410::PartGolden>>& lists)
 {
     const golden410::PartGolden member = AlarmList330();
-    const std::string marker = golden410::PartGroup(1, "G1");
     const auto memberAt = static_cast<uint32_t>(marker.size());
     std::vector<golden410::PartGolden> parts = {
         member,
         {kPartGroup, marker + member.bytes, {{memberAt, memberAt + member.indexed[0].second}}, {}, "",
          {memberAt + golden410::kAlarmListAreaAt}}};
-    for (const std::vector<golden410::PartGolden>& list : {golden330::DisplayPartGoldens(spec.panelTextKind), golden330::OperationPartGoldens()})
+    for (const std::vector<golden410::PartGolden>& list : lists)
         for (const golden410::PartGolden& part : list)
             parts.push_back(part);
     return parts;
+}
+
+// The parts of a 3.30 base screen: an alarm list display alone and another in a part group "G1", then
+// every display kind of format 3.30 and every operation kind.
+std::vector<golden410::PartGolden> PartArea330(const Project410Spec& spec)
+{
+    return AlarmListsBefore(golden410::PartGroup(1, "G1"),
+                            {golden330::DisplayPartGoldens(spec.panelTextKind), golden330::OperationPartGoldens()});
 }
 
 void BaseScreens330(const Project410Spec& spec, Files& files)
@@ -560,11 +571,16 @@ void BaseScreens330(const Project410Spec& spec, Files& files)
 // The node table of format 3.30 keeps sixteen nodes.
 constexpr int kCommNodes330 = 16;
 
-void CommSettingsFile330(const Project410Spec& spec, Files& files)
+golden410::CommPanel CommPanel330(const Project410Spec& spec)
 {
     golden410::CommPanel panel = spec.commPanel;
     panel.storedHosts = kCommNodes330;
-    files[spec.name + "." + spec.commSettingsExtension] = golden410::CommSettingsFileOfOwnValues(panel);
+    return panel;
+}
+
+void CommSettingsFile330(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.commSettingsExtension] = golden410::CommSettingsFileOfOwnValues(CommPanel330(spec));
 }
 
 // The logging list with its two entries in use and an alarm log of three groups.
@@ -573,6 +589,38 @@ constexpr uint8_t kAlarmGroups330 = 3;
 void LoggingSettingsFile330(const Project410Spec& spec, Files& files)
 {
     files[spec.name + "." + spec.loggingExtension] = golden330::LoggingSettingsFile(kAlarmGroups330);
+}
+
+// Format 3.10: the binary project file of a station entry, its script switched off.
+void BinaryProjectFile310(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.projectFileExtension] =
+        golden310::ExpectedImage310({{"OPER", 2, 0x0002, "Line hall"}}, golden310::Script::Off, spec.model);
+}
+
+// The parts of a 3.10 base screen: an alarm list display alone and another in a part group of the
+// 12-byte marker without a name, then every part kind of format 3.10.
+std::vector<golden410::PartGolden> PartArea310(const Project410Spec& spec)
+{
+    return AlarmListsBefore(golden270::PartGroup(1), {golden310::PartGoldens310(spec.panelTextKind)});
+}
+
+void BaseScreens310(const Project410Spec& spec, Files& files)
+{
+    BaseScreensOf(PartArea310(spec), spec, files);
+}
+
+// The 3.30 file of sixteen nodes without the address table that follows the O/I link section (its
+// sub-host entry and its two addresses, 24 bytes), the address lists of the panel's uses after it.
+constexpr size_t kCommAddressTable330 = 24;
+
+void CommSettingsFile310(const Project410Spec& spec, Files& files)
+{
+    const golden410::CommPanel panel = CommPanel330(spec);
+    std::string file = golden410::CommSettingsFileOfOwnValues(panel);
+    const size_t lists = static_cast<size_t>(panel.triggerLists) * golden410::CommTriggerListOfNoCommand().size();
+    file.erase(file.size() - lists - kCommAddressTable330, kCommAddressTable330);
+    files[spec.name + "." + spec.commSettingsExtension] = file;
 }
 
 // Format 2.70: the binary project file of no alarm-log blocks at the layout's defaults, saved from the
@@ -587,6 +635,21 @@ void BinaryProjectFile270(const Project410Spec& spec, Files& files)
     file[6] = 0x02;
     file[16] = static_cast<char>(spec.model);
     files[spec.name + "." + spec.projectFileExtension] = file;
+}
+
+// Format 2.90: the binary project file of one address entry, its project trigger off, and the
+// logging-settings file of two channels in use and two device logs.
+constexpr uint8_t kDeviceLogs290 = 2;
+
+void BinaryProjectFile290(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.projectFileExtension] = golden290::ExpectedProjectImage290(
+        {{"OPER", 2, 0x0002, "Line hall"}}, golden290::ProjectTrigger::Off, spec.model);
+}
+
+void LoggingSettingsFile290(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.loggingExtension] = golden290::LoggingSettingsFile290(kDeviceLogs290);
 }
 
 // The 2.70 base screens hold a figure of each kind 0 to 12 a round; the popups are empty.
@@ -687,6 +750,36 @@ void PictureFiles450(const Project410Spec& spec, Files& files)
         Packed(golden450::PicturePackage(Project410Generator::Pictures450()));
 }
 
+// The 2.70 picture files of the same pictures, from the layout tables: "Picture.dat" without the file
+// types and memory-card marks this format lacks, and the packed copy of the library data file (the data
+// start, each picture's number and offset by ascending number, then each picture's 12-byte head, its
+// rows and "library\name" padded).
+std::string PictureDataFile270(const std::vector<golden450::GoldenPicture>& pictures)
+{
+    ExpectedBytes index, entries;
+    uint32_t offset = 0;
+    for (const golden450::GoldenPicture& picture : pictures)
+    {
+        const std::string name = std::string(picture.library) + "\\" + picture.name;
+        index.I16(picture.number).U16(0).U32(offset);
+        entries.U32(static_cast<uint32_t>(picture.rows.size())).I16(picture.width).I16(picture.height);
+        entries.U8(0).U16(0).U8(0).Raw(picture.rows).PaddedText(name);
+        offset += 12 + static_cast<uint32_t>(picture.rows.size() + name.size() + 4 - name.size() % 4);
+    }
+    return ExpectedBytes().U32(static_cast<uint32_t>(4 + 8 * pictures.size())).Bytes() + index.Bytes() +
+           entries.Bytes();
+}
+
+void PictureFiles270(const Project410Spec& spec, Files& files)
+{
+    SectionLines sections;
+    for (const auto& [section, keys] : Project410Generator::PictureDat270())
+        sections.push_back({section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
+    files["Picture.dat"] = SectionFile(sections);
+    files[spec.name + "." + spec.packedPictureExtension] =
+        Packed(PictureDataFile270(Project410Generator::Pictures450()));
+}
+
 // One row per file kind of each format.
 using FileRow = void (*)(const Project410Spec&, Files&);
 const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,    &RecipeFile, &ScriptCodeFile,
@@ -710,11 +803,21 @@ const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,  &PopupScree
                             &RecipeFile,           &ScriptCodeFile, &CommSettingsFile330,
                             &LoggingSettingsFile330, &ScreenList};
 
-// Format 2.70: the binary project file, the figure screens, the communication settings file and the
-// screen list, with the recipe file the open reads through the current serializer and the empty script
-// code file, both of the 4.10 layout as for 3.30.
-const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupScreens270,    &RecipeFile,
-                            &EmptyScriptCodeFile,  &CommSettingsFile270, &ScreenList};
+// Format 3.10 keeps the files of 3.30, in its own layouts where it has them.
+const FileRow kRows310[] = {&BinaryProjectFile310, &BaseScreens310,      &PopupScreens,           &RecipeFile,
+                            &ScriptCodeFile,       &CommSettingsFile310, &LoggingSettingsFile330, &ScreenList};
+
+// Format 2.70: the binary project file, the figure screens, the communication settings file, the
+// screen list and the picture files, with the recipe file the open reads through the current serializer
+// and the empty script code file, both of the 4.10 layout as for 3.30.
+const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupScreens270, &RecipeFile,
+                            &EmptyScriptCodeFile,  &CommSettingsFile270, &ScreenList,      &PictureFiles270};
+
+// Format 2.90: the binary project file and the logging-settings file of the 2.90 goldens, with the
+// recipe file and the empty script code file the open reads through the current serializer and the
+// screen list.
+const FileRow kRows290[] = {&BinaryProjectFile290, &LoggingSettingsFile290, &RecipeFile, &EmptyScriptCodeFile,
+                            &ScreenList};
 
 struct FormatRows
 {
@@ -726,7 +829,9 @@ const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)
                                   {420, std::begin(kRows420), std::end(kRows420)},
                                   {450, std::begin(kRows450), std::end(kRows450)},
                                   {330, std::begin(kRows330), std::end(kRows330)},
-                                  {270, std::begin(kRows270), std::end(kRows270)}};
+                                  {310, std::begin(kRows310), std::end(kRows310)},
+                                  {270, std::begin(kRows270), std::end(kRows270)},
+                                  {290, std::begin(kRows290), std::end(kRows290)}};
 
 std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::PartGolden>& parts)
 {
@@ -868,6 +973,17 @@ SectionKeys Project410Generator::PictureDat450()
     return golden450::PictureDat(Pictures450(), {});
 }
 
+SectionKeys Project410Generator::PictureDat270()
+{
+    SectionKeys keys = PictureDat450();
+    for (auto& [section, sectionKeys] : keys)
+    {
+        sectionKeys.erase("PFILETYPE");
+        sectionKeys.erase("STOREINCF");
+    }
+    return keys;
+}
+
 std::vector<GeneratedGroup> Project410Generator::SecurityGroups(const Project410Spec& spec)
 {
     // The group name fields 1 and 2 of the generated project file: the 4.10 golden's, or the designed
@@ -888,6 +1004,8 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
         return static_cast<int>(BaseFixtureParts().size());
     if (spec.format == 330)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea330(spec)));
+    if (spec.format == 310)
+        return spec.figureRounds * (FigureCount() + PartObjects(PartArea310(spec)));
     if (spec.format == 270)
         return spec.figureRounds *
                (static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea270(spec)));
@@ -902,6 +1020,8 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
 std::map<int32_t, std::string> Project410Generator::MainAddresses(const Project410Spec& spec)
 {
     // The fixture parts of the 4.50 screens name no main address.
+    if (spec.format == 310)
+        return MainAddressesOf(PartArea310(spec));
     if (spec.format != 330)
         return spec.format == 410 || spec.format == 420 ? MainAddresses() : std::map<int32_t, std::string>();
     return MainAddressesOf(PartArea330(spec));

@@ -16,6 +16,9 @@
 // project file's, logging settings' and recipes' addresses, "Picture.dat" with the packed picture
 // package of two raster pictures in two libraries, and the fixture screens of the 4.50 documents (a
 // numeric display and a numeric input on each base screen, a character input on each popup).
+// A format-3.10 folder (310) holds the files of 3.30 in the 3.10 layouts: the 3.10 binary project file,
+// the part group of no name, the parts of format 3.10 (its own calendar and numeric input) and the
+// communication settings file without its address table.
 // A format-2.70 folder (270) holds the binary project file of no alarm-log blocks, the base screens of
 // a figure of each kind 0 to 12 a round, empty popup screens and the screen list, from the 2.70 goldens.
 // A format-3.30 folder (330) holds the files of the 3.30 goldens: the binary project file of a station
@@ -23,6 +26,8 @@
 // part group and every operation part of the format (as many rounds as asked), the popup screens, the
 // recipe file, the script code file of the script the parts run, the communication settings file of
 // sixteen nodes, the logging-settings file and the screen list.
+// A format-2.90 folder (290) holds the binary project file and the logging-settings file of the 2.90
+// goldens, the recipe file, the empty script code file and the screen list.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -72,7 +77,7 @@ struct Project410Spec
     // missing leaves them.
     bool tagFilesUnpacked = false;
     // The project format: 410, 420 (the 4.10 files with the 4.20 binary project file), 450 (the files of
-    // format 4.50 that its readers read), 330 or 270.
+    // format 4.50 that its readers read), 330, 310, 270 or 290.
     int format = 410;
 };
 
@@ -166,6 +171,8 @@ public:
     // "Picture.dat".
     static std::vector<golden450::GoldenPicture> Pictures450();
     static SectionKeys PictureDat450();
+    // The same pictures' "Picture.dat" in the 2.70 keys: no file types, no memory-card marks.
+    static SectionKeys PictureDat270();
     // The objects a round of a generated base screen adds: every figure kind but the picture and every
     // part kind of the goldens (a part group counting its members, a multi-object part as one).
     static int ObjectsPerRound();

@@ -1,8 +1,8 @@
 // Saves and loads a generated format-2.70 project of N screens x 100 objects through requests 1025 and
 // 1026 of the Cimo 2.70 service window, beside a raw copy of the same files; time and peak memory should
 // grow linearly in screens. On every screen, base, popup and library screens in turn: a figure of each
-// kind 0 to 12 from the 2.70 tests' layout table, a part of each operation, lamp and message kind, then
-// figure groups and part groups up to the object count. The screen-object library is the serializer
+// kind 0 to 12 from the 2.70 tests' layout table, a part of each operation, lamp, message, display, input
+// and graphic kind, then figure groups and part groups up to the object count. The screen-object library is the serializer
 // tests' double in its slot.
 #include <windows.h>
 
@@ -20,7 +20,21 @@
 #include "FormatProfile.h"
 #include "Goldens270.h"
 #include "RecordingWindow.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -68,7 +82,8 @@ template <class Record> std::unique_ptr<FigureRecord> NewPart(int32_t typeCode, 
     return part;
 }
 
-// One part of each operation, lamp and message kind format 2.70 stores, kept whole by the double.
+// One part of each operation, lamp, message, display, input and graphic kind format 2.70 stores, kept
+// whole by the double.
 std::vector<uint32_t> PartsOfEachKind(ScreenEntitiesDouble& entities)
 {
     std::vector<std::unique_ptr<FigureRecord>> parts;
@@ -86,6 +101,20 @@ std::vector<uint32_t> PartsOfEachKind(ScreenEntitiesDouble& entities)
     parts.push_back(NewPart<TimerRecord>(524, 100, 100));
     parts.push_back(NewPart<PrintCommandRecord>(530, 130, 100));
     parts.push_back(NewPart<ScriptCommandRecord>(531, 160, 100));
+    parts.push_back(NewPart<AlarmListDisplayRecord>(513, 10, 140));
+    parts.push_back(NewPart<AlarmLogRecord>(514, 80, 140));
+    parts.push_back(NewPart<BarGraphRecord>(516, 150, 140));
+    parts.push_back(NewPart<CalendarRecord>(520, 220, 140));
+    parts.push_back(NewPart<ChrInputRecord>(508, 10, 180));
+    parts.push_back(NewPart<NumInputRecord>(507, 80, 180));
+    parts.push_back(NewPart<NumDisplayRecord>(515, 150, 180));
+    parts.push_back(NewPart<MeterRecord>(519, 220, 180));
+    parts.push_back(NewPart<MultiLampRecord>(534, 10, 200));
+    parts.push_back(NewPart<PictureDisplayRecord>(510, 80, 200));
+    parts.push_back(NewPart<PieChartRecord>(518, 150, 200));
+    parts.push_back(NewPart<PotentioMeterRecord>(506, 220, 200));
+    parts.push_back(NewPart<SelectorSwitchRecord>(505, 10, 210));
+    parts.push_back(NewPart<TrendChartRecord>(517, 80, 210));
     std::vector<uint32_t> references;
     for (std::unique_ptr<FigureRecord>& part : parts)
         references.push_back(entities.AddRecord(std::move(part)));

@@ -3,8 +3,8 @@
 // argument, the same screens through the Seva 4.20 service window; with "4.50", through the Rask 4.50
 // service window; with "3.30", through the Lobi 3.30
 // service window, the screens holding of the parts only the kinds its documents store at a screen's top
-// level, and part groups in place of the others; with "2.90", through the Mivo 2.90 service window, the
-// same way over the kinds its documents store); time and peak memory should grow linearly in
+// level, and part groups in place of the others; with "3.10", through the Tavo 3.10 service window, and
+// with "2.90", through the Mivo 2.90 service window, the same way over the kinds their documents store); time and peak memory should grow linearly in
 // screens. On every screen, base, popup and library screens in turn: a figure of each
 // kind, a text figure in a panel font and one in a Windows font, an alarm list display, an alarm log, a
 // bit button, a bit command, a bar graph, a calendar, a character input, a numeric input and a numeric
@@ -39,6 +39,8 @@
 #include "Format410/Records/CRecordFactory.h"
 #include "Format330/Documents/ScreenDocuments330.h"
 #include "Format330/Serializer330Builds.h"
+#include "Format310/Documents/ScreenDocuments310.h"
+#include "Format310/Serializer310Builds.h"
 #include "Format290/Documents/ScreenDocuments290.h"
 #include "Format290/Serializer290Builds.h"
 #include "Format410/Serializer410Builds.h"
@@ -83,6 +85,12 @@ const ScreenDocumentFormat& Lobi330Documents()
     return ser330::ScreenDocumentFormat330::Of<ser330::kLobi330Profile>();
 }
 
+// The documents of the Tavo 3.10 build, which tell the part kinds the format stores.
+const ScreenDocumentFormat& Tavo310Documents()
+{
+    return ser310::ScreenDocumentFormat310::Of<ser310::kTavo310Profile>();
+}
+
 // The documents of the Mivo 2.90 build, which tell the kinds the format stores.
 const ScreenDocumentFormat& Mivo290Documents()
 {
@@ -117,6 +125,8 @@ const BenchFormat kFormats[] = {
     {"4.50", &ser450::Rask450Build, &ser450::NewRaskScreenDocument, &ScreensFile::kLayout410, 4.50f, nullptr},
     {"3.30", &ser330::Build330<ser330::kLobi330Profile>, &ser330::NewScreenDocument<ser330::kLobi330Profile>,
      &ScreensFile::kLayout410, 3.30f, &Lobi330Documents},
+    {"3.10", &ser310::Build310<ser310::kTavo310Profile>, &ser310::NewScreenDocument<ser310::kTavo310Profile>,
+     &ScreensFile::kLayout410, 3.10f, &Tavo310Documents},
     {"2.90", &ser290::Format290Build<ser290::kMivo290Profile>, &ser290::NewScreenDocument<ser290::kMivo290Profile>,
      &ScreensFile::kLayout270, 2.90f, &Mivo290Documents},
 };

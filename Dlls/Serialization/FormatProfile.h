@@ -12,6 +12,7 @@
 #include "Records/ButtonsAndCommands/ScreenChangeKinds.h"
 #include "Service/SerializerBuild.h"
 #include "SideFiles/CNumberListFile.h"
+#include "SideFiles/MessageFilesLayout.h"
 #include "SideFiles/PictureLibraryFiles.h"
 #include "SideFiles/ScreensFile.h"
 
@@ -58,10 +59,16 @@ struct FormatLayouts
     const ser410::ProjectFileLayout410* olderProjectFile = nullptr;
     // "Picture.dat" and the transfer files of the formats that share the 4.10 worker; none: format 4.10's
     const ser410::PictureTransferLayout* olderPictureFiles = nullptr;
+    // the message bank files' texts in a Windows font; none: the current formats'
+    const MessageFilesLayout* messageFiles = nullptr;
 
     const PictureLibraryFiles::Layout& Pictures() const
     {
         return pictureFiles != nullptr ? *pictureFiles : PictureLibraryFiles::kLayout470;
+    }
+    const MessageFilesLayout& Messages() const
+    {
+        return messageFiles != nullptr ? *messageFiles : kCurrentMessageFiles;
     }
 };
 
@@ -165,6 +172,14 @@ struct RecordProfile
     // 3.10: the bit as the record holds it, the editor's option as its record was made).
     bool messageDisplayOption = true;
     uint32_t numInputSettingBlockSize = 28;
+    // The numeric display and input store their extra block and conversion expressions, and the input
+    // its third address. Without them (format 2.70) those editor fields stay as the editor's record held
+    // them, and the input's limit bits 3, 6 and 7 as the record held them.
+    bool numericLaterBlocks = true;
+    // The selector switch's option block holds, after its mode, flag and value, the flags byte (bit 0
+    // the editor's common flag), the security groups and two bytes (8 bytes). Without them (format 2.70)
+    // the block is 4 bytes and a load leaves the editor's common flag as it was.
+    bool selectorOptionTail = true;
     // A part's head (a button's head, the display and command parts' block) carries the part's common
     // number, counted over every part of the screen; without it (the later formats and 2.70) the head
     // carries its family's number, the buttons and the other parts each counted apart.

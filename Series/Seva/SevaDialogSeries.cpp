@@ -76,6 +76,8 @@ const DialogSeries& SevaDialogSeries()
         row.commPortKinds = 10;
         row.commSerial2Host = true;
         row.keyFileSettings = true;
+        row.numericInputModes = true;
+        row.meterDeviceValues = true;
         return row;
     }();
     return seva;

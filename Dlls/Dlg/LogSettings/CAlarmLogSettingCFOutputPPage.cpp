@@ -48,20 +48,21 @@ constexpr int kDetailControls[] = {
     IDC_ALSC_CONTINUOUS_BIT_BROWSE,
 };
 constexpr int kEvents[] = {IDC_ALSC_EVENT_1, IDC_ALSC_EVENT_2, IDC_ALSC_EVENT_3};
-// Where the series' page has one word address per output and no folder names or selections, these stay
-// hidden and their record fields untouched.
-constexpr int kExtraControls[] = {
-    IDC_ALSC_TRIGGERED_LABEL,        IDC_ALSC_TRIGGERED_FOLDER,          IDC_ALSC_TRIGGERED_CAPTION,
-    IDC_ALSC_TRIGGERED_USE_INTERNAL, IDC_ALSC_TRIGGERED_INTERNAL,        IDC_ALSC_TRIGGERED_INTERNAL_BROWSE,
-    IDC_ALSC_TRIGGERED_SELECT_LABEL, IDC_ALSC_TRIGGERED_SELECT,          IDC_ALSC_CONTINUOUS_LABEL_2,
-    IDC_ALSC_CONTINUOUS_FOLDER,      IDC_ALSC_CONTINUOUS_CAPTION,        IDC_ALSC_CONTINUOUS_USE_INTERNAL,
-    IDC_ALSC_CONTINUOUS_INTERNAL,    IDC_ALSC_CONTINUOUS_INTERNAL_BROWSE, IDC_ALSC_CONTINUOUS_SELECT_LABEL,
-    IDC_ALSC_CONTINUOUS_SELECT,      IDC_ALSC_CONTINUOUS_USE_BIT,        IDC_ALSC_CONTINUOUS_BIT,
-    IDC_ALSC_CONTINUOUS_BIT_BROWSE,
+
+// The older series' page (its own template): one word address per output under a plain label, each
+// output's note on how its files are named, and no folder names, internal addresses or selections, whose
+// record fields stay untouched.
+constexpr int kOlderTriggeredControls[] = {
+    IDC_ALSC_TRIGGER_LABEL, IDC_ALSC_TRIGGER, IDC_ALSC_TRIGGER_BROWSE, IDC_ALSC_TRIGGERED_LABEL,
+    IDC_ALSC_TRIGGERED_USE_WORD,
 };
-constexpr int kWordDetailControls[] = {
-    IDC_ALSC_TRIGGERED_USE_WORD,  IDC_ALSC_TRIGGERED_WORD,  IDC_ALSC_TRIGGERED_WORD_BROWSE,
-    IDC_ALSC_CONTINUOUS_USE_WORD, IDC_ALSC_CONTINUOUS_WORD, IDC_ALSC_CONTINUOUS_WORD_BROWSE,
+constexpr int kOlderContinuousControls[] = {
+    IDC_ALSC_CONTINUOUS_LABEL, IDC_ALSC_CONTINUOUS_LABEL_2, IDC_ALSC_CONTINUOUS_USE_WORD,
+};
+constexpr int kOlderDetailControls[] = {
+    IDC_ALSC_TRIGGERED_USE_WORD,  IDC_ALSC_OLDER_TRIGGERED_WORD_LABEL,  IDC_ALSC_TRIGGERED_WORD,
+    IDC_ALSC_TRIGGERED_WORD_BROWSE, IDC_ALSC_CONTINUOUS_USE_WORD,       IDC_ALSC_OLDER_CONTINUOUS_WORD_LABEL,
+    IDC_ALSC_CONTINUOUS_WORD,     IDC_ALSC_CONTINUOUS_WORD_BROWSE,
 };
 
 const CardOutputPageSteps::Layout kLayout = {
@@ -81,12 +82,20 @@ const CardOutputPageSteps::Layout kLayout = {
     {kContinuousControls, std::size(kContinuousControls)},
     {kDetailControls, std::size(kDetailControls)},
 };
-CardOutputPageSteps::Layout WordDetailsOnly(CardOutputPageSteps::Layout layout)
+CardOutputPageSteps::Layout OlderLayout(CardOutputPageSteps::Layout layout)
 {
-    layout.detailControls = {kWordDetailControls, std::size(kWordDetailControls)};
+    layout.options[CardOutputPageSteps::kTriggeredWord] = {
+        IDC_ALSC_TRIGGERED_USE_WORD, &kTriggeredWordField, IDC_ALSC_TRIGGERED_LABEL,
+        TXT_UI_CARD_TRIGGERED_FILE_BY_WORD, TXT_UI_CARD_TRIGGERED_FILE_PER_OUTPUT, IDC_ALSC_OLDER_TRIGGERED_WORD_LABEL};
+    layout.options[CardOutputPageSteps::kContinuousWord] = {
+        IDC_ALSC_CONTINUOUS_USE_WORD, &kContinuousWordField, IDC_ALSC_CONTINUOUS_LABEL_2,
+        TXT_UI_CARD_CONTINUOUS_FILE_BY_WORD, TXT_UI_CARD_CONTINUOUS_ONE_FILE, IDC_ALSC_OLDER_CONTINUOUS_WORD_LABEL};
+    layout.triggeredControls = {kOlderTriggeredControls, std::size(kOlderTriggeredControls)};
+    layout.continuousControls = {kOlderContinuousControls, std::size(kOlderContinuousControls)};
+    layout.detailControls = {kOlderDetailControls, std::size(kOlderDetailControls)};
     return layout;
 }
-const CardOutputPageSteps::Layout kWordDetailsLayout = WordDetailsOnly(kLayout);
+const CardOutputPageSteps::Layout kOlderLayout = OlderLayout(kLayout);
 
 bool HasExtras()
 {
@@ -104,7 +113,7 @@ void ShowHandle(CWnd& page, int edit, uint32_t handle)
 
 CAlarmLogSettingCFOutputPPage::CAlarmLogSettingCFOutputPPage(CellTableSetting* record)
     : CAlarmLogSettingPage(IDD_SEVA_ALARM_LOG_SETTING_CARD, record, kHelpContext),
-      m_steps(*this, HasExtras() ? kLayout : kWordDetailsLayout)
+      m_steps(*this, HasExtras() ? kLayout : kOlderLayout)
 {
 }
 
@@ -134,9 +143,6 @@ BOOL CAlarmLogSettingCFOutputPPage::OnInitDialog()
     Steps::Check(*this, IDC_ALSC_EVENT_2, r.m_CardOptions[1] == 1);
     Steps::Check(*this, IDC_ALSC_EVENT_3, r.m_CardOptions[2] == 1);
     const bool extras = HasExtras();
-    if (!extras)
-        for (int id : kExtraControls)
-            Steps::Show(*this, {id}, false);
     const uint32_t options[] = {r.m_OutputOption2, r.m_OutputOption3, extras ? r.m_Signal1Enabled : 0,
                                 extras ? r.m_Signal2Enabled : 0, extras ? r.m_OutputOption4 : 0};
     for (int i = 0; i < CardOutputPageSteps::kOptionCount; ++i)
@@ -150,19 +156,23 @@ BOOL CAlarmLogSettingCFOutputPPage::OnInitDialog()
     for (int i = 0; i < CardOutputPageSteps::kOptionCount; ++i)
         if (options[i] != 1)
             m_steps.ShowOption(kLayout.options[i].box);
+    m_steps.ShowCaptions();
+    if (extras)
+        ShowFolders();
+    else
+        SetDlgItemText(IDC_ALSC_OLDER_FOLDER_NOTE, UiText(TXT_UI_CARD_OUTPUT_FOLDER_NOTE));
+    return TRUE;
+}
+
+void CAlarmLogSettingCFOutputPPage::ShowFolders()
+{
+    const CellTableSetting& r = *m_record;
     ::SendDlgItemMessageA(m_hWnd, IDC_ALSC_TRIGGERED_FOLDER, EM_LIMITTEXT, kFolderNameLimit, 0);
     ::SendDlgItemMessageA(m_hWnd, IDC_ALSC_CONTINUOUS_FOLDER, EM_LIMITTEXT, kFolderNameLimit, 0);
-    const bool triggeredWord = r.m_FileName1Enabled == 1 && r.m_OutputOption2 == 1;
-    const bool continuousWord = r.m_FileName2Enabled == 1 && r.m_OutputOption3 == 1;
-    SetDlgItemText(IDC_ALSC_TRIGGERED_CAPTION,
-                   UiText(triggeredWord ? TXT_UI_OPLOG_CARD_OPTION_ON : TXT_UI_OPLOG_CARD_OPTION_OFF));
-    SetDlgItemText(IDC_ALSC_CONTINUOUS_CAPTION,
-                   UiText(continuousWord ? TXT_UI_OPLOG_CARD_OPTION_ON : TXT_UI_OPLOG_CARD_OPTION_OFF));
     SetDlgItemText(IDC_ALSC_TRIGGERED_FOLDER,
                    r.m_FileName1.IsEmpty() ? UiText(TXT_UI_ALARM_CARD_TRIGGERED_FOLDER) : r.m_FileName1);
     SetDlgItemText(IDC_ALSC_CONTINUOUS_FOLDER,
                    r.m_FileName2.IsEmpty() ? UiText(TXT_UI_ALARM_CARD_CONTINUOUS_FOLDER) : r.m_FileName2);
-    return TRUE;
 }
 
 void CAlarmLogSettingCFOutputPPage::ShowDetails()
@@ -227,6 +237,7 @@ BOOL CAlarmLogSettingCFOutputPPage::ConfirmDropDetails()
         Steps::Check(*this, option.box, false);
         SetDlgItemText(option.field->edit, "");
     }
+    m_steps.ShowCaptions();
     m_steps.ResetSelections();
     MakeActive();
     return TRUE;

@@ -37,6 +37,8 @@ protected:
 private:
     void OnTriggered();
     void OnContinuous();
+    // The folder names, where the series' page has them.
+    void ShowFolders();
     // The question 5015 after a return to the simple view: TRUE when the apply may go on.
     BOOL ConfirmDropDetails();
     // The internal addresses, folder names and selections, where the series' page offers them.

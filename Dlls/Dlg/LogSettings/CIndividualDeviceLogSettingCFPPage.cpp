@@ -61,15 +61,16 @@ constexpr int kDetailControls[] = {
     IDC_OPCARD_B3,         IDC_OPCARD_B3_ADDRESS,     IDC_OPCARD_B3_BROWSE,
 };
 
-// Where the series' page has one word address per output and no triggered folder or selections, these
-// stay hidden and their entry's fields untouched.
-constexpr int kExtraControls[] = {
-    IDC_OPCARD_A2,     IDC_OPCARD_A2_ADDRESS, IDC_OPCARD_A2_BROWSE,      IDC_OPCARD_B2,      IDC_OPCARD_B2_ADDRESS,
-    IDC_OPCARD_B2_BROWSE, IDC_OPCARD_B3,      IDC_OPCARD_B3_ADDRESS,     IDC_OPCARD_B3_BROWSE, IDC_OPCARD_A_FILE,
-    IDC_OPCARD_A_SELECT_LABEL, IDC_OPCARD_A_SELECT, IDC_OPCARD_B_SELECT_LABEL, IDC_OPCARD_B_SELECT,
+// The older series' page (its own template): the trigger and one word address per output under plain
+// labels, each output's label numbered by the log, and no folder names, internal addresses or selections,
+// whose entry fields stay untouched.
+constexpr int kOlderTriggeredControls[] = {
+    IDC_OPCARD_A_ADDRESS, IDC_OPCARD_A_BROWSE, IDC_OPCARD_A_LABEL_5001, IDC_OPCARD_A_LABEL_1108, IDC_OPCARD_A1,
 };
-constexpr int kWordDetailControls[] = {
-    IDC_OPCARD_A1, IDC_OPCARD_A1_ADDRESS, IDC_OPCARD_A1_BROWSE, IDC_OPCARD_B1, IDC_OPCARD_B1_ADDRESS, IDC_OPCARD_B1_BROWSE,
+constexpr int kOlderContinuousControls[] = {IDC_OPCARD_B_LABEL_5003, IDC_OPCARD_B1};
+constexpr int kOlderSecondGroup[] = {
+    IDC_OPCARD_A1, IDC_OPCARD_A1_ADDRESS, IDC_OPCARD_A1_BROWSE, IDC_OPCARD_OLDER_A1_LABEL,
+    IDC_OPCARD_B1, IDC_OPCARD_B1_ADDRESS, IDC_OPCARD_B1_BROWSE, IDC_OPCARD_OLDER_B1_LABEL,
 };
 // The options of the series' page: the two word addresses, or all five.
 int Options()
@@ -94,17 +95,30 @@ const CardOutputPageSteps::Layout kLayout = {
     {kContinuousControls, std::size(kContinuousControls)},
     {kDetailControls, std::size(kDetailControls)},
 };
-CardOutputPageSteps::Layout WordDetailsOnly(CardOutputPageSteps::Layout layout)
+CardOutputPageSteps::Layout OlderLayout(CardOutputPageSteps::Layout layout)
 {
-    layout.detailControls = {kWordDetailControls, std::size(kWordDetailControls)};
+    layout.options[CardOutputPageSteps::kTriggeredWord] = {
+        IDC_OPCARD_A1, &kTriggeredWordField, IDC_OPCARD_A_LABEL_5001, TXT_UI_DEVICE_LOG_CARD_TRIGGERED_BY_WORD,
+        TXT_UI_DEVICE_LOG_CARD_TRIGGERED_OUTPUT, IDC_OPCARD_OLDER_A1_LABEL};
+    layout.options[CardOutputPageSteps::kContinuousWord] = {
+        IDC_OPCARD_B1, &kContinuousWordField, IDC_OPCARD_B_LABEL_5003, TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_BY_WORD,
+        TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_OUTPUT, IDC_OPCARD_OLDER_B1_LABEL};
+    layout.triggeredControls = {kOlderTriggeredControls, std::size(kOlderTriggeredControls)};
+    layout.continuousControls = {kOlderContinuousControls, std::size(kOlderContinuousControls)};
+    layout.detailControls = {kOlderSecondGroup, std::size(kOlderSecondGroup)};
     return layout;
 }
-const CardOutputPageSteps::Layout kWordDetailsLayout = WordDetailsOnly(kLayout);
+const CardOutputPageSteps::Layout kOlderLayout = OlderLayout(kLayout);
+
+bool HasFolders()
+{
+    return Options() == CardOutputPageSteps::kOptionCount;
+}
 } // namespace
 
 CIndividualDeviceLogSettingCFPPage::CIndividualDeviceLogSettingCFPPage(LogSettingsTable* record)
     : CPropertyPage(IDD_SEVA_OPLOG_CARD_OUTPUT), m_record(record),
-      m_steps(*this, DialogLibraryState::Series().cardOutputExtras ? kLayout : kWordDetailsLayout)
+      m_steps(*this, DialogLibraryState::Series().cardOutputExtras ? kLayout : kOlderLayout)
 {
 }
 
@@ -117,6 +131,7 @@ void CIndividualDeviceLogSettingCFPPage::DoDataExchange(CDataExchange* pDX)
 void CIndividualDeviceLogSettingCFPPage::TakeCurrentLog()
 {
     m_logNumber = m_record->m_SelectedChannel == -1 ? 1 : m_record->m_SelectedChannel;
+    m_steps.SetCaptionNumber(m_logNumber);
 }
 
 // A selected channel outside the entries (a damaged record) names no entry: the page stays locked.
@@ -179,9 +194,6 @@ BOOL CIndividualDeviceLogSettingCFPPage::OnInitDialog()
         return TRUE;
     TakeCurrentLog();
     m_tagProject = AddressCheck::IsTagNameProject();
-    if (Options() < CardOutputPageSteps::kOptionCount)
-        for (int id : kExtraControls)
-            Steps::Show(*this, {id}, false);
     ShowOptionAddresses();
     m_steps.ApplyImeSetting();
     const LogSettings* entry = Entry();
@@ -202,12 +214,18 @@ BOOL CIndividualDeviceLogSettingCFPPage::OnInitDialog()
     for (const CardOutputPageSteps::Option& option : kLayout.options)
         if (!Steps::IsChecked(*this, option.box))
             SetDlgItemText(option.field->edit, "");
-    ::SendDlgItemMessageA(m_hWnd, IDC_OPCARD_A_FILE, EM_LIMITTEXT, kFolderNameLimit, 0);
-    ::SendDlgItemMessageA(m_hWnd, IDC_OPCARD_B_FILE, EM_LIMITTEXT, kFolderNameLimit, 0);
-    if (e.m_FileName1.IsEmpty())
-        SetDlgItemText(IDC_OPCARD_A_FILE, DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_TRIGGERED_FOLDER));
-    if (e.m_FileName2.IsEmpty())
-        SetDlgItemText(IDC_OPCARD_B_FILE, DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_FOLDER));
+    if (HasFolders())
+    {
+        ::SendDlgItemMessageA(m_hWnd, IDC_OPCARD_A_FILE, EM_LIMITTEXT, kFolderNameLimit, 0);
+        ::SendDlgItemMessageA(m_hWnd, IDC_OPCARD_B_FILE, EM_LIMITTEXT, kFolderNameLimit, 0);
+        if (e.m_FileName1.IsEmpty())
+            SetDlgItemText(IDC_OPCARD_A_FILE, DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_TRIGGERED_FOLDER));
+        if (e.m_FileName2.IsEmpty())
+            SetDlgItemText(IDC_OPCARD_B_FILE, DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_FOLDER));
+    }
+    else
+        SetDlgItemText(IDC_OPCARD_OLDER_FOLDER_NOTE, UiText(TXT_UI_CARD_OUTPUT_FOLDER_NOTE));
+    m_steps.ShowCaptions();
     m_steps.ShowDetails(m_record->m_DetailMode == 1);
     m_steps.FillSelections(e.m_FileName1Enabled == 1 ? e.m_Signal1Width : 0,
                            e.m_FileName2Enabled == 1 ? e.m_Signal2Width : 0);
@@ -244,8 +262,7 @@ void CIndividualDeviceLogSettingCFPPage::Lock()
                    IDC_OPCARD_B_SELECT},
                   false);
     SetDlgItemText(IDC_OPCARD_A_ADDRESS, "");
-    SetDlgItemText(IDC_OPCARD_A1_CAPTION, UiText(TXT_UI_OPLOG_CARD_OPTION_OFF));
-    SetDlgItemText(IDC_OPCARD_B1_CAPTION, UiText(TXT_UI_OPLOG_CARD_OPTION_OFF));
+    m_steps.ShowCaptions();
     for (const CardOutputPageSteps::Option& option : kLayout.options)
     {
         SetDlgItemText(option.field->edit, "");
@@ -271,14 +288,11 @@ BOOL CIndividualDeviceLogSettingCFPPage::OnSetActive()
                       true);
         Steps::Check(*this, IDC_OPCARD_OUTPUT_A, entry->m_FileName1Enabled == 1);
         Steps::Check(*this, IDC_OPCARD_OUTPUT_B, entry->m_FileName2Enabled == 1);
-        SetDlgItemText(IDC_OPCARD_A_FILE, entry->m_FileName1.IsEmpty()
-                                              ? DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_TRIGGERED_FOLDER)
-                                              : entry->m_FileName1);
-        SetDlgItemText(IDC_OPCARD_B_FILE, entry->m_FileName2.IsEmpty()
-                                              ? DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_FOLDER)
-                                              : entry->m_FileName2);
+        if (HasFolders())
+            ShowFolderNames(*entry);
         OnTriggered();
         OnContinuous();
+        m_steps.ShowCaptions();
         if (Steps::IsChecked(*this, IDC_OPCARD_OUTPUT_A))
             SetDlgItemText(IDC_OPCARD_A_ADDRESS, trigger);
     }
@@ -299,12 +313,22 @@ BOOL CIndividualDeviceLogSettingCFPPage::OnKillActive()
     return CPropertyPage::OnKillActive();
 }
 
-// A log in use takes the folder name of each output that is on.
+void CIndividualDeviceLogSettingCFPPage::ShowFolderNames(const LogSettings& entry)
+{
+    SetDlgItemText(IDC_OPCARD_A_FILE, entry.m_FileName1.IsEmpty()
+                                          ? DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_TRIGGERED_FOLDER)
+                                          : entry.m_FileName1);
+    SetDlgItemText(IDC_OPCARD_B_FILE, entry.m_FileName2.IsEmpty()
+                                          ? DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_FOLDER)
+                                          : entry.m_FileName2);
+}
+
+// A log in use takes the folder name of each output that is on, where the series' page has them.
 void CIndividualDeviceLogSettingCFPPage::TakeFolderNames(LogSettings& entry)
 {
-    if (entry.m_LoggingCode != 0)
+    if (entry.m_LoggingCode != 0 || !HasFolders())
         return;
-    if (entry.m_FileName1Enabled == 1 && Options() == CardOutputPageSteps::kOptionCount)
+    if (entry.m_FileName1Enabled == 1)
         entry.m_FileName1 = Steps::TextOf(*this, IDC_OPCARD_A_FILE);
     if (entry.m_FileName2Enabled != 0)
         entry.m_FileName2 = Steps::TextOf(*this, IDC_OPCARD_B_FILE);
@@ -348,8 +372,9 @@ BOOL CIndividualDeviceLogSettingCFPPage::OnApply()
             return Steps::CheckAddress(*this, field, false, protocolKind);
         });
     if (!addressesPass ||
-        !m_steps.CheckFolders([this] { MakeActive(); }, DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_TRIGGERED_FOLDER),
-                              DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_FOLDER)))
+        (HasFolders() &&
+         !m_steps.CheckFolders([this] { MakeActive(); }, DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_TRIGGERED_FOLDER),
+                              DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_FOLDER))))
         return FALSE;
     Store();
     return TRUE;

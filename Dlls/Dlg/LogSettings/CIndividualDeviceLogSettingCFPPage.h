@@ -53,6 +53,7 @@ private:
     void OnContinuous();
     void Lock();
     void ShowOptionAddresses();
+    void ShowFolderNames(const LogSettings& entry);
     void TakeFolderNames(LogSettings& entry);
     void MakeActive();
     void Store();

@@ -14,8 +14,9 @@ void CardOutputPageSteps::SubclassEdits(CDataExchange* pDX)
     const AddressField* fields[kAddressEdits] = {m_layout.trigger, OptionAt(kTriggeredWord).field,
                                                  OptionAt(kContinuousWord).field, OptionAt(kTriggeredInternal).field,
                                                  OptionAt(kContinuousInternal).field, OptionAt(kContinuousBit).field};
+    // a series' template without an output's edit (the older pages' internal addresses) has none to take
     for (int i = 0; i < kAddressEdits; ++i)
-        if (m_edits[i].GetSafeHwnd() == nullptr)
+        if (m_edits[i].GetSafeHwnd() == nullptr && ::GetDlgItem(m_page.GetSafeHwnd(), fields[i]->edit) != nullptr)
             if (HWND edit = pDX->PrepareCtrl(fields[i]->edit))
                 m_edits[i].SubclassWindow(edit);
 }
@@ -40,11 +41,27 @@ void CardOutputPageSteps::ShowOption(int box)
         return;
     const bool on = Steps::IsChecked(m_page, box);
     Steps::Enable(m_page, {option->field->edit, option->field->browse}, on);
+    if (option->label != 0)
+        Steps::Enable(m_page, {option->label}, on);
     if (!on)
         ::SetDlgItemTextA(m_page.GetSafeHwnd(), option->field->edit, "");
-    if (option->caption != 0)
-        ::SetDlgItemTextA(m_page.GetSafeHwnd(), option->caption,
-                          UiText(on ? TXT_UI_OPLOG_CARD_OPTION_ON : TXT_UI_OPLOG_CARD_OPTION_OFF));
+    ShowCaption(*option);
+}
+
+void CardOutputPageSteps::ShowCaptions()
+{
+    for (const Option& option : m_layout.options)
+        ShowCaption(option);
+}
+
+void CardOutputPageSteps::ShowCaption(const Option& option)
+{
+    if (option.caption == 0)
+        return;
+    CString text;
+    text.Format(UiText(Steps::IsChecked(m_page, option.box) ? option.captionOn : option.captionOff),
+                m_captionNumber);
+    ::SetDlgItemTextA(m_page.GetSafeHwnd(), option.caption, text);
 }
 
 void CardOutputPageSteps::ShowDetails(bool shown)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "Contracts/StringResources/TextNumbers.h"
 #include "CustomControls/CImeControlEdit.h"
 #include "CString.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
@@ -37,6 +38,10 @@ public:
         int box;
         const AddressField* field;
         int caption; // 0: none
+        // The caption's texts with the box checked and unchecked.
+        int captionOn = TXT_UI_OPLOG_CARD_OPTION_ON;
+        int captionOff = TXT_UI_OPLOG_CARD_OPTION_OFF;
+        int label = 0; // a plain label of the address, enabled with the box; 0: none
     };
     struct IdList
     {
@@ -69,6 +74,9 @@ public:
     // The option's edit and browse button follow its box; an unchecked one empties its edit; a
     // word-address box captions its label.
     void ShowOption(int box);
+    // Each word-address box's caption, as its box stands, formatted with the number given (the log's).
+    void ShowCaptions();
+    void SetCaptionNumber(int number) { m_captionNumber = number; }
     void ShowDetails(bool shown);
     // An output switched on enables its controls; switched off it disables them, unchecks its
     // options (emptying their edits; the triggered one also empties its trigger) and selects its
@@ -94,8 +102,10 @@ public:
 private:
     void Enable(const IdList& list, bool enable);
     void Uncheck(OptionRole role);
+    void ShowCaption(const Option& option);
 
     CWnd& m_page;
     const Layout& m_layout;
     CImeControlEdit m_edits[kAddressEdits];
+    int m_captionNumber = 0;
 };

@@ -277,6 +277,9 @@ void PartSheetPageFixture::TearDown()
     if (m_seriesLibrary != nullptr)
         AfxFreeLibrary(m_seriesLibrary);
     m_seriesLibrary = nullptr;
+    if (m_seriesResources != nullptr)
+        ::FreeLibrary(m_seriesResources);
+    m_seriesResources = nullptr;
 }
 
 void PartSheetPageFixture::UseSeriesLibrary(const char* library)
@@ -285,6 +288,14 @@ void PartSheetPageFixture::UseSeriesLibrary(const char* library)
         AfxFreeLibrary(m_seriesLibrary);
     m_seriesLibrary = AfxLoadLibrary(InstalledFile(library).c_str());
     ASSERT_NE(m_seriesLibrary, nullptr) << library;
+    // the series' own templates, as the program makes them current with its library
+    const std::string path(library);
+    const std::string resources = path.substr(0, path.find_last_of('\\') + 1) + "LexiroEn.dll";
+    if (m_seriesResources != nullptr)
+        ::FreeLibrary(m_seriesResources);
+    m_seriesResources = ::LoadLibraryA(InstalledFile(resources.c_str()).c_str());
+    ASSERT_NE(m_seriesResources, nullptr) << resources;
+    AfxSetResourceHandle(m_seriesResources);
     m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(m_seriesLibrary, "CreateVQDlg"));
     ASSERT_NE(m_createDialog, nullptr) << library;
 }

@@ -68,8 +68,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs this test's sheets through another series' installed library ("Lobi\\LobiDlg.dll"), loaded
-    // beside the Seva one until TearDown.
+    // Runs this test's sheets through another series' installed library ("Lobi\\LobiDlg.dll") on its
+    // own templates (the "LexiroEn.dll" beside it), loaded beside the Seva ones until TearDown.
     void UseSeriesLibrary(const char* library);
     // Puts the window in the slot for this test; TearDown empties every slot so filled.
     void RegisterSlot(int slot, HWND window);
@@ -141,6 +141,7 @@ protected:
 private:
     HINSTANCE m_previous = nullptr;
     HINSTANCE m_seriesLibrary = nullptr;
+    HINSTANCE m_seriesResources = nullptr;
     std::vector<int> m_filledSlots;
     uint32_t m_firstHandle = 0;
 };

@@ -1,5 +1,7 @@
 #include "ScreenDialogsFixture.h"
 
+#include <string>
+
 #include "CString.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
@@ -69,20 +71,40 @@ void ScreenDialogsFixture::TearDown()
         s_process->Table().RegisterSlot(slot, nullptr);
     s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
     AfxSetResourceHandle(m_previous);
+    if (m_keptSeries != nullptr)
+        AfxFreeLibrary(m_keptSeries);
+    m_keptSeries = nullptr;
 }
 
+// A series' library stays loaded until TearDown: the records its dialogs filled hold its objects.
 int ScreenDialogsFixture::Run(int code, void* record)
 {
-    return m_createDialog(code, record);
+    if (m_series == nullptr)
+        return m_createDialog(code, record);
+    if (m_keptSeries == nullptr)
+        m_keptSeries = AfxLoadLibrary(InstalledFile(m_series).c_str());
+    return RunInSeries(m_series, code, record);
 }
 
+// The series' own templates ("LexiroEn.dll" beside its library) are current for the run, as the program
+// makes them current with the library.
 int ScreenDialogsFixture::RunInSeries(const char* library, int code, void* record)
 {
     HINSTANCE series = AfxLoadLibrary(InstalledFile(library).c_str());
+    const std::string path(library);
+    const std::string resourcesFile = path.substr(0, path.find_last_of('\\') + 1) + "LexiroEn.dll";
+    HINSTANCE resources = ::LoadLibraryA(InstalledFile(resourcesFile.c_str()).c_str());
+    EXPECT_NE(resources, nullptr) << resourcesFile;
     auto createDialog =
         series != nullptr ? reinterpret_cast<int (*)(int, void*)>(GetProcAddress(series, "CreateVQDlg")) : nullptr;
     EXPECT_NE(createDialog, nullptr) << library;
+    HINSTANCE current = AfxGetResourceHandle();
+    if (resources != nullptr)
+        AfxSetResourceHandle(resources);
     const int result = createDialog != nullptr ? createDialog(code, record) : IDCANCEL;
+    AfxSetResourceHandle(current);
+    if (resources != nullptr)
+        ::FreeLibrary(resources);
     if (series != nullptr)
         AfxFreeLibrary(series);
     return result;

@@ -29,10 +29,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The code run through the Seva library, or through m_series where a test sets it.
     int Run(int code, void* record);
-    // The code run through another series' installed library ("Lobi\\LobiDlg.dll"), loaded for the run
-    // beside the Seva one and freed after it; IDCANCEL and a failure when it does not load.
+    // The code run through another series' installed library ("Lobi\\LobiDlg.dll") on its own templates,
+    // loaded for the run beside the Seva one and freed after it; IDCANCEL and a failure when it does not
+    // load.
     int RunInSeries(const char* library, int code, void* record);
+    const char* m_series = nullptr;
+    HINSTANCE m_keptSeries = nullptr;
     // Clicks a button of the dialog as the user does, posted so that the dialog's loop runs it.
     static void Click(HWND dialog, int control);
     static bool IsEnabled(HWND dialog, int control);

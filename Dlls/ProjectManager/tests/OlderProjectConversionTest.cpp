@@ -1,7 +1,8 @@
 // A generated older project opened through the installed project manager of its series (the build's
 // OlderProjectConversionHost in that series' core's place), for each series and older format the host
 // takes as its parameters (Rask 4.10, 4.20 and 4.50; Lobi, Mivo, Brax, Cimo and Tavo 3.30, each through its series'
-// "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Cimo, Lobi, Mivo and
+// "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Tavo 3.10 through
+// "Tavo\TavoSerialization_310.dll"; Cimo, Lobi, Mivo and
 // Brax 2.70 through "<Series>\<Series>Serialization_270.dll"):
 // the project is found older, copied into a working folder, read through the format's installed version
 // serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_420.dll",
@@ -39,7 +40,10 @@
 // and its "Picture.dat" holds every key of the 4.50 file's, the last used library among them.
 // Format 2.70: the folder holds the files of the 2.70 goldens: the binary project file, the base screens of
 // every figure kind, every operation kind of the format, the lamp and the message parts, the alarm list
-// display, the popup screen and the screen list, opened and converted through the series' 2.70 serializer.
+// display, the popup screen, the screen list and the picture files, opened and converted through the
+// series' 2.70 serializer; its pictures, restored by the open's rebuild from the packed copy of the library
+// data file into the installed picture manager, are the copy's, and its "Picture.dat" holds every key of
+// the 2.70 file's with the file types the current format adds.
 // Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the base screens
 // with their figures, their alarm lists, alone and in a part group, the display and input parts of the
 // format (the alarm log, bar graph, meter, pie chart, picture display, numeric display and input,
@@ -51,7 +55,9 @@
 // run, the communication and logging settings files and the screen list; every field of the converted
 // screens agrees but those the field rules name, whose reasons the host prints (a multi button's first
 // action keeps no name of its own in the current format); its communication settings, written back
-// through the series' 3.30 serializer, are the 3.30 file's bytes.
+// through the series' 3.30 serializer, are the 3.30 file's bytes. Format 3.10: the files of 3.30 in the
+// 3.10 layouts (the binary project file, the part group of no name, the calendar, the numeric input and
+// the communication settings file without its address table) and every part kind of the format.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -115,7 +121,16 @@ OlderFormat OfGoldens(const char* label, const char* series, const char* name, i
 
 OlderFormat Format270(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.70", 8, {"objects a base screen 126\n"});
+    return OfGoldens(label, series, "2.70", 10, {"objects a base screen 135\n", "picture differences -> 0\n"});
+}
+
+// Format 3.10: the files of 3.30 in the 3.10 layouts.
+OlderFormat Format310(const char* label, const char* series)
+{
+    // the rule by which the screen list's button count stays apart
+    return OfGoldens(label, series, "3.10", 9,
+                     {"objects a base screen 138\n",
+                      "  screen list: SD counted apart: buttons a rebuild does not count: "});
 }
 
 OlderFormat Format330(const char* label, const char* series)
@@ -159,6 +174,12 @@ const OlderFormat kFormats[] = {
     Format330("Brax330", "Brax"),
     Format330("Cimo330", "Cimo"),
     Format330("Tavo330", "Tavo"),
+    // The binary project file, two base screens of every figure kind but the picture with an alarm list
+    // display alone and one in a part group of no name, every part kind of format 3.10 three times over
+    // (its own calendar and numeric input among them; 13 figures, 2 alarm lists and 31 parts a round),
+    // the popup screen, the communication and logging settings files and the screen list, converted
+    // through the Tavo libraries.
+    Format310("Tavo310", "Tavo"),
     // The binary project file, two base screens of a figure of each kind 0 to 12 and of every 2.70 part kind
     // built a round (three rounds: 13 figures and 19 parts a round), the empty popup
     // screen, the communication settings file and the screen list; each series of format 2.70 converts it

@@ -81,7 +81,7 @@ BOOL CBaseScreenArchiveDocument::FillLinkedTable()
         ShowMessage(TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, MB_ICONERROR);
         return FALSE;
     }
-    m_table = {};
+    m_table.assign(kTablePlaces, LinkedScreenEntry());
     m_table[ownIndex].m_ScreenNumber = static_cast<int16_t>(m_request->m_ScreenNumber);
     uint32_t place = 0;
     for (int i = 0; i < count; ++i, ++place)
@@ -138,20 +138,31 @@ BOOL CBaseScreenArchiveDocument::ReadDocument(CArchive& ar)
         return FALSE;
     ReadSeparator(ar, 0xFFFFFFFF);
     ExpectAt(ar, h.m_LinkedTableOffset);
-    const uint32_t tableBytes = h.m_PartOffset - h.m_LinkedTableOffset;
-    if (tableBytes < 4 + sizeof(LinkedScreenEntry) || (tableBytes - 4) % sizeof(LinkedScreenEntry) != 0 ||
-        (tableBytes - 4) / sizeof(LinkedScreenEntry) > kTablePlaces)
-        ThrowDamaged();
-    m_tableCount = static_cast<int32_t>((tableBytes - 4) / sizeof(LinkedScreenEntry));
-    m_table = {};
-    ar.ReadExact(m_table.data(), sizeof(LinkedScreenEntry) * m_tableCount);
-    ReadSeparator(ar, 0);
+    ReadLinkedTable(ar, h.m_PartOffset - h.m_LinkedTableOffset);
     ReadPartSections(ar, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset, h.m_EntryOffset,
                      h.m_AddressOffset);
     if (!ReadUsedAddresses(h.m_AddressOffset, ar))
         return FALSE;
     ReadSeparator(ar, 0);
     return TRUE;
+}
+
+void CBaseScreenArchiveDocument::ReadLinkedTable(CArchive& ar, uint32_t tableBytes)
+{
+    constexpr uint32_t kEndWord = 4;
+    const bool anySize = m_format.ReadsScreenTableOfAnySize();
+    const uint32_t entries = tableBytes >= kEndWord ? (tableBytes - kEndWord) / sizeof(LinkedScreenEntry) : 0;
+    if (tableBytes < kEndWord + (anySize ? 0 : sizeof(LinkedScreenEntry)) ||
+        (!anySize && ((tableBytes - kEndWord) % sizeof(LinkedScreenEntry) != 0 || entries > kTablePlaces)))
+        ThrowDamaged();
+    m_tableCount = static_cast<int32_t>(entries);
+    m_table.assign(entries, LinkedScreenEntry());
+    if (entries != 0)
+        ar.ReadExact(m_table.data(), sizeof(LinkedScreenEntry) * entries);
+    if (anySize)
+        SkipTo(ar, m_header.m_PartOffset); // the end word and the bytes of a part entry
+    else
+        ReadSeparator(ar, 0);
 }
 
 void CBaseScreenArchiveDocument::ApplyToRequest()

@@ -1,7 +1,8 @@
 // The document of a base screen (screen kind 0): the 56-byte header, the name, and the table of up to
-// five linked screens with their positions beside the screen itself, around the common sections.
+// five linked screens with their positions beside the screen itself (a format may read a table of any
+// size), around the common sections.
 #pragma once
-#include <array>
+#include <vector>
 
 #include "Documents/CScreenArchiveDocument.h"
 #include "Documents/ScreenHeader.h"
@@ -32,10 +33,11 @@ private:
     void ComputeOffsets();
     void WriteDocument(CArchive& ar);
     BOOL ReadDocument(CArchive& ar) override;
+    void ReadLinkedTable(CArchive& ar, uint32_t tableBytes);
     void ApplyToRequest() override;
 
     ScreenHeader m_header;
     CString m_name;
-    std::array<LinkedScreenEntry, kTablePlaces> m_table = {};
+    std::vector<LinkedScreenEntry> m_table;
     int32_t m_tableCount = 0;
 };

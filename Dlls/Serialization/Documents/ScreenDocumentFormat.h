@@ -95,6 +95,10 @@ public:
     // Whether a screen taken over from a library clears a group number the library names no group by
     // (else the number stays as stored).
     virtual bool ClearsUnknownSecurityGroups() const { return false; }
+    // Whether a base screen's linked-screen table is read whatever its size: its whole 8-byte entries,
+    // any number of them, the bytes up to the part area skipped (else it holds one to six entries and
+    // its word 0 ends it right before the part area).
+    virtual bool ReadsScreenTableOfAnySize() const { return false; }
 };
 
 // The format-4.70 table (Format470/ScreenDocumentFormat470.cpp) and the format-4.50 table of a series

@@ -1,15 +1,17 @@
 // The profiles of the format-2.60 serializer and their request table. The table is the 2.70 build's up
 // to 1072 with the recipe, representation and transfer requests in this format's order: a request of
 // the same job keeps the 2.70 row under this format's number. So the screen loads (1026, 1030, over this
-// format's documents), the library-screen scope (1027, 1028),
-// the font download file (1029), the pictures (1033, 1035), the screen list (1040, 1041), "Device.dat"
-// read (1044) and written and packed (1045), the list file read (1046), the recipe list and file reads
-// (1051, 1053), the recipe block save and read (1054, 1055), the transfer project and its header (1056,
-// 1057), the CSV import (1060), the text files (1064, 1065) and "Project.dat" alone (1066) are the 2.70
-// workers over this format's layout rows. The binary project file with "Project.dat" (1039), its header
-// (1042) and default user (1048) are read by this format's workers, and its save (1038) writes
-// "Project.dat" alone and answers 0. The list file and recipe list
-// saves, the CSV export and the text file and text table exchanges answer 1 and touch nothing; the
+// format's documents), the library-screen scope (1027, 1028), the font download file (1029), the
+// pictures (1033, 1035), the message files (1036, 1037), the screen list (1040, 1041), "Device.dat"
+// read (1044) and written and packed (1045), the list file read (1046), the part-design side file's
+// read (1049), the recipe list and file reads (1051, 1053), the recipe block save and read (1054,
+// 1055), the transfer project and its header (1056, 1057), the CSV import (1060), the script file save
+// (1062), the function catalog (1031, 1063), the text files (1064, 1065) and "Project.dat" alone (1066)
+// are the 2.70 workers over this format's layout rows. The binary project file with "Project.dat"
+// (1039), its header (1042) and default user (1048) are read by this format's workers; the part-design
+// side file is written (1034) and the scripts read (1061) by this format's rows of the 2.70 workers;
+// the project file's save (1038) writes "Project.dat" alone and answers 0. The list file and recipe
+// list saves, the CSV export and the text file and text table exchanges answer 1 and touch nothing; the
 // recipe file save writes nothing and answers 0.
 // Every request whose 2.60 worker is still to come answers 0 and touches nothing, rather than read or
 // write a 2.60 file in the 2.70 layout.
@@ -21,7 +23,9 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format260/Documents/ScreenDocuments260.h"
 #include "Format260/Files/AnswerOnlyRequests260.h"
+#include "Format260/Files/DesignFileRequests260.h"
 #include "Format260/Files/ProjectFileRequests260.h"
+#include "Format260/Files/ScriptFileRequests260.h"
 #include "Format260/Records/RecordFactory260.h"
 #include "Format270/Files/CrossReferenceRebuild270.h"
 #include "Format270/Serializer270Builds.h"
@@ -31,6 +35,7 @@
 #include "Service/SeriesRequestRows.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
+#include "SideFiles/MessageFilesLayout.h"
 #include "SideFiles/RecipeFilesFormat.h"
 #include "SideFiles/ScreensFile.h"
 #include "SlotTable.h"
@@ -51,17 +56,12 @@ const SerializerRequestPair kOwnOrder[] = {
 };
 
 // The requests whose 2.60 worker is still to come, by their later number: the screen save (a 2.60
-// screen is never written) and what reads screens beyond the two loads, the message and script files,
-// the usage update and the representation side file.
+// screen is never written) and what reads screens beyond the two loads, and the usage update.
 // clang-format off
 const UINT kWorkersToCome[] = {
     WM_SER_SAVE_SCREEN, WM_SER_CHECK_LIBRARY_SCREEN_VERSION,
     WM_SER_IMPORT_SCREEN_FILES, WM_SER_COPY_SCREEN_FILE,
-    WM_SER_LOAD_MESSAGE_FILE, WM_SER_SAVE_MESSAGE_FILE,
-    WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, WM_SER_LOAD_SCRIPT_FILE,
-    WM_SER_SAVE_SCRIPT_FILE,
     WM_SER_SAVE_TAG_FILES,
-    WM_SER_SAVE_REPRESENTATION_DATA, WM_SER_LOAD_REPRESENTATION_DATA,
 };
 // clang-format on
 
@@ -79,6 +79,8 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_EXPORT_TEXT_TABLE, nullptr, &AnswerDone},
     {WM_SER_IMPORT_TEXT_TABLE, nullptr, &AnswerDone},
     {WM_SER_SAVE_RECIPE_FILE, nullptr, &WriteNoRecipeFile},
+    {WM_SER_SAVE_REPRESENTATION_DATA, nullptr, &SaveDesignFile},
+    {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
 };
 
 bool WorkerToCome(UINT laterNumber)
@@ -98,8 +100,8 @@ ScreenObjectRecord* MakeEditorRecord260(int32_t typeCode)
 
 // The 2.70 files' layouts but for the font image (fourteen fonts in blocks of 128 KiB, closed by a
 // 272-byte trailer), the screen list (the screens' font numbers as they stand), "Device.dat" (a tag's
-// address as device, hexadecimal address and bit) and the recipe data files, which this format never
-// writes.
+// address as device, hexadecimal address and bit), the recipe data files, which this format never
+// writes, and the message bank files' texts in a Windows font (no spacing kept).
 FormatLayouts Layouts260()
 {
     FormatLayouts layouts = ser270::Layouts270();
@@ -107,6 +109,7 @@ FormatLayouts Layouts260()
     layouts.screensFile = &ScreensFile::kLayout260;
     layouts.recipeFiles = &RecipeFilesFormat::kFormat260;
     layouts.deviceFiles = &DeviceTagFiles::kFormat260;
+    layouts.messageFiles = &kMessageFiles260;
     return layouts;
 }
 

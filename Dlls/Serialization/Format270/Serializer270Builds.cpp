@@ -17,8 +17,9 @@
 // request), the address list read (1046; written by the 4.10 row, 1047), the item lists (1073, 1074:
 // the 4.10 address comment files in this format's form), the part-design side file written (1034: the
 // later formats' body in this format's figure layout; read by the shared row, 1050) and the template
-// files (1075, 1076, 1079, 1080: the 4.10 protocol files under this format's header) are the 2.70
-// workers'.
+// files (1075, 1076, 1079, 1080: the 4.10 protocol files under this format's header) and the project
+// settings table (1071, 1072: the later formats' handlers with this format's titles and blocks) are the
+// 2.70 workers'.
 // Every other request answers 0 and touches nothing until its 2.70 worker is built, rather than read
 // or write a file in the 4.10 layout.
 #include "Format270/Serializer270Builds.h"
@@ -106,6 +107,8 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_WRITE_TEMPLATE_FILE, nullptr, &WriteTemplateFile},
     {WM_SER_READ_TEMPLATE_HEADER, nullptr, &ReadTemplateHeader},
     {WM_SER_LIST_TEMPLATE_FOLDER, nullptr, &ListTemplateFolder},
+    {WM_SER_EXPORT_TEXT_TABLE, nullptr, &ExportSettingsTable},
+    {WM_SER_IMPORT_TEXT_TABLE, nullptr, &ImportSettingsTable},
 };
 
 bool KeepsThe410Row(UINT laterNumber)
@@ -158,12 +161,16 @@ constexpr int32_t kCimoTransferModels[] = {13, 14, 15};
 // security levels in any part; the keys whose value the panel fixes. The alarm list display's head
 // holds its comment flag in 32 bits (revision 0) and its tail no size code. The alarm log and bar graph
 // carry their 3.30 revision, the calendar 0, the character input 2; the meter, multi lamp, picture
-// display, potentiometer and trend chart theirs, the selector switch 2.
+// display, potentiometer and trend chart theirs, the selector switch 2, the numeric input 1 and the
+// numeric display 0 (its comment flag in 32 bits). The numeric parts store neither a decimal-point
+// character, nor an input mode, nor their later blocks (the third address of the input, the extra
+// block and the expressions), and the input's setting block is 24 bytes.
 // clang-format off
 const KindRevision kRevisions270[] = {
     {501, 1}, {502, 1}, {503, 1}, {504, 1}, {526, 1}, {513, 0},
     {514, 1}, {516, 1}, {520, 0}, {508, 2},
     {519, 1}, {534, 3}, {510, 3}, {506, 1}, {505, 2}, {517, 1},
+    {507, 1}, {515, 0},
 };
 // clang-format on
 constexpr RecordProfile kRecordFields270 = []
@@ -177,6 +184,11 @@ constexpr RecordProfile kRecordFields270 = []
     fields.alarmListSizeCode = false;
     fields.conditionKind64 = false;
     fields.screenChangeKinds = ScreenChangeKindsUpTo(5) | 1u << 10;
+    fields.olderNumericInputs = true;
+    fields.decimalPointChar = false;
+    fields.numInputSettingBlockSize = 24;
+    fields.numericLaterBlocks = false;
+    fields.selectorOptionTail = false;
     return fields;
 }();
 

@@ -7,11 +7,11 @@
 // the number lists, the file versions, the project keys and the security file).
 // The project file's header (1042) is read as the 4.10 build reads it, the transfer project's header
 // (1056, 1057) as 2.70 reads it over this profile's switches ("Project.dat"'s name, the project file
-// when there is no ".t2f").
-// Where 2.90 keeps a file its own way (the project file with "Project.dat", the project summary, the
-// pictures, the communication and logging settings files,
-// the objects file's figures, the project rebuild), the request answers 0 and touches nothing until its
-// 2.90 worker is built, rather than read or write the file in another format's layout.
+// when there is no ".t2f"). The binary project file (1038, 1039, 1048), the pictures (1033, 1035), the
+// communication settings (1077, 1078), the logging settings (1081, 1082) and the project rebuild (1043)
+// are the 4.10 workers' over this profile's 2.90 rows.
+// Where 2.90 keeps a file its own way and its row is not built yet (the objects file's figures), the
+// request answers 0 and touches nothing, rather than read or write the file in another format's layout.
 #include "Format290/Serializer290Builds.h"
 
 #include <iterator>
@@ -23,7 +23,10 @@
 #include "Format290/Documents/ScreenDocuments290.h"
 #include "Format290/Records/RecordFactory290.h"
 #include "Format330/Serializer330Builds.h"
-#include "Format410/Files/CLoggingSettingsCodec410.h"
+#include "Format290/Files/CLoggingSettingsCodec290.h"
+#include "Format290/Files/CrossReferenceRebuild290.h"
+#include "Format410/Files/CPictureTransferFiles.h"
+#include "Format410/Files/ProjectFileBlocks410.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -46,16 +49,19 @@ constexpr UINT kLastRequest = 1090;
 // The requests, by their later number, whose 2.90 worker is still to come.
 // clang-format off
 const UINT kWorkersToCome[] = {
-    WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY, WM_SER_SAVE_PROJECT_FILE,
-    WM_SER_LOAD_PROJECT_FILE, WM_SER_SAVE_TAG_FILES, WM_SER_READ_PROJECT_SUMMARY,
-    WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS, WM_SER_IMPORT_LOGGING_SETTINGS_CSV,
-    WM_SER_EXPORT_LOGGING_SETTINGS_CSV, WM_SER_EXPORT_OBJECTS_FILE, WM_SER_IMPORT_OBJECTS_FILE,
+    WM_SER_EXPORT_OBJECTS_FILE, WM_SER_IMPORT_OBJECTS_FILE,
 };
 // clang-format on
 
 // The requests, by their later number, that 2.90 answers as the 4.10 build does where 2.70 does not: the
-// project file's header (1042), the later formats' header copy with the size word and the byte 21.
-const UINT kShared410Rows[] = {WM_SER_READ_PROJECT_SETTINGS};
+// project file's header (1042), the later formats' header copy with the size word and the byte 21; the
+// binary project file with "Project.dat" (1038, 1039) and the file's address entries (1048), over the
+// profile's 2.90 layout row.
+// "Picture.dat" and the picture bundles (1033, 1035) over the profile's 2.90 picture row; the
+// communication settings file's write (1078), which answers what the write answers.
+const UINT kShared410Rows[] = {WM_SER_READ_PROJECT_SETTINGS, WM_SER_SAVE_PROJECT_FILE,    WM_SER_LOAD_PROJECT_FILE,
+                               WM_SER_READ_PROJECT_SUMMARY,  WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY,
+                               WM_SER_WRITE_BINARY_SETTINGS};
 
 const SerializerRequest* Row410Of(UINT laterNumber)
 {
@@ -104,18 +110,47 @@ ScreenObjectRecord* MakeEditorRecord290(int32_t typeCode)
     return Format290Records().CreateEditorRecord(typeCode);
 }
 
-// The font image, the screen list and "Device.dat" are format 2.70's; the communication settings, the
-// logging settings and the pictures rows stand only so that no row is missing: the requests that read
-// them answer 0 until the 2.90 layouts are built. The recipe files are format 4.10's.
-constexpr FormatLayouts kLayouts290 = {&CCommSettingsFile::kLayout270, &CFontDownloadFile::kLayout330,
-                                       &ScreensFile::kLayout270, &DeviceTagFiles::kFormat270,
-                                       &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410};
+// The binary project file of 572 bytes plus 28 an address entry: the short system blocks with the
+// fewer options this format stores.
+constexpr ser410::ProjectFileLayout410 kProjectFile290 = []
+{
+    ser410::ProjectFileLayout410 layout = {false, false, false, 572, true};
+    layout.fewerShortOptions = true;
+    return layout;
+}();
+
+// "Picture.dat" with the file types but no memory-card flags, what is missing read as its default; the
+// picture bundle of records without heads (header, data or figures, "library\name"), every picture
+// read back listed as packed.
+constexpr ser410::CPictureTransferFiles::Layout kPictureFiles290 = []
+{
+    PictureLibraryFiles::DatLayout dat = PictureLibraryFiles::kDatLayout410;
+    dat.typeWithoutCard = true;
+    ser410::CPictureTransferFiles::Layout layout = {dat, /*markedHead*/ false, /*recordHeads*/ false,
+                                                    /*cardAndVectors*/ false, /*listsReadPicturesPacked*/ true};
+    layout.plainVectorPictures = true;
+    return layout;
+}();
+
+// The font image, the screen list and "Device.dat" are format 2.70's; the recipe files format 4.10's;
+// the communication and logging settings, the project file and the pictures this format's own.
+constexpr FormatLayouts kLayouts290 = []
+{
+    FormatLayouts layouts = {&CCommSettingsFile::kLayout290, &CFontDownloadFile::kLayout330,
+                             &ScreensFile::kLayout270,       &DeviceTagFiles::kFormat270,
+                             &NewLoggingSettingsCsv290};
+    layouts.recipeFiles = &RecipeFilesFormat::kFormat410;
+    layouts.olderProjectFile = &kProjectFile290;
+    layouts.olderPictureFiles = &kPictureFiles290;
+    return layouts;
+}();
 // A text bitmap's closing break adds no line; "Project.dat" holds the project path; a text table's
 // rectangle may reach the screen's width and height; the transfer header is read from the ".t2f" of
 // the project name "Project.dat" keeps, else from its project file.
 constexpr FormatSwitches kSwitches290 = []
 {
     FormatSwitches switches = {false, CNumberListFile::RoomNeeded::TextBytes, false};
+    switches.projectHeaderForm = 0;
     switches.transferHeaderFallsBack = true;
     return switches;
 }();
@@ -130,16 +165,17 @@ const std::vector<KindRevision>& Revisions290()
     static const std::vector<KindRevision> rows = []
     {
         const RecordProfile& fields270 = ser270::kCimo270Profile.recordFields;
-        std::vector<KindRevision> revisions(fields270.revisions, fields270.revisions + fields270.revisionCount);
-        revisions.push_back({TYPE_NUM_DISPLAY, 1});
-        revisions.push_back({TYPE_NUM_INPUT, 2});
+        std::vector<KindRevision> revisions = {{TYPE_NUM_DISPLAY, 1}, {TYPE_NUM_INPUT, 2}};
+        for (int32_t i = 0; i < fields270.revisionCount; ++i)
+            if (fields270.revisions[i].typeCode != TYPE_NUM_DISPLAY && fields270.revisions[i].typeCode != TYPE_NUM_INPUT)
+                revisions.push_back(fields270.revisions[i]);
         return revisions;
     }();
     return rows;
 }
 
-// The numeric parts keep no decimal-point character: the display's place is reserved, the input's setting
-// block is 24 bytes (format 3.10's).
+// The numeric parts keep no decimal-point character (the display's place is reserved, the input's setting
+// block is 24 bytes, format 3.10's), but their extra blocks and expressions and the input's third address.
 RecordProfile RecordFields290()
 {
     RecordProfile fields = ser270::kCimo270Profile.recordFields;
@@ -147,6 +183,8 @@ RecordProfile RecordFields290()
     fields.revisionCount = static_cast<int32_t>(Revisions290().size());
     fields.decimalPointChar = false;
     fields.numInputSettingBlockSize = 24;
+    fields.numericLaterBlocks = true;
+    fields.selectorOptionTail = true; // the switch block with its flags and groups
     fields.securityLevels = true;
     fields.libraryGroupNumbers = false;
     fields.headsCarryCommonNumber = true;
@@ -159,7 +197,7 @@ FormatProfile Profile290(const SerializerSeries& series)
 {
     return {"2.90", 290, &Format290Build<kProfile>,
             {&MakeRecord290<kProfile>, &MakeEditorRecord290},
-            kLayouts290, kSwitches290, &series, nullptr, RecordFields290()};
+            kLayouts290, kSwitches290, &series, &kRebuild290, RecordFields290()};
 }
 // clang-format on
 } // namespace

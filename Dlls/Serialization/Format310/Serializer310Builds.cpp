@@ -101,12 +101,12 @@ constexpr FormatSwitches kSwitches310 = []
     return switches;
 }();
 
-// The kinds' revisions of format 3.30 but the numeric input's 2.
+// The kinds' revisions of format 3.30 but the numeric input's 2 and the calendar's 1.
 // clang-format off
 constexpr KindRevision kRevisions310[] = {
     {501, 1}, {502, 1}, {503, 1}, {504, 1}, {526, 1},
     {505, 3}, {506, 1}, {507, 2}, {508, 2}, {510, 3}, {513, 1}, {514, 2}, {515, 1}, {516, 1},
-    {517, 1}, {519, 1}, {520, 2}, {534, 3},
+    {517, 1}, {519, 1}, {520, 1}, {534, 3},
 };
 // clang-format on
 

@@ -15,6 +15,7 @@
 #include "CString.h"
 #include "Format470/ProjectFileBlocks.h"
 
+struct SettingsTableFormat;
 class CArchive;
 class CIniFile;
 class AddressListSetting;
@@ -138,6 +139,8 @@ public:
     // records and read back into them (1 or 0 at the first block that fails). The addresses a reading
     // registers anew stay in m_registeredHandles until the table is taken over or they are released.
     int WriteSettingsTable(TextCsvExchange& request, CCsvFile& file);
+    // The table of this format: its five block titles and eight blocks.
+    static const SettingsTableFormat kSettingsTable;
     // Whether the format's settings table holds the system address of the row.
     bool HoldsSystemRow(size_t row) const;
     int ReadSettingsTable(TextCsvExchange& request, CCsvFile& file);

@@ -20,6 +20,7 @@
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "Records/Settings/CLoggingSettingsCsv.h"
 #include "SettingsTable/AddressRegistrar.h"
+#include "SettingsTable/SettingsTableFormat.h"
 #include "SettingsTable/SettingsTableLine.h"
 #include "SlotTable.h"
 
@@ -72,7 +73,28 @@ LPARAM Lp(const void* record)
 {
     return reinterpret_cast<LPARAM>(record);
 }
+
+// The titles of the head's third line.
+constexpr UINT kTitles[] = {TXT_UI_SER_SETTINGS_TITLE, TXT_UI_SER_HEADING_CONDITION_1,
+                            TXT_UI_SER_HEADING_CONDITION_2, TXT_UI_SER_HEADING_CONDITION_4,
+                            TXT_UI_SER_HEADING_CONDITION_8};
+
+int WriteTableBlocks(const FormatProfile& profile, TextCsvExchange& request, CCsvFile& file)
+{
+    return CProjectDatFile(profile).WriteSettingsTable(request, file);
+}
+
+int ReadTableBlocks(const FormatProfile& profile, TextCsvExchange& request, CCsvFile& file, CDWordArray& registered)
+{
+    CProjectDatFile worker(profile);
+    const int result = worker.ReadSettingsTable(request, file);
+    AddressRegistrar(registered).Adopt(worker.m_registeredHandles);
+    return result;
+}
 } // namespace
+
+const SettingsTableFormat CProjectDatFile::kSettingsTable = {kTitles, static_cast<int>(std::size(kTitles)),
+                                                             &WriteTableBlocks, &ReadTableBlocks};
 
 int CProjectDatFile::WriteSettingsTable(TextCsvExchange& request, CCsvFile& file)
 {
@@ -186,6 +208,9 @@ int CProjectDatFile::ReadTriggerBlock(ProjectTriggerSetting& trigger, CCsvFile& 
     trigger.m_Condition.m_ConditionKind = static_cast<uint32_t>(kind);
     if (kind < 0)
         return Refused(line, TXT_MSG_SER_CONDITION_TYPE);
+    // The kinds the writer gives no condition cell end the line after their name.
+    if (kind != 0 && !HasCondition(kind))
+        return line.Finish() ? 1 : 0;
     if (!line.CheckUiLabel(kConditionLabel) || !line.ReadText(text))
         return 0;
     if (kind == 0)
@@ -194,8 +219,6 @@ int CProjectDatFile::ReadTriggerBlock(ProjectTriggerSetting& trigger, CCsvFile& 
             return Refused(line, TXT_MSG_SER_VALUE_NOT_TAKEN);
         trigger.m_Condition.m_ConditionNumbers[0] = 0;
     }
-    else if (!HasCondition(kind))
-        return Refused(line, TXT_MSG_SER_CONDITION_TYPE);
     else
     {
         FigureTextRecord condition;

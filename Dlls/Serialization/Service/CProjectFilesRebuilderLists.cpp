@@ -5,6 +5,7 @@
 #include "Service/CProjectFilesRebuilder.h"
 
 #include "CCrossRefRegistry.h"
+#include "FormatProfile.h"
 #include "Records/Messages/LabelTable.h"
 #include "Records/Project/SecurityGroupRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
@@ -101,7 +102,7 @@ LRESULT CProjectFilesRebuilder::RewritePictureUses(const CString& folder, CCross
 LRESULT CProjectFilesRebuilder::MessageStep()
 {
     ConditionListRecord messages;
-    LRESULT answer = MessageFile().Load(m_folder, messages);
+    LRESULT answer = MessageFile(m_profile.layouts.Messages()).Load(m_folder, messages);
     if (answer != 1)
     {
         ReportUnreadable(m_folder + MessageFile::kUsesFileName);

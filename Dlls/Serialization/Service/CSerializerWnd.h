@@ -12,11 +12,13 @@
 #include "Service/SerializerBuild.h"
 
 class CCsvFile;
+class CDWordArray;
 class CProjectDatFile;
 class CsvOptions;
 class ScreenFileRequest;
 class TextCsvExchange;
 struct RecipeFilesFormat;
+struct SettingsTableFormat;
 
 class CSerializerWnd : public CComponentWnd, public ScreenDocumentHost
 {
@@ -67,6 +69,9 @@ public:
     // The import fills the records only once the engineer takes the table over.
     LRESULT OnExportTextTable(WPARAM wParam, LPARAM lParam);
     LRESULT OnImportTextTable(WPARAM wParam, LPARAM lParam);
+    // The same with the titles and blocks of a format's own table.
+    LRESULT ExportSettingsTable(WPARAM wParam, const SettingsTableFormat& format);
+    LRESULT ImportSettingsTable(WPARAM wParam, const SettingsTableFormat& format);
     LRESULT OnNativeTagsReserved(WPARAM wParam, LPARAM lParam);
     // The tag-information files: the empty ones of a new project and the native tag table.
     LRESULT OnWriteTagInfoXml(WPARAM wParam, LPARAM lParam);
@@ -190,13 +195,13 @@ private:
     static void CloseRefusedTable(const CsvOptions& table, CCsvFile& csv);
     // The settings table's head (lines 1 to 4), its blocks and what follows them; closing tells whether
     // a refusal ends with the closing error.
-    static BOOL WriteSettingsTableHead(CCsvFile& csv);
-    static LRESULT ImportSettingsTable(TextCsvExchange& request, CCsvFile& csv, CProjectDatFile& worker,
-                                       bool& closing);
+    static BOOL WriteSettingsTableHead(CCsvFile& csv, const SettingsTableFormat& format);
+    LRESULT ReadSettingsTable(TextCsvExchange& request, CCsvFile& csv, const SettingsTableFormat& format,
+                              CDWordArray& registered, bool& closing) const;
     // Lines 1 and 2 of a table: its project and its format by name (formatError 0: a missing name is
     // told as an unknown one). On success the next line is current.
     static bool CheckTableHead(CCsvFile& csv, int format, int formatError);
-    static bool CheckSettingsTitles(CCsvFile& csv);
+    static bool CheckSettingsTitles(CCsvFile& csv, const SettingsTableFormat& format);
     // Deletes the current document, remembers the request and makes the document of its kind.
     IScreenArchiveDocument* ReplaceDocument(ScreenFileRequest& request);
     void ReleaseDocument();

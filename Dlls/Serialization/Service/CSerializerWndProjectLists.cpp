@@ -35,7 +35,7 @@ LRESULT CSerializerWnd::OnSaveMessageFile(WPARAM wParam, LPARAM lParam)
     const CString bankFolder = GivenOrProjectFolder(lParam);
     if (usesFolder.IsEmpty() || bankFolder.IsEmpty())
         return 0;
-    MessageFile worker;
+    MessageFile worker(Profile().layouts.Messages());
     return worker.Save(usesFolder, bankFolder);
 }
 
@@ -45,6 +45,6 @@ LRESULT CSerializerWnd::OnLoadMessageFile(WPARAM wParam, LPARAM lParam)
     const CString folder = FolderToRead(GivenOrProjectFolder(static_cast<LPARAM>(wParam)));
     if (set == nullptr || folder.IsEmpty())
         return 0;
-    MessageFile worker;
+    MessageFile worker(Profile().layouts.Messages());
     return worker.Load(folder, *set);
 }

@@ -1,6 +1,6 @@
 // The project settings table requests: the table's head (the project, the format, the block titles),
-// then the blocks the project-file worker writes and reads. The engineer is asked before the table is
-// written and before it is taken over; a refused table gives back every address it registered.
+// then the blocks of the format's table. The engineer is asked before the table is written and before
+// it is taken over; a refused table gives back every address it registered.
 #include "Service/CSerializerWnd.h"
 
 #include "CCsvFile.h"
@@ -9,16 +9,14 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format470/CProjectDatFile.h"
 #include "MessageBox.h"
+#include "SettingsTable/AddressRegistrar.h"
+#include "SettingsTable/SettingsTableFormat.h"
 #include "UiText.h"
 
 namespace
 {
 // The settings table exists in the first format only.
 constexpr int kSettingsFormat = 0;
-constexpr UINT kTitles[] = {TXT_UI_SER_SETTINGS_TITLE, TXT_UI_SER_HEADING_CONDITION_1,
-                            TXT_UI_SER_HEADING_CONDITION_2, TXT_UI_SER_HEADING_CONDITION_4,
-                            TXT_UI_SER_HEADING_CONDITION_8};
-constexpr int kTitleCount = 5;
 
 bool Ask(UINT questionId)
 {
@@ -36,6 +34,16 @@ TextCsvExchange* SettingsRequest(WPARAM wParam)
 
 LRESULT CSerializerWnd::OnExportTextTable(WPARAM wParam, LPARAM)
 {
+    return ExportSettingsTable(wParam, CProjectDatFile::kSettingsTable);
+}
+
+LRESULT CSerializerWnd::OnImportTextTable(WPARAM wParam, LPARAM)
+{
+    return ImportSettingsTable(wParam, CProjectDatFile::kSettingsTable);
+}
+
+LRESULT CSerializerWnd::ExportSettingsTable(WPARAM wParam, const SettingsTableFormat& format)
+{
     const UiTextMemo texts; // each label and name of the table asked for once
     TextCsvExchange* request = SettingsRequest(wParam);
     if (request == nullptr || !Ask(TXT_MSG_SER_EXPORT_SETTINGS_TABLE))
@@ -44,23 +52,23 @@ LRESULT CSerializerWnd::OnExportTextTable(WPARAM wParam, LPARAM)
     if (!csv.OpenForWrite(request->m_Path))
         return 0;
     csv.SetSeparator(request->m_Separator);
-    CProjectDatFile worker(Profile());
-    const LRESULT result = WriteSettingsTableHead(csv) && worker.WriteSettingsTable(*request, csv) ? 1 : 0;
+    const LRESULT result =
+        WriteSettingsTableHead(csv, format) && format.writeBlocks(Profile(), *request, csv) ? 1 : 0;
     csv.Close();
     return result;
 }
 
-BOOL CSerializerWnd::WriteSettingsTableHead(CCsvFile& csv)
+BOOL CSerializerWnd::WriteSettingsTableHead(CCsvFile& csv, const SettingsTableFormat& format)
 {
     BOOL written = csv.WriteLabeledText(TXT_UI_SER_TABLE_PROJECT, ProjectName()) && csv.WriteLineEnd() &&
                    csv.WriteLabeledText(TXT_UI_SER_TABLE_FORMAT, GetTextFormatName(kSettingsFormat)) &&
                    csv.WriteLineEnd();
-    for (UINT title : kTitles)
-        written = written && csv.WriteTextIdField(title);
+    for (int i = 0; i < format.titleCount; ++i)
+        written = written && csv.WriteTextIdField(format.titles[i]);
     return written && csv.WriteLineEnd() && csv.WriteLineEnd();
 }
 
-LRESULT CSerializerWnd::OnImportTextTable(WPARAM wParam, LPARAM)
+LRESULT CSerializerWnd::ImportSettingsTable(WPARAM wParam, const SettingsTableFormat& format)
 {
     const UiTextMemo texts; // each label and name of the table asked for once
     TextCsvExchange* request = SettingsRequest(wParam);
@@ -74,26 +82,26 @@ LRESULT CSerializerWnd::OnImportTextTable(WPARAM wParam, LPARAM)
         return 0;
     // The records are read into a copy, so that a refused table leaves the request's records whole.
     TextCsvExchange imported(*request);
-    CProjectDatFile worker(Profile());
+    CDWordArray registered;
     bool closing = true;
-    if (ImportSettingsTable(imported, csv, worker, closing) == 1)
+    if (ReadSettingsTable(imported, csv, format, registered, closing) == 1)
     {
         *request = imported;
         return 1;
     }
-    worker.ReleaseRegisteredHandles();
+    AddressRegistrar(registered).ReleaseAll();
     if (closing)
         CloseRefusedTable(*request, csv);
     return 0;
 }
 
-LRESULT CSerializerWnd::ImportSettingsTable(TextCsvExchange& request, CCsvFile& csv, CProjectDatFile& worker,
-                                            bool& closing)
+LRESULT CSerializerWnd::ReadSettingsTable(TextCsvExchange& request, CCsvFile& csv, const SettingsTableFormat& format,
+                                          CDWordArray& registered, bool& closing) const
 {
     if (!CheckTableHead(csv, kSettingsFormat, 0))
         return 0;
     // A head whose titles differ ends the request at once, with the one error it shows.
-    if (!CheckSettingsTitles(csv))
+    if (!CheckSettingsTitles(csv, format))
     {
         closing = false;
         return 0;
@@ -108,7 +116,7 @@ LRESULT CSerializerWnd::ImportSettingsTable(TextCsvExchange& request, CCsvFile& 
         return 0;
     }
     csv.NextLine();
-    if (worker.ReadSettingsTable(request, csv) != 1)
+    if (format.readBlocks(Profile(), request, csv, registered) != 1)
         return 0;
     for (; csv.GetLineIndex() >= 0; csv.NextLine())
         if (csv.HasDataFromColumn(0))
@@ -119,14 +127,14 @@ LRESULT CSerializerWnd::ImportSettingsTable(TextCsvExchange& request, CCsvFile& 
     return Ask(TXT_MSG_SER_IMPORT_SETTINGS_TABLE) ? 1 : 0;
 }
 
-bool CSerializerWnd::CheckSettingsTitles(CCsvFile& csv)
+bool CSerializerWnd::CheckSettingsTitles(CCsvFile& csv, const SettingsTableFormat& format)
 {
-    for (int column = 0; column < kTitleCount; ++column)
-        if (!csv.CheckFieldTextId(column, kTitles[column], TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL))
+    for (int column = 0; column < format.titleCount; ++column)
+        if (!csv.CheckFieldTextId(column, format.titles[column], TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL))
             return false;
-    if (csv.HasDataFromColumn(kTitleCount))
+    if (csv.HasDataFromColumn(format.titleCount))
     {
-        csv.AddError(csv.GetLineIndex(), kTitleCount, TXT_MSG_SER_EXTRA_DATA);
+        csv.AddError(csv.GetLineIndex(), format.titleCount, TXT_MSG_SER_EXTRA_DATA);
         return false;
     }
     return true;

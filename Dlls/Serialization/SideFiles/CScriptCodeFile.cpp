@@ -14,6 +14,15 @@ namespace
 constexpr uint32_t kHeadSize = 4;
 constexpr int kBufferSize = 4096;
 
+// A loaded text of the rule's format under the names the later formats give.
+void TakeLaterNames(CString& text)
+{
+    if (text.Find("TN") >= 0)
+        text.Replace("TN", "TC");
+    else if (text.Find("CN") >= 0)
+        text.Replace("CN", "CC");
+}
+
 CString AskText(int slot, UINT message)
 {
     CString text;
@@ -131,6 +140,8 @@ void CScriptCodeFile::AppendToList() const
     {
         auto* script = new ScriptItemRecord;
         script->m_ScriptNumber = static_cast<uint32_t>(m_index[i].m_Number);
+        if (m_rules.m_TakesLaterNames)
+            TakeLaterNames(m_entries[i]->m_ScriptText);
         m_entries[i]->ToScriptRecord(*script);
         m_scripts->Add(TakeOwnership(script));
     }

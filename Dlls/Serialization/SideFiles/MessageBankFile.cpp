@@ -8,7 +8,6 @@
 namespace
 {
 constexpr uint32_t kBitmapHeaderSize = 12;
-constexpr uint32_t kFontBlockSize = 20;
 
 void PutWord(std::vector<uint8_t>& bytes, uint32_t value)
 {
@@ -54,19 +53,20 @@ size_t SkipZeros(const std::vector<uint8_t>& bytes, size_t at, size_t end)
     return at;
 }
 
-bool ParseBitmapBlock(const std::vector<uint8_t>& bytes, size_t at, size_t end, BankMessage& message)
+bool ParseBitmapBlock(const std::vector<uint8_t>& bytes, size_t at, size_t end, uint32_t fontBlockSize,
+                      BankMessage& message)
 {
     if (end - at < kBitmapHeaderSize)
         return false;
     std::copy_n(bytes.begin() + at, kBitmapHeaderSize, message.bitmapHeader.begin());
     const uint32_t bitsSize = WordAt(bytes, at);
     at += kBitmapHeaderSize;
-    if (bitsSize > end - at || end - at - bitsSize < kFontBlockSize)
+    if (bitsSize > end - at || end - at - bitsSize < fontBlockSize)
         return false;
     message.bits.assign(bytes.begin() + at, bytes.begin() + at + bitsSize);
     at += bitsSize;
-    std::copy_n(bytes.begin() + at, kFontBlockSize, message.fontBlock.begin());
-    at += kFontBlockSize;
+    std::copy_n(bytes.begin() + at, fontBlockSize, message.fontBlock.begin());
+    at += fontBlockSize;
     message.text = TextAt(bytes, at, end, MessageBankFile::kLongestText);
     at = SkipZeros(bytes, at + message.text.GetLength(), end);
     message.faceName = TextAt(bytes, at, end, end - at);
@@ -120,7 +120,7 @@ uint32_t MessageBankFile::StoredTextSize(int length)
 }
 
 std::vector<uint8_t> MessageBankFile::Build(int32_t bankIndex, const CString& name,
-                                            const std::vector<BankMessage>& messages)
+                                            const std::vector<BankMessage>& messages, uint32_t fontBlockSize)
 {
     std::vector<uint8_t> bytes;
     PutWord(bytes, static_cast<uint32_t>(bankIndex + 1));
@@ -142,7 +142,8 @@ std::vector<uint8_t> MessageBankFile::Build(int32_t bankIndex, const CString& na
         {
             bytes.insert(bytes.end(), message.bitmapHeader.begin(), message.bitmapHeader.end());
             bytes.insert(bytes.end(), message.bits.begin(), message.bits.end());
-            bytes.insert(bytes.end(), message.fontBlock.begin(), message.fontBlock.end());
+            bytes.insert(bytes.end(), message.fontBlock.begin(), message.fontBlock.begin() +
+                                         std::min<size_t>(fontBlockSize, message.fontBlock.size()));
         }
         PutText(bytes, message.text);
         if (message.bitmap)
@@ -152,8 +153,10 @@ std::vector<uint8_t> MessageBankFile::Build(int32_t bankIndex, const CString& na
 }
 
 bool MessageBankFile::Parse(const std::vector<uint8_t>& bytes, uint8_t windowsFontCode, int32_t& bankIndex,
-                            CString& name, std::vector<BankMessage>& messages)
+                            CString& name, std::vector<BankMessage>& messages, uint32_t fontBlockSize)
 {
+    if (fontBlockSize > sizeof(BankMessage::fontBlock))
+        return false;
     messages.clear();
     if (bytes.size() < kHeaderSize + kEntrySize + 4)
         return false;
@@ -179,7 +182,7 @@ bool MessageBankFile::Parse(const std::vector<uint8_t>& bytes, uint8_t windowsFo
         message.bitmap = message.fontCode == windowsFontCode;
         if (message.bitmap)
         {
-            if (!ParseBitmapBlock(bytes, dataArea + start, dataArea + end, message))
+            if (!ParseBitmapBlock(bytes, dataArea + start, dataArea + end, fontBlockSize, message))
                 return false;
         }
         else

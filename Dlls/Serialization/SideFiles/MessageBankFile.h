@@ -21,7 +21,7 @@ struct BankMessage
     // only with the bitmap
     std::array<uint8_t, 12> bitmapHeader = {};
     std::vector<uint8_t> bits;
-    std::array<uint8_t, 20> fontBlock = {};
+    std::array<uint8_t, 20> fontBlock = {}; // a 16-byte block leaves the last four 0
     CString faceName;
 };
 
@@ -42,10 +42,11 @@ public:
     static uint32_t StoredTextSize(int length);
 
     // The whole file of bank index (0 to 15) with its name cut to 20 bytes.
+    // A bitmap block's font block takes fontBlockSize bytes (20, or format 2.60's 16).
     static std::vector<uint8_t> Build(int32_t bankIndex, const CString& name,
-                                      const std::vector<BankMessage>& messages);
+                                      const std::vector<BankMessage>& messages, uint32_t fontBlockSize = 20);
     // False when the bytes are no whole bank file; the outputs are then unspecified. A block whose
     // font code is the Windows-font code is read as a bitmap block.
     static bool Parse(const std::vector<uint8_t>& bytes, uint8_t windowsFontCode, int32_t& bankIndex,
-                      CString& name, std::vector<BankMessage>& messages);
+                      CString& name, std::vector<BankMessage>& messages, uint32_t fontBlockSize = 20);
 };

@@ -227,6 +227,8 @@ LRESULT MessageFile::Save(const CString& usesFolder, const CString& bankFolder)
         if (static_cast<uint32_t>(Entry(set, i)->m_Number) > kLargestStoredNumber)
             return 0;
     CTextBitmapWnd renderer;
+    renderer.SetLinesAtOwnHeight(m_layout.linesAtOwnHeight);
+    renderer.SetReturnBeforeEveryLineFeed(m_layout.returnBeforeEveryLineFeed);
     ReplacementFileSet files;
     bool written = false;
     try
@@ -271,7 +273,7 @@ bool MessageFile::WriteBank(ReplacementFileSet& files, int32_t bank, const CStri
         if (!ToBankMessage(Entry(set, i)->m_Number, *text, renderer, messages.back()))
             return false;
     }
-    const std::vector<uint8_t> bytes = MessageBankFile::Build(bank, name, messages);
+    const std::vector<uint8_t> bytes = MessageBankFile::Build(bank, name, messages, m_layout.FontBlockSize());
     m_OutputPath = m_SecondText + fileName;
     m_SizeCounter += static_cast<uint32_t>(bytes.size());
     if (!HasRoomFor(m_OutputPath, bytes.size()))
@@ -307,8 +309,9 @@ void MessageFile::RenderBitmap(const TextFontRecord& text, CTextBitmapWnd& rende
     const MessageFont& own = *text.m_OwnFont;
     TextBitmapFont font;
     font.m_Font = own.m_LogFont;
-    font.m_CharacterSpacing = own.m_CharacterSpacing;
-    font.m_LineSpacing = own.m_LineSpacing;
+    // A format that keeps no spacing draws its texts without it.
+    font.m_CharacterSpacing = m_layout.keepsSpacing ? own.m_CharacterSpacing : 0;
+    font.m_LineSpacing = m_layout.keepsSpacing ? own.m_LineSpacing : 0;
     font.m_CodePage = own.m_CodePage;
     message.bits = renderer.Render(font, text.m_Text, kLeftAligned, FALSE);
     m_DataHeader = MessageFile().m_DataHeader;
@@ -411,7 +414,8 @@ bool MessageFile::ReadBank(const CString& path, uint8_t windowsFontCode, Message
 {
     std::vector<uint8_t> bytes;
     std::vector<BankMessage> messages;
-    if (!ReadWholeFile(path, bytes) || !MessageBankFile::Parse(bytes, windowsFontCode, bank, name, messages))
+    if (!ReadWholeFile(path, bytes) || !MessageBankFile::Parse(bytes, windowsFontCode, bank, name, messages,
+                                                                    m_layout.FontBlockSize()))
         return false;
     for (const BankMessage& message : messages)
         AddText(loaded, bank, message);

@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include "CString.h"
+#include "SideFiles/MessageFilesLayout.h"
 
 class ConditionListRecord;
 class CTextBitmapWnd;
@@ -36,7 +37,7 @@ public:
     static FreeSpaceQuery s_freeSpace;
 
     // construction
-    MessageFile() = default;
+    explicit MessageFile(const MessageFilesLayout& layout = kCurrentMessageFiles) : m_layout(layout) {}
     MessageFile(const MessageFile&) = delete;
     MessageFile& operator=(const MessageFile&) = delete;
     virtual ~MessageFile() = default;
@@ -95,4 +96,5 @@ private:
     std::map<int32_t, uint8_t> m_fontCodes;
     std::map<uint8_t, COLORREF> m_colourValues;
     std::map<uint8_t, FontAnswer> m_fontNumbers;
+    MessageFilesLayout m_layout;
 };

@@ -211,7 +211,8 @@ void PictureLibraryFiles::WritePicture(CIniFile& ini, const CPictureEntry& pictu
     if (layout.keyColourKey)
         ini.WriteInt("%d", picture.m_KeyColourFlag, section); // the key is these two characters
     ini.WriteInt("COMPRESS", (picture.m_Flags & PictureEntryBase::kCompressed) != 0 ? 1 : 0, section);
-    if (layout.keepsTypeAndCard && (picture.m_Flags & PictureEntryBase::kStoredInConfiguration) != 0)
+    if (layout.keepsTypeAndCard && !layout.typeWithoutCard &&
+        (picture.m_Flags & PictureEntryBase::kStoredInConfiguration) != 0)
         ini.WriteInt("STOREINCF", 1, section);
     for (int k = 0; k < picture.m_References.GetSize(); ++k)
         ini.WriteString(Number(k + 1),
@@ -275,7 +276,7 @@ CPictureEntry* PictureLibraryFiles::ReadPicture(CIniFile& ini, const CString& li
         picture->m_KeyColourFlag = ini.GetInt("%d", 0, section);
     if (ini.GetInt("COMPRESS", 0, section) != 0)
         picture->m_Flags |= PictureEntryBase::kCompressed;
-    if (layout.keepsTypeAndCard && ini.GetInt("STOREINCF", 0, section) != 0)
+    if (layout.keepsTypeAndCard && !layout.typeWithoutCard && ini.GetInt("STOREINCF", 0, section) != 0)
         picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;
     for (int k = 1; k <= uses; ++k)
     {

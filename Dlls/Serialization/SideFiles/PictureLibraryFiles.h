@@ -18,20 +18,24 @@ class CPictureEntry;
 class CPictureLibraryList;
 class IndexedTextRecord;
 
+// What the formats' "Picture.dat" differ in: the key-colour flag under the key "%d" of a picture, the
+// file type 13 of old bitmaps read as a bitmap, a file that counts more libraries, pictures or uses than
+// it holds refused whole (else what is missing reads as its default), and a picture's file type
+// ("PFILETYPE") and memory-card flag ("STOREINCF") kept. Format 2.90 keeps the file type without the
+// memory-card flag.
+struct PictureDatLayout
+{
+    bool keyColourKey;
+    bool oldBitmapTypeAsBitmap;
+    bool refusesMissingEntries;
+    bool keepsTypeAndCard;
+    bool typeWithoutCard = false;
+};
+
 class PictureLibraryFiles
 {
 public:
-    // What the formats' "Picture.dat" differ in: the key-colour flag under the key "%d" of a picture,
-    // the file type 13 of old bitmaps read as a bitmap, a file that counts more libraries, pictures
-    // or uses than it holds refused whole (else what is missing reads as its default), and a picture's
-    // file type ("PFILETYPE") and memory-card flag ("STOREINCF") kept.
-    struct DatLayout
-    {
-        bool keyColourKey;
-        bool oldBitmapTypeAsBitmap;
-        bool refusesMissingEntries;
-        bool keepsTypeAndCard;
-    };
+    using DatLayout = PictureDatLayout;
     static constexpr DatLayout kDatLayout470 = {true, true, false, true};
     static constexpr DatLayout kDatLayout410 = {false, false, false, true};
     static constexpr DatLayout kDatLayout450 = {false, false, true, true};

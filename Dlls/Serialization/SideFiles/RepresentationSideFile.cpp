@@ -165,7 +165,8 @@ LRESULT RepresentationSideFile::CollectDesigns()
                    reinterpret_cast<LPARAM>(&scratch)) == 0)
         return 0;
     for (int i = 0; i < listed.GetSize(); ++i)
-        m_numbers.push_back(static_cast<uint16_t>(listed[i] & 0xFFFF));
+        if (listed[i] != 0 || !m_layout.skipsDesignZero)
+            m_numbers.push_back(static_cast<uint16_t>(listed[i] & 0xFFFF));
     std::sort(m_numbers.begin(), m_numbers.end());
     LRESULT result = 1;
     for (uint16_t number : m_numbers)

@@ -71,7 +71,8 @@ BOOL CTextBitmapWnd::CreateHidden()
     return Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 0, 0}, CWnd::GetDesktopWindow(), kWindowId);
 }
 
-std::vector<CString> CTextBitmapWnd::SplitLines(const CString& text, bool closingBreakAddsLine)
+std::vector<CString> CTextBitmapWnd::SplitLines(const CString& text, bool closingBreakAddsLine,
+                                                bool returnBeforeEveryLineFeed)
 {
     std::vector<CString> lines;
     CString line;
@@ -81,7 +82,7 @@ std::vector<CString> CTextBitmapWnd::SplitLines(const CString& text, bool closin
         const char c = text[i];
         if (c == '\n')
         {
-            if (!line.IsEmpty() && line[line.GetLength() - 1] == '\r')
+            if (!returnBeforeEveryLineFeed && !line.IsEmpty() && line[line.GetLength() - 1] == '\r')
                 line = line.Left(line.GetLength() - 1);
             lines.push_back(line);
             line.Empty();
@@ -233,7 +234,8 @@ void CTextBitmapWnd::DrawHorizontal(HDC dc, const std::vector<CString>& lines, c
             x = layout.width / 2 - cx / 2;
         else if (alignment == kRight)
             x = layout.width - cx;
-        const int y = static_cast<int>(l) * std::abs(layout.lineHeight + font.m_LineSpacing);
+        const int step = m_linesAtOwnHeight ? Extent(dc, line).cy : layout.lineHeight + font.m_LineSpacing;
+        const int y = static_cast<int>(l) * std::abs(step);
         TextOutA(dc, x, y, line, line.GetLength());
     }
 }
@@ -299,7 +301,7 @@ std::vector<uint8_t> CTextBitmapWnd::Render(TextBitmapFont& font, const CString&
     font.m_BitmapSize = 0;
     if (text.IsEmpty())
         return {};
-    const std::vector<CString> lines = SplitLines(text, m_closingBreakAddsLine);
+    const std::vector<CString> lines = SplitLines(text, m_closingBreakAddsLine, m_returnBeforeEveryLineFeed);
     // Without a window the memory context is the screen's, which a window's context would give too.
     HDC windowDc = GetSafeHwnd() != nullptr ? ::GetDC(GetSafeHwnd()) : nullptr;
     HDC memoryDc = CreateCompatibleDC(windowDc);

@@ -50,9 +50,16 @@ public:
     // A line feed not already preceded by a carriage return gets one; the text is split at each
     // carriage return and line feed, and the piece after the last pair is the last line; when it is
     // empty, only where a closing break adds a line.
-    static std::vector<CString> SplitLines(const CString& text, bool closingBreakAddsLine = true);
+    // With returnBeforeEveryLineFeed every line feed gets a carriage return, so one already there stays
+    // at the end of its line.
+    static std::vector<CString> SplitLines(const CString& text, bool closingBreakAddsLine = true,
+                                           bool returnBeforeEveryLineFeed = false);
     // Format 4.10 draws no empty line after a closing break; the later formats do.
     void SetClosingBreakAddsLine(bool adds) { m_closingBreakAddsLine = adds; }
+    // Format 2.60's message texts: every line at the height of its own extent (else of the widest
+    // line's, with the line spacing), and a carriage return before every line feed.
+    void SetLinesAtOwnHeight(bool own) { m_linesAtOwnHeight = own; }
+    void SetReturnBeforeEveryLineFeed(bool every) { m_returnBeforeEveryLineFeed = every; }
     static std::vector<CString> SplitCharacters(const CString& line, UINT codePage);
     static bool IsDoubleByteCodePage(int codePage);
     // Top-down DIB rows of the given stride packed as described above; bits past the width are 0.
@@ -81,4 +88,6 @@ private:
     static std::vector<uint8_t> ReadBottomUpRows(HDC dc, HBITMAP bitmap, const Layout& layout);
 
     bool m_closingBreakAddsLine = true;
+    bool m_linesAtOwnHeight = false;
+    bool m_returnBeforeEveryLineFeed = false;
 };

@@ -44,12 +44,15 @@ protected:
     CTextBitmapWnd m_window;
 };
 
+// With a carriage return put before every line feed (format 2.60's messages), one already there stays
+// at the end of its line.
 TEST(TextBitmapSteps, LinesSplitAtLineBreaksAndTheLastPieceIsAlwaysALine)
 {
     const struct
     {
         const char* text;
         std::vector<const char*> lines;
+        bool returnBeforeEveryLineFeed = false;
     } cases[] = {
         {"one", {"one"}},
         {"one\n", {"one", ""}},
@@ -57,10 +60,13 @@ TEST(TextBitmapSteps, LinesSplitAtLineBreaksAndTheLastPieceIsAlwaysALine)
         {"one\ntwo\n\nthree", {"one", "two", "", "three"}},
         {"one\rtwo", {"one\rtwo"}}, // a carriage return alone is an ordinary character
         {"\r\n", {"", ""}},
+        {"one\ntwo", {"one", "two"}, true},
+        {"one\r\ntwo", {"one\r", "two"}, true},
+        {"\r\n\n", {"\r", "", ""}, true},
     };
     for (const auto& c : cases)
     {
-        const std::vector<CString> lines = CTextBitmapWnd::SplitLines(c.text);
+        const std::vector<CString> lines = CTextBitmapWnd::SplitLines(c.text, true, c.returnBeforeEveryLineFeed);
         ASSERT_EQ(c.lines.size(), lines.size()) << c.text;
         for (size_t i = 0; i < lines.size(); ++i)
             EXPECT_STREQ(c.lines[i], lines[i]) << c.text << " line " << i;

@@ -1,5 +1,7 @@
 #include "DeviceManagerDouble.h"
 
+#include <algorithm>
+
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "SlotTable.h"
@@ -166,4 +168,21 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return 0;
     }
+}
+
+std::vector<uint32_t> DeviceManagerDouble::RegisteredAnew(const std::vector<uint32_t>& handles) const
+{
+    std::vector<uint32_t> registered;
+    for (uint32_t handle : handles)
+        if (m_unregistered.count(handle) == 0)
+            registered.push_back(handle);
+    std::sort(registered.begin(), registered.end());
+    return registered;
+}
+
+std::vector<uint32_t> DeviceManagerDouble::ReleasedInOrder() const
+{
+    std::vector<uint32_t> released = m_released;
+    std::sort(released.begin(), released.end());
+    return released;
 }

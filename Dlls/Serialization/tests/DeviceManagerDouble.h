@@ -22,6 +22,10 @@ public:
     explicit DeviceManagerDouble(SlotTableProcess& process);
 
     uint32_t Add(uint8_t device, uint8_t station, uint32_t number, int16_t bit, const std::string& text = "");
+    // Of the handles given, those registered anew since they were put in m_unregistered; and the
+    // handles released. Both in ascending order.
+    std::vector<uint32_t> RegisteredAnew(const std::vector<uint32_t>& handles) const;
+    std::vector<uint32_t> ReleasedInOrder() const;
 
     RecordingWindow m_window;
     std::vector<DeviceAddress> m_addresses;

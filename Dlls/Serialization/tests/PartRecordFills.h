@@ -1,5 +1,5 @@
-// The field values the part records' tests of every format share: a numeric display and input, a meter,
-// a bar graph, a calendar and a character input in the editor's record, and a stored message switch of two
+// The field values the part records' tests of every format share: a numeric display and input, a meter, a bar
+// graph, a calendar and a character input in the editor's record, and a stored message switch of two
 // entries. A format's test sets what its layout adds.
 #pragma once
 #include <string>
@@ -63,8 +63,8 @@ inline void NumDisplay(NumDisplayRecord& d, DeviceManagerDouble& devices)
     ExtraNumber(d) = -5;
 }
 
-// The numeric input "I1" of the value at D300 (a second address D310, a third D400) in groups 5 and 2,
-// with limits, a keypad and the input options of its layout tables.
+// The numeric input "I1" of no design of its own (the first colour is stored all the same) with two
+// addresses (D300, D310), limits, a third address (D400), options, an extra block and no input order.
 inline void NumInput(NumInputRecord& in, DeviceManagerDouble& devices)
 {
     using namespace NumericEditorFields;
@@ -87,7 +87,7 @@ inline void NumInput(NumInputRecord& in, DeviceManagerDouble& devices)
     ValueTextColour(in) = 5 * 0x010101u;
     SecondColour(in) = 7 * 0x010101u;
     PlateColour(in) = 3 * 0x010101u;
-    DesignType(in) = 2; // no design of its own: the first colour is stored all the same
+    DesignType(in) = 2;
     LevelA(in) = 2;
     LevelB(in) = 5;
     ModeA(in) = 0;

@@ -56,6 +56,28 @@ void ExpectCutStreamsRefused(const RecordKindRow& row, const std::string& bytes)
             << "a stream of " << cut << " of " << bytes.size() << " bytes";
     }
 }
+// The load of the bytes: it gives their size, stores them again (or, for a kind that is only read,
+// nothing), and gives the editor record back.
+std::unique_ptr<ScreenObjectRecord> LoadAndGiveBack(const RecordKindRow& row, RecordKindServices& services,
+                                                    const ScreenObjectRecord& given, const std::string& bytes)
+{
+    std::unique_ptr<CFileRecord> loaded = MakeRecord(row);
+    Load(*loaded, bytes);
+    EXPECT_EQ(row.loadsOnly ? std::string() : bytes, Store(*loaded))
+        << (row.loadsOnly ? "a record of a format that is only read writes nothing" : "stored again");
+    EXPECT_EQ(bytes.size(), loaded->GetRecordSize());
+    if (row.checkLoaded)
+        row.checkLoaded(*loaded, bytes);
+    if (row.placeLoaded)
+        row.placeLoaded(*loaded);
+    std::unique_ptr<ScreenObjectRecord> back = MakeEditorRecord(row);
+    if (row.presetBack)
+        row.presetBack(*back);
+    loaded->ToEditorObject(*back);
+    if (row.checkBack)
+        row.checkBack(services, given, *back);
+    return back;
+}
 } // namespace
 
 void PrintTo(const RecordKindRow& row, std::ostream* out)
@@ -88,33 +110,23 @@ void Run(const RecordKindRow& row, RecordKindServices& services)
     EXPECT_TRUE(row.isRecordClass(*record));
     EXPECT_EQ(row.screenKind, record->GetScreenKind());
 
-    // the store gives the layout's bytes and reports their size
     const std::string bytes = row.expectedBytes();
-    EXPECT_EQ(bytes, Store(*record));
-    EXPECT_EQ(bytes.size(), record->GetRecordSize());
     if (row.expectedSize != 0)
     {
         EXPECT_EQ(row.expectedSize, bytes.size());
     }
+    // the store gives the layout's bytes and reports their size
+    if (!row.loadsOnly)
+    {
+        EXPECT_EQ(bytes, Store(*record));
+        EXPECT_EQ(bytes.size(), record->GetRecordSize());
+    }
 
     // the load of the bytes gives the fields: it stores them again, and gives them to the editor
-    std::unique_ptr<CFileRecord> loaded = MakeRecord(row);
-    Load(*loaded, bytes);
-    EXPECT_EQ(bytes, Store(*loaded));
-    EXPECT_EQ(bytes.size(), loaded->GetRecordSize());
-    if (row.checkLoaded)
-        row.checkLoaded(*loaded, bytes);
-    if (row.placeLoaded)
-        row.placeLoaded(*loaded);
-    std::unique_ptr<ScreenObjectRecord> back = MakeEditorRecord(row);
-    if (row.presetBack)
-        row.presetBack(*back);
-    loaded->ToEditorObject(*back);
-    if (row.checkBack)
-        row.checkBack(services, *given, *back);
+    std::unique_ptr<ScreenObjectRecord> back = LoadAndGiveBack(row, services, *given, bytes);
 
     // the editor record the load gave back saves as the same bytes
-    if (row.storesBackAlike)
+    if (row.storesBackAlike && !row.loadsOnly)
     {
         std::unique_ptr<CFileRecord> again = MakeRecord(row);
         again->FromEditorObject(*back);

@@ -63,6 +63,9 @@ struct RecordKindRow
     bool storesBackAlike = true;
     // Further checks of the loaded record against the bytes.
     std::function<void(const CFileRecord& loaded, const std::string& bytes)> checkLoaded = nullptr;
+    // A kind of a format that is only read (2.60 and older): the row's bytes are loaded, never made
+    // by a save, and a store writes nothing; the row fills no editor record and its given one is empty.
+    bool loadsOnly = false;
 };
 
 // A failing row is named by its name, not by its bytes.

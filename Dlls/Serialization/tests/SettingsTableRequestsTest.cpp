@@ -402,13 +402,7 @@ TEST_F(SettingsTableRequests, ADamagedTableIsRefusedAtItsFirstErrorAndGivesBackW
         }
         EXPECT_EQ(back.m_Bundle.m_Settings.m_Addr36, 0u) << c.name << ": nothing is taken over";
         EXPECT_EQ(back.m_Recipes.m_BlocksInUse, 0u) << c.name;
-        std::vector<uint32_t> registered;
-        for (uint32_t handle : m_handles)
-            if (m_devices.m_unregistered.count(handle) == 0)
-                registered.push_back(handle);
-        std::vector<uint32_t> released = m_devices.m_released;
-        std::sort(released.begin(), released.end());
-        EXPECT_EQ(released, registered) << c.name;
+        EXPECT_EQ(m_devices.ReleasedInOrder(), m_devices.RegisteredAnew(m_handles)) << c.name;
     }
 }
 
@@ -452,8 +446,8 @@ TEST_F(SettingsTableRequests, EachVariantWritesItsOwnPairsAndIsReadBackByTheSame
     const Variant variants[] = {
         {"a trigger on every cycle", kind(0), 11, "T20148,T20154,5,T20155,Always,T20077,",
          [](Lines& l) { l[10][6] = "x"; }, "Line 11, column 7: M25017"},
-        {"a trigger on a screen closing", kind(2), 11, "T20148,T20154,5,T20155,Screen Close", nullptr,
-         "Line 11, column 6: M25012"},
+        {"a trigger on a screen closing, read back without a condition cell", kind(2), 11,
+         "T20148,T20154,5,T20155,Screen Close", nullptr, nullptr},
         {"sixteen alarm addresses an item",
          [](TextCsvExchange& r)
          {

@@ -20,8 +20,18 @@ InstalledTexts::~InstalledTexts()
 
 std::string InstalledTexts::MessageText(UINT number) const
 {
+    return Ask(WM_STR_GET_MESSAGE_TEXT, number);
+}
+
+std::string InstalledTexts::UiText(UINT number) const
+{
+    return Ask(WM_STR_GET_UI_TEXT, number);
+}
+
+std::string InstalledTexts::Ask(UINT request, UINT number) const
+{
     CString text;
     if (m_library != nullptr)
-        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, number, reinterpret_cast<LPARAM>(&text));
+        SendToSlot(SLOT_STRING_RESOURCES, request, number, reinterpret_cast<LPARAM>(&text));
     return static_cast<LPCSTR>(text);
 }

@@ -21,8 +21,12 @@ public:
     bool IsLoaded() const { return m_library != nullptr; }
     // Message text n; empty when the library does not answer.
     std::string MessageText(UINT number) const;
+    // UI text n; empty when the library does not answer.
+    std::string UiText(UINT number) const;
 
 private:
+    std::string Ask(UINT request, UINT number) const;
+
     std::unique_ptr<SlotTableProcess> m_slots;
     HMODULE m_library = nullptr;
 };

@@ -5,13 +5,19 @@
 
 #include <set>
 
+#include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaOperationLogIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
 #include "RemoteBlock.h"
+#include "RemoteControls.h"
 
 namespace SeriesSheetsProgramTests
 {
 constexpr WPARAM kProjectSettings = 25307;
 constexpr WPARAM kAlarmLogSettings = 25308;
 constexpr WPARAM kOperationLogSettings = 33060;
+constexpr WPARAM kTrendChannelSettings = 25309;
 
 struct SheetCase
 {
@@ -120,4 +126,49 @@ TEST_F(SeriesSheetsProgramTest, AnOlderProjectsSheetsComeWithTheOlderLists)
         EXPECT_EQ(0u, lobi[0].count(page)) << page;
     const std::set<std::string> alarmLog = {"General", "Channels", "Memory Card", "Printing", "Beep"};
     EXPECT_EQ(alarmLog, lobi[1]);
+}
+
+// An older project's trend channels come from its own library with the older memory estimate in place
+// of the panel's sample count, and a channel's Edit opens that library's device log sheet, whose
+// memory-card page has the older labels and no folder names.
+TEST_F(SeriesSheetsProgramTest, AnOlderProjectsTrendChannelsOpenItsDeviceLogSheet)
+{
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path(), "Lobi 21");
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(frame, SeriesSheetsProgramTests::kTrendChannelSettings);
+    HWND channels = NextDialog(program, IDC_TREND_LIST);
+    ASSERT_NE(nullptr, channels);
+    const auto shown = [](HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE; };
+    EXPECT_TRUE(shown(channels, IDC_TREND_MEMORY_OPTION));
+    EXPECT_FALSE(shown(channels, IDC_TREND_SAMPLES));
+    HWND list = GetDlgItem(channels, IDC_TREND_LIST);
+    ASSERT_GT(RemoteControls::ListViewRows(list), 0);
+    ASSERT_TRUE(RemoteControls::SelectListViewRow(list, 0));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(GetDlgItem(channels, IDC_TREND_EDIT)) != 0; },
+                                            kDialogLimit));
+    EXPECT_TRUE(DialogDriver::PressButton(channels, IDC_TREND_EDIT));
+    HWND sheet = nullptr;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            sheet = program.FindDialog();
+            return sheet != nullptr && sheet != channels && FindWindowExA(sheet, nullptr, "SysTabControl32", nullptr);
+        },
+        kDialogLimit);
+    ASSERT_NE(nullptr, sheet) << "no device log sheet";
+    HWND card = RemoteControls::ShowPageWith(sheet, IDC_OPCARD_OLDER_FOLDER_NOTE);
+    ASSERT_NE(nullptr, card) << "no memory-card page";
+    InstalledTexts texts;
+    EXPECT_EQ(ProgramUnderTest::ControlText(card, IDC_OPCARD_OLDER_FOLDER_NOTE),
+              texts.UiText(TXT_UI_CARD_OUTPUT_FOLDER_NOTE));
+    EXPECT_EQ(nullptr, GetDlgItem(card, IDC_OPCARD_A_FILE)) << "the older page has no folder names";
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
+    ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit);
+    EXPECT_TRUE(DialogDriver::PressButton(channels, IDCANCEL));
+    ProgramUnderTest::WaitUntil([&] { return !IsWindow(channels); }, kDialogLimit);
+    ExitCleanly(program, frame, IDNO);
 }

@@ -28,6 +28,8 @@ const std::vector<int> kMeterDetailPlaces = {3, 4, 5};
 constexpr int kMeterCommentPlace = 2;
 constexpr int kMeterNameLength = 20;
 constexpr int kMeterValueLength = 256;
+// A build without device bounds takes constants of up to 12 characters.
+constexpr int kMeterConstantLength = 12;
 constexpr int kMeterAddressKind = 6;
 constexpr int kMeterKinds = 3;
 constexpr int kNoHex = 0;
@@ -50,6 +52,11 @@ const BoundControls kBounds[Rules::kValueCount] = {
 };
 constexpr Rules::Value kBothBounds[] = {Rules::kMinimum, Rules::kMaximum};
 const AddressField kMainField = {IDC_METERGEN_ADDRESS, IDC_METERGEN_ADDRESS_BROWSE, kMeterAddressKind, 0};
+
+bool DeviceBounds()
+{
+    return DialogLibraryState::Series().meterDeviceValues;
+}
 
 AddressField FieldOf(Rules::Value value)
 {
@@ -178,7 +185,8 @@ BOOL CMeterGeneralPPage::OnInitDialog()
     UDACCEL step = {1, 1};
     for (Value value : kBothBounds)
     {
-        ::SendDlgItemMessageA(m_hWnd, kBounds[value].edit, EM_LIMITTEXT, kMeterValueLength, 0);
+        ::SendDlgItemMessageA(m_hWnd, kBounds[value].edit, EM_LIMITTEXT,
+                              DeviceBounds() ? kMeterValueLength : kMeterConstantLength, 0);
         ::SendDlgItemMessageA(m_hWnd, kBounds[value].spin, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
     }
     SetDesignVariant(0);
@@ -190,7 +198,8 @@ BOOL CMeterGeneralPPage::OnInitDialog()
     // the bounds as stored: a constant in its type's text, a device bound as its address text
     for (Value value : kBothBounds)
     {
-        m_sources[value] = SourceField(value) == 1 ? 1 : 0;
+        m_sources[value] = DeviceBounds() && SourceField(value) == 1 ? 1 : 0;
+        GeneralPageSteps::Show(*this, {kBounds[value].constant, kBounds[value].device}, DeviceBounds());
         GeneralPageSteps::Check(*this, kBounds[value].constant, m_sources[value] == 0);
         GeneralPageSteps::Check(*this, kBounds[value].device, m_sources[value] == 1);
         ShowSourceControls(value);

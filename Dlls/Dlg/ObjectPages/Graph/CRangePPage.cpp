@@ -50,6 +50,12 @@ const BoundaryControls kBoundaries[CRangePPage::kBoundaryCount] = {
      IDC_RANGE_BOUNDARY_SPIN_1 + 3, IDC_RANGE_B4_ADDRESS, IDC_RANGE_B4_BROWSE},
 };
 
+// A build without device boundaries reads every boundary as a constant.
+int SourceOfFlag(uint32_t fromAddressFlag)
+{
+    return DialogLibraryState::Series().meterDeviceValues && fromAddressFlag == 1 ? 1 : 0;
+}
+
 AddressField FieldOf(int boundary)
 {
     return {kBoundaries[boundary].address, kBoundaries[boundary].browse, kAddressKind, 0};
@@ -113,6 +119,10 @@ BOOL CRangePPage::OnInitDialog()
         ::SendDlgItemMessageA(m_hWnd, kBoundaries[j].spin, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
         m_addressEdits[static_cast<size_t>(j)].SubclassWindow(::GetDlgItem(m_hWnd, kBoundaries[j].address));
         ::SendDlgItemMessageA(m_hWnd, kBoundaries[j].address, EM_LIMITTEXT, kAddressLength, 0);
+        GeneralPageSteps::Show(
+            *this,
+            {kBoundaries[j].constant, kBoundaries[j].device, kBoundaries[j].address, kBoundaries[j].browse},
+            DialogLibraryState::Series().meterDeviceValues);
     }
     GeneralPageSteps::ApplyImeSetting({&m_addressEdits[0], &m_addressEdits[1], &m_addressEdits[2], &m_addressEdits[3]});
     Load();
@@ -144,7 +154,8 @@ void CRangePPage::Load()
     m_checked = meter.m_ZonesFlag == 1;
     m_count = meter.m_ZoneCount >= 1 && meter.m_ZoneCount <= kRangeCount ? static_cast<int>(meter.m_ZoneCount) : 1;
     for (int j = 0; j < kBoundaryCount; ++j)
-        m_sources[static_cast<size_t>(j)] = meter.m_BoundaryFromAddressFlags[static_cast<size_t>(j)] == 1 ? 1 : 0;
+        m_sources[static_cast<size_t>(j)] =
+            SourceOfFlag(meter.m_BoundaryFromAddressFlags[static_cast<size_t>(j)]);
     WriteCount(m_count);
     if (!m_checked)
         return;
@@ -183,7 +194,8 @@ BOOL CRangePPage::OnSetActive()
         GeneralPageSteps::Check(*this, IDC_RANGE_COLORS_ON, meter.m_ZonesFlag == 1);
         WriteCount(m_count);
         for (int j = 0; j < kBoundaryCount; ++j)
-            m_sources[static_cast<size_t>(j)] = meter.m_BoundaryFromAddressFlags[static_cast<size_t>(j)] == 1 ? 1 : 0;
+            m_sources[static_cast<size_t>(j)] =
+                SourceOfFlag(meter.m_BoundaryFromAddressFlags[static_cast<size_t>(j)]);
         OnCheckBox();
         Rules::RangeOf(DataType(), m_range);
         if (m_checked)

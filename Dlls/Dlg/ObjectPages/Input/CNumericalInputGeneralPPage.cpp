@@ -45,6 +45,14 @@ const int kDecimalTypeTexts[] = {TXT_UI_MONITOR_TYPE_UINT16, TXT_UI_MONITOR_TYPE
 const int32_t kKeypadKinds[] = {2, 0, 1};
 const int32_t kInputModes[] = {0, 1, 3, 2};
 
+// A build without the input mode list works as in mode 0, whatever the record holds.
+int32_t StartingInputMode(NumInputRecord* record)
+{
+    if (record == nullptr || !DialogLibraryState::Series().numericInputModes)
+        return 0;
+    return static_cast<int32_t>(record->InputMode());
+}
+
 int PositionIn(const int32_t* values, int count, int32_t value)
 {
     for (int i = 0; i < count; ++i)
@@ -58,7 +66,7 @@ CNumericalInputGeneralPPage::CNumericalInputGeneralPPage() : CNumericalInputGene
 
 CNumericalInputGeneralPPage::CNumericalInputGeneralPPage(NumInputRecord* record)
     : CPartGeneralPage(IDD_SEVA_NUM_INPUT_GENERAL, record, kDetailOnlyPlaces, kCommentPlace),
-      m_inputMode(record != nullptr ? static_cast<int32_t>(record->InputMode()) : 0)
+      m_inputMode(StartingInputMode(record))
 {
 }
 
@@ -147,6 +155,8 @@ BOOL CNumericalInputGeneralPPage::OnInitDialog()
         ::SendDlgItemMessageA(m_hWnd, IDC_NUMIN_INPUT_MODE, CB_INSERTSTRING, text - TXT_UI_NUM_INPUT_MODE_1,
                               reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(text))));
     ::SendDlgItemMessageA(m_hWnd, IDC_NUMIN_INPUT_MODE, CB_SETCURSEL, InputModePositionOf(m_inputMode), 0);
+    GeneralPageSteps::Show(*this, {IDC_NUMIN_INPUT_MODE, IDC_NUMIN_INPUT_MODE_CAPTION},
+                           DialogLibraryState::Series().numericInputModes);
     for (int text : {TXT_UI_KEYPAD_FIXED, TXT_UI_KEYPAD_BY_NUMBER, TXT_UI_KEYPAD_NONE})
         ::SendDlgItemMessageA(m_hWnd, IDC_NUMIN_KEYPAD_KIND, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(text))));
     ::SendDlgItemMessageA(m_hWnd, IDC_NUMIN_KEYPAD_KIND, CB_SETCURSEL, KeypadPositionOf(static_cast<int32_t>(input->m_KeypadKind)), 0);
@@ -287,7 +297,7 @@ void CNumericalInputGeneralPPage::InputModeRule()
 {
     const int position = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_NUMIN_INPUT_MODE, CB_GETCURSEL, 0, 0));
     m_inputMode = InputModeAt(position);
-    if (Input() != nullptr)
+    if (Input() != nullptr && DialogLibraryState::Series().numericInputModes)
         Input()->InputMode() = static_cast<uint32_t>(m_inputMode);
     if (m_inputMode == 0)
     {
@@ -554,7 +564,7 @@ BOOL CNumericalInputGeneralPPage::OnKillActive()
 void CNumericalInputGeneralPPage::ClearForInputMode()
 {
     NumInputRecord* input = Input();
-    if (input->InputMode() != 1)
+    if (m_inputMode != 1)
         return;
     input->Address3004() = 0;
     input->m_ReferenceHandle = 0;
@@ -688,7 +698,7 @@ BOOL CNumericalInputGeneralPPage::OnApply()
     NumInputRecord* input = Input();
     if (input == nullptr)
         return TRUE;
-    if (input->InputMode() >= 1 && input->InputMode() <= 3)
+    if (m_inputMode >= 1 && m_inputMode <= 3)
     {
         ClearForInputMode();
         ::SetDlgItemTextA(m_hWnd, IDC_NUMIN_ADDRESS, "");

@@ -571,6 +571,43 @@ TEST_F(KeyOperationDialogTest, TheChoiceResetMarkerClearsTheParameterOfAnyKeyBut
 
 // Cancel ends the dialog without storing the name or the view; the key choice already wrote the key
 // into the caller's copy, which the list page drops.
+// The target radios are hidden in both builds: with none ticked OK leaves the record's target mode and
+// address as they came; a ticked one decides (1147 mode 0, 1149 mode 1, both without an address).
+TEST_F(KeyOperationDialogTest, TheHiddenTargetRadiosLeaveTheRecordsTargetUnlessOneIsTicked)
+{
+    const struct
+    {
+        int ticked; // 0: none
+        int32_t mode;
+        uint32_t handle;
+    } cases[] = {{0, 2, 0x55}, {IDC_KEYBTN_LAMP_OWN, 0, 0}, {IDC_KEYBTN_LAMP_NONE, 1, 0}};
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+        for (const auto& c : cases)
+        {
+            KeyButtonRecord record = KeyOf(65, "A");
+            record.m_CommonAddressMode = 2;
+            record.m_ReferenceHandle = 0x55;
+            std::vector<bool> shown;
+            m_driver.Queue(
+                [&](CDialog& dialog)
+                {
+                    HWND window = dialog.GetSafeHwnd();
+                    for (int id : {IDC_KEYBTN_LAMP_OWN, IDC_KEYBTN_LAMP_ADDRESS_MODE, IDC_KEYBTN_LAMP_NONE,
+                                   IDC_KEYBTN_LAMP_ADDRESS, IDC_KEYBTN_LAMP_BROWSE})
+                        shown.push_back(Shown(window, id));
+                    if (c.ticked != 0)
+                        ::SendDlgItemMessageA(window, c.ticked, BM_SETCHECK, BST_CHECKED, 0);
+                    Click(window, IDOK);
+                });
+            EXPECT_EQ(RunInSeries(library, DLG_KEY_BUTTON_OPERATION, &record), IDOK)
+                << library << " " << c.ticked;
+            EXPECT_EQ(shown, std::vector<bool>(5, false)) << library;
+            EXPECT_EQ(record.m_CommonAddressMode, c.mode) << library << " " << c.ticked;
+            EXPECT_EQ(record.m_ReferenceHandle, c.handle) << library << " " << c.ticked;
+            EXPECT_EQ(record.m_KeyCode, 65) << library;
+        }
+}
+
 TEST_F(KeyOperationDialogTest, CancelStoresNeitherNameNorView)
 {
     KeyButtonRecord record = KeyOf(65, "A");

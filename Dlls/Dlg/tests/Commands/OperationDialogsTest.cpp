@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,18 @@ protected:
     static int SelectedItem(HWND dialog, int combo)
     {
         return static_cast<int>(::SendDlgItemMessageA(dialog, combo, CB_GETCURSEL, 0, 0));
+    }
+    static std::vector<std::string> ComboTexts(HWND dialog, int combo)
+    {
+        std::vector<std::string> texts;
+        for (int item = 0; item < ItemCount(dialog, combo); ++item)
+        {
+            char text[256] = {};
+            ::SendDlgItemMessageA(dialog, combo, CB_GETLBTEXT, static_cast<WPARAM>(item),
+                                  reinterpret_cast<LPARAM>(text));
+            texts.push_back(text);
+        }
+        return texts;
     }
     static int ItemCount(HWND dialog, int combo)
     {
@@ -535,6 +548,69 @@ TEST_F(OperationDialogsTest, TheScreenOperationOpensWithItsFallbacks)
     }
 }
 
+// An older build on an older model (800 x 600): the popup's position lies within the panel less 20 and
+// on a multiple of 20, X before Y and the range before the grid; the spins end 20 short of the edge. A
+// refusal keeps the dialog open and stores nothing.
+TEST_F(OperationDialogsTest, AnOlderScreenOperationKeepsThePopupToItsGrid)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    SetModel(21);
+    const std::string offGrid = RangeText(MessageTextOf(TXT_MSG_POSITION_OFF_GRID), 20, 0);
+    const struct
+    {
+        int action;
+        const char* x;
+        const char* y;
+        std::string refusal;
+    } cases[] = {
+        {2, "30", "0", offGrid},
+        {2, "40", "0", ""},
+        {2, "780", "580", ""},
+        {2, "790", "0", Ranged(TXT_MSG_POSITION_X_RANGE, 0, 780)},
+        {2, "800", "30", Ranged(TXT_MSG_POSITION_X_RANGE, 0, 780)},
+        {4, "40", "590", Ranged(TXT_MSG_POSITION_Y_RANGE, 0, 580)},
+        {4, "45", "590", Ranged(TXT_MSG_POSITION_Y_RANGE, 0, 580)},
+        {6, "40", "30", offGrid},
+        {8, "0", "0", ""},
+        {3, "30", "30", ""}, // no position
+    };
+    for (const auto& c : cases)
+    {
+        ScreenCommandRecord record;
+        std::string refusal = "<not pressed>";
+        int xHigh = 0, yHigh = 0, low = 0;
+        EXPECT_EQ(
+            Run(DLG_MULTI_FUNCTION_ACTION_LIST, &record,
+                [&](HWND dialog)
+                {
+                    Select(dialog, IDC_SCRCMD_ACTION, c.action);
+                    ::SendDlgItemMessageA(dialog, IDC_SCRCMD_X_SPIN, UDM_GETRANGE32,
+                                          reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&xHigh));
+                    ::SendDlgItemMessageA(dialog, IDC_SCRCMD_Y_SPIN, UDM_GETRANGE32,
+                                          reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&yHigh));
+                    Set(dialog, IDC_SCRCMD_X, c.x);
+                    Set(dialog, IDC_SCRCMD_Y, c.y);
+                    refusal = PressOk(dialog);
+                }),
+            c.refusal.empty() ? IDOK : IDCANCEL)
+            << "action " << c.action << " at " << c.x << ", " << c.y;
+        EXPECT_EQ(refusal, c.refusal) << "action " << c.action << " at " << c.x << ", " << c.y;
+        if (c.action != 3)
+        {
+            EXPECT_EQ(xHigh, 780) << "action " << c.action;
+            EXPECT_EQ(yHigh, 580) << "action " << c.action;
+        }
+        if (!c.refusal.empty())
+        {
+            EXPECT_EQ(record.m_ScreenAction, 1u) << "nothing stored";
+            continue;
+        }
+        EXPECT_EQ(record.m_ScreenAction, static_cast<uint32_t>(c.action));
+        EXPECT_EQ(record.PopupX(), static_cast<int16_t>(std::atoi(c.x)));
+        EXPECT_EQ(record.PopupY(), static_cast<int16_t>(std::atoi(c.y)));
+    }
+}
+
 // The device words: the screen number's word and the position's two words are checked and registered;
 // hidden extended settings still check and store a checked word; unchecked, the handles are cleared.
 TEST_F(OperationDialogsTest, TheScreenOperationStoresItsDeviceWords)
@@ -668,6 +744,51 @@ TEST_F(OperationDialogsTest, TheWordOperationOffersWhatEachOperationTakes)
             EXPECT_EQ(TextOfHandle(record.m_OperandAddress), Registered("D101", 6)) << "item " << c.item;
         else
             EXPECT_EQ(record.m_OperandAddress, 0u) << "item " << c.item;
+    }
+}
+
+// The operations in their list order with their texts, and the data types each offers, as one table
+// for the Seva and an older build: the address copy and the three bit operations take the two unsigned
+// types, the others all seven.
+TEST_F(OperationDialogsTest, EachBuildsWordOperationListsItsOperationsAndTheirTypes)
+{
+    const std::vector<int> allTypes = {TXT_UI_MONITOR_TYPE_UINT16, TXT_UI_MONITOR_TYPE_INT16,
+                                       TXT_UI_MONITOR_TYPE_UINT32, TXT_UI_MONITOR_TYPE_INT32,
+                                       TXT_UI_MONITOR_TYPE_BCD4,   TXT_UI_MONITOR_TYPE_BCD8,
+                                       TXT_UI_MONITOR_TYPE_REAL};
+    const std::vector<int> unsignedTypes = {TXT_UI_MONITOR_TYPE_UINT16, TXT_UI_MONITOR_TYPE_UINT32};
+    const struct
+    {
+        int text;
+        bool unsignedOnly;
+    } operations[] = {{396, false}, {248, true},   {5453, false}, {249, false}, {250, false}, {251, false},
+                      {252, false}, {5173, false}, {253, true},   {254, true},  {255, true}};
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        WordCommandRecord record;
+        std::vector<std::string> operationTexts;
+        std::vector<std::vector<std::string>> typeTexts;
+        Run(DLG_WORD_COMMAND_OPERATION, &record,
+            [&](HWND dialog)
+            {
+                operationTexts = ComboTexts(dialog, IDC_WORDCMD_OPERATION);
+                for (int item = 0; item < static_cast<int>(operationTexts.size()); ++item)
+                {
+                    Select(dialog, IDC_WORDCMD_OPERATION, item);
+                    typeTexts.push_back(ComboTexts(dialog, IDC_WORDCMD_TYPE));
+                }
+            });
+        ASSERT_EQ(operationTexts.size(), std::size(operations)) << library;
+        for (size_t item = 0; item < std::size(operations); ++item)
+        {
+            EXPECT_EQ(operationTexts[item], UiTextOf(static_cast<UINT>(operations[item].text)))
+                << library << " item " << item;
+            std::vector<std::string> expected;
+            for (int text : operations[item].unsignedOnly ? unsignedTypes : allTypes)
+                expected.push_back(UiTextOf(static_cast<UINT>(text)));
+            EXPECT_EQ(typeTexts[item], expected) << library << " item " << item;
+        }
     }
 }
 

@@ -56,6 +56,9 @@ void ClickNow(HWND dialog, int control)
     ::SendMessageA(::GetDlgItem(dialog, control), BM_CLICK, 0, 0);
 }
 
+// The script action of the Seva build and of an older one, which share their rules.
+const char* const kBuilds[] = {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"};
+
 class PrintAndScriptOperationsTest : public ScreenDialogsFixture
 {
 protected:
@@ -282,7 +285,7 @@ TEST_F(PrintAndScriptOperationsTest, ANewScriptOperationOffersScriptOneAndStores
 }
 
 // OK with numbers outside 1 to 32000 (compared unsigned) shows message 299, an unknown one 298; a
-// known one is stored.
+// known one is stored. Both builds alike.
 TEST_F(PrintAndScriptOperationsTest, OkTakesOnlyTheNumberOfAScriptTheScriptManagerKeeps)
 {
     StoreScript(5, "Five", "A = 5;");
@@ -303,36 +306,37 @@ TEST_F(PrintAndScriptOperationsTest, OkTakesOnlyTheNumberOfAScriptTheScriptManag
                  {"7", 0, std::string(missing)},
                  {"5", 5, ""},
                  {"32000", 32000, ""}};
-    for (const auto& c : cases)
-    {
-        ScriptCommandRecord record;
-        bool focused = false;
-        m_driver.Queue(
-            [&](CDialog& dialog)
+    for (const char* library : kBuilds)
+        for (const auto& c : cases)
+        {
+            ScriptCommandRecord record;
+            bool focused = false;
+            m_driver.Queue(
+                [&](CDialog& dialog)
+                {
+                    HWND window = dialog.GetSafeHwnd();
+                    DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, c.typed);
+                    ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+                    focused = ::GetFocus() == ::GetDlgItem(window, IDC_SCRIPTOP_NUMBER);
+                    if (!c.message.empty())
+                        Click(window, IDCANCEL);
+                });
+            const size_t boxes = m_boxes.Count();
+            const int result = RunInSeries(library, DLG_SCRIPT_COMMAND_OPERATION, &record);
+            EXPECT_EQ(record.m_ScriptNumber, c.stored) << library << " " << c.typed;
+            if (c.message.empty())
             {
-                HWND window = dialog.GetSafeHwnd();
-                DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, c.typed);
-                ::SendMessageA(window, WM_COMMAND, IDOK, 0);
-                focused = ::GetFocus() == ::GetDlgItem(window, IDC_SCRIPTOP_NUMBER);
-                if (!c.message.empty())
-                    Click(window, IDCANCEL);
-            });
-        const size_t boxes = m_boxes.Count();
-        const int result = Run(DLG_SCRIPT_COMMAND_OPERATION, &record);
-        EXPECT_EQ(record.m_ScriptNumber, c.stored) << c.typed;
-        if (c.message.empty())
-        {
-            EXPECT_EQ(result, IDOK) << c.typed;
-            EXPECT_EQ(m_boxes.Count(), boxes) << c.typed;
+                EXPECT_EQ(result, IDOK) << c.typed;
+                EXPECT_EQ(m_boxes.Count(), boxes) << c.typed;
+            }
+            else
+            {
+                EXPECT_EQ(result, IDCANCEL) << c.typed;
+                ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.typed;
+                EXPECT_EQ(m_boxes.Last().text, c.message) << c.typed;
+                EXPECT_TRUE(focused) << c.typed;
+            }
         }
-        else
-        {
-            EXPECT_EQ(result, IDCANCEL) << c.typed;
-            ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.typed;
-            EXPECT_EQ(m_boxes.Last().text, c.message) << c.typed;
-            EXPECT_TRUE(focused) << c.typed;
-        }
-    }
 }
 
 // Typing shows the script of the number or nothing; the spin stays within 1 to 32000 and suppresses
@@ -373,44 +377,45 @@ TEST_F(PrintAndScriptOperationsTest, TypingAndTheSpinShowTheScriptOfTheNumberWit
     EXPECT_EQ(record.m_ScriptNumber, 6);
 }
 
-// The browser starts on the typed number; a choice goes into the record at once, a closed browser
-// changes nothing.
+// The browser starts on the typed number; a choice (5068) goes into the record at once, a browser
+// closed with changes only (5069) changes nothing. Both builds alike.
 TEST_F(PrintAndScriptOperationsTest, TheBrowserStartsOnTheTypedNumberAndItsChoiceIsStoredAtOnce)
 {
     StoreScript(3, "Three", "C = 3;");
     StoreScript(8, "Eight", "C = 8;");
-    for (LRESULT answer : {SCRIPT_BROWSER_CHOSEN, SCRIPT_BROWSER_CHANGED})
-    {
-        ScriptCommandRecord record;
-        record.m_ScriptNumber = 3;
-        m_scripts->m_browserChoice = 8;
-        m_scripts->m_browserAnswer = answer;
-        m_scripts->m_browserStarts.clear();
-        std::string number, name;
-        m_driver.Queue(
-            [&](CDialog& dialog)
+    for (const char* library : kBuilds)
+        for (LRESULT answer : {SCRIPT_BROWSER_CHOSEN, SCRIPT_BROWSER_CHANGED})
+        {
+            ScriptCommandRecord record;
+            record.m_ScriptNumber = 3;
+            m_scripts->m_browserChoice = 8;
+            m_scripts->m_browserAnswer = answer;
+            m_scripts->m_browserStarts.clear();
+            std::string number, name;
+            m_driver.Queue(
+                [&](CDialog& dialog)
+                {
+                    HWND window = dialog.GetSafeHwnd();
+                    DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, "4");
+                    ClickNow(window, IDC_SCRIPTOP_CHOOSE);
+                    number = Text(window, IDC_SCRIPTOP_NUMBER);
+                    name = Text(window, IDC_SCRIPTOP_SCRIPT_NAME);
+                    Click(window, IDCANCEL);
+                });
+            EXPECT_EQ(RunInSeries(library, DLG_SCRIPT_COMMAND_OPERATION, &record), IDCANCEL) << library;
+            EXPECT_EQ(m_scripts->m_browserStarts, (std::vector<uint32_t>{4})) << library;
+            if (answer == SCRIPT_BROWSER_CHOSEN)
             {
-                HWND window = dialog.GetSafeHwnd();
-                DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, "4");
-                ClickNow(window, IDC_SCRIPTOP_CHOOSE);
-                number = Text(window, IDC_SCRIPTOP_NUMBER);
-                name = Text(window, IDC_SCRIPTOP_SCRIPT_NAME);
-                Click(window, IDCANCEL);
-            });
-        EXPECT_EQ(Run(DLG_SCRIPT_COMMAND_OPERATION, &record), IDCANCEL);
-        EXPECT_EQ(m_scripts->m_browserStarts, (std::vector<uint32_t>{4}));
-        if (answer == SCRIPT_BROWSER_CHOSEN)
-        {
-            EXPECT_EQ(number, "8");
-            EXPECT_EQ(name, "Eight");
-            EXPECT_EQ(record.m_ScriptNumber, 8);
+                EXPECT_EQ(number, "8") << library;
+                EXPECT_EQ(name, "Eight") << library;
+                EXPECT_EQ(record.m_ScriptNumber, 8) << library;
+            }
+            else
+            {
+                EXPECT_EQ(number, "4") << library;
+                EXPECT_EQ(record.m_ScriptNumber, 3) << library;
+            }
         }
-        else
-        {
-            EXPECT_EQ(number, "4");
-            EXPECT_EQ(record.m_ScriptNumber, 3);
-        }
-    }
 }
 
 // A double click on the text edits the typed script (135) or makes a new one (134), flag word 512;

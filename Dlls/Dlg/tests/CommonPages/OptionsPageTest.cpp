@@ -95,7 +95,8 @@ protected:
 
 // Each group number opens with its entry: none and the fixed groups without a name of their own on the
 // first entry (UI text 7), a named group by its name (the last entry of that number), a number no entry
-// holds with nothing selected; OK keeps that number rather than writing -1.
+// holds with nothing selected; OK keeps that number rather than writing -1. The Seva and an older build
+// alike, on the owner-drawn list that shows its display text without a selection.
 TEST_F(OptionsPageTest, GroupNumbersOpenOnTheirEntriesAndAnUnlistedNumberIsKept)
 {
     const std::string none = UiTextOf(TXT_UI_NO_USER_GROUP);
@@ -104,29 +105,35 @@ TEST_F(OptionsPageTest, GroupNumbersOpenOnTheirEntriesAndAnUnlistedNumberIsKept)
         uint32_t number;
         std::string shown;
     } cases[] = {{0, none}, {2, none}, {4, "Operators"}, {5, "Engineers B"}, {6, "<none>"}, {9, "<none>"}};
-    for (const auto& c : cases)
+    for (const char* library : {"Seva\\SevaDlg.dll", "Cimo\\CimoDlg.dll"})
     {
-        MultiButtonRecord part;
-        part.m_FirstUserGroup = c.number;
-        part.m_SecondUserGroup = c.number;
-        std::string first, second;
-        std::vector<std::string> items;
-        EXPECT_EQ(RunOnOptions(
-                      part,
-                      [&](HWND page) {
-                          first = SelectedText(page, IDC_OPTIONS_FIRST_GROUP);
-                          second = SelectedText(page, IDC_OPTIONS_SECOND_GROUP);
-                          const LRESULT count = ::SendDlgItemMessageA(page, IDC_OPTIONS_FIRST_GROUP, CB_GETCOUNT, 0, 0);
-                          items.assign(static_cast<size_t>(count), std::string());
-                      },
-                      IDOK),
-                  IDOK);
-        EXPECT_EQ(first, c.shown) << "group " << c.number;
-        EXPECT_EQ(second, c.shown) << "group " << c.number;
-        EXPECT_EQ(items.size(), 4u) << "the first entry and the three named groups";
-        const uint32_t kept = c.shown == none ? 0 : c.number;
-        EXPECT_EQ(part.m_FirstUserGroup, kept) << "group " << c.number;
-        EXPECT_EQ(part.m_SecondUserGroup, kept) << "group " << c.number;
+        UseSeriesLibrary(library);
+        for (const auto& c : cases)
+        {
+            MultiButtonRecord part;
+            part.m_FirstUserGroup = c.number;
+            part.m_SecondUserGroup = c.number;
+            std::string first, second;
+            std::vector<std::string> items;
+            EXPECT_EQ(RunOnOptions(
+                          part,
+                          [&](HWND page)
+                          {
+                              first = SelectedText(page, IDC_OPTIONS_FIRST_GROUP);
+                              second = SelectedText(page, IDC_OPTIONS_SECOND_GROUP);
+                              const LRESULT count =
+                                  ::SendDlgItemMessageA(page, IDC_OPTIONS_FIRST_GROUP, CB_GETCOUNT, 0, 0);
+                              items.assign(static_cast<size_t>(count), std::string());
+                          },
+                          IDOK),
+                      IDOK);
+            EXPECT_EQ(first, c.shown) << library << " group " << c.number;
+            EXPECT_EQ(second, c.shown) << library << " group " << c.number;
+            EXPECT_EQ(items.size(), 4u) << "the first entry and the three named groups";
+            const uint32_t kept = c.shown == none ? 0 : c.number;
+            EXPECT_EQ(part.m_FirstUserGroup, kept) << library << " group " << c.number;
+            EXPECT_EQ(part.m_SecondUserGroup, kept) << library << " group " << c.number;
+        }
     }
 }
 

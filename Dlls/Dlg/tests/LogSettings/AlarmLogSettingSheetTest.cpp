@@ -1092,17 +1092,31 @@ TEST_F(AlarmLogSettingSheetTest, TheOlderCardAndPrintingPagesKeepToTheirOwnContr
     std::vector<int> shownExtras;
     bool wordShown = false, optionsShown = false, orderShown = true, allChecked = false;
     std::string refusal, refusedOn;
+    std::vector<std::string> notes;
+    std::string uncheckedNote;
+    bool labelFollows = false;
     ASSERT_EQ(RunSheet(record,
                        [&](CPropertySheet& sheet)
                        {
                            HWND card = Page(sheet, kCardPage);
-                           for (int id : {IDC_ALSC_TRIGGERED_FOLDER, IDC_ALSC_CONTINUOUS_FOLDER,
-                                          IDC_ALSC_TRIGGERED_USE_INTERNAL, IDC_ALSC_CONTINUOUS_USE_INTERNAL,
-                                          IDC_ALSC_CONTINUOUS_USE_BIT, IDC_ALSC_CONTINUOUS_BIT,
-                                          IDC_ALSC_TRIGGERED_SELECT, IDC_ALSC_CONTINUOUS_SELECT})
+                           for (int id : {IDC_ALSC_CONTINUOUS_FOLDER, IDC_ALSC_TRIGGERED_INTERNAL,
+                                          IDC_ALSC_CONTINUOUS_INTERNAL, IDC_ALSC_CONTINUOUS_USE_BIT,
+                                          IDC_ALSC_CONTINUOUS_BIT, IDC_ALSC_TRIGGERED_SELECT,
+                                          IDC_ALSC_CONTINUOUS_SELECT})
                                if (shown(card, id))
                                    shownExtras.push_back(id);
-                           wordShown = shown(card, IDC_ALSC_TRIGGERED_WORD) && shown(card, IDC_ALSC_CONTINUOUS_WORD);
+                           wordShown = shown(card, IDC_ALSC_TRIGGERED_WORD) && shown(card, IDC_ALSC_CONTINUOUS_WORD) &&
+                                       shown(card, IDC_ALSC_OLDER_TRIGGERED_WORD_LABEL) &&
+                                       shown(card, IDC_ALSC_OLDER_CONTINUOUS_WORD_LABEL);
+                           notes = {ControlText(card, IDC_ALSC_TRIGGERED_LABEL),
+                                    ControlText(card, IDC_ALSC_CONTINUOUS_LABEL_2),
+                                    ControlText(card, IDC_ALSC_OLDER_FOLDER_NOTE)};
+                           Click(card, IDC_ALSC_TRIGGERED_USE_WORD);
+                           uncheckedNote = ControlText(card, IDC_ALSC_TRIGGERED_LABEL);
+                           labelFollows = !::IsWindowEnabled(::GetDlgItem(card, IDC_ALSC_OLDER_TRIGGERED_WORD_LABEL));
+                           Click(card, IDC_ALSC_TRIGGERED_USE_WORD);
+                           labelFollows = labelFollows &&
+                                          ::IsWindowEnabled(::GetDlgItem(card, IDC_ALSC_OLDER_TRIGGERED_WORD_LABEL));
                            Set(card, IDC_ALSC_TRIGGER, "M1");
                            Set(card, IDC_ALSC_TRIGGERED_WORD, "D1");
                            Set(card, IDC_ALSC_CONTINUOUS_WORD, "D2");
@@ -1124,6 +1138,14 @@ TEST_F(AlarmLogSettingSheetTest, TheOlderCardAndPrintingPagesKeepToTheirOwnContr
         << LastBox();
     EXPECT_TRUE(shownExtras.empty()) << shownExtras.front();
     EXPECT_TRUE(wordShown);
+    // each output's note tells how its files are named, by its word switch; the page's own note where
+    // they go
+    const std::vector<std::string> expectedNotes = {UiTextOf(TXT_UI_CARD_TRIGGERED_FILE_BY_WORD),
+                                                    UiTextOf(TXT_UI_CARD_CONTINUOUS_FILE_BY_WORD),
+                                                    UiTextOf(TXT_UI_CARD_OUTPUT_FOLDER_NOTE)};
+    EXPECT_EQ(notes, expectedNotes);
+    EXPECT_EQ(uncheckedNote, UiTextOf(TXT_UI_CARD_TRIGGERED_FILE_PER_OUTPUT));
+    EXPECT_TRUE(labelFollows) << "the word's label follows its switch";
     EXPECT_TRUE(optionsShown);
     EXPECT_FALSE(orderShown);
     EXPECT_TRUE(allChecked);

@@ -269,21 +269,31 @@ TEST_F(DeviceLogSheetTest, TheOlderBuildsCardPageKeepsToTheWordAddresses)
     first.m_Signal1Tag = 77;
     first.m_Signal1Width = 3;
     first.m_FileName1 = "KEPT";
+    first.m_FileName2Enabled = 1;
+    first.m_FileName2 = "KEPT TOO";
     std::vector<int> shown;
     bool wordShown = false;
+    std::string note, uncheckedLabel, checkedLabel;
+    bool labelFollows = false;
     EXPECT_EQ(RunSheet(record,
                        [&](CPropertySheet& sheet, HWND)
                        {
                            ASSERT_TRUE(ShowPageOfClass(sheet, "CIndividualDeviceLogSettingCFPPage"));
                            HWND card = sheet.GetActivePage()->GetSafeHwnd();
-                           for (int id : {IDC_OPCARD_A2, IDC_OPCARD_B2, IDC_OPCARD_B3, IDC_OPCARD_A2_ADDRESS,
+                           for (int id : {IDC_OPCARD_A2, IDC_OPCARD_B3, IDC_OPCARD_A2_ADDRESS, IDC_OPCARD_B2_ADDRESS,
                                           IDC_OPCARD_A_FILE, IDC_OPCARD_A_SELECT, IDC_OPCARD_B_SELECT})
                                if (Shown(card, id))
                                    shown.push_back(id);
+                           note = ControlText(card, IDC_OPCARD_OLDER_FOLDER_NOTE);
                            Click(card, IDC_OPCARD_OUTPUT_A);
                            DialogDriver::SetControlText(card, IDC_OPCARD_A_ADDRESS, "M3");
-                           wordShown = Shown(card, IDC_OPCARD_A1) && Shown(card, IDC_OPCARD_B1);
+                           wordShown = Shown(card, IDC_OPCARD_A1) && Shown(card, IDC_OPCARD_B1) &&
+                                       Shown(card, IDC_OPCARD_OLDER_A1_LABEL) && Shown(card, IDC_OPCARD_OLDER_B1_LABEL);
+                           uncheckedLabel = ControlText(card, IDC_OPCARD_A_LABEL_5001);
+                           labelFollows = !::IsWindowEnabled(::GetDlgItem(card, IDC_OPCARD_OLDER_A1_LABEL));
                            Click(card, IDC_OPCARD_A1);
+                           checkedLabel = ControlText(card, IDC_OPCARD_A_LABEL_5001);
+                           labelFollows = labelFollows && ::IsWindowEnabled(::GetDlgItem(card, IDC_OPCARD_OLDER_A1_LABEL));
                            DialogDriver::SetControlText(card, IDC_OPCARD_A1_ADDRESS, "D40");
                            Press(sheet, IDOK);
                        }),
@@ -291,6 +301,13 @@ TEST_F(DeviceLogSheetTest, TheOlderBuildsCardPageKeepsToTheWordAddresses)
         << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
     EXPECT_TRUE(shown.empty()) << shown.front();
     EXPECT_TRUE(wordShown);
+    // the output's label, numbered by the log, follows its word switch; the page's note tells where
+    // the files go, and the folder names the page does not show stay as they were
+    EXPECT_EQ(note, UiTextOf(TXT_UI_CARD_OUTPUT_FOLDER_NOTE));
+    EXPECT_EQ(uncheckedLabel, "Log 1: a new file at each trigger");
+    EXPECT_EQ(checkedLabel, "Log 1: a file at each trigger, numbered by the word");
+    EXPECT_TRUE(labelFollows) << "the word's label follows its switch";
+    EXPECT_EQ(std::string(first.m_FileName2), "KEPT TOO");
     EXPECT_EQ(first.m_FileName1Enabled, 1u);
     EXPECT_EQ(first.m_OutputOption2, 1u);
     EXPECT_EQ(Stored(first.m_OutputTag2), "6:D40");

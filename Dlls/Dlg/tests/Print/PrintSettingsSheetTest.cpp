@@ -111,12 +111,14 @@ std::vector<std::string> Items(HWND page, int combo)
     return items;
 }
 
-class PrintSettingsSheetTest : public ScreenDialogsFixture
+// Over the Seva build and over the older one, which builds the sheet alike.
+class PrintSettingsSheetTest : public ScreenDialogsFixture, public ::testing::WithParamInterface<const char*>
 {
 protected:
     void SetUp() override
     {
         ScreenDialogsFixture::SetUp();
+        m_series = GetParam();
         s_enumerationFails = false;
         s_calls = 0;
         m_kept = AfxSetPrinterAccess({FakeEnumerate, FakeProperties, FakeSettingsSize});
@@ -224,7 +226,7 @@ protected:
 
 // Each printer once, the document entry last; the record's printer chosen with its details; OK only
 // while a section is on; the document entry switches the output kind and the button.
-TEST_F(PrintSettingsSheetTest, ThePrintPageListsThePrintersAndFollowsTheChoice)
+TEST_P(PrintSettingsSheetTest, ThePrintPageListsThePrintersAndFollowsTheChoice)
 {
     PrintSettings record;
     record.m_PrinterName = "Label";
@@ -271,7 +273,7 @@ TEST_F(PrintSettingsSheetTest, ThePrintPageListsThePrintersAndFollowsTheChoice)
 
 // Copies outside 1 to 100 are refused on the copies box; a printer's own settings reach the record in
 // the size its driver gives; the report font's height is in whole points.
-TEST_F(PrintSettingsSheetTest, OkChecksTheCopiesAndWritesThePrinterAndItsSettings)
+TEST_P(PrintSettingsSheetTest, OkChecksTheCopiesAndWritesThePrinterAndItsSettings)
 {
     PrintSettings record;
     record.m_PrinterName = "Office";
@@ -311,7 +313,7 @@ TEST_F(PrintSettingsSheetTest, OkChecksTheCopiesAndWritesThePrinterAndItsSetting
 }
 
 // A document needs its file: a cancelled choice keeps the sheet open, a chosen one ends it with the path.
-TEST_F(PrintSettingsSheetTest, ADocumentIsNotAcceptedWithoutItsFile)
+TEST_P(PrintSettingsSheetTest, ADocumentIsNotAcceptedWithoutItsFile)
 {
     PrintSettings record;
     record.m_PrinterName = "Rich Text document";
@@ -339,7 +341,7 @@ TEST_F(PrintSettingsSheetTest, ADocumentIsNotAcceptedWithoutItsFile)
 }
 
 // Without the printers the page says so once and lists nothing, not even the document entry.
-TEST_F(PrintSettingsSheetTest, AFailedEnumerationListsNothing)
+TEST_P(PrintSettingsSheetTest, AFailedEnumerationListsNothing)
 {
     s_enumerationFails = true;
     PrintSettings record;
@@ -371,7 +373,7 @@ std::vector<std::string> ListRows(HWND list)
 // The Screen page joins the sheet with its section: the filter and the primary lists choose its rows,
 // screens added one by one are listed once, the scale is checked while rows exist, and OK chooses the
 // listed screens by number and kind.
-TEST_F(PrintSettingsSheetTest, TheScreenPageChoosesTheListedScreens)
+TEST_P(PrintSettingsSheetTest, TheScreenPageChoosesTheListedScreens)
 {
     PrintSettings record;
     record.m_PrinterName = "Office";
@@ -452,7 +454,7 @@ std::vector<std::string> ListBoxItems(HWND page, int list)
 
 // The section pages keep the tab order Print, Screen, Picture, Library, user communication whatever
 // order their sections were switched on in; a section switched off loses its chosen items.
-TEST_F(PrintSettingsSheetTest, SectionPagesKeepTheirOrderAndLoseTheirChoiceWhenSwitchedOff)
+TEST_P(PrintSettingsSheetTest, SectionPagesKeepTheirOrderAndLoseTheirChoiceWhenSwitchedOff)
 {
     PrintSettings record;
     record.m_PrinterName = "Office";
@@ -492,7 +494,7 @@ TEST_F(PrintSettingsSheetTest, SectionPagesKeepTheirOrderAndLoseTheirChoiceWhenS
 
 // Pictures removed leave the record in step; the scale is checked while it can be edited; a cancelled
 // library choice keeps the screens listed before, which OK then chooses.
-TEST_F(PrintSettingsSheetTest, PictureAndLibraryPagesKeepTheRecordInStepWithTheirLists)
+TEST_P(PrintSettingsSheetTest, PictureAndLibraryPagesKeepTheRecordInStepWithTheirLists)
 {
     PrintSettings record;
     record.m_PrinterName = "Office";
@@ -534,4 +536,6 @@ TEST_F(PrintSettingsSheetTest, PictureAndLibraryPagesKeepTheRecordInStepWithThei
     EXPECT_EQ(record.m_PictureNumbers.GetSize(), 0);
     EXPECT_EQ(record.m_PictureZoom, 100) << "an empty list's scale is not checked; the page writes the one it holds";
 }
+INSTANTIATE_TEST_SUITE_P(EachBuild, PrintSettingsSheetTest,
+                         ::testing::Values("Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"));
 } // namespace PrintSettingsSheetTests

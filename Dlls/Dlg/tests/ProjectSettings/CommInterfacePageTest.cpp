@@ -695,4 +695,36 @@ TEST_F(CommInterfacePageTest, StepModeAssignsDefaultUsesWithTheDevicesSerialSett
     EXPECT_EQ(record.Serial1BaudRate(), 19200u);
     EXPECT_EQ(record.Serial1Parameter(3), 2u);
 }
+// The silent apply (code 134) of each build applies every page of its own list without showing the
+// sheet: a configuration the communication page refuses answers 0 with the page's message, an
+// accepted one IDOK.
+TEST_F(CommInterfacePageTest, TheSilentApplyAnswersWhetherEveryPageTookItInEachBuild)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        SCOPED_TRACE(library);
+        UseSeriesLibrary(library);
+        for (const int serial2 : {8, 0})
+        {
+            ProjectSettings record;
+            record.PortList().m_PortListVariant = 1;
+            AddPort<LinkSetting0>(record, 0, {0, 2, 4, 16});
+            AddPort<LinkSetting1>(record, 8, {0, 1, 4, 8, 16});
+            AddPort<LinkSetting2>(record, serial2, {0, 1, 8, 16});
+            const size_t boxesBefore = m_boxes.Count();
+            const int answer = m_createDialog(DLG_PROJECT_SETTING_SILENT_APPLY, &record);
+            if (serial2 == 8)
+            {
+                EXPECT_EQ(answer, 0) << "host communication on both ports";
+                ASSERT_GT(m_boxes.Count(), boxesBefore);
+                EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_COMM_USE_TWICE));
+            }
+            else
+            {
+                EXPECT_EQ(answer, IDOK);
+                EXPECT_EQ(m_boxes.Count(), boxesBefore);
+            }
+        }
+    }
+}
 } // namespace CommInterfacePageTests

@@ -130,9 +130,22 @@ protected:
     std::vector<int> m_proposedKinds;
 };
 
+// The same dialogs over the Seva build and over the older one, which builds them alike.
+class ScreenFileDialogsInEachBuild : public ScreenFileDialogsTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        ScreenFileDialogsTest::SetUp();
+        m_series = GetParam();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(EachBuild, ScreenFileDialogsInEachBuild,
+                         ::testing::Values("Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"));
+
 // Removed entries never show; the list mode presets the kind; the top row starts chosen and OK follows
 // the selection; OK tells base screen 5 from popup screen 5 and hands over the offered entries.
-TEST_F(ScreenFileDialogsTest, OpenListsTheClosedScreensAndChoosesByNumberAndKind)
+TEST_P(ScreenFileDialogsInEachBuild, OpenListsTheClosedScreensAndChoosesByNumberAndKind)
 {
     const struct
     {
@@ -182,7 +195,7 @@ TEST_F(ScreenFileDialogsTest, OpenListsTheClosedScreensAndChoosesByNumberAndKind
 }
 
 // With nothing to offer OK stays disabled; a double click on one row confirms at the button's release.
-TEST_F(ScreenFileDialogsTest, OpenConfirmsADoubleClickedRowAndOffersNothingWithoutScreens)
+TEST_P(ScreenFileDialogsInEachBuild, OpenConfirmsADoubleClickedRowAndOffersNothingWithoutScreens)
 {
     Offered<ScreenListRecord> removedOnly({kProject[1]});
     bool okEnabled = true;
@@ -279,7 +292,7 @@ TEST_F(ScreenFileDialogsTest, TheMivoBuildRepaintsTheHiddenButtonAfterTheDialog)
 
 // The preselected number chooses the row that shows its entry, even when removed entries come before it
 // (the last entry of the number wins: popup 5 over base 5); select all chooses every row.
-TEST_F(ScreenFileDialogsTest, SaveChoosesThePreselectedScreensRowAndSelectAll)
+TEST_P(ScreenFileDialogsInEachBuild, SaveChoosesThePreselectedScreensRowAndSelectAll)
 {
     const struct
     {
@@ -319,7 +332,7 @@ TEST_F(ScreenFileDialogsTest, SaveChoosesThePreselectedScreensRowAndSelectAll)
 
 // The number's range is that of the record's kind, whether or not any screen is listed; a refused
 // number keeps the dialog open on the number and leaves the record as it was.
-TEST_F(ScreenFileDialogsTest, SaveAsRefusesNumbersOutsideTheKindsRange)
+TEST_P(ScreenFileDialogsInEachBuild, SaveAsRefusesNumbersOutsideTheKindsRange)
 {
     m_highestNumber[1] = 500;
     for (const char* typed : {"0", "501", "abc", ""})
@@ -341,7 +354,7 @@ TEST_F(ScreenFileDialogsTest, SaveAsRefusesNumbersOutsideTheKindsRange)
 }
 
 // The open and save-as dialogs' lists show their cells' tips: each grid has its tip control.
-TEST_F(ScreenFileDialogsTest, TheOpenAndSaveAsListsHaveTheirTips)
+TEST_P(ScreenFileDialogsInEachBuild, TheOpenAndSaveAsListsHaveTheirTips)
 {
     auto tipControlOf = [this](int code, void* record, int list) {
         HWND tips = nullptr;
@@ -362,7 +375,7 @@ TEST_F(ScreenFileDialogsTest, TheOpenAndSaveAsListsHaveTheirTips)
 
 // The proposed free number and the record's name start the boxes; a clicked row fills both; OK stores
 // them and hands over the clicked entry; a typed number of the range passes.
-TEST_F(ScreenFileDialogsTest, SaveAsTakesAClickedScreenOrTypedValues)
+TEST_P(ScreenFileDialogsInEachBuild, SaveAsTakesAClickedScreenOrTypedValues)
 {
     Offered<ScreenFileRequest> popups({kProject[4], {79, "Gone", 1, 8, 1}, kProject[5]});
     popups.Get().m_ScreenKind = 1;

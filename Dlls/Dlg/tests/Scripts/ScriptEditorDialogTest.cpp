@@ -953,4 +953,62 @@ TEST_F(ScriptEditorDialogTest, TheCompilersErrorsAreListedByLine)
     EXPECT_EQ(record.m_CompiledFlag, 0u);
     EXPECT_TRUE(BoxTexts().empty());
 }
+
+// The editor on the resizable base, in the Seva build and in an older one: a larger window stretches
+// the text and moves the buttons by the difference, the grip corner answers as the bottom-right border,
+// and the template's size is the smallest the window takes (it opens at the size it was last closed at).
+TEST_F(ScriptEditorDialogTest, EachBuildsEditorFollowsItsWindowAndKeepsTheTemplatesSizeAsItsSmallest)
+{
+    auto rectOf = [](HWND dialog, int id)
+    {
+        RECT place = {};
+        ::GetWindowRect(::GetDlgItem(dialog, id), &place);
+        return place;
+    };
+    std::vector<SIZE> smallestSizes;
+    for (const char* library : {"Seva\\SevaDlg.dll", "Mivo\\MivoDlg.dll"})
+    {
+        ScriptEditRecord record = NewScript(3);
+        RECT textBefore = {}, textAfter = {}, okBefore = {}, okAfter = {};
+        LRESULT grip = HTNOWHERE;
+        SIZE opening = {}, smallest = {};
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                RECT frame = {};
+                ::GetWindowRect(window, &frame);
+                opening = {frame.right - frame.left, frame.bottom - frame.top};
+                textBefore = rectOf(window, IDC_SCRED_TEXT);
+                okBefore = rectOf(window, IDOK);
+                ::SetWindowPos(window, nullptr, 0, 0, opening.cx + 100, opening.cy + 80,
+                               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                textAfter = rectOf(window, IDC_SCRED_TEXT);
+                okAfter = rectOf(window, IDOK);
+                RECT client = {};
+                ::GetClientRect(window, &client);
+                POINT corner = {client.right - 3, client.bottom - 3};
+                ::ClientToScreen(window, &corner);
+                grip = ::SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y));
+                MINMAXINFO info = {};
+                ::SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+                smallest = {info.ptMinTrackSize.x, info.ptMinTrackSize.y};
+                ::SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
+            });
+        EXPECT_EQ(RunInSeries(library, DLG_SCRIPT_EDITOR, &record), IDCANCEL) << library;
+        EXPECT_EQ((textAfter.right - textAfter.left) - (textBefore.right - textBefore.left), 100) << library;
+        EXPECT_EQ((textAfter.bottom - textAfter.top) - (textBefore.bottom - textBefore.top), 80) << library;
+        EXPECT_EQ(okAfter.left - okBefore.left, 100) << library;
+        EXPECT_EQ(okAfter.top - okBefore.top, 80) << library;
+        EXPECT_EQ(grip, HTBOTTOMRIGHT) << library;
+        EXPECT_GT(smallest.cx, 0) << library;
+        EXPECT_LE(smallest.cx, opening.cx) << library;
+        EXPECT_LE(smallest.cy, opening.cy) << library;
+        smallestSizes.push_back(smallest);
+    }
+    ASSERT_EQ(smallestSizes.size(), 2u);
+    EXPECT_EQ(smallestSizes[1].cx, smallestSizes[0].cx) << "one template, one smallest size";
+    EXPECT_EQ(smallestSizes[1].cy, smallestSizes[0].cy);
+}
+
 } // namespace ScriptEditorDialogTests

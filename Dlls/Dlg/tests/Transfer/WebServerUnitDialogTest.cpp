@@ -1,7 +1,8 @@
-// The target-address list (code 70) of the installed "Seva\SevaDlg.dll", with doubles of the core (the
-// communication settings' port name), the project database (the target limit) and the dialog loader
-// (the unit picker of code 67 filling the list it is given): adding within the limit and without
-// duplicates, replacing and deleting rows, and OK writing each row over the entry it came from.
+// The target-address list (code 70) of the installed "Seva\SevaDlg.dll" and "Lobi\LobiDlg.dll", with
+// doubles of the core (the communication settings' port name), the project database (the target limit)
+// and the dialog loader (the unit picker of code 67 filling the list it is given): adding within the
+// limit and without duplicates, replacing and deleting rows, and OK writing each row over the entry it
+// came from.
 #include "PartSheetPageFixture.h"
 
 #include <commctrl.h>
@@ -30,12 +31,14 @@ struct Unit
     int port;
 };
 
-class WebServerUnitDialogTest : public PartSheetPageFixture
+// Run over the Seva build and over the older one, whose dialogs are the same.
+class WebServerUnitDialogTest : public PartSheetPageFixture, public ::testing::WithParamInterface<const char*>
 {
 protected:
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
+        UseSeriesLibrary(GetParam());
         m_core.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
@@ -150,7 +153,7 @@ TEST(DottedAddressTest, PacksLowestFieldFirstAndKnowsAWrappingField)
 
 // Add asks the limit first and the picker only below it: picked units that would pass the limit are
 // all refused with 289; a picked unit already listed is refused with 287 and the others are added.
-TEST_F(WebServerUnitDialogTest, AddKeepsTheLimitAndRefusesDuplicates)
+TEST_P(WebServerUnitDialogTest, AddKeepsTheLimitAndRefusesDuplicates)
 {
     CommunicationPortList list;
     for (int i = 0; i < 8; ++i)
@@ -196,7 +199,7 @@ TEST_F(WebServerUnitDialogTest, AddKeepsTheLimitAndRefusesDuplicates)
 }
 
 // Without an answer from the project database the limit is 0: Add only says so.
-TEST_F(WebServerUnitDialogTest, WithoutALimitAddOnlyRefuses)
+TEST_P(WebServerUnitDialogTest, WithoutALimitAddOnlyRefuses)
 {
     m_limit = -1;
     CommunicationPortList list;
@@ -215,7 +218,7 @@ TEST_F(WebServerUnitDialogTest, WithoutALimitAddOnlyRefuses)
 
 // OK starts from each row's entry: the comment and what the mode does not show are kept. Through a
 // web server unit the rows show the port; otherwise a field above 255 is refused and nothing stored.
-TEST_F(WebServerUnitDialogTest, OkKeepsWhatTheRowsDoNotShowAndRefusesAWrappingField)
+TEST_P(WebServerUnitDialogTest, OkKeepsWhatTheRowsDoNotShowAndRefusesAWrappingField)
 {
     m_portName = "EthernetViaWebServerUnit";
     CommunicationPortList list;
@@ -256,7 +259,7 @@ TEST_F(WebServerUnitDialogTest, OkKeepsWhatTheRowsDoNotShowAndRefusesAWrappingFi
 
 // A first entry with no texts shows its packed words; Replace readdresses the selected row and keeps
 // its IP address; Delete removes the selected rows; the buttons follow the selection.
-TEST_F(WebServerUnitDialogTest, RowsAreShownReplacedAndDeleted)
+TEST_P(WebServerUnitDialogTest, RowsAreShownReplacedAndDeleted)
 {
     CommunicationPortList list;
     auto* bare = new NetworkAddressSetting;
@@ -296,4 +299,5 @@ TEST_F(WebServerUnitDialogTest, RowsAreShownReplacedAndDeleted)
     EXPECT_EQ(std::string(left.m_Comment), "second");
     EXPECT_EQ(left.m_field7[2], DottedAddress::Pack("10.9.9.1"));
 }
+INSTANTIATE_TEST_SUITE_P(EachBuild, WebServerUnitDialogTest, ::testing::Values("Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"));
 } // namespace WebServerUnitDialogTests

@@ -1,8 +1,8 @@
-// The slave stations behind one master address (code 71) of the installed "Seva\SevaDlg.dll", with
-// doubles of the hub (the configuration folder, whose real "VQ.INI" the dialog reads and writes) and
-// of the dialog loader (the unit picker of code 67 filling the list it is given): what each route
-// shows, the slave boxes and their numbers, OK storing the record and the port, and refused OKs and
-// Cancel leaving the record and the file as they were.
+// The slave stations behind one master address (code 71) of the installed "Seva\SevaDlg.dll" and
+// "Lobi\LobiDlg.dll", with doubles of the hub (the configuration folder, whose real "VQ.INI" the dialog
+// reads and writes) and of the dialog loader (the unit picker of code 67 filling the list it is given):
+// what each route shows, the slave boxes and their numbers, OK storing the record and the port, and
+// refused OKs and Cancel leaving the record and the file as they were.
 #include "PartSheetPageFixture.h"
 
 #include <commctrl.h>
@@ -20,12 +20,14 @@
 
 namespace WebServerUnitPortDialogTests
 {
-class WebServerUnitPortDialogTest : public PartSheetPageFixture
+// Run over the Seva build and over the older one, whose dialogs are the same.
+class WebServerUnitPortDialogTest : public PartSheetPageFixture, public ::testing::WithParamInterface<const char*>
 {
 protected:
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
+        UseSeriesLibrary(GetParam());
         m_hub.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
             if (message != WM_HUB_GET_CONFIG_FOLDER)
                 return AnswerHub(message, wParam, lParam);
@@ -100,7 +102,7 @@ protected:
     std::vector<std::pair<std::string, int>> m_units;
 };
 
-TEST_F(WebServerUnitPortDialogTest, EachRouteShowsItsFieldsAndTheMasterAndPortAsStored)
+TEST_P(WebServerUnitPortDialogTest, EachRouteShowsItsFieldsAndTheMasterAndPortAsStored)
 {
     StorePort("2102");
     const struct
@@ -155,7 +157,7 @@ TEST_F(WebServerUnitPortDialogTest, EachRouteShowsItsFieldsAndTheMasterAndPortAs
     EXPECT_EQ(shown, "0");
 }
 
-TEST_F(WebServerUnitPortDialogTest, TheSlaveBoxesShowTheirNumbersAndKeepOkToAtLeastOneSlave)
+TEST_P(WebServerUnitPortDialogTest, TheSlaveBoxesShowTheirNumbersAndKeepOkToAtLeastOneSlave)
 {
     EthernetSetting record = ThroughUnit();
     record.m_SlaveSelected[4] = 1;
@@ -211,7 +213,7 @@ TEST_F(WebServerUnitPortDialogTest, TheSlaveBoxesShowTheirNumbersAndKeepOkToAtLe
     EXPECT_EQ(number, "5");
 }
 
-TEST_F(WebServerUnitPortDialogTest, OkStoresTheSlavesTheMasterAndThePortAndCancelNothing)
+TEST_P(WebServerUnitPortDialogTest, OkStoresTheSlavesTheMasterAndThePortAndCancelNothing)
 {
     StorePort("2102");
     EthernetSetting record = ThroughUnit();
@@ -270,7 +272,7 @@ TEST_F(WebServerUnitPortDialogTest, OkStoresTheSlavesTheMasterAndThePortAndCance
     EXPECT_EQ(StoredPort(), "8080");
 }
 
-TEST_F(WebServerUnitPortDialogTest, ARefusedOkShowsItsMessageFocusesTheFieldAndWritesNothing)
+TEST_P(WebServerUnitPortDialogTest, ARefusedOkShowsItsMessageFocusesTheFieldAndWritesNothing)
 {
     const struct
     {
@@ -328,4 +330,5 @@ TEST_F(WebServerUnitPortDialogTest, ARefusedOkShowsItsMessageFocusesTheFieldAndW
         EXPECT_EQ(StoredPort(), "2102");
     }
 }
+INSTANTIATE_TEST_SUITE_P(EachBuild, WebServerUnitPortDialogTest, ::testing::Values("Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"));
 } // namespace WebServerUnitPortDialogTests

@@ -92,12 +92,14 @@ INT_PTR AnswerFileDialog(CFileDialog& dialog, void* context)
     return IDOK;
 }
 
-class UserProtocolDialogsTest : public UserCommFixture
+// Over the Seva build and over the older one, which builds the dialogs alike.
+class UserProtocolDialogsTest : public UserCommFixture, public ::testing::WithParamInterface<const char*>
 {
 protected:
     void SetUp() override
     {
         UserCommFixture::SetUp();
+        m_series = GetParam();
         s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
         m_serializer = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
         m_serializer470 = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization_470.dll").c_str());
@@ -242,7 +244,7 @@ protected:
 
 // The buttons by command count and selected row: insert and copy need a selection below row 31 and
 // room for one more, delete a command row, OK and Save a command; 32 commands show no empty row.
-TEST_F(UserProtocolDialogsTest, TheSettingsButtonsFollowTheCountAndTheSelectedRow)
+TEST_P(UserProtocolDialogsTest, TheSettingsButtonsFollowTheCountAndTheSelectedRow)
 {
     const struct
     {
@@ -288,7 +290,7 @@ TEST_F(UserProtocolDialogsTest, TheSettingsButtonsFollowTheCountAndTheSelectedRo
 
 // Deleting keeps the row, or moves to the new last row after the last one; the only command leaves row
 // 0, the empty row, selected.
-TEST_F(UserProtocolDialogsTest, DeletingACommandSelectsTheSameRowOrTheNewLastOne)
+TEST_P(UserProtocolDialogsTest, DeletingACommandSelectsTheSameRowOrTheNewLastOne)
 {
     const struct
     {
@@ -320,7 +322,7 @@ TEST_F(UserProtocolDialogsTest, DeletingACommandSelectsTheSameRowOrTheNewLastOne
 
 // OK's checks in order, each with its message and the focus on its field; nothing is taken before all
 // pass. In mode 147 OK writes no file.
-TEST_F(UserProtocolDialogsTest, OkChecksTheNameThenTheValueAndInPageModeWritesNoFile)
+TEST_P(UserProtocolDialogsTest, OkChecksTheNameThenTheValueAndInPageModeWritesNoFile)
 {
     const std::string range = RangeMessage(TXT_MSG_UCOMM_PROTOCOL_VALUE_RANGE, 0, 255);
     const struct
@@ -371,7 +373,7 @@ TEST_F(UserProtocolDialogsTest, OkChecksTheNameThenTheValueAndInPageModeWritesNo
 
 // In the catalogue's mode OK ends only once the protocol manager has written the file; a name that is
 // no file name is refused with message 353 before anything is written.
-TEST_F(UserProtocolDialogsTest, InFilesModeOkEndsOnlyAfterTheFileIsWritten)
+TEST_P(UserProtocolDialogsTest, InFilesModeOkEndsOnlyAfterTheFileIsWritten)
 {
     CommInterfaceSetting refused = Protocol("", 2);
     refused.m_DialogMode = PROTO_EDIT_FILES_ONLY;
@@ -401,7 +403,7 @@ TEST_F(UserProtocolDialogsTest, InFilesModeOkEndsOnlyAfterTheFileIsWritten)
 }
 
 // The spin steps the typed value and never leaves 0 to 255.
-TEST_F(UserProtocolDialogsTest, TheSpinStepsTheValueWithinItsRange)
+TEST_P(UserProtocolDialogsTest, TheSpinStepsTheValueWithinItsRange)
 {
     const struct
     {
@@ -432,7 +434,7 @@ TEST_F(UserProtocolDialogsTest, TheSpinStepsTheValueWithinItsRange)
 }
 
 // An element edited in the data settings dialog and cancelled is put back exactly as it was.
-TEST_F(UserProtocolDialogsTest, ACancelledElementEditRestoresTheElement)
+TEST_P(UserProtocolDialogsTest, ACancelledElementEditRestoresTheElement)
 {
     CommInterfaceSetting protocol = Protocol("P", 1);
     protocol.m_DialogMode = PROTO_EDIT_CHOOSE_ONE;
@@ -462,7 +464,7 @@ TEST_F(UserProtocolDialogsTest, ACancelledElementEditRestoresTheElement)
 
 // The name dialog: a name must be a file name; a file of that name asks whether to overwrite it (the
 // other choice keeps the dialog open); an accepted name gets its file's path.
-TEST_F(UserProtocolDialogsTest, TheNameDialogChecksTheNameAndAsksBeforeOverwriting)
+TEST_P(UserProtocolDialogsTest, TheNameDialogChecksTheNameAndAsksBeforeOverwriting)
 {
     WriteFile(Protocol("Taken", 1), ProtocolFile("Taken"));
     const struct
@@ -510,7 +512,7 @@ TEST_F(UserProtocolDialogsTest, TheNameDialogChecksTheNameAndAsksBeforeOverwriti
 // Import takes each chosen file into the folder under its file name (a file naming another protocol is
 // imported as its file's name), copy writes a second file under the name the name dialog accepts, and
 // export copies the selected protocols' files; the protocol manager keeps what the catalogue marked.
-TEST_F(UserProtocolDialogsTest, ImportCopyAndExportLeaveTheirFilesInTheFolders)
+TEST_P(UserProtocolDialogsTest, ImportCopyAndExportLeaveTheirFilesInTheFolders)
 {
     WriteFile(Protocol("Alpha", 2), ProtocolFile("Alpha"));
     WriteFile(Protocol("Other", 3), m_exportFolder.File("Beta.usr"));
@@ -557,7 +559,7 @@ TEST_F(UserProtocolDialogsTest, ImportCopyAndExportLeaveTheirFilesInTheFolders)
 
 // A file that cannot be read stops the import with message 387: the files chosen after it are not
 // taken, those before it stay; a file the project manager refuses is skipped without a word.
-TEST_F(UserProtocolDialogsTest, AnUnreadableFileStopsTheImportAndKeepsTheFilesBefore)
+TEST_P(UserProtocolDialogsTest, AnUnreadableFileStopsTheImportAndKeepsTheFilesBefore)
 {
     WriteFile(Protocol("First", 1), m_exportFolder.File("First.usr"));
     m_exportFolder.Write("Bad.usr", "this is no protocol file");
@@ -594,7 +596,7 @@ TEST_F(UserProtocolDialogsTest, AnUnreadableFileStopsTheImportAndKeepsTheFilesBe
 // adds the new; deleting the first protocol (here the one just added) selects the new first one, and
 // the manager removes its file too; in mode 85 only picking is offered and every selected protocol is
 // chosen.
-TEST_F(UserProtocolDialogsTest, RenameDeleteAndPickMarkTheTableForTheManager)
+TEST_P(UserProtocolDialogsTest, RenameDeleteAndPickMarkTheTableForTheManager)
 {
     WriteFile(Protocol("Aa", 1), ProtocolFile("Aa"));
     WriteFile(Protocol("Bb", 1), ProtocolFile("Bb"));
@@ -648,7 +650,7 @@ TEST_F(UserProtocolDialogsTest, RenameDeleteAndPickMarkTheTableForTheManager)
 // As a new user would: a protocol made in the catalogue with one command (through the installed
 // command and data settings dialogs), saved, exported, deleted and imported again from the export; the
 // protocol manager then holds it with its command, and its file is back in the folder.
-TEST_F(UserProtocolDialogsTest, AProtocolMadeSavedExportedDeletedAndImportedAgainIsKept)
+TEST_P(UserProtocolDialogsTest, AProtocolMadeSavedExportedDeletedAndImportedAgainIsKept)
 {
     std::vector<std::string> afterNew, afterDelete, afterImport;
     m_driver.Queue([&](CDialog& dialog) {
@@ -709,7 +711,7 @@ TEST_F(UserProtocolDialogsTest, AProtocolMadeSavedExportedDeletedAndImportedAgai
 
 // An element edited in the catalogue marks its protocol changed, except one added in this session,
 // which keeps its added mark: the manager has no file entry of it to change yet.
-TEST_F(UserProtocolDialogsTest, AnElementEditMarksTheProtocolChangedUnlessItIsNew)
+TEST_P(UserProtocolDialogsTest, AnElementEditMarksTheProtocolChangedUnlessItIsNew)
 {
     const struct
     {
@@ -741,4 +743,6 @@ TEST_F(UserProtocolDialogsTest, AnElementEditMarksTheProtocolChangedUnlessItIsNe
         EXPECT_STREQ(static_cast<const TextSubCommand*>(Entry(*command, 0))->m_Text, "EDITED") << c.before;
     }
 }
+INSTANTIATE_TEST_SUITE_P(EachBuild, UserProtocolDialogsTest,
+                         ::testing::Values("Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"));
 } // namespace UserProtocolDialogsTests

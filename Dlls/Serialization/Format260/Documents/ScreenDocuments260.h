@@ -15,6 +15,11 @@ public:
 
     // A popup's byte 9 holds its five flags in the bits 0x01, 0x08, 0x04, 0x02 and 0x10, as 4.10 does.
     const uint8_t* PopupFlagBits() const override;
+    // A base screen's linked-screen table holds any number of whole 8-byte entries.
+    bool ReadsScreenTableOfAnySize() const override { return true; }
+    // An object-table entry's record by the 2.60 kind table (Format260/Records/RecordKinds260.h).
+    CFileRecord* CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3],
+                                     int32_t screenKind) const override;
 
     // The documents of a profile's build over the 2.60 record table, made once.
     template <const FormatProfile& kProfile> static const ScreenDocumentFormat260& Of();

@@ -187,12 +187,16 @@ int CProjectDatFile::ReadProjectFile(ProjectSettingsBundle* bundle, const Format
         return 0;
     ser270::CProjectDatFile image;
     To270Image(image);
+    if (ReadPortBlock(m_fixed, bundle->m_Settings.m_TypedSettings, image) != 1)
+        return 0;
     IndexedNameList& groups = bundle->m_UserAccountSettings.m_Names;
     const int groupsBefore = groups.GetSize();
     image.ToProjectSettings(*bundle, profile);
     groups.Resize(groupsBefore + kSecurityGroups);
     KeepOwnCodes(*bundle);
     ProjectSettings& settings = bundle->m_Settings;
+    NameSerialPorts(settings);
+    UpdatePortList(settings);
     settings.m_FileLength = m_fixed.header.lengthLow;
     settings.m_Opt20 = NormalisedModelThird(m_fixed.header.opt18, m_fixed.header.opt19, m_fixed.header.opt20);
     settings.m_Addr116 = 0;

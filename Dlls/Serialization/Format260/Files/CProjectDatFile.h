@@ -3,7 +3,9 @@
 // than 64 channels, or whose length is not 1400 + 80N, is refused whole. Most of its blocks are format
 // 2.70's in other places, so a read file becomes a 2.70 image whose conversion fills the settings; what
 // 2.60 keeps otherwise (the header word, the model triple, no station block, three security groups) is
-// set after it, and the project database gives the model's panel font.
+// set after it, and the project database gives the model's panel font. The two serial blocks are named
+// as this format names them: the long one at 52 is serial port 1, whose line values the SERIAL1 port
+// takes, the short one at 44 serial port 2; the port list then takes the values just read.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -11,7 +13,9 @@
 #include "CString.h"
 #include "Format260/Files/ProjectFileBlocks260.h"
 
+class ProjectSettings;
 class ProjectSettingsBundle;
+class RecordPointerList;
 struct FormatProfile;
 
 namespace ser270
@@ -40,6 +44,20 @@ public:
     // channel's code through the swap map (0 and 1 exchanged, any other kept), its sampling method and
     // the alarm mode code as they stand.
     void KeepOwnCodes(ProjectSettingsBundle& bundle) const;
+
+    // The port block as the parameter items of the settings' typed-value list, in list order (the
+    // items that fit in its 32 bytes), when the list has entries; else its bytes stay raw. 0 when an
+    // item fails to read.
+    static int ReadPortBlock(const FixedPart& fixed, const RecordPointerList& entries,
+                             ser270::CProjectDatFile& image);
+    // The line values in the members of the port this format's block names: serial port 1 (the long
+    // block) into SERIAL1's, serial port 2 (the short block) into SERIAL2's, where the format-2.70
+    // conversion puts them the other way round.
+    static void NameSerialPorts(ProjectSettings& settings);
+    // Every port of the port list takes what the file gave its kind: the serial ports their line
+    // values, the Ethernet port its three values, the O/I Link port its role and the system baud rate
+    // when the system flag asks for it, the parallel port the printer function.
+    static void UpdatePortList(ProjectSettings& settings);
 
     FixedPart m_fixed;
     std::vector<AlarmChannel> m_channels;

@@ -1,6 +1,8 @@
 #include "Format260/Records/RecordFactory260.h"
 
 #include "Format260/Records/CFigure260FileRecord.h"
+#include "Format260/Records/CTextFigureFileRecord.h"
+#include "Format260/Records/CTimerFileRecord.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Records/Figures/CArcFileRecord.h"
 #include "Records/Figures/CEllipseFigureFileRecord.h"
@@ -15,6 +17,8 @@
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 
 namespace ser260
 {
@@ -46,6 +50,8 @@ ser410::CRecordFactory Rows260()
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon5FileRecord>, MultiPointFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon7FileRecord>, MultiPointFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon8FileRecord>, MultiPointFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CTextFigureFileRecord, TextFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CTimerFileRecord, TimerRecord>());
     return factory;
 }
 } // namespace

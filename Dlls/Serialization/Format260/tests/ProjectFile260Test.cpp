@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "ExpectedBytes.h"
 #include "Format260/Files/ProjectFileRequests260.h"
 #include "SeededMutation.h"
+#include "Records/Communication/CommunicationPortList.h"
+#include "Records/Communication/LinkSetting.h"
 #include "Records/Communication/PortAddressEntry.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettings.h"
@@ -293,10 +296,10 @@ TEST_F(ProjectFile260Test, TheLoadReadsTheFileAndItsAlarmChannelsIntoTheSettings
     EXPECT_EQ(s.m_FileLength, 1400);
     EXPECT_EQ(s.m_Opt24, 7);
     EXPECT_EQ(s.m_Opt30, 0u) << "a flag byte of 0 (the record's default is 1)";
-    EXPECT_EQ(bundle.m_Settings.m_Serial1BaudRate, 9600u) << "the short serial block";
-    EXPECT_EQ(bundle.m_Settings.Serial1Parameter(3), 2u) << "stop-bits code 1";
-    EXPECT_EQ(bundle.m_Settings.Serial1Parameter(4), 2u) << "parity code 2";
-    EXPECT_EQ(bundle.m_Settings.m_Serial2BaudRate, 115200u) << "the serial block with address A";
+    EXPECT_EQ(bundle.m_Settings.m_Serial2BaudRate, 9600u) << "serial port 2, the short block";
+    EXPECT_EQ(bundle.m_Settings.Serial2Parameter(3), 2u) << "stop-bits code 1";
+    EXPECT_EQ(bundle.m_Settings.Serial2Parameter(4), 2u) << "parity code 2";
+    EXPECT_EQ(bundle.m_Settings.m_Serial1BaudRate, 115200u) << "serial port 1, the block with address A";
     EXPECT_EQ(s.m_OlderBinaryFile.m_Serial2Address, addressA);
     EXPECT_EQ(s.m_OlderBinaryFile.m_Serial2Value, 99u);
     for (size_t i = 0; i < 15; ++i)
@@ -404,5 +407,151 @@ TEST_F(ProjectFile260Test, TheTransferHeaderOfAProjectWithoutItsTransferFileIsTh
     EXPECT_STREQ(version, "2.6000");
     ::DeleteFileA(File("Line.prj").c_str());
     EXPECT_EQ(Ask(kTransferProjectInfo, &version, &settings), 0);
+}
+
+// The serial blocks and the port list: serial port 1 (the long block at 52) gives SERIAL1 its six line
+// values, the last its second parity code; serial port 2 (the short block at 44) gives SERIAL2 five; the
+// Ethernet port takes the three values, the parallel port the printer function, and the O/I Link port its
+// role and the system baud rate while the system byte 110 asks for it.
+class PortList260Test : public ProjectFile260Test
+{
+protected:
+    // The serial blocks, the system byte 110 and baud-rate code 111, serial port 1's code 0..15.
+    static std::string PortsFile(uint8_t linkFlag, uint8_t serial1Code)
+    {
+        std::string bytes = ProjectFile("key42");
+        const uint8_t serial2[] = {4, 0, 0, 1, 0, 0x5A};
+        const uint8_t serial1[] = {8, 1, 1, 2, 1, serial1Code};
+        std::memcpy(&bytes[44], serial2, sizeof serial2);
+        std::memcpy(&bytes[52], serial1, sizeof serial1);
+        Put<uint8_t>(bytes, 67, 1); // serial port 1's second parity code
+        Put<uint8_t>(bytes, 110, linkFlag);
+        Put<uint8_t>(bytes, 111, 5); // 19200 baud
+        Put<uint32_t>(bytes, 180, 11);
+        Put<uint32_t>(bytes, 184, 12);
+        Put<uint32_t>(bytes, 188, 13);
+        return bytes;
+    }
+
+    ProjectSettingsBundle Loaded(const std::string& file)
+    {
+        m_folder.Write("Line.prj", file);
+        ProjectSettingsBundle bundle = LoggingProject();
+        bundle.m_Settings.m_ProjectName = "Line";
+        OwnedRecordArray& ports = bundle.m_Settings.PortList();
+        ports.m_Links.AddNew<LinkSetting0>();
+        ports.m_Links.AddNew<LinkSetting1>();
+        ports.m_Links.AddNew<LinkSetting2>();
+        ports.m_Links.AddNew<LinkSetting4>();
+        ports.m_Links.AddNew<LinkSetting5>()->Function() = 16;
+        Ask(WM_SER_SAVE_PROJECT_FILE, nullptr, &bundle);
+        EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, nullptr, &bundle), 1);
+        return bundle;
+    }
+
+    template <class Port> static Port& PortAt(ProjectSettingsBundle& bundle, int index)
+    {
+        return *static_cast<Port*>(bundle.m_Settings.PortList().m_Links[index]);
+    }
+};
+
+TEST_F(PortList260Test, EachPortTakesTheValuesTheFileGivesItsKind)
+{
+    ProjectSettingsBundle bundle = Loaded(PortsFile(1, 3));
+    ProjectSettings& s = bundle.m_Settings;
+    const uint32_t serial1[] = {115200, 8, 2, 2, 1, 1};
+    auto& port1 = PortAt<LinkSetting1>(bundle, 1);
+    const uint32_t port1Values[] = {port1.PortBaudRate(), port1.PortDataBits(), port1.SerialParameter(3),
+                                    port1.SerialParameter(4), port1.SerialParameter(5), port1.SerialParameter(6)};
+    const uint32_t settings1[] = {s.Serial1BaudRate(), s.Serial1DataBits(), s.Serial1Parameter(3),
+                                  s.Serial1Parameter(4), s.Serial1Parameter(5), s.Serial1Parameter(6)};
+    for (size_t n = 0; n < std::size(serial1); ++n)
+    {
+        EXPECT_EQ(port1Values[n], serial1[n]) << "SERIAL1 value " << n + 1;
+        EXPECT_EQ(settings1[n], serial1[n]) << "serial port 1 value " << n + 1;
+    }
+    EXPECT_EQ(s.m_OlderBinaryFile.m_Serial2Code, 3u) << "serial port 1's code stays in its member";
+
+    const uint32_t serial2[] = {9600, 7, 0, 1, 0};
+    auto& port2 = PortAt<LinkSetting2>(bundle, 2);
+    const uint32_t port2Values[] = {port2.PortBaudRate(), port2.PortDataBits(), port2.SerialParameter(3),
+                                    port2.SerialParameter(4), port2.SerialParameter(5)};
+    const uint32_t settings2[] = {s.Serial2BaudRate(), s.Serial2DataBits(), s.Serial2Parameter(3),
+                                  s.Serial2Parameter(4), s.Serial2Parameter(5)};
+    for (size_t n = 0; n < std::size(serial2); ++n)
+    {
+        EXPECT_EQ(port2Values[n], serial2[n]) << "SERIAL2 value " << n + 1;
+        EXPECT_EQ(settings2[n], serial2[n]) << "serial port 2 value " << n + 1;
+    }
+    EXPECT_EQ(s.m_OlderBinaryFile.m_Serial2Byte, 0x5Au) << "serial port 2's own byte";
+
+    auto& ethernet = PortAt<LinkSetting4>(bundle, 3);
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_EQ(ethernet.EthernetValue(number), static_cast<uint32_t>(10 + number)) << number;
+    EXPECT_EQ(PortAt<LinkSetting5>(bundle, 4).Function(), 8) << "the parallel port prints";
+    auto& oiLink = PortAt<LinkSetting0>(bundle, 0);
+    EXPECT_EQ(oiLink.Function(), 4) << "a code other than 0: slave";
+    EXPECT_EQ(oiLink.PortBaudRate(), 19200u);
+    EXPECT_EQ(s.OiLinkBaudRate(), 19200u);
+}
+
+TEST_F(PortList260Test, TheOiLinkPortTakesItsRoleOnlyWhileTheSystemByteAsksForIt)
+{
+    struct Case
+    {
+        uint8_t linkFlag;
+        uint8_t code;
+        int32_t function;
+        uint32_t baudRate;
+    };
+    const LinkSetting0 untouched;
+    const Case cases[] = {
+        {1, 0, 2, 19200},                                           // code 0: master
+        {1, 16, untouched.m_Function, untouched.m_BaudRate},        // a code outside 0..15 reads as -1
+        {0, 3, untouched.m_Function, untouched.m_BaudRate},         // the system byte off
+    };
+    for (const Case& c : cases)
+    {
+        ProjectSettingsBundle bundle = Loaded(PortsFile(c.linkFlag, c.code));
+        auto& oiLink = PortAt<LinkSetting0>(bundle, 0);
+        EXPECT_EQ(oiLink.Function(), c.function) << int(c.linkFlag) << ", " << int(c.code);
+        EXPECT_EQ(oiLink.PortBaudRate(), c.baudRate) << int(c.linkFlag) << ", " << int(c.code);
+    }
+}
+
+// The port block as the parameter items of the settings' typed values, in list order: a text item of
+// its declared width, a value item; an item past the 32 bytes is not read and keeps its entry's value,
+// and the blocks after the port block stay in place. The panel of version 5, 23, 2 takes its network
+// link's address and port from the items of kinds 0 and 3.
+TEST_F(PortList260Test, ThePortBlockIsReadAsTheTypedValuesThatFitInIt)
+{
+    std::string bytes = ProjectFile("key42");
+    std::memcpy(&bytes[200], "TWENTY-EIGHT-CHARACTER-TEXT", 27);
+    Put<uint32_t>(bytes, 228, 0x0900A8C0); // 192.168.0.9
+    std::memcpy(&bytes[248], "STATION8", 8);
+    m_folder.Write("Line.prj", bytes);
+    ProjectSettingsBundle bundle = LoggingProject();
+    bundle.m_Settings.m_ProjectName = "Line";
+    RecordPointerList& values = bundle.m_Settings.m_TypedSettings;
+    values.m_Settings.AddNew<TypedSetting6>()->m_MaxLength = 28;
+    values.m_Settings.AddNew<TypedSetting0>();
+    values.m_Settings.AddNew<TypedSetting3>()->m_Value = 8080;
+    Ask(WM_SER_SAVE_PROJECT_FILE, nullptr, &bundle);
+    ASSERT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, nullptr, &bundle), 1);
+
+    EXPECT_STREQ(static_cast<TypedSetting6*>(values.m_Settings[0])->m_Value, "TWENTY-EIGHT-CHARACTER-TEXT");
+    EXPECT_EQ(static_cast<TypedSetting0*>(values.m_Settings[1])->m_Value, 0x0900A8C0u);
+    EXPECT_EQ(static_cast<TypedSetting3*>(values.m_Settings[2])->m_Value, 8080) << "past the 32 bytes";
+    EXPECT_STREQ(bundle.m_Settings.m_Text124, "STATION8") << "the blocks after it in place";
+
+    // The same file as the panel of version 5, 23, 2.
+    Put<uint8_t>(bytes, 18, 5);
+    Put<uint8_t>(bytes, 19, 23);
+    Put<uint8_t>(bytes, 20, 2);
+    m_folder.Write("Line.prj", bytes);
+    ASSERT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, nullptr, &bundle), 1);
+    const auto* station = static_cast<const NetworkAddressSetting*>(bundle.m_Settings.StationList().m_Entries[0]);
+    EXPECT_STREQ(station->m_IpAddress, "192.168.0.9");
+    EXPECT_EQ(station->m_PortNumber, 8080);
 }
 } // namespace

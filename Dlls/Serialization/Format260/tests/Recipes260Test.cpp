@@ -1,14 +1,17 @@
 // The recipe data files of format 2.60 through the installed Lobi 2.60 library (1054): entry k of block
 // j is the file numbered k + j x 16 + 1; a recipe in use has its file made empty when it is missing and
 // an existing one left byte for byte (the current format saves the data), a deleted one has its file
-// removed, a missing one ignored.
+// removed, a missing one ignored; read back (1055) by block as the later formats read them.
 #include "RecipeFiles410Fixture.h"
 
+#include "ExpectedBytes.h"
 
 namespace
 {
 // This format's number of the recipe block save (the later formats' 1056).
 constexpr UINT kSaveRecipeBlock = 1054;
+// This format's number of the recipe block read (the later formats' 1057).
+constexpr UINT kLoadRecipeBlock = 1055;
 
 class Recipes260Test : public RecipeFiles410Fixture
 {
@@ -56,5 +59,29 @@ TEST_F(Recipes260Test, ABlockOfDeletedEntriesRemovesItsSixteenFiles)
         snprintf(name, sizeof name, "RCP%.4d.dat", k + 1);
         EXPECT_FALSE(Exists(name)) << name;
     }
+}
+
+// The data files of the entries in use give their values; a missing file is passed over; a file shorter
+// than its entry's values fails the request and leaves that entry's values as they were.
+TEST_F(Recipes260Test, RecipeBlocksAreReadBackAndAShortFileIsRefused)
+{
+    m_folder.Write("RCP0001.dat", ExpectedBytes().I16(5).I16(-6).Bytes());
+    m_folder.Write("RCP0017.dat", ExpectedBytes().I32(70000).Bytes());
+    CRecipeSettings settings;
+    settings.m_BlocksInUse = 2;
+    Item(settings, 0, 0, 1, {"0", "0"});
+    Item(settings, 0, 2, 1, {"1"}); // no file
+    Item(settings, 1, 0, 3, {"0"});
+    ASSERT_EQ(Ask(kLoadRecipeBlock, nullptr, &settings), 1);
+    EXPECT_STREQ(settings.m_Blocks[0].m_Items[0].m_Texts[1], "-6");
+    EXPECT_STREQ(settings.m_Blocks[0].m_Items[2].m_Texts[0], "1");
+    EXPECT_STREQ(settings.m_Blocks[1].m_Items[0].m_Texts[0], "70000");
+
+    m_folder.Write("RCP0002.dat", std::string(3, '\x01'));
+    Item(settings, 0, 1, 1, {"8", "9"});
+    EXPECT_EQ(Ask(kLoadRecipeBlock, nullptr, &settings), 0);
+    EXPECT_STREQ(settings.m_Blocks[0].m_Items[1].m_Texts[0], "8");
+    EXPECT_STREQ(settings.m_Blocks[0].m_Items[1].m_Texts[1], "9");
+    EXPECT_EQ(TempFolder::Read(File("RCP0002.dat")), std::string(3, '\x01')) << "nothing written";
 }
 } // namespace

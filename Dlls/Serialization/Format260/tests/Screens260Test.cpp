@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 
 #include "CComponentWnd.h"
@@ -15,28 +16,37 @@
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 #include "Format260/Serializer260Builds.h"
 #include "FormatProfile.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "RecordingWindow.h"
 #include "ScreenEntitiesDouble.h"
+#include "SeededMutation.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
 
 namespace Screens260Test
 {
+// The screen table of the screen itself (3) and one linked screen (7 at 11, 12), and its word.
+std::string TwoScreenTable()
+{
+    ExpectedBytes bytes;
+    bytes.I16(3).U16(0).I16(0).I16(0).I16(7).U16(0).I16(11).I16(12).U32(0);
+    return bytes.Bytes();
+}
+
 // A base screen "MAIN" (colour 5, number 3, 320 by 240, input order 1) as the screen document layout
-// of the format places it: the 52-byte header, the padded title, the figure area, the screen table of
-// the screen itself and one linked screen (7 at 11, 12), the part area, the script list, the object
-// table and the closing block.
+// of the format places it: the 52-byte header, the padded title, the figure area, the screen table, the
+// part area, the script list, the object table and the closing block.
 std::string BaseScreen(const std::string& figures = std::string(), const std::string& parts = std::string(),
-                       const std::string& entries = std::string())
+                       const std::string& entries = std::string(), const std::string& screenTable = TwoScreenTable())
 {
     const uint32_t figure = 60;
     const uint32_t table = figure + static_cast<uint32_t>(figures.size()) + 4;
-    const uint32_t part = table + 16 + 4;
+    const uint32_t part = table + static_cast<uint32_t>(screenTable.size());
     const uint32_t script = part + static_cast<uint32_t>(parts.size());
     const uint32_t scriptEnd = script + 4, index = scriptEnd + 4;
     const uint32_t closing = index + static_cast<uint32_t>(entries.size()) + 4;
@@ -46,15 +56,41 @@ std::string BaseScreen(const std::string& figures = std::string(), const std::st
     bytes.PaddedText("MAIN");
     std::string image = bytes.Bytes() + figures;
     ExpectedBytes rest;
-    rest.U32(0xFFFFFFFF);                                  // the figure area's end and word
-    rest.I16(3).U16(0).I16(0).I16(0).I16(7).U16(0).I16(11).I16(12).U32(0); // the screen table and word
-    image += rest.Bytes() + parts;
+    rest.U32(0xFFFFFFFF); // the figure area's end and word
+    image += rest.Bytes() + screenTable + parts;
     ExpectedBytes tail;
     tail.U32(0xFFFFFFFF).U16(0).U16(0xFFFF); // the script list and the closing word
     image += tail.Bytes() + entries;
     ExpectedBytes closingBlock;
     closingBlock.U32(0).U32(0).U32(0);
     return image + closingBlock.Bytes();
+}
+
+// A library screen "LIB1" (number 4, 640 by 480) in the layout the later formats share with 2.60: the
+// 52-byte header (the version bytes 20 to 22), the title and its 8 further bytes, the figure area, an
+// empty library table and its word, the part area, the script list, the object table and the library's
+// two closing blocks (the used addresses and an empty picture list).
+std::string LibraryScreen(const std::string& figures, const std::string& parts, const std::string& entries)
+{
+    const uint32_t figure = 52 + 8 + 8, table = figure + static_cast<uint32_t>(figures.size()) + 4;
+    const uint32_t part = table + 4, script = part + static_cast<uint32_t>(parts.size());
+    const uint32_t scriptEnd = script + 4, index = scriptEnd + 4;
+    const uint32_t tags = index + static_cast<uint32_t>(entries.size()) + 4, pictureList = tags + 4;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(4).I16(640).I16(480).U8(0).U8(0).I16(1);
+    bytes.U32(figure).U32(table).U8(0x60).U8(0x00).U8(0x02).U8(0);
+    bytes.U32(part).U32(script).U32(scriptEnd).U32(index).U8(0xFF).U8(0xFF).U8(0).U8(0).U32(tags).U32(0);
+    bytes.PaddedText("LIB1").U32(pictureList).U32(pictureList + 4);
+    std::string image = bytes.Bytes() + figures;
+    ExpectedBytes middle;
+    middle.U32(0xFFFFFFFF).U32(0);
+    image += middle.Bytes() + parts;
+    ExpectedBytes tail;
+    tail.U32(0xFFFFFFFF).U16(0).U16(0xFFFF);
+    image += tail.Bytes() + entries;
+    ExpectedBytes closing;
+    closing.U32(0).U32(0).U32(0).U32(0);
+    return image + closing.Bytes();
 }
 
 // A popup screen "AB" (number 2, 200 by 100) whose byte 9 holds the option bits, its title of font 4.
@@ -94,6 +130,19 @@ ExpectedBytes FigureHeader(uint8_t selector)
     bytes.U8(2).U8(selector).U8(3).U8(2).I16(10).I16(20).I16(30).I16(40);
     bytes.U16(0).U8(1).U8(1).U8(4).U8(6).U8(0).U8(8);
     return bytes;
+}
+
+// A timer (kind 58) of the comment: the lead block, a condition of none, its object block, comment,
+// interval block (constant 250) and address.
+std::string Timer(const std::string& comment)
+{
+    ExpectedBytes timer;
+    timer.U8(12).U8(2).U16(0).U32(0).U32(0);
+    timer.U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0);
+    timer.U8(16).U8(58).U16(1).U32(0).PaddedText(comment);
+    timer.U16(5).U8(0).U8(0).U16(250).U16(0);
+    timer.U8(0).U8(0).U8(255).U8(0).U32(0);
+    return timer.Bytes();
 }
 
 // An object-table entry of the category and kind code for a record at the offset.
@@ -201,6 +250,7 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
         {"selector 6 with body byte 7", BaseScreen(noEllipse.Bytes())},
         {"a lamp", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 12, partAt))},
         {"an unknown kind code", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 99, partAt))},
+        {"a multi lamp, which 2.60 does not store", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 32, partAt))},
         {"a part group of two members over none", BaseScreen(std::string(), PartGroup(2))},
         {"a figure group of one member over none", BaseScreen(FigureGroup(1))},
         {"a file cut inside its screen table", BaseScreen().substr(0, 70)},
@@ -372,4 +422,102 @@ TEST_F(Screens260, AMissingScreenFileIsRefusedWithItsMessage)
         EXPECT_EQ(m_boxes.Last().text, "M" + std::to_string(TXT_MSG_SER_FILE_MISSING)) << kind;
         EXPECT_EQ(m_entities.CreatedCount(), 0) << kind;
     }
+}
+
+// A timer (category 2, kind 58) in a group stands at its entry's anchor, 20 dots wide and high.
+TEST_F(Screens260, ATimerOfTheObjectTableBecomesTheEditorsTimer)
+{
+    const uint32_t partAt = 60 + 4 + 20 + 12; // after the screen table and the group marker
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, BaseScreen(std::string(), PartGroup(1) + Timer("Tick"), Entry(2, 58, partAt))), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 1u);
+    auto* loaded = static_cast<TimerRecord*>(m_entities.EditObject(m_entities.m_createdReferences[0]));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->m_TypeCode, 524);
+    EXPECT_EQ(loaded->m_StartPoint, CPoint(10, 20));
+    EXPECT_EQ(loaded->m_EndPoint, CPoint(30, 40));
+    EXPECT_EQ(loaded->m_Comment, CString("Tick"));
+    EXPECT_EQ(loaded->ConstantTime(), 250u);
+    EXPECT_EQ(loaded->m_Trigger.m_ConditionKind, 0u);
+    EXPECT_EQ(m_entities.m_markedGroups.size(), 1u) << "the group is announced";
+}
+
+// 2.60 reads a screen table of any size: its whole 8-byte entries (here eight, more than the later
+// formats' six places), the bytes after the last whole entry skipped; an empty table gives no linked
+// screen.
+TEST_F(Screens260, AScreenTableOfAnySizeIsReadForItsWholeEntries)
+{
+    ExpectedBytes eight;
+    for (int16_t screen = 10; screen < 17; ++screen)
+        eight.I16(screen).U16(0).I16(screen).I16(static_cast<int16_t>(screen + 100));
+    eight.I16(3).U16(0).I16(0).I16(0);
+    eight.U32(0).U8(1).U8(2).U8(3); // the word and three bytes of a part entry
+    ExpectedBytes none;
+    none.U32(0);
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, BaseScreen(std::string(), std::string(), std::string(), eight.Bytes())), 1);
+    ASSERT_EQ(request.LinkedScreens().GetSize(), 7);
+    EXPECT_EQ(request.LinkedScreens()[6]->ScreenNumber(), 16);
+    EXPECT_EQ(request.LinkedScreens()[6]->X(), 16);
+    EXPECT_EQ(request.LinkedScreens()[6]->Y(), 116);
+    EXPECT_EQ(request.OwnIndex(), 7u);
+
+    ScreenFileRequest empty;
+    ASSERT_EQ(Load(empty, BaseScreen(std::string(), std::string(), std::string(), none.Bytes())), 1);
+    EXPECT_EQ(empty.LinkedScreens().GetSize(), 0);
+    EXPECT_STREQ(empty.ScreenName(), "MAIN");
+}
+
+// A library screen reads its own steps (the title's further bytes, the library table, the two closing
+// blocks) around 2.60's figures and parts: a line and a timer become its objects.
+TEST_F(Screens260, ALibraryScreenReadsItsOwnStepsAroundTheFiguresAndParts)
+{
+    ExpectedBytes line = FigureHeader(2);
+    line.I16(1).I16(2).I16(3).I16(4);
+    const uint32_t partAt = 68 + 28 + 4 + 4;
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, LibraryScreen(line.Bytes(), Timer("Lib"), Entry(2, 58, partAt)), 2), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 2u);
+    EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[0])->m_TypeCode, 0);
+    EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[1])->m_TypeCode, 524);
+    EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[1])->m_StartPoint, CPoint(10, 20));
+}
+
+// Damaged copies of a screen of every record kind built (a figure group of a line and a text figure, a
+// part group of a timer whose condition is an expression): each loads whole or is refused, creating
+// nothing, and the file keeps its bytes. A code or text count past the file is refused, not followed.
+TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
+{
+    ExpectedBytes line = FigureHeader(2);
+    line.I16(1).I16(2).I16(3).I16(4);
+    ExpectedBytes text;
+    text.U8(3).U8(0).U16(0).I16(5).I16(6).I16(10).I16(4).I16(7).I16(8).U8(1).U8(2).U8(3).U8(1).U8(1).U8(0);
+    text.U8(1).U8(1).U8(0).U8(0x22).U16(0).U8(0).U8(0).I16(0).U8(1).U8(1).U8(0).U8(0).PaddedText("Hi");
+    const std::string figures = FigureGroup(2) + line.Bytes() + text.Bytes();
+    std::string timer = Timer("Tick");
+    ExpectedBytes expression;
+    expression.U32(4).U32(0).U8(2).U8(0x1A).U16(0).Raw("ABCD").U16(3).U16(0).Raw("D10");
+    timer.replace(12, 12, expression.Bytes());
+    const uint32_t partAt = 60 + static_cast<uint32_t>(figures.size()) + 4 + 20 + 12;
+    const std::string golden = BaseScreen(figures, PartGroup(1) + timer, Entry(2, 58, partAt));
+    ScreenFileRequest whole;
+    ASSERT_EQ(Load(whole, golden), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 3u);
+
+    std::mt19937 random(260);
+    const int refused = RefusedMutants(
+        golden, random, 300, "", [this](const std::string& bytes, const std::string& label)
+        {
+            const size_t created = m_entities.m_createdReferences.size();
+            ScreenFileRequest request;
+            const LRESULT answer = Load(request, bytes);
+            EXPECT_TRUE(answer == 0 || answer == 1) << label;
+            if (answer == 0)
+            {
+                EXPECT_EQ(m_entities.m_createdReferences.size(), created) << label;
+            }
+            EXPECT_EQ(TempFolder::Read(m_folder.File("S0003.scr")), bytes) << label;
+            return answer;
+        });
+    EXPECT_GT(refused, 0);
 }

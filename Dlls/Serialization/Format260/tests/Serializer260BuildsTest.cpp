@@ -8,7 +8,9 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format260/Files/AnswerOnlyRequests260.h"
+#include "Format260/Files/DesignFileRequests260.h"
 #include "Format260/Files/ProjectFileRequests260.h"
+#include "Format260/Files/ScriptFileRequests260.h"
 #include "Format260/Serializer260Builds.h"
 #include "Format270/Serializer270Builds.h"
 #include "FormatProfile.h"
@@ -20,6 +22,7 @@
 #include "Service/CSerializerWnd.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
+#include "SideFiles/MessageFilesLayout.h"
 #include "SideFiles/ScreensFile.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -61,12 +64,12 @@ const NumberRow kNumbers[] = {
     {1028, WM_SER_LEAVE_LIBRARY_SCREEN, Row::As270},
     {1029, WM_SER_WRITE_FONT_DOWNLOAD_FILE, Row::As270},
     {1030, WM_SER_LOAD_SCREEN_QUIET, Row::As270},
-    {1031, WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, Row::ToCome},
+    {1031, WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, Row::As270},
     {1033, WM_SER_SAVE_PICTURE_LIBRARY, Row::As270},
-    {1034, WM_SER_SAVE_REPRESENTATION_DATA, Row::ToCome},
+    {1034, WM_SER_SAVE_REPRESENTATION_DATA, Row::Own},
     {1035, WM_SER_LOAD_PICTURE_LIBRARY, Row::As270},
-    {1036, WM_SER_LOAD_MESSAGE_FILE, Row::ToCome},
-    {1037, WM_SER_SAVE_MESSAGE_FILE, Row::ToCome},
+    {1036, WM_SER_LOAD_MESSAGE_FILE, Row::As270},
+    {1037, WM_SER_SAVE_MESSAGE_FILE, Row::As270},
     {1038, WM_SER_SAVE_PROJECT_FILE, Row::Own},
     {1039, WM_SER_LOAD_PROJECT_FILE, Row::Own},
     {1040, WM_SER_SAVE_SCREENS_FILE, Row::As270},
@@ -78,7 +81,7 @@ const NumberRow kNumbers[] = {
     {1046, WM_SER_IMPORT_PROJECT_SETTINGS_CSV, Row::As270},
     {1047, WM_SER_EXPORT_PROJECT_SETTINGS_CSV, Row::Done},
     {1048, WM_SER_READ_PROJECT_SUMMARY, Row::Own},
-    {1049, WM_SER_LOAD_REPRESENTATION_DATA, Row::ToCome},
+    {1049, WM_SER_LOAD_REPRESENTATION_DATA, Row::As270},
     {1050, WM_SER_SAVE_RECIPE_LIST, Row::Done},
     {1051, WM_SER_LOAD_RECIPE_LIST, Row::As270},
     {1052, WM_SER_SAVE_RECIPE_FILE, Row::NoRecipe},
@@ -90,9 +93,9 @@ const NumberRow kNumbers[] = {
     {1058, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, Row::ToCome},
     {1059, WM_SER_EXPORT_CSV_FILE, Row::Done},
     {1060, WM_SER_IMPORT_CSV_FILE, Row::As270},
-    {1061, WM_SER_LOAD_SCRIPT_FILE, Row::ToCome},
-    {1062, WM_SER_SAVE_SCRIPT_FILE, Row::ToCome},
-    {1063, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, Row::ToCome},
+    {1061, WM_SER_LOAD_SCRIPT_FILE, Row::Own},
+    {1062, WM_SER_SAVE_SCRIPT_FILE, Row::As270},
+    {1063, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, Row::As270},
     {1064, WM_SER_LOAD_TEXT_FILE, Row::As270},
     {1065, WM_SER_SAVE_TEXT_FILE, Row::As270},
     {1066, WM_SER_SAVE_PROJECT_SECTIONS, Row::As270},
@@ -120,6 +123,7 @@ TEST(Serializer260Builds, EverySeriesAnswersTheFortySevenNumbersFrom1025To1072Bu
         EXPECT_EQ(row.profile->layouts.fontImage, &CFontDownloadFile::kLayout260) << row.series;
         EXPECT_EQ(row.profile->layouts.screensFile, &ScreensFile::kLayout260) << row.series;
         EXPECT_EQ(row.profile->layouts.deviceFiles, &DeviceTagFiles::kFormat260) << row.series;
+        EXPECT_EQ(row.profile->layouts.messageFiles, &kMessageFiles260) << row.series;
     }
     EXPECT_EQ(&ser260::Lobi260Build(), &ser260::kLobi260Profile.Requests());
 }
@@ -131,7 +135,9 @@ TEST(Serializer260Builds, EachNumberTakesThe270RowOfItsJobOrItsOwn)
     const std::map<UINT, SerializerWorker> kOwnWorkers = {{1038, &ser260::SaveProjectFile},
                                                           {1039, &ser260::LoadProjectFile},
                                                           {1042, &ser260::ReadProjectSettings},
-                                                          {1048, &ser260::ReadProjectSummary}};
+                                                          {1048, &ser260::ReadProjectSummary},
+                                                          {1034, &ser260::SaveDesignFile},
+                                                          {1061, &ser260::LoadScriptFile}};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kLobi270Profile.Requests());
     for (const SeriesBuild& build : kBuilds)
     {

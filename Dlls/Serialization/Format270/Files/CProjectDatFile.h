@@ -8,17 +8,21 @@
 #include <cstdint>
 #include <vector>
 
+#include "CDWordArray.h"
 #include "CString.h"
 #include "Format270/Files/ProjectFileBlocks270.h"
 #include "Records/Settings/CParamItemBlock.h"
 
 class CArchive;
 class CCrossRefRegistry;
+class CCsvFile;
 class CellTableSetting;
 class LogSettingsTable;
 class ProjectSettings;
 class ProjectSettingsBundle;
+class TextCsvExchange;
 struct FormatProfile;
+struct SettingsTableFormat;
 struct SerializerSeries;
 
 namespace ser270
@@ -88,6 +92,16 @@ public:
     static int WriteSerialCounters(const ProjectSettingsBundle& bundle, const int32_t* counters,
                                    const FormatProfile& profile);
 
+    // The project settings table from its fifth line on, six blocks of address pairs a line: the
+    // project's addresses, the alarm log with its blocks or channels, the device logs, the recipe list
+    // block, the project trigger and the message block (the last three as the later formats keep
+    // them). Written from the request's records, or read back into them: 1, or 0 at the first block
+    // that fails. The handles a reading registers anew stay in m_registeredHandles.
+    int WriteSettingsTable(const FormatProfile& profile, TextCsvExchange& request, CCsvFile& file);
+    int ReadSettingsTable(const FormatProfile& profile, TextCsvExchange& request, CCsvFile& file);
+    // This format's table: four block titles and the six blocks.
+    static const SettingsTableFormat kSettingsTable;
+
     // the stored blocks, in file order
     ProjectFileHeader m_header;
     SystemBlock m_system;
@@ -118,8 +132,15 @@ public:
     // The expansion area as the settings' expansion units, when they list any; else the raw bytes.
     CParamItemBlock m_units;
     bool m_usesUnits = false;
+    CDWordArray m_registeredHandles; // by a settings table's reading
 
 private:
+    static int WriteAddressBlock(ProjectSettings& settings, CCsvFile& file);
+    int ReadAddressBlock(ProjectSettings& settings, CCsvFile& file);
+    static int WriteAlarmLogBlock(ProjectSettingsBundle& bundle, CCsvFile& file);
+    int ReadAlarmLogBlock(ProjectSettingsBundle& bundle, CCsvFile& file);
+    static int WriteDeviceLogBlock(LogSettingsTable& logs, CCsvFile& file);
+    int ReadDeviceLogBlock(LogSettingsTable& logs, CCsvFile& file);
     void ResetImage();
     void SerializeFixedPart(CArchive& ar);
     void SerializeAlarmLogBlocks(CArchive& ar);

@@ -1,6 +1,8 @@
 #include "Format270/Files/PictureFileRequests270.h"
 
+#include "Format410/Files/CrossReferenceRebuild410.h"
 #include "Format410/Files/PictureFileRequests.h"
+#include "Records/Values/CPictureLibraryList.h"
 #include "Service/CProjectFilesRebuilder.h"
 
 namespace ser270
@@ -21,9 +23,14 @@ LRESULT LoadPictureLibrary(CSerializerWnd& window, WPARAM, LPARAM lParam)
     return ser410::LoadPictureLibraryIn(kPictureFiles270, window, lParam);
 }
 
-LRESULT RebuildPictureStep(const FormatProfile&, const CString& folder, const CString&,
+// The pictures come back to the picture manager from the packed copy, so that a conversion of the
+// project carries them; "Picture.dat" keeps its own libraries.
+LRESULT RebuildPictureStep(const FormatProfile&, const CString& folder, const CString& projectName,
                            CCrossRefRegistry& collector)
 {
+    CPictureLibraryList restored;
+    if (ser410::RestorePackedPictures(kPictureFiles270, folder, projectName, restored) != 1)
+        return 0;
     return CProjectFilesRebuilder::RewritePictureUses(folder, collector, kPictureFiles270.dat);
 }
 } // namespace ser270

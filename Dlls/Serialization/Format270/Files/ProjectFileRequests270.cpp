@@ -8,6 +8,7 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Service/CSerializerWnd.h"
 #include "Service/ProjectLoadRequest.h"
+#include "SettingsTable/SettingsTableFormat.h"
 
 namespace ser270
 {
@@ -40,5 +41,15 @@ LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
     return ProjectLoadRequest::Run(window.Profile(), 0, BundleOf(lParam),
                                    [&](ProjectSettingsBundle& bundle)
                                    { return worker->ReadSettingsFile(&bundle, window.Profile()); });
+}
+
+LRESULT ExportSettingsTable(CSerializerWnd& window, WPARAM wParam, LPARAM)
+{
+    return window.ExportSettingsTable(wParam, CProjectDatFile::kSettingsTable);
+}
+
+LRESULT ImportSettingsTable(CSerializerWnd& window, WPARAM wParam, LPARAM)
+{
+    return window.ImportSettingsTable(wParam, CProjectDatFile::kSettingsTable);
 }
 } // namespace ser270

@@ -5,6 +5,7 @@
 #include "CCrossRefRegistry.h"
 #include "Format270/Records/CalendarDisplayBlock270.h"
 #include "Format410/Records/TextPartSteps.h"
+#include "FormatProfile.h"
 #include "Records/InputsAndDisplays/CalendarComponents.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
@@ -48,31 +49,36 @@ void CCalendarFileRecord::ExchangeDisplay(CArchive& ar)
         m_Display.m_First[i] = {block.m_Components[i]};
 }
 
-uint32_t CCalendarFileRecord::GetRecordSize() const
+bool CCalendarFileRecord::StoresLevels() const
 {
-    const bool keepsGroup = Profile().recordFields.securityLevels;
-    const uint32_t levels = !keepsGroup ? 0 : sizeof m_Security + (KeepsLibraryGroupNumbers() ? sizeof m_LibraryLevel : 0);
-    return sizeof(PartFamilyHeader) + ser410::TextPartSteps::kExtendedHeadTail + sizeof m_Head +
-           TextAreaSize(m_ObjectName) + PaddedSize(m_ObjectComment) + sizeof(CalendarDisplayBlock270) +
-           sizeof m_ClockAddress + sizeof m_Design + 4u * (m_Design.m_CountB + m_Design.m_CountA) + levels;
+    return Profile().recordFields.securityLevels;
 }
 
 void CCalendarFileRecord::ExchangeLevels(CArchive& ar)
 {
-    if (Profile().recordFields.securityLevels)
-        ser330::CCalendarFileRecord::ExchangeLevels(ar);
+    if (StoresLevels())
+        ::CCalendarFileRecord::ExchangeLevels(ar);
 }
 
 void CCalendarFileRecord::SetLevelPair(int32_t unused, int32_t level)
 {
-    if (Profile().recordFields.securityLevels)
-        ser330::CCalendarFileRecord::SetLevelPair(unused, level);
+    if (StoresLevels())
+        ::CCalendarFileRecord::SetLevelPair(unused, level);
 }
 
 void CCalendarFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
-    if (Profile().recordFields.securityLevels)
-        ser330::CCalendarFileRecord::GetLevelPair(editorRecord);
+    if (StoresLevels())
+        ::CCalendarFileRecord::GetLevelPair(editorRecord);
+}
+
+uint32_t CCalendarFileRecord::GetRecordSize() const
+{
+    const uint32_t levels =
+        StoresLevels() ? sizeof m_Security + (KeepsLibraryGroupNumbers() ? sizeof m_LibraryLevel : 0) : 0;
+    return sizeof(PartFamilyHeader) + ser410::TextPartSteps::kExtendedHeadTail + sizeof m_Head +
+           TextAreaSize(m_ObjectName) + PaddedSize(m_ObjectComment) + sizeof(CalendarDisplayBlock270) +
+           sizeof m_ClockAddress + sizeof m_Design + 4u * (m_Design.m_CountB + m_Design.m_CountA) + levels;
 }
 
 void CCalendarFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t position)
@@ -120,7 +126,8 @@ void CCalendarFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
                      held.SecondSetValue(kSecondItem));
 }
 
-// The address is used only by a calendar without a design; the corner is tested in every case.
+// The address is used only by a calendar without a design; the corner is tested in every case; a stored
+// security byte is a use of its group.
 BOOL CCalendarFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
     ForwardAddress(registry, m_ClockAddress);
@@ -128,7 +135,7 @@ BOOL CCalendarFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
                       registry.m_ScreenSummary);
     if (m_Display.m_DisplayMode == kNoDesignMode)
         CollectAddressRange(m_ClockAddress, kWrittenAddress, registry, 1);
-    if (m_Security.m_Level != 0)
+    if (StoresLevels() && m_Security.m_Level != 0)
         registry.ForwardSecurityReference({static_cast<int16_t>(m_Security.m_Level), CString(), m_ObjectName});
     return TRUE;
 }

@@ -2,10 +2,10 @@
 // comment flag in 32 bits (the profile's revision 0), behind the 24-byte head of the extended parts in
 // place of the part header and the display condition, with its display block in 28 bytes: one packed
 // decimal byte a component (1 to 99; 0 and any other value stored as 0), no seconds, no component
-// addresses and no second setting, and no level after the design (the profile's securityLevels: a format
-// whose parts keep groups has the later formats' group block there, 2.90). A load
-// leaves the editor's fields 2.70 has no room for as they were. Its general row holds the calendar's
-// address alone; the address is used in the summary only for a calendar without a design.
+// addresses and no second setting. The level blocks after the design are stored only where the
+// profile's securityLevels asks for them (formats 3.10 and 2.90; not 2.70). A load leaves the editor's fields the
+// format has no room for as they were. Its general row holds the calendar's address alone; the address
+// is used in the summary only for a calendar without a design.
 #pragma once
 #include "Format330/Records/CCalendarFileRecord.h"
 
@@ -33,6 +33,7 @@ protected:
     bool RowHoldsConditionAndComponents() const override { return false; }
 
 private:
+    bool StoresLevels() const;
     void ComponentsFromEditor(CalendarRecord& calendar);
 };
 } // namespace ser270

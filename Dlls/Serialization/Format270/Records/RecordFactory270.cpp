@@ -8,6 +8,8 @@
 #include "Format270/Records/CChrInputFileRecord.h"
 #include "Format270/Records/CLampFileRecord.h"
 #include "Format270/Records/CMessageDisplayFileRecord.h"
+#include "Format270/Records/CNumDisplayFileRecord.h"
+#include "Format270/Records/CNumInputFileRecord.h"
 #include "Format270/Records/CPictureDisplayFileRecord.h"
 #include "Format270/Records/CTextFigureFileRecord.h"
 #include "Format330/Records/CBitCommandFileRecord.h"
@@ -34,6 +36,8 @@
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
@@ -81,6 +85,8 @@ ser410::CRecordFactory Rows270()
     factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CCalendarFileRecord, CalendarRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>());
     // The graphic displays and design parts: their 2.70 bytes are their 3.30 bytes (the pie chart's its
     // 4.10 bytes) without the security levels, which the profile leaves out, and with the profile's
     // revisions in their heads; the picture display checks its offsets against its count.

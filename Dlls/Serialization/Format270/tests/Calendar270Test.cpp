@@ -1,15 +1,14 @@
 // The format-2.70 calendar against its layout: stored from the editor's record on every screen kind with
 // the bytes its tables give (no level, no seconds, no second setting), loaded back byte for byte and given
-// back to the editor; the two-text item's lengths; the packed components; the display kinds read back;
-// counts beyond their tables and streams cut short failing the load; the cross references and the rows.
+// back to the editor; the display kinds read back; and the cases of every format of the record
+// (CalendarRecordCases.h) over the 2.70 profile.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "CCrossRefRegistry.h"
-#include "CsvRowRoundTrip410.h"
+#include "CalendarRecordCases.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "DisplayGoldens270Inputs.h"
@@ -31,7 +30,7 @@ using PartRecords270::Store;
 constexpr int kLibrary = 2;
 constexpr int32_t kCalendarKind = 520;
 constexpr int kYear = 0, kMonth = 1, kDay = 2, kWeekday = 3, kMinute = 5, kSecond = 6;
-constexpr size_t kItemAt = 24, kDisplayAt = kItemAt + 20, kSizeBlockAt = kDisplayAt + 28 + 8;
+constexpr size_t kDisplayAt = 24 + 20;
 
 class Calendar270 : public ::testing::Test
 {
@@ -98,44 +97,6 @@ TEST_F(Calendar270, StoresItsLayoutOnEveryScreenKindAndLoadsBackByteForByte)
     }
 }
 
-// Both texts empty give an item of 2 bytes, 1 to 4 characters 6, 5 to 8 characters 10.
-TEST_F(Calendar270, TheTwoTextItemEndsTheHeadOnAFourByteBoundary)
-{
-    const struct
-    {
-        const char* name;
-        uint8_t itemLength;
-    } cases[] = {{"", 16}, {"A", 20}, {"Cale", 20}, {"Calen", 24}, {"Calendar", 24}};
-    for (const auto& c : cases)
-    {
-        m_calendar.NameText() = c.name;
-        const std::string bytes = Saved(0, m_calendar);
-        EXPECT_EQ(c.itemLength, static_cast<uint8_t>(bytes[kItemAt])) << c.name;
-        EXPECT_EQ(c.itemLength + 58u - 10 + 24 + 12, bytes.size()) << c.name;
-        EXPECT_EQ(CString(c.name), static_cast<CPartFileRecord&>(*Loaded(0, bytes)).m_ObjectName) << c.name;
-    }
-}
-
-// Values 1 to 99 are stored as two-digit packed decimals, 0 and anything above 99 as 0.
-TEST_F(Calendar270, ComponentsAreStoredAsTwoDigitPackedDecimals)
-{
-    const struct
-    {
-        uint32_t year;
-        uint8_t stored;
-        uint32_t readBack;
-    } cases[] = {{9, 0x09, 9}, {45, 0x45, 45}, {99, 0x99, 99}, {100, 0, 0}, {2009, 0, 0}, {0, 0, 0}};
-    for (const auto& c : cases)
-    {
-        m_calendar.SetItem(kYear, 1, c.year, 0);
-        const std::string bytes = Saved(0, m_calendar);
-        EXPECT_EQ(c.stored, static_cast<uint8_t>(bytes[kDisplayAt + 22])) << c.year;
-        CalendarRecord back;
-        Loaded(0, bytes)->ToEditorObject(back);
-        EXPECT_EQ(c.readBack, back.FirstSetValue(kYear)) << c.year;
-    }
-}
-
 // No component and display code 0 read back as kind 0, the minute switched on as kind 2; display code 2
 // reads back as kind 1 without a design and with the format the editor's record held.
 TEST_F(Calendar270, TheDisplayKindComesFromTheCodeAndTheSwitches)
@@ -168,55 +129,9 @@ TEST_F(Calendar270, TheDisplayKindComesFromTheCodeAndTheSwitches)
     EXPECT_EQ(1u, noDesign.Content());
 }
 
-TEST_F(Calendar270, CountsBeyondTheirTablesAndCutStreamsFailTheLoad)
-{
-    const std::string golden = CalendarGolden();
-    PartRecords270::ExpectLoadsRefused(kCalendarKind, golden,
-                                       {{"21 design items", Patched(golden, kSizeBlockAt + 10, 21)},
-                                        {"3 design items of 2", Patched(golden, kSizeBlockAt + 10, 3)}});
-}
 
-// The address is an entry of the list in every case; it is used in the summary only by a calendar
-// without a design, whose device 0 counts it as a part without an address.
-TEST_F(Calendar270, TheAddressIsUsedOnlyWithoutADesign)
-{
-    const struct
-    {
-        uint8_t displayCode;
-        uint8_t device;
-        uint32_t used;
-        uint32_t withoutAddress;
-    } cases[] = {{1, 1, 0, 0}, {2, 1, 1, 0}, {2, 0, 0, 1}};
-    for (const auto& c : cases)
-    {
-        std::string bytes = Patched(CalendarGolden(), kDisplayAt, c.displayCode);
-        bytes[kDisplayAt + 28] = static_cast<char>(c.device);
-        std::unique_ptr<CFileRecord> loaded = Loaded(0, bytes);
-        CCrossRefRegistry registry;
-        registry.m_ScreenSummary.ScreenWidth() = 320;
-        registry.m_ScreenSummary.ScreenHeight() = 240;
-        ASSERT_TRUE(loaded->AddCrossReferences(0, registry));
-        EXPECT_EQ(c.used, registry.m_ScreenSummary.m_SecondAddresses.GetCount()) << int(c.displayCode);
-        EXPECT_EQ(c.withoutAddress, registry.m_ScreenSummary.AddressProblemCount()) << int(c.displayCode);
-        EXPECT_TRUE(registry.SecurityUses().empty());
-    }
-}
-
-// The general row holds the address alone (none for kind 0); the design row an empty design title for a
-// calendar without a design.
-TEST_F(Calendar270, EveryRowReadsBackUnchanged)
-{
-    for (int colour = 0; colour < 256; ++colour)
-        m_services.m_colourTexts[colour].Format("%03d", colour);
-    m_services.m_screenSizes[m_calendar.m_OwnerKey] = POINT{320, 240};
-    std::unique_ptr<CFileRecord> record = PartRecords270::Make(kCalendarKind, 0);
-    for (uint32_t kind : {0u, 1u, 2u})
-    {
-        m_calendar.AddressMode() = kind;
-        const std::vector<std::string> rows =
-            CsvRowRoundTrip410::RowsReadBackAsWritten(*record, m_calendar, m_calendar);
-        EXPECT_EQ(kind != 0, rows[0].find("D500") != std::string::npos) << rows[0];
-        EXPECT_EQ(std::string::npos, rows[0].find("T20073")) << rows[0];
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Format270, CalendarRecordCases,
+                         ::testing::Values(CalendarFormat{"Format270", &ser270::kCimo270Profile,
+                                                          [] { return CalendarGolden(); }, 0}),
+                         [](const ::testing::TestParamInfo<CalendarFormat>& info) { return info.param.name; });
 } // namespace

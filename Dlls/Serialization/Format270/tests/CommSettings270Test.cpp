@@ -10,9 +10,16 @@
 #include <string>
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
 #include "Goldens270.h"
+#include "Records/Communication/CommInterfaceSetting.h"
+#include "Records/Communication/SubCommand.h"
+#include "Records/Communication/UserCommSetting.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SeededMutation.h"
+#include "UserCommDatabaseAnswers.h"
+#include "UserProtocolBodies.h"
 
 namespace
 {
@@ -154,5 +161,182 @@ TEST_F(CommSettings270Test, AWriteThatFailsAnswersOneAndWritesNothing)
     settings.m_ProjectFolder = Folder() + "missing\\";
     EXPECT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
     EXPECT_EQ(::GetFileAttributesA(File("missing\\PRJ.vqc").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The panel of these tests offers the interface type 16: the file then holds one interface record after
+// the printer record, in the form of the format's template files (the index of the commands, the
+// header of its length and a 32-bit value, the padded name, the command bodies).
+class CommInterfaceRecords270Test : public CommSettings270Test
+{
+protected:
+    CommInterfaceRecords270Test()
+    {
+        m_database.SetScript(&UserCommDatabaseAnswers::Answer);
+    }
+
+    // The golden file's project, whose USB port (kind 5) serves type 16 with the interface "Link" of
+    // value 7 and one command: the text "AB", then a read of 3 items of 2 bytes from D100.
+    ProjectSettings LinkProject()
+    {
+        m_folder.Write("PRJ.vqc", Golden());
+        ProjectSettings settings = CommProject();
+        EXPECT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+        settings.m_PortEntries[5].m_Use = 16;
+        auto protocol = std::make_unique<CommInterfaceSetting>();
+        protocol->m_ProtocolName = "Link";
+        protocol->m_ProtocolValue = 7;
+        auto command = std::make_unique<UserCommSetting>();
+        command->m_CommandValue1 = 0x11;
+        command->m_CommandValue2 = 0x22;
+        auto text = std::make_unique<TextSubCommand>();
+        text->m_Text = "AB";
+        command->m_SubCommands.Add(TakeOwnership(text.release()));
+        auto data = std::make_unique<DeviceDataSubCommand>();
+        data->m_ItemWidth = 2;
+        data->m_ItemCount = 3;
+        data->m_DataAddress = m_d100;
+        data->m_VariableLength = 1;
+        data->m_LengthSource = 1; // not stored in this format
+        command->m_SubCommands.Add(TakeOwnership(data.release()));
+        protocol->m_UserComms.Add(TakeOwnership(command.release()));
+        settings.m_CommInterfaces.m_Interfaces.Add(std::move(protocol));
+        return settings;
+    }
+    ProjectSettings ProjectWithOneInterface(const char* name) const
+    {
+        ProjectSettings settings = CommProject();
+        auto protocol = std::make_unique<CommInterfaceSetting>();
+        protocol->m_ProtocolName = name;
+        settings.m_CommInterfaces.m_Interfaces.Add(std::move(protocol));
+        return settings;
+    }
+    static const CommInterfaceSetting& Interface(const ProjectSettings& settings)
+    {
+        return *static_cast<const CommInterfaceSetting*>(settings.m_CommInterfaces.m_Interfaces[0]);
+    }
+
+    DeviceManagerDouble m_devices{m_process};
+    const uint32_t m_d100 = m_devices.Add(3, 1, 0x1234, 255, "D100");
+};
+
+// The interface record of LinkProject, from the layout tables: one command head, the header, the name;
+// the body's two unknown command addresses, its frame summary (the two values, the data total 2 + 2 x 3,
+// the flags of a text first and of a variable length, the first byte "A"), the default condition, the
+// text item (type 0, variant 0, its size 12, length 2, a reserved word, the padded text), the device
+// data item in 24 bytes (type 3, format code 0, width 2, flag bit 0 alone, count 3, three zero bytes,
+// D100 and the unknown second address), the end marker and the empty name.
+std::string LinkRecord()
+{
+    const std::string noAddress = UserProtocolBodies::NoAddress();
+    const std::string d100 = ExpectedBytes().U8(3).U8(1).U8(255).U8(0).U32(0x1234).Bytes();
+    const std::string body = ExpectedBytes()
+                                 .Raw(noAddress)
+                                 .Raw(noAddress)
+                                 .U8(0x11)
+                                 .U8(0x22)
+                                 .U16(8)
+                                 .U8(0x01 | 0x08)
+                                 .U8('A')
+                                 .U8(0)
+                                 .U8(0)
+                                 .Raw(UserProtocolBodies::DefaultCondition())
+                                 .U8(0)
+                                 .U8(0)
+                                 .U16(12)
+                                 .U16(2)
+                                 .U16(0)
+                                 .PaddedText("AB")
+                                 .U8(3)
+                                 .U8(0)
+                                 .U8(2)
+                                 .U8(0x01)
+                                 .U8(3)
+                                 .Raw(std::string(3, '\0'))
+                                 .Raw(d100)
+                                 .Raw(noAddress)
+                                 .I32(-1)
+                                 .U32(0)
+                                 .Bytes();
+    return ExpectedBytes()
+        .U32(4 + 8)
+        .U16(1)
+        .I16(0)
+        .U32(0)
+        .U32(8 + 8)
+        .U32(7)
+        .PaddedText("Link")
+        .Raw(body)
+        .Bytes();
+}
+
+// The golden file whose USB entry serves type 16 from the record after the printer record.
+std::string GoldenWithLinkRecord()
+{
+    std::string file = Golden();
+    file.replace(4 + 4 * 12, 12, Entry(5, 16, 1, 108, golden270::kCommPrinter + 8));
+    return file + LinkRecord();
+}
+
+TEST_F(CommInterfaceRecords270Test, TheInterfaceRecordIsSavedAfterTheFixedRecordsAndReadsBackWhole)
+{
+    ProjectSettings settings = LinkProject();
+    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+    ASSERT_EQ(TempFolder::Read(Path()), GoldenWithLinkRecord());
+
+    ProjectSettings read = ProjectWithOneInterface("Old");
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &read), 1);
+    EXPECT_EQ(read.m_PortEntries[5].m_Use, 16);
+    const CommInterfaceSetting& link = Interface(read);
+    EXPECT_STREQ(link.m_ProtocolName, "Link");
+    EXPECT_EQ(link.m_ProtocolValue, 7);
+    EXPECT_STREQ(link.m_VersionText, "2.8000");
+    ASSERT_EQ(link.m_UserComms.GetSize(), 1);
+    const auto& command = *static_cast<const UserCommSetting*>(link.m_UserComms[0]);
+    EXPECT_EQ(command.m_CommandValue1, 0x11);
+    EXPECT_EQ(command.m_CommandValue2, 0x22);
+    ASSERT_EQ(command.m_SubCommands.GetSize(), 2);
+    const auto& text = *static_cast<const SubCommand*>(command.m_SubCommands[0]);
+    ASSERT_EQ(text.m_Kind, 0);
+    EXPECT_STREQ(static_cast<const TextSubCommand&>(text).m_Text, "AB");
+    const auto& item = *static_cast<const SubCommand*>(command.m_SubCommands[1]);
+    ASSERT_EQ(item.m_Kind, 2);
+    const auto& data = static_cast<const DeviceDataSubCommand&>(item);
+    EXPECT_EQ(data.m_ItemWidth, 2);
+    EXPECT_EQ(data.m_ItemCount, 3);
+    EXPECT_EQ(data.m_VariableLength, 1u);
+    EXPECT_EQ(data.m_LengthSource, 0u) << "this format keeps no length address";
+    EXPECT_EQ(data.m_DataAddress, m_d100) << "D100 registered again";
+
+    ::DeleteFileA(Path().c_str());
+    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &read), 1);
+    EXPECT_EQ(TempFolder::Read(Path()), GoldenWithLinkRecord()) << "saved again, the same bytes";
+}
+
+// A file that a save without interface records wrote ends after the printer record: it still reads,
+// the project's interface as it was.
+TEST_F(CommInterfaceRecords270Test, AFileEndingAfterTheFixedRecordsReadsWithTheInterfaceUnchanged)
+{
+    m_folder.Write("PRJ.vqc", Golden());
+    ProjectSettings settings = ProjectWithOneInterface("Kept");
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+    EXPECT_STREQ(Interface(settings).m_ProtocolName, "Kept");
+    EXPECT_EQ(settings.m_PortEntries[1].PortValue(1), 19200);
+}
+
+TEST_F(CommInterfaceRecords270Test, AnInterfaceRecordCutShortIsRefusedWithTheSettingsUnchanged)
+{
+    const std::string golden = GoldenWithLinkRecord();
+    const size_t fixedEnd = Golden().size();
+    for (size_t cut : {fixedEnd + 2, fixedEnd + 20, golden.size() - 30, golden.size() - 1})
+    {
+        SCOPED_TRACE(cut);
+        m_folder.Write("PRJ.vqc", golden.substr(0, cut));
+        ProjectSettings settings = ProjectWithOneInterface("Kept");
+        settings.m_PortEntries[1].PortValue(1) = 9600;
+        EXPECT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 0);
+        EXPECT_STREQ(Interface(settings).m_ProtocolName, "Kept");
+        EXPECT_EQ(Interface(settings).m_UserComms.GetSize(), 0);
+        EXPECT_EQ(settings.m_PortEntries[1].PortValue(1), 9600);
+    }
 }
 } // namespace

@@ -147,10 +147,72 @@ std::string ChrInputGolden(uint8_t device, uint8_t fontCode)
     return bytes.Bytes();
 }
 
+std::string NumInputGolden(uint8_t device, uint8_t fontCode)
+{
+    ExpectedBytes bytes;
+    Prefix(bytes);
+    // T = 8 + 4 + 12, code 19, ordinal 1, the comment flag, the constant 1
+    bytes.U8(24).U8(19).U16(1).U16(1).U16(1).PaddedText("I1").PaddedText("set point");
+    // the design block at T + 76 = 100, the option block at 100 + 12 + 4 x 3
+    bytes.U32(100).U32(0).U32(124).U32(0);
+    // zeros, 50 x 20, 2 places, 6 digits, type 1 as code 3 with the value option, input flag 0, the
+    // second address, the second input flag and the display flag
+    bytes.U32(0).U16(0).U16(0).I16(50).I16(20).U8(2).U8(6).U8(0x13).U8(0x1E);
+    // colours 5 and 3, no level, colour 7 switched off, mode 1, the words 3005, 30 and 40
+    bytes.U8(5).U8(3).U8(0).U8(7).U8(0).U8(1).U16(3005).U16(30).U16(40);
+    // the anchor (5, 15) of a left and bottom aligned text, the font code, attribute 1, style 2 as 1, height
+    // 7 as 1, width 3, 0, left aligned (16), 0 0
+    bytes.I16(5).I16(15).U8(0).U8(0).U8(0).U8(fontCode).U8(1).U8(1).U8(1).U8(3).U8(0).U8(16).U16(0);
+    golden410::StoredAddress(bytes, device, 300);
+    golden410::StoredAddress(bytes, device, 310);
+    // design block: 51 x 21, design 77, 0, lists of two and one; the second list as a zero word
+    bytes.U16(51).U16(21).U16(77).U32(0).U8(2).U8(1);
+    bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U32(0);
+    // option block: option A, no input order, the counted option, both limits as constants
+    bytes.U8(0x01).U8(0).U8(1).U8(0x03);
+    bytes.I32(300).U32(0).I32(-20).U32(0);
+    // the condition size 12 and 0, the trigger block of no condition
+    bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0);
+    return bytes.Bytes();
+}
+
+std::string NumDisplayGolden(uint8_t device, uint8_t fontCode)
+{
+    ExpectedBytes bytes;
+    // the record header of part 1 and the trigger block of no condition
+    bytes.U8(12).U8(2).U16(1).U32(0).U32(0);
+    bytes.U32(0).U32(0).U8(3).U8(0).U16(0);
+    // head: 12 + 4 + 12, code 18, ordinal 1, the comment flag in 32 bits, zeros
+    bytes.U8(28).U8(18).U16(1).U32(1).U32(0).PaddedText("N1").PaddedText("tank level");
+    golden410::StoredAddress(bytes, device, 300, 255, 2);
+    bytes.U32(0).U32(0).U32(0).U32(0); // the two reserved blocks
+    // type 4 as code 1 with the value option, display flag 0, the last address and the second display
+    // flag, 2 places, 6 digits, the anchor (25, 5) of a centred, top-aligned text
+    bytes.U8(0x11).U8(0x0E).U8(2).U8(6).I16(25).I16(5);
+    // colours 5 and 3, 0, font code 34, attribute 1, style 3 as 2, height 0, width 2, 0, centred (17), 0 0
+    bytes.U8(5).U8(3).U8(0).U8(fontCode).U8(1).U8(2).U8(0).U8(2).U8(0).U8(17).U16(0);
+    // limits: both on, the third address and the fourth flag; no level
+    bytes.U8(0x1B).U8(0).U16(0);
+    bytes.I32(4000).U32(0).I32(-2).U32(0);
+    golden410::StoredAddress(bytes, device, 400);
+    // design block: 51 x 21, design 77, 0, lists of two and one
+    bytes.U16(51).U16(21).U16(77).U32(0).U8(2).U8(1);
+    bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
+    golden410::StoredAddress(bytes, device, 310, 255, 2);
+    bytes.U8(3).U8(5).U16(0); // colour block
+    return bytes.Bytes();
+}
+
+// The inputs and the numeric display address the generated controller's word device: the editor's
+// check counts an input's second and third addresses only where the device manager knows the address.
 std::vector<golden410::PartGolden> InputAndLogPartGoldens()
 {
+    using golden410::kWordDevice;
     return {{TYPE_ALARM_LOG, AlarmLogGolden(), {{0u, kKindItem}}, {}, "", {kAlarmLogAreaAt}},
             {TYPE_BAR_GRAPH, BarGraphGolden(), {{0u, kKindItem}}},
-            {TYPE_CALENDAR, CalendarGolden(1, kPanelFontCode), {{0u, kKindItem}}}};
+            {TYPE_CALENDAR, CalendarGolden(1, kPanelFontCode), {{0u, kKindItem}}},
+            {TYPE_CHR_INPUT, ChrInputGolden(kWordDevice, kPanelFontCode), {{0u, kKindItem}}},
+            {TYPE_NUM_INPUT, NumInputGolden(kWordDevice, kPanelFontCode), {{0u, kKindItem}}},
+            {TYPE_NUM_DISPLAY, NumDisplayGolden(kWordDevice, kPanelFontCode), {{0u, kKindItem}}}};
 }
 } // namespace golden270

@@ -252,7 +252,8 @@ std::vector<RecordKindRow> Rows()
              {MeterRow(screenKind), MultiLampRow(screenKind), PictureDisplayRow(screenKind),
               PieChartRow(screenKind), TrendChartRow(screenKind)})
             rows.push_back(std::move(row));
-    const DesignPartRows330::DesignPartFormat format270 = {"Format270", &ser270::kCimo270Profile, false, 2};
+    DesignPartRows330::DesignPartFormat format270 = {"Format270", &ser270::kCimo270Profile, false, 2};
+    format270.selectorOptionTail = false;
     for (RecordKindRow& row : DesignPartRows330::Rows(format270))
         rows.push_back(std::move(row));
     return rows;

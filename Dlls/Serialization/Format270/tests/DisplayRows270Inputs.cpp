@@ -10,6 +10,8 @@
 #include "Format270/Records/CBarGraphFileRecord.h"
 #include "Format270/Records/CCalendarFileRecord.h"
 #include "Format270/Records/CChrInputFileRecord.h"
+#include "Format270/Records/CNumDisplayFileRecord.h"
+#include "Format270/Records/CNumInputFileRecord.h"
 #include "FormatProfile.h"
 #include "PartRecordFills.h"
 #include "Records/Alarms/AlarmEditorFields.h"
@@ -19,6 +21,8 @@
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::FillEditor;
@@ -303,33 +307,45 @@ RecordKindRow CalendarRow(int32_t screenKind)
     row.storesBackAlike = false;
     return row;
 }
-// The character input of the golden, saved from the editor's record the design double lays out and
-// numbered as the first part, on a base or a library screen; its groups, input order and options 4 and
-// 5 are not stored and read back as the record held them.
-RecordKindRow ChrInputRow(int32_t screenKind)
+// A part of its golden, saved from the editor's record the design double lays out and numbered as the
+// first part, on a base or a library screen; what the golden leaves out reads back as the record held it.
+template <class Stored, class Editor>
+RecordKindRow GoldenPartRow(const char* kind, int32_t typeCode, int32_t screenKind,
+                            void (*fill)(Editor&, DeviceManagerDouble&), std::string (*golden)(uint8_t),
+                            void (*check)(const Editor& given, Editor& back))
 {
-    using Stored = ser270::CChrInputFileRecord;
-    RecordKindRow row{std::string("Format270_ChrInput_") + ScreenName(screenKind),
+    RecordKindRow row{std::string("Format270_") + kind + "_" + ScreenName(screenKind),
                       &ser270::kCimo270Profile,
-                      508,
+                      typeCode,
                       screenKind,
                       IsRecordClass<Stored>,
-                      IsEditorClass<ChrInputRecord>};
+                      IsEditorClass<Editor>};
     row.setUp = [](RecordKindServices& services) {
         services.services.m_colourTexts = {{3, "003"}, {5, "005"}, {7, "007"}};
     };
-    row.fillEditor = FillEditor<ChrInputRecord>([](RecordKindServices& services, ChrInputRecord& in)
-                                                { partfills::ChrInput(in, services.devices); });
+    row.fillEditor = FillEditor<Editor>([fill](RecordKindServices& services, Editor& editor)
+                                        { fill(editor, services.devices); });
     row.fillRecord = FillRecord<Stored>(
-        [](Stored& input)
+        [](Stored& stored)
         {
-            input.m_PartHeader.m_Head.m_Number = 1;
-            input.m_Head.m_Head.m_Number = 1;
+            stored.m_PartHeader.m_Head.m_Number = 1;
+            stored.m_Head.m_Head.m_Number = 1;
         });
-    row.expectedBytes = [] { return golden270::ChrInputGolden(); };
+    row.expectedBytes = [golden] { return golden(1); };
     row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
-    row.checkBack = CheckBack<ChrInputRecord>(
-        [](RecordKindServices&, const ChrInputRecord& given, ChrInputRecord& back)
+    row.checkBack = CheckBack<Editor>([check](RecordKindServices&, const Editor& given, Editor& back)
+                                      { check(given, back); });
+    // the part's numbers come from a document, which a lone save from the editor's record does not give
+    row.storesBackAlike = false;
+    return row;
+}
+
+// Its groups, input order and options 4 and 5 are not stored.
+RecordKindRow ChrInputRow(int32_t screenKind)
+{
+    return GoldenPartRow<ser270::CChrInputFileRecord, ChrInputRecord>(
+        "ChrInput", 508, screenKind, &partfills::ChrInput, [](uint8_t device) { return golden270::ChrInputGolden(device); },
+        [](const ChrInputRecord& given, ChrInputRecord& back)
         {
             using namespace NumericEditorFields;
             EXPECT_EQ(508, back.m_TypeCode);
@@ -340,9 +356,44 @@ RecordKindRow ChrInputRow(int32_t screenKind)
             EXPECT_EQ(2u, ValueAlign(back));
             EXPECT_EQ(1u, ChrInputFields::UseSecondAddress(back));
         });
-    // the part's numbers come from a document, which a lone save from the editor's record does not give
-    row.storesBackAlike = false;
-    return row;
+}
+
+// Its groups, input order, options D and E, third address, extra block and expressions are not stored.
+RecordKindRow NumInputRow(int32_t screenKind)
+{
+    return GoldenPartRow<ser270::CNumInputFileRecord, NumInputRecord>(
+        "NumInput", 507, screenKind, &partfills::NumInput, [](uint8_t device) { return golden270::NumInputGolden(device); },
+        [](const NumInputRecord& given, NumInputRecord& back)
+        {
+            using namespace NumericEditorFields;
+            EXPECT_EQ(507, back.m_TypeCode);
+            EXPECT_EQ(given.m_EndPoint, back.m_EndPoint);
+            EXPECT_EQ(1u, DataType(back));
+            EXPECT_EQ(1, MagnifyY(back)) << "7 is no height code";
+            EXPECT_EQ(3005u, NumInputFields::KeypadScreen(back));
+            EXPECT_DOUBLE_EQ(-20.0, NumInputFields::LowerLimit(back));
+            EXPECT_EQ(0u, NumInputFields::UseThirdAddress(back));
+            EXPECT_EQ(0, NumInputFields::OptionD(back));
+        });
+}
+
+// Its group, decimal-point character, display mode, extra block and expression are not stored.
+RecordKindRow NumDisplayRow(int32_t screenKind)
+{
+    return GoldenPartRow<ser270::CNumDisplayFileRecord, NumDisplayRecord>(
+        "NumDisplay", 515, screenKind, &partfills::NumDisplay, [](uint8_t device) { return golden270::NumDisplayGolden(device); },
+        [](const NumDisplayRecord& given, NumDisplayRecord& back)
+        {
+            using namespace NumericEditorFields;
+            EXPECT_EQ(515, back.m_TypeCode);
+            EXPECT_EQ(given.m_EndPoint, back.m_EndPoint);
+            EXPECT_EQ(4u, DataType(back));
+            EXPECT_DOUBLE_EQ(4000.0, UpperLimit(back));
+            EXPECT_EQ(1u, UseThirdAddress(back));
+            EXPECT_EQ(0u, ExtraFlag(back));
+            EXPECT_EQ(0u, DisplayMode(back));
+            EXPECT_EQ(0, LevelB(back));
+        });
 }
 } // namespace
 
@@ -359,6 +410,10 @@ std::vector<RecordKindRow> Rows()
             CalendarRow(0),
             CalendarRow(kLibraryScreen),
             ChrInputRow(0),
-            ChrInputRow(kLibraryScreen)};
+            ChrInputRow(kLibraryScreen),
+            NumInputRow(0),
+            NumInputRow(kLibraryScreen),
+            NumDisplayRow(0),
+            NumDisplayRow(kLibraryScreen)};
 }
 } // namespace DisplayRows270Inputs

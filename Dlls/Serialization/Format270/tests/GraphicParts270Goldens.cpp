@@ -37,7 +37,9 @@ ExpectedBytes& LampState(ExpectedBytes& bytes, uint16_t message, uint8_t colour,
 // Where the later formats keep the level byte: the trend chart's in its range block, the
 // potentiometer's and the selector switch's after their texts (of "Flow" and of "Sel" and "pump").
 constexpr size_t kTrendLevelAt = 24 + 8 + 12 + 16 + 8 + 8 + 31;
-constexpr size_t kPotentioMeterLevelAt = 24 + 11 + 5 + 4 + 3, kSelectorLevelAt = 24 + 12 + 4 + 8 + 5;
+constexpr size_t kPotentioMeterLevelAt = 24 + 11 + 5 + 4 + 3;
+// The selector switch's option block after its texts: 2.70 stores its mode, flag and value alone.
+constexpr size_t kSelectorOptionTailAt = 24 + 12 + 4 + 8 + 4, kSelectorOptionTailSize = 4;
 
 std::string WithoutLevel(std::string bytes, size_t at)
 {
@@ -133,7 +135,7 @@ std::string PotentioMeterGolden(uint8_t device)
 
 std::string SelectorSwitchGolden(uint8_t device)
 {
-    return WithoutLevel(golden410::SelectorSwitchGolden(device, 2), kSelectorLevelAt);
+    return golden410::SelectorSwitchGolden(device, 2).erase(kSelectorOptionTailAt, kSelectorOptionTailSize);
 }
 
 std::vector<golden410::PartGolden> GraphicPartGoldens()

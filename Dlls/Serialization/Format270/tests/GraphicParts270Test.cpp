@@ -205,11 +205,19 @@ TEST_F(GraphicParts270, AMultiLampInABitmapFontStoresEachStatesTextRendered)
 
 // The selector switch stores the item sets and positions its mode uses: mode 1 the second set only, mode
 // 2 the first only with the middle position's block as zeros, mode 3 both sets, the middle position's
-// block as it is and its value and address.
+// block as it is and its value and address. Its option block holds the mode, flag and value alone.
 TEST_F(GraphicParts270, TheSelectorSwitchStoresTheItemSetsAndPositionsItsModeUses)
 {
-    // the extended prefix, the head, "Sel", "pump", the options, the body block and its two items
-    constexpr size_t kItemSets = 24 + 12 + 4 + 8 + 8 + 16 + 8, kFirstPosition = 20 + 4;
+    // the extended prefix, the head, "Sel", "pump", the 4-byte options (mode, flag and value), the body
+    // block and its two items
+    constexpr size_t kOptions = 24 + 12 + 4 + 8, kItemSets = kOptions + 4 + 16 + 8, kFirstPosition = 20 + 4;
+    const std::string golden = golden270::SelectorSwitchGolden();
+    EXPECT_EQ(24, golden[kOptions + 4]) << "the body block follows the value";
+    SelectorSwitchRecord back;
+    back.Row3255Flag() = 7;
+    Loaded(kSelectorSwitch, golden)->ToEditorObject(back);
+    EXPECT_EQ(7u, back.Row3255Flag()) << "2.70 stores no common flag";
+    EXPECT_EQ(500u, back.m_ObjectSerial) << "the value";
     std::map<uint8_t, std::string> stored;
     uint32_t firstSet = 0, secondSet = 0;
     for (uint8_t mode : {1, 2, 3})

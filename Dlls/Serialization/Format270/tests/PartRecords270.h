@@ -1,5 +1,5 @@
-// The steps the format-2.70 part record tests share: a record of a kind made through the Cimo 2.70
-// profile, loaded from bytes at the position the object index gives, made from an editor's record as the
+// The steps the part record tests of the 2.70 records share: a record of a kind made through the Cimo
+// 2.70 profile (or the profile given of a later format over the same records), loaded from bytes at the position the object index gives, made from an editor's record as the
 // first part of a screen, and the loads a damaged stream must refuse.
 #pragma once
 #include <gtest/gtest.h>
@@ -34,24 +34,27 @@ template <class Value> Value ValueAt(const std::string& bytes, size_t offset)
     return value;
 }
 
-inline std::unique_ptr<CFileRecord> Make(int32_t kind, int screenKind)
+inline std::unique_ptr<CFileRecord> Make(int32_t kind, int screenKind,
+                                         const FormatProfile& profile = ser270::kCimo270Profile)
 {
-    return std::unique_ptr<CFileRecord>(ser270::kCimo270Profile.records.makeRecord(kind, screenKind));
+    return std::unique_ptr<CFileRecord>(profile.records.makeRecord(kind, screenKind));
 }
 
 // The record loaded from the bytes, at (10, 20): the position travels in the object index.
-inline std::unique_ptr<CFileRecord> Loaded(int32_t kind, int screenKind, const std::string& bytes)
+inline std::unique_ptr<CFileRecord> Loaded(int32_t kind, int screenKind, const std::string& bytes,
+                                           const FormatProfile& profile = ser270::kCimo270Profile)
 {
-    std::unique_ptr<CFileRecord> record = Make(kind, screenKind);
+    std::unique_ptr<CFileRecord> record = Make(kind, screenKind, profile);
     ArchiveImage::Load(bytes, [&](CArchive& ar) { record->Serialize(ar); });
     static_cast<CPartFileRecord&>(*record).m_Anchor = {10, 20};
     return record;
 }
 
 // The record made from the editor's record, numbered as the first part; its size is what it stores.
-inline std::string Saved(int32_t kind, int screenKind, const ScreenObjectRecord& editor)
+inline std::string Saved(int32_t kind, int screenKind, const ScreenObjectRecord& editor,
+                         const FormatProfile& profile = ser270::kCimo270Profile)
 {
-    std::unique_ptr<CFileRecord> saved = Make(kind, screenKind);
+    std::unique_ptr<CFileRecord> saved = Make(kind, screenKind, profile);
     auto& part = static_cast<CPartFileRecord&>(*saved);
     part.ResetObjectNumbers();
     saved->FromEditorObject(editor);
@@ -64,14 +67,15 @@ inline std::string Saved(int32_t kind, int screenKind, const ScreenObjectRecord&
 // Each named stream, and the golden cut at its start, its middle and before its last byte, fails the
 // load with an archive error instead of reading past the record.
 inline void ExpectLoadsRefused(int32_t kind, const std::string& golden,
-                               std::vector<std::pair<std::string, std::string>> streams)
+                               std::vector<std::pair<std::string, std::string>> streams,
+                               const FormatProfile& profile = ser270::kCimo270Profile)
 {
     streams.push_back({"cut at the start", golden.substr(0, 0)});
     streams.push_back({"cut in the middle", golden.substr(0, golden.size() / 2)});
     streams.push_back({"cut before the last byte", golden.substr(0, golden.size() - 1)});
     for (const auto& [what, bytes] : streams)
     {
-        std::unique_ptr<CFileRecord> record = Make(kind, 0);
+        std::unique_ptr<CFileRecord> record = Make(kind, 0, profile);
         EXPECT_TRUE(ArchiveImage::RaisesArchiveError(
             [&] { ArchiveImage::Load(bytes, [&](CArchive& ar) { record->Serialize(ar); }); }, -1))
             << what;

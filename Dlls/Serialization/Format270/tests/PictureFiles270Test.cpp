@@ -22,7 +22,7 @@
 #include "Format270/Files/PictureFileRequests270.h"
 #include "Format270/Serializer270Builds.h"
 #include "MessageBoxAnswerer.h"
-#include "PictureFileSlots.h"
+#include "OlderPictureFilesFixture.h"
 #include "PictureLibraryRows.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Values/CPictureLibraryList.h"
@@ -81,97 +81,28 @@ std::string GoldenDataFile(const std::string& packedLogo)
         .Bytes();
 }
 
-struct StoredRows
-{
-    std::string path;
-    std::string rows;
-    int32_t number;
-};
-
-class PictureFiles270Test : public ::testing::Test
+class PictureFiles270Test : public OlderPictureFilesFixture
 {
 protected:
-    PictureFiles270Test()
+    PictureFiles270Test() : OlderPictureFilesFixture("Cimo\\CimoSerialization_270.dll", kExtensions)
     {
         m_packedLogo = PackedLogoRows(m_scratch);
         m_pictures = GoldenPictures(m_packedLogo);
     }
 
-    // The picture manager double: its libraries from the rows, a picture's data by number, and the
-    // rows it is given to keep.
-    LRESULT AnswerPictureRequest(UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        LRESULT answer = 0;
-        if (PictureLibraryRows::AnswerListOrData(m_pictures, m_giveData, message, wParam, lParam, answer))
-            return answer;
-        if (message == WM_PIC_STORE_PICTURE_ROWS)
-        {
-            const auto& entry = *reinterpret_cast<const CPictureEntry*>(wParam);
-            const auto& rows = *reinterpret_cast<const PictureFileData*>(lParam);
-            m_stored.push_back({static_cast<LPCSTR>(entry.m_PictureName),
-                                std::string(reinterpret_cast<const char*>(rows.m_Data), rows.m_Size),
-                                entry.m_PictureNumber});
-            return 1;
-        }
-        return 0;
-    }
-
-    CPictureLibraryList ListOf(const std::vector<PictureRow>& pictures) const
-    {
-        CPictureLibraryList list;
-        list.m_LastLibraryName = "Pumps";
-        PictureLibraryRows::FillList(list, pictures);
-        return list;
-    }
-    LRESULT Save(const CPictureLibraryList& list)
-    {
-        return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&list));
-    }
-    LRESULT Load(CPictureLibraryList& list)
-    {
-        return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&list));
-    }
     LRESULT ImportPacked(CPictureLibraryList& list)
     {
         ser410::CPictureTransferFiles files(ser270::kPictureFiles270);
         return files.ImportPackedPictures(m_project.Path().c_str(), list, "Line");
     }
-    std::string ProjectFile(const char* ending) const { return m_project.File(std::string("Line.") + ending); }
-    std::string Expanded(const std::string& packed)
-    {
-        const std::string target = m_scratch.File("expanded.bin");
-        EXPECT_EQ(CPictureLibraryCodec().ExpandFile(packed.c_str(), target.c_str()), 1);
-        return TempFolder::Read(target);
-    }
-    void WritePacked(const std::string& bytes)
-    {
-        m_scratch.Write("plain.bin", bytes);
-        ASSERT_EQ(CPictureLibraryCodec().CompressFile(m_scratch.File("plain.bin").c_str(), ProjectFile("plz").c_str()),
-                  1);
-    }
-    static const CPictureEntry& Picture(const CPictureLibraryList& list, int library, int picture)
-    {
-        return *static_cast<const CPictureEntry*>(list.GetLibrary(library)->m_Pictures.GetAt(picture));
-    }
-    static bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
     std::string m_packedLogo;
-    std::vector<PictureRow> m_pictures;
-    bool m_giveData = true;
-    std::vector<StoredRows> m_stored;
-
-    SlotTableProcess m_process;
-    TempFolder m_project, m_scratch;
-    MessageBoxAnswerer m_boxes;
-    PictureFileSlots m_slots{m_process, m_project, "Cimo\\CimoSerialization_270.dll", kExtensions,
-                             [this](UINT message, WPARAM wParam, LPARAM lParam)
-                             { return AnswerPictureRequest(message, wParam, lParam); }};
 };
 
 TEST_F(PictureFiles270Test, SaveWritesPictureDatAndTheLibraryDataFileByTheirTablesWithItsPackedCopy)
 {
     m_project.Write("Line", "plain file"); // a card file name without extension would name it
-    ASSERT_EQ(Save(ListOf(m_pictures)), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    ASSERT_EQ(Save(ListOf(m_pictures)), 1) << LastBox();
     EXPECT_EQ(TempFolder::Read(ProjectFile("pld")), GoldenDataFile(m_packedLogo));
     EXPECT_EQ(Expanded(ProjectFile("plz")), GoldenDataFile(m_packedLogo));
     EXPECT_EQ(TempFolder::Read(m_project.File("Line")), "plain file");
@@ -310,7 +241,7 @@ TEST_F(PictureFiles270Test, ThePackedCopyReadsBackIntoThePictureManagerWithItsRo
 {
     WritePacked(GoldenDataFile(m_packedLogo));
     CPictureLibraryList list;
-    ASSERT_EQ(ImportPacked(list), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    ASSERT_EQ(ImportPacked(list), 1) << LastBox();
     ASSERT_EQ(list.m_Libraries.GetSize(), 2);
     EXPECT_STREQ(list.GetLibrary(0)->m_LibraryName, "Pic_Lib");
     EXPECT_STREQ(list.GetLibrary(1)->m_LibraryName, "Pumps");
@@ -425,5 +356,28 @@ TEST_F(PictureFiles270Test, TheRebuildStepWritesTheCollectedUsesInThisFormatsKey
     const std::string damaged = TempFolder::Read(m_project.File("Picture.dat"));
     EXPECT_EQ(ser270::RebuildPictureStep(ser270::kCimo270Profile, m_project.Path().c_str(), "Line", collector), 0);
     EXPECT_EQ(TempFolder::Read(m_project.File("Picture.dat")), damaged);
+}
+// A folder with the packed copy: the rebuild's step hands its pictures to the picture manager, as a
+// conversion of the project needs them, and keeps "Picture.dat"'s libraries; a packed copy that does
+// not read fails the step and leaves "Picture.dat" as it was.
+TEST_F(PictureFiles270Test, TheRebuildStepHandsThePackedPicturesToThePictureManager)
+{
+    ASSERT_EQ(Save(ListOf(m_pictures)), 1);
+    m_stored.clear();
+    CCrossRefRegistry collector;
+    ASSERT_EQ(ser270::RebuildPictureStep(ser270::kCimo270Profile, m_project.Path().c_str(), "Line", collector), 1);
+    ASSERT_EQ(m_stored.size(), 3u);
+    EXPECT_EQ(m_stored[2].path, m_project.Path() + "LIB\\Pump.SBP");
+    EXPECT_EQ(m_stored[2].number, 7);
+    const SectionKeys keys = ReadSectionKeys(m_project.File("Picture.dat"), true);
+    EXPECT_EQ(keys.at("PIC1-1").at("PNAME"), "Pump");
+
+    const std::string picturesBefore = TempFolder::Read(m_project.File("Picture.dat"));
+    const std::string packed = TempFolder::Read(ProjectFile("plz"));
+    m_project.Write("Line.plz", packed.substr(0, packed.size() / 2));
+    m_stored.clear();
+    EXPECT_EQ(ser270::RebuildPictureStep(ser270::kCimo270Profile, m_project.Path().c_str(), "Line", collector), 0);
+    EXPECT_TRUE(m_stored.empty());
+    EXPECT_EQ(TempFolder::Read(m_project.File("Picture.dat")), picturesBefore);
 }
 } // namespace PictureFiles270Tests

@@ -77,8 +77,8 @@ TEST(Serializer270Builds, NumbersTheProjectSummaryAndTheTransferReadTheOtherWayR
 // Against the 4.10 build: exactly these numbers answer otherwise, the project file with "Project.dat"
 // (1038, 1039), its header (1042), its default user's summary (1048), the scripts (1061, 1062), the
 // pictures (1033, 1035), the item lists (1073, 1074), the recipe blocks read (1057), the part-design
-// side file written (1034), the template files (1075, 1076, 1079, 1080) and the communication settings
-// write (1078) by the 2.70 workers and the others as a worker still to come;
+// side file written (1034), the template files (1075, 1076, 1079, 1080), the settings table (1071, 1072)
+// and the communication settings write (1078) by the 2.70 workers and the others as a worker still to come;
 // every other number keeps the 4.10 row of its meaning.
 TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270WorkerIsToCome)
 {
@@ -109,6 +109,8 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
         {WM_SER_WRITE_TEMPLATE_FILE, &ser270::WriteTemplateFile},
         {WM_SER_READ_TEMPLATE_HEADER, &ser270::ReadTemplateHeader},
         {WM_SER_LIST_TEMPLATE_FOLDER, &ser270::ListTemplateFolder},
+        {WM_SER_EXPORT_TEXT_TABLE, &ser270::ExportSettingsTable},
+        {WM_SER_IMPORT_TEXT_TABLE, &ser270::ImportSettingsTable},
     };
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
     for (const SeriesBuild& row : kBuilds)

@@ -36,7 +36,7 @@ namespace PartRows290
 namespace
 {
 const char* const kFormat270 = "Format270";
-constexpr int32_t kLamp = 509, kBarGraph = 516;
+constexpr int32_t kSelectorSwitch = 505, kNumInput = 507, kLamp = 509, kNumDisplay = 515, kBarGraph = 516;
 
 RecordKindRow Over290(RecordKindRow row)
 {
@@ -301,6 +301,10 @@ std::vector<RecordKindRow> Rows()
                          &DisplayRows270Graphics::Rows})
         for (RecordKindRow& row : rowsOf())
         {
+            if (row.typeCode == kNumDisplay || row.typeCode == kNumInput)
+                continue; // 2.90 stores them as the later older formats do: rows of their own above
+            if (row.typeCode == kSelectorSwitch)
+                continue; // 2.90 keeps the 8-byte switch block with its flags and groups, which 2.70 cuts to 4
             if (const GroupCase* group = GroupCaseOf(row))
                 rows.push_back(Grouped(row, *group));
             else

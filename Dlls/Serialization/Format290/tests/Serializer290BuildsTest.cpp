@@ -78,14 +78,13 @@ TEST(Serializer290Builds, NumbersTheSummaryTheRepresentationReadTheRecipesAndThe
 }
 
 // Against the 2.70 build up to 1080 and the 4.10 build above it, each request by its meaning: exactly the
-// files 2.90 keeps its own way answer otherwise, each as a worker still to come, and the project file's
-// header is the 4.10 build's.
+// files 2.90 keeps its own way answer otherwise, the project file (its header too), the pictures and
+// the communication settings' write as the 4.10 build over this format's rows, the others as workers
+// still to come.
 TEST(Serializer290Builds, DiffersFromThe270And410BuildsInExactlyTheFilesThisFormatKeepsItsOwnWay)
 {
-    // clang-format off
-    const UINT toCome[] = {
-        1033, 1035, 1038, 1039, 1043, 1048, 1077, 1078, 1081, 1082, 1083, 1084};
-    // clang-format on
+    const UINT toCome[] = {1083, 1084};
+    const UINT rows410Of290[] = {1033, 1035, 1038, 1039, 1042, 1048, 1078};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kMivo270Profile.Requests());
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
     for (const SeriesBuild& row : kBuilds)
@@ -95,9 +94,10 @@ TEST(Serializer290Builds, DiffersFromThe270And410BuildsInExactlyTheFilesThisForm
             const UINT later = ser290::LaterNumberOf(number);
             const SerializerRequest& base = later <= 1080 ? rows270[ser270::NumberOf270(later)] : rows410[later];
             const bool listed = std::find(std::begin(toCome), std::end(toCome), number) != std::end(toCome);
-            if (number == WM_SER_READ_PROJECT_SETTINGS)
+            if (std::find(std::begin(rows410Of290), std::end(rows410Of290), number) != std::end(rows410Of290))
             {
-                EXPECT_TRUE(SameRow(request, rows410[number])) << row.series << " the 4.10 header's row";
+                EXPECT_TRUE(SameRow(request, rows410[later])) << row.series << " the 4.10 row of " << number;
+                EXPECT_FALSE(SameRow(request, base)) << row.series << " " << number;
                 continue;
             }
             EXPECT_EQ(SameRow(request, base), !listed) << row.series << " " << number;

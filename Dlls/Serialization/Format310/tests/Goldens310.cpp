@@ -1,9 +1,49 @@
 #include "Goldens310.h"
 
+#include <cstring>
+
 #include "ExpectedBytes.h"
+#include "DisplayParts330Goldens.h"
+#include "OperationParts330Goldens.h"
+#include "Parts410Goldens.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace golden310
 {
+namespace
+{
+// The 3.30 goldens 3.10 stores otherwise or not at all: its own calendar, and the composites (the
+// numeric input is the 3.30 one in the 3.10 layout).
+constexpr int32_t kKindsOfTheirOwn[] = {TYPE_CALENDAR, TYPE_MULTI_BUTTON, TYPE_MULTI_FUNCTION_COMMAND};
+
+// The 3.30 numeric input in the 3.10 layout: the header's reserved word 2, the offset block's three
+// offsets 4 less (from the header length + 76), the input setting block of 24 bytes without the
+// decimal-point character and the three bytes after it (its offsets 16 to 19).
+std::string NumInput310Of(std::string bytes)
+{
+    constexpr size_t kHeadAt = 24, kOffsetBlock = 16, kDecimalPointAt = 16, kDecimalPointBytes = 4;
+    const size_t offsetsAt = kHeadAt + static_cast<uint8_t>(bytes[kHeadAt]);
+    bytes[kHeadAt + 6] = 2;
+    bytes[kHeadAt + 7] = 0;
+    for (size_t at : {offsetsAt, offsetsAt + 8, offsetsAt + 12})
+    {
+        uint32_t offset = 0;
+        std::memcpy(&offset, bytes.data() + at, sizeof offset);
+        offset -= kDecimalPointBytes;
+        std::memcpy(&bytes[at], &offset, sizeof offset);
+    }
+    bytes.erase(offsetsAt + kOffsetBlock + kDecimalPointAt, kDecimalPointBytes);
+    return bytes;
+}
+
+bool IsOwnKind(int32_t typeCode)
+{
+    for (int32_t kind : kKindsOfTheirOwn)
+        if (kind == typeCode)
+            return true;
+    return false;
+}
+} // namespace
 
 std::string ExpectedImage310(const std::vector<Station>& stations, Script script, uint8_t model)
 {
@@ -57,5 +97,51 @@ std::string ExpectedImage310(const std::vector<Station>& stations, Script script
     b.Field("ui 7", 16).Field("Operators", 16).Field("Maintenance team", 16);
     b.Raw(std::string(13 * 16, '\0'));
     return b.Bytes();
+}
+std::string CalendarGolden(int screenKind, uint8_t device, uint8_t fontNumber)
+{
+    constexpr int kLibraryScreen = 2;
+    ExpectedBytes b;
+    // the extended part: header block (class number 1), extension block, trailer block
+    b.U8(12).U8(2).U16(1).U16(0).U16(0).U32(0);
+    b.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);
+    // head block: the Calendar block at 10 + 6 + 4, code 0x11, kind number 1, no header flag, 1, 0, 0
+    b.U8(20).U8(0x11).U16(1).U16(0).U16(1).U8(0).U8(0);
+    // text pair: the empty Calendar text, "Cal", 3 - ((0 + 3 - 1) AND 3) = 1 zero; the empty second text
+    b.U8(0).Raw("Cal").U8(0).U8(0).PaddedText("");
+    // Calendar block: display kind 1 (format 3), 2, option bits 0 and 4 with style 2 (bit 6), second
+    // option 1, the anchor (49, 5) of the centred text in the design's area (4, 4)-(95, 25), colours 5
+    // and 3, 0, the font, kind 1, type code 1 (style 2), magnifications 3 and 1 (7 is none), 0, 0x11, 0
+    b.U8(1).U8(2).U8(0x51).U8(1).I16(49).I16(5).U8(5).U8(3);
+    b.U8(0).U8(fontNumber).U8(1).U8(1).U8(3).U8(1).U8(0).U8(0x11).U16(0);
+    // alarm fields year, month and weekday; month 0x12, year 0x59, hour, day, seconds, minute 0, weekday 0
+    b.U8(0x43).U8(0x12).U8(0x59).U8(0).U8(0).U8(0).U8(0).U8(0);
+    golden410::StoredAddress(b, device, 500);
+    // display block: 100 x 30, design 77, 0, counts 2 and 1; the three entries
+    b.I16(100).I16(30).U16(77).U32(0).U8(2).U8(1);
+    b.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
+    // security block, and the library security block of a library screen
+    if (screenKind != kLibraryScreen)
+        return b.U8(9).U16(0).U8(0).Bytes();
+    return b.U32(0).U32(9).U32(0).Bytes();
+}
+
+std::vector<golden410::PartGolden> PartGoldens310(int32_t panelTextKind)
+{
+    constexpr uint32_t kCalendarBlock = 24;
+    constexpr uint8_t kPanelFont = 1; // the panel font of the 3.30 goldens
+    std::vector<golden410::PartGolden> parts;
+    for (const std::vector<golden410::PartGolden>& list :
+         {golden330::DisplayPartGoldens(panelTextKind), golden330::OperationPartGoldens()})
+        for (const golden410::PartGolden& part : list)
+        {
+            if (IsOwnKind(part.typeCode))
+                continue;
+            parts.push_back(part);
+            if (part.typeCode == TYPE_NUM_INPUT)
+                parts.back().bytes = NumInput310Of(part.bytes);
+        }
+    parts.push_back({TYPE_CALENDAR, CalendarGolden(0, golden410::kWordDevice, kPanelFont), {{0u, kCalendarBlock}}, {}, "D 00500"});
+    return parts;
 }
 } // namespace golden310

@@ -1,6 +1,7 @@
 // Damaged files of format 3.10: seeded mutants of its goldens (bytes changed, cut short, grown) go
 // through the installed Tavo 3.10 library's readers of screens (1026: a screen of figures, a screen of
-// the unnamed part group) and of the binary project file (1039). A reader never crashes, hangs or
+// the unnamed part group, a screen of the format's own calendar and numeric input) and of the binary
+// project file (1039). A reader never crashes, hangs or
 // reads past the file; when it refuses a file it makes no object, leaves the settings it was given as
 // they were and the file as it stood.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
@@ -15,6 +17,7 @@
 #include "Goldens310.h"
 #include "ProjectFiles410Fixture.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Screens330Fixture.h"
 #include "Screens410Goldens.h"
 #include "SeededMutation.h"
@@ -63,7 +66,13 @@ TEST_F(ScreenMutation310, EveryMutantOfAGoldenScreenLoadsWholeOrNotAtAll)
             figures += golden.bytes;
     // the part group of no name: the 12-byte record alone
     const std::string group = ExpectedBytes().U8(0).U8(100).I16(0).U32(0).U32(0).Bytes();
-    const std::string goldens[] = {golden410::BaseScreen(figures), golden410::BaseScreen(std::string(), group)};
+    // the kinds of a layout of this format's own
+    std::vector<golden410::PartGolden> ownKinds;
+    for (const golden410::PartGolden& part : golden310::PartGoldens310())
+        if (part.typeCode == TYPE_CALENDAR || part.typeCode == TYPE_NUM_INPUT)
+            ownKinds.push_back(part);
+    const std::string goldens[] = {golden410::BaseScreen(figures), golden410::BaseScreen(std::string(), group),
+                                   golden410::BaseScreenOfParts(std::string(), ownKinds, 1)};
     std::mt19937 random(310);
     int refused = 0;
     for (const std::string& golden : goldens)

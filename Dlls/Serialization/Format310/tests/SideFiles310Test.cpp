@@ -46,6 +46,25 @@ TEST_F(SideFiles310, TheCommunicationSettingsFileHasNoAddressTableAndSavesBackBy
     EXPECT_EQ(own.size(), 100 + golden410::kCommPortBytes + golden410::CommNetworkBytes(16) + 4 + 8);
 }
 
+// The 3.30 golden of the project's own values without the 24 bytes of its address table (the sub-host
+// entry and its two addresses after the O/I link record) reads back and saves back byte for byte.
+TEST_F(SideFiles310, TheCommunicationSettingsFileIsThe330FileWithoutItsAddressTable)
+{
+    golden410::CommPanel panel;
+    panel.storedHosts = 16;
+    std::string golden = golden410::CommSettingsFileOfOwnValues(panel);
+    golden.resize(golden.size() - 24);
+    m_folder.Write("PRJ.vqc", golden);
+    ProjectSettings settings = CommProject();
+    settings.m_PortEntries[2].m_PortKind = 2; // a panel with a second serial line, as the file's
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+    EXPECT_STREQ(settings.m_HostTexts[0].m_Text, "10.0.0.2");
+    EXPECT_EQ(settings.m_HostTexts[1].m_Port, 2102);
+    ::DeleteFileA(File("PRJ.vqc").c_str());
+    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+    EXPECT_EQ(TempFolder::Read(File("PRJ.vqc")), golden);
+}
+
 // A file cut short answers 0 and applies nothing of what it held; the file stays.
 TEST_F(SideFiles310, AFileCutShortAnswersZeroAndAppliesNothing)
 {

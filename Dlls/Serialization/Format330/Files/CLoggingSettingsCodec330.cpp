@@ -22,6 +22,7 @@ constexpr uint32_t kBitsPerGroup = AlarmLogImage::kItemsPerGroup;
 constexpr uint32_t kGroupHeadBytes = 8;
 constexpr uint32_t kTagBytes = 8;
 constexpr uint32_t kBitWordBytes = 4;
+constexpr uint8_t kOutputThirdByte = 59;
 // The settings table's rows: at most 64 groups of one address each or 112 channels, the six device-log
 // pairs, read as written and taken over only whole.
 constexpr LoggingRowLayout kRows330 = {
@@ -72,7 +73,10 @@ void TakeOutputQuad(const std::array<uint8_t, 4>& quad, AlarmLogTextHead& output
 }
 } // namespace
 
-CLoggingSettingsCodec330::CLoggingSettingsCodec330() = default;
+const CLoggingSettingsCodec330::Layout CLoggingSettingsCodec330::kLayout330 = {&ItemTypeCode, &ItemTypeOf, 4,
+                                                                               true,          0,           false};
+
+CLoggingSettingsCodec330::CLoggingSettingsCodec330(const Layout& layout) : m_layout(&layout) {}
 
 std::unique_ptr<CLoggingSettingsCsv> NewLoggingSettingsCsv330()
 {
@@ -153,8 +157,8 @@ bool CLoggingSettingsCodec330::ExportEntry(const LogSettings& entry, int index)
     {
         const LogItemSetting& item = entry.m_LogItems[k];
         items.push_back({Flag(entry.m_NumericColumnNames),
-                         ItemTypeCode(static_cast<int32_t>(item.m_ItemDataType),
-                                      static_cast<int32_t>(item.m_ItemDisplayFlag)),
+                         m_layout->itemTypeCode(static_cast<int32_t>(item.m_ItemDataType),
+                                                static_cast<int32_t>(item.m_ItemDisplayFlag)),
                          static_cast<uint16_t>(item.m_ItemNumber)});
     }
     block.m_ItemCount = static_cast<uint32_t>(items.size());
@@ -210,7 +214,7 @@ void CLoggingSettingsCodec330::ImportEntry(int index, LogSettings& entry) const
     for (size_t k = 0; k < items.size(); ++k)
     {
         LogItemSetting& item = entry.m_LogItems[static_cast<int>(k)];
-        item.m_ItemDataType = static_cast<uint32_t>(ItemTypeOf(items[k].m_Type));
+        item.m_ItemDataType = static_cast<uint32_t>(m_layout->itemTypeOf(items[k].m_Type));
         item.m_ItemDisplayFlag = FlagOf(items[k].m_Type, LoggingItem330::kMarkerBit);
         item.m_ItemNumber = items[k].m_Value;
         entry.m_NumericColumnNames = ZeroOneOf(items[k].m_ItemFlag);
@@ -229,8 +233,14 @@ uint32_t CLoggingSettingsCodec330::StoredSize() const
 {
     const uint32_t groups = m_AlarmLog.m_Head.m_GroupCount;
     const uint32_t addresses = static_cast<uint32_t>(m_AlarmLog.m_Head.AddressesPerGroup());
-    return kHeaderAndEntries + sizeof(LoggingItem330) * ItemTotal() + kAlarmFixed +
+    return kHeaderAndEntries + sizeof(LoggingItem330) * ItemTotal() + AlarmFixedSize() +
            groups * (kGroupHeadBytes + kTagBytes * addresses + kBitsPerGroup * kBitWordBytes);
+}
+
+uint32_t CLoggingSettingsCodec330::AlarmFixedSize() const
+{
+    const size_t unstored = m_AlarmLog.m_Addresses.size() - m_layout->alarmAddresses;
+    return kAlarmFixed - kTagBytes * static_cast<uint32_t>(unstored);
 }
 
 int CLoggingSettingsCodec330::Serialize(CArchive& ar)
@@ -272,15 +282,27 @@ bool CLoggingSettingsCodec330::SerializeAlarmSection(CArchive& ar)
     Exchange(ar, alarm.m_Head);
     if (alarm.m_Head.m_GroupCount > kMaxAlarmGroups)
         return false;
-    for (UsedTagEntry& address : alarm.m_Addresses)
-        Exchange(ar, address);
-    Exchange(ar, alarm.m_Flags);
+    for (size_t a = 0; a < m_layout->alarmAddresses && a < alarm.m_Addresses.size(); ++a)
+        Exchange(ar, alarm.m_Addresses[a]);
+    AlarmLogFlags flags = alarm.m_Flags;
+    if (!m_layout->alarmStateFlags)
+        flags.m_Bits = flags.m_Bits2 = 0;
+    Exchange(ar, flags);
+    if (!ar.IsStoring())
+        alarm.m_Flags = flags;
     std::array<uint8_t, 4> first = OutputQuad(alarm.m_Output1);
+    first[0] |= m_layout->firstOutputSetBits;
     Exchange(ar, first);
+    first[0] &= static_cast<uint8_t>(~m_layout->firstOutputSetBits);
     Exchange(ar, alarm.m_OutputAddresses1[0]);
     Exchange(ar, m_AlarmReserved);
     std::array<uint8_t, 4> second = OutputQuad(alarm.m_Output2);
+    const uint8_t secondThird = second[2];
+    if (m_layout->secondOutputThirdFixed)
+        second[2] = kOutputThirdByte;
     Exchange(ar, second);
+    if (m_layout->secondOutputThirdFixed)
+        second[2] = secondThird;
     for (size_t a = 0; a < 3; ++a)
         Exchange(ar, alarm.m_OutputAddresses2[a]);
     const size_t groups = alarm.m_Head.m_GroupCount;

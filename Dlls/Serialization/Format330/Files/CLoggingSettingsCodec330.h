@@ -26,7 +26,23 @@ public:
     static constexpr uint32_t kHeaderAndEntries = 1300; // the header and the twenty entries without items
     static constexpr uint32_t kAlarmFixed = 104;
 
-    CLoggingSettingsCodec330();
+    // What a format that shares this layout stores otherwise (format 2.90): the item type codes, the
+    // addresses of the alarm section after its head, whether the section's flag quad keeps the state
+    // flags and the fourth address's switch in its first two bytes (else both 0), the bits always set in
+    // the first output quad's first byte (a read drops them), and whether the second output quad's third
+    // byte is always 59 (a read then keeps the settings' own).
+    struct Layout
+    {
+        uint8_t (*itemTypeCode)(int32_t dataType, int32_t marker);
+        int32_t (*itemTypeOf)(uint8_t code);
+        size_t alarmAddresses;
+        bool alarmStateFlags;
+        uint8_t firstOutputSetBits;
+        bool secondOutputThirdFixed;
+    };
+    static const Layout kLayout330;
+
+    explicit CLoggingSettingsCodec330(const Layout& layout = kLayout330);
 
     // 0, nothing stored, for an entry of more than 128 items or an alarm log of more than 64 groups.
     int FromProjectSettings(ProjectSettingsBundle& bundle) override;
@@ -66,6 +82,9 @@ private:
     bool ExportEntry(const LogSettings& entry, int index);
     void ImportEntry(int index, LogSettings& entry) const;
     uint32_t ItemTotal() const;
+    uint32_t AlarmFixedSize() const;
+
+    const Layout* m_layout;
 };
 
 // A fresh 3.30 codec behind the shared interface, for the profile's layout row.

@@ -12,13 +12,15 @@ struct FormatProfile;
 namespace DesignPartRows330
 {
 // A format of the 3.30 layout: its name in the rows' names, its profile, whether its parts store their
-// security levels (the level byte and a library screen's level block) and its selector switch's revision.
+// security levels (the level byte and a library screen's level block), its selector switch's revision and
+// whether the selector's option block holds its flags, groups and two bytes after the mode, flag and value.
 struct DesignPartFormat
 {
     const char* name;
     const FormatProfile* profile;
     bool securityLevels;
     uint16_t selectorRevision;
+    bool selectorOptionTail = true;
 };
 
 // The rows of format 3.30, or of the format given.

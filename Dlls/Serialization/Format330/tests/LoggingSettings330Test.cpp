@@ -14,6 +14,7 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Goldens330.h"
+#include "LoggingDesign330.h"
 #include "Format330/Files/CLoggingSettingsCodec330.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "UseEntries.h"
@@ -25,61 +26,19 @@ using golden330::LoggingSettingsFile;
 class LoggingSettings330 : public SideFiles410Fixture
 {
 protected:
-    LoggingSettings330() : SideFiles410Fixture("Lobi\\LobiSerialization_330.dll")
-    {
-        for (uint32_t number : {100u, 101u, 102u, 103u, 104u, 300u, 400u, 500u})
-            m_handles[number] = m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
-    }
+    LoggingSettings330() : SideFiles410Fixture("Lobi\\LobiSerialization_330.dll") {}
 
     ProjectSettingsBundle Design(uint8_t groups)
     {
         ProjectSettingsBundle bundle = LoggingProject();
-        LogSettingsTable& logs = bundle.m_LoggingSettings;
-        logs.m_Entries.SetSize(20);
-        logs.m_ListTag = m_handles[300];
-        logs.m_ListFlag0 = 1;
-        logs.m_ListFlag1 = 1;
-        logs.m_ListFlag2 = 1;
-        LogSettings& first = logs.m_Entries[0];
-        first.m_LoggingCode = 0;
-        first.m_SamplingMethod = 1;
-        first.m_EventTag = m_handles[100];
-        first.m_SourceTag = m_handles[101];
-        first.m_Control1Enabled = 1;
-        first.m_Control1Tag = m_handles[102];
-        first.m_Control3Enabled = 1;
-        first.m_Control3Tag = m_handles[103];
-        first.m_Control2Tag = m_handles[104];
-        first.m_Control4Enabled = 1;
-        first.m_SourceOption = 1;
-        first.m_NumericColumnNames = 1;
-        first.m_LogItems.SetSize(2);
-        first.m_LogItems[0].m_ItemNumber = 5;
-        first.m_LogItems[1].m_ItemDataType = 4;
-        first.m_LogItems[1].m_ItemDisplayFlag = 1;
-        first.m_LogItems[1].m_ItemNumber = 6;
-        LogSettings& second = logs.m_Entries[1];
-        second.m_LoggingCode = 0;
-        second.m_SamplingPeriod = 250;
-        second.m_SourceTag = m_handles[101];
-        CellTableSetting& alarms = bundle.m_CellTable;
-        alarms.m_ChannelCount = groups;
-        alarms.m_AlarmTag1Enabled = 1;
-        alarms.m_AlarmTag1 = m_handles[400];
-        alarms.m_AlarmValueA = 1;
-        alarms.m_AlarmValueB = 2;
-        alarms.m_AlarmValueC = 3;
-        alarms.m_AlarmValueD = 20;
-        alarms.m_Cells[0].BitTag() = m_handles[500];
-        for (int j = 0; j < 16; ++j)
-            alarms.m_Cells[j].BitValueA() = static_cast<uint16_t>(100 + j);
+        LoggingDesign330::Design(bundle, m_handles, groups);
         return bundle;
     }
 
     std::string Path() const { return File("PRJ.log"); }
 
     DeviceManagerDouble m_devices{m_process};
-    std::map<uint32_t, uint32_t> m_handles;
+    std::map<uint32_t, uint32_t> m_handles = LoggingDesign330::RegisterAddresses(m_devices);
 };
 
 TEST_F(LoggingSettings330, TheSettingsWriteTheTablesFileAndReadBackIntoTheSameSettings)

@@ -265,7 +265,7 @@ bool CPictureTransferFiles::Payload(Picture& picture, bool full, std::string& pa
 {
     if (!full)
         return true;
-    return m_layout->cardAndVectors && picture.entry->m_FileType == kVectorFileType
+    return (m_layout->cardAndVectors || m_layout->plainVectorPictures) && picture.entry->m_FileType == kVectorFileType
                ? m_files.VectorPayload(*picture.entry, payload)
                : BitmapPayload(picture, payload);
 }

@@ -42,6 +42,9 @@ struct PictureTransferLayout
     bool cardAndVectors;
     bool listsReadPicturesPacked;
     bool namedRecords = false;
+    // Format 2.90: a file of records without heads also keeps objects pictures (record type 1, its
+    // figures after the header), with no memory card.
+    bool plainVectorPictures = false;
 };
 
 class CPictureTransferFiles

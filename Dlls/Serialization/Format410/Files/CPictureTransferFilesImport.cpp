@@ -328,12 +328,33 @@ bool CPictureTransferFiles::ReadPayload(CScreenFileImage& source, uint32_t recor
 bool CPictureTransferFiles::ReadPlainRecord(CScreenFileImage& source, uint32_t& position, Parsed& picture) const
 {
     Cursor cursor(source, position);
-    std::string data;
-    CString storedName;
-    if (!cursor.Value(picture.header) || !cursor.Bytes(picture.header.m_DataSize, data) ||
-        !TakeRows(data, picture) || !cursor.Name(storedName) || !TakeName(storedName, picture))
+    if (!cursor.Value(picture.header))
         return false;
-    position = cursor.Position();
+    uint32_t nameStart = 0;
+    if (m_layout->plainVectorPictures && picture.header.m_Kind == 1)
+    {
+        // The figures end where the object-set reader stops.
+        picture.figures = std::make_unique<CObjectsFile>();
+        source.Seek(static_cast<LONG>(cursor.Position()), CFile::begin);
+        DWORD after = 0;
+        bool recordsRead = false;
+        if (!picture.figures->ReadEmbeddedBlock(source, after, recordsRead) || !recordsRead ||
+            after > source.GetLength())
+            return false;
+        nameStart = after;
+    }
+    else
+    {
+        std::string data;
+        if (!cursor.Bytes(picture.header.m_DataSize, data) || !TakeRows(data, picture))
+            return false;
+        nameStart = cursor.Position();
+    }
+    Cursor name(source, nameStart);
+    CString storedName;
+    if (!name.Name(storedName) || !TakeName(storedName, picture))
+        return false;
+    position = name.Position();
     return true;
 }
 

@@ -134,6 +134,8 @@ private:
     void HeaderFromSettings(ProjectSettings& settings);
     void OptionsFromSettings(const ProjectSettings& settings);
     void OptionsToSettings(ProjectSettings& settings) const;
+    // The fewer short options: what the blocks do not hold cleared (a read keeps the settings' own).
+    void DropUnstoredOptions(const ProjectSettings& settings);
     void MessageFormatFromManager();
     void MessageFormatToManager() const;
     void ScriptFromSettings(ProjectSettings& settings);

@@ -6,6 +6,7 @@
 #include "Format410/Files/ProjectScriptConversions.h"
 #include "Format410/Files/StationBlockConversions.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -38,6 +39,8 @@ namespace
 {
 // Bit 6 of byte 90, which the short third block does not store.
 constexpr uint8_t kBit90Unstored = 0x40;
+// Byte 88's bit 0, the one option the fewer short options keep of it.
+constexpr uint8_t kBit88Stored = 0x01;
 } // namespace
 
 SystemBlockConversions::FirstBlockForm CProjectDatFile::FirstBlockFormOf() const
@@ -111,7 +114,7 @@ void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
     m_header.opt19 = settings.m_Opt19;
     m_header.opt20 = settings.m_Opt20;
     m_header.opt21 = static_cast<uint8_t>(settings.m_Opt21);
-    if (Layout().shortSystemBlocks)
+    if (Layout().shortSystemBlocks && !Layout().fewerShortOptions)
         m_header.opt22 = settings.m_Opt22 == 1 ? 1 : 0;
 }
 
@@ -151,6 +154,17 @@ void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
     CopyText(m_names.text192, settings.m_Text192, true);
     CopyText(m_names.text236, settings.m_Text236, true);
     m_names.opt280 = settings.m_Opt280;
+    if (Layout().fewerShortOptions)
+        DropUnstoredOptions(settings);
+}
+
+void CProjectDatFile::DropUnstoredOptions(const ProjectSettings& settings)
+{
+    m_options.opt34 = ProjectFileConversions::SaveIsOne(settings.m_Opt34);
+    m_options.opt47 = 0;
+    m_option64 = ShortOptionBlock();
+    m_system88.bits88 &= kBit88Stored;
+    m_system88.bits90 = 0;
 }
 
 void CProjectDatFile::StationTailFromSettings(const ProjectSettings& settings)
@@ -196,7 +210,7 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
     settings.m_Opt19 = m_header.opt19;
     settings.m_Opt20 = m_header.opt20;
     settings.m_Opt21 = m_header.opt21;
-    if (Layout().shortSystemBlocks)
+    if (Layout().shortSystemBlocks && !Layout().fewerShortOptions)
         settings.m_Opt22 = m_header.opt22;
     OptionsToSettings(settings);
     ScriptToSettings(settings);
@@ -222,6 +236,11 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
 
 void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
 {
+    // What the fewer short options do not store, the settings keep.
+    const uint32_t option47 = settings.m_Opt47;
+    const uint32_t option64 = settings.m_Opt64;
+    const uint32_t option88b1 = settings.m_Opt88b1;
+    const std::array<uint32_t, 7> options90 = settings.m_Opt90b;
     SystemBlockConversions::Load(m_options, m_address56, settings, *m_profile.series, FirstBlockFormOf());
     settings.m_Opt64 = m_option64.opt64 != 0 ? 1 : 0;
     if (Layout().optionBytes68And70)
@@ -255,6 +274,13 @@ void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
     if (m_profile.switches.projectSerialIsValueCT)
         settings.m_ValueCT = m_names.opt280;
     settings.m_Opt460 = 0;
+    if (Layout().fewerShortOptions)
+    {
+        settings.m_Opt47 = option47;
+        settings.m_Opt64 = option64;
+        settings.m_Opt88b1 = option88b1;
+        settings.m_Opt90b = options90;
+    }
 }
 
 void CProjectDatFile::ScriptToSettings(ProjectSettings& settings)

@@ -60,19 +60,25 @@ LRESULT RebuildPictureStep(const FormatProfile& profile, const CString& folder, 
                            CCrossRefRegistry& collector)
 {
     const CPictureTransferFiles::Layout& layout = CPictureTransferFiles::LayoutOf(profile);
-    CPictureTransferFiles files(layout);
     CPictureLibraryList list;
+    if (RestorePackedPictures(layout, folder, projectName, list) != 1 || collector.MergeInto(list) != TRUE)
+        return 0;
+    PictureLibraryFiles paths;
+    paths.SetProject(folder, projectName);
+    list.m_LastLibraryName = paths.StoredLastLibraryName(folder);
+    return paths.WritePictureDat(folder, list, layout.dat);
+}
+
+LRESULT RestorePackedPictures(const CPictureTransferFiles::Layout& layout, const CString& folder,
+                              const CString& projectName, CPictureLibraryList& list)
+{
     PictureLibraryFiles paths;
     paths.SetProject(folder, projectName);
     // Without an extension the path ends in its point, which the system drops: it would name the plain
     // tag file, which bears the project's name alone.
     const CString packed = paths.PackedContainerPath();
-    if (packed.Right(1) != "." && ::GetFileAttributesA(packed) != INVALID_FILE_ATTRIBUTES &&
-        files.ImportPackedPictures(folder, list, projectName) != 1)
-        return 0;
-    if (collector.MergeInto(list) != TRUE)
-        return 0;
-    list.m_LastLibraryName = paths.StoredLastLibraryName(folder);
-    return paths.WritePictureDat(folder, list, layout.dat);
+    if (packed.Right(1) == "." || ::GetFileAttributesA(packed) == INVALID_FILE_ATTRIBUTES)
+        return 1;
+    return CPictureTransferFiles(layout).ImportPackedPictures(folder, list, projectName);
 }
 } // namespace ser410

@@ -4,9 +4,11 @@
 #include <windows.h>
 
 #include "CString.h"
+#include "Format410/Files/CPictureTransferFiles.h"
 #include "Service/CProjectFilesRebuilder.h"
 
 class CCrossRefRegistry;
+class CPictureLibraryList;
 struct FormatProfile;
 
 namespace ser410
@@ -22,4 +24,8 @@ LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& fold
 // The pictures of the packed transfer files with the uses collected, written to "Picture.dat".
 LRESULT RebuildPictureStep(const FormatProfile& profile, const CString& folder, const CString& projectName,
                            CCrossRefRegistry& collector);
+// The pictures of the project's packed transfer file, when the folder has one, read into the list and
+// handed to their owners as 1094 does: 1 (also without one), or 0 when it does not read (told).
+LRESULT RestorePackedPictures(const CPictureTransferFiles::Layout& layout, const CString& folder,
+                              const CString& projectName, CPictureLibraryList& list);
 } // namespace ser410

@@ -70,6 +70,10 @@ struct TrailingSectionHead
 // Format 3.10's short blocks: the first system block without its address (24 bytes, the later bytes
 // moved up) and with option 34 a plain flag, the third without the link-area words (20 bytes) and
 // without bit 6 of byte 90, the flag of byte 64 stored as 255, and header byte 22 a flag.
+// Format 2.90's short blocks hold fewer options: none at 39 (the later byte 47), none in the option
+// block after the first address (the later byte 64), none but bit 0 in byte 80 (the later 88) and none
+// in byte 82 (the later 90), header byte 22 always 0, and byte 34 a flag that is 1 only for the setting 1.
+// A read keeps the settings' own values of the options the file does not hold.
 struct ProjectFileLayout410
 {
     bool optionBytes68And70;
@@ -77,6 +81,7 @@ struct ProjectFileLayout410
     bool trailingSection;
     int32_t fixedSize;
     bool shortSystemBlocks = false;
+    bool fewerShortOptions = false;
 };
 inline constexpr ProjectFileLayout410 kProjectFileLayout410 = {false, false, false, 584};
 inline constexpr ProjectFileLayout410 kProjectFileLayout420 = {true, true, true, 600};

@@ -44,10 +44,16 @@ LRESULT SaveScriptFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 
 LRESULT LoadScriptFileIn(const ScriptDataLayout& layout, CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
+    return LoadScriptFileBy(StoredScriptRules(), layout, window, wParam, lParam);
+}
+
+LRESULT LoadScriptFileBy(const StoredScriptRules& rules, const ScriptDataLayout& layout, CSerializerWnd& window,
+                         WPARAM wParam, LPARAM lParam)
+{
     const bool library = window.LibraryNesting() > 0;
     const CString* folder = library ? &window.LibraryFolder() : reinterpret_cast<const CString*>(wParam);
     const CString name = library ? window.LibraryProjectName() : ProjectName();
-    if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, name), ScriptsOf(lParam)).Load() == 0)
+    if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, name), ScriptsOf(lParam), rules).Load() == 0)
         return 0;
     return ScriptDataFile(folder, ScriptsOf(lParam), layout).Read() != 0 ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 
 class CSerializerWnd;
 struct ScriptDataLayout;
+struct StoredScriptRules;
 
 namespace ser410
 {
@@ -16,4 +17,7 @@ LRESULT SaveScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); //
 LRESULT LoadScriptFileIn(const ScriptDataLayout& layout, CSerializerWnd& window, WPARAM wParam,
                          LPARAM lParam);
 LRESULT SaveScriptFileIn(const ScriptDataLayout& layout, WPARAM wParam, LPARAM lParam);
+// The code file read by another format's rules.
+LRESULT LoadScriptFileBy(const StoredScriptRules& rules, const ScriptDataLayout& layout, CSerializerWnd& window,
+                         WPARAM wParam, LPARAM lParam);
 } // namespace ser410

@@ -17,6 +17,7 @@
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBox.h"
+#include "PartRecordFills.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"

@@ -240,9 +240,10 @@ std::vector<std::string> Unexplained(const FigureRecord& by410, const FigureReco
 const std::vector<CounterRule>& CounterRules()
 {
     static const std::vector<CounterRule> kRules = {
-        {"COOS", "alarm parts outside by their extent alone",
-         "a 4.10 rebuild counts an alarm list or alarm log outside the screen by the far corner of the list "
-         "area its record stores, the editor's check by the far corner of the whole part: a part whose list "
+        {"COOS", "parts outside by their extent alone",
+         "a rebuild counts an alarm list or alarm log outside the screen by the far corner of the list area "
+         "its record stores, a meter by its text area's, a potentiometer by its main area's and a selector "
+         "switch by its face's, the editor's check by the far corner of the whole part: a part whose own "
          "area ends inside the screen but whose extent reaches past it counts for the check only",
          [](const StoredScreen& screen) {
              int32_t excess = 0;

@@ -27,115 +27,17 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
+#include "MessageFiles410Fixture.h"
+
 namespace
 {
-class MessageFiles410Test : public ::testing::Test
+using TextSetFiles::Entry;
+using TextSetFiles::TextSetFile;
+
+class MessageFiles410Test : public MessageFiles410Fixture
 {
 protected:
-    MessageFiles410Test()
-        : m_messages([this](UINT message, WPARAM wParam, LPARAM lParam)
-                     { return Messages(message, wParam, lParam); }),
-          m_database(
-              [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-              {
-                  if (message == WM_PDB_GET_LANGUAGE_TEXT)
-                      reinterpret_cast<CString*>(lParam)->Format("Set%d.msg", static_cast<int>(wParam));
-                  else if (message == WM_PDB_RGB_TO_COLOUR)
-                      *reinterpret_cast<uint32_t*>(lParam) = GetRValue(static_cast<COLORREF>(wParam));
-                  else if (message == WM_PDB_COLOUR_TO_RGB)
-                      *reinterpret_cast<COLORREF*>(lParam) = RGB(wParam, 0, 0);
-                  else
-                      return 0;
-                  return 1;
-              }),
-          m_fonts(
-              [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-              {
-                  if (message == WM_FONT_DESCRIBE_FONT_TYPE)
-                  {
-                      auto& request = *reinterpret_cast<ScreenRecord*>(lParam);
-                      PanelFontRequest::WriteFontType(
-                          request, static_cast<uint8_t>(PanelFontRequest::FontNumber(request) + 100));
-                      return 1;
-                  }
-                  if (message != WM_FONT_FIND_NUMBER_OF_TYPE)
-                      return 0;
-                  *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam) - 100;
-                  return 1;
-              }),
-          m_projects(
-              [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-              {
-                  if (message != WM_PM_GET_PROJECT_FOLDER)
-                      return 0;
-                  *reinterpret_cast<CString*>(lParam) = m_folder.Path().c_str();
-                  return 1;
-              })
-    {
-        m_process.Table().RegisterSlot(SLOT_MESSAGE_MANAGER, m_messages.Handle());
-        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
-        m_process.Table().RegisterSlot(SLOT_FONT_MANAGER, m_fonts.Handle());
-        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
-        m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
-    }
-    ~MessageFiles410Test() override
-    {
-        if (m_serializer != nullptr)
-            AfxFreeLibrary(m_serializer);
-        for (int slot : {SLOT_MESSAGE_MANAGER, SLOT_PROJECT_DB, SLOT_FONT_MANAGER, SLOT_PROJECT_MANAGER})
-            m_process.Table().RegisterSlot(slot, nullptr);
-    }
-
-    LRESULT Messages(UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        switch (message)
-        {
-        case WM_MSGM_EXPORT_MESSAGES:
-            for (int i = 0; i < m_held.m_Elements.GetSize(); ++i)
-                reinterpret_cast<ConditionListRecord*>(lParam)->m_Elements.Add(
-                    std::make_unique<LabelTable>(*m_held.m_Elements[i]));
-            return 1;
-        case WM_MSGM_GET_LANGUAGE_COUNT:
-            *reinterpret_cast<int*>(wParam) = static_cast<int>(m_setNames.size());
-            return 1;
-        case WM_MSGM_GET_LANGUAGE_NAME:
-            strncpy(reinterpret_cast<char*>(lParam), m_setNames.at(wParam).c_str(), 20);
-            return 1;
-        default:
-            return 0;
-        }
-    }
-    void AddText(int32_t number, int32_t set, const char* text, int32_t font)
-    {
-        auto* message = new LabelTable;
-        message->m_Number = number;
-        TextFontRecord item;
-        item.m_Text = text;
-        item.m_FontNumber = font;
-        item.m_TextColour = RGB(3, 0, 0);
-        message->SetItem(set, item);
-        auto* use = new LabelUsageEntry;
-        use->m_LowWord = 0;
-        use->m_HighWord = 12;
-        use->m_Object = 4;
-        use->m_Name = "Lamp";
-        message->m_Usage.Add(TakeOwnership(use));
-        m_held.m_Elements.Add(TakeOwnership(message));
-    }
-    std::string Set(int index) const
-    {
-        return TempFolder::Read(m_folder.File("Set" + std::to_string(index) + ".msg"));
-    }
-
-    SlotTableProcess m_process;
-    TempFolder m_folder;
-    RecordingWindow m_messages;
-    RecordingWindow m_database;
-    RecordingWindow m_fonts;
-    RecordingWindow m_projects;
-    ConditionListRecord m_held;
-    std::vector<std::string> m_setNames = {"ABCDEFGHIJKLMNOPQRST", "Empty"};
-    HINSTANCE m_serializer = nullptr;
+    MessageFiles410Test() : MessageFiles410Fixture("Rask\\RaskSerialization_410.dll") {}
 };
 
 TEST_F(MessageFiles410Test, TheTextSetFilesAreLaidOutAsTheirTablesSayAndReadBackWithTheirUses)
@@ -164,10 +66,7 @@ TEST_F(MessageFiles410Test, TheTextSetFilesAreLaidOutAsTheirTablesSayAndReadBack
     }
 
     ConditionListRecord read;
-    CString folder = m_folder.Path().c_str();
-    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folder),
-                         reinterpret_cast<LPARAM>(&read)),
-              1);
+    ASSERT_EQ(LoadSets(read), 1);
     ASSERT_EQ(read.m_Elements.GetSize(), 1);
     const auto& message = *static_cast<const LabelTable*>(read.m_Elements[0]);
     EXPECT_EQ(message.m_Number, 7);
@@ -186,10 +85,7 @@ TEST_F(MessageFiles410Test, ASetWhoseOffsetRunsPastTheFileIsRefusedAndTheCallers
     damaged[40] = static_cast<char>(0x70); // the entry's offset beyond the end
     m_folder.Write("Set0.msg", damaged);
     ConditionListRecord read;
-    CString folder = m_folder.Path().c_str();
-    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folder),
-                         reinterpret_cast<LPARAM>(&read)),
-              0);
+    EXPECT_EQ(LoadSets(read), 0);
     EXPECT_EQ(read.m_Elements.GetSize(), 0);
 }
 // Damaged text-set files: seeded mutants (bytes changed, cut short, grown) of either of two text-set
@@ -199,36 +95,6 @@ TEST_F(MessageFiles410Test, ASetWhoseOffsetRunsPastTheFileIsRefusedAndTheCallers
 // the caller's set and the manager as they were; no file changes.
 constexpr int kMessageMutants = 300;
 constexpr uint8_t kOwnFont = 16; // the own-font byte when the font manager names none
-
-std::string Field(const std::string& text, size_t width)
-{
-    std::string bytes = text.substr(0, width);
-    bytes.resize(width, '\0');
-    return bytes;
-}
-
-// A text-set file: the set number, its name, the data start, the zero entry, one entry a record and
-// the zero word before the records, each record at its offset from the data start.
-std::string TextSetFile(uint32_t setNumber, const std::string& name,
-                        const std::vector<std::pair<std::vector<uint8_t>, std::string>>& records)
-{
-    ExpectedBytes head, data;
-    const uint32_t dataStart = static_cast<uint32_t>(8 * records.size() + 36);
-    head.U32(setNumber).Raw(Field(name, 20)).U32(dataStart).U32(0).U32(0);
-    data.U32(0);
-    for (const auto& [entry, record] : records)
-    {
-        head.U16(static_cast<uint16_t>(entry[0] | entry[1] << 8)).U8(entry[2]).U8(entry[3]);
-        head.U32(static_cast<uint32_t>(data.Bytes().size()));
-        data.Raw(record);
-    }
-    return head.Bytes() + data.Bytes();
-}
-
-std::vector<uint8_t> Entry(uint16_t number, uint8_t colour, uint8_t font)
-{
-    return {static_cast<uint8_t>(number), static_cast<uint8_t>(number >> 8), colour, font};
-}
 
 std::string MainSet()
 {
@@ -283,9 +149,7 @@ protected:
         text.m_Text = "kept";
         kept->SetItem(5, text);
         read.m_Elements.Add(TakeOwnership(kept));
-        CString folder = m_folder.Path().c_str();
-        const LRESULT answer = SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_MESSAGE_FILE,
-                                          reinterpret_cast<WPARAM>(&folder), reinterpret_cast<LPARAM>(&read));
+        const LRESULT answer = LoadSets(read);
         EXPECT_TRUE(answer == 0 || answer == 1) << label;
         std::set<std::pair<uint32_t, uint32_t>> expected = {{5, 70000}};
         if (answer == 1)

@@ -9,7 +9,12 @@
 #include "Format410/Records/CAlarmListDisplayFileRecord.h"
 #include "Format410/Records/CAlarmLogFileRecord.h"
 #include "Format410/Records/CRecordFactory.h"
+#include "Records/ChartsAndGraphs/CMeterFileRecord.h"
+#include "Records/InputsAndDisplays/CPotentioMeterFileRecord.h"
+#include "Records/LampsAndSwitches/CSelectorSwitchFileRecord.h"
 #include "Records/PartBases/PartRecordBlocks.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace StoredAlarmAreas
@@ -36,6 +41,56 @@ template <class Record> Part AreasOf(const CFileRecord& loaded, int32_t typeCode
     return {typeCode, record.m_Display.m_ListArea[2], record.m_Display.m_ListArea[3],
             record.m_Anchor[0] + record.m_Design.m_Width - 1,
             record.m_Anchor[1] + record.m_Design.m_Height - 1};
+}
+
+constexpr int32_t kPotentiometer = 506;
+
+// The meter tests the far corner of its text area, the potentiometer that of its main area, the selector
+// switch that of its face; the editor has the rectangle each gives it.
+Part MeterAreas(const CFileRecord& loaded)
+{
+    const auto& meter = static_cast<const CMeterFileRecord&>(loaded);
+    return {TYPE_METER, meter.m_TextArea.m_Area[2], meter.m_TextArea.m_Area[3],
+            meter.m_Anchor[0] + meter.m_Design.m_Width - 1, meter.m_Anchor[1] + meter.m_Design.m_Height - 1};
+}
+
+Part PotentiometerAreas(const CFileRecord& loaded)
+{
+    const auto& potentiometer = static_cast<const CPotentioMeterFileRecord&>(loaded);
+    PotentioMeterRecord extent;
+    potentiometer.RectangleToEditor(extent);
+    return {kPotentiometer, potentiometer.m_Anchor[0] + potentiometer.m_Face.m_Right,
+            potentiometer.m_Anchor[1] + potentiometer.m_Face.m_Bottom, extent.m_EndPoint.x, extent.m_EndPoint.y};
+}
+
+Part SelectorAreas(const CFileRecord& loaded)
+{
+    const auto& selector = static_cast<const CSelectorSwitchFileRecord&>(loaded);
+    SelectorSwitchRecord extent;
+    selector.RectangleToEditor(extent);
+    const SelectorTailBlock& tail = selector.m_Tail;
+    return {TYPE_SELECTOR_SWITCH, selector.m_Anchor[0] + tail.m_FaceLeft + tail.m_FaceWidth - 1,
+            selector.m_Anchor[1] + tail.m_FaceTop + tail.m_FaceHeight - 1, extent.m_EndPoint.x, extent.m_EndPoint.y};
+}
+
+// The areas of the kinds that test a corner of their own, none for another kind.
+Part (*AreasOfKind(int32_t typeCode))(const CFileRecord&)
+{
+    switch (typeCode)
+    {
+    case TYPE_ALARM_LIST_DISPLAY:
+        return [](const CFileRecord& record) { return AreasOf<ser410::CAlarmListDisplayFileRecord>(record, TYPE_ALARM_LIST_DISPLAY); };
+    case TYPE_ALARM_LOG:
+        return [](const CFileRecord& record) { return AreasOf<ser410::CAlarmLogFileRecord>(record, TYPE_ALARM_LOG); };
+    case TYPE_METER:
+        return &MeterAreas;
+    case kPotentiometer:
+        return &PotentiometerAreas;
+    case TYPE_SELECTOR_SWITCH:
+        return &SelectorAreas;
+    default:
+        return nullptr;
+    }
 }
 
 std::string FileBytes(CFile& file)
@@ -103,14 +158,13 @@ bool Read(const std::string& path, std::vector<Part>& parts, const ser410::CReco
     return WalkIndex(FileBytes(file),
                      [&](const ObjectIndexEntry& entry, int32_t typeCode)
                      {
-                         if (typeCode != TYPE_ALARM_LIST_DISPLAY && typeCode != TYPE_ALARM_LOG)
+                         const auto areas = AreasOfKind(typeCode);
+                         if (areas == nullptr)
                              return true;
                          std::unique_ptr<CFileRecord> record(factory.CreateRecord(typeCode, 0));
                          if (record == nullptr || !ReadRecord(file, entry, *record))
                              return false;
-                         parts.push_back(typeCode == TYPE_ALARM_LOG
-                                             ? AreasOf<ser410::CAlarmLogFileRecord>(*record, typeCode)
-                                             : AreasOf<ser410::CAlarmListDisplayFileRecord>(*record, typeCode));
+                         parts.push_back(areas(*record));
                          return true;
                      });
 }

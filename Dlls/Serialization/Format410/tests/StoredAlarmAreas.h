@@ -1,7 +1,8 @@
-// The alarm lists and alarm logs a format-4.10 screen file stores, read through the format's own
-// records from the part index: for each, the far corner of the list area its record keeps (the point
-// a 4.10 cross-reference rebuild tests against the screen) and the far corner of the part itself (the
-// rectangle its load gives the editor, which the editor's check tests). Beside them, the kind of every
+// The parts of a format-4.10 screen file that test a corner of their own against the screen, read
+// through the format's own records from the part index: for each alarm list and alarm log, meter,
+// potentiometer and selector switch, the far corner its record tests in a cross-reference rebuild
+// (the list area's, the text area's, the main area's, the face's) and the far corner of the part
+// itself (the rectangle its load gives the editor, which the editor's check tests). Beside them, the kind of every
 // entry of the index (a format-3.30 file's too, whose index is laid out alike).
 #pragma once
 #include <cstdint>

@@ -37,6 +37,17 @@ OperationClassLookAhead::Result OperationClassLookAhead::Decide(uint8_t fileKind
     }
 }
 
+OperationClassLookAhead::Result OperationClassLookAhead::Decide(const OperationLookAheadForm& form, bool button,
+                                                                uint8_t fileKindCode, uint8_t classFlags,
+                                                                uint8_t keyMark)
+{
+    if (fileKindCode != 51 && !form.bitWordKinds)
+        return Decide(fileKindCode, 0, 0);
+    if (fileKindCode == 51 && !button && !form.keyCommands)
+        return Decide(fileKindCode, classFlags, 0);
+    return Decide(fileKindCode, classFlags, keyMark);
+}
+
 OperationClassLookAhead::Result OperationClassLookAhead::Read(CFile& file, uint32_t classHeaderPosition,
                                                               uint8_t fileKindCode)
 {

@@ -7,6 +7,16 @@
 
 #include "CFile.h"
 
+// Where the formats read ahead otherwise: whether a command's key mark makes a key command (a button's
+// always makes a key button), and whether the kinds 52, 56 and 57 can be bit operations (else they are
+// always word operations). The later formats' form is the default; a format's own is a row beside its
+// kind table.
+struct OperationLookAheadForm
+{
+    bool keyCommands = true;
+    bool bitWordKinds = true;
+};
+
 class OperationClassLookAhead
 {
 public:
@@ -23,4 +33,7 @@ public:
     static Result Read(CFile& file, uint32_t classHeaderPosition, uint8_t fileKindCode);
     // The decision on bytes already read.
     static Result Decide(uint8_t fileKindCode, uint8_t classFlags, uint8_t keyMark);
+    // The same in a format's form, for a button (object class 7) or a command.
+    static Result Decide(const OperationLookAheadForm& form, bool button, uint8_t fileKindCode, uint8_t classFlags,
+                         uint8_t keyMark);
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "CArchive.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -17,6 +18,8 @@ constexpr uint8_t kLowerLimitBit = 0x01, kUpperLimitBit = 0x02, kLimitsFromAddre
 constexpr uint8_t kExpressionBit = 0x40;
 constexpr uint32_t kFixedSize = 128; // the part header and every fixed block of the kind
 constexpr uint32_t kExpressionFixedSize = 16;
+// the extra block and the expression's size
+constexpr uint32_t kLaterBlocksSize = 8;
 } // namespace
 
 CNumDisplayFileRecord::CNumDisplayFileRecord(const CNumDisplayFileRecord& source)
@@ -35,6 +38,16 @@ CNumDisplayFileRecord::CNumDisplayFileRecord(const CNumDisplayFileRecord& source
     m_Expression.m_Code.Copy(source.m_Expression.m_Code);
     m_Expression.m_Text = source.m_Expression.m_Text;
     m_Expression.m_TextLength = source.m_Expression.m_TextLength;
+}
+
+bool CNumDisplayFileRecord::StoresLaterBlocks() const
+{
+    return Profile().recordFields.numericLaterBlocks;
+}
+
+bool CNumDisplayFileRecord::StoresLibraryLevel() const
+{
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
 }
 
 uint32_t CNumDisplayFileRecord::HeadLength() const
@@ -60,16 +73,19 @@ void CNumDisplayFileRecord::Serialize(CArchive& ar)
     Exchange(ar, m_Reserved.data(), m_Reserved.size());
     Exchange(ar, &m_Format, sizeof m_Format);
     Exchange(ar, &m_Body, sizeof m_Body);
-    if (KeepsLibraryGroupNumbers())
+    if (StoresLibraryLevel())
         Exchange(ar, &m_LibraryLevel, sizeof m_LibraryLevel);
     Exchange(ar, m_UpperLimit.data(), m_UpperLimit.size());
     Exchange(ar, m_LowerLimit.data(), m_LowerLimit.size());
     Exchange(ar, &m_ThirdAddress, sizeof m_ThirdAddress);
-    Exchange(ar, &m_Extra, sizeof m_Extra);
+    if (StoresLaterBlocks())
+        Exchange(ar, &m_Extra, sizeof m_Extra);
     Exchange(ar, &m_Field, sizeof m_Field);
     SerializeDesignLists(ar, m_Field.m_CountB, m_Field.m_CountA);
     Exchange(ar, &m_SecondAddress, sizeof m_SecondAddress);
     Exchange(ar, &m_Colours, sizeof m_Colours);
+    if (!StoresLaterBlocks())
+        return;
     Exchange(ar, &m_Expression.m_Size, sizeof m_Expression.m_Size);
     if (m_Expression.IsStored())
         m_Expression.Serialize(ar, m_EmptyTextLength);
@@ -79,9 +95,11 @@ uint32_t CNumDisplayFileRecord::GetRecordSize() const
 {
     uint32_t size = kFixedSize + StoredDisplayConditionSize() + PaddedSize(m_ObjectName) +
                     PaddedSize(m_ObjectComment) + 4u * (m_Field.m_CountB + m_Field.m_CountA);
-    if (m_Expression.IsStored())
+    if (!StoresLaterBlocks())
+        size -= kLaterBlocksSize;
+    else if (m_Expression.IsStored())
         size += m_Expression.BlockSize(m_EmptyTextLength);
-    if (KeepsLibraryGroupNumbers())
+    if (StoresLibraryLevel())
         size += sizeof m_LibraryLevel;
     return size;
 }
@@ -106,6 +124,8 @@ void CNumDisplayFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t pos
 
 void CNumDisplayFileRecord::SetLevelPair(int32_t, int32_t level)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (KeepsLibraryGroupNumbers())
         m_LibraryLevel.m_Level = level;
     else
@@ -114,6 +134,8 @@ void CNumDisplayFileRecord::SetLevelPair(int32_t, int32_t level)
 
 void CNumDisplayFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     NumericEditorFields::LevelB(static_cast<PartsRecord&>(editorRecord)) =
         KeepsLibraryGroupNumbers() ? m_LibraryLevel.m_Level : m_Body.m_Level;
 }

@@ -52,6 +52,10 @@ public:
     void CollectUsedTagRefs(CUsedTagSet& usedTags) override;
 
     uint32_t HeadLength() const;
+    // Whether the format stores the extra block and the expression (RecordProfile::numericLaterBlocks),
+    // and a library screen's level block.
+    bool StoresLaterBlocks() const;
+    bool StoresLibraryLevel() const;
     // The second address under the display's own label.
     BOOL WriteCsvBlock11(CCsvFile& csv, uint32_t addressHandle);
     BOOL ReadCsvBlock11(uint32_t& addressHandle, CCsvFile& csv, int& column, int addressKind);
@@ -77,6 +81,10 @@ public:
     PartExpression m_Expression;
     uint16_t m_EmptyTextLength = 4;
 
+protected:
+    // The words of the shown address the cross references count: its data type's.
+    virtual int ValueAddressWords() const;
+
 private:
     void NumberFormatFromEditor(NumDisplayRecord& display);
     void FontFromEditor(NumDisplayRecord& display);
@@ -84,6 +92,9 @@ private:
     void LimitsFromEditor(NumDisplayRecord& display);
     void NumberFormatToEditor(NumDisplayRecord& display) const;
     void LimitsToEditor(NumDisplayRecord& display) const;
+    // the extra block and the expression
+    void LaterBlocksFromEditor(NumDisplayRecord& display);
+    void LaterBlocksToEditor(NumDisplayRecord& display);
 
     static int32_t s_NumDisplayCounter;
 };

@@ -5,6 +5,7 @@
 #include "CCrossRefRegistry.h"
 #include "CCsvFile.h"
 #include "Format470/CsvTextIds.h"
+#include "FormatProfile.h"
 #include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
@@ -65,6 +66,12 @@ BOOL CNumDisplayFileRecord::ReadCsvBlock11(uint32_t& addressHandle, CCsvFile& cs
     return ReadCsvBlock6(addressHandle, csv, column, addressKind, TXT_UI_SER_LABEL_DISPLAY_SECOND_ADDRESS);
 }
 
+// Codes outside the table count one word here, where the used tags count two.
+int CNumDisplayFileRecord::ValueAddressWords() const
+{
+    return std::max(1, SubKindAddressCount(BitsToSubKind(m_Body.m_TypeByte & 0x0F)));
+}
+
 BOOL CNumDisplayFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
     ForwardAddress(registry, m_ValueAddress);
@@ -72,9 +79,7 @@ BOOL CNumDisplayFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     ObjectListsRecord& summary = registry.m_ScreenSummary;
     ++summary.NumDisplayCount();
     CheckTagRefLimits({m_Anchor[0] + m_Field.m_Width - 1, m_Anchor[1] + m_Field.m_Height - 1}, summary);
-    // Codes outside the table count one word here, where the used tags count two.
-    const int words = std::max(1, SubKindAddressCount(BitsToSubKind(m_Body.m_TypeByte & 0x0F)));
-    CollectAddressRange(m_ValueAddress, 1, registry, words);
+    CollectAddressRange(m_ValueAddress, 1, registry, ValueAddressWords());
     const bool secondAddress = (m_Body.m_FormatFlags & kSecondAddressBit) != 0;
     if (secondAddress)
     {
@@ -99,7 +104,7 @@ BOOL CNumDisplayFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     AddDisplayConditionReference(registry);
     if (m_Body.m_LimitBits & kExpressionBit)
         AddExpressionCrossRefs(m_Expression, registry);
-    if (m_Body.m_Level != 0)
+    if (Profile().recordFields.securityLevels && m_Body.m_Level != 0)
         registry.ForwardSecurityReference({static_cast<int16_t>(m_Body.m_Level), CString(), m_ObjectName});
     return TRUE;
 }

@@ -78,6 +78,12 @@ void CNumDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     m_Colours.m_TextColour = ColourNumberOf(TextColour(display));
     m_Colours.m_Reserved = 0;
     DisplayConditionFromEditor(display.m_Trigger);
+    if (StoresLaterBlocks())
+        LaterBlocksFromEditor(display);
+}
+
+void CNumDisplayFileRecord::LaterBlocksFromEditor(NumDisplayRecord& display)
+{
     m_Extra.m_ExtraFlag = static_cast<uint8_t>(ExtraFlag(display) & 0xFF);
     m_Extra.m_ExtraByte = ExtraByte(display);
     m_Extra.m_ExtraNumber = static_cast<uint16_t>(ExtraNumber(display) & 0xFFFF);
@@ -177,6 +183,12 @@ void CNumDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     TextColour(display) = ColourValueOf(m_Colours.m_TextColour, TextColour(display));
     PlateColour(display) = ColourValueOf(m_Colours.m_PlateColour, PlateColour(display));
     DisplayConditionToEditor(display.m_Trigger);
+    if (StoresLaterBlocks())
+        LaterBlocksToEditor(display);
+}
+
+void CNumDisplayFileRecord::LaterBlocksToEditor(NumDisplayRecord& display)
+{
     ExtraFlag(display) = m_Extra.m_ExtraFlag == 1 ? 1 : 0;
     ExtraByte(display) = m_Extra.m_ExtraByte;
     ExtraNumber(display) = static_cast<int16_t>(m_Extra.m_ExtraNumber);

@@ -24,6 +24,8 @@ constexpr uint32_t kBytesBeforeDecimalPoint = 16;
 constexpr uint32_t kFieldBlockFromSettings = 80; // the offsets, body, keypad, setting and two addresses
 constexpr uint32_t kOptionBlockFromField = 12;
 constexpr uint32_t kAfterDisplayCondition = 32;
+// the third address, the extra block and the two expression sizes
+constexpr uint32_t kLaterBlocksSize = 20;
 
 void ExchangeExpression(CArchive& ar, PartExpression& expression, uint16_t& emptyTextLength)
 {
@@ -73,6 +75,16 @@ uint32_t CNumInputFileRecord::MissingSettingBytes() const
     return stored >= sizeof m_Body || stored < kBytesBeforeDecimalPoint ? 0 : static_cast<uint32_t>(sizeof m_Body) - stored;
 }
 
+bool CNumInputFileRecord::StoresLaterBlocks() const
+{
+    return Profile().recordFields.numericLaterBlocks;
+}
+
+bool CNumInputFileRecord::StoresLibraryLevel() const
+{
+    return KeepsLibraryGroupNumbers() && Profile().recordFields.securityLevels;
+}
+
 uint32_t CNumInputFileRecord::HeadLength() const
 {
     return sizeof m_Head + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment);
@@ -83,7 +95,8 @@ void CNumInputFileRecord::UpdateOffsets()
     auto& offset = m_Offsets.m_Offset;
     offset[0] = HeadLength() + kFieldBlockFromSettings - MissingSettingBytes();
     offset[2] = offset[0] + kOptionBlockFromField + 4u * (m_Field.m_CountB + m_Field.m_CountA);
-    offset[3] = offset[2] + m_DisplayConditionSize[0] + kAfterDisplayCondition;
+    if (StoresLaterBlocks())
+        offset[3] = offset[2] + m_DisplayConditionSize[0] + kAfterDisplayCondition;
 }
 
 void CNumInputFileRecord::Serialize(CArchive& ar)
@@ -116,7 +129,7 @@ void CNumInputFileRecord::SerializeKindPart(CArchive& ar)
         Exchange(ar, body + kBytesBeforeDecimalPoint + MissingSettingBytes(),
                  sizeof m_Body - kBytesBeforeDecimalPoint - MissingSettingBytes());
     }
-    if (KeepsLibraryGroupNumbers())
+    if (StoresLibraryLevel())
         Exchange(ar, &m_LibraryLevel, sizeof m_LibraryLevel);
     Exchange(ar, &m_KeypadPosition, sizeof m_KeypadPosition);
     Exchange(ar, &m_Setting, sizeof m_Setting);
@@ -127,10 +140,15 @@ void CNumInputFileRecord::SerializeKindPart(CArchive& ar)
     Exchange(ar, &m_Options, sizeof m_Options);
     Exchange(ar, m_UpperLimit.data(), m_UpperLimit.size());
     Exchange(ar, m_LowerLimit.data(), m_LowerLimit.size());
-    Exchange(ar, &m_ThirdAddress, sizeof m_ThirdAddress);
-    Exchange(ar, &m_Extra, sizeof m_Extra);
+    if (StoresLaterBlocks())
+    {
+        Exchange(ar, &m_ThirdAddress, sizeof m_ThirdAddress);
+        Exchange(ar, &m_Extra, sizeof m_Extra);
+    }
     Exchange(ar, m_DisplayConditionSize.data(), sizeof m_DisplayConditionSize);
     SerializeDisplayCondition(ar);
+    if (!StoresLaterBlocks())
+        return;
     ExchangeExpression(ar, m_Expression2, m_EmptyTextLength);
     ExchangeExpression(ar, m_Expression1, m_EmptyTextLength);
 }
@@ -141,7 +159,10 @@ uint32_t CNumInputFileRecord::GetRecordSize() const
                     PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
                     4u * (m_Field.m_CountB + m_Field.m_CountA) + ExpressionSize(m_Expression1, m_EmptyTextLength) +
                     ExpressionSize(m_Expression2, m_EmptyTextLength) - MissingSettingBytes();
-    if (KeepsLibraryGroupNumbers())
+    if (!StoresLaterBlocks())
+        size -= kLaterBlocksSize + ExpressionSize(m_Expression1, m_EmptyTextLength) +
+                ExpressionSize(m_Expression2, m_EmptyTextLength);
+    if (StoresLibraryLevel())
         size += sizeof m_LibraryLevel;
     return size;
 }
@@ -166,6 +187,8 @@ void CNumInputFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t posit
 
 void CNumInputFileRecord::SetLevelPair(int32_t levelA, int32_t levelB)
 {
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (KeepsLibraryGroupNumbers())
         m_LibraryLevel = {levelB, levelA};
     else
@@ -175,6 +198,8 @@ void CNumInputFileRecord::SetLevelPair(int32_t levelA, int32_t levelB)
 void CNumInputFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
 {
     auto& part = static_cast<PartsRecord&>(editorRecord);
+    if (!Profile().recordFields.securityLevels)
+        return;
     if (KeepsLibraryGroupNumbers())
     {
         NumericEditorFields::LevelB(part) = m_LibraryLevel.m_Level;

@@ -57,6 +57,10 @@ public:
     // The screen numbers its numeric inputs before a save.
     void SetInputOrder(uint8_t order) { m_Options.m_InputOrder = order; }
     uint32_t HeadLength() const;
+    // Whether the format stores the third address, the extra block and the expressions
+    // (RecordProfile::numericLaterBlocks), and a library screen's level block.
+    bool StoresLaterBlocks() const;
+    bool StoresLibraryLevel() const;
     // Whether the format stores the whole 28-byte setting block, and how many of its bytes from the
     // decimal-point character on it leaves out (RecordProfile::numInputSettingBlockSize).
     bool StoresWholeSettingBlock() const;
@@ -100,6 +104,9 @@ private:
     uint8_t FrameColourFromEditor(NumInputRecord& input) const;
     void KeypadDesignFromEditor(NumInputRecord& input);
     void BodyToEditor(NumInputRecord& input) const;
+    // the third address, the extra block and the expressions
+    void LaterBlocksFromEditor(NumInputRecord& input);
+    void LaterBlocksToEditor(NumInputRecord& input);
     void SettingToEditor(NumInputRecord& input) const;
     static NumericPartSteps::EditorLimits LimitFields(NumInputRecord& input);
     BOOL ReadCsvLimits(NumInputRecord& input, int& column, CCsvFile& csv);

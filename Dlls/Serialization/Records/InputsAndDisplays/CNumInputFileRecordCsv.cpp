@@ -34,7 +34,7 @@ BOOL CNumInputFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int
         if (written && NumInputFields::UseSecondAddress(input) == 1)
             written = WriteCsvBlock11(csv, NumInputFields::SecondAddressHandle(input));
         written = written && WriteCsvBlock14(LimitFields(input), csv);
-        if (written && NumInputFields::UseThirdAddress(input) == 1)
+        if (written && StoresLaterBlocks() && NumInputFields::UseThirdAddress(input) == 1)
             written = WriteCsvBlock12(csv, NumInputFields::ThirdAddressHandle(input));
     }
     return written && EndCsvRow(csv);
@@ -46,7 +46,7 @@ BOOL CNumInputFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int
     // The optional blocks follow the record as it stands before the row is read.
     const bool addressed = WritesAddress(input);
     const bool secondAddress = NumInputFields::UseSecondAddress(input) == 1;
-    const bool thirdAddress = NumInputFields::UseThirdAddress(input) == 1;
+    const bool thirdAddress = StoresLaterBlocks() && NumInputFields::UseThirdAddress(input) == 1;
     int column = 0;
     if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(input, ++column, csv))
         return FALSE;
@@ -105,6 +105,8 @@ BOOL CNumInputFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
         AddExpressionCrossRefs(m_Expression1, registry);
     if (limits & kExpression2Bit)
         AddExpressionCrossRefs(m_Expression2, registry);
+    if (!Profile().recordFields.securityLevels)
+        return TRUE;
     for (uint8_t level : {uint8_t(m_Body.m_Levels & 0x0F), uint8_t(m_Body.m_Levels >> 4)})
         if (level != 0)
             registry.ForwardSecurityReference({static_cast<int16_t>(level), CString(), m_ObjectName});

@@ -98,6 +98,13 @@ void CNumInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     DisplayConditionFromEditor(input.m_Trigger);
     OperationConditionFromEditor(input.m_Trigger);
     m_DisplayConditionSize = {static_cast<uint16_t>(GetDisplayConditionSize()), 0};
+    if (StoresLaterBlocks())
+        LaterBlocksFromEditor(input);
+    UpdateOffsets();
+}
+
+void CNumInputFileRecord::LaterBlocksFromEditor(NumInputRecord& input)
+{
     m_Options.m_LimitBits = static_cast<uint8_t>((m_Options.m_LimitBits & ~kThirdAddressBit) |
                                                  (NumInputFields::UseThirdAddress(input) == 1 ? kThirdAddressBit : 0));
     m_ThirdAddress = TagRefFromAddress(NumInputFields::ThirdAddressHandle(input));
@@ -107,7 +114,6 @@ void CNumInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     const int dataType = static_cast<int>(DataType(input));
     Expression1FromEditor(UseExpression(input, 1) == 1, ExpressionText(input, 1), dataType);
     Expression2FromEditor(UseExpression(input, 2) == 1, ExpressionText(input, 2), dataType);
-    UpdateOffsets();
 }
 
 void CNumInputFileRecord::BodyFromEditor(NumInputRecord& input)
@@ -260,6 +266,12 @@ void CNumInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     NumInputFields::SetUpperLimit(input, limits.upper);
     DisplayConditionToEditor(input.m_Trigger);
     OperationConditionToEditor(input.m_Trigger);
+    if (StoresLaterBlocks())
+        LaterBlocksToEditor(input);
+}
+
+void CNumInputFileRecord::LaterBlocksToEditor(NumInputRecord& input)
+{
     NumInputFields::UseThirdAddress(input) = BitFlag(m_Options.m_LimitBits, kThirdAddressBit);
     NumInputFields::ThirdAddressHandle(input) = RegisterTagRef(m_ThirdAddress);
     NumInputFields::ExtraFlag(input) = m_Extra.m_ExtraFlag == 1 ? 1 : 0;

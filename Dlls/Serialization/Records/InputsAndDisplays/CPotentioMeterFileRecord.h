@@ -69,6 +69,9 @@ public:
     std::array<PotentioKnobSet, 2> m_Knobs;
     std::array<int32_t, 2> m_DesignOffset = {}; // in memory only: the body's area within the part
 
+    // The rectangle a load gives the editor: the body and every knob.
+    void RectangleToEditor(PartsRecord& part) const;
+
 protected:
     // Everything after the head: the kind block and texts to the display condition; with
     // secondListsZeroed every design's second list is written as zero items.
@@ -77,7 +80,6 @@ protected:
 private:
     static void SerializeName(CArchive& ar, CString& name);
     void FaceFromEditor(PartsRecord& part);
-    void RectangleToEditor(PartsRecord& part) const;
     void DesignsToEditor(PartsRecord& part);
     int AddressWords() const;
     static int32_t s_KindCounter;

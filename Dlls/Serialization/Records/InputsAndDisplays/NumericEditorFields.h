@@ -27,6 +27,8 @@ inline int32_t& MagnifyY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.P
 inline int32_t& StyleCode(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::TextAttribute()); }
 inline uint8_t& OutlineFontSize(PartsRecord& r) { return r.PartsRecord::m_TextSize; }
 inline uint32_t& VerticalAlign(PartsRecord& r) { return r.m_VerticalAlignment; } // 1 centre, 3 top, 4 bottom
+// The part's own option flag, which the 2.70 numeric display keeps in bit 4 of its flags byte.
+inline uint32_t& PartOption(PartsRecord& r) { return r.m_PartsOption1; }
 // The level pair is the part's two security groups: LevelB the first, the display group (the one group
 // of a display part, which the display records keep alone), LevelA the second, the operation group.
 inline int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_FirstUserGroup); }

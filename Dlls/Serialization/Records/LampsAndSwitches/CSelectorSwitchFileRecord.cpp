@@ -19,6 +19,7 @@ int32_t CSelectorSwitchFileRecord::s_KindCounter = 0;
 namespace
 {
 constexpr int kMiddle = 1;
+constexpr uint32_t kOptionHeadSize = 4; // the mode, the flag and the value
 } // namespace
 
 CSelectorSwitchFileRecord::CSelectorSwitchFileRecord(const CSelectorSwitchFileRecord& source)
@@ -73,7 +74,7 @@ void CSelectorSwitchFileRecord::SerializeKindPart(CArchive& ar, bool secondLists
     }
     ExchangePaddedString(ar, m_ObjectName);
     ExchangePaddedString(ar, m_ObjectComment);
-    Exchange(ar, &m_Options, sizeof m_Options);
+    Exchange(ar, &m_Options, OptionBlockSize());
     if (StoresLibraryBlock())
         Exchange(ar, m_LibraryGroups.data(), sizeof m_LibraryGroups);
     Exchange(ar, &m_Body, sizeof m_Body);
@@ -96,11 +97,16 @@ void CSelectorSwitchFileRecord::SerializeKindPart(CArchive& ar, bool secondLists
     SerializeDisplayCondition(ar);
 }
 
+uint32_t CSelectorSwitchFileRecord::OptionBlockSize() const
+{
+    return Profile().recordFields.selectorOptionTail ? sizeof m_Options : kOptionHeadSize;
+}
+
 uint32_t CSelectorSwitchFileRecord::GetRecordSize() const
 {
     uint32_t size = CConditionPartFileRecord::GetRecordSize() + StoredOperationConditionSize() +
                     StoredDisplayConditionSize() + sizeof m_Kind + PaddedSize(m_ObjectName) +
-                    PaddedSize(m_ObjectComment) + sizeof m_Options + sizeof m_Body +
+                    PaddedSize(m_ObjectComment) + OptionBlockSize() + sizeof m_Body +
                     4 * (m_Body.m_Count1 + m_Body.m_Count2) + sizeof m_Tail + sizeof m_DisplayConditionSize;
     if (StoresLibraryBlock())
         size += sizeof m_LibraryGroups;

@@ -102,6 +102,12 @@ public:
     SelectorTailBlock m_Tail;
     std::array<int32_t, 2> m_DesignOffset = {}; // in memory only: the body's area within the part
 
+    // The option block's stored bytes: its mode, flag and value alone where the profile stores no
+    // selectorOptionTail.
+    uint32_t OptionBlockSize() const;
+    // The rectangle a load gives the editor: the face and the levers in use.
+    void RectangleToEditor(SelectorSwitchRecord& selector) const;
+
 private:
     // The font bytes every position block takes from the editor's font.
     struct PositionFont
@@ -114,7 +120,6 @@ private:
     void PositionsFromEditor(SelectorSwitchRecord& selector);
     PositionFont FontFromEditor(SelectorSwitchRecord& selector);
     void FaceFromEditor(SelectorSwitchRecord& selector);
-    void RectangleToEditor(SelectorSwitchRecord& selector) const;
     void OptionsToEditor(SelectorSwitchRecord& selector) const;
     void DesignsToEditor(SelectorSwitchRecord& selector) const;
     void PositionsToEditor(SelectorSwitchRecord& selector);

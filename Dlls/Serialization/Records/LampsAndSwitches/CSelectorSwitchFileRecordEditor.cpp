@@ -228,7 +228,8 @@ void CSelectorSwitchFileRecord::OptionsToEditor(SelectorSwitchRecord& selector) 
         selector.m_PositionMode = m_Options.m_Mode;
     selector.MessageTextFlag() = m_Options.m_OptionFlag != 0 ? 1 : 0;
     SelectorFields::Serial(selector) = static_cast<int16_t>(m_Options.m_OptionValue);
-    selector.Row3255Flag() = (m_Options.m_Flags & kCommonFlagBit) ? 1 : 0;
+    if (OptionBlockSize() == sizeof m_Options)
+        selector.Row3255Flag() = (m_Options.m_Flags & kCommonFlagBit) ? 1 : 0;
     uint32_t groupA = 0, groupB = 0;
     GetSecurityNumbers(groupA, groupB);
     selector.m_FirstUserGroup = groupA;

@@ -96,6 +96,12 @@ const CommSettingsLayout CCommSettingsFile::kLayout310 = []
     layout.addressTableRecord = false;
     return layout;
 }();
+const CommSettingsLayout CCommSettingsFile::kLayout290 = []
+{
+    CommSettingsLayout layout = kLayout310;
+    layout.network = &CNetworkBlockRecord::kLayout290;
+    return layout;
+}();
 
 // Format 4.50: the layout of format 4.70 but for the older models its reading still takes in six ports
 // (also the second model codes 38 and 42), the network block's code repair and host byte, and the port
@@ -117,26 +123,36 @@ const CommSettingsLayout CCommSettingsFile::kLayout450 = {0,
 
 // Format 2.70: the six ports of format 4.10 in compact entries, the serial lines converting five codes
 // each, the Ethernet record exchanging its three addresses alone; the host link (the option block's
-// first eight bytes and the parameter block), the O/I link and the printer records; no user
-// communication of the current kind.
-const CommSettingsLayout CCommSettingsFile::kLayout270 = {CCommSettingsDirectory::kShortEntryCount,
-                                                          &CNetworkBlockRecord::kHostLink270,
-                                                          true,
-                                                          kSerial2Codes410,
-                                                          kLastCode5,
-                                                          nullptr,
-                                                          nullptr,
-                                                          false,
-                                                          false,
-                                                          nullptr,
-                                                          false,
-                                                          false,
-                                                          false,
-                                                          true,
-                                                          true,
-                                                          false,
-                                                          kSerial2Codes410,
-                                                          false};
+// first eight bytes and the parameter block), the O/I link and the printer records; then a record for
+// each of the interface types 16, 32 and 64 the panel offers, in the form of the format's template
+// files, whose device data keeps two addresses.
+const CommSettingsLayout CCommSettingsFile::kLayout270 = []
+{
+    CommSettingsLayout layout = {CCommSettingsDirectory::kShortEntryCount,
+                                 &CNetworkBlockRecord::kHostLink270,
+                                 true,
+                                 kSerial2Codes410,
+                                 kLastCode5,
+                                 nullptr,
+                                 nullptr,
+                                 false,
+                                 false,
+                                 nullptr,
+                                 false,
+                                 false,
+                                 false,
+                                 true,
+                                 true,
+                                 false,
+                                 kSerial2Codes410,
+                                 false};
+    layout.conditionCodes = &kConditionCodes410;
+    layout.deviceDataCodes = &CDeviceDataSubCommandRecord::k270Codes;
+    layout.userCommRecords = true;
+    layout.userCommHeaderHoldsVersion = false;
+    layout.userCommRecordsOptional = true;
+    return layout;
+}();
 
 CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettingsLayout& layout,
                                      const SerializerSeries* addressSeries)
@@ -172,6 +188,7 @@ CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettin
         userComm->m_VersionDropsLeadingZeros = layout.versionDropsLeadingZeros;
         userComm->m_AddressSeries = m_addressSeries;
         userComm->m_HexDataPadded = layout.hexDataPadded;
+        userComm->m_HeaderHoldsVersion = layout.userCommHeaderHoldsVersion;
         m_settingsRecords.Add(std::move(userComm));
         ++m_userCommCount;
     }
@@ -307,11 +324,12 @@ int CCommSettingsFile::Load(CArchive& ar, ProjectSettings& settings)
     for (int i = 0; i < entryCount; ++i)
         if (m_portRecords[i]->Serialize(ar) == 0)
             return 0;
-    if (m_settingsRecords.SerializeAll(ar, &settings) == 0)
-        return 0;
     m_portRecordBytes = PortRecordBytes(entryCount);
-    m_recordBytes = m_portRecordBytes + static_cast<uint32_t>(m_settingsRecords.GetTotalSize());
-    if (!m_layout.userCommRecords) // the records of the uses 16 to 64 follow, unread
+    if (LoadSettingsRecords(ar, settings) == 0)
+        return 0;
+    m_recordBytes = m_portRecordBytes + SettingsRecordBytes(FixedSettingsRecords() + m_loadedUserCommCount);
+    // Records the read leaves out may follow: the directory may point into them, never past the file.
+    if (!m_layout.userCommRecords || m_layout.userCommRecordsOptional)
     {
         const uint32_t headBytes = HeaderValue();
         const uint32_t fileBytes = static_cast<uint32_t>(ar.GetFile()->GetLength());
@@ -324,6 +342,33 @@ int CCommSettingsFile::Load(CArchive& ar, ProjectSettings& settings)
     const uint32_t shortPortBytes =
         m_portRecordBytes - (sizeof(PortNetBlock) - sizeof(PortNetBlockShort));
     return fileBytes > headBytes && m_directory.CheckOffsets(entryCount, shortPortBytes, fileBytes - headBytes);
+}
+
+// The fixed records, then the user communications: all of them, or where the layout lets a file end
+// after the fixed records, none when it does.
+int CCommSettingsFile::LoadSettingsRecords(CArchive& ar, ProjectSettings& settings)
+{
+    const int fixed = FixedSettingsRecords();
+    for (int i = 0; i < fixed; ++i)
+        if (m_settingsRecords.GetAt(i).Serialize(ar, &settings) == 0)
+            return 0;
+    m_loadedUserCommCount = 0;
+    const uint32_t fixedEnd = HeaderValue() + m_portRecordBytes + SettingsRecordBytes(fixed);
+    if (m_layout.userCommRecordsOptional && ar.GetFile()->GetLength() <= fixedEnd)
+        return 1;
+    for (int i = fixed; i < m_settingsRecords.GetCount(); ++i)
+        if (m_settingsRecords.GetAt(i).Serialize(ar, &settings) == 0)
+            return 0;
+    m_loadedUserCommCount = static_cast<int>(m_userCommCount);
+    return 1;
+}
+
+uint32_t CCommSettingsFile::SettingsRecordBytes(int count) const
+{
+    uint32_t bytes = 0;
+    for (int i = 0; i < count && i < m_settingsRecords.GetCount(); ++i)
+        bytes += static_cast<uint32_t>(m_settingsRecords.GetAt(i).GetSize());
+    return bytes;
 }
 
 int CCommSettingsFile::EntryCountStored() const
@@ -458,7 +503,7 @@ int CCommSettingsFile::ApplySettingsRecords(ProjectSettings& settings)
         if (m_settingsRecords.GetAt(i).ApplyTo(&settings) == 0)
             result = 0;
     auto& interfaces = settings.m_CommInterfaces.m_Interfaces;
-    for (int i = fixed; i < m_settingsRecords.GetCount(); ++i)
+    for (int i = fixed; i < fixed + m_loadedUserCommCount; ++i)
     {
         const int index = i - fixed;
         if (index < interfaces.GetSize() && m_settingsRecords.GetAt(i).ApplyTo(interfaces[index]) == 0)

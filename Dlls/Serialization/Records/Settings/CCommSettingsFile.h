@@ -36,8 +36,11 @@ public:
     static const CommSettingsLayout kLayout330; // format 4.10's with a node table of 16 entries
     static const CommSettingsLayout kLayout310; // format 3.30's without the address table of use 256
     static const CommSettingsLayout kLayout450; // format 4.70's with the older models and rules of 4.50
-    // Format 2.70: six ports in compact entries, the host link, O/I link and printer records alone.
+    // Format 2.70: six ports in compact entries, the host link, O/I link and printer records, and the
+    // interface records of the types 16, 32 and 64 in the form of the format's template files.
     static const CommSettingsLayout kLayout270;
+    // Format 2.90: format 3.10's with the network record of 16 node entries of 8 bytes.
+    static const CommSettingsLayout kLayout290;
 
     // construction: both record lists of the format's layout, the user-communication records for the
     // uses the project database says the panel offers.
@@ -77,6 +80,9 @@ private:
     int TakeSettingsRecords(ProjectSettings& settings);
     void FillSettingsOffsets();
     int Load(CArchive& ar, ProjectSettings& settings);
+    int LoadSettingsRecords(CArchive& ar, ProjectSettings& settings);
+    // The stored bytes of the first settings records.
+    uint32_t SettingsRecordBytes(int count) const;
     // Opens the file of m_path and loads it; 0 when it cannot be read whole.
     int LoadFile(ProjectSettings& settings);
     void ApplyPortRecords(ProjectSettings& settings);
@@ -98,6 +104,7 @@ private:
     uint32_t m_recordBytes = 0;
     uint32_t m_userCommCount = 0;
     int m_loadedEntryCount = 0; // the entries and port records the last load read
+    int m_loadedUserCommCount = 0; // the user-communication records the last load read
     const CommSettingsLayout& m_layout;
     const SerializerSeries* m_addressSeries;
     std::vector<std::unique_ptr<CCommPortRecord>> m_portRecords;

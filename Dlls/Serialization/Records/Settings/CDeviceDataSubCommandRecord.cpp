@@ -28,6 +28,12 @@ void SetBit(uint8_t& bits, int bit, bool on)
 const DeviceDataCodes CDeviceDataSubCommandRecord::kCurrentCodes = {
     {2, 0, 1, 2, 2}, {2, 2, 2, 0, 1}, false, 9};
 const DeviceDataCodes CDeviceDataSubCommandRecord::k410Codes = {{2, 0, 1, 3, 4}, {2, 3, 4, 0, 1}, true, 0};
+const DeviceDataCodes CDeviceDataSubCommandRecord::k270Codes = [] {
+    DeviceDataCodes codes = k410Codes;
+    codes.useScreenKind = 9;
+    codes.storesLengthAddress = false;
+    return codes;
+}();
 
 uint8_t CDeviceDataSubCommandRecord::ModeCodeOf(uint8_t typeCode, int32_t editorMode,
                                                 const DeviceDataCodes& codes)
@@ -51,7 +57,7 @@ int32_t CDeviceDataSubCommandRecord::EditorModeOf(uint8_t typeCode, uint8_t mode
 void CDeviceDataSubCommandRecord::Serialize(CArchive& ar)
 {
     CSubCommandRecord::Serialize(ar);
-    const int addressCount = m_SubCommandType == kReadTypeCode ? 3 : 2;
+    const int addressCount = StoresLengthAddress() ? 3 : 2;
     if (ar.IsStoring())
         ar << m_ModeCode << m_SizeA << m_FlagBits << m_SizeB;
     else
@@ -68,13 +74,13 @@ int CDeviceDataSubCommandRecord::FromEditorObject(int32_t commandKind, const Sub
     m_SizeA = static_cast<uint8_t>(data.m_ItemWidth);
     SetBit(m_FlagBits, 0, data.m_VariableLength == 1);
     SetBit(m_FlagBits, 1, data.m_UseSecondAddress == 1);
-    if (data.m_FormatOption == 0 || data.m_FormatOption == 1)
+    if (m_codes->storesLengthAddress && (data.m_FormatOption == 0 || data.m_FormatOption == 1))
         SetBit(m_FlagBits, 2, data.m_FormatOption == 1);
-    SetBit(m_FlagBits, 3, data.m_LengthSource == 1);
+    SetBit(m_FlagBits, 3, m_codes->storesLengthAddress && data.m_LengthSource == 1);
     m_SizeB = static_cast<uint8_t>(data.m_ItemCount);
     StoredDeviceAddress::StoreHandle(data.m_DataAddress, m_Addresses[0]);
     StoredDeviceAddress::StoreHandle(data.m_SecondAddress, m_Addresses[1]);
-    if (data.m_CommandMode == 0)
+    if (StoresLengthAddress() && data.m_CommandMode == 0)
     {
         if (data.m_LengthSource != 0)
             StoredDeviceAddress::StoreHandle(data.m_LengthAddress, m_Addresses[2]);
@@ -98,7 +104,7 @@ void CDeviceDataSubCommandRecord::ToEditorObject(int, SubCommand& editor)
     data.m_ItemCount = m_SizeB;
     data.m_DataAddress = StoredDeviceAddress::Register(m_Addresses[0]);
     data.m_SecondAddress = StoredDeviceAddress::Register(m_Addresses[1]);
-    if (m_SubCommandType == kReadTypeCode)
+    if (StoresLengthAddress())
         data.m_LengthAddress = StoredDeviceAddress::Register(m_Addresses[2]);
     data.m_DescriptionText = Description(data);
 }
@@ -141,7 +147,7 @@ int CDeviceDataSubCommandRecord::AddCrossReferences(int, CCrossRefRegistry& regi
     AddTagUse(registry, m_codes->useScreenKind, m_Addresses[0]);
     if (TestBit(m_FlagBits, 1))
         AddTagUse(registry, m_codes->useScreenKind, m_Addresses[1]);
-    if (m_SubCommandType == kReadTypeCode)
+    if (StoresLengthAddress())
         AddTagUse(registry, m_codes->useScreenKind, m_Addresses[2]);
     return 1;
 }

@@ -17,6 +17,9 @@ struct DeviceDataCodes
     // own format; otherwise both take format 0.
     bool othersKept;
     int32_t useScreenKind;
+    // Whether a read item stores the third address, of the variable length, with its flag bits 2 and 3;
+    // without it every item is the 24 bytes of its two addresses and flag bits 0 and 1 (format 2.70).
+    bool storesLengthAddress = true;
 };
 
 class CDeviceDataSubCommandRecord : public CSubCommandRecord
@@ -28,6 +31,8 @@ public:
     // Format 4.10: every editor format keeps a code of its own both ways, a format beyond the table is
     // stored as itself, and the address uses name screen kind 0 as every other use outside the screens.
     static const DeviceDataCodes k410Codes;
+    // Format 2.70: the codes of format 4.10, the uses under kind 9, no length address.
+    static const DeviceDataCodes k270Codes;
 
     static constexpr uint8_t kReadTypeCode = 3;  // a command of kind 0
     static constexpr uint8_t kWriteTypeCode = 4; // a command of any other kind
@@ -36,7 +41,7 @@ public:
     explicit CDeviceDataSubCommandRecord(const DeviceDataCodes& codes = kCurrentCodes) : m_codes(&codes) {}
 
     void Serialize(CArchive& ar) override;
-    int GetRecordSize() const override { return m_SubCommandType == kReadTypeCode ? 32 : 24; }
+    int GetRecordSize() const override { return StoresLengthAddress() ? 32 : 24; }
     void ToEditorObject(int ignored, SubCommand& editor) override;
     int FromEditorObject(int32_t commandKind, const SubCommand& editor) override;
     int GetDataLength() const override { return m_SizeA * m_SizeB; }
@@ -58,6 +63,8 @@ public:
     std::array<UsedTagEntry, 3> m_Addresses;
 
 private:
+    bool StoresLengthAddress() const { return m_SubCommandType == kReadTypeCode && m_codes->storesLengthAddress; }
+
     const DeviceDataCodes* m_codes;
     CString Description(const DeviceDataSubCommand& editor) const;
 };

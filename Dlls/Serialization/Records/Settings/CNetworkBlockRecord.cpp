@@ -1,5 +1,6 @@
 #include "Records/Settings/CNetworkBlockRecord.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -83,6 +84,12 @@ const NetworkBlockLayout CNetworkBlockRecord::kShortLayout = {CNetworkBlockRecor
 const NetworkBlockLayout CNetworkBlockRecord::kShort16Layout = {CNetworkBlockRecord::kOldBlockSize, 16};
 const NetworkBlockLayout CNetworkBlockRecord::kLayout450 = {sizeof(NetSettingsBlock), kHostCount, true, true};
 const NetworkBlockLayout CNetworkBlockRecord::kHostLink270 = {8, 0, false, false, false};
+const NetworkBlockLayout CNetworkBlockRecord::kLayout290 = []
+{
+    NetworkBlockLayout layout = {kOldBlockSize, 16, false, false, false};
+    layout.hostEntryBytes = static_cast<int32_t>(offsetof(HostEntry, m_Values));
+    return layout;
+}();
 
 bool CNetworkBlockRecord::IsOlderModel(const ProjectSettings* settings) const
 {
@@ -122,7 +129,13 @@ int CNetworkBlockRecord::Serialize(CArchive& ar, void* values)
         return 0;
     if (m_layout->storesHostTableHead && SerializeRaw(ar, m_HostTableHead.data(), sizeof m_HostTableHead) == 0)
         return 0;
-    return SerializeRaw(ar, m_HostTable.data(), sizeof(HostEntry) * static_cast<UINT>(m_layout->storedHosts));
+    if (m_layout->hostEntryBytes == static_cast<int32_t>(sizeof(HostEntry)))
+        return SerializeRaw(ar, m_HostTable.data(), sizeof(HostEntry) * static_cast<UINT>(m_layout->storedHosts));
+    // Entries shorter than the table's keep their first bytes; the rest stays as it was.
+    for (int32_t i = 0; i < m_layout->storedHosts; ++i)
+        if (SerializeRaw(ar, &m_HostTable[static_cast<size_t>(i)], static_cast<UINT>(m_layout->hostEntryBytes)) == 0)
+            return 0;
+    return 1;
 }
 
 int CNetworkBlockRecord::LoadOptions(CArchive& ar, const ProjectSettings* settings)

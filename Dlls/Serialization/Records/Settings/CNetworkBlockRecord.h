@@ -55,6 +55,8 @@ struct NetworkBlockLayout
     bool hostByteOnOrOff = false;
     // The four words before the node table; a record of the eight option bytes alone has none.
     bool storesHostTableHead = true;
+    // The bytes a node entry keeps: the whole entry, or (format 2.90) its address and number alone.
+    int32_t hostEntryBytes = static_cast<int32_t>(sizeof(HostEntry));
 };
 
 class CNetworkBlockRecord : public CStoredSettingRecord
@@ -79,12 +81,14 @@ public:
     static const NetworkBlockLayout kLayout450;     // the full block, the code repair and host byte of 4.50
     // The host link of format 2.70: the first eight option bytes and the parameter block alone.
     static const NetworkBlockLayout kHostLink270;
+    // Format 2.90: the 12-byte options, the parameter block and 16 node entries of 8 bytes (172 bytes).
+    static const NetworkBlockLayout kLayout290;
 
     // The short record of a layout that keeps fewer node entries is shorter by theirs.
     int GetSize() override
     {
         return m_layout->optionBytes + CParamItemBlock::kBlockSize + (m_layout->storesHostTableHead ? 8 : 0) +
-               m_layout->storedHosts * static_cast<int>(sizeof(HostEntry));
+               m_layout->storedHosts * m_layout->hostEntryBytes;
     }
     void SetLayout(const NetworkBlockLayout& layout) { m_layout = &layout; }
     // Which projects' files hold the older model's 12-byte options: the format's rule.

@@ -36,8 +36,8 @@ struct CommSettingsLayout
     bool repairedExtraPortPrints = true;
     bool linkPortsGiveUse = false;
     bool ethernetAddressesOnly = false;
-    // Format 2.70: the directory's compact entries and no record of use 256; no user-communication
-    // records of the current kind; the first serial line's codes converted (0: all six); whether the
+    // Format 2.70: the directory's compact entries and no record of use 256; whether the file holds the
+    // user-communication records; the first serial line's codes converted (0: all six); whether the
     // Ethernet record exchanges its on-flag besides its addresses (the directory then carries it alone).
     bool compactDirectory = false;
     bool userCommRecords = true;
@@ -46,4 +46,9 @@ struct CommSettingsLayout
     // The fourth fixed settings record, the address table of use 256 (format 3.10: none; the types 16,
     // 32 and 64 then take the records from the fourth on).
     bool addressTableRecord = true;
+    // Format 2.70: the user-communication records' header holds the length and a 32-bit value without a
+    // version, as the format's template files do; and a file may end after the fixed settings records
+    // (a save that kept none): it then reads without them, the project's user communications unchanged.
+    bool userCommHeaderHoldsVersion = true;
+    bool userCommRecordsOptional = false;
 };

@@ -94,6 +94,10 @@
 #define IDC_ALSC_CONTINUOUS_USE_BIT 5369
 #define IDC_ALSC_CONTINUOUS_BIT 5022
 #define IDC_ALSC_CONTINUOUS_BIT_BROWSE 5023
+/* the older series' page: plain labels where the later page has its internal-word boxes and folder */
+#define IDC_ALSC_OLDER_TRIGGERED_WORD_LABEL 5126
+#define IDC_ALSC_OLDER_CONTINUOUS_WORD_LABEL 5128
+#define IDC_ALSC_OLDER_FOLDER_NOTE 5012
 
 /* the channel page */
 #define IDD_SEVA_ALARM_LOG_SETTING_CHANNEL 7987

@@ -79,6 +79,11 @@
 #define IDC_OPCARD_A_SELECT 5366
 #define IDC_OPCARD_B_SELECT_LABEL 5367
 #define IDC_OPCARD_B_SELECT 5368
+/* the older series' device log page: plain labels of the two word addresses, and its note, where the
+   later page has its continuous internal-word box and folder name */
+#define IDC_OPCARD_OLDER_A1_LABEL 5132
+#define IDC_OPCARD_OLDER_B1_LABEL 5133
+#define IDC_OPCARD_OLDER_FOLDER_NOTE 5013
 
 /* the column-title dialog */
 #define IDC_OPTITLE_COLUMNS 5204

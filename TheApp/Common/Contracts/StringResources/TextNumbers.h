@@ -1042,6 +1042,17 @@
     /* the older series' estimate label: samples in the allocated memory, or in the whole log memory */ \
     X(TXT_UI_TREND_ESTIMATE_ALLOCATED, 5415) \
     X(TXT_UI_TREND_ESTIMATE_WHOLE, 5416) \
+    /* the older memory-card pages' notes: where the files go, and how each output names its files */ \
+    X(TXT_UI_CARD_OUTPUT_FOLDER_NOTE, 330) \
+    X(TXT_UI_CARD_TRIGGERED_FILE_PER_OUTPUT, 425) \
+    X(TXT_UI_CARD_TRIGGERED_FILE_BY_WORD, 426) \
+    X(TXT_UI_CARD_CONTINUOUS_ONE_FILE, 427) \
+    X(TXT_UI_CARD_CONTINUOUS_FILE_BY_WORD, 428) \
+    /* the older device log page's output labels, formatted with the log's number */ \
+    X(TXT_UI_DEVICE_LOG_CARD_TRIGGERED_OUTPUT, 438) \
+    X(TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_OUTPUT, 439) \
+    X(TXT_UI_DEVICE_LOG_CARD_TRIGGERED_BY_WORD, 440) \
+    X(TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_BY_WORD, 441) \
     X(TXT_UI_TREND_ONE_WORD, 510) \
     X(TXT_UI_TREND_TWO_WORDS, 511) \
     X(TXT_UI_TREND_FIXED_PERIOD, 49) \

@@ -84,6 +84,57 @@ TEST_F(MultiFunctionCommandPageTest, TheListButtonsFollowTheCountAndTheSelection
     }
 }
 
+// A damaged record, in the Seva and an older build: 40 actions, one of a kind outside the table. The
+// page shows every row, offers no Add, opens no dialog for the stray action, and OK keeps every action
+// in its place.
+TEST_F(MultiFunctionCommandPageTest, ADamagedListKeepsEveryActionInEachBuild)
+{
+    constexpr int kActions = 40;
+    constexpr int kStrayRow = 3;
+    for (const char* library : {"Seva\\SevaDlg.dll", "Brax\\BraxDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        MultiFunctionCommandRecord command;
+        for (int i = 0; i < kActions; ++i)
+        {
+            if (i != kStrayRow)
+            {
+                command.m_SubOperations.Add(NewBitAction(("B" + std::to_string(i)).c_str()));
+                continue;
+            }
+            auto* stray = new PartsRecord;
+            stray->m_TypeCode = 510;
+            stray->m_KindName = "Stray";
+            command.m_SubOperations.Add(stray);
+        }
+        int rows = 0;
+        bool add = true;
+        std::string strayName;
+        m_codes.clear();
+        EXPECT_EQ(RunOnFirstPage(
+                      command,
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          rows = Rows(page);
+                          add = Enabled(page, IDC_MCMD_ADD);
+                          strayName = ListCellText(page, IDC_MCMD_ACTIONS, kStrayRow, 1);
+                          SelectRow(page, kStrayRow);
+                          Press(page, IDC_MCMD_EDIT);
+                      },
+                      IDOK),
+                  IDOK)
+            << library;
+        EXPECT_EQ(rows, kActions) << library;
+        EXPECT_FALSE(add) << library;
+        EXPECT_EQ(strayName, "Stray") << library;
+        EXPECT_TRUE(m_codes.empty()) << library << ": no dialog for a kind outside the table";
+        ASSERT_EQ(command.m_SubOperations.GetSize(), kActions) << library;
+        EXPECT_EQ(command.m_SubOperations.GetAt(kStrayRow)->m_TypeCode, 510) << library;
+        EXPECT_EQ(std::string(command.m_SubOperations.GetAt(kStrayRow)->m_KindName), "Stray") << library;
+        EXPECT_EQ(std::string(command.m_SubOperations.GetAt(kActions - 1)->m_KindName), "B39") << library;
+    }
+}
+
 // The sheet of kind 536 holds this page first and the Comment page last; the list shows kind, name
 // and address; the kind selector shows the record's kind, and a choice is the record's at once; OK
 // writes the name, the kind chosen (the sheet's OK makes the page active again, which keeps it), the

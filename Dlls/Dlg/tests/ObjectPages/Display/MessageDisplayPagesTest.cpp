@@ -25,6 +25,8 @@
 namespace MessageDisplayPagesTests
 {
 constexpr uint32_t kFirstHandle = 0x200;
+// The variable rows of the Seva build and of an older one, which keeps no variable names.
+const char* const kBuilds[] = {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"};
 
 class MessageDisplayPagesTest : public PartSheetPageFixture
 {
@@ -166,73 +168,92 @@ TEST_F(MessageDisplayPagesTest, TheMessageNumberModeChecksAndStoresTheNumber)
 
 // Opening with three variables selects the first free row with Set, Insert and Delete off; Set
 // refuses word counts outside 1..64 and stores the address in the row; OK writes one variable per
-// marker, Apply writes the same and hands the record to the screen-object library.
+// marker, Apply writes the same and hands the record to the screen-object library. Both builds alike.
 TEST_F(MessageDisplayPagesTest, SetStoresARowAndOkAndApplyWriteOneVariablePerMarker)
 {
-    MessageDisplayRecord record = Display(Markers(4), 3);
-    int openedRow = -1;
-    bool buttonsOff = false;
-    std::vector<std::string> refusals;
-    std::string rowText;
-    EXPECT_EQ(RunOnFirstPage(record,
-                             [&](CPropertySheet& sheet, HWND page) {
-                                 openedRow = SelectedRow(page);
-                                 buttonsOff = !Enabled(page, IDC_MSGDISP_SET) && !Enabled(page, IDC_MSGDISP_INSERT) &&
-                                              !Enabled(page, IDC_MSGDISP_DELETE);
-                                 DialogDriver::SetControlText(page, IDC_MSGDISP_ADDRESS, "D10");
-                                 for (const char* words : {"65", "x", "0"})
-                                 {
-                                     DialogDriver::SetControlText(page, IDC_MSGDISP_WORDS, words);
-                                     Click(page, IDC_MSGDISP_SET);
-                                     refusals.push_back(m_boxes.Last().text);
-                                 }
-                                 DialogDriver::SetControlText(page, IDC_MSGDISP_WORDS, "2");
-                                 Click(page, IDC_MSGDISP_SET);
-                                 rowText = ListCellText(page, IDC_MSGDISP_VARIABLES, 3, 1);
-                                 ApplyNow(sheet);
-                             },
-                             IDOK),
-              IDOK);
-    EXPECT_EQ(openedRow, 3);
-    EXPECT_TRUE(buttonsOff);
-    EXPECT_EQ(refusals, std::vector<std::string>(3, MessageTextOf(TXT_MSG_WORD_COUNT_RANGE)));
-    EXPECT_EQ(rowText, "D10");
-    EXPECT_EQ(Handles(record), (std::vector<uint32_t>{0x10, 0x11, 0x12, kFirstHandle}));
-    EXPECT_EQ(record.m_Variables[3].m_WordCount, 2);
-    EXPECT_EQ(m_stored, (std::vector<std::string>{"6:D10"}));
-    EXPECT_GE(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1) << "Apply shows the change on the part";
+    for (const char* library : kBuilds)
+    {
+        UseSeriesLibrary(library);
+        m_stored.clear();
+        MessageDisplayRecord record = Display(Markers(4), 3);
+        int openedRow = -1;
+        bool buttonsOff = false;
+        std::vector<std::string> refusals;
+        std::string rowText;
+        EXPECT_EQ(RunOnFirstPage(
+                      record,
+                      [&](CPropertySheet& sheet, HWND page)
+                      {
+                          openedRow = SelectedRow(page);
+                          buttonsOff = !Enabled(page, IDC_MSGDISP_SET) &&
+                                       !Enabled(page, IDC_MSGDISP_INSERT) &&
+                                       !Enabled(page, IDC_MSGDISP_DELETE);
+                          DialogDriver::SetControlText(page, IDC_MSGDISP_ADDRESS, "D10");
+                          for (const char* words : {"65", "x", "0"})
+                          {
+                              DialogDriver::SetControlText(page, IDC_MSGDISP_WORDS, words);
+                              Click(page, IDC_MSGDISP_SET);
+                              refusals.push_back(m_boxes.Last().text);
+                          }
+                          DialogDriver::SetControlText(page, IDC_MSGDISP_WORDS, "2");
+                          Click(page, IDC_MSGDISP_SET);
+                          rowText = ListCellText(page, IDC_MSGDISP_VARIABLES, 3, 1);
+                          ApplyNow(sheet);
+                      },
+                      IDOK),
+                  IDOK);
+        EXPECT_EQ(openedRow, 3);
+        EXPECT_TRUE(buttonsOff);
+        EXPECT_EQ(refusals, std::vector<std::string>(3, MessageTextOf(TXT_MSG_WORD_COUNT_RANGE)));
+        EXPECT_EQ(rowText, "D10");
+        EXPECT_EQ(Handles(record), (std::vector<uint32_t>{0x10, 0x11, 0x12, kFirstHandle}));
+        EXPECT_EQ(record.m_Variables[3].m_WordCount, 2);
+        EXPECT_EQ(m_stored, (std::vector<std::string>{"6:D10"}));
+        EXPECT_GE(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1)
+            << "Apply shows the change on the part";
+    }
 }
 
 // Insert on a full list pushes the eighth variable out of sight and out of the record; Delete always
-// leaves an empty eighth row.
+// leaves an empty eighth row. Both builds alike.
 TEST_F(MessageDisplayPagesTest, InsertPushesTheEighthOutAndDeleteLeavesAnEmptyLastRow)
 {
-    MessageDisplayRecord record = Display(Markers(8), 8);
-    EXPECT_EQ(RunOnFirstPage(record,
-                             [&](CPropertySheet&, HWND page) {
-                                 SelectRow(page, 0);
-                                 DialogDriver::SetControlText(page, IDC_MSGDISP_ADDRESS, "NEW");
-                                 DialogDriver::SetControlText(page, IDC_MSGDISP_WORDS, "7z");
-                                 Click(page, IDC_MSGDISP_INSERT);
-                             },
-                             IDOK),
-              IDOK);
-    EXPECT_EQ(Handles(record), (std::vector<uint32_t>{kFirstHandle, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16}));
-    EXPECT_EQ(record.m_Variables[0].m_WordCount, 7) << "Insert takes the leading digits";
+    for (const char* library : kBuilds)
+    {
+        UseSeriesLibrary(library);
+        m_stored.clear();
+        MessageDisplayRecord record = Display(Markers(8), 8);
+        EXPECT_EQ(RunOnFirstPage(
+                      record,
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          SelectRow(page, 0);
+                          DialogDriver::SetControlText(page, IDC_MSGDISP_ADDRESS, "NEW");
+                          DialogDriver::SetControlText(page, IDC_MSGDISP_WORDS, "7z");
+                          Click(page, IDC_MSGDISP_INSERT);
+                      },
+                      IDOK),
+                  IDOK);
+        EXPECT_EQ(Handles(record),
+                  (std::vector<uint32_t>{kFirstHandle, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16}));
+        EXPECT_EQ(record.m_Variables[0].m_WordCount, 7) << "Insert takes the leading digits";
 
-    MessageDisplayRecord two = Display(Markers(1), 2);
-    std::string lastRow;
-    EXPECT_EQ(RunOnFirstPage(two,
-                             [&](CPropertySheet&, HWND page) {
-                                 SelectRow(page, 0);
-                                 Click(page, IDC_MSGDISP_DELETE);
-                                 lastRow = ListCellText(page, IDC_MSGDISP_VARIABLES, 7, 1) + "/" +
-                                           ListCellText(page, IDC_MSGDISP_VARIABLES, 7, 2);
-                             },
-                             IDOK),
-              IDOK);
-    EXPECT_EQ(lastRow, UiTextOf(TXT_UI_MSGDISP_NO_ADDRESS) + "/1");
-    EXPECT_EQ(Handles(two), (std::vector<uint32_t>{0x11}));
+        MessageDisplayRecord two = Display(Markers(1), 2);
+        std::string lastRow;
+        EXPECT_EQ(RunOnFirstPage(
+                      two,
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          SelectRow(page, 0);
+                          Click(page, IDC_MSGDISP_DELETE);
+                          lastRow = ListCellText(page, IDC_MSGDISP_VARIABLES, 7, 1) + "/" +
+                                    ListCellText(page, IDC_MSGDISP_VARIABLES, 7, 2);
+                      },
+                      IDOK),
+                  IDOK);
+        EXPECT_EQ(lastRow, UiTextOf(TXT_UI_MSGDISP_NO_ADDRESS) + "/1");
+        EXPECT_EQ(Handles(two), (std::vector<uint32_t>{0x11}));
+    }
 }
 
 // The detail view puts the Options page back; returning to the simple view asks on OK and resets
@@ -268,43 +289,53 @@ TEST_F(MessageDisplayPagesTest, TheSimpleViewAsksAndResetsTheDetailSettings)
 
 // Both addresses unused: edits, browse and colour buttons are off. The bit address alone offers both
 // colours, the second not for view kind 2. An enabled empty word address stops OK with 122; a group
-// number the user manager does not list is kept (not turned into "none").
+// number the user manager does not list is kept (not turned into "none"). Both builds alike.
 TEST_F(MessageDisplayPagesTest, TheOptionsPageEnablesByItsAddressesAndKeepsAnUnlistedGroup)
 {
-    MessageDisplayRecord record = Display("plain", 0);
-    record.m_CommentFlag = 1;
-    record.m_AppearanceMode = 2;
-    record.m_FirstUserGroup = 5;
-    bool allOff = false;
-    bool firstColour = false;
-    bool secondColour = true;
-    EXPECT_EQ(RunOnPage(record, "CMessageDisplayOptionsPPage",
-                        [&](CPropertySheet&, HWND page) {
-                            allOff = !Enabled(page, IDC_MSGOPT_WORD_ADDRESS) && !Enabled(page, IDC_MSGOPT_BIT_ADDRESS) &&
-                                     !Enabled(page, IDC_MSGOPT_COLOUR1) && !Enabled(page, IDC_MSGOPT_COLOUR2);
-                            Click(page, IDC_MSGOPT_BIT_USED);
-                            firstColour = Enabled(page, IDC_MSGOPT_COLOUR1);
-                            secondColour = Enabled(page, IDC_MSGOPT_COLOUR2);
-                            DialogDriver::SetControlText(page, IDC_MSGOPT_BIT_ADDRESS, "M3");
-                        },
-                        IDOK),
-              IDOK);
-    EXPECT_TRUE(allOff);
-    EXPECT_TRUE(firstColour);
-    EXPECT_FALSE(secondColour);
-    EXPECT_EQ(record.m_BitAddressUsed, 1u);
-    EXPECT_EQ(record.m_BitAddress, kFirstHandle);
-    EXPECT_EQ(m_stored, (std::vector<std::string>{"5:M3"}));
-    EXPECT_EQ(record.m_FirstUserGroup, 5u) << "no listed group matches: the record keeps its group";
+    for (const char* library : kBuilds)
+    {
+        UseSeriesLibrary(library);
+        m_stored.clear();
+        MessageDisplayRecord record = Display("plain", 0);
+        record.m_CommentFlag = 1;
+        record.m_AppearanceMode = 2;
+        record.m_FirstUserGroup = 5;
+        bool allOff = false;
+        bool firstColour = false;
+        bool secondColour = true;
+        EXPECT_EQ(RunOnPage(
+                      record, "CMessageDisplayOptionsPPage",
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          allOff = !Enabled(page, IDC_MSGOPT_WORD_ADDRESS) &&
+                                   !Enabled(page, IDC_MSGOPT_BIT_ADDRESS) &&
+                                   !Enabled(page, IDC_MSGOPT_COLOUR1) && !Enabled(page, IDC_MSGOPT_COLOUR2);
+                          Click(page, IDC_MSGOPT_BIT_USED);
+                          firstColour = Enabled(page, IDC_MSGOPT_COLOUR1);
+                          secondColour = Enabled(page, IDC_MSGOPT_COLOUR2);
+                          DialogDriver::SetControlText(page, IDC_MSGOPT_BIT_ADDRESS, "M3");
+                      },
+                      IDOK),
+                  IDOK);
+        EXPECT_TRUE(allOff);
+        EXPECT_TRUE(firstColour);
+        EXPECT_FALSE(secondColour);
+        EXPECT_EQ(record.m_BitAddressUsed, 1u);
+        EXPECT_EQ(record.m_BitAddress, kFirstHandle);
+        EXPECT_EQ(m_stored, (std::vector<std::string>{"5:M3"}));
+        EXPECT_EQ(record.m_FirstUserGroup, 5u) << "no listed group matches: the record keeps its group";
 
-    EXPECT_EQ(RunOnPage(record, "CMessageDisplayOptionsPPage",
-                        [&](CPropertySheet&, HWND page) {
-                            Click(page, IDC_MSGOPT_WORD_USED);
-                            DialogDriver::SetControlText(page, IDC_MSGOPT_WORD_ADDRESS, "");
-                        },
-                        IDOK),
-              IDCANCEL);
-    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
+        EXPECT_EQ(RunOnPage(
+                      record, "CMessageDisplayOptionsPPage",
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          Click(page, IDC_MSGOPT_WORD_USED);
+                          DialogDriver::SetControlText(page, IDC_MSGOPT_WORD_ADDRESS, "");
+                      },
+                      IDOK),
+                  IDCANCEL);
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
+    }
 }
 
 // The converter button hands the typed text to the installed converter, which answers the page; an

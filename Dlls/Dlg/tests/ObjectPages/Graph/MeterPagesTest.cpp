@@ -128,50 +128,61 @@ protected:
     std::vector<std::string> m_variants;
 };
 
+// What the General page opens with and what OK writes, with the dial's design told to the
+// representation manager at opening (0) and on a kind change (1), in the Seva and an older build.
 TEST_F(MeterPagesTest, TheGeneralPageOpensWithTheRecordAndOkWritesIt)
 {
-    MeterRecord meter = WatchingMeter();
-    meter.m_KindName = "Pressure";
-    meter.m_MeterType = 1;
-    meter.m_DataType = 1;
-    meter.SetScaleMinimum(-50.0);
-    meter.m_ScaleMaximum = 200.0;
-    meter.m_FloatTypeChanged = 1;
-    int pages = 0;
-    std::vector<std::string> shown;
-    EXPECT_EQ(RunOnFirstPage(
-                  meter,
-                  [&](CPropertySheet& sheet, HWND page)
-                  {
-                      pages = sheet.GetPageCount();
-                      for (int id : {IDC_METERGEN_NAME, IDC_METERGEN_ADDRESS, IDC_METERGEN_MINIMUM, IDC_METERGEN_MAXIMUM})
-                          shown.push_back(ControlText(page, id));
-                      shown.push_back(SelectedText(page, IDC_METERGEN_KIND));
-                      shown.push_back(SelectedText(page, IDC_METERGEN_DATA_TYPE));
-                      shown.push_back(Shown(page, IDC_METERGEN_MINIMUM_SPIN) ? "spin" : "no spin");
-                      shown.push_back(Shown(page, IDC_METERGEN_MINIMUM_BROWSE) ? "browse" : "no browse");
-                      DialogDriver::SetControlText(page, IDC_METERGEN_NAME, "Boiler");
-                      DialogDriver::ChooseListItem(page, IDC_METERGEN_KIND, UiTextOf(TXT_UI_METER_KIND_270));
-                      DialogDriver::SetControlText(page, IDC_METERGEN_ADDRESS, "D300");
-                      DialogDriver::SetControlText(page, IDC_METERGEN_MINIMUM, "-100");
-                      DialogDriver::SetControlText(page, IDC_METERGEN_MAXIMUM, "300");
-                  },
-                  IDOK),
-              IDOK);
-    EXPECT_EQ(pages, 3) << "General, View, Comment";
-    EXPECT_EQ(shown, (std::vector<std::string>{"Pressure", "D100", "-50", "200", UiTextOf(TXT_UI_METER_KIND_180),
-                                               UiTextOf(TXT_UI_MONITOR_TYPE_INT16), "spin", "no browse"}));
-    EXPECT_STREQ(meter.m_KindName, "Boiler");
-    EXPECT_EQ(meter.m_MeterType, 2u);
-    EXPECT_EQ(meter.m_DataType, 1u);
-    EXPECT_EQ(meter.ScaleMinimum(), -100.0);
-    EXPECT_EQ(meter.m_ScaleMaximum, 300.0);
-    EXPECT_STREQ(meter.m_MinimumText, "-100") << "the texts as typed, for the Range page";
-    EXPECT_STREQ(meter.m_MaximumText, "300");
-    EXPECT_EQ(m_texts.at(meter.MainAddressHandle() - kFirstHandle), "D300");
-    EXPECT_EQ(meter.m_FloatTypeChanged, 0u) << "cleared at opening";
-    EXPECT_EQ(meter.m_CommentFlag, 0u);
-    EXPECT_EQ(m_variants, (std::vector<std::string>{"0:180 DEGREE METER", "1:270 DEGREE METER"}));
+    for (const char* library : {"Seva\\SevaDlg.dll", "Mivo\\MivoDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        m_variants.clear();
+        MeterRecord meter = WatchingMeter();
+        meter.m_KindName = "Pressure";
+        meter.m_MeterType = 1;
+        meter.m_DataType = 1;
+        meter.SetScaleMinimum(-50.0);
+        meter.m_ScaleMaximum = 200.0;
+        meter.m_FloatTypeChanged = 1;
+        int pages = 0;
+        std::vector<std::string> shown;
+        EXPECT_EQ(RunOnFirstPage(
+                      meter,
+                      [&](CPropertySheet& sheet, HWND page)
+                      {
+                          pages = sheet.GetPageCount();
+                          for (int id : {IDC_METERGEN_NAME, IDC_METERGEN_ADDRESS, IDC_METERGEN_MINIMUM,
+                                         IDC_METERGEN_MAXIMUM})
+                              shown.push_back(ControlText(page, id));
+                          shown.push_back(SelectedText(page, IDC_METERGEN_KIND));
+                          shown.push_back(SelectedText(page, IDC_METERGEN_DATA_TYPE));
+                          shown.push_back(Shown(page, IDC_METERGEN_MINIMUM_SPIN) ? "spin" : "no spin");
+                          shown.push_back(Shown(page, IDC_METERGEN_MINIMUM_BROWSE) ? "browse" : "no browse");
+                          DialogDriver::SetControlText(page, IDC_METERGEN_NAME, "Boiler");
+                          DialogDriver::ChooseListItem(page, IDC_METERGEN_KIND,
+                                                       UiTextOf(TXT_UI_METER_KIND_270));
+                          DialogDriver::SetControlText(page, IDC_METERGEN_ADDRESS, "D300");
+                          DialogDriver::SetControlText(page, IDC_METERGEN_MINIMUM, "-100");
+                          DialogDriver::SetControlText(page, IDC_METERGEN_MAXIMUM, "300");
+                      },
+                      IDOK),
+                  IDOK);
+        EXPECT_EQ(pages, 3) << "General, View, Comment";
+        EXPECT_EQ(shown,
+                  (std::vector<std::string>{"Pressure", "D100", "-50", "200", UiTextOf(TXT_UI_METER_KIND_180),
+                                            UiTextOf(TXT_UI_MONITOR_TYPE_INT16), "spin", "no browse"}))
+            << library;
+        EXPECT_STREQ(meter.m_KindName, "Boiler");
+        EXPECT_EQ(meter.m_MeterType, 2u);
+        EXPECT_EQ(meter.m_DataType, 1u);
+        EXPECT_EQ(meter.ScaleMinimum(), -100.0);
+        EXPECT_EQ(meter.m_ScaleMaximum, 300.0);
+        EXPECT_STREQ(meter.m_MinimumText, "-100") << "the texts as typed, for the Range page";
+        EXPECT_STREQ(meter.m_MaximumText, "300");
+        EXPECT_EQ(m_texts.at(meter.MainAddressHandle() - kFirstHandle), "D300");
+        EXPECT_EQ(meter.m_FloatTypeChanged, 0u) << "cleared at opening";
+        EXPECT_EQ(meter.m_CommentFlag, 0u);
+        EXPECT_EQ(m_variants, (std::vector<std::string>{"0:180 DEGREE METER", "1:270 DEGREE METER"})) << library;
+    }
 }
 
 // A damaged type or kind opens on the first entry and is written back as it.
@@ -221,6 +232,64 @@ TEST_F(MeterPagesTest, AnOlderBuildListsSixDataTypesWithoutTheRealType)
     meter.m_DataType = 6;
     EXPECT_EQ(RunOnFirstPage(meter, [](CPropertySheet&, HWND) {}, IDOK), IDOK);
     EXPECT_EQ(meter.m_DataType, 0u) << "the older build writes the first type back";
+}
+
+// The older builds take no bound or boundary from a device: the source radios and the address controls
+// are hidden, the constants' edits take 12 characters, and a record marked for device values opens and
+// is stored with constants; the Seva build keeps its device values.
+TEST_F(MeterPagesTest, AnOlderBuildTakesConstantBoundsAndBoundariesOnly)
+{
+    const struct
+    {
+        const char* library;
+        bool devices;
+        LRESULT boundLength;
+    } builds[] = {
+        {"Seva\\SevaDlg.dll", true, 256}, {"Lobi\\LobiDlg.dll", false, 12}, {"Brax\\BraxDlg.dll", false, 12}};
+    for (const auto& build : builds)
+    {
+        UseSeriesLibrary(build.library);
+        MeterRecord meter = RangedMeter(2);
+        meter.m_MinimumFromAddressFlag = 1;
+        meter.m_MinimumAddress = kFirstHandle;
+        meter.m_BoundaryFromAddressFlags[0] = 1;
+        meter.m_BoundaryAddresses[0] = kFirstHandle;
+        std::vector<bool> general, range;
+        std::string minimum;
+        LRESULT boundLength = 0;
+        EXPECT_EQ(
+            RunOnFirstPage(
+                meter,
+                [&](CPropertySheet& sheet, HWND page)
+                {
+                    general = {
+                        Shown(page, IDC_METERGEN_MINIMUM_CONSTANT), Shown(page, IDC_METERGEN_MINIMUM_DEVICE),
+                        Shown(page, IDC_METERGEN_MAXIMUM_DEVICE), Shown(page, IDC_METERGEN_MINIMUM_BROWSE)};
+                    minimum = ControlText(page, IDC_METERGEN_MINIMUM);
+                    boundLength = ::SendDlgItemMessageA(page, IDC_METERGEN_MAXIMUM, EM_GETLIMITTEXT, 0, 0);
+                    ASSERT_TRUE(ShowPageOfClass(sheet, kRangePage));
+                    HWND rangePage = sheet.GetActivePage()->GetSafeHwnd();
+                    range = {Shown(rangePage, IDC_RANGE_B1_DEVICE), Shown(rangePage, IDC_RANGE_B1_ADDRESS),
+                             Shown(rangePage, IDC_RANGE_B1_BROWSE), Enabled(rangePage, IDC_RANGE_BOUNDARY_1)};
+                    if (!build.devices)
+                        DialogDriver::SetControlText(rangePage, IDC_RANGE_BOUNDARY_1, "40");
+                },
+                IDOK),
+            IDOK)
+            << build.library;
+        const bool d = build.devices;
+        EXPECT_EQ(general, (std::vector<bool>{d, d, d, d})) << build.library;
+        EXPECT_EQ(range, (std::vector<bool>{d, d, d, !d})) << build.library;
+        EXPECT_EQ(minimum, d ? "D100" : "0") << build.library;
+        EXPECT_EQ(boundLength, build.boundLength) << build.library;
+        EXPECT_EQ(meter.m_MinimumFromAddressFlag, d ? 1u : 0u) << build.library;
+        EXPECT_EQ(meter.m_BoundaryFromAddressFlags[0], d ? 1u : 0u) << build.library;
+        if (!d)
+        {
+            EXPECT_EQ(meter.m_ZoneBoundaries[0], 40.0) << build.library;
+            EXPECT_EQ(meter.ScaleMinimum(), 0.0) << build.library;
+        }
+    }
 }
 
 // The constant bounds against each type's range and each other: a refused one shows its message with

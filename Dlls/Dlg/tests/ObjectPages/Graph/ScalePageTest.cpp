@@ -532,26 +532,31 @@ TEST_F(ScalePageTest, TheTrendChartsLabelFont)
     EXPECT_EQ(names, "Standard;;Large;");
 }
 
-// Leaving the meter's detail view from its Scale page writes what the page shows first.
+// Leaving the meter's detail view from its Scale page writes what the page shows first, in the Seva
+// build and in an older one.
 TEST_F(ScalePageTest, TheMeterLeavingItsDetailViewTakesTheScalePagesValues)
 {
-    auto meter = Part(Kind::kMeter);
-    meter->m_LimitA.m_ScaleShown = 1;
-    int pagesAfter = 0;
-    int divisions = 0;
-    m_boxes.SetDefaultAnswer(IDCANCEL);
-    RunOnPage(
-        *meter, kScalePage,
-        [&](CPropertySheet& sheet, HWND page)
-        {
-            Type(page, IDC_SCALE1_MAIN, "9");
-            ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, 100, 0);
-            pagesAfter = sheet.GetPageCount();
-            divisions = meter->m_LimitA.m_MajorDivisionCount;
-        },
-        IDCANCEL);
-    EXPECT_EQ(pagesAfter, 3) << "General, View, Comment";
-    EXPECT_EQ(divisions, 9);
+    for (const char* library : {"Seva\\SevaDlg.dll", "Tavo\\TavoDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        auto meter = Part(Kind::kMeter);
+        meter->m_LimitA.m_ScaleShown = 1;
+        int pagesAfter = 0;
+        int divisions = 0;
+        m_boxes.SetDefaultAnswer(IDCANCEL);
+        RunOnPage(
+            *meter, kScalePage,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                Type(page, IDC_SCALE1_MAIN, "9");
+                ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, 100, 0);
+                pagesAfter = sheet.GetPageCount();
+                divisions = meter->m_LimitA.m_MajorDivisionCount;
+            },
+            IDCANCEL);
+        EXPECT_EQ(pagesAfter, 3) << library << ": General, View, Comment";
+        EXPECT_EQ(divisions, 9) << library;
+    }
 }
 
 // Apply on the Scale page checks it first: a refused division applies nothing and clears the sheet's

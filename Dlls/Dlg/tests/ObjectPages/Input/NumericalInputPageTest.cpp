@@ -395,6 +395,53 @@ TEST_F(NumericalInputPageTest, InputModesDisableTheControlsAndModeOneClearsTheAd
     }
 }
 
+// The older builds have no input mode list: a record holding a mode opens with every control as in
+// mode 0, OK checks and stores the address as in mode 0, and the record's mode is left as it came.
+TEST_F(NumericalInputPageTest, AnOlderBuildHasNoInputModeAndLeavesTheRecordsMode)
+{
+    const struct
+    {
+        const char* library;
+        bool modes;
+    } builds[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}, {"Cimo\\CimoDlg.dll", false}};
+    for (const auto& build : builds)
+    {
+        UseSeriesLibrary(build.library);
+        NumInputRecord input;
+        input.InputMode() = 1;
+        input.FirstLimitEnabled() = 1;
+        bool listShown = false, captionShown = false, typeEnabled = false;
+        EXPECT_EQ(Run(
+                      input,
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          listShown = Shown(page, IDC_NUMIN_INPUT_MODE);
+                          captionShown = Shown(page, IDC_NUMIN_INPUT_MODE_CAPTION);
+                          typeEnabled = Enabled(page, IDC_NUMIN_DATA_TYPE);
+                          Type(page, IDC_NUMIN_ADDRESS, "D7");
+                      },
+                      IDOK),
+                  IDOK)
+            << build.library;
+        EXPECT_EQ(listShown, build.modes) << build.library;
+        EXPECT_EQ(captionShown, build.modes) << build.library;
+        EXPECT_EQ(typeEnabled, !build.modes) << build.library << ": mode 1 disables the data type";
+        EXPECT_EQ(input.InputMode(), 1u) << build.library;
+        if (build.modes)
+        {
+            EXPECT_EQ(input.Address3004(), 0u) << "mode 1 stores no address";
+            EXPECT_EQ(input.FirstLimitEnabled(), 0u);
+        }
+        else
+        {
+            EXPECT_NE(std::find(m_stored.begin(), m_stored.end(), "2:D7"), m_stored.end())
+                << build.library << ": checked and stored as in mode 0";
+            EXPECT_NE(input.Address3004(), 0u) << build.library;
+            EXPECT_EQ(input.FirstLimitEnabled(), 1u) << build.library << ": mode 1's clearing does not run";
+        }
+    }
+}
+
 // The detail view takes the Trigger condition, Option and Data over pages in
 // and keeps an active Comment page active at its new last place; leaving it asks message 5015 on OK:
 // Cancel keeps the sheet and the record, OK resets the detail view's settings.

@@ -1,0 +1,163 @@
+// The message text sets and "Message.dat" of format 2.60 through the installed Lobi 2.60 library (1037,
+// 1036): the later formats' layout, but a text in its own font keeps a 16-byte font descriptor (height,
+// width, weight, italic, pitch and family, character set) and no spacing, and is drawn without any.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "CIniFile.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "ExpectedBytes.h"
+#include "MessageFiles410Fixture.h"
+#include "Records/Messages/LabelTable.h"
+#include "Records/Messages/MessageFont.h"
+#include "Records/Messages/TextFontRecord.h"
+
+namespace
+{
+using TextSetFiles::Entry;
+using TextSetFiles::TextSetFile;
+
+constexpr uint8_t kOwnFont = 16; // the own-font byte when the font manager names none
+
+class MessageFiles260Test : public MessageFiles410Fixture
+{
+protected:
+    MessageFiles260Test() : MessageFiles410Fixture("Lobi\\LobiSerialization_260.dll") {}
+
+    // A message of set 0 in its own font, with the spacings the editor gives it.
+    void AddOwnFontText(int32_t number, const char* text)
+    {
+        auto* message = new LabelTable;
+        message->m_Number = number;
+        TextFontRecord item;
+        item.m_Text = text;
+        item.m_TextColour = RGB(5, 0, 0);
+        item.m_OwnFontFlag = 1;
+        item.m_OwnFont = new MessageFont;
+        LOGFONTA& font = item.m_OwnFont->m_LogFont;
+        font.lfHeight = -12;
+        font.lfWeight = 400;
+        font.lfCharSet = ANSI_CHARSET;
+        font.lfPitchAndFamily = 1;
+        strcpy(font.lfFaceName, "Arial");
+        item.m_OwnFont->m_CharacterSpacing = 3;
+        item.m_OwnFont->m_LineSpacing = 5;
+        message->SetItem(0, item);
+        m_held.m_Elements.Add(TakeOwnership(message));
+    }
+
+    const TextFontRecord* Loaded(ConditionListRecord& read, int index)
+    {
+        EXPECT_EQ(LoadSets(read), 1);
+        if (read.m_Elements.GetSize() <= index)
+            return nullptr;
+        return static_cast<const LabelTable*>(read.m_Elements[index])->Item(0);
+    }
+};
+
+uint32_t WordAt(const std::string& bytes, size_t at)
+{
+    uint32_t value = 0;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+uint16_t HalfAt(const std::string& bytes, size_t at)
+{
+    uint16_t value = 0;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+TEST_F(MessageFiles260Test, APlainTextIsLaidOutAsTheTableSaysAndReadsBackWithItsUses)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    AddText(7, 0, "A\r\nB", 2);
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_MESSAGE_FILE, 0, 0), 1);
+    EXPECT_EQ(Set(0), TextSetFile(1, "ABCDEFGHIJKLMNOPQRST",
+                                  {{Entry(7, 3, 102), ExpectedBytes().Raw(std::string("A\nB\0", 4)).Bytes()}}));
+    {
+        CIniFile uses(m_folder.File("Message.dat").c_str(), 1);
+        uses.SetWholeFileMode(TRUE);
+        ASSERT_TRUE(uses.Open(FALSE));
+        EXPECT_STREQ(uses.GetString("MID", "", "M1"), "7");
+        EXPECT_STREQ(uses.GetString("1", "", "M1"), "1,12,4,0,0,Lamp");
+    }
+    ConditionListRecord read;
+    const TextFontRecord* text = Loaded(read, 0);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text->m_Text, "A\r\nB");
+}
+
+// The record of an own font: the 12-byte header (size, width, height, 0, 2), the bits in rows of
+// (width + 7) / 8 bytes rounded up to 4 in all, the 16-byte descriptor, the padded text and face name.
+// The editor's spacings are neither stored nor drawn: two lines are twice one line's height and as wide.
+TEST_F(MessageFiles260Test, AnOwnFontTextKeepsTheSixteenByteDescriptorAndNoSpacing)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    AddOwnFontText(9, "A");
+    AddOwnFontText(10, "A\nA");
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_MESSAGE_FILE, 0, 0), 1);
+    const std::string file = Set(0);
+    ASSERT_GE(file.size(), 52u);
+    const uint32_t dataStart = WordAt(file, 24);
+    ASSERT_EQ(dataStart, 8u * 2 + 36);
+    const std::string descriptor = ExpectedBytes().I32(-12).I32(0).I32(400).U8(0).U8(1).U8(ANSI_CHARSET).U8(0).Bytes();
+    struct Measured
+    {
+        uint32_t width, height;
+    } measured[2] = {};
+    size_t end = 0;
+    for (size_t k = 0; k < 2; ++k)
+    {
+        const size_t entry = 36 + 8 * k;
+        EXPECT_EQ(HalfAt(file, entry), 9 + k);
+        EXPECT_EQ(static_cast<uint8_t>(file[entry + 3]), kOwnFont);
+        size_t at = dataStart + WordAt(file, entry + 4);
+        ASSERT_LE(at + 12, file.size());
+        const uint32_t size = WordAt(file, at);
+        measured[k] = {HalfAt(file, at + 4), HalfAt(file, at + 6)};
+        EXPECT_EQ(file.substr(at + 8, 4), std::string("\0\x02\0\0", 4));
+        EXPECT_EQ(size, ((measured[k].width + 7) / 8 * measured[k].height + 3) / 4 * 4) << k;
+        at += 12 + size;
+        ASSERT_LE(at + 16, file.size());
+        EXPECT_EQ(file.substr(at, 16), descriptor) << k;
+        at += 16;
+        const std::string text = k == 0 ? "A" : "A\nA";
+        const std::string tail = ExpectedBytes().PaddedText(text).PaddedText("Arial").Bytes();
+        EXPECT_EQ(file.substr(at, tail.size()), tail) << k;
+        end = at + tail.size();
+    }
+    EXPECT_EQ(end, file.size()) << "nothing after the last record";
+    EXPECT_GT(measured[0].height, 0u);
+    EXPECT_EQ(measured[1].height, 2 * measured[0].height) << "no line spacing";
+    EXPECT_EQ(measured[1].width, measured[0].width) << "no character spacing";
+
+    ConditionListRecord read;
+    const TextFontRecord* own = Loaded(read, 1);
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(own->m_OwnFontFlag, 1);
+    ASSERT_NE(own->m_OwnFont, nullptr);
+    EXPECT_STREQ(own->m_Text, "A\r\nA");
+    EXPECT_EQ(own->m_OwnFont->m_LogFont.lfHeight, -12);
+    EXPECT_EQ(own->m_OwnFont->m_LogFont.lfWeight, 400);
+    EXPECT_STREQ(own->m_OwnFont->m_LogFont.lfFaceName, "Arial");
+    EXPECT_EQ(own->m_OwnFont->m_LineSpacing, 0);
+    EXPECT_EQ(own->m_OwnFont->m_BitmapHeight, static_cast<int32_t>(measured[1].height));
+}
+
+// A record whose offset runs past the file refuses the set: the caller's table stays empty.
+TEST_F(MessageFiles260Test, ARecordPastTheFileIsRefused)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    std::string damaged = TextSetFile(1, "Main", {{Entry(7, 3, 102), ExpectedBytes().PaddedText("x").Bytes()}});
+    damaged[40] = static_cast<char>(0x70);
+    m_folder.Write("Set0.msg", damaged);
+    ConditionListRecord read;
+    EXPECT_EQ(LoadSets(read), 0);
+    EXPECT_EQ(read.m_Elements.GetSize(), 0);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Set0.msg")), damaged);
+}
+} // namespace

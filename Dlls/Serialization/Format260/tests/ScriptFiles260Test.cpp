@@ -1,0 +1,142 @@
+// The scripts through the installed Lobi 2.60 library: the binary script file in the layout its table
+// gives (golden from the table), saved in ascending script number, "Script.dat" with the count "SC" in
+// "SSG" and each section the script of its place; a loaded text takes the later formats' names ("TN"
+// as "TC", or, in a text without one, "CN" as "CC"); a damaged code file loads nothing; the function
+// catalog.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "CIniFile.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "DataFiles410Fixture.h"
+#include "DataFiles410Goldens.h"
+#include "ExpectedBytes.h"
+#include "Records/Scripts/ScriptCatalog.h"
+#include "Records/Scripts/ScriptItemList.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+
+namespace
+{
+using ScriptValues = golden410::ScriptGolden;
+
+const ScriptValues kTimer = {2, "Timer", 1, 3, std::string("\x10\x20", 2), "TN1=CN2"};
+const ScriptValues kCounter = {5, "Count", 4, 1, std::string("\x01", 1), "CN3=1"};
+const ScriptValues kPlain = {9, "Plain", 6, 13, std::string(), "A=1"};
+
+ScriptItemRecord* NewScript(const ScriptValues& values)
+{
+    auto* script = new ScriptItemRecord;
+    script->m_ScriptNumber = values.number;
+    script->m_Name = values.name;
+    script->m_DataType = values.dataType;
+    for (char byte : values.code)
+        script->m_Bytes.Add(static_cast<uint8_t>(byte));
+    script->m_SourceText = values.text;
+    return script;
+}
+
+class ScriptFiles260Test : public DataFiles410Fixture
+{
+protected:
+    ScriptFiles260Test() : DataFiles410Fixture("Lobi\\LobiSerialization_260.dll")
+    {
+        m_database.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PDB_GET_SCRIPT_FILE_EXTENSION)
+                    *reinterpret_cast<CString*>(lParam) = "scp";
+                else if (message == WM_PDB_GET_SCRIPT_CATALOG_FILE)
+                    *reinterpret_cast<CString*>(lParam) = File("Functions.ini").c_str();
+                else
+                    return 0;
+                return 1;
+            });
+        m_compiler.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT { return message == WM_SCRIPT_COMPILE ? 1 : 0; });
+        m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, m_compiler.Handle());
+    }
+    ~ScriptFiles260Test() override { Unregister(SLOT_SCRIPT_MANAGER); }
+
+    std::string StorePath() const { return File("PRJ.scp"); }
+
+    RecordingWindow m_compiler;
+};
+
+TEST_F(ScriptFiles260Test, TheCodeFileKeepsItsLayoutAndALoadedTextTakesTheLaterNames)
+{
+    ScriptItemList list;
+    for (const ScriptValues& values : {kCounter, kTimer, kPlain})
+        list.Add(TakeOwnership(NewScript(values)));
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    EXPECT_EQ(TempFolder::Read(StorePath()), golden410::ScriptCodeFile({kTimer, kCounter, kPlain}));
+    EXPECT_EQ(list.At(0).m_ScriptNumber, 2u) << "saving sorts the caller's list by number";
+    {
+        CIniFile data(File("Script.dat").c_str(), "SSG", 1);
+        data.SetWholeFileMode(TRUE);
+        ASSERT_TRUE(data.LoadWholeFile(FALSE));
+        EXPECT_EQ(data.GetInt("SC", -1, "SSG"), 3);
+        EXPECT_EQ(data.GetString("SID", "", "S2"), "5") << "the section of the second place";
+    }
+
+    ScriptItemList read;
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), 3);
+    EXPECT_EQ(read.At(0).m_SourceText, "TC1=CN2") << "TN renamed, CN then kept";
+    EXPECT_EQ(read.At(1).m_SourceText, "CC3=1") << "without TN, CN renamed";
+    EXPECT_EQ(read.At(2).m_SourceText, "A=1");
+    EXPECT_EQ(read.At(1).m_DataType, 4u);
+    EXPECT_EQ(read.At(1).GetCompiledFlag(), 1u);
+    EXPECT_EQ(TempFolder::Read(StorePath()), golden410::ScriptCodeFile({kTimer, kCounter, kPlain}))
+        << "a load writes nothing";
+}
+
+// A code file whose table runs past its end, or one cut short: the load answers 0, appends nothing, and
+// neither file changes.
+TEST_F(ScriptFiles260Test, ADamagedCodeFileLoadsNothing)
+{
+    const std::string entry = golden410::ScriptEntry(kTimer);
+    const std::string cases[] = {
+        ExpectedBytes().U32(4 + 8 * 1000).U16(2).U16(0).U32(0).Bytes(),
+        ExpectedBytes().U32(12).U16(2).U16(0).U32(0).Raw(entry.substr(0, 20)).Bytes(),
+    };
+    for (const std::string& damaged : cases)
+    {
+        std::ofstream(StorePath(), std::ios::binary | std::ios::trunc) << damaged;
+        ScriptItemList read;
+        EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 0) << damaged.size();
+        EXPECT_EQ(read.GetCount(), 0) << damaged.size();
+        EXPECT_EQ(TempFolder::Read(StorePath()), damaged) << damaged.size();
+    }
+}
+
+TEST_F(ScriptFiles260Test, TheCatalogGivesCategoriesAndFunctionCodes)
+{
+    std::ofstream(File("Functions.ini"), std::ios::binary)
+        << "[CATEGORIES]\r\nITEMS=1\r\n1=Math\r\n"
+           "[CATEGORY_Math]\r\nITEMS=1\r\n1=ADD\r\n"
+           "[FUNCTION_ADD]\r\nNO_OF_LINES_DESCRIPTION=1\r\nDESCRIPTION_1=Adds\r\n"
+           "NO_OF_LINES_FORMAT=1\r\nFORMAT_1=ADD(a,b)\r\n"
+           "[ADD]\r\nDATA_TYPE=Bin16(+),bcd8,Word\r\nCODE=0x1A\r\nNO_PARAMETER=1,3\r\n";
+    ScriptCatalog catalog;
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, nullptr, &catalog), 1);
+    const ScriptCategory* math = catalog.m_Categories.Find("Math");
+    ASSERT_NE(math, nullptr);
+    const ScriptFunctionEntry* add = math->m_Functions.Find("ADD");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->m_FormatLines[0], "ADD(a,b)");
+
+    ScriptFunctionEntry function;
+    function.m_Name = "ADD";
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, nullptr, &function), 1);
+    EXPECT_EQ(function.m_Code, 26);
+    EXPECT_EQ(function.m_MinParameters, 1);
+    EXPECT_EQ(function.m_MaxParameters, 3);
+    ASSERT_EQ(function.m_DataTypes.GetSize(), 3);
+    EXPECT_EQ(function.m_DataTypes[1], 5) << "BCD8, whatever its case";
+    EXPECT_EQ(function.m_DataTypes[2], 0xFFFF) << "a name the table does not list";
+}
+} // namespace

@@ -1,0 +1,46 @@
+#include "Format290/Files/CLoggingSettingsCodec290.h"
+
+#include <new>
+
+namespace ser290
+{
+namespace
+{
+constexpr uint8_t kOptionBit = 0x10;
+constexpr size_t kGlobalAddresses = 3;
+constexpr uint8_t kFirstOptionAlwaysSet = 0x04;
+} // namespace
+
+const CLoggingSettingsCodec290::Layout CLoggingSettingsCodec290::kLayout290 = {
+    &ItemFormatCode, &ItemFormatOf, kGlobalAddresses, false, kFirstOptionAlwaysSet, true};
+
+uint8_t CLoggingSettingsCodec290::ItemFormatCode(int32_t format, int32_t option)
+{
+    uint8_t code = 0;
+    if (format == 0)
+        code = 4;
+    else if (format == 1)
+        code = 5;
+    else if (format == 4)
+        code = 1;
+    return static_cast<uint8_t>(code | (option != 0 ? kOptionBit : 0));
+}
+
+int32_t CLoggingSettingsCodec290::ItemFormatOf(uint8_t code)
+{
+    const bool bit0 = (code & 0x01) != 0;
+    const bool bit1 = (code & 0x02) != 0;
+    const bool bit2 = (code & 0x04) != 0;
+    const bool bit3 = (code & 0x08) != 0;
+    if (bit0 && !bit1 && !bit3)
+        return bit2 ? 1 : 4;
+    if (!bit0 && !bit1 && bit2)
+        return bit3 ? -1 : 0;
+    return -1;
+}
+
+std::unique_ptr<CLoggingSettingsCsv> NewLoggingSettingsCsv290()
+{
+    return std::unique_ptr<CLoggingSettingsCsv>(new (std::nothrow) CLoggingSettingsCodec290());
+}
+} // namespace ser290

@@ -1,0 +1,109 @@
+// The communication settings file of format 2.90 through requests 1077 and 1078 of the installed Mivo
+// library: format 3.10's file but for its network record of 172 bytes (the 12 option bytes, the
+// 32-byte element block and 16 address slots of a 4-byte address and a 2-byte number with two zero
+// bytes), which reads back into settings that write the same bytes again; a file cut short applies
+// nothing; a file that cannot be written answers 0.
+#include "SideFiles410Fixture.h"
+
+#include <random>
+#include <string>
+
+#include "CommSettings410Golden.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "ExpectedBytes.h"
+#include "Records/Project/ProjectSettings.h"
+#include "SeededMutation.h"
+
+namespace CommSettings290Test
+{
+// The records after the network record: the O/I link's 4 bytes and the printer's 8.
+constexpr size_t kAfterNetwork = 4 + 8;
+constexpr size_t kNetworkRecord = 172;
+
+class CommSettings290 : public SideFiles410Fixture
+{
+protected:
+    CommSettings290() : SideFiles410Fixture("Mivo\\MivoSerialization_290.dll") {}
+
+    // Two address slots of the project's own; the others empty.
+    ProjectSettings Designed() const
+    {
+        ProjectSettings settings = CommProject();
+        settings.m_HostTexts[0].m_Text = "10.0.0.2";
+        settings.m_HostTexts[0].m_Port = 502;
+        settings.m_HostTexts[15].m_Text = "192.168.1.200";
+        settings.m_HostTexts[15].m_Port = 8000;
+        return settings;
+    }
+
+    std::string Written(ProjectSettings settings)
+    {
+        ::DeleteFileA(File("PRJ.vqc").c_str());
+        EXPECT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        return TempFolder::Read(File("PRJ.vqc"));
+    }
+};
+
+TEST_F(CommSettings290, TheNetworkRecordKeeps16AddressSlotsOf8BytesAndTheFileSavesBackByteForByte)
+{
+    const std::string own = Written(Designed());
+    ASSERT_EQ(own.size(), 100 + golden410::kCommPortBytes + kNetworkRecord + kAfterNetwork);
+    const std::string slots = own.substr(own.size() - kAfterNetwork - 16 * 8, 16 * 8);
+    const std::string expected = ExpectedBytes()
+                                     .U8(10).U8(0).U8(0).U8(2).U16(502).U16(0)
+                                     .Raw(std::string(14 * 8, '\0'))
+                                     .U8(192).U8(168).U8(1).U8(200).U16(8000).U16(0)
+                                     .Bytes();
+    EXPECT_EQ(slots, expected);
+
+    m_folder.Write("PRJ.vqc", own);
+    ProjectSettings read = CommProject();
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &read), 1);
+    EXPECT_STREQ(read.m_HostTexts[0].m_Text, "10.0.0.2");
+    EXPECT_EQ(read.m_HostTexts[15].m_Port, 8000);
+    EXPECT_EQ(Written(read), own) << "written again from what it read";
+}
+
+// A file cut short answers 0 and applies nothing of what it held; the file stays.
+TEST_F(CommSettings290, AFileCutShortAnswersZeroAndAppliesNothing)
+{
+    const std::string whole = Written(Designed());
+    for (size_t cut : {size_t(0), whole.size() / 2, whole.size() - 1})
+    {
+        SCOPED_TRACE(cut);
+        m_folder.Write("PRJ.vqc", whole.substr(0, cut));
+        ProjectSettings settings = CommProject();
+        EXPECT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 0);
+        EXPECT_STREQ(settings.m_HostTexts[0].m_Text, "");
+        EXPECT_EQ(TempFolder::Read(File("PRJ.vqc")), whole.substr(0, cut));
+    }
+}
+
+TEST_F(CommSettings290, AFileThatCannotBeWrittenAnswersZero)
+{
+    ProjectSettings settings = CommProject();
+    settings.m_ProjectFolder = (m_folder.File("missing") + "\\").c_str();
+    EXPECT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 0);
+    EXPECT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, nullptr), 0);
+}
+
+// Seeded mutants read whole or not at all: a refused one applies nothing.
+TEST_F(CommSettings290, SeededMutantsReadWholeOrNotAtAll)
+{
+    std::mt19937 random(2903);
+    const int refused = RefusedMutants(
+        Written(Designed()), random, 120, "communication file ",
+        [this](const std::string& bytes, const std::string& label) -> LRESULT
+        {
+            m_folder.Write("PRJ.vqc", bytes);
+            ProjectSettings settings = CommProject();
+            const LRESULT answer = Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings);
+            if (answer == 0)
+            {
+                EXPECT_STREQ(settings.m_HostTexts[0].m_Text, "") << label;
+            }
+            return answer;
+        });
+    EXPECT_GT(refused, 0);
+}
+} // namespace CommSettings290Test
