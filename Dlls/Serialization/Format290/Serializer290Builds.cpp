@@ -15,6 +15,7 @@
 #include "Format290/Serializer290Builds.h"
 
 #include <iterator>
+#include <vector>
 
 #include "CComponentWnd.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -28,6 +29,7 @@
 #include "Format410/Files/ProjectFileBlocks410.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
@@ -156,9 +158,33 @@ constexpr FormatSwitches kSwitches290 = []
 // The record fields are format 2.70's, the kinds 2.90 stores as 2.70 does, but that every part keeps its
 // security group numbers in its block's group byte, on a library screen too (whose name table maps
 // them), and that a part's head carries its common number.
+// The kinds' revisions are format 2.70's; the numeric display and input, which 2.70 does not store, carry
+// the revisions 1 and 2 of format 3.10.
+const std::vector<KindRevision>& Revisions290()
+{
+    static const std::vector<KindRevision> rows = []
+    {
+        const RecordProfile& fields270 = ser270::kCimo270Profile.recordFields;
+        std::vector<KindRevision> revisions = {{TYPE_NUM_DISPLAY, 1}, {TYPE_NUM_INPUT, 2}};
+        for (int32_t i = 0; i < fields270.revisionCount; ++i)
+            if (fields270.revisions[i].typeCode != TYPE_NUM_DISPLAY && fields270.revisions[i].typeCode != TYPE_NUM_INPUT)
+                revisions.push_back(fields270.revisions[i]);
+        return revisions;
+    }();
+    return rows;
+}
+
+// The numeric parts keep no decimal-point character (the display's place is reserved, the input's setting
+// block is 24 bytes, format 3.10's), but their extra blocks and expressions and the input's third address.
 RecordProfile RecordFields290()
 {
     RecordProfile fields = ser270::kCimo270Profile.recordFields;
+    fields.revisions = Revisions290().data();
+    fields.revisionCount = static_cast<int32_t>(Revisions290().size());
+    fields.decimalPointChar = false;
+    fields.numInputSettingBlockSize = 24;
+    fields.numericLaterBlocks = true;
+    fields.selectorOptionTail = true; // the switch block with its flags and groups
     fields.securityLevels = true;
     fields.libraryGroupNumbers = false;
     fields.headsCarryCommonNumber = true;

@@ -2,10 +2,14 @@
 
 #include "Format270/Records/RecordFactory270.h"
 #include "Format290/Records/CBarGraphFileRecord.h"
+#include "Format330/Records/CNumDisplayFileRecord.h"
+#include "Format330/Records/CNumInputFileRecord.h"
 #include "Format410/Records/CLampFileRecord.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 
 namespace ser290
@@ -24,6 +28,10 @@ ser410::CRecordFactory Rows290()
     // The bar graph stores the part block and a trigger where 2.70 stores the extended parts' head, and
     // keeps a range from addresses and the parts option.
     factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
+    // The numeric display and input, which 2.70 does not store, are the 3.30 records with their expression
+    // blocks; the profile leaves out their decimal-point character.
+    factory.SetRow(ser410::RecordFactoryRowOf<ser330::CNumDisplayFileRecord, NumDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser330::CNumInputFileRecord, NumInputRecord>());
     return factory;
 }
 } // namespace

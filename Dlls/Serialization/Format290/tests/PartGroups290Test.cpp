@@ -17,8 +17,24 @@
 #include "Contracts/UserManager/SecurityGroupTable.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "PartRecords270.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "SlotTable.h"
 
 namespace PartGroups290Test
@@ -60,6 +76,29 @@ Groups GroupsOf(const FigureRecord& record)
     const auto& part = static_cast<const PartsRecord&>(record);
     return {part.m_FirstUserGroup, part.m_SecondUserGroup};
 }
+
+// A part kind as a fresh editor record makes it, and the groups it keeps: one in a byte, or two in the
+// halves of one.
+struct GroupedKind
+{
+    const char* name;
+    uint32_t (*add)(ScreenEntitiesDouble& entities, const char* name, uint32_t first, uint32_t second);
+    bool keepsSecond;
+};
+
+// clang-format off
+const GroupedKind kGroupedKinds[] = {
+    {"AlarmListDisplay", &AddPart<AlarmListDisplayRecord>, false}, {"AlarmLog", &AddPart<AlarmLogRecord>, false},
+    {"BarGraph", &AddPart<BarGraphRecord>, false}, {"Calendar", &AddPart<CalendarRecord>, false},
+    {"ChrInput", &AddPart<ChrInputRecord>, true}, {"MessageDisplay", &AddPart<MessageDisplayRecord>, false},
+    {"MessageSwitch", &AddPart<MessageSwitchRecord>, false}, {"Meter", &AddPart<MeterRecord>, false},
+    {"MultiLamp", &AddPart<MultiLampRecord>, false}, {"NumDisplay", &AddPart<NumDisplayRecord>, false},
+    {"NumInput", &AddPart<NumInputRecord>, true},
+    {"PictureDisplay", &AddPart<PictureDisplayRecord>, false},
+    {"PieChart", &AddPart<PieChartRecord>, false}, {"PotentioMeter", &AddPart<PotentioMeterRecord>, true},
+    {"SelectorSwitch", &AddPart<SelectorSwitchRecord>, true}, {"TrendChart", &AddPart<TrendChartRecord>, false},
+};
+// clang-format on
 } // namespace PartGroups290Test
 
 using namespace PartGroups290Test;
@@ -98,6 +137,37 @@ TEST_F(Screens290, APartKeepsItsGroupsInItsBlockOnABaseAndOnALibraryScreen)
         EXPECT_EQ(2u, button.second) << kind;
         EXPECT_EQ(200u, lamp.first) << kind;
     }
+}
+
+// Every kind that keeps groups gives back what it was saved with, from its own block: a screen of it in
+// groups is as long as one without.
+TEST_F(Screens290, EveryGroupedKindGivesItsGroupsBackFromItsBlock)
+{
+    m_entities.m_keepPartsWhole = true;
+    for (const GroupedKind& kind : kGroupedKinds)
+        for (int32_t screen : {kBaseScreen, kLibraryScreen})
+        {
+            const uint32_t second = kind.keepsSecond ? 5 : 0;
+            const auto saved = [&](uint32_t first, uint32_t secondGroup)
+            {
+                ScreenFileRequest request;
+                Prepare(request, screen, "kind.scr");
+                screen == kBaseScreen ? FillBase(request) : FillLibrary(request);
+                request.m_Objects.InsertAt(new CObjectGroupItem(kind.add(m_entities, kind.name, first, secondGroup), 0, ""),
+                                           1, -1);
+                return SaveAgain(request, "kind.scr");
+            };
+            const size_t plain = saved(0, 0).size();
+            EXPECT_EQ(plain, saved(3, second).size()) << kind.name << " " << screen;
+            ScreenFileRequest loaded;
+            Prepare(loaded, screen, "kind.scr");
+            const size_t first = m_entities.m_createdReferences.size();
+            ASSERT_EQ(Load(&loaded), 1) << kind.name << " " << screen;
+            ASSERT_EQ(first + 1, m_entities.m_createdReferences.size()) << kind.name;
+            const Groups back = GroupsOf(*m_entities.Object(m_entities.m_createdReferences[first]));
+            EXPECT_EQ(3u, back.first) << kind.name << " " << screen;
+            EXPECT_EQ(second, back.second) << kind.name << " " << screen;
+        }
 }
 
 // A half byte holds the groups 0 to 15: a button of group 16 would come back as another group, on a

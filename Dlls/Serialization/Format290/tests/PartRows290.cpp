@@ -1,9 +1,9 @@
 // Format 2.90 stores the part kinds it shares with 2.70 as 2.70 does, but that a part keeps its security
 // group numbers in its block's group byte, on a library screen too, where 2.70 stores 0 there (the
-// calendar adds its group block), and that the lamp is the later formats' lamp. So the 2.70 rows of
-// parts without groups run over a 2.90 profile as they stand, and each kind with groups has a row of its
-// 2.70 row's bytes with the bytes the 2.90 layout gives otherwise. The bar graph, whose 2.90 layout
-// differs further, is refused by the 2.90 table until its record is built.
+// calendar adds its group block), that the lamp is the later formats' lamp and that the bar graph has
+// the part block, the trigger and the parts option of the later formats. So the 2.70 rows of parts
+// without groups run over a 2.90 profile as they stand, and each kind with groups has a row of its 2.70
+// row's bytes with the bytes the 2.90 layout gives otherwise.
 #include "PartRows290.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,16 @@
 #include "DisplayRows270Inputs.h"
 #include "Format290/Records/CBarGraphFileRecord.h"
 #include "Format410/Records/CLampFileRecord.h"
+#include "DisplayParts410Goldens.h"
+#include "Format330/Records/CNumDisplayFileRecord.h"
+#include "Format330/Records/CNumInputFileRecord.h"
 #include "FormatProfile.h"
 #include "OperationRows270.h"
+#include "PartRecordFills.h"
+#include "RecordKindRows410.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
 namespace PartRows290
@@ -28,7 +36,7 @@ namespace PartRows290
 namespace
 {
 const char* const kFormat270 = "Format270";
-constexpr int32_t kLamp = 509, kBarGraph = 516;
+constexpr int32_t kSelectorSwitch = 505, kNumInput = 507, kLamp = 509, kNumDisplay = 515, kBarGraph = 516;
 
 RecordKindRow Over290(RecordKindRow row)
 {
@@ -64,9 +72,6 @@ struct GroupCase
 constexpr size_t kButtonGroupByte = 12 + 16 + 8 + 12 + 12 + 21;
 constexpr size_t kLampTextBlock = 24 + 20 + 32 + 12;
 constexpr size_t kChrInputGroupByte = 24 + 24 + 66;
-// The numeric input keeps both groups, and the numeric display its one, in their body's group byte.
-constexpr size_t kNumInputGroupByte = 82;
-constexpr size_t kNumDisplayGroupByte = 97;
 
 // The bar graph's graph block stands behind the 24 bytes of its part block and trigger, its 12-byte class
 // header and its two texts of 4 bytes each; its flags (byte 56) hold the parts option (bit 6).
@@ -82,10 +87,6 @@ const GroupCase kGroupCases[] = {
     {"Format270_Lamp_LibraryScreen", 200, 0, {{kLampTextBlock + 21, 200}, {kLampTextBlock + 28, 0}}, false},
     {"Format270_ChrInput_BaseScreen", 7, 1, {{kChrInputGroupByte, 0x17}}, true},
     {"Format270_ChrInput_LibraryScreen", 7, 1, {{kChrInputGroupByte, 0x17}}, true},
-    {"Format270_NumInput_BaseScreen", 5, 2, {{kNumInputGroupByte, 0x25}}, true},
-    {"Format270_NumInput_LibraryScreen", 5, 2, {{kNumInputGroupByte, 0x25}}, true},
-    {"Format270_NumDisplay_BaseScreen", 6, 0, {{kNumDisplayGroupByte, 6}}, false},
-    {"Format270_NumDisplay_LibraryScreen", 6, 0, {{kNumDisplayGroupByte, 6}}, false},
     // the graphic parts' group bytes: the meter block's byte 23, the multi lamp's main block's byte 61,
     // the picture display's tail block's byte 1, the pie block's byte 3, the trend chart's value block's
     // byte 31 and the potentiometer block's byte 3 (both groups)
@@ -182,15 +183,128 @@ RecordKindRow Grouped(RecordKindRow row, const GroupCase& group)
         row.storesBackAlike = true; // the later formats' lamp keeps what its editor record gave
     return row;
 }
+// The numeric display of the 4.10 goldens' fills in group 6 from (10, 20): the 4.10 bytes (the 3.30
+// record) with the class head's revision 1 (offset 6 of the head behind the 24 bytes of block and
+// trigger), no decimal-point character (byte 16 of the class section's fields behind its 28-byte head
+// and texts) and, on a library screen too, the group in the display settings' byte 21 and no numbers
+// after them.
+RecordKindRow NumDisplayRow(int32_t screenKind)
+{
+    using Stored = ser330::CNumDisplayFileRecord;
+    constexpr size_t kClassHead = 24, kFields = kClassHead + 28;
+    RecordKindRow row{std::string("Format290_NumDisplay_") + (screenKind == 2 ? "LibraryScreen" : "BaseScreen"),
+                      &ser290::kMivo290Profile,
+                      515,
+                      screenKind,
+                      [](const CFileRecord& record) { return typeid(record) == typeid(Stored); },
+                      RecordKindHarness::IsEditorClass<NumDisplayRecord>};
+    row.setUp = [](RecordKindServices& kit) { kit.services.m_colourTexts = {{3, "003"}, {5, "005"}}; };
+    row.fillEditor = RecordKindHarness::FillEditor<NumDisplayRecord>(
+        [](RecordKindServices& kit, NumDisplayRecord& display) { rows410::FillNumDisplay(display, kit.devices); });
+    row.expectedBytes = []
+    {
+        std::string bytes = golden410::NumDisplayGolden(false);
+        bytes.at(kClassHead + 6) = 1;
+        bytes.at(kFields + 16) = 0;
+        return bytes;
+    };
+    row.placeLoaded = RecordKindHarness::PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.presetBack = RecordKindHarness::PresetBack<NumDisplayRecord>(
+        [](NumDisplayRecord& back)
+        {
+            back.m_TypeCode = 0; // the load names its kind
+            NumericEditorFields::LevelB(back) = 0;
+            NumericEditorFields::DisplayMode(back) = 2;
+            NumericEditorFields::VerticalAlign(back) = 3; // the stored text position stands for it
+        });
+    row.checkBack = RecordKindHarness::CheckBack<NumDisplayRecord>(
+        [](RecordKindServices& kit, const NumDisplayRecord& given, NumDisplayRecord& back)
+        {
+            using namespace NumericEditorFields;
+            EXPECT_EQ(515, back.m_TypeCode);
+            EXPECT_EQ(given.m_EndPoint, back.m_EndPoint);
+            EXPECT_EQ(4u, DataType(back));
+            EXPECT_EQ(6u, DigitCount(back));
+            EXPECT_EQ(4000.0, UpperLimit(back));
+            EXPECT_EQ(-2.0, LowerLimit(back));
+            EXPECT_EQ(6, LevelB(back));
+            EXPECT_EQ(310u, kit.devices.m_addresses.at(SecondAddressHandle(back) - 1).m_AddressNumber);
+        });
+    return row;
+}
+void PutU32(std::string& bytes, size_t offset, uint32_t value)
+{
+    memcpy(&bytes.at(offset), &value, sizeof value);
+}
+
+// The numeric input of the 4.10 goldens' fill in groups 5 and 2: the 4.10 bytes (the 3.30 record) with the
+// class head's revision 2, without the decimal-point character and the three bytes after it (at 32 of
+// the fields behind the 24-byte head and the 24-byte head and texts of the class section), its three
+// section offsets 4 less, and, on a library screen too, the groups in their byte and no numbers after it.
+RecordKindRow NumInputRow(int32_t screenKind)
+{
+    using Stored = ser330::CNumInputFileRecord;
+    constexpr size_t kSection = 24, kFields = kSection + 24, kDecimalPoint = kFields + 32;
+    RecordKindRow row{std::string("Format290_NumInput_") + (screenKind == 2 ? "LibraryScreen" : "BaseScreen"),
+                      &ser290::kMivo290Profile,
+                      507,
+                      screenKind,
+                      [](const CFileRecord& record) { return typeid(record) == typeid(Stored); },
+                      RecordKindHarness::IsEditorClass<NumInputRecord>};
+    row.setUp = [](RecordKindServices& kit) { kit.services.m_colourTexts = {{3, "003"}, {5, "005"}, {7, "007"}}; };
+    row.fillEditor = RecordKindHarness::FillEditor<NumInputRecord>(
+        [](RecordKindServices& kit, NumInputRecord& input) { partfills::NumInput(input, kit.devices); });
+    row.expectedBytes = []
+    {
+        std::string bytes = golden410::NumInputGolden(false);
+        bytes.at(kSection + 6) = 2;
+        bytes.erase(kDecimalPoint, 4);
+        for (size_t offset : {kFields, kFields + 8, kFields + 12})
+        {
+            uint32_t value = 0;
+            memcpy(&value, &bytes.at(offset), sizeof value);
+            PutU32(bytes, offset, value - 4);
+        }
+        return bytes;
+    };
+    row.placeLoaded = RecordKindHarness::PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.presetBack = RecordKindHarness::PresetBack<NumInputRecord>(
+        [](NumInputRecord& back)
+        {
+            back.m_TypeCode = 0; // the load names its kind
+            NumericEditorFields::LevelA(back) = 0;
+            NumericEditorFields::LevelB(back) = 0;
+        });
+    row.checkBack = RecordKindHarness::CheckBack<NumInputRecord>(
+        [](RecordKindServices& kit, const NumInputRecord& given, NumInputRecord& back)
+        {
+            using namespace NumericEditorFields;
+            EXPECT_EQ(507, back.m_TypeCode);
+            EXPECT_EQ(given.m_EndPoint, back.m_EndPoint);
+            EXPECT_EQ(5, LevelB(back));
+            EXPECT_EQ(2, LevelA(back));
+            EXPECT_EQ(300.0, NumInputFields::UpperLimit(back));
+            EXPECT_EQ(-20.0, NumInputFields::LowerLimit(back));
+            EXPECT_EQ(2u, NumInputFields::DecimalPlaces(back));
+            EXPECT_EQ(3005, NumInputFields::KeypadScreen(back));
+            EXPECT_EQ(400u, kit.devices.m_addresses.at(NumInputFields::ThirdAddressHandle(back) - 1).m_AddressNumber);
+        });
+    row.storesBackAlike = false; // the stored font kind does not come back, as in format 4.10
+    return row;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
 {
-    std::vector<RecordKindRow> rows;
+    std::vector<RecordKindRow> rows = {NumDisplayRow(0), NumDisplayRow(2), NumInputRow(0), NumInputRow(2)};
     for (auto* rowsOf : {&OperationRows270::Rows, &DisplayRows270::Rows, &DisplayRows270Inputs::Rows,
                          &DisplayRows270Graphics::Rows})
         for (RecordKindRow& row : rowsOf())
         {
+            if (row.typeCode == kNumDisplay || row.typeCode == kNumInput)
+                continue; // 2.90 stores them as the later older formats do: rows of their own above
+            if (row.typeCode == kSelectorSwitch)
+                continue; // 2.90 keeps the 8-byte switch block with its flags and groups, which 2.70 cuts to 4
             if (const GroupCase* group = GroupCaseOf(row))
                 rows.push_back(Grouped(row, *group));
             else

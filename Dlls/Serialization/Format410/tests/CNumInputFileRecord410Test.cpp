@@ -13,6 +13,7 @@
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "DisplayParts410Goldens.h"
+#include "PartRecordFills.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBox.h"
