@@ -1,6 +1,7 @@
 // The steps the part record tests of the 2.70 records share: a record of a kind made through the Cimo
-// 2.70 profile (or the profile given of a later format over the same records), loaded from bytes at the position the object index gives, made from an editor's record as the
-// first part of a screen, and the loads a damaged stream must refuse.
+// 2.70 profile (or the profile given of a later format over the same records), loaded from bytes at the
+// position the object index gives, made from an editor's record as the first part of a screen, and the
+// loads a damaged stream must refuse.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ inline std::string Store(CFileRecord& record)
 
 inline std::string Patched(std::string bytes, size_t offset, uint8_t value)
 {
-    bytes[offset] = static_cast<char>(value);
+    bytes.at(offset) = static_cast<char>(value);
     return bytes;
 }
 
