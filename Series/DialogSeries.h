@@ -207,6 +207,9 @@ struct DialogSeries
     // address; without it every bound and boundary is a constant, without the source radios and
     // address controls.
     bool meterDeviceValues = false;
+    // The user communication page switches the device manager's tag-name address mode on around the
+    // command dialog in a project that names controller data by tag.
+    bool userCommCommandTagNames = true;
 };
 
 const DialogSeries& SevaDialogSeries();
