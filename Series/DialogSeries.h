@@ -210,6 +210,9 @@ struct DialogSeries
     // The characters the word operation dialog's value edit takes (its constant, or the source address,
     // which may be a tag name where the series has them).
     int wordActionValueLength = 12;
+    // The user communication page switches the device manager's tag-name address mode on around the
+    // command dialog in a project that names controller data by tag.
+    bool userCommCommandTagNames = true;
 };
 
 const DialogSeries& SevaDialogSeries();

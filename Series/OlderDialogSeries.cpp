@@ -57,6 +57,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.printerKinds = 6;
     row.printerChoices = 4;
     row.printerKindFromFirstModel = true;
+    row.userCommCommandTagNames = false;
     return row;
 }
 } // namespace

@@ -1069,7 +1069,7 @@ LRESULT CProjectDatabaseWnd::OnStoreMonitorPlacement(WPARAM, LPARAM lParam)
 
 LRESULT CProjectDatabaseWnd::OnGetPrinters(WPARAM, LPARAM lParam)
 {
-    return m_dialogRecords.FillPrinters(ParamAs<PrinterList>(lParam));
+    return m_dialogRecords.FillPrinters(ParamAs<PrinterList>(lParam), m_database.PrinterKinds());
 }
 
 LRESULT CProjectDatabaseWnd::OnGetSymbolEditorPath(WPARAM, LPARAM lParam)

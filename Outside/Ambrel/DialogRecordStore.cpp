@@ -11,16 +11,17 @@ namespace
 // printer page does not offer.
 struct OfferedPrinter
 {
+    int32_t code; // -1: the older panel's printer, listed for every model
     int nameText;
     const char* detail;
     const char* fixedName = nullptr;
 };
 constexpr OfferedPrinter kOfferedPrinters[] = {
-    {TXT_UI_PRINTER_NAME_0, "80 columns, 9-pin"},   {TXT_UI_PRINTER_NAME_1, "80 columns, raster"},
-    {TXT_UI_PRINTER_NAME_2, "A4, raster"},          {0, "parallel port only", "Legacy Parallel Printer"},
-    {TXT_UI_PRINTER_NAME_3, "58 mm roll"},
-    {TXT_UI_PRINTER_NAME_4, "labels up to 100 mm"}, {TXT_UI_PRINTER_NAME_5, "RS-232C, 9600 bit/s"},
-    {TXT_UI_PRINTER_NAME_6, "USB class printer"}};
+    {0, TXT_UI_PRINTER_NAME_0, "80 columns, 9-pin"},   {1, TXT_UI_PRINTER_NAME_1, "80 columns, raster"},
+    {2, TXT_UI_PRINTER_NAME_2, "A4, raster"},          {-1, 0, "parallel port only", "Legacy Parallel Printer"},
+    {3, TXT_UI_PRINTER_NAME_3, "58 mm roll"},
+    {4, TXT_UI_PRINTER_NAME_4, "labels up to 100 mm"}, {5, TXT_UI_PRINTER_NAME_5, "RS-232C, 9600 bit/s"},
+    {6, TXT_UI_PRINTER_NAME_6, "USB class printer"}};
 
 constexpr int32_t kScriptLineCountLimit = 1000;
 constexpr int32_t kScriptLineLengthLimit = 256;
@@ -37,13 +38,15 @@ DialogRecordStore::DialogRecordStore()
     lstrcpyA(m_scriptEditor.m_EditorFont.lfFaceName, "Courier New");
 }
 
-LRESULT DialogRecordStore::FillPrinters(PrinterList* list) const
+LRESULT DialogRecordStore::FillPrinters(PrinterList* list, int32_t printerKinds) const
 {
     if (list == nullptr)
         return 0;
     int32_t number = 0;
     for (const OfferedPrinter& printer : kOfferedPrinters)
     {
+        if (printer.code >= printerKinds)
+            continue;
         CString name = printer.fixedName != nullptr ? printer.fixedName : "";
         if (printer.fixedName == nullptr)
             SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, static_cast<WPARAM>(printer.nameText),

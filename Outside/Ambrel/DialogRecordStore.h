@@ -19,7 +19,8 @@ public:
     DialogRecordStore();
 
     // Appends the seven printers in code order; 0 without a list.
-    LRESULT FillPrinters(PrinterList* list) const;
+    // The printers of the codes below printerKinds (and the older panel's printer of its own name).
+    LRESULT FillPrinters(PrinterList* list, int32_t printerKinds) const;
     LRESULT LoadScriptEditorSettings(ScriptEditorSettings* settings) const;
     LRESULT StoreScriptEditorSettings(const ScriptEditorSettings* settings);
     // The pair 1332 stored last; 0 and nothing written before one was stored or without both pointers.

@@ -7,6 +7,11 @@
 #include "SeriesFileTable.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 
+namespace
+{
+constexpr int32_t kAllPrinterKinds = 7; // the printer codes 0 to 6
+} // namespace
+
 ProjectDatabase::ProjectDatabase(LPCSTR programFolder)
     : m_programFolder(programFolder), m_current(FindModel(MODEL_NONE))
 {
@@ -246,6 +251,12 @@ const LimitColumns<ScreenObjectLimitRow, 6> kScreenObjectLimitColumns = {
      {WM_PDB_GET_NUMBER_DISPLAY_LIMIT, &ScreenObjectLimitRow::numberDisplays},
      {WM_PDB_GET_INPUT_LIMIT, &ScreenObjectLimitRow::inputs}}};
 } // namespace
+
+int32_t ProjectDatabase::PrinterKinds() const
+{
+    const SeriesFileRow* row = CurrentSeries();
+    return row != nullptr ? row->printerKinds : kAllPrinterKinds;
+}
 
 const SeriesFileRow* ProjectDatabase::CurrentSeries() const
 {

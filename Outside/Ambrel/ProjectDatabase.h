@@ -146,6 +146,8 @@ public:
     // The grid settings of the open project: a record is filled only once the project stored one.
     LRESULT LoadGridSettings(GridFrameSettings* settings) const;
     LRESULT StoreGridSettings(const GridFrameSettings* settings);
+    // The printer codes the current model prints on (0 to this - 1); every code without a model.
+    int32_t PrinterKinds() const;
 
 private:
     static LRESULT FillText(CString* target, LPCSTR text);

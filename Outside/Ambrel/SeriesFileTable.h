@@ -22,6 +22,7 @@ struct SeriesFileRow
     int32_t screenTotalLimit;     // base and popup screens of a project
     int32_t partTotalLimit;       // parts on them
     int32_t memoryLimit;          // the settings' limit-three count
+    int32_t printerKinds;         // the panels print on the printer codes 0 to this - 1
 };
 
 const SeriesFileRow* FindSeriesFileRow(const char* series);

@@ -14,6 +14,7 @@
 #include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
@@ -301,7 +302,7 @@ void CUserCommPPage::EditCommand(int row)
         return;
     auto* command = static_cast<UserCommSetting*>(protocol->m_UserComms[row]);
     UserCommSetting copy(*command);
-    TagNameMode mode(UsesTagNames());
+    TagNameMode mode(DialogLibraryState::Series().userCommCommandTagNames && UsesTagNames());
     if (Lists::RunDialog(DLG_USER_COMM_SETTING, &copy) != IDOK)
         return;
     *command = copy;

@@ -1429,6 +1429,26 @@ TEST_F(ProjectDatabaseTest, ThePrintersAreNamedByTheStringResourcesAndTheScriptE
     EXPECT_EQ(distinct.count(static_cast<LPCSTR>(printers.GetAt(3)->m_Name)), 0u)
         << "the older panel's printer matches no printer text";
     EXPECT_EQ(Ask(WM_PDB_GET_PRINTERS, 0, nullptr), 0);
+
+    // Each series lists the printers its panels print on: the older series have no code 6.
+    const struct
+    {
+        int32_t model;
+        int count;
+        bool lastIsCode6;
+    } models[] = {{21, 7, false}, {13, 7, false}, {38, 8, true}, {52, 8, true}};
+    CString code6;
+    FetchUiText(static_cast<UINT>(TXT_UI_PRINTER_NAME_6), code6);
+    for (const auto& m : models)
+    {
+        ASSERT_EQ(Ask(WM_PDB_SET_MODEL, static_cast<WPARAM>(m.model), nullptr), 1) << m.model;
+        PrinterList listed;
+        ASSERT_EQ(Ask(WM_PDB_GET_PRINTERS, 0, &listed), 1) << m.model;
+        ASSERT_EQ(listed.GetCount(), m.count) << m.model;
+        EXPECT_STREQ(listed.GetAt(3)->m_Name, "Legacy Parallel Printer") << m.model;
+        EXPECT_EQ(listed.GetAt(m.count - 1)->m_Name == code6, m.lastIsCode6) << m.model;
+        EXPECT_EQ(listed.GetAt(m.count - 1)->m_Number, m.count - 1) << m.model << ": numbered by place";
+    }
     AfxFreeLibrary(texts);
 
     ScriptEditorSettings settings;

@@ -27,6 +27,7 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Communication/LinkSetting.h"
+#include "Records/Communication/SubCommand.h"
 #include "SlotTableProcess.h"
 #include "Records/Fonts/CFontEntryList.h"
 #include "Records/Project/ProjectSettings.h"
@@ -754,5 +755,154 @@ TEST_F(UserCommPageWithProtocolsTest, AProtocolIsChosenFromTheFilesWhileTheEditB
     EXPECT_EQ(chosen->m_ProtocolValue, 42);
     ASSERT_EQ(chosen->m_UserComms.GetSize(), 1);
     EXPECT_STREQ(static_cast<UserCommSetting*>(chosen->m_UserComms[0])->m_CommandName, "Start");
+}
+// The user communication page's double clicks, with a dialog loader that edits what it is given and
+// answers as the case says.
+class UserCommDoubleClickTest : public ProjectPagesTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjectPagesTest::SetUp();
+        m_loader.SetScript([this](UINT message, WPARAM code, LPARAM record) -> LRESULT {
+            if (message != WM_DLGLOADER_RUN_DIALOG)
+                return 0;
+            auto* command = reinterpret_cast<UserCommSetting*>(record);
+            if (code == DLG_USER_COMM_SETTING)
+            {
+                m_editedWasStored = command == m_stored;
+                command->m_CommandName = "Edited";
+            }
+            if (code == DLG_DATA_SETTINGS)
+                command->m_SubCommands[static_cast<int>(command->m_CurrentSubCommand)]->m_DescriptionText = "Changed";
+            return m_answer;
+        });
+        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
+        m_tagKind = 2; // the project names controller data by tag
+    }
+    // One interface the page can edit, holding the commands "Start" (elements "A" and "B") and "Stop".
+    void FillRecord(ProjectSettings& record)
+    {
+        UserCommRecord(record, {16}, {"P1"}, UiTextOf(TXT_UI_USER_PROTOCOL), {UiTextOf(TXT_UI_BUILT_IN_PROTOCOL_16)});
+        auto* protocol = static_cast<CommInterfaceSetting*>(record.m_CommInterfaces.m_Interfaces[0]);
+        for (const char* name : {"Start", "Stop"})
+        {
+            auto* command = new UserCommSetting;
+            command->m_CommandName = name;
+            protocol->m_UserComms.Add(TakeOwnership(command));
+        }
+        m_stored = static_cast<UserCommSetting*>(protocol->m_UserComms[0]);
+        for (const char* text : {"A", "B"})
+        {
+            auto* element = new TextSubCommand;
+            element->m_DescriptionText = text;
+            element->m_Text = text;
+            m_stored->m_SubCommands.Add(TakeOwnership(element));
+        }
+    }
+    static void SelectRow(HWND page, int list, int row, bool selected)
+    {
+        LVITEMA item = {};
+        item.stateMask = LVIS_SELECTED;
+        item.state = selected ? LVIS_SELECTED : 0;
+        ::SendDlgItemMessageA(page, list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    }
+    static void DoubleClickCommand(HWND page, int row)
+    {
+        NMITEMACTIVATE activate = {};
+        activate.hdr.hwndFrom = ::GetDlgItem(page, IDC_UCP_COMMANDS);
+        activate.hdr.idFrom = IDC_UCP_COMMANDS;
+        activate.hdr.code = NM_DBLCLK;
+        activate.iItem = row;
+        ::SendMessageA(page, WM_NOTIFY, IDC_UCP_COMMANDS, reinterpret_cast<LPARAM>(&activate));
+    }
+    static void DoubleClickElement(HWND page, int index)
+    {
+        ::SendDlgItemMessageA(page, IDC_UCP_ELEMENTS, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_UCP_ELEMENTS, LBN_DBLCLK),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_UCP_ELEMENTS)));
+    }
+
+    RecordingWindow m_loader;
+    LRESULT m_answer = 1;
+    UserCommSetting* m_stored = nullptr;
+    bool m_editedWasStored = true;
+};
+
+// Without a chosen interface, or without a chosen element, a double click runs no dialog.
+TEST_F(UserCommDoubleClickTest, ADoubleClickWithNothingChosenRunsNoDialog)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        ProjectSettings record;
+        FillRecord(record);
+        m_loader.Clear();
+        RunOnPage(record, "CUserCommPPage", [&](CPropertySheet&, HWND page) {
+            SelectRow(page, IDC_UCP_COMMANDS, 0, true);
+            DoubleClickElement(page, -1);
+            SelectRow(page, IDC_UCP_INTERFACES, 0, false);
+            DoubleClickCommand(page, 0);
+            DoubleClickElement(page, 0);
+        }, IDCANCEL);
+        EXPECT_EQ(m_loader.Count(WM_DLGLOADER_RUN_DIALOG), 0) << library;
+    }
+}
+
+// A command is edited on a copy (code 85) and an element in place (code 86); each edit is kept only
+// when the dialog answers 1, and a refused element edit leaves the element as it was. Only the newer
+// build switches the tag-name address mode on around the command dialog.
+TEST_F(UserCommDoubleClickTest, EachBuildKeepsACommandOrElementEditOnlyWhenTheDialogAnswersOne)
+{
+    const struct
+    {
+        const char* library;
+        LRESULT answer;
+        size_t modeSwitches; // tag-name address mode on and off again
+    } cases[] = {{"Seva\\SevaDlg.dll", 1, 2}, {"Seva\\SevaDlg.dll", 2, 2}, {"Lobi\\LobiDlg.dll", 1, 0},
+                 {"Lobi\\LobiDlg.dll", 2, 0}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        const std::string label = std::string(c.library) + " answering " + std::to_string(c.answer);
+        m_answer = c.answer;
+        ProjectSettings record;
+        FillRecord(record);
+        m_devices.Clear();
+        std::string commandShown, elementShown;
+        LRESULT elementLines = 0, elementSelected = 0;
+        RunOnPage(record, "CUserCommPPage", [&](CPropertySheet&, HWND page) {
+            SelectRow(page, IDC_UCP_COMMANDS, 0, true);
+            DoubleClickCommand(page, 0);
+            commandShown = ListCellText(page, IDC_UCP_COMMANDS, 0, 6);
+            SelectRow(page, IDC_UCP_COMMANDS, 0, true);
+            DoubleClickElement(page, 1);
+            char text[32] = {};
+            ::SendDlgItemMessageA(page, IDC_UCP_ELEMENTS, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text));
+            elementShown = text;
+            elementLines = ::SendDlgItemMessageA(page, IDC_UCP_ELEMENTS, LB_GETCOUNT, 0, 0);
+            elementSelected = ::SendDlgItemMessageA(page, IDC_UCP_ELEMENTS, LB_GETCURSEL, 0, 0);
+        });
+        EXPECT_FALSE(m_editedWasStored) << label << ": the command dialog works on a copy";
+        EXPECT_EQ(m_devices.WParamsOf(WM_DM_TAG_ADDRESS_MODE).size(), c.modeSwitches) << label;
+        auto* protocol = static_cast<CommInterfaceSetting*>(record.m_CommInterfaces.m_Interfaces[0]);
+        auto* command = static_cast<UserCommSetting*>(protocol->m_UserComms[0]);
+        auto* element = static_cast<TextSubCommand*>(command->m_SubCommands[1]);
+        if (c.answer == 1)
+        {
+            EXPECT_STREQ(command->m_CommandName, "Edited") << label;
+            EXPECT_EQ(commandShown, "Edited") << label;
+            EXPECT_STREQ(element->m_DescriptionText, "Changed") << label;
+            EXPECT_EQ(elementShown, "Changed") << label;
+            EXPECT_EQ(elementLines, 3) << label << ": an empty line after the elements";
+            EXPECT_EQ(elementSelected, 2) << label << ": the line after the last element edited";
+            continue;
+        }
+        EXPECT_STREQ(command->m_CommandName, "Start") << label;
+        EXPECT_EQ(commandShown, "Start") << label;
+        EXPECT_STREQ(element->m_DescriptionText, "B") << label;
+        EXPECT_STREQ(element->m_Text, "B") << label;
+        EXPECT_EQ(elementShown, "B") << label;
+    }
 }
 } // namespace ProjectCardDetailsPagesTests

@@ -30,6 +30,11 @@ protected:
                     *reinterpret_cast<CString*>(lParam) = m_hostText.c_str();
                     return 1;
                 }
+                if (message == WM_PDB_GET_SCREEN_NUMBER_LIMIT && wParam == 0 && m_screenBound >= 0)
+                {
+                    *reinterpret_cast<int32_t*>(lParam) = m_screenBound;
+                    return 1;
+                }
                 if (message == WM_PDB_GET_HOST_KIND)
                     *reinterpret_cast<int32_t*>(lParam) = m_hostKind;
                 if (message == WM_PDB_IS_COLOUR_DISPLAY && m_colour >= 0)
@@ -86,6 +91,7 @@ protected:
     std::string m_hostText;
     int32_t m_hostKind = 0;
     int32_t m_colour = -1; // -1: the database leaves the colour question unanswered
+    int32_t m_screenBound = -1; // -1: the database leaves the highest screen number unanswered
 };
 
 TEST_F(SystemPageTest, TheValueSwitchesSetTheirValuesAndTheWakeSwitchFollowsThem)
@@ -300,30 +306,34 @@ TEST_F(SystemPageTest, TheSpinOfValue1016StaysWithinOneTo65535)
         const char* after;
     } cases[] = {
         {"65535", 1, "65535"}, {"70000", -1, "65534"}, {"1", -1, "1"}, {"1", 1, "2"}, {"300", -1, "299"}};
-    for (const auto& c : cases)
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
     {
-        ProjectSettings record;
-        record.m_ShowDetails = 1;
-        std::string after;
-        LRESULT answer = 0;
-        RunOnSystemPage(
-            record,
-            [&](CPropertySheet&, HWND page)
-            {
-                Click(page, IDC_SYS_CHECK_1015);
-                DialogDriver::SetControlText(page, IDC_SYS_EDIT_1016, c.start);
-                NMUPDOWN notice = {};
-                notice.hdr.hwndFrom = ::GetDlgItem(page, IDC_SYS_SPIN_1360);
-                notice.hdr.idFrom = IDC_SYS_SPIN_1360;
-                notice.hdr.code = UDN_DELTAPOS;
-                notice.iDelta = c.delta;
-                answer =
-                    ::SendMessageA(page, WM_NOTIFY, IDC_SYS_SPIN_1360, reinterpret_cast<LPARAM>(&notice));
-                after = ControlText(page, IDC_SYS_EDIT_1016);
-            },
-            IDCANCEL);
-        EXPECT_EQ(after, c.after) << c.start << " " << c.delta;
-        EXPECT_NE(answer, 0) << "the page steps the value itself";
+        UseSeriesLibrary(library);
+        for (const auto& c : cases)
+        {
+            ProjectSettings record;
+            record.m_ShowDetails = 1;
+            std::string after;
+            LRESULT answer = 0;
+            RunOnSystemPage(
+                record,
+                [&](CPropertySheet&, HWND page)
+                {
+                    Click(page, IDC_SYS_CHECK_1015);
+                    DialogDriver::SetControlText(page, IDC_SYS_EDIT_1016, c.start);
+                    NMUPDOWN notice = {};
+                    notice.hdr.hwndFrom = ::GetDlgItem(page, IDC_SYS_SPIN_1360);
+                    notice.hdr.idFrom = IDC_SYS_SPIN_1360;
+                    notice.hdr.code = UDN_DELTAPOS;
+                    notice.iDelta = c.delta;
+                    answer =
+                        ::SendMessageA(page, WM_NOTIFY, IDC_SYS_SPIN_1360, reinterpret_cast<LPARAM>(&notice));
+                    after = ControlText(page, IDC_SYS_EDIT_1016);
+                },
+                IDCANCEL);
+            EXPECT_EQ(after, c.after) << library << " " << c.start << " " << c.delta;
+            EXPECT_NE(answer, 0) << "the page steps the value itself";
+        }
     }
 }
 
@@ -417,27 +427,31 @@ TEST_F(SystemPageTest, TheHostKindDecidesTheOperationControls)
         bool interlockEnabled, operationEnabled, operationChecked;
     } cases[] = {
         {2, true, true, true}, {6, true, false, false}, {9, false, false, false}, {0, true, true, true}};
-    for (const auto& c : cases)
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
     {
-        m_hostKind = c.kind;
-        ProjectSettings record;
-        record.m_Switch1012 = 1;
-        record.m_Switch1019 = 1;
-        bool interlock = false, operation = false, checked = false, backlight = true;
-        RunOnSystemPage(
-            record,
-            [&](CPropertySheet&, HWND page)
-            {
-                interlock = Enabled(page, IDC_SYS_CHECK_1287);
-                operation = Enabled(page, IDC_SYS_CHECK_1012);
-                checked = Checked(page, IDC_SYS_CHECK_1012);
-                backlight = Checked(page, IDC_SYS_CHECK_1019);
-            },
-            IDCANCEL);
-        EXPECT_EQ(interlock, c.interlockEnabled) << "kind " << c.kind;
-        EXPECT_EQ(operation, c.operationEnabled) << "kind " << c.kind;
-        EXPECT_EQ(checked, c.operationChecked) << "kind " << c.kind;
-        EXPECT_EQ(backlight, c.operationChecked) << "kind " << c.kind;
+        UseSeriesLibrary(library);
+        for (const auto& c : cases)
+        {
+            m_hostKind = c.kind;
+            ProjectSettings record;
+            record.m_Switch1012 = 1;
+            record.m_Switch1019 = 1;
+            bool interlock = false, operation = false, checked = false, backlight = true;
+            RunOnSystemPage(
+                record,
+                [&](CPropertySheet&, HWND page)
+                {
+                    interlock = Enabled(page, IDC_SYS_CHECK_1287);
+                    operation = Enabled(page, IDC_SYS_CHECK_1012);
+                    checked = Checked(page, IDC_SYS_CHECK_1012);
+                    backlight = Checked(page, IDC_SYS_CHECK_1019);
+                },
+                IDCANCEL);
+            EXPECT_EQ(interlock, c.interlockEnabled) << library << " kind " << c.kind;
+            EXPECT_EQ(operation, c.operationEnabled) << library << " kind " << c.kind;
+            EXPECT_EQ(checked, c.operationChecked) << library << " kind " << c.kind;
+            EXPECT_EQ(backlight, c.operationChecked) << library << " kind " << c.kind;
+        }
     }
 }
 
@@ -551,6 +565,49 @@ TEST_F(SystemPageTest, Button1283FollowsTheColourAnswerAndAnUnansweredOneCountsA
             record, [&](CPropertySheet&, HWND page) { enabled = Enabled(page, IDC_SYS_HIDDEN_1283); },
             IDCANCEL);
         EXPECT_EQ(enabled, c.second) << "answer " << c.first;
+    }
+}
+
+// The highest screen number of edit 1288 is the project database's: its value is accepted, the next
+// one and an empty edit are refused with the message naming 0 and that value, in each build.
+TEST_F(SystemPageTest, EachBuildBoundsTheScreenNumberByTheProjectDatabase)
+{
+    m_screenBound = 2000;
+    const struct
+    {
+        const char* text;
+        bool accepted;
+    } cases[] = {{"2000", true}, {"2001", false}, {"", false}};
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        for (const auto& c : cases)
+        {
+            ProjectSettings record;
+            const size_t boxesBefore = m_boxes.Count();
+            int focused = 0;
+            const int result = RunOnSystemPage(
+                record,
+                [&](CPropertySheet& sheet, HWND page)
+                {
+                    DialogDriver::SetControlText(page, IDC_SYS_EDIT_1288, c.text);
+                    Press(sheet, IDOK);
+                    focused = ::GetDlgCtrlID(::GetFocus());
+                },
+                IDCANCEL);
+            const std::string label = std::string(library) + " '" + c.text + "'";
+            if (c.accepted)
+            {
+                EXPECT_EQ(result, IDOK) << label;
+                EXPECT_EQ(record.m_Value1288, 2000) << label;
+                continue;
+            }
+            EXPECT_EQ(result, IDCANCEL) << label;
+            ASSERT_GT(m_boxes.Count(), boxesBefore) << label;
+            EXPECT_EQ(m_boxes.Last().text, Formatted(TXT_MSG_SCREEN_NUMBER_RANGE, 0, 2000)) << label;
+            EXPECT_EQ(focused, IDC_SYS_EDIT_1288) << label;
+            EXPECT_EQ(record.m_Value1288, 0) << label << ": nothing written";
+        }
     }
 }
 } // namespace SystemPageTests
