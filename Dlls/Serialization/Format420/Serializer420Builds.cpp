@@ -168,6 +168,13 @@ constexpr ser410::PictureTransferLayout kSevaPictureFiles420 = []
     layout.namedRecords = true;
     return layout;
 }();
+// The rebuild of format 4.10, whose tag files take the host or "Qen" name after the unpack.
+const RebuildFormat kRebuild420 = []
+{
+    RebuildFormat format = ser410::kRebuild410;
+    format.hostOrQenTagNames = true;
+    return format;
+}();
 constexpr RecordProfile kRecordFields420 = []
 {
     RecordProfile fields;
@@ -185,7 +192,7 @@ const FormatProfile kSeva420Profile = {
      nullptr, &ser410::kProjectFileLayout420, &kSevaPictureFiles420},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kSevaSerializerSeries,
-    &ser410::kRebuild410,
+    &kRebuild420,
     kRecordFields420};
 const FormatProfile kRask420Profile = {
     "4.20", 420, &Rask420Build,
@@ -195,7 +202,7 @@ const FormatProfile kRask420Profile = {
      nullptr, &ser410::kProjectFileLayout420},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kRaskSerializerSeries,
-    &ser410::kRebuild410,
+    &kRebuild420,
     kRecordFields420};
 // clang-format on
 } // namespace ser420

@@ -139,7 +139,8 @@ TEST(Serializer420Builds, EachBuildNamesItsProfileAndItsSeriesRow)
         EXPECT_EQ(420, b.profile->versionNumber);
         EXPECT_STREQ("4.20", b.profile->version);
         EXPECT_EQ(b.profile->layouts.olderProjectFile, &ser410::kProjectFileLayout420);
-        EXPECT_EQ(b.profile->rebuild, &ser410::kRebuild410);
+        EXPECT_TRUE(b.profile->rebuild->hostOrQenTagNames);
+        EXPECT_EQ(b.profile->rebuild->pictureStep, ser410::kRebuild410.pictureStep);
         EXPECT_EQ(b.profile->layouts.fontImage, b.fontImage);
         EXPECT_EQ(b.profile->layouts.recipeFiles, b.recipeFiles);
         const ser410::CPictureTransferFiles::Layout& pictures = ser410::CPictureTransferFiles::LayoutOf(*b.profile);
