@@ -6,8 +6,9 @@
 // picture files are the 4.10 worker over the profile's row: the Seva row keeps the key-colour key of
 // "Picture.dat" and the transfer file's named records, the Rask build keeps 4.10's files. The binary project file and
 // the rebuild over it are the 4.10 workers over the profile's 4.20 layout row. The requests whose 4.20
-// worker is still to come answer 0 and touch nothing: the tag-information file's device entries, the communication settings' apply step, and in the Seva build the logging settings (the Rask build keeps the 4.10 logging layout, for which no
-// later layout is given).
+// worker is still to come answer 0 and touch nothing: the tag-information file's device entries and the
+// communication settings' apply step. The Seva logging settings are its own codec's file with the card
+// outputs' blocks; the Rask build keeps the 4.10 logging layout, for which no later layout is given.
 #include "Format420/Serializer420Builds.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format410/Files/CLoggingSettingsCodec410.h"
+#include "Format420/Files/CLoggingSettingsCodec420.h"
 #include "Format410/Files/CPictureTransferFiles.h"
 #include "Format410/Files/CrossReferenceRebuild410.h"
 #include "Format410/Files/PictureFileRequests.h"
@@ -64,12 +66,7 @@ struct RequestList
 };
 
 // clang-format off
-const UINT kSevaStillToCome[] = {
-    WM_SER_PACK_TAG_FILES,
-    WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
-    WM_SER_IMPORT_LOGGING_SETTINGS_CSV, WM_SER_EXPORT_LOGGING_SETTINGS_CSV,
-};
-const UINT kRaskStillToCome[] = {
+const UINT kStillToCome[] = {
     WM_SER_PACK_TAG_FILES,
     WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
 };
@@ -86,8 +83,7 @@ const SerializerRequest kRaskAdded[] = {
 };
 // clang-format on
 
-const NumberList kSevaUnbuilt = {kSevaStillToCome, std::size(kSevaStillToCome)};
-const NumberList kRaskUnbuilt = {kRaskStillToCome, std::size(kRaskStillToCome)};
+const NumberList kUnbuilt = {kStillToCome, std::size(kStillToCome)};
 
 // The 4.10 table with the added numbers, in number order; a row still to come answers 0.
 std::vector<SerializerRequest> RequestsOver410(const RequestList& added, const NumberList& stillToCome)
@@ -137,7 +133,7 @@ const ser410::CRecordFactory& Format420Records(const SerializerSeries& series)
 const SerializerBuild& Seva420Build()
 {
     static const std::vector<SerializerRequest> requests =
-        RequestsOver410({kSevaAdded, std::size(kSevaAdded)}, kSevaUnbuilt);
+        RequestsOver410({kSevaAdded, std::size(kSevaAdded)}, kUnbuilt);
     static const SerializerBuild build = {
         "Seva 4.20", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()),
         ser410::Rask410Build().savedAnnouncements, ser410::Rask410Build().savedAnnouncementCount,
@@ -148,7 +144,7 @@ const SerializerBuild& Seva420Build()
 const SerializerBuild& Rask420Build()
 {
     static const std::vector<SerializerRequest> requests =
-        RequestsOver410({kRaskAdded, std::size(kRaskAdded)}, kRaskUnbuilt);
+        RequestsOver410({kRaskAdded, std::size(kRaskAdded)}, kUnbuilt);
     static const SerializerBuild build = {
         "Rask 4.20", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()),
         ser410::Rask410Build().savedAnnouncements, ser410::Rask410Build().savedAnnouncementCount,
@@ -156,8 +152,8 @@ const SerializerBuild& Rask420Build()
     return build;
 }
 
-// Both series keep the 4.10 layouts of the communication settings, "Screens.dat", the tag and
-// logging-settings files, and its switches; the binary project file takes the 4.20 layout and the 4.10
+// Both series keep the 4.10 layouts of the communication settings, "Screens.dat", the tag files and
+// its switches, the Rask series its logging-settings file; the binary project file takes the 4.20 layout and the 4.10
 // rebuild reads it. The Seva font image has the later formats' eighteen slots, the Rask one 4.10's
 // fifteen; the Seva recipe file keeps a data file name a channel, the Rask one 4.10's file. Each profile
 // names its series' row.
@@ -172,6 +168,13 @@ constexpr ser410::PictureTransferLayout kSevaPictureFiles420 = []
     layout.namedRecords = true;
     return layout;
 }();
+// The rebuild of format 4.10, whose tag files take the host or "Qen" name after the unpack.
+const RebuildFormat kRebuild420 = []
+{
+    RebuildFormat format = ser410::kRebuild410;
+    format.hostOrQenTagNames = true;
+    return format;
+}();
 constexpr RecordProfile kRecordFields420 = []
 {
     RecordProfile fields;
@@ -185,11 +188,11 @@ const FormatProfile kSeva420Profile = {
     "4.20", 420, &Seva420Build,
     {&MakeRecord<kSevaSerializerSeries>, &MakeEditorRecord<kSevaSerializerSeries>},
     {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout470, &ScreensFile::kLayout410,
-     &DeviceTagFiles::kFormat410, &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kSevaFormat420,
+     &DeviceTagFiles::kFormat410, &NewLoggingSettingsCsv420, nullptr, &RecipeFilesFormat::kSevaFormat420,
      nullptr, &ser410::kProjectFileLayout420, &kSevaPictureFiles420},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kSevaSerializerSeries,
-    &ser410::kRebuild410,
+    &kRebuild420,
     kRecordFields420};
 const FormatProfile kRask420Profile = {
     "4.20", 420, &Rask420Build,
@@ -199,7 +202,7 @@ const FormatProfile kRask420Profile = {
      nullptr, &ser410::kProjectFileLayout420},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kRaskSerializerSeries,
-    &ser410::kRebuild410,
+    &kRebuild420,
     kRecordFields420};
 // clang-format on
 } // namespace ser420

@@ -55,6 +55,9 @@ struct RebuildFormat
     // A folder without the packed tag archive has its tag files written anew from the collected uses;
     // where the format's writer is not built the folder keeps the files it has.
     bool writesTagFiles = true;
+    // The tag files take the host name "<project>.host1.tag" when their path holds "host1.tag" and
+    // "<project>.Qen.tag" otherwise, never over a file already there; else the later formats' rule.
+    bool hostOrQenTagNames = false;
 };
 
 class CProjectFilesRebuilder
@@ -109,6 +112,7 @@ private:
     LRESULT SecurityStep();
     void RenameAbTagFile(const CString& path, const CString& fileName);
     void RenameTagFile(const CString& path, const CString& fileName);
+    void RenameToHostOrQen(const CString& path);
     // folder + name + "." + the project database's answer to the request; empty without an extension.
     CString ProjectFilePath(UINT extensionRequest) const;
 

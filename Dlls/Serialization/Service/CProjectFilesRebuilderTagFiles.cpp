@@ -211,9 +211,22 @@ void CProjectFilesRebuilder::RenameTagFiles()
         const CString path = m_folder + name;
         if (m_series.rebuildRenamesAbTagFiles && name.Find(kAbTagEnding) >= 0)
             RenameAbTagFile(path, name);
-        if (name.Find(kTagEnding) >= 0)
+        if (name.Find(kTagEnding) < 0)
+            continue;
+        if (m_format.hostOrQenTagNames)
+            RenameToHostOrQen(path);
+        else
             RenameTagFile(path, name);
     }
+}
+
+// A file already of the target name keeps both: the file stays as it is.
+void CProjectFilesRebuilder::RenameToHostOrQen(const CString& path)
+{
+    const bool host = path.Find("host1.tag") >= 0 || path.Find("Host1.tag") >= 0;
+    const CString target = m_folder + m_collector->m_ProjectName + (host ? ".host1.tag" : ".Qen.tag");
+    if (target.CompareNoCase(path) != 0 && Exists(path) && !Exists(target))
+        ::MoveFileA(path, target);
 }
 
 // The current name wins: a file of the target name already there replaces this one.

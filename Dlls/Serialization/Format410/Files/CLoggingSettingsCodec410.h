@@ -69,13 +69,14 @@ public:
 protected:
     // A group stored with code 2, which the later format's reading takes as 0, keeps it in its cells.
     void KeepGroupCodesTwo(CellTableSetting& alarms) const;
+    // The channel list: its count and its records, a loading ending at the file's end.
+    void SerializeChannels(CArchive& ar);
 
 private:
     void FillOffsets410();
     bool SerializeEntry(CArchive& ar, int index);
     bool SerializeOperationLog(CArchive& ar);
     bool SerializeAlarmLog(CArchive& ar);
-    void SerializeChannels(CArchive& ar);
     void ExportEntry410(const LogSettings& entry, int index, const LoggingHeaderTexts& texts);
     void ImportEntry410(int index, LogSettings& entry) const;
 };

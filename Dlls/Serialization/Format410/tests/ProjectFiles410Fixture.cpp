@@ -1,5 +1,7 @@
 #include "ProjectFiles410Fixture.h"
 
+#include <map>
+
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
@@ -178,4 +180,36 @@ void ProjectFiles410Fixture::DesignProject(ProjectSettingsBundle& bundle, const 
         entry->Password() = user.secondText.c_str();
         list.m_PortAddresses.Add(TakeOwnership(entry));
     }
+}
+
+void ProjectFiles410Fixture::AnswerTheFolderExtensions()
+{
+    m_database.SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            static const std::map<UINT, const char*> extensions = {
+                {WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},
+                {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "ptf"},
+                {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcf"},
+                {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "ptz"},
+                {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"},
+                {WM_PDB_GET_COMM_SETTINGS_EXTENSION, "cmm"},
+                {WM_PDB_GET_SCRIPT_FILE_EXTENSION, "scc"},
+                {WM_PDB_GET_TAG_ARCHIVE_EXTENSION, "tgz"},
+                {WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, "log"}};
+            const auto found = extensions.find(message);
+            if (message == WM_PDB_GET_PACKED_CONTAINER_EXTENSION && !m_packedPictures)
+                return 0;
+            if (message == WM_PDB_GET_VERSION)
+                *reinterpret_cast<float*>(lParam) = m_version;
+            else if (message == WM_PDB_GET_KIND_TEXT)
+                *reinterpret_cast<CString*>(lParam) = wParam == 0 ? "B" : "W";
+            else if (message == WM_PDB_GET_SCREEN_EXTENSION)
+                *reinterpret_cast<CString*>(lParam) = "scr";
+            else if (found != extensions.end())
+                *reinterpret_cast<CString*>(lParam) = found->second;
+            else
+                return 0;
+            return 1;
+        });
 }

@@ -35,6 +35,10 @@ protected:
     // (ProjectFile410Golden.h), for the users in the editor's order.
     void DesignProject(ProjectSettingsBundle& bundle, const std::vector<golden410::User>& users);
     void Name(ProjectSettings& settings) const;
+    // The project database of a rebuild: the folder's extensions (the packed pictures' only with
+    // m_packedPictures), the version, the kind texts and the screen extension.
+    void AnswerTheFolderExtensions();
+    bool m_packedPictures = true;
     std::string ProjectFile(const std::string& ending) const { return m_folder.File("Line" + ending); }
     // The offset of the first byte two images differ in, or -1.
     static int FirstDifference(const std::string& a, const std::string& b)

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
 #include "ProjectFile410Golden.h"
@@ -15,6 +16,7 @@
 #include "ProjectFiles410Fixture.h"
 #include "Records/Project/AddressListSetting.h"
 #include "SeededMutation.h"
+#include "SlotTable.h"
 
 namespace ProjectFile420Test
 {
@@ -284,6 +286,43 @@ TEST_F(ProjectFile420, TheTrailingEntriesAreReadAsTheirCountAndWrittenAsZeros)
         filled[i] = 'x';
     m_folder.Write("Line.prj", filled);
     ExpectLoadedAndSavedBack(image, 52, Values420());
+}
+
+// The rebuild (1043) names the folder's tag files after the current project: a host file
+// "<project>.host1.tag", any other "<project>.Qen.tag", and never over a file of that name; the
+// Rask build the same.
+TEST_F(ProjectFile420, TheRebuildNamesTheTagFilesAsHostOrQenAndReplacesNone)
+{
+    Saved({}, 52);
+    AnswerTheFolderExtensions();
+    m_folder.Write("Project.dat", "");
+    m_folder.Write("Old.host1.tag", "host");
+    m_folder.Write("Old.dev2.tag", "device");
+    m_folder.Write("Line.Qen.tag", "kept");
+    m_folder.Write("Other.Host1.tag.bak", "second host");
+    // The device manager's tag collection answers with none.
+    RecordingWindow deviceManager(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            return message == WM_DM_COLLECT_DEVICE_DATA ? 1
+                                                        : ::SendMessageA(m_devices.m_window.Handle(), message, wParam, lParam);
+        });
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, deviceManager.Handle());
+    ProjectSettings record;
+    Name(record);
+    record.m_PreConversionName = "Old";
+    CString folder = m_folder.Path().c_str();
+    const LRESULT answer = Ask(WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record), &folder);
+    std::string shown;
+    for (const auto& box : m_boxes.Boxes())
+        shown += box.text + ";";
+    EXPECT_EQ(answer, 1) << shown;
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.host1.tag")), "host");
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.Qen.tag")), "kept");
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Old.dev2.tag")), "device") << "its target is there";
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Other.Host1.tag.bak")), "second host") << "the host name is taken";
+    EXPECT_EQ(::GetFileAttributesA(m_folder.File("Old.host1.tag").c_str()), INVALID_FILE_ATTRIBUTES);
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
 }
 
 // The Rask 4.20 build lays the file out as the Seva one and keeps its series' models.

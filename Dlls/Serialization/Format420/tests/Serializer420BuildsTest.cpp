@@ -70,8 +70,9 @@ TEST(Serializer420Builds, EachBuildDiffersFromThe410TableOnlyInTheRowsMarkedFor4
     } builds[] = {
         // the Seva build: every marked row but those whose 4.20 worker reads the profile's rows in the
         // shared handler (the project file's 1038, 1039, 1042, 1043, 1049, 1066, 1071, 1072, 1088, 1092,
-        // 1093, the font download's 1029 and the pictures' 1033, 1035, 1094, 1095)
-        {ser420::Seva420Build(), 77, {1032, 1045, 1077, 1081, 1082, 1091, 1100, 1101}, {1032, 1100, 1101}},
+        // 1093, the font download's 1029, the pictures' 1033, 1035, 1094, 1095 and the logging
+        // settings' 1081 and 1082)
+        {ser420::Seva420Build(), 77, {1032, 1045, 1077, 1091, 1100, 1101}, {1032, 1100, 1101}},
         // the Rask build: 1100 is its own; it keeps the 4.10 logging settings and pictures and answers
         // neither 1032 nor 1101
         {ser420::Rask420Build(), 75, {1045, 1077, 1091, 1100}, {1100}},
@@ -138,7 +139,8 @@ TEST(Serializer420Builds, EachBuildNamesItsProfileAndItsSeriesRow)
         EXPECT_EQ(420, b.profile->versionNumber);
         EXPECT_STREQ("4.20", b.profile->version);
         EXPECT_EQ(b.profile->layouts.olderProjectFile, &ser410::kProjectFileLayout420);
-        EXPECT_EQ(b.profile->rebuild, &ser410::kRebuild410);
+        EXPECT_TRUE(b.profile->rebuild->hostOrQenTagNames);
+        EXPECT_EQ(b.profile->rebuild->pictureStep, ser410::kRebuild410.pictureStep);
         EXPECT_EQ(b.profile->layouts.fontImage, b.fontImage);
         EXPECT_EQ(b.profile->layouts.recipeFiles, b.recipeFiles);
         const ser410::CPictureTransferFiles::Layout& pictures = ser410::CPictureTransferFiles::LayoutOf(*b.profile);

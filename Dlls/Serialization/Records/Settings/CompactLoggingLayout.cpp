@@ -15,6 +15,11 @@ constexpr size_t kOperationLogNames = 7;
 constexpr size_t kAlarmFixedTexts = 10;
 constexpr uint16_t kOperationLogLastItem = 7;
 
+uint32_t NameBytes(const TextPair& names, bool counted)
+{
+    return counted ? static_cast<uint32_t>(names.m_FirstSize) + names.m_SecondSize : 0u;
+}
+
 uint32_t SectionSize(const LogSectionImage& section, uint32_t body)
 {
     return section.m_Head.IsInUse() ? kHeadSize + body + SizeOfItems(section.m_Items, section.m_Items.size())
@@ -38,25 +43,28 @@ void FillOffsets(CLoggingSettingsCodec470& image, const FixedSizes& sizes)
     image.m_BlockOffsets[1] = offset;
     for (LogSectionImage& entry : image.m_Groups)
     {
+        const uint32_t body = sizes.sectionBody + NameBytes(entry.m_FileNames, sizes.countsFileNames);
         if (entry.m_Head.IsInUse() && !entry.m_Items.empty())
-            entry.m_ItemOffsets = {sizes.sectionBody,
-                                   sizes.sectionBody + SizeOfItems(entry.m_Items, entry.m_Items.size() - 1)};
-        offset += SectionSize(entry, sizes.sectionBody);
+            entry.m_ItemOffsets = {body, body + SizeOfItems(entry.m_Items, entry.m_Items.size() - 1)};
+        offset += SectionSize(entry, body);
     }
     image.m_BlockOffsets[2] = offset;
     LogSectionImage& log = image.m_OperationLog;
     if (log.m_Head.m_Kind != 0)
     {
+        const uint32_t body = sizes.sectionBody + NameBytes(log.m_FileNames, sizes.countsFileNames);
         log.m_Head.m_LastItem = kOperationLogLastItem;
-        log.m_ItemOffsets = {sizes.sectionBody, sizes.sectionBody + SizeOfItems(log.m_Items, kOperationLogNames)};
-        offset += kHeadSize + sizes.sectionBody + SizeOfItems(log.m_Items, log.m_Items.size());
+        log.m_ItemOffsets = {body, body + SizeOfItems(log.m_Items, kOperationLogNames)};
+        offset += kHeadSize + body + SizeOfItems(log.m_Items, log.m_Items.size());
     }
     else
         offset += kHeadSize;
     image.m_BlockOffsets[3] = offset;
     AlarmLogImage& alarm = image.m_AlarmLog;
     const uint32_t perGroup = kAlarmUnitBytes + kAddressBytes * static_cast<uint32_t>(alarm.m_Head.AddressesPerGroup());
-    const uint32_t textsAt = sizes.alarmLog + alarm.m_Head.m_GroupCount * perGroup;
+    const uint32_t textsAt = sizes.alarmLog + NameBytes(alarm.m_FileNames1, sizes.countsFileNames) +
+                             NameBytes(alarm.m_FileNames2, sizes.countsFileNames) +
+                             alarm.m_Head.m_GroupCount * perGroup;
     alarm.m_ItemOffsets = {textsAt, textsAt + SizeOfItems(alarm.m_Texts, kAlarmFixedTexts)};
     offset += textsAt + SizeOfItems(alarm.m_Texts, alarm.m_Texts.size());
     image.m_BlockOffsets[4] = offset;

@@ -20,6 +20,7 @@ struct FixedSizes
     uint32_t generalBlock; // the general block up to its six name items
     uint32_t sectionBody;  // an entry's or the operation log's bytes after its head, up to its items
     uint32_t alarmLog;     // the alarm log's bytes up to its groups
+    bool countsFileNames = false; // each section's and the alarm log's file names follow its fixed part
 };
 
 // The five block offsets, every used entry's and the operation log's two item offsets (the operation

@@ -52,9 +52,7 @@ void LoggingGroupConversion::Export(const LogSettings& entry, int group, const L
     image.m_Head.m_Kind = static_cast<uint8_t>(CLoggingSettingsCodec470::LoggingCodeToRecord(0, 0));
     image.m_Head.m_LastItem = static_cast<uint16_t>(entry.m_LogItems.GetSize() + 1);
     ExportSampling(entry, image);
-    LoggingCardOutput::Export(entry, CardOf(image), true,
-                              FileName(entry.m_FileName1Enabled, entry.m_FileName1, TXT_UI_SER_LOGGING_FILE_1, group, texts),
-                              FileName(entry.m_FileName2Enabled, entry.m_FileName2, TXT_UI_SER_LOGGING_FILE_2, group, texts));
+    ExportCardOutput(entry, group, texts, image);
     ExportAuxiliary(entry, image);
     uint32_t entriesWithLastAddress = groupBits.m_Bits;
     CLoggingSettingsCodec470::SetDWordBit(entriesWithLastAddress, static_cast<unsigned>(group - 1),
@@ -62,6 +60,14 @@ void LoggingGroupConversion::Export(const LogSettings& entry, int group, const L
     groupBits.m_Bits = entriesWithLastAddress;
     ExportItems(entry, texts.GroupHeader(entry, number), image);
     FillItemOffsets(image);
+}
+
+void LoggingGroupConversion::ExportCardOutput(const LogSettings& entry, int group, const LoggingHeaderTexts& texts,
+                                              LogSectionImage& image)
+{
+    LoggingCardOutput::Export(entry, CardOf(image), true,
+                              FileName(entry.m_FileName1Enabled, entry.m_FileName1, TXT_UI_SER_LOGGING_FILE_1, group, texts),
+                              FileName(entry.m_FileName2Enabled, entry.m_FileName2, TXT_UI_SER_LOGGING_FILE_2, group, texts));
 }
 
 void LoggingGroupConversion::ExportSampling(const LogSettings& entry, LogSectionImage& image)

@@ -30,6 +30,9 @@ public:
     static void ExportAuxiliary(const LogSettings& entry, LogSectionImage& image);
     static void ImportSampling(const LogSectionImage& image, LogSettings& entry);
     static void ImportAuxiliary(const LogSectionImage& image, LogSettings& entry);
+    // The card output with its two file names (the suffix appended), group 1 to 20.
+    static void ExportCardOutput(const LogSettings& entry, int group, const LoggingHeaderTexts& texts,
+                                 LogSectionImage& image);
 
 private:
     static void ExportItems(const LogSettings& entry, const CString& header, LogSectionImage& image);
