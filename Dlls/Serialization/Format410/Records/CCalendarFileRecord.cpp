@@ -13,8 +13,6 @@ namespace
 {
 // the font type drawn with magnifications, which format 4.10 always writes
 constexpr uint8_t kWrittenFontFlag = 1;
-// the design kinds the series' rules keep, which no conversion reads
-constexpr uint8_t kSeriesDesignKind = 1;
 constexpr uint32_t kCalendarModeOne = 1;
 constexpr uint8_t kDateByteOfModeOne = 2;
 constexpr int32_t kNoDesign = 2, kLibraryDesign = 0;
@@ -44,7 +42,7 @@ void CCalendarFileRecord::TakeProfileDefaults()
     if (!TextPartSteps::KeepsSeriesTextSettings(*this))
         return;
     m_Display.m_VerticalScale = m_Display.m_HorizontalScale = 0;
-    m_Design.m_DesignKind1 = m_Design.m_DesignKind2 = kSeriesDesignKind;
+    m_Design.m_DesignKind1 = m_Design.m_DesignKind2 = TextPartSteps::kSeriesDesignKind;
 }
 
 void CCalendarFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
@@ -61,7 +59,7 @@ void CCalendarFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
                                         m_Display.m_VerticalScale, m_Display.m_HorizontalScale);
     TextPartSteps::DesignFromEditor(*this, calendar, m_Design);
     if (seriesRules)
-        m_Design.m_DesignKind1 = m_Design.m_DesignKind2 = kSeriesDesignKind;
+        m_Design.m_DesignKind1 = m_Design.m_DesignKind2 = TextPartSteps::kSeriesDesignKind;
 }
 
 void CCalendarFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)

@@ -22,8 +22,10 @@ void CMessageSwitchFileRecord::ClearReservedBytes()
 
 void CMessageSwitchFileRecord::TakeProfileDefaults()
 {
-    if (TextPartSteps::KeepsSeriesTextSettings(*this))
-        m_Body.m_VerticalScale = m_Body.m_HorizontalScale = 0;
+    if (!TextPartSteps::KeepsSeriesTextSettings(*this))
+        return;
+    m_Body.m_VerticalScale = m_Body.m_HorizontalScale = 0;
+    m_Body.m_DesignKind1 = m_Body.m_DesignKind2 = TextPartSteps::kSeriesDesignKind;
 }
 
 uint32_t CMessageSwitchFileRecord::MostMessages() const
@@ -48,6 +50,8 @@ void CMessageSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editor
     if (m_Entries.size() > MostMessages())
         RefuseRecord(TXT_MSG_SER_TABLE_TOO_LONG);
     ClearReservedBytes();
+    if (TextPartSteps::KeepsSeriesTextSettings(*this))
+        m_Body.m_DesignKind1 = m_Body.m_DesignKind2 = TextPartSteps::kSeriesDesignKind;
 }
 
 void CMessageSwitchFileRecord::SetLevelPair(int32_t, int32_t level)

@@ -1,7 +1,8 @@
 // The message switch of format 4.10 (kind 512, stored part code 28): the 24-byte head of the extended
 // parts, then the kind part of format 4.70 from the switch's head to the messages' texts, whose blocks
 // agree byte for byte. Format 4.10 stores no operation condition, keeps zeros where format 4.70 keeps a
-// constant 2 after the switching mode and its two design kinds (so its design always comes from the
+// constant 2 after the switching mode and its two design kinds (the series' 4.20 rules keep the design
+// kinds 1, which no conversion reads; either way its design always comes from the
 // design lists, with plain plate and message colours, and loads as a design). Its group number is
 // the one of the set and get pair that format 4.70 keeps in the same byte (the pair's second, the
 // editor's LevelB), so a converted switch keeps its group. A switch of more messages than its
@@ -34,9 +35,10 @@ public:
     uint32_t MostMessages() const;
 
 protected:
-    // The design kinds are kept zero: a switch always takes its design from the design lists.
+    // A switch always takes its design from the design lists, whatever its design kinds hold.
     bool StoresDesignKinds() const override { return false; }
-    // With the series' text settings a fresh switch starts with both magnification bytes 0.
+    // With the series' text settings a fresh switch starts with both magnification bytes 0 and both
+    // design kinds 1, which no conversion reads or writes.
     void TakeProfileDefaults() override;
 
 private:

@@ -30,6 +30,9 @@ uint8_t SizeCodeOf(int32_t code);
 // Whether the record's text setting group follows its series' rules of its format (the record
 // profile's switch, on a series with size fonts); else it keeps the 4.10 magnification codes.
 bool KeepsSeriesTextSettings(const CFileRecord& record);
+// The design kinds the series' rules keep in the calendar and the message parts, which no conversion
+// reads.
+constexpr uint8_t kSeriesDesignKind = 1;
 // The group's two magnification bytes from the editor as the series' rules store them: a size font
 // stores 0 and its font size, a registered text 255 and 255, any other text its two codes as
 // SizeCodeOf stores them.

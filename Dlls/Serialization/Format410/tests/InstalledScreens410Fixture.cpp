@@ -5,11 +5,11 @@
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "SlotTable.h"
 
-InstalledScreens410::InstalledScreens410()
+InstalledScreens410::InstalledScreens410(const char* library)
 {
     m_entities.m_keepPartsWhole = true;
     m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr); // the library's window takes it
-    m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
+    m_serializer = AfxLoadLibrary(InstalledFile(library).c_str());
 }
 
 InstalledScreens410::~InstalledScreens410()

@@ -1,6 +1,7 @@
-// The screen documents' fixture with the installed "Rask\RaskSerialization_410.dll" answering in the
-// serializer's slot, and the round trip of a screen of given part kinds: saved, each record's bytes
-// found in the file, loaded back into the same kinds and saved again byte for byte.
+// The screen documents' fixture with an installed serializer library ("Rask\RaskSerialization_410.dll"
+// unless told) answering in the serializer's slot, and the round trip of a screen of given part kinds:
+// saved, each record's bytes found in the file, loaded back into the same kinds and saved again byte
+// for byte.
 #pragma once
 #include "ScreenDocuments410Fixture.h"
 
@@ -21,7 +22,7 @@ protected:
     // nothing looked for).
     using PartMaker = std::function<std::unique_ptr<FigureRecord>(int32_t typeCode, std::string& stored)>;
 
-    InstalledScreens410();
+    explicit InstalledScreens410(const char* library = "Rask\\RaskSerialization_410.dll");
     ~InstalledScreens410() override;
 
     // A request of the screen kind on the file, filled as a base, popup or library screen.

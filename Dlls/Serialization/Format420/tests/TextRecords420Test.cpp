@@ -14,6 +14,7 @@
 #include "Format410/Records/CCalendarFileRecord.h"
 #include "Format410/Records/CChrInputFileRecord.h"
 #include "Format410/Records/CMessageDisplayFileRecord.h"
+#include "Format410/Records/CMessageSwitchFileRecord.h"
 #include "Format410/Records/CMultiLampFileRecord.h"
 #include "Format410/Records/CNumDisplayFileRecord.h"
 #include "Format410/Records/CNumInputFileRecord.h"
@@ -26,6 +27,7 @@
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
@@ -307,6 +309,50 @@ TEST_F(TextRecords420, TheMessageDisplayStoresASizeFontsSizeBySeries)
         EXPECT_EQ(seva ? kFontSize : kUntouchedSize, OutlineFontSize(back));
         EXPECT_EQ(seva ? kUntouchedCode : 2, MagnifyY(back));
         EXPECT_EQ(seva ? kUntouchedCode : 3, MagnifyX(back));
+    }
+}
+
+// The Seva message parts start and store both design kinds 1, the Rask ones 0; either way the design
+// comes from the design lists, so a load gives the same design in both series.
+template <class Record, class Editor, class BodyMember> void CheckMessageDesignKinds(int32_t typeCode, BodyMember body)
+{
+    int32_t loadedDesign[2] = {};
+    for (const SerializerSeries* series : {&kSevaSerializerSeries, &kRaskSerializerSeries})
+    {
+        SCOPED_TRACE(series->name);
+        const bool seva = series == &kSevaSerializerSeries;
+        const uint8_t kind = seva ? 1 : 0;
+        auto record = Made<Record>(*series, typeCode);
+        ASSERT_NE(nullptr, record);
+        EXPECT_EQ((std::array<uint8_t, 2>{kind, kind}),
+                  (std::array<uint8_t, 2>{((*record).*body).m_DesignKind1, ((*record).*body).m_DesignKind2}));
+        Editor editor;
+        Place(editor);
+        DesignType(editor) = 2;
+        record->FromEditorObject(editor);
+        EXPECT_EQ((std::array<uint8_t, 2>{kind, kind}),
+                  (std::array<uint8_t, 2>{((*record).*body).m_DesignKind1, ((*record).*body).m_DesignKind2}));
+        Editor back;
+        Prefill(back);
+        DesignType(back) = 7;
+        record->ToEditorObject(back);
+        loadedDesign[seva ? 0 : 1] = DesignType(back);
+    }
+    EXPECT_EQ(0, loadedDesign[0]) << "a stored part loads as a design of the lists";
+    EXPECT_EQ(loadedDesign[1], loadedDesign[0]);
+}
+
+TEST_F(TextRecords420, TheMessagePartsKeepTheirDesignKindsBySeries)
+{
+    {
+        SCOPED_TRACE("MessageDisplay");
+        CheckMessageDesignKinds<ser410::CMessageDisplayFileRecord, MessageDisplayRecord>(
+            511, &ser410::CMessageDisplayFileRecord::m_Body);
+    }
+    {
+        SCOPED_TRACE("MessageSwitch");
+        CheckMessageDesignKinds<ser410::CMessageSwitchFileRecord, MessageSwitchRecord>(
+            512, &ser410::CMessageSwitchFileRecord::m_Body);
     }
 }
 

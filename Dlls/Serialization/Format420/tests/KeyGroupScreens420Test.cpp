@@ -1,0 +1,107 @@
+// The 4.10 base screen of every operation kind through the installed "Rask\RaskSerialization_420.dll",
+// which keeps the 4.10 key records: the multi button and the multi-function command load with their
+// key members, and the screen saves back byte for byte.
+#include "InstalledScreens410Fixture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Figures410Goldens.h"
+#include "Parts410Goldens.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Screens410Goldens.h"
+#include "TriggerConditionDouble.h"
+#include "DeviceManagerDouble.h"
+
+namespace KeyGroupScreens420Test
+{
+// The 4.10 screen of every operation kind, whose numbering of buttons and commands the groups' members
+// keep, after the rectangle and the line of the 4.10 figure goldens.
+std::string OperationScreen(const std::vector<golden410::PartGolden>& parts)
+{
+    std::string figures;
+    for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
+        if (golden.typeCode == 0 || golden.typeCode == 9)
+            figures += golden.bytes;
+    return golden410::BaseScreenOfParts(figures, parts, 3);
+}
+
+class KeyGroupScreens420 : public InstalledScreens410
+{
+protected:
+    explicit KeyGroupScreens420(const char* library) : InstalledScreens410(library)
+    {
+        m_services.m_formatVersion = 4.20f;
+        m_entities.m_keepFiguresWhole = true;
+        // the addresses the operation goldens name, in the word device's decimal digits, and the lamp's relay
+        m_devices.Add(1, 0, 0x30, 2, "X30.2");
+        m_devices.Add(golden410::kWordDevice, 0, 0x100, 3, "D100.3");
+        for (const auto& [word, text] : {std::pair<uint32_t, const char*>{0x200, "D200"}, {0x300, "D300"},
+                                         {0x301, "D301"}, {0x302, "D302"}})
+            m_devices.Add(golden410::kWordDevice, 0, word, 255, text);
+    }
+
+    // The golden loaded into its two groups, whose key members the check is given, then saved again:
+    // the file up to the used tag references (which every save lists anew) is the golden's.
+    template <typename Check> void LoadAndSaveBack(const std::string& golden, const Check& checkKeys)
+    {
+        ASSERT_NE(nullptr, m_serializer);
+        const size_t first = m_entities.m_createdReferences.size();
+        ScreenFileRequest loaded;
+        PrepareScreen(loaded, 0, "unused");
+        loaded.m_FilePath = m_folder.Write("golden.scr", golden).c_str();
+        ASSERT_EQ(1, Load(&loaded)) << LastBox();
+        FigureRecord* groups[2] = {};
+        for (size_t i = first; i < m_entities.m_createdReferences.size(); ++i)
+        {
+            auto& object = const_cast<FigureRecord&>(*m_entities.Object(m_entities.m_createdReferences[i]));
+            if (object.m_TypeCode == TYPE_MULTI_BUTTON || object.m_TypeCode == TYPE_MULTI_FUNCTION_COMMAND)
+                groups[object.m_TypeCode == TYPE_MULTI_BUTTON ? 0 : 1] = &object;
+        }
+        ASSERT_NE(nullptr, groups[0]);
+        ASSERT_NE(nullptr, groups[1]);
+        auto& buttons = static_cast<MultiButtonRecord&>(*groups[0]);
+        auto& commands = static_cast<MultiFunctionCommandRecord&>(*groups[1]);
+        ASSERT_EQ(2, buttons.m_SubOperations.GetSize());
+        ASSERT_EQ(2, commands.m_SubOperations.GetSize());
+        checkKeys(*static_cast<KeyButtonRecord*>(buttons.m_SubOperations.GetAt(0)),
+                  *static_cast<KeyButtonRecord*>(commands.m_SubOperations.GetAt(0)));
+
+        loaded.m_FilePath = m_folder.File("again.scr").c_str();
+        ASSERT_EQ(1, Save(&loaded)) << LastBox();
+        const std::string again = TempFolder::Read(m_folder.File("again.scr"));
+        const size_t tags = golden.size() - 4;
+        ASSERT_GE(again.size(), tags);
+        size_t at = 0;
+        while (at < tags && golden[at] == again[at])
+            ++at;
+        EXPECT_EQ(tags, at) << "sizes " << golden.size() << " and " << again.size() << ": "
+                            << int(static_cast<unsigned char>(golden[at])) << " stored as "
+                            << int(static_cast<unsigned char>(again[at]));
+        EXPECT_EQ(0u, m_boxes.Count()) << LastBox();
+    }
+
+    DeviceManagerDouble m_devices{m_services.m_process};
+    TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
+};
+
+class RaskKeyGroupScreens420 : public KeyGroupScreens420
+{
+protected:
+    RaskKeyGroupScreens420() : KeyGroupScreens420("Rask\\RaskSerialization_420.dll") {}
+};
+
+TEST_F(RaskKeyGroupScreens420, TheKeyGroupsKeepThe410Bytes)
+{
+    LoadAndSaveBack(OperationScreen(golden410::OperationPartGoldens()),
+                    [](KeyButtonRecord& buttonKey, KeyButtonRecord& commandKey)
+                    {
+                        EXPECT_EQ(13, buttonKey.KeyCode());
+                        EXPECT_EQ(13, commandKey.KeyCode());
+                    });
+}
+} // namespace KeyGroupScreens420Test
