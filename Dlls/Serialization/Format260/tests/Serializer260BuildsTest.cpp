@@ -10,7 +10,6 @@
 #include "Format260/Files/AnswerOnlyRequests260.h"
 #include "Format260/Files/DesignFileRequests260.h"
 #include "Format260/Files/ProjectFileRequests260.h"
-#include "Format260/Files/ScriptFileRequests260.h"
 #include "Format260/Serializer260Builds.h"
 #include "Format270/Serializer270Builds.h"
 #include "FormatProfile.h"
@@ -93,7 +92,7 @@ const NumberRow kNumbers[] = {
     {1058, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, Row::ToCome},
     {1059, WM_SER_EXPORT_CSV_FILE, Row::Done},
     {1060, WM_SER_IMPORT_CSV_FILE, Row::As270},
-    {1061, WM_SER_LOAD_SCRIPT_FILE, Row::Own},
+    {1061, WM_SER_LOAD_SCRIPT_FILE, Row::As270},
     {1062, WM_SER_SAVE_SCRIPT_FILE, Row::As270},
     {1063, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, Row::As270},
     {1064, WM_SER_LOAD_TEXT_FILE, Row::As270},
@@ -136,8 +135,7 @@ TEST(Serializer260Builds, EachNumberTakesThe270RowOfItsJobOrItsOwn)
                                                           {1039, &ser260::LoadProjectFile},
                                                           {1042, &ser260::ReadProjectSettings},
                                                           {1048, &ser260::ReadProjectSummary},
-                                                          {1034, &ser260::SaveDesignFile},
-                                                          {1061, &ser260::LoadScriptFile}};
+                                                          {1034, &ser260::SaveDesignFile}};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kLobi270Profile.Requests());
     for (const SeriesBuild& build : kBuilds)
     {
@@ -162,13 +160,15 @@ TEST(Serializer260Builds, EachNumberTakesThe270RowOfItsJobOrItsOwn)
                 EXPECT_TRUE(request.handler == nullptr && request.worker == &ser260::AnswerDone) << where;
                 break;
             case Row::NoRecipe:
-                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser260::WriteNoRecipeFile) << where;
+                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser260::WriteNoRecipeFile)
+                    << where;
                 break;
             case Row::ToCome:
                 EXPECT_TRUE(request.handler == &CSerializerWnd::OnWorkerNotBuilt) << where;
                 break;
             case Row::Own:
-                EXPECT_TRUE(request.handler == nullptr && request.worker == kOwnWorkers.at(expected.number)) << where;
+                EXPECT_TRUE(request.handler == nullptr && request.worker == kOwnWorkers.at(expected.number))
+                    << where;
                 break;
             }
         }
@@ -186,7 +186,8 @@ TEST(Serializer260Builds, TellsOfScreensAsFormat270Does)
         for (int32_t i = 0; i < build.savedAnnouncementCount; ++i)
         {
             EXPECT_EQ(build.savedAnnouncements[i].slot, build270.savedAnnouncements[i].slot) << row.series;
-            EXPECT_EQ(build.savedAnnouncements[i].message, build270.savedAnnouncements[i].message) << row.series;
+            EXPECT_EQ(build.savedAnnouncements[i].message, build270.savedAnnouncements[i].message)
+                << row.series;
         }
         EXPECT_FALSE(build.screenRules.handOverBracket) << row.series;
         EXPECT_FALSE(build.screenRules.tellsUserManager) << row.series;
@@ -223,7 +224,8 @@ TEST(Serializer260Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSer
         {
             if (expected.row != Row::Done)
                 continue;
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, expected.number, 0, 0), 1) << name << " " << expected.number;
+            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, expected.number, 0, 0), 1)
+                << name << " " << expected.number;
         }
         EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1052, 0, 0), 0) << name;
         for (UINT number = 1073; number <= 1080; ++number)

@@ -1,15 +1,26 @@
 // The format-2.70 script files through the installed Cimo 2.70 library: "Script.dat" keeps its count
 // under "SC" in section "SSG", as the later formats do (format 4.10 the other way round), and each
-// section is the script of its place in the list.
+// section is the script of its place in the list; a loaded text takes the later formats' names ("TN"
+// as "TC", or, in a text without one, "CN" as "CC").
 #include "CIniFile.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "LaterKeysScriptFiles.h"
+#include "SlotTable.h"
 
 namespace
 {
 class ScriptFiles270Test : public LaterKeysScriptFiles
 {
 protected:
-    ScriptFiles270Test() : LaterKeysScriptFiles("Cimo\\CimoSerialization_270.dll") {}
+    ScriptFiles270Test() : LaterKeysScriptFiles("Cimo\\CimoSerialization_270.dll")
+    {
+        m_compiler.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT
+                             { return message == WM_SCRIPT_COMPILE ? 1 : 0; });
+        m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, m_compiler.Handle());
+    }
+    ~ScriptFiles270Test() override { Unregister(SLOT_SCRIPT_MANAGER); }
+
+    RecordingWindow m_compiler;
 };
 
 TEST_F(ScriptFiles270Test, ScriptDatKeepsItsCountInTheLaterFormatsKeysAndReadsBack)
@@ -25,5 +36,32 @@ TEST_F(ScriptFiles270Test, ScriptDatKeepsItsCountInTheLaterFormatsKeysAndReadsBa
         data.WriteInt("OC", 0, "S1");
     }
     EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &list), 0);
+}
+
+TEST_F(ScriptFiles270Test, ALoadedTextTakesTheLaterNamesOfTimersElseOfCounters)
+{
+    struct Case
+    {
+        const char* stored;
+        const char* loaded;
+    };
+    const Case cases[] = {{"TN1=CN2+TN3", "TC1=CN2+TC3"}, {"CN3=CN4", "CC3=CC4"}, {"A=1", "A=1"}};
+    ScriptItemList list;
+    uint32_t number = 1;
+    for (const Case& c : cases)
+    {
+        auto* script = new ScriptItemRecord;
+        script->m_ScriptNumber = number++;
+        script->m_Name = "S";
+        script->m_SourceText = c.stored;
+        list.Add(TakeOwnership(script));
+    }
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+
+    ScriptItemList read;
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(read.At(i).m_SourceText, cases[i].loaded) << cases[i].stored;
 }
 } // namespace
