@@ -83,6 +83,13 @@ std::string StoredMivo270ProjectFile()
     return StoredMivoProjectFile(1420, 1392, 0x70, 0x02);
 }
 
+// A format-2.60 binary project file of no alarm channels, its 1400 fixed bytes as its layout table gives
+// them: the size 1400 in the header's first word, the version bytes 60 00 02 ("2.6000").
+std::string StoredMivo260ProjectFile()
+{
+    return StoredMivoProjectFile(1400, 1400, 0x60, 0x02);
+}
+
 // A format-4.50 binary project file of no accounts, as its layout table gives it: the size 640 in the
 // header's first word, the version bytes 50 00 04 ("4.5000"), the header setting and the model, the
 // account list's size word 280 at 312 and its count 0 at 317, the closing block's size word 48 at 592;
@@ -505,9 +512,12 @@ TEST_F(ProjectManagerSeriesBuilds, AConversionWarnsAboutFormatsBelowTwoSevenPerS
     for (const Case& c : cases)
     {
         ASSERT_TRUE(Load(c.series));
-        // read by the installed Mivo 2.70 library; the 2.60 fixtures read nothing
+        // read by the installed Mivo 2.70, Mivo 2.60 and Brax 2.60 libraries; the Tavo 2.60 fixture
+        // reads nothing
         if (std::string(c.stored) == "2.700000")
             m_project.Write(std::string("Line.") + kProjectFileExtension, StoredMivo270ProjectFile());
+        else if (std::string(c.series) != "Tavo")
+            m_project.Write(std::string("Line.") + kProjectFileExtension, StoredMivo260ProjectFile());
         ASSERT_EQ(Open(c.stored, 3.4f), 1) << c.series << " " << c.stored;
         m_messageTexts.clear();
         const size_t boxes = m_boxes.Count();

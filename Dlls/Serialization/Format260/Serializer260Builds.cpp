@@ -6,8 +6,9 @@
 // read (1044) and written and packed (1045), the list file read (1046), the part-design side file's
 // read (1049), the recipe list and file reads (1051, 1053), the recipe block save and read (1054,
 // 1055), the transfer project and its header (1056, 1057), the CSV import (1060), the script file save
-// (1062), the function catalog (1031, 1063), the text files (1064, 1065) and "Project.dat" alone (1066)
-// are the 2.70 workers over this format's layout rows. The binary project file with "Project.dat"
+// (1062), the function catalog (1031, 1063), the text files (1064, 1065), "Project.dat" alone (1066)
+// and the usage update (1043, with this format's project-file step) are the 2.70 workers over this
+// format's layout rows. The binary project file with "Project.dat"
 // (1039), its header (1042) and default user (1048) are read by this format's workers; the part-design
 // side file is written (1034) and the scripts read (1061) by this format's rows of the 2.70 workers;
 // the project file's save (1038) writes "Project.dat" alone and answers 0. The list file and recipe
@@ -25,8 +26,8 @@
 #include "Format260/Files/AnswerOnlyRequests260.h"
 #include "Format260/Files/DesignFileRequests260.h"
 #include "Format260/Files/ProjectFileRequests260.h"
+#include "Format260/Files/UsageUpdate260.h"
 #include "Format260/Records/RecordFactory260.h"
-#include "Format270/Files/CrossReferenceRebuild270.h"
 #include "Format270/Serializer270Builds.h"
 #include "FormatProfile.h"
 #include "SerializerSeries.h"
@@ -55,12 +56,11 @@ const SerializerRequestPair kOwnOrder[] = {
 };
 
 // The requests whose 2.60 worker is still to come, by their later number: the screen save (a 2.60
-// screen is never written) and what reads screens beyond the two loads, and the usage update.
+// screen is never written) and what reads screens beyond the two loads.
 // clang-format off
 const UINT kWorkersToCome[] = {
     WM_SER_SAVE_SCREEN, WM_SER_CHECK_LIBRARY_SCREEN_VERSION,
     WM_SER_IMPORT_SCREEN_FILES, WM_SER_COPY_SCREEN_FILE,
-    WM_SER_SAVE_TAG_FILES,
 };
 // clang-format on
 
@@ -120,7 +120,7 @@ template <const FormatProfile& kProfile> FormatProfile Profile260(const Serializ
             Layouts260(),
             ser270::Switches270(),
             &series,
-            &ser270::kRebuild270,
+            &kRebuild260,
             ser270::RecordFields270()};
 }
 } // namespace

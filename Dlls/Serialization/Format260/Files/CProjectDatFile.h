@@ -13,10 +13,12 @@
 #include "CString.h"
 #include "Format260/Files/ProjectFileBlocks260.h"
 
+class CCrossRefRegistry;
 class ProjectSettings;
 class ProjectSettingsBundle;
 class RecordPointerList;
 struct FormatProfile;
+struct SerializerSeries;
 
 namespace ser270
 {
@@ -58,6 +60,13 @@ public:
     // values, the Ethernet port its three values, the O/I Link port its role and the system baud rate
     // when the system flag asks for it, the parallel port the printer function.
     static void UpdatePortList(ProjectSettings& settings);
+
+    // The device addresses the read file uses, in the file's order, each with the collector's current
+    // position: address C when the option block says so, A and B, each logging entry's addresses of its
+    // mode and flag, D, G and H by their flag bits, E and F, every alarm channel's, the message format's
+    // and, with the startup script on, the project trigger's when its mode is a bit trigger. An address
+    // of device 0 is none.
+    void CollectAddresses(CCrossRefRegistry& collector, const SerializerSeries& series) const;
 
     FixedPart m_fixed;
     std::vector<AlarmChannel> m_channels;

@@ -10,6 +10,7 @@
 #include "Format260/Files/AnswerOnlyRequests260.h"
 #include "Format260/Files/DesignFileRequests260.h"
 #include "Format260/Files/ProjectFileRequests260.h"
+#include "Format260/Files/UsageUpdate260.h"
 #include "Format260/Serializer260Builds.h"
 #include "Format270/Serializer270Builds.h"
 #include "FormatProfile.h"
@@ -74,7 +75,7 @@ const NumberRow kNumbers[] = {
     {1040, WM_SER_SAVE_SCREENS_FILE, Row::As270},
     {1041, WM_SER_LOAD_SCREENS_FILE, Row::As270},
     {1042, WM_SER_READ_PROJECT_SETTINGS, Row::Own},
-    {1043, WM_SER_SAVE_TAG_FILES, Row::ToCome},
+    {1043, WM_SER_SAVE_TAG_FILES, Row::As270},
     {1044, WM_SER_LOAD_DEVICE_FILE, Row::As270},
     {1045, WM_SER_PACK_TAG_FILES, Row::As270},
     {1046, WM_SER_IMPORT_PROJECT_SETTINGS_CSV, Row::As270},
@@ -123,6 +124,7 @@ TEST(Serializer260Builds, EverySeriesAnswersTheFortySevenNumbersFrom1025To1072Bu
         EXPECT_EQ(row.profile->layouts.screensFile, &ScreensFile::kLayout260) << row.series;
         EXPECT_EQ(row.profile->layouts.deviceFiles, &DeviceTagFiles::kFormat260) << row.series;
         EXPECT_EQ(row.profile->layouts.messageFiles, &kMessageFiles260) << row.series;
+        EXPECT_EQ(row.profile->rebuild, &ser260::kRebuild260) << row.series;
     }
     EXPECT_EQ(&ser260::Lobi260Build(), &ser260::kLobi260Profile.Requests());
 }

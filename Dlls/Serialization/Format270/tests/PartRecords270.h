@@ -22,7 +22,8 @@ inline std::string Store(CFileRecord& record)
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
 }
 
-inline std::string Patched(std::string bytes, size_t offset, uint8_t value)
+// Kept out of line: inlined into a test's string moves, the optimiser warns of bounds it cannot see.
+[[gnu::noinline]] inline std::string Patched(std::string bytes, size_t offset, uint8_t value)
 {
     bytes.at(offset) = static_cast<char>(value);
     return bytes;
