@@ -158,11 +158,14 @@ const OlderFormat kFormats[] = {
      {"convert"},
      ConvertLines("4.20", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n"})},
+    // Format 4.50: two base screens of the part kinds of the Rask 4.50 screens, each as the editor's new
+    // part, three rounds (23 parts a round), the popup and the side files of 4.50, converted through
+    // "Rask\RaskSerialization_450.dll".
     {"Rask450", "Rask", "4.50",
      {"format 4.50\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
       "1115 -> 1\n", "4.50 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
-     ConvertLines("4.50", {"objects a base screen 2\n", "message differences -> 0\n",
+     ConvertLines("4.50", {"objects a base screen 69\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
     // The binary project file, two base screens of every figure kind but the picture with an alarm list

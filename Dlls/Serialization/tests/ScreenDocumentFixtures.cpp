@@ -80,12 +80,14 @@ void TakeNewEditorValues(CPartFileRecord& record, const FixturePart& part)
 }
 } // namespace
 
-StoredParts StoreParts(const std::vector<FixturePart>& parts, uint32_t partOffset, int32_t screenKind)
+StoredParts StoreParts(const std::vector<FixturePart>& parts, uint32_t partOffset, int32_t screenKind,
+                       const CRecordFactory* recordTable)
 {
+    const CRecordFactory& table = recordTable != nullptr ? *recordTable : Format470Records();
     std::vector<std::unique_ptr<CPartFileRecord>> records;
     for (const FixturePart& part : parts)
     {
-        records.emplace_back(static_cast<CPartFileRecord*>(FindScreenRecordClass(part.typeCode)->m_MakeRecord()));
+        records.emplace_back(static_cast<CPartFileRecord*>(table.Find(part.typeCode)->m_MakeRecord()));
         records.back()->SetScreenKind(screenKind);
         records.back()->m_ObjectName = part.name;
         records.back()->m_Anchor = {part.x, part.y};
@@ -142,10 +144,10 @@ void ScriptsValueEntries(ExpectedBytes& bytes, const StoredParts& parts)
 } // namespace
 
 std::string BaseScreenBytes(const std::vector<FixturePart>& fixtureParts, const std::string& scriptNumbers,
-                            const std::string& usedAddresses, int16_t number)
+                            const std::string& usedAddresses, int16_t number, const CRecordFactory* records)
 {
     const uint32_t figure = 64, table = figure + 4, part = table + 2 * 8 + 4;
-    const StoredParts parts = StoreParts(fixtureParts, part, 0);
+    const StoredParts parts = StoreParts(fixtureParts, part, 0, records);
     const uint32_t script = part + static_cast<uint32_t>(parts.records.size());
     const uint32_t value = script + static_cast<uint32_t>(scriptNumbers.size()), entries = value + 4;
     const uint32_t addresses = entries + static_cast<uint32_t>(parts.entries.size()) + 4;

@@ -18,14 +18,17 @@ struct FixturePart
     int y;
 };
 
+class CRecordFactory;
+
 // The records of the parts as a save numbers them, stored one after the other from partOffset,
-// and their object entries.
+// and their object entries; made by the format's record table given (4.70's when none is).
 struct StoredParts
 {
     std::string records;
     std::string entries;
 };
-StoredParts StoreParts(const std::vector<FixturePart>& parts, uint32_t partOffset, int32_t screenKind);
+StoredParts StoreParts(const std::vector<FixturePart>& parts, uint32_t partOffset, int32_t screenKind,
+                       const CRecordFactory* records = nullptr);
 
 // The parts of the fixture screens: two on the base screen, one on the popup and one on the library
 // screen.
@@ -46,9 +49,11 @@ constexpr PopupHeaderBytes kPopupHeader470 = {0x37, 75, 2};
 // A base screen "MAIN", number 3 (or the number given), linked to screen 7 at (100, 50) with itself in
 // place 1; a save stores no script numbers and no used addresses for these parts, a stored file may
 // hold them.
+// Its part records come from the format's record table given (4.70's when none is).
 std::string BaseScreenBytes(const std::vector<FixturePart>& parts,
                             const std::string& scriptNumbers = ExpectedBytes().U32(0xFFFFFFFF).Bytes(),
-                            const std::string& usedAddresses = std::string(), int16_t number = 3);
+                            const std::string& usedAddresses = std::string(), int16_t number = 3,
+                            const CRecordFactory* records = nullptr);
 // A popup titled "AB", number 2 (or the number given), 200 x 100, popup mode 2, the five option flags
 // set, 75 percent, its header bytes as the format keeps them.
 std::string PopupScreenBytes(const std::vector<FixturePart>& parts,
