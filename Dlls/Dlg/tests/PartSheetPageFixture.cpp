@@ -1,5 +1,7 @@
 #include "PartSheetPageFixture.h"
 
+#include "SeriesResources.h"
+
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "CGridControl.h"
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
@@ -289,8 +291,7 @@ void PartSheetPageFixture::UseSeriesLibrary(const char* library)
     m_seriesLibrary = AfxLoadLibrary(InstalledFile(library).c_str());
     ASSERT_NE(m_seriesLibrary, nullptr) << library;
     // the series' own templates, as the program makes them current with its library
-    const std::string path(library);
-    const std::string resources = path.substr(0, path.find_last_of('\\') + 1) + "LexiroEn.dll";
+    const std::string resources = SeriesResourcesOf(library);
     if (m_seriesResources != nullptr)
         ::FreeLibrary(m_seriesResources);
     m_seriesResources = ::LoadLibraryA(InstalledFile(resources.c_str()).c_str());

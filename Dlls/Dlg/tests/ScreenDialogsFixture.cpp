@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "SeriesResources.h"
+
 #include "CString.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
@@ -91,8 +93,7 @@ int ScreenDialogsFixture::Run(int code, void* record)
 int ScreenDialogsFixture::RunInSeries(const char* library, int code, void* record)
 {
     HINSTANCE series = AfxLoadLibrary(InstalledFile(library).c_str());
-    const std::string path(library);
-    const std::string resourcesFile = path.substr(0, path.find_last_of('\\') + 1) + "LexiroEn.dll";
+    const std::string resourcesFile = SeriesResourcesOf(library);
     HINSTANCE resources = ::LoadLibraryA(InstalledFile(resourcesFile.c_str()).c_str());
     EXPECT_NE(resources, nullptr) << resourcesFile;
     auto createDialog =
