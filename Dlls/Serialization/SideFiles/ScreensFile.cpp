@@ -4,13 +4,11 @@
 #include <cstdlib>
 #include <map>
 
-#include "HubTextSplit.h"
 #include "CFileException.h"
 #include "CIniFile.h"
 #include "CStringArray.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
-#include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
@@ -19,6 +17,7 @@
 #include "SideFiles/ReplacementFileSet.h"
 #include "ShortText.h"
 #include "SlotTable.h"
+#include "TextSplitter.h"
 
 namespace
 {
@@ -223,7 +222,8 @@ bool IsWellFormed(const CScreenIndexRecord& list)
     return true;
 }
 
-// One part-count entry, split by the hub; false when the entry is missing.
+// One part-count entry, split by the hub's own rule (called here, not sent: a list holds a few entries
+// for every screen); false when the entry is missing.
 bool ReadPartCount(CIniFile& file, LPCSTR section, int entry, ScreenFileRequest& screen,
                    const ScreensFile::Layout& layout)
 {
@@ -231,7 +231,7 @@ bool ReadPartCount(CIniFile& file, LPCSTR section, int entry, ScreenFileRequest&
     if (text.IsEmpty())
         return false;
     CStringArray parts;
-    HubTextSplit::Split(text, ",", true, parts);
+    TextSplitter::Split(text, ",", TRUE, FALSE, parts);
     if (parts.GetSize() < 2)
         return false;
     const uint32_t type = ScreensFile::PartTypeOfIndex(atoi(parts[0]), layout);
