@@ -51,10 +51,8 @@ int AddressReferences::AddUse(AddressHandle handle, uint32_t usageKind, const CO
             const uint32_t objectNumber = static_cast<uint32_t>(item.m_Value) >> 16;
             for (int i = 0; objectNumber != 0 && i < list->GetItemCount(); ++i)
             {
-                CObjectGroupItem listed;
-                list->GetAt(i, listed);
-                if ((static_cast<uint32_t>(listed.m_Value) >> 16) == objectNumber &&
-                    listed.m_Reference != item.m_Reference)
+                if ((static_cast<uint32_t>(list->GetItemValue(i)) >> 16) == objectNumber &&
+                    list->GetItemReference(i) != item.m_Reference)
                 {
                     list->SetItemReference(i, item.m_Reference);
                     inserted = false;
@@ -72,14 +70,13 @@ int AddressReferences::AddUse(AddressHandle handle, uint32_t usageKind, const CO
     if (usages == nullptr)
     {
         usages = new UsageMap;
-        usages->InitHashTable(10);
         m_map[handle] = usages;
     }
     list = NewReferenceList();
     auto* copy = new CObjectGroupItem(item);
     if (!list->InsertAt(copy, section, -1))
         delete copy;
-    (*usages)[usageKind] = list;
+    usages->SetAt(usageKind, list);
     NoteKind(handle, usageKind);
     modified = true;
     return 1;
@@ -179,7 +176,6 @@ void AddressReferences::MoveUsageKind(AddressHandle from, AddressHandle to, uint
     if (target == nullptr)
     {
         target = new UsageMap;
-        target->InitHashTable(10);
         m_map[to] = target;
     }
     AppendList(*target, usageKind, list);
@@ -191,7 +187,7 @@ void AddressReferences::AppendList(UsageMap& target, uint32_t kind, CObjectGroup
     CObjectGroupList* kept = nullptr;
     if (!target.Lookup(kind, kept))
     {
-        target[kind] = list;
+        target.SetAt(kind, list);
         return;
     }
     for (int i = 0; i < list->GetItemCount(); ++i)

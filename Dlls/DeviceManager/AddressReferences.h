@@ -9,9 +9,7 @@
 
 #include "CMap.h"
 #include "Records/Devices/DeviceAddress.h"
-#include "Records/ScreenObjects/CObjectGroupList.h"
-
-using UsageMap = CMap<uint32_t, uint32_t, CObjectGroupList*, CObjectGroupList*>;
+#include "UsageMap.h"
 
 class AddressReferences
 {

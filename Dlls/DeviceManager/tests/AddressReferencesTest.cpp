@@ -193,4 +193,49 @@ TEST(AddressReferencesTable, ObjectValuesReachMovedUsesOnce)
     EXPECT_EQ(table.SetObjectValue(screen + 1, 5, 0x20000), 0);
 }
 
+// An address used on many screens: its uses walk in the order of a plain map of ten buckets, which the
+// browser shows, and each lookup keeps finding its list as uses come, move and go.
+TEST(AddressReferencesTable, ManyScreenKeysWalkAsTenBucketsAndStayFound)
+{
+    AddressReferences table;
+    CMap<uint32_t, uint32_t, int, int> plain;
+    plain.InitHashTable(10);
+    bool modified = false;
+    bool inserted = false;
+    for (uint32_t screen = AddressReferences::kFirstScreenKey; screen < AddressReferences::kFirstScreenKey + 400; ++screen)
+    {
+        ASSERT_EQ(table.AddUse(1, screen, CObjectGroupItem(screen, 0, ""), 0, modified, inserted), 1);
+        plain[screen] = 0;
+    }
+    for (uint32_t screen = AddressReferences::kFirstScreenKey; screen < AddressReferences::kFirstScreenKey + 400; screen += 3)
+    {
+        ASSERT_EQ(table.RemoveUse(1, screen, screen, modified), 1);
+        plain.RemoveKey(screen);
+    }
+    table.MoveUsageKind(1, 2, AddressReferences::kFirstScreenKey + 1);
+    plain.RemoveKey(AddressReferences::kFirstScreenKey + 1);
+
+    const UsageMap* usages = table.Find(1);
+    ASSERT_NE(usages, nullptr);
+    ASSERT_EQ(usages->GetCount(), plain.GetCount());
+    POSITION expected = plain.GetStartPosition();
+    for (POSITION at = usages->GetStartPosition(); at != nullptr;)
+    {
+        uint32_t kind = 0, plainKind = 0;
+        CObjectGroupList* list = nullptr;
+        int unused = 0;
+        usages->GetNextAssoc(at, kind, list);
+        ASSERT_NE(expected, nullptr);
+        plain.GetNextAssoc(expected, plainKind, unused);
+        EXPECT_EQ(kind, plainKind);
+        CObjectGroupList* found = nullptr;
+        EXPECT_TRUE(usages->Lookup(kind, found) && found == list) << kind;
+    }
+    CObjectGroupList* gone = nullptr;
+    EXPECT_FALSE(usages->Lookup(AddressReferences::kFirstScreenKey, gone)) << "its last use was withdrawn";
+    EXPECT_FALSE(usages->Lookup(AddressReferences::kFirstScreenKey + 1, gone)) << "moved to another address";
+    ASSERT_NE(table.Find(2), nullptr);
+    EXPECT_TRUE(table.Find(2)->Lookup(AddressReferences::kFirstScreenKey + 1, gone) && gone != nullptr);
+}
+
 } // namespace

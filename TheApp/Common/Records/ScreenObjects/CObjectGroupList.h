@@ -105,6 +105,9 @@ public:
     BOOL GetMarkerKind(int index, CObjectGroupItem& item, int& kind) const;
     // The reference of an object item; 0 for a marker or an index out of range.
     uint32_t GetObjectReference(int index) const;
+    // The reference and value of any item, without copying it; 0 for an index out of range.
+    uint32_t GetItemReference(int index) const { return IsIndex(index) ? ItemAt(index)->m_Reference : 0; }
+    int32_t GetItemValue(int index) const { return IsIndex(index) ? ItemAt(index)->m_Value : 0; }
     // The first index holding reference; the item count when none does.
     int IndexOf(uint32_t reference) const;
     // 1 with the index and section of reference; -1 with index = the item count.
