@@ -19,6 +19,7 @@
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Format260/Serializer260Builds.h"
 #include "FormatProfile.h"
+#include "Goldens260.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "RecordingWindow.h"
@@ -38,130 +39,21 @@ std::string TwoScreenTable()
     return bytes.Bytes();
 }
 
-// A base screen "MAIN" (colour 5, number 3, 320 by 240, input order 1) as the screen document layout
-// of the format places it: the 52-byte header, the padded title, the figure area, the screen table, the
-// part area, the script list, the object table and the closing block.
+// A base screen "MAIN" (number 3) of the areas given, its screen table the one above unless told.
 std::string BaseScreen(const std::string& figures = std::string(), const std::string& parts = std::string(),
                        const std::string& entries = std::string(), const std::string& screenTable = TwoScreenTable())
 {
-    const uint32_t figure = 60;
-    const uint32_t table = figure + static_cast<uint32_t>(figures.size()) + 4;
-    const uint32_t part = table + static_cast<uint32_t>(screenTable.size());
-    const uint32_t script = part + static_cast<uint32_t>(parts.size());
-    const uint32_t scriptEnd = script + 4, index = scriptEnd + 4;
-    const uint32_t closing = index + static_cast<uint32_t>(entries.size()) + 4;
-    ExpectedBytes bytes;
-    bytes.U8(1).U8(5).I16(3).I16(320).I16(240).U8(0).U8(0).I16(1);
-    bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(closing).U32(0);
-    bytes.PaddedText("MAIN");
-    std::string image = bytes.Bytes() + figures;
-    ExpectedBytes rest;
-    rest.U32(0xFFFFFFFF); // the figure area's end and word
-    image += rest.Bytes() + screenTable + parts;
-    ExpectedBytes tail;
-    tail.U32(0xFFFFFFFF).U16(0).U16(0xFFFF); // the script list and the closing word
-    image += tail.Bytes() + entries;
-    ExpectedBytes closingBlock;
-    closingBlock.U32(0).U32(0).U32(0);
-    return image + closingBlock.Bytes();
+    return golden260::BaseScreen(figures, parts, entries, screenTable);
 }
 
-// A library screen "LIB1" (number 4, 640 by 480) in the layout the later formats share with 2.60: the
-// 52-byte header (the version bytes 20 to 22), the title and its 8 further bytes, the figure area, an
-// empty library table and its word, the part area, the script list, the object table and the library's
-// two closing blocks (the used addresses and an empty picture list).
-std::string LibraryScreen(const std::string& figures, const std::string& parts, const std::string& entries)
-{
-    const uint32_t figure = 52 + 8 + 8, table = figure + static_cast<uint32_t>(figures.size()) + 4;
-    const uint32_t part = table + 4, script = part + static_cast<uint32_t>(parts.size());
-    const uint32_t scriptEnd = script + 4, index = scriptEnd + 4;
-    const uint32_t tags = index + static_cast<uint32_t>(entries.size()) + 4, pictureList = tags + 4;
-    ExpectedBytes bytes;
-    bytes.U8(1).U8(5).I16(4).I16(640).I16(480).U8(0).U8(0).I16(1);
-    bytes.U32(figure).U32(table).U8(0x60).U8(0x00).U8(0x02).U8(0);
-    bytes.U32(part).U32(script).U32(scriptEnd).U32(index).U8(0xFF).U8(0xFF).U8(0).U8(0).U32(tags).U32(0);
-    bytes.PaddedText("LIB1").U32(pictureList).U32(pictureList + 4);
-    std::string image = bytes.Bytes() + figures;
-    ExpectedBytes middle;
-    middle.U32(0xFFFFFFFF).U32(0);
-    image += middle.Bytes() + parts;
-    ExpectedBytes tail;
-    tail.U32(0xFFFFFFFF).U16(0).U16(0xFFFF);
-    image += tail.Bytes() + entries;
-    ExpectedBytes closing;
-    closing.U32(0).U32(0).U32(0).U32(0);
-    return image + closing.Bytes();
-}
-
-// A popup screen "AB" (number 2, 200 by 100) whose byte 9 holds the option bits, its title of font 4.
-std::string PopupScreen(uint8_t optionBits)
-{
-    const uint32_t figure = 56, script = figure + 4, scriptEnd = script + 4, index = scriptEnd + 4;
-    const uint32_t closing = index + 4;
-    ExpectedBytes bytes;
-    bytes.U8(7).U8(9).I16(2).I16(200).I16(100).U8(0).U8(optionBits).I16(0);
-    bytes.U32(figure).U32(0).U32(0).U32(script).U32(script).U32(scriptEnd).U32(index).U32(0).U32(closing);
-    bytes.U8(4).U8(0).I16(0).PaddedText("AB");
-    bytes.U32(0xFFFFFFFF).U32(0xFFFFFFFF).U16(0).U16(0xFFFF).U32(0).U32(0);
-    return bytes.Bytes();
-}
-
-// A part-area group marker: its 12-byte lead block with the member count.
-std::string PartGroup(int16_t count)
-{
-    ExpectedBytes bytes;
-    bytes.U8(0).U8(100).I16(count).I16(0).I16(0).I32(0);
-    return bytes.Bytes();
-}
-
-// A figure group marker (tag 4): 16 bytes, the member count at 12.
-std::string FigureGroup(uint16_t count)
-{
-    ExpectedBytes bytes;
-    bytes.U8(4).U8(0).U16(0).I16(10).I16(20).I16(0).I16(0).U16(count).U16(0);
-    return bytes.Bytes();
-}
-
-// The 20-byte header of a tag-2 figure: selector, line style 3, width 2, at (10, 20) 30 by 40, byte 14
-// 1 (kept), fill on, colours 4 and 6, fill pattern 8.
-ExpectedBytes FigureHeader(uint8_t selector)
-{
-    ExpectedBytes bytes;
-    bytes.U8(2).U8(selector).U8(3).U8(2).I16(10).I16(20).I16(30).I16(40);
-    bytes.U16(0).U8(1).U8(1).U8(4).U8(6).U8(0).U8(8);
-    return bytes;
-}
-
-// A text figure "Hi" (tag 3) of the style byte: its 36-byte header and padded text.
-std::string TextFigure(uint8_t style)
-{
-    ExpectedBytes text;
-    text.U8(3).U8(0).U16(0).I16(5).I16(6).I16(10).I16(4).I16(7).I16(8).U8(1).U8(2).U8(3).U8(1).U8(1).U8(0);
-    text.U8(1).U8(1).U8(0).U8(style).U16(0).U8(0).U8(0).I16(0).U8(1).U8(1).U8(0).U8(0).PaddedText("Hi");
-    return text.Bytes();
-}
-
-// A timer (kind 58) of the comment: the lead block, a condition of none, its object block, comment,
-// interval block (constant 250) and address.
-std::string Timer(const std::string& comment)
-{
-    ExpectedBytes timer;
-    timer.U8(12).U8(2).U16(0).U32(0).U32(0);
-    timer.U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0);
-    timer.U8(16).U8(58).U16(1).U32(0).PaddedText(comment);
-    timer.U16(5).U8(0).U8(0).U16(250).U16(0);
-    timer.U8(0).U8(0).U8(255).U8(0).U32(0);
-    return timer.Bytes();
-}
-
-// An object-table entry of the category and kind code for a record at the offset.
-std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset)
-{
-    ExpectedBytes bytes;
-    bytes.U8(16).U8(category).I16(0).I16(10).I16(20).U32(offset);
-    bytes.U8(48).U8(kindCode).I16(1).I16(10).I16(20).U32(offset + 24);
-    return bytes.Bytes();
-}
+using golden260::Entry;
+using golden260::FigureGroup;
+using golden260::FigureHeader;
+using golden260::LibraryScreen;
+using golden260::PartGroup;
+using golden260::PopupScreen;
+using golden260::TextFigure;
+using golden260::Timer;
 } // namespace Screens260Test
 
 using namespace Screens260Test;
