@@ -19,7 +19,7 @@
 // The series and the older format are parameters (--series=Rask, the default, with --format=4.10, the
 // default, --format=4.20 or --format=4.50; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
 // --series=Tavo with --format=3.10; --series=Cimo,
-// Lobi, Mivo or Brax with --format=2.70): the series' row
+// Lobi, Mivo or Brax with --format=2.70; --series=Lobi with --format=2.60): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
 // and the project's model, the format's row the version text the project is opened as, the version
@@ -35,8 +35,11 @@
 // figure kind, every operation kind of the format, the lamp, the message parts, the alarm list display
 // and the graphic displays and design parts, the popup screens, the screen list and the picture files,
 // whose pictures the picture manager then holds) with the recipe and script code files its open reads.
+// A 2.60 folder holds the files of the 2.60 goldens (the binary project file of two alarm channels, the
+// base screens of every 2.60 figure kind, text figures, figure and part groups and timers, the popup
+// screens, the screen list and "Device.dat") with the same recipe and script code files.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.70]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.70|2.60]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -154,6 +157,7 @@ const OlderFormat kOlderFormats[] = {
     {"Lobi", 21, 270, "2.70", "Lobi\\LobiSerialization_270.dll", false, false, false, false, true},
     {"Mivo", 19, 270, "2.70", "Mivo\\MivoSerialization_270.dll", false, false, false, false, true},
     {"Brax", 13, 270, "2.70", "Brax\\BraxSerialization_270.dll", false, false, false, false, true},
+    {"Lobi", 21, 260, "2.60", "Lobi\\LobiSerialization_260.dll", false, false, false},
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
@@ -859,7 +863,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.20|4.50|3.30|3.10|2.70]\n");
+               "[--format=4.10|4.20|4.50|3.30|3.10|2.70|2.60]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.
@@ -908,7 +912,10 @@ int main(int argc, char** argv)
     if (times != nullptr)
     {
         const int objects = std::atoi(times + 1);
-        const int perRound = Project410Generator::ObjectsPerRound();
+        // The objects a round of the format's base screen holds.
+        Project410Spec round;
+        round.format = format->number;
+        const int perRound = Project410Generator::BaseScreenObjects(round);
         rounds = objects > perRound ? (objects + perRound - 1) / perRound : 1;
         popupScreens = argc > 4 ? std::atoi(argv[4]) : 0;
     }

@@ -14,6 +14,7 @@
 #include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Figures410Goldens.h"
+#include "Goldens260.h"
 #include "Goldens270.h"
 #include "AlarmParts270Goldens.h"
 #include "OperationParts270Goldens.h"
@@ -253,7 +254,7 @@ void ScreenList(const Project410Spec& spec, Files& files)
                 {"SNO", std::to_string(number)}, {"ST", groups[g].title},    {"ZF", "1"}, {"Width", groups[g].width},
                 {"Height", groups[g].height},    {"Font", "0"},              {"UTB", "0"}, {"TEXTID", "0"}};
             for (const char* counter : counters)
-                if (spec.format != 270 || std::string(counter) != "CVT") // the 2.70 list keeps no CVT count
+                if ((spec.format != 270 && spec.format != 260) || std::string(counter) != "CVT") // 2.70 and 2.60 keep no CVT count
                     keys.push_back({counter, "0"});
             keys.push_back({"VPN", ""});
             keys.push_back({"CPT", "0"});
@@ -742,6 +743,61 @@ void CommSettingsFile270(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.commSettingsExtension] = golden270::CommSettingsFile();
 }
 
+// Format 2.60: the binary project file of two alarm channels of the project's model.
+void BinaryProjectFile260(const Project410Spec& spec, Files& files)
+{
+    golden260::HeaderBytes header;
+    header.model = spec.model;
+    files[spec.name + "." + spec.projectFileExtension] = golden260::ProjectOfTwoChannels(header);
+}
+
+// A 2.60 base screen holds every figure kind built, a text figure and a figure group, then a part group
+// of a timer and a timer alone, a round.
+void BaseScreens260(const Project410Spec& spec, Files& files)
+{
+    std::string figures;
+    std::vector<golden260::StoredPart> parts;
+    const std::vector<golden260::StoredPart> kinds = golden260::EveryPartKind();
+    for (int round = 0; round < spec.figureRounds; ++round)
+    {
+        figures += golden260::EveryFigureKind();
+        parts.insert(parts.end(), kinds.begin(), kinds.end());
+    }
+    for (int number = 1; number <= spec.baseScreens; ++number)
+        files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
+            golden260::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
+}
+
+void PopupScreens260(const Project410Spec& spec, Files& files)
+{
+    for (int i = 0; i < spec.popupScreens; ++i)
+    {
+        const int number = spec.baseScreens + 1 + i;
+        files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] =
+            golden260::PopupScreen(0, static_cast<int16_t>(number));
+    }
+}
+
+// "Device.dat" in the 2.60 keys ("DEV"/"DC", then "D<n>" with "DD" the device, the hexadecimal address
+// and the bit, "COM" the comment, "OC" the uses): the tags of the binary project file's addresses.
+void DeviceFile260(const Project410Spec&, Files& files)
+{
+    SectionLines sections = {{"DEV", {{"DC", "4"}}}};
+    const struct
+    {
+        const char *address, *comment;
+    } tags[] = {{"1,1E,255", "Address A"}, {"1,28,255", "Address E"}, {"1,32,255", "Channel 1"}, {"1,33,255", ""}};
+    for (size_t i = 0; i < std::size(tags); ++i)
+    {
+        std::vector<std::pair<std::string, std::string>> keys = {{"DD", tags[i].address}};
+        if (*tags[i].comment != '\0')
+            keys.push_back({"COM", tags[i].comment});
+        keys.push_back({"OC", "0"});
+        sections.push_back({"D" + std::to_string(i + 1), keys});
+    }
+    files["Device.dat"] = SectionFile(sections);
+}
+
 // The figures of a round.
 int FigureCount()
 {
@@ -863,6 +919,11 @@ const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupS
 const FileRow kRows290[] = {&BinaryProjectFile290, &LoggingSettingsFile290, &RecipeFile, &EmptyScriptCodeFile,
                             &ScreenList};
 
+// Format 2.60: the binary project file, the figure and timer screens, the screen list and "Device.dat",
+// with the recipe file and the empty script code file of the 4.10 layout as for 2.70.
+const FileRow kRows260[] = {&BinaryProjectFile260, &BaseScreens260,      &PopupScreens260, &RecipeFile,
+                            &EmptyScriptCodeFile,  &ScreenList,          &DeviceFile260};
+
 struct FormatRows
 {
     int format;
@@ -875,7 +936,8 @@ const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)
                                   {330, std::begin(kRows330), std::end(kRows330)},
                                   {310, std::begin(kRows310), std::end(kRows310)},
                                   {270, std::begin(kRows270), std::end(kRows270)},
-                                  {290, std::begin(kRows290), std::end(kRows290)}};
+                                  {290, std::begin(kRows290), std::end(kRows290)},
+                                  {260, std::begin(kRows260), std::end(kRows260)}};
 
 std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::PartGolden>& parts)
 {
@@ -1053,6 +1115,8 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
     if (spec.format == 270)
         return spec.figureRounds *
                (static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea270(spec)));
+    if (spec.format == 260)
+        return spec.figureRounds * (golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects());
     return spec.figureRounds * ObjectsPerRound();
 }
 

@@ -26,6 +26,9 @@
 // part group and every operation part of the format (as many rounds as asked), the popup screens, the
 // recipe file, the script code file of the script the parts run, the communication settings file of
 // sixteen nodes, the logging-settings file and the screen list.
+// A format-2.60 folder (260) holds the binary project file of two alarm channels, base screens of every
+// 2.60 figure kind, a text figure, a figure group, a part group of a timer and a timer alone a round,
+// empty popup screens, the screen list, "Device.dat" and the recipe and empty script code files.
 // A format-2.90 folder (290) holds the binary project file and the logging-settings file of the 2.90
 // goldens, the recipe file, the empty script code file and the screen list.
 #pragma once
@@ -77,7 +80,7 @@ struct Project410Spec
     // missing leaves them.
     bool tagFilesUnpacked = false;
     // The project format: 410, 420 (the 4.10 files with the 4.20 binary project file), 450 (the files of
-    // format 4.50 that its readers read), 330, 310, 270 or 290.
+    // format 4.50 that its readers read), 330, 310, 270, 290 or 260.
     int format = 410;
 };
 
