@@ -82,6 +82,7 @@
 #include "ConvertedScreenList.h"
 #include "ConvertedSecurityGroups.h"
 #include "ConvertedSettingsFields.h"
+#include "ConvertedDeviceFile.h"
 #include "ConvertedPictures.h"
 #include "ConvertedRecipesAndScripts.h"
 #include "ConvertedSideFiles.h"
@@ -137,6 +138,8 @@ struct OlderFormat
     // the version serializer reads the communication settings of its format (its ports and hosts are
     // then compared)
     bool commSettingsRead = true;
+    // the version serializer writes the screens' text tables (both sides' are then compared)
+    bool textTables = true;
 };
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
 // (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
@@ -157,7 +160,14 @@ const OlderFormat kOlderFormats[] = {
     {"Lobi", 21, 270, "2.70", "Lobi\\LobiSerialization_270.dll", false, false, false, false, true},
     {"Mivo", 19, 270, "2.70", "Mivo\\MivoSerialization_270.dll", false, false, false, false, true},
     {"Brax", 13, 270, "2.70", "Brax\\BraxSerialization_270.dll", false, false, false, false, true},
-    {"Lobi", 21, 260, "2.60", "Lobi\\LobiSerialization_260.dll", false, false, false},
+    // a 2.60 project keeps its ports in the binary project file and has no communication settings file;
+    // its serializer writes no text table (its text-file export answers alone)
+    [] {
+        OlderFormat row = {"Lobi", 21, 260, "2.60", "Lobi\\LobiSerialization_260.dll", false, false, false};
+        row.commSettingsRead = false;
+        row.textTables = false;
+        return row;
+    }(),
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
@@ -207,7 +217,8 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
     if (serializer == nullptr)
         return -1;
     HINSTANCE texts = LoadedStringLibrary();
-    ::CreateDirectoryA(tableFolder.c_str(), nullptr);
+    if (!tableFolder.empty())
+        ::CreateDirectoryA(tableFolder.c_str(), nullptr);
     for (const ConversionFieldRules::Rule& rule : ConversionFieldRules::Rules())
         printf("  fields kept apart: %s: %s\n", rule.name, rule.reason);
     int differences = 0;
@@ -234,7 +245,7 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
             printf("  screen %d: %s\n", number, difference.c_str());
         differences += static_cast<int>(found.size());
     }
-    if (getenv("HOST_TRACE") == nullptr) // kept to be looked at
+    if (getenv("HOST_TRACE") == nullptr && !tableFolder.empty()) // kept to be looked at
         FolderServices::DeleteFolder(tableFolder.c_str());
     if (texts != nullptr)
         AfxFreeLibrary(texts);
@@ -551,6 +562,12 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
             ConvertedPictures::Differences(Project410Generator::Pictures450(), pictureDat, convertedFolder);
         ok = Reported("picture differences", picturesFound) && ok;
     }
+    if (spec.format == 260)
+    {
+        const std::vector<std::string> tagsFound = ConvertedDeviceFile::Differences(
+            convertedFolder + Project410Generator::TagFiles(spec)[0], Project410Generator::DeviceFileTags260());
+        ok = Reported("Device.dat differences", tagsFound) && ok;
+    }
     if (!format.dataFiles)
         return ok;
     ConvertedMessages::Files messageFiles;
@@ -807,8 +824,10 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
         CheckedKeys checked;
-        ok = Step("field differences", CompareWithOlderFiles(format, spec, target + "\\ScreenTables\\", checked), 0) &&
-             ok;
+        if (!format.textTables)
+            printf("  text tables: not compared: the version serializer writes no text table\n");
+        const std::string tables = format.textTables ? target + "\\ScreenTables\\" : std::string();
+        ok = Step("field differences", CompareWithOlderFiles(format, spec, tables, checked), 0) && ok;
         // The tag files name each tag as this setting chooses: the converted project keeps it.
         printf("naming by address: as opened %d, reopened %d\n", static_cast<int>(namingAsOpened),
                static_cast<int>(NamingByAddress()));

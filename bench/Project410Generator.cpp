@@ -743,12 +743,31 @@ void CommSettingsFile270(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.commSettingsExtension] = golden270::CommSettingsFile();
 }
 
-// Format 2.60: the binary project file of two alarm channels of the project's model.
+// Format 2.60: the binary project file of two alarm channels of the project's model, its codes those the
+// layout gives a meaning (the golden's others, kept as they stand, mean nothing to a panel): both logging
+// entries in use (code 1, which the load swaps to 0) with a plain sampling value, the alarm block's code
+// 1 and the second channel's code 0; addresses A and E on words the generated controller's device 1 has
+// (its address digits are 0 to 7).
 void BinaryProjectFile260(const Project410Spec& spec, Files& files)
 {
     golden260::HeaderBytes header;
     header.model = spec.model;
-    files[spec.name + "." + spec.projectFileExtension] = golden260::ProjectOfTwoChannels(header);
+    std::string file = golden260::ProjectOfTwoChannels(header);
+    constexpr size_t kLoggingEntries = 276, kLoggingEntrySize = 44, kAlarmBlockCode = 1374;
+    constexpr size_t kSecondChannelCode = 1400 + 16 + 4;
+    for (size_t entry = 0; entry < 2; ++entry)
+    {
+        const size_t at = kLoggingEntries + entry * kLoggingEntrySize;
+        golden260::Put<uint8_t>(file, at, 1);
+        golden260::Put<uint8_t>(file, at + 1, 0);
+        golden260::Put<uint8_t>(file, at + 12, static_cast<uint8_t>(9 + entry));
+    }
+    golden260::Put<uint8_t>(file, kAlarmBlockCode, 1);
+    golden260::Put<uint8_t>(file, kSecondChannelCode, 0);
+    constexpr size_t kAddressA = 72, kAddressE = 1356;
+    golden260::PutAddress(file, kAddressA, 1, 0x24);
+    golden260::PutAddress(file, kAddressE, 1, 0x25);
+    files[spec.name + "." + spec.projectFileExtension] = file;
 }
 
 // A 2.60 base screen holds every figure kind built, a text figure and a figure group, then a part group
@@ -782,15 +801,14 @@ void PopupScreens260(const Project410Spec& spec, Files& files)
 // and the bit, "COM" the comment, "OC" the uses): the tags of the binary project file's addresses.
 void DeviceFile260(const Project410Spec&, Files& files)
 {
-    SectionLines sections = {{"DEV", {{"DC", "4"}}}};
-    const struct
+    const std::vector<GeneratedDeviceTag> tags = Project410Generator::DeviceFileTags260();
+    SectionLines sections = {{"DEV", {{"DC", std::to_string(tags.size())}}}};
+    for (size_t i = 0; i < tags.size(); ++i)
     {
-        const char *address, *comment;
-    } tags[] = {{"1,1E,255", "Address A"}, {"1,28,255", "Address E"}, {"1,32,255", "Channel 1"}, {"1,33,255", ""}};
-    for (size_t i = 0; i < std::size(tags); ++i)
-    {
-        std::vector<std::pair<std::string, std::string>> keys = {{"DD", tags[i].address}};
-        if (*tags[i].comment != '\0')
+        char address[32];
+        std::snprintf(address, sizeof address, "%u,%X,%u", tags[i].device, tags[i].address, tags[i].bit);
+        std::vector<std::pair<std::string, std::string>> keys = {{"DD", address}};
+        if (!tags[i].comment.empty())
             keys.push_back({"COM", tags[i].comment});
         keys.push_back({"OC", "0"});
         sections.push_back({"D" + std::to_string(i + 1), keys});
@@ -1144,4 +1162,11 @@ std::string Project410Generator::ScreenFile(const Project410Spec& spec, int numb
 {
     return ScreenFileName(number <= spec.baseScreens ? spec.basePrefix : spec.popupPrefix, number,
                           spec.screenExtension);
+}
+
+std::vector<GeneratedDeviceTag> Project410Generator::DeviceFileTags260()
+{
+    // Addresses A and E (BinaryProjectFile260) and the two alarm channels' (golden260::ProjectOfTwoChannels),
+    // one of no comment.
+    return {{1, 0x24, 255, "Address A"}, {1, 0x25, 255, "Address E"}, {1, 50, 255, "Channel 1"}, {1, 51, 255, ""}};
 }

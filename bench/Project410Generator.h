@@ -136,6 +136,15 @@ struct GeneratedGroup
     std::string name;
 };
 
+// A tag of a generated 2.60 "Device.dat": its device, address, bit (255 a word) and comment.
+struct GeneratedDeviceTag
+{
+    uint8_t device;
+    uint32_t address;
+    uint8_t bit;
+    std::string comment;
+};
+
 class Project410Generator
 {
 public:
@@ -191,4 +200,6 @@ public:
     // The file name of the screen of the number: a base screen's up to the base screens' count, a
     // popup screen's after them.
     static std::string ScreenFile(const Project410Spec& spec, int number);
+    // The tags of a 2.60 folder's "Device.dat": those of the binary project file's addresses.
+    static std::vector<GeneratedDeviceTag> DeviceFileTags260();
 };
