@@ -120,34 +120,48 @@ std::string BaseScreenOfParts(const std::string& figures, const std::vector<Stor
     return BaseScreen(figures, area, entries, table, number);
 }
 
-std::string EveryFigureKind()
+std::string LineFigure()
 {
-    ExpectedBytes line = FigureHeader(2);
-    line.I16(1).I16(2).I16(3).I16(4);
-    ExpectedBytes ellipse = FigureHeader(6);
-    ellipse.U8(4).U8(0).U16(0).U32(0).U32(0).U32(0).U32(0);
+    return FigureHeader(2).I16(1).I16(2).I16(3).I16(4).Bytes();
+}
+
+std::string EllipseFigure()
+{
+    return FigureHeader(6).U8(4).U8(0).U16(0).U32(0).U32(0).U32(0).U32(0).Bytes();
+}
+
+std::string HexagonFigure()
+{
     ExpectedBytes hexagon = FigureHeader(3);
     hexagon.U8(6).U8(0).U16(0);
     for (int16_t corner = 0; corner < 6; ++corner)
         hexagon.I16(corner).I16(static_cast<int16_t>(100 + corner));
-    const auto pointList = [](uint8_t kind)
-    {
-        ExpectedBytes bytes = FigureHeader(kind == 1 ? 3 : 5);
-        bytes.U8(kind).U8(0).I16(3);
-        for (int16_t point = 0; point < 4; ++point)
-            bytes.I16(point).I16(static_cast<int16_t>(50 + point));
-        return bytes.Bytes();
-    };
-    ExpectedBytes paint = FigureHeader(7);
-    paint.I16(15).I16(25);
-    const auto round = [](uint8_t subKind)
-    {
-        ExpectedBytes bytes = FigureHeader(6);
-        bytes.U8(subKind).U8(0).U16(0).U32(0).U32(0).I16(1).I16(2).I16(3).I16(4);
-        return bytes.Bytes();
-    };
-    return FigureGroup(2) + line.Bytes() + TextFigure(0x22) + ellipse.Bytes() + hexagon.Bytes() + pointList(1) +
-           pointList(2) + paint.Bytes() + round(5) + round(3);
+    return hexagon.Bytes();
+}
+
+std::string PointListFigure(uint8_t kind)
+{
+    ExpectedBytes bytes = FigureHeader(kind == 1 ? 3 : 5);
+    bytes.U8(kind).U8(0).I16(3);
+    for (int16_t point = 0; point < 4; ++point)
+        bytes.I16(point).I16(static_cast<int16_t>(50 + point));
+    return bytes.Bytes();
+}
+
+std::string PaintFigure()
+{
+    return FigureHeader(7).I16(15).I16(25).Bytes();
+}
+
+std::string RoundFigure(uint8_t subKind)
+{
+    return FigureHeader(6).U8(subKind).U8(0).U16(0).U32(0).U32(0).I16(1).I16(2).I16(3).I16(4).Bytes();
+}
+
+std::string EveryFigureKind()
+{
+    return FigureGroup(2) + LineFigure() + TextFigure(0x22) + EllipseFigure() + HexagonFigure() + PointListFigure(1) +
+           PointListFigure(2) + PaintFigure() + RoundFigure(5) + RoundFigure(3);
 }
 
 int EveryFigureKindObjects()

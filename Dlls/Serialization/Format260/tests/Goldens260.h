@@ -38,6 +38,16 @@ std::string FigureGroup(uint16_t count);
 // The 20-byte header of a tag-2 figure: the selector, line style 3, width 2, at (10, 20) 30 by 40,
 // byte 14 1 (kept), fill on, colours 4 and 6, fill pattern 8.
 ExpectedBytes FigureHeader(uint8_t selector);
+// The tag-2 figures of that header: a line from (1, 2) to (3, 4); an ellipse (selector 6, body byte 4); a
+// fixed polygon of six corners (selector 3, body byte 6); a polyline (selector 3, kind 1) or polygon
+// (selector 5, kind 2) of n = 3 with four stored points; a paint fill at (15, 25); an arc (selector 6,
+// body byte 5) or a pie (body byte 3) with the four arc values 1 to 4 at body bytes 12 to 18.
+std::string LineFigure();
+std::string EllipseFigure();
+std::string HexagonFigure();
+std::string PointListFigure(uint8_t kind);
+std::string PaintFigure();
+std::string RoundFigure(uint8_t subKind);
 // A text figure "Hi" (tag 3) of the style byte: its 36-byte header and padded text.
 std::string TextFigure(uint8_t style);
 // A timer (kind 58) of the comment: the lead block, a condition of none, its object block, comment,

@@ -46,7 +46,13 @@ std::string BaseScreen(const std::string& figures = std::string(), const std::st
     return golden260::BaseScreen(figures, parts, entries, screenTable);
 }
 
+using golden260::EllipseFigure;
 using golden260::Entry;
+using golden260::HexagonFigure;
+using golden260::LineFigure;
+using golden260::PaintFigure;
+using golden260::PointListFigure;
+using golden260::RoundFigure;
 using golden260::FigureGroup;
 using golden260::FigureHeader;
 using golden260::LibraryScreen;
@@ -171,17 +177,9 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
 // header's codes mapped (style 3 as 2, fill pattern 8 as 6) and byte 14 giving no bevel.
 TEST_F(Screens260, TheLineEllipseAndFixedPolygonFiguresBecomeEditorFigures)
 {
-    ExpectedBytes line = FigureHeader(2);
-    line.I16(1).I16(2).I16(3).I16(4);
-    ExpectedBytes ellipse = FigureHeader(6);
-    ellipse.U8(4).U8(0).U16(0).U32(0).U32(0).U32(0).U32(0);
-    ExpectedBytes hexagon = FigureHeader(3);
-    hexagon.U8(6).U8(0).U16(0);
-    for (int16_t corner = 0; corner < 6; ++corner)
-        hexagon.I16(corner).I16(static_cast<int16_t>(100 + corner));
     m_entities.m_keepFiguresWhole = true;
     ScreenFileRequest request;
-    ASSERT_EQ(Load(request, BaseScreen(line.Bytes() + ellipse.Bytes() + hexagon.Bytes())), 1);
+    ASSERT_EQ(Load(request, BaseScreen(LineFigure() + EllipseFigure() + HexagonFigure())), 1);
     ASSERT_EQ(m_entities.m_createdReferences.size(), 3u);
     const int32_t types[] = {0, 10, 7};
     for (size_t i = 0; i < 3; ++i)
@@ -215,25 +213,11 @@ TEST_F(Screens260, TheLineEllipseAndFixedPolygonFiguresBecomeEditorFigures)
 // values at body bytes 12 to 18.
 TEST_F(Screens260, ThePointListPaintArcAndPieFiguresBecomeEditorFigures)
 {
-    const auto pointList = [](uint8_t kind)
-    {
-        ExpectedBytes bytes = FigureHeader(kind == 1 ? 3 : 5);
-        bytes.U8(kind).U8(0).I16(3);
-        for (int16_t point = 0; point < 4; ++point)
-            bytes.I16(point).I16(static_cast<int16_t>(50 + point));
-        return bytes.Bytes();
-    };
-    ExpectedBytes paint = FigureHeader(7);
-    paint.I16(15).I16(25);
-    const auto round = [](uint8_t subKind)
-    {
-        ExpectedBytes bytes = FigureHeader(6);
-        bytes.U8(subKind).U8(0).U16(0).U32(0).U32(0).I16(1).I16(2).I16(3).I16(4);
-        return bytes.Bytes();
-    };
     m_entities.m_keepFiguresWhole = true;
     ScreenFileRequest request;
-    ASSERT_EQ(Load(request, BaseScreen(pointList(1) + pointList(2) + paint.Bytes() + round(5) + round(3))), 1);
+    ASSERT_EQ(Load(request, BaseScreen(PointListFigure(1) + PointListFigure(2) + PaintFigure() + RoundFigure(5) +
+                                       RoundFigure(3))),
+              1);
     ASSERT_EQ(m_entities.m_createdReferences.size(), 5u);
     const auto figure = [this](size_t i) { return m_entities.Object(m_entities.m_createdReferences[i]); };
     const int32_t types[] = {1, 2, 6, 11, 12};
@@ -373,11 +357,9 @@ TEST_F(Screens260, AScreenTableOfAnySizeIsReadForItsWholeEntries)
 // blocks) around 2.60's figures and parts: a line and a timer become its objects.
 TEST_F(Screens260, ALibraryScreenReadsItsOwnStepsAroundTheFiguresAndParts)
 {
-    ExpectedBytes line = FigureHeader(2);
-    line.I16(1).I16(2).I16(3).I16(4);
     const uint32_t partAt = 68 + 28 + 4 + 4;
     ScreenFileRequest request;
-    ASSERT_EQ(Load(request, LibraryScreen(line.Bytes(), Timer("Lib"), Entry(2, 58, partAt)), 2), 1);
+    ASSERT_EQ(Load(request, LibraryScreen(LineFigure(), Timer("Lib"), Entry(2, 58, partAt)), 2), 1);
     ASSERT_EQ(m_entities.m_createdReferences.size(), 2u);
     EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[0])->m_TypeCode, 0);
     EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[1])->m_TypeCode, 524);
@@ -389,9 +371,7 @@ TEST_F(Screens260, ALibraryScreenReadsItsOwnStepsAroundTheFiguresAndParts)
 // nothing, and the file keeps its bytes. A code or text count past the file is refused, not followed.
 TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
 {
-    ExpectedBytes line = FigureHeader(2);
-    line.I16(1).I16(2).I16(3).I16(4);
-    const std::string figures = FigureGroup(2) + line.Bytes() + TextFigure(0x22);
+    const std::string figures = FigureGroup(2) + LineFigure() + TextFigure(0x22);
     std::string timer = Timer("Tick");
     ExpectedBytes expression;
     expression.U32(4).U32(0).U8(2).U8(0x1A).U16(0).Raw("ABCD").U16(3).U16(0).Raw("D10");
@@ -424,10 +404,8 @@ TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
 // figure: the nested marker counts as one member and opens its own group, announced before the outer.
 TEST_F(Screens260, ANestedFigureGroupIsOneMemberOfTheGroupAroundIt)
 {
-    ExpectedBytes line = FigureHeader(2);
-    line.I16(1).I16(2).I16(3).I16(4);
     ScreenFileRequest request;
-    ASSERT_EQ(Load(request, BaseScreen(FigureGroup(2) + FigureGroup(1) + line.Bytes() + TextFigure(0))), 1);
+    ASSERT_EQ(Load(request, BaseScreen(FigureGroup(2) + FigureGroup(1) + LineFigure() + TextFigure(0))), 1);
     EXPECT_EQ(m_entities.m_createdReferences.size(), 2u);
     const std::vector<int> groups = {1, 2};
     EXPECT_EQ(m_entities.m_markedGroups, groups) << "the inner group, then the outer with the inner's line";
