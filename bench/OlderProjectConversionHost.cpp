@@ -36,8 +36,9 @@
 // and the graphic displays and design parts, the popup screens, the screen list and the picture files,
 // whose pictures the picture manager then holds) with the recipe and script code files its open reads.
 // A 2.60 folder holds the files of the 2.60 goldens (the binary project file of two alarm channels, the
-// base screens of every 2.60 figure kind, text figures, figure and part groups and timers, the popup
-// screens, the screen list and "Device.dat") with the same recipe and script code files.
+// base and popup screens of every 2.60 figure kind, text figures, figure and part groups and timers, the
+// screen list and "Device.dat", whose tags the converted tag file holds with their comments) with the
+// same recipe and script code files.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.70|2.60]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind

@@ -787,13 +787,14 @@ void BaseScreens260(const Project410Spec& spec, Files& files)
             golden260::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
 }
 
+// A 2.60 popup screen holds the figures and parts of one round of the base screens'.
 void PopupScreens260(const Project410Spec& spec, Files& files)
 {
     for (int i = 0; i < spec.popupScreens; ++i)
     {
         const int number = spec.baseScreens + 1 + i;
-        files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] =
-            golden260::PopupScreen(0, static_cast<int16_t>(number));
+        files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] = golden260::PopupScreenOfParts(
+            golden260::EveryFigureKind(), golden260::EveryPartKind(), static_cast<int16_t>(number));
     }
 }
 
@@ -1140,6 +1141,8 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
 
 int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
 {
+    if (spec.format == 260)
+        return golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects();
     return spec.format == 450 ? static_cast<int>(PopupFixtureParts().size()) : 0;
 }
 

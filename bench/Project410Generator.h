@@ -28,7 +28,8 @@
 // sixteen nodes, the logging-settings file and the screen list.
 // A format-2.60 folder (260) holds the binary project file of two alarm channels, base screens of every
 // 2.60 figure kind, a text figure, a figure group, a part group of a timer and a timer alone a round,
-// empty popup screens, the screen list, "Device.dat" and the recipe and empty script code files.
+// popup screens of one such round, the screen list, "Device.dat" and the recipe and empty script code
+// files.
 // A format-2.90 folder (290) holds the binary project file and the logging-settings file of the 2.90
 // goldens, the recipe file, the empty script code file and the screen list.
 #pragma once
@@ -190,7 +191,8 @@ public:
     static int ObjectsPerRound();
     // The objects a generated base screen of that project holds.
     static int BaseScreenObjects(const Project410Spec& spec);
-    // The parts each popup screen holds (the 4.50 fixture popup's; none in a 4.10 folder).
+    // The objects each popup screen holds (the 4.50 fixture popup's parts, a 2.60 round; none in a 4.10
+    // folder).
     static int PopupScreenObjects(const Project410Spec& spec);
     // The main address each part kind of a round stores, as the device manager writes it, by type
     // code: the kinds whose goldens name one (every part of a kind names the same).

@@ -208,8 +208,8 @@ const OlderFormat kFormats[] = {
     Format270("Brax270", "Brax"),
     // The binary project file of two alarm channels, two base screens of every 2.60 figure kind, a text
     // figure and a figure group of a line and a text figure, a part group of a timer and a timer alone a
-    // round (three rounds: 9 figures and 2 timers a round), the empty popup screen, the screen list and
-    // "Device.dat", converted through "Lobi\LobiSerialization_260.dll".
+    // round (three rounds: 9 figures and 2 timers a round), the popup screen of one round, the screen
+    // list and "Device.dat", converted through "Lobi\LobiSerialization_260.dll".
     Format260("Lobi260", "Lobi"),
 };
 

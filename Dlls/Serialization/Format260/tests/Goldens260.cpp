@@ -1,5 +1,7 @@
 #include "Goldens260.h"
 
+#include <utility>
+
 namespace golden260
 {
 std::string OwnScreenTable(int16_t number)
@@ -48,16 +50,48 @@ std::string LibraryScreen(const std::string& figures, const std::string& parts, 
     return image + ExpectedBytes().U32(0).U32(0).U32(0).U32(0).Bytes();
 }
 
-std::string PopupScreen(uint8_t optionBits, int16_t number)
+namespace
 {
-    const uint32_t figure = 56, script = figure + 4, scriptEnd = script + 4, index = scriptEnd + 4;
-    const uint32_t closing = index + 4;
+// The popup of the option bits over the figure and part areas and the object table given.
+std::string Popup(uint8_t optionBits, const std::string& figures, const std::string& parts,
+                  const std::string& entries, int16_t number)
+{
+    const uint32_t figure = 56, part = figure + static_cast<uint32_t>(figures.size()) + 4;
+    const uint32_t script = part + static_cast<uint32_t>(parts.size()), scriptEnd = script + 4;
+    const uint32_t index = scriptEnd + 4, closing = index + static_cast<uint32_t>(entries.size()) + 4;
     ExpectedBytes bytes;
     bytes.U8(7).U8(9).I16(number).I16(200).I16(100).U8(0).U8(optionBits).I16(0);
-    bytes.U32(figure).U32(0).U32(0).U32(script).U32(script).U32(scriptEnd).U32(index).U32(0).U32(closing);
+    bytes.U32(figure).U32(0).U32(0).U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(closing);
     bytes.U8(4).U8(0).I16(0).PaddedText("AB");
-    bytes.U32(0xFFFFFFFF).U32(0xFFFFFFFF).U16(0).U16(0xFFFF).U32(0).U32(0);
-    return bytes.Bytes();
+    std::string image = bytes.Bytes() + figures + ExpectedBytes().U32(0xFFFFFFFF).Bytes() + parts;
+    image += ExpectedBytes().U32(0xFFFFFFFF).U16(0).U16(0xFFFF).Bytes() + entries;
+    return image + ExpectedBytes().U32(0).U32(0).Bytes();
+}
+
+// The part area of the parts from the offset, and their object-table entries.
+std::pair<std::string, std::string> PartArea(const std::vector<StoredPart>& parts, uint32_t offset)
+{
+    std::string area, entries;
+    for (const StoredPart& part : parts)
+    {
+        if (part.category != 0)
+            entries += Entry(part.category, part.kindCode, offset);
+        area += part.bytes;
+        offset += static_cast<uint32_t>(part.bytes.size());
+    }
+    return {area, entries};
+}
+} // namespace
+
+std::string PopupScreen(uint8_t optionBits, int16_t number)
+{
+    return Popup(optionBits, std::string(), std::string(), std::string(), number);
+}
+
+std::string PopupScreenOfParts(const std::string& figures, const std::vector<StoredPart>& parts, int16_t number)
+{
+    const auto [area, entries] = PartArea(parts, 56 + static_cast<uint32_t>(figures.size()) + 4);
+    return Popup(0, figures, area, entries, number);
 }
 
 std::string PartGroup(int16_t count)
@@ -108,15 +142,7 @@ std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset)
 std::string BaseScreenOfParts(const std::string& figures, const std::vector<StoredPart>& parts, int16_t number)
 {
     const std::string table = OwnScreenTable(number);
-    uint32_t offset = BaseScreenPartOffset(figures, table);
-    std::string area, entries;
-    for (const StoredPart& part : parts)
-    {
-        if (part.category != 0)
-            entries += Entry(part.category, part.kindCode, offset);
-        area += part.bytes;
-        offset += static_cast<uint32_t>(part.bytes.size());
-    }
+    const auto [area, entries] = PartArea(parts, BaseScreenPartOffset(figures, table));
     return BaseScreen(figures, area, entries, table, number);
 }
 

@@ -28,7 +28,9 @@ uint32_t BaseScreenPartOffset(const std::string& figures, const std::string& scr
 // (the used addresses and an empty picture list).
 std::string LibraryScreen(const std::string& figures, const std::string& parts, const std::string& entries);
 
-// A popup screen "AB" whose byte 9 holds the option bits.
+// A popup screen "AB" whose byte 9 holds the option bits: its header, title font and title, the figure
+// area, the part area (a popup has no screen table), the script list, the object table and the closing
+// block.
 std::string PopupScreen(uint8_t optionBits, int16_t number = 2);
 
 // A part-area group marker: its 12-byte lead block with the member count.
@@ -67,6 +69,9 @@ struct StoredPart
 // A base screen of the figures and the parts, each part named in the object table at its offset.
 std::string BaseScreenOfParts(const std::string& figures, const std::vector<StoredPart>& parts,
                               int16_t number);
+
+// A popup screen (option bits 0) of the figures and the parts, each part named in the object table.
+std::string PopupScreenOfParts(const std::string& figures, const std::vector<StoredPart>& parts, int16_t number);
 
 // One figure of each tag-2 kind built, a text figure and a figure group of a line and a text figure: the
 // line, ellipse, fixed polygon of six corners, polyline, polygon, paint fill, arc and pie.
