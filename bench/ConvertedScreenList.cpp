@@ -185,7 +185,9 @@ std::vector<std::string> Differences(const std::string& generatedFolder, const s
     std::vector<std::string> found;
     CScreenIndexRecord by410;
     CScreenIndexRecord converted;
-    if (ScreensFile::Read(opened410Folder.c_str(), by410, ScreensFile::kLayout410) != 1 ||
+    // The opened list is in the older format's layout: a 2.60 list keeps a screen's font number itself.
+    const ScreensFile::Layout& openedLayout = format == 260 ? ScreensFile::kLayout260 : ScreensFile::kLayout410;
+    if (ScreensFile::Read(opened410Folder.c_str(), by410, openedLayout) != 1 ||
         by410.GetCount() == 0)
         found.push_back("screen list: the 4.10 list does not read");
     if (ScreensFile::Read(convertedFolder.c_str(), converted, ScreensFile::kLayout470) != 1 ||

@@ -19,7 +19,7 @@
 // The series and the older format are parameters (--series=Rask, the default, with --format=4.10, the
 // default, --format=4.20 or --format=4.50; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
 // --series=Tavo with --format=3.10; --series=Cimo,
-// Lobi, Mivo or Brax with --format=2.70): the series' row
+// Lobi, Mivo or Brax with --format=2.70; --series=Lobi with --format=2.60): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
 // and the project's model, the format's row the version text the project is opened as, the version
@@ -35,8 +35,12 @@
 // figure kind, every operation kind of the format, the lamp, the message parts, the alarm list display
 // and the graphic displays and design parts, the popup screens, the screen list and the picture files,
 // whose pictures the picture manager then holds) with the recipe and script code files its open reads.
+// A 2.60 folder holds the files of the 2.60 goldens (the binary project file of two alarm channels, the
+// base and popup screens of every 2.60 figure kind, text figures, figure and part groups and timers, the
+// screen list and "Device.dat", whose tags the converted tag file holds with their comments) with the
+// same recipe and script code files.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.70]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.70|2.60]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -79,6 +83,7 @@
 #include "ConvertedScreenList.h"
 #include "ConvertedSecurityGroups.h"
 #include "ConvertedSettingsFields.h"
+#include "ConvertedDeviceFile.h"
 #include "ConvertedPictures.h"
 #include "ConvertedRecipesAndScripts.h"
 #include "ConvertedSideFiles.h"
@@ -134,6 +139,8 @@ struct OlderFormat
     // the version serializer reads the communication settings of its format (its ports and hosts are
     // then compared)
     bool commSettingsRead = true;
+    // the version serializer writes the screens' text tables (both sides' are then compared)
+    bool textTables = true;
 };
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
 // (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
@@ -154,6 +161,14 @@ const OlderFormat kOlderFormats[] = {
     {"Lobi", 21, 270, "2.70", "Lobi\\LobiSerialization_270.dll", false, false, false, false, true},
     {"Mivo", 19, 270, "2.70", "Mivo\\MivoSerialization_270.dll", false, false, false, false, true},
     {"Brax", 13, 270, "2.70", "Brax\\BraxSerialization_270.dll", false, false, false, false, true},
+    // a 2.60 project keeps its ports in the binary project file and has no communication settings file;
+    // its serializer writes no text table (its text-file export answers alone)
+    [] {
+        OlderFormat row = {"Lobi", 21, 260, "2.60", "Lobi\\LobiSerialization_260.dll", false, false, false};
+        row.commSettingsRead = false;
+        row.textTables = false;
+        return row;
+    }(),
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
@@ -203,7 +218,8 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
     if (serializer == nullptr)
         return -1;
     HINSTANCE texts = LoadedStringLibrary();
-    ::CreateDirectoryA(tableFolder.c_str(), nullptr);
+    if (!tableFolder.empty())
+        ::CreateDirectoryA(tableFolder.c_str(), nullptr);
     for (const ConversionFieldRules::Rule& rule : ConversionFieldRules::Rules())
         printf("  fields kept apart: %s: %s\n", rule.name, rule.reason);
     int differences = 0;
@@ -230,7 +246,7 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
             printf("  screen %d: %s\n", number, difference.c_str());
         differences += static_cast<int>(found.size());
     }
-    if (getenv("HOST_TRACE") == nullptr) // kept to be looked at
+    if (getenv("HOST_TRACE") == nullptr && !tableFolder.empty()) // kept to be looked at
         FolderServices::DeleteFolder(tableFolder.c_str());
     if (texts != nullptr)
         AfxFreeLibrary(texts);
@@ -547,6 +563,12 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
             ConvertedPictures::Differences(Project410Generator::Pictures450(), pictureDat, convertedFolder);
         ok = Reported("picture differences", picturesFound) && ok;
     }
+    if (spec.format == 260)
+    {
+        const std::vector<std::string> tagsFound = ConvertedDeviceFile::Differences(
+            convertedFolder + Project410Generator::TagFiles(spec)[0], Project410Generator::DeviceFileTags260());
+        ok = Reported("Device.dat differences", tagsFound) && ok;
+    }
     if (!format.dataFiles)
         return ok;
     ConvertedMessages::Files messageFiles;
@@ -803,8 +825,10 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
         CheckedKeys checked;
-        ok = Step("field differences", CompareWithOlderFiles(format, spec, target + "\\ScreenTables\\", checked), 0) &&
-             ok;
+        if (!format.textTables)
+            printf("  text tables: not compared: the version serializer writes no text table\n");
+        const std::string tables = format.textTables ? target + "\\ScreenTables\\" : std::string();
+        ok = Step("field differences", CompareWithOlderFiles(format, spec, tables, checked), 0) && ok;
         // The tag files name each tag as this setting chooses: the converted project keeps it.
         printf("naming by address: as opened %d, reopened %d\n", static_cast<int>(namingAsOpened),
                static_cast<int>(NamingByAddress()));
@@ -859,7 +883,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.20|4.50|3.30|3.10|2.70]\n");
+               "[--format=4.10|4.20|4.50|3.30|3.10|2.70|2.60]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.
@@ -908,7 +932,10 @@ int main(int argc, char** argv)
     if (times != nullptr)
     {
         const int objects = std::atoi(times + 1);
-        const int perRound = Project410Generator::ObjectsPerRound();
+        // The objects a round of the format's base screen holds.
+        Project410Spec round;
+        round.format = format->number;
+        const int perRound = Project410Generator::BaseScreenObjects(round);
         rounds = objects > perRound ? (objects + perRound - 1) / perRound : 1;
         popupScreens = argc > 4 ? std::atoi(argv[4]) : 0;
     }

@@ -14,6 +14,7 @@
 #include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Figures410Goldens.h"
+#include "Goldens260.h"
 #include "Goldens270.h"
 #include "AlarmParts270Goldens.h"
 #include "OperationParts270Goldens.h"
@@ -253,7 +254,7 @@ void ScreenList(const Project410Spec& spec, Files& files)
                 {"SNO", std::to_string(number)}, {"ST", groups[g].title},    {"ZF", "1"}, {"Width", groups[g].width},
                 {"Height", groups[g].height},    {"Font", "0"},              {"UTB", "0"}, {"TEXTID", "0"}};
             for (const char* counter : counters)
-                if (spec.format != 270 || std::string(counter) != "CVT") // the 2.70 list keeps no CVT count
+                if ((spec.format != 270 && spec.format != 260) || std::string(counter) != "CVT") // 2.70 and 2.60 keep no CVT count
                     keys.push_back({counter, "0"});
             keys.push_back({"VPN", ""});
             keys.push_back({"CPT", "0"});
@@ -742,6 +743,80 @@ void CommSettingsFile270(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.commSettingsExtension] = golden270::CommSettingsFile();
 }
 
+// Format 2.60: the binary project file of two alarm channels of the project's model, its codes those the
+// layout gives a meaning (the golden's others, kept as they stand, mean nothing to a panel): both logging
+// entries in use (code 1, which the load swaps to 0) with a plain sampling value, the alarm block's code
+// 1 and the second channel's code 0; addresses A and E on words the generated controller's device 1 has
+// (its address digits are 0 to 7).
+void BinaryProjectFile260(const Project410Spec& spec, Files& files)
+{
+    golden260::HeaderBytes header;
+    header.model = spec.model;
+    std::string file = golden260::ProjectOfTwoChannels(header);
+    constexpr size_t kLoggingEntries = 276, kLoggingEntrySize = 44, kAlarmBlockCode = 1374;
+    constexpr size_t kSecondChannelCode = 1400 + 16 + 4;
+    for (size_t entry = 0; entry < 2; ++entry)
+    {
+        const size_t at = kLoggingEntries + entry * kLoggingEntrySize;
+        golden260::Put<uint8_t>(file, at, 1);
+        golden260::Put<uint8_t>(file, at + 1, 0);
+        golden260::Put<uint8_t>(file, at + 12, static_cast<uint8_t>(9 + entry));
+    }
+    golden260::Put<uint8_t>(file, kAlarmBlockCode, 1);
+    golden260::Put<uint8_t>(file, kSecondChannelCode, 0);
+    constexpr size_t kAddressA = 72, kAddressE = 1356;
+    golden260::PutAddress(file, kAddressA, 1, 0x24);
+    golden260::PutAddress(file, kAddressE, 1, 0x25);
+    files[spec.name + "." + spec.projectFileExtension] = file;
+}
+
+// A 2.60 base screen holds every figure kind built, a text figure and a figure group, then a part group
+// of a timer and a timer alone, a round.
+void BaseScreens260(const Project410Spec& spec, Files& files)
+{
+    std::string figures;
+    std::vector<golden260::StoredPart> parts;
+    const std::vector<golden260::StoredPart> kinds = golden260::EveryPartKind();
+    for (int round = 0; round < spec.figureRounds; ++round)
+    {
+        figures += golden260::EveryFigureKind();
+        parts.insert(parts.end(), kinds.begin(), kinds.end());
+    }
+    for (int number = 1; number <= spec.baseScreens; ++number)
+        files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
+            golden260::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
+}
+
+// A 2.60 popup screen holds the figures and parts of one round of the base screens'.
+void PopupScreens260(const Project410Spec& spec, Files& files)
+{
+    for (int i = 0; i < spec.popupScreens; ++i)
+    {
+        const int number = spec.baseScreens + 1 + i;
+        files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] = golden260::PopupScreenOfParts(
+            golden260::EveryFigureKind(), golden260::EveryPartKind(), static_cast<int16_t>(number));
+    }
+}
+
+// "Device.dat" in the 2.60 keys ("DEV"/"DC", then "D<n>" with "DD" the device, the hexadecimal address
+// and the bit, "COM" the comment, "OC" the uses): the tags of the binary project file's addresses.
+void DeviceFile260(const Project410Spec&, Files& files)
+{
+    const std::vector<GeneratedDeviceTag> tags = Project410Generator::DeviceFileTags260();
+    SectionLines sections = {{"DEV", {{"DC", std::to_string(tags.size())}}}};
+    for (size_t i = 0; i < tags.size(); ++i)
+    {
+        char address[32];
+        std::snprintf(address, sizeof address, "%u,%X,%u", tags[i].device, tags[i].address, tags[i].bit);
+        std::vector<std::pair<std::string, std::string>> keys = {{"DD", address}};
+        if (!tags[i].comment.empty())
+            keys.push_back({"COM", tags[i].comment});
+        keys.push_back({"OC", "0"});
+        sections.push_back({"D" + std::to_string(i + 1), keys});
+    }
+    files["Device.dat"] = SectionFile(sections);
+}
+
 // The figures of a round.
 int FigureCount()
 {
@@ -863,6 +938,11 @@ const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupS
 const FileRow kRows290[] = {&BinaryProjectFile290, &LoggingSettingsFile290, &RecipeFile, &EmptyScriptCodeFile,
                             &ScreenList};
 
+// Format 2.60: the binary project file, the figure and timer screens, the screen list and "Device.dat",
+// with the recipe file and the empty script code file of the 4.10 layout as for 2.70.
+const FileRow kRows260[] = {&BinaryProjectFile260, &BaseScreens260,      &PopupScreens260, &RecipeFile,
+                            &EmptyScriptCodeFile,  &ScreenList,          &DeviceFile260};
+
 struct FormatRows
 {
     int format;
@@ -875,7 +955,8 @@ const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)
                                   {330, std::begin(kRows330), std::end(kRows330)},
                                   {310, std::begin(kRows310), std::end(kRows310)},
                                   {270, std::begin(kRows270), std::end(kRows270)},
-                                  {290, std::begin(kRows290), std::end(kRows290)}};
+                                  {290, std::begin(kRows290), std::end(kRows290)},
+                                  {260, std::begin(kRows260), std::end(kRows260)}};
 
 std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::PartGolden>& parts)
 {
@@ -1053,11 +1134,15 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
     if (spec.format == 270)
         return spec.figureRounds *
                (static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea270(spec)));
+    if (spec.format == 260)
+        return spec.figureRounds * (golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects());
     return spec.figureRounds * ObjectsPerRound();
 }
 
 int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
 {
+    if (spec.format == 260)
+        return golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects();
     return spec.format == 450 ? static_cast<int>(PopupFixtureParts().size()) : 0;
 }
 
@@ -1080,4 +1165,11 @@ std::string Project410Generator::ScreenFile(const Project410Spec& spec, int numb
 {
     return ScreenFileName(number <= spec.baseScreens ? spec.basePrefix : spec.popupPrefix, number,
                           spec.screenExtension);
+}
+
+std::vector<GeneratedDeviceTag> Project410Generator::DeviceFileTags260()
+{
+    // Addresses A and E (BinaryProjectFile260) and the two alarm channels' (golden260::ProjectOfTwoChannels),
+    // one of no comment.
+    return {{1, 0x24, 255, "Address A"}, {1, 0x25, 255, "Address E"}, {1, 50, 255, "Channel 1"}, {1, 51, 255, ""}};
 }

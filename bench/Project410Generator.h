@@ -26,6 +26,10 @@
 // part group and every operation part of the format (as many rounds as asked), the popup screens, the
 // recipe file, the script code file of the script the parts run, the communication settings file of
 // sixteen nodes, the logging-settings file and the screen list.
+// A format-2.60 folder (260) holds the binary project file of two alarm channels, base screens of every
+// 2.60 figure kind, a text figure, a figure group, a part group of a timer and a timer alone a round,
+// popup screens of one such round, the screen list, "Device.dat" and the recipe and empty script code
+// files.
 // A format-2.90 folder (290) holds the binary project file and the logging-settings file of the 2.90
 // goldens, the recipe file, the empty script code file and the screen list.
 #pragma once
@@ -77,7 +81,7 @@ struct Project410Spec
     // missing leaves them.
     bool tagFilesUnpacked = false;
     // The project format: 410, 420 (the 4.10 files with the 4.20 binary project file), 450 (the files of
-    // format 4.50 that its readers read), 330, 310, 270 or 290.
+    // format 4.50 that its readers read), 330, 310, 270, 290 or 260.
     int format = 410;
 };
 
@@ -133,6 +137,15 @@ struct GeneratedGroup
     std::string name;
 };
 
+// A tag of a generated 2.60 "Device.dat": its device, address, bit (255 a word) and comment.
+struct GeneratedDeviceTag
+{
+    uint8_t device;
+    uint32_t address;
+    uint8_t bit;
+    std::string comment;
+};
+
 class Project410Generator
 {
 public:
@@ -178,7 +191,8 @@ public:
     static int ObjectsPerRound();
     // The objects a generated base screen of that project holds.
     static int BaseScreenObjects(const Project410Spec& spec);
-    // The parts each popup screen holds (the 4.50 fixture popup's; none in a 4.10 folder).
+    // The objects each popup screen holds (the 4.50 fixture popup's parts, a 2.60 round; none in a 4.10
+    // folder).
     static int PopupScreenObjects(const Project410Spec& spec);
     // The main address each part kind of a round stores, as the device manager writes it, by type
     // code: the kinds whose goldens name one (every part of a kind names the same).
@@ -188,4 +202,6 @@ public:
     // The file name of the screen of the number: a base screen's up to the base screens' count, a
     // popup screen's after them.
     static std::string ScreenFile(const Project410Spec& spec, int number);
+    // The tags of a 2.60 folder's "Device.dat": those of the binary project file's addresses.
+    static std::vector<GeneratedDeviceTag> DeviceFileTags260();
 };

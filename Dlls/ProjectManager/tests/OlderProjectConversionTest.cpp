@@ -3,7 +3,8 @@
 // takes as its parameters (Rask 4.10, 4.20 and 4.50; Lobi, Mivo, Brax, Cimo and Tavo 3.30, each through its series'
 // "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Tavo 3.10 through
 // "Tavo\TavoSerialization_310.dll"; Cimo, Lobi, Mivo and
-// Brax 2.70 through "<Series>\<Series>Serialization_270.dll"):
+// Brax 2.70 through "<Series>\<Series>Serialization_270.dll"; Lobi 2.60 through
+// "Lobi\LobiSerialization_260.dll"):
 // the project is found older, copied into a working folder, read through the format's installed version
 // serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_420.dll",
 // "Rask\RaskSerialization_450.dll"), whose rebuild lists
@@ -85,6 +86,9 @@ struct OlderFormat
     std::vector<std::string> openLines;
     std::vector<std::string> convertModes;
     std::vector<std::string> convertLines;
+    // The message boxes the conversion shows: the project manager warns once before it converts a
+    // format below 2.70.
+    size_t conversionMessages = 0;
 };
 
 void PrintTo(const OlderFormat& format, std::ostream* out)
@@ -123,6 +127,16 @@ OlderFormat Format270(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.70", 10,
                      {"objects a base screen 135\n", "picture differences -> 0\n"});
+}
+
+// Format 2.60: the Lobi files of the 2.60 goldens; "Device.dat"'s tags keep their comments in the
+// converted tag file.
+OlderFormat Format260(const char* label, const char* series)
+{
+    OlderFormat format =
+        OfGoldens(label, series, "2.60", 8, {"objects a base screen 33\n", "Device.dat differences -> 0\n"});
+    format.conversionMessages = 1;
+    return format;
 }
 
 // Format 3.10: the files of 3.30 in the 3.10 layouts.
@@ -192,6 +206,11 @@ const OlderFormat kFormats[] = {
     Format270("Lobi270", "Lobi"),
     Format270("Mivo270", "Mivo"),
     Format270("Brax270", "Brax"),
+    // The binary project file of two alarm channels, two base screens of every 2.60 figure kind, a text
+    // figure and a figure group of a line and a text figure, a part group of a timer and a timer alone a
+    // round (three rounds: 9 figures and 2 timers a round), the popup screen of one round, the screen
+    // list and "Device.dat", converted through "Lobi\LobiSerialization_260.dll".
+    Format260("Lobi260", "Lobi"),
 };
 
 class OlderProjectConversion : public ::testing::TestWithParam<OlderFormat>
@@ -234,7 +253,10 @@ TEST_P(OlderProjectConversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheO
              at = output.find("screens 3\n", at + 1))
             ++screens;
         EXPECT_GE(screens, 2u) << output;
-        EXPECT_EQ(output.find("message:"), std::string::npos) << output;
+        size_t messages = 0;
+        for (size_t at = output.find("message:"); at != std::string::npos; at = output.find("message:", at + 1))
+            ++messages;
+        EXPECT_EQ(messages, GetParam().conversionMessages) << output;
         for (const char* problem : {": objects ", ": unreadable ", "not in the converted project"})
             EXPECT_EQ(output.find(problem), std::string::npos) << problem << "in\n" << output;
         // The screens' text tables of both sides hold the same rows.

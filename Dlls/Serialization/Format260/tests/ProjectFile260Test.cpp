@@ -17,6 +17,7 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Format260/Files/ProjectFileRequests260.h"
+#include "Goldens260.h"
 #include "SeededMutation.h"
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/Communication/LinkSetting.h"
@@ -30,38 +31,12 @@ namespace
 // This format's number of the summary read (the later formats' 1049).
 constexpr UINT kSummary = 1048;
 
-struct HeaderBytes
-{
-    uint8_t versionFirst = 2;
-    uint8_t versionSecond = 0x60;
-    uint8_t versionThird = 0;
-    uint8_t model = 21;
-    uint8_t first = 5;
-    uint8_t second = 23;
-    uint8_t third = 2;
-};
-
-// Block 1 as the table gives it: header word, version bytes at 4, 5, 6, header number, model code,
-// sub-code and the model triple.
-std::string Header(const HeaderBytes& h)
-{
-    ExpectedBytes bytes;
-    bytes.U16(1400).U16(0).U8(h.versionSecond).U8(h.versionThird).U8(h.versionFirst).U8(0).U32(77).U32(0);
-    bytes.U8(h.model).U8(4).U8(h.first).U8(h.second).U8(h.third).U8(0).U16(0);
-    return bytes.Bytes();
-}
-
-// The fixed part up to its end at 1400: the header, zeros to the identity block, the identity block
-// (name, password, two texts, a value), zeros to the end.
-std::string ProjectFile(const std::string& password, const HeaderBytes& header = {})
-{
-    ExpectedBytes bytes;
-    bytes.Raw(Header(header)).Raw(std::string(1156 - 24, '\0'));
-    auto field = [](const std::string& text, size_t width) { return text + std::string(width - text.size(), '\0'); };
-    bytes.Raw(field("Line", 52)).Raw(field(password, 16)).Raw(field("first", 44)).Raw(field("second", 44)).U32(5);
-    bytes.Raw(std::string(1400 - 1316, '\0'));
-    return bytes.Bytes();
-}
+using golden260::Header;
+using golden260::HeaderBytes;
+using golden260::Put;
+using golden260::PutAddress;
+using golden260::ProjectFile;
+using golden260::ProjectOfTwoChannels;
 
 class ProjectFile260Test : public SideFiles410Fixture
 {
@@ -89,56 +64,6 @@ protected:
     ProjectSettings m_settings;
     DeviceManagerDouble m_addresses{m_process};
 };
-
-// A value into the file at the offset its layout table gives.
-template <typename T> void Put(std::string& bytes, size_t offset, T value)
-{
-    std::memcpy(&bytes[offset], &value, sizeof value);
-}
-
-void PutAddress(std::string& bytes, size_t offset, uint8_t device, uint32_t number, uint8_t bit = 255)
-{
-    Put<uint8_t>(bytes, offset, device);
-    Put<uint8_t>(bytes, offset + 2, bit);
-    Put<uint32_t>(bytes, offset + 4, number);
-}
-
-// A project of two alarm channels: the fixed part with values in the blocks the load checks, the two
-// channels (masks, code, address) and their 32 message pairs.
-std::string ProjectOfTwoChannels()
-{
-    std::string bytes = ProjectFile("key42");
-    Put<int16_t>(bytes, 24, 7);     // general options: the first value
-    Put<uint8_t>(bytes, 44, 4);     // serial port 2: 9600 baud,
-    Put<uint8_t>(bytes, 46, 1);     // stop-bits code 1 (2 stop bits),
-    Put<uint8_t>(bytes, 47, 2);     // parity code 2
-    Put<uint8_t>(bytes, 52, 8);     // serial port 1: 115200 baud
-    Put<uint32_t>(bytes, 68, 99);   // the value of address A
-    PutAddress(bytes, 72, 1, 30);   // address A
-    Put<uint16_t>(bytes, 108, 0xFFFE); // the fifteen system flags
-    Put<uint32_t>(bytes, 180, 11);  // the three Ethernet values
-    Put<uint32_t>(bytes, 184, 12);
-    Put<uint32_t>(bytes, 188, 13);
-    std::memcpy(&bytes[248], "STATION8", 8); // block 16: eight characters, no zero
-    Put<uint8_t>(bytes, 276 + 1, 0);  // logging entry 0: a plain value at 12
-    Put<uint8_t>(bytes, 276 + 12, 9);
-    Put<uint8_t>(bytes, 320 + 0, 3);  // logging entry 1: a code outside 0 and 1, and sampling method 5
-    Put<uint8_t>(bytes, 320 + 1, 5);
-    Put<uint8_t>(bytes, 1374, 4);     // block 28: the alarm mode code 4
-    Put<uint8_t>(bytes, 1344, 2);     // two alarm channels
-    Put<uint8_t>(bytes, 1345, 0x02);  // address E in use
-    PutAddress(bytes, 1356, 1, 40);   // address E
-    for (int channel = 0; channel < 2; ++channel)
-    {
-        ExpectedBytes entry;
-        entry.U16(channel == 0 ? 0xFFFE : 0xFFFF).U16(channel == 0 ? 0x0001 : 0x0000).U8(channel == 0 ? 1 : 5).Raw(std::string(3, '\0'));
-        entry.U8(1).U8(0).U8(255).U8(0).U32(50 + channel);
-        bytes += entry.Bytes();
-    }
-    for (int k = 0; k < 32; ++k)
-        bytes += ExpectedBytes().U16(static_cast<uint16_t>(k)).U16(static_cast<uint16_t>(1000 + k)).Bytes();
-    return bytes;
-}
 
 TEST_F(ProjectFile260Test, TheHeaderGivesTheVersionModelAndNormalisedTriple)
 {

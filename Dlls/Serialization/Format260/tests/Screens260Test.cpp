@@ -19,6 +19,7 @@
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Format260/Serializer260Builds.h"
 #include "FormatProfile.h"
+#include "Goldens260.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "RecordingWindow.h"
@@ -38,130 +39,27 @@ std::string TwoScreenTable()
     return bytes.Bytes();
 }
 
-// A base screen "MAIN" (colour 5, number 3, 320 by 240, input order 1) as the screen document layout
-// of the format places it: the 52-byte header, the padded title, the figure area, the screen table, the
-// part area, the script list, the object table and the closing block.
+// A base screen "MAIN" (number 3) of the areas given, its screen table the one above unless told.
 std::string BaseScreen(const std::string& figures = std::string(), const std::string& parts = std::string(),
                        const std::string& entries = std::string(), const std::string& screenTable = TwoScreenTable())
 {
-    const uint32_t figure = 60;
-    const uint32_t table = figure + static_cast<uint32_t>(figures.size()) + 4;
-    const uint32_t part = table + static_cast<uint32_t>(screenTable.size());
-    const uint32_t script = part + static_cast<uint32_t>(parts.size());
-    const uint32_t scriptEnd = script + 4, index = scriptEnd + 4;
-    const uint32_t closing = index + static_cast<uint32_t>(entries.size()) + 4;
-    ExpectedBytes bytes;
-    bytes.U8(1).U8(5).I16(3).I16(320).I16(240).U8(0).U8(0).I16(1);
-    bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(closing).U32(0);
-    bytes.PaddedText("MAIN");
-    std::string image = bytes.Bytes() + figures;
-    ExpectedBytes rest;
-    rest.U32(0xFFFFFFFF); // the figure area's end and word
-    image += rest.Bytes() + screenTable + parts;
-    ExpectedBytes tail;
-    tail.U32(0xFFFFFFFF).U16(0).U16(0xFFFF); // the script list and the closing word
-    image += tail.Bytes() + entries;
-    ExpectedBytes closingBlock;
-    closingBlock.U32(0).U32(0).U32(0);
-    return image + closingBlock.Bytes();
+    return golden260::BaseScreen(figures, parts, entries, screenTable);
 }
 
-// A library screen "LIB1" (number 4, 640 by 480) in the layout the later formats share with 2.60: the
-// 52-byte header (the version bytes 20 to 22), the title and its 8 further bytes, the figure area, an
-// empty library table and its word, the part area, the script list, the object table and the library's
-// two closing blocks (the used addresses and an empty picture list).
-std::string LibraryScreen(const std::string& figures, const std::string& parts, const std::string& entries)
-{
-    const uint32_t figure = 52 + 8 + 8, table = figure + static_cast<uint32_t>(figures.size()) + 4;
-    const uint32_t part = table + 4, script = part + static_cast<uint32_t>(parts.size());
-    const uint32_t scriptEnd = script + 4, index = scriptEnd + 4;
-    const uint32_t tags = index + static_cast<uint32_t>(entries.size()) + 4, pictureList = tags + 4;
-    ExpectedBytes bytes;
-    bytes.U8(1).U8(5).I16(4).I16(640).I16(480).U8(0).U8(0).I16(1);
-    bytes.U32(figure).U32(table).U8(0x60).U8(0x00).U8(0x02).U8(0);
-    bytes.U32(part).U32(script).U32(scriptEnd).U32(index).U8(0xFF).U8(0xFF).U8(0).U8(0).U32(tags).U32(0);
-    bytes.PaddedText("LIB1").U32(pictureList).U32(pictureList + 4);
-    std::string image = bytes.Bytes() + figures;
-    ExpectedBytes middle;
-    middle.U32(0xFFFFFFFF).U32(0);
-    image += middle.Bytes() + parts;
-    ExpectedBytes tail;
-    tail.U32(0xFFFFFFFF).U16(0).U16(0xFFFF);
-    image += tail.Bytes() + entries;
-    ExpectedBytes closing;
-    closing.U32(0).U32(0).U32(0).U32(0);
-    return image + closing.Bytes();
-}
-
-// A popup screen "AB" (number 2, 200 by 100) whose byte 9 holds the option bits, its title of font 4.
-std::string PopupScreen(uint8_t optionBits)
-{
-    const uint32_t figure = 56, script = figure + 4, scriptEnd = script + 4, index = scriptEnd + 4;
-    const uint32_t closing = index + 4;
-    ExpectedBytes bytes;
-    bytes.U8(7).U8(9).I16(2).I16(200).I16(100).U8(0).U8(optionBits).I16(0);
-    bytes.U32(figure).U32(0).U32(0).U32(script).U32(script).U32(scriptEnd).U32(index).U32(0).U32(closing);
-    bytes.U8(4).U8(0).I16(0).PaddedText("AB");
-    bytes.U32(0xFFFFFFFF).U32(0xFFFFFFFF).U16(0).U16(0xFFFF).U32(0).U32(0);
-    return bytes.Bytes();
-}
-
-// A part-area group marker: its 12-byte lead block with the member count.
-std::string PartGroup(int16_t count)
-{
-    ExpectedBytes bytes;
-    bytes.U8(0).U8(100).I16(count).I16(0).I16(0).I32(0);
-    return bytes.Bytes();
-}
-
-// A figure group marker (tag 4): 16 bytes, the member count at 12.
-std::string FigureGroup(uint16_t count)
-{
-    ExpectedBytes bytes;
-    bytes.U8(4).U8(0).U16(0).I16(10).I16(20).I16(0).I16(0).U16(count).U16(0);
-    return bytes.Bytes();
-}
-
-// The 20-byte header of a tag-2 figure: selector, line style 3, width 2, at (10, 20) 30 by 40, byte 14
-// 1 (kept), fill on, colours 4 and 6, fill pattern 8.
-ExpectedBytes FigureHeader(uint8_t selector)
-{
-    ExpectedBytes bytes;
-    bytes.U8(2).U8(selector).U8(3).U8(2).I16(10).I16(20).I16(30).I16(40);
-    bytes.U16(0).U8(1).U8(1).U8(4).U8(6).U8(0).U8(8);
-    return bytes;
-}
-
-// A text figure "Hi" (tag 3) of the style byte: its 36-byte header and padded text.
-std::string TextFigure(uint8_t style)
-{
-    ExpectedBytes text;
-    text.U8(3).U8(0).U16(0).I16(5).I16(6).I16(10).I16(4).I16(7).I16(8).U8(1).U8(2).U8(3).U8(1).U8(1).U8(0);
-    text.U8(1).U8(1).U8(0).U8(style).U16(0).U8(0).U8(0).I16(0).U8(1).U8(1).U8(0).U8(0).PaddedText("Hi");
-    return text.Bytes();
-}
-
-// A timer (kind 58) of the comment: the lead block, a condition of none, its object block, comment,
-// interval block (constant 250) and address.
-std::string Timer(const std::string& comment)
-{
-    ExpectedBytes timer;
-    timer.U8(12).U8(2).U16(0).U32(0).U32(0);
-    timer.U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0);
-    timer.U8(16).U8(58).U16(1).U32(0).PaddedText(comment);
-    timer.U16(5).U8(0).U8(0).U16(250).U16(0);
-    timer.U8(0).U8(0).U8(255).U8(0).U32(0);
-    return timer.Bytes();
-}
-
-// An object-table entry of the category and kind code for a record at the offset.
-std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset)
-{
-    ExpectedBytes bytes;
-    bytes.U8(16).U8(category).I16(0).I16(10).I16(20).U32(offset);
-    bytes.U8(48).U8(kindCode).I16(1).I16(10).I16(20).U32(offset + 24);
-    return bytes.Bytes();
-}
+using golden260::EllipseFigure;
+using golden260::Entry;
+using golden260::HexagonFigure;
+using golden260::LineFigure;
+using golden260::PaintFigure;
+using golden260::PointListFigure;
+using golden260::RoundFigure;
+using golden260::FigureGroup;
+using golden260::FigureHeader;
+using golden260::LibraryScreen;
+using golden260::PartGroup;
+using golden260::PopupScreen;
+using golden260::TextFigure;
+using golden260::Timer;
 } // namespace Screens260Test
 
 using namespace Screens260Test;
@@ -279,17 +177,9 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
 // header's codes mapped (style 3 as 2, fill pattern 8 as 6) and byte 14 giving no bevel.
 TEST_F(Screens260, TheLineEllipseAndFixedPolygonFiguresBecomeEditorFigures)
 {
-    ExpectedBytes line = FigureHeader(2);
-    line.I16(1).I16(2).I16(3).I16(4);
-    ExpectedBytes ellipse = FigureHeader(6);
-    ellipse.U8(4).U8(0).U16(0).U32(0).U32(0).U32(0).U32(0);
-    ExpectedBytes hexagon = FigureHeader(3);
-    hexagon.U8(6).U8(0).U16(0);
-    for (int16_t corner = 0; corner < 6; ++corner)
-        hexagon.I16(corner).I16(static_cast<int16_t>(100 + corner));
     m_entities.m_keepFiguresWhole = true;
     ScreenFileRequest request;
-    ASSERT_EQ(Load(request, BaseScreen(line.Bytes() + ellipse.Bytes() + hexagon.Bytes())), 1);
+    ASSERT_EQ(Load(request, BaseScreen(LineFigure() + EllipseFigure() + HexagonFigure())), 1);
     ASSERT_EQ(m_entities.m_createdReferences.size(), 3u);
     const int32_t types[] = {0, 10, 7};
     for (size_t i = 0; i < 3; ++i)
@@ -323,25 +213,11 @@ TEST_F(Screens260, TheLineEllipseAndFixedPolygonFiguresBecomeEditorFigures)
 // values at body bytes 12 to 18.
 TEST_F(Screens260, ThePointListPaintArcAndPieFiguresBecomeEditorFigures)
 {
-    const auto pointList = [](uint8_t kind)
-    {
-        ExpectedBytes bytes = FigureHeader(kind == 1 ? 3 : 5);
-        bytes.U8(kind).U8(0).I16(3);
-        for (int16_t point = 0; point < 4; ++point)
-            bytes.I16(point).I16(static_cast<int16_t>(50 + point));
-        return bytes.Bytes();
-    };
-    ExpectedBytes paint = FigureHeader(7);
-    paint.I16(15).I16(25);
-    const auto round = [](uint8_t subKind)
-    {
-        ExpectedBytes bytes = FigureHeader(6);
-        bytes.U8(subKind).U8(0).U16(0).U32(0).U32(0).I16(1).I16(2).I16(3).I16(4);
-        return bytes.Bytes();
-    };
     m_entities.m_keepFiguresWhole = true;
     ScreenFileRequest request;
-    ASSERT_EQ(Load(request, BaseScreen(pointList(1) + pointList(2) + paint.Bytes() + round(5) + round(3))), 1);
+    ASSERT_EQ(Load(request, BaseScreen(PointListFigure(1) + PointListFigure(2) + PaintFigure() + RoundFigure(5) +
+                                       RoundFigure(3))),
+              1);
     ASSERT_EQ(m_entities.m_createdReferences.size(), 5u);
     const auto figure = [this](size_t i) { return m_entities.Object(m_entities.m_createdReferences[i]); };
     const int32_t types[] = {1, 2, 6, 11, 12};
@@ -481,11 +357,9 @@ TEST_F(Screens260, AScreenTableOfAnySizeIsReadForItsWholeEntries)
 // blocks) around 2.60's figures and parts: a line and a timer become its objects.
 TEST_F(Screens260, ALibraryScreenReadsItsOwnStepsAroundTheFiguresAndParts)
 {
-    ExpectedBytes line = FigureHeader(2);
-    line.I16(1).I16(2).I16(3).I16(4);
     const uint32_t partAt = 68 + 28 + 4 + 4;
     ScreenFileRequest request;
-    ASSERT_EQ(Load(request, LibraryScreen(line.Bytes(), Timer("Lib"), Entry(2, 58, partAt)), 2), 1);
+    ASSERT_EQ(Load(request, LibraryScreen(LineFigure(), Timer("Lib"), Entry(2, 58, partAt)), 2), 1);
     ASSERT_EQ(m_entities.m_createdReferences.size(), 2u);
     EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[0])->m_TypeCode, 0);
     EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[1])->m_TypeCode, 524);
@@ -497,9 +371,7 @@ TEST_F(Screens260, ALibraryScreenReadsItsOwnStepsAroundTheFiguresAndParts)
 // nothing, and the file keeps its bytes. A code or text count past the file is refused, not followed.
 TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
 {
-    ExpectedBytes line = FigureHeader(2);
-    line.I16(1).I16(2).I16(3).I16(4);
-    const std::string figures = FigureGroup(2) + line.Bytes() + TextFigure(0x22);
+    const std::string figures = FigureGroup(2) + LineFigure() + TextFigure(0x22);
     std::string timer = Timer("Tick");
     ExpectedBytes expression;
     expression.U32(4).U32(0).U8(2).U8(0x1A).U16(0).Raw("ABCD").U16(3).U16(0).Raw("D10");
@@ -532,10 +404,8 @@ TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
 // figure: the nested marker counts as one member and opens its own group, announced before the outer.
 TEST_F(Screens260, ANestedFigureGroupIsOneMemberOfTheGroupAroundIt)
 {
-    ExpectedBytes line = FigureHeader(2);
-    line.I16(1).I16(2).I16(3).I16(4);
     ScreenFileRequest request;
-    ASSERT_EQ(Load(request, BaseScreen(FigureGroup(2) + FigureGroup(1) + line.Bytes() + TextFigure(0))), 1);
+    ASSERT_EQ(Load(request, BaseScreen(FigureGroup(2) + FigureGroup(1) + LineFigure() + TextFigure(0))), 1);
     EXPECT_EQ(m_entities.m_createdReferences.size(), 2u);
     const std::vector<int> groups = {1, 2};
     EXPECT_EQ(m_entities.m_markedGroups, groups) << "the inner group, then the outer with the inner's line";

@@ -1,0 +1,271 @@
+#include "Goldens260.h"
+
+#include <utility>
+
+namespace golden260
+{
+std::string OwnScreenTable(int16_t number)
+{
+    return ExpectedBytes().I16(number).U16(0).I16(0).I16(0).U32(0).Bytes();
+}
+
+uint32_t BaseScreenPartOffset(const std::string& figures, const std::string& screenTable)
+{
+    return 60 + static_cast<uint32_t>(figures.size()) + 4 + static_cast<uint32_t>(screenTable.size());
+}
+
+std::string BaseScreen(const std::string& figures, const std::string& parts, const std::string& entries,
+                       const std::string& screenTable, int16_t number)
+{
+    const uint32_t figure = 60;
+    const uint32_t table = figure + static_cast<uint32_t>(figures.size()) + 4;
+    const uint32_t part = BaseScreenPartOffset(figures, screenTable);
+    const uint32_t script = part + static_cast<uint32_t>(parts.size());
+    const uint32_t scriptEnd = script + 4, index = scriptEnd + 4;
+    const uint32_t closing = index + static_cast<uint32_t>(entries.size()) + 4;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(number).I16(320).I16(240).U8(0).U8(0).I16(1);
+    bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(closing).U32(0);
+    bytes.PaddedText("MAIN");
+    std::string image = bytes.Bytes() + figures;
+    image += ExpectedBytes().U32(0xFFFFFFFF).Bytes() + screenTable + parts; // the figure area's end and word
+    image += ExpectedBytes().U32(0xFFFFFFFF).U16(0).U16(0xFFFF).Bytes() + entries; // the script list, closing word
+    return image + ExpectedBytes().U32(0).U32(0).U32(0).Bytes();
+}
+
+std::string LibraryScreen(const std::string& figures, const std::string& parts, const std::string& entries)
+{
+    const uint32_t figure = 52 + 8 + 8, table = figure + static_cast<uint32_t>(figures.size()) + 4;
+    const uint32_t part = table + 4, script = part + static_cast<uint32_t>(parts.size());
+    const uint32_t scriptEnd = script + 4, index = scriptEnd + 4;
+    const uint32_t tags = index + static_cast<uint32_t>(entries.size()) + 4, pictureList = tags + 4;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(4).I16(640).I16(480).U8(0).U8(0).I16(1);
+    bytes.U32(figure).U32(table).U8(0x60).U8(0x00).U8(0x02).U8(0);
+    bytes.U32(part).U32(script).U32(scriptEnd).U32(index).U8(0xFF).U8(0xFF).U8(0).U8(0).U32(tags).U32(0);
+    bytes.PaddedText("LIB1").U32(pictureList).U32(pictureList + 4);
+    std::string image = bytes.Bytes() + figures;
+    image += ExpectedBytes().U32(0xFFFFFFFF).U32(0).Bytes() + parts;
+    image += ExpectedBytes().U32(0xFFFFFFFF).U16(0).U16(0xFFFF).Bytes() + entries;
+    return image + ExpectedBytes().U32(0).U32(0).U32(0).U32(0).Bytes();
+}
+
+namespace
+{
+// The popup of the option bits over the figure and part areas and the object table given.
+std::string Popup(uint8_t optionBits, const std::string& figures, const std::string& parts,
+                  const std::string& entries, int16_t number)
+{
+    const uint32_t figure = 56, part = figure + static_cast<uint32_t>(figures.size()) + 4;
+    const uint32_t script = part + static_cast<uint32_t>(parts.size()), scriptEnd = script + 4;
+    const uint32_t index = scriptEnd + 4, closing = index + static_cast<uint32_t>(entries.size()) + 4;
+    ExpectedBytes bytes;
+    bytes.U8(7).U8(9).I16(number).I16(200).I16(100).U8(0).U8(optionBits).I16(0);
+    bytes.U32(figure).U32(0).U32(0).U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(closing);
+    bytes.U8(4).U8(0).I16(0).PaddedText("AB");
+    std::string image = bytes.Bytes() + figures + ExpectedBytes().U32(0xFFFFFFFF).Bytes() + parts;
+    image += ExpectedBytes().U32(0xFFFFFFFF).U16(0).U16(0xFFFF).Bytes() + entries;
+    return image + ExpectedBytes().U32(0).U32(0).Bytes();
+}
+
+// The part area of the parts from the offset, and their object-table entries.
+std::pair<std::string, std::string> PartArea(const std::vector<StoredPart>& parts, uint32_t offset)
+{
+    std::string area, entries;
+    for (const StoredPart& part : parts)
+    {
+        if (part.category != 0)
+            entries += Entry(part.category, part.kindCode, offset);
+        area += part.bytes;
+        offset += static_cast<uint32_t>(part.bytes.size());
+    }
+    return {area, entries};
+}
+} // namespace
+
+std::string PopupScreen(uint8_t optionBits, int16_t number)
+{
+    return Popup(optionBits, std::string(), std::string(), std::string(), number);
+}
+
+std::string PopupScreenOfParts(const std::string& figures, const std::vector<StoredPart>& parts, int16_t number)
+{
+    const auto [area, entries] = PartArea(parts, 56 + static_cast<uint32_t>(figures.size()) + 4);
+    return Popup(0, figures, area, entries, number);
+}
+
+std::string PartGroup(int16_t count)
+{
+    return ExpectedBytes().U8(0).U8(100).I16(count).I16(0).I16(0).I32(0).Bytes();
+}
+
+std::string FigureGroup(uint16_t count)
+{
+    return ExpectedBytes().U8(4).U8(0).U16(0).I16(10).I16(20).I16(0).I16(0).U16(count).U16(0).Bytes();
+}
+
+ExpectedBytes FigureHeader(uint8_t selector)
+{
+    ExpectedBytes bytes;
+    bytes.U8(2).U8(selector).U8(3).U8(2).I16(10).I16(20).I16(30).I16(40);
+    bytes.U16(0).U8(1).U8(1).U8(4).U8(6).U8(0).U8(8);
+    return bytes;
+}
+
+std::string TextFigure(uint8_t style)
+{
+    ExpectedBytes text;
+    text.U8(3).U8(0).U16(0).I16(5).I16(6).I16(10).I16(4).I16(7).I16(8).U8(1).U8(2).U8(3).U8(1).U8(1).U8(0);
+    text.U8(1).U8(1).U8(0).U8(style).U16(0).U8(0).U8(0).I16(0).U8(1).U8(1).U8(0).U8(0).PaddedText("Hi");
+    return text.Bytes();
+}
+
+std::string Timer(const std::string& comment)
+{
+    ExpectedBytes timer;
+    timer.U8(12).U8(2).U16(0).U32(0).U32(0);
+    timer.U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0);
+    timer.U8(16).U8(58).U16(1).U32(0).PaddedText(comment);
+    timer.U16(5).U8(0).U8(0).U16(250).U16(0);
+    timer.U8(0).U8(0).U8(255).U8(0).U32(0);
+    return timer.Bytes();
+}
+
+std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset)
+{
+    ExpectedBytes bytes;
+    bytes.U8(16).U8(category).I16(0).I16(10).I16(20).U32(offset);
+    bytes.U8(48).U8(kindCode).I16(1).I16(10).I16(20).U32(offset + 24);
+    return bytes.Bytes();
+}
+
+std::string BaseScreenOfParts(const std::string& figures, const std::vector<StoredPart>& parts, int16_t number)
+{
+    const std::string table = OwnScreenTable(number);
+    const auto [area, entries] = PartArea(parts, BaseScreenPartOffset(figures, table));
+    return BaseScreen(figures, area, entries, table, number);
+}
+
+std::string LineFigure()
+{
+    return FigureHeader(2).I16(1).I16(2).I16(3).I16(4).Bytes();
+}
+
+std::string EllipseFigure()
+{
+    return FigureHeader(6).U8(4).U8(0).U16(0).U32(0).U32(0).U32(0).U32(0).Bytes();
+}
+
+std::string HexagonFigure()
+{
+    ExpectedBytes hexagon = FigureHeader(3);
+    hexagon.U8(6).U8(0).U16(0);
+    for (int16_t corner = 0; corner < 6; ++corner)
+        hexagon.I16(corner).I16(static_cast<int16_t>(100 + corner));
+    return hexagon.Bytes();
+}
+
+std::string PointListFigure(uint8_t kind)
+{
+    ExpectedBytes bytes = FigureHeader(kind == 1 ? 3 : 5);
+    bytes.U8(kind).U8(0).I16(3);
+    for (int16_t point = 0; point < 4; ++point)
+        bytes.I16(point).I16(static_cast<int16_t>(50 + point));
+    return bytes.Bytes();
+}
+
+std::string PaintFigure()
+{
+    return FigureHeader(7).I16(15).I16(25).Bytes();
+}
+
+std::string RoundFigure(uint8_t subKind)
+{
+    return FigureHeader(6).U8(subKind).U8(0).U16(0).U32(0).U32(0).I16(1).I16(2).I16(3).I16(4).Bytes();
+}
+
+std::string EveryFigureKind()
+{
+    return FigureGroup(2) + LineFigure() + TextFigure(0x22) + EllipseFigure() + HexagonFigure() + PointListFigure(1) +
+           PointListFigure(2) + PaintFigure() + RoundFigure(5) + RoundFigure(3);
+}
+
+int EveryFigureKindObjects()
+{
+    return 9;
+}
+
+std::vector<StoredPart> EveryPartKind()
+{
+    constexpr uint8_t kOperationParts = 2, kTimer = 58;
+    return {{PartGroup(1)}, {Timer("Tick"), kOperationParts, kTimer}, {Timer("Tock"), kOperationParts, kTimer}};
+}
+
+int EveryPartKindObjects()
+{
+    return 2;
+}
+
+std::string Header(const HeaderBytes& h)
+{
+    ExpectedBytes bytes;
+    bytes.U16(1400).U16(0).U8(h.versionSecond).U8(h.versionThird).U8(h.versionFirst).U8(0).U32(77).U32(0);
+    bytes.U8(h.model).U8(4).U8(h.first).U8(h.second).U8(h.third).U8(0).U16(0);
+    return bytes.Bytes();
+}
+
+std::string ProjectFile(const std::string& password, const HeaderBytes& header)
+{
+    ExpectedBytes bytes;
+    bytes.Raw(Header(header)).Raw(std::string(1156 - 24, '\0'));
+    auto field = [](const std::string& text, size_t width) { return text + std::string(width - text.size(), '\0'); };
+    bytes.Raw(field("Line", 52)).Raw(field(password, 16)).Raw(field("first", 44)).Raw(field("second", 44)).U32(5);
+    bytes.Raw(std::string(1400 - 1316, '\0'));
+    return bytes.Bytes();
+}
+
+void PutAddress(std::string& bytes, size_t offset, uint8_t device, uint32_t number, uint8_t bit)
+{
+    Put<uint8_t>(bytes, offset, device);
+    Put<uint8_t>(bytes, offset + 2, bit);
+    Put<uint32_t>(bytes, offset + 4, number);
+}
+
+std::string ProjectOfTwoChannels(const HeaderBytes& header)
+{
+    std::string bytes = ProjectFile("key42", header);
+    Put<int16_t>(bytes, 24, 7);        // general options: the first value
+    Put<uint8_t>(bytes, 44, 4);        // serial port 2: 9600 baud,
+    Put<uint8_t>(bytes, 46, 1);        // stop-bits code 1 (2 stop bits),
+    Put<uint8_t>(bytes, 47, 2);        // parity code 2
+    Put<uint8_t>(bytes, 52, 8);        // serial port 1: 115200 baud
+    Put<uint32_t>(bytes, 68, 99);      // the value of address A
+    PutAddress(bytes, 72, 1, 30);      // address A
+    Put<uint16_t>(bytes, 108, 0xFFFE); // the fifteen system flags
+    Put<uint32_t>(bytes, 180, 11);     // the three Ethernet values
+    Put<uint32_t>(bytes, 184, 12);
+    Put<uint32_t>(bytes, 188, 13);
+    std::memcpy(&bytes[248], "STATION8", 8); // block 16: eight characters, no zero
+    Put<uint8_t>(bytes, 276 + 1, 0);         // logging entry 0: a plain value at 12
+    Put<uint8_t>(bytes, 276 + 12, 9);
+    Put<uint8_t>(bytes, 320 + 0, 3); // logging entry 1: a code outside 0 and 1, and sampling method 5
+    Put<uint8_t>(bytes, 320 + 1, 5);
+    Put<uint8_t>(bytes, 1374, 4);    // block 28: the alarm mode code 4
+    Put<uint8_t>(bytes, 1344, 2);    // two alarm channels
+    Put<uint8_t>(bytes, 1345, 0x02); // address E in use
+    PutAddress(bytes, 1356, 1, 40);  // address E
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        ExpectedBytes entry;
+        entry.U16(channel == 0 ? 0xFFFE : 0xFFFF)
+            .U16(channel == 0 ? 0x0001 : 0x0000)
+            .U8(channel == 0 ? 1 : 5)
+            .Raw(std::string(3, '\0'));
+        entry.U8(1).U8(0).U8(255).U8(0).U32(50 + channel);
+        bytes += entry.Bytes();
+    }
+    for (int k = 0; k < 32; ++k)
+        bytes += ExpectedBytes().U16(static_cast<uint16_t>(k)).U16(static_cast<uint16_t>(1000 + k)).Bytes();
+    return bytes;
+}
+} // namespace golden260

@@ -1,0 +1,111 @@
+// The format-2.60 files as their layout tables give the bytes, built field by field with ExpectedBytes:
+// the screen documents (the base screen "MAIN", 320 x 240, colour code 5, input order 1; the popup "AB",
+// 200 x 100, colour code 9, its title of font 4; the library screen "LIB1", 640 x 480), their figure and
+// part records and object-table entries, and the binary project file of 1400 + 80N bytes.
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ExpectedBytes.h"
+
+namespace golden260
+{
+// The screen table of the screen itself alone, and its word.
+std::string OwnScreenTable(int16_t number);
+
+// A base screen as the screen document layout places it: the 52-byte header, the padded title, the
+// figure area, the screen table, the part area, the script list, the object table and the closing block.
+std::string BaseScreen(const std::string& figures, const std::string& parts, const std::string& entries,
+                       const std::string& screenTable, int16_t number = 3);
+// Where the part area of a base screen of these figures and this screen table starts.
+uint32_t BaseScreenPartOffset(const std::string& figures, const std::string& screenTable);
+
+// A library screen "LIB1" (number 4) in the layout the later formats share with 2.60: the header (the
+// version bytes 20 to 22), the title and its 8 further bytes, the figure area, an empty library table
+// and its word, the part area, the script list, the object table and the library's two closing blocks
+// (the used addresses and an empty picture list).
+std::string LibraryScreen(const std::string& figures, const std::string& parts, const std::string& entries);
+
+// A popup screen "AB" whose byte 9 holds the option bits: its header, title font and title, the figure
+// area, the part area (a popup has no screen table), the script list, the object table and the closing
+// block.
+std::string PopupScreen(uint8_t optionBits, int16_t number = 2);
+
+// A part-area group marker: its 12-byte lead block with the member count.
+std::string PartGroup(int16_t count);
+// A figure group marker (tag 4): 16 bytes, the member count at 12.
+std::string FigureGroup(uint16_t count);
+// The 20-byte header of a tag-2 figure: the selector, line style 3, width 2, at (10, 20) 30 by 40,
+// byte 14 1 (kept), fill on, colours 4 and 6, fill pattern 8.
+ExpectedBytes FigureHeader(uint8_t selector);
+// The tag-2 figures of that header: a line from (1, 2) to (3, 4); an ellipse (selector 6, body byte 4); a
+// fixed polygon of six corners (selector 3, body byte 6); a polyline (selector 3, kind 1) or polygon
+// (selector 5, kind 2) of n = 3 with four stored points; a paint fill at (15, 25); an arc (selector 6,
+// body byte 5) or a pie (body byte 3) with the four arc values 1 to 4 at body bytes 12 to 18.
+std::string LineFigure();
+std::string EllipseFigure();
+std::string HexagonFigure();
+std::string PointListFigure(uint8_t kind);
+std::string PaintFigure();
+std::string RoundFigure(uint8_t subKind);
+// A text figure "Hi" (tag 3) of the style byte: its 36-byte header and padded text.
+std::string TextFigure(uint8_t style);
+// A timer (kind 58) of the comment: the lead block, a condition of none, its object block, comment,
+// interval block (constant 250) and address.
+std::string Timer(const std::string& comment);
+// An object-table entry of the category and kind code for a record at the offset.
+std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset);
+
+// A record of the part area: a group marker (category 0, no entry) or a part with its entry's category
+// and kind code.
+struct StoredPart
+{
+    std::string bytes;
+    uint8_t category = 0;
+    uint8_t kindCode = 0;
+};
+// A base screen of the figures and the parts, each part named in the object table at its offset.
+std::string BaseScreenOfParts(const std::string& figures, const std::vector<StoredPart>& parts,
+                              int16_t number);
+
+// A popup screen (option bits 0) of the figures and the parts, each part named in the object table.
+std::string PopupScreenOfParts(const std::string& figures, const std::vector<StoredPart>& parts, int16_t number);
+
+// One figure of each tag-2 kind built, a text figure and a figure group of a line and a text figure: the
+// line, ellipse, fixed polygon of six corners, polyline, polygon, paint fill, arc and pie.
+std::string EveryFigureKind();
+int EveryFigureKindObjects();
+// A part group of a timer and a timer alone.
+std::vector<StoredPart> EveryPartKind();
+int EveryPartKindObjects();
+
+// Block 1 of the binary project file: header word, version bytes at 4, 5, 6, header number, model code,
+// sub-code and the model triple.
+struct HeaderBytes
+{
+    uint8_t versionFirst = 2;
+    uint8_t versionSecond = 0x60;
+    uint8_t versionThird = 0;
+    uint8_t model = 21;
+    uint8_t first = 5;
+    uint8_t second = 23;
+    uint8_t third = 2;
+};
+std::string Header(const HeaderBytes& h);
+// The fixed part up to its end at 1400: the header, zeros to the identity block, the identity block
+// (name, password, two texts, a value), zeros to the end.
+std::string ProjectFile(const std::string& password, const HeaderBytes& header = {});
+// A project of two alarm channels: the fixed part with values in the blocks the load checks (address A
+// on device 1 at 30, address E at 40), the two channels (masks, code, address 50 and 51 on device 1) and
+// their 32 message pairs.
+std::string ProjectOfTwoChannels(const HeaderBytes& header = {});
+
+// A value into the file at the offset its layout table gives.
+template <typename T> void Put(std::string& bytes, size_t offset, T value)
+{
+    std::memcpy(&bytes[offset], &value, sizeof value);
+}
+void PutAddress(std::string& bytes, size_t offset, uint8_t device, uint32_t number, uint8_t bit = 255);
+} // namespace golden260
