@@ -1,9 +1,7 @@
 // Base screens of the multi button and the multi-function command through the installed 4.20
-// libraries. The Seva screen is the 4.10 screen of every operation kind with each key record's 4.20
-// tail (the extension block and the texts its key code names) after its mode block, and the print
-// button's operation holding the part's second common text, which no editor field fills, and an empty
-// text in place of the name and comment: it loads into the two groups with the key members' texts and
-// values, and saves back byte for byte. The Rask library keeps the 4.10 key and print records, so the
+// libraries. The Seva screen is the 4.10 screen of every operation kind in the Seva 4.20 records
+// (KeyParts420Golden.h): it loads into the two groups with the key members' texts and values, and
+// saves back byte for byte. The Rask library keeps the 4.10 key and print records, so the
 // 4.10 screen itself loads and saves back byte for byte.
 #include "InstalledScreens410Fixture.h"
 
@@ -11,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "ExpectedBytes.h"
 #include "Figures410Goldens.h"
+#include "KeyParts420Golden.h"
 #include "Parts410Goldens.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
@@ -24,56 +22,6 @@
 
 namespace KeyGroupScreens420Test
 {
-// The key action of both 4.10 groups: Enter, argument 1, target 6.
-const std::string kOlderKeyBlocks = golden410::KeyBlocks(13, 1, 6);
-
-// A key member of the Seva 4.20 screen: its key code, texts and values, and the tail the code makes.
-struct KeyMember
-{
-    int32_t code;
-    const char* textA;
-    const char* textB;
-    int16_t subKind;
-    uint8_t station;
-    std::string tail;
-};
-
-// The multi button's key sends both texts; the multi-function command's key the second text with its
-// sub-kind and station.
-const KeyMember kButtonKey = {0xFFC4, "ab", "abcd", 0, 0,
-                              ExpectedBytes().U16(4).U16(8).I16(0).U8(0).U8(0).PaddedText("ab").PaddedText("abcd").Bytes()};
-const KeyMember kCommandKey = {0xFFC3, "", "second", 5, 6,
-                               ExpectedBytes().U16(0).U16(8).I16(5).U8(6).U8(0).PaddedText("second").Bytes()};
-// The lone key button keeps Enter, whose code names no text: an extension block of zeros.
-const KeyMember kLoneKey = {13, "", "", 0, 0, ExpectedBytes().U16(0).U16(0).I16(0).U8(0).U8(0).Bytes()};
-
-// The key's 4.10 blocks, which end at the offset, made the key's 4.20 blocks and tail; what it grew.
-uint32_t GrowKey(std::string& bytes, uint32_t keyEnd, const KeyMember& key)
-{
-    const uint32_t blocksAt = keyEnd - static_cast<uint32_t>(kOlderKeyBlocks.size());
-    EXPECT_TRUE(bytes.substr(blocksAt, kOlderKeyBlocks.size()) == kOlderKeyBlocks);
-    const std::string grown = golden410::KeyBlocks(key.code, 1, 6) + key.tail;
-    bytes.replace(blocksAt, kOlderKeyBlocks.size(), grown);
-    return static_cast<uint32_t>(grown.size() - kOlderKeyBlocks.size());
-}
-
-// The print button's operation with its first text: the head (the block and both texts), the text,
-// an empty text and the print settings of the goldens' default button.
-std::string PrintOperation(const char* first)
-{
-    return ExpectedBytes().U8(16).U8(72).U16(1).U32(0).PaddedText(first).PaddedText("").U32(0).U32(0).Bytes();
-}
-
-// The 4.10 print button, whose operation repeats its name, made the Seva 4.20 one: the operation's
-// first text is the part's second common text, empty for a button saved from the editor.
-void EmptyPrintText(golden410::PartGolden& button)
-{
-    const std::string older = PrintOperation("Prt");
-    const size_t at = button.bytes.size() - older.size();
-    EXPECT_TRUE(button.bytes.substr(at) == older);
-    button.bytes.replace(at, older.size(), PrintOperation(""));
-}
-
 // The 4.10 screen of every operation kind, whose numbering of buttons and commands the groups' members
 // keep, after the rectangle and the line of the 4.10 figure goldens.
 std::string OperationScreen(const std::vector<golden410::PartGolden>& parts)
@@ -83,17 +31,6 @@ std::string OperationScreen(const std::vector<golden410::PartGolden>& parts)
         if (golden.typeCode == 0 || golden.typeCode == 9)
             figures += golden.bytes;
     return golden410::BaseScreenOfParts(figures, parts, 3);
-}
-
-// The 4.10 group with its first member, the key, ending in the member's 4.20 key blocks and tail; the
-// later members' index entries move by what the key grew.
-golden410::PartGolden Seva420Group(golden410::PartGolden group, const KeyMember& key)
-{
-    EXPECT_EQ(2u, group.indexed.size());
-    const uint32_t growth = GrowKey(group.bytes, group.indexed[1].first, key);
-    group.indexed[1].first += growth;
-    group.indexed[1].second += growth;
-    return group;
 }
 
 class KeyGroupScreens420 : public InstalledScreens410
@@ -167,7 +104,7 @@ protected:
     RaskKeyGroupScreens420() : KeyGroupScreens420("Rask\\RaskSerialization_420.dll") {}
 };
 
-void ExpectKey(KeyButtonRecord& key, const KeyMember& expected)
+void ExpectKey(KeyButtonRecord& key, const golden420::KeyMember& expected)
 {
     EXPECT_EQ(expected.code, key.KeyCode());
     EXPECT_STREQ(expected.textA, key.KeyTextA());
@@ -179,18 +116,12 @@ void ExpectKey(KeyButtonRecord& key, const KeyMember& expected)
 TEST_F(SevaKeyGroupScreens420, TheKeyGroupsLoadWithTheirKeyTextsAndSaveBackByteForByte)
 {
     std::vector<golden410::PartGolden> parts = golden410::OperationPartGoldens();
-    for (golden410::PartGolden& part : parts)
-        if (part.typeCode == TYPE_MULTI_BUTTON || part.typeCode == TYPE_MULTI_FUNCTION_COMMAND)
-            part = Seva420Group(part, part.typeCode == TYPE_MULTI_BUTTON ? kButtonKey : kCommandKey);
-        else if (part.typeCode == TYPE_KEY_BUTTON)
-            GrowKey(part.bytes, static_cast<uint32_t>(part.bytes.size()), kLoneKey);
-        else if (part.typeCode == TYPE_PRINT_BUTTON)
-            EmptyPrintText(part);
+    ASSERT_TRUE(golden420::SevaOperationParts(parts));
     LoadAndSaveBack(OperationScreen(parts),
                     [](KeyButtonRecord& buttonKey, KeyButtonRecord& commandKey)
                     {
-                        ExpectKey(buttonKey, kButtonKey);
-                        ExpectKey(commandKey, kCommandKey);
+                        ExpectKey(buttonKey, golden420::ButtonGroupKey());
+                        ExpectKey(commandKey, golden420::CommandGroupKey());
                     });
 }
 
