@@ -137,16 +137,20 @@ struct OlderFormat
     bool commSettingsRead = true;
     // the folder holds the logging settings file of its format (its logging settings are then compared)
     bool loggingSettingsHeld = true;
+    // with the data files, the tag, recipe and script files compared
+    bool recipesCompared = true;
 };
 // The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens in the Seva build's key
-// and print records, opened by the Seva project manager itself. Its logging settings file and its
-// recipe file's names take layouts of their own that no golden lays out yet: the folder holds no
-// logging settings, and its message, security, tag and recipe files are not compared.
+// and print records, opened by the Seva project manager itself. Its logging settings file takes a
+// layout of its own that no golden lays out yet: the folder holds none. Its recipe file, which the open
+// reads through the current serializer in the current Seva layout, and the tags the recipes use are
+// not compared.
 OlderFormat Seva420()
 {
-    OlderFormat row = {"Seva", 52, 420, "4.20", "Seva\\SevaSerialization_420.dll", false, false, false};
+    OlderFormat row = {"Seva", 52, 420, "4.20", "Seva\\SevaSerialization_420.dll", true, false, false};
     row.commSettingsRead = false;
     row.loggingSettingsHeld = false;
+    row.recipesCompared = false;
     return row;
 }
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
@@ -595,6 +599,12 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     const std::vector<std::string> groupsFound =
         ConvertedSecurityGroups::Differences(opened410, convertedFolder, groups);
     ok = Reported("security group differences", groupsFound) && ok;
+    if (!format.recipesCompared)
+    {
+        printf("  recipes and tags kept apart: the open reads the recipe file through the current serializer, "
+               "whose recipe layout is not the format's: its entries' use and the recipe addresses' uses differ\n");
+        return ok;
+    }
     ConvertedTags::Files tagFiles;
     tagFiles.names = Project410Generator::TagFiles(spec);
     tagFiles.opened410Folder = opened410;

@@ -29,7 +29,8 @@
 // does not read yet: its ports and hosts are kept apart, with the host's reason. The Seva 4.20 project
 // (model 52) opens through the Seva libraries themselves, its key records carrying their extension and
 // texts; it holds no logging settings file (the Seva 4.20 layout has no golden yet), whose fields are
-// kept apart as the ports are.
+// kept apart as the ports are, and its recipe file and tags, which the open reads through the current
+// serializer in its own layout, are not compared.
 // Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
 // project file of the one trigger, "Project.dat", the screen list, the recipe, script code, communication
 // settings and logging settings files, the message text sets, security groups and tag files and the
@@ -164,12 +165,14 @@ const OlderFormat kFormats[] = {
     // The Seva 4.20 project of model 52: the files of the Rask 4.20 one but the logging settings file,
     // its screens in the Seva build's key and print records, opened through "Seva\SevaProjectManager.dll"
     // and "Seva\SevaSerialization_420.dll" and converted through "Seva\SevaSerialization.dll"; its
-    // screens, screen list and settings are compared.
+    // screens, screen list, settings, message files and security groups are compared.
     {"Seva420", "Seva", "4.20",
      {"series Seva format 4.20\n", "generated 11 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
       "screens 3\n", "1115 -> 1\n", "4.20 folder changed: nothing\n"},
      {"convert"},
-     ConvertLines("4.20", {"objects a base screen 126\n", "  settings kept apart: logging: "})},
+     ConvertLines("4.20", {"objects a base screen 126\n", "message differences -> 0\n",
+                           "security group differences -> 0\n", "  settings kept apart: logging: ",
+                           "  recipes and tags kept apart: "})},
     // Format 4.50: two base screens of the part kinds of the Rask 4.50 screens, each as the editor's new
     // part, three rounds (23 parts a round), the popup and the side files of 4.50, converted through
     // "Rask\RaskSerialization_450.dll".
