@@ -140,8 +140,8 @@ struct OlderFormat
     // with the data files, the tag, recipe and script files compared
     bool recipesCompared = true;
 };
-// The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens in the Seva build's key
-// and print records, opened by the Seva project manager itself. Its logging settings file takes a
+// The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
+// besides and in the Seva build's key and print records, opened by the Seva project manager itself. Its logging settings file takes a
 // layout of its own that no golden lays out yet: the folder holds none. Its recipe file, which the open
 // reads through the current serializer in the current Seva layout, and the tags the recipes use are
 // not compared.

@@ -95,15 +95,30 @@ uint8_t MessageFontKindOf(const Project410Spec& spec)
 // Every part kind the goldens hold, once: each list of kinds joins here. The Rask screen-object
 // library makes the print button and the print command by type code only, so a stored one makes no
 // object and a Rask project's screens hold none.
-std::vector<golden410::PartGolden> PartArea()
+std::vector<golden410::PartGolden> PartArea(bool withPrintParts = false)
 {
     const std::vector<std::vector<golden410::PartGolden>> lists = {
         golden410::DisplayPartGoldens(), golden410::LampAndMessagePartGoldens(), golden410::OperationPartGoldens()};
     std::vector<golden410::PartGolden> parts;
     for (const std::vector<golden410::PartGolden>& list : lists)
         for (const golden410::PartGolden& part : list)
-            if (part.typeCode != kPrintButton && part.typeCode != kPrintCommand)
+            if (withPrintParts || (part.typeCode != kPrintButton && part.typeCode != kPrintCommand))
                 parts.push_back(part);
+    return parts;
+}
+
+// The 4.20 parts: those of 4.10, the message switch's texts in the font kind of the model's message
+// texts; a Seva project's with the print parts, which the Seva screen-object library makes, in the
+// Seva build's key and print records (a part not laid out as the goldens lay it out leaves the
+// screens without parts, which the comparison then reports).
+std::vector<golden410::PartGolden> PartArea420(const Project410Spec& spec)
+{
+    std::vector<golden410::PartGolden> parts = PartArea(spec.sevaRecords420);
+    for (golden410::PartGolden& part : parts)
+        if (part.typeCode == TYPE_MESSAGE_SWITCH)
+            part.bytes = golden410::MessageSwitchGolden(3, 1, MessageFontKindOf(spec));
+    if (spec.sevaRecords420 && !golden420::SevaOperationParts(parts))
+        parts.clear();
     return parts;
 }
 
@@ -127,18 +142,9 @@ void BaseScreens(const Project410Spec& spec, Files& files)
     BaseScreensOf(PartArea(), spec, files);
 }
 
-// The 4.20 screens: the parts of 4.10, the message switch's texts in the font kind of the model's
-// message texts; a Seva project's in the Seva build's key records (a part not laid out as the goldens
-// lay it out leaves the screens without parts, which the comparison then reports).
 void BaseScreens420(const Project410Spec& spec, Files& files)
 {
-    std::vector<golden410::PartGolden> parts = PartArea();
-    for (golden410::PartGolden& part : parts)
-        if (part.typeCode == TYPE_MESSAGE_SWITCH)
-            part.bytes = golden410::MessageSwitchGolden(3, 1, MessageFontKindOf(spec));
-    if (spec.sevaRecords420 && !golden420::SevaOperationParts(parts))
-        parts.clear();
-    BaseScreensOf(parts, spec, files);
+    BaseScreensOf(PartArea420(spec), spec, files);
 }
 
 void PopupScreens(const Project410Spec& spec, Files& files)
@@ -1082,6 +1088,8 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
     if (spec.format == 270)
         return spec.figureRounds *
                (static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea270(spec)));
+    if (spec.format == 420)
+        return spec.figureRounds * (FigureCount() + PartObjects(PartArea420(spec)));
     return spec.figureRounds * ObjectsPerRound();
 }
 
