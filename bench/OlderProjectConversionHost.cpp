@@ -17,7 +17,8 @@
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
 // The series and the older format are parameters (--series=Rask, the default, with --format=4.10, the
-// default, --format=4.20 or --format=4.50; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
+// default, --format=4.20 or --format=4.50; --series=Seva with --format=4.20, whose own builds stay in
+// their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
 // --series=Tavo with --format=3.10; --series=Cimo,
 // Lobi, Mivo or Brax with --format=2.70; --series=Lobi with --format=2.60): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
@@ -40,7 +41,7 @@
 // screen list and "Device.dat", whose tags the converted tag file holds with their comments) with the
 // same recipe and script code files.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.70|2.60]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.70|2.60]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -141,7 +142,24 @@ struct OlderFormat
     bool commSettingsRead = true;
     // the version serializer writes the screens' text tables (both sides' are then compared)
     bool textTables = true;
+    // the folder holds the logging settings file of its format (its logging settings are then compared)
+    bool loggingSettingsHeld = true;
+    // with the data files, the tag, recipe and script files compared
+    bool recipesCompared = true;
 };
+// The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
+// besides and in the Seva build's key and print records, opened by the Seva project manager itself. Its logging settings file takes a
+// layout of its own that no golden lays out yet: the folder holds none. Its recipe file, which the open
+// reads through the current serializer in the current Seva layout, and the tags the recipes use are
+// not compared.
+OlderFormat Seva420()
+{
+    OlderFormat row = {"Seva", 52, 420, "4.20", "Seva\\SevaSerialization_420.dll", true, false, false};
+    row.commSettingsRead = false;
+    row.loggingSettingsHeld = false;
+    row.recipesCompared = false;
+    return row;
+}
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
 // (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
 // A series' first row is its format unless one is asked.
@@ -151,6 +169,7 @@ const OlderFormat kOlderFormats[] = {
     // the binary project file of 4.20 is not the 4.10 golden the write-back compares with, and the
     // project holds no communication settings file
     {"Rask", 40, 420, "4.20", "Rask\\RaskSerialization_420.dll", true, false, false, false, false, false},
+    Seva420(),
     {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false, false, true},
     {"Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll", false, false, true},
     {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false, false, true},
@@ -264,6 +283,21 @@ std::vector<std::string> WithoutPortsAndHosts(std::vector<std::string> found)
     { return difference.rfind("port of kind ", 0) == 0 || difference.rfind("host ", 0) == 0; };
     found.erase(std::remove_if(found.begin(), found.end(), portOrHost), found.end());
     return found;
+}
+
+// A folder without the logging settings file of its format opens with none, where the converted project
+// holds the current format's defaults: the logging fields are kept apart on both sides.
+ConvertedSettingsFields::Fields WithoutLogging(ConvertedSettingsFields::Fields fields)
+{
+    const auto logging = [](const ConvertedSettingsFields::Field& field)
+    {
+        for (const char* prefix : {"logging ", "entry ", "alarm ", "operation log "})
+            if (field.name.rfind(prefix, 0) == 0)
+                return true;
+        return false;
+    };
+    fields.erase(std::remove_if(fields.begin(), fields.end(), logging), fields.end());
+    return fields;
 }
 
 // The side files written again through the installed 4.10 serializer, loaded here as for the screens,
@@ -587,6 +621,12 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     const std::vector<std::string> groupsFound =
         ConvertedSecurityGroups::Differences(opened410, convertedFolder, groups);
     ok = Reported("security group differences", groupsFound) && ok;
+    if (!format.recipesCompared)
+    {
+        printf("  recipes and tags kept apart: the open reads the recipe file through the current serializer, "
+               "whose recipe layout is not the format's: its entries' use and the recipe addresses' uses differ\n");
+        return ok;
+    }
     ConvertedTags::Files tagFiles;
     tagFiles.names = Project410Generator::TagFiles(spec);
     tagFiles.opened410Folder = opened410;
@@ -662,6 +702,8 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     spec.figureRounds = figureRounds;
     spec.tagFilesUnpacked = tagFilesUnpacked;
     spec.format = format.number;
+    // the key extension and the print button's texts are the Seva 4.20 build's alone
+    spec.sevaRecords420 = format.number == 420 && std::string(format.series) == "Seva";
     // The files take the names the stored model gives them.
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, format.model, 0);
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
@@ -838,8 +880,16 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
         for (const std::string& rule : ConvertedSettingsFields::Rules())
             printf("  settings (converted): %s\n", rule.c_str());
-        std::vector<std::string> settingsFound =
-            ConvertedSettingsFields::Differences(fields410, ConvertedSettingsFields::Of(*reopened));
+        ConvertedSettingsFields::Fields fieldsOpened = fields410;
+        ConvertedSettingsFields::Fields fieldsReopened = ConvertedSettingsFields::Of(*reopened);
+        if (!format.loggingSettingsHeld)
+        {
+            printf("  settings kept apart: logging: the folder holds no logging settings file of its format, so "
+                   "the opened project has none and the converted one the current defaults\n");
+            fieldsOpened = WithoutLogging(std::move(fieldsOpened));
+            fieldsReopened = WithoutLogging(std::move(fieldsReopened));
+        }
+        std::vector<std::string> settingsFound = ConvertedSettingsFields::Differences(fieldsOpened, fieldsReopened);
         if (!format.commSettingsRead)
             settingsFound = WithoutPortsAndHosts(std::move(settingsFound));
         for (const std::string& difference : settingsFound)
@@ -882,7 +932,7 @@ int main(int argc, char** argv)
     {
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
-               "[--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] "
+               "[--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] "
                "[--format=4.10|4.20|4.50|3.30|3.10|2.70|2.60]\n");
         return 2;
     }

@@ -29,6 +29,7 @@
 #include "LoggingSettings410Golden.h"
 #include "LoggingSettings450Golden.h"
 #include "ProjectFile410Golden.h"
+#include "KeyParts420Golden.h"
 #include "ProjectFile420Golden.h"
 #include "ProjectFileGoldenBytes.h"
 #include "Format450/Serializer450Builds.h"
@@ -84,18 +85,41 @@ void BinaryProjectFile420(const Project410Spec& spec, Files& files)
         golden420::ExpectedImage(ProjectUsers(), spec.model, golden420::Values420());
 }
 
+// The font kind of the model's message texts, which a message switch's texts from messages take: a
+// colour panel's wide texts (text kind 1) are of kind 1, a plain panel's of kind 2.
+uint8_t MessageFontKindOf(const Project410Spec& spec)
+{
+    constexpr uint8_t kPlainPanelMessageFontKind = 2, kColourPanelMessageFontKind = 1;
+    return spec.panelTextKind == 0 ? kPlainPanelMessageFontKind : kColourPanelMessageFontKind;
+}
+
 // Every part kind the goldens hold, once: each list of kinds joins here. The Rask screen-object
 // library makes the print button and the print command by type code only, so a stored one makes no
 // object and a Rask project's screens hold none.
-std::vector<golden410::PartGolden> PartArea()
+std::vector<golden410::PartGolden> PartArea(bool withPrintParts = false)
 {
     const std::vector<std::vector<golden410::PartGolden>> lists = {
         golden410::DisplayPartGoldens(), golden410::LampAndMessagePartGoldens(), golden410::OperationPartGoldens()};
     std::vector<golden410::PartGolden> parts;
     for (const std::vector<golden410::PartGolden>& list : lists)
         for (const golden410::PartGolden& part : list)
-            if (part.typeCode != kPrintButton && part.typeCode != kPrintCommand)
+            if (withPrintParts || (part.typeCode != kPrintButton && part.typeCode != kPrintCommand))
                 parts.push_back(part);
+    return parts;
+}
+
+// The 4.20 parts: those of 4.10, the message switch's texts in the font kind of the model's message
+// texts; a Seva project's with the print parts, which the Seva screen-object library makes, in the
+// Seva build's key and print records (a part not laid out as the goldens lay it out leaves the
+// screens without parts, which the comparison then reports).
+std::vector<golden410::PartGolden> PartArea420(const Project410Spec& spec)
+{
+    std::vector<golden410::PartGolden> parts = PartArea(spec.sevaRecords420);
+    for (golden410::PartGolden& part : parts)
+        if (part.typeCode == TYPE_MESSAGE_SWITCH)
+            part.bytes = golden410::MessageSwitchGolden(3, 1, MessageFontKindOf(spec));
+    if (spec.sevaRecords420 && !golden420::SevaOperationParts(parts))
+        parts.clear();
     return parts;
 }
 
@@ -117,6 +141,11 @@ void BaseScreensOf(const std::vector<golden410::PartGolden>& kinds, const Projec
 void BaseScreens(const Project410Spec& spec, Files& files)
 {
     BaseScreensOf(PartArea(), spec, files);
+}
+
+void BaseScreens420(const Project410Spec& spec, Files& files)
+{
+    BaseScreensOf(PartArea420(spec), spec, files);
 }
 
 void PopupScreens(const Project410Spec& spec, Files& files)
@@ -157,6 +186,14 @@ void LoggingSettingsFile(const Project410Spec& spec, Files& files)
 {
     files[spec.name + "." + spec.loggingExtension] =
         golden410::LoggingSettingsFile(Project410Generator::Logging(spec));
+}
+
+// The Seva 4.20 logging-settings file keeps each output's record and file names in its entries,
+// a layout no golden lays out yet: a Seva 4.20 project holds none, and opens without logging settings.
+void LoggingSettingsFile420(const Project410Spec& spec, Files& files)
+{
+    if (!spec.sevaRecords420)
+        LoggingSettingsFile(spec, files);
 }
 
 // A bitmap of a text in its own font: the measures and bits are the file's, the font block holds the
@@ -701,12 +738,10 @@ void LoggingSettingsFile290(const Project410Spec& spec, Files& files)
 // switch's texts in the font kind of the model's message texts, the display parts.
 std::vector<golden410::PartGolden> PartArea270(const Project410Spec& spec)
 {
-    constexpr uint8_t kPlainPanelMessageFontKind = 2, kColourPanelMessageFontKind = 1;
     std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens();
     for (const golden410::PartGolden& part : golden270::DisplayPartGoldens())
         parts.push_back(part);
-    for (const golden410::PartGolden& part : golden270::LampAndMessagePartGoldens(
-             spec.panelTextKind == 0 ? kPlainPanelMessageFontKind : kColourPanelMessageFontKind))
+    for (const golden410::PartGolden& part : golden270::LampAndMessagePartGoldens(MessageFontKindOf(spec)))
         parts.push_back(part);
     return parts;
 }
@@ -906,8 +941,8 @@ const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScre
                             &TagArchive,        &ScreenList};
 // Format 4.20 keeps every file of 4.10 but its binary project file and its communication settings
 // file, whose 4.20 layout the 4.20 serializer does not read yet (the project opens without one).
-const FileRow kRows420[] = {&BinaryProjectFile420, &BaseScreens,     &PopupScreens,      &RecipeFile,
-                            &ScriptCodeFile,       &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile,
+const FileRow kRows420[] = {&BinaryProjectFile420, &BaseScreens420,  &PopupScreens,      &RecipeFile,
+                            &ScriptCodeFile,       &LoggingSettingsFile420, &MessageSetFiles, &SecurityGroupsFile,
                             &TagArchive,           &ScreenList};
 // The Rask 4.50 recipe file keeps the 4.10 layout, the script code file the later formats' one; the
 // message text set files, the security groups file and the tag files are the later formats' too.
@@ -1136,6 +1171,8 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
                (static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea270(spec)));
     if (spec.format == 260)
         return spec.figureRounds * (golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects());
+    if (spec.format == 420)
+        return spec.figureRounds * (FigureCount() + PartObjects(PartArea420(spec)));
     return spec.figureRounds * ObjectsPerRound();
 }
 

@@ -83,6 +83,9 @@ struct Project410Spec
     // The project format: 410, 420 (the 4.10 files with the 4.20 binary project file), 450 (the files of
     // format 4.50 that its readers read), 330, 310, 270, 290 or 260.
     int format = 410;
+    // Format 4.20: the base screens' key and print records are the Seva build's (KeyParts420Golden.h);
+    // the Rask build keeps the 4.10 ones.
+    bool sevaRecords420 = false;
 };
 
 // A message of a text set as the generated set file holds it.

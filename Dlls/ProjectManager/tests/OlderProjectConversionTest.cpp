@@ -1,6 +1,6 @@
 // A generated older project opened through the installed project manager of its series (the build's
 // OlderProjectConversionHost in that series' core's place), for each series and older format the host
-// takes as its parameters (Rask 4.10, 4.20 and 4.50; Lobi, Mivo, Brax, Cimo and Tavo 3.30, each through its series'
+// takes as its parameters (Rask 4.10, 4.20 and 4.50; Seva 4.20; Lobi, Mivo, Brax, Cimo and Tavo 3.30, each through its series'
 // "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Tavo 3.10 through
 // "Tavo\TavoSerialization_310.dll"; Cimo, Lobi, Mivo and
 // Brax 2.70 through "<Series>\<Series>Serialization_270.dll"; Lobi 2.60 through
@@ -27,7 +27,11 @@
 // holding none.
 // Format 4.20: the folder holds the 4.10 files but the binary project file, which takes the 4.20 layout
 // of the project-file goldens, and the communication settings file, whose 4.20 layout the 4.20 serializer
-// does not read yet: its ports and hosts are kept apart, with the host's reason.
+// does not read yet: its ports and hosts are kept apart, with the host's reason. The Seva 4.20 project
+// (model 52) opens through the Seva libraries themselves, its key records carrying their extension and
+// texts; it holds no logging settings file (the Seva 4.20 layout has no golden yet), whose fields are
+// kept apart as the ports are, and its recipe file and tags, which the open reads through the current
+// serializer in its own layout, are not compared.
 // Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
 // project file of the one trigger, "Project.dat", the screen list, the recipe, script code, communication
 // settings and logging settings files, the message text sets, security groups and tag files and the
@@ -172,6 +176,17 @@ const OlderFormat kFormats[] = {
      {"convert"},
      ConvertLines("4.20", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n"})},
+    // The Seva 4.20 project of model 52: the files of the Rask 4.20 one but the logging settings file,
+    // its screens with the print button and command besides, in the Seva build's key and print records, opened through "Seva\SevaProjectManager.dll"
+    // and "Seva\SevaSerialization_420.dll" and converted through "Seva\SevaSerialization.dll"; its
+    // screens, screen list, settings, message files and security groups are compared.
+    {"Seva420", "Seva", "4.20",
+     {"series Seva format 4.20\n", "generated 11 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+      "screens 3\n", "1115 -> 1\n", "4.20 folder changed: nothing\n"},
+     {"convert"},
+     ConvertLines("4.20", {"objects a base screen 132\n", "message differences -> 0\n",
+                           "security group differences -> 0\n", "  settings kept apart: logging: ",
+                           "  recipes and tags kept apart: "})},
     // Format 4.50: two base screens of the part kinds of the Rask 4.50 screens, each as the editor's new
     // part, three rounds (23 parts a round), the popup and the side files of 4.50, converted through
     // "Rask\RaskSerialization_450.dll".

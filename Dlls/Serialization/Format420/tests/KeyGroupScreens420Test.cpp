@@ -1,6 +1,8 @@
-// The 4.10 base screen of every operation kind through the installed "Rask\RaskSerialization_420.dll",
-// which keeps the 4.10 key records: the multi button and the multi-function command load with their
-// key members, and the screen saves back byte for byte.
+// Base screens of the multi button and the multi-function command through the installed 4.20
+// libraries. The Seva screen is the 4.10 screen of every operation kind in the Seva 4.20 records
+// (KeyParts420Golden.h): it loads into the two groups with the key members' texts and values, and
+// saves back byte for byte. The Rask library keeps the 4.10 key and print records, so the
+// 4.10 screen itself loads and saves back byte for byte.
 #include "InstalledScreens410Fixture.h"
 
 #include <string>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "Figures410Goldens.h"
+#include "KeyParts420Golden.h"
 #include "Parts410Goldens.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
@@ -89,11 +92,38 @@ protected:
     TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
 };
 
+class SevaKeyGroupScreens420 : public KeyGroupScreens420
+{
+protected:
+    SevaKeyGroupScreens420() : KeyGroupScreens420("Seva\\SevaSerialization_420.dll") {}
+};
+
 class RaskKeyGroupScreens420 : public KeyGroupScreens420
 {
 protected:
     RaskKeyGroupScreens420() : KeyGroupScreens420("Rask\\RaskSerialization_420.dll") {}
 };
+
+void ExpectKey(KeyButtonRecord& key, const golden420::KeyMember& expected)
+{
+    EXPECT_EQ(expected.code, key.KeyCode());
+    EXPECT_STREQ(expected.textA, key.KeyTextA());
+    EXPECT_STREQ(expected.textB, key.KeyTextB());
+    EXPECT_EQ(expected.subKind, key.KeySubKind());
+    EXPECT_EQ(expected.station, key.KeyStation());
+}
+
+TEST_F(SevaKeyGroupScreens420, TheKeyGroupsLoadWithTheirKeyTextsAndSaveBackByteForByte)
+{
+    std::vector<golden410::PartGolden> parts = golden410::OperationPartGoldens();
+    ASSERT_TRUE(golden420::SevaOperationParts(parts));
+    LoadAndSaveBack(OperationScreen(parts),
+                    [](KeyButtonRecord& buttonKey, KeyButtonRecord& commandKey)
+                    {
+                        ExpectKey(buttonKey, golden420::ButtonGroupKey());
+                        ExpectKey(commandKey, golden420::CommandGroupKey());
+                    });
+}
 
 TEST_F(RaskKeyGroupScreens420, TheKeyGroupsKeepThe410Bytes)
 {

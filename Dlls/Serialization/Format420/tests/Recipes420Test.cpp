@@ -55,6 +55,16 @@ TEST_F(Recipes420Test, ABlockOfNumberedFilesKeepsThe410File)
     EXPECT_EQ(TempFolder::Read(File("PRJ.rcp")), golden410::RecipeFile());
 }
 
+TEST_F(Recipes420Test, TheFileOfNumberedFilesLoadsAndSavesBackByteForByte)
+{
+    m_folder.Write("PRJ.rcp", golden410::RecipeFile());
+    CRecipeSettings loaded;
+    ASSERT_EQ(Ask(WM_SER_LOAD_RECIPE_FILE, nullptr, &loaded), 1);
+    ::DeleteFileA(File("PRJ.rcp").c_str());
+    ASSERT_EQ(Ask(WM_SER_SAVE_RECIPE_FILE, nullptr, &loaded), 1);
+    EXPECT_EQ(TempFolder::Read(File("PRJ.rcp")), golden410::RecipeFile());
+}
+
 TEST_F(Recipes420Test, ABlockOfNamedFilesStoresEachChannelsFileNameBeforeItsNameAndReadsItBack)
 {
     CRecipeSettings settings;
