@@ -141,9 +141,9 @@ struct OlderFormat
 const OlderFormat kOlderFormats[] = {
     {"Rask", 40, 410, "4.10", "Rask\\RaskSerialization_410.dll", true, true, true},
     {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", true, false, true, true, true},
-    // the binary project file of 4.20 is not the 4.10 golden the write-back compares with, and the
-    // project holds no communication settings file
-    {"Rask", 40, 420, "4.20", "Rask\\RaskSerialization_420.dll", true, false, false, false, false, false},
+    // the binary project file of 4.20 is not the 4.10 golden the write-back compares with; its
+    // communication settings file is written back alone
+    {"Rask", 40, 420, "4.20", "Rask\\RaskSerialization_420.dll", true, false, true},
     {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false, false, true},
     {"Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll", false, false, true},
     {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false, false, true},

@@ -25,8 +25,9 @@
 // 4.10 file's on both sides: a part whose address the load refused would agree with its conversion on
 // holding none.
 // Format 4.20: the folder holds the 4.10 files but the binary project file, which takes the 4.20 layout
-// of the project-file goldens, and the communication settings file, whose 4.20 layout the 4.20 serializer
-// does not read yet: its ports and hosts are kept apart, with the host's reason.
+// of the project-file goldens, and the communication settings file, whose block of four codes holds the
+// printer type 6; its communication settings, written again through the 4.20 serializer, are the 4.20
+// file's bytes.
 // Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
 // project file of the one trigger, "Project.dat", the screen list, the recipe, script code, communication
 // settings and logging settings files, the message text sets, security groups and tag files and the
@@ -150,10 +151,10 @@ const OlderFormat kFormats[] = {
      ConvertLines("4.10", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n"})},
-    // Format 4.20: the files of 4.10 with the binary project file of 4.20 and no communication settings
-    // file, read through "Rask\RaskSerialization_420.dll".
+    // Format 4.20: the files of 4.10 with the binary project file and the communication settings file of
+    // 4.20, read through "Rask\RaskSerialization_420.dll".
     {"Rask420", "Rask", "4.20",
-     {"generated 12 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
+     {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
       "4.20 folder changed: nothing\n"},
      {"convert"},
      ConvertLines("4.20", {"objects a base screen 126\n", "message differences -> 0\n",
