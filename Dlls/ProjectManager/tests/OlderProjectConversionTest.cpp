@@ -27,7 +27,8 @@
 // Format 4.20: the folder holds the 4.10 files but the binary project file, which takes the 4.20 layout
 // of the project-file goldens, and the communication settings file, whose block of four codes holds the
 // printer type 6; its communication settings, written again through the 4.20 serializer, are the 4.20
-// file's bytes.
+// file's bytes, and its tag files, read back, hold what the 4.20 folder's do, whether the folder keeps
+// them in their archive or unpacked.
 // Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
 // project file of the one trigger, "Project.dat", the screen list, the recipe, script code, communication
 // settings and logging settings files, the message text sets, security groups and tag files and the
@@ -156,7 +157,7 @@ const OlderFormat kFormats[] = {
     {"Rask420", "Rask", "4.20",
      {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
       "4.20 folder changed: nothing\n"},
-     {"convert"},
+     {"convert", "convert-unpacked"},
      ConvertLines("4.20", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n"})},
     // Format 4.50: two base screens of the part kinds of the Rask 4.50 screens, each as the editor's new
