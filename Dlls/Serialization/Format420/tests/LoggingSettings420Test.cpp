@@ -97,6 +97,17 @@ std::string Hex(const std::string& bytes, size_t from)
     return text;
 }
 
+// The written file against the expected one, naming the bytes from the first difference.
+void ExpectSameBytes(const std::string& file, const std::string& expected)
+{
+    size_t first = 0;
+    while (first < file.size() && first < expected.size() && file[first] == expected[first])
+        ++first;
+    EXPECT_EQ(file.size(), expected.size());
+    EXPECT_EQ(first, std::min(file.size(), expected.size()))
+        << "from the first difference, written: " << Hex(file, first) << "\nexpected: " << Hex(expected, first);
+}
+
 // The file the designed settings give (below), field by field: no caption file (every caption empty),
 // the string double's texts, the project's version as written. Logged: the operation log on in its
 // first mode with its first file name "OP", and the alarm log's first file name "AL".
@@ -326,12 +337,7 @@ TEST_F(LoggingSettings420Test, TheSavedFileIsTheLayoutsBytes)
     ProjectSettingsBundle designed = Designed();
     const std::string file = Saved(designed);
     const std::string expected = DesignedFile("0.0000");
-    size_t first = 0;
-    while (first < file.size() && first < expected.size() && file[first] == expected[first])
-        ++first;
-    EXPECT_EQ(file.size(), expected.size());
-    EXPECT_EQ(first, std::min(file.size(), expected.size()))
-        << "from the first difference, written: " << Hex(file, first) << "\nexpected: " << Hex(expected, first);
+    ExpectSameBytes(file, expected);
 }
 
 // With the operation log on and the alarm log's files named, the file is the layout's bytes too, and it
@@ -347,12 +353,7 @@ TEST_F(LoggingSettings420Test, TheOperationLogAndTheAlarmFilesNamesAreTheLayouts
     designed.m_CellTable.m_FileName1 = "AL";
     const std::string file = Saved(designed);
     const std::string expected = DesignedFile("0.0000", true);
-    size_t first = 0;
-    while (first < file.size() && first < expected.size() && file[first] == expected[first])
-        ++first;
-    EXPECT_EQ(file.size(), expected.size());
-    EXPECT_EQ(first, std::min(file.size(), expected.size()))
-        << "from the first difference, written: " << Hex(file, first) << "\nexpected: " << Hex(expected, first);
+    ExpectSameBytes(file, expected);
     ProjectSettingsBundle loaded = LoggingProject();
     ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &loaded), 1);
     EXPECT_EQ(loaded.m_OperationLogSettings.m_OpLogEnabled, 1u);
