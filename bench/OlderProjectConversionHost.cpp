@@ -148,14 +148,13 @@ struct OlderFormat
     bool recipesCompared = true;
 };
 // The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
-// besides and in the Seva build's key and print records, opened by the Seva project manager itself. Its logging settings file takes a
-// layout of its own that no golden lays out yet: the folder holds none. Its recipe file, which the open
-// reads through the current serializer in the current Seva layout, and the tags the recipes use are
-// not compared.
+// besides and in the Seva build's key and print records, opened by the Seva project manager itself; its
+// communication settings file is written back alone. The folder holds no logging settings file. Its
+// recipe file, which the open reads through the current serializer in the current Seva layout, and the
+// tags the recipes use are not compared.
 OlderFormat Seva420()
 {
-    OlderFormat row = {"Seva", 52, 420, "4.20", "Seva\\SevaSerialization_420.dll", true, false, false};
-    row.commSettingsRead = false;
+    OlderFormat row = {"Seva", 52, 420, "4.20", "Seva\\SevaSerialization_420.dll", true, false, true};
     row.loggingSettingsHeld = false;
     row.recipesCompared = false;
     return row;
@@ -166,9 +165,9 @@ OlderFormat Seva420()
 const OlderFormat kOlderFormats[] = {
     {"Rask", 40, 410, "4.10", "Rask\\RaskSerialization_410.dll", true, true, true},
     {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", true, false, true, true, true},
-    // the binary project file of 4.20 is not the 4.10 golden the write-back compares with, and the
-    // project holds no communication settings file
-    {"Rask", 40, 420, "4.20", "Rask\\RaskSerialization_420.dll", true, false, false, false, false, false},
+    // the binary project file of 4.20 is not the 4.10 golden the write-back compares with; its
+    // communication settings file is written back alone
+    {"Rask", 40, 420, "4.20", "Rask\\RaskSerialization_420.dll", true, false, true},
     Seva420(),
     {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false, false, true},
     {"Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll", false, false, true},

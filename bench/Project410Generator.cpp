@@ -181,6 +181,13 @@ void CommSettingsFile(const Project410Spec& spec, Files& files)
         golden410::CommSettingsFileOfOwnValues(spec.commPanel);
 }
 
+void CommSettingsFile420(const Project410Spec& spec, Files& files)
+{
+    golden410::CommPanel panel = spec.commPanel;
+    panel.fixedFirstCode = 6;
+    files[spec.name + "." + spec.commSettingsExtension] = golden410::CommSettingsFileOfOwnValues(panel);
+}
+
 // The logging entries, alarm groups and texts the project's description holds (LoggingLayout gives them all).
 void LoggingSettingsFile(const Project410Spec& spec, Files& files)
 {
@@ -940,10 +947,11 @@ const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScre
                             &CommSettingsFile,  &LoggingSettingsFile, &MessageSetFiles, &SecurityGroupsFile,
                             &TagArchive,        &ScreenList};
 // Format 4.20 keeps every file of 4.10 but its binary project file and its communication settings
-// file, whose 4.20 layout the 4.20 serializer does not read yet (the project opens without one).
-const FileRow kRows420[] = {&BinaryProjectFile420, &BaseScreens420,  &PopupScreens,      &RecipeFile,
-                            &ScriptCodeFile,       &LoggingSettingsFile420, &MessageSetFiles, &SecurityGroupsFile,
-                            &TagArchive,           &ScreenList};
+// Format 4.20 keeps every file of 4.10 but its binary project file and its communication settings
+// file, whose block of four codes holds the printer type 6.
+const FileRow kRows420[] = {&BinaryProjectFile420, &BaseScreens420,         &PopupScreens,    &RecipeFile,
+                            &ScriptCodeFile,       &CommSettingsFile420,    &LoggingSettingsFile420,
+                            &MessageSetFiles,      &SecurityGroupsFile,     &TagArchive,      &ScreenList};
 // The Rask 4.50 recipe file keeps the 4.10 layout, the script code file the later formats' one; the
 // message text set files, the security groups file and the tag files are the later formats' too.
 const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,          &BaseScreens450,

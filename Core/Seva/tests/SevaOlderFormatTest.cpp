@@ -59,9 +59,8 @@ constexpr LRESULT kDeclined = -101;
 
 // An older format the project is saved in, and the version serializer beside the test program that
 // reads it. The fixture library of format 4.44 serves the current files under that version. The
-// installed library of format 4.20 reads the binary project file in its own layout and the files its
-// 4.10 readers share with the current format; the project holds no communication or logging settings
-// file, whose 4.20 layouts that library does not read yet.
+// installed library of format 4.20 reads the binary project file, the communication settings and the
+// logging settings in its own layouts and the files its 4.10 readers share with the current format.
 struct OlderFormat
 {
     const char* label;       // the test's name
@@ -69,7 +68,7 @@ struct OlderFormat
     float version;           // the project database's version while the project is saved
     const char* versionText; // the version the files carry
     const char* serializer;  // the library's file name in "Seva\"
-    bool ownProjectFile;     // the binary project file in the format's layout, no settings files
+    bool ownProjectFile;     // the binary project file and the settings files in the format's layouts
 };
 const OlderFormat kOlderFormats[] = {
     {"Format444", "4.44", 4.44f, "4.4400", "SevaSerialization_444.dll", false},
@@ -244,8 +243,7 @@ protected:
         return record;
     }
     // A project saved by an editor of the older format, whose files carry that version; then closed.
-    // A format of its own layout gets its binary project file in that layout and keeps no
-    // communication settings ("x1142") or logging settings ("x1145") file.
+    // A format of its own layout gets its binary project file and its settings files in its layouts.
     void WriteOlderProject()
     {
         m_version = GetParam().version;
@@ -258,14 +256,39 @@ protected:
         if (GetParam().ownProjectFile)
         {
             m_project.Write("Line.t2f", ProjectFile420());
-            for (const char* settingsFile : {"Line.x1142", "Line.x1145"})
-                ASSERT_TRUE(::DeleteFileA((m_project.Path() + settingsFile).c_str())) << settingsFile;
+            RewriteSettingsFilesInFormat();
         }
         ASSERT_EQ(StoredVersion(m_project.Path(), "Line"), GetParam().versionText);
         m_oldFileCount = CountEntries(m_project.Path());
         m_version = kCurrentFormat;
         m_dialogCodes.clear();
         m_host.Hub().Clear();
+    }
+    // The communication settings ("x1142") and logging settings ("x1145") of the saved project, read
+    // through the current serializer and written again in the format's layouts by the installed version
+    // serializer, loaded for it and freed again.
+    void RewriteSettingsFilesInFormat()
+    {
+        ProjectSettingsBundle bundle;
+        bundle.m_Settings.m_ProjectFolder = m_project.Path().c_str();
+        bundle.m_Settings.m_ProjectName = "Line";
+        ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_BINARY_SETTINGS, 0,
+                             reinterpret_cast<LPARAM>(&bundle.m_Settings)),
+                  1);
+        ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, 0,
+                             reinterpret_cast<LPARAM>(&bundle)),
+                  1);
+        const std::string current[] = {TempFolder::Read(m_project.Path() + "Line.x1142"),
+                                       TempFolder::Read(m_project.Path() + "Line.x1145")};
+        HINSTANCE older = AfxLoadLibrary(InstalledFile((std::string("Seva\\") + GetParam().serializer).c_str()).c_str());
+        ASSERT_NE(older, nullptr);
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_WRITE_BINARY_SETTINGS, 0, reinterpret_cast<LPARAM>(&bundle.m_Settings)),
+                  1);
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_EXPORT_LOGGING_SETTINGS_CSV, 0, reinterpret_cast<LPARAM>(&bundle)),
+                  1);
+        AfxFreeLibrary(older);
+        EXPECT_NE(TempFolder::Read(m_project.Path() + "Line.x1142"), current[0]) << "in the format's layout";
+        EXPECT_NE(TempFolder::Read(m_project.Path() + "Line.x1145"), current[1]) << "in the format's layout";
     }
     // The format version a project's files carry, as the current serializer reads it when a project opens.
     static std::string StoredVersion(const std::string& folder, const char* name)
@@ -354,6 +377,17 @@ TEST_P(SevaOlderFormat, AnOlderProjectIsConvertedIntoTheChosenFolderAndTheOldFil
     const std::string working(record.m_ProjectFolder);
     EXPECT_EQ(working.rfind(m_host.TempFolderPath(), 0), 0u) << "a working folder of the hub's: " << working;
     EXPECT_EQ(StoredVersion(working, "Line2"), "4.7000") << "the converted project is of the current format";
+    if (GetParam().ownProjectFile)
+    {
+        // The format's communication settings were read on the open: its printer type is always 6.
+        ProjectSettings converted;
+        converted.m_ProjectFolder = working.c_str();
+        converted.m_ProjectName = "Line2";
+        ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_BINARY_SETTINGS, 0,
+                             reinterpret_cast<LPARAM>(&converted)),
+                  1);
+        EXPECT_EQ(converted.m_PrinterKind, 6);
+    }
     EXPECT_TRUE(Exists(chosen + "\\Line2.vqz")) << "the packed project in the chosen folder";
     EXPECT_EQ(StoredVersion(m_project.Path(), "Line"), GetParam().versionText) << "the old project is not changed";
     EXPECT_EQ(CountEntries(m_project.Path()), m_oldFileCount) << "and keeps its files";

@@ -26,11 +26,12 @@
 // 4.10 file's on both sides: a part whose address the load refused would agree with its conversion on
 // holding none.
 // Format 4.20: the folder holds the 4.10 files but the binary project file, which takes the 4.20 layout
-// of the project-file goldens, and the communication settings file, whose 4.20 layout the 4.20 serializer
-// does not read yet: its ports and hosts are kept apart, with the host's reason. The Seva 4.20 project
-// (model 52) opens through the Seva libraries themselves, its key records carrying their extension and
-// texts; it holds no logging settings file (the Seva 4.20 layout has no golden yet), whose fields are
-// kept apart as the ports are, and its recipe file and tags, which the open reads through the current
+// of the project-file goldens, and the communication settings file, whose block of four codes holds the
+// printer type 6; its communication settings, written again through the 4.20 serializer, are the 4.20
+// file's bytes, and its tag files, read back, hold what the 4.20 folder's do, whether the folder keeps
+// them in their archive or unpacked. The Seva 4.20 project (model 52) opens through the Seva libraries
+// themselves, its key records carrying their extension and texts; it holds no logging settings file,
+// whose fields are kept apart, and its recipe file and tags, which the open reads through the current
 // serializer in its own layout, are not compared.
 // Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
 // project file of the one trigger, "Project.dat", the screen list, the recipe, script code, communication
@@ -168,12 +169,12 @@ const OlderFormat kFormats[] = {
      ConvertLines("4.10", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n"})},
-    // Format 4.20: the files of 4.10 with the binary project file of 4.20 and no communication settings
-    // file, read through "Rask\RaskSerialization_420.dll".
+    // Format 4.20: the files of 4.10 with the binary project file and the communication settings file of
+    // 4.20, read through "Rask\RaskSerialization_420.dll".
     {"Rask420", "Rask", "4.20",
-     {"generated 12 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
+     {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
       "4.20 folder changed: nothing\n"},
-     {"convert"},
+     {"convert", "convert-unpacked"},
      ConvertLines("4.20", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n"})},
     // The Seva 4.20 project of model 52: the files of the Rask 4.20 one but the logging settings file,
@@ -181,7 +182,7 @@ const OlderFormat kFormats[] = {
     // and "Seva\SevaSerialization_420.dll" and converted through "Seva\SevaSerialization.dll"; its
     // screens, screen list, settings, message files and security groups are compared.
     {"Seva420", "Seva", "4.20",
-     {"series Seva format 4.20\n", "generated 11 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+     {"series Seva format 4.20\n", "generated 12 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
       "screens 3\n", "1115 -> 1\n", "4.20 folder changed: nothing\n"},
      {"convert"},
      ConvertLines("4.20", {"objects a base screen 132\n", "message differences -> 0\n",

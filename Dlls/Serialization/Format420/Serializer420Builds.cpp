@@ -5,9 +5,10 @@
 // the later formats' file) besides; the Rask build writes the default screen library file at 1100. The
 // picture files are the 4.10 worker over the profile's row: the Seva row keeps the key-colour key of
 // "Picture.dat" and the transfer file's named records, the Rask build keeps 4.10's files. The binary project file and
-// the rebuild over it are the 4.10 workers over the profile's 4.20 layout row. The requests whose 4.20
-// worker is still to come answer 0 and touch nothing: the tag-information file's device entries and the
-// communication settings' apply step. The Seva logging settings are its own codec's file with the card
+// the rebuild over it are the 4.10 workers over the profile's 4.20 layout row, and so is the
+// communication settings file, whose printer block holds the type 6. The Seva tag files (1045) name a
+// tag by its address with the number padded to the device's digits and write the sound and device
+// item uses as the later formats do; the Rask build keeps 4.10's. The Seva logging settings are its own codec's file with the card
 // outputs' blocks; the Rask build keeps the 4.10 logging layout, for which no later layout is given.
 #include "Format420/Serializer420Builds.h"
 
@@ -48,15 +49,6 @@ namespace ser420
 {
 namespace
 {
-struct NumberList
-{
-    const UINT* begin() const { return first; }
-    const UINT* end() const { return first + count; }
-    bool Holds(UINT number) const { return std::find(begin(), end(), number) != end(); }
-    const UINT* first;
-    size_t count;
-};
-
 struct RequestList
 {
     const SerializerRequest* begin() const { return first; }
@@ -66,11 +58,6 @@ struct RequestList
 };
 
 // clang-format off
-const UINT kStillToCome[] = {
-    WM_SER_PACK_TAG_FILES,
-    WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
-};
-
 // The numbers the 4.10 table lacks: the card pictures of a transfer file, and the sound library file,
 // which is the later formats' one.
 const SerializerRequest kSevaAdded[] = {
@@ -83,17 +70,12 @@ const SerializerRequest kRaskAdded[] = {
 };
 // clang-format on
 
-const NumberList kUnbuilt = {kStillToCome, std::size(kStillToCome)};
-
-// The 4.10 table with the added numbers, in number order; a row still to come answers 0.
-std::vector<SerializerRequest> RequestsOver410(const RequestList& added, const NumberList& stillToCome)
+// The 4.10 table with the added numbers, in number order.
+std::vector<SerializerRequest> RequestsOver410(const RequestList& added)
 {
     const SerializerBuild& base = ser410::Rask410Build();
     std::vector<SerializerRequest> requests(base.requests, base.requests + base.requestCount);
     requests.insert(requests.end(), added.begin(), added.end());
-    for (SerializerRequest& request : requests)
-        if (stillToCome.Holds(request.number))
-            request = {request.number, &CSerializerWnd::OnWorkerNotBuilt};
     std::sort(requests.begin(), requests.end(),
               [](const SerializerRequest& a, const SerializerRequest& b) { return a.number < b.number; });
     return requests;
@@ -133,7 +115,7 @@ const ser410::CRecordFactory& Format420Records(const SerializerSeries& series)
 const SerializerBuild& Seva420Build()
 {
     static const std::vector<SerializerRequest> requests =
-        RequestsOver410({kSevaAdded, std::size(kSevaAdded)}, kUnbuilt);
+        RequestsOver410({kSevaAdded, std::size(kSevaAdded)});
     static const SerializerBuild build = {
         "Seva 4.20", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()),
         ser410::Rask410Build().savedAnnouncements, ser410::Rask410Build().savedAnnouncementCount,
@@ -144,7 +126,7 @@ const SerializerBuild& Seva420Build()
 const SerializerBuild& Rask420Build()
 {
     static const std::vector<SerializerRequest> requests =
-        RequestsOver410({kRaskAdded, std::size(kRaskAdded)}, kUnbuilt);
+        RequestsOver410({kRaskAdded, std::size(kRaskAdded)});
     static const SerializerBuild build = {
         "Rask 4.20", SLOT_SERIALIZER, requests.data(), static_cast<int32_t>(requests.size()),
         ser410::Rask410Build().savedAnnouncements, ser410::Rask410Build().savedAnnouncementCount,
@@ -152,7 +134,7 @@ const SerializerBuild& Rask420Build()
     return build;
 }
 
-// Both series keep the 4.10 layouts of the communication settings, "Screens.dat", the tag files and
+// Both series keep the 4.10 layouts of "Screens.dat" and
 // its switches, the Rask series its logging-settings file; the binary project file takes the 4.20 layout and the 4.10
 // rebuild reads it. The Seva font image has the later formats' eighteen slots, the Rask one 4.10's
 // fifteen; the Seva recipe file keeps a data file name a channel, the Rask one 4.10's file. Each profile
@@ -168,6 +150,30 @@ constexpr ser410::PictureTransferLayout kSevaPictureFiles420 = []
     layout.namedRecords = true;
     return layout;
 }();
+namespace
+{
+// The communication settings of format 4.10 whose printer block always holds the type 6. The Seva
+// series' second serial line sets the shared port flag for an O/I link use as the first line does; the
+// Rask series' sets none, as format 4.10 describes it.
+CommSettingsLayout CommSettings420(bool serial2SharesPort)
+{
+    CommSettingsLayout layout = CCommSettingsFile::kLayout410;
+    layout.fixedPrinterType = 6;
+    layout.serial2SharesPort = serial2SharesPort;
+    return layout;
+}
+// The tag files of format 4.10 with the later formats' address names and uses.
+DeviceFilesFormat SevaDeviceFiles420()
+{
+    DeviceFilesFormat format = DeviceTagFiles::kFormat410;
+    format.paddedAddressNames = true;
+    format.soundAndItemUses = true;
+    return format;
+}
+} // namespace
+const DeviceFilesFormat kSevaDeviceFiles420 = SevaDeviceFiles420();
+const CommSettingsLayout kSevaCommSettings420 = CommSettings420(true);
+const CommSettingsLayout kRaskCommSettings420 = CommSettings420(false);
 // The rebuild of format 4.10, whose tag files take the host or "Qen" name after the unpack.
 const RebuildFormat kRebuild420 = []
 {
@@ -187,8 +193,8 @@ constexpr RecordProfile kRecordFields420 = []
 const FormatProfile kSeva420Profile = {
     "4.20", 420, &Seva420Build,
     {&MakeRecord<kSevaSerializerSeries>, &MakeEditorRecord<kSevaSerializerSeries>},
-    {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout470, &ScreensFile::kLayout410,
-     &DeviceTagFiles::kFormat410, &NewLoggingSettingsCsv420, nullptr, &RecipeFilesFormat::kSevaFormat420,
+    {&kSevaCommSettings420, &CFontDownloadFile::kLayout470, &ScreensFile::kLayout410,
+     &kSevaDeviceFiles420, &NewLoggingSettingsCsv420, nullptr, &RecipeFilesFormat::kSevaFormat420,
      nullptr, &ser410::kProjectFileLayout420, &kSevaPictureFiles420},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kSevaSerializerSeries,
@@ -197,7 +203,7 @@ const FormatProfile kSeva420Profile = {
 const FormatProfile kRask420Profile = {
     "4.20", 420, &Rask420Build,
     {&MakeRecord<kRaskSerializerSeries>, &MakeEditorRecord<kRaskSerializerSeries>},
-    {&CCommSettingsFile::kLayout410, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
+    {&kRaskCommSettings420, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
      &DeviceTagFiles::kFormat410, &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410,
      nullptr, &ser410::kProjectFileLayout420},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},

@@ -63,10 +63,12 @@ std::string File(const CommPanel& panel, bool ownValues)
     for (int host = 16; host < panel.storedHosts; ++host)
         bytes.Raw(CommHostOfDatabase(panel));
     // O/I link: number 3 with flags 8 and 15, then the codes; or number 0 with flag 1, no codes
+    const uint8_t ownFirstCode = ownValues ? 5 : 0;
+    const uint8_t firstCode = panel.fixedFirstCode != 0 ? panel.fixedFirstCode : ownFirstCode;
     if (ownValues)
-        bytes.U8(3).U8(0).U16(0x8100).U8(5).U8(1).U8(1).U8(3).U32(0);
+        bytes.U8(3).U8(0).U16(0x8100).U8(firstCode).U8(1).U8(1).U8(3).U32(0);
     else
-        bytes.U8(0).U8(0).U16(0x0002).Raw(std::string(8, '\0'));
+        bytes.U8(0).U8(0).U16(0x0002).U8(firstCode).Raw(std::string(7, '\0'));
     bytes.I32(0).U8(0).U8(0).U8(0).U8(0); // sub-host: none
     bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0);
     for (int i = 0; i < panel.triggerLists; ++i)

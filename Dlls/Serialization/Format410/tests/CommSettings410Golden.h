@@ -27,6 +27,8 @@ struct CommPanel
     // The later layout's ports 6 to 9 (the printer port and the further ports 7, 8 and 9), which format
     // 4.50 stores; a port the panel lacks is stored as a new record of no use.
     bool furtherPorts = true;
+    // The first of the four codes, which format 4.20 always stores as 6; 0: the project's own code.
+    uint8_t fixedFirstCode = 0;
 };
 // The network section's bytes with that many hosts.
 constexpr uint32_t CommNetworkBytes(int storedHosts)

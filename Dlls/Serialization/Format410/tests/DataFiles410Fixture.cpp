@@ -108,7 +108,7 @@ DataFiles410Fixture::DataFiles410Fixture(const char* library)
             if (message == WM_DM_FORMAT_ADDRESS_TEXT)
                 Answer(lParam, m_addressText.c_str());
             else if (message == WM_DM_GET_DEVICE_DIGIT_COUNT)
-                *reinterpret_cast<int32_t*>(lParam) = 6;
+                *reinterpret_cast<int32_t*>(lParam) = m_digitCount;
             else if (message == WM_DM_COLLECT_DEVICE_DATA)
             {
                 auto* tag = new AddressUseRecord;

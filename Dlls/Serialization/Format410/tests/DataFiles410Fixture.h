@@ -43,6 +43,7 @@ protected:
     int32_t m_tagProtocolKind = 1;
     std::string m_suffix = ".A.tag";
     std::string m_addressText = "D 100-2";
+    int32_t m_digitCount = 6; // the device's digits an address name's number is padded to
     std::vector<std::string> m_packed;
     int m_deviceListsHandedOut = 0;
 

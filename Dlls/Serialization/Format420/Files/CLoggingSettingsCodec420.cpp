@@ -75,6 +75,8 @@ void CLoggingSettingsCodec420::FillOffsets420()
 {
     CompactLoggingLayout::FixedSizes sizes = {kGeneralFixed, kSectionBody, kAlarmLogFixed};
     sizes.countsFileNames = true;
+    sizes.thirdPositionRepeatsSecond = true;
+    sizes.operationLogCountsEveryItem = true;
     CompactLoggingLayout::FillOffsets(*this, sizes);
 }
 

@@ -65,17 +65,16 @@ TEST(Serializer420Builds, EachBuildDiffersFromThe410TableOnlyInTheRowsMarkedFor4
     {
         const SerializerBuild& build;
         int32_t count;
-        std::set<UINT> differing;
-        std::set<UINT> own; // the differing rows answered by a handler of their own; the rest answer 0
+        std::set<UINT> differing; // each answered by a handler of its own
     } builds[] = {
         // the Seva build: every marked row but those whose 4.20 worker reads the profile's rows in the
         // shared handler (the project file's 1038, 1039, 1042, 1043, 1049, 1066, 1071, 1072, 1088, 1092,
-        // 1093, the font download's 1029, the pictures' 1033, 1035, 1094, 1095 and the logging
-        // settings' 1081 and 1082)
-        {ser420::Seva420Build(), 77, {1032, 1045, 1077, 1091, 1100, 1101}, {1032, 1100, 1101}},
+        // 1093, the font download's 1029, the pictures' 1033, 1035, 1094, 1095, the tag files' 1045, the
+        // communication settings' 1077 and 1091 and the logging settings' 1081 and 1082)
+        {ser420::Seva420Build(), 77, {1032, 1100, 1101}},
         // the Rask build: 1100 is its own; it keeps the 4.10 logging settings and pictures and answers
         // neither 1032 nor 1101
-        {ser420::Rask420Build(), 75, {1045, 1077, 1091, 1100}, {1100}},
+        {ser420::Rask420Build(), 75, {1100}},
     };
     EXPECT_EQ(ser410::Rask410Build().requestCount, 74);
     for (const auto& b : builds)
@@ -88,11 +87,8 @@ TEST(Serializer420Builds, EachBuildDiffersFromThe410TableOnlyInTheRowsMarkedFor4
         for (UINT number : differing)
             EXPECT_EQ(kMarked420.count(number), 1u) << number;
         std::map<UINT, SerializerRequest> rows = RowsOf(b.build);
-        for (UINT number : differing)
-        {
-            const bool own = b.own.count(number) != 0;
-            EXPECT_EQ(own, rows[number].handler != &CSerializerWnd::OnWorkerNotBuilt) << number;
-        }
+        for (const auto& [number, row] : rows)
+            EXPECT_TRUE(row.handler != &CSerializerWnd::OnWorkerNotBuilt) << number;
     }
     // The Seva sound library is the later formats' file.
     std::map<UINT, SerializerRequest> seva = RowsOf(ser420::Seva420Build());
@@ -170,8 +166,7 @@ TEST(Serializer420Builds, EachBuildNamesItsProfileAndItsSeriesRow)
 
 // Each installed 4.20 library registers its own window in slot 19 beside the series' later serializers
 // (the Seva current serializer in slot 5, the Seva 4.70 or the Rask 4.10 version serializer loaded before
-// it and given up again), keeps the entered library screen, and answers a request whose worker is still
-// to come with 0.
+// it and given up again) and keeps the entered library screen.
 TEST(Serializer420Builds, TheInstalledLibrariesAnswerInSlot19BesideTheLaterSerializers)
 {
     const struct
@@ -212,7 +207,6 @@ TEST(Serializer420Builds, TheInstalledLibrariesAnswerInSlot19BesideTheLaterSeria
         EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, reinterpret_cast<LPARAM>(&library)),
                   1);
         EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1);
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, 0), 0);
         // The single keys of "Project.dat" answer 1 even where no project file is there to read.
         ProjectSettings keys;
         keys.m_ProjectFolder = "C:\\NoSuchProject\\";

@@ -217,6 +217,7 @@ void CCommSettingsFile::TakeLayout(CNetworkBlockRecord& network, CPrinterSetting
     printer.SetShortLayout(m_layout.shortPortRecords);
     if (m_layout.lastPrinterType != 0)
         printer.SetLastPrinterType(m_layout.lastPrinterType);
+    printer.SetFixedPrinterType(m_layout.fixedPrinterType);
 }
 
 CString CCommSettingsFile::PathOf(const ProjectSettings& settings)

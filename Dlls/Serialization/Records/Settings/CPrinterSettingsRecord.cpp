@@ -36,7 +36,7 @@ int CPrinterSettingsRecord::ApplyTo(void* values)
     auto* settings = static_cast<ProjectSettings*>(values);
     if (settings == nullptr)
         return 1;
-    settings->m_PrinterKind = InRangeOrZero(m_PrinterBlock[0], m_lastPrinterType);
+    settings->m_PrinterKind = PrinterType(m_PrinterBlock[0]);
     settings->m_PrinterOption = m_PrinterBlock[1] != 0 ? 1 : 0;
     settings->m_PrinterSwitch = m_PrinterBlock[2] == 1 ? 1 : 0;
     settings->m_PrinterChoice = InRangeOrZero(m_PrinterBlock[3], kLastPrinterCode);
@@ -48,11 +48,16 @@ int CPrinterSettingsRecord::TakeFrom(void* values)
     auto* settings = static_cast<ProjectSettings*>(values);
     if (settings == nullptr)
         return 1;
-    m_PrinterBlock[0] = InRangeOrZero(settings->m_PrinterKind, m_lastPrinterType);
+    m_PrinterBlock[0] = static_cast<uint8_t>(PrinterType(settings->m_PrinterKind));
     m_PrinterBlock[1] = settings->m_PrinterOption != 0 ? 1 : 0;
     m_PrinterBlock[2] = settings->m_PrinterSwitch == 1 ? 1 : 0;
     m_PrinterBlock[3] = InRangeOrZero(settings->m_PrinterChoice, kLastPrinterCode);
     return 1;
+}
+
+int32_t CPrinterSettingsRecord::PrinterType(int32_t type) const
+{
+    return m_fixedPrinterType != 0 ? m_fixedPrinterType : InRangeOrZero(type, m_lastPrinterType);
 }
 
 CPrinterSettingsRecord& CPrinterSettingsRecord::AssignPrinterSettings(const CPrinterSettingsRecord& other)

@@ -25,6 +25,8 @@ public:
     void SetShortLayout(bool shortLayout) { m_shortLayout = shortLayout; }
     // The highest printer type the format stores (6; format 4.10 stores 1 to 5), any other as 0.
     void SetLastPrinterType(int32_t last) { m_lastPrinterType = last; }
+    // A format whose block always holds this printer type, both ways (0: the settings' type).
+    void SetFixedPrinterType(int32_t type) { m_fixedPrinterType = type; }
     // Which projects' files hold the older model's block: the format's rule.
     void SetOlderModels(const CCommSettingsDirectory::OlderModelRule& rule) { m_olderModels = &rule; }
     int ApplyTo(void* values) override;
@@ -38,7 +40,11 @@ public:
     std::array<uint8_t, kShortBlockSize> m_ShortBlock = {};
 
 private:
+    // The type a block stores and a read gives: the format's fixed one, else the type in range or 0.
+    int32_t PrinterType(int32_t type) const;
+
     bool m_shortLayout = false;
     int32_t m_lastPrinterType = 6;
+    int32_t m_fixedPrinterType = 0;
     const CCommSettingsDirectory::OlderModelRule* m_olderModels = &CCommSettingsDirectory::kOlderModels470;
 };

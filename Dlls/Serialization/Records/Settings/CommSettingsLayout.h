@@ -51,4 +51,7 @@ struct CommSettingsLayout
     // (a save that kept none): it then reads without them, the project's user communications unchanged.
     bool userCommHeaderHoldsVersion = true;
     bool userCommRecordsOptional = false;
+    // Format 4.20: the printer block's first code is this one, stored and read back whatever the
+    // settings or the file hold (0: the settings' code in the block's range).
+    int32_t fixedPrinterType = 0;
 };

@@ -48,13 +48,14 @@ void FillOffsets(CLoggingSettingsCodec470& image, const FixedSizes& sizes)
             entry.m_ItemOffsets = {body, body + SizeOfItems(entry.m_Items, entry.m_Items.size() - 1)};
         offset += SectionSize(entry, body);
     }
-    image.m_BlockOffsets[2] = offset;
+    image.m_BlockOffsets[2] = sizes.thirdPositionRepeatsSecond ? image.m_BlockOffsets[1] : offset;
     LogSectionImage& log = image.m_OperationLog;
     if (log.m_Head.m_Kind != 0)
     {
         const uint32_t body = sizes.sectionBody + NameBytes(log.m_FileNames, sizes.countsFileNames);
         log.m_Head.m_LastItem = kOperationLogLastItem;
-        log.m_ItemOffsets = {body, body + SizeOfItems(log.m_Items, kOperationLogNames)};
+        const size_t counted = sizes.operationLogCountsEveryItem ? log.m_Items.size() : kOperationLogNames;
+        log.m_ItemOffsets = {body, body + SizeOfItems(log.m_Items, counted)};
         offset += kHeadSize + body + SizeOfItems(log.m_Items, log.m_Items.size());
     }
     else

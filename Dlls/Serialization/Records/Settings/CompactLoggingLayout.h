@@ -21,6 +21,10 @@ struct FixedSizes
     uint32_t sectionBody;  // an entry's or the operation log's bytes after its head, up to its items
     uint32_t alarmLog;     // the alarm log's bytes up to its groups
     bool countsFileNames = false; // each section's and the alarm log's file names follow its fixed part
+    // Format 4.20: the third position repeats the second (the entries') in place of naming the
+    // operation log, and the operation log's second length counts all its items.
+    bool thirdPositionRepeatsSecond = false;
+    bool operationLogCountsEveryItem = false;
 };
 
 // The five block offsets, every used entry's and the operation log's two item offsets (the operation
