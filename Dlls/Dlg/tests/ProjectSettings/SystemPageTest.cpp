@@ -612,27 +612,36 @@ TEST_F(SystemPageTest, TheHostKindDecidesTheOperationControls)
 }
 
 // In step mode without a page selection the text kind comes from the model, into both copies; the
-// switches 1287, 1012 and 1019 start off.
+// switches 1287, 1012 and 1019 start off and the address edits are disabled, in each build.
 TEST_F(SystemPageTest, StepModeTakesTheModelsTextKindAndStartsTheOperationSwitchesOff)
 {
-    ProjectSettings record;
-    record.m_OperationCode = 22;
-    record.m_Switch1012 = 1;
-    record.m_Switch1287 = 1;
-    std::string selected;
-    bool operation = true;
-    RunOnSystemPage(
-        record,
-        [&](CPropertySheet&, HWND page)
-        {
-            selected = SelectedText(page, IDC_SYS_LIST_1290);
-            operation = Checked(page, IDC_SYS_CHECK_1012);
-        },
-        IDCANCEL);
-    EXPECT_EQ(selected, UiTextOf(TXT_UI_SYSTEM_LIST1290_SECOND));
-    EXPECT_FALSE(operation);
-    EXPECT_EQ(record.m_List1290, 1);
-    EXPECT_EQ(record.m_List1290Copy, 1);
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        ProjectSettings record;
+        record.m_OperationCode = 22;
+        record.m_Switch1012 = 1;
+        record.m_Switch1019 = 1;
+        record.m_Switch1287 = 1;
+        std::string selected;
+        std::vector<bool> checked, editsEnabled;
+        RunOnSystemPage(
+            record,
+            [&](CPropertySheet&, HWND page)
+            {
+                selected = SelectedText(page, IDC_SYS_LIST_1290);
+                for (int id : {IDC_SYS_CHECK_1287, IDC_SYS_CHECK_1012, IDC_SYS_CHECK_1019})
+                    checked.push_back(Checked(page, id));
+                for (int id : {IDC_SYS_ADDRESS_1135, IDC_SYS_ADDRESS_1132, IDC_SYS_ADDRESS_1134})
+                    editsEnabled.push_back(Enabled(page, id));
+            },
+            IDCANCEL);
+        EXPECT_EQ(selected, UiTextOf(TXT_UI_SYSTEM_LIST1290_SECOND)) << library;
+        EXPECT_EQ(checked, std::vector<bool>(3, false)) << library;
+        EXPECT_EQ(editsEnabled, std::vector<bool>(3, false)) << library;
+        EXPECT_EQ(record.m_List1290, 1) << library;
+        EXPECT_EQ(record.m_List1290Copy, 1) << library;
+    }
 }
 // The Rask and older builds' page has no sound spin, value switch 1304 with its edit, or check boxes
 // 5278 and 5343: they are hidden and OK leaves their settings as they were; the Seva build writes them.
