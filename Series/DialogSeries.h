@@ -213,6 +213,9 @@ struct DialogSeries
     // The user communication page switches the device manager's tag-name address mode on around the
     // command dialog in a project that names controller data by tag.
     bool userCommCommandTagNames = true;
+    // The System page has the sound number group (choice 5238/5239, the number with its spin, picker
+    // and name); without it the group is hidden and the record's sound settings are left as they are.
+    bool systemPageSoundChoice = true;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -255,7 +255,7 @@ LRESULT CProjectDatabaseWnd::OnSelectProjectModel(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetProtocolModelByte(WPARAM wParam, LPARAM lParam)
 {
     const auto* protocol = ParamAs<const CString>(wParam);
-    return protocol != nullptr && lParam != 0 && FindProtocol(*protocol) != nullptr ? 1 : 0;
+    return lParam != 0 && m_database.OfferedProtocol(protocol) != nullptr ? 1 : 0;
 }
 
 LRESULT CProjectDatabaseWnd::OnSetDefaultModel(WPARAM wParam, LPARAM lParam)
@@ -708,11 +708,15 @@ LRESULT CProjectDatabaseWnd::OnGetLogLabelFile(WPARAM, LPARAM lParam)
 
 LRESULT CProjectDatabaseWnd::OnGetProtocolText(WPARAM wParam, LPARAM lParam)
 {
+    if (m_database.IsRefusedHostType(ParamAs<const CString>(wParam)))
+        return 0;
     return ProtocolReportTable::GetProtocolText(ParamAs<const CString>(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetHostKind(WPARAM wParam, LPARAM lParam)
 {
+    if (m_database.IsRefusedHostType(ParamAs<const CString>(wParam)))
+        return 0;
     return ProtocolReportTable::GetHostKind(ParamAs<const CString>(wParam), ParamAs<int32_t>(lParam));
 }
 

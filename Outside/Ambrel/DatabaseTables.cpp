@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 // clang-format off
 const DatabaseValues kDatabase = {
     4.70f,
@@ -26,6 +28,8 @@ static const ProtocolRow kProtocols[] = {
     {"Ethernet/IP(Logix Native Tag)", "CONFIGURATIONDATA\\Devices\\LogixTag.def",   0, 3, {0, 0},   16},
     {"ROC Protocol",                  "CONFIGURATIONDATA\\Devices\\Roc.def",        0, 4, {0, 0},   8},
     {"Simple Serial",                 "CONFIGURATIONDATA\\Devices\\SimpleSerial.def", 1, 0, {16, 64}, 16},
+    // the older series' own host type
+    {"VU DURU",                       "CONFIGURATIONDATA\\Devices\\VuDuru.def",  0, 5, {0, 0},   16, "Brax;Cimo;Mivo;Lobi;Tavo"},
 };
 
 const UserProtocolFiles kUserProtocols = {"UserProtocols", "upf", "vqc"};
@@ -124,6 +128,22 @@ const ProtocolRow* FindProtocol(const char* name)
     if (name == nullptr)
         return nullptr;
     return FindIn(kProtocols, [name](const ProtocolRow& row) { return lstrcmpiA(row.name, name) == 0; });
+}
+
+bool OffersProtocol(const ProtocolRow& row, const char* series)
+{
+    if (row.series == nullptr || series == nullptr || *series == '\0')
+        return true;
+    const size_t length = strlen(series);
+    for (const char* item = row.series; item != nullptr && *item != '\0';)
+    {
+        const char* end = strchr(item, ';');
+        const size_t itemLength = end != nullptr ? static_cast<size_t>(end - item) : strlen(item);
+        if (itemLength == length && strncmp(item, series, length) == 0)
+            return true;
+        item = end != nullptr ? end + 1 : nullptr;
+    }
+    return false;
 }
 
 const ControllerModelRow* FindControllerModel(uint8_t code)

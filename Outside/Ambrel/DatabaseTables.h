@@ -31,6 +31,9 @@ struct ProtocolRow
     // The kinds of user protocol the protocol carries (16, 32, 64), 0 for none.
     std::array<uint32_t, 2> userProtocolTypes;
     uint8_t linkRadix; // the radix the link addresses of the protocol are written in: 8, 10 or 16
+    // The series whose models offer the host type, by the model table's series names with ";" between;
+    // null: every series.
+    const char* series = nullptr;
 };
 
 struct ControllerModelRow
@@ -141,6 +144,9 @@ extern const char* const kLanguageTexts[];
 extern const int kLanguageTextCount;
 
 const ProtocolRow* FindProtocol(const char* name);
+// Whether the models of the series offer the protocol; a model without a series (none chosen) offers
+// every protocol.
+bool OffersProtocol(const ProtocolRow& row, const char* series);
 // The protocol rows in table order.
 int ProtocolCount();
 const ProtocolRow& ProtocolAt(int index);

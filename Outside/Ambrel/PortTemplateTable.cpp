@@ -37,6 +37,7 @@ const PortModesRow kPortModes[] = {
     {"Ethernet/IP(Logix Native Tag)", 2, 0},
     {"ROC Protocol",                  1, 0},
     {"Simple Serial",                 1, 1},
+    {"VU DURU",                       1, 0},
 };
 
 // Baud rate, data bits and the serial parameters 3, 5, 4 and 6; the interface types offered.

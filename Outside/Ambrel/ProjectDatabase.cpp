@@ -340,10 +340,23 @@ LRESULT ProjectDatabase::GetControllerModelText(const uint8_t* code, CString* te
 // The project's model must be one the database serves protocols for.
 LRESULT ProjectDatabase::CheckHostProtocol(const CString* protocol, const ProjectOpenRecord* record) const
 {
-    if (protocol == nullptr || record == nullptr || FindProtocol(*protocol) == nullptr)
+    const ProtocolRow* row = protocol != nullptr ? FindProtocol(*protocol) : nullptr;
+    if (row == nullptr || record == nullptr)
         return 0;
     const ModelRow* model = FindModel(record->m_ModelCode);
-    return model != nullptr && model->code != MODEL_NONE;
+    return model != nullptr && model->code != MODEL_NONE && OffersProtocol(*row, model->series);
+}
+
+const ProtocolRow* ProjectDatabase::OfferedProtocol(const CString* protocol) const
+{
+    const ProtocolRow* row = protocol != nullptr ? FindProtocol(*protocol) : nullptr;
+    const char* series = m_current->code != MODEL_NONE ? m_current->series : nullptr;
+    return row != nullptr && OffersProtocol(*row, series) ? row : nullptr;
+}
+
+bool ProjectDatabase::IsRefusedHostType(const CString* name) const
+{
+    return name != nullptr && FindProtocol(*name) != nullptr && OfferedProtocol(name) == nullptr;
 }
 
 LRESULT ProjectDatabase::GetOiLinkCode(const CString* protocol, uint8_t* code) const
@@ -365,7 +378,7 @@ LRESULT ProjectDatabase::GetDeviceDefinitionFile(const CString* protocol, CStrin
 
 LRESULT ProjectDatabase::IsSingleDeviceProtocol(const CString* protocol, int32_t* single) const
 {
-    const ProtocolRow* row = protocol ? FindProtocol(*protocol) : nullptr;
+    const ProtocolRow* row = OfferedProtocol(protocol);
     if (row == nullptr || single == nullptr)
         return 0;
     *single = row->singleDevice;

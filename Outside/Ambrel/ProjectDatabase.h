@@ -16,6 +16,7 @@
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/Project/ProjectOpenRecord.h"
 
+struct ProtocolRow;
 struct SeriesFileRow;
 
 class ProjectDatabase
@@ -78,6 +79,10 @@ public:
     LRESULT GetOiLinkCode(const CString* protocol, uint8_t* code) const;
     LRESULT GetDeviceDefinitionFile(const CString* protocol, CString* file) const;
     LRESULT IsSingleDeviceProtocol(const CString* protocol, int32_t* single) const;
+    // The host type's row when the current model's series offers it (every one without a model); a
+    // name that is no host type (a network key) is let through, for the table that knows it.
+    const ProtocolRow* OfferedProtocol(const CString* protocol) const;
+    bool IsRefusedHostType(const CString* name) const;
     LRESULT GetUserProtocolFolder(CString* folder) const;
     LRESULT GetProtocolFileExtension(CString* extension) const;
     LRESULT GetDeviceNameFile(CString* file) const;

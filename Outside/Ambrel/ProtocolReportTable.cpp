@@ -43,6 +43,10 @@ const ProtocolReportRow kRows[] = {
     {"Simple Serial", "Simple serial;one device", 1, "Serial controller",
      {"P1,&Address,0", "P2,&Timeout (ms),500", "P3,&Retries,2", "P4,&Checksum"}, {16, 10, 10}, 0,
      {"Address", "Timeout", "Retries", "Checksum"}, 0, 1, 40, -1},
+    // offered by the older series' models only (the database's protocol table says which)
+    {"VU DURU", "VU DURU;serial;2 words", 1, "VU DURU controller",
+     {"P1,&Station number,0", "P2,&Timeout (ms),500", "P3,&Retries,2", ""}, {16, 10, 10}, 0,
+     {"Station", "Timeout", "Retries", ""}, 0, 1, 50, -1},
 };
 // clang-format on
 

@@ -96,7 +96,10 @@ CString CFileDetailsPPage::Grouped(const CString& digits)
 
 CString CFileDetailsPPage::TimeText(uint32_t seconds)
 {
-    // Seconds since 1970 in UTC, shown in the local time.
+    // Seconds since 1970 in UTC, shown in the local time; 0 is a time not yet taken (a project never
+    // saved), shown as none.
+    if (seconds == 0)
+        return CString();
     ULARGE_INTEGER ticks;
     ticks.QuadPart = (static_cast<unsigned long long>(seconds) + 11644473600ULL) * 10000000ULL;
     FILETIME utc = {ticks.LowPart, ticks.HighPart};

@@ -49,6 +49,10 @@ const int kDetailControls[] = {
     IDC_SYS_CHECK_5278,
 };
 
+// The sound number group, which some series' pages do not have.
+const int kSoundControls[] = {IDC_SYS_RADIO_5238, IDC_SYS_RADIO_5239,      IDC_SYS_LABEL_5242,    IDC_SYS_SOUND_5240,
+                              IDC_SYS_SPIN_1303,  IDC_SYS_SOUND_PICK_1138, IDC_SYS_SOUND_NAME_5243};
+
 bool On(int32_t value)
 {
     return value == 1;
@@ -81,6 +85,18 @@ int ListCount(CWnd& page, int list)
 bool CSystemPPage::HasLaterControls()
 {
     return DialogLibraryState::Series().systemPageLaterControls;
+}
+
+bool CSystemPPage::HasSoundChoice()
+{
+    return DialogLibraryState::Series().systemPageSoundChoice;
+}
+
+bool CSystemPPage::IsAddressOn(const Address& address)
+{
+    if (!Steps::IsChecked(*this, address.check))
+        return false;
+    return address.check != IDC_SYS_CHECK_5149 || Steps::IsEnabled(*this, address.check);
 }
 
 CSystemPPage::CSystemPPage() : CPropertyPage(IDD_SEVA_SYSTEM_PAGE) {}
@@ -185,8 +201,9 @@ BOOL CSystemPPage::OnInitDialog()
     };
     for (const auto& box : boxes)
         Steps::Check(*this, box.first, On(box.second));
-    Steps::Check(*this, r.m_Choice5238 == 1 ? IDC_SYS_RADIO_5239 : IDC_SYS_RADIO_5238, true);
-    if (r.m_Choice5238 == 1)
+    if (HasSoundChoice())
+        Steps::Check(*this, r.m_Choice5238 == 1 ? IDC_SYS_RADIO_5239 : IDC_SYS_RADIO_5238, true);
+    if (HasSoundChoice() && r.m_Choice5238 == 1)
     {
         Steps::SetNumber(*this, IDC_SYS_SOUND_5240, m_soundNumber);
         ShowSoundName(m_soundNumber);
@@ -422,6 +439,9 @@ void CSystemPPage::ShowDetails(bool shown)
                     {IDC_SYS_SPIN_1303, IDC_SYS_CHECK_1304, IDC_SYS_EDIT_1305, IDC_SYS_SPIN_1306, IDC_SYS_CHECK_5278,
                      IDC_SYS_CHECK_5343},
                     false);
+    if (!HasSoundChoice())
+        for (int id : kSoundControls)
+            Steps::Show(*this, {id}, false);
 }
 
 void CSystemPPage::ToggleDetails()

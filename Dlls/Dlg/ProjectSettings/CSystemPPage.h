@@ -54,6 +54,10 @@ private:
         uint32_t ProjectSettings::*handle;
     };
     static const Address kAddresses[4];
+    // Whether the series' page has the sound number group (5238 to 5243 with spin 1303 and picker 1138).
+    static bool HasSoundChoice();
+    // Whether an address's switch is on: checked, and for the status address 5150 also enabled.
+    bool IsAddressOn(const Address& address);
 
     CProjectSettingPSheet* Sheet() const;
     void LoadFromRecord();

@@ -100,7 +100,7 @@ BOOL CSystemPPage::CheckAddresses()
 {
     for (const Address& address : kAddresses)
     {
-        if (!Steps::IsChecked(*this, address.check))
+        if (!IsAddressOn(address))
             continue;
         AddressField field = {address.edit, address.browse, address.kind, 1};
         if (!Steps::CheckAddress(*this, field, false, m_protocolKind))
@@ -129,7 +129,7 @@ BOOL CSystemPPage::OnApply()
         return FALSE;
     if (!CheckAddresses())
         return FALSE;
-    if (Steps::IsChecked(*this, IDC_SYS_RADIO_5239) && !TakeSoundNumber())
+    if (HasSoundChoice() && Steps::IsChecked(*this, IDC_SYS_RADIO_5239) && !TakeSoundNumber())
     {
         Steps::FocusAndSelect(*this, IDC_SYS_SOUND_5240);
         return FALSE;
@@ -178,16 +178,19 @@ void CSystemPPage::OnOK()
     r.m_Switch1287 = checked(IDC_SYS_CHECK_1287);
     if (m_details)
         r.m_Switch5123 = checked(IDC_SYS_CHECK_5123);
-    r.m_SoundNumber = static_cast<uint16_t>(m_soundNumber);
+    if (HasSoundChoice())
+    {
+        r.m_SoundNumber = static_cast<uint16_t>(m_soundNumber);
+        r.m_Choice5238 = Steps::IsChecked(*this, IDC_SYS_RADIO_5239) ? 1 : 0;
+    }
     r.m_Switch1295 = checked(IDC_SYS_CHECK_1295);
     r.m_List1302 = static_cast<uint16_t>(Selection(*this, IDC_SYS_LIST_1302));
     r.m_List1290Copy = r.m_List1290;
-    r.m_Choice5238 = Steps::IsChecked(*this, IDC_SYS_RADIO_5239) ? 1 : 0;
     // Each address in use is registered with the kind it was checked as.
     for (int i = 0; i < 4; ++i)
     {
         const Address& address = kAddresses[i];
-        if (!Steps::IsChecked(*this, address.check))
+        if (!IsAddressOn(address))
             continue;
         const CString text = Steps::TextOf(*this, address.edit);
         if (text.IsEmpty() || text != m_registeredTexts[i])

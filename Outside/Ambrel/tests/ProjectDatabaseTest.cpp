@@ -1713,4 +1713,44 @@ TEST_F(ProjectDatabaseTest, AnswersTheTargetLimitOfTheModel)
     EXPECT_EQ(limit, 16);
     Ask(WM_PDB_SET_DEFAULT_MODEL, MODEL_NONE, nullptr);
 }
+// Each series' models offer their own host types: the older series' "VU DURU" is known to their
+// models (and without a model) and refused, with nothing filled, for the newer series' models; a host
+// type of every series answers everywhere.
+TEST_F(ProjectDatabaseTest, EachSeriesModelsOfferTheirOwnHostTypes)
+{
+    const struct
+    {
+        int32_t model;
+        bool offersDuru;
+    } models[] = {{13, true}, {15, true}, {19, true}, {21, true}, {23, true},
+                  {38, false}, {52, false}, {MODEL_NONE, true}};
+    CString duru("VU DURU");
+    CString modbus("MODBUS RTU");
+    for (const auto& m : models)
+    {
+        ASSERT_EQ(Ask(WM_PDB_SET_MODEL, static_cast<WPARAM>(m.model), nullptr), 1) << m.model;
+        const LRESULT offered = m.offersDuru ? 1 : 0;
+        int32_t mode = -1;
+        EXPECT_EQ(AskWith(WM_PDB_GET_CONNECTION_MODE, &duru, &mode), offered) << m.model;
+        EXPECT_EQ(mode, m.offersDuru ? 0 : -1) << m.model;
+        int32_t kind = -1;
+        EXPECT_EQ(AskWith(WM_PDB_GET_HOST_KIND, &duru, &kind), offered) << m.model;
+        EXPECT_EQ(kind, m.offersDuru ? 0 : -1) << m.model;
+        CString text = "kept";
+        EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_TEXT, &duru, &text), offered) << m.model;
+        EXPECT_EQ(text.Find(';') >= 0, m.offersDuru) << m.model << ": list 1302 offered by the text";
+        uint8_t modelByte = 0;
+        EXPECT_EQ(AskWith(WM_PDB_GET_PROTOCOL_MODEL_BYTE, &duru, &modelByte), offered) << m.model;
+        if (m.model != MODEL_NONE)
+        {
+            ProjectOpenRecord project;
+            project.m_ModelCode = m.model;
+            EXPECT_EQ(AskWith(WM_PDB_CHECK_HOST_PROTOCOL, &duru, &project), offered) << m.model;
+            EXPECT_EQ(AskWith(WM_PDB_CHECK_HOST_PROTOCOL, &modbus, &project), 1) << m.model;
+        }
+        EXPECT_EQ(AskWith(WM_PDB_GET_HOST_KIND, &modbus, &kind), 1) << m.model;
+        EXPECT_EQ(AskWith(WM_PDB_GET_CONNECTION_MODE, &modbus, &mode), 1) << m.model;
+    }
+}
+
 } // namespace ProjectDatabaseTests

@@ -9,19 +9,30 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "CString.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/PrintManager/PrintManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
+#include "CPropertyPage.h"
+#include "CPropertySheet.h"
+#include "DialogDriver.h"
 #include "InstallationFolder.h"
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "OlderCoreSeries.h"
+#include "PrintManagerSeries.h"
+#include "ProjectManagerSeries.h"
 #include "Records/Project/ProjectOpenRecord.h"
+#include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "WindowPicture.h"
 
 namespace InstalledOlderCoresTests
 {
@@ -30,12 +41,15 @@ struct OlderCore
     int model;
     const char* library;
     const SeriesTable& (*table)();
+    const ProjectManagerSeries& (*projectManager)();
 };
 
 const OlderCore kCores[] = {
-    {23, "PLUGINS\\TavoCore.dll", &TavoSeries}, {21, "PLUGINS\\LobiCore.dll", &LobiSeries},
-    {19, "PLUGINS\\MivoCore.dll", &MivoSeries}, {15, "PLUGINS\\CimoCore.dll", &CimoSeries},
-    {13, "PLUGINS\\BraxCore.dll", &BraxSeries},
+    {23, "PLUGINS\\TavoCore.dll", &TavoSeries, &TavoProjectManagerSeries},
+    {21, "PLUGINS\\LobiCore.dll", &LobiSeries, &LobiProjectManagerSeries},
+    {19, "PLUGINS\\MivoCore.dll", &MivoSeries, &MivoProjectManagerSeries},
+    {15, "PLUGINS\\CimoCore.dll", &CimoSeries, &CimoProjectManagerSeries},
+    {13, "PLUGINS\\BraxCore.dll", &BraxSeries, &BraxProjectManagerSeries},
 };
 
 bool IsHeld(const char* file)
@@ -78,7 +92,15 @@ protected:
         }
     }
 
+    // A request to the series' project manager under the number the series gives it.
+    LRESULT AskProjectManager(UINT contractMessage, void* lParam) const
+    {
+        const UINT number = GetParam().projectManager().messages.SeriesNumberOf(contractMessage);
+        return SendToSlot(SLOT_PROJECT_MANAGER, number, 0, reinterpret_cast<LPARAM>(lParam));
+    }
+
     MessageBoxAnswerer m_boxes;
+    DialogDriver m_dialogs;
     InstalledProgramHost m_host{GetParam().model, GetParam().library};
 };
 
@@ -126,6 +148,112 @@ TEST_P(InstalledOlderCoreTest, AMissingLibraryFailsTheStartAndLeavesNothingLoade
     EXPECT_EQ(started, 0);
     EXPECT_EQ(notice, std::make_pair(89, 115));
     ExpectNothingOfTheSeriesHeld();
+}
+
+// The class names of the sheet's pages, in order.
+std::vector<std::string> PageClasses(CPropertySheet& sheet)
+{
+    std::vector<std::string> pages;
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+        pages.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
+    return pages;
+}
+
+// Pictures of each page of the sheet, named by the prefix and the page's class, where VQ_SHOT_FOLDER
+// names a folder for them.
+void PictureEachPage(CPropertySheet& sheet, const std::string& prefix)
+{
+    if (WindowPicture::Folder().empty())
+        return;
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+    {
+        sheet.SetActivePage(i);
+        WindowPicture::Save(sheet.GetSafeHwnd(), prefix + sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
+    }
+}
+
+// The series' project manager's project settings command runs the sheet of the series' own dialog
+// library on a copy of the project's settings, kept only after OK; the silent apply (134) through the
+// loader applies the pages without showing the sheet.
+TEST_P(InstalledOlderCoreTest, TheProjectSettingsCommandKeepsTheSheetsCopyOnlyAfterOk)
+{
+    ProjectOpenRecord record = m_host.NewProjectRecord("Line3");
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &record), 1);
+    for (int button : {IDCANCEL, IDOK})
+    {
+        std::vector<std::string> pages;
+        const std::string series = Series().name;
+        m_dialogs.QueueSheet(
+            [&pages, &series, button](CPropertySheet& sheet)
+            {
+                pages = PageClasses(sheet);
+                if (button == IDCANCEL)
+                    PictureEachPage(sheet, series + "-project-settings-");
+                ASSERT_TRUE(DialogDriver::ShowPageOfClass(sheet, "CSystemPPage"));
+                HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                if (button == IDCANCEL && !WindowPicture::Folder().empty())
+                {
+                    ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(100, BN_CLICKED),
+                                   reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), 100)));
+                    WindowPicture::Save(sheet.GetSafeHwnd(), series + "-project-settings-system-details");
+                }
+                DialogDriver::SetControlText(page, IDC_SYS_EDIT_1293, button == IDOK ? "77" : "55");
+                DialogDriver::PressSheetButton(sheet, button);
+            });
+        const size_t boxesBefore = m_boxes.Count();
+        EXPECT_EQ(AskProjectManager(WM_PM_PROJECT_SETTINGS_DIALOG, nullptr), button);
+        EXPECT_EQ(m_boxes.Count(), boxesBefore)
+            << "no page refused: " << (m_boxes.Count() > boxesBefore ? m_boxes.Last().text : "");
+        EXPECT_EQ(pages, (std::vector<std::string>{"CSystemPPage", "CCommInterfacePPage", "CHostIFDriverPPage",
+                                                   "CHostIFNetworkPPage", "CCFCardPPage", "CFileDetailsPPage",
+                                                   "CContentsPPage"}))
+            << "the pages of the older list that always stay, and the host network page of the new project's "
+               "host type";
+        ProjectSettings project;
+        ASSERT_EQ(AskProjectManager(WM_PM_GET_PROJECT_SETTINGS, &project), 1);
+        EXPECT_EQ(project.m_Value1293, button == IDOK ? 77 : 0) << button;
+    }
+    ProjectSettings applied;
+    applied.m_Value1293 = 12;
+    const int sheetsBefore = m_dialogs.SheetsOpened();
+    EXPECT_EQ(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PROJECT_SETTING_SILENT_APPLY,
+                         reinterpret_cast<LPARAM>(&applied)),
+              IDOK);
+    EXPECT_EQ(m_dialogs.SheetsOpened(), sheetsBefore) << "nothing shown";
+    EXPECT_EQ(applied.m_Value1293, 12);
+
+    m_boxes.Queue(IDNO);
+    EXPECT_EQ(m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0), 1);
+    m_host.FreeCore();
+}
+
+// The print command's print manager of the series, installed, runs the print-out sheet (58) of the
+// series' own dialog library on the project; a cancelled sheet prints nothing.
+TEST_P(InstalledOlderCoreTest, ThePrintManagerRunsThePrintOutSheetOfTheSeries)
+{
+    ProjectOpenRecord record = m_host.NewProjectRecord("Line4");
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &record), 1);
+    HINSTANCE printing = AfxLoadLibrary(InstalledFile(Series().workspace.printManager->libraryFile).c_str());
+    ASSERT_NE(printing, nullptr) << Series().workspace.printManager->libraryFile;
+    std::vector<std::string> pages;
+    const std::string series = Series().name;
+    m_dialogs.QueueSheet(
+        [&pages, &series](CPropertySheet& sheet)
+        {
+            pages = PageClasses(sheet);
+            PictureEachPage(sheet, series + "-print-out-");
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
+    const int sheetsBefore = m_dialogs.SheetsOpened();
+    const LRESULT printed = SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0);
+    EXPECT_EQ(m_dialogs.SheetsOpened(), sheetsBefore + 1);
+    EXPECT_EQ(printed, 0) << "cancelled";
+    EXPECT_EQ(pages, (std::vector<std::string>{"CPrnPrintPPage"}));
+    AfxFreeLibrary(printing);
+
+    m_boxes.Queue(IDNO);
+    EXPECT_EQ(m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0), 1);
+    m_host.FreeCore();
 }
 
 INSTANTIATE_TEST_SUITE_P(OlderSeries, InstalledOlderCoreTest, ::testing::ValuesIn(kCores),

@@ -5,6 +5,9 @@
 
 #include <commctrl.h>
 
+#include <iterator>
+#include <utility>
+
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -37,6 +40,11 @@ protected:
                 }
                 if (message == WM_PDB_GET_HOST_KIND)
                     *reinterpret_cast<int32_t*>(lParam) = m_hostKind;
+                if (message == WM_PDB_GET_PROTOCOL_MODEL_BYTE && m_modelByte >= 0)
+                {
+                    *reinterpret_cast<uint8_t*>(lParam) = static_cast<uint8_t>(m_modelByte);
+                    return 1;
+                }
                 if (message == WM_PDB_IS_COLOUR_DISPLAY && m_colour >= 0)
                 {
                     *reinterpret_cast<int32_t*>(lParam) = m_colour;
@@ -92,6 +100,7 @@ protected:
     int32_t m_hostKind = 0;
     int32_t m_colour = -1; // -1: the database leaves the colour question unanswered
     int32_t m_screenBound = -1; // -1: the database leaves the highest screen number unanswered
+    int m_modelByte = -1;       // -1: the database gives no default entry of list 1302
 };
 
 TEST_F(SystemPageTest, TheValueSwitchesSetTheirValuesAndTheWakeSwitchFollowsThem)
@@ -205,11 +214,11 @@ TEST_F(SystemPageTest, StoredValuesReachTheRecordOnOk)
     EXPECT_EQ(m_stored, (std::vector<std::string>{"2:D20"}));
 }
 
-// The operation control address is checked as kind 2 and registered as kind 2 (not as another kind).
+// Each address in use is registered with the kind it was checked as, in each build; the status
+// address counts only while its switch is enabled (system messages on): switched off that way, a
+// text it refuses neither stops OK nor is registered.
 TEST_F(SystemPageTest, EachAddressIsRegisteredWithTheKindItWasCheckedAs)
 {
-    ProjectSettings record;
-    record.m_ShowDetails = 1;
     std::vector<int> checkedKinds;
     m_devices.SetScript(
         [this, &checkedKinds](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
@@ -218,23 +227,159 @@ TEST_F(SystemPageTest, EachAddressIsRegisteredWithTheKindItWasCheckedAs)
                 checkedKinds.push_back(reinterpret_cast<AddressTextRequest*>(lParam)->m_Usage);
             return AnswerStoredAddresses(message, wParam, lParam);
         });
-    EXPECT_EQ(RunOnSystemPage(record,
-                              [&](CPropertySheet&, HWND page)
-                              {
-                                  Click(page, IDC_SYS_CHECK_1012);
-                                  DialogDriver::SetControlText(page, IDC_SYS_ADDRESS_1135, "M5");
-                                  Click(page, IDC_SYS_CHECK_1019);
-                                  DialogDriver::SetControlText(page, IDC_SYS_ADDRESS_1134, "D7");
-                                  Click(page, IDC_SYS_CHECK_1281);
-                                  Click(page, IDC_SYS_CHECK_5149);
-                                  DialogDriver::SetControlText(page, IDC_SYS_ADDRESS_5150, "D9");
-                              }),
-              IDOK);
-    EXPECT_EQ(checkedKinds, (std::vector<int>{2, 5, 6}));
-    EXPECT_EQ(m_stored, (std::vector<std::string>{"2:M5", "5:D7", "6:D9"}));
-    EXPECT_EQ(record.m_Address1135, 40u);
-    EXPECT_EQ(record.m_Address1134, 41u);
-    EXPECT_EQ(record.m_Address5150, 42u);
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        for (bool statusOn : {true, false})
+        {
+            checkedKinds.clear();
+            m_stored.clear(); // handles from 40 again
+            ProjectSettings record;
+            record.m_ShowDetails = 1;
+            record.m_Switch1281 = 1;
+            EXPECT_EQ(RunOnSystemPage(record,
+                                      [&](CPropertySheet&, HWND page)
+                                      {
+                                          Click(page, IDC_SYS_CHECK_1012);
+                                          DialogDriver::SetControlText(page, IDC_SYS_ADDRESS_1135, "M5");
+                                          Click(page, IDC_SYS_CHECK_1019);
+                                          DialogDriver::SetControlText(page, IDC_SYS_ADDRESS_1134, "D7");
+                                          Click(page, IDC_SYS_CHECK_5149);
+                                          DialogDriver::SetControlText(page, IDC_SYS_ADDRESS_5150,
+                                                                       statusOn ? "D9" : "BAD");
+                                          if (!statusOn)
+                                              Click(page, IDC_SYS_CHECK_1281);
+                                      }),
+                      IDOK)
+                << library << " " << statusOn;
+            const std::string label = std::string(library) + (statusOn ? " status on" : " status disabled");
+            EXPECT_EQ(record.m_Address1135, 40u) << label;
+            EXPECT_EQ(record.m_Address1134, 41u) << label;
+            if (statusOn)
+            {
+                EXPECT_EQ(checkedKinds, (std::vector<int>{2, 5, 6})) << label;
+                EXPECT_EQ(m_stored, (std::vector<std::string>{"2:M5", "5:D7", "6:D9"})) << label;
+                EXPECT_EQ(record.m_Address5150, 42u) << label;
+                EXPECT_EQ(record.m_Switch5149, 1) << label;
+                continue;
+            }
+            EXPECT_EQ(checkedKinds, (std::vector<int>{2, 5})) << label;
+            EXPECT_EQ(m_stored, (std::vector<std::string>{"2:M5", "5:D7"})) << label;
+            EXPECT_EQ(record.m_Address5150, 0u) << label;
+            EXPECT_EQ(record.m_Switch5149, 0) << label;
+        }
+    }
+}
+
+// OK checks the values and then the addresses in the page's order and stops at the first refusal,
+// with its message and the focus on its edit; once each is mended in turn, OK writes them all.
+TEST_F(SystemPageTest, EachBuildChecksItsValuesAndAddressesInOrder)
+{
+    const std::string emptyAddress = MessageTextOf(TXT_MSG_ADDRESS_EMPTY);
+    const struct
+    {
+        int edit;
+        std::string message;
+        const char* mended;
+    } steps[] = {
+        {IDC_SYS_EDIT_1288, Formatted(TXT_MSG_SCREEN_NUMBER_RANGE, 0, 3000), "5"},
+        {IDC_SYS_EDIT_1293, Formatted(TXT_MSG_VALUE_RANGE_FORMAT, 0, 9999), "10"},
+        {IDC_SYS_EDIT_1291, Formatted(TXT_MSG_VALUE_RANGE_FORMAT, 1, 9999), "250"},
+        {IDC_SYS_EDIT_1016, Formatted(TXT_MSG_VALUE_RANGE_FORMAT, 1, 65535), "7"},
+        {IDC_SYS_ADDRESS_1135, emptyAddress, "M5"},
+        {IDC_SYS_ADDRESS_1132, emptyAddress, "D20"},
+        {IDC_SYS_ADDRESS_1134, emptyAddress, "D7"},
+        {IDC_SYS_ADDRESS_5150, emptyAddress, "D9"},
+    };
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        m_stored.clear(); // handles from 40 again
+        ProjectSettings record;
+        record.m_ShowDetails = 1;
+        record.m_Value1291 = 100;
+        record.m_Value1016 = 3;
+        record.m_Switch1015 = 1;
+        record.m_Switch1012 = 1;
+        record.m_Switch1019 = 1;
+        record.m_Switch1281 = 1;
+        record.m_Switch5149 = 1;
+        std::vector<std::pair<int, std::string>> refusals;
+        const size_t boxesBefore = m_boxes.Count();
+        size_t boxesAfterMending = 0;
+        const int result = RunOnSystemPage(
+            record,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                DialogDriver::SetControlText(page, IDC_SYS_EDIT_1288, "3001");
+                DialogDriver::SetControlText(page, IDC_SYS_EDIT_1293, "");
+                DialogDriver::SetControlText(page, IDC_SYS_EDIT_1291, "0");
+                DialogDriver::SetControlText(page, IDC_SYS_EDIT_1016, "0");
+                for (int edit : {IDC_SYS_ADDRESS_1135, IDC_SYS_ADDRESS_1132, IDC_SYS_ADDRESS_1134,
+                                 IDC_SYS_ADDRESS_5150})
+                    DialogDriver::SetControlText(page, edit, "");
+                for (const auto& step : steps)
+                {
+                    const size_t before = m_boxes.Count();
+                    Press(sheet, IDOK);
+                    const int focused = ::GetDlgCtrlID(::GetFocus());
+                    refusals.emplace_back(focused, m_boxes.Count() > before ? m_boxes.Last().text : "");
+                    DialogDriver::SetControlText(page, step.edit, step.mended);
+                }
+                boxesAfterMending = m_boxes.Count();
+                Press(sheet, IDOK);
+            },
+            IDCANCEL);
+        ASSERT_EQ(refusals.size(), std::size(steps));
+        for (size_t i = 0; i < refusals.size(); ++i)
+        {
+            EXPECT_EQ(refusals[i].first, steps[i].edit) << library << " step " << i;
+            EXPECT_EQ(refusals[i].second, steps[i].message) << library << " step " << i;
+        }
+        EXPECT_EQ(m_boxes.Count(), boxesBefore + std::size(steps)) << library << ": one message a refusal";
+        EXPECT_EQ(m_boxes.Count(), boxesAfterMending) << library;
+        EXPECT_EQ(result, IDOK) << library;
+        EXPECT_EQ(record.m_Value1288, 5) << library;
+        EXPECT_EQ(record.m_Value1293, 10) << library;
+        EXPECT_EQ(record.m_Value1291, 250) << library;
+        EXPECT_EQ(record.m_Value1016, 7u) << library;
+        EXPECT_EQ(m_stored, (std::vector<std::string>{"2:M5", "2:D20", "5:D7", "6:D9"})) << library;
+    }
+}
+
+// The older page has no sound number group: it is hidden, a stored sound number is never checked,
+// and OK leaves the record's sound settings as they were; the Seva page checks the number it loads.
+TEST_F(SystemPageTest, OnlyThePageWithTheSoundGroupChecksAndStoresTheSound)
+{
+    const struct
+    {
+        const char* library;
+        bool hasGroup;
+    } cases[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        ProjectSettings record;
+        record.m_ShowDetails = 1;
+        record.m_Switch1281 = 1;
+        record.m_Choice5238 = 1;
+        record.m_SoundNumber = 2000;
+        std::vector<bool> shown;
+        const int result = RunOnSystemPage(
+            record,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                for (int id : {IDC_SYS_RADIO_5238, IDC_SYS_RADIO_5239, IDC_SYS_LABEL_5242, IDC_SYS_SOUND_5240,
+                               IDC_SYS_SOUND_PICK_1138, IDC_SYS_SOUND_NAME_5243})
+                    shown.push_back(Shown(page, id));
+                Press(sheet, IDOK);
+            },
+            IDCANCEL);
+        EXPECT_EQ(shown, std::vector<bool>(6, c.hasGroup)) << c.library;
+        EXPECT_EQ(result, c.hasGroup ? IDCANCEL : IDOK) << c.library << ": sound number 2000";
+        EXPECT_EQ(record.m_Choice5238, 1) << c.library;
+        EXPECT_EQ(record.m_SoundNumber, 2000) << c.library;
+    }
 }
 
 TEST_F(SystemPageTest, AnAddressOutOfRangeNamesTheRangeAndAnEmptyOneIsRefused)
@@ -375,43 +520,54 @@ TEST_F(SystemPageTest, LeavingTheDetailsViewAsksBeforeResettingItsSettings)
     }
 }
 
+// List 1302 by host type in each build; a stored entry beyond the list takes the database's default
+// entry for the host type (1070), or the first where that is beyond the list too.
 TEST_F(SystemPageTest, List1302IsOfferedByTheHostType)
 {
+    m_modelByte = 2;
     const struct
     {
         const char* hostType;
         const char* hostText;
         bool shown;
         int entries;
+        int selected; // the text of the entry the stored index 5 falls back to
     } cases[] = {
-        {"MODBUS RTU", "", true, 2},
-        {"Simple Serial", "serial;2 words", true, 3},
-        {"Simple Serial", "serial", false, 0},
+        {"MODBUS RTU", "", true, 2, TXT_UI_SYSTEM_LIST1302_FIRST},
+        {"VU DURU", "duru;2 words", true, 2, TXT_UI_SYSTEM_LIST1302_FIRST},
+        {"Simple Serial", "serial;2 words", true, 3, TXT_UI_SYSTEM_LIST1302_THIRD},
+        {"Simple Serial", "serial", false, 0, 0},
     };
-    for (const auto& c : cases)
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
     {
-        m_hostText = c.hostText;
-        ProjectSettings record;
-        record.m_ProtocolName = c.hostType;
-        record.m_ShowDetails = 1;
-        record.m_List1302 = 5; // beyond the list: the first entry
-        bool shown = false;
-        int entries = 0;
-        std::string selected;
-        RunOnSystemPage(
-            record,
-            [&](CPropertySheet&, HWND page)
-            {
-                shown = Shown(page, IDC_SYS_LIST_1302);
-                entries = static_cast<int>(::SendDlgItemMessageA(page, IDC_SYS_LIST_1302, CB_GETCOUNT, 0, 0));
-                selected = SelectedText(page, IDC_SYS_LIST_1302);
-            },
-            IDCANCEL);
-        EXPECT_EQ(shown, c.shown) << c.hostType << " " << c.hostText;
-        if (c.shown)
+        UseSeriesLibrary(library);
+        for (const auto& c : cases)
         {
-            EXPECT_EQ(entries, c.entries) << c.hostType;
-            EXPECT_EQ(selected, UiTextOf(TXT_UI_SYSTEM_LIST1302_FIRST)) << c.hostType;
+            m_hostText = c.hostText;
+            ProjectSettings record;
+            record.m_ProtocolName = c.hostType;
+            record.m_ShowDetails = 1;
+            record.m_List1302 = 5;
+            bool shown = false;
+            int entries = 0;
+            std::string selected;
+            RunOnSystemPage(
+                record,
+                [&](CPropertySheet&, HWND page)
+                {
+                    shown = Shown(page, IDC_SYS_LIST_1302);
+                    entries =
+                        static_cast<int>(::SendDlgItemMessageA(page, IDC_SYS_LIST_1302, CB_GETCOUNT, 0, 0));
+                    selected = SelectedText(page, IDC_SYS_LIST_1302);
+                },
+                IDCANCEL);
+            const std::string label = std::string(library) + " " + c.hostType + " '" + c.hostText + "'";
+            EXPECT_EQ(shown, c.shown) << label;
+            if (c.shown)
+            {
+                EXPECT_EQ(entries, c.entries) << label;
+                EXPECT_EQ(selected, UiTextOf(c.selected)) << label;
+            }
         }
     }
 }
@@ -456,27 +612,36 @@ TEST_F(SystemPageTest, TheHostKindDecidesTheOperationControls)
 }
 
 // In step mode without a page selection the text kind comes from the model, into both copies; the
-// switches 1287, 1012 and 1019 start off.
+// switches 1287, 1012 and 1019 start off and the address edits are disabled, in each build.
 TEST_F(SystemPageTest, StepModeTakesTheModelsTextKindAndStartsTheOperationSwitchesOff)
 {
-    ProjectSettings record;
-    record.m_OperationCode = 22;
-    record.m_Switch1012 = 1;
-    record.m_Switch1287 = 1;
-    std::string selected;
-    bool operation = true;
-    RunOnSystemPage(
-        record,
-        [&](CPropertySheet&, HWND page)
-        {
-            selected = SelectedText(page, IDC_SYS_LIST_1290);
-            operation = Checked(page, IDC_SYS_CHECK_1012);
-        },
-        IDCANCEL);
-    EXPECT_EQ(selected, UiTextOf(TXT_UI_SYSTEM_LIST1290_SECOND));
-    EXPECT_FALSE(operation);
-    EXPECT_EQ(record.m_List1290, 1);
-    EXPECT_EQ(record.m_List1290Copy, 1);
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        ProjectSettings record;
+        record.m_OperationCode = 22;
+        record.m_Switch1012 = 1;
+        record.m_Switch1019 = 1;
+        record.m_Switch1287 = 1;
+        std::string selected;
+        std::vector<bool> checked, editsEnabled;
+        RunOnSystemPage(
+            record,
+            [&](CPropertySheet&, HWND page)
+            {
+                selected = SelectedText(page, IDC_SYS_LIST_1290);
+                for (int id : {IDC_SYS_CHECK_1287, IDC_SYS_CHECK_1012, IDC_SYS_CHECK_1019})
+                    checked.push_back(Checked(page, id));
+                for (int id : {IDC_SYS_ADDRESS_1135, IDC_SYS_ADDRESS_1132, IDC_SYS_ADDRESS_1134})
+                    editsEnabled.push_back(Enabled(page, id));
+            },
+            IDCANCEL);
+        EXPECT_EQ(selected, UiTextOf(TXT_UI_SYSTEM_LIST1290_SECOND)) << library;
+        EXPECT_EQ(checked, std::vector<bool>(3, false)) << library;
+        EXPECT_EQ(editsEnabled, std::vector<bool>(3, false)) << library;
+        EXPECT_EQ(record.m_List1290, 1) << library;
+        EXPECT_EQ(record.m_List1290Copy, 1) << library;
+    }
 }
 // The Rask and older builds' page has no sound spin, value switch 1304 with its edit, or check boxes
 // 5278 and 5343: they are hidden and OK leaves their settings as they were; the Seva build writes them.
