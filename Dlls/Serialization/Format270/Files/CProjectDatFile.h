@@ -101,6 +101,8 @@ public:
     int ReadSettingsTable(const FormatProfile& profile, TextCsvExchange& request, CCsvFile& file);
     // This format's table: four block titles and the six blocks.
     static const SettingsTableFormat kSettingsTable;
+    // The six blocks under the block titles given (a later older format names a fifth).
+    static SettingsTableFormat SettingsTableTitled(const UINT* titles, int titleCount);
 
     // the stored blocks, in file order
     ProjectFileHeader m_header;

@@ -240,6 +240,11 @@ int ReadTableBlocks(const FormatProfile& profile, TextCsvExchange& request, CCsv
 const SettingsTableFormat CProjectDatFile::kSettingsTable = {kTitles, static_cast<int>(std::size(kTitles)),
                                                              &WriteTableBlocks, &ReadTableBlocks};
 
+SettingsTableFormat CProjectDatFile::SettingsTableTitled(const UINT* titles, int titleCount)
+{
+    return {titles, titleCount, &WriteTableBlocks, &ReadTableBlocks};
+}
+
 int CProjectDatFile::WriteSettingsTable(const FormatProfile& profile, TextCsvExchange& request,
                                         CCsvFile& file)
 {
