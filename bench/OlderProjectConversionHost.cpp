@@ -18,7 +18,7 @@
 // (ConversionScreenWorkspace says why).
 // The series and the older format are parameters (--series=Rask, the default, with --format=4.10, the
 // default, --format=4.20 or --format=4.50; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
-// --series=Tavo with --format=3.10; --series=Cimo,
+// --series=Tavo with --format=3.10; --series=Mivo with --format=2.90; --series=Cimo,
 // Lobi, Mivo or Brax with --format=2.70): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
@@ -36,7 +36,7 @@
 // and the graphic displays and design parts, the popup screens, the screen list and the picture files,
 // whose pictures the picture manager then holds) with the recipe and script code files its open reads.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.70]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.90|2.70]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -154,6 +154,8 @@ const OlderFormat kOlderFormats[] = {
     {"Lobi", 21, 270, "2.70", "Lobi\\LobiSerialization_270.dll", false, false, false, false, true},
     {"Mivo", 19, 270, "2.70", "Mivo\\MivoSerialization_270.dll", false, false, false, false, true},
     {"Brax", 13, 270, "2.70", "Brax\\BraxSerialization_270.dll", false, false, false, false, true},
+    // no communication settings file: its ports and hosts are kept apart
+    {"Mivo", 19, 290, "2.90", "Mivo\\MivoSerialization_290.dll", false, false, false, false, false, false},
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
@@ -859,7 +861,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.20|4.50|3.30|3.10|2.70]\n");
+               "[--format=4.10|4.20|4.50|3.30|3.10|2.90|2.70]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.

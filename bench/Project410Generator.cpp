@@ -21,6 +21,7 @@
 #include "Goldens310.h"
 #include "LoggingSettings290Golden.h"
 #include "ProjectFile290Golden.h"
+#include "Parts290Goldens.h"
 #include "DisplayParts330Goldens.h"
 #include "OperationParts330Goldens.h"
 #include "LampAndMessageParts410Goldens.h"
@@ -695,27 +696,32 @@ void LoggingSettingsFile290(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.loggingExtension] = golden290::LoggingSettingsFile290(kDeviceLogs290);
 }
 
+// The font kind of the model's message texts, which a 2.70 or 2.90 message switch's texts take.
+uint8_t MessageFontKind270(const Project410Spec& spec)
+{
+    constexpr uint8_t kPlainPanelMessageFontKind = 2, kColourPanelMessageFontKind = 1;
+    return spec.panelTextKind == 0 ? kPlainPanelMessageFontKind : kColourPanelMessageFontKind;
+}
+
 // The 2.70 base screens hold a figure of each kind 0 to 12 a round; the popups are empty.
 // The part kinds of a 2.70 base screen: every operation kind, the lamp and the message parts, the message
 // switch's texts in the font kind of the model's message texts, the display parts.
 std::vector<golden410::PartGolden> PartArea270(const Project410Spec& spec)
 {
-    constexpr uint8_t kPlainPanelMessageFontKind = 2, kColourPanelMessageFontKind = 1;
     std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens();
     for (const golden410::PartGolden& part : golden270::DisplayPartGoldens())
         parts.push_back(part);
-    for (const golden410::PartGolden& part : golden270::LampAndMessagePartGoldens(
-             spec.panelTextKind == 0 ? kPlainPanelMessageFontKind : kColourPanelMessageFontKind))
+    for (const golden410::PartGolden& part : golden270::LampAndMessagePartGoldens(MessageFontKind270(spec)))
         parts.push_back(part);
     return parts;
 }
 
-// A 2.70 base screen holds every figure kind and every part kind of PartArea270 a round.
-void BaseScreens270(const Project410Spec& spec, Files& files)
+// A 2.70 or 2.90 base screen holds every figure kind and every part kind of its format a round.
+void BaseScreensOfFigures270(const std::vector<golden410::PartGolden>& kinds, const Project410Spec& spec,
+                             Files& files)
 {
     std::string figures;
     std::vector<golden410::PartGolden> parts;
-    const std::vector<golden410::PartGolden> kinds = PartArea270(spec);
     for (int round = 0; round < spec.figureRounds; ++round)
     {
         for (const golden270::StoredFigure& figure : golden270::FigureRecords())
@@ -725,6 +731,23 @@ void BaseScreens270(const Project410Spec& spec, Files& files)
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
             golden270::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
+}
+
+void BaseScreens270(const Project410Spec& spec, Files& files)
+{
+    BaseScreensOfFigures270(PartArea270(spec), spec, files);
+}
+
+// The part kinds of a 2.90 base screen.
+std::vector<golden410::PartGolden> PartArea290(const Project410Spec& spec)
+{
+    return golden290::PartGoldens290(MessageFontKind270(spec));
+}
+
+// The 2.90 screen documents lay out figures and parts as the 2.70 ones do.
+void BaseScreens290(const Project410Spec& spec, Files& files)
+{
+    BaseScreensOfFigures270(PartArea290(spec), spec, files);
 }
 
 void PopupScreens270(const Project410Spec& spec, Files& files)
@@ -860,8 +883,8 @@ const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupS
 // Format 2.90: the binary project file and the logging-settings file of the 2.90 goldens, with the
 // recipe file and the empty script code file the open reads through the current serializer and the
 // screen list.
-const FileRow kRows290[] = {&BinaryProjectFile290, &LoggingSettingsFile290, &RecipeFile, &EmptyScriptCodeFile,
-                            &ScreenList};
+const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290, &PopupScreens270, &LoggingSettingsFile290,
+                            &RecipeFile,           &EmptyScriptCodeFile, &ScreenList};
 
 struct FormatRows
 {
@@ -1050,9 +1073,9 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea330(spec)));
     if (spec.format == 310)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea310(spec)));
-    if (spec.format == 270)
-        return spec.figureRounds *
-               (static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea270(spec)));
+    if (spec.format == 270 || spec.format == 290)
+        return spec.figureRounds * (static_cast<int>(golden270::FigureRecords().size()) +
+                                    PartObjects(spec.format == 270 ? PartArea270(spec) : PartArea290(spec)));
     return spec.figureRounds * ObjectsPerRound();
 }
 

@@ -3,7 +3,8 @@
 // takes as its parameters (Rask 4.10, 4.20 and 4.50; Lobi, Mivo, Brax, Cimo and Tavo 3.30, each through its series'
 // "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Tavo 3.10 through
 // "Tavo\TavoSerialization_310.dll"; Cimo, Lobi, Mivo and
-// Brax 2.70 through "<Series>\<Series>Serialization_270.dll"):
+// Brax 2.70 through "<Series>\<Series>Serialization_270.dll"; Mivo 2.90 through
+// "Mivo\MivoSerialization_290.dll"):
 // the project is found older, copied into a working folder, read through the format's installed version
 // serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_420.dll",
 // "Rask\RaskSerialization_450.dll"), whose rebuild lists
@@ -134,6 +135,12 @@ OlderFormat Format310(const char* label, const char* series)
                       "  screen list: SD counted apart: buttons a rebuild does not count: "});
 }
 
+// Format 2.90: the 2.70 screens with the parts in their 2.90 layouts, the 2.90 project and logging files.
+OlderFormat Format290(const char* label, const char* series)
+{
+    return OfGoldens(label, series, "2.90", 8, {"objects a base screen 135\n"});
+}
+
 OlderFormat Format330(const char* label, const char* series)
 {
     // the rules by which the operation parts' fields and the screen list's button count stay apart
@@ -192,6 +199,11 @@ const OlderFormat kFormats[] = {
     Format270("Lobi270", "Lobi"),
     Format270("Mivo270", "Mivo"),
     Format270("Brax270", "Brax"),
+    // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
+    // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
+    // display and input and lamp in their 2.90 layouts; three rounds), the empty popup screen and the
+    // screen list, converted through "Mivo\MivoSerialization_290.dll".
+    Format290("Mivo290", "Mivo"),
 };
 
 class OlderProjectConversion : public ::testing::TestWithParam<OlderFormat>
