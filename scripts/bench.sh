@@ -68,12 +68,12 @@ run_benchmark() {
         (cd "$bin" && wine "$bin/$name.exe" 1000 s 2.90) ;;
     # A generated 4.10 project of 250, 500 and 1,000 screens of at least 100 objects each, with every
     # data file, opened and converted through the installed Rask project manager (a program of the
-    # build's sample tools); then a 3.10 project through the Tavo one and a 2.70 project of the same sizes
-    # through the Cimo one.
+    # build's sample tools); then a 3.10 project through the Tavo one, a 2.70 project of the same sizes
+    # through the Cimo one and a 2.90 project through the Mivo one.
     OlderProjectConversionHost)
       # Every size runs; the benchmark fails when any size's conversion fails or differs.
       local projects="$bin/conversion" result=0
-      for format in "" "--series=Tavo --format=3.10" "--series=Cimo --format=2.70"; do
+      for format in "" "--series=Tavo --format=3.10" "--series=Cimo --format=2.70" "--series=Mivo --format=2.90"; do
         for size in 250x100 500x100 1000x100; do
           rm -rf "$projects"
           wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" convert $size $format || result=1
