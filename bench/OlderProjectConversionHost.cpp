@@ -155,7 +155,7 @@ const OlderFormat kOlderFormats[] = {
     {"Mivo", 19, 270, "2.70", "Mivo\\MivoSerialization_270.dll", false, false, false, false, true},
     {"Brax", 13, 270, "2.70", "Brax\\BraxSerialization_270.dll", false, false, false, false, true},
     // no communication settings file: its ports and hosts are kept apart
-    {"Mivo", 19, 290, "2.90", "Mivo\\MivoSerialization_290.dll", false, false, false, false, false, false},
+    {"Mivo", 19, 290, "2.90", "Mivo\\MivoSerialization_290.dll", false, false, false, false, true, false},
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
@@ -543,8 +543,9 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         if (spec.format == 270)
             printf("  pictures: Picture.dat kept in the older keys: the conversion keeps the rebuilt "
                    "Picture.dat of the folder, which in format 2.70 holds no file types\n");
-        const SectionKeys pictureDat =
-            spec.format == 270 ? Project410Generator::PictureDat270() : Project410Generator::PictureDat450();
+        const SectionKeys pictureDat = spec.format == 270   ? Project410Generator::PictureDat270()
+                                       : spec.format == 290 ? Project410Generator::PictureDat290()
+                                                            : Project410Generator::PictureDat450();
         const std::vector<std::string> picturesFound =
             ConvertedPictures::Differences(Project410Generator::Pictures450(), pictureDat, convertedFolder);
         ok = Reported("picture differences", picturesFound) && ok;

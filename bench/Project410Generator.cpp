@@ -836,15 +836,27 @@ std::string PictureDataFile270(const std::vector<golden450::GoldenPicture>& pict
            entries.Bytes();
 }
 
-void PictureFiles270(const Project410Spec& spec, Files& files)
+// "Picture.dat" of the keys given and the packed copy of the 2.70 library data file, which format 2.90
+// keeps alike.
+void PictureFilesOf(const SectionKeys& pictureDat, const Project410Spec& spec, Files& files)
 {
     SectionLines sections;
-    for (const auto& [section, keys] : Project410Generator::PictureDat270())
+    for (const auto& [section, keys] : pictureDat)
         sections.push_back(
             {section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
     files["Picture.dat"] = SectionFile(sections);
     files[spec.name + "." + spec.packedPictureExtension] =
         Packed(PictureDataFile270(Project410Generator::Pictures450()));
+}
+
+void PictureFiles270(const Project410Spec& spec, Files& files)
+{
+    PictureFilesOf(Project410Generator::PictureDat270(), spec, files);
+}
+
+void PictureFiles290(const Project410Spec& spec, Files& files)
+{
+    PictureFilesOf(Project410Generator::PictureDat290(), spec, files);
 }
 
 // One row per file kind of each format.
@@ -880,11 +892,11 @@ const FileRow kRows310[] = {&BinaryProjectFile310, &BaseScreens310,      &PopupS
 const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupScreens270, &RecipeFile,
                             &EmptyScriptCodeFile,  &CommSettingsFile270, &ScreenList,      &PictureFiles270};
 
-// Format 2.90: the binary project file and the logging-settings file of the 2.90 goldens, with the
-// recipe file and the empty script code file the open reads through the current serializer and the
-// screen list.
-const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290, &PopupScreens270, &LoggingSettingsFile290,
-                            &RecipeFile,           &EmptyScriptCodeFile, &ScreenList};
+// Format 2.90: the binary project file and the logging-settings file of the 2.90 goldens, the 2.70
+// figure screens with the 2.90 parts, the recipe file and the empty script code file the open reads
+// through the current serializer, the screen list and the picture files.
+const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290,      &PopupScreens270, &LoggingSettingsFile290,
+                            &RecipeFile,           &EmptyScriptCodeFile, &ScreenList,      &PictureFiles290};
 
 struct FormatRows
 {
@@ -1047,6 +1059,21 @@ SectionKeys Project410Generator::PictureDat270()
     {
         sectionKeys.erase("PFILETYPE");
         sectionKeys.erase("STOREINCF");
+    }
+    return keys;
+}
+
+SectionKeys Project410Generator::PictureDat290()
+{
+    // A picture's file type is the one its bundle record keeps (0, the raster pictures of the 2.70 data
+    // file), and every picture of the bundle is listed as packed, as a 2.90 rebuild lists them.
+    SectionKeys keys = PictureDat450();
+    for (auto& [section, sectionKeys] : keys)
+    {
+        sectionKeys.erase("STOREINCF");
+        for (const auto& [key, value] : std::map<std::string, std::string>{{"PFILETYPE", "0"}, {"COMPRESS", "1"}})
+            if (sectionKeys.count(key) != 0)
+                sectionKeys[key] = value;
     }
     return keys;
 }

@@ -138,7 +138,7 @@ OlderFormat Format310(const char* label, const char* series)
 // Format 2.90: the 2.70 screens with the parts in their 2.90 layouts, the 2.90 project and logging files.
 OlderFormat Format290(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.90", 8, {"objects a base screen 135\n"});
+    return OfGoldens(label, series, "2.90", 10, {"objects a base screen 135\n", "picture differences -> 0\n"});
 }
 
 OlderFormat Format330(const char* label, const char* series)
@@ -201,8 +201,9 @@ const OlderFormat kFormats[] = {
     Format270("Brax270", "Brax"),
     // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
     // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
-    // display and input and lamp in their 2.90 layouts; three rounds), the empty popup screen and the
-    // screen list, converted through "Mivo\MivoSerialization_290.dll".
+    // display and input and lamp in their 2.90 layouts; three rounds), the empty popup screen, the
+    // screen list and the picture files ("Picture.dat" with file types and the packed library data
+    // file), converted through "Mivo\MivoSerialization_290.dll".
     Format290("Mivo290", "Mivo"),
 };
 

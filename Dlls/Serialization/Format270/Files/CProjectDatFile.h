@@ -137,6 +137,9 @@ public:
     CDWordArray m_registeredHandles; // by a settings table's reading
 
 private:
+    // The alarm log's and device logs' rows, or the logging settings codec's entry where the profile says.
+    static int WriteLoggingRows(const FormatProfile& profile, ProjectSettingsBundle& bundle, CCsvFile& file);
+    int ReadLoggingRows(const FormatProfile& profile, ProjectSettingsBundle& bundle, CCsvFile& file);
     static int WriteAddressBlock(ProjectSettings& settings, CCsvFile& file);
     int ReadAddressBlock(ProjectSettings& settings, CCsvFile& file);
     static int WriteAlarmLogBlock(ProjectSettingsBundle& bundle, CCsvFile& file);
