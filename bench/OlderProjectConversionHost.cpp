@@ -19,7 +19,7 @@
 // The series and the older format are parameters (--series=Rask, the default, with --format=4.10, the
 // default, --format=4.20 or --format=4.50; --series=Seva with --format=4.20, whose own builds stay in
 // their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
-// --series=Tavo with --format=3.10; --series=Cimo,
+// --series=Tavo with --format=3.10; --series=Mivo with --format=2.90; --series=Cimo,
 // Lobi, Mivo or Brax with --format=2.70; --series=Lobi with --format=2.60): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
@@ -41,7 +41,7 @@
 // screen list and "Device.dat", whose tags the converted tag file holds with their comments) with the
 // same recipe and script code files.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.70|2.60]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.90|2.70|2.60]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -187,6 +187,8 @@ const OlderFormat kOlderFormats[] = {
         row.textTables = false;
         return row;
     }(),
+    // no communication settings file: its ports and hosts are kept apart
+    {"Mivo", 19, 290, "2.90", "Mivo\\MivoSerialization_290.dll", false, false, false, false, true, false},
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
@@ -590,8 +592,9 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         if (spec.format == 270)
             printf("  pictures: Picture.dat kept in the older keys: the conversion keeps the rebuilt "
                    "Picture.dat of the folder, which in format 2.70 holds no file types\n");
-        const SectionKeys pictureDat =
-            spec.format == 270 ? Project410Generator::PictureDat270() : Project410Generator::PictureDat450();
+        const SectionKeys pictureDat = spec.format == 270   ? Project410Generator::PictureDat270()
+                                       : spec.format == 290 ? Project410Generator::PictureDat290()
+                                                            : Project410Generator::PictureDat450();
         const std::vector<std::string> picturesFound =
             ConvertedPictures::Differences(Project410Generator::Pictures450(), pictureDat, convertedFolder);
         ok = Reported("picture differences", picturesFound) && ok;
@@ -932,7 +935,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.20|4.50|3.30|3.10|2.70|2.60]\n");
+               "[--format=4.10|4.20|4.50|3.30|3.10|2.90|2.70|2.60]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.

@@ -22,6 +22,7 @@
 #include "Goldens310.h"
 #include "LoggingSettings290Golden.h"
 #include "ProjectFile290Golden.h"
+#include "Parts290Goldens.h"
 #include "DisplayParts330Goldens.h"
 #include "OperationParts330Goldens.h"
 #include "LampAndMessageParts410Goldens.h"
@@ -753,12 +754,12 @@ std::vector<golden410::PartGolden> PartArea270(const Project410Spec& spec)
     return parts;
 }
 
-// A 2.70 base screen holds every figure kind and every part kind of PartArea270 a round.
-void BaseScreens270(const Project410Spec& spec, Files& files)
+// A 2.70 or 2.90 base screen holds every figure kind and every part kind of its format a round.
+void BaseScreensOfFigures270(const std::vector<golden410::PartGolden>& kinds, const Project410Spec& spec,
+                             Files& files)
 {
     std::string figures;
     std::vector<golden410::PartGolden> parts;
-    const std::vector<golden410::PartGolden> kinds = PartArea270(spec);
     for (int round = 0; round < spec.figureRounds; ++round)
     {
         for (const golden270::StoredFigure& figure : golden270::FigureRecords())
@@ -768,6 +769,23 @@ void BaseScreens270(const Project410Spec& spec, Files& files)
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
             golden270::BaseScreenOfParts(figures, parts, static_cast<int16_t>(number));
+}
+
+void BaseScreens270(const Project410Spec& spec, Files& files)
+{
+    BaseScreensOfFigures270(PartArea270(spec), spec, files);
+}
+
+// The part kinds of a 2.90 base screen.
+std::vector<golden410::PartGolden> PartArea290(const Project410Spec& spec)
+{
+    return golden290::PartGoldens290(MessageFontKindOf(spec));
+}
+
+// The 2.90 screen documents lay out figures and parts as the 2.70 ones do.
+void BaseScreens290(const Project410Spec& spec, Files& files)
+{
+    BaseScreensOfFigures270(PartArea290(spec), spec, files);
 }
 
 void PopupScreens270(const Project410Spec& spec, Files& files)
@@ -930,15 +948,27 @@ std::string PictureDataFile270(const std::vector<golden450::GoldenPicture>& pict
            entries.Bytes();
 }
 
-void PictureFiles270(const Project410Spec& spec, Files& files)
+// "Picture.dat" of the keys given and the packed copy of the 2.70 library data file, which format 2.90
+// keeps alike.
+void PictureFilesOf(const SectionKeys& pictureDat, const Project410Spec& spec, Files& files)
 {
     SectionLines sections;
-    for (const auto& [section, keys] : Project410Generator::PictureDat270())
+    for (const auto& [section, keys] : pictureDat)
         sections.push_back(
             {section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
     files["Picture.dat"] = SectionFile(sections);
     files[spec.name + "." + spec.packedPictureExtension] =
         Packed(PictureDataFile270(Project410Generator::Pictures450()));
+}
+
+void PictureFiles270(const Project410Spec& spec, Files& files)
+{
+    PictureFilesOf(Project410Generator::PictureDat270(), spec, files);
+}
+
+void PictureFiles290(const Project410Spec& spec, Files& files)
+{
+    PictureFilesOf(Project410Generator::PictureDat290(), spec, files);
 }
 
 // One row per file kind of each format.
@@ -975,11 +1005,11 @@ const FileRow kRows310[] = {&BinaryProjectFile310, &BaseScreens310,      &PopupS
 const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupScreens270, &RecipeFile,
                             &EmptyScriptCodeFile,  &CommSettingsFile270, &ScreenList,      &PictureFiles270};
 
-// Format 2.90: the binary project file and the logging-settings file of the 2.90 goldens, with the
-// recipe file and the empty script code file the open reads through the current serializer and the
-// screen list.
-const FileRow kRows290[] = {&BinaryProjectFile290, &LoggingSettingsFile290, &RecipeFile, &EmptyScriptCodeFile,
-                            &ScreenList};
+// Format 2.90: the binary project file and the logging-settings file of the 2.90 goldens, the 2.70
+// figure screens with the 2.90 parts, the recipe file and the empty script code file the open reads
+// through the current serializer, the screen list and the picture files.
+const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290,      &PopupScreens270, &LoggingSettingsFile290,
+                            &RecipeFile,           &EmptyScriptCodeFile, &ScreenList,      &PictureFiles290};
 
 // Format 2.60: the binary project file, the figure and timer screens, the screen list and "Device.dat",
 // with the recipe file and the empty script code file of the 4.10 layout as for 2.70.
@@ -1152,6 +1182,21 @@ SectionKeys Project410Generator::PictureDat270()
     return keys;
 }
 
+SectionKeys Project410Generator::PictureDat290()
+{
+    // A picture's file type is the one its bundle record keeps (0, the raster pictures of the 2.70 data
+    // file), and every picture of the bundle is listed as packed, as a 2.90 rebuild lists them.
+    SectionKeys keys = PictureDat450();
+    for (auto& [section, sectionKeys] : keys)
+    {
+        sectionKeys.erase("STOREINCF");
+        for (const auto& [key, value] : std::map<std::string, std::string>{{"PFILETYPE", "0"}, {"COMPRESS", "1"}})
+            if (sectionKeys.count(key) != 0)
+                sectionKeys[key] = value;
+    }
+    return keys;
+}
+
 std::vector<GeneratedGroup> Project410Generator::SecurityGroups(const Project410Spec& spec)
 {
     // The group name fields 1 and 2 of the generated project file: the 4.10 golden's, or the designed
@@ -1174,9 +1219,9 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea330(spec)));
     if (spec.format == 310)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea310(spec)));
-    if (spec.format == 270)
-        return spec.figureRounds *
-               (static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea270(spec)));
+    if (spec.format == 270 || spec.format == 290)
+        return spec.figureRounds * (static_cast<int>(golden270::FigureRecords().size()) +
+                                    PartObjects(spec.format == 270 ? PartArea270(spec) : PartArea290(spec)));
     if (spec.format == 260)
         return spec.figureRounds * (golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects());
     if (spec.format == 420)

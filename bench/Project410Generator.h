@@ -31,7 +31,9 @@
 // popup screens of one such round, the screen list, "Device.dat" and the recipe and empty script code
 // files.
 // A format-2.90 folder (290) holds the binary project file and the logging-settings file of the 2.90
-// goldens, the recipe file, the empty script code file and the screen list.
+// goldens, the 2.70 figure screens with every 2.90 part kind in its 2.90 bytes, the empty popup screens,
+// the recipe file, the empty script code file, the screen list and the picture files ("Picture.dat"
+// with file types, the packed library data file of 2.70).
 #pragma once
 #include <cstdint>
 #include <map>
@@ -189,6 +191,9 @@ public:
     static SectionKeys PictureDat450();
     // The same pictures' "Picture.dat" in the 2.70 keys: no file types, no memory-card marks.
     static SectionKeys PictureDat270();
+    // The 2.90 "Picture.dat": the 4.50 keys without the memory-card marks, each picture of the file type
+    // its bundle record keeps and listed as packed.
+    static SectionKeys PictureDat290();
     // The objects a round of a generated base screen adds: every figure kind but the picture and every
     // part kind of the goldens (a part group counting its members, a multi-object part as one).
     static int ObjectsPerRound();

@@ -99,6 +99,9 @@ struct FormatSwitches
     // The system addresses the settings table's system block holds, bit i for its row i (the rows of
     // Records/Project/SystemAddressPairs.h); format 3.10 holds the rows 1 to 4 alone.
     uint8_t settingsTableSystemRows = 0x7F;
+    // The settings table's logging rows are the logging settings codec's entry (format 2.90), in place of
+    // the 2.70 table's own rows of the alarm log and the device logs.
+    bool settingsTableLoggingEntry = false;
 };
 
 // A kind's revision in the head of its kind section, where it differs from the later formats' 10.

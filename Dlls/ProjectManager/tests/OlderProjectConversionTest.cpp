@@ -4,7 +4,7 @@
 // "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Tavo 3.10 through
 // "Tavo\TavoSerialization_310.dll"; Cimo, Lobi, Mivo and
 // Brax 2.70 through "<Series>\<Series>Serialization_270.dll"; Lobi 2.60 through
-// "Lobi\LobiSerialization_260.dll"):
+// "Lobi\LobiSerialization_260.dll"; Mivo 2.90 through "Mivo\MivoSerialization_290.dll"):
 // the project is found older, copied into a working folder, read through the format's installed version
 // serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_420.dll",
 // "Rask\RaskSerialization_450.dll"), whose rebuild lists
@@ -153,6 +153,12 @@ OlderFormat Format310(const char* label, const char* series)
                       "  screen list: SD counted apart: buttons a rebuild does not count: "});
 }
 
+// Format 2.90: the 2.70 screens with the parts in their 2.90 layouts, the 2.90 project and logging files.
+OlderFormat Format290(const char* label, const char* series)
+{
+    return OfGoldens(label, series, "2.90", 10, {"objects a base screen 135\n", "picture differences -> 0\n"});
+}
+
 OlderFormat Format330(const char* label, const char* series)
 {
     // the rules by which the operation parts' fields and the screen list's button count stay apart
@@ -227,6 +233,12 @@ const OlderFormat kFormats[] = {
     // round (three rounds: 9 figures and 2 timers a round), the popup screen of one round, the screen
     // list and "Device.dat", converted through "Lobi\LobiSerialization_260.dll".
     Format260("Lobi260", "Lobi"),
+    // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
+    // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
+    // display and input and lamp in their 2.90 layouts; three rounds), the empty popup screen, the
+    // screen list and the picture files ("Picture.dat" with file types and the packed library data
+    // file), converted through "Mivo\MivoSerialization_290.dll".
+    Format290("Mivo290", "Mivo"),
 };
 
 class OlderProjectConversion : public ::testing::TestWithParam<OlderFormat>

@@ -10,8 +10,9 @@
 // when there is no ".t2f"). The binary project file (1038, 1039, 1048), the pictures (1033, 1035), the
 // communication settings (1077, 1078), the logging settings (1081, 1082) and the project rebuild (1043)
 // are the 4.10 workers' over this profile's 2.90 rows.
-// Where 2.90 keeps a file its own way and its row is not built yet (the objects file's figures), the
-// request answers 0 and touches nothing, rather than read or write the file in another format's layout.
+// The objects file (1083, 1084) is the 4.10 layout over this format's figure records; the project settings
+// table (1071, 1072) the 2.70 table under this format's five block titles, its logging rows the 2.90
+// logging codec's entry (the alarm log's row alone).
 #include "Format290/Serializer290Builds.h"
 
 #include <iterator>
@@ -25,6 +26,8 @@
 #include "Format330/Serializer330Builds.h"
 #include "Format290/Files/CLoggingSettingsCodec290.h"
 #include "Format290/Files/CrossReferenceRebuild290.h"
+#include "Format290/Files/ObjectsFileRequests290.h"
+#include "Format290/Files/SettingsTable290.h"
 #include "Format410/Files/CPictureTransferFiles.h"
 #include "Format410/Files/ProjectFileBlocks410.h"
 #include "Format410/Serializer410Builds.h"
@@ -46,12 +49,12 @@ namespace
 constexpr UINT kLast270Request = 1080;
 constexpr UINT kLastRequest = 1090;
 
-// The requests, by their later number, whose 2.90 worker is still to come.
-// clang-format off
-const UINT kWorkersToCome[] = {
-    WM_SER_EXPORT_OBJECTS_FILE, WM_SER_IMPORT_OBJECTS_FILE,
-};
-// clang-format on
+// The requests, by their later number, that 2.90 answers with workers of its own: the objects file over
+// this format's figure records, the project settings table under this format's block titles.
+const SerializerRequest kOwnRows[] = {{WM_SER_EXPORT_OBJECTS_FILE, nullptr, &ExportObjectsFile},
+                                      {WM_SER_IMPORT_OBJECTS_FILE, nullptr, &ImportObjectsFile},
+                                      {WM_SER_EXPORT_TEXT_TABLE, nullptr, &ExportSettingsTable},
+                                      {WM_SER_IMPORT_TEXT_TABLE, nullptr, &ImportSettingsTable}};
 
 // The requests, by their later number, that 2.90 answers as the 4.10 build does where 2.70 does not: the
 // project file's header (1042), the later formats' header copy with the size word and the byte 21; the
@@ -74,19 +77,19 @@ const SerializerRequest* Row410Of(UINT laterNumber)
     return nullptr;
 }
 
-bool IsToCome(UINT laterNumber)
+const SerializerRequest* OwnRowOf(UINT laterNumber)
 {
-    for (UINT number : kWorkersToCome)
-        if (number == laterNumber)
-            return true;
-    return false;
+    for (const SerializerRequest& row : kOwnRows)
+        if (row.number == laterNumber)
+            return &row;
+    return nullptr;
 }
 
 // The row of a request by its later number, as 2.90 answers it under its own number.
 SerializerRequest RowOf290(SerializerRequest request)
 {
-    if (IsToCome(request.number))
-        request = {request.number, &CSerializerWnd::OnWorkerNotBuilt};
+    if (const SerializerRequest* own = OwnRowOf(request.number))
+        request = *own;
     if (const SerializerRequest* shared = Row410Of(request.number))
         request = *shared;
     request.number = NumberOf290(request.number);
@@ -146,12 +149,14 @@ constexpr FormatLayouts kLayouts290 = []
 }();
 // A text bitmap's closing break adds no line; "Project.dat" holds the project path; a text table's
 // rectangle may reach the screen's width and height; the transfer header is read from the ".t2f" of
-// the project name "Project.dat" keeps, else from its project file.
+// the project name "Project.dat" keeps, else from its project file; the settings table's logging rows
+// are the logging codec's entry.
 constexpr FormatSwitches kSwitches290 = []
 {
     FormatSwitches switches = {false, CNumberListFile::RoomNeeded::TextBytes, false};
     switches.projectHeaderForm = 0;
     switches.transferHeaderFallsBack = true;
+    switches.settingsTableLoggingEntry = true;
     return switches;
 }();
 

@@ -39,4 +39,12 @@ inline std::string TextOf(const Lines& lines)
     }
     return text;
 }
+
+// The cells of a line up to its last written one.
+inline std::vector<std::string> Written(std::vector<std::string> line)
+{
+    while (!line.empty() && line.back().empty())
+        line.pop_back();
+    return line;
+}
 } // namespace CsvTableLines

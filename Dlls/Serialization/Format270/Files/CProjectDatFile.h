@@ -101,6 +101,8 @@ public:
     int ReadSettingsTable(const FormatProfile& profile, TextCsvExchange& request, CCsvFile& file);
     // This format's table: four block titles and the six blocks.
     static const SettingsTableFormat kSettingsTable;
+    // The six blocks under the block titles given (a later older format names a fifth).
+    static SettingsTableFormat SettingsTableTitled(const UINT* titles, int titleCount);
 
     // the stored blocks, in file order
     ProjectFileHeader m_header;
@@ -135,6 +137,9 @@ public:
     CDWordArray m_registeredHandles; // by a settings table's reading
 
 private:
+    // The alarm log's and device logs' rows, or the logging settings codec's entry where the profile says.
+    static int WriteLoggingRows(const FormatProfile& profile, ProjectSettingsBundle& bundle, CCsvFile& file);
+    int ReadLoggingRows(const FormatProfile& profile, ProjectSettingsBundle& bundle, CCsvFile& file);
     static int WriteAddressBlock(ProjectSettings& settings, CCsvFile& file);
     int ReadAddressBlock(ProjectSettings& settings, CCsvFile& file);
     static int WriteAlarmLogBlock(ProjectSettingsBundle& bundle, CCsvFile& file);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "CCsvFile.h"
 #include "Contracts/ProjectManager/TextCsvExchange.h"
@@ -14,7 +15,9 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format470/CProjectDatFile.h"
 #include "Format470/ProjectFileConversions.h"
+#include "FormatProfile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Settings/CLoggingSettingsCsv.h"
 #include "SettingsTable/AddressRegistrar.h"
 #include "SettingsTable/SettingsTableFormat.h"
 #include "SettingsTable/SettingsTableLine.h"
@@ -240,13 +243,17 @@ int ReadTableBlocks(const FormatProfile& profile, TextCsvExchange& request, CCsv
 const SettingsTableFormat CProjectDatFile::kSettingsTable = {kTitles, static_cast<int>(std::size(kTitles)),
                                                              &WriteTableBlocks, &ReadTableBlocks};
 
+SettingsTableFormat CProjectDatFile::SettingsTableTitled(const UINT* titles, int titleCount)
+{
+    return {titles, titleCount, &WriteTableBlocks, &ReadTableBlocks};
+}
+
 int CProjectDatFile::WriteSettingsTable(const FormatProfile& profile, TextCsvExchange& request,
                                         CCsvFile& file)
 {
     ProjectSettingsBundle& bundle = request.m_Bundle;
     ::CProjectDatFile later(profile);
-    return WriteAddressBlock(bundle.m_Settings, file) && WriteAlarmLogBlock(bundle, file) &&
-                   WriteDeviceLogBlock(bundle.m_LoggingSettings, file) &&
+    return WriteAddressBlock(bundle.m_Settings, file) && WriteLoggingRows(profile, bundle, file) &&
                    later.WriteListBlock(request.m_Recipes, file) &&
                    later.WriteTriggerBlock(bundle.m_Settings.m_Trigger, file) &&
                    later.WriteOptionBlock(request.m_Messages, file)
@@ -257,8 +264,7 @@ int CProjectDatFile::WriteSettingsTable(const FormatProfile& profile, TextCsvExc
 int CProjectDatFile::ReadSettingsTable(const FormatProfile& profile, TextCsvExchange& request, CCsvFile& file)
 {
     ProjectSettingsBundle& bundle = request.m_Bundle;
-    if (!ReadAddressBlock(bundle.m_Settings, file) || !ReadAlarmLogBlock(bundle, file) ||
-        !ReadDeviceLogBlock(bundle.m_LoggingSettings, file))
+    if (!ReadAddressBlock(bundle.m_Settings, file) || !ReadLoggingRows(profile, bundle, file))
         return 0;
     ::CProjectDatFile later(profile);
     const int read = later.ReadListBlock(request.m_Recipes, file) &&
@@ -268,6 +274,26 @@ int CProjectDatFile::ReadSettingsTable(const FormatProfile& profile, TextCsvExch
                          : 0;
     AddressRegistrar(m_registeredHandles).Adopt(later.m_registeredHandles);
     return read;
+}
+
+int CProjectDatFile::WriteLoggingRows(const FormatProfile& profile, ProjectSettingsBundle& bundle, CCsvFile& file)
+{
+    if (!profile.switches.settingsTableLoggingEntry)
+        return WriteAlarmLogBlock(bundle, file) && WriteDeviceLogBlock(bundle.m_LoggingSettings, file) ? 1 : 0;
+    std::unique_ptr<CLoggingSettingsCsv> codec = profile.layouts.loggingSettings();
+    return codec && codec->WriteEntry(bundle, file) ? 1 : 0;
+}
+
+// The handles the codec registers anew are kept with the table's, given back when a later block fails.
+int CProjectDatFile::ReadLoggingRows(const FormatProfile& profile, ProjectSettingsBundle& bundle, CCsvFile& file)
+{
+    if (!profile.switches.settingsTableLoggingEntry)
+        return ReadAlarmLogBlock(bundle, file) && ReadDeviceLogBlock(bundle.m_LoggingSettings, file) ? 1 : 0;
+    std::unique_ptr<CLoggingSettingsCsv> codec = profile.layouts.loggingSettings();
+    if (!codec || !codec->ReadEntry(bundle, file))
+        return 0;
+    AddressRegistrar(m_registeredHandles).Adopt(codec->RegisteredAddresses());
+    return 1;
 }
 
 int CProjectDatFile::WriteAddressBlock(ProjectSettings& settings, CCsvFile& file)

@@ -24,6 +24,7 @@ namespace SettingsTable270Test
 using CsvTableLines::CellsOf;
 using CsvTableLines::Lines;
 using CsvTableLines::TextOf;
+using CsvTableLines::Written;
 using Cells = std::vector<std::string>;
 
 const char* const kAddressTexts[] = {"D150", "D156", "D160", "D63", "D11", "D12", "D13", "D20", "D21",
@@ -102,14 +103,6 @@ protected:
         Fill(request, true);
         EXPECT_EQ(SendTable(WM_SER_EXPORT_TEXT_TABLE, request), 1);
         return CellsOf(TempFolder::Read(m_folder.File("settings.csv")));
-    }
-
-    // The cells of a line up to its last written one.
-    static Cells Written(Cells line)
-    {
-        while (!line.empty() && line.back().empty())
-            line.pop_back();
-        return line;
     }
 
     bool addresses = true;

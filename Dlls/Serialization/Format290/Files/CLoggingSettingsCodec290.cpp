@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "Format410/Files/CLoggingSettingsCodec410.h"
+#include "Records/Settings/LoggingRowLayout.h"
+
 namespace ser290
 {
 namespace
@@ -9,6 +12,16 @@ namespace
 constexpr uint8_t kOptionBit = 0x10;
 constexpr size_t kGlobalAddresses = 3;
 constexpr uint8_t kFirstOptionAlwaysSet = 0x04;
+
+// At most 64 groups of one address each or 112 channels, read as written and taken over only whole.
+constexpr LoggingRowLayout kRows290 = []
+{
+    LoggingRowLayout rows = {ser410::CLoggingSettingsCodec410::kMaxAlarmGroups, 112, false, true, true,
+                             LogPairSet::Six};
+    rows.leadingAddresses = static_cast<int32_t>(kGlobalAddresses);
+    rows.deviceLogRow = false;
+    return rows;
+}();
 } // namespace
 
 const CLoggingSettingsCodec290::Layout CLoggingSettingsCodec290::kLayout290 = {
@@ -37,6 +50,16 @@ int32_t CLoggingSettingsCodec290::ItemFormatOf(uint8_t code)
     if (!bit0 && !bit1 && bit2)
         return bit3 ? -1 : 0;
     return -1;
+}
+
+int CLoggingSettingsCodec290::WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
+{
+    return WriteRows(bundle, file, kRows290);
+}
+
+int CLoggingSettingsCodec290::ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
+{
+    return ReadRows(bundle, file, kRows290);
 }
 
 std::unique_ptr<CLoggingSettingsCsv> NewLoggingSettingsCsv290()

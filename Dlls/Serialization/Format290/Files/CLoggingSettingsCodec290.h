@@ -23,6 +23,11 @@ public:
     // and 1 clear gives 0 (-1 with bit 3 set); any other -1.
     static uint8_t ItemFormatCode(int32_t format, int32_t option);
     static int32_t ItemFormatOf(uint8_t code);
+
+    // The settings table's logging entry is the alarm log's row alone, with the three addresses the file
+    // keeps before its count; the table holds no row of the device logs.
+    int WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file) override;
+    int ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file) override;
 };
 
 // A fresh 2.90 codec behind the shared interface, for the profile's layout row.

@@ -79,11 +79,11 @@ TEST(Serializer290Builds, NumbersTheSummaryTheRepresentationReadTheRecipesAndThe
 
 // Against the 2.70 build up to 1080 and the 4.10 build above it, each request by its meaning: exactly the
 // files 2.90 keeps its own way answer otherwise, the project file (its header too), the pictures and
-// the communication settings' write as the 4.10 build over this format's rows, the others as workers
-// still to come.
+// the communication settings' write as the 4.10 build over this format's rows, the objects file and the
+// settings table by workers of this format's own.
 TEST(Serializer290Builds, DiffersFromThe270And410BuildsInExactlyTheFilesThisFormatKeepsItsOwnWay)
 {
-    const UINT toCome[] = {1083, 1084};
+    const UINT ownRows[] = {1083, 1084, WM_SER_EXPORT_TEXT_TABLE, WM_SER_IMPORT_TEXT_TABLE}; // by the later number
     const UINT rows410Of290[] = {1033, 1035, 1038, 1039, 1042, 1048, 1078};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kMivo270Profile.Requests());
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
@@ -93,7 +93,7 @@ TEST(Serializer290Builds, DiffersFromThe270And410BuildsInExactlyTheFilesThisForm
         {
             const UINT later = ser290::LaterNumberOf(number);
             const SerializerRequest& base = later <= 1080 ? rows270[ser270::NumberOf270(later)] : rows410[later];
-            const bool listed = std::find(std::begin(toCome), std::end(toCome), number) != std::end(toCome);
+            const bool listed = std::find(std::begin(ownRows), std::end(ownRows), later) != std::end(ownRows);
             if (std::find(std::begin(rows410Of290), std::end(rows410Of290), number) != std::end(rows410Of290))
             {
                 EXPECT_TRUE(SameRow(request, rows410[later])) << row.series << " the 4.10 row of " << number;
@@ -103,7 +103,7 @@ TEST(Serializer290Builds, DiffersFromThe270And410BuildsInExactlyTheFilesThisForm
             EXPECT_EQ(SameRow(request, base), !listed) << row.series << " " << number;
             if (listed)
             {
-                EXPECT_TRUE(request.handler == &CSerializerWnd::OnWorkerNotBuilt) << row.series << " " << number;
+                EXPECT_TRUE(request.handler == nullptr && request.worker != nullptr) << row.series << " " << number;
             }
         }
     }

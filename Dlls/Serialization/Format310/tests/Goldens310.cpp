@@ -1,7 +1,5 @@
 #include "Goldens310.h"
 
-#include <cstring>
-
 #include "ExpectedBytes.h"
 #include "DisplayParts330Goldens.h"
 #include "OperationParts330Goldens.h"
@@ -15,26 +13,6 @@ namespace
 // The 3.30 goldens 3.10 stores otherwise or not at all: its own calendar, and the composites (the
 // numeric input is the 3.30 one in the 3.10 layout).
 constexpr int32_t kKindsOfTheirOwn[] = {TYPE_CALENDAR, TYPE_MULTI_BUTTON, TYPE_MULTI_FUNCTION_COMMAND};
-
-// The 3.30 numeric input in the 3.10 layout: the header's reserved word 2, the offset block's three
-// offsets 4 less (from the header length + 76), the input setting block of 24 bytes without the
-// decimal-point character and the three bytes after it (its offsets 16 to 19).
-std::string NumInput310Of(std::string bytes)
-{
-    constexpr size_t kHeadAt = 24, kOffsetBlock = 16, kDecimalPointAt = 16, kDecimalPointBytes = 4;
-    const size_t offsetsAt = kHeadAt + static_cast<uint8_t>(bytes[kHeadAt]);
-    bytes[kHeadAt + 6] = 2;
-    bytes[kHeadAt + 7] = 0;
-    for (size_t at : {offsetsAt, offsetsAt + 8, offsetsAt + 12})
-    {
-        uint32_t offset = 0;
-        std::memcpy(&offset, bytes.data() + at, sizeof offset);
-        offset -= kDecimalPointBytes;
-        std::memcpy(&bytes[at], &offset, sizeof offset);
-    }
-    bytes.erase(offsetsAt + kOffsetBlock + kDecimalPointAt, kDecimalPointBytes);
-    return bytes;
-}
 
 bool IsOwnKind(int32_t typeCode)
 {
@@ -139,7 +117,7 @@ std::vector<golden410::PartGolden> PartGoldens310(int32_t panelTextKind)
                 continue;
             parts.push_back(part);
             if (part.typeCode == TYPE_NUM_INPUT)
-                parts.back().bytes = NumInput310Of(part.bytes);
+                parts.back().bytes = golden330::NumInputWithoutDecimalPoint(part.bytes);
         }
     parts.push_back({TYPE_CALENDAR, CalendarGolden(0, golden410::kWordDevice, kPanelFont), {{0u, kCalendarBlock}}, {}, "D 00500"});
     return parts;

@@ -1,5 +1,7 @@
 #include "DisplayParts330Goldens.h"
 
+#include <cstring>
+
 #include "DesignDoubles.h"
 #include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
@@ -126,5 +128,22 @@ std::vector<golden410::PartGolden> DisplayPartGoldens(int32_t panelTextKind)
         parts.push_back(part);
     }
     return parts;
+}
+
+std::string NumInputWithoutDecimalPoint(std::string bytes)
+{
+    constexpr size_t kHeadAt = 24, kOffsetBlock = 16, kDecimalPointAt = 16, kDecimalPointBytes = 4;
+    const size_t offsetsAt = kHeadAt + static_cast<uint8_t>(bytes[kHeadAt]);
+    bytes[kHeadAt + 6] = 2;
+    bytes[kHeadAt + 7] = 0;
+    for (size_t at : {offsetsAt, offsetsAt + 8, offsetsAt + 12})
+    {
+        uint32_t offset = 0;
+        std::memcpy(&offset, bytes.data() + at, sizeof offset);
+        offset -= kDecimalPointBytes;
+        std::memcpy(&bytes[at], &offset, sizeof offset);
+    }
+    bytes.erase(offsetsAt + kOffsetBlock + kDecimalPointAt, kDecimalPointBytes);
+    return bytes;
 }
 } // namespace golden330

@@ -28,4 +28,9 @@ std::string TrendChartGolden(uint8_t device, int32_t minimum);
 // switch, each once, on the generated controller's word device; the message switch's texts in the font
 // kind of a panel of the project database's text kind given.
 std::vector<golden410::PartGolden> DisplayPartGoldens(int32_t panelTextKind);
+// A 3.30 numeric input in the layout of the older formats that keep no decimal-point character (3.10 and
+// 2.90): the header's reserved word 2, the offset block's three offsets 4 less (from the header length +
+// 76), the input setting block of 24 bytes without the character and the three bytes after it (its
+// offsets 16 to 19).
+std::string NumInputWithoutDecimalPoint(std::string bytes330);
 } // namespace golden330

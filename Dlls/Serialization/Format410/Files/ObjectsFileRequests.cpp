@@ -23,13 +23,13 @@ ScreenObjectRecord* MakeEditorRecord410(int32_t typeCode)
 }
 
 template <LRESULT (CObjectsFile::*kStep)(const CString&, ObjectFileRequest&)>
-LRESULT RunObjectsFile(WPARAM wParam, LPARAM lParam)
+LRESULT RunObjectsFile(const ObjectsFileKinds& kinds, WPARAM wParam, LPARAM lParam)
 {
     const auto* path = reinterpret_cast<const CString*>(wParam);
     auto* request = reinterpret_cast<ObjectFileRequest*>(lParam);
     if (path == nullptr || request == nullptr)
         return 0;
-    CObjectsFile file(SystemFreeSpaceQuery::Instance(), ObjectsFileKinds410());
+    CObjectsFile file(SystemFreeSpaceQuery::Instance(), kinds);
     return (file.*kStep)(*path, *request);
 }
 } // namespace
@@ -42,12 +42,22 @@ const ObjectsFileKinds& ObjectsFileKinds410()
 
 LRESULT ExportObjectsFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {
-    return RunObjectsFile<&CObjectsFile::Export>(wParam, lParam);
+    return ExportObjectsFileOf(ObjectsFileKinds410(), wParam, lParam);
 }
 
 LRESULT ImportObjectsFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {
-    return RunObjectsFile<&CObjectsFile::Import>(wParam, lParam);
+    return ImportObjectsFileOf(ObjectsFileKinds410(), wParam, lParam);
+}
+
+LRESULT ExportObjectsFileOf(const ObjectsFileKinds& kinds, WPARAM wParam, LPARAM lParam)
+{
+    return RunObjectsFile<&CObjectsFile::Export>(kinds, wParam, lParam);
+}
+
+LRESULT ImportObjectsFileOf(const ObjectsFileKinds& kinds, WPARAM wParam, LPARAM lParam)
+{
+    return RunObjectsFile<&CObjectsFile::Import>(kinds, wParam, lParam);
 }
 
 LRESULT ReadFileVersion(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)

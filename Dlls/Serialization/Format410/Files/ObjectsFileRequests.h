@@ -16,4 +16,8 @@ LRESULT ImportObjectsFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
 // The version of an objects file read over this format's figures; the other kinds' headers are laid
 // out as the later format's and read by the window's own handler.
 LRESULT ReadFileVersion(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1087
+// The export (1083) and import (1084) of an objects file of another older format's figures, laid out as
+// this format's.
+LRESULT ExportObjectsFileOf(const ObjectsFileKinds& kinds, WPARAM wParam, LPARAM lParam);
+LRESULT ImportObjectsFileOf(const ObjectsFileKinds& kinds, WPARAM wParam, LPARAM lParam);
 } // namespace ser410

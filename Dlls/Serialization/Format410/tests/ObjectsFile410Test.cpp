@@ -7,62 +7,20 @@
 #include <cstring>
 
 #include "Contracts/ProjectManager/FileFormatQuery.h"
-#include "Contracts/Serializer/ObjectFileRequest.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
-#include "FigureLibraryDouble.h"
 #include "Format410/Records/CRecordFactory.h"
-#include "InstallationFolder.h"
-#include "MessageBoxAnswerer.h"
-#include "Module.h"
 #include "ObjectsFileBytes.h"
+#include "ObjectsFileFixture.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "SeededMutation.h"
-#include "ServiceDoubles.h"
-#include "SlotTable.h"
-#include "TempFolder.h"
 
 namespace ObjectsFile410Tests
 {
-class ObjectsFile410Test : public ::testing::Test
+class ObjectsFile410Test : public ObjectsFileFixture
 {
 protected:
-    ObjectsFile410Test()
-    {
-        m_services.m_formatVersion = 4.1f;
-        m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, m_representation.Handle());
-        m_services.m_process.Table().RegisterSlot(SLOT_GRID_FRAME, m_grid.Handle());
-        m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
-        EXPECT_NE(m_serializer, nullptr);
-    }
-    ~ObjectsFile410Test() override
-    {
-        if (m_serializer != nullptr)
-            AfxFreeLibrary(m_serializer);
-        for (int slot : {SLOT_REPRESENTATION, SLOT_GRID_FRAME})
-            m_services.m_process.Table().RegisterSlot(slot, nullptr);
-    }
-
-    static LRESULT Send(UINT request, const std::string& path, ObjectFileRequest& objects)
-    {
-        CString text = path.c_str();
-        return SendToSlot(SLOT_SERIALIZER, request, reinterpret_cast<WPARAM>(&text),
-                          reinterpret_cast<LPARAM>(&objects));
-    }
-    ObjectFileRequest Selection(const FigureRecord& figure)
-    {
-        ObjectFileRequest request;
-        request.m_Objects.InsertAt(new CObjectGroupItem(m_library.Add(figure), 0, CString()), 0, -1);
-        return request;
-    }
-
-    ServiceDoubles m_services;
-    FigureLibraryDouble m_library{m_services.m_process};
-    RecordingWindow m_representation;
-    RecordingWindow m_grid;
-    MessageBoxAnswerer m_boxes;
-    TempFolder m_folder;
-    HINSTANCE m_serializer = nullptr;
+    ObjectsFile410Test() : ObjectsFileFixture("Rask\\RaskSerialization_410.dll", 4.1f) {}
 };
 
 MultiPointFigureRecord Triangle()
@@ -81,26 +39,8 @@ MultiPointFigureRecord Triangle()
 
 TEST_F(ObjectsFile410Test, ALineIsTheLayoutWithThisFormatsVersionAndReadsBackAsTheSameLine)
 {
-    ObjectFileRequest request = Selection(Line(10, 20, 30, 20));
-    const std::string path = m_folder.File("Line.NMF");
-    ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, path, request), 1);
     // Version 4.1 as minor 0x10, sub 0, major 4 and a reserved 0.
-    const std::string golden = ExpectedBytes()
-                                   .Raw(Block(LineRecord(10, 20, 21, 1, 0, 0, 20, 0), 1, 21, 1))
-                                   .U8(0x10).U8(0x00).U8(0x04).U8(0)
-                                   .PaddedText(path.c_str())
-                                   .I32(0)
-                                   .Bytes();
-    EXPECT_EQ(TempFolder::Read(path), golden);
-
-    ObjectFileRequest imported;
-    ASSERT_EQ(Send(WM_SER_IMPORT_OBJECTS_FILE, path, imported), 1);
-    const std::vector<const FigureRecord*> created = m_library.Created();
-    ASSERT_EQ(created.size(), 1u);
-    EXPECT_EQ(created[0]->m_TypeCode, TYPE_LINE);
-    EXPECT_EQ(created[0]->m_StartPoint, CPoint(0, 0)) << "relative to the exported corner";
-    EXPECT_EQ(created[0]->m_EndPoint, CPoint(20, 0));
-    EXPECT_EQ(m_boxes.Count(), 0u);
+    ExpectALineFileOfVersion(ExpectedBytes().U8(0x10).U8(0x00).U8(0x04).U8(0).Bytes());
 }
 
 // A rectangle, an ellipse and a line with a placeholder among them: the placeholder is left out, the

@@ -395,7 +395,7 @@ int CLoggingSettingsCodec470::WriteRows(ProjectSettingsBundle& bundle, CCsvFile&
 {
     CellTableSetting& alarms = bundle.m_CellTable;
     BOOL written = file.WriteTextIdField(TXT_UI_SER_ALARM_ROW);
-    WriteAlarmAddresses(alarms, kLeadingAddresses, 4, file);
+    WriteAlarmAddresses(alarms, kLeadingAddresses, layout.leadingAddresses, file);
     const int items = StoredItems(alarms);
     if (OneAddressPerItem(alarms))
         file.WriteLabeledInt(TXT_UI_SER_SETTINGS_CHANNELS, items);
@@ -407,6 +407,8 @@ int CLoggingSettingsCodec470::WriteRows(ProjectSettingsBundle& bundle, CCsvFile&
             file.WriteField(AddressRegistrar::AddressText(alarms.m_Cells[i * kItemCells + j].m_BitTag));
     WriteAlarmAddresses(alarms, kTrailingAddresses, 4, file);
     written = file.WriteLineEnd() && written;
+    if (!layout.deviceLogRow)
+        return written ? 1 : 0;
 
     LogSettingsTable& logs = bundle.m_LoggingSettings;
     written = file.WriteTextIdField(TXT_UI_SER_DEVICE_LOG_ROW) && written;
@@ -439,11 +441,11 @@ int CLoggingSettingsCodec470::ReadRows(ProjectSettingsBundle& project, CCsvFile&
     SettingsTableLine alarmRow(file, addresses);
     CellTableSetting& alarms = bundle.m_CellTable;
     bool read = alarmRow.CheckCaption(TXT_UI_SER_ALARM_ROW) &&
-                ReadAlarmAddresses(alarms, kLeadingAddresses, 4, alarmRow) &&
+                ReadAlarmAddresses(alarms, kLeadingAddresses, layout.leadingAddresses, alarmRow) &&
                 ReadItemCount(alarms, alarmRow, layout) && alarmRow.CheckUiLabel(TXT_UI_SER_ALARM_ITEMS) &&
                 ReadItemAddresses(alarms, alarmRow) &&
                 ReadAlarmAddresses(alarms, kTrailingAddresses, 4, alarmRow) && alarmRow.Finish();
-    if (read)
+    if (read && layout.deviceLogRow)
     {
         SettingsTableLine logRow(file, addresses);
         LogSettingsTable& logs = bundle.m_LoggingSettings;

@@ -18,4 +18,6 @@ struct LoggingRowLayout
     bool readAsWritten;  // a reading expects and registers exactly the pairs a writing writes
     bool staged;         // a reading changes the settings only once both rows were read whole
     LogPairSet pairs;
+    int32_t leadingAddresses = 4; // the alarm log's addresses before its count (the first three or four)
+    bool deviceLogRow = true;     // the device logs' row follows the alarm log's
 };

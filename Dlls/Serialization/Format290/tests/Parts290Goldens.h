@@ -1,0 +1,25 @@
+// Whole format-2.90 parts as their layout tables give them, for the screens of a generated project: the
+// 2.70 goldens of the kinds 2.90 stores as 2.70 does, and the kinds it stores otherwise in their own bytes.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Parts410Goldens.h"
+
+namespace golden290
+{
+// A 2.70 bar graph in the 2.90 layout: the part block and the trigger of no condition in place of the
+// extended parts' head, the parts option (flag bit 6) on and the part in the security group given.
+std::string BarGraphOf(std::string bytes270, uint8_t group);
+// A 2.70 calendar with the 2.90 group block after its design: the group and three reserved bytes.
+std::string CalendarOf(std::string bytes270, uint8_t group);
+// The 3.30 numeric display without its decimal-point character (the place reserved, 0).
+std::string NumDisplayWithoutDecimalPoint(std::string bytes330);
+// The parts of a generated 2.90 base screen, each once: every 2.70 operation kind; the alarm list
+// display, alarm log, character input and graphic displays of 2.70; the bar graph and calendar above; the
+// selector switch of the 8-byte switch block; the 3.30 numeric display and input without the
+// decimal-point character; the later formats' lamp (its separate-texts flag, its second label's length 0)
+// and the 2.70 message parts, the switch's texts in the message font kind given.
+std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind);
+} // namespace golden290
