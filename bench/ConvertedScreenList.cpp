@@ -8,9 +8,11 @@
 #include "Format270/Records/RecordFactory270.h"
 #include "Format310/Records/RecordFactory310.h"
 #include "Format410/Records/CRecordFactory.h"
+#include "Format450/Serializer450Builds.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
+#include "SerializerSeries.h"
 #include "SideFiles/ScreensFile.h"
 
 namespace
@@ -101,16 +103,18 @@ bool HasCounterRule(const std::string& key)
 }
 
 // The screen as the rebuild measured it, with the alarm parts and the part kinds its generated file
-// stores, read through the records of its format (a 2.70 or 3.10 file through its format's records, the
-// later ones through the 4.10 records, which lay out the alarm parts alike); false when the file's parts do not read.
+// stores, read through the records of its format (a 2.70, 3.10 or Rask 4.50 file through its format's
+// records, the others through the 4.10 records, which lay out the alarm parts alike); false when the
+// file's parts do not read.
 bool StoredScreenOf(const std::string& generatedFolder, const ScreenFileRequest& rebuilt, int format,
                     ConversionFieldRules::StoredScreen& screen)
 {
     screen = {rebuilt.m_Width, rebuilt.m_Height, {}};
     const std::string file = generatedFolder + static_cast<LPCSTR>(rebuilt.m_FileName);
-    const ser410::CRecordFactory& records = format == 270   ? ser270::Format270Records()
-                                            : format == 310 ? ser310::Format310Records()
-                                                            : ser410::CRecordFactory::Format410();
+    const ::CRecordFactory& records = format == 270   ? ser270::Format270Records()
+                                    : format == 310 ? ser310::Format310Records()
+                                    : format == 450 ? ser450::Format450Records(kRaskSerializerSeries)
+                                                    : ser410::CRecordFactory::Format410();
     return StoredAlarmAreas::Read(file, screen.alarmParts, records) &&
            StoredAlarmAreas::ReadKinds(file, screen.partKinds);
 }

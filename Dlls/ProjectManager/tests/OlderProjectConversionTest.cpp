@@ -29,9 +29,11 @@
 // does not read yet: its ports and hosts are kept apart, with the host's reason.
 // Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
 // project file of the one trigger, "Project.dat", the screen list, the recipe, script code, communication
-// settings and logging settings files, the message text sets, security groups and tag files and the
-// fixture screens of the 4.50 documents (a numeric display and a numeric input on a base screen, a
-// character input on the popup). Its communication settings, written again through the 4.50 serializer as
+// settings and logging settings files, the message text sets, security groups and tag files, base
+// screens of every figure kind but the picture and every part kind of the Rask 4.50 screens but the
+// print parts (the multi buttons, one led by a script button, and the multi-function command with
+// their members), each as the editor's new part, and the fixture popup of the 4.50 documents (a
+// character input); every field of the converted screens agrees but those the field rules name. Its communication settings, written again through the 4.50 serializer as
 // opened and as converted, are the 4.50 file's bytes, and so are its logging settings and its binary
 // project file but for the named rules; its message files, security groups and tag files,
 // read back, hold what the 4.50 folder's do, whether the folder keeps its tag files in their archive or
@@ -158,14 +160,15 @@ const OlderFormat kFormats[] = {
      {"convert"},
      ConvertLines("4.20", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n"})},
-    // Format 4.50: two base screens of the part kinds of the Rask 4.50 screens, each as the editor's new
-    // part, three rounds (23 parts a round), the popup and the side files of 4.50, converted through
+    // Format 4.50: two base screens of every figure kind but the picture and every part kind of the Rask
+    // 4.50 screens, each as the editor's new part, the groups with their members among them, three
+    // rounds (13 figures and 30 parts a round), the popup and the side files of 4.50, converted through
     // "Rask\RaskSerialization_450.dll".
     {"Rask450", "Rask", "4.50",
      {"format 4.50\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
       "1115 -> 1\n", "4.50 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
-     ConvertLines("4.50", {"objects a base screen 69\n", "message differences -> 0\n",
+     ConvertLines("4.50", {"objects a base screen 129\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
     // The binary project file, two base screens of every figure kind but the picture with an alarm list

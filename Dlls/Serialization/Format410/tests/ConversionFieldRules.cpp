@@ -209,6 +209,22 @@ const std::vector<Rule>& Rules()
              return (snapped ? MemberBytes(by410, a.m_SnapPending, -1, 0) : std::string()) +
                     MemberBytes(by410, a.m_AppearanceMode, -1, 0);
          }},
+        {"multi lamp design kind",
+         "format 4.50 stores no default state, from which the current format takes a multi lamp's design kind: "
+         "a 4.50 lamp whose states set none keeps the new record's -1 there, as a 4.50 load leaves the default "
+         "state's settings, where the current format stores a default state and reads 0 back. With its design "
+         "from the library the screen-object library snaps the converted lamp's origin, which clears the "
+         "pending-snap word to 0; the 4.50 lamp keeps the editor's -1 there too",
+         {534},
+         [](const FigureRecord& older, const FigureRecord& byCurrent) {
+             const auto& a = static_cast<const PartsRecord&>(older);
+             const auto& b = static_cast<const PartsRecord&>(byCurrent);
+             if (a.m_AppearanceMode != -1 || b.m_AppearanceMode != 0)
+                 return std::string();
+             const bool snapped = a.m_SnapPending == -1 && b.m_SnapPending == 0;
+             return (snapped ? MemberBytes(older, a.m_SnapPending, -1, 0) : std::string()) +
+                    MemberBytes(older, a.m_AppearanceMode, -1, 0);
+         }},
     };
     return kRules;
 }
