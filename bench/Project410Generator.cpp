@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 
 #include "AlarmParts410Goldens.h"
@@ -31,7 +32,9 @@
 #include "ProjectFile420Golden.h"
 #include "ProjectFileGoldenBytes.h"
 #include "Format450/Serializer450Builds.h"
+#include "ArchiveImage.h"
 #include "Format470/ScreenRecordClasses.h"
+#include "Records/Figures/CTextFigureFileRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ScreenDocumentFixtures.h"
 #include "SerializerSeries.h"
@@ -532,14 +535,30 @@ std::vector<FixturePart> PartArea450(const Project410Spec& spec)
     return parts;
 }
 
+// The text figure of 4.50, a kind the 4.10 goldens hold none of: "Line" in the panel's first font from
+// (12, 30), 32 by 16, as the 4.50 record stores it (its body length the record's size less 4).
+std::string TextFigure450()
+{
+    constexpr int16_t kHeaderToBodyLength = 4;
+    std::unique_ptr<CFileRecord> made(ser450::Format450Records(kRaskSerializerSeries).CreateRecord(TYPE_TEXT, 0));
+    auto& text = static_cast<CTextFigureFileRecord&>(*made);
+    text.m_Text = "Line";
+    text.m_Header.m_Left = text.m_Header.m_AnchorX = 12;
+    text.m_Header.m_Top = text.m_Header.m_AnchorY = 30;
+    text.m_Header.m_Width = 32;
+    text.m_Header.m_Height = 16;
+    text.m_Header.m_BodyLength = static_cast<int16_t>(text.GetRecordSize() - kHeaderToBodyLength);
+    return ArchiveImage::Store([&](CArchive& ar) { text.Serialize(ar); });
+}
+
 // Each base screen holds every figure kind but the picture (the figure records of 4.50 are those of
-// 4.10's layout tables) and the parts, as many rounds as asked.
+// 4.10's layout tables, and the text figure) and the parts, as many rounds as asked.
 void BaseScreens450(const Project410Spec& spec, Files& files)
 {
     const std::vector<FixturePart> parts = PartArea450(spec);
     std::string figures;
     for (int round = 0; round < spec.figureRounds; ++round)
-        figures += FigureArea();
+        figures += FigureArea() + TextFigure450();
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
             BaseScreenBytes(parts, ExpectedBytes().U32(0xFFFFFFFF).Bytes(), std::string(),
@@ -1054,7 +1073,7 @@ int Project410Generator::ObjectsPerRound()
 int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
 {
     if (spec.format == 450)
-        return spec.figureRounds * FigureCount() + static_cast<int>(PartArea450(spec).size());
+        return spec.figureRounds * (FigureCount() + 1) + static_cast<int>(PartArea450(spec).size());
     if (spec.format == 330)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea330(spec)));
     if (spec.format == 310)

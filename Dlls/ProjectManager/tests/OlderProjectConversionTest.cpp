@@ -162,13 +162,13 @@ const OlderFormat kFormats[] = {
                            "security group differences -> 0\n", "tag differences -> 0\n"})},
     // Format 4.50: two base screens of every figure kind but the picture and every part kind of the Rask
     // 4.50 screens, each as the editor's new part, the groups with their members among them, three
-    // rounds (13 figures and 30 parts a round), the popup and the side files of 4.50, converted through
-    // "Rask\RaskSerialization_450.dll".
+    // rounds (14 figures and 30 parts a round), the popup and the side files of 4.50, converted
+    // through "Rask\RaskSerialization_450.dll".
     {"Rask450", "Rask", "4.50",
      {"format 4.50\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
       "1115 -> 1\n", "4.50 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
-     ConvertLines("4.50", {"objects a base screen 129\n", "message differences -> 0\n",
+     ConvertLines("4.50", {"objects a base screen 132\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
     // The binary project file, two base screens of every figure kind but the picture with an alarm list
