@@ -793,6 +793,10 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     printf("  of which the screen step %.3f s\n", screens.Seconds());
     PrintLongestRequests(requestTimes);
 
+    // The converted project opens again in a later session of the picture manager, which then holds
+    // only what the converted project's picture files give it.
+    if (ok && format.pictures450)
+        ok = Step("picture manager loaded again", libraries.LoadAgain("Seva\\SevaPictureManager.dll") ? 1 : 0) && ok;
     if (ok)
     {
         ProjectSettings again = BenchProjectGenerator::SettingsOf(std::string(converted.m_ProjectFolder),

@@ -68,8 +68,14 @@ public:
     LRESULT StorePictureRows(const CPictureEntry* entry, const PictureFileData* rows);
     // The project's picture data written under the path (beside first, as above): the count of the
     // stored pictures, then each in number order as its number, its name's length and bytes, and the
-    // length and bytes of its bitmap file (32-bit fields, little-endian); 1 when written.
+    // length and bytes of its bitmap file (32-bit fields, little-endian); then the pictures taken as
+    // rows (TakenPictures::Store); 1 when written.
     LRESULT SaveProjectPictures(const CString& path) const;
+    // The pictures taken as rows that the project's picture data at the path holds, in place of those
+    // taken before, so that a project's pictures come back in a later session: 1 when read, also for
+    // a missing file (nothing changes) and for a file of the stored pictures alone (none taken); 0,
+    // and nothing changed, for a file that runs short.
+    LRESULT LoadProjectPictures(const CString& path);
 
     // Drawing
     LRESULT ExchangeView(EditorViewOptions* view);
@@ -122,6 +128,7 @@ public:
     // its picture name and its number written into it; 1 when all were.
     LRESULT BeginBatch();
     LRESULT EndBatch();
+    bool InBatch() const { return m_batchDepth > 0; }
     LRESULT Import(PictureImportRequest* request);
     LRESULT FindByName(const char* name, int32_t* number) const;
     // Nonzero when the picture can be drawn; otherwise 0 with the fall-back flag set to 1.
