@@ -542,7 +542,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
             printf("  pictures: Picture.dat kept in the older keys: the conversion keeps the rebuilt "
                    "Picture.dat of the folder, which in format 2.70 holds no file types\n");
         const SectionKeys pictureDat =
-            spec.format == 270 ? Project410Generator::PictureDat270() : Project410Generator::PictureDat450();
+            spec.format == 270 ? Project410Generator::PictureDat270() : Project410Generator::PictureDat450(spec);
         const std::vector<std::string> picturesFound =
             ConvertedPictures::Differences(Project410Generator::Pictures450(), pictureDat, convertedFolder);
         ok = Reported("picture differences", picturesFound) && ok;

@@ -34,6 +34,7 @@
 #include "Format450/Serializer450Builds.h"
 #include "ArchiveImage.h"
 #include "Format470/ScreenRecordClasses.h"
+#include "Records/Figures/CPictureFigureFileRecord.h"
 #include "Records/Figures/CTextFigureFileRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ScreenDocumentFixtures.h"
@@ -551,6 +552,20 @@ std::string TextFigure450()
     return ArchiveImage::Store([&](CArchive& ar) { text.Serialize(ar); });
 }
 
+// The picture figure of 4.50: the package's last picture at (40, 60), 20 by 10, flagged.
+std::string PictureFigure450()
+{
+    std::unique_ptr<CFileRecord> made(ser450::Format450Records(kRaskSerializerSeries).CreateRecord(TYPE_PICTURE, 0));
+    auto& figure = static_cast<CPictureFigureFileRecord&>(*made);
+    figure.m_Picture.m_PictureNumber = Project410Generator::Pictures450().back().number;
+    figure.m_Picture.m_Flags = 3 | CPictureFigureFileRecord::kFlagBit;
+    figure.m_Picture.m_Left = 40;
+    figure.m_Picture.m_Top = 60;
+    figure.m_Picture.m_Width = 20;
+    figure.m_Picture.m_Height = 10;
+    return ArchiveImage::Store([&](CArchive& ar) { figure.Serialize(ar); });
+}
+
 // Each base screen holds every figure kind but the picture (the figure records of 4.50 are those of
 // 4.10's layout tables, and the text figure) and the parts, as many rounds as asked.
 void BaseScreens450(const Project410Spec& spec, Files& files)
@@ -558,7 +573,7 @@ void BaseScreens450(const Project410Spec& spec, Files& files)
     const std::vector<FixturePart> parts = PartArea450(spec);
     std::string figures;
     for (int round = 0; round < spec.figureRounds; ++round)
-        figures += FigureArea() + TextFigure450();
+        figures += FigureArea() + TextFigure450() + PictureFigure450();
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
             BaseScreenBytes(parts, ExpectedBytes().U32(0xFFFFFFFF).Bytes(), std::string(),
@@ -814,7 +829,7 @@ std::string Packed(const std::string& bytes)
 void PictureFiles450(const Project410Spec& spec, Files& files)
 {
     SectionLines sections;
-    for (const auto& [section, keys] : Project410Generator::PictureDat450())
+    for (const auto& [section, keys] : Project410Generator::PictureDat450(spec))
         sections.push_back({section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
     files["Picture.dat"] = SectionFile(sections);
     files[spec.name + "." + spec.packedPictureExtension] =
@@ -1040,14 +1055,21 @@ std::vector<golden450::GoldenPicture> Project410Generator::Pictures450()
     return golden450::GoldenPictures450(false);
 }
 
-SectionKeys Project410Generator::PictureDat450()
+// A picture figure's use: kind 1, the screen, two zeros and the figure's number on the screen (the
+// 14 figures of a round are numbered before the parts, the picture figure last of them), no text.
+SectionKeys Project410Generator::PictureDat450(const Project410Spec& spec)
 {
-    return golden450::PictureDat(Pictures450(), {});
+    const int figuresARound = FigureCount() + 2;
+    std::vector<std::vector<std::string>> uses(Pictures450().size());
+    for (int screen = 1; screen <= spec.baseScreens; ++screen)
+        for (int round = 1; round <= spec.figureRounds; ++round)
+            uses.back().push_back("1," + std::to_string(screen) + ",0,0," + std::to_string(figuresARound * round) + ",");
+    return golden450::PictureDat(Pictures450(), uses);
 }
 
 SectionKeys Project410Generator::PictureDat270()
 {
-    SectionKeys keys = PictureDat450();
+    SectionKeys keys = golden450::PictureDat(Pictures450(), {});
     for (auto& [section, sectionKeys] : keys)
     {
         sectionKeys.erase("PFILETYPE");
@@ -1073,7 +1095,7 @@ int Project410Generator::ObjectsPerRound()
 int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
 {
     if (spec.format == 450)
-        return spec.figureRounds * (FigureCount() + 1) + static_cast<int>(PartArea450(spec).size());
+        return spec.figureRounds * (FigureCount() + 2) + static_cast<int>(PartArea450(spec).size());
     if (spec.format == 330)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea330(spec)));
     if (spec.format == 310)

@@ -33,31 +33,28 @@ int32_t Scaled(int32_t coordinate, float zoom)
 
 LRESULT PictureManager::GetName(const int32_t* number, CString* name) const
 {
-    const StoredPicture* picture = number != nullptr ? m_store.Find(*number) : nullptr;
-    if (picture == nullptr || name == nullptr)
+    if (number == nullptr || name == nullptr)
         return 0;
-    *name = picture->name;
-    return 1;
+    int32_t width = 0, height = 0;
+    return Describe(*number, *name, width, height) ? 1 : 0;
 }
 
 LRESULT PictureManager::GetSize(int32_t number, int32_t* widthAndHeight) const
 {
-    const StoredPicture* picture = m_store.Find(number);
-    if (picture == nullptr || widthAndHeight == nullptr)
-        return 0;
-    widthAndHeight[0] = picture->width;
-    widthAndHeight[1] = picture->height;
-    return 1;
+    CString name;
+    return widthAndHeight != nullptr && Describe(number, name, widthAndHeight[0], widthAndHeight[1]) ? 1 : 0;
 }
 
 LRESULT PictureManager::Exists(int32_t number) const
 {
-    return m_store.Find(number) != nullptr ? 1 : 0;
+    CString name;
+    int32_t width = 0, height = 0;
+    return Describe(number, name, width, height) ? 1 : 0;
 }
 
 LRESULT PictureManager::GetFileNumber(int32_t number, int16_t* fileNumber) const
 {
-    if (fileNumber == nullptr || m_store.Find(number) == nullptr)
+    if (fileNumber == nullptr || Exists(number) == 0)
         return 0;
     *fileNumber = static_cast<int16_t>(number);
     return 1;
@@ -65,10 +62,22 @@ LRESULT PictureManager::GetFileNumber(int32_t number, int16_t* fileNumber) const
 
 LRESULT PictureManager::GetPictureOfFileNumber(int32_t fileNumber, int32_t* number) const
 {
-    if (number == nullptr || m_store.Find(fileNumber) == nullptr)
+    if (number == nullptr || Exists(fileNumber) == 0)
         return 0;
     *number = fileNumber;
     return 1;
+}
+
+bool PictureManager::Describe(int32_t number, CString& name, int32_t& width, int32_t& height) const
+{
+    if (const StoredPicture* picture = m_store.Find(number))
+    {
+        name = picture->name;
+        width = picture->width;
+        height = picture->height;
+        return true;
+    }
+    return m_taken.Describe(number, name, width, height);
 }
 
 LRESULT PictureManager::AddUse(const int32_t* number, const ScreenObjectRecord* user)

@@ -38,8 +38,10 @@ public:
     LRESULT GetName(const int32_t* number, CString* name) const;
     LRESULT GetSize(int32_t number, int32_t* widthAndHeight) const;
     LRESULT Exists(int32_t number) const;
+    // The names, sizes and numbers answer for the store's pictures and for those taken as rows (the
+    // project's, under their numbers in its picture file) where the store holds none of the number.
     // A stored screen names a picture by its number in the project's picture file, which is the
-    // store's number; 0 for a picture the store does not hold.
+    // manager's number; 0 for a picture the manager does not hold.
     LRESULT GetFileNumber(int32_t number, int16_t* fileNumber) const;
     LRESULT GetPictureOfFileNumber(int32_t fileNumber, int32_t* number) const;
 
@@ -143,6 +145,7 @@ public:
     LRESULT EndHandOver();
 
 private:
+    bool Describe(int32_t number, CString& name, int32_t& width, int32_t& height) const;
     // The browser on the record (its caller kind set by the caller), given the store's pictures and
     // the manager's libraries; the browser's answer, 0 when the loader has no browser.
     LRESULT RunBrowser(PictureChoiceSet& record) const;

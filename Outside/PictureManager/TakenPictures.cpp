@@ -31,6 +31,17 @@ CPictureLibrary& LibraryNamed(CPictureLibraryList& libraries, const CString& nam
 }
 } // namespace
 
+bool TakenPictures::Describe(int32_t number, CString& name, int32_t& width, int32_t& height) const
+{
+    const auto found = m_pictures.find(number);
+    if (found == m_pictures.end())
+        return false;
+    name = found->second.name;
+    width = found->second.width;
+    height = found->second.height;
+    return true;
+}
+
 void TakenPictures::Take(const CPictureEntry& entry, const std::string& rows)
 {
     Picture& picture = m_pictures[entry.m_PictureNumber];

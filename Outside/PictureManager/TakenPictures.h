@@ -21,6 +21,8 @@ class TakenPictures
 public:
     // Attributes
     bool IsEmpty() const { return m_pictures.empty(); }
+    // The name and size of a picture taken under the number; false for a number not taken.
+    bool Describe(int32_t number, CString& name, int32_t& width, int32_t& height) const;
 
     // Operations
     // The entry's picture (its name the path of its ".SBP" file) with its rows, replacing one of its
