@@ -81,7 +81,8 @@ void ComparePictureDat(const SectionKeys& expected, const std::string& converted
     for (const auto& [section, keys] : converted)
         for (const auto& [key, value] : keys)
             if (expected.count(section) == 0 || expected.at(section).count(key) == 0)
-                found.push_back("Picture.dat: [" + section + "] " + key + " only in the converted project");
+                found.push_back("Picture.dat: [" + section + "] " + key + " only in the converted project, \"" +
+                                value + "\"");
 }
 } // namespace
 

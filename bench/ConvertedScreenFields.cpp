@@ -14,6 +14,7 @@
 #include "ConversionFieldRules.h"
 #include "EditorRecordFields.h"
 #include "Format410/Records/CRecordFactory.h"
+#include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
@@ -351,15 +352,53 @@ bool FirstOperationNamesTheGroup(const std::vector<std::string>& a, const std::v
     return true;
 }
 
-// Each row that differs, named by its head as the older table has it.
-void CompareTableLines(const std::vector<std::string>& a, const std::vector<std::string>& b, const std::string& place,
-                       std::vector<std::string>& found)
+constexpr int kDesignTable = 2;
+
+// The field rule "multi lamp design kind" in the design table: the one cell that differs is the design,
+// which the older row leaves empty for the unset kind (-1) and the converted row names as the library's.
+bool UnsetDesignReadAsLibrary(const std::string& older, const std::string& converted)
+{
+    constexpr int32_t kDesignFromLibrary = 0;
+    const std::vector<std::string> a = Cells(older), b = Cells(converted);
+    if (a.size() != b.size())
+        return false;
+    size_t differing = 0;
+    for (size_t cell = 0; cell < a.size(); ++cell)
+    {
+        if (a[cell] == b[cell])
+            continue;
+        if (++differing > 1 || !a[cell].empty() ||
+            b[cell] != static_cast<LPCSTR>(CPartFileRecord::DesignTypeText(kDesignFromLibrary)))
+            return false;
+    }
+    return differing == 1;
+}
+
+// The cells of two rows that differ, each "cell N older/converted".
+std::string DifferingCells(const std::string& older, const std::string& converted)
+{
+    const std::vector<std::string> a = Cells(older), b = Cells(converted);
+    std::string texts;
+    for (size_t cell = 0; cell < a.size() || cell < b.size(); ++cell)
+    {
+        const std::string x = cell < a.size() ? a[cell] : "(none)", y = cell < b.size() ? b[cell] : "(none)";
+        if (x != y)
+            texts += "; cell " + std::to_string(cell) + " " + x + "/" + y;
+    }
+    return texts;
+}
+
+// Each row that differs, named by its head as the older table has it, with the cells that differ.
+void CompareTableLines(const std::vector<std::string>& a, const std::vector<std::string>& b, int format,
+                       const std::string& place, std::vector<std::string>& found)
 {
     if (a.size() != b.size())
         found.push_back(place + "lines " + std::to_string(a.size()) + " / " + std::to_string(b.size()));
     for (size_t line = 0; line < a.size() && line < b.size(); ++line)
-        if (a[line] != b[line] && !FirstOperationNamesTheGroup(a, b, line))
-            found.push_back(place + "line " + std::to_string(line + 1) + " differs: " + RowHead(a[line]));
+        if (a[line] != b[line] && !FirstOperationNamesTheGroup(a, b, line) &&
+            !(format == kDesignTable && UnsetDesignReadAsLibrary(a[line], b[line])))
+            found.push_back(place + "line " + std::to_string(line + 1) + " differs: " + RowHead(a[line]) +
+                            DifferingCells(a[line], b[line]));
 }
 
 void CompareTextTables(ScreenFileRequest& older, ScreenFileRequest& current, const std::string& folder,
@@ -375,7 +414,7 @@ void CompareTextTables(ScreenFileRequest& older, ScreenFileRequest& current, con
         if (a.empty() || b.empty())
             found.push_back(place + "not written");
         else if (a != b)
-            CompareTableLines(Lines(a), Lines(b), place, found);
+            CompareTableLines(Lines(a), Lines(b), format, place, found);
     }
 }
 } // namespace

@@ -9,9 +9,11 @@
 #include "Format290/Records/RecordFactory290.h"
 #include "Format310/Records/RecordFactory310.h"
 #include "Format410/Records/CRecordFactory.h"
+#include "Format450/Serializer450Builds.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
+#include "SerializerSeries.h"
 #include "SideFiles/ScreensFile.h"
 
 namespace
@@ -102,17 +104,19 @@ bool HasCounterRule(const std::string& key)
 }
 
 // The screen as the rebuild measured it, with the alarm parts and the part kinds its generated file
-// stores, read through the records of its format (a 2.70, 2.90 or 3.10 file through its format's records, the
-// later ones through the 4.10 records, which lay out the alarm parts alike); false when the file's parts do not read.
+// stores, read through the records of its format (a 2.70, 2.90, 3.10 or Rask 4.50 file through its
+// format's records, the others through the 4.10 records, which lay out the alarm parts alike); false
+// when the file's parts do not read.
 bool StoredScreenOf(const std::string& generatedFolder, const ScreenFileRequest& rebuilt, int format,
                     ConversionFieldRules::StoredScreen& screen)
 {
     screen = {rebuilt.m_Width, rebuilt.m_Height, {}};
     const std::string file = generatedFolder + static_cast<LPCSTR>(rebuilt.m_FileName);
-    const ser410::CRecordFactory& records = format == 270   ? ser270::Format270Records()
-                                            : format == 290 ? ser290::Format290Records()
-                                            : format == 310 ? ser310::Format310Records()
-                                                            : ser410::CRecordFactory::Format410();
+    const ::CRecordFactory& records = format == 270   ? ser270::Format270Records()
+                                    : format == 290 ? ser290::Format290Records()
+                                    : format == 310 ? ser310::Format310Records()
+                                    : format == 450 ? ser450::Format450Records(kRaskSerializerSeries)
+                                                    : ser410::CRecordFactory::Format410();
     return StoredAlarmAreas::Read(file, screen.alarmParts, records) &&
            StoredAlarmAreas::ReadKinds(file, screen.partKinds);
 }

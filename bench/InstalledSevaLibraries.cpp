@@ -22,7 +22,8 @@ InstalledSevaLibraries::InstalledSevaLibraries(const std::string& folder,
     for (int32_t i = 0; i < series.libraryCount; ++i)
     {
         const auto other = replaced.find(series.libraries[i].file);
-        m_libraries.push_back(LoadOne(other != replaced.end() ? other->second : series.libraries[i].file));
+        m_files.push_back(other != replaced.end() ? other->second : series.libraries[i].file);
+        m_libraries.push_back(LoadOne(m_files.back()));
     }
 }
 
@@ -42,4 +43,21 @@ HMODULE InstalledSevaLibraries::LoadOne(const std::string& file)
     if (library == nullptr)
         m_missing.push_back(file);
     return library;
+}
+
+bool InstalledSevaLibraries::LoadAgain(const std::string& sevaFile)
+{
+    const SeriesTable& series = SevaSeries();
+    for (int32_t i = 0; i < series.libraryCount; ++i)
+    {
+        if (sevaFile != series.libraries[i].file)
+            continue;
+        HMODULE& library = m_libraries[static_cast<size_t>(i)];
+        if (library != nullptr)
+            FreeLibrary(library);
+        library = LoadLibraryExA((m_folder + m_files[static_cast<size_t>(i)]).c_str(), nullptr,
+                                 LOAD_WITH_ALTERED_SEARCH_PATH);
+        return library != nullptr;
+    }
+    return false;
 }

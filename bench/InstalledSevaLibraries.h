@@ -22,6 +22,10 @@ public:
 
     // The files that could not be loaded (empty when every library is held).
     const std::vector<std::string>& Missing() const { return m_missing; }
+    // The library of the Seva file (or its replacement) freed and loaded again, as a later session
+    // loads it: its slot then holds a window that kept nothing of the earlier one. False when the file
+    // is not one of the series' or does not load again.
+    bool LoadAgain(const std::string& sevaFile);
 
 private:
     HMODULE LoadOne(const std::string& file);
@@ -29,5 +33,6 @@ private:
     std::string m_folder;
     HMODULE m_database = nullptr;
     std::vector<HMODULE> m_libraries; // in the series' load order
+    std::vector<std::string> m_files; // the file each was loaded from
     std::vector<std::string> m_missing;
 };

@@ -594,7 +594,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
                    "Picture.dat of the folder, which in format 2.70 holds no file types\n");
         const SectionKeys pictureDat = spec.format == 270   ? Project410Generator::PictureDat270()
                                        : spec.format == 290 ? Project410Generator::PictureDat290()
-                                                            : Project410Generator::PictureDat450();
+                                                            : Project410Generator::PictureDat450(spec);
         const std::vector<std::string> picturesFound =
             ConvertedPictures::Differences(Project410Generator::Pictures450(), pictureDat, convertedFolder);
         ok = Reported("picture differences", picturesFound) && ok;
@@ -859,6 +859,10 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     printf("  of which the screen step %.3f s\n", screens.Seconds());
     PrintLongestRequests(requestTimes);
 
+    // The converted project opens again in a later session of the picture manager, which then holds
+    // only what the converted project's picture files give it.
+    if (ok && format.pictures450)
+        ok = Step("picture manager loaded again", libraries.LoadAgain("Seva\\SevaPictureManager.dll") ? 1 : 0) && ok;
     if (ok)
     {
         ProjectSettings again = BenchProjectGenerator::SettingsOf(std::string(converted.m_ProjectFolder),

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 
 #include "AlarmParts410Goldens.h"
@@ -34,7 +35,10 @@
 #include "ProjectFile420Golden.h"
 #include "ProjectFileGoldenBytes.h"
 #include "Format450/Serializer450Builds.h"
+#include "ArchiveImage.h"
 #include "Format470/ScreenRecordClasses.h"
+#include "Records/Figures/CPictureFigureFileRecord.h"
+#include "Records/Figures/CTextFigureFileRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ScreenDocumentFixtures.h"
 #include "SerializerSeries.h"
@@ -537,50 +541,89 @@ void ProjectDat450(const Project410Spec& spec, Files& files)
 // option flags in bits 0, 1, 2 and 4, no percentage and no popup mode.
 constexpr PopupHeaderBytes kRaskPopupHeader450 = {0x17, 0, 0};
 
-// The part kinds of a Rask 4.50 base screen, each as the editor's new part: first the kinds whose 4.50
-// stream is their own, then the kinds whose conversion takes the Rask rules, then the rest. Left out:
-// the print button and the print command, as the 4.10 screens leave them; the multi button and the
-// multi-function command, which the editor never makes without a member and which load as no object
-// without one; the script button, which stands only in a group; the multi lamp and the picture
-// display, whose new records give the converted project a field end two points further than the 4.50
-// file's, and the multi lamp's default-state settings of a new 4.70 record; the alarm log, whose
-// converted record holds 255 in sixteen bytes of its colours where the 4.50 load holds 0; the alarm
-// list display, whose outside-the-screen count the screen list's check takes from the generated file's
-// alarm areas, read through the 4.10 records, which do not read a 4.50 file. These are not yet named
-// as rules.
-const std::vector<int32_t>& PartKinds450()
+// The parts of a Rask 4.50 base screen, each as the editor's new part: first the kinds whose 4.50
+// stream is their own, then the kinds whose conversion takes the Rask rules, then the rest, then the
+// groups: a multi button led by a key button, one led by a script button (which stands only in a
+// group) and a multi-function command, each with a script command after its first member. Left out:
+// the print button and the print command, as the 4.10 screens leave them.
+struct Part450
 {
-    static const std::vector<int32_t> kinds = {
-        TYPE_BAR_GRAPH,      TYPE_METER,           TYPE_KEY_BUTTON,     TYPE_KEY_COMMAND,
-        TYPE_TREND_CHART,    TYPE_NUM_INPUT,       TYPE_BIT_BUTTON,     TYPE_WORD_BUTTON,
-        TYPE_SCREEN_BUTTON,  TYPE_LAMP,            TYPE_POTENTIO_METER, TYPE_PIE_CHART,
-        TYPE_SELECTOR_SWITCH, TYPE_TIMER,          TYPE_WORD_COMMAND,   TYPE_BIT_COMMAND,
-        TYPE_SCREEN_COMMAND, TYPE_SCRIPT_COMMAND,  TYPE_NUM_DISPLAY,    TYPE_CHR_INPUT,
-        TYPE_MESSAGE_DISPLAY, TYPE_MESSAGE_SWITCH, TYPE_CALENDAR};
-    return kinds;
+    int32_t typeCode;
+    std::vector<int32_t> memberCommands = {};
+};
+
+const std::vector<Part450>& Parts450()
+{
+    static const std::vector<Part450> parts = {
+        {TYPE_BAR_GRAPH},       {TYPE_METER},          {TYPE_KEY_BUTTON},       {TYPE_KEY_COMMAND},
+        {TYPE_TREND_CHART},     {TYPE_MULTI_LAMP},     {TYPE_PICTURE_DISPLAY},  {TYPE_NUM_INPUT},
+        {TYPE_BIT_BUTTON},      {TYPE_WORD_BUTTON},    {TYPE_SCREEN_BUTTON},    {TYPE_LAMP},
+        {TYPE_POTENTIO_METER},  {TYPE_PIE_CHART},      {TYPE_SELECTOR_SWITCH},  {TYPE_TIMER},
+        {TYPE_WORD_COMMAND},    {TYPE_BIT_COMMAND},    {TYPE_SCREEN_COMMAND},   {TYPE_SCRIPT_COMMAND},
+        {TYPE_NUM_DISPLAY},     {TYPE_CHR_INPUT},      {TYPE_MESSAGE_DISPLAY},  {TYPE_MESSAGE_SWITCH},
+        {TYPE_CALENDAR},        {TYPE_ALARM_LIST_DISPLAY}, {TYPE_ALARM_LOG},
+        {TYPE_MULTI_BUTTON, {TYPE_KEY_BUTTON, TYPE_SCRIPT_COMMAND}},
+        {TYPE_MULTI_BUTTON, {TYPE_SCRIPT_COMMAND, TYPE_SCRIPT_COMMAND}},
+        {TYPE_MULTI_FUNCTION_COMMAND, {TYPE_KEY_BUTTON, TYPE_SCRIPT_COMMAND}}};
+    return parts;
 }
 
-// The parts of a 4.50 base screen: every kind of PartKinds450 as many rounds as asked, the n-th part
+// The parts of a 4.50 base screen: every part of Parts450 as many rounds as asked, the n-th part
 // at (10 + 8 (n mod 30), 20 + 4 (n mod 40)) as the 4.10 screens place theirs.
 std::vector<FixturePart> PartArea450(const Project410Spec& spec)
 {
     std::vector<FixturePart> parts;
     for (int round = 0; round < spec.figureRounds; ++round)
-        for (int32_t kind : PartKinds450())
+        for (const Part450& kind : Parts450())
         {
             const int n = static_cast<int>(parts.size());
-            parts.push_back({kind, "Part", 10 + 8 * (n % 30), 20 + 4 * (n % 40)});
+            parts.push_back({kind.typeCode, "Part", 10 + 8 * (n % 30), 20 + 4 * (n % 40), kind.memberCommands});
         }
     return parts;
 }
 
+// The text figure of 4.50, a kind the 4.10 goldens hold none of: "Line" in the panel's first font from
+// (12, 30), 32 by 16, as the 4.50 record stores it (its body length the record's size less 4).
+std::string TextFigure450()
+{
+    constexpr int16_t kHeaderToBodyLength = 4;
+    std::unique_ptr<CFileRecord> made(ser450::Format450Records(kRaskSerializerSeries).CreateRecord(TYPE_TEXT, 0));
+    auto& text = static_cast<CTextFigureFileRecord&>(*made);
+    text.m_Text = "Line";
+    text.m_Header.m_Left = text.m_Header.m_AnchorX = 12;
+    text.m_Header.m_Top = text.m_Header.m_AnchorY = 30;
+    text.m_Header.m_Width = 32;
+    text.m_Header.m_Height = 16;
+    text.m_Header.m_BodyLength = static_cast<int16_t>(text.GetRecordSize() - kHeaderToBodyLength);
+    return ArchiveImage::Store([&](CArchive& ar) { text.Serialize(ar); });
+}
+
+// The picture figure of 4.50: the package's last picture at (40, 60), 20 by 10, flagged.
+std::string PictureFigure450()
+{
+    std::unique_ptr<CFileRecord> made(ser450::Format450Records(kRaskSerializerSeries).CreateRecord(TYPE_PICTURE, 0));
+    auto& figure = static_cast<CPictureFigureFileRecord&>(*made);
+    figure.m_Picture.m_PictureNumber = Project410Generator::Pictures450().back().number;
+    figure.m_Picture.m_Flags = 3 | CPictureFigureFileRecord::kFlagBit;
+    figure.m_Picture.m_Left = 40;
+    figure.m_Picture.m_Top = 60;
+    figure.m_Picture.m_Width = 20;
+    figure.m_Picture.m_Height = 10;
+    return ArchiveImage::Store([&](CArchive& ar) { figure.Serialize(ar); });
+}
+
+// Each base screen holds every figure kind but the picture (the figure records of 4.50 are those of
+// 4.10's layout tables, and the text figure) and the parts, as many rounds as asked.
 void BaseScreens450(const Project410Spec& spec, Files& files)
 {
     const std::vector<FixturePart> parts = PartArea450(spec);
+    std::string figures;
+    for (int round = 0; round < spec.figureRounds; ++round)
+        figures += FigureArea() + TextFigure450() + PictureFigure450();
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
             BaseScreenBytes(parts, ExpectedBytes().U32(0xFFFFFFFF).Bytes(), std::string(),
-                            static_cast<int16_t>(number), &ser450::Format450Records(kRaskSerializerSeries));
+                            static_cast<int16_t>(number), &ser450::Format450Records(kRaskSerializerSeries), figures);
 }
 
 void PopupScreens450(const Project410Spec& spec, Files& files)
@@ -921,7 +964,7 @@ std::string Packed(const std::string& bytes)
 void PictureFiles450(const Project410Spec& spec, Files& files)
 {
     SectionLines sections;
-    for (const auto& [section, keys] : Project410Generator::PictureDat450())
+    for (const auto& [section, keys] : Project410Generator::PictureDat450(spec))
         sections.push_back({section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
     files["Picture.dat"] = SectionFile(sections);
     files[spec.name + "." + spec.packedPictureExtension] =
@@ -1166,14 +1209,21 @@ std::vector<golden450::GoldenPicture> Project410Generator::Pictures450()
     return golden450::GoldenPictures450(false);
 }
 
-SectionKeys Project410Generator::PictureDat450()
+// A picture figure's use: kind 1, the screen, two zeros and the figure's number on the screen (the
+// 14 figures of a round are numbered before the parts, the picture figure last of them), no text.
+SectionKeys Project410Generator::PictureDat450(const Project410Spec& spec)
 {
-    return golden450::PictureDat(Pictures450(), {});
+    const int figuresARound = FigureCount() + 2;
+    std::vector<std::vector<std::string>> uses(Pictures450().size());
+    for (int screen = 1; screen <= spec.baseScreens; ++screen)
+        for (int round = 1; round <= spec.figureRounds; ++round)
+            uses.back().push_back("1," + std::to_string(screen) + ",0,0," + std::to_string(figuresARound * round) + ",");
+    return golden450::PictureDat(Pictures450(), uses);
 }
 
 SectionKeys Project410Generator::PictureDat270()
 {
-    SectionKeys keys = PictureDat450();
+    SectionKeys keys = golden450::PictureDat(Pictures450(), {});
     for (auto& [section, sectionKeys] : keys)
     {
         sectionKeys.erase("PFILETYPE");
@@ -1214,7 +1264,7 @@ int Project410Generator::ObjectsPerRound()
 int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
 {
     if (spec.format == 450)
-        return static_cast<int>(PartArea450(spec).size());
+        return spec.figureRounds * (FigureCount() + 2) + static_cast<int>(PartArea450(spec).size());
     if (spec.format == 330)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea330(spec)));
     if (spec.format == 310)

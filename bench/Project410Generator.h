@@ -186,9 +186,10 @@ public:
     // The security groups of the generated "PSec.dat": those the project file's user list names.
     static std::vector<GeneratedGroup> SecurityGroups(const Project410Spec& spec);
     // The pictures of a 4.50 folder's package (none kept on the card), in number order, and its
-    // "Picture.dat".
+    // "Picture.dat", which lists the uses of the last picture by the picture figure of each round of
+    // each base screen.
     static std::vector<golden450::GoldenPicture> Pictures450();
-    static SectionKeys PictureDat450();
+    static SectionKeys PictureDat450(const Project410Spec& spec);
     // The same pictures' "Picture.dat" in the 2.70 keys: no file types, no memory-card marks.
     static SectionKeys PictureDat270();
     // The 2.90 "Picture.dat": the 4.50 keys without the memory-card marks, each picture of the file type

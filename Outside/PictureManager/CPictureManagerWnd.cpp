@@ -306,10 +306,17 @@ LRESULT CPictureManagerWnd::OnStorePictureRows(WPARAM wParam, LPARAM lParam)
     return m_pictures.StorePictureRows(ParamAs<const CPictureEntry>(wParam), ParamAs<const PictureFileData>(lParam));
 }
 
-LRESULT CPictureManagerWnd::OnLoadProjectPictures(WPARAM, LPARAM)
+// An open's pictures: a project converted from an older format brings its pictures through its own
+// files (wParam 86), every other open reads the project's picture data; a screen taken over in a batch
+// reads nothing.
+LRESULT CPictureManagerWnd::OnLoadProjectPictures(WPARAM wParam, LPARAM)
 {
+    constexpr WPARAM kConvertingPictures = 86;
     m_modified = 0;
-    return 1;
+    CString path;
+    if (wParam == kConvertingPictures || m_pictures.InBatch() || !ProjectPicturesPath(path))
+        return 1;
+    return m_pictures.LoadProjectPictures(path);
 }
 
 LRESULT CPictureManagerWnd::OnSetModified(WPARAM, LPARAM lParam)
@@ -327,17 +334,24 @@ LRESULT CPictureManagerWnd::OnGetModified(WPARAM, LPARAM lParam)
 
 // The file is the project's folder and name with the project database's picture data extension; a
 // name that would leave the folder is refused.
-LRESULT CPictureManagerWnd::OnSavePictures(WPARAM, LPARAM)
+bool CPictureManagerWnd::ProjectPicturesPath(CString& path)
 {
     CString folder, name, extension;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&name));
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PACKED_CONTAINER_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
     if (folder.IsEmpty() || name.IsEmpty() || extension.IsEmpty() || name.FindOneOf("\\/:") >= 0)
-        return 0;
+        return false;
     if (folder[folder.GetLength() - 1] != '\\')
         folder += "\\";
-    return m_pictures.SaveProjectPictures(folder + name + "." + extension);
+    path = folder + name + "." + extension;
+    return true;
+}
+
+LRESULT CPictureManagerWnd::OnSavePictures(WPARAM, LPARAM)
+{
+    CString path;
+    return ProjectPicturesPath(path) ? m_pictures.SaveProjectPictures(path) : 0;
 }
 
 LRESULT CPictureManagerWnd::OnNoteDesignLibrary(WPARAM wParam, LPARAM lParam)

@@ -61,6 +61,9 @@ private:
     LRESULT OnNoteDesignLibrary(WPARAM wParam, LPARAM lParam);
     // The save sequence's picture data, into the open project's folder.
     LRESULT OnSavePictures(WPARAM wParam, LPARAM lParam);
+    // The project's picture data file: its folder and name with the project database's packed
+    // container extension; false for a name that would leave the folder or a part not known.
+    static bool ProjectPicturesPath(CString& path);
 
     PictureManager m_pictures;
     int32_t m_modified = 0;

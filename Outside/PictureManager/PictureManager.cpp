@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "CPictureChoiceDlg.h"
+#include "PictureDataBytes.h"
 #include "Contracts/PictureManager/PictureFileData.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Values/CPictureLibrary.h"
@@ -32,31 +33,28 @@ int32_t Scaled(int32_t coordinate, float zoom)
 
 LRESULT PictureManager::GetName(const int32_t* number, CString* name) const
 {
-    const StoredPicture* picture = number != nullptr ? m_store.Find(*number) : nullptr;
-    if (picture == nullptr || name == nullptr)
+    if (number == nullptr || name == nullptr)
         return 0;
-    *name = picture->name;
-    return 1;
+    int32_t width = 0, height = 0;
+    return Describe(*number, *name, width, height) ? 1 : 0;
 }
 
 LRESULT PictureManager::GetSize(int32_t number, int32_t* widthAndHeight) const
 {
-    const StoredPicture* picture = m_store.Find(number);
-    if (picture == nullptr || widthAndHeight == nullptr)
-        return 0;
-    widthAndHeight[0] = picture->width;
-    widthAndHeight[1] = picture->height;
-    return 1;
+    CString name;
+    return widthAndHeight != nullptr && Describe(number, name, widthAndHeight[0], widthAndHeight[1]) ? 1 : 0;
 }
 
 LRESULT PictureManager::Exists(int32_t number) const
 {
-    return m_store.Find(number) != nullptr ? 1 : 0;
+    CString name;
+    int32_t width = 0, height = 0;
+    return Describe(number, name, width, height) ? 1 : 0;
 }
 
 LRESULT PictureManager::GetFileNumber(int32_t number, int16_t* fileNumber) const
 {
-    if (fileNumber == nullptr || m_store.Find(number) == nullptr)
+    if (fileNumber == nullptr || Exists(number) == 0)
         return 0;
     *fileNumber = static_cast<int16_t>(number);
     return 1;
@@ -64,10 +62,22 @@ LRESULT PictureManager::GetFileNumber(int32_t number, int16_t* fileNumber) const
 
 LRESULT PictureManager::GetPictureOfFileNumber(int32_t fileNumber, int32_t* number) const
 {
-    if (number == nullptr || m_store.Find(fileNumber) == nullptr)
+    if (number == nullptr || Exists(fileNumber) == 0)
         return 0;
     *number = fileNumber;
     return 1;
+}
+
+bool PictureManager::Describe(int32_t number, CString& name, int32_t& width, int32_t& height) const
+{
+    if (const StoredPicture* picture = m_store.Find(number))
+    {
+        name = picture->name;
+        width = picture->width;
+        height = picture->height;
+        return true;
+    }
+    return m_taken.Describe(number, name, width, height);
 }
 
 LRESULT PictureManager::AddUse(const int32_t* number, const ScreenObjectRecord* user)
@@ -145,15 +155,19 @@ bool WriteWhole(const CString& path, const uint8_t* data, uint32_t size)
     return true;
 }
 
-void Append(std::vector<uint8_t>& file, const void* data, size_t size)
+// The whole file's bytes; false when it cannot be read.
+bool ReadWhole(const CString& path, std::vector<uint8_t>& bytes)
 {
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    file.insert(file.end(), bytes, bytes + size);
-}
-
-template <class T> void AppendValue(std::vector<uint8_t>& file, T value)
-{
-    Append(file, &value, sizeof value);
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const DWORD size = GetFileSize(file, nullptr);
+    bytes.assign(size == INVALID_FILE_SIZE ? 0 : size, 0);
+    DWORD count = 0;
+    const bool whole = size != INVALID_FILE_SIZE &&
+                       (size == 0 || (ReadFile(file, bytes.data(), size, &count, nullptr) && count == size));
+    CloseHandle(file);
+    return whole;
 }
 
 int BitDepthOfFormat(int32_t formatCode)
@@ -310,6 +324,8 @@ LRESULT PictureManager::SaveBitmap(const PictureSaveRequest* request, HBITMAP bi
 
 LRESULT PictureManager::SaveProjectPictures(const CString& path) const
 {
+    using PictureDataBytes::Append;
+    using PictureDataBytes::AppendValue;
     if (path.IsEmpty())
         return 0;
     std::vector<uint8_t> file;
@@ -319,13 +335,41 @@ LRESULT PictureManager::SaveProjectPictures(const CString& path) const
     {
         const StoredPicture* picture = m_store.Find(number);
         const std::vector<uint8_t> bitmap = BitmapFile(*picture);
-        AppendValue(file, number);
+        AppendValue(file, static_cast<uint32_t>(number));
         AppendValue(file, static_cast<uint32_t>(picture->name.GetLength()));
         Append(file, static_cast<LPCSTR>(picture->name), static_cast<size_t>(picture->name.GetLength()));
         AppendValue(file, static_cast<uint32_t>(bitmap.size()));
         Append(file, bitmap.data(), bitmap.size());
     }
+    m_taken.Store(file);
     return WriteWhole(path, file.data(), static_cast<uint32_t>(file.size())) ? 1 : 0;
+}
+
+LRESULT PictureManager::LoadProjectPictures(const CString& path)
+{
+    using PictureDataBytes::ReadValue;
+    using PictureDataBytes::Skip;
+    std::vector<uint8_t> file;
+    if (!ReadWhole(path, file))
+        return GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES ? 1 : 0;
+    // The stored pictures are the installation's: their part is stepped over.
+    size_t at = 0;
+    uint32_t count = 0;
+    if (!ReadValue(file, at, count))
+        return 0;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        uint32_t number = 0, nameLength = 0, bitmapLength = 0;
+        if (!ReadValue(file, at, number) || !ReadValue(file, at, nameLength) || !Skip(file, at, nameLength) ||
+            !ReadValue(file, at, bitmapLength) || !Skip(file, at, bitmapLength))
+            return 0;
+    }
+    if (at == file.size())
+    {
+        m_taken = TakenPictures();
+        return 1;
+    }
+    return m_taken.Read(file, at) ? 1 : 0;
 }
 
 LRESULT PictureManager::TakeScreenPictures(CPictureLibraryList* libraries) const

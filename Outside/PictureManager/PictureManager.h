@@ -38,8 +38,10 @@ public:
     LRESULT GetName(const int32_t* number, CString* name) const;
     LRESULT GetSize(int32_t number, int32_t* widthAndHeight) const;
     LRESULT Exists(int32_t number) const;
+    // The names, sizes and numbers answer for the store's pictures and for those taken as rows (the
+    // project's, under their numbers in its picture file) where the store holds none of the number.
     // A stored screen names a picture by its number in the project's picture file, which is the
-    // store's number; 0 for a picture the store does not hold.
+    // manager's number; 0 for a picture the manager does not hold.
     LRESULT GetFileNumber(int32_t number, int16_t* fileNumber) const;
     LRESULT GetPictureOfFileNumber(int32_t fileNumber, int32_t* number) const;
 
@@ -68,8 +70,14 @@ public:
     LRESULT StorePictureRows(const CPictureEntry* entry, const PictureFileData* rows);
     // The project's picture data written under the path (beside first, as above): the count of the
     // stored pictures, then each in number order as its number, its name's length and bytes, and the
-    // length and bytes of its bitmap file (32-bit fields, little-endian); 1 when written.
+    // length and bytes of its bitmap file (32-bit fields, little-endian); then the pictures taken as
+    // rows (TakenPictures::Store); 1 when written.
     LRESULT SaveProjectPictures(const CString& path) const;
+    // The pictures taken as rows that the project's picture data at the path holds, in place of those
+    // taken before, so that a project's pictures come back in a later session: 1 when read, also for
+    // a missing file (nothing changes) and for a file of the stored pictures alone (none taken); 0,
+    // and nothing changed, for a file that runs short.
+    LRESULT LoadProjectPictures(const CString& path);
 
     // Drawing
     LRESULT ExchangeView(EditorViewOptions* view);
@@ -122,6 +130,7 @@ public:
     // its picture name and its number written into it; 1 when all were.
     LRESULT BeginBatch();
     LRESULT EndBatch();
+    bool InBatch() const { return m_batchDepth > 0; }
     LRESULT Import(PictureImportRequest* request);
     LRESULT FindByName(const char* name, int32_t* number) const;
     // Nonzero when the picture can be drawn; otherwise 0 with the fall-back flag set to 1.
@@ -136,6 +145,7 @@ public:
     LRESULT EndHandOver();
 
 private:
+    bool Describe(int32_t number, CString& name, int32_t& width, int32_t& height) const;
     // The browser on the record (its caller kind set by the caller), given the store's pictures and
     // the manager's libraries; the browser's answer, 0 when the loader has no browser.
     LRESULT RunBrowser(PictureChoiceSet& record) const;

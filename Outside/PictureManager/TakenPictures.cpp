@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Contracts/PictureManager/PictureDataRequest.h"
+#include "PictureDataBytes.h"
 #include "Records/Values/CPictureLibraryList.h"
 
 namespace
@@ -29,6 +30,17 @@ CPictureLibrary& LibraryNamed(CPictureLibraryList& libraries, const CString& nam
     return *libraries.GetLibrary(libraries.m_Libraries.GetSize() - 1);
 }
 } // namespace
+
+bool TakenPictures::Describe(int32_t number, CString& name, int32_t& width, int32_t& height) const
+{
+    const auto found = m_pictures.find(number);
+    if (found == m_pictures.end())
+        return false;
+    name = found->second.name;
+    width = found->second.width;
+    height = found->second.height;
+    return true;
+}
 
 void TakenPictures::Take(const CPictureEntry& entry, const std::string& rows)
 {
@@ -70,5 +82,53 @@ bool TakenPictures::Data(const CPictureEntry& entry, PictureDataRequest& request
     for (int32_t row = 0; row < picture.height; ++row)
         std::copy_n(picture.rows.data() + rowLength * static_cast<size_t>(picture.height - 1 - row),
                     rowLength, request.m_Data + rowLength * static_cast<size_t>(row));
+    return true;
+}
+
+void TakenPictures::Store(std::vector<uint8_t>& file) const
+{
+    using PictureDataBytes::AppendText;
+    using PictureDataBytes::AppendValue;
+    AppendValue(file, static_cast<uint32_t>(m_pictures.size()));
+    for (const auto& [number, picture] : m_pictures)
+    {
+        AppendValue(file, static_cast<uint32_t>(number));
+        AppendText(file, static_cast<LPCSTR>(picture.name));
+        AppendText(file, static_cast<LPCSTR>(picture.library));
+        AppendValue(file, picture.flags);
+        AppendValue(file, static_cast<uint32_t>(picture.width));
+        AppendValue(file, static_cast<uint32_t>(picture.height));
+        AppendText(file, picture.rows);
+    }
+}
+
+bool TakenPictures::Read(const std::vector<uint8_t>& file, size_t at)
+{
+    using PictureDataBytes::ReadText;
+    using PictureDataBytes::ReadValue;
+    uint32_t count = 0;
+    if (!ReadValue(file, at, count))
+        return false;
+    std::map<int32_t, Picture> read;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        uint32_t number = 0, width = 0, height = 0;
+        std::string name, library;
+        Picture picture;
+        if (!ReadValue(file, at, number) || !ReadText(file, at, name) || !ReadText(file, at, library) ||
+            !ReadValue(file, at, picture.flags) || !ReadValue(file, at, width) || !ReadValue(file, at, height) ||
+            !ReadText(file, at, picture.rows))
+            return false;
+        picture.name = name.c_str();
+        picture.library = library.c_str();
+        picture.width = static_cast<int32_t>(width);
+        picture.height = static_cast<int32_t>(height);
+        const bool wholeRows = picture.height > 0 ? picture.rows.size() % static_cast<size_t>(picture.height) == 0
+                                                  : picture.height == 0 && picture.rows.empty();
+        if (picture.width < 0 || !wholeRows)
+            return false;
+        read[static_cast<int32_t>(number)] = picture;
+    }
+    m_pictures = read;
     return true;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "CString.h"
 
@@ -20,6 +21,8 @@ class TakenPictures
 public:
     // Attributes
     bool IsEmpty() const { return m_pictures.empty(); }
+    // The name and size of a picture taken under the number; false for a number not taken.
+    bool Describe(int32_t number, CString& name, int32_t& width, int32_t& height) const;
 
     // Operations
     // The entry's picture (its name the path of its ".SBP" file) with its rows, replacing one of its
@@ -32,6 +35,14 @@ public:
     // The rows of the entry's picture, top row first, in a new buffer of the request; false, and no
     // buffer, for a number not taken.
     bool Data(const CPictureEntry& entry, PictureDataRequest& request) const;
+
+    // The pictures as the project's picture data keeps them, appended to the file's bytes: their count,
+    // then each picture's number, name, library, flags, width, height and rows (bottom row first), a
+    // text or the rows as their length and bytes (32-bit fields, little-endian).
+    void Store(std::vector<uint8_t>& file) const;
+    // The pictures of such a section from the offset on, in place of those held; false, and nothing
+    // changed, for a section that runs past the bytes or whose rows are not its height of whole rows.
+    bool Read(const std::vector<uint8_t>& file, size_t at);
 
 private:
     struct Picture

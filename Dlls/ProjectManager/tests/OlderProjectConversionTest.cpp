@@ -35,15 +35,18 @@
 // serializer in its own layout, are not compared.
 // Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
 // project file of the one trigger, "Project.dat", the screen list, the recipe, script code, communication
-// settings and logging settings files, the message text sets, security groups and tag files and the
-// fixture screens of the 4.50 documents (a numeric display and a numeric input on a base screen, a
-// character input on the popup). Its communication settings, written again through the 4.50 serializer as
+// settings and logging settings files, the message text sets, security groups and tag files, base
+// screens of every figure kind (the picture figure showing a picture of the package, whose uses
+// "Picture.dat" lists) and every part kind of the Rask 4.50 screens but the print parts (the multi buttons, one led by a script button, and the multi-function command with
+// their members), each as the editor's new part, and the fixture popup of the 4.50 documents (a
+// character input); every field of the converted screens agrees but those the field rules name. Its communication settings, written again through the 4.50 serializer as
 // opened and as converted, are the 4.50 file's bytes, and so are its logging settings and its binary
 // project file but for the named rules; its message files, security groups and tag files,
 // read back, hold what the 4.50 folder's do, whether the folder keeps its tag files in their archive or
 // unpacked, and its recipe and script files are the 4.50 files as for format 4.10. Its pictures, restored
-// by the open's rebuild from the packed package into the installed picture manager, are the package's,
-// and its "Picture.dat" holds every key of the 4.50 file's, the last used library among them.
+// by the open's rebuild from the packed package into the installed picture manager, are the package's
+// in a later session of the picture manager too, which the converted project's picture data alone
+// gives them, and its "Picture.dat" holds every key of the 4.50 file's, the last used library among them.
 // Format 2.70: the folder holds the files of the 2.70 goldens: the binary project file, the base screens of
 // every figure kind, every operation kind of the format, the lamp and the message parts, the alarm list
 // display, the popup screen, the screen list and the picture files, opened and converted through the
@@ -194,14 +197,15 @@ const OlderFormat kFormats[] = {
      ConvertLines("4.20", {"objects a base screen 132\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "  settings kept apart: logging: ",
                            "  recipes and tags kept apart: "})},
-    // Format 4.50: two base screens of the part kinds of the Rask 4.50 screens, each as the editor's new
-    // part, three rounds (23 parts a round), the popup and the side files of 4.50, converted through
-    // "Rask\RaskSerialization_450.dll".
+    // Format 4.50: two base screens of every figure kind (the picture one of the package's) and every
+    // part kind of the Rask 4.50 screens, each as the editor's new part, the groups with their members
+    // among them, three rounds (15 figures and 30 parts a round), the popup and the side files of 4.50,
+    // converted through "Rask\RaskSerialization_450.dll".
     {"Rask450", "Rask", "4.50",
      {"format 4.50\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
       "1115 -> 1\n", "4.50 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
-     ConvertLines("4.50", {"objects a base screen 69\n", "message differences -> 0\n",
+     ConvertLines("4.50", {"objects a base screen 135\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
     // The binary project file, two base screens of every figure kind but the picture with an alarm list

@@ -5,9 +5,14 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "Format470/ScreenRecordClasses.h"
+#include "Records/ButtonsAndCommands/CMultiButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CMultiFunctionCommandFileRecord.h"
+#include "Records/Alarms/CAlarmLogFileRecord.h"
 #include "Records/InputsAndDisplays/CChrInputFileRecord.h"
 #include "Records/InputsAndDisplays/CNumDisplayFileRecord.h"
 #include "Records/InputsAndDisplays/CNumInputFileRecord.h"
+#include "Records/InputsAndDisplays/CPictureDisplayFileRecord.h"
+#include "Records/LampsAndSwitches/CMultiLampFileRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
 
@@ -69,14 +74,93 @@ void TakeNewEditorValues(CChrInputFileRecord& record, const FixturePart& part)
     record.m_Colours.m_SecondColour = 0;
 }
 
+// The multi lamp and the picture display store their field's extent, the start point to the origin
+// plus one each way, as a save of the new part does (a stored extent of 0 has no editor record).
+void TakeNewEditorValues(CMultiLampFileRecord& record, const FixturePart& part)
+{
+    const auto store = [&record](size_t at, int value)
+    {
+        record.m_Display[at] = static_cast<uint8_t>(value);
+        record.m_Display[at + 1] = static_cast<uint8_t>(value >> 8);
+    };
+    store(CMultiLampFileRecord::kWidthByte, part.x + 1);
+    store(CMultiLampFileRecord::kHeightByte, part.y + 1);
+}
+
+void TakeNewEditorValues(CPictureDisplayFileRecord& record, const FixturePart& part)
+{
+    record.m_Geometry.m_Width = static_cast<uint16_t>(part.x + 1);
+    record.m_Geometry.m_Height = static_cast<uint16_t>(part.y + 1);
+}
+
+// A save of an alarm log without its extra values stores -1 for both.
+void TakeNewEditorValues(CAlarmLogFileRecord& record, const FixturePart&)
+{
+    record.m_Display.m_ExtraValue1 = record.m_Display.m_ExtraValue2 = -1;
+}
+
+// A group's members as a save makes them for the editor's entries: one record of each entry's row (a
+// multi button's first one its button, named after the group), at the group's place, the head
+// counting them.
+void TakeMembers(CPartFileRecord& record, const FixturePart& part)
+{
+    auto* group = dynamic_cast<IMemberGroup*>(&record);
+    if (group == nullptr)
+        return;
+    auto* button = dynamic_cast<CMultiButtonFileRecord*>(&record);
+    for (size_t i = 0; i < part.memberCommands.size(); ++i)
+    {
+        const GroupMemberRow* row = group->Members().Rows().ByCommandType(part.memberCommands[i]);
+        std::unique_ptr<CPartFileRecord> member(i == 0 && button != nullptr ? row->m_MakeButton() : row->m_MakeCommand());
+        member->SetScreenKind(record.GetScreenKind());
+        member->m_Anchor = record.m_Anchor;
+        if (i == 0)
+            member->m_ObjectName = part.name;
+        group->AdoptMemberCopy(*member);
+    }
+    const auto count = static_cast<uint16_t>(part.memberCommands.size());
+    if (button != nullptr)
+    {
+        button->m_GroupName = part.name;
+        button->m_GroupHeader.m_MemberCount = count;
+        button->m_GroupHeader.m_Length = static_cast<uint8_t>(button->GetHeaderSize());
+    }
+    else if (auto* command = dynamic_cast<CMultiFunctionCommandFileRecord*>(&record))
+    {
+        constexpr uint32_t kLengthBeyondHead = 4; // the head's length byte counts 4 more
+        command->m_GroupHeader.m_MemberCount = count;
+        command->m_GroupHeader.m_Length = static_cast<uint8_t>(command->GetHeaderSize() + kLengthBeyondHead);
+    }
+}
+
+// A group's members each have an entry, the group none of its own.
+std::vector<ObjectIndexEntry> IndexEntriesOf(CPartFileRecord& record, uint32_t offset)
+{
+    auto* group = dynamic_cast<IMemberGroup*>(&record);
+    std::vector<ObjectIndexEntry> entries(group != nullptr ? group->Members().Records().size() : 1);
+    size_t next = 0;
+    if (group != nullptr)
+        group->FillMemberIndexEntries(entries, next, offset);
+    else
+        record.FillIndexEntry(entries[0], offset);
+    return entries;
+}
+
 void TakeNewEditorValues(CPartFileRecord& record, const FixturePart& part)
 {
+    TakeMembers(record, part);
     if (auto* display = dynamic_cast<CNumDisplayFileRecord*>(&record))
         TakeNewEditorValues(*display, part);
     else if (auto* input = dynamic_cast<CNumInputFileRecord*>(&record))
         TakeNewEditorValues(*input, part);
     else if (auto* characters = dynamic_cast<CChrInputFileRecord*>(&record))
         TakeNewEditorValues(*characters, part);
+    else if (auto* lamp = dynamic_cast<CMultiLampFileRecord*>(&record))
+        TakeNewEditorValues(*lamp, part);
+    else if (auto* pictures = dynamic_cast<CPictureDisplayFileRecord*>(&record))
+        TakeNewEditorValues(*pictures, part);
+    else if (auto* log = dynamic_cast<CAlarmLogFileRecord*>(&record))
+        TakeNewEditorValues(*log, part);
 }
 } // namespace
 
@@ -103,9 +187,9 @@ StoredParts StoreParts(const std::vector<FixturePart>& parts, uint32_t partOffse
     for (auto& record : records)
     {
         stored.records += ArchiveImage::Store([&](CArchive& ar) { record->Serialize(ar); });
-        ObjectIndexEntry entry;
-        record->FillIndexEntry(entry, offset);
-        stored.entries += ArchiveImage::Store([&](CArchive& ar) { CPartFileRecord::SerializeIndexEntry(ar, entry); });
+        for (ObjectIndexEntry& entry : IndexEntriesOf(*record, offset))
+            stored.entries +=
+                ArchiveImage::Store([&](CArchive& ar) { CPartFileRecord::SerializeIndexEntry(ar, entry); });
         offset += record->GetRecordSize();
     }
     for (auto& record : records)
@@ -144,9 +228,11 @@ void ScriptsValueEntries(ExpectedBytes& bytes, const StoredParts& parts)
 } // namespace
 
 std::string BaseScreenBytes(const std::vector<FixturePart>& fixtureParts, const std::string& scriptNumbers,
-                            const std::string& usedAddresses, int16_t number, const CRecordFactory* records)
+                            const std::string& usedAddresses, int16_t number, const CRecordFactory* records,
+                            const std::string& figureRecords)
 {
-    const uint32_t figure = 64, table = figure + 4, part = table + 2 * 8 + 4;
+    const uint32_t figure = 64, table = figure + static_cast<uint32_t>(figureRecords.size()) + 4;
+    const uint32_t part = table + 2 * 8 + 4;
     const StoredParts parts = StoreParts(fixtureParts, part, 0, records);
     const uint32_t script = part + static_cast<uint32_t>(parts.records.size());
     const uint32_t value = script + static_cast<uint32_t>(scriptNumbers.size()), entries = value + 4;
@@ -156,7 +242,7 @@ std::string BaseScreenBytes(const std::vector<FixturePart>& fixtureParts, const 
     bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(value).U32(entries).U32(0).U32(addresses);
     bytes.U8(0).U8(0).U16(0).U8(0x03).U8(0).U8(0).U8(0); // the second screen option byte at 52
     bytes.PaddedText("MAIN");
-    bytes.U32(0xFFFFFFFF);                                                   // no figures
+    bytes.Raw(figureRecords).U32(0xFFFFFFFF);                                 // the figures' end mark
     bytes.I16(7).U16(0).I16(100).I16(50).I16(number).U16(0).I16(0).I16(0).U32(0); // the linked-screen table
     bytes.Raw(parts.records).Raw(scriptNumbers);
     bytes.I16(0).I16(-1); // the screen value

@@ -141,6 +141,97 @@ protected:
     HINSTANCE m_library = nullptr;
 };
 
+namespace
+{
+// A transfer file's bitmap handed over as its rows (bottom row first, each padded to 4), its ".SBP" file
+// under the folder's "LIB"; the manager's answer.
+LRESULT TakeRows(const TempFolder& folder, int32_t number, const char* name, const char* library, uint32_t flags,
+                 int width, const std::string& rows)
+{
+    ::CreateDirectoryA(folder.File("LIB").c_str(), nullptr);
+    CPictureEntry entry;
+    entry.m_PictureNumber = number;
+    entry.m_PictureName = folder.File(std::string("LIB\\") + name + ".SBP").c_str();
+    entry.m_LibraryName = library;
+    entry.m_Flags = flags;
+    entry.m_Width = width;
+    entry.m_Height = static_cast<int32_t>(rows.size()) / ((width + 3) & ~3);
+    PictureFileData data;
+    data.m_Data = reinterpret_cast<const uint8_t*>(rows.data());
+    data.m_Size = static_cast<uint32_t>(rows.size());
+    return Ask(WM_PIC_STORE_PICTURE_ROWS, reinterpret_cast<WPARAM>(&entry), &data);
+}
+
+// The open project as the project manager and the project database name it to a save or an open: its
+// folder and name, its picture data file's extension "pcz".
+class ProjectNaming
+{
+public:
+    ProjectNaming(SlotTableProcess& process, const std::string& projectFolder)
+        : folder(projectFolder), m_process(process),
+          m_project([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                    {
+                        auto& text = *reinterpret_cast<CString*>(lParam);
+                        if (message == WM_PM_GET_PROJECT_FOLDER)
+                            text = folder.c_str();
+                        else if (message == WM_PM_GET_PROJECT_NAME)
+                            text = name;
+                        else
+                            return 0;
+                        return 1;
+                    }),
+          m_database([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                     {
+                         if (message != WM_PDB_GET_PACKED_CONTAINER_EXTENSION)
+                             return 0;
+                         *reinterpret_cast<CString*>(lParam) = "pcz";
+                         return 1;
+                     })
+    {
+        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
+        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+    }
+    ~ProjectNaming()
+    {
+        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
+        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
+    }
+
+    std::string folder;
+    CString name = "Line";
+
+private:
+    SlotTableProcess& m_process;
+    RecordingWindow m_project;
+    RecordingWindow m_database;
+};
+
+// The pictures 1058 lists, each as "number name library flags width x height: rows as 1041 gives them".
+std::vector<std::string> ListedPictures()
+{
+    CPictureLibraryList libraries;
+    std::vector<std::string> listed;
+    if (Ask(WM_PIC_GET_LIBRARY_LIST, 0, &libraries) != 1)
+        return listed;
+    for (int i = 0; i < libraries.m_Libraries.GetSize(); ++i)
+        for (int j = 0; j < libraries.GetLibrary(i)->m_Pictures.GetSize(); ++j)
+        {
+            const CPictureEntry& entry = *libraries.GetLibrary(i)->m_Pictures[j];
+            PictureDataRequest request;
+            std::string rows = "(no rows)";
+            if (Ask(WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(&entry), &request) == 1 &&
+                request.m_Data != nullptr)
+                rows.assign(reinterpret_cast<const char*>(request.m_Data), static_cast<size_t>(entry.m_DataSize));
+            delete[] request.m_Data;
+            listed.push_back(std::to_string(entry.m_PictureNumber) + " " + static_cast<LPCSTR>(entry.m_PictureName) +
+                             " " + static_cast<LPCSTR>(entry.m_LibraryName) + " " + std::to_string(entry.m_Flags) +
+                             " " + std::to_string(entry.m_Width) + " x " + std::to_string(entry.m_Height) + ": " +
+                             rows);
+        }
+    return listed;
+}
+} // namespace
+
 TEST_F(PictureManagerTest, LoadingRegistersSlot9AndFreeingEmptiesIt)
 {
     HWND window = GetSlotWindow(SLOT_PICTURE_MANAGER);
@@ -151,14 +242,19 @@ TEST_F(PictureManagerTest, LoadingRegistersSlot9AndFreeingEmptiesIt)
     EXPECT_FALSE(IsWindow(window));
 }
 
-TEST_F(PictureManagerTest, NamesSizesAndExistenceOfTheStoredPictures)
+// The stored pictures answer by their numbers, and so do the pictures taken as rows (the project's,
+// numbered as its picture file numbers them) where the store holds none of the number.
+TEST_F(PictureManagerTest, NamesSizesAndExistenceOfTheStoredAndTakenPictures)
 {
+    TempFolder folder;
+    ASSERT_EQ(TakeRows(folder, 8, "Logo", "Plant", 0, 2, std::string("zw\0\0xy\0\0", 8)), 1);
+    ASSERT_EQ(TakeRows(folder, kTank, "Other", "Plant", 0, 1, std::string("q\0\0\0", 4)), 1);
     struct Case
     {
         int32_t number;
         const char* name;
         int32_t width, height;
-    } cases[] = {{kArrow, "Arrow", 64, 48}, {kTank, "Tank", 32, 40}};
+    } cases[] = {{kArrow, "Arrow", 64, 48}, {kTank, "Tank", 32, 40}, {8, "Logo", 2, 2}};
     for (const Case& c : cases)
     {
         EXPECT_EQ(Ask(WM_PIC_EXISTS, c.number, nullptr), 1) << c.name;
@@ -643,22 +739,8 @@ TEST_F(PictureManagerTest, ATransferFilesBitmapRowsAreStoredUnderItsEntrysPathOr
 TEST_F(PictureManagerTest, PicturesTakenAsRowsAreTheContainersSourceAndGiveTheirRowsBackInFileOrder)
 {
     TempFolder folder;
-    ::CreateDirectoryA(folder.File("LIB").c_str(), nullptr);
     auto take = [&](int32_t number, const char* name, const char* library, uint32_t flags, int width,
-                    const std::string& rows)
-    {
-        CPictureEntry entry;
-        entry.m_PictureNumber = number;
-        entry.m_PictureName = folder.File(std::string("LIB\\") + name + ".SBP").c_str();
-        entry.m_LibraryName = library;
-        entry.m_Flags = flags;
-        entry.m_Width = width;
-        entry.m_Height = static_cast<int32_t>(rows.size()) / ((width + 3) & ~3);
-        PictureFileData data;
-        data.m_Data = reinterpret_cast<const uint8_t*>(rows.data());
-        data.m_Size = static_cast<uint32_t>(rows.size());
-        return Ask(WM_PIC_STORE_PICTURE_ROWS, reinterpret_cast<WPARAM>(&entry), &data);
-    };
+                    const std::string& rows) { return TakeRows(folder, number, name, library, flags, width, rows); };
     constexpr uint32_t kPacked = PictureEntryBase::kCompressed, kCard = PictureEntryBase::kStoredInConfiguration;
     ASSERT_EQ(take(7, "Old", "Plant", 0, 1, std::string("a\0\0\0", 4)), 1);
     ASSERT_EQ(take(7, "Tank", "Plant", kPacked | kCard, 3, std::string("EFG\0ABC\0", 8)), 1);
@@ -724,28 +806,7 @@ TEST_F(PictureManagerTest, TheModifiedFlagIsSetCollectedAndClearedWhenAProjectsP
 TEST_F(PictureManagerTest, TheSaveWritesEveryStoredPictureIntoTheProjectsPictureDataFileOrKeepsTheOldOne)
 {
     TempFolder folder;
-    std::string projectFolder = folder.Path();
-    CString projectName = "Line";
-    RecordingWindow project{[&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-                            {
-                                auto& text = *reinterpret_cast<CString*>(lParam);
-                                if (message == WM_PM_GET_PROJECT_FOLDER)
-                                    text = projectFolder.c_str();
-                                else if (message == WM_PM_GET_PROJECT_NAME)
-                                    text = projectName;
-                                else
-                                    return 0;
-                                return 1;
-                            }};
-    RecordingWindow database{[](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-                             {
-                                 if (message != WM_PDB_GET_PACKED_CONTAINER_EXTENSION)
-                                     return 0;
-                                 *reinterpret_cast<CString*>(lParam) = "pcz";
-                                 return 1;
-                             }};
-    m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
-    m_process.Table().RegisterSlot(SLOT_PROJECT_DB, database.Handle());
+    ProjectNaming project(m_process, folder.Path());
 
     ASSERT_EQ(Ask(WM_PIC_SAVE_PICTURES, 0, nullptr), 1);
     const std::string saved = TempFolder::Read(folder.File("Line.pcz"));
@@ -782,7 +843,8 @@ TEST_F(PictureManagerTest, TheSaveWritesEveryStoredPictureIntoTheProjectsPicture
         EXPECT_EQ(height, picture.height) << picture.name;
         at += bitmapLength;
     }
-    EXPECT_EQ(at, saved.size()) << "nothing after the last picture";
+    EXPECT_EQ(next(), 0u) << "no picture taken as rows";
+    EXPECT_EQ(at, saved.size()) << "nothing after the pictures";
 
     const struct
     {
@@ -794,13 +856,58 @@ TEST_F(PictureManagerTest, TheSaveWritesEveryStoredPictureIntoTheProjectsPicture
                    {"no project open", "", "Line"}};
     for (const auto& r : refused)
     {
-        projectFolder = r.folder;
-        projectName = r.name;
+        project.folder = r.folder;
+        project.name = r.name;
         EXPECT_EQ(Ask(WM_PIC_SAVE_PICTURES, 0, nullptr), 0) << r.what;
         EXPECT_EQ(TempFolder::Read(folder.File("Line.pcz")), saved) << r.what << ": the saved file stays";
     }
-    m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
-    m_process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
+}
+
+// A project's pictures taken as rows go into its picture data file with the stored ones, and an open
+// in a later session (the library loaded again) takes them back from it, in place of any taken before:
+// the same numbers, names, libraries, flags, sizes and rows. A converting open (wParam 86), which brings
+// its pictures through the older project's files, reads nothing; a file that runs short answers 0 and
+// changes nothing; a project without the file keeps what is held.
+TEST_F(PictureManagerTest, PicturesTakenAsRowsComeBackFromTheProjectsPictureDataInALaterSession)
+{
+    constexpr WPARAM kConvertingPictures = 86;
+    constexpr uint32_t kCard = PictureEntryBase::kStoredInConfiguration;
+    TempFolder folder;
+    ProjectNaming project(m_process, folder.Path());
+    ASSERT_EQ(TakeRows(folder, 7, "Tank", "Plant", kCard, 3, std::string("EFG\0ABC\0", 8)), 1);
+    ASSERT_EQ(TakeRows(folder, 4, "Logo", "Pic_Lib", 0, 2, std::string("zw\0\0xy\0\0", 8)), 1);
+    const std::vector<std::string> taken = ListedPictures();
+    ASSERT_EQ(taken.size(), 2u);
+    ASSERT_EQ(Ask(WM_PIC_SAVE_PICTURES, 0, nullptr), 1);
+    const std::string saved = TempFolder::Read(folder.File("Line.pcz"));
+
+    AfxFreeLibrary(m_library);
+    m_library = AfxLoadLibrary(LibraryPath().c_str());
+    ASSERT_NE(m_library, nullptr);
+    const std::vector<std::string> samples = ListedPictures();
+    ASSERT_NE(samples, taken) << "a new session holds the installation's pictures";
+    EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, kConvertingPictures, nullptr), 1);
+    EXPECT_EQ(ListedPictures(), samples) << "a converting open reads nothing";
+    EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1);
+    EXPECT_EQ(ListedPictures(), taken);
+
+    // A taken picture the file does not hold is dropped by the next open of the project.
+    ASSERT_EQ(TakeRows(folder, 9, "Extra", "Plant", 0, 1, std::string("q\0\0\0", 4)), 1);
+    EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1);
+    EXPECT_EQ(ListedPictures(), taken);
+
+    for (size_t cut : {saved.size() - 1, saved.size() - 9, size_t{6}})
+    {
+        ASSERT_EQ(TakeRows(folder, 9, "Extra", "Plant", 0, 1, std::string("q\0\0\0", 4)), 1);
+        const std::vector<std::string> held = ListedPictures();
+        folder.Write("Line.pcz", saved.substr(0, cut));
+        EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 0) << cut;
+        EXPECT_EQ(ListedPictures(), held) << cut;
+    }
+    ::DeleteFileA(folder.File("Line.pcz").c_str());
+    const std::vector<std::string> held = ListedPictures();
+    EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1);
+    EXPECT_EQ(ListedPictures(), held) << "a project without picture data keeps what is held";
 }
 
 // A 6 x 4 picture, red in its left half and white in its right half.

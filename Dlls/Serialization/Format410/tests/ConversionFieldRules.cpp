@@ -76,6 +76,18 @@ bool Beyond(int32_t right, int32_t bottom, const StoredScreen& screen)
     return right > screen.width || bottom > screen.height;
 }
 
+// A design kind the older load leaves unset (-1) and the current format reads as the library's (0), with
+// the pending-snap word that the screen-object library clears when it snaps such a part's origin.
+std::string UnsetDesignKindReadAsLibrary(const FigureRecord& older, const FigureRecord& byCurrent)
+{
+    const auto& a = static_cast<const PartsRecord&>(older);
+    if (a.m_AppearanceMode != -1 || static_cast<const PartsRecord&>(byCurrent).m_AppearanceMode != 0)
+        return std::string();
+    const bool snapped = a.m_SnapPending == -1 && byCurrent.m_SnapPending == 0;
+    return (snapped ? MemberBytes(older, a.m_SnapPending, -1, 0) : std::string()) +
+           MemberBytes(older, a.m_AppearanceMode, -1, 0);
+}
+
 template <class Record> Record& As(const FigureRecord& record)
 {
     // some of the records' accessors are not const
@@ -203,12 +215,15 @@ const std::vector<Rule>& Rules()
          "the library (0) has the screen-object library enforce the design's smallest size, which snaps its "
          "origin and so clears the pending-snap word to 0; the 4.10 part keeps the editor's -1 there too",
          {507, 508, 515},
-         [](const FigureRecord& by410, const FigureRecord& byCurrent) {
-             const auto& a = static_cast<const PartsRecord&>(by410);
-             const bool snapped = a.m_SnapPending == -1 && byCurrent.m_SnapPending == 0;
-             return (snapped ? MemberBytes(by410, a.m_SnapPending, -1, 0) : std::string()) +
-                    MemberBytes(by410, a.m_AppearanceMode, -1, 0);
-         }},
+         &UnsetDesignKindReadAsLibrary},
+        {"multi lamp design kind",
+         "format 4.50 stores no default state, from which the current format takes a multi lamp's design kind: "
+         "a 4.50 lamp whose states set none keeps the new record's -1 there, as a 4.50 load leaves the default "
+         "state's settings, where the current format stores a default state and reads 0 back. With its design "
+         "from the library the screen-object library snaps the converted lamp's origin, which clears the "
+         "pending-snap word to 0; the 4.50 lamp keeps the editor's -1 there too",
+         {534},
+         &UnsetDesignKindReadAsLibrary},
     };
     return kRules;
 }

@@ -20,6 +20,7 @@
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 
@@ -77,6 +78,16 @@ Records Calendars()
     return records;
 }
 
+// A multi lamp whose design kind the older load leaves unset (-1) and the current format reads as the
+// kind given, its origin snapped.
+Records MultiLamps(int32_t currentDesign)
+{
+    Records records = Pair<MultiLampRecord>();
+    static_cast<MultiLampRecord&>(*records.second).m_AppearanceMode = currentDesign;
+    records.second->m_SnapPending = 0;
+    return records;
+}
+
 Records WithText(Records records, const char* older, const char* current)
 {
     records.first->m_Text = older;
@@ -106,6 +117,8 @@ std::vector<Case> Cases()
     cases.push_back({"second pen read signed and unsigned", TrendCharts(1, 0xFFFFFFF0u, 0xFFF0u), {}, false});
     cases.push_back({"second pen of another value", TrendCharts(1, 0xFFFFFFF0u, 0xFFF1u), {"pens[1]"}, false});
     cases.push_back({"first pen read signed and unsigned", TrendCharts(0, 0xFFFFFFF0u, 0xFFF0u), {"pens[0]"}, false});
+    cases.push_back({"multi lamp's unset design kind read as the library's", MultiLamps(0), {}, false});
+    cases.push_back({"multi lamp's unset design kind read as pictures", MultiLamps(1), {}, true});
     cases.push_back({"calendar's alarm clock", Calendars(), {}, false});
     cases.push_back({"calendar's alarm clock and its text", WithText(Calendars(), "Date", "Day"),
                      {"text \"Date\" / \"Day\""}, false});

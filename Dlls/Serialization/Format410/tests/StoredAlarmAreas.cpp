@@ -6,9 +6,9 @@
 #include "CArchive.h"
 #include "CArchiveException.h"
 #include "CFile.h"
-#include "Format410/Records/CAlarmListDisplayFileRecord.h"
-#include "Format410/Records/CAlarmLogFileRecord.h"
 #include "Format410/Records/CRecordFactory.h"
+#include "Records/Alarms/CAlarmListDisplayFileRecord.h"
+#include "Records/Alarms/CAlarmLogFileRecord.h"
 #include "Records/ChartsAndGraphs/CMeterFileRecord.h"
 #include "Records/InputsAndDisplays/CPotentioMeterFileRecord.h"
 #include "Records/LampsAndSwitches/CSelectorSwitchFileRecord.h"
@@ -35,6 +35,7 @@ template <class Value> bool Peek(const std::string& bytes, size_t at, Value& val
     return true;
 }
 
+// Every format's alarm records derive from the landed ones, whose blocks they read.
 template <class Record> Part AreasOf(const CFileRecord& loaded, int32_t typeCode)
 {
     const auto& record = static_cast<const Record&>(loaded);
@@ -79,9 +80,9 @@ Part (*AreasOfKind(int32_t typeCode))(const CFileRecord&)
     switch (typeCode)
     {
     case TYPE_ALARM_LIST_DISPLAY:
-        return [](const CFileRecord& record) { return AreasOf<ser410::CAlarmListDisplayFileRecord>(record, TYPE_ALARM_LIST_DISPLAY); };
+        return [](const CFileRecord& record) { return AreasOf<CAlarmListDisplayFileRecord>(record, TYPE_ALARM_LIST_DISPLAY); };
     case TYPE_ALARM_LOG:
-        return [](const CFileRecord& record) { return AreasOf<ser410::CAlarmLogFileRecord>(record, TYPE_ALARM_LOG); };
+        return [](const CFileRecord& record) { return AreasOf<CAlarmLogFileRecord>(record, TYPE_ALARM_LOG); };
     case TYPE_METER:
         return &MeterAreas;
     case kPotentiometer:
@@ -136,7 +137,7 @@ template <class Visit> bool WalkIndex(const std::string& bytes, Visit visit)
         if (!Peek(bytes, at, entry) || !Peek(bytes, entry.m_Class.m_Position, headLength) ||
             !Peek(bytes, entry.m_Class.m_Position + headLength, kindPart))
             return false;
-        const int32_t typeCode = ser410::CRecordFactory::PartTypeCode(entry.m_Family.m_Category,
+        const int32_t typeCode = ::CRecordFactory::PartTypeCode(entry.m_Family.m_Category,
                                                                       entry.m_Class.m_Category, kindPart);
         if (!visit(entry, typeCode))
             return false;
@@ -150,7 +151,7 @@ bool Read(const std::string& path, std::vector<Part>& parts)
     return Read(path, parts, ser410::CRecordFactory::Format410());
 }
 
-bool Read(const std::string& path, std::vector<Part>& parts, const ser410::CRecordFactory& factory)
+bool Read(const std::string& path, std::vector<Part>& parts, const ::CRecordFactory& records)
 {
     CFile file;
     if (!file.Open(path.c_str(), CFile::modeRead))
@@ -161,7 +162,7 @@ bool Read(const std::string& path, std::vector<Part>& parts, const ser410::CReco
                          const auto areas = AreasOfKind(typeCode);
                          if (areas == nullptr)
                              return true;
-                         std::unique_ptr<CFileRecord> record(factory.CreateRecord(typeCode, 0));
+                         std::unique_ptr<CFileRecord> record(records.CreateRecord(typeCode, 0));
                          if (record == nullptr || !ReadRecord(file, entry, *record))
                              return false;
                          parts.push_back(areas(*record));

@@ -1,5 +1,5 @@
-// The parts of a format-4.10 screen file that test a corner of their own against the screen, read
-// through the format's own records from the part index: for each alarm list and alarm log, meter,
+// The parts of a screen file of format 4.10 or later that test a corner of their own against the screen,
+// read through the format's own records from the part index: for each alarm list and alarm log, meter,
 // potentiometer and selector switch, the far corner its record tests in a cross-reference rebuild
 // (the list area's, the text area's, the main area's, the face's) and the far corner of the part
 // itself (the rectangle its load gives the editor, which the editor's check tests). Beside them, the kind of every
@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace ser410
-{
 class CRecordFactory;
-}
 
 namespace StoredAlarmAreas
 {
@@ -25,10 +22,11 @@ struct Part
     int32_t extentBottom;
 };
 
-// The parts of the screen file at the path, in index order, read through the records of the factory's
-// format (4.10 unless told); false when the file, its index or one of the records does not read.
+// The parts of the screen file at the path, in index order, read through the records of the format's
+// table (4.10's unless told: a 4.50 file holds streams of its own); false when the file, its index or
+// one of the records does not read.
 bool Read(const std::string& path, std::vector<Part>& parts);
-bool Read(const std::string& path, std::vector<Part>& parts, const ser410::CRecordFactory& factory);
+bool Read(const std::string& path, std::vector<Part>& parts, const ::CRecordFactory& records);
 // The type code of every part index entry of the screen file (a multi-object part's members each
 // one), in index order; false when the file or its index does not read.
 bool ReadKinds(const std::string& path, std::vector<int32_t>& kinds);

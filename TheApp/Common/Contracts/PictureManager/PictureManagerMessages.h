@@ -80,7 +80,9 @@ constexpr UINT WM_PIC_CURRENT_TO_CLIPBOARD = 1079;
 // wParam 0, lParam CPictureLibrary* (Records/Values/CPictureLibrary.h): completes the name, size and
 // second text of every entry by its picture number.
 constexpr UINT WM_PIC_COMPLETE_LIBRARY = 1053;
-// No parameters: the next screen of a take-over begins.
+// No parameters: the next screen of a take-over begins. A project's open sends it too (wParam 86 while
+// the project is converted from an older format, which brings its pictures through its own files):
+// outside a take-over the manager then reads the project's picture data that 1060 wrote.
 constexpr UINT WM_PIC_NEXT_TAKE_OVER_SCREEN = 1059;
 // lParam int32_t*: 1 replaces pictures of the same name without asking, 0 asks.
 constexpr UINT WM_PIC_SET_OVERWRITE = 1071;
