@@ -51,4 +51,6 @@ struct CommSettingsLayout
     // (a save that kept none): it then reads without them, the project's user communications unchanged.
     bool userCommHeaderHoldsVersion = true;
     bool userCommRecordsOptional = false;
+    // The serial lines' highest baud-rate code (format 2.70: 8, 115200; a higher code reads as no rate).
+    uint8_t highestBaudCode = 9;
 };
