@@ -126,6 +126,16 @@ struct GeneratedTagPlace
     GeneratedTagArea area;
 };
 
+// A tag of the generated 2.70 "Device.dat": its address (bit 255 a word) and comment.
+struct GeneratedDeviceTag
+{
+    uint8_t station;
+    uint8_t device;
+    uint32_t address;
+    uint16_t bit;
+    std::string comment;
+};
+
 // A security group of the generated "PSec.dat".
 struct GeneratedGroup
 {
@@ -173,6 +183,11 @@ public:
     static SectionKeys PictureDat450();
     // The same pictures' "Picture.dat" in the 2.70 keys: no file types, no memory-card marks.
     static SectionKeys PictureDat270();
+    // The current format's "Picture.dat" of the same pictures: the 4.50 keys and each picture's
+    // key-colour flag (key "%d", 0).
+    static SectionKeys PictureDat470();
+    // The tags of the 2.70 folder's "Device.dat".
+    static std::vector<GeneratedDeviceTag> DeviceTags270();
     // The objects a round of a generated base screen adds: every figure kind but the picture and every
     // part kind of the goldens (a part group counting its members, a multi-object part as one).
     static int ObjectsPerRound();
