@@ -166,7 +166,8 @@ int CUserCommFileRecord::TakeFrom(void* values)
     m_Header.m_Length = HeaderBlockSize() + PaddedText::StoredSize(m_Name);
     if (!m_HeaderHoldsVersion)
     {
-        const bool unchanged = static_cast<uint16_t>(protocol->m_StoredProtocolValue) == protocol->m_ProtocolValue;
+        const bool unchanged =
+            static_cast<uint16_t>(protocol->m_StoredProtocolValue) == protocol->m_ProtocolValue;
         SetValueOnly(m_Header, unchanged ? protocol->m_StoredProtocolValue : protocol->m_ProtocolValue);
         return 1;
     }
