@@ -35,7 +35,8 @@
 // figure kind, every operation kind of the format, the lamp, the message parts, the alarm list display
 // and the graphic displays and design parts, the popup screens, the screen list, the picture files,
 // whose pictures the picture manager then holds, the message text set files and "Device.dat", whose
-// messages and tags are compared) with the recipe and script code files its open reads.
+// messages and tags are compared) with the recipe and script code files its open reads (the script code
+// file of one script, compared).
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--series=Rask|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.70]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
@@ -141,15 +142,18 @@ struct OlderFormat
     bool messageFiles = false;
     // a "Device.dat" generated in place of the tag files, its tags compared with the converted tag files
     bool deviceFile = false;
+    // the script code file compared without the other data files (format 2.70)
+    bool scriptFile = false;
 };
 
-// A series' format 2.70: its pictures, messages and "Device.dat" compared.
+// A series' format 2.70: its pictures, messages, "Device.dat" and script code file compared.
 OlderFormat Format270(const char* series, uint8_t model, const char* serializer)
 {
     OlderFormat format = {series, model, 270, "2.70", serializer, false, false, false};
     format.pictures450 = true;
     format.messageFiles = true;
     format.deviceFile = true;
+    format.scriptFile = true;
     return format;
 }
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
@@ -600,6 +604,15 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         deviceFile.addressName = AddressName(deviceFile.bitDevices);
         printf("  tags: %s\n", ConvertedDeviceFile::UsesRule());
         ok = Reported("tag differences", ConvertedDeviceFile::Differences(deviceFile)) && ok;
+    }
+    if (format.scriptFile)
+    {
+        ConvertedRecipesAndScripts::Files scriptFiles;
+        scriptFiles.olderFolder = spec.folder;
+        scriptFiles.convertedFolder = convertedFolder;
+        scriptFiles.name = spec.name;
+        scriptFiles.scriptExtension = spec.scriptExtension;
+        ok = Reported("script differences", ConvertedRecipesAndScripts::ScriptDifferences(scriptFiles)) && ok;
     }
     if (!format.dataFiles)
         return ok;

@@ -874,9 +874,9 @@ const FileRow kRows310[] = {&BinaryProjectFile310, &BaseScreens310,      &PopupS
 // Format 2.70: the binary project file, the figure screens, the communication settings file, the
 // screen list, the picture files, the message text set files (the message file of each table, in the
 // 4.10 set-file layout the format keeps) and "Device.dat", with the recipe file the open reads through
-// the current serializer and the empty script code file, both of the 4.10 layout as for 3.30.
+// the current serializer and the script code file of one script, both of the 4.10 layout as for 3.30.
 const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupScreens270, &RecipeFile,
-                            &EmptyScriptCodeFile,  &CommSettingsFile270, &ScreenList,      &PictureFiles270,
+                            &ScriptCodeFile,       &CommSettingsFile270, &ScreenList,      &PictureFiles270,
                             &MessageSetFiles,      &DeviceDat270};
 
 // Format 2.90: the binary project file and the logging-settings file of the 2.90 goldens, with the

@@ -45,7 +45,8 @@
 // open's rebuild from the packed copy of the library data file into the installed picture manager, are the
 // copy's, and its "Picture.dat", written anew by the conversion, holds every key of the 2.70 file's with
 // the file types the current format adds and reads back with them; its message files hold the 2.70
-// folder's messages field by field, and its tag files every tag of "Device.dat" with its comment.
+// folder's messages field by field, its tag files every tag of "Device.dat" with its comment, and its
+// script code file is the 2.70 file's bytes.
 // Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the base screens
 // with their figures, their alarm lists, alone and in a part group, the display and input parts of the
 // format (the alarm log, bar graph, meter, pie chart, picture display, numeric display and input,
@@ -125,7 +126,7 @@ OlderFormat Format270(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.70", 13,
                      {"objects a base screen 135\n", "picture differences -> 0\n",
-                      "message differences -> 0\n", "tag differences -> 0\n"});
+                      "message differences -> 0\n", "tag differences -> 0\n", "script differences -> 0\n"});
 }
 
 // Format 3.10: the files of 3.30 in the 3.10 layouts.
@@ -189,8 +190,9 @@ const OlderFormat kFormats[] = {
     Format310("Tavo310", "Tavo"),
     // The binary project file, two base screens of a figure of each kind 0 to 12 and of every 2.70 part kind
     // built a round (three rounds: 13 figures and 19 parts a round), the empty popup
-    // screen, the communication settings file, the screen list, the picture, message and device files;
-    // each series of format 2.70 converts it through its own libraries.
+    // screen, the communication settings file, the screen list, the picture, message and device files
+    // and the script code file of one script; each series of format 2.70 converts it through its own
+    // libraries.
     Format270("Cimo270", "Cimo"),
     Format270("Lobi270", "Lobi"),
     Format270("Mivo270", "Mivo"),
