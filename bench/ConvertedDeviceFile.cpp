@@ -2,25 +2,76 @@
 
 #include "TagInfo/CTagInfoFile.h"
 
+namespace
+{
+// The bit a tag keeps: none on a device that counts in bits.
+uint8_t KeptBit(const ConvertedDeviceFile::Files& files, const GeneratedDeviceTag& tag)
+{
+    return files.bitDevices.count(tag.device) != 0 ? 0 : static_cast<uint8_t>(tag.bit);
+}
+
+// A word and a bit of it are tags of their own.
+bool SameAddress(const ConvertedDeviceFile::Files& files, const GeneratedDeviceTag& tag,
+                 const TagInfoEntry& entry)
+{
+    return tag.device == entry.DeviceID && tag.station == entry.PortNo &&
+           tag.address == entry.DeviceAddress && KeptBit(files, tag) == entry.Bit;
+}
+
+std::string Place(const GeneratedDeviceTag& tag)
+{
+    return "Device.dat: tag " + std::to_string(tag.device) + "/" + std::to_string(tag.station) + "/" +
+           std::to_string(tag.address) + "." + std::to_string(tag.bit) + " ";
+}
+} // namespace
+
 namespace ConvertedDeviceFile
 {
-std::vector<std::string> Differences(const std::string& convertedTagFile, const std::vector<GeneratedDeviceTag>& tags)
+const char* UsesRule()
 {
-    CTagInfoFile converted;
-    if (!converted.Load(convertedTagFile.c_str()))
-        return {"Device.dat: the converted tag file does not read"};
+    return "the uses are not compared: the older Device.dat's reference items are in its own numbering and "
+           "the open's rebuild writes them anew, while the converted tag files hold the device manager's "
+           "registrations of the converted screens and settings";
+}
+
+std::vector<std::string> Differences(const Files& files)
+{
     std::vector<std::string> found;
-    for (const GeneratedDeviceTag& tag : tags)
+    std::vector<TagInfoEntry> converted;
+    for (const std::string& name : files.tagFiles)
     {
-        const TagInfoEntry* kept = nullptr;
-        for (const TagInfoEntry& entry : converted.m_Entries)
-            if (entry.DeviceID == tag.device && entry.PortNo == 0 && entry.DeviceAddress == tag.address)
-                kept = &entry;
-        const std::string place = "Device.dat: tag " + std::to_string(tag.device) + "," + std::to_string(tag.address);
-        if (kept == nullptr)
-            found.push_back(place + " missing from the converted tag file");
-        else if (static_cast<LPCSTR>(kept->Comment) != tag.comment)
-            found.push_back(place + " comment \"" + tag.comment + "\" / \"" + static_cast<LPCSTR>(kept->Comment) + "\"");
+        CTagInfoFile file;
+        if (file.Load((files.convertedFolder + name).c_str()))
+            converted.insert(converted.end(), file.m_Entries.begin(), file.m_Entries.end());
+    }
+    for (const GeneratedDeviceTag& tag : files.generated)
+    {
+        const TagInfoEntry* other = nullptr;
+        for (const TagInfoEntry& candidate : converted)
+            if (SameAddress(files, tag, candidate))
+                other = &candidate;
+        if (other == nullptr)
+        {
+            found.push_back(Place(tag) + "not in the converted tag files");
+            continue;
+        }
+        const std::string name = files.addressName(tag.device, tag.station, tag.address, KeptBit(files, tag));
+        if (static_cast<LPCSTR>(other->Name) != name || static_cast<LPCSTR>(other->Comment) != tag.comment ||
+            !other->Tag.IsEmpty())
+            found.push_back(Place(tag) + "converted as \"" + static_cast<LPCSTR>(other->Name) + "\", tag \"" +
+                            static_cast<LPCSTR>(other->Tag) + "\", comment \"" +
+                            static_cast<LPCSTR>(other->Comment) + "\"");
+    }
+    for (const TagInfoEntry& tag : converted)
+    {
+        bool known = false;
+        for (const GeneratedDeviceTag& candidate : files.generated)
+            known = known || SameAddress(files, candidate, tag);
+        if (!known && (static_cast<LPCSTR>(tag.Name) !=
+                           files.addressName(tag.DeviceID, tag.PortNo, tag.DeviceAddress, tag.Bit) ||
+                       !tag.Tag.IsEmpty() || !tag.Comment.IsEmpty()))
+            found.push_back("tag \"" + std::string(static_cast<LPCSTR>(tag.Name)) +
+                            "\" only in the converted files, not a screen address's own registration");
     }
     return found;
 }

@@ -7,6 +7,7 @@
 
 #include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "SlotTable.h"
 
@@ -84,6 +85,35 @@ void ComparePictureDat(const SectionKeys& expected, const std::string& converted
                 found.push_back("Picture.dat: [" + section + "] " + key + " only in the converted project, \"" +
                                 value + "\"");
 }
+// The converted "Picture.dat" read back as the reopened project reads it, through the current
+// serializer: every picture by its number with its name, library and file type. The file stores the
+// package's pictures as old bitmaps (13), which the current format reads as bitmaps (1); a file without
+// the types would give 0.
+void CompareReadBack(const std::vector<golden450::GoldenPicture>& pictures, std::vector<std::string>& found)
+{
+    constexpr int32_t kBitmapFileType = 1;
+    CPictureLibraryList libraries;
+    if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0,
+                   reinterpret_cast<LPARAM>(&libraries)) != 1)
+    {
+        found.push_back("Picture.dat: the current serializer does not read it");
+        return;
+    }
+    const std::map<int32_t, const CPictureEntry*> read = ByNumber(libraries);
+    for (const golden450::GoldenPicture& picture : pictures)
+    {
+        const std::string place = "Picture.dat read back: picture " + std::to_string(picture.number) + ": ";
+        const auto entry = read.find(picture.number);
+        if (entry == read.end())
+            found.push_back(place + "missing");
+        else if (entry->second->m_PictureName != picture.name ||
+                 entry->second->m_LibraryName != picture.library ||
+                 entry->second->m_FileType != kBitmapFileType)
+            found.push_back(place + "\"" + static_cast<LPCSTR>(entry->second->m_PictureName) + "\" of \"" +
+                            static_cast<LPCSTR>(entry->second->m_LibraryName) + "\", file type " +
+                            std::to_string(entry->second->m_FileType));
+    }
+}
 } // namespace
 
 namespace ConvertedPictures
@@ -94,6 +124,7 @@ std::vector<std::string> Differences(const std::vector<golden450::GoldenPicture>
     std::vector<std::string> found;
     ComparePictures(pictures, found);
     ComparePictureDat(pictureDat, convertedFolder, found);
+    CompareReadBack(pictures, found);
     return found;
 }
 } // namespace ConvertedPictures

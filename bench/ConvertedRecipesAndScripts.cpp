@@ -116,6 +116,18 @@ const char* BitRule()
            "it without its bit number";
 }
 
+std::vector<std::string> ScriptDifferences(const Files& files)
+{
+    const std::string scriptFile = files.name + "." + files.scriptExtension;
+    if (!Exists(files.olderFolder + scriptFile))
+        return {scriptFile + ": not in the older folder"};
+    const std::string difference = FileBytes::Difference(FileBytes::Read(files.olderFolder + scriptFile),
+                                                         FileBytes::Read(files.convertedFolder + scriptFile));
+    if (difference.empty())
+        return {};
+    return {scriptFile + ": " + difference};
+}
+
 std::vector<std::string> Differences(const Files& files)
 {
     std::vector<std::string> found;
@@ -127,13 +139,8 @@ std::vector<std::string> Differences(const Files& files)
         WithBitRule(older, files.bitDevices), FileBytes::Read(files.convertedFolder + recipeFile));
     if (!recipeDifference.empty())
         found.push_back(recipeFile + ": " + recipeDifference);
-    const std::string scriptFile = files.name + "." + files.scriptExtension;
-    const std::string scriptDifference = FileBytes::Difference(
-        FileBytes::Read(files.olderFolder + scriptFile), FileBytes::Read(files.convertedFolder + scriptFile));
-    if (!Exists(files.olderFolder + scriptFile))
-        found.push_back(scriptFile + ": not in the older folder");
-    else if (!scriptDifference.empty())
-        found.push_back(scriptFile + ": " + scriptDifference);
+    for (const std::string& difference : ScriptDifferences(files))
+        found.push_back(difference);
     const std::set<std::string> inUse = DataFilesInUse(files, older);
     const std::set<std::string> converted = DataFilesIn(files, files.convertedFolder);
     for (const std::string& name : inUse)

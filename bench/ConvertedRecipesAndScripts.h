@@ -28,4 +28,6 @@ struct Files
 const char* BitRule();
 // Each file that differs, naming it and where; empty when none does.
 std::vector<std::string> Differences(const Files& files);
+// The script code file alone (the name, the extension and the two folders of the files).
+std::vector<std::string> ScriptDifferences(const Files& files);
 } // namespace ConvertedRecipesAndScripts

@@ -34,8 +34,10 @@
 // settings file of either is written back through the version serializer and compared byte for byte. A
 // 2.70 folder holds the files of the 2.70 goldens (the binary project file, the base screens of every
 // figure kind, every operation kind of the format, the lamp, the message parts, the alarm list display
-// and the graphic displays and design parts, the popup screens, the screen list and the picture files,
-// whose pictures the picture manager then holds) with the recipe and script code files its open reads.
+// and the graphic displays and design parts, the popup screens, the screen list, the picture files,
+// whose pictures the picture manager then holds, the message text set files and "Device.dat", whose
+// messages and tags are compared) with the recipe and script code files its open reads (the script code
+// file of one script, compared).
 // A 2.60 folder holds the files of the 2.60 goldens (the binary project file of two alarm channels, the
 // base and popup screens of every 2.60 figure kind, text figures, figure and part groups and timers, the
 // screen list and "Device.dat", whose tags the converted tag file holds with their comments) with the
@@ -54,6 +56,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -80,6 +83,7 @@
 #include "ConversionFieldRules.h"
 #include "ConversionScreenWorkspace.h"
 #include "ConvertedScreenFields.h"
+#include "ConvertedDeviceFile.h"
 #include "ConvertedMessages.h"
 #include "ConvertedScreenList.h"
 #include "ConvertedSecurityGroups.h"
@@ -146,6 +150,12 @@ struct OlderFormat
     bool loggingSettingsHeld = true;
     // with the data files, the tag, recipe and script files compared
     bool recipesCompared = true;
+    // the message text set files generated and compared without the other data files (format 2.70)
+    bool messageFiles = false;
+    // a "Device.dat" generated in place of the tag files, its tags compared with the converted tag files
+    bool deviceFile = false;
+    // the script code file compared without the other data files (format 2.70)
+    bool scriptFile = false;
 };
 // The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
 // besides and in the Seva build's key and print records, opened by the Seva project manager itself; its
@@ -158,6 +168,17 @@ OlderFormat Seva420()
     row.loggingSettingsHeld = false;
     row.recipesCompared = false;
     return row;
+}
+
+// A series' format 2.70: its pictures, messages, "Device.dat" and script code file compared.
+OlderFormat Format270(const char* series, uint8_t model, const char* serializer)
+{
+    OlderFormat format = {series, model, 270, "2.70", serializer, false, false, false};
+    format.pictures450 = true;
+    format.messageFiles = true;
+    format.deviceFile = true;
+    format.scriptFile = true;
+    return format;
 }
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
 // (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
@@ -175,16 +196,17 @@ const OlderFormat kOlderFormats[] = {
     {"Cimo", 15, 330, "3.30", "Cimo\\CimoSerialization_330.dll", false, false, true},
     {"Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll", false, false, true},
     {"Tavo", 23, 310, "3.10", "Tavo\\TavoSerialization_310.dll", false, false, true},
-    {"Cimo", 15, 270, "2.70", "Cimo\\CimoSerialization_270.dll", false, false, false, false, true},
-    {"Lobi", 21, 270, "2.70", "Lobi\\LobiSerialization_270.dll", false, false, false, false, true},
-    {"Mivo", 19, 270, "2.70", "Mivo\\MivoSerialization_270.dll", false, false, false, false, true},
-    {"Brax", 13, 270, "2.70", "Brax\\BraxSerialization_270.dll", false, false, false, false, true},
+    Format270("Cimo", 15, "Cimo\\CimoSerialization_270.dll"),
+    Format270("Lobi", 21, "Lobi\\LobiSerialization_270.dll"),
+    Format270("Mivo", 19, "Mivo\\MivoSerialization_270.dll"),
+    Format270("Brax", 13, "Brax\\BraxSerialization_270.dll"),
     // a 2.60 project keeps its ports in the binary project file and has no communication settings file;
     // its serializer writes no text table (its text-file export answers alone)
     [] {
         OlderFormat row = {"Lobi", 21, 260, "2.60", "Lobi\\LobiSerialization_260.dll", false, false, false};
         row.commSettingsRead = false;
         row.textTables = false;
+        row.deviceFile = true;
         return row;
     }(),
     // no communication settings file: its ports and hosts are kept apart
@@ -477,6 +499,26 @@ std::set<uint8_t> BitDevices()
     return devices;
 }
 
+// The name the tag files give a tag of this device, station, address and bit: the device manager's
+// text of the address.
+using AddressNaming = std::function<std::string(uint8_t, uint8_t, uint32_t, uint8_t)>;
+AddressNaming AddressName(const std::set<uint8_t>& bitDevices)
+{
+    return [bitDevices](uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
+    {
+        DeviceAddress address;
+        address.m_DeviceNumber = device;
+        address.m_StationNumber = station;
+        address.m_AddressNumber = number;
+        // A device that counts in bits keeps no bit number.
+        address.m_BitNumber = bitDevices.count(device) != 0 ? 0 : bit;
+        CString text;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
+                   Ptr(text));
+        return std::string(static_cast<LPCSTR>(text));
+    };
+}
+
 // The program's hub as far as an open and a conversion ask it: the configuration folder below the
 // installation, a temporary folder of the host's own, the folder services, and an editor launched
 // for the project (the converted copy goes beside it without the save-as dialog). Every other request
@@ -587,35 +629,46 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     ok = Reported("screen list differences", listFound) && ok;
     if (format.pictures450)
     {
-        // The converted project keeps the folder's own "Picture.dat", which the rebuild rewrote in its
-        // format's keys: a 2.70 one has no file types.
-        if (spec.format == 270)
-            printf("  pictures: Picture.dat kept in the older keys: the conversion keeps the rebuilt "
-                   "Picture.dat of the folder, which in format 2.70 holds no file types\n");
-        const SectionKeys pictureDat = spec.format == 270   ? Project410Generator::PictureDat270()
-                                       : spec.format == 290 ? Project410Generator::PictureDat290()
-                                                            : Project410Generator::PictureDat450(spec);
-        const std::vector<std::string> picturesFound =
-            ConvertedPictures::Differences(Project410Generator::Pictures450(), pictureDat, convertedFolder);
+        // The conversion writes "Picture.dat" anew in the current format's keys, whatever keys the
+        // older folder's held (a 2.70 one has no file types).
+        const std::vector<std::string> picturesFound = ConvertedPictures::Differences(
+            Project410Generator::Pictures450(), Project410Generator::PictureDat470(spec), convertedFolder);
         ok = Reported("picture differences", picturesFound) && ok;
     }
-    if (spec.format == 260)
+    if (format.dataFiles || format.messageFiles)
     {
-        const std::vector<std::string> tagsFound = ConvertedDeviceFile::Differences(
-            convertedFolder + Project410Generator::TagFiles(spec)[0], Project410Generator::DeviceFileTags260());
-        ok = Reported("Device.dat differences", tagsFound) && ok;
+        ConvertedMessages::Files messageFiles;
+        messageFiles.generated = files;
+        messageFiles.setFiles = spec.messageSetFiles;
+        messageFiles.opened410Folder = opened410;
+        messageFiles.convertedFolder = convertedFolder;
+        messageFiles.windowsFontCode = spec.windowsFontCode;
+        printf("  messages: %s\n", ConvertedMessages::UsesRule());
+        ok = Reported("message differences", ConvertedMessages::Differences(messageFiles)) && ok;
+    }
+    if (format.deviceFile)
+    {
+        ConvertedDeviceFile::Files deviceFile;
+        deviceFile.generated =
+            spec.format == 260 ? Project410Generator::DeviceFileTags260() : Project410Generator::DeviceTags270();
+        deviceFile.convertedFolder = convertedFolder;
+        deviceFile.tagFiles = Project410Generator::TagFiles(spec);
+        deviceFile.bitDevices = BitDevices();
+        deviceFile.addressName = AddressName(deviceFile.bitDevices);
+        printf("  tags: %s\n", ConvertedDeviceFile::UsesRule());
+        ok = Reported("tag differences", ConvertedDeviceFile::Differences(deviceFile)) && ok;
+    }
+    if (format.scriptFile)
+    {
+        ConvertedRecipesAndScripts::Files scriptFiles;
+        scriptFiles.olderFolder = spec.folder;
+        scriptFiles.convertedFolder = convertedFolder;
+        scriptFiles.name = spec.name;
+        scriptFiles.scriptExtension = spec.scriptExtension;
+        ok = Reported("script differences", ConvertedRecipesAndScripts::ScriptDifferences(scriptFiles)) && ok;
     }
     if (!format.dataFiles)
         return ok;
-    ConvertedMessages::Files messageFiles;
-    messageFiles.generated = files;
-    messageFiles.setFiles = spec.messageSetFiles;
-    messageFiles.opened410Folder = opened410;
-    messageFiles.convertedFolder = convertedFolder;
-    messageFiles.windowsFontCode = spec.windowsFontCode;
-    printf("  messages: %s\n", ConvertedMessages::UsesRule());
-    const std::vector<std::string> messagesFound = ConvertedMessages::Differences(messageFiles);
-    ok = Reported("message differences", messagesFound) && ok;
     std::vector<ConvertedSecurityGroups::Group> groups;
     for (const GeneratedGroup& group : Project410Generator::SecurityGroups(spec))
         groups.push_back({group.number, group.name});
@@ -636,18 +689,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     tagFiles.bitDevices = BitDevices();
     tagFiles.expectedTags = Project410Generator::TagCount(spec);
     tagFiles.places = Project410Generator::TagPlaces(spec);
-    tagFiles.addressName = [bitDevices = tagFiles.bitDevices](uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
-    {
-        DeviceAddress address;
-        address.m_DeviceNumber = device;
-        address.m_StationNumber = station;
-        address.m_AddressNumber = number;
-        // A device that counts in bits keeps no bit number.
-        address.m_BitNumber = bitDevices.count(device) != 0 ? 0 : bit;
-        CString text;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address), Ptr(text));
-        return std::string(static_cast<LPCSTR>(text));
-    };
+    tagFiles.addressName = AddressName(tagFiles.bitDevices);
     tagFiles.refused = [](uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
     {
         DeviceAddress address;

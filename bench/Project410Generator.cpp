@@ -1014,6 +1014,26 @@ void PictureFiles290(const Project410Spec& spec, Files& files)
     PictureFilesOf(Project410Generator::PictureDat290(), spec, files);
 }
 
+// "Device.dat" of the 2.70 tags: the count, then each tag's address (station, device, address, bit),
+// its comment where it has one, and no uses (the open's rebuild gives them).
+void DeviceDat270(const Project410Spec&, Files& files)
+{
+    const std::vector<GeneratedDeviceTag> tags = Project410Generator::DeviceTags270();
+    SectionLines sections = {{"DEV", {{"DC", std::to_string(tags.size())}}}};
+    for (size_t i = 0; i < tags.size(); ++i)
+    {
+        const GeneratedDeviceTag& tag = tags[i];
+        const std::string address = std::to_string(tag.station) + "," + std::to_string(tag.device) + "," +
+                                    std::to_string(tag.address) + "," + std::to_string(tag.bit);
+        std::vector<std::pair<std::string, std::string>> keys = {{"DD", address}};
+        if (!tag.comment.empty())
+            keys.push_back({"COM", tag.comment});
+        keys.push_back({"OC", "0"});
+        sections.push_back({"D" + std::to_string(i + 1), keys});
+    }
+    files["Device.dat"] = SectionFile(sections);
+}
+
 // One row per file kind of each format.
 using FileRow = void (*)(const Project410Spec&, Files&);
 const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScreens,    &RecipeFile, &ScriptCodeFile,
@@ -1043,10 +1063,12 @@ const FileRow kRows310[] = {&BinaryProjectFile310, &BaseScreens310,      &PopupS
                             &ScriptCodeFile,       &CommSettingsFile310, &LoggingSettingsFile330, &ScreenList};
 
 // Format 2.70: the binary project file, the figure screens, the communication settings file, the
-// screen list and the picture files, with the recipe file the open reads through the current serializer
-// and the empty script code file, both of the 4.10 layout as for 3.30.
+// screen list, the picture files, the message text set files (the message file of each table, in the
+// 4.10 set-file layout the format keeps) and "Device.dat", with the recipe file the open reads through
+// the current serializer and the script code file of one script, both of the 4.10 layout as for 3.30.
 const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupScreens270, &RecipeFile,
-                            &EmptyScriptCodeFile,  &CommSettingsFile270, &ScreenList,      &PictureFiles270};
+                            &ScriptCodeFile,       &CommSettingsFile270, &ScreenList,      &PictureFiles270,
+                            &MessageSetFiles,      &DeviceDat270};
 
 // Format 2.90: the binary project file and the logging-settings file of the 2.90 goldens, the 2.70
 // figure screens with the 2.90 parts, the recipe file and the empty script code file the open reads
@@ -1247,6 +1269,25 @@ SectionKeys Project410Generator::PictureDat290()
     return keys;
 }
 
+SectionKeys Project410Generator::PictureDat470(const Project410Spec& spec)
+{
+    SectionKeys keys = PictureDat450(spec);
+    for (auto& [section, sectionKeys] : keys)
+        if (sectionKeys.count("PID") != 0)
+            sectionKeys["%d"] = "0";
+    return keys;
+}
+
+std::vector<GeneratedDeviceTag> Project410Generator::DeviceTags270()
+{
+    // Addresses of the controller's bit device (1, which keeps no bit number) and of its word device
+    // (0x10, whose 0x211 to 0x213 the screens' parts use): a tag without a comment, a comment that holds a
+    // comma, a bit of a word and a word the screens use.
+    return {{0, 1, 0x100, 255, "Setpoint"},         {0, 1, 0x20, 5, "Alarm bit"},
+            {0, 1, 0x55, 255, ""},                  {0, 1, 0x56, 255, "Line, pump 1"},
+            {0, 0x10, 0x300, 3, "Door open"},       {0, 0x10, 0x213, 255, "Level"}};
+}
+
 std::vector<GeneratedGroup> Project410Generator::SecurityGroups(const Project410Spec& spec)
 {
     // The group name fields 1 and 2 of the generated project file: the 4.10 golden's, or the designed
@@ -1311,5 +1352,6 @@ std::vector<GeneratedDeviceTag> Project410Generator::DeviceFileTags260()
 {
     // Addresses A and E (BinaryProjectFile260) and the two alarm channels' (golden260::ProjectOfTwoChannels),
     // one of no comment.
-    return {{1, 0x24, 255, "Address A"}, {1, 0x25, 255, "Address E"}, {1, 50, 255, "Channel 1"}, {1, 51, 255, ""}};
+    return {{0, 1, 0x24, 255, "Address A"}, {0, 1, 0x25, 255, "Address E"}, {0, 1, 50, 255, "Channel 1"},
+            {0, 1, 51, 255, ""}};
 }

@@ -135,20 +135,22 @@ struct GeneratedTagPlace
     GeneratedTagArea area;
 };
 
+// A tag of a generated older "Device.dat" (2.70, 2.60: no station): its address (bit 255 a word) and
+// comment.
+struct GeneratedDeviceTag
+{
+    uint8_t station;
+    uint8_t device;
+    uint32_t address;
+    uint16_t bit;
+    std::string comment;
+};
+
 // A security group of the generated "PSec.dat".
 struct GeneratedGroup
 {
     int number;
     std::string name;
-};
-
-// A tag of a generated 2.60 "Device.dat": its device, address, bit (255 a word) and comment.
-struct GeneratedDeviceTag
-{
-    uint8_t device;
-    uint32_t address;
-    uint8_t bit;
-    std::string comment;
 };
 
 class Project410Generator
@@ -195,6 +197,11 @@ public:
     // The 2.90 "Picture.dat": the 4.50 keys without the memory-card marks, each picture of the file type
     // its bundle record keeps and listed as packed.
     static SectionKeys PictureDat290();
+    // The current format's "Picture.dat" of the same pictures: the 4.50 keys and each picture's
+    // key-colour flag (key "%d", 0).
+    static SectionKeys PictureDat470(const Project410Spec& spec);
+    // The tags of the 2.70 folder's "Device.dat".
+    static std::vector<GeneratedDeviceTag> DeviceTags270();
     // The objects a round of a generated base screen adds: every figure kind but the picture and every
     // part kind of the goldens (a part group counting its members, a multi-object part as one).
     static int ObjectsPerRound();

@@ -312,6 +312,7 @@ protected:
     bool RefusesUnsavableScreen();
     void SaveComponentData(WPARAM mode, LRESULT& r);
     void SaveDeviceAndScriptData(WPARAM mode, LRESULT& r);
+    LRESULT SaveConvertedPictureLibrary() const;
     LRESULT SaveProjectFiles(bool silent);
     LRESULT SaveMovieSettingsIfUsed(ProjectSettingsBundle& bundle);
     LRESULT StampFormatVersion();

@@ -30,6 +30,7 @@
 #include "PackedProjectFile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Values/CPictureLibraryList.h"
 #include "SlotTable.h"
 #include "CTime.h"
 #include "UiText.h"
@@ -195,6 +196,8 @@ void CProjectManagerWnd::SaveComponentData(WPARAM mode, LRESULT& r)
     {
         ShowSaveProgressFile("Picture.dat");
         r = SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SAVE_PICTURES, 0, 0);
+        if (r == 1 && mode == kConversionSave)
+            r = SaveConvertedPictureLibrary();
         if (r == 1)
         {
             SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SET_MODIFIED, 0, 0);
@@ -239,6 +242,24 @@ void CProjectManagerWnd::SaveComponentData(WPARAM mode, LRESULT& r)
         }
         m_modified = 1;
     }
+}
+
+// The folder of a converted project still holds the "Picture.dat" its older format's rebuild wrote, in
+// that format's keys (format 2.70 keeps no file types): the current format writes it anew from the
+// picture manager's libraries, before the save packs the folder. The last used library stays the older
+// file's, read through the version serializer, where the picture manager names none.
+LRESULT CProjectManagerWnd::SaveConvertedPictureLibrary() const
+{
+    CPictureLibraryList libraries;
+    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_LIBRARY_LIST, 0, Ptr(&libraries)) == 0)
+        return 0;
+    if (libraries.m_LastLibraryName.IsEmpty())
+    {
+        CPictureLibraryList older;
+        if (SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, Ptr(&older)) == 1)
+            libraries.m_LastLibraryName = older.m_LastLibraryName;
+    }
+    return AskCurrentSerializer(WM_SER_SAVE_PICTURE_LIBRARY, 0, Ptr(&libraries));
 }
 
 void CProjectManagerWnd::SaveDeviceAndScriptData(WPARAM mode, LRESULT& r)

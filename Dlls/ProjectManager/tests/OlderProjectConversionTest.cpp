@@ -49,10 +49,13 @@
 // gives them, and its "Picture.dat" holds every key of the 4.50 file's, the last used library among them.
 // Format 2.70: the folder holds the files of the 2.70 goldens: the binary project file, the base screens of
 // every figure kind, every operation kind of the format, the lamp and the message parts, the alarm list
-// display, the popup screen, the screen list and the picture files, opened and converted through the
-// series' 2.70 serializer; its pictures, restored by the open's rebuild from the packed copy of the library
-// data file into the installed picture manager, are the copy's, and its "Picture.dat" holds every key of
-// the 2.70 file's with the file types the current format adds.
+// display, the popup screen, the screen list, the picture files, the message text set files and
+// "Device.dat", opened and converted through the series' 2.70 serializer; its pictures, restored by the
+// open's rebuild from the packed copy of the library data file into the installed picture manager, are the
+// copy's, and its "Picture.dat", written anew by the conversion, holds every key of the 2.70 file's with
+// the file types the current format adds and reads back with them; its message files hold the 2.70
+// folder's messages field by field, its tag files every tag of "Device.dat" with its comment, and its
+// script code file is the 2.70 file's bytes.
 // Format 3.30: the folder holds the files of the 3.30 goldens: the binary project file, the base screens
 // with their figures, their alarm lists, alone and in a part group, the display and input parts of the
 // format (the alarm log, bar graph, meter, pie chart, picture display, numeric display and input,
@@ -133,8 +136,9 @@ OlderFormat OfGoldens(const char* label, const char* series, const char* name, i
 
 OlderFormat Format270(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.70", 10,
-                     {"objects a base screen 135\n", "picture differences -> 0\n"});
+    return OfGoldens(label, series, "2.70", 13,
+                     {"objects a base screen 135\n", "picture differences -> 0\n",
+                      "message differences -> 0\n", "tag differences -> 0\n", "script differences -> 0\n"});
 }
 
 // Format 2.60: the Lobi files of the 2.60 goldens; "Device.dat"'s tags keep their comments in the
@@ -142,7 +146,7 @@ OlderFormat Format270(const char* label, const char* series)
 OlderFormat Format260(const char* label, const char* series)
 {
     OlderFormat format =
-        OfGoldens(label, series, "2.60", 8, {"objects a base screen 33\n", "Device.dat differences -> 0\n"});
+        OfGoldens(label, series, "2.60", 8, {"objects a base screen 33\n", "tag differences -> 0\n"});
     format.conversionMessages = 1;
     return format;
 }
@@ -226,8 +230,9 @@ const OlderFormat kFormats[] = {
     Format310("Tavo310", "Tavo"),
     // The binary project file, two base screens of a figure of each kind 0 to 12 and of every 2.70 part kind
     // built a round (three rounds: 13 figures and 19 parts a round), the empty popup
-    // screen, the communication settings file and the screen list; each series of format 2.70 converts it
-    // through its own libraries.
+    // screen, the communication settings file, the screen list, the picture, message and device files
+    // and the script code file of one script; each series of format 2.70 converts it through its own
+    // libraries.
     Format270("Cimo270", "Cimo"),
     Format270("Lobi270", "Lobi"),
     Format270("Mivo270", "Mivo"),

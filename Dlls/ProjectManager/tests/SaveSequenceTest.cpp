@@ -4,6 +4,7 @@
 // into a chosen folder keeps that folder's other files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -251,6 +252,35 @@ TEST_F(SaveSequenceTest, AModelChangeKeepsTheDevicesMarkedAndAConversionSkipsThe
     m_database.Clear();
     EXPECT_EQ(Send(WM_PM_SAVE_PROJECT, 86), 1);
     EXPECT_EQ(m_database.Count(WM_PDB_GET_SCREEN_TOTAL_LIMIT), 0);
+}
+
+// A converted project's folder still holds the older format's picture library file: the conversion's
+// save has the current serializer write it anew from the picture manager's libraries, right after the
+// pictures; an ordinary save leaves it to the picture manager. A refused write fails the save before
+// the folder is packed.
+TEST_F(SaveSequenceTest, AConversionWritesThePictureLibraryAnewAndARefusalFailsTheSave)
+{
+    m_pictures.m_changed = 1;
+    EXPECT_EQ(Send(WM_PM_SAVE_PROJECT), 1);
+    EXPECT_EQ(m_serializer.Count(WM_SER_SAVE_PICTURE_LIBRARY), 0) << "an ordinary save";
+
+    m_serializer.Clear();
+    m_pictures.m_window.Clear();
+    m_pictures.m_changed = 1;
+    EXPECT_EQ(Send(WM_PM_SAVE_PROJECT, 86), 1);
+    ASSERT_FALSE(SerializerWrites().empty());
+    EXPECT_EQ(SerializerWrites().front(), WM_SER_SAVE_PICTURE_LIBRARY);
+    const std::vector<UINT> asked = m_pictures.m_window.Requests();
+    const auto saved = std::find(asked.begin(), asked.end(), WM_PIC_SAVE_PICTURES);
+    EXPECT_NE(std::find(saved, asked.end(), WM_PIC_GET_LIBRARY_LIST), asked.end())
+        << "the libraries are taken after the pictures are saved";
+
+    m_parent.Write("Line1.vqz", "the previous packed project");
+    m_serializerAnswers = {{WM_SER_SAVE_PICTURE_LIBRARY, 0}};
+    m_pictures.m_changed = 1;
+    EXPECT_EQ(Send(WM_PM_SAVE_PROJECT, 86), 0);
+    EXPECT_EQ(TempFolder::Read(PackedFile()), "the previous packed project");
+    EXPECT_EQ(m_serializer.Count(WM_SER_SAVE_SCREENS_FILE), 1) << "the refused save writes no screen list";
 }
 
 TEST_F(SaveSequenceTest, ARecoveredProjectAsksFirstAndIsSavedAfterwards)

@@ -8,6 +8,7 @@
 #include <array>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
@@ -72,16 +73,28 @@ TEST_F(CommSettings270Test, TheGoldenFileLoadsIntoThePortsAndSavesBackByteForByt
     EXPECT_EQ(TempFolder::Read(Path()), Golden());
 }
 
+// The format's baud-rate codes run from 1 to 8 (115200): a rate without one, 187500 among them, is stored
+// as code 0, and a code past them reads as -1.
 TEST_F(CommSettings270Test, ABaudRateWithoutCodeIsStoredAsCodeZeroAndReadsBackAsMinusOne)
 {
-    m_folder.Write("PRJ.vqc", Golden());
-    ProjectSettings settings = CommProject();
-    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
-    settings.m_PortEntries[1].PortValue(1) = 14400;
-    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
-    EXPECT_EQ(TempFolder::Read(Path()), Golden(0));
-    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
-    EXPECT_EQ(settings.m_PortEntries[1].PortValue(1), -1);
+    for (int32_t rate : {14400, 187500})
+    {
+        m_folder.Write("PRJ.vqc", Golden());
+        ProjectSettings settings = CommProject();
+        ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+        settings.m_PortEntries[1].PortValue(1) = rate;
+        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        EXPECT_EQ(TempFolder::Read(Path()), Golden(0)) << rate;
+        ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+        EXPECT_EQ(settings.m_PortEntries[1].PortValue(1), -1) << rate;
+    }
+    for (const auto& [code, rate] : {std::pair<uint8_t, int32_t>{8, 115200}, {9, -1}})
+    {
+        m_folder.Write("PRJ.vqc", Golden(code));
+        ProjectSettings settings = CommProject();
+        ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+        EXPECT_EQ(settings.m_PortEntries[1].PortValue(1), rate) << static_cast<int>(code);
+    }
 }
 
 // The records of the interface types 16, 32 and 64 that follow the three fixed ones are kept out of the

@@ -65,7 +65,7 @@ protected:
 
 // Two commands: the index (the second numbered 2 at the first body's size), the header's length of its
 // 8 bytes and the padded name, the value in 32 bits, then the bodies.
-std::string PumpFile()
+std::string PumpFile(uint32_t value = 0x1234)
 {
     const std::string body = UserProtocolBodies::SmallestBody();
     return ExpectedBytes()
@@ -77,7 +77,7 @@ std::string PumpFile()
         .I16(0)
         .U32(static_cast<uint32_t>(body.size()))
         .U32(8 + 8)
-        .U32(0x1234)
+        .U32(value)
         .PaddedText("Pump")
         .Raw(body)
         .Raw(body)
@@ -139,6 +139,22 @@ TEST_F(TemplateFiles270Test, CommandsAreStoredUnderTheValueHeaderAndReadBackByFi
     EXPECT_EQ(loaded->m_UserComms.GetSize(), 2);
     EXPECT_STREQ(loaded->m_VersionText, "2.8000");
     delete loaded;
+}
+
+// The editor keeps the template value in 16 bits: a stored value above them is written back whole while
+// the editor's value is unchanged, and an edited value replaces it.
+TEST_F(TemplateFiles270Test, AValueAboveSixteenBitsIsKeptUntilItIsEdited)
+{
+    const std::string path = m_templates.Write("Pump.tpl", PumpFile(0x00051234));
+    CommInterfaceSetting read = Read(path);
+    EXPECT_EQ(read.m_ProtocolValue, 0x1234);
+    ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &read), 1);
+    EXPECT_EQ(TempFolder::Read(path), PumpFile(0x00051234)) << "read and saved again";
+
+    CommInterfaceSetting copy = read;
+    copy.m_ProtocolValue = 7;
+    ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &copy), 1);
+    EXPECT_EQ(TempFolder::Read(path), PumpFile(7)) << "edited";
 }
 
 // A null record writes nothing; damaged files, an index size below its minimum or beyond the file among

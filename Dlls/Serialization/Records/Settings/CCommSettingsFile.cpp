@@ -151,6 +151,7 @@ const CommSettingsLayout CCommSettingsFile::kLayout270 = []
     layout.userCommRecords = true;
     layout.userCommHeaderHoldsVersion = false;
     layout.userCommRecordsOptional = true;
+    layout.highestBaudCode = 8;
     return layout;
 }();
 
@@ -210,6 +211,8 @@ void CCommSettingsFile::TakeLayout(CNetworkBlockRecord& network, CPrinterSetting
         if (record->PortKind == kSerial1Kind && m_layout.serial1Codes != 0)
             record = std::make_unique<CSerialPortRecord>(kSerial1Kind, CSerialPortRecord::SerialPortBlock{},
                                                          m_layout.serial1Codes);
+        if (auto* serial = dynamic_cast<CSerialPortRecord*>(record.get()))
+            serial->SetHighestBaudCode(m_layout.highestBaudCode);
     }
     network.SetLayout(*m_layout.network);
     network.SetOlderModels(OlderModels());

@@ -30,6 +30,8 @@ void CSerialPortRecord::ToEditorObject(PortEntry* entry)
         return;
     for (int i = 0; i < m_convertedCodes; ++i)
         entry->PortValue(i + 1) = kSerialCodes[i].fromCode(m_block[i]);
+    if (m_convertedCodes > 0 && m_block[0] > m_highestBaudCode)
+        entry->PortValue(1) = -1;
 }
 
 void CSerialPortRecord::FromEditorObject(const PortEntry* entry)
@@ -38,6 +40,8 @@ void CSerialPortRecord::FromEditorObject(const PortEntry* entry)
         return;
     for (int i = 0; i < m_convertedCodes; ++i)
         m_block[i] = kSerialCodes[i].toCode(entry->PortValue(i + 1));
+    if (m_convertedCodes > 0 && m_block[0] > m_highestBaudCode)
+        m_block[0] = 0;
 }
 
 CCommPortRecord& CSerialPortRecord::AssignAll(const CCommPortRecord& other)

@@ -18,12 +18,16 @@ public:
     void ToEditorObject(PortEntry* entry) override;
     void FromEditorObject(const PortEntry* entry) override;
     CCommPortRecord& AssignAll(const CCommPortRecord& other) override;
+    // A format whose baud-rate codes end earlier: a higher code reads as no rate, and a rate of a higher
+    // code is stored as code 0.
+    void SetHighestBaudCode(uint8_t code) { m_highestBaudCode = code; }
 
     static constexpr int kBlockSize = 8;
     SerialPortBlock m_block;
 
 private:
     int m_convertedCodes;
+    uint8_t m_highestBaudCode = 9;
 };
 
 class CCommPortKind0Record : public CSerialPortRecord

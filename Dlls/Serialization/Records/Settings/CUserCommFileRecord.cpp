@@ -135,9 +135,9 @@ int CUserCommFileRecord::ApplyTo(void* values)
         FetchUiText(kNoProtocolText, protocol->m_ProtocolName);
     else
         protocol->m_ProtocolName = m_Name;
-    // The editor keeps the value in 16 bits.
-    protocol->m_ProtocolValue =
-        static_cast<uint16_t>(m_HeaderHoldsVersion ? m_Header.m_SettingByte : ValueOnlyOf(m_Header));
+    // The editor keeps the value in 16 bits; the whole stored value stays beside it.
+    protocol->m_StoredProtocolValue = m_HeaderHoldsVersion ? m_Header.m_SettingByte : ValueOnlyOf(m_Header);
+    protocol->m_ProtocolValue = static_cast<uint16_t>(protocol->m_StoredProtocolValue);
     protocol->m_VersionText = VersionText(StoredVersion());
     if (m_VersionDropsLeadingZeros)
         protocol->m_VersionText.TrimLeft('0');
@@ -166,7 +166,9 @@ int CUserCommFileRecord::TakeFrom(void* values)
     m_Header.m_Length = HeaderBlockSize() + PaddedText::StoredSize(m_Name);
     if (!m_HeaderHoldsVersion)
     {
-        SetValueOnly(m_Header, protocol->m_ProtocolValue);
+        const bool unchanged =
+            static_cast<uint16_t>(protocol->m_StoredProtocolValue) == protocol->m_ProtocolValue;
+        SetValueOnly(m_Header, unchanged ? protocol->m_StoredProtocolValue : protocol->m_ProtocolValue);
         return 1;
     }
     m_Header.m_SettingByte = static_cast<uint8_t>(protocol->m_ProtocolValue);

@@ -54,4 +54,6 @@ struct CommSettingsLayout
     // Format 4.20: the printer block's first code is this one, stored and read back whatever the
     // settings or the file hold (0: the settings' code in the block's range).
     int32_t fixedPrinterType = 0;
+    // The serial lines' highest baud-rate code (format 2.70: 8, 115200; a higher code reads as no rate).
+    uint8_t highestBaudCode = 9;
 };

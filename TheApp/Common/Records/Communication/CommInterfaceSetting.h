@@ -31,6 +31,9 @@ public:
     uint32_t m_StateWord = 0;
     CString m_VersionText;
     uint32_t m_DialogMode = 0;
+    // The whole 32-bit value of a template file that stores it so: written back while the 16-bit value
+    // above is still its lower half, so a value above 16 bits survives a read and a save.
+    uint32_t m_StoredProtocolValue = 0;
 };
 
 class ProjectArraySetting
@@ -52,5 +55,5 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(CommInterfaceSetting) == 46, "CommInterfaceSetting layout");
+static_assert(sizeof(CommInterfaceSetting) == 50, "CommInterfaceSetting layout");
 static_assert(sizeof(ProjectArraySetting) == 20, "ProjectArraySetting layout");
