@@ -1258,7 +1258,7 @@ SectionKeys Project410Generator::PictureDat290()
 {
     // A picture's file type is the one its bundle record keeps (0, the raster pictures of the 2.70 data
     // file), and every picture of the bundle is listed as packed, as a 2.90 rebuild lists them.
-    SectionKeys keys = PictureDat450();
+    SectionKeys keys = golden450::PictureDat(Pictures450(), {});
     for (auto& [section, sectionKeys] : keys)
     {
         sectionKeys.erase("STOREINCF");
@@ -1271,7 +1271,8 @@ SectionKeys Project410Generator::PictureDat290()
 
 SectionKeys Project410Generator::PictureDat470(const Project410Spec& spec)
 {
-    SectionKeys keys = PictureDat450(spec);
+    // only the 4.50 screens show a picture of the package
+    SectionKeys keys = spec.format == 450 ? PictureDat450(spec) : golden450::PictureDat(Pictures450(), {});
     for (auto& [section, sectionKeys] : keys)
         if (sectionKeys.count("PID") != 0)
             sectionKeys["%d"] = "0";

@@ -2,6 +2,7 @@
 // writes it when it holds changes, then the project's own settings files, the format stamp and the
 // packed project file. A step whose answer is not 1 ends the writing and is the answer.
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "CProjectManagerWnd.h"
@@ -195,9 +196,12 @@ void CProjectManagerWnd::SaveComponentData(WPARAM mode, LRESULT& r)
     if (r == 1 && HasChanges(SLOT_PICTURE_MANAGER, WM_PIC_GET_MODIFIED))
     {
         ShowSaveProgressFile("Picture.dat");
-        r = SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SAVE_PICTURES, 0, 0);
-        if (r == 1 && mode == kConversionSave)
+        // A conversion has the current serializer write the picture library anew first (its packed
+        // container among its files); the picture manager's own save then has the last word on its data.
+        if (mode == kConversionSave)
             r = SaveConvertedPictureLibrary();
+        if (r == 1)
+            r = SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SAVE_PICTURES, 0, 0);
         if (r == 1)
         {
             SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SET_MODIFIED, 0, 0);
@@ -248,16 +252,46 @@ void CProjectManagerWnd::SaveComponentData(WPARAM mode, LRESULT& r)
 // that format's keys (format 2.70 keeps no file types): the current format writes it anew from the
 // picture manager's libraries, before the save packs the folder. The last used library stays the older
 // file's, read through the version serializer, where the picture manager names none.
+namespace
+{
+// The uses the older file lists for each picture the picture manager lists without any: the converted
+// screens keep their numbers and their objects', so the older uses stand as they were.
+void KeepOlderUses(CPictureLibraryList& libraries, const CPictureLibraryList& older)
+{
+    std::map<int32_t, const CPictureEntry*> olderPictures;
+    for (int i = 0; i < older.m_Libraries.GetSize(); ++i)
+        if (const CPictureLibrary* library = older.GetLibrary(i))
+            for (int j = 0; j < library->m_Pictures.GetSize(); ++j)
+                if (const auto* picture = static_cast<const CPictureEntry*>(library->m_Pictures.GetAt(j)))
+                    olderPictures[picture->m_PictureNumber] = picture;
+    for (int i = 0; i < libraries.m_Libraries.GetSize(); ++i)
+    {
+        CPictureLibrary* library = libraries.GetLibrary(i);
+        for (int j = 0; library != nullptr && j < library->m_Pictures.GetSize(); ++j)
+        {
+            auto* picture = static_cast<CPictureEntry*>(library->m_Pictures.GetAt(j));
+            const auto found = picture != nullptr ? olderPictures.find(picture->m_PictureNumber) : olderPictures.end();
+            if (found == olderPictures.end() || picture->m_References.GetSize() != 0)
+                continue;
+            for (int k = 0; k < found->second->m_References.GetSize(); ++k)
+                picture->m_References.Add(TakeOwnership(new IndexedTextRecord(
+                    *static_cast<const IndexedTextRecord*>(found->second->m_References.GetAt(k)))));
+        }
+    }
+}
+} // namespace
+
 LRESULT CProjectManagerWnd::SaveConvertedPictureLibrary() const
 {
     CPictureLibraryList libraries;
     if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_LIBRARY_LIST, 0, Ptr(&libraries)) == 0)
         return 0;
-    if (libraries.m_LastLibraryName.IsEmpty())
+    CPictureLibraryList older;
+    if (SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, Ptr(&older)) == 1)
     {
-        CPictureLibraryList older;
-        if (SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, Ptr(&older)) == 1)
+        if (libraries.m_LastLibraryName.IsEmpty())
             libraries.m_LastLibraryName = older.m_LastLibraryName;
+        KeepOlderUses(libraries, older);
     }
     return AskCurrentSerializer(WM_SER_SAVE_PICTURE_LIBRARY, 0, Ptr(&libraries));
 }

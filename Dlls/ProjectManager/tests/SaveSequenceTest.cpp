@@ -255,9 +255,10 @@ TEST_F(SaveSequenceTest, AModelChangeKeepsTheDevicesMarkedAndAConversionSkipsThe
 }
 
 // A converted project's folder still holds the older format's picture library file: the conversion's
-// save has the current serializer write it anew from the picture manager's libraries, right after the
-// pictures; an ordinary save leaves it to the picture manager. A refused write fails the save before
-// the folder is packed.
+// save has the current serializer write it anew from the picture manager's libraries, right before the
+// picture manager saves its pictures (whose data then stands over the library's packed container); an
+// ordinary save leaves it to the picture manager. A refused write fails the save before the folder is
+// packed.
 TEST_F(SaveSequenceTest, AConversionWritesThePictureLibraryAnewAndARefusalFailsTheSave)
 {
     m_pictures.m_changed = 1;
@@ -271,9 +272,9 @@ TEST_F(SaveSequenceTest, AConversionWritesThePictureLibraryAnewAndARefusalFailsT
     ASSERT_FALSE(SerializerWrites().empty());
     EXPECT_EQ(SerializerWrites().front(), WM_SER_SAVE_PICTURE_LIBRARY);
     const std::vector<UINT> asked = m_pictures.m_window.Requests();
-    const auto saved = std::find(asked.begin(), asked.end(), WM_PIC_SAVE_PICTURES);
-    EXPECT_NE(std::find(saved, asked.end(), WM_PIC_GET_LIBRARY_LIST), asked.end())
-        << "the libraries are taken after the pictures are saved";
+    const auto listed = std::find(asked.begin(), asked.end(), WM_PIC_GET_LIBRARY_LIST);
+    EXPECT_NE(std::find(listed, asked.end(), WM_PIC_SAVE_PICTURES), asked.end())
+        << "the pictures are saved after the libraries are written";
 
     m_parent.Write("Line1.vqz", "the previous packed project");
     m_serializerAnswers = {{WM_SER_SAVE_PICTURE_LIBRARY, 0}};
