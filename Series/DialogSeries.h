@@ -213,6 +213,11 @@ struct DialogSeries
     // The user communication page switches the device manager's tag-name address mode on around the
     // command dialog in a project that names controller data by tag.
     bool userCommCommandTagNames = true;
+    // The data types the trend chart's General page lists, in list order; a stored type the list lacks
+    // shows, and is written back, as the first.
+    static constexpr int kEveryTrendDataType[] = {0, 1, 2, 3, 4, 5, 6};
+    const int* trendDataTypes = kEveryTrendDataType;
+    int trendDataTypeCount = 7;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -8,6 +8,9 @@
 
 namespace
 {
+// unsigned and signed 16-bit values and four BCD digits
+constexpr int kOlderTrendDataTypes[] = {0, 1, 4};
+
 DialogSeries OlderRow(const char* name, const char* library, const char* fontManager,
                       const ProjectManagerSeries& projectManager, const DeviceManagerSeriesTable& deviceManager)
 {
@@ -58,6 +61,8 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.printerChoices = 4;
     row.printerKindFromFirstModel = true;
     row.userCommCommandTagNames = false;
+    row.trendDataTypes = kOlderTrendDataTypes;
+    row.trendDataTypeCount = 3;
     return row;
 }
 } // namespace

@@ -145,8 +145,18 @@ int CTrendChartGeneralPPage::SelectedSource() const
 
 int CTrendChartGeneralPPage::SelectedType() const
 {
+    const DialogSeries& series = DialogLibraryState::Series();
     const LRESULT index = ::SendDlgItemMessageA(m_hWnd, IDC_TRENDGEN_DATA_TYPE, CB_GETCURSEL, 0, 0);
-    return Rules::OfferedType(static_cast<int>(index));
+    return index >= 0 && index < series.trendDataTypeCount ? series.trendDataTypes[index] : series.trendDataTypes[0];
+}
+
+int CTrendChartGeneralPPage::TypeEntryOf(uint32_t type)
+{
+    const DialogSeries& series = DialogLibraryState::Series();
+    for (int i = 0; i < series.trendDataTypeCount; ++i)
+        if (static_cast<uint32_t>(series.trendDataTypes[i]) == type)
+            return i;
+    return 0;
 }
 
 CString CTrendChartGeneralPPage::ConstantText(Value value) const
@@ -208,6 +218,15 @@ void CTrendChartGeneralPPage::SetSource(Value value, int source)
     GeneralPageSteps::Check(*this, kValues[value].addressRadio, source == 1);
 }
 
+void CTrendChartGeneralPPage::FillTypeList()
+{
+    const DialogSeries& series = DialogLibraryState::Series();
+    for (int i = 0; i < series.trendDataTypeCount; ++i)
+        if (series.trendDataTypes[i] >= 0 && series.trendDataTypes[i] < kTypeCount)
+            ::SendDlgItemMessageA(m_hWnd, IDC_TRENDGEN_DATA_TYPE, CB_ADDSTRING, 0,
+                                  reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(kTypeTexts[series.trendDataTypes[i]]))));
+}
+
 BOOL CTrendChartGeneralPPage::OnInitDialog()
 {
     CPartGeneralPage::OnInitDialog();
@@ -230,9 +249,11 @@ BOOL CTrendChartGeneralPPage::OnInitDialog()
     FillCombo(m_hWnd, IDC_TRENDGEN_SOURCE, kSourceTexts, kSourceCount);
     const uint32_t source = chart.DataSource() < static_cast<uint32_t>(kSourceCount) ? chart.DataSource() : 0;
     ::SendDlgItemMessageA(m_hWnd, IDC_TRENDGEN_SOURCE, CB_SETCURSEL, source, 0);
-    FillCombo(m_hWnd, IDC_TRENDGEN_DATA_TYPE, kTypeTexts, kTypeCount);
-    const int type = Rules::OfferedType(static_cast<int>(chart.DataType()));
-    ::SendDlgItemMessageA(m_hWnd, IDC_TRENDGEN_DATA_TYPE, CB_SETCURSEL, static_cast<WPARAM>(type), 0);
+    FillTypeList();
+    ::SendDlgItemMessageA(m_hWnd, IDC_TRENDGEN_DATA_TYPE, CB_SETCURSEL,
+                          static_cast<WPARAM>(TypeEntryOf(chart.DataType())), 0);
+    // the range of the type shown, which is the one written back
+    const int type = SelectedType();
     Rules::RangeOf(type, m_range);
     SetConstantText(kMinimum, Rules::InitialText(Rules::kMinimum, chart.ScaleMinimum(), type, 0));
     SetConstantText(kMaximum, Rules::InitialText(Rules::kMaximum, chart.m_ScaleMaximum, type, 0));

@@ -63,7 +63,10 @@ private:
 
     TrendChartRecord& Chart() const;
     int SelectedSource() const;
+    // The type of the list's entry (the series' list of types), and the entry of a stored type.
     int SelectedType() const;
+    static int TypeEntryOf(uint32_t type);
+    void FillTypeList();
     CString ConstantText(Value value) const;
     void SetConstantText(Value value, const CString& text);
     int CountLowest(Value value) const { return value == kFirstCount ? 2 : 1; }

@@ -382,6 +382,75 @@ TEST_F(TrendChartPagesTest, RefusedCountsAndBoundsWriteNothing)
     }
 }
 
+// Each build lists its data types: the Seva build its seven, an older build unsigned and signed 16-bit
+// values and four BCD digits (codes 0, 1 and 4). A stored type the list lacks opens as the first entry
+// and is written back as its type, and the bounds are checked in the range of the type shown: 70000
+// passes only as a 32-bit value, -5 not as an unsigned one.
+TEST_F(TrendChartPagesTest, EachBuildListsItsDataTypes)
+{
+    const std::vector<std::string> olderTypes = {UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), UiTextOf(TXT_UI_MONITOR_TYPE_INT16),
+                                                 UiTextOf(TXT_UI_MONITOR_TYPE_BCD4)};
+    const struct
+    {
+        const char* library;
+        uint32_t stored;
+        int choose; // the entry chosen, -1 none
+        const char* maximum;
+        const char* minimum;
+        int entries;
+        std::string shown;
+        uint32_t written;
+        int refusal; // 0: OK passes
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", 4, 2, "70000", "0", 7, UiTextOf(TXT_UI_MONITOR_TYPE_BCD4), 2, 0},
+        {"Lobi\\LobiDlg.dll", 4, 1, "100", "-5", 3, UiTextOf(TXT_UI_MONITOR_TYPE_BCD4), 1, 0},
+        {"Lobi\\LobiDlg.dll", 4, -1, "9999", "-999", 3, UiTextOf(TXT_UI_MONITOR_TYPE_BCD4), 4, 0},
+        {"Lobi\\LobiDlg.dll", 9, -1, "100", "0", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, 0},
+        // the type the page shows is the record's once the page is left, also on a refusal
+        {"Lobi\\LobiDlg.dll", 9, -1, "100", "-5", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, TXT_MSG_LOWER_LIMIT_INVALID},
+        {"Lobi\\LobiDlg.dll", 0, -1, "70000", "0", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, TXT_MSG_UPPER_LIMIT_INVALID},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        TrendChartRecord chart;
+        chart.m_Pens.Add(Pen(1, 0, 0, 1, 1));
+        chart.DataType() = c.stored;
+        std::vector<std::string> entries;
+        std::string shown;
+        const size_t before = m_boxes.Count();
+        const int result = RunAndOk(chart, kGeneral, [&](CPropertySheet&, HWND page) {
+            shown = SelectedText(page, IDC_TRENDGEN_DATA_TYPE);
+            for (int i = 0; i < ComboCount(page, IDC_TRENDGEN_DATA_TYPE); ++i)
+            {
+                char text[64] = {};
+                ::SendDlgItemMessageA(page, IDC_TRENDGEN_DATA_TYPE, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                      reinterpret_cast<LPARAM>(text));
+                entries.push_back(text);
+            }
+            if (c.choose >= 0)
+                Choose(page, IDC_TRENDGEN_DATA_TYPE, c.choose);
+            DialogDriver::SetControlText(page, IDC_TRENDGEN_MAXIMUM, c.maximum);
+            DialogDriver::SetControlText(page, IDC_TRENDGEN_MINIMUM, c.minimum);
+        });
+        const std::string label = std::string(c.library) + " stored " + std::to_string(c.stored) + " max " + c.maximum +
+                                  " min " + c.minimum;
+        EXPECT_EQ(static_cast<int>(entries.size()), c.entries) << label;
+        if (c.entries == 3)
+        {
+            EXPECT_EQ(entries, olderTypes) << label;
+        }
+        EXPECT_EQ(shown, c.shown) << label;
+        EXPECT_EQ(result, c.refusal == 0 ? IDOK : IDCANCEL) << label;
+        EXPECT_EQ(chart.DataType(), c.written) << label;
+        if (c.refusal != 0)
+        {
+            EXPECT_EQ(BoxTextsSince(before), std::vector<std::string>{MessageTextOf(static_cast<UINT>(c.refusal))})
+                << label;
+        }
+    }
+}
+
 // The real type's bound texts as they open and as activation normalises them, and the digits the scale
 // page asks for: an unsigned 32-bit bound counts all ten of its digits, a bound from the device none.
 TEST_F(TrendChartPagesTest, RealTextsAndTheDigitsOfTheBounds)
