@@ -218,6 +218,10 @@ struct DialogSeries
     static constexpr int kEveryTrendDataType[] = {0, 1, 2, 3, 4, 5, 6};
     const int* trendDataTypes = kEveryTrendDataType;
     int trendDataTypeCount = 7;
+    // The trend chart's detail view takes its bounds and counts from a constant or a device address;
+    // without it they are constants, without the source radios and address controls, and the record's
+    // source words and addresses of them are left as they came.
+    bool trendDeviceValues = true;
 };
 
 const DialogSeries& SevaDialogSeries();

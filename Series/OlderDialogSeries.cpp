@@ -63,6 +63,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.userCommCommandTagNames = false;
     row.trendDataTypes = kOlderTrendDataTypes;
     row.trendDataTypeCount = 3;
+    row.trendDeviceValues = false;
     return row;
 }
 } // namespace

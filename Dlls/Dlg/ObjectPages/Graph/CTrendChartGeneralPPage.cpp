@@ -277,7 +277,7 @@ BOOL CTrendChartGeneralPPage::OnInitDialog()
     for (Value value : kAllValues)
     {
         // the simple view has constants only
-        SetSource(value, detail && *sources[value] == 1 ? 1 : 0);
+        SetSource(value, detail && DeviceValues() && *sources[value] == 1 ? 1 : 0);
         if (m_sources[value] == 1)
         {
             GeneralPageSteps::ShowAddress(*this, FieldOf(value).edit, *addresses[value]);
@@ -425,7 +425,7 @@ void CTrendChartGeneralPPage::ApplyStates()
         const ValueControls& controls = kValues[value];
         const bool address = detail && m_sources[value] == 1;
         const bool bound = value == kMinimum || value == kMaximum;
-        GeneralPageSteps::Show(*this, {controls.constantRadio, controls.addressRadio}, detail);
+        GeneralPageSteps::Show(*this, {controls.constantRadio, controls.addressRadio}, detail && DeviceValues());
         GeneralPageSteps::Show(*this, {controls.constantEdit}, !address);
         GeneralPageSteps::Show(*this, {controls.spin}, !address && !(bound && real));
         GeneralPageSteps::Show(*this, {controls.addressEdit, controls.browse}, address);
@@ -439,6 +439,11 @@ void CTrendChartGeneralPPage::ApplyStates()
                                          controls.browse},
                                  !forced[value]);
     }
+}
+
+bool CTrendChartGeneralPPage::DeviceValues()
+{
+    return DialogLibraryState::Series().trendDeviceValues;
 }
 
 bool CTrendChartGeneralPPage::HasCursorPage()
@@ -548,7 +553,7 @@ void CTrendChartGeneralPPage::OnControlBox()
 
 void CTrendChartGeneralPPage::OnRadio(Value value, int source)
 {
-    SetSource(value, source);
+    SetSource(value, DeviceValues() ? source : 0);
     if (source == 1)
         ::SetDlgItemTextA(m_hWnd, FieldOf(value).edit, "");
     else if (value == kFirstCount)
@@ -672,8 +677,11 @@ BOOL CTrendChartGeneralPPage::OnKillActive()
     TrendChartRecord& chart = Chart();
     chart.DataSource() = static_cast<uint32_t>(SelectedSource());
     chart.DataType() = static_cast<uint32_t>(SelectedType());
-    chart.MinimumSource() = static_cast<uint32_t>(m_sources[kMinimum]);
-    chart.MaximumSource() = static_cast<uint32_t>(m_sources[kMaximum]);
+    if (DeviceValues())
+    {
+        chart.MinimumSource() = static_cast<uint32_t>(m_sources[kMinimum]);
+        chart.MaximumSource() = static_cast<uint32_t>(m_sources[kMaximum]);
+    }
     return TRUE;
 }
 
@@ -834,6 +842,8 @@ void CTrendChartGeneralPPage::CommitToRecord()
     chart.DateTimeCursorPageShown() = control && GeneralPageSteps::IsChecked(*this, IDC_TRENDGEN_CURSOR) ? 1 : 0;
     for (Value value : kAllValues)
     {
+        if (!DeviceValues())
+            break;
         const bool address = detail && m_sources[value] == 1;
         *sources[value] = address ? 1 : 0;
         *addresses[value] = address ? StoreAddress(FieldOf(value)) : 0;

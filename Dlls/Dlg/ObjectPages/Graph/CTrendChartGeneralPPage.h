@@ -59,6 +59,8 @@ protected:
 private:
     // Whether the series' sheet has the date and time cursor page (and this page its check box 5294).
     static bool HasCursorPage();
+    // Whether the series' detail view takes bounds and counts from device addresses.
+    static bool DeviceValues();
     static constexpr DWORD kHelpContext = 196818;
 
     TrendChartRecord& Chart() const;

@@ -680,6 +680,48 @@ TEST_F(TrendChartPagesTest, DetailAddressesAndTheDeviceCounts)
     EXPECT_EQ(device.DataSource(), 2u);
 }
 
+// An older build's detail view has constant bounds and counts only: no source radios, no address
+// edits, a bound the record marks for a device shown and written as a constant, and the record's source
+// words and addresses left as they came. The Seva build offers both.
+TEST_F(TrendChartPagesTest, AnOlderBuildTakesConstantBoundsAndCountsOnly)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        const bool older = std::string(library) != "Seva\\SevaDlg.dll";
+        TrendChartRecord chart;
+        chart.m_Pens.Add(Pen(1, 0, 0, 1, 1));
+        chart.m_CommentFlag = 1;
+        chart.MinimumSource() = 1;
+        chart.MinimumAddress() = 0x55;
+        std::vector<bool> shown;
+        const int result = RunAndOk(chart, kGeneral, [&](CPropertySheet&, HWND page) {
+            shown = {Shown(page, IDC_TRENDGEN_MINIMUM_CONSTANT), Shown(page, IDC_TRENDGEN_MAXIMUM_DEVICE),
+                     Shown(page, IDC_TRENDGEN_FIRST_COUNT_DEVICE), Shown(page, IDC_TRENDGEN_MINIMUM_ADDRESS),
+                     Shown(page, IDC_TRENDGEN_MINIMUM)};
+            if (older)
+                DialogDriver::SetControlText(page, IDC_TRENDGEN_MINIMUM, "5");
+            else
+                Command(page, IDC_TRENDGEN_MINIMUM_CONSTANT);
+        });
+        EXPECT_EQ(result, IDOK) << library;
+        const std::vector<bool> expected =
+            older ? std::vector<bool>{false, false, false, false, true} : std::vector<bool>{true, true, true, true, false};
+        EXPECT_EQ(shown, expected) << library;
+        if (older)
+        {
+            EXPECT_EQ(chart.ScaleMinimum(), 5.0) << library;
+            EXPECT_EQ(chart.MinimumSource(), 1u) << library << ": left as it came";
+            EXPECT_EQ(chart.MinimumAddress(), 0x55u) << library;
+        }
+        else
+        {
+            EXPECT_EQ(chart.MinimumSource(), 0u) << library << ": the constant chosen";
+            EXPECT_EQ(chart.MinimumAddress(), 0u) << library;
+        }
+    }
+}
+
 // The device pen: a chart switched from log pens opens with the first pen's line; the lists restrict
 // each other; an empty address is refused; OK leaves exactly one pen without channel and item.
 TEST_F(TrendChartPagesTest, TheDevicePenPage)
