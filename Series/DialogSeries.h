@@ -222,6 +222,10 @@ struct DialogSeries
     // without it they are constants, without the source radios and address controls, and the record's
     // source words and addresses of them are left as they came.
     bool trendDeviceValues = true;
+    // The messages with which the trend chart's General page refuses its minimum and maximum (0: the
+    // graph pages' own, 125 and 126).
+    int trendMinimumRefusal = 0;
+    int trendMaximumRefusal = 0;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -64,6 +64,8 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.trendDataTypes = kOlderTrendDataTypes;
     row.trendDataTypeCount = 3;
     row.trendDeviceValues = false;
+    row.trendMinimumRefusal = TXT_MSG_TREND_OLDER_MINIMUM_INVALID;
+    row.trendMaximumRefusal = TXT_MSG_TREND_OLDER_MAXIMUM_INVALID;
     return row;
 }
 } // namespace

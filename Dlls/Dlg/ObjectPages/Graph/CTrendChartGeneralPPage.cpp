@@ -441,6 +441,13 @@ void CTrendChartGeneralPPage::ApplyStates()
     }
 }
 
+int CTrendChartGeneralPPage::BoundRefusal(Value value)
+{
+    const DialogSeries& series = DialogLibraryState::Series();
+    const int own = value == kMinimum ? series.trendMinimumRefusal : series.trendMaximumRefusal;
+    return own != 0 ? own : Rules::RefusalOf(RulesValue(value));
+}
+
 bool CTrendChartGeneralPPage::DeviceValues()
 {
     return DialogLibraryState::Series().trendDeviceValues;
@@ -751,7 +758,7 @@ bool CTrendChartGeneralPPage::CheckBounds()
                 return false;
         }
         else if (!IsValidBound(ConstantText(value), type))
-            return Refuse(kValues[value].constantEdit, Rules::RefusalOf(RulesValue(value)), MB_ICONSTOP);
+            return Refuse(kValues[value].constantEdit, BoundRefusal(value), MB_ICONSTOP);
     }
     const CString texts[Rules::kValueCount] = {CString(), ConstantText(kMinimum), ConstantText(kMaximum)};
     const int sources[Rules::kValueCount] = {1, m_sources[kMinimum], m_sources[kMaximum]};

@@ -61,6 +61,8 @@ private:
     static bool HasCursorPage();
     // Whether the series' detail view takes bounds and counts from device addresses.
     static bool DeviceValues();
+    // The series' message for a refused minimum or maximum.
+    static int BoundRefusal(Value value);
     static constexpr DWORD kHelpContext = 196818;
 
     TrendChartRecord& Chart() const;

@@ -385,7 +385,8 @@ TEST_F(TrendChartPagesTest, RefusedCountsAndBoundsWriteNothing)
 // Each build lists its data types: the Seva build its seven, an older build unsigned and signed 16-bit
 // values and four BCD digits (codes 0, 1 and 4). A stored type the list lacks opens as the first entry
 // and is written back as its type, and the bounds are checked in the range of the type shown: 70000
-// passes only as a 32-bit value, -5 not as an unsigned one.
+// passes only as a 32-bit value, -5 not as an unsigned one; each build refuses a bound with its own
+// message.
 TEST_F(TrendChartPagesTest, EachBuildListsItsDataTypes)
 {
     const std::vector<std::string> olderTypes = {UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), UiTextOf(TXT_UI_MONITOR_TYPE_INT16),
@@ -407,8 +408,11 @@ TEST_F(TrendChartPagesTest, EachBuildListsItsDataTypes)
         {"Lobi\\LobiDlg.dll", 4, -1, "9999", "-999", 3, UiTextOf(TXT_UI_MONITOR_TYPE_BCD4), 4, 0},
         {"Lobi\\LobiDlg.dll", 9, -1, "100", "0", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, 0},
         // the type the page shows is the record's once the page is left, also on a refusal
-        {"Lobi\\LobiDlg.dll", 9, -1, "100", "-5", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, TXT_MSG_LOWER_LIMIT_INVALID},
-        {"Lobi\\LobiDlg.dll", 0, -1, "70000", "0", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, TXT_MSG_UPPER_LIMIT_INVALID},
+        {"Lobi\\LobiDlg.dll", 9, -1, "100", "-5", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0,
+         TXT_MSG_TREND_OLDER_MINIMUM_INVALID},
+        {"Lobi\\LobiDlg.dll", 0, -1, "70000", "0", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0,
+         TXT_MSG_TREND_OLDER_MAXIMUM_INVALID},
+        {"Seva\\SevaDlg.dll", 0, -1, "70000", "0", 7, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, TXT_MSG_UPPER_LIMIT_INVALID},
     };
     for (const auto& c : cases)
     {
