@@ -272,7 +272,7 @@ TEST_F(OlderScalePageTest, TheFixedModesKeepTheFirstValuePosition)
 
 // Apply refuses a shown division outside 1 to 20 (main 280, sub 281) and, in message mode, a shown
 // title's number outside 1 to 32000 (262), with the focus on the edit; the hidden scale's divisions
-// and the numbers outside message mode are not checked. A refusal applies nothing.
+// and title number and the numbers outside message mode are not checked. A refusal applies nothing.
 TEST_F(OlderScalePageTest, ApplyRefusesDivisionsAndTitleNumbersOutOfRange)
 {
     const struct
@@ -298,6 +298,7 @@ TEST_F(OlderScalePageTest, ApplyRefusesDivisionsAndTitleNumbersOutOfRange)
         graph->m_LimitA.m_ScaleShown = 1;
         graph->m_LimitA.m_TitleShown = 1;
         graph->m_LimitA.m_TitleMessageNumber = 5;
+        graph->m_LimitB.m_TitleShown = 1; // hidden with its scale: its number 0 is not checked
         graph->MessageTextFlag() = c.messages ? 1 : 0;
         const size_t before = m_boxes.Count();
         int applied = -1;
