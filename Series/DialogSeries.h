@@ -216,6 +216,19 @@ struct DialogSeries
     // The System page has the sound number group (choice 5238/5239, the number with its spin, picker
     // and name); without it the group is hidden and the record's sound settings are left as they are.
     bool systemPageSoundChoice = true;
+    // The data types the trend chart's General page lists, in list order; a stored type the list lacks
+    // shows, and is written back, as the first.
+    static constexpr int kEveryTrendDataType[] = {0, 1, 2, 3, 4, 5, 6};
+    const int* trendDataTypes = kEveryTrendDataType;
+    int trendDataTypeCount = 7;
+    // The trend chart's detail view takes its bounds and counts from a constant or a device address;
+    // without it they are constants, without the source radios and address controls, and the record's
+    // source words and addresses of them are left as they came.
+    bool trendDeviceValues = true;
+    // The messages with which the trend chart's General page refuses its minimum and maximum (0: the
+    // graph pages' own, 125 and 126).
+    int trendMinimumRefusal = 0;
+    int trendMaximumRefusal = 0;
 };
 
 const DialogSeries& SevaDialogSeries();

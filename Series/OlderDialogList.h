@@ -1,7 +1,7 @@
 // The one list of the older series' dialog libraries (Lobi, Mivo, Brax, Cimo, Tavo): the dialog codes
 // they answer, their page lists and the page factories they export (their definition files are made
 // from this list), in the form of the Seva list. The older set is a subset of the Seva build's: each
-// factory makes the Seva build's page, each code runs its class.
+// factory makes the Seva build's page but the older builds' own, each code runs its class.
 #pragma once
 #include "RaskDialogList.h"
 
@@ -14,8 +14,17 @@
     CASE(DLG_MEMORY_ALLOCATION, Held, COlderMemoryAllocationDlg, ProjectSettingsBundle) \
     CASE(DLG_OLDER_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting)
 
-// The 106 factories every build exports.
-#define OLDER_PAGE_FACTORIES(FACTORY) SEVA_BASE_PAGE_FACTORIES(FACTORY)
+// The older builds' own pages, each exported under the name of the Seva build's factory of its place:
+// OWN(FACTORY, factory, page class, the class's own factory). FACTORY passes through, so that
+// OLDER_OWN_AS_FACTORY gives the rows in the form FACTORY(factory, page class).
+#define OLDER_OWN_PAGE_FACTORIES(OWN, FACTORY) \
+    OWN(FACTORY, CreateScalePage, COlderScalePPage, CreateOlderScalePage)
+#define OLDER_OWN_AS_FACTORY(FACTORY, factory, page, own) FACTORY(factory, page)
+
+// The 106 factories every older build exports.
+#define OLDER_PAGE_FACTORIES(FACTORY) \
+    SEVA_BASE_PAGE_FACTORIES(FACTORY) \
+    OLDER_OWN_PAGE_FACTORIES(OLDER_OWN_AS_FACTORY, FACTORY)
 
 // The base lists, the alarm log sheet with its printing page, the shorter lists the Rask build holds
 // too, and the device log sheet without its copy-log-data page; no operation log sheet (489), video

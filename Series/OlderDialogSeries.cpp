@@ -8,6 +8,9 @@
 
 namespace
 {
+// unsigned and signed 16-bit values and four BCD digits
+constexpr int kOlderTrendDataTypes[] = {0, 1, 4};
+
 DialogSeries OlderRow(const char* name, const char* library, const char* fontManager,
                       const ProjectManagerSeries& projectManager, const DeviceManagerSeriesTable& deviceManager)
 {
@@ -59,6 +62,11 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.printerKindFromFirstModel = true;
     row.userCommCommandTagNames = false;
     row.systemPageSoundChoice = false;
+    row.trendDataTypes = kOlderTrendDataTypes;
+    row.trendDataTypeCount = 3;
+    row.trendDeviceValues = false;
+    row.trendMinimumRefusal = TXT_MSG_TREND_OLDER_MINIMUM_INVALID;
+    row.trendMaximumRefusal = TXT_MSG_TREND_OLDER_MAXIMUM_INVALID;
     return row;
 }
 } // namespace

@@ -861,6 +861,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_OPLOG_A_NUMBER_RANGE, "Enter a number from 1 to 4310."},
     {TXT_MSG_TREND_FIRST_COUNT_RANGE, "The sample count is outside its range."},
     {TXT_MSG_TREND_SECOND_ABOVE_FIRST, "The shown count may not exceed the sample count."},
+    {TXT_MSG_TREND_OLDER_MINIMUM_INVALID, "Enter a minimum value within the range of the data type."},
+    {TXT_MSG_TREND_OLDER_MAXIMUM_INVALID, "Enter a maximum value within the range of the data type."},
     {TXT_MSG_TREND_DROP_CURSOR_PAGE, "The date and time cursor settings will be reset. Continue?"},
     {TXT_MSG_TREND_ITEM_RANGE, "Enter an item number from 1 to 128."},
     {TXT_MSG_TREND_VALUE_SIZES_DIFFER, "The pens' channels log values of different sizes. Continue?"},

@@ -298,8 +298,6 @@
     FACTORY(CreateTrendChartGeneralPage, CTrendChartGeneralPPage) \
     FACTORY(CreateTrendChartPenLogPage, CTrendChartPenLogPPage) \
     FACTORY(CreateTrendChartPenDevicePage, CTrendChartPenDevicePPage) \
-    /* the Scale page of the bar graph, the trend chart and the meter */ \
-    FACTORY(CreateScalePage, CScalePPage) \
     /* the project settings sheet's user communication, memory card and project details pages */ \
     FACTORY(CreateUserCommPPage, CUserCommPPage) \
     FACTORY(CreateCFCardPage, CCFCardPPage) \
@@ -331,10 +329,12 @@
     FACTORY(CreateRecipeControlSettingChannelPage, CRecipeControlSettingChannelPPage) \
     FACTORY(CreateRecipeControlSettingDataPage, CRecipeControlSettingRecipeDataPPage)
 
-// The operation log settings page and the device log sheet's copy-log-data page: the Seva and Rask
+// The operation log settings page, the device log sheet's copy-log-data page and the Scale page of the
+// bar graph, the trend chart and the meter (the older builds have their own): the Seva and Rask
 // builds' beside the base set.
 #define SEVA_SHARED_PAGE_FACTORIES(FACTORY) \
     SEVA_BASE_PAGE_FACTORIES(FACTORY) \
+    FACTORY(CreateScalePage, CScalePPage) \
     FACTORY(CreateOperationLogSettingPPage, COperationLogSettingsPpage) \
     FACTORY(CreateIndividualDeviceLogSettingCopyLogDataPPage, CIndividualDeviceLogSettingCopyLogDataPPage)
 

@@ -7,10 +7,10 @@
 #include <array>
 #include <cstdint>
 
+#include "ObjectPages/Graph/GraphTitleBlock.h"
 #include "ObjectPages/PartSheet/CPartPropertyPage.h"
 #include "Records/Messages/TextFontRecord.h"
 
-class CColorButton;
 class DataPartsRecord;
 struct DataLimitBlock;
 
@@ -18,13 +18,12 @@ class CLabelPPage : public CPartPropertyPage
 {
     DECLARE_DYNCREATE(CLabelPPage)
 public:
-    static constexpr int kLabelCount = 2;
-    static constexpr int kTextLength = 40;
+    static constexpr int kLabelCount = GraphTitleBlock::kTitleCount;
     // The font manager's list positions the font lists leave out.
     static constexpr int kFirstLeftOutFont = 8;
     static constexpr int kLastLeftOutFont = 12;
     // A colour the message mode keeps for "the message's own colour".
-    static constexpr uint32_t kMessageOwnColour = 0xC8D0D4;
+    static constexpr uint32_t kMessageOwnColour = GraphTitleBlock::kMessageOwnColour;
 
     // construction: for run-time class creation only (no record)
     CLabelPPage();
@@ -49,35 +48,19 @@ protected:
 
 private:
     static constexpr DWORD kHelpContext = 204692;
-    struct Label
-    {
-        int used = 0;
-        uint32_t colour = 0;
-        CColorButton* button = nullptr;
-        LOGFONTA font = {};
-        HFONT handle = nullptr;
-    };
 
     DataPartsRecord& Graph() const;
     DataLimitBlock& Block(int label) const;
     uint32_t Direction() const;
     bool MessageMode() const;
     void FillFontLists();
-    void LoadFromRecord();
-    void ApplyRules(int label);
     void UpdateMessageControls();
     void ApplyKindLayout();
     void OnLabelUsed(int label);
     void OnMessageNumberMode();
-    void PreviewLabelFont(int label);
-    void ShowLabelMessage(int label, int number);
-    void ChooseColour(int label);
-    void OnCodexaInput(int label);
-    void OnChooseMessage(int label);
-    BOOL CheckLabelNumber(int label);
     int LabelOfControl(int id) const;
 
-    std::array<Label, kLabelCount> m_labels;
+    std::array<GraphTitleBlock, kLabelCount> m_labels{GraphTitleBlock(*this, 0), GraphTitleBlock(*this, 1)};
     TextFontRecord m_message;
     int m_osVersion = 0;
     int m_askingLabel = -1;

@@ -12,7 +12,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
-#include "ObjectPages/Graph/CScalePPage.h"
+#include "ObjectPages/Graph/IScalePage.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "SlotTable.h"
 
@@ -283,8 +283,8 @@ bool CMeterGeneralPPage::OnControl(int id, int code)
     {
         // the Scale page leaves the sheet with the detail view: it writes what it shows first
         CPropertyPage* active = m_sheet != nullptr ? m_sheet->GetActivePage() : nullptr;
-        if (IsDetail() && dynamic_cast<CScalePPage*>(active) != nullptr)
-            active->SendMessage(WM_COMMAND, CPartsObjectPSheet::ID_EXTRA_BUTTON, 0);
+        if (auto* scale = IsDetail() ? dynamic_cast<IScalePage*>(active) : nullptr)
+            scale->SaveShownScales();
         ToggleView();
         return true;
     }

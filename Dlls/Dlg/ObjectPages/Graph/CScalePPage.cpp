@@ -64,17 +64,7 @@ DataLimitBlock& CScalePPage::Block(int scale) const
 
 CScalePPage::Kind CScalePPage::PartKind() const
 {
-    switch (Data().m_TypeCode)
-    {
-    case TYPE_BAR_GRAPH:
-        return Kind::kBarGraph;
-    case TYPE_TREND_CHART:
-        return Kind::kTrendChart;
-    case TYPE_METER:
-        return Kind::kMeter;
-    default:
-        return Kind::kOther;
-    }
+    return ScalePartKindOf(Data().m_TypeCode);
 }
 
 // A meter's value type is the one its General page shows; the others keep it in the data level.
@@ -590,6 +580,11 @@ LRESULT CScalePPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_COPYDATA)
         return TRUE;
     return CPartPropertyPage::WindowProc(message, wParam, lParam);
+}
+
+void CScalePPage::SaveShownScales()
+{
+    SaveToRecord();
 }
 
 CPropertyPage* __cdecl CreateScalePage(void* record)

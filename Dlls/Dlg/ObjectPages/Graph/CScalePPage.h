@@ -12,14 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "ObjectPages/PartSheet/CPartPropertyPage.h"
+#include "ObjectPages/Graph/IScalePage.h"
+#include "ObjectPages/Graph/ScalePartKind.h"
 #include "ObjectPages/Graph/ScalePageControls.h"
+#include "ObjectPages/PartSheet/CPartPropertyPage.h"
 
 class CColorButton;
 class DataPartsRecord;
 struct DataLimitBlock;
 
-class CScalePPage : public CPartPropertyPage, private ScalePageControls
+class CScalePPage : public CPartPropertyPage, public IScalePage, private ScalePageControls
 {
     DECLARE_DYNCREATE(CScalePPage)
 public:
@@ -50,6 +52,7 @@ public:
     BOOL OnApply() override;
     void OnOK() override;
     void CommitToRecord() override;
+    void SaveShownScales() override;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -58,13 +61,7 @@ protected:
 
 private:
     static constexpr DWORD kHelpContext = 204598;
-    enum class Kind
-    {
-        kOther,
-        kBarGraph,
-        kTrendChart,
-        kMeter
-    };
+    using Kind = ScalePartKind;
     // the page's switches and colours, in the order of their controls' tables
     enum Switch
     {

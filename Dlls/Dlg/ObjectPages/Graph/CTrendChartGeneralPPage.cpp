@@ -145,8 +145,18 @@ int CTrendChartGeneralPPage::SelectedSource() const
 
 int CTrendChartGeneralPPage::SelectedType() const
 {
+    const DialogSeries& series = DialogLibraryState::Series();
     const LRESULT index = ::SendDlgItemMessageA(m_hWnd, IDC_TRENDGEN_DATA_TYPE, CB_GETCURSEL, 0, 0);
-    return Rules::OfferedType(static_cast<int>(index));
+    return index >= 0 && index < series.trendDataTypeCount ? series.trendDataTypes[index] : series.trendDataTypes[0];
+}
+
+int CTrendChartGeneralPPage::TypeEntryOf(uint32_t type)
+{
+    const DialogSeries& series = DialogLibraryState::Series();
+    for (int i = 0; i < series.trendDataTypeCount; ++i)
+        if (static_cast<uint32_t>(series.trendDataTypes[i]) == type)
+            return i;
+    return 0;
 }
 
 CString CTrendChartGeneralPPage::ConstantText(Value value) const
@@ -208,6 +218,15 @@ void CTrendChartGeneralPPage::SetSource(Value value, int source)
     GeneralPageSteps::Check(*this, kValues[value].addressRadio, source == 1);
 }
 
+void CTrendChartGeneralPPage::FillTypeList()
+{
+    const DialogSeries& series = DialogLibraryState::Series();
+    for (int i = 0; i < series.trendDataTypeCount; ++i)
+        if (series.trendDataTypes[i] >= 0 && series.trendDataTypes[i] < kTypeCount)
+            ::SendDlgItemMessageA(m_hWnd, IDC_TRENDGEN_DATA_TYPE, CB_ADDSTRING, 0,
+                                  reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(kTypeTexts[series.trendDataTypes[i]]))));
+}
+
 BOOL CTrendChartGeneralPPage::OnInitDialog()
 {
     CPartGeneralPage::OnInitDialog();
@@ -230,9 +249,11 @@ BOOL CTrendChartGeneralPPage::OnInitDialog()
     FillCombo(m_hWnd, IDC_TRENDGEN_SOURCE, kSourceTexts, kSourceCount);
     const uint32_t source = chart.DataSource() < static_cast<uint32_t>(kSourceCount) ? chart.DataSource() : 0;
     ::SendDlgItemMessageA(m_hWnd, IDC_TRENDGEN_SOURCE, CB_SETCURSEL, source, 0);
-    FillCombo(m_hWnd, IDC_TRENDGEN_DATA_TYPE, kTypeTexts, kTypeCount);
-    const int type = Rules::OfferedType(static_cast<int>(chart.DataType()));
-    ::SendDlgItemMessageA(m_hWnd, IDC_TRENDGEN_DATA_TYPE, CB_SETCURSEL, static_cast<WPARAM>(type), 0);
+    FillTypeList();
+    ::SendDlgItemMessageA(m_hWnd, IDC_TRENDGEN_DATA_TYPE, CB_SETCURSEL,
+                          static_cast<WPARAM>(TypeEntryOf(chart.DataType())), 0);
+    // the range of the type shown, which is the one written back
+    const int type = SelectedType();
     Rules::RangeOf(type, m_range);
     SetConstantText(kMinimum, Rules::InitialText(Rules::kMinimum, chart.ScaleMinimum(), type, 0));
     SetConstantText(kMaximum, Rules::InitialText(Rules::kMaximum, chart.m_ScaleMaximum, type, 0));
@@ -256,7 +277,7 @@ BOOL CTrendChartGeneralPPage::OnInitDialog()
     for (Value value : kAllValues)
     {
         // the simple view has constants only
-        SetSource(value, detail && *sources[value] == 1 ? 1 : 0);
+        SetSource(value, detail && DeviceValues() && *sources[value] == 1 ? 1 : 0);
         if (m_sources[value] == 1)
         {
             GeneralPageSteps::ShowAddress(*this, FieldOf(value).edit, *addresses[value]);
@@ -404,7 +425,7 @@ void CTrendChartGeneralPPage::ApplyStates()
         const ValueControls& controls = kValues[value];
         const bool address = detail && m_sources[value] == 1;
         const bool bound = value == kMinimum || value == kMaximum;
-        GeneralPageSteps::Show(*this, {controls.constantRadio, controls.addressRadio}, detail);
+        GeneralPageSteps::Show(*this, {controls.constantRadio, controls.addressRadio}, detail && DeviceValues());
         GeneralPageSteps::Show(*this, {controls.constantEdit}, !address);
         GeneralPageSteps::Show(*this, {controls.spin}, !address && !(bound && real));
         GeneralPageSteps::Show(*this, {controls.addressEdit, controls.browse}, address);
@@ -418,6 +439,18 @@ void CTrendChartGeneralPPage::ApplyStates()
                                          controls.browse},
                                  !forced[value]);
     }
+}
+
+int CTrendChartGeneralPPage::BoundRefusal(Value value)
+{
+    const DialogSeries& series = DialogLibraryState::Series();
+    const int own = value == kMinimum ? series.trendMinimumRefusal : series.trendMaximumRefusal;
+    return own != 0 ? own : Rules::RefusalOf(RulesValue(value));
+}
+
+bool CTrendChartGeneralPPage::DeviceValues()
+{
+    return DialogLibraryState::Series().trendDeviceValues;
 }
 
 bool CTrendChartGeneralPPage::HasCursorPage()
@@ -527,7 +560,7 @@ void CTrendChartGeneralPPage::OnControlBox()
 
 void CTrendChartGeneralPPage::OnRadio(Value value, int source)
 {
-    SetSource(value, source);
+    SetSource(value, DeviceValues() ? source : 0);
     if (source == 1)
         ::SetDlgItemTextA(m_hWnd, FieldOf(value).edit, "");
     else if (value == kFirstCount)
@@ -651,8 +684,11 @@ BOOL CTrendChartGeneralPPage::OnKillActive()
     TrendChartRecord& chart = Chart();
     chart.DataSource() = static_cast<uint32_t>(SelectedSource());
     chart.DataType() = static_cast<uint32_t>(SelectedType());
-    chart.MinimumSource() = static_cast<uint32_t>(m_sources[kMinimum]);
-    chart.MaximumSource() = static_cast<uint32_t>(m_sources[kMaximum]);
+    if (DeviceValues())
+    {
+        chart.MinimumSource() = static_cast<uint32_t>(m_sources[kMinimum]);
+        chart.MaximumSource() = static_cast<uint32_t>(m_sources[kMaximum]);
+    }
     return TRUE;
 }
 
@@ -722,7 +758,7 @@ bool CTrendChartGeneralPPage::CheckBounds()
                 return false;
         }
         else if (!IsValidBound(ConstantText(value), type))
-            return Refuse(kValues[value].constantEdit, Rules::RefusalOf(RulesValue(value)), MB_ICONSTOP);
+            return Refuse(kValues[value].constantEdit, BoundRefusal(value), MB_ICONSTOP);
     }
     const CString texts[Rules::kValueCount] = {CString(), ConstantText(kMinimum), ConstantText(kMaximum)};
     const int sources[Rules::kValueCount] = {1, m_sources[kMinimum], m_sources[kMaximum]};
@@ -813,6 +849,8 @@ void CTrendChartGeneralPPage::CommitToRecord()
     chart.DateTimeCursorPageShown() = control && GeneralPageSteps::IsChecked(*this, IDC_TRENDGEN_CURSOR) ? 1 : 0;
     for (Value value : kAllValues)
     {
+        if (!DeviceValues())
+            break;
         const bool address = detail && m_sources[value] == 1;
         *sources[value] = address ? 1 : 0;
         *addresses[value] = address ? StoreAddress(FieldOf(value)) : 0;

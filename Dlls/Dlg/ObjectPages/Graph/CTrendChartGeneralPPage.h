@@ -59,11 +59,18 @@ protected:
 private:
     // Whether the series' sheet has the date and time cursor page (and this page its check box 5294).
     static bool HasCursorPage();
+    // Whether the series' detail view takes bounds and counts from device addresses.
+    static bool DeviceValues();
+    // The series' message for a refused minimum or maximum.
+    static int BoundRefusal(Value value);
     static constexpr DWORD kHelpContext = 196818;
 
     TrendChartRecord& Chart() const;
     int SelectedSource() const;
+    // The type of the list's entry (the series' list of types), and the entry of a stored type.
     int SelectedType() const;
+    static int TypeEntryOf(uint32_t type);
+    void FillTypeList();
     CString ConstantText(Value value) const;
     void SetConstantText(Value value, const CString& text);
     int CountLowest(Value value) const { return value == kFirstCount ? 2 : 1; }

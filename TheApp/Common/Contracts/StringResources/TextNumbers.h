@@ -1874,6 +1874,8 @@
        the date and time cursor page, a pen's item outside 1 to 128, pens of one- and two-word channels */ \
     X(TXT_MSG_TREND_FIRST_COUNT_RANGE, 5032) \
     X(TXT_MSG_TREND_SECOND_ABOVE_FIRST, 5033) \
+    X(TXT_MSG_TREND_OLDER_MINIMUM_INVALID, 277) \
+    X(TXT_MSG_TREND_OLDER_MAXIMUM_INVALID, 278) \
     X(TXT_MSG_TREND_DROP_CURSOR_PAGE, 25069) \
     X(TXT_MSG_TREND_ITEM_RANGE, 488) \
     X(TXT_MSG_TREND_VALUE_SIZES_DIFFER, 555) \

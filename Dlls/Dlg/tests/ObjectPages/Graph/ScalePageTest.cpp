@@ -536,7 +536,12 @@ TEST_F(ScalePageTest, TheTrendChartsLabelFont)
 // build and in an older one.
 TEST_F(ScalePageTest, TheMeterLeavingItsDetailViewTakesTheScalePagesValues)
 {
-    for (const char* library : {"Seva\\SevaDlg.dll", "Tavo\\TavoDlg.dll"})
+    const struct
+    {
+        const char* library;
+        const char* pageClass;
+    } builds[] = {{"Seva\\SevaDlg.dll", kScalePage}, {"Tavo\\TavoDlg.dll", "COlderScalePPage"}};
+    for (const auto& [library, pageClass] : builds)
     {
         UseSeriesLibrary(library);
         auto meter = Part(Kind::kMeter);
@@ -545,7 +550,7 @@ TEST_F(ScalePageTest, TheMeterLeavingItsDetailViewTakesTheScalePagesValues)
         int divisions = 0;
         m_boxes.SetDefaultAnswer(IDCANCEL);
         RunOnPage(
-            *meter, kScalePage,
+            *meter, pageClass,
             [&](CPropertySheet& sheet, HWND page)
             {
                 Type(page, IDC_SCALE1_MAIN, "9");

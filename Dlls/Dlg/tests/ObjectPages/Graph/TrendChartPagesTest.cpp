@@ -382,6 +382,79 @@ TEST_F(TrendChartPagesTest, RefusedCountsAndBoundsWriteNothing)
     }
 }
 
+// Each build lists its data types: the Seva build its seven, an older build unsigned and signed 16-bit
+// values and four BCD digits (codes 0, 1 and 4). A stored type the list lacks opens as the first entry
+// and is written back as its type, and the bounds are checked in the range of the type shown: 70000
+// passes only as a 32-bit value, -5 not as an unsigned one; each build refuses a bound with its own
+// message.
+TEST_F(TrendChartPagesTest, EachBuildListsItsDataTypes)
+{
+    const std::vector<std::string> olderTypes = {UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), UiTextOf(TXT_UI_MONITOR_TYPE_INT16),
+                                                 UiTextOf(TXT_UI_MONITOR_TYPE_BCD4)};
+    const struct
+    {
+        const char* library;
+        uint32_t stored;
+        int choose; // the entry chosen, -1 none
+        const char* maximum;
+        const char* minimum;
+        int entries;
+        std::string shown;
+        uint32_t written;
+        int refusal; // 0: OK passes
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", 4, 2, "70000", "0", 7, UiTextOf(TXT_UI_MONITOR_TYPE_BCD4), 2, 0},
+        {"Lobi\\LobiDlg.dll", 4, 1, "100", "-5", 3, UiTextOf(TXT_UI_MONITOR_TYPE_BCD4), 1, 0},
+        {"Lobi\\LobiDlg.dll", 4, -1, "9999", "-999", 3, UiTextOf(TXT_UI_MONITOR_TYPE_BCD4), 4, 0},
+        {"Lobi\\LobiDlg.dll", 9, -1, "100", "0", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, 0},
+        // the type the page shows is the record's once the page is left, also on a refusal
+        {"Lobi\\LobiDlg.dll", 9, -1, "100", "-5", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0,
+         TXT_MSG_TREND_OLDER_MINIMUM_INVALID},
+        {"Lobi\\LobiDlg.dll", 0, -1, "70000", "0", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0,
+         TXT_MSG_TREND_OLDER_MAXIMUM_INVALID},
+        {"Seva\\SevaDlg.dll", 0, -1, "70000", "0", 7, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, TXT_MSG_UPPER_LIMIT_INVALID},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        TrendChartRecord chart;
+        chart.m_Pens.Add(Pen(1, 0, 0, 1, 1));
+        chart.DataType() = c.stored;
+        std::vector<std::string> entries;
+        std::string shown;
+        const size_t before = m_boxes.Count();
+        const int result = RunAndOk(chart, kGeneral, [&](CPropertySheet&, HWND page) {
+            shown = SelectedText(page, IDC_TRENDGEN_DATA_TYPE);
+            for (int i = 0; i < ComboCount(page, IDC_TRENDGEN_DATA_TYPE); ++i)
+            {
+                char text[64] = {};
+                ::SendDlgItemMessageA(page, IDC_TRENDGEN_DATA_TYPE, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                      reinterpret_cast<LPARAM>(text));
+                entries.push_back(text);
+            }
+            if (c.choose >= 0)
+                Choose(page, IDC_TRENDGEN_DATA_TYPE, c.choose);
+            DialogDriver::SetControlText(page, IDC_TRENDGEN_MAXIMUM, c.maximum);
+            DialogDriver::SetControlText(page, IDC_TRENDGEN_MINIMUM, c.minimum);
+        });
+        const std::string label = std::string(c.library) + " stored " + std::to_string(c.stored) + " max " + c.maximum +
+                                  " min " + c.minimum;
+        EXPECT_EQ(static_cast<int>(entries.size()), c.entries) << label;
+        if (c.entries == 3)
+        {
+            EXPECT_EQ(entries, olderTypes) << label;
+        }
+        EXPECT_EQ(shown, c.shown) << label;
+        EXPECT_EQ(result, c.refusal == 0 ? IDOK : IDCANCEL) << label;
+        EXPECT_EQ(chart.DataType(), c.written) << label;
+        if (c.refusal != 0)
+        {
+            EXPECT_EQ(BoxTextsSince(before), std::vector<std::string>{MessageTextOf(static_cast<UINT>(c.refusal))})
+                << label;
+        }
+    }
+}
+
 // The real type's bound texts as they open and as activation normalises them, and the digits the scale
 // page asks for: an unsigned 32-bit bound counts all ten of its digits, a bound from the device none.
 TEST_F(TrendChartPagesTest, RealTextsAndTheDigitsOfTheBounds)
@@ -609,6 +682,48 @@ TEST_F(TrendChartPagesTest, DetailAddressesAndTheDeviceCounts)
     EXPECT_EQ(device.PrimaryCount(), 100);
     EXPECT_EQ(device.SecondaryCount(), 40);
     EXPECT_EQ(device.DataSource(), 2u);
+}
+
+// An older build's detail view has constant bounds and counts only: no source radios, no address
+// edits, a bound the record marks for a device shown and written as a constant, and the record's source
+// words and addresses left as they came. The Seva build offers both.
+TEST_F(TrendChartPagesTest, AnOlderBuildTakesConstantBoundsAndCountsOnly)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        const bool older = std::string(library) != "Seva\\SevaDlg.dll";
+        TrendChartRecord chart;
+        chart.m_Pens.Add(Pen(1, 0, 0, 1, 1));
+        chart.m_CommentFlag = 1;
+        chart.MinimumSource() = 1;
+        chart.MinimumAddress() = 0x55;
+        std::vector<bool> shown;
+        const int result = RunAndOk(chart, kGeneral, [&](CPropertySheet&, HWND page) {
+            shown = {Shown(page, IDC_TRENDGEN_MINIMUM_CONSTANT), Shown(page, IDC_TRENDGEN_MAXIMUM_DEVICE),
+                     Shown(page, IDC_TRENDGEN_FIRST_COUNT_DEVICE), Shown(page, IDC_TRENDGEN_MINIMUM_ADDRESS),
+                     Shown(page, IDC_TRENDGEN_MINIMUM)};
+            if (older)
+                DialogDriver::SetControlText(page, IDC_TRENDGEN_MINIMUM, "5");
+            else
+                Command(page, IDC_TRENDGEN_MINIMUM_CONSTANT);
+        });
+        EXPECT_EQ(result, IDOK) << library;
+        const std::vector<bool> expected =
+            older ? std::vector<bool>{false, false, false, false, true} : std::vector<bool>{true, true, true, true, false};
+        EXPECT_EQ(shown, expected) << library;
+        if (older)
+        {
+            EXPECT_EQ(chart.ScaleMinimum(), 5.0) << library;
+            EXPECT_EQ(chart.MinimumSource(), 1u) << library << ": left as it came";
+            EXPECT_EQ(chart.MinimumAddress(), 0x55u) << library;
+        }
+        else
+        {
+            EXPECT_EQ(chart.MinimumSource(), 0u) << library << ": the constant chosen";
+            EXPECT_EQ(chart.MinimumAddress(), 0u) << library;
+        }
+    }
 }
 
 // The device pen: a chart switched from log pens opens with the first pen's line; the lists restrict
