@@ -7,9 +7,11 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "CComponentWnd.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "ExpectedBytes.h"
@@ -364,6 +366,72 @@ TEST_F(Screens260, ALibraryScreenReadsItsOwnStepsAroundTheFiguresAndParts)
     EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[0])->m_TypeCode, 0);
     EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[1])->m_TypeCode, 524);
     EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[1])->m_StartPoint, CPoint(10, 20));
+}
+
+// The version check reads a library screen's header through this format's library document; a request
+// of another kind answers 0.
+TEST_F(Screens260, ALibraryScreensVersionIsReadFromItsHeader)
+{
+    ScreenFileRequest request;
+    request.m_ScreenKind = 2;
+    request.m_FilePath = m_folder.Write("library.scr", LibraryScreen(LineFigure(), "", "")).c_str();
+    CString version;
+    const auto text = reinterpret_cast<WPARAM>(&version);
+    const auto screen = reinterpret_cast<LPARAM>(&request);
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, text, screen), 1);
+    EXPECT_STREQ(version, "2.6000");
+    request.m_ScreenKind = 1;
+    version.Empty();
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, text, screen), 0);
+    EXPECT_TRUE(version.IsEmpty());
+}
+
+// A folder's 2.60 screens are loaded by this format's documents and stored by the current-format
+// serializer with the number, kind and size of their files; a file that does not load is not stored.
+TEST_F(Screens260, AFoldersScreensAreTakenOverIntoTheCurrentFormat)
+{
+    struct Stored
+    {
+        int32_t kind, number, width;
+    };
+    std::vector<Stored> stored;
+    RecordingWindow current;
+    current.SetScript(
+        [&stored](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            const auto& screen = *reinterpret_cast<const ScreenFileRequest*>(lParam);
+            if (message != WM_SER_SAVE_SCREEN)
+                return 0;
+            stored.push_back({screen.m_ScreenKind, screen.m_ScreenNumber, screen.m_Width});
+            return 1;
+        });
+    m_services.m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, current.Handle());
+    m_services.m_moreDatabaseAnswers = [](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+    {
+        auto* text = reinterpret_cast<CString*>(lParam);
+        if (message == WM_PDB_GET_SCREEN_EXTENSION)
+            *text = "scr";
+        else if (message == WM_PDB_GET_KIND_TEXT)
+            *text = wParam == 1 ? "P" : "B";
+        else
+            return false;
+        answer = 1;
+        return true;
+    };
+    const uint32_t partAt = 60 + 4 + 20 + 12;
+    m_folder.Write("B0003.scr", BaseScreen(std::string(), PartGroup(1) + Timer("Tick"), Entry(2, 58, partAt)));
+    m_folder.Write("P0002.scr", PopupScreen(0x1F));
+    m_folder.Write("B0009.scr", "not a screen");
+    CString folder = m_folder.Path().c_str();
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_SCREEN_FILES, 0, reinterpret_cast<LPARAM>(&folder)), 0);
+    m_services.m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, nullptr);
+
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].kind, 1);
+    EXPECT_EQ(stored[0].number, 2);
+    EXPECT_EQ(stored[0].width, 200);
+    EXPECT_EQ(stored[1].kind, 0);
+    EXPECT_EQ(stored[1].number, 3);
 }
 
 // Damaged copies of a screen of every record kind built (a figure group of a line and a text figure, a
