@@ -141,6 +141,9 @@ struct OlderFormat
     bool commSettingsRead = true;
     // the version serializer writes the screens' text tables (both sides' are then compared)
     bool textTables = true;
+    // without the data files, the recipe data files and the script code file compared all the same (the
+    // recipe settings file is then in another layout than the current format's)
+    bool recipesCompared = false;
 };
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
 // (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
@@ -158,7 +161,11 @@ const OlderFormat kOlderFormats[] = {
     {"Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll", false, false, true},
     {"Tavo", 23, 310, "3.10", "Tavo\\TavoSerialization_310.dll", false, false, true},
     {"Cimo", 15, 270, "2.70", "Cimo\\CimoSerialization_270.dll", false, false, false, false, true},
-    {"Lobi", 21, 270, "2.70", "Lobi\\LobiSerialization_270.dll", false, false, false, false, true},
+    [] {
+        OlderFormat row = {"Lobi", 21, 270, "2.70", "Lobi\\LobiSerialization_270.dll", false, false, false, false, true};
+        row.recipesCompared = true;
+        return row;
+    }(),
     {"Mivo", 19, 270, "2.70", "Mivo\\MivoSerialization_270.dll", false, false, false, false, true},
     {"Brax", 13, 270, "2.70", "Brax\\BraxSerialization_270.dll", false, false, false, false, true},
     // a 2.60 project keeps its ports in the binary project file and has no communication settings file;
@@ -167,6 +174,7 @@ const OlderFormat kOlderFormats[] = {
         OlderFormat row = {"Lobi", 21, 260, "2.60", "Lobi\\LobiSerialization_260.dll", false, false, false};
         row.commSettingsRead = false;
         row.textTables = false;
+        row.recipesCompared = true;
         return row;
     }(),
 };
@@ -528,6 +536,23 @@ bool Reported(const char* name, const std::vector<std::string>& found)
     return Step(name, static_cast<LRESULT>(found.size()), 0);
 }
 
+// The recipe file and its data files and the script code file, against the converted project's.
+bool CompareRecipesAndScripts(const Project410Spec& spec, const std::string& convertedFolder, bool layoutKept)
+{
+    ConvertedRecipesAndScripts::Files recipeFiles;
+    recipeFiles.olderFolder = spec.folder;
+    recipeFiles.convertedFolder = convertedFolder;
+    recipeFiles.name = spec.name;
+    recipeFiles.recipeExtension = spec.recipeExtension;
+    recipeFiles.scriptExtension = spec.scriptExtension;
+    recipeFiles.dataFilePrefix = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_TRANSFER_TEXT));
+    recipeFiles.dataFileExtension = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_RECIPE_EXTENSION));
+    recipeFiles.bitDevices = BitDevices();
+    recipeFiles.settingsLayoutKept = layoutKept;
+    printf("  recipes: %s\n", layoutKept ? ConvertedRecipesAndScripts::BitRule() : ConvertedRecipesAndScripts::LayoutRule());
+    return Reported("recipe and script differences", ConvertedRecipesAndScripts::Differences(recipeFiles));
+}
+
 // The data files the open's rebuild wrote into the working copy (kept in the folder opened410) and
 // the generated ones, against the converted project's: the screen list, the message files, the
 // security groups and the tag files. True when none differs.
@@ -570,7 +595,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         ok = Reported("Device.dat differences", tagsFound) && ok;
     }
     if (!format.dataFiles)
-        return ok;
+        return (!format.recipesCompared || CompareRecipesAndScripts(spec, convertedFolder, false)) && ok;
     ConvertedMessages::Files messageFiles;
     messageFiles.generated = files;
     messageFiles.setFiles = spec.messageSetFiles;
@@ -620,18 +645,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     printf("  tags: %s\n", ConvertedTags::UsesRule());
     const std::vector<std::string> tagsFound = ConvertedTags::Differences(tagFiles);
     ok = Reported("tag differences", tagsFound) && ok;
-    ConvertedRecipesAndScripts::Files recipeFiles;
-    recipeFiles.olderFolder = spec.folder;
-    recipeFiles.convertedFolder = convertedFolder;
-    recipeFiles.name = spec.name;
-    recipeFiles.recipeExtension = spec.recipeExtension;
-    recipeFiles.scriptExtension = spec.scriptExtension;
-    recipeFiles.dataFilePrefix = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_TRANSFER_TEXT));
-    recipeFiles.dataFileExtension = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_RECIPE_EXTENSION));
-    recipeFiles.bitDevices = tagFiles.bitDevices;
-    printf("  recipes: %s\n", ConvertedRecipesAndScripts::BitRule());
-    ok = Reported("recipe and script differences", ConvertedRecipesAndScripts::Differences(recipeFiles)) && ok;
-    return ok;
+    return CompareRecipesAndScripts(spec, convertedFolder, true) && ok;
 }
 
 int Run(const OlderFormat& format, const std::string& target, bool openOnly, bool tagFilesUnpacked, int baseScreens,
