@@ -1,6 +1,7 @@
 #include "Format260/Records/RecordFactory260.h"
 
 #include "Format260/Records/CFigure260FileRecord.h"
+#include "Format260/Records/CScreenCommandFileRecord.h"
 #include "Format260/Records/CTextFigureFileRecord.h"
 #include "Format260/Records/CTimerFileRecord.h"
 #include "Format270/Records/RecordFactory270.h"
@@ -17,6 +18,7 @@
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 
@@ -52,6 +54,7 @@ ser410::CRecordFactory Rows260()
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon8FileRecord>, MultiPointFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CTextFigureFileRecord, TextFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CTimerFileRecord, TimerRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>());
     return factory;
 }
 } // namespace

@@ -13,6 +13,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Format260/Records/CFigure260FileRecord.h"
 #include "Format260/Records/CLoadOnly260FileRecord.h"
+#include "Format260/Records/CScreenCommandFileRecord.h"
 #include "Format260/Records/CTextFigureFileRecord.h"
 #include "Format260/Records/CTimerFileRecord.h"
 #include "FormatProfile.h"
@@ -28,6 +29,7 @@
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "SlotTable.h"
 #include "Records/ScreenObjects/TimerRecord.h"
@@ -327,6 +329,85 @@ RecordKindRow PictureRow()
     return row;
 }
 
+// A screen command "Go" (object number 4, notify on) of one mode: its stored block, and the editor's
+// change kind, target, position and whether the screen number comes from the address D300.
+struct ScreenCommandCase
+{
+    const char* name;
+    uint8_t mode;
+    std::string block;
+    bool address; // the block is followed by the screen number's address
+    uint32_t kind;
+    uint16_t target; // checked where the kind names a screen by number or by a special value
+    int16_t x, y;
+    bool fromAddress;
+};
+
+std::vector<ScreenCommandCase> ScreenCommandCases()
+{
+    const auto direct = [](int16_t target) { return ExpectedBytes().I16(target).U16(0).Bytes(); };
+    const auto popup = [](int16_t target, uint8_t flag)
+    { return ExpectedBytes().I16(5).I16(6).I16(target).U8(flag).U8(0).Bytes(); };
+    const auto anchored = [](int16_t target, uint8_t flag)
+    { return ExpectedBytes().U8(0).U8(flag).I16(target).Bytes(); };
+    return {
+        {"Direct_PreviousScreen", 50, direct(-2), false, 0, 0, 0, 0, false},
+        {"Direct_Screen7", 50, direct(7), false, 1, 7, 0, 0, false},
+        {"Direct_Minus1", 50, direct(-1), false, 10, 0, 0, 0, false},
+        {"Popup_7000_FromAddress", 70, popup(7000, 1), true, 4, 7000, 5, 6, true},
+        // only the value 1 takes the number from the address; bit 1 names no position address in 2.60
+        {"Popup_Screen12_Flag2", 70, popup(12, 2), true, 2, 12, 5, 6, false},
+        {"Anchored_7000_FromAddress", 71, anchored(7000, 1), true, 5, 7000, 0, 0, true},
+        {"Anchored_Screen9", 71, anchored(9, 0), true, 3, 9, 0, 0, false},
+    };
+}
+
+RecordKindRow ScreenCommandRow(const ScreenCommandCase& command)
+{
+    using Stored = ser260::CScreenCommandFileRecord;
+    RecordKindRow row = LoadRow<Stored, ScreenCommandRecord>(std::string("ScreenCommand_") + command.name, 523);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = [](RecordKindServices& kit)
+    {
+        kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        kit.devices.Add(kDevice, 0, 300, 255, "D300");
+    };
+    const std::string condition = ConditionCases()[0].block;
+    const std::string text = ExpectedBytes().PaddedText("Go").Bytes();
+    row.expectedBytes = [command, condition, text]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).Raw(condition);
+        bytes.U8(static_cast<uint8_t>(8 + text.size())).U8(command.mode).U16(4).U32(1).Raw(text);
+        bytes.Raw(command.block);
+        if (command.address)
+            Address(bytes, kDevice, 255, 300);
+        return bytes.Bytes();
+    };
+    row.expectedSize =
+        static_cast<uint32_t>(12 + condition.size() + 8 + text.size() + command.block.size() + (command.address ? 8 : 0));
+    row.checkBack = CheckBack<ScreenCommandRecord>(
+        [command](RecordKindServices& kit, const ScreenCommandRecord&, ScreenCommandRecord& back)
+        {
+            EXPECT_EQ(523, back.m_TypeCode);
+            EXPECT_EQ(CString("Go"), back.m_Comment);
+            EXPECT_EQ(CPoint(10, 20), back.m_StartPoint);
+            EXPECT_EQ(CPoint(30, 40), back.m_EndPoint) << "a command is 20 dots wide and high";
+            EXPECT_EQ(command.kind, back.ScreenOperationKind());
+            if (command.kind != 0 && command.kind != 10)
+            {
+                EXPECT_EQ(command.target, back.TargetScreen());
+            }
+            EXPECT_EQ(command.x, back.PopupX());
+            EXPECT_EQ(command.y, back.PopupY());
+            EXPECT_EQ(command.fromAddress ? 1u : 0u, back.ScreenNumberAddressFlag());
+            EXPECT_EQ(command.fromAddress ? kit.devices.HandleOfText("D300") : 0u, back.ScreenNumberAddressHandle());
+            EXPECT_EQ(0u, back.PositionAddressFlag());
+            EXPECT_EQ(4, static_cast<int32_t>(back.m_Trigger.m_ConditionKind)) << "the address condition";
+        });
+    return row;
+}
+
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows = FigureRows();
@@ -336,6 +417,8 @@ std::vector<RecordKindRow> Rows()
     for (const ConditionCase& condition : ConditionCases())
         rows.push_back(TimerRow(condition, 1));
     rows.push_back(TimerRow(ConditionCases()[0], 2));
+    for (const ScreenCommandCase& command : ScreenCommandCases())
+        rows.push_back(ScreenCommandRow(command));
     return rows;
 }
 } // namespace RecordKindRows260Rows

@@ -11,7 +11,6 @@
 
 #include "CComponentWnd.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "ExpectedBytes.h"
@@ -150,6 +149,10 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
     ExpectedBytes lamp;
     lamp.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
     const uint32_t partAt = 60 + 4 + 20; // the part area of a screen without figures
+    // the mode byte of a screen command's head names none of 50, 70 and 71: the bytes after its text
+    // cannot be read as any mode's, so the record is refused with its screen
+    std::string unknownMode = golden260::ScreenCommand(50, "To2");
+    unknownMode[12 + 12 + 1] = 60;
     struct Case
     {
         const char* what;
@@ -159,6 +162,7 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
         {"selector 6 with body byte 7", BaseScreen(noEllipse.Bytes())},
         {"a lamp", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 12, partAt))},
         {"an unknown kind code", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 99, partAt))},
+        {"a screen command of mode 60", BaseScreen(std::string(), unknownMode, Entry(2, 50, partAt))},
         {"a multi lamp, which 2.60 does not store", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 32, partAt))},
         {"a part group of two members over none", BaseScreen(std::string(), PartGroup(2))},
         {"a figure group of one member over none", BaseScreen(FigureGroup(1))},
@@ -406,18 +410,7 @@ TEST_F(Screens260, AFoldersScreensAreTakenOverIntoTheCurrentFormat)
             return 1;
         });
     m_services.m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, current.Handle());
-    m_services.m_moreDatabaseAnswers = [](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
-    {
-        auto* text = reinterpret_cast<CString*>(lParam);
-        if (message == WM_PDB_GET_SCREEN_EXTENSION)
-            *text = "scr";
-        else if (message == WM_PDB_GET_KIND_TEXT)
-            *text = wParam == 1 ? "P" : "B";
-        else
-            return false;
-        answer = 1;
-        return true;
-    };
+    m_services.m_projectFolder = m_folder.Path().c_str();
     const uint32_t partAt = 60 + 4 + 20 + 12;
     m_folder.Write("B0003.scr", BaseScreen(std::string(), PartGroup(1) + Timer("Tick"), Entry(2, 58, partAt)));
     m_folder.Write("P0002.scr", PopupScreen(0x1F));
@@ -435,8 +428,9 @@ TEST_F(Screens260, AFoldersScreensAreTakenOverIntoTheCurrentFormat)
 }
 
 // Damaged copies of a screen of every record kind built (a figure group of a line and a text figure, a
-// part group of a timer whose condition is an expression): each loads whole or is refused, creating
-// nothing, and the file keeps its bytes. A code or text count past the file is refused, not followed.
+// part group of a timer whose condition is an expression, a screen command): each loads whole or is
+// refused, creating nothing, and the file keeps its bytes. A code or text count past the file is
+// refused, not followed.
 TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
 {
     const std::string figures = FigureGroup(2) + LineFigure() + TextFigure(0x22);
@@ -444,11 +438,12 @@ TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
     ExpectedBytes expression;
     expression.U32(4).U32(0).U8(2).U8(0x1A).U16(0).Raw("ABCD").U16(3).U16(0).Raw("D10");
     timer.replace(12, 12, expression.Bytes());
-    const uint32_t partAt = 60 + static_cast<uint32_t>(figures.size()) + 4 + 20 + 12;
-    const std::string golden = BaseScreen(figures, PartGroup(1) + timer, Entry(2, 58, partAt));
+    const std::vector<golden260::StoredPart> parts = {
+        {PartGroup(1)}, {timer, 2, 58}, {golden260::ScreenCommand(70, "Popup"), 2, 70}};
+    const std::string golden = golden260::BaseScreenOfParts(figures, parts, 3);
     ScreenFileRequest whole;
     ASSERT_EQ(Load(whole, golden), 1);
-    ASSERT_EQ(m_entities.m_createdReferences.size(), 3u);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 4u);
 
     std::mt19937 random(260);
     const int refused = RefusedMutants(
