@@ -147,6 +147,17 @@ std::string ScreenCommand(uint8_t mode, const std::string& comment)
     return command.U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
 }
 
+std::string BitCommand(const std::string& comment)
+{
+    ExpectedBytes command;
+    command.U8(12).U8(2).U16(0).U32(0).U32(0);
+    command.U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0);
+    const std::string text = ExpectedBytes().PaddedText(comment).Bytes();
+    command.U8(static_cast<uint8_t>(8 + text.size())).U8(51).U16(1).U32(0).Raw(text);
+    command.U8(0x30).U8(0).U8(0).U8(0).U32(1).U32(0);
+    return command.U32(0).U32(0).U32(0).Bytes();
+}
+
 std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset)
 {
     ExpectedBytes bytes;
@@ -219,12 +230,13 @@ std::vector<StoredPart> EveryPartKind()
             {Timer("Tock"), kOperationParts, kTimer},
             {ScreenCommand(50, "To2"), kOperationParts, 50},
             {ScreenCommand(70, "Popup"), kOperationParts, 70},
-            {ScreenCommand(71, "Here"), kOperationParts, 71}};
+            {ScreenCommand(71, "Here"), kOperationParts, 71},
+            {BitCommand("Set"), kOperationParts, 51}};
 }
 
 int EveryPartKindObjects()
 {
-    return 5;
+    return 6;
 }
 
 std::string Header(const HeaderBytes& h)

@@ -59,6 +59,10 @@ std::string Timer(const std::string& comment);
 // screen number not from its address: the lead block, the timer's condition, the action head, the
 // action text, the mode's block and, for 70 and 71, the unused address.
 std::string ScreenCommand(uint8_t mode, const std::string& comment);
+// A bit command of the comment whose operation code 1 and flag 0x20 give the editor's operation 2, its
+// operated bit cleared: the lead block, the timer's condition, the action head, the action text, the
+// action block, the address and the kept word.
+std::string BitCommand(const std::string& comment);
 // An object-table entry of the category and kind code for a record at the offset.
 std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset);
 
@@ -81,7 +85,8 @@ std::string PopupScreenOfParts(const std::string& figures, const std::vector<Sto
 // line, ellipse, fixed polygon of six corners, polyline, polygon, paint fill, arc and pie.
 std::string EveryFigureKind();
 int EveryFigureKindObjects();
-// A part group of a timer and a timer alone, then screen commands of the modes 50, 70 and 71.
+// A part group of a timer and a timer alone, then screen commands of the modes 50, 70 and 71 and a bit
+// command.
 std::vector<StoredPart> EveryPartKind();
 int EveryPartKindObjects();
 

@@ -11,6 +11,7 @@
 #include "CArchive.h"
 #include "ExpectedBytes.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Format260/Records/CBitCommandFileRecord.h"
 #include "Format260/Records/CFigure260FileRecord.h"
 #include "Format260/Records/CLoadOnly260FileRecord.h"
 #include "Format260/Records/CScreenCommandFileRecord.h"
@@ -26,6 +27,7 @@
 #include "Records/Figures/CPieFigureFileRecord.h"
 #include "Records/Figures/CPolygonFigureFileRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
@@ -408,6 +410,72 @@ RecordKindRow ScreenCommandRow(const ScreenCommandCase& command)
     return row;
 }
 
+// A bit command "Set" (object number 6, notify on) of the operation code and flag byte, its operated bit
+// M5.3 and a kept word, and the editor's operation it gives (the default 7 where none).
+struct BitCommandCase
+{
+    const char* name;
+    uint32_t operationCode;
+    uint8_t flags;
+    uint8_t markerByte; // byte 3 of the action block, which 2.60 keeps
+    int32_t operation;
+};
+
+RecordKindRow BitCommandRow(const BitCommandCase& command)
+{
+    using Stored = ser260::CBitCommandFileRecord;
+    RecordKindRow row = LoadRow<Stored, BitCommandRecord>(std::string("BitCommand_") + command.name, 521);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = [](RecordKindServices& kit)
+    {
+        kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        kit.devices.Add(kDevice, 0, 5, 3, "M5.3");
+    };
+    const std::string condition = ConditionCases()[0].block;
+    const std::string text = ExpectedBytes().PaddedText("Set").Bytes();
+    row.expectedBytes = [command, condition, text]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).Raw(condition);
+        bytes.U8(static_cast<uint8_t>(8 + text.size())).U8(51).U16(6).U32(1).Raw(text);
+        bytes.U8(command.flags).U8(0).U8(0).U8(command.markerByte).U32(command.operationCode).U32(0);
+        Address(bytes, kDevice, 3, 5);
+        return bytes.U8(9).U8(8).U16(7).Bytes();
+    };
+    row.expectedSize = static_cast<uint32_t>(12 + condition.size() + 8 + text.size() + 12 + 8 + 4);
+    row.presetBack = RecordKindHarness::PresetBack<BitCommandRecord>(
+        [](BitCommandRecord& back) { back.OperationCode() = 7; });
+    row.checkBack = CheckBack<BitCommandRecord>(
+        [command](RecordKindServices& kit, const BitCommandRecord&, BitCommandRecord& back)
+        {
+            EXPECT_EQ(521, back.m_TypeCode);
+            EXPECT_EQ(CString("Set"), back.m_Comment);
+            EXPECT_EQ(CPoint(30, 40), back.m_EndPoint) << "a command is 20 dots wide and high";
+            EXPECT_EQ(command.operation, back.OperationCode());
+            EXPECT_EQ(kit.devices.HandleOfText("M5.3"), back.OperationAddress()) << "the station byte is not used";
+            EXPECT_EQ(1u, back.CommentCheck()) << "the notify flag";
+            EXPECT_EQ(1, back.OperationOption()) << "the kept word is no option";
+            EXPECT_EQ(4, static_cast<int32_t>(back.m_Trigger.m_ConditionKind)) << "the address condition";
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> BitCommandRows()
+{
+    const BitCommandCase cases[] = {
+        {"Code0_Operation1", 0, 0x10, 0, 1},
+        {"Code1_Operation0", 1, 0x10, 0, 0},
+        {"Code1_Marker1_Operation0", 1, 0x10, 1, 0}, // no operation 4 in 2.60
+        {"Code1_Bit20_Operation2", 1, 0x30, 0, 2},
+        {"Code2_KeepsTheDefault", 2, 0x10, 0, 7},
+        {"Code0_Bit20_KeepsTheDefault", 0, 0x30, 0, 7},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const BitCommandCase& command : cases)
+        rows.push_back(BitCommandRow(command));
+    return rows;
+}
+
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows = FigureRows();
@@ -419,6 +487,8 @@ std::vector<RecordKindRow> Rows()
     rows.push_back(TimerRow(ConditionCases()[0], 2));
     for (const ScreenCommandCase& command : ScreenCommandCases())
         rows.push_back(ScreenCommandRow(command));
+    for (const RecordKindRow& row : BitCommandRows())
+        rows.push_back(row);
     return rows;
 }
 } // namespace RecordKindRows260Rows

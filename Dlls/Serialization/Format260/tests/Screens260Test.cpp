@@ -428,8 +428,8 @@ TEST_F(Screens260, AFoldersScreensAreTakenOverIntoTheCurrentFormat)
 }
 
 // Damaged copies of a screen of every record kind built (a figure group of a line and a text figure, a
-// part group of a timer whose condition is an expression, a screen command): each loads whole or is
-// refused, creating nothing, and the file keeps its bytes. A code or text count past the file is
+// part group of a timer whose condition is an expression, a screen and a bit command): each loads whole
+// or is refused, creating nothing, and the file keeps its bytes. A code or text count past the file is
 // refused, not followed.
 TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
 {
@@ -439,11 +439,14 @@ TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
     expression.U32(4).U32(0).U8(2).U8(0x1A).U16(0).Raw("ABCD").U16(3).U16(0).Raw("D10");
     timer.replace(12, 12, expression.Bytes());
     const std::vector<golden260::StoredPart> parts = {
-        {PartGroup(1)}, {timer, 2, 58}, {golden260::ScreenCommand(70, "Popup"), 2, 70}};
+        {PartGroup(1)},
+        {timer, 2, 58},
+        {golden260::ScreenCommand(70, "Popup"), 2, 70},
+        {golden260::BitCommand("Set"), 2, 51}};
     const std::string golden = golden260::BaseScreenOfParts(figures, parts, 3);
     ScreenFileRequest whole;
     ASSERT_EQ(Load(whole, golden), 1);
-    ASSERT_EQ(m_entities.m_createdReferences.size(), 4u);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 5u);
 
     std::mt19937 random(260);
     const int refused = RefusedMutants(
