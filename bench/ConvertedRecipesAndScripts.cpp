@@ -128,6 +128,12 @@ std::vector<std::string> ScriptDifferences(const Files& files)
     return {scriptFile + ": " + difference};
 }
 
+const char* LayoutRule()
+{
+    return "the converted recipe settings file is in the current format's layout, not the older one's: its "
+           "entries in use are compared through the data files written for them";
+}
+
 std::vector<std::string> Differences(const Files& files)
 {
     std::vector<std::string> found;
@@ -137,7 +143,7 @@ std::vector<std::string> Differences(const Files& files)
         found.push_back(recipeFile + ": not in the older folder");
     const std::string recipeDifference = FileBytes::Difference(
         WithBitRule(older, files.bitDevices), FileBytes::Read(files.convertedFolder + recipeFile));
-    if (!recipeDifference.empty())
+    if (files.settingsLayoutKept && !recipeDifference.empty())
         found.push_back(recipeFile + ": " + recipeDifference);
     for (const std::string& difference : ScriptDifferences(files))
         found.push_back(difference);

@@ -22,10 +22,14 @@ struct Files
     std::string dataFilePrefix;
     std::string dataFileExtension;
     std::set<uint8_t> bitDevices; // the devices that count in bits
+    // the converted recipe settings file is in the older one's layout, so compared byte for byte
+    bool settingsLayoutKept = true;
 };
 
 // The rule the recipe settings file may differ by, to be printed.
 const char* BitRule();
+// Why a settings file in another layout is compared through its data files alone, to be printed.
+const char* LayoutRule();
 // Each file that differs, naming it and where; empty when none does.
 std::vector<std::string> Differences(const Files& files);
 // The script code file alone (the name, the extension and the two folders of the files).

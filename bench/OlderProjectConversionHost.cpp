@@ -156,6 +156,9 @@ struct OlderFormat
     bool deviceFile = false;
     // the script code file compared without the other data files (format 2.70)
     bool scriptFile = false;
+    // without the data files, the recipe data files compared all the same (the recipe settings file is
+    // then in another layout than the current format's)
+    bool olderRecipesCompared = false;
 };
 // The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
 // besides and in the Seva build's key and print records, opened by the Seva project manager itself; its
@@ -197,7 +200,11 @@ const OlderFormat kOlderFormats[] = {
     {"Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll", false, false, true},
     {"Tavo", 23, 310, "3.10", "Tavo\\TavoSerialization_310.dll", false, false, true},
     Format270("Cimo", 15, "Cimo\\CimoSerialization_270.dll"),
-    Format270("Lobi", 21, "Lobi\\LobiSerialization_270.dll"),
+    [] {
+        OlderFormat row = Format270("Lobi", 21, "Lobi\\LobiSerialization_270.dll");
+        row.olderRecipesCompared = true;
+        return row;
+    }(),
     Format270("Mivo", 19, "Mivo\\MivoSerialization_270.dll"),
     Format270("Brax", 13, "Brax\\BraxSerialization_270.dll"),
     // a 2.60 project keeps its ports in the binary project file and has no communication settings file;
@@ -207,6 +214,7 @@ const OlderFormat kOlderFormats[] = {
         row.commSettingsRead = false;
         row.textTables = false;
         row.deviceFile = true;
+        row.olderRecipesCompared = true;
         return row;
     }(),
     // no communication settings file: its ports and hosts are kept apart
@@ -605,6 +613,23 @@ bool Reported(const char* name, const std::vector<std::string>& found)
     return Step(name, static_cast<LRESULT>(found.size()), 0);
 }
 
+// The recipe file and its data files and the script code file, against the converted project's.
+bool CompareRecipesAndScripts(const Project410Spec& spec, const std::string& convertedFolder, bool layoutKept)
+{
+    ConvertedRecipesAndScripts::Files recipeFiles;
+    recipeFiles.olderFolder = spec.folder;
+    recipeFiles.convertedFolder = convertedFolder;
+    recipeFiles.name = spec.name;
+    recipeFiles.recipeExtension = spec.recipeExtension;
+    recipeFiles.scriptExtension = spec.scriptExtension;
+    recipeFiles.dataFilePrefix = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_TRANSFER_TEXT));
+    recipeFiles.dataFileExtension = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_RECIPE_EXTENSION));
+    recipeFiles.bitDevices = BitDevices();
+    recipeFiles.settingsLayoutKept = layoutKept;
+    printf("  recipes: %s\n", layoutKept ? ConvertedRecipesAndScripts::BitRule() : ConvertedRecipesAndScripts::LayoutRule());
+    return Reported("recipe and script differences", ConvertedRecipesAndScripts::Differences(recipeFiles));
+}
+
 // The data files the open's rebuild wrote into the working copy (kept in the folder opened410) and
 // the generated ones, against the converted project's: the screen list, the message files, the
 // security groups and the tag files. True when none differs.
@@ -668,7 +693,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         ok = Reported("script differences", ConvertedRecipesAndScripts::ScriptDifferences(scriptFiles)) && ok;
     }
     if (!format.dataFiles)
-        return ok;
+        return (!format.olderRecipesCompared || CompareRecipesAndScripts(spec, convertedFolder, false)) && ok;
     std::vector<ConvertedSecurityGroups::Group> groups;
     for (const GeneratedGroup& group : Project410Generator::SecurityGroups(spec))
         groups.push_back({group.number, group.name});
@@ -704,18 +729,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     printf("  tags: %s\n", ConvertedTags::UsesRule());
     const std::vector<std::string> tagsFound = ConvertedTags::Differences(tagFiles);
     ok = Reported("tag differences", tagsFound) && ok;
-    ConvertedRecipesAndScripts::Files recipeFiles;
-    recipeFiles.olderFolder = spec.folder;
-    recipeFiles.convertedFolder = convertedFolder;
-    recipeFiles.name = spec.name;
-    recipeFiles.recipeExtension = spec.recipeExtension;
-    recipeFiles.scriptExtension = spec.scriptExtension;
-    recipeFiles.dataFilePrefix = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_TRANSFER_TEXT));
-    recipeFiles.dataFileExtension = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_RECIPE_EXTENSION));
-    recipeFiles.bitDevices = tagFiles.bitDevices;
-    printf("  recipes: %s\n", ConvertedRecipesAndScripts::BitRule());
-    ok = Reported("recipe and script differences", ConvertedRecipesAndScripts::Differences(recipeFiles)) && ok;
-    return ok;
+    return CompareRecipesAndScripts(spec, convertedFolder, true) && ok;
 }
 
 int Run(const OlderFormat& format, const std::string& target, bool openOnly, bool tagFilesUnpacked, int baseScreens,

@@ -874,7 +874,7 @@ void BinaryProjectFile260(const Project410Spec& spec, Files& files)
 }
 
 // A 2.60 base screen holds every figure kind built, a text figure and a figure group, then a part group
-// of a timer and a timer alone, a round.
+// of a timer, a timer alone, screen commands of the three modes and a bit command, a round.
 void BaseScreens260(const Project410Spec& spec, Files& files)
 {
     std::string figures;

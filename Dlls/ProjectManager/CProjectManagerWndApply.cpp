@@ -25,6 +25,7 @@
 #include "PortEntryKinds.h"
 #include "ProjectManagerTexts.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "SerializerVersionMap.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -411,8 +412,17 @@ void CProjectManagerWnd::ImportAndLoadRecipes(ApplyRun& run)
     }
     if (csvFiles.GetSize() > 0 && m_settings.m_RecipeCsvImport == 1)
         run.r = SendOwnRequest(WM_PM_IMPORT_RECIPES_CSV, 0, Ptr(csvFiles));
-    if (run.ok() && (!IsConverting() || run.storedVersion > kFirstRecipeFormat))
+    if (run.ok() && !IsConverting())
         run.r = m_recipeWindow->LoadRecipeData(run.callerOperation);
+    else if (run.ok() && run.storedVersion > kFirstRecipeFormat)
+    {
+        // A stored recipe file whose layout the current format may not share is read by its own library.
+        SerializerVersionMap::RecipeReads reads = {};
+        if (SerializerVersionMap::RecipeReadsOf(m_series, run.storedVersion, reads))
+            run.r = m_recipeWindow->LoadOlderRecipeData(run.callerOperation, reads.fileRead, reads.blocksRead);
+        else
+            run.r = m_recipeWindow->LoadRecipeData(run.callerOperation);
+    }
     m_settings.m_OperationCode = kProjectRead;
 }
 

@@ -30,6 +30,9 @@ public:
     // files
     // Reads the recipe data file, then the blocks of blockRequest; the settings change only on success.
     LRESULT LoadRecipeData(WPARAM blockRequest);
+    // The same through the version serializer of a project being converted, under its numbers: the
+    // stored recipe file is in its format's layout, which the current format's may not be.
+    LRESULT LoadOlderRecipeData(WPARAM blockRequest, UINT fileRead, UINT blocksRead);
     // Writes the recipe data (when the write flag or force says so) and notes the changed files; 1 when
     // nothing had to be written or all was written.
     LRESULT SaveRecipeData(BOOL force);
@@ -54,6 +57,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    LRESULT LoadRecipeDataFrom(int slot, UINT fileRead, UINT blocksRead, WPARAM blockRequest);
     // Withdraws the uses of old, then records those of new, with the block and channel numbers.
     static void MoveUses(const CRecipeSettings& oldSettings, const CRecipeSettings& newSettings);
     // Sends message for every block and channel reference of the blocks in use, 0 included.

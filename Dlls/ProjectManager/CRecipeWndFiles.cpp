@@ -1,6 +1,6 @@
-// The recipe window's files: the recipe data loaded and saved through the current serializer, the
-// files that changed or exist for a transfer, the channels written as CSV files, and the checks and
-// remapping of the recipes' device references.
+// The recipe window's files: the recipe data loaded and saved through the current serializer (a
+// converted project's loaded through its version serializer), the files that changed or exist for a
+// transfer, the channels written as CSV files, and the checks and remapping of the recipes' device references.
 #include "CRecipeWnd.h"
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -80,11 +80,22 @@ CString CRecipeWnd::ChangeKey(const CString& prefix, uint32_t block, uint32_t ch
 LRESULT CRecipeWnd::LoadRecipeData(WPARAM blockRequest)
 {
     const CurrentSerializerRequests& requests = m_series.serializerRequests;
+    return LoadRecipeDataFrom(SLOT_CURRENT_SERIALIZER, requests.recipeSettingsRead, requests.recipeBlocksRead,
+                              blockRequest);
+}
+
+LRESULT CRecipeWnd::LoadOlderRecipeData(WPARAM blockRequest, UINT fileRead, UINT blocksRead)
+{
+    return LoadRecipeDataFrom(SLOT_SERIALIZER, fileRead, blocksRead, blockRequest);
+}
+
+LRESULT CRecipeWnd::LoadRecipeDataFrom(int slot, UINT fileRead, UINT blocksRead, WPARAM blockRequest)
+{
     CRecipeSettings loaded = m_settings;
-    LRESULT answer = SendToSlot(SLOT_CURRENT_SERIALIZER, requests.recipeSettingsRead, 0, Ptr(&loaded));
+    LRESULT answer = SendToSlot(slot, fileRead, 0, Ptr(&loaded));
     if (answer != 1)
         return answer;
-    answer = SendToSlot(SLOT_CURRENT_SERIALIZER, requests.recipeBlocksRead, blockRequest, Ptr(&loaded));
+    answer = SendToSlot(slot, blocksRead, blockRequest, Ptr(&loaded));
     if (answer == 1)
     {
         m_settings = loaded;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Contracts/Serializer/SerializerMessages.h"
+
 namespace
 {
 // The first row holding the version among the rows, or null.
@@ -42,4 +44,18 @@ CString SerializerVersionMap::NormalisedText(double version, int decimals)
 double SerializerVersionMap::Normalised(double version, int decimals)
 {
     return std::atof(NormalisedText(version, decimals));
+}
+
+// The 2.70 library keeps the current numbers; the 2.60 one numbers its recipe, representation and
+// transfer requests from 1048 in its own order, the recipe file read at 1053.
+bool SerializerVersionMap::RecipeReadsOf(const ProjectManagerSeries& series, double version, RecipeReads& reads)
+{
+    const CString library = LibraryFor(series, version, true);
+    if (library.Right(8).CompareNoCase("_260.dll") == 0)
+        reads = {1053, 1055};
+    else if (library.Right(8).CompareNoCase("_270.dll") == 0)
+        reads = {WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK};
+    else
+        return false;
+    return true;
 }

@@ -13,4 +13,14 @@ CString LibraryFor(const ProjectManagerSeries& series, double version, bool load
 // The version written with "%.4f" and cut after the given number of decimals.
 double Normalised(double version, int decimals);
 CString NormalisedText(double version, int decimals);
+
+// The numbers under which the version serializer of a stored version reads the recipe file and then its
+// blocks' data files, for the libraries whose recipe files are format 4.10's (those of 2.60 and 2.70):
+// false for the others, whose recipe files the current serializer reads.
+struct RecipeReads
+{
+    UINT fileRead;
+    UINT blocksRead;
+};
+bool RecipeReadsOf(const ProjectManagerSeries& series, double version, RecipeReads& reads);
 } // namespace SerializerVersionMap

@@ -44,6 +44,7 @@ constexpr int kStoodInSlots[] = {SLOT_HUB,           SLOT_PROJECT_DB,       SLOT
                                  SLOT_DIALOG_LOADER,  SLOT_CORE};
 constexpr const char* kSeries[] = {"Seva", "Rask", "Lobi", "Mivo", "Brax", "Cimo", "Tavo"};
 constexpr const char kProjectFileExtension[] = "prj";
+constexpr const char kRecipeFileExtension[] = "rcs";
 
 // The Mivo model a format-3.30 project file keeps, and a header setting (the double word at 8) to
 // show that a 3.30 reader read the file.
@@ -198,6 +199,8 @@ protected:
             *reinterpret_cast<float*>(lParam) = m_current;
         if (slot == SLOT_PROJECT_DB && message == WM_PDB_GET_TRANSFER_FILE_EXTENSION)
             *reinterpret_cast<CString*>(lParam) = kProjectFileExtension;
+        if (slot == SLOT_PROJECT_DB && message == WM_PDB_GET_RECIPE_SETTINGS_EXTENSION)
+            *reinterpret_cast<CString*>(lParam) = kRecipeFileExtension;
         if (slot == SLOT_CURRENT_SERIALIZER && message == WM_SER_READ_TRANSFER_PROJECT)
             reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings.m_FormatVersionText = m_stored;
         if (slot == SLOT_HUB && message == WM_HUB_COPY_FOLDER)
@@ -264,6 +267,12 @@ protected:
         record.m_ProtocolName = "Native";
         record.m_FormatVersionText = stored;
         return Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, Ptr(&record));
+    }
+    // The recipe file of no block, which an installed 2.60 or 2.70 library reads while the project
+    // converts (the current serializer's stand-in reads nothing).
+    void WriteEmptyRecipeFile()
+    {
+        m_project.Write(std::string("Line.") + kRecipeFileExtension, std::string("\x08\0\0\0\0\0\0\0", 8));
     }
     // The library that read the opened project's settings (the fixture writes its file name).
     static CString SettingsReader()
@@ -461,6 +470,7 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         m_standIns[SLOT_CURRENT_SERIALIZER]->Clear();
         if (c.projectFile != nullptr)
             m_project.Write(std::string("Line.") + kProjectFileExtension, c.projectFile());
+        WriteEmptyRecipeFile();
         EXPECT_EQ(Open(c.stored, c.current), c.result) << c.series << " " << c.stored;
         if (c.result == 1 && c.reader == nullptr)
         {
@@ -518,6 +528,7 @@ TEST_F(ProjectManagerSeriesBuilds, AConversionWarnsAboutFormatsBelowTwoSevenPerS
             m_project.Write(std::string("Line.") + kProjectFileExtension, StoredMivo270ProjectFile());
         else if (std::string(c.series) != "Tavo")
             m_project.Write(std::string("Line.") + kProjectFileExtension, StoredMivo260ProjectFile());
+        WriteEmptyRecipeFile();
         ASSERT_EQ(Open(c.stored, 3.4f), 1) << c.series << " " << c.stored;
         m_messageTexts.clear();
         const size_t boxes = m_boxes.Count();

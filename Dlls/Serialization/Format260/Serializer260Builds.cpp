@@ -6,16 +6,17 @@
 // read (1044) and written and packed (1045), the list file read (1046), the part-design side file's
 // read (1049), the recipe list and file reads (1051, 1053), the recipe block save and read (1054,
 // 1055), the transfer project and its header (1056, 1057), the CSV import (1060), the script file save
-// (1062), the function catalog (1031, 1063), the text files (1064, 1065), "Project.dat" alone (1066)
-// and the usage update (1043, with this format's project-file step) are the 2.70 workers over this
-// format's layout rows. The binary project file with "Project.dat"
-// (1039), its header (1042) and default user (1048) are read by this format's workers; the part-design
-// side file is written (1034) and the scripts read (1061) by this format's rows of the 2.70 workers;
-// the project file's save (1038) writes "Project.dat" alone and answers 0. The list file and recipe
-// list saves, the CSV export and the text file and text table exchanges answer 1 and touch nothing; the
-// recipe file save writes nothing and answers 0.
-// Every request whose 2.60 worker is still to come answers 0 and touches nothing, rather than read or
-// write a 2.60 file in the 2.70 layout.
+// (1062), the function catalog (1031, 1063), the text files (1064, 1065), "Project.dat" alone (1066),
+// the library screen's version check (1058), the screens taken over (1067, 1070), which reach this
+// format's documents through the window's document factory, and the usage update (1043, with this
+// format's project-file step) are the 2.70 workers over this format's layout rows. The binary project
+// file with "Project.dat" (1039), its header (1042) and default user (1048) are read by this format's
+// workers; the part-design side file is written (1034) and the scripts read (1061) by this format's
+// rows of the 2.70 workers; the project file's save (1038) writes "Project.dat" alone and answers 0.
+// The list file and recipe list saves, the CSV export and the text file and text table exchanges
+// answer 1 and touch nothing; the recipe file save writes nothing and answers 0.
+// The screen save (1025) answers 0 and touches nothing: a 2.60 screen is never written (screens are
+// saved in the current format).
 #include "Format260/Serializer260Builds.h"
 
 #include <algorithm>
@@ -56,13 +57,8 @@ const SerializerRequestPair kOwnOrder[] = {
 };
 
 // The requests whose 2.60 worker is still to come, by their later number: the screen save (a 2.60
-// screen is never written) and what reads screens beyond the two loads.
-// clang-format off
-const UINT kWorkersToCome[] = {
-    WM_SER_SAVE_SCREEN, WM_SER_CHECK_LIBRARY_SCREEN_VERSION,
-    WM_SER_IMPORT_SCREEN_FILES, WM_SER_COPY_SCREEN_FILE,
-};
-// clang-format on
+// screen is never written).
+const UINT kWorkersToCome[] = {WM_SER_SAVE_SCREEN};
 
 // The requests this format answers with its own worker, by their later number.
 const SerializerRequest kOwnRequests[] = {

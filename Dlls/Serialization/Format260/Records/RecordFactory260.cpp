@@ -1,6 +1,8 @@
 #include "Format260/Records/RecordFactory260.h"
 
+#include "Format260/Records/CBitCommandFileRecord.h"
 #include "Format260/Records/CFigure260FileRecord.h"
+#include "Format260/Records/CScreenCommandFileRecord.h"
 #include "Format260/Records/CTextFigureFileRecord.h"
 #include "Format260/Records/CTimerFileRecord.h"
 #include "Format270/Records/RecordFactory270.h"
@@ -14,9 +16,11 @@
 #include "Records/Figures/CPolygonFigureFileRecord.h"
 #include "Records/Figures/CPolylineFigureFileRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 
@@ -52,6 +56,8 @@ ser410::CRecordFactory Rows260()
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon8FileRecord>, MultiPointFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CTextFigureFileRecord, TextFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CTimerFileRecord, TimerRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>());
     return factory;
 }
 } // namespace

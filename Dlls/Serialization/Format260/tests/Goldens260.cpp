@@ -131,6 +131,33 @@ std::string Timer(const std::string& comment)
     return timer.Bytes();
 }
 
+std::string ScreenCommand(uint8_t mode, const std::string& comment)
+{
+    ExpectedBytes command;
+    command.U8(12).U8(2).U16(0).U32(0).U32(0);
+    command.U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0);
+    const std::string text = ExpectedBytes().PaddedText(comment).Bytes();
+    command.U8(static_cast<uint8_t>(8 + text.size())).U8(mode).U16(1).U32(0).Raw(text);
+    if (mode == 50)
+        return command.I16(2).U16(0).Bytes();
+    if (mode == 70)
+        command.I16(5).I16(6).I16(7000).U8(0).U8(0);
+    else
+        command.U8(0).U8(0).I16(3);
+    return command.U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
+}
+
+std::string BitCommand(const std::string& comment)
+{
+    ExpectedBytes command;
+    command.U8(12).U8(2).U16(0).U32(0).U32(0);
+    command.U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0);
+    const std::string text = ExpectedBytes().PaddedText(comment).Bytes();
+    command.U8(static_cast<uint8_t>(8 + text.size())).U8(51).U16(1).U32(0).Raw(text);
+    command.U8(0x30).U8(0).U8(0).U8(0).U32(1).U32(0);
+    return command.U32(0).U32(0).U32(0).Bytes();
+}
+
 std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset)
 {
     ExpectedBytes bytes;
@@ -198,12 +225,18 @@ int EveryFigureKindObjects()
 std::vector<StoredPart> EveryPartKind()
 {
     constexpr uint8_t kOperationParts = 2, kTimer = 58;
-    return {{PartGroup(1)}, {Timer("Tick"), kOperationParts, kTimer}, {Timer("Tock"), kOperationParts, kTimer}};
+    return {{PartGroup(1)},
+            {Timer("Tick"), kOperationParts, kTimer},
+            {Timer("Tock"), kOperationParts, kTimer},
+            {ScreenCommand(50, "To2"), kOperationParts, 50},
+            {ScreenCommand(70, "Popup"), kOperationParts, 70},
+            {ScreenCommand(71, "Here"), kOperationParts, 71},
+            {BitCommand("Set"), kOperationParts, 51}};
 }
 
 int EveryPartKindObjects()
 {
-    return 2;
+    return 6;
 }
 
 std::string Header(const HeaderBytes& h)

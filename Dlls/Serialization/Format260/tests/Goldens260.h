@@ -55,6 +55,14 @@ std::string TextFigure(uint8_t style);
 // A timer (kind 58) of the comment: the lead block, a condition of none, its object block, comment,
 // interval block (constant 250) and address.
 std::string Timer(const std::string& comment);
+// A screen command of the comment and mode (50: screen 2; 70: screen 7000 at (5, 6); 71: screen 3), its
+// screen number not from its address: the lead block, the timer's condition, the action head, the
+// action text, the mode's block and, for 70 and 71, the unused address.
+std::string ScreenCommand(uint8_t mode, const std::string& comment);
+// A bit command of the comment whose operation code 1 and flag 0x20 give the editor's operation 2, its
+// operated bit cleared: the lead block, the timer's condition, the action head, the action text, the
+// action block, the address and the kept word.
+std::string BitCommand(const std::string& comment);
 // An object-table entry of the category and kind code for a record at the offset.
 std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset);
 
@@ -77,7 +85,8 @@ std::string PopupScreenOfParts(const std::string& figures, const std::vector<Sto
 // line, ellipse, fixed polygon of six corners, polyline, polygon, paint fill, arc and pie.
 std::string EveryFigureKind();
 int EveryFigureKindObjects();
-// A part group of a timer and a timer alone.
+// A part group of a timer and a timer alone, then screen commands of the modes 50, 70 and 71 and a bit
+// command.
 std::vector<StoredPart> EveryPartKind();
 int EveryPartKindObjects();
 

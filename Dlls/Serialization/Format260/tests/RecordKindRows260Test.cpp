@@ -11,8 +11,10 @@
 #include "CArchive.h"
 #include "ExpectedBytes.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Format260/Records/CBitCommandFileRecord.h"
 #include "Format260/Records/CFigure260FileRecord.h"
 #include "Format260/Records/CLoadOnly260FileRecord.h"
+#include "Format260/Records/CScreenCommandFileRecord.h"
 #include "Format260/Records/CTextFigureFileRecord.h"
 #include "Format260/Records/CTimerFileRecord.h"
 #include "FormatProfile.h"
@@ -25,9 +27,11 @@
 #include "Records/Figures/CPieFigureFileRecord.h"
 #include "Records/Figures/CPolygonFigureFileRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "SlotTable.h"
 #include "Records/ScreenObjects/TimerRecord.h"
@@ -327,6 +331,151 @@ RecordKindRow PictureRow()
     return row;
 }
 
+// A screen command "Go" (object number 4, notify on) of one mode: its stored block, and the editor's
+// change kind, target, position and whether the screen number comes from the address D300.
+struct ScreenCommandCase
+{
+    const char* name;
+    uint8_t mode;
+    std::string block;
+    bool address; // the block is followed by the screen number's address
+    uint32_t kind;
+    uint16_t target; // checked where the kind names a screen by number or by a special value
+    int16_t x, y;
+    bool fromAddress;
+};
+
+std::vector<ScreenCommandCase> ScreenCommandCases()
+{
+    const auto direct = [](int16_t target) { return ExpectedBytes().I16(target).U16(0).Bytes(); };
+    const auto popup = [](int16_t target, uint8_t flag)
+    { return ExpectedBytes().I16(5).I16(6).I16(target).U8(flag).U8(0).Bytes(); };
+    const auto anchored = [](int16_t target, uint8_t flag)
+    { return ExpectedBytes().U8(0).U8(flag).I16(target).Bytes(); };
+    return {
+        {"Direct_PreviousScreen", 50, direct(-2), false, 0, 0, 0, 0, false},
+        {"Direct_Screen7", 50, direct(7), false, 1, 7, 0, 0, false},
+        {"Direct_Minus1", 50, direct(-1), false, 10, 0, 0, 0, false},
+        {"Popup_7000_FromAddress", 70, popup(7000, 1), true, 4, 7000, 5, 6, true},
+        // only the value 1 takes the number from the address; bit 1 names no position address in 2.60
+        {"Popup_Screen12_Flag2", 70, popup(12, 2), true, 2, 12, 5, 6, false},
+        {"Anchored_7000_FromAddress", 71, anchored(7000, 1), true, 5, 7000, 0, 0, true},
+        {"Anchored_Screen9", 71, anchored(9, 0), true, 3, 9, 0, 0, false},
+    };
+}
+
+RecordKindRow ScreenCommandRow(const ScreenCommandCase& command)
+{
+    using Stored = ser260::CScreenCommandFileRecord;
+    RecordKindRow row = LoadRow<Stored, ScreenCommandRecord>(std::string("ScreenCommand_") + command.name, 523);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = [](RecordKindServices& kit)
+    {
+        kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        kit.devices.Add(kDevice, 0, 300, 255, "D300");
+    };
+    const std::string condition = ConditionCases()[0].block;
+    const std::string text = ExpectedBytes().PaddedText("Go").Bytes();
+    row.expectedBytes = [command, condition, text]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).Raw(condition);
+        bytes.U8(static_cast<uint8_t>(8 + text.size())).U8(command.mode).U16(4).U32(1).Raw(text);
+        bytes.Raw(command.block);
+        if (command.address)
+            Address(bytes, kDevice, 255, 300);
+        return bytes.Bytes();
+    };
+    row.expectedSize =
+        static_cast<uint32_t>(12 + condition.size() + 8 + text.size() + command.block.size() + (command.address ? 8 : 0));
+    row.checkBack = CheckBack<ScreenCommandRecord>(
+        [command](RecordKindServices& kit, const ScreenCommandRecord&, ScreenCommandRecord& back)
+        {
+            EXPECT_EQ(523, back.m_TypeCode);
+            EXPECT_EQ(CString("Go"), back.m_Comment);
+            EXPECT_EQ(CPoint(10, 20), back.m_StartPoint);
+            EXPECT_EQ(CPoint(30, 40), back.m_EndPoint) << "a command is 20 dots wide and high";
+            EXPECT_EQ(command.kind, back.ScreenOperationKind());
+            if (command.kind != 0 && command.kind != 10)
+            {
+                EXPECT_EQ(command.target, back.TargetScreen());
+            }
+            EXPECT_EQ(command.x, back.PopupX());
+            EXPECT_EQ(command.y, back.PopupY());
+            EXPECT_EQ(command.fromAddress ? 1u : 0u, back.ScreenNumberAddressFlag());
+            EXPECT_EQ(command.fromAddress ? kit.devices.HandleOfText("D300") : 0u, back.ScreenNumberAddressHandle());
+            EXPECT_EQ(0u, back.PositionAddressFlag());
+            EXPECT_EQ(4, static_cast<int32_t>(back.m_Trigger.m_ConditionKind)) << "the address condition";
+        });
+    return row;
+}
+
+// A bit command "Set" (object number 6, notify on) of the operation code and flag byte, its operated bit
+// M5.3 and a kept word, and the editor's operation it gives (the default 7 where none).
+struct BitCommandCase
+{
+    const char* name;
+    uint32_t operationCode;
+    uint8_t flags;
+    uint8_t markerByte; // byte 3 of the action block, which 2.60 keeps
+    int32_t operation;
+};
+
+RecordKindRow BitCommandRow(const BitCommandCase& command)
+{
+    using Stored = ser260::CBitCommandFileRecord;
+    RecordKindRow row = LoadRow<Stored, BitCommandRecord>(std::string("BitCommand_") + command.name, 521);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = [](RecordKindServices& kit)
+    {
+        kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        kit.devices.Add(kDevice, 0, 5, 3, "M5.3");
+    };
+    const std::string condition = ConditionCases()[0].block;
+    const std::string text = ExpectedBytes().PaddedText("Set").Bytes();
+    row.expectedBytes = [command, condition, text]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).Raw(condition);
+        bytes.U8(static_cast<uint8_t>(8 + text.size())).U8(51).U16(6).U32(1).Raw(text);
+        bytes.U8(command.flags).U8(0).U8(0).U8(command.markerByte).U32(command.operationCode).U32(0);
+        Address(bytes, kDevice, 3, 5);
+        return bytes.U8(9).U8(8).U16(7).Bytes();
+    };
+    row.expectedSize = static_cast<uint32_t>(12 + condition.size() + 8 + text.size() + 12 + 8 + 4);
+    row.presetBack = RecordKindHarness::PresetBack<BitCommandRecord>(
+        [](BitCommandRecord& back) { back.OperationCode() = 7; });
+    row.checkBack = CheckBack<BitCommandRecord>(
+        [command](RecordKindServices& kit, const BitCommandRecord&, BitCommandRecord& back)
+        {
+            EXPECT_EQ(521, back.m_TypeCode);
+            EXPECT_EQ(CString("Set"), back.m_Comment);
+            EXPECT_EQ(CPoint(30, 40), back.m_EndPoint) << "a command is 20 dots wide and high";
+            EXPECT_EQ(command.operation, back.OperationCode());
+            EXPECT_EQ(kit.devices.HandleOfText("M5.3"), back.OperationAddress()) << "the station byte is not used";
+            EXPECT_EQ(1u, back.CommentCheck()) << "the notify flag";
+            EXPECT_EQ(1, back.OperationOption()) << "the kept word is no option";
+            EXPECT_EQ(4, static_cast<int32_t>(back.m_Trigger.m_ConditionKind)) << "the address condition";
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> BitCommandRows()
+{
+    const BitCommandCase cases[] = {
+        {"Code0_Operation1", 0, 0x10, 0, 1},
+        {"Code1_Operation0", 1, 0x10, 0, 0},
+        {"Code1_Marker1_Operation0", 1, 0x10, 1, 0}, // no operation 4 in 2.60
+        {"Code1_Bit20_Operation2", 1, 0x30, 0, 2},
+        {"Code2_KeepsTheDefault", 2, 0x10, 0, 7},
+        {"Code0_Bit20_KeepsTheDefault", 0, 0x30, 0, 7},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const BitCommandCase& command : cases)
+        rows.push_back(BitCommandRow(command));
+    return rows;
+}
+
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows = FigureRows();
@@ -336,6 +485,10 @@ std::vector<RecordKindRow> Rows()
     for (const ConditionCase& condition : ConditionCases())
         rows.push_back(TimerRow(condition, 1));
     rows.push_back(TimerRow(ConditionCases()[0], 2));
+    for (const ScreenCommandCase& command : ScreenCommandCases())
+        rows.push_back(ScreenCommandRow(command));
+    for (const RecordKindRow& row : BitCommandRows())
+        rows.push_back(row);
     return rows;
 }
 } // namespace RecordKindRows260Rows

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "CComponentWnd.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -148,6 +149,10 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
     ExpectedBytes lamp;
     lamp.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
     const uint32_t partAt = 60 + 4 + 20; // the part area of a screen without figures
+    // the mode byte of a screen command's head names none of 50, 70 and 71: the bytes after its text
+    // cannot be read as any mode's, so the record is refused with its screen
+    std::string unknownMode = golden260::ScreenCommand(50, "To2");
+    unknownMode[12 + 12 + 1] = 60;
     struct Case
     {
         const char* what;
@@ -157,6 +162,7 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
         {"selector 6 with body byte 7", BaseScreen(noEllipse.Bytes())},
         {"a lamp", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 12, partAt))},
         {"an unknown kind code", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 99, partAt))},
+        {"a screen command of mode 60", BaseScreen(std::string(), unknownMode, Entry(2, 50, partAt))},
         {"a multi lamp, which 2.60 does not store", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 32, partAt))},
         {"a part group of two members over none", BaseScreen(std::string(), PartGroup(2))},
         {"a figure group of one member over none", BaseScreen(FigureGroup(1))},
@@ -366,9 +372,65 @@ TEST_F(Screens260, ALibraryScreenReadsItsOwnStepsAroundTheFiguresAndParts)
     EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[1])->m_StartPoint, CPoint(10, 20));
 }
 
+// The version check reads a library screen's header through this format's library document; a request
+// of another kind answers 0.
+TEST_F(Screens260, ALibraryScreensVersionIsReadFromItsHeader)
+{
+    ScreenFileRequest request;
+    request.m_ScreenKind = 2;
+    request.m_FilePath = m_folder.Write("library.scr", LibraryScreen(LineFigure(), "", "")).c_str();
+    CString version;
+    const auto text = reinterpret_cast<WPARAM>(&version);
+    const auto screen = reinterpret_cast<LPARAM>(&request);
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, text, screen), 1);
+    EXPECT_STREQ(version, "2.6000");
+    request.m_ScreenKind = 1;
+    version.Empty();
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, text, screen), 0);
+    EXPECT_TRUE(version.IsEmpty());
+}
+
+// A folder's 2.60 screens are loaded by this format's documents and stored by the current-format
+// serializer with the number, kind and size of their files; a file that does not load is not stored.
+TEST_F(Screens260, AFoldersScreensAreTakenOverIntoTheCurrentFormat)
+{
+    struct Stored
+    {
+        int32_t kind, number, width;
+    };
+    std::vector<Stored> stored;
+    RecordingWindow current;
+    current.SetScript(
+        [&stored](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            const auto& screen = *reinterpret_cast<const ScreenFileRequest*>(lParam);
+            if (message != WM_SER_SAVE_SCREEN)
+                return 0;
+            stored.push_back({screen.m_ScreenKind, screen.m_ScreenNumber, screen.m_Width});
+            return 1;
+        });
+    m_services.m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, current.Handle());
+    m_services.m_projectFolder = m_folder.Path().c_str();
+    const uint32_t partAt = 60 + 4 + 20 + 12;
+    m_folder.Write("B0003.scr", BaseScreen(std::string(), PartGroup(1) + Timer("Tick"), Entry(2, 58, partAt)));
+    m_folder.Write("P0002.scr", PopupScreen(0x1F));
+    m_folder.Write("B0009.scr", "not a screen");
+    CString folder = m_folder.Path().c_str();
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_SCREEN_FILES, 0, reinterpret_cast<LPARAM>(&folder)), 0);
+    m_services.m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, nullptr);
+
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].kind, 1);
+    EXPECT_EQ(stored[0].number, 2);
+    EXPECT_EQ(stored[0].width, 200);
+    EXPECT_EQ(stored[1].kind, 0);
+    EXPECT_EQ(stored[1].number, 3);
+}
+
 // Damaged copies of a screen of every record kind built (a figure group of a line and a text figure, a
-// part group of a timer whose condition is an expression): each loads whole or is refused, creating
-// nothing, and the file keeps its bytes. A code or text count past the file is refused, not followed.
+// part group of a timer whose condition is an expression, a screen and a bit command): each loads whole
+// or is refused, creating nothing, and the file keeps its bytes. A code or text count past the file is
+// refused, not followed.
 TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
 {
     const std::string figures = FigureGroup(2) + LineFigure() + TextFigure(0x22);
@@ -376,11 +438,15 @@ TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
     ExpectedBytes expression;
     expression.U32(4).U32(0).U8(2).U8(0x1A).U16(0).Raw("ABCD").U16(3).U16(0).Raw("D10");
     timer.replace(12, 12, expression.Bytes());
-    const uint32_t partAt = 60 + static_cast<uint32_t>(figures.size()) + 4 + 20 + 12;
-    const std::string golden = BaseScreen(figures, PartGroup(1) + timer, Entry(2, 58, partAt));
+    const std::vector<golden260::StoredPart> parts = {
+        {PartGroup(1)},
+        {timer, 2, 58},
+        {golden260::ScreenCommand(70, "Popup"), 2, 70},
+        {golden260::BitCommand("Set"), 2, 51}};
+    const std::string golden = golden260::BaseScreenOfParts(figures, parts, 3);
     ScreenFileRequest whole;
     ASSERT_EQ(Load(whole, golden), 1);
-    ASSERT_EQ(m_entities.m_createdReferences.size(), 3u);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 5u);
 
     std::mt19937 random(260);
     const int refused = RefusedMutants(

@@ -194,25 +194,30 @@ void ScreenChangeForm::Serialize(CArchive& ar, CString& firstText, CString& seco
     Exchange(ar, &m_Head, sizeof m_Head);
     ExchangePaddedString(ar, firstText);
     ExchangePaddedString(ar, secondText);
+    SerializeModeBlock(ar);
+}
+
+bool ScreenChangeForm::SerializeModeBlock(CArchive& ar)
+{
     switch (Mode())
     {
     case kDirectMode:
         Exchange(ar, &m_DirectTarget, sizeof m_DirectTarget);
-        break;
+        return true;
     case kPopupMode:
         Exchange(ar, &m_PopupTarget, sizeof m_PopupTarget);
         Exchange(ar, &m_ScreenNumberRef, sizeof m_ScreenNumberRef);
         if (!m_StoresPositionAddresses)
-            break;
+            return true;
         Exchange(ar, &m_PositionXRef, sizeof m_PositionXRef);
         Exchange(ar, &m_PositionYRef, sizeof m_PositionYRef);
-        break;
+        return true;
     case kAnchoredMode:
         Exchange(ar, &m_AnchoredTarget, sizeof m_AnchoredTarget);
         Exchange(ar, &m_ScreenNumberRef, sizeof m_ScreenNumberRef);
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
 }
 

@@ -97,6 +97,9 @@ public:
     // The head, the two texts, then the mode's block; a mode the format does not know stores nothing
     // after the texts. The head length is the caller's (HeadLength, refused when it would wrap).
     void Serialize(CArchive& ar, CString& firstText, CString& secondText);
+    // The mode's block and its addresses alone; false for a mode the format does not know, which
+    // stores nothing.
+    bool SerializeModeBlock(CArchive& ar);
     uint32_t GetStoredSize(const CString& firstText, const CString& secondText) const;
     static uint32_t HeadLength(const CString& firstText, const CString& secondText);
     uint32_t ModeDataSize() const;
