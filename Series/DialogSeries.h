@@ -213,6 +213,9 @@ struct DialogSeries
     // The user communication page switches the device manager's tag-name address mode on around the
     // command dialog in a project that names controller data by tag.
     bool userCommCommandTagNames = true;
+    // The script browser's list shows where each script is used (a fourth column, its width kept with
+    // the others').
+    bool scriptBrowserUsedInColumn = true;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -58,6 +58,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.printerChoices = 4;
     row.printerKindFromFirstModel = true;
     row.userCommCommandTagNames = false;
+    row.scriptBrowserUsedInColumn = false;
     return row;
 }
 } // namespace
