@@ -59,6 +59,9 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.printerKindFromFirstModel = true;
     row.userCommCommandTagNames = false;
     row.scriptBrowserUsedInColumn = false;
+    row.popupOptionChecks = kOlderPopupOptionChecks;
+    row.popupStyleChoice = false;
+    row.popupFirstOptionsExclusive = true;
     return row;
 }
 } // namespace
