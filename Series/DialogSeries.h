@@ -228,6 +228,12 @@ struct DialogSeries
     const int* popupOptionChecks = kSevaPopupOptionChecks;
     bool popupStyleChoice = true;
     bool popupFirstOptionsExclusive = false;
+    // The pie chart's General page offers the real data type beside the four whole-number ones.
+    bool pieChartRealType = true;
+    // The picture display's General page offers the switching mode (pictures in turn at an interval,
+    // with its option); without it the page has the two address modes and leaves the interval and
+    // option as they came.
+    bool pictureDisplaySwitching = true;
 };
 
 const DialogSeries& SevaDialogSeries();

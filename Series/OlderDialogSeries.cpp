@@ -62,6 +62,8 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.popupOptionChecks = kOlderPopupOptionChecks;
     row.popupStyleChoice = false;
     row.popupFirstOptionsExclusive = true;
+    row.pieChartRealType = false;
+    row.pictureDisplaySwitching = false;
     return row;
 }
 } // namespace
