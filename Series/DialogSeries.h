@@ -30,6 +30,11 @@ inline constexpr const char* kShortPageSelectionDigits[] = {
 };
 inline constexpr int kShortPageSelectionDigitCount = 7;
 
+// The screen options page's popup option checks (control ids), in the order of the record's five
+// option words: the Seva build's, and the older builds' with their second option beside the first.
+inline constexpr int kSevaPopupOptionChecks[] = {1003, 1005, 1006, 1007, 1010};
+inline constexpr int kOlderPopupOptionChecks[] = {1003, 1004, 1005, 1006, 1007};
+
 struct DialogSeries
 {
     const char* name = nullptr;    // "Lobi"
@@ -229,6 +234,22 @@ struct DialogSeries
     // graph pages' own, 125 and 126).
     int trendMinimumRefusal = 0;
     int trendMaximumRefusal = 0;
+    // The script browser's list shows where each script is used (a fourth column, its width kept with
+    // the others').
+    bool scriptBrowserUsedInColumn = true;
+    // The screen options page: its five popup option checks (above); whether a popup screen chooses
+    // its style (three radios and a percentage), else the record's style and percentage stay as they
+    // came; and whether the first two checks exclude each other, the second switching the third and
+    // fourth off as the first's clearing does.
+    const int* popupOptionChecks = kSevaPopupOptionChecks;
+    bool popupStyleChoice = true;
+    bool popupFirstOptionsExclusive = false;
+    // The pie chart's General page offers the real data type beside the four whole-number ones.
+    bool pieChartRealType = true;
+    // The picture display's General page offers the switching mode (pictures in turn at an interval,
+    // with its option); without it the page has the two address modes and leaves the interval and
+    // option as they came.
+    bool pictureDisplaySwitching = true;
 };
 
 const DialogSeries& SevaDialogSeries();

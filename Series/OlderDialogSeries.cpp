@@ -67,6 +67,12 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.trendDeviceValues = false;
     row.trendMinimumRefusal = TXT_MSG_TREND_OLDER_MINIMUM_INVALID;
     row.trendMaximumRefusal = TXT_MSG_TREND_OLDER_MAXIMUM_INVALID;
+    row.scriptBrowserUsedInColumn = false;
+    row.popupOptionChecks = kOlderPopupOptionChecks;
+    row.popupStyleChoice = false;
+    row.popupFirstOptionsExclusive = true;
+    row.pieChartRealType = false;
+    row.pictureDisplaySwitching = false;
     return row;
 }
 } // namespace

@@ -18,8 +18,13 @@ class GeometryFields
 public:
     static int ValueOf(CWnd& page, int editId);
     static bool CheckValue(CWnd& page, const GeometryEdit& field, int value);
-    // The four edits in their order; only the first failing value is reported. On success the part's
-    // inclusive rectangle.
+    // The four edits in their order, then the width and the height against what the screen leaves
+    // right of and below the position; only the first failing value is reported. On success the
+    // part's inclusive rectangle.
     static bool Check(CWnd& page, const GeometryEdit (&fields)[4], RECT& rect);
     static void Show(CWnd& page, const GeometryEdit (&fields)[4], const RECT& rect);
+
+private:
+    static bool CheckWithin(CWnd& page, const GeometryEdit& field, int value, int low, int high);
+    static bool CheckFits(CWnd& page, const GeometryEdit& size, int position, int value);
 };

@@ -1,5 +1,7 @@
 #include "Screens/CScreenPropOptionsPPage.h"
 
+#include <commctrl.h>
+
 #include <cstdlib>
 
 #include "CustomControls/CColorButton.h"
@@ -10,6 +12,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaScreenPropertyIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
@@ -52,8 +55,19 @@ const RowControls kRowControls[CScreenPropOptionsPPage::kRows] = {
     {IDC_OVERLAY_ROW_5, IDC_OVERLAY_NUMBER_LABEL_5, IDC_OVERLAY_NUMBER_5, IDC_OVERLAY_NUMBER_SPIN_5, 1017, 1022, 1143,
      IDC_OVERLAY_X_SPIN_5, 1027, 1148, 1374},
 };
-const int kPopupOptionIds[5] = {IDC_POPUP_OPTION_1, IDC_POPUP_OPTION_2, IDC_POPUP_OPTION_3, IDC_POPUP_OPTION_4,
-                                IDC_POPUP_OPTION_5};
+// The build's option checks, in the order of the record's option words.
+const int* PopupOptionIds()
+{
+    return DialogLibraryState::Series().popupOptionChecks;
+}
+
+int OptionWordOf(int check)
+{
+    for (int i = 0; i < ScreenFileRequest::kPopupOptionFlags; ++i)
+        if (PopupOptionIds()[i] == check)
+            return i;
+    return 0;
+}
 const int kBaseChoiceTexts[4] = {TXT_UI_BASE_CHOICE_0, TXT_UI_BASE_CHOICE_1, TXT_UI_BASE_CHOICE_2, TXT_UI_BASE_CHOICE_3};
 
 int32_t ValueOf(HWND page, int id)
@@ -143,11 +157,18 @@ BOOL CScreenPropOptionsPPage::OnInitDialog()
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     int32_t largest = kPresetLargestNumber;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_NUMBER_LIMIT, 0, reinterpret_cast<LPARAM>(&largest));
+    // the position spins keep to the build's grid of popup positions, a held arrow stepping a whole
+    // grid step after a second
+    const int step = DialogLibraryState::Series().popupPositionStep;
+    UDACCEL gridSteps = {1, static_cast<UINT>(step)};
     for (const RowControls& row : kRowControls)
     {
         Steps::SetSpinRange(*this, row.numberSpin, 1, largest);
-        Steps::SetSpinRange(*this, row.xSpin, 0, m_screenWidth - 1);
-        Steps::SetSpinRange(*this, row.ySpin, 0, m_screenHeight - 1);
+        Steps::SetSpinRange(*this, row.xSpin, 0, m_screenWidth - step);
+        Steps::SetSpinRange(*this, row.ySpin, 0, m_screenHeight - step);
+        if (step > 1)
+            for (int spin : {row.xSpin, row.ySpin})
+                ::SendDlgItemMessageA(m_hWnd, spin, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&gridSteps));
         ::SendDlgItemMessageA(m_hWnd, row.x, EM_LIMITTEXT, kPositionLength, 0);
         ::SendDlgItemMessageA(m_hWnd, row.y, EM_LIMITTEXT, kPositionLength, 0);
     }
@@ -160,10 +181,11 @@ BOOL CScreenPropOptionsPPage::OnInitDialog()
         }
     if (!IsPopup())
     {
-        Steps::Show(*this, {IDC_POPUP_OPTION_1, IDC_POPUP_OPTION_2, IDC_POPUP_OPTION_3, IDC_POPUP_OPTION_4,
-                            IDC_POPUP_STYLE_LABEL, IDC_POPUP_STYLE_0, IDC_POPUP_STYLE_1, IDC_POPUP_STYLE_2,
-                            IDC_POPUP_STYLE_PERCENT, IDC_POPUP_OPTION_5},
+        Steps::Show(*this, {IDC_POPUP_STYLE_LABEL, IDC_POPUP_STYLE_0, IDC_POPUP_STYLE_1, IDC_POPUP_STYLE_2,
+                            IDC_POPUP_STYLE_PERCENT},
                     false);
+        for (int i = 0; i < ScreenFileRequest::kPopupOptionFlags; ++i)
+            Steps::Show(*this, {PopupOptionIds()[i]}, false);
         for (int i = 0; i < kRows; ++i)
         {
             Steps::Check(*this, kRowControls[i].check, m_rows[i].number != 0);
@@ -178,20 +200,25 @@ BOOL CScreenPropOptionsPPage::OnInitDialog()
         for (const RowControls& row : kRowControls)
             Steps::Show(*this, {row.check}, false);
         Steps::Show(*this, {IDC_OVERLAY_SELECTION, IDC_OVERLAY_SELECTION_LABEL}, false);
-        Steps::Show(*this, {IDC_POPUP_OPTION_1, IDC_POPUP_OPTION_2, IDC_POPUP_OPTION_3, IDC_POPUP_OPTION_4}, true);
-        Steps::Check(*this, IDC_POPUP_STYLE_0 + static_cast<int>(m_style > 2 ? 0 : m_style), true);
-        Steps::Enable(*this, {IDC_POPUP_STYLE_PERCENT}, m_style == kStyleWithPercent);
-        if (m_style == kStyleWithoutOptions)
-            Steps::Enable(*this, {IDC_POPUP_OPTION_1, IDC_POPUP_OPTION_5}, false);
+        for (int i = 0; i < ScreenFileRequest::kPopupOptionFlags; ++i)
+            Steps::Show(*this, {PopupOptionIds()[i]}, true);
+        if (DialogLibraryState::Series().popupStyleChoice)
+        {
+            Steps::Check(*this, IDC_POPUP_STYLE_0 + static_cast<int>(m_style > 2 ? 0 : m_style), true);
+            Steps::Enable(*this, {IDC_POPUP_STYLE_PERCENT}, m_style == kStyleWithPercent);
+            if (m_style == kStyleWithoutOptions)
+                Steps::Enable(*this, {IDC_POPUP_OPTION_1, IDC_POPUP_OPTION_5}, false);
+        }
         const uint32_t mode = m_record->m_CreateMode;
         if (mode == SCREEN_PROP_NEW_INPUT_POPUP || mode == SCREEN_PROP_NEW_REFERENCED_POPUP)
         {
             Steps::Enable(*this, {IDC_POPUP_OPTION_2, IDC_POPUP_OPTION_3}, false);
-            m_options[0] = m_options[3] = 0;
-            m_record->PopupOptionFlag(0) = m_record->PopupOptionFlag(3) = 0;
+            const int fourth = OptionWordOf(IDC_POPUP_OPTION_4);
+            m_options[0] = m_options[fourth] = 0;
+            m_record->PopupOptionFlag(0) = m_record->PopupOptionFlag(fourth) = 0;
         }
         for (int i = 0; i < ScreenFileRequest::kPopupOptionFlags; ++i)
-            Steps::Check(*this, kPopupOptionIds[i], m_options[i] != 0);
+            Steps::Check(*this, PopupOptionIds()[i], m_options[i] != 0);
         ::SendDlgItemMessageA(m_hWnd, IDC_POPUP_STYLE_PERCENT, CB_SELECTSTRING, static_cast<WPARAM>(-1),
                               reinterpret_cast<LPARAM>(LPCSTR(m_percent)));
     }
@@ -306,6 +333,17 @@ void CScreenPropOptionsPPage::OnPopupStyle(int style)
         Steps::Enable(*this, {IDC_POPUP_OPTION_1, IDC_POPUP_OPTION_5}, true);
 }
 
+// The first option enables the two beside it. Where the first two exclude each other, ticking one
+// clears the other, and ticking the second switches the two off as well.
+void CScreenPropOptionsPPage::OnFirstOptions(int id)
+{
+    const bool ticked = Steps::IsChecked(*this, id);
+    if (DialogLibraryState::Series().popupFirstOptionsExclusive && ticked)
+        Steps::Check(*this, id == IDC_POPUP_OPTION_1 ? IDC_OLDER_POPUP_OPTION_2 : IDC_POPUP_OPTION_1, false);
+    if (id == IDC_POPUP_OPTION_1 || ticked)
+        Steps::Enable(*this, {IDC_POPUP_OPTION_2, IDC_POPUP_OPTION_3}, id == IDC_POPUP_OPTION_1 && ticked);
+}
+
 void CScreenPropOptionsPPage::OnColour()
 {
     HWND button = ::GetDlgItem(m_hWnd, IDC_SCREEN_BACKGROUND);
@@ -346,8 +384,9 @@ BOOL CScreenPropOptionsPPage::OnCommand(WPARAM wParam, LPARAM lParam)
             OnRowSwitch(i);
             return TRUE;
         }
-    if (id == IDC_POPUP_OPTION_1)
-        Steps::Enable(*this, {IDC_POPUP_OPTION_2, IDC_POPUP_OPTION_3}, Steps::IsChecked(*this, IDC_POPUP_OPTION_1));
+    const bool exclusive = DialogLibraryState::Series().popupFirstOptionsExclusive;
+    if (id == IDC_POPUP_OPTION_1 || (id == IDC_OLDER_POPUP_OPTION_2 && exclusive))
+        OnFirstOptions(id);
     else if (id >= IDC_POPUP_STYLE_0 && id <= IDC_POPUP_STYLE_2)
         OnPopupStyle(id - IDC_POPUP_STYLE_0);
     else if (id == IDC_SCREEN_BACKGROUND)
@@ -447,13 +486,16 @@ void CScreenPropOptionsPPage::OnOK()
         return;
     UpdateData(TRUE);
     for (int i = 0; i < ScreenFileRequest::kPopupOptionFlags; ++i)
-        m_record->PopupOptionFlag(i) = m_options[i] = Steps::IsChecked(*this, kPopupOptionIds[i]) ? 1 : 0;
+        m_record->PopupOptionFlag(i) = m_options[i] = Steps::IsChecked(*this, PopupOptionIds()[i]) ? 1 : 0;
     m_record->m_InputFormat = static_cast<uint32_t>(m_displayMode);
-    for (int style = 0; style <= kStyleWithPercent; ++style)
-        if (Steps::IsChecked(*this, IDC_POPUP_STYLE_0 + style))
-            m_style = static_cast<uint32_t>(style);
-    m_record->m_PopupMode = m_style;
-    m_record->m_ZoomText = m_percent = Steps::TextOf(*this, IDC_POPUP_STYLE_PERCENT);
+    if (DialogLibraryState::Series().popupStyleChoice)
+    {
+        for (int style = 0; style <= kStyleWithPercent; ++style)
+            if (Steps::IsChecked(*this, IDC_POPUP_STYLE_0 + style))
+                m_style = static_cast<uint32_t>(style);
+        m_record->m_PopupMode = m_style;
+        m_record->m_ZoomText = m_percent = Steps::TextOf(*this, IDC_POPUP_STYLE_PERCENT);
+    }
     m_record->m_Flags.DeleteAll();
     for (int i = 0; i < kRows; ++i)
     {

@@ -1,7 +1,8 @@
 // The Options page of the screen properties sheet (template 225): the background colour, the security
-// group, the display mode; for a popup screen five option flags and a style with a percentage; for a
-// base screen up to five other base screens laid over it at a position, the choice among them and a
-// four-way choice. Apply checks every row before anything reaches the record.
+// group, the display mode; for a popup screen five option flags (the build's checks) and, where the
+// build offers it, a style with a percentage; for a base screen up to five other base screens laid
+// over it at a position, the choice among them and a four-way choice. Apply checks every row before
+// anything reaches the record.
 #pragma once
 #include <windows.h>
 
@@ -49,6 +50,7 @@ private:
     void OnRowSwitch(int row);
     void FillOverlaySelection();
     void OnPopupStyle(int style);
+    void OnFirstOptions(int id);
     void OnColour();
     void FillGroups();
     void ChooseGroup();

@@ -16,6 +16,7 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/AddressCheck.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
@@ -33,6 +34,7 @@ namespace
 constexpr DWORD kHelpContext = 204604;
 constexpr char kWidthsKey[] = "SCRIPT_BROWSER";
 constexpr int kColumns = 4;
+constexpr int kUsedInColumn = 3;
 constexpr int kMinimumWidth = 10;
 constexpr int kHeadings[kColumns] = {TXT_UI_SCRIPT_COLUMN_NUMBER, TXT_UI_SCRIPT_COLUMN_STATUS, TXT_UI_SCRIPT_COLUMN_NAME,
                                      TXT_UI_SCRIPT_COLUMN_USED_IN};
@@ -44,6 +46,12 @@ constexpr int kNumberLength = 5;
 bool IsDeleted(const ScriptItemRecord& entry)
 {
     return (entry.m_StateFlags & SCRIPT_STATE_DELETED) != 0;
+}
+
+// The older builds' list has no "used in" column.
+int ColumnCount()
+{
+    return DialogLibraryState::Series().scriptBrowserUsedInColumn ? kColumns : kUsedInColumn;
 }
 
 LRESULT RunDialog(int code, void* record)
@@ -125,15 +133,16 @@ void CScriptBrowserDlg::SetUpGrid()
     m_Grid.SubclassWindow(::GetDlgItem(m_hWnd, IDC_SCRBR_LIST));
     m_Grid.PreSubclassWindow();
     m_Grid.SetExtendedStyle(m_Grid.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
-    const std::vector<int> widths = ColumnWidths::Load(kWidthsKey, kColumns, kMinimumWidth);
+    const int columns = ColumnCount();
+    const std::vector<int> widths = ColumnWidths::Load(kWidthsKey, columns, kMinimumWidth);
     CString face;
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LIST_FACE_NAME, 0, reinterpret_cast<LPARAM>(&face));
-    for (int column = 0; column < kColumns; ++column)
+    for (int column = 0; column < columns; ++column)
     {
         m_Grid.InsertColumn(column, UiText(kHeadings[column]), LVCFMT_LEFT, widths[static_cast<size_t>(column)]);
         m_Grid.SetCellFontName(face, column, 0);
     }
-    m_Grid.SetColumnTypes(kColumnTypes, kColumns);
+    m_Grid.SetColumnTypes(kColumnTypes, columns);
     m_Grid.SetOptionByte(1);
     m_Grid.SetDrawMode(2);
 }
@@ -149,7 +158,8 @@ int CScriptBrowserDlg::InsertRow(const ScriptItemRecord& entry)
     m_Grid.SetItemText(row, 1, UiText(entry.m_CompiledFlag != 0 ? TXT_UI_SCRIPT_STATUS_COMPILED
                                                                  : TXT_UI_SCRIPT_STATUS_NOT_COMPILED));
     m_Grid.SetItemText(row, 2, entry.m_Name);
-    m_Grid.SetItemText(row, 3, ScriptUsedInText::Of(entry.m_Uses));
+    if (ColumnCount() > kUsedInColumn)
+        m_Grid.SetItemText(row, kUsedInColumn, ScriptUsedInText::Of(entry.m_Uses));
     return row;
 }
 
@@ -416,7 +426,7 @@ void CScriptBrowserDlg::OnChoose()
 // Widths are kept on this path only.
 void CScriptBrowserDlg::OnClose()
 {
-    ColumnWidths::SaveFrom(kWidthsKey, m_Grid, kColumns);
+    ColumnWidths::SaveFrom(kWidthsKey, m_Grid, ColumnCount());
     EndDialog(static_cast<int>(SCRIPT_BROWSER_CHANGED));
 }
 

@@ -5,6 +5,7 @@
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
@@ -35,6 +36,10 @@ const std::initializer_list<int> kDetailControls = {
     IDC_PICDISP_G2A2,       IDC_PICDISP_G1A1_BROWSE,  IDC_PICDISP_G1A2_BROWSE, IDC_PICDISP_G2A1_BROWSE, IDC_PICDISP_G2A2_BROWSE,
     IDC_PICDISP_LABEL_G1A1, IDC_PICDISP_LABEL_G1A2,   IDC_PICDISP_LABEL_G2A1, IDC_PICDISP_LABEL_G2A2, IDC_PICDISP_LABEL_G1,
     IDC_PICDISP_LABEL_G2};
+// the switching mode (pictures in turn at an interval, or once) and its controls
+const std::initializer_list<int> kSwitchingControls = {IDC_PICDISP_MODE_2,          IDC_PICDISP_SWITCH_OPTION,
+                                                       IDC_PICDISP_LABEL_INTERVAL,  IDC_PICDISP_LABEL_INTERVAL_UNIT,
+                                                       IDC_PICDISP_INTERVAL,        IDC_PICDISP_INTERVAL_SPIN};
 } // namespace
 
 CPictureDisplayGeneralPPage::CPictureDisplayGeneralPPage() : CPictureDisplayGeneralPPage(nullptr) {}
@@ -75,8 +80,9 @@ BOOL CPictureDisplayGeneralPPage::OnInitDialog()
     ::SendDlgItemMessageA(m_hWnd, IDC_PICDISP_NAME, EM_LIMITTEXT, kNameLength, 0);
     ::SetDlgItemTextA(m_hWnd, IDC_PICDISP_NAME, picture->m_KindName);
     GeneralPageSteps::Check(*this, IDC_PICDISP_OPTION, picture->DisplayFlag() == 1);
-    // a damaged record's mode outside 0..2 opens as mode 0
-    const int mode = picture->SwitchingMode() <= kSwitchingMode ? static_cast<int>(picture->SwitchingMode()) : 0;
+    // a damaged record's mode outside the build's modes opens as mode 0
+    const uint32_t lastMode = Switches() ? kSwitchingMode : kSwitchingMode - 1;
+    const int mode = picture->SwitchingMode() <= lastMode ? static_cast<int>(picture->SwitchingMode()) : 0;
     for (int i = 0; i < 3; ++i)
         GeneralPageSteps::Check(*this, kModeRadios[i], i == mode);
     GeneralPageSteps::ApplyImeSetting({&m_edits[0], &m_edits[1], &m_edits[2], &m_edits[3], &m_edits[4]});
@@ -93,6 +99,8 @@ BOOL CPictureDisplayGeneralPPage::OnInitDialog()
                                 interval >= kShortestInterval && interval <= kLongestInterval ? static_cast<int>(interval)
                                                                                               : kShortestInterval);
     GeneralPageSteps::Check(*this, IDC_PICDISP_SWITCH_OPTION, picture->PlayOnce() == 1);
+    if (!Switches())
+        GeneralPageSteps::Show(*this, kSwitchingControls, false);
     if (picture->m_CommentFlag == 1)
         for (int group = 0; group < 2; ++group)
         {
@@ -108,6 +116,20 @@ BOOL CPictureDisplayGeneralPPage::OnInitDialog()
         ShowInitialView(1);
     ShowView();
     return TRUE;
+}
+
+bool CPictureDisplayGeneralPPage::Switches()
+{
+    return DialogLibraryState::Series().pictureDisplaySwitching;
+}
+
+// A build without the switching mode leaves its interval and option as the record brought them.
+void CPictureDisplayGeneralPPage::StoreSwitching(PictureDisplayRecord& picture)
+{
+    if (!Switches())
+        return;
+    picture.Interval() = static_cast<uint32_t>(GeneralPageSteps::NumberOf(*this, IDC_PICDISP_INTERVAL));
+    picture.PlayOnce() = GeneralPageSteps::IsChecked(*this, IDC_PICDISP_SWITCH_OPTION) ? 1 : 0;
 }
 
 // The View page reads the mode from the record at its activation.
@@ -225,8 +247,7 @@ BOOL CPictureDisplayGeneralPPage::OnKillActive()
     {
         picture->m_CommentFlag = IsDetail() ? 1 : 0;
         picture->SecondPairFlag() = m_groupOn[1] ? 1 : 0;
-        picture->Interval() = static_cast<uint32_t>(GeneralPageSteps::NumberOf(*this, IDC_PICDISP_INTERVAL));
-        picture->PlayOnce() = GeneralPageSteps::IsChecked(*this, IDC_PICDISP_SWITCH_OPTION) ? 1 : 0;
+        StoreSwitching(*picture);
     }
     return CPartGeneralPage::OnKillActive();
 }
@@ -303,8 +324,7 @@ void CPictureDisplayGeneralPPage::CommitToRecord()
     picture->SwitchingMode() = static_cast<uint32_t>(SelectedMode());
     picture->FirstPairFlag() = m_groupOn[0] ? 1 : 0;
     picture->SecondPairFlag() = m_groupOn[1] ? 1 : 0;
-    picture->Interval() = static_cast<uint32_t>(GeneralPageSteps::NumberOf(*this, IDC_PICDISP_INTERVAL));
-    picture->PlayOnce() = GeneralPageSteps::IsChecked(*this, IDC_PICDISP_SWITCH_OPTION) ? 1 : 0;
+    StoreSwitching(*picture);
     picture->m_CommentFlag = IsDetail() ? 1 : 0;
 }
 

@@ -1,7 +1,7 @@
 // The picture display's General page (template 188): the name, the display option, how the picture is
-// chosen (by the address with 16 or 200 slots, or switched at an interval) and, in the detail view, two
-// optional pairs of further addresses. The detail view takes the Trigger condition and Option pages
-// into the sheet.
+// chosen (by the address with 16 or 200 slots, or, where the build has it, switched at an interval)
+// and, in the detail view, two optional pairs of further addresses. The detail view takes the Trigger
+// condition and Option pages into the sheet.
 #pragma once
 #include <array>
 
@@ -42,6 +42,9 @@ private:
     int SelectedMode() const;
     void ModeChosen(int mode);
     void ApplyMode(int mode);
+    // Whether the build has the switching mode.
+    static bool Switches();
+    void StoreSwitching(PictureDisplayRecord& picture);
     void GroupClicked(int group);
     void EnableGroup(int group, bool enable);
     void ShowView();

@@ -8,6 +8,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaPieChartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "SlotTable.h"
@@ -30,7 +31,12 @@ const char* const kDesignVariants[kChartTypes] = {"HORIZONTAL", "VERTICAL", "PIE
 const int kDataTypeTexts[] = {TXT_UI_DATA_TYPE_BIN16, TXT_UI_DATA_TYPE_BIN32, TXT_UI_DATA_TYPE_BCD4,
                               TXT_UI_DATA_TYPE_BCD8, TXT_UI_DATA_TYPE_FLOAT32};
 const uint32_t kDataTypes[] = {0, 2, 4, 5, 6};
-constexpr int kDataTypeCount = 5;
+
+// The older builds offer no real type (the last entry).
+int DataTypeCount()
+{
+    return DialogLibraryState::Series().pieChartRealType ? 5 : 4;
+}
 
 CAddressRowList::Layout ChannelLayout()
 {
@@ -53,7 +59,7 @@ CAddressRowList::Layout ChannelLayout()
 
 int DataTypeToIndex(uint32_t type)
 {
-    for (int i = 0; i < kDataTypeCount; ++i)
+    for (int i = 0; i < DataTypeCount(); ++i)
         if (kDataTypes[i] == type)
             return i;
     return 0;
@@ -61,7 +67,7 @@ int DataTypeToIndex(uint32_t type)
 
 uint32_t IndexToDataType(LRESULT index)
 {
-    return index >= 0 && index < kDataTypeCount ? kDataTypes[index] : 0;
+    return index >= 0 && index < DataTypeCount() ? kDataTypes[index] : 0;
 }
 
 void FillCombo(HWND page, int combo, const int* texts, int count)
@@ -108,7 +114,7 @@ BOOL CPieChartGeneralPPage::OnInitDialog()
     // a damaged chart type opens as the horizontal strip
     const uint32_t type = chart.m_ChartStyle < kChartTypes ? chart.m_ChartStyle : 0;
     ::SendDlgItemMessageA(m_hWnd, IDC_PIEGEN_CHART_TYPE, CB_SETCURSEL, type, 0);
-    FillCombo(m_hWnd, IDC_PIEGEN_DATA_TYPE, kDataTypeTexts, kDataTypeCount);
+    FillCombo(m_hWnd, IDC_PIEGEN_DATA_TYPE, kDataTypeTexts, DataTypeCount());
     ::SendDlgItemMessageA(m_hWnd, IDC_PIEGEN_DATA_TYPE, CB_SETCURSEL,
                           static_cast<WPARAM>(DataTypeToIndex(chart.m_DataType)), 0);
     SendDesignVariant(0);

@@ -631,6 +631,36 @@ TEST_F(DriveFolderDialogTest, TheDefaultPathComesFirstAndTheProjectNamesTheFolde
     EXPECT_EQ(later, "C:\\Panel Data");
 }
 
+// Without the hub's answer no folder name passes the letters-and-digits check, in the Seva build and
+// in an older one: "..\\x" is refused with its message, the dialog stays open and the record keeps
+// what it had.
+TEST_F(DriveFolderDialogTest, EachBuildRefusesEveryFolderTheHubDoesNotCheck)
+{
+    m_hub.SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        { return message == WM_HUB_VALIDATE_ALNUM ? 0 : AnswerHub(message, wParam, lParam); });
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        m_series = library;
+        DriveFolderRecord record;
+        record.m_FolderText = "KEPT";
+        std::string message;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                DialogDriver::SetControlText(window, IDC_DRIVE_FOLDER, "..\\x");
+                const size_t boxes = m_boxes.Count();
+                ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+                message = m_boxes.Count() == boxes + 1 ? m_boxes.Last().text : "<no box>";
+                Click(window, IDCANCEL);
+            });
+        EXPECT_EQ(Run(DLG_DRIVE_FOLDER, &record), IDCANCEL) << library << ": the refused OK kept it open";
+        EXPECT_EQ(message, MessageOf(TXT_MSG_FOLDER_NAME_INVALID)) << library;
+        EXPECT_EQ(std::string(record.m_FolderText), "KEPT") << library;
+    }
+}
+
 // ---- the script format options
 
 class ScriptFormatOptionsTest : public ScreenDialogsFixture
@@ -682,50 +712,55 @@ TEST_F(ScriptFormatOptionsTest, AConfirmedColourStaysEvenWhenTheOptionsAreCancel
     EXPECT_EQ(settings.m_TabWidth, 4) << "the tab size only at OK";
 }
 
-// The tab size must lie from 1 to 20 (the spin keeps it there); OK writes it with the font.
-TEST_F(ScriptFormatOptionsTest, TheTabSizeLiesFromOneToTwenty)
+// In each build the tab size must lie from 1 to 20 (the spin keeps it there); OK writes it with the
+// font.
+TEST_F(ScriptFormatOptionsTest, EachBuildsTabSizeLiesFromOneToTwenty)
 {
-    ScriptEditorSettings settings;
-    lstrcpyA(settings.m_EditorFont.lfFaceName, "Courier New");
-    settings.m_EditorFont.lfHeight = -13;
-    std::vector<std::string> messages;
-    std::string shown, up, low, high, focused;
-    bool styleShown = true;
-    m_driver.Queue(
-        [&](CDialog& dialog)
-        {
-            HWND window = dialog.GetSafeHwnd();
-            shown = Text(window, IDC_FORMAT_TAB_SIZE);
-            styleShown = ::IsWindowVisible(::GetDlgItem(window, IDC_FORMAT_STYLE)) != FALSE;
-            for (const char* typed : {"0", "21"})
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        m_series = library;
+        ScriptEditorSettings settings;
+        lstrcpyA(settings.m_EditorFont.lfFaceName, "Courier New");
+        settings.m_EditorFont.lfHeight = -13;
+        std::vector<std::string> messages;
+        std::string shown, up, low, high, focused;
+        bool styleShown = true;
+        m_driver.Queue(
+            [&](CDialog& dialog)
             {
-                DialogDriver::SetControlText(window, IDC_FORMAT_TAB_SIZE, typed);
-                const size_t boxes = m_boxes.Count();
-                ::SendMessageA(window, WM_COMMAND, IDOK, 0);
-                messages.push_back(m_boxes.Count() == boxes + 1 ? m_boxes.Last().text : "<no box>");
-                focused = FocusedId();
-            }
-            DialogDriver::SetControlText(window, IDC_FORMAT_TAB_SIZE, "5");
-            Step(window, IDC_FORMAT_TAB_SPIN, -1);
-            up = Text(window, IDC_FORMAT_TAB_SIZE);
-            DialogDriver::SetControlText(window, IDC_FORMAT_TAB_SIZE, "1");
-            Step(window, IDC_FORMAT_TAB_SPIN, 1);
-            low = Text(window, IDC_FORMAT_TAB_SIZE);
-            DialogDriver::SetControlText(window, IDC_FORMAT_TAB_SIZE, "20");
-            Step(window, IDC_FORMAT_TAB_SPIN, -1);
-            high = Text(window, IDC_FORMAT_TAB_SIZE);
-            DialogDriver::SetControlText(window, IDC_FORMAT_TAB_SIZE, "8");
-            Click(window, IDOK);
-        });
-    ASSERT_EQ(Run(DLG_SCRIPT_FORMAT_OPTIONS, &settings), IDOK);
-    EXPECT_EQ(shown, "4");
-    EXPECT_FALSE(styleShown);
-    EXPECT_EQ(messages, (std::vector<std::string>{MessageOf(TXT_MSG_TAB_SIZE_RANGE), MessageOf(TXT_MSG_TAB_SIZE_RANGE)}));
-    EXPECT_EQ(focused, std::to_string(IDC_FORMAT_TAB_SIZE));
-    EXPECT_EQ(up, "6");
-    EXPECT_EQ(low, "1");
-    EXPECT_EQ(high, "20");
-    EXPECT_EQ(settings.m_TabWidth, 8);
-    EXPECT_NE(settings.m_EditorFont.lfFaceName[0], '\0') << "OK writes the chosen font";
+                HWND window = dialog.GetSafeHwnd();
+                shown = Text(window, IDC_FORMAT_TAB_SIZE);
+                styleShown = ::IsWindowVisible(::GetDlgItem(window, IDC_FORMAT_STYLE)) != FALSE;
+                for (const char* typed : {"0", "21"})
+                {
+                    DialogDriver::SetControlText(window, IDC_FORMAT_TAB_SIZE, typed);
+                    const size_t boxes = m_boxes.Count();
+                    ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+                    messages.push_back(m_boxes.Count() == boxes + 1 ? m_boxes.Last().text : "<no box>");
+                    focused = FocusedId();
+                }
+                DialogDriver::SetControlText(window, IDC_FORMAT_TAB_SIZE, "5");
+                Step(window, IDC_FORMAT_TAB_SPIN, -1);
+                up = Text(window, IDC_FORMAT_TAB_SIZE);
+                DialogDriver::SetControlText(window, IDC_FORMAT_TAB_SIZE, "1");
+                Step(window, IDC_FORMAT_TAB_SPIN, 1);
+                low = Text(window, IDC_FORMAT_TAB_SIZE);
+                DialogDriver::SetControlText(window, IDC_FORMAT_TAB_SIZE, "20");
+                Step(window, IDC_FORMAT_TAB_SPIN, -1);
+                high = Text(window, IDC_FORMAT_TAB_SIZE);
+                DialogDriver::SetControlText(window, IDC_FORMAT_TAB_SIZE, "8");
+                Click(window, IDOK);
+            });
+        ASSERT_EQ(Run(DLG_SCRIPT_FORMAT_OPTIONS, &settings), IDOK) << library;
+        EXPECT_EQ(shown, "4");
+        EXPECT_FALSE(styleShown);
+        EXPECT_EQ(messages, (std::vector<std::string>{MessageOf(TXT_MSG_TAB_SIZE_RANGE), MessageOf(TXT_MSG_TAB_SIZE_RANGE)}));
+        EXPECT_EQ(focused, std::to_string(IDC_FORMAT_TAB_SIZE));
+        EXPECT_EQ(up, "6");
+        EXPECT_EQ(low, "1");
+        EXPECT_EQ(high, "20") << library;
+        EXPECT_EQ(settings.m_TabWidth, 8) << library;
+        EXPECT_NE(settings.m_EditorFont.lfFaceName[0], '\0') << library << ": OK writes the chosen font";
+    }
 }
 } // namespace

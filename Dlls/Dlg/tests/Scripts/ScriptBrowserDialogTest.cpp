@@ -269,28 +269,56 @@ TEST_F(ScriptBrowserDialogTest, DeletingStopsAtTheHostScriptAndSkipsUsedOnes)
     EXPECT_EQ(m_driver.Opened().size() - opened, 2u) << "the browser, then one question";
 }
 
-// A stored width below 10 comes back as 60; widths are stored on Close only.
-TEST_F(ScriptBrowserDialogTest, ColumnWidthsAreCheckedAndStoredOnCloseOnly)
+// A stored width below 10 comes back as 60; widths are stored on Close only, one for each column the
+// build's list has.
+TEST_F(ScriptBrowserDialogTest, EachBuildsColumnWidthsAreCheckedAndStoredOnCloseOnly)
 {
-    m_storedWidths["SCRIPT_BROWSER"] = {5, 120, -3};
-    ScriptItemList request;
-    Fill(request, {1}, SCRIPT_BROWSE_PRESELECT);
-    request.m_SelectedNumber = 1;
-    std::vector<int> widths;
-    ASSERT_EQ(RunBrowser(request,
-                         [&](HWND browser)
-                         {
-                             for (int column = 0; column < 4; ++column)
-                                 widths.push_back(static_cast<int>(::SendMessageA(ListOf(browser), LVM_GETCOLUMNWIDTH, column, 0)));
-                             ClickNow(browser, IDC_SCRBR_CHOOSE);
-                         }),
-              SCRIPT_BROWSER_CHOSEN);
-    EXPECT_EQ(widths, (std::vector<int>{60, 120, 60, 60}));
-    EXPECT_EQ(m_widthSaves, 0);
-    EXPECT_EQ(request.m_SelectedNumber, 1u);
-    RunBrowser(request, [&](HWND browser) { ClickNow(browser, IDC_SCRBR_CLOSE); });
-    EXPECT_EQ(m_widthSaves, 1);
-    EXPECT_EQ(m_storedWidths["SCRIPT_BROWSER"], (std::vector<int>{60, 120, 60, 60}));
+    // the older builds' list has no "used in" column
+    const struct
+    {
+        const char* library;
+        std::vector<int> widths;
+    } builds[] = {{"Seva\\SevaDlg.dll", {60, 120, 60, 60}}, {"Lobi\\LobiDlg.dll", {60, 120, 60}}};
+    for (const auto& build : builds)
+    {
+        m_series = build.library;
+        m_storedWidths["SCRIPT_BROWSER"] = {5, 120, -3};
+        m_widthSaves = 0;
+        ScriptItemList request;
+        Fill(request, {1}, SCRIPT_BROWSE_PRESELECT);
+        request.m_SelectedNumber = 1;
+        std::vector<int> widths;
+        std::string name;
+        ASSERT_EQ(RunBrowser(request,
+                             [&](HWND browser)
+                             {
+                                 HWND header = reinterpret_cast<HWND>(
+                                     ::SendMessageA(ListOf(browser), LVM_GETHEADER, 0, 0));
+                                 const int columns =
+                                     static_cast<int>(::SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+                                 for (int column = 0; column < columns; ++column)
+                                     widths.push_back(static_cast<int>(
+                                         ::SendMessageA(ListOf(browser), LVM_GETCOLUMNWIDTH, column, 0)));
+                                 char text[64] = {};
+                                 LVITEMA item = {};
+                                 item.iSubItem = 2;
+                                 item.pszText = text;
+                                 item.cchTextMax = sizeof text;
+                                 ::SendMessageA(ListOf(browser), LVM_GETITEMTEXTA, 0,
+                                                reinterpret_cast<LPARAM>(&item));
+                                 name = text;
+                                 ClickNow(browser, IDC_SCRBR_CHOOSE);
+                             }),
+                  SCRIPT_BROWSER_CHOSEN)
+            << build.library;
+        EXPECT_EQ(widths, build.widths) << build.library;
+        EXPECT_EQ(name, "Script 1") << build.library;
+        EXPECT_EQ(m_widthSaves, 0) << build.library;
+        EXPECT_EQ(request.m_SelectedNumber, 1u) << build.library;
+        RunBrowser(request, [&](HWND browser) { ClickNow(browser, IDC_SCRBR_CLOSE); });
+        EXPECT_EQ(m_widthSaves, 1) << build.library;
+        EXPECT_EQ(m_storedWidths["SCRIPT_BROWSER"], build.widths) << build.library;
+    }
 }
 
 // The new number of an incoming script: a taken or out-of-range number keeps the browser open.

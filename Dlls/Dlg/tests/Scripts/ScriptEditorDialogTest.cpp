@@ -696,39 +696,43 @@ TEST_F(ScriptEditorDialogTest, TheFormatOptionsAreStoredOnlyOnOk)
     EXPECT_EQ(m_format.m_TabWidth, 8);
 }
 
-// The text is coloured by its syntax in the settings' colours; Tab types a tab character, and the
+// In each build the text is coloured by its syntax in the settings' colours; Tab types a tab character, and the
 // control asks the dialog for every key.
-TEST_F(ScriptEditorDialogTest, TheTextIsColouredAndTakesTabs)
+TEST_F(ScriptEditorDialogTest, EachBuildsTextIsColouredAndTakesTabs)
 {
-    m_format.m_KeywordColour = 0xFF0000;
-    m_format.m_CommentColour = 0x008000;
-    m_format.m_BracketColour = 0x0000FF;
-    ScriptEditRecord record = NewScript(2);
-    std::vector<COLORREF> colours;
-    LRESULT codes = 0;
-    std::string typed;
-    RunEditor(record,
-              [&](HWND editor)
-              {
-                  SetScript(editor, "IF x // c\r\n[D1] = 2");
-                  for (std::pair<long, long> range : {std::pair<long, long>{0, 2}, {5, 9}, {11, 15}, {3, 4}})
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        m_series = library;
+        m_format.m_KeywordColour = 0xFF0000;
+        m_format.m_CommentColour = 0x008000;
+        m_format.m_BracketColour = 0x0000FF;
+        ScriptEditRecord record = NewScript(2);
+        std::vector<COLORREF> colours;
+        LRESULT codes = 0;
+        std::string typed;
+        RunEditor(record,
+                  [&](HWND editor)
                   {
-                      Select(editor, range.first, range.second);
-                      CHARFORMATA format = {};
-                      format.cbSize = sizeof format;
-                      ::SendMessageA(TextOf(editor), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-                      colours.push_back((format.dwEffects & CFE_AUTOCOLOR) != 0 ? 0 : format.crTextColor);
-                  }
-                  codes = ::SendMessageA(TextOf(editor), WM_GETDLGCODE, 0, 0);
-                  SetScript(editor, "ab");
-                  Select(editor, 1, 1);
-                  ::SendMessageA(TextOf(editor), WM_CHAR, '\t', 0);
-                  typed = ScriptOf(editor);
-                  DialogDriver::PressButton(editor, IDCANCEL);
-              });
-    EXPECT_EQ(colours, (std::vector<COLORREF>{0xFF0000, 0x008000, 0x0000FF, 0}));
-    EXPECT_EQ(codes, 135);
-    EXPECT_EQ(typed, "a\tb");
+                      SetScript(editor, "IF x // c\r\n[D1] = 2");
+                      for (std::pair<long, long> range : {std::pair<long, long>{0, 2}, {5, 9}, {11, 15}, {3, 4}})
+                      {
+                          Select(editor, range.first, range.second);
+                          CHARFORMATA format = {};
+                          format.cbSize = sizeof format;
+                          ::SendMessageA(TextOf(editor), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+                          colours.push_back((format.dwEffects & CFE_AUTOCOLOR) != 0 ? 0 : format.crTextColor);
+                      }
+                      codes = ::SendMessageA(TextOf(editor), WM_GETDLGCODE, 0, 0);
+                      SetScript(editor, "ab");
+                      Select(editor, 1, 1);
+                      ::SendMessageA(TextOf(editor), WM_CHAR, '\t', 0);
+                      typed = ScriptOf(editor);
+                      DialogDriver::PressButton(editor, IDCANCEL);
+                  });
+        EXPECT_EQ(colours, (std::vector<COLORREF>{0xFF0000, 0x008000, 0x0000FF, 0})) << library;
+        EXPECT_EQ(codes, 135) << library;
+        EXPECT_EQ(typed, "a\tb") << library;
+    }
 }
 
 // While online with the script used on the shown screens, the acquisition keeps the script's
@@ -924,34 +928,38 @@ TEST_F(ScriptEditorDialogTest, TheCaretIndicatorShowsLineAndColumn)
     }
 }
 
-// The compiler's refusal is listed by line, and a double click selects that line.
-TEST_F(ScriptEditorDialogTest, TheCompilersErrorsAreListedByLine)
+// In each build the compiler's refusal is listed by line, and a double click selects that line.
+TEST_F(ScriptEditorDialogTest, EachBuildListsTheCompilersErrorsByLine)
 {
-    ScriptEditRecord record = NewScript(2);
-    std::string listed;
-    std::pair<long, long> selection;
-    bool listFocused = false;
-    RunEditor(record,
-              [&](HWND editor)
-              {
-                  SetScript(editor, "x = 1;\r\n[D1 = 2;");
-                  ClickNow(editor, IDC_SCRED_CHECK);
-                  HWND errors = ::GetDlgItem(editor, IDC_SCRED_ERRORS);
-                  listFocused = ::GetFocus() == errors;
-                  char line[256] = {};
-                  ::SendMessageA(errors, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(line));
-                  listed = line;
-                  ::SendMessageA(errors, LB_SETCURSEL, 0, 0);
-                  ::SendMessageA(editor, WM_COMMAND, MAKEWPARAM(IDC_SCRED_ERRORS, LBN_DBLCLK),
-                                 reinterpret_cast<LPARAM>(errors));
-                  selection = SelectionOf(editor);
-                  DialogDriver::PressButton(editor, IDCANCEL);
-              });
-    EXPECT_EQ(listed, "(Line No 2) : " + MessageOf(TXT_MSG_SCRIPT_BRACKET_FAULT));
-    EXPECT_TRUE(listFocused);
-    EXPECT_EQ(selection, (std::pair<long, long>{8, 15}));
-    EXPECT_EQ(record.m_CompiledFlag, 0u);
-    EXPECT_TRUE(BoxTexts().empty());
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        m_series = library;
+        ScriptEditRecord record = NewScript(2);
+        std::string listed;
+        std::pair<long, long> selection;
+        bool listFocused = false;
+        RunEditor(record,
+                  [&](HWND editor)
+                  {
+                      SetScript(editor, "x = 1;\r\n[D1 = 2;");
+                      ClickNow(editor, IDC_SCRED_CHECK);
+                      HWND errors = ::GetDlgItem(editor, IDC_SCRED_ERRORS);
+                      listFocused = ::GetFocus() == errors;
+                      char line[256] = {};
+                      ::SendMessageA(errors, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(line));
+                      listed = line;
+                      ::SendMessageA(errors, LB_SETCURSEL, 0, 0);
+                      ::SendMessageA(editor, WM_COMMAND, MAKEWPARAM(IDC_SCRED_ERRORS, LBN_DBLCLK),
+                                     reinterpret_cast<LPARAM>(errors));
+                      selection = SelectionOf(editor);
+                      DialogDriver::PressButton(editor, IDCANCEL);
+                  });
+        EXPECT_EQ(listed, "(Line No 2) : " + MessageOf(TXT_MSG_SCRIPT_BRACKET_FAULT)) << library;
+        EXPECT_TRUE(listFocused) << library;
+        EXPECT_EQ(selection, (std::pair<long, long>{8, 15})) << library;
+        EXPECT_EQ(record.m_CompiledFlag, 0u) << library;
+        EXPECT_TRUE(BoxTexts().empty()) << library;
+    }
 }
 
 // The editor on the resizable base, in the Seva build and in an older one: a larger window stretches

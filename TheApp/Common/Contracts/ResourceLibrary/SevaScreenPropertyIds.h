@@ -39,6 +39,8 @@
 #define IDC_POPUP_OPTION_3 1006
 #define IDC_POPUP_OPTION_4 1007
 #define IDC_POPUP_OPTION_5 1010
+// the older builds' second popup option, which excludes the first
+#define IDC_OLDER_POPUP_OPTION_2 1004
 #define IDC_POPUP_STYLE_0 5239
 #define IDC_POPUP_STYLE_1 5240
 #define IDC_POPUP_STYLE_2 5241

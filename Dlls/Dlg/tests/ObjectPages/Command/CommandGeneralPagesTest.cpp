@@ -52,58 +52,62 @@ protected:
 
 // The page opens with the stored kind, mode and option (the second kind disables the mode and the
 // option); OK writes the name and the option; the kind and the mode only by a click.
-TEST_F(CommandGeneralPagesTest, ThePrintPageOpensWithItsSettingsAndOkWritesTheNameAndTheOption)
+TEST_F(CommandGeneralPagesTest, EachBuildsPrintPageOpensWithItsSettingsAndOkWritesTheNameAndTheOption)
 {
-    const struct
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
     {
-        uint32_t kind, mode, option;
-        bool kind1, mode2, option2, secondEnabled;
-    } cases[] = {
-        {0, 0, 0, false, false, false, true},
-        {0, 2, 1, false, true, true, true},
-        {1, 2, 1, true, true, true, false},
-        {0, 5, 0, false, false, false, true}, // a mode outside the two shows the first
-    };
-    for (const auto& c : cases)
-    {
-        PrintCommandRecord record;
-        record.PrintKind() = c.kind;
-        record.PrintMode() = c.mode;
-        record.PrintOption() = c.option;
-        bool kind1 = false, mode2 = false, option = false, modeEnabled = false, noteShown = true, okShown = true;
-        std::string title, name;
-        const int result = RunOnFirstPage(
-            record,
-            [&](CPropertySheet& sheet, HWND page)
-            {
-                title = Title(sheet);
-                name = ControlText(page, IDC_PRINTOP_NAME);
-                kind1 = Checked(page, IDC_PRINTOP_KIND_1);
-                mode2 = Checked(page, IDC_PRINTOP_MODE_2);
-                option = Checked(page, IDC_PRINTOP_OPTION);
-                modeEnabled = Enabled(page, IDC_PRINTOP_MODE_2) && Enabled(page, IDC_PRINTOP_OPTION);
-                noteShown = Shown(page, IDC_OPERATION_NOTE);
-                okShown = Shown(page, IDOK);
-                DialogDriver::SetControlText(page, IDC_PRINTOP_NAME, "Report");
-                if (modeEnabled)
-                    Click(page, IDC_PRINTOP_OPTION);
-            },
-            IDOK);
-        const std::string at = "kind " + std::to_string(c.kind) + " mode " + std::to_string(c.mode);
-        EXPECT_EQ(result, IDOK) << at;
-        EXPECT_EQ(title, UiTextOf(177) + UiTextOf(TXT_UI_KIND_TEXT_PRINT_COMMAND)) << at;
-        EXPECT_EQ(name, "PrintCommand") << at;
-        EXPECT_EQ(kind1, c.kind1) << at;
-        EXPECT_EQ(mode2, c.mode2) << at;
-        EXPECT_EQ(option, c.option2) << at;
-        EXPECT_EQ(modeEnabled, c.secondEnabled) << at;
-        EXPECT_FALSE(noteShown) << "the operation dialog's note is not the page's";
-        EXPECT_FALSE(okShown) << "the template's own buttons belong to the dialog form";
-        EXPECT_EQ(std::string(record.m_KindName), "Report") << at;
-        EXPECT_EQ(record.PrintKind(), c.kind) << at;
-        EXPECT_EQ(record.PrintMode(), c.mode) << at;
-        // the option as clicked; the second kind's box is not clicked and keeps what it showed
-        EXPECT_EQ(record.PrintOption(), c.secondEnabled ? (c.option == 1 ? 0u : 1u) : c.option) << at;
+        UseSeriesLibrary(library);
+        const struct
+        {
+            uint32_t kind, mode, option;
+            bool kind1, mode2, option2, secondEnabled;
+        } cases[] = {
+            {0, 0, 0, false, false, false, true},
+            {0, 2, 1, false, true, true, true},
+            {1, 2, 1, true, true, true, false},
+            {0, 5, 0, false, false, false, true}, // a mode outside the two shows the first
+        };
+        for (const auto& c : cases)
+        {
+            PrintCommandRecord record;
+            record.PrintKind() = c.kind;
+            record.PrintMode() = c.mode;
+            record.PrintOption() = c.option;
+            bool kind1 = false, mode2 = false, option = false, modeEnabled = false, noteShown = true, okShown = true;
+            std::string title, name;
+            const int result = RunOnFirstPage(
+                record,
+                [&](CPropertySheet& sheet, HWND page)
+                {
+                    title = Title(sheet);
+                    name = ControlText(page, IDC_PRINTOP_NAME);
+                    kind1 = Checked(page, IDC_PRINTOP_KIND_1);
+                    mode2 = Checked(page, IDC_PRINTOP_MODE_2);
+                    option = Checked(page, IDC_PRINTOP_OPTION);
+                    modeEnabled = Enabled(page, IDC_PRINTOP_MODE_2) && Enabled(page, IDC_PRINTOP_OPTION);
+                    noteShown = Shown(page, IDC_OPERATION_NOTE);
+                    okShown = Shown(page, IDOK);
+                    DialogDriver::SetControlText(page, IDC_PRINTOP_NAME, "Report");
+                    if (modeEnabled)
+                        Click(page, IDC_PRINTOP_OPTION);
+                },
+                IDOK);
+            const std::string at = "kind " + std::to_string(c.kind) + " mode " + std::to_string(c.mode);
+            EXPECT_EQ(result, IDOK) << at;
+            EXPECT_EQ(title, UiTextOf(177) + UiTextOf(TXT_UI_KIND_TEXT_PRINT_COMMAND)) << at;
+            EXPECT_EQ(name, "PrintCommand") << at;
+            EXPECT_EQ(kind1, c.kind1) << at;
+            EXPECT_EQ(mode2, c.mode2) << at;
+            EXPECT_EQ(option, c.option2) << at;
+            EXPECT_EQ(modeEnabled, c.secondEnabled) << at;
+            EXPECT_FALSE(noteShown) << "the operation dialog's note is not the page's";
+            EXPECT_FALSE(okShown) << "the template's own buttons belong to the dialog form";
+            EXPECT_EQ(std::string(record.m_KindName), "Report") << at;
+            EXPECT_EQ(record.PrintKind(), c.kind) << at;
+            EXPECT_EQ(record.PrintMode(), c.mode) << at;
+            // the option as clicked; the second kind's box is not clicked and keeps what it showed
+            EXPECT_EQ(record.PrintOption(), c.secondEnabled ? (c.option == 1 ? 0u : 1u) : c.option) << at;
+        }
     }
 }
 
@@ -151,11 +155,13 @@ protected:
         CommandGeneralPagesTest::TearDown();
     }
     std::unique_ptr<InstalledScriptStore> m_scripts;
+    // The page is one in the Seva build and the older ones.
+    static constexpr const char* kScriptCommandBuilds[] = {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"};
 };
 
-// A new command shows 1; OK takes a script the script manager keeps and refuses others with their
-// message (stop icon), the focus in the number; the name is written at OK.
-TEST_F(ScriptCommandPageTest, OkTakesOnlyTheNumberOfAKnownScript)
+// In each build a new command shows 1; OK takes a script the script manager keeps and refuses others with
+// their message (stop icon), the focus in the number; the name is written at OK.
+TEST_F(ScriptCommandPageTest, EachBuildTakesOnlyTheNumberOfAKnownScript)
 {
     m_scripts->Store(5, "Five", "A = 5;");
     CString range;
@@ -171,99 +177,114 @@ TEST_F(ScriptCommandPageTest, OkTakesOnlyTheNumberOfAKnownScript)
     } cases[] = {{nullptr, 0, std::string(missing1)}, {"0", 0, std::string(range)},
                  {"", 0, std::string(range)},         {"32001", 0, std::string(range)},
                  {"7", 0, std::string(missing7)},     {"5", 5, ""}};
-    for (const auto& c : cases)
+    for (const char* library : kScriptCommandBuilds)
     {
-        ScriptCommandRecord record;
-        std::string opened, title, focused, limits;
-        const size_t boxes = m_boxes.Count();
-        const int result = RunOnFirstPage(
-            record,
-            [&](CPropertySheet& sheet, HWND page)
+        UseSeriesLibrary(library);
+        for (const auto& c : cases)
+        {
+            ScriptCommandRecord record;
+            std::string opened, title, focused, limits;
+            const size_t boxes = m_boxes.Count();
+            const int result = RunOnFirstPage(
+                record,
+                [&](CPropertySheet& sheet, HWND page)
+                {
+                    limits = std::to_string(
+                                 ::SendDlgItemMessageA(page, IDC_SCRIPTOP_NAME, EM_GETLIMITTEXT, 0, 0)) +
+                             "/" +
+                             std::to_string(
+                                 ::SendDlgItemMessageA(page, IDC_SCRIPTOP_NUMBER, EM_GETLIMITTEXT, 0, 0));
+                    opened = ControlText(page, IDC_SCRIPTOP_NUMBER);
+                    title = Title(sheet);
+                    DialogDriver::SetControlText(page, IDC_SCRIPTOP_NAME, "Run");
+                    if (c.typed != nullptr)
+                        DialogDriver::SetControlText(page, IDC_SCRIPTOP_NUMBER, c.typed);
+                    ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+                    focused = std::to_string(::GetDlgCtrlID(::GetFocus()));
+                },
+                IDCANCEL);
+            const std::string at = std::string(library) + ": " + (c.typed != nullptr ? c.typed : "<opened>");
+            EXPECT_EQ(opened, "1") << at;
+            EXPECT_EQ(limits, "20/5") << "the name takes 20 characters, the number 5";
+            EXPECT_EQ(title, UiTextOf(177) + UiTextOf(TXT_UI_SCRIPT_COMMAND_TITLE)) << at;
+            EXPECT_EQ(record.m_ScriptNumber, c.stored) << at;
+            if (c.message.empty())
             {
-                limits = std::to_string(::SendDlgItemMessageA(page, IDC_SCRIPTOP_NAME, EM_GETLIMITTEXT, 0, 0)) + "/" +
-                         std::to_string(::SendDlgItemMessageA(page, IDC_SCRIPTOP_NUMBER, EM_GETLIMITTEXT, 0, 0));
-                opened = ControlText(page, IDC_SCRIPTOP_NUMBER);
-                title = Title(sheet);
-                DialogDriver::SetControlText(page, IDC_SCRIPTOP_NAME, "Run");
-                if (c.typed != nullptr)
-                    DialogDriver::SetControlText(page, IDC_SCRIPTOP_NUMBER, c.typed);
-                ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
-                focused = std::to_string(::GetDlgCtrlID(::GetFocus()));
-            },
-            IDCANCEL);
-        const std::string at = c.typed != nullptr ? c.typed : "<opened>";
-        EXPECT_EQ(opened, "1") << at;
-        EXPECT_EQ(limits, "20/5") << "the name takes 20 characters, the number 5";
-        EXPECT_EQ(title, UiTextOf(177) + UiTextOf(TXT_UI_SCRIPT_COMMAND_TITLE)) << at;
-        EXPECT_EQ(record.m_ScriptNumber, c.stored) << at;
-        if (c.message.empty())
-        {
-            EXPECT_EQ(result, IDOK) << at;
-            EXPECT_EQ(m_boxes.Count(), boxes) << at;
-            EXPECT_EQ(std::string(record.m_KindName), "Run") << at;
-        }
-        else
-        {
-            EXPECT_EQ(result, IDCANCEL) << at;
-            ASSERT_EQ(m_boxes.Count(), boxes + 1) << at;
-            EXPECT_EQ(m_boxes.Last().text, c.message) << at;
-            EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONSTOP)) << at;
-            EXPECT_EQ(focused, std::to_string(IDC_SCRIPTOP_NUMBER)) << at;
-            EXPECT_EQ(std::string(record.m_KindName), "ScriptCommand") << at << ": the name waits for OK";
+                EXPECT_EQ(result, IDOK) << at;
+                EXPECT_EQ(m_boxes.Count(), boxes) << at;
+                EXPECT_EQ(std::string(record.m_KindName), "Run") << at;
+            }
+            else
+            {
+                EXPECT_EQ(result, IDCANCEL) << at;
+                ASSERT_EQ(m_boxes.Count(), boxes + 1) << at;
+                EXPECT_EQ(m_boxes.Last().text, c.message) << at;
+                EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONSTOP)) << at;
+                EXPECT_EQ(focused, std::to_string(IDC_SCRIPTOP_NUMBER)) << at;
+                EXPECT_EQ(std::string(record.m_KindName), "ScriptCommand") << at << ": the name waits for OK";
+            }
         }
     }
 }
 
-// Typing shows the script of the number at once; the browser starts on the typed number and its
+// In each build typing shows the script of the number at once; the browser starts on the typed number and its
 // choice is stored; a double click edits the typed script with bit 9 and shows it without storing.
-TEST_F(ScriptCommandPageTest, TypingBrowsingAndEditingShowTheScriptsOfTheNumbers)
+TEST_F(ScriptCommandPageTest, EachBuildShowsTheScriptsOfTypedBrowsedAndEditedNumbers)
 {
     m_scripts->Store(3, "Three", "C = 3;");
     m_scripts->Store(4, "Four", "D = 4;");
-    ScriptCommandRecord record;
-    record.m_ScriptNumber = 3;
-    std::string shownName, shownText, unknownName, chosenName, editedText, stepped;
-    bool taken = false;
-    m_scripts->m_browserChoice = 4;
-    RunOnFirstPage(
-        record,
-        [&](CPropertySheet& sheet, HWND page)
-        {
-            shownName = ControlText(page, IDC_SCRIPTOP_SCRIPT_NAME);
-            shownText = ControlText(page, IDC_SCRIPTOP_TEXT);
-            DialogDriver::SetControlText(page, IDC_SCRIPTOP_NUMBER, "9");
-            unknownName = ControlText(page, IDC_SCRIPTOP_SCRIPT_NAME) + "|" + ControlText(page, IDC_SCRIPTOP_TEXT);
-            Click(page, IDC_SCRIPTOP_CHOOSE);
-            chosenName = ControlText(page, IDC_SCRIPTOP_NUMBER) + ":" + ControlText(page, IDC_SCRIPTOP_SCRIPT_NAME);
-            m_scripts->m_editorName = "Four";
-            m_scripts->m_editorText = "D = 44;";
-            // the sheet's loop offers the message to the active page
-            MSG click = {};
-            click.hwnd = ::GetDlgItem(page, IDC_SCRIPTOP_TEXT);
-            click.message = WM_LBUTTONDBLCLK;
-            click.wParam = MK_LBUTTON;
-            click.lParam = MAKELPARAM(4, 4);
-            taken = sheet.PreTranslateMessage(&click) != FALSE;
-            editedText = ControlText(page, IDC_SCRIPTOP_TEXT);
-            DialogDriver::SetControlText(page, IDC_SCRIPTOP_NUMBER, "32000");
-            Step(page, IDC_SCRIPTOP_NUMBER_SPIN, -1);
-            stepped = ControlText(page, IDC_SCRIPTOP_NUMBER);
-            DialogDriver::SetControlText(page, IDC_SCRIPTOP_NUMBER, "4");
-        },
-        IDOK);
-    EXPECT_EQ(shownName, "Three");
-    EXPECT_EQ(shownText, "C = 3;");
-    EXPECT_EQ(unknownName, "|");
-    ASSERT_EQ(m_scripts->m_browserStarts.size(), 1u);
-    EXPECT_EQ(m_scripts->m_browserStarts[0], 9u) << "the browser starts on the typed number";
-    EXPECT_EQ(chosenName, "4:Four");
-    ASSERT_EQ(m_scripts->m_editFlags.size(), 1u);
-    EXPECT_EQ(m_scripts->m_editFlags[0] & SCRIPT_STATE_EDIT_9, static_cast<uint32_t>(SCRIPT_STATE_EDIT_9));
-    EXPECT_EQ(m_scripts->m_editModes[0], static_cast<int32_t>(SCRIPT_EDIT_CHANGE));
-    EXPECT_TRUE(taken);
-    EXPECT_EQ(editedText, "D = 44;");
-    EXPECT_EQ(stepped, "32000") << "the spin stays within 1 to 32000";
-    EXPECT_EQ(record.m_ScriptNumber, 4);
+    for (const char* library : kScriptCommandBuilds)
+    {
+        UseSeriesLibrary(library);
+        m_scripts->ClearRecords();
+        ScriptCommandRecord record;
+        record.m_ScriptNumber = 3;
+        std::string shownName, shownText, unknownName, chosenName, editedText, stepped;
+        bool taken = false;
+        m_scripts->m_browserChoice = 4;
+        RunOnFirstPage(
+            record,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                shownName = ControlText(page, IDC_SCRIPTOP_SCRIPT_NAME);
+                shownText = ControlText(page, IDC_SCRIPTOP_TEXT);
+                DialogDriver::SetControlText(page, IDC_SCRIPTOP_NUMBER, "9");
+                unknownName =
+                    ControlText(page, IDC_SCRIPTOP_SCRIPT_NAME) + "|" + ControlText(page, IDC_SCRIPTOP_TEXT);
+                Click(page, IDC_SCRIPTOP_CHOOSE);
+                chosenName = ControlText(page, IDC_SCRIPTOP_NUMBER) + ":" +
+                             ControlText(page, IDC_SCRIPTOP_SCRIPT_NAME);
+                m_scripts->m_editorName = "Four";
+                m_scripts->m_editorText = "D = 44;";
+                // the sheet's loop offers the message to the active page
+                MSG click = {};
+                click.hwnd = ::GetDlgItem(page, IDC_SCRIPTOP_TEXT);
+                click.message = WM_LBUTTONDBLCLK;
+                click.wParam = MK_LBUTTON;
+                click.lParam = MAKELPARAM(4, 4);
+                taken = sheet.PreTranslateMessage(&click) != FALSE;
+                editedText = ControlText(page, IDC_SCRIPTOP_TEXT);
+                DialogDriver::SetControlText(page, IDC_SCRIPTOP_NUMBER, "32000");
+                Step(page, IDC_SCRIPTOP_NUMBER_SPIN, -1);
+                stepped = ControlText(page, IDC_SCRIPTOP_NUMBER);
+                DialogDriver::SetControlText(page, IDC_SCRIPTOP_NUMBER, "4");
+            },
+            IDOK);
+        EXPECT_EQ(shownName, "Three");
+        EXPECT_EQ(shownText, "C = 3;");
+        EXPECT_EQ(unknownName, "|");
+        ASSERT_EQ(m_scripts->m_browserStarts.size(), 1u) << library;
+        EXPECT_EQ(m_scripts->m_browserStarts[0], 9u) << "the browser starts on the typed number";
+        EXPECT_EQ(chosenName, "4:Four");
+        ASSERT_EQ(m_scripts->m_editFlags.size(), 1u);
+        EXPECT_EQ(m_scripts->m_editFlags[0] & SCRIPT_STATE_EDIT_9,
+                  static_cast<uint32_t>(SCRIPT_STATE_EDIT_9));
+        EXPECT_EQ(m_scripts->m_editModes[0], static_cast<int32_t>(SCRIPT_EDIT_CHANGE));
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(editedText, "D = 44;");
+        EXPECT_EQ(stepped, "32000") << "the spin stays within 1 to 32000";
+        EXPECT_EQ(record.m_ScriptNumber, 4);
+    }
 }
 
 // ---- the timer

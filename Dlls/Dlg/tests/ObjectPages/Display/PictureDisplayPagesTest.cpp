@@ -199,6 +199,42 @@ TEST_F(PictureDisplayPagesTest, TheModesDecideBetweenTheAddressAndTheInterval)
     EXPECT_FALSE(option);
 }
 
+// An older build has the two address modes only: the switching radio and its interval and option
+// are hidden, a record of the switching mode opens in the first mode, and OK leaves the interval and
+// option as the record brought them.
+TEST_F(PictureDisplayPagesTest, AnOlderBuildHasNoSwitchingModeAndKeepsItsSettings)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    for (uint32_t stored : {1u, 2u})
+    {
+        PictureDisplayRecord picture;
+        picture.m_PictureNumbers.Add(7);
+        picture.SwitchingMode() = stored;
+        picture.Interval() = 50;
+        picture.PlayOnce() = 1;
+        std::vector<bool> shown;
+        bool first = false, second = false;
+        EXPECT_EQ(RunOnFirstPage(picture,
+                                 [&](CPropertySheet&, HWND page) {
+                                     for (int id : {IDC_PICDISP_MODE_2, IDC_PICDISP_INTERVAL, IDC_PICDISP_INTERVAL_SPIN,
+                                                    IDC_PICDISP_SWITCH_OPTION})
+                                         shown.push_back(::IsWindowVisible(::GetDlgItem(page, id)) != FALSE);
+                                     first = Checked(page, IDC_PICDISP_MODE_0);
+                                     second = Checked(page, IDC_PICDISP_MODE_1);
+                                     DialogDriver::SetControlText(page, IDC_PICDISP_ADDRESS, "D5");
+                                 },
+                                 IDOK),
+                  IDOK)
+            << stored;
+        EXPECT_EQ(shown, (std::vector<bool>{false, false, false, false})) << stored;
+        EXPECT_EQ(first, stored == 2) << stored;
+        EXPECT_EQ(second, stored == 1) << stored;
+        EXPECT_EQ(picture.SwitchingMode(), stored == 1 ? 1u : 0u) << stored;
+        EXPECT_EQ(picture.Interval(), 50u) << stored;
+        EXPECT_EQ(picture.PlayOnce(), 1u) << stored;
+    }
+}
+
 // OK in the switching mode refuses an interval outside 2..600 with UI text 40392 and the focus there.
 TEST_F(PictureDisplayPagesTest, AnIntervalOutsideItsRangeIsRefused)
 {
@@ -456,6 +492,62 @@ TEST_F(PictureDisplayPagesTest, TheViewPageRefusesAnEmptyListAndASizeOutOfRange)
         CString range;
         range.Format(MessageTextOf(TXT_MSG_VALUE_RANGE_FORMAT).c_str(), c.low, c.high);
         EXPECT_EQ(m_boxes.Last().text, UiTextOf(c.name) + "\n" + std::string(range)) << c.text;
+    }
+}
+
+// In each build the picture must stay on the 320 x 240 screen: a width past the right edge from its
+// left (or a height past the bottom from its top) is refused on the size with the room that is left;
+// a picture that just fits is taken.
+TEST_F(PictureDisplayPagesTest, EachBuildKeepsThePictureOnTheScreen)
+{
+    const struct
+    {
+        const char *x, *y, *width, *height;
+        int refused; // 0: taken
+        UINT name;
+        int high;
+    } cases[] = {{"300", "0", "30", "20", IDC_PICVIEW_WIDTH, TXT_UI_VIEW_WIDTH, 20},
+                 {"0", "230", "20", "20", IDC_PICVIEW_HEIGHT, TXT_UI_VIEW_HEIGHT, 10},
+                 {"290", "220", "30", "20", 0, 0, 0}};
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        for (const auto& c : cases)
+        {
+            PictureDisplayRecord picture;
+            picture.m_PictureNumbers.Add(7);
+            const size_t boxes = m_boxes.Count();
+            int focused = 0;
+            const int result = RunView(picture,
+                                       [&](CPropertySheet& sheet, HWND page) {
+                                           DialogDriver::SetControlText(page, IDC_PICVIEW_X, c.x);
+                                           DialogDriver::SetControlText(page, IDC_PICVIEW_Y, c.y);
+                                           DialogDriver::SetControlText(page, IDC_PICVIEW_WIDTH, c.width);
+                                           DialogDriver::SetControlText(page, IDC_PICVIEW_HEIGHT, c.height);
+                                           if (c.refused == 0)
+                                               return;
+                                           GiveFirstPageAnAddress(sheet);
+                                           DialogDriver::PressSheetButton(sheet, IDOK);
+                                           Pump();
+                                           focused = ::GetDlgCtrlID(::GetFocus());
+                                       },
+                                       IDOK);
+            const std::string at = std::string(library) + " " + c.x + "," + c.y + " " + c.width + "x" + c.height;
+            if (c.refused == 0)
+            {
+                EXPECT_EQ(result, IDOK) << at;
+                EXPECT_EQ(picture.PartRect().left, 290) << at;
+                EXPECT_EQ(picture.PartRect().right, 319) << at;
+                EXPECT_EQ(picture.PartRect().bottom, 239) << at;
+                continue;
+            }
+            EXPECT_EQ(result, IDCANCEL) << at;
+            ASSERT_GT(m_boxes.Count(), boxes) << at;
+            CString range;
+            range.Format(MessageTextOf(TXT_MSG_VALUE_RANGE_FORMAT).c_str(), 2, c.high);
+            EXPECT_EQ(m_boxes.Boxes()[boxes].text, UiTextOf(c.name) + "\n" + std::string(range)) << at;
+            EXPECT_EQ(focused, c.refused) << at;
+        }
     }
 }
 

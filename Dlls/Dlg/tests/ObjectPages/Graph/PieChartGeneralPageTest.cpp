@@ -185,68 +185,75 @@ TEST_F(PieChartGeneralPageTest, OpensWithTheRecordAndOkWritesIt)
     EXPECT_EQ(m_variants.front(), "0:PIE");
 }
 
-// Set fills the selected row and moves on; a click below the filled rows selects the first free one;
+// In each build Set fills the selected row and moves on; a click below the filled rows selects the
+// first free one;
 // Insert shifts the rows below down and drops a tenth; Delete moves them up; OK writes them in order.
-TEST_F(PieChartGeneralPageTest, SetInsertDeleteAndClicksKeepTheRowsFilledFromTheTop)
+TEST_F(PieChartGeneralPageTest, EachBuildsSetInsertDeleteAndClicksKeepTheRowsFilledFromTheTop)
 {
-    PieChartRecord chart;
-    std::vector<bool> typedEnables;
-    int afterSet = -1;
-    int afterClick = -1;
-    std::string editAfterClick;
-    std::vector<std::string> afterInsert;
-    std::vector<std::string> afterDelete;
-    std::vector<std::string> full;
-    bool insertWhenFull = true;
-    EXPECT_EQ(RunOnFirstPage(
-                  chart,
-                  [&](CPropertySheet&, HWND page)
-                  {
-                      DialogDriver::SetControlText(page, IDC_PIEGEN_ADDRESS, "D201");
-                      typedEnables = {Enabled(page, IDC_PIEGEN_SET), Enabled(page, IDC_PIEGEN_INSERT)};
-                      DialogDriver::PressButton(page, IDC_PIEGEN_SET);
-                      Pump();
-                      SetAddress(page, "D202", IDC_PIEGEN_SET);
-                      SetAddress(page, "D203", IDC_PIEGEN_SET);
-                      afterSet = SelectedRow(page);
-                      ClickRow(page, 6);
-                      afterClick = SelectedRow(page);
-                      editAfterClick = ControlText(page, IDC_PIEGEN_ADDRESS);
-                      ClickRow(page, 1);
-                      SetAddress(page, "D150", IDC_PIEGEN_INSERT);
-                      afterInsert = AddressColumn(page, 5);
-                      ClickRow(page, 0);
-                      DialogDriver::PressButton(page, IDC_PIEGEN_DELETE);
-                      Pump();
-                      afterDelete = AddressColumn(page, 4);
-                      // ten rows: Insert on row 2 drops the tenth channel
-                      for (int row = 3; row < 10; ++row)
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        PieChartRecord chart;
+        std::vector<bool> typedEnables;
+        int afterSet = -1;
+        int afterClick = -1;
+        std::string editAfterClick;
+        std::vector<std::string> afterInsert;
+        std::vector<std::string> afterDelete;
+        std::vector<std::string> full;
+        bool insertWhenFull = true;
+        EXPECT_EQ(RunOnFirstPage(
+                      chart,
+                      [&](CPropertySheet&, HWND page)
                       {
-                          ClickRow(page, row);
-                          SetAddress(page, ("D3" + std::to_string(row)).c_str(), IDC_PIEGEN_SET);
-                      }
-                      ClickRow(page, 1);
-                      insertWhenFull = Enabled(page, IDC_PIEGEN_INSERT);
-                      ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_PIEGEN_INSERT, BN_CLICKED), 0);
-                      full = AddressColumn(page, 10);
-                  },
-                  IDOK),
-              IDOK);
-    const std::string notSet = UiTextOf(TXT_UI_BAR_NOT_SET);
-    EXPECT_EQ(typedEnables, (std::vector<bool>{true, true}));
-    EXPECT_EQ(afterSet, 3);
-    EXPECT_EQ(afterClick, 3) << "the first free row";
-    EXPECT_EQ(editAfterClick, "");
-    EXPECT_EQ(afterInsert, (std::vector<std::string>{"D201", "D150", "D202", "D203", notSet}));
-    EXPECT_EQ(afterDelete, (std::vector<std::string>{"D150", "D202", "D203", notSet}));
-    EXPECT_FALSE(insertWhenFull) << "ten channels take no eleventh";
-    ASSERT_EQ(full.size(), 10u);
-    EXPECT_EQ(full.back(), "D39");
-    ASSERT_EQ(chart.m_Sectors.GetSize(), 10);
-    EXPECT_EQ(Address(chart.m_Sectors[0].m_Values[0]), "D150");
-    EXPECT_EQ(Address(chart.m_Sectors[9].m_Values[0]), "D39");
-    EXPECT_EQ(chart.m_Sectors[0].m_Values[2], 0xFFFFFFu) << "the default second colour";
-    EXPECT_EQ(chart.m_Sectors[0].m_Values[3], 3u) << "the default pattern";
+                          DialogDriver::SetControlText(page, IDC_PIEGEN_ADDRESS, "D201");
+                          typedEnables = {Enabled(page, IDC_PIEGEN_SET), Enabled(page, IDC_PIEGEN_INSERT)};
+                          DialogDriver::PressButton(page, IDC_PIEGEN_SET);
+                          Pump();
+                          SetAddress(page, "D202", IDC_PIEGEN_SET);
+                          SetAddress(page, "D203", IDC_PIEGEN_SET);
+                          afterSet = SelectedRow(page);
+                          ClickRow(page, 6);
+                          afterClick = SelectedRow(page);
+                          editAfterClick = ControlText(page, IDC_PIEGEN_ADDRESS);
+                          ClickRow(page, 1);
+                          SetAddress(page, "D150", IDC_PIEGEN_INSERT);
+                          afterInsert = AddressColumn(page, 5);
+                          ClickRow(page, 0);
+                          DialogDriver::PressButton(page, IDC_PIEGEN_DELETE);
+                          Pump();
+                          afterDelete = AddressColumn(page, 4);
+                          // ten rows: Insert on row 2 drops the tenth channel
+                          for (int row = 3; row < 10; ++row)
+                          {
+                              ClickRow(page, row);
+                              SetAddress(page, ("D3" + std::to_string(row)).c_str(), IDC_PIEGEN_SET);
+                          }
+                          ClickRow(page, 1);
+                          insertWhenFull = Enabled(page, IDC_PIEGEN_INSERT);
+                          DialogDriver::SetControlText(page, IDC_PIEGEN_ADDRESS, "D400");
+                          insertWhenFull = insertWhenFull || Enabled(page, IDC_PIEGEN_INSERT);
+                          ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_PIEGEN_INSERT, BN_CLICKED), 0);
+                          full = AddressColumn(page, 10);
+                      },
+                      IDOK),
+                  IDOK);
+        const std::string notSet = UiTextOf(TXT_UI_BAR_NOT_SET);
+        EXPECT_EQ(typedEnables, (std::vector<bool>{true, true})) << library;
+        EXPECT_EQ(afterSet, 3) << library;
+        EXPECT_EQ(afterClick, 3) << "the first free row";
+        EXPECT_EQ(editAfterClick, "") << library;
+        EXPECT_EQ(afterInsert, (std::vector<std::string>{"D201", "D150", "D202", "D203", notSet})) << library;
+        EXPECT_EQ(afterDelete, (std::vector<std::string>{"D150", "D202", "D203", notSet})) << library;
+        EXPECT_FALSE(insertWhenFull) << "ten channels take no eleventh, also after an edit";
+        ASSERT_EQ(full.size(), 10u) << library;
+        EXPECT_EQ(full.back(), "D39") << library;
+        ASSERT_EQ(chart.m_Sectors.GetSize(), 10) << library;
+        EXPECT_EQ(Address(chart.m_Sectors[0].m_Values[0]), "D150") << library;
+        EXPECT_EQ(Address(chart.m_Sectors[9].m_Values[0]), "D39") << library;
+        EXPECT_EQ(chart.m_Sectors[0].m_Values[2], 0xFFFFFFu) << "the default second colour";
+        EXPECT_EQ(chart.m_Sectors[0].m_Values[3], 3u) << "the default pattern";
+    }
 }
 
 // A refused address shows its message and changes no row; an empty first row refuses OK with 165.
@@ -462,5 +469,39 @@ TEST_F(PieChartGeneralPageTest, ColumnWidthsAndADamagedRecord)
                                                UiTextOf(TXT_UI_DATA_TYPE_BIN16), "3"}));
     EXPECT_EQ(chart.m_Sectors.GetSize(), 10);
     EXPECT_EQ(chart.m_DataType, 0u);
+}
+// The Seva build lists the real type after the four whole-number types and keeps it; an older build
+// lists the four only, so a record of the real type shows the first and is stored as it.
+TEST_F(PieChartGeneralPageTest, EachBuildListsItsDataTypes)
+{
+    const struct
+    {
+        const char* library;
+        int items;
+        std::string shown;
+        uint32_t stored;
+    } builds[] = {{"Seva\\SevaDlg.dll", 5, UiTextOf(TXT_UI_DATA_TYPE_FLOAT32), 6},
+                  {"Lobi\\LobiDlg.dll", 4, UiTextOf(TXT_UI_DATA_TYPE_BIN16), 0}};
+    for (const auto& build : builds)
+    {
+        UseSeriesLibrary(build.library);
+        PieChartRecord chart = OneChannelChart();
+        chart.m_DataType = 6;
+        int items = 0;
+        std::string shown;
+        EXPECT_EQ(RunOnFirstPage(
+                      chart,
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          items = static_cast<int>(::SendDlgItemMessageA(page, IDC_PIEGEN_DATA_TYPE, CB_GETCOUNT, 0, 0));
+                          shown = SelectedText(page, IDC_PIEGEN_DATA_TYPE);
+                      },
+                      IDOK),
+                  IDOK)
+            << build.library;
+        EXPECT_EQ(items, build.items) << build.library;
+        EXPECT_EQ(shown, build.shown) << build.library;
+        EXPECT_EQ(chart.m_DataType, build.stored) << build.library;
+    }
 }
 } // namespace PieChartGeneralPageTests

@@ -95,48 +95,53 @@ TEST_F(PotentiometerPageTest, OpensWithTheRecordAndOkWritesItWithTheDesignsKnobK
     EXPECT_EQ(meter.m_Direction, 1u);
 }
 
-// The type's range bounds both values; an out-of-order pair is refused with the focus on the minimum.
-TEST_F(PotentiometerPageTest, ValuesOutsideTheTypesRangeOrOutOfOrderAreRefused)
+// In each build the type's range bounds both values; an out-of-order pair is refused with the focus on
+// the minimum.
+TEST_F(PotentiometerPageTest, EachBuildRefusesValuesOutsideTheTypesRangeOrOutOfOrder)
 {
-    struct Case
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
     {
-        int type;
-        const char* minimum;
-        const char* maximum;
-        UINT message; // 0: accepted
-    };
-    for (const Case& c : {Case{0, "-1", "10", TXT_MSG_LOWER_LIMIT_INVALID}, Case{1, "-32769", "10", TXT_MSG_LOWER_LIMIT_INVALID},
-                          Case{1, "-32768", "32767", 0}, Case{0, "0", "65536", TXT_MSG_UPPER_LIMIT_INVALID},
-                          Case{2, "10", "5", TXT_MSG_LIMITS_OUT_OF_ORDER}, Case{4, "1.5", "20", TXT_MSG_LOWER_LIMIT_INVALID},
-                          Case{3, "", "20", TXT_MSG_LOWER_LIMIT_INVALID}})
-    {
-        PotentioMeterRecord meter;
-        meter.DataType() = c.type;
-        meter.AddressHandle() = kWordHandle;
-        const size_t before = m_boxes.Count();
-        HWND focus = nullptr;
-        HWND minimum = nullptr;
-        const int result = RunOnFirstPage(meter,
-                                          [&](CPropertySheet& sheet, HWND page) {
-                                              DialogDriver::SetControlText(page, IDC_POT_MINIMUM, c.minimum);
-                                              DialogDriver::SetControlText(page, IDC_POT_MAXIMUM, c.maximum);
-                                              minimum = ::GetDlgItem(page, IDC_POT_MINIMUM);
-                                              if (c.message != 0)
-                                              {
-                                                  DialogDriver::PressSheetButton(sheet, IDOK);
-                                                  Pump();
-                                                  focus = ::GetFocus();
-                                              }
-                                          },
-                                          IDOK);
-        EXPECT_EQ(result, c.message == 0 ? IDOK : IDCANCEL) << c.minimum << " " << c.maximum;
-        if (c.message == 0)
-            continue;
-        ASSERT_GT(m_boxes.Count(), before);
-        EXPECT_EQ(m_boxes.Boxes()[before].text, MessageTextOf(c.message)) << c.minimum << " " << c.maximum;
-        if (c.message != TXT_MSG_UPPER_LIMIT_INVALID)
+        UseSeriesLibrary(library);
+        struct Case
         {
-            EXPECT_EQ(focus, minimum) << c.minimum;
+            int type;
+            const char* minimum;
+            const char* maximum;
+            UINT message; // 0: accepted
+        };
+        for (const Case& c : {Case{0, "-1", "10", TXT_MSG_LOWER_LIMIT_INVALID}, Case{1, "-32769", "10", TXT_MSG_LOWER_LIMIT_INVALID},
+                              Case{1, "-32768", "32767", 0}, Case{0, "0", "65536", TXT_MSG_UPPER_LIMIT_INVALID},
+                              Case{2, "10", "5", TXT_MSG_LIMITS_OUT_OF_ORDER}, Case{4, "1.5", "20", TXT_MSG_LOWER_LIMIT_INVALID},
+                              Case{3, "", "20", TXT_MSG_LOWER_LIMIT_INVALID}})
+        {
+            PotentioMeterRecord meter;
+            meter.DataType() = c.type;
+            meter.AddressHandle() = kWordHandle;
+            const size_t before = m_boxes.Count();
+            HWND focus = nullptr;
+            HWND minimum = nullptr;
+            const int result = RunOnFirstPage(meter,
+                                              [&](CPropertySheet& sheet, HWND page) {
+                                                  DialogDriver::SetControlText(page, IDC_POT_MINIMUM, c.minimum);
+                                                  DialogDriver::SetControlText(page, IDC_POT_MAXIMUM, c.maximum);
+                                                  minimum = ::GetDlgItem(page, IDC_POT_MINIMUM);
+                                                  if (c.message != 0)
+                                                  {
+                                                      DialogDriver::PressSheetButton(sheet, IDOK);
+                                                      Pump();
+                                                      focus = ::GetFocus();
+                                                  }
+                                              },
+                                              IDOK);
+            EXPECT_EQ(result, c.message == 0 ? IDOK : IDCANCEL) << c.minimum << " " << c.maximum;
+            if (c.message == 0)
+                continue;
+            ASSERT_GT(m_boxes.Count(), before) << library;
+            EXPECT_EQ(m_boxes.Boxes()[before].text, MessageTextOf(c.message)) << c.minimum << " " << c.maximum;
+            if (c.message != TXT_MSG_UPPER_LIMIT_INVALID)
+            {
+                EXPECT_EQ(focus, minimum) << c.minimum;
+            }
         }
     }
 }
@@ -185,30 +190,35 @@ TEST_F(PotentiometerPageTest, TypeChangeResetsTheValuesAndSpinsStayWithinTheRang
     EXPECT_EQ(shown, (std::vector<std::string>{"0", "100", "-32768", "32767", "-6"}));
 }
 
-// A record in the detail view opens with the option page before the Comment page; switching back and
+// In each build a record in the detail view opens with the option page before the Comment page;
+// switching back and
 // confirming clears the detail settings.
-TEST_F(PotentiometerPageTest, DetailViewPagesAndTheirResetOnReturn)
+TEST_F(PotentiometerPageTest, EachBuildsDetailViewPagesAndTheirResetOnReturn)
 {
-    PotentioMeterRecord meter;
-    meter.m_CommentFlag = 1;
-    meter.m_CheckOption = 1;
-    meter.m_Trigger.m_SecondConditionKind = 2;
-    meter.AddressHandle() = kWordHandle;
-    std::vector<std::string> order;
-    EXPECT_EQ(RunOnFirstPage(meter,
-                             [&](CPropertySheet& sheet, HWND) {
-                                 for (int i = 0; i < sheet.GetPageCount(); ++i)
-                                     order.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
-                                 ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(100, BN_CLICKED),
-                                                reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), 100)));
-                             },
-                             IDOK),
-              IDOK);
-    EXPECT_EQ(order, (std::vector<std::string>{"CPotentiometerGeneralPPage", "CCommonViewPPage", "CTriggerConditionPPage",
-                                               "COptionsPPage", "CCommonCommentPPage"}));
-    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));
-    EXPECT_EQ(meter.m_CheckOption, 0u);
-    EXPECT_EQ(meter.m_Trigger.m_SecondConditionKind, 65u);
-    EXPECT_EQ(meter.m_CommentFlag, 0u);
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        PotentioMeterRecord meter;
+        meter.m_CommentFlag = 1;
+        meter.m_CheckOption = 1;
+        meter.m_Trigger.m_SecondConditionKind = 2;
+        meter.AddressHandle() = kWordHandle;
+        std::vector<std::string> order;
+        EXPECT_EQ(RunOnFirstPage(meter,
+                                 [&](CPropertySheet& sheet, HWND) {
+                                     for (int i = 0; i < sheet.GetPageCount(); ++i)
+                                         order.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
+                                     ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(100, BN_CLICKED),
+                                                    reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), 100)));
+                                 },
+                                 IDOK),
+                  IDOK);
+        EXPECT_EQ(order, (std::vector<std::string>{"CPotentiometerGeneralPPage", "CCommonViewPPage", "CTriggerConditionPPage",
+                                                   "COptionsPPage", "CCommonCommentPPage"}));
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE)) << library;
+        EXPECT_EQ(meter.m_CheckOption, 0u) << library;
+        EXPECT_EQ(meter.m_Trigger.m_SecondConditionKind, 65u) << library;
+        EXPECT_EQ(meter.m_CommentFlag, 0u) << library;
+    }
 }
 } // namespace PotentiometerPageTests

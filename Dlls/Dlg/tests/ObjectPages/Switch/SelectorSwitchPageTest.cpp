@@ -262,6 +262,44 @@ TEST_F(SelectorSwitchPageTest, InsertMovesTheNotchesDownAndDeleteMovesThemUp)
     EXPECT_FALSE(insertEnabled);
 }
 
+// In the Seva build and in an older one, deleting the first of three notches moves the other two up
+// with their labels and colours and leaves the last row without an address and with an empty label;
+// OK then refuses the empty notch with its message and the record keeps its three notches.
+TEST_F(SelectorSwitchPageTest, EachBuildsDeleteMovesTheNotchesUpWithTheirLabels)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        SelectorSwitchRecord selector;
+        selector.m_PositionMode = 3;
+        StateTextRecord one = Notch(11, 5), two = Notch(12, 6), three = Notch(13, 7);
+        one.m_Text = "one";
+        two.m_Text = "two";
+        three.m_Text = "three";
+        SetNotches(selector, {one, two, three});
+        std::vector<std::string> rows;
+        bool insertEnabled = false;
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(RunGeneral(selector,
+                             [&](CPropertySheet&, HWND page) {
+                                 SelectRow(page, 0);
+                                 Click(page, IDC_SELSW_DELETE);
+                                 for (int row = 0; row < Rows(page); ++row)
+                                     rows.push_back(Cell(page, row, 1) + "|" + Cell(page, row, 2) + "|" +
+                                                    Cell(page, row, 3));
+                                 insertEnabled = Enabled(page, IDC_SELSW_INSERT);
+                             }),
+                  IDCANCEL)
+            << library;
+        EXPECT_EQ(rows, (std::vector<std::string>{"H12|two|6", "H13|three|7", UiTextOf(TXT_UI_LAMP_STATE) + "||0"}))
+            << library;
+        EXPECT_TRUE(insertEnabled) << library;
+        ASSERT_EQ(m_boxes.Count(), boxes + 1) << library;
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING)) << library;
+        EXPECT_EQ(Handles(selector), (std::vector<uint32_t>{11, 12, 13})) << library;
+    }
+}
+
 // The Rask build, in a project of tag protocol kind 2 too, edits a notch through dialog 80 without the
 // tag-name mode: an insertion shifts the rows below it down, a cancelled one changes no row.
 TEST_F(SelectorSwitchPageTest, TheRaskBuildInsertsNotchesWithoutTagNames)
