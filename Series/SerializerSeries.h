@@ -95,8 +95,8 @@ struct SerializerSeries
     bool pictureKindByLaterModels = false;
     // Whether a button stores the font manager's code 8 as it is (else as 2).
     bool buttonFontCodeEightKept = false;
-    // Whether a button's or lamp's label rendered in a font the panel lacks stores the editor's scales
-    // (else 255 in both scale bytes).
+    // Whether a button's or lamp's label or a text figure rendered in a font the panel lacks stores the
+    // editor's scales (else 255 in both scale bytes).
     bool renderedLabelsScaled = false;
     // Two numbers the series swaps in one format's builds alone.
     const SerializerFormatSwap* formatSwaps = nullptr;

@@ -7,7 +7,8 @@
 // placement code from three bits, a Rask figure scales its size with its last pixel, and a Rask timer
 // stores a kind-2 address's number as it is; a Rask picture display shows the second kind on the later
 // models where a Seva one shows the first on the older models; a Rask button keeps the font code 8,
-// and a Rask lamp's or button's label rendered in a font the panel lacks keeps its scales.
+// and a Rask lamp's or button's label or text figure rendered in a font the panel lacks keeps its
+// scales.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -437,6 +438,42 @@ TEST_F(SeriesConversions450, ARenderedButtonLabelKeepsItsScalesOnTheRaskRow)
         EXPECT_EQ(rask ? 3 : 255, record->m_ButtonLabelBlock.m_HorizontalScale) << profile->series->name;
         EXPECT_LT(0, record->m_Label1DataLength) << profile->series->name << ": the label is rendered";
         LoadedBack<CBitButtonFileRecord>(*profile, TYPE_BIT_BUTTON, Store(*record));
+    }
+}
+
+// A text in a Windows font keeps the system font kind on both rows, as a read takes the rendered part
+// by it; its scales are the editor's on the Rask row (a width of 0 counts as a half), 255 on the Seva.
+TEST_F(SeriesConversions450, AWindowsFontTextKeepsItsScalesOnTheRaskRow)
+{
+    for (const FormatProfile* profile : {&kRask, &kSeva})
+    {
+        TextFigureRecord text;
+        text.m_FigureText = "Tank";
+        text.m_EndPoint = CPoint(40, 10);
+        text.m_WindowsFontFlag = 1;
+        lstrcpyA(text.m_TextFont.m_LogFont.lfFaceName, "Arial");
+        text.m_TextFont.m_LogFont.lfHeight = 16;
+        text.m_WidthMagnification = 0;
+        text.m_HeightMagnification = 3;
+        std::unique_ptr<CTextFigureFileRecord> record = Made<CTextFigureFileRecord>(*profile, TYPE_TEXT);
+        record->FromEditorObject(text);
+        const bool rask = profile == &kRask;
+        const std::string name = profile->series->name;
+        EXPECT_EQ(RecordLabelSteps::kDefaultSystemFontKind, record->m_Header.m_FontNumber) << name;
+        EXPECT_EQ(rask ? 0 : 255, record->m_Header.m_WidthMagnification) << name;
+        EXPECT_EQ(rask ? 3 : 255, record->m_Header.m_HeightMagnification) << name;
+        std::unique_ptr<CTextFigureFileRecord> loaded =
+            LoadedBack<CTextFigureFileRecord>(*profile, TYPE_TEXT, Store(*record));
+        TextFigureRecord back;
+        loaded->ToEditorObject(back);
+        EXPECT_EQ(1, back.m_WindowsFontFlag) << name;
+        EXPECT_STREQ("Arial", back.m_TextFont.m_LogFont.lfFaceName) << name;
+        EXPECT_EQ("Tank", std::string(back.m_FigureText)) << name;
+        if (rask)
+        {
+            EXPECT_EQ(0, back.m_WidthMagnification);
+            EXPECT_EQ(3, back.m_HeightMagnification);
+        }
     }
 }
 } // namespace SeriesConversions450Test

@@ -184,7 +184,7 @@ void CTextFigureFileRecord::MagnificationsFromEditor(const TextFigureRecord& tex
             std::clamp(static_cast<int32_t>(pair[0]), kSmallestDotSize, kLargestDotSize));
         return;
     }
-    if (m_WindowsFontFlag == 1)
+    if (m_WindowsFontFlag == 1 && !Series().renderedLabelsScaled)
     {
         m_Header.m_WidthMagnification = m_Header.m_HeightMagnification = kWindowsFontScale;
         return;
