@@ -90,17 +90,19 @@ constexpr CommSettingsLayout Layout410()
     return layout;
 }
 static_assert(!Layout410().serial2SharesPort, "format 4.10 is built as a constant");
+// Format 3.30: format 4.10's with the network block of 16-bit counts and the padded hex-data item; its
+// second serial line shares the port as the first.
+constexpr CommSettingsLayout Layout330()
+{
+    CommSettingsLayout layout = Layout410();
+    layout.network = &CNetworkBlockRecord::kShort16Layout;
+    layout.hexDataPadded = true;
+    layout.serial2SharesPort = true;
+    return layout;
+}
 } // namespace
 const CommSettingsLayout CCommSettingsFile::kLayout410 = Layout410();
-const CommSettingsLayout CCommSettingsFile::kLayout330 = {CCommSettingsDirectory::kShortEntryCount,
-                                                          &CNetworkBlockRecord::kShort16Layout,
-                                                          true,
-                                                          kSerial2Codes410,
-                                                          kLastCode5,
-                                                          &kConditionCodes410,
-                                                          &CDeviceDataSubCommandRecord::k410Codes,
-                                                          true,
-                                                          true};
+const CommSettingsLayout CCommSettingsFile::kLayout330 = Layout330();
 // Format 3.10: format 3.30's without the address table of use 256.
 const CommSettingsLayout CCommSettingsFile::kLayout310 = []
 {
