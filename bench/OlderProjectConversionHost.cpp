@@ -84,6 +84,7 @@
 #include "ConversionScreenWorkspace.h"
 #include "ConvertedScreenFields.h"
 #include "ConvertedDeviceFile.h"
+#include "LoggingSettings420Golden.h"
 #include "ConvertedMessages.h"
 #include "ConvertedScreenList.h"
 #include "ConvertedSecurityGroups.h"
@@ -162,13 +163,12 @@ struct OlderFormat
 };
 // The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
 // besides and in the Seva build's key and print records, opened by the Seva project manager itself; its
-// communication settings file is written back alone. The folder holds no logging settings file. Its
-// recipe file, which the open reads through the current serializer in the current Seva layout, and the
+// communication settings file is written back alone. Its logging settings file is the Seva 4.20 golden's
+// designed settings, compared as opened and as converted. Its recipe file, which the open reads through the current serializer in the current Seva layout, and the
 // tags the recipes use are not compared.
 OlderFormat Seva420()
 {
     OlderFormat row = {"Seva", 52, 420, "4.20", "Seva\\SevaSerialization_420.dll", true, false, true};
-    row.loggingSettingsHeld = false;
     row.recipesCompared = false;
     return row;
 }
@@ -314,6 +314,21 @@ std::vector<std::string> WithoutPortsAndHosts(std::vector<std::string> found)
     { return difference.rfind("port of kind ", 0) == 0 || difference.rfind("host ", 0) == 0; };
     found.erase(std::remove_if(found.begin(), found.end(), portOrHost), found.end());
     return found;
+}
+
+// The logging entries the opened project holds in use, by title: the logging settings file was read.
+void PrintLoggingEntriesInUse(const ProjectSettingsBundle& settings)
+{
+    std::string titles;
+    int inUse = 0;
+    const auto& entries = settings.m_LoggingSettings.m_Entries;
+    for (int i = 0; i < entries.GetSize(); ++i)
+        if (entries[i].m_LoggingCode == 0)
+        {
+            ++inUse;
+            titles += std::string(" ") + static_cast<LPCSTR>(entries[i].m_TitleText);
+        }
+    printf("logging entries in use %d:%s\n", inUse, titles.c_str());
 }
 
 // A folder without the logging settings file of its format opens with none, where the converted project
@@ -477,6 +492,23 @@ golden410::LoggingTexts LoggingTextsOfInstallation()
         CString text;
         SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, number, Ptr(text));
         texts.alarmColumns.push_back(static_cast<LPCSTR>(text));
+    }
+    if (strings != nullptr)
+        AfxFreeLibrary(strings);
+    return texts;
+}
+
+// The user-interface texts of these numbers, from the string resources (loaded for the while when no
+// component has them).
+std::map<uint32_t, std::string> UiTextsOfInstallation(const std::vector<uint32_t>& numbers)
+{
+    std::map<uint32_t, std::string> texts;
+    HINSTANCE strings = LoadedStringLibrary();
+    for (uint32_t number : numbers)
+    {
+        CString text;
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, number, Ptr(text));
+        texts[number] = static_cast<LPCSTR>(text);
     }
     if (strings != nullptr)
         AfxFreeLibrary(strings);
@@ -781,6 +813,8 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, Ptr(spec.panelTextKind));
     spec.logging = Project410Generator::LoggingLayout();
     spec.logging.texts = LoggingTextsOfInstallation();
+    if (spec.sevaRecords420)
+        spec.uiTexts = UiTextsOfInstallation(golden420::LoggingUiTextNumbers());
     AddMessageFonts(spec);
     const std::map<std::string, std::string> files = Project410Generator::Files(spec);
     if (!Project410Generator::Write(spec, files))
@@ -886,6 +920,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     auto by410 = std::make_unique<ProjectSettingsBundle>();
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*by410));
     const ConvertedSettingsFields::Fields fields410 = ConvertedSettingsFields::Of(*by410);
+    PrintLoggingEntriesInUse(*by410);
     if (getenv("HOST_TRACE") != nullptr)
         for (const ConvertedSettingsFields::Field& field : fields410)
             printf("  field %s = %s\n", field.name.c_str(), field.value.c_str());

@@ -29,6 +29,7 @@
 #include "LampAndMessageParts410Goldens.h"
 #include "Parts410Goldens.h"
 #include "LoggingSettings410Golden.h"
+#include "LoggingSettings420Golden.h"
 #include "LoggingSettings450Golden.h"
 #include "ProjectFile410Golden.h"
 #include "KeyParts420Golden.h"
@@ -200,12 +201,22 @@ void LoggingSettingsFile(const Project410Spec& spec, Files& files)
         golden410::LoggingSettingsFile(Project410Generator::Logging(spec));
 }
 
-// The Seva 4.20 logging-settings file keeps each output's record and file names in its entries,
-// a layout no golden lays out yet: a Seva 4.20 project holds none, and opens without logging settings.
+// The Seva 4.20 logging-settings file keeps each output's record and file names in its entries: the
+// Seva project holds the designed settings of that layout's golden, in the project's name and format.
 void LoggingSettingsFile420(const Project410Spec& spec, Files& files)
 {
     if (!spec.sevaRecords420)
-        LoggingSettingsFile(spec, files);
+        return LoggingSettingsFile(spec, files);
+    golden420::LoggingShape shape;
+    shape.project = spec.name;
+    shape.version = "4.2000";
+    const std::map<uint32_t, std::string> texts = spec.uiTexts;
+    shape.uiText = [texts](uint32_t number)
+    {
+        const auto found = texts.find(number);
+        return found != texts.end() ? found->second : "text " + std::to_string(number);
+    };
+    files[spec.name + "." + spec.loggingExtension] = golden420::LoggingSettingsFile(shape);
 }
 
 // A bitmap of a text in its own font: the measures and bits are the file's, the font block holds the

@@ -88,6 +88,9 @@ struct Project410Spec
     // Format 4.20: the base screens' key and print records are the Seva build's (KeyParts420Golden.h);
     // the Rask build keeps the 4.10 ones.
     bool sevaRecords420 = false;
+    // The user-interface texts the Seva 4.20 logging-settings file takes (the file names' suffix and the
+    // column texts), by number; a missing one is "text N".
+    std::map<uint32_t, std::string> uiTexts;
 };
 
 // A message of a text set as the generated set file holds it.

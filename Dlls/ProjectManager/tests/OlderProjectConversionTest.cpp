@@ -190,16 +190,17 @@ const OlderFormat kFormats[] = {
      {"convert", "convert-unpacked"},
      ConvertLines("4.20", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n"})},
-    // The Seva 4.20 project of model 52: the files of the Rask 4.20 one but the logging settings file,
-    // its screens with the print button and command besides, in the Seva build's key and print records, opened through "Seva\SevaProjectManager.dll"
-    // and "Seva\SevaSerialization_420.dll" and converted through "Seva\SevaSerialization.dll"; its
-    // screens, screen list, settings, message files and security groups are compared.
+    // The Seva 4.20 project of model 52: the files of the Rask 4.20 one with the Seva 4.20 logging settings
+    // file, its screens with the print button and command besides, in the Seva build's key and print
+    // records, opened through "Seva\SevaProjectManager.dll" and "Seva\SevaSerialization_420.dll" and
+    // converted through "Seva\SevaSerialization.dll"; its screens, screen list, settings (the logging
+    // settings among them), message files and security groups are compared.
     {"Seva420", "Seva", "4.20",
-     {"series Seva format 4.20\n", "generated 12 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+     {"series Seva format 4.20\n", "generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
       "screens 3\n", "1115 -> 1\n", "4.20 folder changed: nothing\n"},
      {"convert"},
      ConvertLines("4.20", {"objects a base screen 132\n", "message differences -> 0\n",
-                           "security group differences -> 0\n", "  settings kept apart: logging: ",
+                           "security group differences -> 0\n", "logging entries in use 1: Log\n",
                            "  recipes and tags kept apart: "})},
     // Format 4.50: two base screens of every figure kind (the picture one of the package's) and every
     // part kind of the Rask 4.50 screens, each as the editor's new part, the groups with their members

@@ -1,6 +1,7 @@
 #include "SideFiles/DeviceTagFiles.h"
 
 #include <memory>
+#include <string>
 
 #include "CStringArray.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -10,16 +11,19 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SideFiles/DeviceDatFile.h"
 #include "SideFiles/FolderFileNames.h"
+#include "SideFiles/FreeSpaceCheck.h"
 #include "SideFiles/TagFileDeviceConversion.h"
 #include "SlotTable.h"
 #include "TagInfo/CHostTagInfoFile.h"
 #include "TagInfo/CRocTagInfoFile.h"
 #include "TagInfo/CTagInfoFile.h"
 #include "TextSplitter.h"
+#include "WholeFileWriter.h"
 
 namespace
 {
@@ -73,7 +77,8 @@ const DeviceFilesFormat DeviceTagFiles::kFormat450 = {true, false, true, true, f
 const DeviceFilesFormat DeviceTagFiles::kFormat270 = {false, true, false, false, false, true, true};
 const DeviceFilesFormat DeviceTagFiles::kFormat260 = {false, true, false, false, false, true, true, true};
 
-DeviceTagFiles::DeviceTagFiles(const DeviceFilesFormat& format) : m_format(format)
+DeviceTagFiles::DeviceTagFiles(const DeviceFilesFormat& format, const IFreeSpaceQuery& freeSpace)
+    : m_format(format), m_freeSpace(&freeSpace)
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_LINK_FLAG_AND_BASE, reinterpret_cast<WPARAM>(&m_stationFlag),
                reinterpret_cast<LPARAM>(&m_secondValue));
@@ -403,7 +408,12 @@ BOOL DeviceTagFiles::WritePlainTagFile(const CString& path, const DeviceFileReco
             entry.Name = NameFromAddress(tag);
         file.m_Entries.push_back(std::move(entry));
     }
-    return file.Save(path);
+    // A full disk is told (text 264) before anything is written: the old file stays.
+    std::string markup;
+    if (!file.MakeDocument(markup) ||
+        !FreeSpaceCheck::HasRoom(*m_freeSpace, path, markup.size(), TXT_MSG_SER_DISK_FULL))
+        return FALSE;
+    return WholeFileWriter::Write(path, markup.data(), static_cast<uint32_t>(markup.size()));
 }
 
 // Tags of another kind are left out; the last tag's kind, or the requested one for no tags, picks the files.

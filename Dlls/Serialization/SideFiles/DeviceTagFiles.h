@@ -9,6 +9,7 @@
 
 #include "CString.h"
 #include "Records/Devices/DeviceFileRecord.h"
+#include "SideFiles/SystemFreeSpaceQuery.h"
 
 class AddressUseRecord;
 class ProjectSettings;
@@ -59,7 +60,10 @@ public:
     // Format 2.60's: format 2.70's with the address triple.
     static const DeviceFilesFormat kFormat260;
 
-    explicit DeviceTagFiles(const DeviceFilesFormat& format = kFormat470);
+    // The free space of the volume is asked before the plain tag files are written (a volume of its own
+    // in tests).
+    explicit DeviceTagFiles(const DeviceFilesFormat& format = kFormat470,
+                            const IFreeSpaceQuery& freeSpace = SystemFreeSpaceQuery::Instance());
 
     // The kind of the project's tag files this format writes.
     int32_t KindToWrite(const ProjectSettings& settings) const;
@@ -111,6 +115,7 @@ private:
     CString NameFromAddress(const AddressUseRecord& tag) const;
 
     DeviceFilesFormat m_format;
+    const IFreeSpaceQuery* m_freeSpace;
     int32_t m_stationFlag = 0;
     int32_t m_secondValue = 0;
     DeviceFileRecord* m_devices = nullptr;

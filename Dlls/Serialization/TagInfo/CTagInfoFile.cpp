@@ -164,10 +164,17 @@ void CTagInfoFile::ParseScreenNoText(CrossReferenceEntry& reference, const CStri
 // each of its few hundred thousand nodes.
 BOOL CTagInfoFile::Save(const CString& path)
 {
+    std::string markup;
+    return MakeDocument(markup) && WholeFileWriter::Write(path, markup.data(), static_cast<uint32_t>(markup.size()));
+}
+
+BOOL CTagInfoFile::MakeDocument(std::string& markup) const
+{
     XmlMarkupWriter writer = NewDocument();
     writer.TextElement("ChangedFile", Decimal(m_ChangedFile));
     WriteDevices(writer);
-    return SaveDocument(writer, path);
+    markup = writer.Markup();
+    return writer.IsValid();
 }
 
 XmlMarkupWriter CTagInfoFile::NewDocument()

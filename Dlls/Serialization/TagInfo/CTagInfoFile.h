@@ -3,6 +3,7 @@
 // per "Device" element of such a document. The host tag files derive from it and write otherwise.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "CString.h"
@@ -21,6 +22,8 @@ public:
     // Operations
     // FALSE when the document could not be made or the file not written; an old file then stays.
     virtual BOOL Save(const CString& path);
+    // The "TagInfo" document Save writes; FALSE when a text held a character XML cannot carry.
+    BOOL MakeDocument(std::string& markup) const;
     // FALSE for a file that is missing or does not parse; nothing is appended then.
     virtual BOOL Load(const CString& path);
 

@@ -231,6 +231,32 @@ TEST_F(CommSettings410Test, TheSerialLinesConvertTheirOwnNumberOfCodes)
     EXPECT_EQ(settings.m_PortEntries[2].PortValue(6), 2) << "SERIAL2 keeps its sixth value";
 }
 
+// A port of an O/I link use (master 2 or slave 4) sets the project's shared port flag on SERIAL1; on
+// SERIAL2 it sets none (the later format counts SERIAL2 as SERIAL1), nor does any other use.
+TEST_F(CommSettings410Test, OnlyTheFirstSerialLineSharesThePortForAnOiLinkUse)
+{
+    const struct
+    {
+        uint16_t code; // the index block's port code: 0 SERIAL1, 1 SERIAL2
+        uint16_t use;
+        bool sets;
+    } cases[] = {{0, 2, true}, {0, 4, true}, {0, 1, false}, {1, 2, false}, {1, 4, false}, {1, 1, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "port code " << c.code << " use " << c.use);
+        std::string file = Golden();
+        file.replace(4 + 16 * 2, 16, Index(2, 0, 1, 16, 0)); // the O/I link port of no use
+        // the data of the use: the host's after the ports, the O/I link's after the network section
+        const uint32_t data = c.use == 1 ? kPorts : kPorts + kNetwork;
+        file.replace(4 + 16 * c.code, 16, Index(c.code, c.use, 1, c.code == 0 ? 0 : 8, data));
+        m_folder.Write("PRJ.vqc", file);
+        ProjectSettings settings = CommProject();
+        settings.m_PortEntries[2].m_PortKind = 2;
+        ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+        EXPECT_EQ(settings.m_OiLinkFlag, c.sets ? 1 : 0);
+    }
+}
+
 // A save without room for the whole file answers 0 with message 264 and keeps the old file.
 TEST_F(CommSettings410Test, ASaveWithoutRoomAnswersZeroAndKeepsTheOldFile)
 {

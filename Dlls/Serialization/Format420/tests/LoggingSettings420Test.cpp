@@ -14,7 +14,7 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
-#include "ExpectedBytes.h"
+#include "LoggingSettings420Golden.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SeededMutation.h"
 
@@ -39,51 +39,6 @@ uint16_t U16At(const std::string& file, size_t at)
 const char kName1[] = "LOGAtext 40414"; // 14 characters: 16 stored
 const char kName2[] = "Btext 40414";    // 11 characters: 12 stored
 
-// The bytes of the layout's blocks, from its tables.
-ExpectedBytes& DefaultAddress(ExpectedBytes& bytes)
-{
-    return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
-}
-ExpectedBytes& Address(ExpectedBytes& bytes, uint32_t number) // a word address of device 1
-{
-    return bytes.U8(1).U8(0).U8(255).U8(0).U32(number);
-}
-ExpectedBytes& Value16(ExpectedBytes& bytes, uint16_t value)
-{
-    return bytes.U16(value).U16(0).U32(0);
-}
-uint32_t StoredSize(const std::string& text)
-{
-    return static_cast<uint32_t>(text.size() - text.size() % 4 + 4);
-}
-// A text item: the text's stored size, the code, the value, the padded text.
-ExpectedBytes& Item(ExpectedBytes& bytes, const std::string& text, uint8_t code = 0)
-{
-    return bytes.U8(static_cast<uint8_t>(StoredSize(text))).U8(code).U16(0).PaddedText(text);
-}
-// A text pair: both stored sizes, then each text whose size is not 0.
-ExpectedBytes& Pair(ExpectedBytes& bytes, const std::string& first, const std::string& second)
-{
-    bytes.U16(first.empty() ? 0 : static_cast<uint16_t>(StoredSize(first)));
-    bytes.U16(second.empty() ? 0 : static_cast<uint16_t>(StoredSize(second)));
-    if (!first.empty())
-        bytes.PaddedText(first);
-    if (!second.empty())
-        bytes.PaddedText(second);
-    return bytes;
-}
-uint32_t PairNames(const std::string& first, const std::string& second)
-{
-    return (first.empty() ? 0 : StoredSize(first)) + (second.empty() ? 0 : StoredSize(second));
-}
-std::string Quoted(std::initializer_list<const char*> fields)
-{
-    std::string line;
-    for (const char* field : fields)
-        line += std::string(line.empty() ? "" : ",") + "\"" + field + "\"";
-    return line;
-}
-
 // Sixty-four bytes from the offset, in hexadecimal.
 std::string Hex(const std::string& bytes, size_t from)
 {
@@ -106,170 +61,6 @@ void ExpectSameBytes(const std::string& file, const std::string& expected)
     EXPECT_EQ(file.size(), expected.size());
     EXPECT_EQ(first, std::min(file.size(), expected.size()))
         << "from the first difference, written: " << Hex(file, first) << "\nexpected: " << Hex(expected, first);
-}
-
-// What of the designed settings (below) a file holds: the first entry in use, the operation log on in
-// its first mode with its first file name "OP" and the alarm log's first file name "AL", the alarm
-// channels.
-struct FileShape
-{
-    bool entry = true;
-    bool logged = false;
-    uint8_t channels = 2;
-};
-const char kOperationName[] = "OPtext 40414";
-const char kAlarmName[] = "ALtext 40414";
-// the operation log's seven column texts of the settings (the editor's texts 40043 to 40048 and 40058)
-const char* const kOperationTexts[] = {"text 40043", "text 40044", "text 40045", "text 40046",
-                                       "text 40047", "text 40048", "text 40058"};
-
-// The two-line header of the operation log and the alarm files.
-std::string ShortHeader(const std::string& version)
-{
-    return Quoted({"", "PRJ", version.c_str()}) + "\r\n" + Quoted({"", ""});
-}
-
-// The first entry's header: seven lines, the third empty, the number 0, the source, the fixed period.
-std::string EntryHeader(const std::string& version)
-{
-    return ShortHeader(version) + "\r\n\r\n" + Quoted({"", "0"}) + "\r\n" + Quoted({"", "D100"}) + "\r\n" +
-           Quoted({"", ""}) + "\r\n" + Quoted({"", "60"});
-}
-
-// The first entry: kind 1 and one column; the lengths; the settings bits (the period option in bit 8,
-// the fifth and sixth address switches in bits 10 and 11), 0, the two values, 127, the fixed period;
-// seven addresses; the output, both names on; three addresses; the names; the options; six addresses;
-// the title, the column and the header.
-void EntryBytes(ExpectedBytes& bytes, const std::string& version)
-{
-    const uint32_t length = 168 + PairNames(kName1, kName2);
-    bytes.U8(1).U8(0).U16(2).U32(length).U32(length + 4 + StoredSize("Log") + 4 + StoredSize("A"));
-    bytes.U16(0x0D00).U16(0).U16(0).U16(1).U32(127).U32(1);
-    DefaultAddress(bytes);
-    Address(bytes, 100);
-    Value16(bytes, 60);
-    for (int i = 0; i < 4; ++i)
-        DefaultAddress(bytes);
-    bytes.U32(36 + PairNames(kName1, kName2)).U8(0x03).U8(0).U16(0);
-    Address(bytes, 101);
-    Address(bytes, 102);
-    DefaultAddress(bytes);
-    Pair(bytes, kName1, kName2);
-    bytes.U8(0).U8(0x01).U8(1).U8(0x03);
-    DefaultAddress(bytes);
-    Value16(bytes, 5);
-    DefaultAddress(bytes);
-    Value16(bytes, 1);
-    Value16(bytes, 1);
-    DefaultAddress(bytes);
-    Item(bytes, "Log");
-    Item(bytes, "A", 2);
-    Item(bytes, EntryHeader(version));
-}
-
-uint32_t OperationLogItems(const std::string& version)
-{
-    uint32_t items = 4 + StoredSize(ShortHeader(version));
-    for (const char* text : kOperationTexts)
-        items += 4 + StoredSize(text);
-    return items;
-}
-
-// The operation log on: kind 1 (mode 0) and seven items; the lengths, the second counting all eight
-// items; the settings bits, the two counters (0), 127; seven addresses; the output, its first name on;
-// three addresses; the names; the options; six addresses; the seven texts and the header.
-void OperationLogBytes(ExpectedBytes& bytes, const std::string& version)
-{
-    const uint32_t body = 168 + PairNames(kOperationName, "");
-    bytes.U8(1).U8(0).U16(7).U32(body).U32(body + OperationLogItems(version));
-    bytes.U16(0x0001).U16(0).U16(0).U16(0).U32(127).U32(0);
-    for (int i = 0; i < 7; ++i)
-        DefaultAddress(bytes);
-    bytes.U32(36 + PairNames(kOperationName, "")).U8(0x01).U8(0).U16(0);
-    for (int i = 0; i < 3; ++i)
-        DefaultAddress(bytes);
-    Pair(bytes, kOperationName, "");
-    bytes.U32(0);
-    for (int i = 0; i < 6; ++i)
-        DefaultAddress(bytes);
-    for (const char* text : kOperationTexts)
-        Item(bytes, text);
-    Item(bytes, ShortHeader(version));
-}
-
-// The alarm section from its header on: the channel count and the settings' flags and values, four
-// addresses, the three state flags; output 1 of no names; output 2 with its option bit 2 set and the
-// alarm log's file names; each channel's unit and one address; sixteen bit values a channel; the ten
-// labels and the two headers.
-void AlarmBytes(ExpectedBytes& bytes, const std::string& version, const FileShape& shape)
-{
-    const std::string alarmName = shape.logged ? kAlarmName : "";
-    bytes.U8(shape.channels).U8(0x01).U16(1).U16(0).U16(0).U8(0).U8(0).U16(20);
-    for (int i = 0; i < 4; ++i)
-        DefaultAddress(bytes);
-    bytes.U8(0x07).U8(0).U8(0).U8(0);
-    bytes.U32(36).U8(0).U8(0).U8(59).U8(0);
-    for (int i = 0; i < 3; ++i)
-        DefaultAddress(bytes);
-    Pair(bytes, "", "");
-    bytes.U32(36 + PairNames(alarmName, "")).U8(shape.logged ? 0x01 : 0).U8(0).U8(59 | 0x04).U8(0);
-    for (int i = 0; i < 3; ++i)
-        DefaultAddress(bytes);
-    Pair(bytes, alarmName, "");
-    for (uint32_t c = 0; c < shape.channels; ++c)
-    {
-        bytes.U16(0xFFFF).U16(0).U8(0).U8(0).U16(0);
-        DefaultAddress(bytes);
-    }
-    for (uint32_t bit = 0; bit < 16u * shape.channels; ++bit)
-        bytes.U32(0);
-    for (int i = 0; i < 10; ++i)
-        Item(bytes, "text " + std::to_string(40059 + i));
-    Item(bytes, ShortHeader(version));
-    Item(bytes, ShortHeader(version));
-}
-
-// The file of that shape, field by field: no caption file (every caption empty), the string double's
-// texts, the project's version as written.
-std::string DesignedFile(const std::string& version, const FileShape& shape = FileShape())
-{
-    constexpr uint32_t kEntries = 52 + 6 * 8; // fields 1 to 10 with six empty items
-    const uint32_t entry0 = shape.entry ? 172 + PairNames(kName1, kName2) + 4 + StoredSize("Log") + 4 +
-                                              StoredSize("A") + 4 + StoredSize(EntryHeader(version))
-                                        : 4;
-    const uint32_t operationLog = kEntries + entry0 + 19 * 4;
-    const uint32_t operationBytes = shape.logged ? 4 + 168 + PairNames(kOperationName, "") + OperationLogItems(version) : 4;
-    const uint32_t alarm = operationLog + operationBytes;
-    const uint32_t alarmLength =
-        128 + PairNames(shape.logged ? kAlarmName : "", "") + shape.channels * (8 + 8 + 64);
-    uint32_t labels = 0;
-    for (int i = 0; i < 10; ++i)
-        labels += 4 + StoredSize("text " + std::to_string(40059 + i));
-    const uint32_t alarmTexts = labels + 2 * (4 + StoredSize(ShortHeader(version)));
-
-    ExpectedBytes bytes;
-    bytes.U32(32).U32(kEntries).U32(kEntries).U32(alarm).U32(alarm + alarmLength + alarmTexts);
-    // the settings' values, no general addresses, the switch off, bit 0 of the flag bits
-    bytes.U16(1024).U16(1024).U16(1024).U16(0).U16(1024).U16(0);
-    DefaultAddress(bytes);
-    DefaultAddress(bytes);
-    bytes.U8(0).U8(0x01).U16(0);
-    for (int i = 0; i < 6; ++i)
-        Item(bytes, "");
-    if (shape.entry)
-        EntryBytes(bytes, version);
-    else
-        bytes.U32(0);
-    for (int i = 1; i < 20; ++i)
-        bytes.U32(0);
-    if (shape.logged)
-        OperationLogBytes(bytes, version);
-    else
-        bytes.U32(0); // the operation log, off
-    bytes.U32(alarmLength).U32(alarmLength + labels);
-    AlarmBytes(bytes, version, shape);
-    bytes.U16(0).U8(0).U8(0); // no address entries
-    return bytes.Bytes();
 }
 
 class LoggingSettings420Test : public SideFiles410Fixture
@@ -380,7 +171,7 @@ TEST_F(LoggingSettings420Test, TheSavedFileIsTheLayoutsBytes)
 {
     ProjectSettingsBundle designed = Designed();
     const std::string file = Saved(designed);
-    const std::string expected = DesignedFile("0.0000");
+    const std::string expected = golden420::LoggingSettingsFile();
     ExpectSameBytes(file, expected);
 }
 
@@ -392,10 +183,10 @@ TEST_F(LoggingSettings420Test, AFileOfNoEntryInUseIsTheLayoutsBytes)
     empty.m_LoggingSettings.m_Entries[0] = LogSettings();
     empty.m_CellTable.m_ChannelCount = 0;
     const std::string file = Saved(empty);
-    FileShape shape;
+    golden420::LoggingShape shape;
     shape.entry = false;
     shape.channels = 0;
-    ExpectSameBytes(file, DesignedFile("0.0000", shape));
+    ExpectSameBytes(file, golden420::LoggingSettingsFile(shape));
     ProjectSettingsBundle loaded = LoggingProject();
     ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &loaded), 1);
     ASSERT_EQ(loaded.m_LoggingSettings.m_Entries.GetSize(), 20);
@@ -416,9 +207,9 @@ TEST_F(LoggingSettings420Test, TheOperationLogAndTheAlarmFilesNamesAreTheLayouts
     designed.m_CellTable.m_FileName1Enabled = 1;
     designed.m_CellTable.m_FileName1 = "AL";
     const std::string file = Saved(designed);
-    FileShape logged;
+    golden420::LoggingShape logged;
     logged.logged = true;
-    const std::string expected = DesignedFile("0.0000", logged);
+    const std::string expected = golden420::LoggingSettingsFile(logged);
     ExpectSameBytes(file, expected);
     ProjectSettingsBundle loaded = LoggingProject();
     ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &loaded), 1);

@@ -71,24 +71,38 @@ bool IsOfferedUse(const OwnedRecordArray& ports, int32_t use)
 
 const CommSettingsLayout CCommSettingsFile::kLayout470 = {
     0, &CNetworkBlockRecord::kFullLayout, false, 0, 0, nullptr, nullptr, false, false};
-const CommSettingsLayout CCommSettingsFile::kLayout410 = {CCommSettingsDirectory::kShortEntryCount,
-                                                          &CNetworkBlockRecord::kShortLayout,
-                                                          true,
-                                                          kSerial2Codes410,
-                                                          kLastCode5,
-                                                          &kConditionCodes410,
-                                                          &CDeviceDataSubCommandRecord::k410Codes,
-                                                          true,
-                                                          false};
-const CommSettingsLayout CCommSettingsFile::kLayout330 = {CCommSettingsDirectory::kShortEntryCount,
-                                                          &CNetworkBlockRecord::kShort16Layout,
-                                                          true,
-                                                          kSerial2Codes410,
-                                                          kLastCode5,
-                                                          &kConditionCodes410,
-                                                          &CDeviceDataSubCommandRecord::k410Codes,
-                                                          true,
-                                                          true};
+namespace
+{
+// Format 4.10: the six ports; its second serial line sets no shared port flag (format 4.70 counts it as
+// the first). Built at compile time: the 4.20 rows copy it during their own static initialisation.
+constexpr CommSettingsLayout Layout410()
+{
+    CommSettingsLayout layout = {CCommSettingsDirectory::kShortEntryCount,
+                                 &CNetworkBlockRecord::kShortLayout,
+                                 true,
+                                 kSerial2Codes410,
+                                 kLastCode5,
+                                 &kConditionCodes410,
+                                 &CDeviceDataSubCommandRecord::k410Codes,
+                                 true,
+                                 false};
+    layout.serial2SharesPort = false;
+    return layout;
+}
+static_assert(!Layout410().serial2SharesPort, "format 4.10 is built as a constant");
+// Format 3.30: format 4.10's with the network block of 16-bit counts and the padded hex-data item; its
+// second serial line shares the port as the first.
+constexpr CommSettingsLayout Layout330()
+{
+    CommSettingsLayout layout = Layout410();
+    layout.network = &CNetworkBlockRecord::kShort16Layout;
+    layout.hexDataPadded = true;
+    layout.serial2SharesPort = true;
+    return layout;
+}
+} // namespace
+const CommSettingsLayout CCommSettingsFile::kLayout410 = Layout410();
+const CommSettingsLayout CCommSettingsFile::kLayout330 = Layout330();
 // Format 3.10: format 3.30's without the address table of use 256.
 const CommSettingsLayout CCommSettingsFile::kLayout310 = []
 {

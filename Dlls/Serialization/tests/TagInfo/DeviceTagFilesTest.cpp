@@ -17,9 +17,12 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "MessageBoxAnswerer.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Project/ProjectSettings.h"
+#include "SideFiles/DeviceTagFiles.h"
 #include "TagInfo/CTagInfoFile.h"
 
 namespace DeviceTagFilesTests
@@ -301,6 +304,49 @@ TEST_F(DeviceTagFilesTest, TagFilesThatCannotBeWrittenAreNotPacked)
     }
     ::RemoveDirectoryA(m_project.File("Line4.Qen.tag.new").c_str());
     ::RemoveDirectoryA(m_project.File("Line4.Qen.tag").c_str());
+}
+
+struct FixedVolume : IFreeSpaceQuery
+{
+    uint64_t bytes = 0;
+    uint64_t FreeBytesAt(const CString&) const override { return bytes; }
+};
+
+// A volume without room for a tag file is told with text 264 in an error box before anything is
+// written: the request answers 0 and the old file stays. With room, the same list is written.
+TEST_F(DeviceTagFilesTest, ATagFileWithoutRoomShowsText264AndKeepsTheOldFile)
+{
+    RecordingWindow strings(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_STR_GET_MESSAGE_TEXT)
+                return 0;
+            reinterpret_cast<CString*>(lParam)->Format("message %u", static_cast<unsigned>(wParam));
+            return 1;
+        });
+    m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, strings.Handle());
+    MessageBoxAnswerer boxes;
+    const CString folder = m_project.Path().c_str();
+    const std::string path = m_project.Write("Line4.host2.tag", "old tags");
+    DeviceFileRecord list;
+    list.m_Addresses.Add(Tag("Pump", 0, 100, {3}));
+    FixedVolume volume;
+    volume.bytes = 64; // less than the document's declaration and root
+    for (const DeviceFilesFormat* format : {&DeviceTagFiles::kFormat410, &DeviceTagFiles::kFormat470})
+    {
+        EXPECT_EQ(DeviceTagFiles(*format, volume).WriteTagFiles(&folder, &list), 0);
+        EXPECT_EQ(TempFolder::Read(path), "old tags");
+        ASSERT_GT(boxes.Count(), 0u);
+        EXPECT_EQ(boxes.Last().text, "message 264");
+        EXPECT_EQ(boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+    }
+    const size_t told = boxes.Count();
+    volume.bytes = 1 << 20;
+    EXPECT_EQ(DeviceTagFiles(DeviceTagFiles::kFormat410, volume).WriteTagFiles(&folder, &list), 1);
+    ASSERT_EQ(Entries(path).size(), 1u);
+    EXPECT_STREQ(Entries(path)[0].Tag, "Pump");
+    EXPECT_EQ(boxes.Count(), told);
+    m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, nullptr);
 }
 
 // The native-tag link saves the documents of 32 hosts, so a load reads all 32 back.
