@@ -213,12 +213,15 @@ struct DialogSeries
     // The user communication page switches the device manager's tag-name address mode on around the
     // command dialog in a project that names controller data by tag.
     bool userCommCommandTagNames = true;
+    // The communication interface page offers the O/I Link port every parity (none, odd, even); without
+    // it the port's parity list holds none alone.
+    bool oiLinkPortEveryParity = true;
 };
 
 const DialogSeries& SevaDialogSeries();
 const DialogSeries& RaskDialogSeries();
-// The older series' rows, which differ in name and place only, and Mivo's in the open screens
-// dialog's repaint.
+// The older series' rows, which differ in name and place only, Mivo's in the open screens dialog's
+// repaint and Tavo's in the O/I Link port's parities.
 const DialogSeries& LobiDialogSeries();
 const DialogSeries& MivoDialogSeries();
 const DialogSeries& BraxDialogSeries();
