@@ -250,12 +250,15 @@ struct DialogSeries
     // with its option); without it the page has the two address modes and leaves the interval and
     // option as they came.
     bool pictureDisplaySwitching = true;
+    // The communication interface page offers the O/I Link port every parity (none, odd, even); without
+    // it the port's parity list holds none alone.
+    bool oiLinkPortEveryParity = true;
 };
 
 const DialogSeries& SevaDialogSeries();
 const DialogSeries& RaskDialogSeries();
-// The older series' rows, which differ in name and place only, and Mivo's in the open screens
-// dialog's repaint.
+// The older series' rows, which differ in name and place only, Mivo's in the open screens dialog's
+// repaint and Tavo's in the O/I Link port's parities.
 const DialogSeries& LobiDialogSeries();
 const DialogSeries& MivoDialogSeries();
 const DialogSeries& BraxDialogSeries();

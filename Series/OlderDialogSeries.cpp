@@ -73,6 +73,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.popupFirstOptionsExclusive = true;
     row.pieChartRealType = false;
     row.pictureDisplaySwitching = false;
+    row.oiLinkPortEveryParity = false;
     return row;
 }
 } // namespace
@@ -114,10 +115,15 @@ const DialogSeries& CimoDialogSeries()
     return cimo;
 }
 
+// Tavo's O/I Link port offers the parities of a serial port.
 const DialogSeries& TavoDialogSeries()
 {
-    static const DialogSeries tavo =
-        OlderRow("Tavo", "Tavo\\TavoDlg.dll", "Tavo\\TavoFontManager.dll",
-                 TavoProjectManagerSeries(), TavoDeviceManagerSeries());
+    static const DialogSeries tavo = []
+    {
+        DialogSeries row = OlderRow("Tavo", "Tavo\\TavoDlg.dll", "Tavo\\TavoFontManager.dll",
+                                    TavoProjectManagerSeries(), TavoDeviceManagerSeries());
+        row.oiLinkPortEveryParity = true;
+        return row;
+    }();
     return tavo;
 }

@@ -136,7 +136,10 @@ std::vector<uint32_t> CCommInterfacePPage::SerialChoices(const LinkSetting* entr
         return {};
     case SERIAL_DATA_BITS: return {7, 8};
     case SERIAL_STOP_BITS: return {0, 2};
-    case SERIAL_PARITY: return {0, 1, 2};
+    case SERIAL_PARITY:
+        if (kind == PORT_OILINK && !DialogLibraryState::Series().oiLinkPortEveryParity)
+            return {0};
+        return {0, 1, 2};
     case SERIAL_FLOW_CONTROL:
         if (kind == PORT_OILINK || userComm)
             return {0};

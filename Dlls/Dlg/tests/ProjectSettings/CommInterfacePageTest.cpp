@@ -420,6 +420,51 @@ TEST_F(CommInterfacePageTest, TheOlderBuildsKnowNoNetworkChannels)
     }
 }
 
+// The O/I Link port's parity list of each build: Tavo's offers a serial port's three parities, the
+// other older builds' none alone, so that a stored even parity is shown there by no selection. A pick
+// in the list is stored in the port's entry.
+TEST_F(CommInterfacePageTest, EachBuildOffersTheOiLinkPortItsParities)
+{
+    const std::vector<int> every = {0, 1, 2};
+    const struct
+    {
+        const char* library;
+        std::vector<int> oiLinkParities;
+    } cases[] = {{"Seva\\SevaDlg.dll", every}, {"Lobi\\LobiDlg.dll", {0}}, {"Tavo\\TavoDlg.dll", every}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        ProjectSettings record;
+        record.PortList().m_PortListVariant = 1;
+        auto* oiLink = AddPort<LinkSetting0>(record, 16, {0, 2, 4, 16});
+        auto* serial1 = AddPort<LinkSetting1>(record, 32, kSerialUses);
+        oiLink->SerialParameter(5) = 2;
+        std::vector<int> oiLinkParities, serialParities;
+        int selected = CB_ERR;
+        bool chosen = false;
+        const int result = RunOnPage(record,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      SelectRow(page, 1);
+                      serialParities = ListData(page, IDC_CIF_PARITY);
+                      SelectRow(page, 0);
+                      oiLinkParities = ListData(page, IDC_CIF_PARITY);
+                      const LRESULT item = ::SendDlgItemMessageA(page, IDC_CIF_PARITY, CB_GETCURSEL, 0, 0);
+                      if (item != CB_ERR)
+                          selected = static_cast<int>(::SendDlgItemMessageA(page, IDC_CIF_PARITY, CB_GETITEMDATA, item, 0));
+                      chosen = Choose(page, IDC_CIF_PARITY, 1);
+                  });
+        EXPECT_EQ(result, IDOK) << c.library;
+        EXPECT_EQ(serialParities, every) << c.library;
+        EXPECT_EQ(oiLinkParities, c.oiLinkParities) << c.library;
+        const bool offersOdd = c.oiLinkParities.size() > 1;
+        EXPECT_EQ(selected, offersOdd ? 2 : CB_ERR) << c.library;
+        EXPECT_EQ(chosen, offersOdd) << c.library;
+        EXPECT_EQ(oiLink->SerialParameter(5), offersOdd ? 1u : 2u) << c.library;
+        EXPECT_EQ(serial1->SerialParameter(5), 0u) << c.library;
+    }
+}
+
 // The tag browser's text replaces the channel's tag only when the browser answers that one was
 // chosen; a closed browser leaves the typed tag.
 TEST_F(CommInterfacePageTest, TheTagBrowserWritesOnlyAChosenTag)

@@ -7,7 +7,9 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
@@ -15,10 +17,12 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "ObjectPages/Graph/CTrendChartGeneralPPage.h"
 #include "ObjectPages/Graph/CTrendChartPenLogPPage.h"
+#include "PageListStrings.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
@@ -635,6 +639,107 @@ TEST_F(TrendChartPagesTest, TheRaskBuildSwitchesItsPageSetWithoutTheCursorQuesti
     EXPECT_EQ(simple, (std::vector<std::string>{kGeneral, "CCommonViewPPage", kPenLog, "CCommonCommentPPage"}));
     EXPECT_EQ(BoxTextsSince(before), (std::vector<std::string>{MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE)}));
     EXPECT_EQ(chart.m_CommentFlag, 0u);
+}
+
+// The four settings a device may give (the two bounds and the two counts), in both builds: an empty
+// address is refused with its message, and every refusing answer of the device manager with its own,
+// the focus on the edit with its text selected and the setting left a constant. Leaving the detail
+// view makes each a constant again, the counts 100 and 40.
+TEST_F(TrendChartPagesTest, EachDeviceSettingRefusesTheDeviceManagersAnswers)
+{
+    struct Setting
+    {
+        int device;
+        int edit;
+    };
+    const Setting settings[] = {{IDC_TRENDGEN_MINIMUM_DEVICE, IDC_TRENDGEN_MINIMUM_ADDRESS},
+                                {IDC_TRENDGEN_MAXIMUM_DEVICE, IDC_TRENDGEN_MAXIMUM_ADDRESS},
+                                {IDC_TRENDGEN_FIRST_COUNT_DEVICE, IDC_TRENDGEN_FIRST_COUNT_ADDRESS},
+                                {IDC_TRENDGEN_SECOND_COUNT_DEVICE, IDC_TRENDGEN_SECOND_COUNT_ADDRESS}};
+    CString range;
+    range.Format(MessageTextOf(TXT_MSG_ADDRESS_RANGE_0_255).c_str(), 0, 255);
+    const struct
+    {
+        const char* text;
+        LRESULT answer;
+        std::string message;
+    } answers[] = {{"A0", 0, MessageTextOf(TXT_MSG_ADDRESS_INVALID)},
+                   {"A-", -static_cast<LRESULT>(TXT_MSG_TREND_FIRST_COUNT_RANGE), MessageTextOf(TXT_MSG_TREND_FIRST_COUNT_RANGE)},
+                   {"A3", 3, LibraryString(s_resources, IDS_SEVA_FIRST_ADDRESS_TAG_REFUSED)},
+                   {"A4", 4, MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID)},
+                   {"A5", 5, std::string(range)}};
+    m_devices.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_DM_VALIDATE_ADDRESS)
+            for (const auto& a : answers)
+                if (reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText == a.text)
+                    return a.answer;
+        return AnswerStoredAddresses(message, wParam, lParam);
+    });
+    // Runs the detail view with the setting's address typed, then OK: whether the sheet closed, the
+    // last message, and whether the focus ended on the whole text of the edit.
+    const auto refusal = [&](const Setting& setting, const char* text, TrendChartRecord& chart) {
+        chart.m_Pens.Add(Pen(1, 0, 0, 1, 1));
+        chart.m_CommentFlag = 1;
+        bool focused = false;
+        const size_t before = m_boxes.Count();
+        const int ended = RunAndOk(chart, kGeneral, [&](CPropertySheet& sheet, HWND page) {
+            Command(page, setting.device);
+            DialogDriver::SetControlText(page, setting.edit, text);
+            DialogDriver::PressSheetButton(sheet, IDOK);
+            Pump();
+            HWND edit = ::GetDlgItem(page, setting.edit);
+            focused = ::GetFocus() == edit &&
+                      ::SendMessageA(edit, EM_GETSEL, 0, 0) == MAKELONG(0, std::string(text).size());
+        });
+        const std::vector<std::string> texts = BoxTextsSince(before);
+        return std::make_tuple(ended, texts.empty() ? std::string() : texts.back(), focused);
+    };
+    for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        for (const Setting& setting : settings)
+        {
+            TrendChartRecord chart;
+            EXPECT_EQ(refusal(setting, "", chart),
+                      std::make_tuple(IDCANCEL, MessageTextOf(TXT_MSG_ADDRESS_EMPTY), true))
+                << library << " " << setting.edit;
+        }
+        for (const auto& a : answers)
+        {
+            TrendChartRecord chart;
+            EXPECT_EQ(refusal(settings[3], a.text, chart), std::make_tuple(IDCANCEL, a.message, true))
+                << library << " " << a.text;
+            EXPECT_EQ(chart.SecondaryCountSource(), 0u) << library << " " << a.text;
+            EXPECT_TRUE(m_stored.empty()) << library << " " << a.text;
+        }
+
+        TrendChartRecord chart;
+        chart.m_Pens.Add(Pen(1, 0, 0, 1, 1));
+        chart.m_CommentFlag = 1;
+        chart.m_CountValues = {200, 50};
+        m_boxes.SetDefaultAnswer(IDYES);
+        std::vector<int> counts;
+        std::vector<bool> constants, addressesShown;
+        RunAndOk(chart, kGeneral, [&](CPropertySheet&, HWND page) {
+            for (const Setting& setting : settings)
+            {
+                Command(page, setting.device);
+                DialogDriver::SetControlText(page, setting.edit, "D5");
+            }
+            Command(page, CPartsObjectPSheet::ID_EXTRA_BUTTON);
+            counts = {std::atoi(ControlText(page, IDC_TRENDGEN_FIRST_COUNT).c_str()),
+                      std::atoi(ControlText(page, IDC_TRENDGEN_SECOND_COUNT).c_str())};
+            for (int box : {IDC_TRENDGEN_MINIMUM_CONSTANT, IDC_TRENDGEN_MAXIMUM_CONSTANT,
+                            IDC_TRENDGEN_FIRST_COUNT_CONSTANT, IDC_TRENDGEN_SECOND_COUNT_CONSTANT})
+                constants.push_back(Checked(page, box));
+            for (const Setting& setting : settings)
+                addressesShown.push_back(Shown(page, setting.edit));
+        });
+        m_boxes.SetDefaultAnswer(IDOK);
+        EXPECT_EQ(counts, (std::vector<int>{100, 40})) << library;
+        EXPECT_EQ(constants, std::vector<bool>(4, true)) << library;
+        EXPECT_EQ(addressesShown, std::vector<bool>(4, false)) << library;
+    }
 }
 
 // The detail view with addresses: a bound and a count from the device are stored under kind 6, the
