@@ -102,6 +102,9 @@ struct FormatSwitches
     // The settings table's logging rows are the logging settings codec's entry (format 2.90), in place of
     // the 2.70 table's own rows of the alarm log and the device logs.
     bool settingsTableLoggingEntry = false;
+    // The settings table holds the user password addresses' block between its trigger and message
+    // blocks, as the later formats' does (format 2.90).
+    bool settingsTablePasswordBlock = false;
 };
 
 // A kind's revision in the head of its kind section, where it differs from the later formats' 10.

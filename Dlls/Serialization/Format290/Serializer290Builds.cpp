@@ -12,7 +12,8 @@
 // are the 4.10 workers' over this profile's 2.90 rows.
 // The objects file (1083, 1084) is the 4.10 layout over this format's figure records; the project settings
 // table (1071, 1072) the 2.70 table under this format's five block titles, its logging rows the 2.90
-// logging codec's entry (the alarm log's row alone).
+// logging codec's entry (the alarm log's row alone), with the user password addresses' block before
+// the message block.
 #include "Format290/Serializer290Builds.h"
 
 #include <iterator>
@@ -150,13 +151,14 @@ constexpr FormatLayouts kLayouts290 = []
 // A text bitmap's closing break adds no line; "Project.dat" holds the project path; a text table's
 // rectangle may reach the screen's width and height; the transfer header is read from the ".t2f" of
 // the project name "Project.dat" keeps, else from its project file; the settings table's logging rows
-// are the logging codec's entry.
+// are the logging codec's entry, and its user password addresses have their block.
 constexpr FormatSwitches kSwitches290 = []
 {
     FormatSwitches switches = {false, CNumberListFile::RoomNeeded::TextBytes, false};
     switches.projectHeaderForm = 0;
     switches.transferHeaderFallsBack = true;
     switches.settingsTableLoggingEntry = true;
+    switches.settingsTablePasswordBlock = true;
     return switches;
 }();
 

@@ -1,7 +1,8 @@
 // The project settings table of format 2.70: the project's four addresses, the alarm log's addresses
 // with its blocks or channels, the device logs' addresses, then the recipe list, trigger and message
-// blocks of the later formats. A pair stands in a line only while the setting that governs it is on;
-// the flags themselves are not in the table. A reading registers every address it takes with the
+// blocks of the later formats (format 2.90 with their user password block before the message block).
+// A pair stands in a line only while the setting that governs it is on; the flags themselves are not in
+// the table. A reading registers every address it takes with the
 // device manager for its use and keeps the handles it registered anew.
 #include "Format270/Files/CProjectDatFile.h"
 
@@ -256,6 +257,8 @@ int CProjectDatFile::WriteSettingsTable(const FormatProfile& profile, TextCsvExc
     return WriteAddressBlock(bundle.m_Settings, file) && WriteLoggingRows(profile, bundle, file) &&
                    later.WriteListBlock(request.m_Recipes, file) &&
                    later.WriteTriggerBlock(bundle.m_Settings.m_Trigger, file) &&
+                   (!profile.switches.settingsTablePasswordBlock ||
+                    later.WriteAddressListBlock(bundle.m_UserAccountSettings, file)) &&
                    later.WriteOptionBlock(request.m_Messages, file)
                ? 1
                : 0;
@@ -269,6 +272,8 @@ int CProjectDatFile::ReadSettingsTable(const FormatProfile& profile, TextCsvExch
     ::CProjectDatFile later(profile);
     const int read = later.ReadListBlock(request.m_Recipes, file) &&
                              later.ReadTriggerBlock(bundle.m_Settings.m_Trigger, file) &&
+                             (!profile.switches.settingsTablePasswordBlock ||
+                              later.ReadAddressListBlock(bundle.m_UserAccountSettings, file)) &&
                              later.ReadOptionBlock(request.m_Messages, file)
                          ? 1
                          : 0;

@@ -2,8 +2,9 @@
 // the Mivo 2.90 window: the drawn figures keep the attribute block and kind blocks of the later formats,
 // as format 2.70 stores them, so the figure area is the 2.70 goldens' one after the other in a 2.90
 // base screen of input order 1; it loads back into the same objects and saves again byte for byte. Then
-// seeded mutants of that screen, of the empty goldens and of a library screen with a picture and a group: each loads whole or is refused, creating no
-// object and leaving its file as it was.
+// seeded mutants of that screen, of the empty goldens, of a library screen with a picture and a group and
+// of a base screen holding one part of every kind: each loads whole or is refused, creating no object and
+// leaving its file as it was.
 #include "Screens290Fixture.h"
 
 #include <random>
@@ -13,6 +14,8 @@
 #include "Format290/Records/RecordFactory290.h"
 #include "Goldens270.h"
 #include "Goldens290.h"
+#include "OperationParts270Goldens.h"
+#include "Parts290Goldens.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "SeededMutation.h"
 
@@ -65,7 +68,8 @@ TEST_F(Screens290, SeededMutantsOfTheGoldensLoadWholeOrNotAtAll)
     const Case cases[] = {{"base", 0, golden290::BaseScreen()},
                           {"popup", 1, golden290::PopupScreen(0x09)},
                           {"figures", 0, golden270::BaseScreen(FigureArea())},
-                          {"library", 2, golden290::LibraryScreen({{3, "P1.SBP"}}, {{3, "OPERATORS"}})}};
+                          {"library", 2, golden290::LibraryScreen({{3, "P1.SBP"}}, {{3, "OPERATORS"}})},
+                          {"parts", 0, golden270::BaseScreenOfParts("", golden290::PartGoldens290(2), 3)}};
     std::mt19937 random(290);
     for (const Case& c : cases)
     {

@@ -1,16 +1,20 @@
 // The project settings table (1071, 1072) through the installed Mivo 2.90 library: the head's third line
 // holds the five block titles of this format; the logging rows are the alarm log's row alone, with the
 // three addresses before its count that the logging file keeps and the four after it, and no row of the
-// device logs; the table reads back; a head of the 2.70 table's four titles is refused at the title that
+// device logs; the recipe list and trigger blocks are followed by the user password addresses' block and
+// the message block; the table reads back; a refused password address refuses the table and gives back
+// every address the reading registered; a head of the 2.70 table's four titles is refused at the title that
 // differs with nothing taken over.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "CsvTableLines.h"
+#include "Records/Project/AddressListSetting.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "TextTablesFixture.h"
@@ -28,15 +32,15 @@ class SettingsTable290 : public TextTablesFixture
 protected:
     SettingsTable290() : TextTablesFixture("Mivo\\MivoSerialization_290.dll")
     {
-        for (const char* text : {"D11", "D12", "D13", "D14", "D15", "D16", "D20", "D30"})
+        for (const char* text : {"D11", "D12", "D13", "D14", "D15", "D16", "D20", "D30", "D40", "D41", "D50"})
             m_devices.Add(1, 0, static_cast<uint32_t>(std::stoul(text + 1)), 255, text);
     }
 
     uint32_t Handle(const char* text) const { return m_withAddresses ? m_devices.HandleOfText(text) : 0; }
 
     // The project's link address off; the alarm log's four leading addresses, its fifth and its first
-    // signal on, one channel of one address; a device log in use. A table read back starts with every
-    // address gone.
+    // signal on, one channel of one address; a device log in use; both password addresses and the
+    // message switch address on. A table read back starts with every address gone.
     void Fill(TextCsvExchange& request, bool withAddresses)
     {
         m_withAddresses = withAddresses;
@@ -62,6 +66,12 @@ protected:
         log.m_SourceTag = m_devices.HandleOfText("D30");
         request.m_Bundle.m_LoggingSettings.m_Entries.RemoveAll();
         request.m_Bundle.m_LoggingSettings.m_Entries.Add(log);
+        AddressListSetting& passwords = request.m_Bundle.m_UserAccountSettings;
+        passwords.ListFlag1() = passwords.ListFlag3() = 1;
+        passwords.ListAddress1() = Handle("D40");
+        passwords.ListAddress2() = Handle("D41");
+        request.m_Messages.m_SwitchByDevice = 1;
+        request.m_Messages.m_SwitchAddress = Handle("D50");
     }
 
     Lines Export()
@@ -111,5 +121,50 @@ TEST_F(SettingsTable290, AHeadOfThe270TitlesIsRefusedAtTheFourthTitle)
     ASSERT_GT(m_boxes.Count(), before);
     EXPECT_EQ(m_boxes.Boxes()[before].text, "Line 3, column 4: M25012");
     EXPECT_EQ(back.m_Bundle.m_CellTable.m_AlarmTag1, 0u) << "nothing is taken over";
+}
+// The rows after the logging row: the recipe list, the trigger, the password addresses, the message
+// switch address, and nothing after them.
+TEST_F(SettingsTable290, ThePasswordBlockStandsBetweenTheTriggerAndTheMessageBlock)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    const Lines table = Export();
+    ASSERT_GE(table.size(), 10u);
+    EXPECT_EQ(table[6][0], "T20147");
+    EXPECT_EQ(Written(table[7]), (Cells{"T20148"}));
+    EXPECT_EQ(Written(table[8]), (Cells{"T20367", "T20368", "D40", "T20369", "D41"}));
+    EXPECT_EQ(Written(table[9]), (Cells{"T20149", "T20063", "D50"}));
+    for (size_t n = 10; n < table.size(); ++n)
+        EXPECT_EQ(Written(table[n]), Cells{}) << "line " << n + 1;
+
+    TextCsvExchange back;
+    Fill(back, false);
+    ASSERT_EQ(SendTable(WM_SER_IMPORT_TEXT_TABLE, back), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    EXPECT_EQ(back.m_Bundle.m_UserAccountSettings.ListAddress1(), m_devices.HandleOfText("D40"));
+    EXPECT_EQ(back.m_Bundle.m_UserAccountSettings.ListAddress2(), m_devices.HandleOfText("D41"));
+    EXPECT_EQ(back.m_Messages.m_SwitchAddress, m_devices.HandleOfText("D50"));
+}
+
+TEST_F(SettingsTable290, ARefusedPasswordAddressGivesBackEveryAddressTheReadingRegistered)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    Lines table = Export();
+    ASSERT_GE(table.size(), 9u);
+    table[8][4] = "X1";
+    m_folder.Write("settings.csv", TextOf(table));
+
+    TextCsvExchange back;
+    Fill(back, false);
+    std::vector<uint32_t> handles;
+    for (const char* text : {"D11", "D12", "D13", "D15", "D16", "D20", "D40"})
+        handles.push_back(m_devices.HandleOfText(text));
+    m_devices.m_unregistered = std::set<uint32_t>(handles.begin(), handles.end());
+    m_devices.m_released.clear();
+    const size_t before = m_boxes.Count();
+    EXPECT_EQ(SendTable(WM_SER_IMPORT_TEXT_TABLE, back), 0);
+    ASSERT_GT(m_boxes.Count(), before);
+    EXPECT_EQ(m_boxes.Boxes()[before].text, "Line 9, column 5: M25015");
+    EXPECT_EQ(back.m_Bundle.m_UserAccountSettings.ListAddress1(), 0u) << "nothing is taken over";
+    EXPECT_EQ(m_devices.ReleasedInOrder(), m_devices.RegisteredAnew(handles));
+    EXPECT_EQ(m_devices.ReleasedInOrder().size(), handles.size());
 }
 } // namespace SettingsTable290Test

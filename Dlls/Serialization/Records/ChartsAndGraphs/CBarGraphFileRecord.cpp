@@ -25,8 +25,6 @@ constexpr uint8_t kLowerLimitBit = 0x01, kUpperLimitBit = 0x02, kLimitsFromAddre
 constexpr uint8_t kDataCodeBits = 0x0F;
 constexpr int kSecondAddressMap = 2;
 
-// The editor's data types 0 to 6 and their stored codes.
-constexpr uint8_t kDataCodes[] = {2, 3, 10, 11, 1, 9, 13};
 // The editor's patterns 1 to 11 and their stored codes.
 constexpr uint8_t kPatternCodes[] = {0, 7, 2, 3, 4, 8, 9, 10, 11, 12, 13};
 
@@ -55,21 +53,6 @@ CBarGraphFileRecord::CBarGraphFileRecord(const CBarGraphFileRecord& source)
     m_DisplayTextLength = source.m_DisplayTextLength;
     m_DisplayConditionCode.Copy(source.m_DisplayConditionCode);
     m_DisplayConditionId = source.m_DisplayConditionId;
-}
-
-uint8_t CBarGraphFileRecord::DataTypeCode(uint32_t editorType, uint8_t current)
-{
-    if (editorType >= sizeof kDataCodes)
-        return current;
-    return static_cast<uint8_t>((current & ~kDataCodeBits) | kDataCodes[editorType]);
-}
-
-uint32_t CBarGraphFileRecord::DataTypeOf(uint8_t code, uint32_t current)
-{
-    for (uint32_t type = 0; type < sizeof kDataCodes; ++type)
-        if (kDataCodes[type] == (code & kDataCodeBits))
-            return type;
-    return current;
 }
 
 uint8_t CBarGraphFileRecord::PatternCode(uint32_t editorPattern)

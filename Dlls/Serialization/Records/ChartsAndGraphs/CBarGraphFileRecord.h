@@ -64,8 +64,6 @@ public:
     int ValueWordCount() const;
 
     // The stored data-type codes of the editor's types 0 to 6 and back; an unknown code leaves the type.
-    static uint8_t DataTypeCode(uint32_t editorType, uint8_t current);
-    static uint32_t DataTypeOf(uint8_t code, uint32_t current);
     // The stored pattern codes of the editor's patterns 1 to 11 (anything else 1) and back.
     static uint8_t PatternCode(uint32_t editorPattern);
     static uint32_t PatternOf(uint8_t code);

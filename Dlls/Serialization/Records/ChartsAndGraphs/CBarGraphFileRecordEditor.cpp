@@ -11,6 +11,7 @@
 #include "Records/Alarms/AlarmPartSteps.h"
 #include "Records/ChartsAndGraphs/BarGraphEditorFields.h"
 #include "Records/ChartsAndGraphs/CBarGraphFileRecord.h"
+#include "Records/ChartsAndGraphs/ChartDataCodes.h"
 #include "Records/PartBases/NumericPartSteps.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/PartBases/RecordColours.h"
@@ -84,7 +85,7 @@ void CBarGraphFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     m_Values.m_BarCount = StoredTableCount(static_cast<uint32_t>(bar.m_Bars.GetSize()), kMostBars);
     if (Direction(bar) <= 3)
         m_Values.m_Direction = static_cast<uint8_t>(Direction(bar) + 1);
-    m_Values.m_DataType = DataTypeCode(DataType(bar), m_Values.m_DataType);
+    m_Values.m_DataType = ChartDataCodes::CodeOf(DataType(bar), m_Values.m_DataType);
     m_Values.m_Colour = ColourNumberOf(Colour1(bar));
     RangeFromEditor(bar, *settings);
     LimitsFromEditor(bar);
@@ -260,7 +261,7 @@ void CBarGraphFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     bar.m_EndPoint.y = m_Anchor[1] + m_Design.m_Height - 1;
     if (m_Values.m_Direction >= 1 && m_Values.m_Direction <= 4)
         Direction(bar) = m_Values.m_Direction - 1u;
-    DataType(bar) = DataTypeOf(m_Values.m_DataType, DataType(bar));
+    DataType(bar) = ChartDataCodes::TypeOf(m_Values.m_DataType, DataType(bar));
     Colour1(bar) = ColourValueOf(m_Values.m_Colour, Colour1(bar));
     RangeToEditor(bar);
     GetLevelPair(editorRecord);

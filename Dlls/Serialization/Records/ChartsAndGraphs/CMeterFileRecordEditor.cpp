@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Records/ChartsAndGraphs/ChartDataCodes.h"
 #include "Records/ChartsAndGraphs/CMeterFileRecord.h"
 #include "Records/InputsAndDisplays/MessagePartSteps.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
@@ -18,13 +19,10 @@ namespace
 {
 constexpr uint32_t kRealType = 6, kUnsignedType = 2;
 constexpr uint8_t kPictureKind = 3;
-constexpr uint8_t kDataCodeBits = 0x0F;
 constexpr uint8_t kScaleFlagABit = 0x01, kScaleFlagBBit = 0x02;
 constexpr uint8_t kNoGaugeOption = 3;
 constexpr uint32_t kScaleBlockOffset = 85; // head, body, value address, text area and design block
 
-// The editor's data types 0 to 6 and their stored codes; codes 1 to 3 take one word.
-constexpr uint8_t kDataCodes[] = {2, 3, 10, 11, 1, 9, 13};
 
 // The meter's fields beyond the data part's by their roles: the scale is the first limit block of
 // the data part, its gauge words the same block's last ones.
@@ -114,9 +112,7 @@ void CMeterFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
     m_Head.m_HeadFlag = HeadFlag(meter) == 1 ? 1 : 0;
     if (meter.MeterKind() <= 2)
         m_Body.m_MeterKind = static_cast<uint8_t>(meter.MeterKind() + 1);
-    const uint32_t dataType = meter.DataKind();
-    if (dataType < sizeof kDataCodes)
-        m_Body.m_DataType = static_cast<uint8_t>((m_Body.m_DataType & ~kDataCodeBits) | kDataCodes[dataType]);
+    m_Body.m_DataType = ChartDataCodes::CodeOf(meter.DataKind(), m_Body.m_DataType);
     SetLevelPair(0, LevelB(meter));
     m_Body.m_PlateColour = m_Head.m_PlateColour;
     RangeFromEditor(meter);
@@ -200,10 +196,7 @@ void CMeterFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     HeadFlag(meter) = m_Head.m_HeadFlag == 1 ? 1 : 0;
     if (m_Body.m_MeterKind >= 1 && m_Body.m_MeterKind <= 3)
         meter.MeterKind() = m_Body.m_MeterKind - 1u;
-    const uint8_t code = m_Body.m_DataType & kDataCodeBits;
-    for (uint32_t type = 0; type < sizeof kDataCodes; ++type)
-        if (kDataCodes[type] == code)
-            meter.DataKind() = type;
+    meter.DataKind() = ChartDataCodes::TypeOf(m_Body.m_DataType, meter.DataKind());
     GetLevelPair(editorRecord);
     PlateColour(meter) = pictures ? MessagePartSteps::kNoColour : ColourValueOf(m_Body.m_PlateColour, PlateColour(meter));
     meter.ScaleMaximum() = StoredValue(m_Body.m_RangeMax.data(), meter.DataKind());

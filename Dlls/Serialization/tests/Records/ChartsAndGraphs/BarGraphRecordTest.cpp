@@ -3,6 +3,7 @@
 // of range, limits, bars and scale groups, cross references and used tags, and its rows with the range
 // checks.
 #include "Records/ChartsAndGraphs/CBarGraphFileRecord.h"
+#include "Records/ChartsAndGraphs/ChartDataCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -245,12 +246,12 @@ TEST(BarGraphCodes, DataTypesAndPatternsMapBothWays)
     const uint8_t dataCodes[] = {2, 3, 10, 11, 1, 9, 13};
     for (uint32_t type = 0; type < 7; ++type)
     {
-        EXPECT_EQ(dataCodes[type], CBarGraphFileRecord::DataTypeCode(type, 0xF0) & 0x0F) << type;
-        EXPECT_EQ(0xF0, CBarGraphFileRecord::DataTypeCode(type, 0xF0) & 0xF0) << "the upper bits stay";
-        EXPECT_EQ(type, CBarGraphFileRecord::DataTypeOf(dataCodes[type], 99));
+        EXPECT_EQ(dataCodes[type], ChartDataCodes::CodeOf(type, 0xF0) & 0x0F) << type;
+        EXPECT_EQ(0xF0, ChartDataCodes::CodeOf(type, 0xF0) & 0xF0) << "the upper bits stay";
+        EXPECT_EQ(type, ChartDataCodes::TypeOf(dataCodes[type], 99));
     }
-    EXPECT_EQ(0x35, CBarGraphFileRecord::DataTypeCode(7, 0x35)) << "an unknown type leaves the byte";
-    EXPECT_EQ(99u, CBarGraphFileRecord::DataTypeOf(5, 99)) << "an unknown code leaves the type";
+    EXPECT_EQ(0x35, ChartDataCodes::CodeOf(7, 0x35)) << "an unknown type leaves the byte";
+    EXPECT_EQ(99u, ChartDataCodes::TypeOf(5, 99)) << "an unknown code leaves the type";
     const struct
     {
         uint32_t pattern;
