@@ -253,6 +253,12 @@ struct DialogSeries
     // The communication interface page offers the O/I Link port every parity (none, odd, even); without
     // it the port's parity list holds none alone.
     bool oiLinkPortEveryParity = true;
+    // The address parts dialog's spins step both octal bases (2 and 6) in octal digits; without it base 6
+    // steps in decimal.
+    bool addressPartsOctalStepsEveryOctalBase = false;
+    // The text figure dialog's template of the older builds: the height magnification, the style and
+    // the two-choice flag each in another of the three combo boxes.
+    bool textFigureOlderCombos = false;
 };
 
 const DialogSeries& SevaDialogSeries();

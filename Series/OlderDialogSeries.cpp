@@ -58,6 +58,8 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.systemValue1291OnValue = 300;
     row.oiLinkRoleFromPorts = false;
     row.printerKinds = 6;
+    row.addressPartsOctalStepsEveryOctalBase = true;
+    row.textFigureOlderCombos = true;
     row.printerChoices = 4;
     row.printerKindFromFirstModel = true;
     row.userCommCommandTagNames = false;

@@ -10,6 +10,8 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "DialogSeries.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
@@ -40,6 +42,12 @@ constexpr int kOctalCap = 255;
 bool IsOctal(uint32_t base)
 {
     return base == kOctalBase || base == kOctalDecimalStepBase;
+}
+
+// Base 6 is octal too, and steps in octal digits where the series says so.
+bool StepsInOctal(uint32_t base)
+{
+    return base == kOctalBase || (base == kOctalDecimalStepBase && DialogLibraryState::Series().addressPartsOctalStepsEveryOctalBase);
 }
 
 // A hexadecimal part as the dialog reads it: upper case, every X a zero (the spin writes "0x").
@@ -329,7 +337,7 @@ BOOL CAddressPartsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         *pResult = 0;
         if (change->iPos < 1 && change->iDelta < 0)
             *pResult = 1;
-        else if (BaseOf(part) == kOctalBase)
+        else if (StepsInOctal(BaseOf(part)))
             StepOctal(part, *change);
         return TRUE;
     }

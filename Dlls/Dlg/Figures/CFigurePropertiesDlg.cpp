@@ -38,18 +38,21 @@ constexpr int kFirstStyleIcon = IDI_SEVA_LINE_DASH_0;
 constexpr int kStyles = 6;
 constexpr int kFieldLength = 3;
 constexpr int32_t kEllipse = 10;
+// The older screens' figure of a fixed size: only its place is edited.
+constexpr int32_t kFixedSizeKind = 14;
 constexpr int kPlaceFoundDialog = 6079;
 // The notification code of a command that comes from a key table.
 constexpr int kFromKeyTable = 1;
 const int kCornerTexts[3] = {TXT_UI_CORNER_SQUARE, TXT_UI_CORNER_ROUNDED, TXT_UI_CORNER_CUT};
 const int kFrameTexts[3] = {TXT_UI_FRAME_EFFECT_NONE, TXT_UI_FRAME_EFFECT_RAISED, TXT_UI_FRAME_EFFECT_SUNKEN};
 
+// -1 for a kind without a button: the row then shows none pushed in.
 int WidthIndexOf(int kind)
 {
     for (int i = 0; i < 4; ++i)
         if (kWidthKinds[i] == kind)
             return i;
-    return 0;
+    return -1;
 }
 
 bool IsThick(int kind)
@@ -154,6 +157,8 @@ BOOL CFigurePropertiesDlg::OnInitDialog()
     EnableLineButtons();
     if (code >= 9 && code <= 12)
         Steps::Enable(*this, {m_layout.firstWidthButton + 1}, false);
+    if (code == kFixedSizeKind)
+        Steps::Enable(*this, {m_layout.width, m_layout.widthSpin, m_layout.height, m_layout.heightSpin}, false);
     if (m_layout.frameEffect != 0)
     {
         for (int text : kFrameTexts)

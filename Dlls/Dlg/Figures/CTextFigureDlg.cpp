@@ -26,7 +26,9 @@
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "SlotTable.h"
+#include "CommonPages/CharacterScales.h"
 #include "CommonPages/ValueFontSteps.h"
+#include "Frame/DialogLibraryState.h"
 
 namespace
 {
@@ -36,8 +38,6 @@ constexpr WPARAM kPanelFontNames = 2;
 // The font manager's list entries that a text figure cannot use.
 constexpr int kFirstUnusableFont = 10;
 constexpr int kLastUnusableFont = 12;
-constexpr int kMagnificationCodes = 9;
-constexpr int kDefaultMagnification = 1;
 constexpr int kShadowStyle = 3;
 constexpr int kSpreadHorizontal = 5;
 constexpr int kFillVertical = 8;
@@ -93,6 +93,17 @@ void ShowMessage(CWnd& dialog, const CString& text, UINT icon)
 }
 
 // A style outside 1 to 3 (a damaged record) shows as the plain style.
+// A magnification as the lists show it: code 0 is half size, every other code its factor.
+CString FactorText(int code)
+{
+    CString text;
+    if (code == 0)
+        text = "0.5";
+    else
+        text.Format("%d", code);
+    return text;
+}
+
 int StylePosition(int style)
 {
     return style >= 1 && style <= kStyles ? style - 1 : 0;
@@ -107,8 +118,17 @@ CString Formatted(int number, int first, int second)
 } // namespace
 
 CTextFigureDlg::CTextFigureDlg(TextFigureRecord* record, CWnd* pParentWnd)
-    : CBaseDlg(IDD_SEVA_TEXT_FIGURE, pParentWnd), m_record(record)
+    : CBaseDlg(IDD_SEVA_TEXT_FIGURE, pParentWnd), m_record(record), m_combos(RoleCombosOfSeries())
 {
+}
+
+// The older builds' template has the height magnification where the Seva one has the style, the style
+// where it has the two-choice flag, and the flag where it has the height magnification.
+const CTextFigureDlg::RoleCombos& CTextFigureDlg::RoleCombosOfSeries()
+{
+    static const RoleCombos seva = {IDC_TXFIG_VMAG, IDC_TXFIG_STYLE, IDC_TXFIG_CHOICE};
+    static const RoleCombos older = {IDC_OTXFIG_VMAG, IDC_OTXFIG_STYLE, IDC_OTXFIG_CHOICE};
+    return DialogLibraryState::Series().textFigureOlderCombos ? older : seva;
 }
 
 CTextFigureDlg::~CTextFigureDlg()
@@ -222,20 +242,19 @@ void CTextFigureDlg::FillFonts()
 
 void CTextFigureDlg::FillCombos()
 {
-    static const char* const kFactors[kMagnificationCodes] = {"0.5", "1", "2", "3", "4", "5", "6", "7", "8"};
-    for (int combo : {IDC_TXFIG_HMAG, IDC_TXFIG_VMAG})
-        for (const char* factor : kFactors)
-            Combo(m_hWnd, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(factor));
-    const auto magnification = [](int code) { return code >= 0 && code < kMagnificationCodes ? code : kDefaultMagnification; };
-    Select(m_hWnd, IDC_TXFIG_HMAG, magnification(m_record->m_WidthMagnification));
-    Select(m_hWnd, IDC_TXFIG_VMAG, magnification(m_record->m_HeightMagnification));
+    const CharacterScales::List scales = CharacterScales::ObjectPageScales(DialogLibraryState::Series());
+    for (int combo : {IDC_TXFIG_HMAG, m_combos.heightScale})
+        for (int place = 0; place < scales.count; ++place)
+            Combo(m_hWnd, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(FactorText(scales.codes[place]))));
+    Select(m_hWnd, IDC_TXFIG_HMAG, CharacterScales::PlaceOf(scales, m_record->m_WidthMagnification));
+    Select(m_hWnd, m_combos.heightScale, CharacterScales::PlaceOf(scales, m_record->m_HeightMagnification));
     for (int text : {TXT_UI_STATE_STYLE_REGULAR, TXT_UI_STATE_STYLE_BOLD, TXT_UI_TXFIG_STYLE_SHADOW})
-        Combo(m_hWnd, IDC_TXFIG_STYLE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(text))));
-    Select(m_hWnd, IDC_TXFIG_STYLE, StylePosition(m_record->m_TextStyle));
+        Combo(m_hWnd, m_combos.style, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(text))));
+    Select(m_hWnd, m_combos.style, StylePosition(m_record->m_TextStyle));
     ApplyStyleRule();
     for (int text : {TXT_UI_TXFIG_CHOICE_PLAIN, TXT_UI_MLAMP_COLUMN_FLAG})
-        Combo(m_hWnd, IDC_TXFIG_CHOICE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(text))));
-    Select(m_hWnd, IDC_TXFIG_CHOICE, m_record->m_DisplayOption != 0 ? 1 : 0);
+        Combo(m_hWnd, m_combos.choice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(text))));
+    Select(m_hWnd, m_combos.choice, m_record->m_DisplayOption != 0 ? 1 : 0);
     for (const CodedText& item : kHorizontal)
         AddCoded(m_hWnd, IDC_TXFIG_HALIGN, item);
     for (const CodedText& item : kVertical)
@@ -265,7 +284,7 @@ void CTextFigureDlg::SelectCode(int comboId, int code)
 
 void CTextFigureDlg::ApplyStyleRule()
 {
-    const bool shadow = Selection(m_hWnd, IDC_TXFIG_STYLE) + 1 == kShadowStyle;
+    const bool shadow = Selection(m_hWnd, m_combos.style) + 1 == kShadowStyle;
     Steps::Enable(*this, {IDC_TXFIG_COLOUR3, IDC_TXFIG_COLOUR3_LABEL}, shadow && m_windowsFont == 0);
 }
 
@@ -299,10 +318,10 @@ void CTextFigureDlg::ApplyFontRules()
 
 void CTextFigureDlg::ShowSizedFont(bool sized)
 {
-    Steps::Show(*this, {IDC_TXFIG_HMAG, IDC_TXFIG_VMAG}, !sized);
+    Steps::Show(*this, {IDC_TXFIG_HMAG, m_combos.heightScale}, !sized);
     Steps::Show(*this, {IDC_TXFIG_SIZE, IDC_TXFIG_SIZE_SPIN}, sized);
-    Steps::Enable(*this, {IDC_TXFIG_STYLE}, !sized);
-    Select(m_hWnd, IDC_TXFIG_STYLE, sized ? 0 : StylePosition(m_record->m_TextStyle));
+    Steps::Enable(*this, {m_combos.style}, !sized);
+    Select(m_hWnd, m_combos.style, sized ? 0 : StylePosition(m_record->m_TextStyle));
     ::SetDlgItemTextA(m_hWnd, IDC_TXFIG_FONT_LABEL,
                       UiText(sized ? TXT_UI_VALUE_SIZE_POINTS : TXT_UI_VALUE_SIZE_MAGNIFICATION));
     if (sized)
@@ -319,9 +338,9 @@ void CTextFigureDlg::UpdateWindowsFontGroup()
     const bool windows = m_windowsFont != 0;
     if (windows)
     {
-        Steps::Show(*this, {IDC_TXFIG_HMAG, IDC_TXFIG_VMAG}, true);
+        Steps::Show(*this, {IDC_TXFIG_HMAG, m_combos.heightScale}, true);
         Steps::Enable(*this,
-                      {IDC_TXFIG_STYLE, IDC_TXFIG_HMAG, IDC_TXFIG_VMAG, IDC_TXFIG_COLOUR3, IDC_TXFIG_COLOUR3_LABEL},
+                      {m_combos.style, IDC_TXFIG_HMAG, m_combos.heightScale, IDC_TXFIG_COLOUR3, IDC_TXFIG_COLOUR3_LABEL},
                       false);
         ::SetDlgItemTextA(m_hWnd, IDC_TXFIG_FONT_LABEL, UiText(TXT_UI_VALUE_SIZE_MAGNIFICATION));
         Steps::Show(*this, {IDC_TXFIG_SIZE, IDC_TXFIG_SIZE_SPIN}, false);
@@ -330,10 +349,10 @@ void CTextFigureDlg::UpdateWindowsFontGroup()
         ShowWindowsFont();
     }
     else if (m_sizedFont)
-        Steps::Show(*this, {IDC_TXFIG_HMAG, IDC_TXFIG_VMAG}, false);
+        Steps::Show(*this, {IDC_TXFIG_HMAG, m_combos.heightScale}, false);
     else
     {
-        Steps::Enable(*this, {IDC_TXFIG_STYLE, IDC_TXFIG_HMAG, IDC_TXFIG_VMAG}, true);
+        Steps::Enable(*this, {m_combos.style, IDC_TXFIG_HMAG, m_combos.heightScale}, true);
         ApplyStyleRule();
     }
     Steps::Enable(*this,
@@ -428,7 +447,7 @@ void CTextFigureDlg::ApplyMessageMode()
     ApplyFontRules();
     UpdateOk();
     if (MessageMode())
-        Steps::Enable(*this, {IDC_TXFIG_STYLE, IDC_TXFIG_HMAG, IDC_TXFIG_VMAG}, true);
+        Steps::Enable(*this, {m_combos.style, IDC_TXFIG_HMAG, m_combos.heightScale}, true);
 }
 
 void CTextFigureDlg::ApplyHorizontalAlignment()
@@ -558,6 +577,11 @@ BOOL CTextFigureDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     const int code = HIWORD(wParam);
     if (m_record == nullptr || !m_initialised)
         return CBaseDlg::OnCommand(wParam, lParam);
+    if (id == m_combos.style && code == CBN_SELCHANGE)
+    {
+        ApplyStyleRule();
+        return TRUE;
+    }
     switch (id)
     {
     case IDC_TXFIG_TEXT:
@@ -576,14 +600,11 @@ BOOL CTextFigureDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         RefreshPreview();
         return TRUE;
     case IDC_TXFIG_FONT:
-    case IDC_TXFIG_STYLE:
     case IDC_TXFIG_HALIGN:
         if (code != CBN_SELCHANGE)
             return CBaseDlg::OnCommand(wParam, lParam);
         if (id == IDC_TXFIG_FONT)
             ApplyFontRules();
-        else if (id == IDC_TXFIG_STYLE)
-            ApplyStyleRule();
         else
             ApplyHorizontalAlignment();
         return TRUE;
@@ -773,16 +794,17 @@ bool CTextFigureDlg::Store()
         m_record->m_FigureText = text;
         m_record->m_PanelFontNumber = Selection(m_hWnd, IDC_TXFIG_FONT);
     }
-    m_record->m_DisplayOption = Selection(m_hWnd, IDC_TXFIG_CHOICE) == 1 ? 1 : 0;
-    const auto magnification = [](int position) { return position >= 0 && position < kMagnificationCodes ? position : kDefaultMagnification; };
+    m_record->m_DisplayOption = Selection(m_hWnd, m_combos.choice) == 1 ? 1 : 0;
+    const CharacterScales::List scales = CharacterScales::ObjectPageScales(DialogLibraryState::Series());
+    const auto magnification = [&scales](int place) { return CharacterScales::CodeAt(scales, place); };
     if (m_sizedFont)
         m_record->m_CellSize = m_checkedFontSize;
     else
     {
         m_record->m_WidthMagnification = magnification(Selection(m_hWnd, IDC_TXFIG_HMAG));
-        m_record->m_HeightMagnification = magnification(Selection(m_hWnd, IDC_TXFIG_VMAG));
+        m_record->m_HeightMagnification = magnification(Selection(m_hWnd, m_combos.heightScale));
     }
-    m_record->m_TextStyle = Selection(m_hWnd, IDC_TXFIG_STYLE) + 1;
+    m_record->m_TextStyle = Selection(m_hWnd, m_combos.style) + 1;
     const int less = fixed ? 1 : 0;
     m_record->m_StartPoint = CPoint(m_x, m_y);
     m_record->m_EndPoint = CPoint(m_x + m_width - less, m_y + m_height - less);

@@ -76,7 +76,17 @@ private:
     void SelectCode(int comboId, int code);
     bool EmptyField(int editId, int highest, int textNumber, UINT icon);
 
+    // The combo boxes whose places the builds' templates give other roles.
+    struct RoleCombos
+    {
+        int heightScale;
+        int style;
+        int choice;
+    };
+    static const RoleCombos& RoleCombosOfSeries();
+
     TextFigureRecord* m_record;
+    const RoleCombos& m_combos;
     int m_x = 0;
     int m_y = 0;
     int m_width = 0;

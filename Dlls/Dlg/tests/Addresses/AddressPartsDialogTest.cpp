@@ -192,8 +192,8 @@ TEST_F(AddressPartsDialogTest, TheChoiceFollowsItsSeparator)
     EXPECT_EQ(std::string(unselected.m_AddressNumber), "2.5.9,1") << "no selection takes the first item";
 }
 
-// An octal part of base code 2 steps as octal digits up to 377; base code 6 steps in decimal, and its 8
-// is refused on OK; no spin steps below 0.
+// An octal part of base code 2 steps as octal digits up to 377; no spin steps below 0. Base code 6
+// steps in decimal in the Seva build, whose 8 is refused on OK, and in octal in the older builds.
 TEST_F(AddressPartsDialogTest, OctalSpinsStepInTheirDigits)
 {
     m_lowText = "W 0.0.0";
@@ -213,16 +213,28 @@ TEST_F(AddressPartsDialogTest, OctalSpinsStepInTheirDigits)
     });
     EXPECT_EQ(steps, (std::vector<std::string>{"10", "377", "0"}));
 
-    AddressPartsRequest decimalSteps = Request(6, "1.1.7");
-    std::string stepped, refusal;
-    Run(decimalSteps, [&](HWND dialog) {
-        Step(dialog, IDC_ADDRPARTS_SPIN3, 1);
-        stepped = ControlText(dialog, IDC_ADDRPARTS_EDIT3);
-        refusal = PressOk(dialog);
-        ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-    });
-    EXPECT_EQ(stepped, "8");
-    EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_ADDRPARTS_PART3_INVALID));
+    const struct
+    {
+        const char* library;
+        const char* stepped;
+        bool refused;
+    } builds[] = {{"Seva\\SevaDlg.dll", "8", true}, {"Lobi\\LobiDlg.dll", "10", false}};
+    for (const auto& build : builds)
+    {
+        UseSeriesLibrary(build.library);
+        AddressPartsRequest baseSix = Request(6, "1.1.7");
+        std::string stepped, refusal;
+        Run(baseSix, [&](HWND dialog) {
+            Step(dialog, IDC_ADDRPARTS_SPIN3, 1);
+            stepped = ControlText(dialog, IDC_ADDRPARTS_EDIT3);
+            refusal = PressOk(dialog);
+            if (!refusal.empty())
+                ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_EQ(stepped, build.stepped) << build.library;
+        EXPECT_EQ(refusal, build.refused ? MessageTextOf(TXT_MSG_ADDRPARTS_PART3_INVALID) : "") << build.library;
+        EXPECT_EQ(std::string(baseSix.m_AddressNumber), build.refused ? "1.1.7" : "1.1.10") << build.library;
+    }
 }
 
 // A damaged number with more parts than the flags name keeps the parts they name; OK writes those.

@@ -220,6 +220,37 @@ TEST_F(FigureDialogsTest, FixedPolygonsLinesAndThePreview)
     EXPECT_EQ(line.m_FillPattern, 7);
 }
 
+// In every build a stored line of no width kind of the row (4) pushes in no width button, its style
+// button alone is pushed in, and it goes back as it came; a figure of the older screens' fixed size
+// (kind 14) keeps its size edits locked.
+TEST_F(FigureDialogsTest, EachBuildShowsOnlyTheStoredLinesButtonsAndLocksAFixedSize)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        m_series = library;
+        ColouredFigureRecord figure;
+        Place(figure, 14, 10, 10, 29, 29);
+        figure.m_LineWidth = 4;
+        figure.m_LineStyle = 2;
+        std::string pushed;
+        bool sizeEnabled = true, placeEnabled = false;
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND w = dialog.GetSafeHwnd();
+            for (int i = 0; i < 10; ++i)
+                pushed += Pushed(w, IDC_FILLED_LINE_WIDTH_1 + i) ? "P" : "-";
+            sizeEnabled = IsEnabled(w, IDC_FILLED_WIDTH) || IsEnabled(w, IDC_FILLED_HEIGHT);
+            placeEnabled = IsEnabled(w, IDC_FILLED_X) && IsEnabled(w, IDC_FILLED_Y);
+            Press(w, IDOK);
+        });
+        EXPECT_EQ(Run(DLG_FILLED_FIGURE, &figure), IDOK) << library;
+        EXPECT_EQ(pushed, "------P---") << library << ": widths 1, 2, 3, 5, then the styles 0 to 5";
+        EXPECT_FALSE(sizeEnabled) << library;
+        EXPECT_TRUE(placeEnabled) << library;
+        EXPECT_EQ(figure.m_LineWidth, 4) << library;
+        EXPECT_EQ(figure.m_EndPoint, CPoint(29, 29)) << library;
+    }
+}
+
 // Each dialog's key table (216 for the rectangle and closed figures, 220 for lines) reaches it before
 // any other handling: Alt+V previews in all three, the line dialog's table has no fill colour or
 // pattern key.

@@ -159,6 +159,60 @@ TEST_F(TextFigureDialogTest, OkStoresTextLayoutAndRectangle)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
+// Each build lists its own magnifications: the Seva build every factor from one half to 8, the older
+// builds one half, 1 to 4 and 8, where a stored 6 shows and goes back as 1. The older builds' template
+// has the height magnification, the style and the two-choice flag each in another combo box.
+TEST_F(TextFigureDialogTest, EachBuildListsItsOwnMagnificationsInItsOwnCombos)
+{
+    const struct
+    {
+        const char* library;
+        int heightScale, style, choice;
+        const char* listed;
+        const char* shownForSix;
+        int storedForSix;
+    } cases[] = {{"Seva\\SevaDlg.dll", IDC_TXFIG_VMAG, IDC_TXFIG_STYLE, IDC_TXFIG_CHOICE, "0.5 1 2 3 4 5 6 7 8", "6", 6},
+                 {"Lobi\\LobiDlg.dll", IDC_OTXFIG_VMAG, IDC_OTXFIG_STYLE, IDC_OTXFIG_CHOICE, "0.5 1 2 3 4 8", "1", 1}};
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        m_record.m_WidthMagnification = 8;
+        m_record.m_HeightMagnification = 6;
+        m_record.m_TextStyle = 2;
+        m_record.m_DisplayOption = 1;
+        std::string listed, shownWidth, shownHeight, shownStyle, shownChoice;
+        EXPECT_EQ(Run(
+                      [&](HWND dialog)
+                      {
+                          for (int i = 0; i < Count(dialog, c.heightScale); ++i)
+                          {
+                              char text[16] = {};
+                              ::SendDlgItemMessageA(dialog, c.heightScale, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                                    reinterpret_cast<LPARAM>(text));
+                              listed += (i > 0 ? " " : "") + std::string(text);
+                          }
+                          shownWidth = SelectedText(dialog, IDC_TXFIG_HMAG);
+                          shownHeight = SelectedText(dialog, c.heightScale);
+                          shownStyle = SelectedText(dialog, c.style);
+                          shownChoice = SelectedText(dialog, c.choice);
+                          Choose(dialog, c.style, 0);
+                          Choose(dialog, c.choice, 0);
+                          ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                      }),
+                  IDOK)
+            << c.library;
+        EXPECT_EQ(listed, c.listed) << c.library;
+        EXPECT_EQ(shownWidth, "8") << c.library;
+        EXPECT_EQ(shownHeight, c.shownForSix) << c.library;
+        EXPECT_EQ(shownStyle, UiTextOf(TXT_UI_STATE_STYLE_BOLD)) << c.library;
+        EXPECT_EQ(shownChoice, UiTextOf(TXT_UI_MLAMP_COLUMN_FLAG)) << c.library;
+        EXPECT_EQ(m_record.m_WidthMagnification, 8) << c.library;
+        EXPECT_EQ(m_record.m_HeightMagnification, c.storedForSix) << c.library;
+        EXPECT_EQ(m_record.m_TextStyle, 1) << c.library;
+        EXPECT_EQ(m_record.m_DisplayOption, 0) << c.library;
+    }
+}
+
 // Each refusal names its reason and writes nothing: the record keeps its text and rectangle.
 TEST_F(TextFigureDialogTest, RefusedStoringWritesNothing)
 {

@@ -12,6 +12,10 @@
 #define IDC_TXFIG_VMAG 1006
 #define IDC_TXFIG_HMAG 1007
 #define IDC_TXFIG_STYLE 1011
+/* the older builds' template: the height magnification, the style and the two-choice flag at other ids */
+#define IDC_OTXFIG_VMAG 1011
+#define IDC_OTXFIG_STYLE 1005
+#define IDC_OTXFIG_CHOICE 1006
 #define IDC_TXFIG_X 4002
 #define IDC_TXFIG_Y 4004
 #define IDC_TXFIG_X_SPIN 4005
