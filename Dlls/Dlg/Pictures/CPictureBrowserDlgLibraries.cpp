@@ -16,6 +16,7 @@
 #include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/DialogTexts.h"
+#include "Pictures/PictureImportSteps.h"
 #include "Pictures/PictureLibraryNameRules.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Project/DriveFolderRecord.h"
@@ -26,7 +27,6 @@
 namespace
 {
 constexpr int kCardNameLimit = 99;
-const char kSymbolEditorWindowClass[] = "VorezuZozeverMainDlgClass";
 
 
 // A folder that exists afterwards; 0 when made or there already, else the system's error.
@@ -379,66 +379,17 @@ DWORD WINAPI CPictureBrowserDlg::SymbolEditorThread(LPVOID self)
 
 void CPictureBrowserDlg::RunSymbolEditor()
 {
-    auto request = std::make_unique<PictureImportRequest>();
     // The window is disabled while the editor runs: the library it works for stays the one of its start.
     const CString library = CurrentLibraryLine();
-    auto* libraryItem = new PictureImportEntry();
-    libraryItem->m_PictureName = library;
-    request->m_Entries.SetAt("", libraryItem);
-    ::EnableWindow(m_hWnd, FALSE);
-    CString path;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SYMBOL_EDITOR_PATH, 0, reinterpret_cast<LPARAM>(&path)) != 1)
-    {
-        ::EnableWindow(m_hWnd, TRUE);
-        delete libraryItem;
-        return;
-    }
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process = {};
-    // Running from before the start: the editor may announce its copy before CreateProcess returns.
-    m_SymbolEditorRunning = 1;
-    if (::CreateProcessA(path, nullptr, nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &process))
-    {
-        ::WaitForSingleObject(process.hProcess, INFINITE);
-        ::CloseHandle(process.hThread);
-        ::CloseHandle(process.hProcess);
-    }
-    m_SymbolEditorRunning = 0;
-    ::EnableWindow(m_hWnd, TRUE);
-    ::SetForegroundWindow(m_hWnd);
-    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_IMPORT, PIC_IMPORT_SYMBOL_EDITOR, reinterpret_cast<LPARAM>(request.get())) != 0)
-    {
-        CString produced = libraryItem->m_FileName;
-        request->m_Entries.RemoveAll();
-        delete libraryItem;
-        libraryItem = nullptr;
-        if (AddFileToRequest(*request, produced, &library))
-        {
-            LRESULT answer = SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_IMPORT, PIC_IMPORT_FILES, reinterpret_cast<LPARAM>(request.get()));
-            if (answer != 0)
-                MergeImported(*request, answer);
-        }
-        for (POSITION at = request->m_Entries.GetStartPosition(); at != nullptr;)
-        {
-            CString name;
-            void* entry = nullptr;
-            request->m_Entries.GetNextAssoc(at, name, entry);
-            delete static_cast<PictureImportEntry*>(entry);
-        }
-        request->m_Entries.RemoveAll();
-    }
-    delete libraryItem;
+    PictureImportSteps::RunSymbolEditor(
+        m_hWnd, m_SymbolEditorRunning, library,
+        [this, &library](PictureImportRequest& request, const CString& file) { return AddFileToRequest(request, file, &library); },
+        [this](PictureImportRequest& request, LRESULT answer) { MergeImported(request, answer); });
     ShowSelectionInformation();
 }
 
 LRESULT CPictureBrowserDlg::OnSymbolEditorCopied(WPARAM, LPARAM)
 {
-    if (m_SymbolEditorRunning)
-    {
-        HWND editor = ::FindWindowA(kSymbolEditorWindowClass, nullptr);
-        if (editor != nullptr)
-            ::PostMessageA(editor, WM_CLOSE, 0, 0);
-    }
+    PictureImportSteps::CloseRunningSymbolEditor(m_SymbolEditorRunning);
     return 1;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Pictures/CPictureFileDialog.h"
+#include "Pictures/PictureImportSteps.h"
 #include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -18,82 +19,14 @@
 #include "Records/ScreenObjects/PictureImportRequest.h"
 #include "SlotTable.h"
 
-namespace
-{
-// The fields an import entry and a library picture share, in their common order.
-void CopyEntryToPicture(const PictureImportEntry& from, PictureEntryBase& to)
-{
-    to.m_NumberA = from.m_PictureNumber;
-    to.m_Width = from.m_SecondWord;
-    to.m_Height = from.m_ThirdWord;
-    to.m_PictureName = from.m_PictureName;
-    to.m_SecondText = from.m_FileName;
-    to.m_Flags = static_cast<uint32_t>(from.m_Flags);
-    to.m_FileType = from.m_FileKind;
-    to.m_LibraryName = from.m_Folder;
-    to.m_DataSize = from.m_Words[0];
-    to.m_PictureNumber = from.m_PictureNumber;
-    to.m_Text = from.m_LastText;
-}
-
-void CopyPictureToEntry(const PictureEntryBase& from, PictureImportEntry& to)
-{
-    to.m_PictureNumber = from.m_NumberA;
-    to.m_SecondWord = from.m_Width;
-    to.m_ThirdWord = from.m_Height;
-    to.m_PictureName = from.m_PictureName;
-    to.m_FileName = from.m_SecondText;
-    to.m_Flags = static_cast<int32_t>(from.m_Flags);
-    to.m_FileKind = from.m_FileType;
-    to.m_Folder = from.m_LibraryName;
-    to.m_Words[0] = from.m_DataSize;
-    to.m_LastText = from.m_Text;
-}
-
-// The request owns its entries for the browser: they go with it.
-struct OwnedImportRequest
-{
-    ~OwnedImportRequest() { Clear(); }
-    void Clear()
-    {
-        for (POSITION at = request.m_Entries.GetStartPosition(); at != nullptr;)
-        {
-            CString name;
-            void* entry = nullptr;
-            request.m_Entries.GetNextAssoc(at, name, entry);
-            delete static_cast<PictureImportEntry*>(entry);
-        }
-        request.m_Entries.RemoveAll();
-    }
-    PictureImportRequest request;
-};
-
-std::vector<PictureImportEntry*> EntriesOf(const PictureImportRequest& request)
-{
-    std::vector<PictureImportEntry*> entries;
-    for (POSITION at = request.m_Entries.GetStartPosition(); at != nullptr;)
-    {
-        CString name;
-        void* entry = nullptr;
-        request.m_Entries.GetNextAssoc(at, name, entry);
-        entries.push_back(static_cast<PictureImportEntry*>(entry));
-    }
-    return entries;
-}
-
-} // namespace
+using PictureImportSteps::CopyEntryToPicture;
+using PictureImportSteps::CopyPictureToEntry;
+using PictureImportSteps::EntriesOf;
+using PictureImportSteps::OwnedImportRequest;
 
 int32_t CPictureBrowserDlg::FileTypeOf(const CString& extension)
 {
-    static const struct
-    {
-        const char* extension;
-        int32_t type;
-    } kTypes[] = {{"BMP", 1}, {"WMF", 2}, {"DXF", 3}, {"JPG", 4}, {"JPEG", 5}, {"ICO", 6}, {"EMF", 7}, {"NMF", 12}};
-    for (const auto& row : kTypes)
-        if (extension.CompareNoCase(row.extension) == 0)
-            return row.type;
-    return 0;
+    return PictureImportSteps::FileKindOf(extension);
 }
 
 CString CPictureBrowserDlg::PictureFileName(const PictureEntryBase& picture, bool forCard)
@@ -213,52 +146,7 @@ bool CPictureBrowserDlg::AddFileToRequest(PictureImportRequest& request, const C
 
 void CPictureBrowserDlg::MergeIntoRecord(PictureImportEntry& item)
 {
-    auto addToOwnLibrary = [this, &item]() {
-        for (INT_PTR l = 0; l < m_record->m_Libraries.GetSize(); ++l)
-        {
-            CPictureLibrary* library = LibraryAt(l);
-            if (library->m_LibraryName != item.m_Folder)
-                continue;
-            auto* picture = new CPictureEntry();
-            CopyEntryToPicture(item, *picture);
-            library->m_Pictures.Add(TakeOwnership(picture));
-            m_record->m_Names.SetAt(picture->m_PictureName, picture);
-        }
-    };
-    if (item.m_Flags & static_cast<int32_t>(PICTURE_REPLACED))
-    {
-        for (INT_PTR l = 0; l < m_record->m_Libraries.GetSize(); ++l)
-        {
-            CPictureLibrary* library = LibraryAt(l);
-            for (INT_PTR p = library->m_Pictures.GetSize() - 1; p >= 0; --p)
-            {
-                CPictureEntry* picture = PictureAt(*library, p);
-                if (picture->m_NumberA != item.m_PictureNumber)
-                    continue;
-                item.m_Flags &= ~static_cast<int32_t>(PICTURE_REPLACED);
-                if (item.m_Folder != library->m_LibraryName)
-                {
-                    std::unique_ptr<CPictureEntry> removed = library->m_Pictures.TakeAt(p);
-                    m_record->m_Names.RemoveKey(picture->m_PictureName);
-                    removed.reset();
-                    addToOwnLibrary();
-                }
-                else
-                {
-                    CopyEntryToPicture(item, *picture);
-                    void* named = nullptr;
-                    if (m_record->m_Names.Lookup(item.m_PictureName, named) && named != nullptr && named != picture)
-                        CopyEntryToPicture(item, *static_cast<CPictureEntry*>(named));
-                }
-                return;
-            }
-        }
-    }
-    if (item.m_Flags & static_cast<int32_t>(PICTURE_NEW))
-    {
-        item.m_Flags &= ~static_cast<int32_t>(PICTURE_NEW);
-        addToOwnLibrary();
-    }
+    PictureImportSteps::MergeIntoRecord(*m_record, item);
 }
 
 void CPictureBrowserDlg::MergeIntoView(const PictureImportEntry& item)
