@@ -5,12 +5,13 @@
 #pragma once
 #include "RaskDialogList.h"
 
-// The base codes, the key choice of one page of keys, the project script sheet under 72 (the Seva
-// build's 141) and the older memory allocation. The video, movie, operation log and global script
+// The base codes, the key choice of one page of keys, the picture browser of groups and buttons, the
+// project script sheet under 72 (the Seva build's 141) and the older memory allocation. The video, movie, operation log and global script
 // codes answer IDCANCEL.
 #define OLDER_DIALOG_CASES(CASE) \
     SEVA_BASE_DIALOG_CASES(CASE) \
     CASE(DLG_KEY_BUTTON_PROPERTIES, Held, COlderKeyChoiceDlg, KeyButtonRecord) \
+    CASE(DLG_PICTURE_BROWSER, Modal, COlderPictureBrowserDlg, PictureChoiceSet) \
     CASE(DLG_MEMORY_ALLOCATION, Held, COlderMemoryAllocationDlg, ProjectSettingsBundle) \
     CASE(DLG_OLDER_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting)
 

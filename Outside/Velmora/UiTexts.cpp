@@ -40,6 +40,7 @@ static const TextRow kRows[] = {
     {TXT_UI_PICBROWSER_PIXEL, "pixel"},
     {TXT_UI_PICBROWSER_IMPORT_FILTER, "Picture Files (*.bmp;*.jpg;*.jpeg;*.ico;*.nmf)|*.bmp;*.jpg;*.jpeg;*.ico;*.nmf|All Files (*.*)|*.*||"},
     {TXT_UI_PICBROWSER_EXPORT_FILTER, "Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||"},
+    {TXT_UI_OLDER_PICBROWSER_IMPORT_FILTER, "Picture Files (*.bmp;*.wmf;*.dxf;*.jpg;*.jpeg;*.ico;*.emf;*.nmf)|*.bmp;*.wmf;*.dxf;*.jpg;*.jpeg;*.ico;*.emf;*.nmf|All Files (*.*)|*.*||"},
     {TXT_UI_PICBROWSER_DELETE_TITLE, "Delete Pictures"},
     {TXT_UI_PICBROWSER_NEW_LIBRARY_BASE, "Library"},
     // the picture and sound file dialogs, the movie file dialog, the clipboard picture and library screen dialogs

@@ -63,7 +63,6 @@
     CASE(DLG_DEVICE_LOG_ITEM, Held, CDeviceLogItemDlg, LogItemSetting)                                       \
     CASE(DLG_CHANNEL_INDIVIDUAL_SETTING, Held, CChannelIndividualSettingDlg, ChannelIndividualRecord)        \
     /* the picture library browser, opened by the picture manager */                                      \
-    CASE(DLG_PICTURE_BROWSER, Modal, CPictureBrowserDlg, PictureChoiceSet)                               \
     /* the clipboard picture and library screen dialogs */                                                   \
     CASE(DLG_CLIPBOARD_PICTURE, Modal, CClipboardPictureDlg, PictureChoiceSet)                               \
     CASE(DLG_LIBRARY, Modal, CLibraryDlg, ScreenFileRequest)                                                          \
@@ -160,11 +159,12 @@
     CASE(DLG_RECIPE_CONTROL_SETTING_PSHEET, Sheet, CRecipeControlSettingPSheet, CRecipeSettings)
 
 // The codes the Seva and Rask builds answer beside the base ones: their four-page key choice (33; the
-// older builds' is one page of keys), their memory allocation (the older builds run their own at 121),
-// the global scripts (72; the older builds' 72 is the project script sheet, the Seva one's 141), the
+// older builds' is one page of keys), their picture browser of libraries and tool bar (27), their memory
+// allocation (the older builds run their own at 121), the global scripts (72; the older builds' 72 is the project script sheet, the Seva one's 141), the
 // operation log and the movie and video settings.
 #define SEVA_OWN_DIALOG_CASES(CASE) \
     CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord) \
+    CASE(DLG_PICTURE_BROWSER, Modal, CPictureBrowserDlg, PictureChoiceSet) \
     CASE(DLG_MEMORY_ALLOCATION, Held, CMemoryAllocationDlg, ProjectSettingsBundle) \
     CASE(DLG_GLOBAL_SCRIPT_SETTINGS, Held, CGlobalScriptSettingsDlg, SixteenEntryTable) \
     CASE(DLG_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting) \

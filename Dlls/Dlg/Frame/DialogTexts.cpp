@@ -22,3 +22,13 @@ CString MessageText(int number)
 {
     return TextOf(WM_STR_GET_MESSAGE_TEXT, number);
 }
+
+CString MessageTextWith(int number, const CString& argument)
+{
+    CString text = MessageText(number);
+    if (argument.IsEmpty())
+        return text;
+    CString formatted;
+    formatted.Format(text, static_cast<LPCSTR>(argument));
+    return formatted;
+}

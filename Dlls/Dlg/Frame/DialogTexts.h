@@ -5,3 +5,5 @@
 
 CString UiText(int number);
 CString MessageText(int number);
+// The message text with its one %s filled by the argument; as it stands for an empty argument.
+CString MessageTextWith(int number, const CString& argument);

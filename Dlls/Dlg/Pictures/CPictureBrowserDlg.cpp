@@ -438,14 +438,7 @@ void CPictureBrowserDlg::ComputeStoredOnCardFlag()
 
 int CPictureBrowserDlg::ShowStop(int messageNumber, const CString& argument) const
 {
-    CString text = MessageText(messageNumber);
-    if (!argument.IsEmpty())
-    {
-        CString formatted;
-        formatted.Format(text, static_cast<LPCSTR>(argument));
-        text = formatted;
-    }
-    return AfxShowMessageBox(m_hWnd, text, nullptr, MB_OK | MB_ICONSTOP, 0);
+    return AfxShowMessageBox(m_hWnd, MessageTextWith(messageNumber, argument), nullptr, MB_OK | MB_ICONSTOP, 0);
 }
 
 int CPictureBrowserDlg::AskConfirmation(const CString& message, const CString& title, bool single)

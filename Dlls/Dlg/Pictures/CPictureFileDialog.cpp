@@ -66,8 +66,10 @@ CPictureFileDialog::CPictureFileDialog(BOOL openDialog, int mode, PictureChoiceS
 CPictureFileDialog::CPictureFileDialog(BOOL openDialog, int mode, LPCSTR initialFolder, LPCSTR defaultExtension,
                                        LPCSTR fileName, DWORD flags, LPCSTR filter, CWnd* pParentWnd)
     : CFileDialog(openDialog, defaultExtension, fileName, flags, filter, pParentWnd), m_mode(mode),
-      m_initialFolder(initialFolder)
+      m_importOptions(false), m_initialFolder(initialFolder)
 {
+    if (mode == 1)
+        SetFileBufferSize(kImportNameRoom);
     if (!m_initialFolder.IsEmpty())
         m_ofn.lpstrInitialDir = m_initialFolder;
 }
@@ -79,6 +81,8 @@ BOOL CPictureFileDialog::OnInitDialog()
     CFileDialog::OnInitDialog();
     if (m_mode != 1)
         LockFileNameBox(*this);
+    else if (!m_importOptions)
+        return TRUE;
     else
         InitImportControls();
     return TRUE;
@@ -112,7 +116,7 @@ void CPictureFileDialog::EnableColourControls()
 
 void CPictureFileDialog::OnFileNameChange()
 {
-    if (m_mode != 1)
+    if (m_mode != 1 || !m_importOptions)
         return;
     const CString extension = ExtensionOf(GetCurrentPath());
     HWND optionB = Child(IDC_PICTURE_IMPORT_OPTION_B);
@@ -133,7 +137,7 @@ void CPictureFileDialog::OnFileNameChange()
 
 BOOL CPictureFileDialog::OnChildCommand(UINT id, UINT code)
 {
-    if (m_mode != 1 || code != BN_CLICKED)
+    if (m_mode != 1 || !m_importOptions || code != BN_CLICKED)
         return FALSE;
     switch (id)
     {
@@ -193,6 +197,11 @@ BOOL CPictureFileDialog::OnFileNameOK()
     if (m_mode != 1)
     {
         m_chosenPath = GetPathName();
+        return FALSE;
+    }
+    if (!m_importOptions)
+    {
+        m_chosenPath = GetFolderPath();
         return FALSE;
     }
     m_chosenPath = GetFolderPath();

@@ -20,7 +20,7 @@ public:
     // import mode: the record gives the first folder and the two options
     CPictureFileDialog(BOOL openDialog, int mode, PictureChoiceSet* record, LPCSTR defaultExtension, LPCSTR fileName,
                        DWORD flags, LPCSTR filter, CWnd* pParentWnd = nullptr);
-    // plain mode
+    // plain mode: 1 lets the user type file names and gives the chosen folder, any other locks the name box
     CPictureFileDialog(BOOL openDialog, int mode, LPCSTR initialFolder, LPCSTR defaultExtension, LPCSTR fileName,
                        DWORD flags, LPCSTR filter, CWnd* pParentWnd = nullptr);
     ~CPictureFileDialog() override;
@@ -44,6 +44,7 @@ private:
     HWND Child(int id) const { return ::GetDlgItem(GetChildWindow(), id); }
 
     int m_mode;
+    bool m_importOptions = true; // the import mode's options below the system's controls
     PictureChoiceSet* m_record = nullptr;
     CString m_initialFolder;
     CString m_chosenPath;
