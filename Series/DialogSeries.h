@@ -267,6 +267,8 @@ struct DialogSeries
     // pens' channels.
     bool trendPenItems = true;
     bool trendPenValueSizes = true;
+    // The timer's address edit types in upper case where its text names no tag.
+    bool timerAddressCase = false;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -81,6 +81,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.trendControlAddressOrder = kOlderTrendControlOrder;
     row.trendPenItems = false;
     row.trendPenValueSizes = false;
+    row.timerAddressCase = true;
     return row;
 }
 } // namespace
