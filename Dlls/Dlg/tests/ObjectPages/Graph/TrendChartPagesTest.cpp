@@ -60,6 +60,17 @@ void Command(HWND page, int id, int code = BN_CLICKED)
     ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(::GetDlgItem(page, id)));
 }
 
+// A spin's notice of a step by the delta (the up arrow's is negative).
+void StepSpin(HWND page, int spin, int delta)
+{
+    NMUPDOWN step = {};
+    step.hdr.idFrom = static_cast<UINT_PTR>(spin);
+    step.hdr.hwndFrom = ::GetDlgItem(page, spin);
+    step.hdr.code = UDN_DELTAPOS;
+    step.iDelta = delta;
+    ::SendMessageA(page, WM_NOTIFY, static_cast<WPARAM>(spin), reinterpret_cast<LPARAM>(&step));
+}
+
 // A click on a box: its state flipped, then the notice.
 void Toggle(HWND page, int box)
 {
@@ -527,16 +538,10 @@ TEST_F(TrendChartPagesTest, CountsStayWithinThePanelLimit)
         chart,
         [&](CPropertySheet& sheet, HWND page) {
             DialogDriver::SetControlText(page, IDC_TRENDGEN_FIRST_COUNT, "319");
-            NMUPDOWN spin = {};
-            spin.hdr.idFrom = IDC_TRENDGEN_FIRST_COUNT_SPIN;
-            spin.hdr.hwndFrom = ::GetDlgItem(page, IDC_TRENDGEN_FIRST_COUNT_SPIN);
-            spin.hdr.code = UDN_DELTAPOS;
-            spin.iDelta = -5;
-            ::SendMessageA(page, WM_NOTIFY, IDC_TRENDGEN_FIRST_COUNT_SPIN, reinterpret_cast<LPARAM>(&spin));
+            StepSpin(page, IDC_TRENDGEN_FIRST_COUNT_SPIN, -5);
             top = ControlText(page, IDC_TRENDGEN_FIRST_COUNT);
             DialogDriver::SetControlText(page, IDC_TRENDGEN_FIRST_COUNT, "3");
-            spin.iDelta = 4;
-            ::SendMessageA(page, WM_NOTIFY, IDC_TRENDGEN_FIRST_COUNT_SPIN, reinterpret_cast<LPARAM>(&spin));
+            StepSpin(page, IDC_TRENDGEN_FIRST_COUNT_SPIN, 4);
             bottom = ControlText(page, IDC_TRENDGEN_FIRST_COUNT);
             DialogDriver::SetControlText(page, IDC_TRENDGEN_FIRST_COUNT, "999");
             Command(page, IDC_TRENDGEN_FIRST_COUNT, EN_KILLFOCUS);
@@ -990,12 +995,7 @@ TEST_F(TrendChartPagesTest, EachBuildTakesACountLimitOfOne)
             std::string stepped;
             const size_t before = m_boxes.Count();
             const int result = RunAndOk(chart, kGeneral, [&](CPropertySheet& sheet, HWND page) {
-                NMUPDOWN spin = {};
-                spin.hdr.idFrom = IDC_TRENDGEN_FIRST_COUNT_SPIN;
-                spin.hdr.hwndFrom = ::GetDlgItem(page, IDC_TRENDGEN_FIRST_COUNT_SPIN);
-                spin.hdr.code = UDN_DELTAPOS;
-                spin.iDelta = -1;
-                ::SendMessageA(page, WM_NOTIFY, IDC_TRENDGEN_FIRST_COUNT_SPIN, reinterpret_cast<LPARAM>(&spin));
+                StepSpin(page, IDC_TRENDGEN_FIRST_COUNT_SPIN, -1);
                 stepped = ControlText(page, IDC_TRENDGEN_FIRST_COUNT);
                 if (kind == 2)
                 {
