@@ -1233,7 +1233,11 @@ TEST_F(TrendChartPagesTest, EachBuildsPenRowsItemsAndChannelChecks)
         atOk.erase(atOk.begin(), atOk.begin() + 4);
         EXPECT_EQ(atOk, c.boxes) << c.library;
         ASSERT_EQ(chart.m_Pens.GetSize(), 2) << c.library;
-        EXPECT_EQ(chart.m_Pens[0].m_field1, (std::array<uint32_t, 5>{2, 4, 0, 1, c.keptItem})) << c.library;
+        TrendPenEntry first = chart.m_Pens[0];
+        EXPECT_EQ((std::vector<uint32_t>{first.ChannelNumber(), first.Color(), first.LineStyle(), first.LineWidth(),
+                                         first.ItemNumber()}),
+                  (std::vector<uint32_t>{2, 4, 0, 1, c.keptItem}))
+            << c.library;
         EXPECT_EQ(chart.m_Pens[1].ChannelNumber(), 3u) << c.library;
         EXPECT_EQ(chart.m_Pens[1].ItemNumber(), c.newItem) << c.library;
     }
