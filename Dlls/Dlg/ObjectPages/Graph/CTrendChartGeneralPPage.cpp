@@ -868,7 +868,9 @@ void CTrendChartGeneralPPage::CommitToRecord()
     const bool detail = IsDetail();
     chart.m_CommentFlag = detail ? 1 : 0;
     const bool control = detail && GeneralPageSteps::IsChecked(*this, IDC_TRENDGEN_CONTROL);
-    chart.ControlAddressesEnabled() = control ? 1 : 0;
+    // the simple view drops the addresses but leaves their check, which it does not show, as it came
+    if (detail)
+        chart.ControlAddressesEnabled() = control ? 1 : 0;
     for (int i : ControlOrder())
         chart.ControlAddress(i) = control ? StoreAddress(kFields[i]) : 0;
     if (HasCursorPage())

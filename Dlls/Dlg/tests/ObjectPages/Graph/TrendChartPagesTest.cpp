@@ -941,6 +941,23 @@ TEST_F(TrendChartPagesTest, EachBuildsTypeSourceAndControlAddressRules)
     }
 }
 
+// OK in the simple view drops the control addresses and leaves their check, which the view does not
+// show, as it came, in each build.
+TEST_F(TrendChartPagesTest, EachBuildsSimpleViewLeavesTheControlCheck)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        TrendChartRecord chart;
+        chart.m_Pens.Add(Pen(1, 0, 0, 1, 1));
+        chart.ControlAddressesEnabled() = 1;
+        chart.ControlAddress(0) = 0x55;
+        EXPECT_EQ(RunAndOk(chart, kGeneral, [](CPropertySheet&, HWND) {}), IDOK) << library;
+        EXPECT_EQ(chart.ControlAddressesEnabled(), 1u) << library;
+        EXPECT_EQ(chart.ControlAddress(0), 0u) << library;
+    }
+}
+
 // An older chart leaving the detail view resets what only the detail pages set but the scales' title
 // message numbers, and leaves the cursor settings it has no page for as they came.
 TEST_F(TrendChartPagesTest, AnOlderChartsResetKeepsTheTitleMessagesAndTheCursorSettings)
