@@ -133,8 +133,8 @@ struct DialogSeries
     // an array of more is chosen only as a whole tag.
     int browserTagIndexGroups = 0;
     // The trend chart's General page offers the date and time cursor page (check box 5294) and asks
-    // before leaving the detail view drops it; without it the box is hidden and the view switches at
-    // once.
+    // before leaving the detail view drops it; without it the box is hidden, the view switches at once
+    // and the record's cursor settings are left as they came.
     bool trendCursorPage = false;
     // The open screens dialog (code 2) repaints its hidden button (5061) at once after each of its own
     // paintings.
@@ -259,6 +259,22 @@ struct DialogSeries
     // The text figure dialog's template of the older builds: the height magnification, the style and
     // the two-choice flag each in another of the three combo boxes.
     bool textFigureOlderCombos = false;
+    // The trend chart's General page: a chosen data type is the record's at once (else when the page
+    // is left); a change of the data source starts the bounds again at 0 and 100; leaving the detail
+    // view keeps the scales' title message numbers; the order (edits from 0) in which the three control
+    // addresses are shown and registered.
+    bool trendDataTypeAtOnce = false;
+    bool trendSourceRestartsBounds = false;
+    bool trendResetKeepsTitleMessages = false;
+    static constexpr int kTrendControlOrder[] = {0, 1, 2};
+    const int* trendControlAddressOrder = kTrendControlOrder;
+    // The trend chart's Pen (log) page: each pen has its item (1 to 128) in the list and the edits
+    // (without it a row keeps the item it had, a new row none), and OK compares the value sizes of the
+    // pens' channels.
+    bool trendPenItems = true;
+    bool trendPenValueSizes = true;
+    // The timer's address edit types in upper case where its text names no tag.
+    bool timerAddressCase = false;
 };
 
 const DialogSeries& SevaDialogSeries();

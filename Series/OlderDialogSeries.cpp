@@ -10,6 +10,8 @@ namespace
 {
 // unsigned and signed 16-bit values and four BCD digits
 constexpr int kOlderTrendDataTypes[] = {0, 1, 4};
+// the first control address, the third, then the second
+constexpr int kOlderTrendControlOrder[] = {0, 2, 1};
 
 DialogSeries OlderRow(const char* name, const char* library, const char* fontManager,
                       const ProjectManagerSeries& projectManager, const DeviceManagerSeriesTable& deviceManager)
@@ -38,7 +40,6 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.characterInputAddressKind = 6;
     row.stationSpinWritesDecimal = true;
     row.browserTagIndexGroups = 3;
-    row.trendCursorPage = true;
     row.alarmLogMemoryHighest = 1024;
     row.alarmLogWordChannels = 64;
     row.alarmLogBitChannels = 7;
@@ -76,6 +77,13 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.pieChartRealType = false;
     row.pictureDisplaySwitching = false;
     row.oiLinkPortEveryParity = false;
+    row.trendDataTypeAtOnce = true;
+    row.trendSourceRestartsBounds = true;
+    row.trendResetKeepsTitleMessages = true;
+    row.trendControlAddressOrder = kOlderTrendControlOrder;
+    row.trendPenItems = false;
+    row.trendPenValueSizes = false;
+    row.timerAddressCase = true;
     return row;
 }
 } // namespace

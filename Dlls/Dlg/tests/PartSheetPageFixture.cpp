@@ -437,7 +437,8 @@ void PartSheetPageFixture::GiveTrendChartAPen(CPropertySheet& sheet)
     if (ListCellText(page, IDC_TRENDLOG_LIST, 0, 1) == UiTextOf(TXT_UI_BAR_NOT_SET))
     {
         DialogDriver::SetControlText(page, IDC_TRENDLOG_CHANNEL, "1");
-        DialogDriver::SetControlText(page, IDC_TRENDLOG_ITEM, "1");
+        if (::GetDlgItem(page, IDC_TRENDLOG_ITEM) != nullptr) // the older builds' pens have no item
+            DialogDriver::SetControlText(page, IDC_TRENDLOG_ITEM, "1");
         ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_TRENDLOG_SET, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_TRENDLOG_SET)));
     }

@@ -234,8 +234,9 @@ BOOL CTrendChartGeneralPPage::OnInitDialog()
         return TRUE;
     TrendChartRecord& chart = Chart();
     int32_t panel[2] = {0, 0};
+    // the base screen's width, also one too narrow for any count
     if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_SIZE, 0, reinterpret_cast<LPARAM>(panel)) != 0 &&
-        panel[0] >= 2)
+        panel[0] > 0)
         m_panelLimit = panel[0];
     BeginInit(kHelpContext, TXT_UI_KIND_TEXT_TREND_CHART);
     m_nameEdit.SubclassWindow(::GetDlgItem(m_hWnd, IDC_TRENDGEN_NAME));
@@ -290,7 +291,7 @@ BOOL CTrendChartGeneralPPage::OnInitDialog()
         GeneralPageSteps::Check(*this, IDC_TRENDGEN_CONTROL, chart.ControlAddressesEnabled() == 1);
         GeneralPageSteps::Check(*this, IDC_TRENDGEN_CURSOR, HasCursorPage() && chart.DateTimeCursorPageShown() == 1);
         if (chart.ControlAddressesEnabled() == 1)
-            for (int i = 0; i < kControlFields; ++i)
+            for (int i : ControlOrder())
             {
                 GeneralPageSteps::ShowAddress(*this, kFields[i].edit, chart.ControlAddress(i));
                 GeneralPageSteps::MarkUpperCaseWhenNoTag(*this, kFields[i].edit,
@@ -458,6 +459,12 @@ bool CTrendChartGeneralPPage::HasCursorPage()
     return DialogLibraryState::Series().trendCursorPage;
 }
 
+std::array<int, 3> CTrendChartGeneralPPage::ControlOrder()
+{
+    const int* order = DialogLibraryState::Series().trendControlAddressOrder;
+    return {order[0], order[1], order[2]};
+}
+
 void CTrendChartGeneralPPage::OnExtraButton()
 {
     if (IsDetail() && HasCursorPage())
@@ -499,6 +506,8 @@ void CTrendChartGeneralPPage::OnExtraButton()
 
 void CTrendChartGeneralPPage::OnSourceChange()
 {
+    if (DialogLibraryState::Series().trendSourceRestartsBounds)
+        RestartBounds();
     const int source = SelectedSource();
     if (source != static_cast<int>(kDeviceSource))
     {
@@ -512,13 +521,20 @@ void CTrendChartGeneralPPage::OnSourceChange()
     ::SetFocus(::GetDlgItem(m_hWnd, IDC_TRENDGEN_SOURCE));
 }
 
-void CTrendChartGeneralPPage::OnTypeChange()
+void CTrendChartGeneralPPage::RestartBounds()
 {
     const int type = SelectedType();
     Rules::RangeOf(type, m_range);
     for (Value value : kBounds)
         if (m_sources[value] == 0)
             SetConstantText(value, RestartText(value, type));
+}
+
+void CTrendChartGeneralPPage::OnTypeChange()
+{
+    RestartBounds();
+    if (DialogLibraryState::Series().trendDataTypeAtOnce)
+        Chart().DataType() = static_cast<uint32_t>(SelectedType());
     ApplyStates();
 }
 
@@ -803,9 +819,18 @@ void CTrendChartGeneralPPage::ResetDetailSettings()
     chart.ControlAddressesEnabled() = 0;
     for (int i = 0; i < kControlFields; ++i)
         chart.ControlAddress(i) = 0;
-    chart.DateTimeCursorPageShown() = 0;
+    const uint32_t titleMessages[] = {chart.m_LimitA.m_TitleMessageNumber, chart.m_LimitB.m_TitleMessageNumber};
     ResetDataPartDetailPages(chart);
-    ResetCursorSettings(chart);
+    if (DialogLibraryState::Series().trendResetKeepsTitleMessages)
+    {
+        chart.m_LimitA.m_TitleMessageNumber = titleMessages[0];
+        chart.m_LimitB.m_TitleMessageNumber = titleMessages[1];
+    }
+    if (HasCursorPage())
+    {
+        chart.DateTimeCursorPageShown() = 0;
+        ResetCursorSettings(chart);
+    }
     GeneralPageSteps::Check(*this, IDC_TRENDGEN_CONTROL, false);
     EnableControlGroup(false);
     ApplyStates();
@@ -843,10 +868,13 @@ void CTrendChartGeneralPPage::CommitToRecord()
     const bool detail = IsDetail();
     chart.m_CommentFlag = detail ? 1 : 0;
     const bool control = detail && GeneralPageSteps::IsChecked(*this, IDC_TRENDGEN_CONTROL);
-    chart.ControlAddressesEnabled() = control ? 1 : 0;
-    for (int i = 0; i < kControlFields; ++i)
+    // the simple view drops the addresses but leaves their check, which it does not show, as it came
+    if (detail)
+        chart.ControlAddressesEnabled() = control ? 1 : 0;
+    for (int i : ControlOrder())
         chart.ControlAddress(i) = control ? StoreAddress(kFields[i]) : 0;
-    chart.DateTimeCursorPageShown() = control && GeneralPageSteps::IsChecked(*this, IDC_TRENDGEN_CURSOR) ? 1 : 0;
+    if (HasCursorPage())
+        chart.DateTimeCursorPageShown() = control && GeneralPageSteps::IsChecked(*this, IDC_TRENDGEN_CURSOR) ? 1 : 0;
     for (Value value : kAllValues)
     {
         if (!DeviceValues())

@@ -5,6 +5,7 @@
 // the Data over, Scale, Label, Date and time cursor, Trigger condition and Option pages. The number
 // rules of the bounds are the bar graph's BarGraphRangeRules (without hexadecimal notation).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -59,6 +60,8 @@ protected:
 private:
     // Whether the series' sheet has the date and time cursor page (and this page its check box 5294).
     static bool HasCursorPage();
+    // The series' order of the three control addresses (edits from 0), shown and registered.
+    static std::array<int, 3> ControlOrder();
     // Whether the series' detail view takes bounds and counts from device addresses.
     static bool DeviceValues();
     // The series' message for a refused minimum or maximum.
@@ -87,6 +90,8 @@ private:
     void EnableControlGroup(bool enabled);
     void OnExtraButton();
     void OnSourceChange();
+    // The constant bounds back at 0 and 100 (or their real forms) within the range of the type shown.
+    void RestartBounds();
     void OnTypeChange();
     void OnControlBox();
     // The cursor box unchecked: the question, and the cursor page out with its settings reset on Yes;

@@ -10,6 +10,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/Graph/FilledRowsRule.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
@@ -29,17 +30,34 @@ constexpr char kWidthKey[] = "TREND_CHART_PEN_LOG";
 constexpr int kMinimumWidth = 10;
 constexpr int kDrawMode = 2;
 constexpr int kChannelColumn = 1;
-constexpr int kItemColumn = 2;
-constexpr int kStyleColumn = 3;
-constexpr int kWidthColumn = 4;
-constexpr int kColourColumn = 5;
 constexpr uint32_t kUnsampled = 0xFFFFFFFF; // the sampling method -1
 // posted after an arrow key, so that the selection is judged once the list has moved it
 constexpr UINT WM_SYNC_AFTER_KEY = WM_APP + 33;
 
+// the columns of a build whose pens have items; the others' lack the third
 const int kColumnTexts[CTrendChartPenLogPPage::kColumnCount] = {
     TXT_UI_OBJLIST_ROW_NUMBER, TXT_UI_PEN_COLUMN_CHANNEL, TXT_UI_PEN_COLUMN_ITEM,
     TXT_UI_PEN_COLUMN_STYLE,   TXT_UI_PEN_COLUMN_WIDTH,   TXT_UI_PEN_COLUMN_COLOR};
+constexpr int kItemColumn = 2;
+
+bool PensHaveItems()
+{
+    return DialogLibraryState::Series().trendPenItems;
+}
+
+int ColumnCount()
+{
+    return PensHaveItems() ? CTrendChartPenLogPPage::kColumnCount : CTrendChartPenLogPPage::kColumnCount - 1;
+}
+
+// The list column of a column of the full set (style 3, width 4, colour 5).
+int ColumnOf(int fullColumn)
+{
+    return PensHaveItems() || fullColumn < kItemColumn ? fullColumn : fullColumn - 1;
+}
+constexpr int kStyleColumn = 3;
+constexpr int kWidthColumn = 4;
+constexpr int kColourColumn = 5;
 const int kStyleTexts[PenLineLists::kStyleCount] = {TXT_UI_PEN_STYLE_0, TXT_UI_PEN_STYLE_1, TXT_UI_PEN_STYLE_2,
                                                     TXT_UI_PEN_STYLE_3, TXT_UI_PEN_STYLE_4, TXT_UI_PEN_STYLE_5};
 
@@ -127,26 +145,33 @@ BOOL CTrendChartPenLogPPage::OnInitDialog()
     SelectStart();
     m_list.SetDrawMode(kDrawMode);
     m_list.EnableHeaderDrag(1);
-    m_list.AddColourColumn(kColourColumn);
+    m_list.AddColourColumn(ColumnOf(kColourColumn));
     m_keys.Load(IDR_SEVA_TREND_PEN_LOG_KEYS);
     return TRUE;
 }
 
 void CTrendChartPenLogPPage::SetupColumns()
 {
-    const std::vector<int> widths = ColumnWidths::Load(kWidthKey, kColumnCount, kMinimumWidth);
-    for (int column = 0; column < kColumnCount; ++column)
-        m_list.InsertColumn(column, UiText(kColumnTexts[column]), LVCFMT_LEFT, widths[static_cast<size_t>(column)]);
+    const std::vector<int> widths = ColumnWidths::Load(kWidthKey, ColumnCount(), kMinimumWidth);
+    int column = 0;
+    for (int full = 0; full < kColumnCount; ++full)
+    {
+        if (full == kItemColumn && !PensHaveItems())
+            continue;
+        m_list.InsertColumn(column, UiText(kColumnTexts[full]), LVCFMT_LEFT, widths[static_cast<size_t>(column)]);
+        ++column;
+    }
 }
 
 void CTrendChartPenLogPPage::WriteRowCells(int row)
 {
     const PenRow& pen = m_rows[static_cast<size_t>(row)];
     m_list.SetItemText(row, kChannelColumn, pen.channel != 0 ? Number(pen.channel) : m_marker);
-    m_list.SetItemText(row, kItemColumn, pen.item != 0 ? Number(pen.item) : m_marker);
-    m_list.SetItemText(row, kStyleColumn, StyleText(pen.style));
-    m_list.SetItemText(row, kWidthColumn, WidthText(pen.width));
-    m_list.SetItemText(row, kColourColumn, Number(pen.colour));
+    if (PensHaveItems())
+        m_list.SetItemText(row, kItemColumn, pen.item != 0 ? Number(pen.item) : m_marker);
+    m_list.SetItemText(row, ColumnOf(kStyleColumn), StyleText(pen.style));
+    m_list.SetItemText(row, ColumnOf(kWidthColumn), WidthText(pen.width));
+    m_list.SetItemText(row, ColumnOf(kColourColumn), Number(pen.colour));
 }
 
 void CTrendChartPenLogPPage::FillList()
@@ -201,26 +226,26 @@ void CTrendChartPenLogPPage::LoadEdits(int row)
         m_colourButton->Refresh(m_colour, TRUE);
 }
 
-CTrendChartPenLogPPage::PenRow CTrendChartPenLogPPage::RowFromEdits() const
+CTrendChartPenLogPPage::PenRow CTrendChartPenLogPPage::RowFromEdits(uint32_t keptItem) const
 {
     CWnd& page = const_cast<CTrendChartPenLogPPage&>(*this);
     PenRow pen;
     pen.channel = static_cast<uint32_t>(GeneralPageSteps::NumberOf(page, IDC_TRENDLOG_CHANNEL));
-    pen.item = static_cast<uint32_t>(GeneralPageSteps::NumberOf(page, IDC_TRENDLOG_ITEM));
+    pen.item = PensHaveItems() ? static_cast<uint32_t>(GeneralPageSteps::NumberOf(page, IDC_TRENDLOG_ITEM)) : keptItem;
     pen.style = static_cast<uint32_t>(PenLineLists::Style(m_hWnd, IDC_TRENDLOG_STYLE));
     pen.width = PenLineLists::Width(m_hWnd, IDC_TRENDLOG_WIDTH);
     pen.colour = m_colour;
     return pen;
 }
 
-// The first row without a channel or an item is selected with empty edits; a full list starts at the
-// first row.
+// The first row without a channel (or an item, where pens have one) is selected with empty edits; a
+// full list starts at the first row.
 void CTrendChartPenLogPPage::SelectStart()
 {
     for (int row = 0; row < kRowCount; ++row)
     {
         const PenRow& pen = m_rows[static_cast<size_t>(row)];
-        if (pen.channel == 0 || pen.item == 0)
+        if (pen.channel == 0 || (PensHaveItems() && pen.item == 0))
         {
             SelectRow(row);
             GeneralPageSteps::Enable(*this, {IDC_TRENDLOG_INSERT, IDC_TRENDLOG_DELETE}, false);
@@ -254,12 +279,26 @@ void CTrendChartPenLogPPage::SyncSelection()
         GeneralPageSteps::Enable(*this, {IDC_TRENDLOG_INSERT}, false);
 }
 
+// A row takes only a channel of the project's twenty: another number would make it a used row that
+// shows as free.
+bool CTrendChartPenLogPPage::TakesChannel(const PenRow& pen)
+{
+    if (pen.channel >= 1 && pen.channel <= kChannelCount)
+        return true;
+    AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TREND_CHANNEL_RANGE), nullptr, MB_ICONSTOP, 0);
+    GeneralPageSteps::FocusAndSelect(*this, IDC_TRENDLOG_CHANNEL);
+    return false;
+}
+
 void CTrendChartPenLogPPage::OnSet()
 {
     const int row = SelectedRow();
     if (row < 0)
         return;
-    m_rows[static_cast<size_t>(row)] = RowFromEdits();
+    const PenRow pen = RowFromEdits(m_rows[static_cast<size_t>(row)].item);
+    if (!TakesChannel(pen))
+        return;
+    m_rows[static_cast<size_t>(row)] = pen;
     WriteRowCells(row);
     GeneralPageSteps::Enable(*this, {IDC_TRENDLOG_INSERT}, RowShowsMarker(kRowCount - 1));
     GeneralPageSteps::Enable(*this, {IDC_TRENDLOG_DELETE}, true);
@@ -285,7 +324,9 @@ void CTrendChartPenLogPPage::OnInsert()
     const int row = SelectedRow();
     if (row < 0 || !RowShowsMarker(kRowCount - 1))
         return;
-    const PenRow inserted = RowFromEdits();
+    const PenRow inserted = RowFromEdits(0);
+    if (!TakesChannel(inserted))
+        return;
     for (int i = kRowCount - 1; i > row; --i)
         m_rows[static_cast<size_t>(i)] = m_rows[static_cast<size_t>(i - 1)];
     m_rows[static_cast<size_t>(row)] = inserted;
@@ -546,7 +587,7 @@ BOOL CTrendChartPenLogPPage::OnApply()
         ::SetFocus(::GetDlgItem(m_hWnd, IDC_TRENDLOG_SET));
         return FALSE;
     }
-    if (!CheckValueSizes() || !CheckSampling())
+    if ((DialogLibraryState::Series().trendPenValueSizes && !CheckValueSizes()) || !CheckSampling())
         return FALSE;
     for (int row = 0; row < kRowCount; ++row)
     {
@@ -555,7 +596,7 @@ BOOL CTrendChartPenLogPPage::OnApply()
             continue;
         if (pen.channel < 1 || pen.channel > kChannelCount)
             return Refuse(row, IDC_TRENDLOG_CHANNEL, TXT_MSG_TREND_CHANNEL_RANGE) ? TRUE : FALSE;
-        if (pen.item < 1 || pen.item > kItemCount)
+        if (PensHaveItems() && (pen.item < 1 || pen.item > kItemCount))
             return Refuse(row, IDC_TRENDLOG_ITEM, TXT_MSG_TREND_ITEM_RANGE) ? TRUE : FALSE;
     }
     return TRUE;
@@ -587,7 +628,7 @@ void CTrendChartPenLogPPage::OnOK()
     if (Record() != nullptr && m_hWnd != nullptr)
     {
         CommitToRecord();
-        ColumnWidths::SaveFrom(kWidthKey, m_list, kColumnCount);
+        ColumnWidths::SaveFrom(kWidthKey, m_list, ColumnCount());
     }
     CPartPropertyPage::OnOK();
 }

@@ -1,9 +1,9 @@
 // The trend chart's Pen (log) page (template 211): up to twenty pens of a chart that draws logged
-// data, each a logging channel (1 to 20) and an item of it (1 to 128) with its line style, width and
-// colour, in a grid list edited one row at a time. The rows are filled from the top; the selection
-// stays within the filled rows and the first empty one. OK checks that the pens' channels log values
-// of one size and are sampled alike (asking before it goes on) and writes the filled rows at their
-// places.
+// data, each a logging channel (1 to 20), in the series that have them an item of it (1 to 128), with
+// its line style, width and colour, in a grid list edited one row at a time. The rows are filled from
+// the top; the selection stays within the filled rows and the first empty one. OK checks that the
+// pens' channels log values of one size (where the series compares them) and are sampled alike
+// (asking before it goes on) and writes the filled rows at their places.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -73,9 +73,12 @@ private:
     void SelectRow(int row);
     void ClearEdits(bool resetColour);
     void LoadEdits(int row);
-    PenRow RowFromEdits() const;
+    // The edits' row; where pens have no item edit the row keeps the item given.
+    PenRow RowFromEdits(uint32_t keptItem) const;
     void SyncSelection();
     void SelectStart();
+    // Refuses (with the message and the focus on the channel edit) a channel outside 1 to 20.
+    bool TakesChannel(const PenRow& pen);
     void OnSet();
     void OnInsert();
     void OnDelete();

@@ -8,6 +8,7 @@
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
@@ -119,6 +120,7 @@ void CTimerGeneralPPage::LoadModes()
     if (fromAddress)
     {
         Steps::ShowAddress(*this, IDC_TIMER_ADDRESS, timer.m_ValueAddress);
+        ApplyAddressCase();
         seconds = 1;
         alone = 1;
     }
@@ -145,6 +147,12 @@ void CTimerGeneralPPage::ShowForm(bool secondsOnly)
         SetText(*this, IDC_TIMER_MINUTES, "0");
         SetText(*this, IDC_TIMER_SECONDS, "1");
     }
+}
+
+void CTimerGeneralPPage::ApplyAddressCase()
+{
+    if (DialogLibraryState::Series().timerAddressCase)
+        Steps::ApplyCaseStyle(*this, IDC_TIMER_ADDRESS);
 }
 
 void CTimerGeneralPPage::EnableControls()
@@ -187,6 +195,7 @@ BOOL CTimerGeneralPPage::OnCommand(WPARAM wParam, LPARAM lParam)
                 return TRUE;
             case IDC_TIMER_ADDRESS_BROWSE:
                 m_protocolKind = Steps::Browse(*this, PartSheet(), kTimeAddress);
+                ApplyAddressCase();
                 return TRUE;
             default:
                 break;

@@ -42,6 +42,8 @@ private:
     void LoadModes();
     void ShowForm(bool secondsOnly);
     void EnableControls();
+    // Where the series asks it, the address edit types in upper case unless its text names a tag.
+    void ApplyAddressCase();
     void StepSeconds(int editId, int delta);
     bool CheckTimerNumber();
     bool CheckTime();

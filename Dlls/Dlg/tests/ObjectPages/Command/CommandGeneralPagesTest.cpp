@@ -290,7 +290,7 @@ TEST_F(ScriptCommandPageTest, EachBuildShowsTheScriptsOfTypedBrowsedAndEditedNum
 // ---- the timer
 
 // What Apply refuses, with its message and the field it leaves the focus in, and what it takes.
-TEST_F(CommandGeneralPagesTest, TheTimerPageChecksTheNumberAndTheTime)
+TEST_F(CommandGeneralPagesTest, EachBuildsTimerPageChecksTheNumberAndTheTime)
 {
     const struct
     {
@@ -316,57 +316,110 @@ TEST_F(CommandGeneralPagesTest, TheTimerPageChecksTheNumberAndTheTime)
         {"0", true, nullptr, "65535", 0, 0, 65535},
         {"0", true, nullptr, "65536", TXT_MSG_TIMER_TIME_RANGE, IDC_TIMER_SECONDS_ONLY, 0},
     };
-    for (const auto& c : cases)
-    {
-        TimerRecord record;
-        std::string focused, shownNumber, title, limits;
-        const size_t boxes = m_boxes.Count();
-        const int result = RunOnFirstPage(
-            record,
-            [&](CPropertySheet& sheet, HWND page)
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+        for (const auto& c : cases)
+        {
+            UseSeriesLibrary(library);
+            TimerRecord record;
+            std::string focused, shownNumber, title, limits;
+            const size_t boxes = m_boxes.Count();
+            const int result = RunOnFirstPage(
+                record,
+                [&](CPropertySheet& sheet, HWND page)
+                {
+                    title = Title(sheet);
+                    shownNumber = ControlText(page, IDC_TIMER_NUMBER);
+                    for (int edit : {IDC_TIMER_NAME, IDC_TIMER_NUMBER, IDC_TIMER_MINUTES, IDC_TIMER_SECONDS,
+                                     IDC_TIMER_SECONDS_ONLY})
+                        limits += std::to_string(::SendDlgItemMessageA(page, edit, EM_GETLIMITTEXT, 0, 0)) + " ";
+                    DialogDriver::SetControlText(page, IDC_TIMER_NUMBER, c.number);
+                    if (c.secondsOnly)
+                    {
+                        Click(page, IDC_TIMER_FORM_SECONDS);
+                        DialogDriver::SetControlText(page, IDC_TIMER_SECONDS_ONLY, c.seconds);
+                    }
+                    else
+                    {
+                        DialogDriver::SetControlText(page, IDC_TIMER_MINUTES, c.minutes);
+                        DialogDriver::SetControlText(page, IDC_TIMER_SECONDS, c.seconds);
+                    }
+                    ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+                    focused = std::to_string(::GetDlgCtrlID(::GetFocus()));
+                },
+                IDCANCEL);
+            const std::string at = std::string(library) + " " + c.number + " " + (c.minutes != nullptr ? c.minutes : "-") + " " + c.seconds;
+            EXPECT_EQ(shownNumber, "-1") << "a new timer has no number yet";
+            EXPECT_EQ(limits, "21 2 4 5 5 ");
+            EXPECT_EQ(title, UiTextOf(177) + UiTextOf(TXT_UI_KIND_TEXT_TIMER));
+            EXPECT_EQ(record.m_TimeForm, c.secondsOnly ? 1u : 0u) << at << ": the form is the record's at its click";
+            if (c.message == 0)
             {
-                title = Title(sheet);
-                shownNumber = ControlText(page, IDC_TIMER_NUMBER);
-                for (int edit : {IDC_TIMER_NAME, IDC_TIMER_NUMBER, IDC_TIMER_MINUTES, IDC_TIMER_SECONDS,
-                                 IDC_TIMER_SECONDS_ONLY})
-                    limits += std::to_string(::SendDlgItemMessageA(page, edit, EM_GETLIMITTEXT, 0, 0)) + " ";
-                DialogDriver::SetControlText(page, IDC_TIMER_NUMBER, c.number);
-                if (c.secondsOnly)
-                {
-                    Click(page, IDC_TIMER_FORM_SECONDS);
-                    DialogDriver::SetControlText(page, IDC_TIMER_SECONDS_ONLY, c.seconds);
-                }
-                else
-                {
-                    DialogDriver::SetControlText(page, IDC_TIMER_MINUTES, c.minutes);
-                    DialogDriver::SetControlText(page, IDC_TIMER_SECONDS, c.seconds);
-                }
-                ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
-                focused = std::to_string(::GetDlgCtrlID(::GetFocus()));
-            },
-            IDCANCEL);
-        const std::string at = std::string(c.number) + " " + (c.minutes != nullptr ? c.minutes : "-") + " " + c.seconds;
-        EXPECT_EQ(shownNumber, "-1") << "a new timer has no number yet";
-        EXPECT_EQ(limits, "21 2 4 5 5 ");
-        EXPECT_EQ(title, UiTextOf(177) + UiTextOf(TXT_UI_KIND_TEXT_TIMER));
-        EXPECT_EQ(record.m_TimeForm, c.secondsOnly ? 1u : 0u) << at << ": the form is the record's at its click";
-        if (c.message == 0)
-        {
-            EXPECT_EQ(result, IDOK) << at;
-            EXPECT_EQ(m_boxes.Count(), boxes) << at;
-            EXPECT_EQ(record.m_TimerValue, c.time) << at;
-            EXPECT_EQ(static_cast<int16_t>(record.m_TimerNumber), std::atoi(c.number)) << at;
+                EXPECT_EQ(result, IDOK) << at;
+                EXPECT_EQ(m_boxes.Count(), boxes) << at;
+                EXPECT_EQ(record.m_TimerValue, c.time) << at;
+                EXPECT_EQ(static_cast<int16_t>(record.m_TimerNumber), std::atoi(c.number)) << at;
+            }
+            else
+            {
+                EXPECT_EQ(result, IDCANCEL) << at;
+                ASSERT_EQ(m_boxes.Count(), boxes + 1) << at;
+                EXPECT_EQ(m_boxes.Last().text, MessageTextOf(static_cast<UINT>(c.message))) << at;
+                EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONSTOP)) << at;
+                EXPECT_EQ(focused, std::to_string(c.focus)) << at;
+                EXPECT_EQ(record.m_TimerValue, 1u) << at << ": nothing is written";
+            }
         }
-        else
+}
+
+// An older timer's address edit types in upper case where its text names no tag, the address it opens
+// with and a browsed one alike; the Seva build's keeps the case typed.
+TEST_F(CommandGeneralPagesTest, AnOlderTimersAddressTypesInUpperCaseWithoutATag)
+{
+    KeepStoredAddresses(700);
+    m_devices.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
-            EXPECT_EQ(result, IDCANCEL) << at;
-            ASSERT_EQ(m_boxes.Count(), boxes + 1) << at;
-            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(static_cast<UINT>(c.message))) << at;
-            EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONSTOP)) << at;
-            EXPECT_EQ(focused, std::to_string(c.focus)) << at;
-            EXPECT_EQ(record.m_TimerValue, 1u) << at << ": nothing is written";
+            if (message == WM_DM_TAG_NAME_EXISTS)
+            {
+                *reinterpret_cast<int32_t*>(wParam) = *reinterpret_cast<CString*>(lParam) == "Tank" ? 1 : 0;
+                return 1;
+            }
+            if (message == WM_DM_SHOW_ADDRESS_HELP)
+            {
+                reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText = "d7";
+                return 1;
+            }
+            return AnswerStoredAddresses(message, wParam, lParam);
+        });
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+        for (const char* opened : {"d5", "Tank", ""})
+        {
+            UseSeriesLibrary(library);
+            m_stored = {std::string("6:") + opened};
+            TimerRecord record;
+            record.m_TimerNumber = 1;
+            record.m_ValueFlag = *opened != '\0' ? 1 : 0;
+            record.m_ValueAddress = *opened != '\0' ? 700 : 0;
+            bool upperAtOpening = false;
+            bool upperAfterBrowse = false;
+            RunOnFirstPage(
+                record,
+                [&](CPropertySheet&, HWND page)
+                {
+                    auto upper = [page] {
+                        return (::GetWindowLongA(::GetDlgItem(page, IDC_TIMER_ADDRESS), GWL_STYLE) & ES_UPPERCASE) != 0;
+                    };
+                    upperAtOpening = upper();
+                    Click(page, IDC_TIMER_FROM_ADDRESS);
+                    Click(page, IDC_TIMER_ADDRESS_BROWSE);
+                    upperAfterBrowse = upper();
+                },
+                IDCANCEL);
+            const bool older = std::string(library) != "Seva\\SevaDlg.dll";
+            const std::string at = std::string(library) + " opened with '" + opened + "'";
+            EXPECT_EQ(upperAtOpening, older && std::string(opened) == "d5") << at;
+            EXPECT_EQ(upperAfterBrowse, older) << at;
         }
-    }
 }
 
 // A stored time opens in its form; a device address disables the time, is checked and registered at

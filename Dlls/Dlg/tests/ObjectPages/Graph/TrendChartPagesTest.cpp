@@ -60,6 +60,17 @@ void Command(HWND page, int id, int code = BN_CLICKED)
     ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(::GetDlgItem(page, id)));
 }
 
+// A spin's notice of a step by the delta (the up arrow's is negative).
+void StepSpin(HWND page, int spin, int delta)
+{
+    NMUPDOWN step = {};
+    step.hdr.idFrom = static_cast<UINT_PTR>(spin);
+    step.hdr.hwndFrom = ::GetDlgItem(page, spin);
+    step.hdr.code = UDN_DELTAPOS;
+    step.iDelta = delta;
+    ::SendMessageA(page, WM_NOTIFY, static_cast<WPARAM>(spin), reinterpret_cast<LPARAM>(&step));
+}
+
 // A click on a box: its state flipped, then the notice.
 void Toggle(HWND page, int box)
 {
@@ -527,16 +538,10 @@ TEST_F(TrendChartPagesTest, CountsStayWithinThePanelLimit)
         chart,
         [&](CPropertySheet& sheet, HWND page) {
             DialogDriver::SetControlText(page, IDC_TRENDGEN_FIRST_COUNT, "319");
-            NMUPDOWN spin = {};
-            spin.hdr.idFrom = IDC_TRENDGEN_FIRST_COUNT_SPIN;
-            spin.hdr.hwndFrom = ::GetDlgItem(page, IDC_TRENDGEN_FIRST_COUNT_SPIN);
-            spin.hdr.code = UDN_DELTAPOS;
-            spin.iDelta = -5;
-            ::SendMessageA(page, WM_NOTIFY, IDC_TRENDGEN_FIRST_COUNT_SPIN, reinterpret_cast<LPARAM>(&spin));
+            StepSpin(page, IDC_TRENDGEN_FIRST_COUNT_SPIN, -5);
             top = ControlText(page, IDC_TRENDGEN_FIRST_COUNT);
             DialogDriver::SetControlText(page, IDC_TRENDGEN_FIRST_COUNT, "3");
-            spin.iDelta = 4;
-            ::SendMessageA(page, WM_NOTIFY, IDC_TRENDGEN_FIRST_COUNT_SPIN, reinterpret_cast<LPARAM>(&spin));
+            StepSpin(page, IDC_TRENDGEN_FIRST_COUNT_SPIN, 4);
             bottom = ControlText(page, IDC_TRENDGEN_FIRST_COUNT);
             DialogDriver::SetControlText(page, IDC_TRENDGEN_FIRST_COUNT, "999");
             Command(page, IDC_TRENDGEN_FIRST_COUNT, EN_KILLFOCUS);
@@ -564,6 +569,7 @@ TEST_F(TrendChartPagesTest, LeavingTheDetailViewAsksAndResets)
         chart.m_FirstUserGroup = 4;
         chart.DataOverOption() = 2;
         chart.m_LimitA.m_ScaleShown = 1;
+        chart.m_LimitA.m_TitleMessageNumber = 7;
         chart.m_CursorColor = 5;
         chart.m_FontSize = 20;
         std::vector<std::string> afterNo;
@@ -603,6 +609,7 @@ TEST_F(TrendChartPagesTest, LeavingTheDetailViewAsksAndResets)
             EXPECT_EQ(chart.m_FirstUserGroup, 0u);
             EXPECT_EQ(chart.DataOverOption(), 0u);
             EXPECT_EQ(chart.m_LimitA.m_ScaleShown, 0u);
+            EXPECT_EQ(chart.m_LimitA.m_TitleMessageNumber, 0u);
             EXPECT_EQ(chart.ControlAddressesEnabled(), 0u);
             EXPECT_EQ(chart.DateTimeCursorPageShown(), 0u);
             EXPECT_EQ(chart.m_CommentFlag, 0u);
@@ -831,41 +838,243 @@ TEST_F(TrendChartPagesTest, AnOlderBuildTakesConstantBoundsAndCountsOnly)
     }
 }
 
+// An older chart's page set over its kind and view: the pen page of the kind, the detail pages only in
+// the detail view, no label or cursor page, and the extra button's caption of the view. The button
+// switches the view without a question. The device chart's display flag (5063) is off and cleared.
+TEST_F(TrendChartPagesTest, AnOlderChartsPagesFollowItsKindAndView)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    const std::vector<std::string> detailPages = {"CCommonDataOverPPage", "COlderScalePPage", "CTriggerConditionPPage",
+                                                  "COptionsPPage"};
+    for (uint32_t kind : {0u, 1u, 2u})
+        for (uint32_t detail : {0u, 1u})
+        {
+            TrendChartRecord chart;
+            chart.m_Pens.Add(Pen(1, 0, 0, 1, 1));
+            chart.DataSource() = kind;
+            chart.m_CommentFlag = detail;
+            chart.LogSourceFlag() = 1;
+            std::vector<std::string> opened;
+            std::vector<std::string> switched;
+            std::string caption;
+            std::string switchedCaption;
+            bool cursorBox = true;
+            std::vector<bool> flagBox;
+            const size_t before = m_boxes.Count();
+            m_driver.QueueSheet([&](CPropertySheet& sheet) {
+                HWND button = ::GetDlgItem(sheet.GetSafeHwnd(), CPartsObjectPSheet::ID_EXTRA_BUTTON);
+                opened = PageClasses(sheet);
+                caption = DialogDriver::WindowText(button);
+                HWND page = sheet.GetPage(0)->GetSafeHwnd();
+                cursorBox = Shown(page, IDC_TRENDGEN_CURSOR);
+                flagBox = {Checked(page, IDC_TRENDGEN_LOG_SOURCE), Enabled(page, IDC_TRENDGEN_LOG_SOURCE)};
+                Command(page, CPartsObjectPSheet::ID_EXTRA_BUTTON);
+                switched = PageClasses(sheet);
+                switchedCaption = DialogDriver::WindowText(button);
+                DialogDriver::PressSheetButton(sheet, IDCANCEL);
+            });
+            Run(chart);
+            const std::string at = "kind " + std::to_string(kind) + " detail " + std::to_string(detail);
+            std::vector<std::string> simple = {kGeneral, "CCommonViewPPage", kind == 2 ? kPenDevice : kPenLog};
+            std::vector<std::string> full = simple;
+            full.insert(full.end(), detailPages.begin(), detailPages.end());
+            simple.push_back("CCommonCommentPPage");
+            full.push_back("CCommonCommentPPage");
+            EXPECT_EQ(opened, detail == 1 ? full : simple) << at;
+            EXPECT_EQ(switched, detail == 1 ? simple : full) << at;
+            EXPECT_EQ(caption, UiTextOf(detail == 1 ? TXT_UI_SHOW_SIMPLE_VIEW : TXT_UI_SHOW_DETAIL_VIEW)) << at;
+            EXPECT_EQ(switchedCaption, UiTextOf(detail == 1 ? TXT_UI_SHOW_DETAIL_VIEW : TXT_UI_SHOW_SIMPLE_VIEW)) << at;
+            EXPECT_FALSE(cursorBox) << at;
+            EXPECT_EQ(flagBox, (std::vector<bool>{kind != 2, kind != 2})) << at;
+            EXPECT_EQ(m_boxes.Count(), before) << at << ": no question";
+        }
+}
+
+// Where the builds differ on the General page: an older one writes a chosen data type at once, starts
+// the bounds again at 0 and 100 when the data source changes, and registers the control addresses in
+// the order first, third, second.
+TEST_F(TrendChartPagesTest, EachBuildsTypeSourceAndControlAddressRules)
+{
+    const struct
+    {
+        const char* library;
+        uint32_t typeAtOnce; // the record's data type right after the choice of entry 1
+        std::vector<std::string> bounds; // minimum and maximum after the source change
+        std::vector<std::string> stored;
+        std::vector<uint32_t> handles; // of control addresses 1, 2, 3
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", 0, {"-5", "500"}, {"5:A1", "5:A2", "5:A3"}, {kFirstHandle, kFirstHandle + 1, kFirstHandle + 2}},
+        {"Lobi\\LobiDlg.dll", 1, {"0", "100"}, {"5:A1", "5:A3", "5:A2"}, {kFirstHandle, kFirstHandle + 2, kFirstHandle + 1}},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        m_stored.clear();
+        TrendChartRecord chart;
+        chart.m_Pens.Add(Pen(1, 0, 0, 1, 1));
+        chart.m_CommentFlag = 1;
+        uint32_t typeAtOnce = 99;
+        std::vector<std::string> bounds;
+        EXPECT_EQ(RunAndOk(chart, kGeneral,
+                           [&](CPropertySheet&, HWND page) {
+                               Choose(page, IDC_TRENDGEN_DATA_TYPE, 1);
+                               typeAtOnce = chart.DataType();
+                               DialogDriver::SetControlText(page, IDC_TRENDGEN_MINIMUM, "-5");
+                               DialogDriver::SetControlText(page, IDC_TRENDGEN_MAXIMUM, "500");
+                               Choose(page, IDC_TRENDGEN_SOURCE, 1);
+                               bounds = {ControlText(page, IDC_TRENDGEN_MINIMUM), ControlText(page, IDC_TRENDGEN_MAXIMUM)};
+                               Choose(page, IDC_TRENDGEN_SOURCE, 0);
+                               Toggle(page, IDC_TRENDGEN_CONTROL);
+                               DialogDriver::SetControlText(page, IDC_TRENDGEN_CONTROL_1, "A1");
+                               DialogDriver::SetControlText(page, IDC_TRENDGEN_CONTROL_2, "A2");
+                               DialogDriver::SetControlText(page, IDC_TRENDGEN_CONTROL_3, "A3");
+                           }),
+                  IDOK)
+            << c.library;
+        EXPECT_EQ(typeAtOnce, c.typeAtOnce) << c.library;
+        EXPECT_EQ(chart.DataType(), 1u) << c.library;
+        EXPECT_EQ(bounds, c.bounds) << c.library;
+        EXPECT_EQ(m_stored, c.stored) << c.library;
+        EXPECT_EQ((std::vector<uint32_t>{chart.ControlAddress(0), chart.ControlAddress(1), chart.ControlAddress(2)}),
+                  c.handles)
+            << c.library;
+    }
+}
+
+// OK in the simple view drops the control addresses and leaves their check, which the view does not
+// show, as it came, in each build.
+TEST_F(TrendChartPagesTest, EachBuildsSimpleViewLeavesTheControlCheck)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        TrendChartRecord chart;
+        chart.m_Pens.Add(Pen(1, 0, 0, 1, 1));
+        chart.ControlAddressesEnabled() = 1;
+        chart.ControlAddress(0) = 0x55;
+        EXPECT_EQ(RunAndOk(chart, kGeneral, [](CPropertySheet&, HWND) {}), IDOK) << library;
+        EXPECT_EQ(chart.ControlAddressesEnabled(), 1u) << library;
+        EXPECT_EQ(chart.ControlAddress(0), 0u) << library;
+    }
+}
+
+// An older chart leaving the detail view resets what only the detail pages set but the scales' title
+// message numbers, and leaves the cursor settings it has no page for as they came.
+TEST_F(TrendChartPagesTest, AnOlderChartsResetKeepsTheTitleMessagesAndTheCursorSettings)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    TrendChartRecord chart;
+    chart.m_Pens.Add(Pen(1, 0, 0, 1, 1));
+    chart.m_CommentFlag = 1;
+    chart.ControlAddressesEnabled() = 1;
+    chart.DateTimeCursorPageShown() = 1;
+    chart.m_CursorColor = 5;
+    chart.m_LimitA.m_ScaleShown = 1;
+    chart.m_LimitA.m_TitleText = "Level";
+    chart.m_LimitA.m_TitleMessageNumber = 7;
+    chart.m_LimitB.m_TitleMessageNumber = 9;
+    chart.m_FirstUserGroup = 4;
+    m_boxes.Queue(IDOK);
+    const size_t before = m_boxes.Count();
+    EXPECT_EQ(RunAndOk(chart, kGeneral,
+                       [&](CPropertySheet&, HWND page) { Command(page, CPartsObjectPSheet::ID_EXTRA_BUTTON); }),
+              IDOK);
+    EXPECT_EQ(BoxTextsSince(before), std::vector<std::string>{MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE)});
+    EXPECT_EQ(chart.m_CommentFlag, 0u);
+    EXPECT_EQ(chart.ControlAddressesEnabled(), 0u);
+    EXPECT_EQ(chart.m_LimitA.m_ScaleShown, 0u);
+    EXPECT_STREQ(chart.m_LimitA.m_TitleText, "");
+    EXPECT_EQ(chart.m_FirstUserGroup, 0u);
+    EXPECT_EQ(chart.m_LimitA.m_TitleMessageNumber, 7u);
+    EXPECT_EQ(chart.m_LimitB.m_TitleMessageNumber, 9u);
+    EXPECT_EQ(chart.DateTimeCursorPageShown(), 1u);
+    EXPECT_EQ(chart.m_CursorColor, 5u);
+}
+
+// A base screen one dot wide is the count limit of every build: the point count's spin stops at 2 and
+// Apply refuses every count, but for the device chart, which takes none.
+TEST_F(TrendChartPagesTest, EachBuildTakesACountLimitOfOne)
+{
+    m_database.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_PDB_GET_SCREEN_SIZE)
+            return 0;
+        reinterpret_cast<int32_t*>(lParam)[0] = 1;
+        reinterpret_cast<int32_t*>(lParam)[1] = 240;
+        return 1;
+    });
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+        for (uint32_t kind : {0u, 2u})
+        {
+            UseSeriesLibrary(library);
+            TrendChartRecord chart;
+            chart.m_Pens.Add(Pen(1, 0, 0, 1, 1));
+            chart.DataSource() = kind;
+            std::string stepped;
+            const size_t before = m_boxes.Count();
+            const int result = RunAndOk(chart, kGeneral, [&](CPropertySheet& sheet, HWND page) {
+                StepSpin(page, IDC_TRENDGEN_FIRST_COUNT_SPIN, -1);
+                stepped = ControlText(page, IDC_TRENDGEN_FIRST_COUNT);
+                if (kind == 2)
+                {
+                    ASSERT_TRUE(ShowPageOfClass(sheet, kPenDevice));
+                    DialogDriver::SetControlText(sheet.GetActivePage()->GetSafeHwnd(), IDC_TRENDDEV_ADDRESS, "D1");
+                }
+            });
+            const std::string at = std::string(library) + " kind " + std::to_string(kind);
+            EXPECT_EQ(stepped, "2 " + UiTextOf(TXT_UI_TREND_COUNT_UNIT)) << at;
+            if (kind == 2)
+            {
+                EXPECT_EQ(result, IDOK) << at;
+            }
+            else
+            {
+                EXPECT_EQ(result, IDCANCEL) << at;
+                EXPECT_EQ(BoxTextsSince(before), std::vector<std::string>{MessageTextOf(TXT_MSG_TREND_FIRST_COUNT_RANGE)})
+                    << at;
+            }
+        }
+}
+
 // The device pen: a chart switched from log pens opens with the first pen's line; the lists restrict
 // each other; an empty address is refused; OK leaves exactly one pen without channel and item.
-TEST_F(TrendChartPagesTest, TheDevicePenPage)
+TEST_F(TrendChartPagesTest, EachBuildsDevicePenPage)
 {
-    TrendChartRecord chart;
-    chart.m_Pens.Add(Pen(4, 9, 2, 2, 5));
-    chart.m_Pens.Add(Pen(5, 1, 0, 1, 1));
-    std::vector<int> counts;
-    std::vector<std::string> opened;
-    std::string refusal;
-    EXPECT_EQ(RunAndOk(chart, kGeneral,
-                       [&](CPropertySheet& sheet, HWND general) {
-                           Choose(general, IDC_TRENDGEN_SOURCE, 2);
-                           ASSERT_TRUE(ShowPageOfClass(sheet, kPenDevice));
-                           HWND page = sheet.GetActivePage()->GetSafeHwnd();
-                           opened = {SelectedText(page, IDC_TRENDDEV_STYLE), SelectedText(page, IDC_TRENDDEV_WIDTH)};
-                           counts.push_back(ComboCount(page, IDC_TRENDDEV_WIDTH)); // a dashed style: 1 and 2
-                           Choose(page, IDC_TRENDDEV_STYLE, 0);
-                           counts.push_back(ComboCount(page, IDC_TRENDDEV_WIDTH));
-                           Choose(page, IDC_TRENDDEV_WIDTH, 3); // 5 pixels: the solid style alone
-                           counts.push_back(ComboCount(page, IDC_TRENDDEV_STYLE));
-                           const size_t before = m_boxes.Count();
-                           DialogDriver::PressSheetButton(sheet, kSheetApplyNow);
-                           Pump();
-                           refusal = m_boxes.Count() > before ? m_boxes.Last().text : "<none>";
-                           DialogDriver::SetControlText(page, IDC_TRENDDEV_ADDRESS, "D50");
-                       }),
-              IDOK);
-    EXPECT_EQ(opened, (std::vector<std::string>{UiTextOf(TXT_UI_PEN_STYLE_2), UiTextOf(TXT_UI_PEN_WIDTH_2)}));
-    EXPECT_EQ(counts, (std::vector<int>{2, 4, 1}));
-    EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
-    ASSERT_EQ(chart.m_Pens.GetSize(), 1);
-    EXPECT_EQ(chart.m_Pens[0].m_field1, (std::array<uint32_t, 5>{0, 9, 0, 5, 0}));
-    EXPECT_EQ(chart.MainAddressHandle(), kFirstHandle);
-    EXPECT_EQ(m_stored, std::vector<std::string>{"6:D50"});
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        m_stored.clear();
+        TrendChartRecord chart;
+        chart.m_Pens.Add(Pen(4, 9, 2, 2, 5));
+        chart.m_Pens.Add(Pen(5, 1, 0, 1, 1));
+        std::vector<int> counts;
+        std::vector<std::string> opened;
+        std::string refusal;
+        EXPECT_EQ(RunAndOk(chart, kGeneral,
+                           [&](CPropertySheet& sheet, HWND general) {
+                               Choose(general, IDC_TRENDGEN_SOURCE, 2);
+                               ASSERT_TRUE(ShowPageOfClass(sheet, kPenDevice));
+                               HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                               opened = {SelectedText(page, IDC_TRENDDEV_STYLE), SelectedText(page, IDC_TRENDDEV_WIDTH)};
+                               counts.push_back(ComboCount(page, IDC_TRENDDEV_WIDTH)); // a dashed style: 1 and 2
+                               Choose(page, IDC_TRENDDEV_STYLE, 0);
+                               counts.push_back(ComboCount(page, IDC_TRENDDEV_WIDTH));
+                               Choose(page, IDC_TRENDDEV_WIDTH, 3); // 5 pixels: the solid style alone
+                               counts.push_back(ComboCount(page, IDC_TRENDDEV_STYLE));
+                               const size_t before = m_boxes.Count();
+                               DialogDriver::PressSheetButton(sheet, kSheetApplyNow);
+                               Pump();
+                               refusal = m_boxes.Count() > before ? m_boxes.Last().text : "<none>";
+                               DialogDriver::SetControlText(page, IDC_TRENDDEV_ADDRESS, "D50");
+                           }),
+                  IDOK);
+        EXPECT_EQ(opened, (std::vector<std::string>{UiTextOf(TXT_UI_PEN_STYLE_2), UiTextOf(TXT_UI_PEN_WIDTH_2)}));
+        EXPECT_EQ(counts, (std::vector<int>{2, 4, 1}));
+        EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
+        ASSERT_EQ(chart.m_Pens.GetSize(), 1);
+        EXPECT_EQ(chart.m_Pens[0].m_field1, (std::array<uint32_t, 5>{0, 9, 0, 5, 0}));
+        EXPECT_EQ(chart.MainAddressHandle(), kFirstHandle);
+        EXPECT_EQ(m_stored, std::vector<std::string>{"6:D50"});
+    }
 }
 
 // A new chart's pen list: twenty empty rows, the first selected with "1" in the edits; Set fills rows
@@ -911,8 +1120,9 @@ TEST_F(TrendChartPagesTest, ThePenRowsAndWhatOkWrites)
     EXPECT_EQ(chart.m_Pens[1].ItemNumber(), 3u);
 }
 
-// A pen's channel or item out of range refuses OK with its row selected; a gap left by a damaged record
-// keeps the places of the pens after it; channels of two value sizes ask 555, and Cancel keeps the page.
+// A pen's item out of range refuses OK with its row selected; a channel out of range in a damaged record
+// too, also after a gap, which keeps the places of the pens after it; channels of two value sizes ask
+// 555, and Cancel keeps the page.
 TEST_F(TrendChartPagesTest, PenRefusalsAndTheChannelComparisons)
 {
     MakeChannels();
@@ -921,7 +1131,7 @@ TEST_F(TrendChartPagesTest, PenRefusalsAndTheChannelComparisons)
         const char* channel;
         const char* item;
         int message;
-    } cases[] = {{"25", "1", TXT_MSG_TREND_CHANNEL_RANGE}, {"2", "129", TXT_MSG_TREND_ITEM_RANGE}};
+    } cases[] = {{"2", "129", TXT_MSG_TREND_ITEM_RANGE}};
     for (const auto& c : cases)
     {
         TrendChartRecord chart;
@@ -973,6 +1183,106 @@ TEST_F(TrendChartPagesTest, PenRefusalsAndTheChannelComparisons)
         const std::array<uint32_t, 5> gap = answer == IDOK ? std::array<uint32_t, 5>{} : mixed.m_Pens[1].m_field1;
         EXPECT_EQ(chart.m_Pens[1].m_field1, gap) << "written as an empty entry at its place";
         EXPECT_EQ(chart.m_Pens[2].ChannelNumber(), 3u);
+    }
+}
+
+// The pen rows of each build: the Seva build's pens have items (a sixth column and an edit) and OK
+// compares the channels' value sizes; an older build's have none, a row keeping the item it had and a
+// new row none, and compares only the sampling. Both refuse to set or insert a channel outside 1 to 20
+// (a free row would then count as used), with the row left as it was.
+TEST_F(TrendChartPagesTest, EachBuildsPenRowsItemsAndChannelChecks)
+{
+    MakeChannels(); // channel 3 logs two-word values
+    const struct
+    {
+        const char* library;
+        int columns;
+        bool itemEdit;
+        std::vector<std::string> boxes; // at OK, answered OK
+        uint32_t keptItem;              // of row 0 after Set
+        uint32_t newItem;               // of row 1, set anew
+    } cases[] = {
+        {"Seva\\SevaDlg.dll", 6, true, {MessageTextOf(TXT_MSG_TREND_VALUE_SIZES_DIFFER)}, 5, 1},
+        {"Lobi\\LobiDlg.dll", 5, false, {}, 5, 0},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        TrendChartRecord chart;
+        chart.m_Pens.Add(Pen(1, 4, 0, 1, 5));
+        int columns = 0;
+        bool itemEdit = false;
+        std::vector<std::string> refusals;
+        std::vector<std::string> refusedRow;
+        int focus = 0;
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(RunAndOk(chart, kPenLog,
+                           [&](CPropertySheet&, HWND page) {
+                               HWND header = ListView_GetHeader(::GetDlgItem(page, IDC_TRENDLOG_LIST));
+                               columns = static_cast<int>(::SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+                               itemEdit = ::GetDlgItem(page, IDC_TRENDLOG_ITEM) != nullptr;
+                               for (const char* channel : {"0", "21"})
+                               {
+                                   DialogDriver::SetControlText(page, IDC_TRENDLOG_CHANNEL, channel);
+                                   Command(page, IDC_TRENDLOG_SET);
+                                   focus = ::GetDlgCtrlID(::GetFocus());
+                                   Command(page, IDC_TRENDLOG_INSERT);
+                               }
+                               refusals = BoxTextsSince(before);
+                               refusedRow = {ListCellText(page, IDC_TRENDLOG_LIST, 1, 1),
+                                             ListCellText(page, IDC_TRENDLOG_LIST, 2, 1)};
+                               ClickRow(page, 0);
+                               DialogDriver::SetControlText(page, IDC_TRENDLOG_CHANNEL, "2");
+                               Command(page, IDC_TRENDLOG_SET); // row 0 again, then row 1 anew
+                               DialogDriver::SetControlText(page, IDC_TRENDLOG_CHANNEL, "3");
+                               Command(page, IDC_TRENDLOG_SET);
+                           }),
+                  IDOK)
+            << c.library;
+        const std::string refusal = MessageTextOf(TXT_MSG_TREND_CHANNEL_RANGE);
+        const std::string marker = UiTextOf(TXT_UI_BAR_NOT_SET);
+        EXPECT_EQ(columns, c.columns) << c.library;
+        EXPECT_EQ(itemEdit, c.itemEdit) << c.library;
+        EXPECT_EQ(refusals, (std::vector<std::string>{refusal, refusal, refusal, refusal})) << c.library;
+        EXPECT_EQ(focus, IDC_TRENDLOG_CHANNEL) << c.library;
+        EXPECT_EQ(refusedRow, (std::vector<std::string>{marker, marker})) << c.library;
+        std::vector<std::string> atOk = BoxTextsSince(before);
+        atOk.erase(atOk.begin(), atOk.begin() + 4);
+        EXPECT_EQ(atOk, c.boxes) << c.library;
+        ASSERT_EQ(chart.m_Pens.GetSize(), 2) << c.library;
+        TrendPenEntry first = chart.m_Pens[0];
+        EXPECT_EQ((std::vector<uint32_t>{first.ChannelNumber(), first.Color(), first.LineStyle(), first.LineWidth(),
+                                         first.ItemNumber()}),
+                  (std::vector<uint32_t>{2, 4, 0, 1, c.keptItem}))
+            << c.library;
+        EXPECT_EQ(chart.m_Pens[1].ChannelNumber(), 3u) << c.library;
+        EXPECT_EQ(chart.m_Pens[1].ItemNumber(), c.newItem) << c.library;
+    }
+}
+
+// An older chart's pens on channels sampled by different methods: OK asks 322, and Cancel keeps the
+// page with the pens as they were.
+TEST_F(TrendChartPagesTest, AnOlderChartAsksBeforeTakingChannelsSampledDifferently)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    MakeChannels();
+    m_channels.m_Entries[1].m_SamplingMethod = 1;
+    for (int answer : {IDCANCEL, IDOK})
+    {
+        TrendChartRecord chart;
+        chart.m_Pens.Add(Pen(1, 0, 0, 1, 0));
+        chart.m_Pens.Add(Pen(2, 0, 0, 1, 0));
+        chart.m_Pens.Add(Pen(4, 0, 0, 1, 0));
+        m_boxes.Queue(answer);
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(RunAndOk(chart, kPenLog,
+                           [](CPropertySheet&, HWND page) {
+                               ClickRow(page, 2);
+                               Command(page, IDC_TRENDLOG_DELETE);
+                           }),
+                  answer);
+        EXPECT_EQ(BoxTextsSince(before), std::vector<std::string>{UiTextOf(TXT_UI_PEN_SAMPLING_DIFFERS)});
+        EXPECT_EQ(chart.m_Pens.GetSize(), answer == IDOK ? 2 : 3);
     }
 }
 
