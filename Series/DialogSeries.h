@@ -253,6 +253,10 @@ struct DialogSeries
     // The communication interface page offers the O/I Link port every parity (none, odd, even); without
     // it the port's parity list holds none alone.
     bool oiLinkPortEveryParity = true;
+    // The multi-state lamp's Insert leaves the selected state at its row and adds the edited one after
+    // it, also when the edit reached the following states; else the edited state takes the row, the
+    // old one follows, and an edit that reached the following states inserts nothing.
+    bool lampInsertAfterSelected = false;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -74,6 +74,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.pieChartRealType = false;
     row.pictureDisplaySwitching = false;
     row.oiLinkPortEveryParity = false;
+    row.lampInsertAfterSelected = true;
     return row;
 }
 } // namespace
