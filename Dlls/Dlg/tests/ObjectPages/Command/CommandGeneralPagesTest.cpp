@@ -15,6 +15,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommandDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
+#include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaWordCommandIds.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -23,9 +24,11 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "WindowPicture.h"
 
 namespace
 {
@@ -603,4 +606,60 @@ TEST_F(CommandGeneralPagesTest, HidingTheWordWritesExtendedSettingsAsksBeforeRes
         }
     }
 }
+// In a project that names controller data by tag, the Seva build's word pages ask the device manager
+// to read each checked address as the project's tag kind, and the word write command switches the
+// tag-name mode on around its checks; an older build passes the usage and the text alone.
+TEST_F(CommandGeneralPagesTest, EachBuildsWordPagesCheckTheirAddressesInItsOwnAddressMode)
+{
+    UseTagNameProject();
+    struct Build
+    {
+        const char* library;
+        int32_t textKind;
+        bool tagModeSwitched;
+    };
+    for (const Build& build : {Build{"Seva\\SevaDlg.dll", 2, true}, Build{"Lobi\\LobiDlg.dll", 0, false}})
+    {
+        UseSeriesLibrary(build.library);
+        std::vector<int32_t> kinds;
+        bool tagModeSwitched = false;
+        m_devices.SetScript(
+            [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_DM_VALIDATE_ADDRESS)
+                    kinds.push_back(reinterpret_cast<AddressTextRequest*>(lParam)->m_TextKind);
+                if (message == WM_DM_TAG_ADDRESS_MODE)
+                    tagModeSwitched = true;
+                if (message == WM_DM_FIND_TAG)
+                    *reinterpret_cast<uint32_t*>(lParam) = 1;
+                return message == WM_DM_VALIDATE_ADDRESS || message == WM_DM_FIND_TAG ? 1 : 0;
+            });
+        WordCommandRecord command;
+        EXPECT_EQ(RunOnFirstPage(
+                      command,
+                      [&](CPropertySheet& sheet, HWND page)
+                      {
+                          DialogDriver::SetControlText(page, IDC_WORDCMD_DESTINATION, "D10");
+                          if (std::string(build.library).find("Lobi") == 0)
+                              WindowPicture::Save(sheet.GetSafeHwnd(), "older-word-write-command-general");
+                      },
+                      IDOK),
+                  IDOK)
+            << build.library;
+        EXPECT_EQ(tagModeSwitched, build.tagModeSwitched) << build.library;
+        const size_t commandChecks = kinds.size();
+        WordButtonRecord button;
+        EXPECT_EQ(RunOnFirstPage(
+                      button, [](CPropertySheet&, HWND page)
+                      { DialogDriver::SetControlText(page, IDC_WORD_DESTINATION, "D20"); },
+                      IDOK),
+                  IDOK)
+            << build.library;
+        ASSERT_GT(commandChecks, 0u) << build.library;
+        ASSERT_GT(kinds.size(), commandChecks) << build.library;
+        for (int32_t kind : kinds)
+            EXPECT_EQ(kind, build.textKind) << build.library;
+    }
+}
+
 } // namespace
