@@ -1315,6 +1315,8 @@
     /* the project database's chooser of the device browser's address comment file */ \
     X(TXT_UI_COMMENT_FILE_TITLE, 40591) \
     X(TXT_UI_COMMENT_FILE_FILTER, 40592) \
+    /* the note of the older print pages */ \
+    X(TXT_UI_PRINT_PAGE_NOTE, 331) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \

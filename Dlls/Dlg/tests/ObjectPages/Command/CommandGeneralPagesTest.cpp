@@ -54,7 +54,8 @@ protected:
 // ---- the print command
 
 // The page opens with the stored kind, mode and option (the second kind disables the mode and the
-// option); OK writes the name and the option; the kind and the mode only by a click.
+// option), and in an older build with its note; OK writes the name and the option; the kind and the
+// mode only by a click.
 TEST_F(CommandGeneralPagesTest, EachBuildsPrintPageOpensWithItsSettingsAndOkWritesTheNameAndTheOption)
 {
     for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
@@ -77,7 +78,7 @@ TEST_F(CommandGeneralPagesTest, EachBuildsPrintPageOpensWithItsSettingsAndOkWrit
             record.PrintMode() = c.mode;
             record.PrintOption() = c.option;
             bool kind1 = false, mode2 = false, option = false, modeEnabled = false, noteShown = true, okShown = true;
-            std::string title, name;
+            std::string title, name, pageNote;
             const int result = RunOnFirstPage(
                 record,
                 [&](CPropertySheet& sheet, HWND page)
@@ -89,6 +90,9 @@ TEST_F(CommandGeneralPagesTest, EachBuildsPrintPageOpensWithItsSettingsAndOkWrit
                     option = Checked(page, IDC_PRINTOP_OPTION);
                     modeEnabled = Enabled(page, IDC_PRINTOP_MODE_2) && Enabled(page, IDC_PRINTOP_OPTION);
                     noteShown = Shown(page, IDC_OPERATION_NOTE);
+                    pageNote = Shown(page, IDC_OLDER_PRINTOP_NOTE) ? ControlText(page, IDC_OLDER_PRINTOP_NOTE) : "<hidden>";
+                    if (std::string(library).find("Lobi") == 0 && c.mode == 2 && c.kind == 0)
+                        WindowPicture::Save(sheet.GetSafeHwnd(), "older-print-command-general");
                     okShown = Shown(page, IDOK);
                     DialogDriver::SetControlText(page, IDC_PRINTOP_NAME, "Report");
                     if (modeEnabled)
@@ -105,6 +109,8 @@ TEST_F(CommandGeneralPagesTest, EachBuildsPrintPageOpensWithItsSettingsAndOkWrit
             EXPECT_EQ(modeEnabled, c.secondEnabled) << at;
             EXPECT_FALSE(noteShown) << "the operation dialog's note is not the page's";
             EXPECT_FALSE(okShown) << "the template's own buttons belong to the dialog form";
+            // only an older build's template carries the page's own note
+            EXPECT_EQ(pageNote, std::string(library).find("Lobi") == 0 ? UiTextOf(TXT_UI_PRINT_PAGE_NOTE) : "<hidden>") << at;
             EXPECT_EQ(std::string(record.m_KindName), "Report") << at;
             EXPECT_EQ(record.PrintKind(), c.kind) << at;
             EXPECT_EQ(record.PrintMode(), c.mode) << at;
