@@ -257,6 +257,8 @@ struct DialogSeries
     // it, also when the edit reached the following states; else the edited state takes the row, the
     // old one follows, and an edit that reached the following states inserts nothing.
     bool lampInsertAfterSelected = false;
+    // A popup screen's width and height are multiples of this step (1: any size within the bounds).
+    int popupSizeStep = 1;
 };
 
 const DialogSeries& SevaDialogSeries();

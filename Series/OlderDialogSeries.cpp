@@ -75,6 +75,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.pictureDisplaySwitching = false;
     row.oiLinkPortEveryParity = false;
     row.lampInsertAfterSelected = true;
+    row.popupSizeStep = 20;
     return row;
 }
 } // namespace

@@ -2052,6 +2052,8 @@
     X(TXT_MSG_BROWSER_MEMBER_BIT_INVALID, 590) \
     X(TXT_MSG_BROWSER_MANUAL_POINT_INVALID, 40505) \
     X(TXT_MSG_BROWSER_MANUAL_BIT_INVALID, 40506) \
+    /* a popup screen's width or height off the older panels' grid of 20 */ \
+    X(TXT_MSG_POPUP_SIZE_OFF_GRID, 5027) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
