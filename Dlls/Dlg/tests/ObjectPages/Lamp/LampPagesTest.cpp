@@ -154,8 +154,9 @@ TEST_F(LampPagesTest, TheMultiStateLampRefusesAnEmptyOrInvalidAddress)
     }
 }
 
-// The detail view puts the pages it adds before the Comment page: the Seva build's list has the
-// Trigger condition and Option pages, an older build's list the Option page alone.
+// The detail view puts the pages it adds before the Comment page, also where the sheet opens in it,
+// and a Comment page that was active stays so: the Seva build's list has the Trigger condition and
+// Option pages, an older build's list the Option page alone.
 TEST_F(LampPagesTest, TheMultiStateLampDetailViewAddsItsPagesAndLeavingItAsks)
 {
     struct Build
@@ -181,7 +182,8 @@ TEST_F(LampPagesTest, TheMultiStateLampDetailViewAddsItsPagesAndLeavingItAsks)
         GiveStateALook(detail);
         detail.m_CommentFlag = 1;
         detail.m_MonitoredAddress = kStoredHandle;
-        std::vector<std::string> opened, hidden;
+        std::vector<std::string> opened, hidden, shownFromComment;
+        std::string activeAfterShow;
         EXPECT_EQ(RunGeneral(detail,
                              [&](CPropertySheet& sheet, HWND) {
                                  opened = PageClasses(sheet);
@@ -189,12 +191,17 @@ TEST_F(LampPagesTest, TheMultiStateLampDetailViewAddsItsPagesAndLeavingItAsks)
                                      WindowPicture::Save(sheet.GetSafeHwnd(), "older-multi-state-lamp-general-detail");
                                  Press(sheet, kExtraButton);
                                  hidden = PageClasses(sheet);
+                                 ASSERT_TRUE(ShowPageOfClass(sheet, "CCommonCommentPPage"));
                                  Press(sheet, kExtraButton);
+                                 shownFromComment = PageClasses(sheet);
+                                 activeAfterShow = sheet.GetActivePage()->GetRuntimeClass()->m_lpszClassName;
                              }),
                   IDOK)
             << build.library;
         EXPECT_EQ(opened, build.detail) << build.library;
         EXPECT_EQ(hidden, build.simple) << build.library;
+        EXPECT_EQ(shownFromComment, build.detail) << build.library;
+        EXPECT_EQ(activeAfterShow, "CCommonCommentPPage") << build.library << ": the Comment page stays active";
         EXPECT_EQ(detail.m_CommentFlag, 1u) << build.library;
     }
     MultiLampRecord lamp;
