@@ -275,6 +275,12 @@ struct DialogSeries
     bool trendPenValueSizes = true;
     // The timer's address edit types in upper case where its text names no tag.
     bool timerAddressCase = false;
+    // The multi-state lamp's Insert leaves the selected state at its row and adds the edited one after
+    // it, also when the edit reached the following states; else the edited state takes the row, the
+    // old one follows, and an edit that reached the following states inserts nothing.
+    bool lampInsertAfterSelected = false;
+    // A popup screen's width and height are multiples of this step (1: any size within the bounds).
+    int popupSizeStep = 1;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -84,6 +84,8 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.trendPenItems = false;
     row.trendPenValueSizes = false;
     row.timerAddressCase = true;
+    row.lampInsertAfterSelected = true;
+    row.popupSizeStep = 20;
     return row;
 }
 } // namespace

@@ -982,6 +982,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_DM_TAG_NOT_A_BIT, "The tag is not of type BOOL."},
     {TXT_MSG_DM_TAG_WORD_NOT_READABLE, "The word tag cannot be read: its device can only be written."},
     {TXT_MSG_DM_TAG_NOT_A_WORD, "The tag is not of an integer or real type."},
+    {TXT_MSG_POPUP_SIZE_OFF_GRID, "The width and the height of a popup screen must be multiples of 20."},
 };
 // clang-format on
 

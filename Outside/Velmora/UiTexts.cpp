@@ -1645,6 +1645,7 @@ static const TextRow kRows[] = {
     {TXT_UI_DL_PORT_WEB_SERVER_UNIT, "Ethernet via web server unit"},
     {TXT_UI_COMMENT_FILE_TITLE, "Import Address Comments"},
     {TXT_UI_COMMENT_FILE_FILTER, "Address comment files (*.csv)|*.csv|All files (*.*)|*.*||"},
+    {TXT_UI_PRINT_PAGE_NOTE, "Choose what the panel prints and how."},
 };
 // clang-format on
 

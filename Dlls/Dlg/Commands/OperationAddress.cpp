@@ -1,6 +1,7 @@
 #include "Commands/OperationAddress.h"
 
 #include "Frame/AddressCheck.h"
+#include "Frame/DialogLibraryState.h"
 #include "CWnd.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -47,9 +48,10 @@ BOOL Check(CWnd& host, const AddressField& field, int32_t& protocolKind)
     protocolKind = static_cast<int32_t>(settings.m_TagProtocolKind);
     AddressTextRequest request;
     request.m_Usage = field.kind;
-    request.m_TextKind = protocolKind;
+    request.m_TextKind = AddressCheck::TextKindOfCheck(protocolKind);
     request.m_AddressText = GeneralPageSteps::TextOf(host, field.edit);
-    const KeptTagNameMode mode(!request.m_AddressText.IsEmpty() && AddressCheck::IsTagNameProject(settings));
+    const bool tagNames = DialogLibraryState::Series().addressTags && AddressCheck::IsTagNameProject(settings);
+    const KeptTagNameMode mode(!request.m_AddressText.IsEmpty() && tagNames);
     return AddressCheck::CheckEdit(host, field.edit, request, false);
 }
 

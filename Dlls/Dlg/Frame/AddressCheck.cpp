@@ -84,6 +84,11 @@ bool AddressCheck::KeepsTagNames()
     return settings.m_TagProtocolKind == kTagNameProtocolKind;
 }
 
+int32_t AddressCheck::TextKindOfCheck(int32_t protocolKind)
+{
+    return DialogLibraryState::Series().addressTags ? protocolKind : DM_TEXT_DEVICE_ADDRESS;
+}
+
 LRESULT AddressCheck::Validate(AddressTextRequest& request, bool switchTagMode)
 {
     TagNameMode mode(switchTagMode && IsTagNameProject());

@@ -5,6 +5,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 #include "CString.h"
 
 struct DialogSeries;
@@ -29,6 +31,9 @@ public:
     // Whether a page keeps the tag-name texts of its addresses: the project's tag protocol kind is 2
     // in a series with tag addresses (a series without asks nothing).
     static bool KeepsTagNames();
+    // How a page's check asks the text to be read: by the project's tag protocol kind where the series
+    // has tag addresses; a series without passes the usage and the text alone (device address).
+    static int32_t TextKindOfCheck(int32_t protocolKind);
     // The device manager's answer for the request's text; 0 without a device manager. A dialog whose
     // caller keeps the tag-name mode on around it checks without switching it.
     static LRESULT Validate(AddressTextRequest& request, bool switchTagMode = true);

@@ -16,6 +16,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaScreenPropertyIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
@@ -497,6 +498,10 @@ BOOL CScreenPropGeneralPPage::OnApply()
             return Refuse(widthRange, MB_ICONSTOP, IDC_SCREEN_WIDTH);
         if (height < m_minimumHeight || height > m_maximumHeight)
             return Refuse(heightRange, MB_ICONSTOP, IDC_SCREEN_HEIGHT);
+        const int32_t step = DialogLibraryState::Series().popupSizeStep;
+        if (step > 1 && (width % step != 0 || height % step != 0))
+            return Refuse(MessageText(TXT_MSG_POPUP_SIZE_OFF_GRID), MB_ICONSTOP,
+                          width % step != 0 ? IDC_SCREEN_WIDTH : IDC_SCREEN_HEIGHT);
     }
     if (!UpdateData(TRUE))
         return FALSE;

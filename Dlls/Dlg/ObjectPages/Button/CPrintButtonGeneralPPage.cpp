@@ -3,6 +3,7 @@
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogTexts.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 
 IMPLEMENT_DYNAMIC(CPrintButtonGeneralPPage, CPartGeneralPage)
@@ -44,6 +45,7 @@ BOOL CPrintButtonGeneralPPage::OnInitDialog()
     GeneralPageSteps::Check(*this, IDC_PRTBTN_OPTION, m_printOption == 1);
     GeneralPageSteps::ApplyImeSetting({&m_lamp.LampEdit()});
     BeginInit(kHelpContext, TXT_UI_KIND_TEXT_PRINT_BUTTON);
+    ::SetDlgItemTextA(m_hWnd, IDC_OLDER_PRTBTN_NOTE, UiText(TXT_UI_PRINT_PAGE_NOTE)); // older templates only
     ::SetDlgItemTextA(m_hWnd, IDC_PRTBTN_NAME, button.m_KindName);
     ::SendDlgItemMessageA(m_hWnd, IDC_PRTBTN_NAME, EM_LIMITTEXT, kNameLength, 0);
     m_lamp.ApplyLabelRule(*this, button);

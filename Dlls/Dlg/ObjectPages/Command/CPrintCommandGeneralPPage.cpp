@@ -3,6 +3,7 @@
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaCommandDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 
@@ -24,6 +25,12 @@ BOOL CPrintCommandGeneralPPage::OnInitDialog()
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     // the operation dialog's note belongs to the dialog form only
     GeneralPageSteps::Show(*this, {IDC_OPERATION_NOTE}, false);
+    // the page's own note, which only the older templates carry
+    if (HWND note = ::GetDlgItem(m_hWnd, IDC_OLDER_PRINTOP_NOTE))
+    {
+        ::SetWindowTextA(note, UiText(TXT_UI_PRINT_PAGE_NOTE));
+        ::ShowWindow(note, SW_SHOW);
+    }
     if (CPartsObjectPSheet* sheet = PartSheet())
         sheet->SetTitleFromText(TXT_UI_KIND_TEXT_PRINT_COMMAND);
     if (m_steps != nullptr)

@@ -12,6 +12,7 @@
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "CommonPages/GeometryFields.h"
@@ -400,20 +401,23 @@ BOOL CPictureDisplayViewPPage::OnApply()
 }
 
 // An interval the switching mode cannot run refuses the apply, and the sheet learns that it did not
-// apply, so that a stale result of an earlier apply does not run the step after it.
+// apply, so that a stale result of an earlier apply does not run the step after it. A series without
+// the switching mode neither shows nor checks the interval, and has no animation to preview.
 void CPictureDisplayViewPPage::ApplyNow()
 {
     PictureDisplayRecord* picture = Picture();
     CPartsObjectPSheet* sheet = PartSheet();
+    const bool switching = DialogLibraryState::Series().pictureDisplaySwitching;
     const uint32_t interval = picture->Interval();
-    if (interval < CPictureDisplayGeneralPPage::kShortestInterval || interval > CPictureDisplayGeneralPPage::kLongestInterval)
+    if (switching &&
+        (interval < CPictureDisplayGeneralPPage::kShortestInterval || interval > CPictureDisplayGeneralPPage::kLongestInterval))
     {
         AfxShowMessageBox(m_hWnd, UiText(TXT_UI_PICTURE_INTERVAL_RANGE), nullptr, MB_OK | MB_ICONSTOP, 0);
         if (sheet != nullptr)
             sheet->m_ApplyResult = 0;
         return;
     }
-    if (HoldsPicture(0) && picture->SwitchingMode() == kAnimationMode)
+    if (switching && HoldsPicture(0) && picture->SwitchingMode() == kAnimationMode)
     {
         PictureDisplayRecord copy(*picture);
         copy.m_PictureNumbers.RemoveAll();

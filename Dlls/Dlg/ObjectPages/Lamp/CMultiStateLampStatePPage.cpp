@@ -190,7 +190,7 @@ void CMultiStateLampStatePPage::SelectionChanged()
     else
     {
         GeneralPageSteps::Enable(*this, {IDC_MLSTATE_INSERT, IDC_MLSTATE_CLEAR}, true);
-        if (NameIsNoLook(Count()))
+        if (NameIsNoLook(Count()) || Count() >= kMostStates)
             GeneralPageSteps::Enable(*this, {IDC_MLSTATE_INSERT}, false);
     }
 }
@@ -202,7 +202,8 @@ void CMultiStateLampStatePPage::EnableStep()
         return;
     if (row > 0)
     {
-        GeneralPageSteps::Enable(*this, {IDC_MLSTATE_INSERT, IDC_MLSTATE_FOLLOWING, IDC_MLSTATE_CLEAR}, true);
+        GeneralPageSteps::Enable(*this, {IDC_MLSTATE_FOLLOWING, IDC_MLSTATE_CLEAR}, true);
+        GeneralPageSteps::Enable(*this, {IDC_MLSTATE_INSERT}, Count() < kMostStates);
         GeneralPageSteps::Check(*this, IDC_MLSTATE_FOLLOWING, m_applyToFollowing == 1);
         return;
     }

@@ -14,6 +14,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/Lamp/LabelTextControls.h"
 #include "ObjectPages/Lamp/LampStateFonts.h"
@@ -277,23 +278,26 @@ void CMultiStateLampStatePPage::ChooseFont(int row)
     HandOverCurrentFont();
 }
 
-// The edited state stays at its row and the old one moves down, the sixteenth dropping off; with the
-// box checked the edit went to the following states instead and nothing is inserted.
+// The edited state and the selected one's former look take two rows, the states below moving down
+// one place: the edited state at the row and the old one after it, or (where the series inserts after
+// the selected state) the other way round. A full table takes no insert, which would push its last
+// state out. Without the series' rule an edit that reached the following states inserts nothing.
 void CMultiStateLampStatePPage::InsertState()
 {
     const int row = SelectedRow();
-    if (row < 1)
+    if (row < 1 || Count() >= kMostStates)
         return;
-    const LampStateRecord kept = m_states[static_cast<size_t>(row - 1)];
-    if (EditState(row) && !Following())
+    const size_t place = static_cast<size_t>(row - 1);
+    const LampStateRecord kept = m_states[place];
+    const bool afterSelected = DialogLibraryState::Series().lampInsertAfterSelected;
+    if (EditState(row) && (afterSelected || !Following()))
     {
-        for (int i = kMostStates - 1; i > row; --i)
-            m_states[static_cast<size_t>(i)] = m_states[static_cast<size_t>(i - 1)];
-        if (row < kMostStates)
-            m_states[static_cast<size_t>(row)] = kept;
+        for (size_t i = kMostStates - 1; i > place; --i)
+            m_states[i] = m_states[i - 1];
+        m_states[afterSelected ? place : place + 1] = kept;
     }
     FillList();
-    SelectRow(row - 1);
+    SelectRow(afterSelected ? row : row - 1);
     SelectionChanged();
     EnableStep();
 }

@@ -20,14 +20,22 @@ void DetailViewSwitch::TakePagesOut(CPartsObjectPSheet& sheet)
     }
 }
 
-// Back in their list order, directly before the Comment page (at the end when it is missing).
+// Back in their list order, directly before the Comment page (at the end when it is missing). A sheet
+// that opens in the detail view still holds them in the list's order, where a list may name them after
+// the Comment page: they move before it.
 void DetailViewSwitch::PutPagesBack(CPartsObjectPSheet& sheet)
 {
     for (int place : m_detailOnlyPlaces)
     {
         CPropertyPage* page = sheet.GetPageAtListPlace(place);
-        if (page == nullptr || sheet.GetPageIndex(page) >= 0)
+        if (page == nullptr)
             continue;
+        const int index = sheet.GetPageIndex(page);
+        const int commentBefore = sheet.GetPageIndex(sheet.GetPageAtListPlace(m_commentPlace));
+        if (index >= 0 && (commentBefore < 0 || index < commentBefore))
+            continue;
+        if (index >= 0)
+            sheet.RemovePage(page);
         const int comment = sheet.GetPageIndex(sheet.GetPageAtListPlace(m_commentPlace));
         if (comment >= 0)
             sheet.InsertPage(comment, page);

@@ -92,7 +92,7 @@ int32_t GeneralPageSteps::Browse(CWnd& page, CBasePSheet*, const AddressField& f
 BOOL GeneralPageSteps::CheckAddress(CWnd& page, const AddressField& field, bool refuseTagAnswer, int32_t& protocolKind)
 {
     protocolKind = ProjectProtocolKind();
-    AddressTextRequest request = RequestOf(page, field, protocolKind);
+    AddressTextRequest request = RequestOf(page, field, AddressCheck::TextKindOfCheck(protocolKind));
     if (!refuseTagAnswer || request.m_AddressText.IsEmpty())
         return AddressCheck::CheckEdit(page, field.edit, request);
     const LRESULT answer = AddressCheck::Validate(request);

@@ -92,30 +92,36 @@ protected:
     RecordingWindow m_loader;
 };
 
-// The built-in groups keep their places, the others follow by name; code 163 chooses the selected one
-// under its own title and button caption.
-TEST_F(SecurityGroupDialogTest, ChoosingListsBuiltInGroupsFirstAndTakesTheSelectedGroup)
+// In each build the built-in groups keep their places, the others follow by name; code 163 chooses
+// the selected one under its own title and button caption.
+TEST_F(SecurityGroupDialogTest, EachBuildListsBuiltInGroupsFirstAndChoosesTheSelectedGroup)
 {
-    AddressListSetting record = Groups(kChoose, {"Zeta", "Alpha", "Mid"});
-    record.m_GroupChoiceName = "Alpha";
-    std::vector<std::string> items, selectedAtStart;
-    std::string title, okCaption;
-    EXPECT_EQ(Run(record,
-                  [&](HWND dialog) {
-                      items = Items(dialog);
-                      title = DialogDriver::WindowText(dialog);
-                      okCaption = ControlText(dialog, IDOK);
-                      HWND list = ::GetDlgItem(dialog, IDC_SECGROUP_LIST);
-                      EXPECT_GT(::SendMessageA(list, LB_GETSEL, 3, 0), 0) << "the current group is selected";
-                      Select(dialog, {"Zeta"});
-                      ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-                  }),
-              IDOK);
-    EXPECT_EQ(items, (std::vector<std::string>{"Admin", "Operator", "Guest", "Alpha", "Mid", "Zeta"}));
-    EXPECT_EQ(title, UiTextOf(TXT_UI_SECGROUP_TITLE));
-    EXPECT_EQ(okCaption, UiTextOf(TXT_UI_SECGROUP_CHOOSE));
-    EXPECT_EQ(std::string(record.m_GroupChoiceName), "Zeta");
-    EXPECT_EQ(record.m_GroupChoiceNumber, 4u);
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        AddressListSetting record = Groups(kChoose, {"Zeta", "Alpha", "Mid"});
+        record.m_GroupChoiceName = "Alpha";
+        std::vector<std::string> items;
+        std::string title, okCaption;
+        bool currentSelected = false;
+        EXPECT_EQ(Run(record,
+                      [&](HWND dialog) {
+                          items = Items(dialog);
+                          title = DialogDriver::WindowText(dialog);
+                          okCaption = ControlText(dialog, IDOK);
+                          currentSelected = ::SendDlgItemMessageA(dialog, IDC_SECGROUP_LIST, LB_GETSEL, 3, 0) > 0;
+                          Select(dialog, {"Zeta"});
+                          ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                      }),
+                  IDOK)
+            << library;
+        EXPECT_EQ(items, (std::vector<std::string>{"Admin", "Operator", "Guest", "Alpha", "Mid", "Zeta"})) << library;
+        EXPECT_TRUE(currentSelected) << library << ": the current group is selected";
+        EXPECT_EQ(title, UiTextOf(TXT_UI_SECGROUP_TITLE)) << library;
+        EXPECT_EQ(okCaption, UiTextOf(TXT_UI_SECGROUP_CHOOSE)) << library;
+        EXPECT_EQ(std::string(record.m_GroupChoiceName), "Zeta") << library;
+        EXPECT_EQ(record.m_GroupChoiceNumber, 4u) << library;
+    }
 }
 
 // A name is trimmed; spaces alone add nothing; the none text, the reserved words and a taken name are

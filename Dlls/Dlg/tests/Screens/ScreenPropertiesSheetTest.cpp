@@ -33,6 +33,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenDialogsFixture.h"
 #include "SlotTable.h"
+#include "WindowPicture.h"
 
 namespace ScreenPropertiesSheetTests
 {
@@ -343,6 +344,60 @@ TEST_F(ScreenPropertiesSheetTest, TheGeneralPageRefusesBadNumbersSizesAndMessage
         EXPECT_EQ(record.Get().m_ScreenNumber, 0) << c.text;
         EXPECT_EQ(record.Get().m_Title, CString("Kept")) << c.text;
         EXPECT_EQ(m_core.Count(WM_CORE_CLEAR_VIEW_FLAG), 0) << "a refused OK sends nothing to the core";
+    }
+}
+
+// An older panel places popup screens on a grid of 20: a new popup's width and height must be
+// multiples of it, the focus on the first that is not; the Seva build takes any size in its bounds.
+TEST_F(ScreenPropertiesSheetTest, EachBuildsPopupSizeKeepsToItsGrid)
+{
+    const std::string offGrid = "The width and the height of a popup screen must be multiples of 20.";
+    const struct
+    {
+        const char* series; // nullptr: the Seva library
+        const char *width, *height;
+        std::string refusal; // empty: taken
+        int focus;
+    } cases[] = {
+        {"Lobi\\LobiDlg.dll", "110", "60", offGrid, IDC_SCREEN_WIDTH},
+        {"Lobi\\LobiDlg.dll", "100", "70", offGrid, IDC_SCREEN_HEIGHT},
+        {"Lobi\\LobiDlg.dll", "100", "60", "", 0},
+        {nullptr, "110", "70", "", 0},
+    };
+    for (const auto& c : cases)
+    {
+        m_series = c.series;
+        const std::string at = std::string(c.series != nullptr ? c.series : "Seva") + " " + c.width + "x" + c.height;
+        ScreenRecord21 record(SCREEN_PROP_NEW, 1);
+        const int32_t widthBefore = record.Get().m_Width;
+        std::string shown;
+        int focus = 0;
+        m_driver.QueueSheet([&](CPropertySheet& sheet) {
+            HWND page = Page(sheet);
+            SetText(page, IDC_SCREEN_WIDTH, c.width);
+            SetText(page, IDC_SCREEN_HEIGHT, c.height);
+            if (c.series != nullptr && c.refusal.empty())
+                WindowPicture::Save(sheet.GetSafeHwnd(), "older-screen-properties-popup");
+            const size_t before = m_boxes.Count();
+            PressOk(sheet);
+            shown = m_boxes.Count() == before + 1 ? m_boxes.Last().text : "";
+            focus = ::GetDlgCtrlID(::GetFocus());
+            if (!c.refusal.empty())
+                DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
+        const int result = Run(DLG_SCREEN_PROP_PSHEET, &record.Get());
+        EXPECT_EQ(shown, c.refusal) << at;
+        if (c.refusal.empty())
+        {
+            EXPECT_EQ(result, IDOK) << at;
+            EXPECT_EQ(std::to_string(record.Get().m_Width) + "x" + std::to_string(record.Get().m_Height),
+                      std::string(c.width) + "x" + c.height)
+                << at;
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL) << at;
+        EXPECT_EQ(focus, c.focus) << at;
+        EXPECT_EQ(record.Get().m_Width, widthBefore) << at << ": nothing written";
     }
 }
 

@@ -41,6 +41,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "UiText.h"
+#include "WindowPicture.h"
 
 namespace ScriptEditorDialogTests
 {
@@ -714,6 +715,8 @@ TEST_F(ScriptEditorDialogTest, EachBuildsTextIsColouredAndTakesTabs)
                   [&](HWND editor)
                   {
                       SetScript(editor, "IF x // c\r\n[D1] = 2");
+                      if (std::string(library).find("Lobi") == 0)
+                          WindowPicture::Save(editor, "older-script-editor-colours");
                       for (std::pair<long, long> range : {std::pair<long, long>{0, 2}, {5, 9}, {11, 15}, {3, 4}})
                       {
                           Select(editor, range.first, range.second);
@@ -952,6 +955,8 @@ TEST_F(ScriptEditorDialogTest, EachBuildListsTheCompilersErrorsByLine)
                       ::SendMessageA(editor, WM_COMMAND, MAKEWPARAM(IDC_SCRED_ERRORS, LBN_DBLCLK),
                                      reinterpret_cast<LPARAM>(errors));
                       selection = SelectionOf(editor);
+                      if (std::string(library).find("Lobi") == 0)
+                          WindowPicture::Save(editor, "older-script-editor-errors");
                       DialogDriver::PressButton(editor, IDCANCEL);
                   });
         EXPECT_EQ(listed, "(Line No 2) : " + MessageOf(TXT_MSG_SCRIPT_BRACKET_FAULT)) << library;

@@ -126,3 +126,5 @@
 #define IDC_PRTBTN_OPTION 5017
 #define IDC_PRTBTN_COPY_FIRST 5159
 #define IDC_PRTBTN_COPY_SECOND 5160
+/* the note of the older template */
+#define IDC_OLDER_PRTBTN_NOTE 5005

@@ -30,6 +30,8 @@
 #define IDC_PRINTOP_MODE_0 5015
 #define IDC_PRINTOP_MODE_2 5016
 #define IDC_PRINTOP_OPTION 5017
+/* the note of the older template, hidden until the page shows it */
+#define IDC_OLDER_PRINTOP_NOTE 5006
 
 /* the script command's operation */
 #define IDC_SCRIPTOP_NUMBER 5019

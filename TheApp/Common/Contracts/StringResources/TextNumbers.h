@@ -1318,6 +1318,8 @@
     /* the project database's chooser of the device browser's address comment file */ \
     X(TXT_UI_COMMENT_FILE_TITLE, 40591) \
     X(TXT_UI_COMMENT_FILE_FILTER, 40592) \
+    /* the note of the older print pages */ \
+    X(TXT_UI_PRINT_PAGE_NOTE, 331) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -2057,6 +2059,8 @@
     X(TXT_MSG_BROWSER_MEMBER_BIT_INVALID, 590) \
     X(TXT_MSG_BROWSER_MANUAL_POINT_INVALID, 40505) \
     X(TXT_MSG_BROWSER_MANUAL_BIT_INVALID, 40506) \
+    /* a popup screen's width or height off the older panels' grid of 20 */ \
+    X(TXT_MSG_POPUP_SIZE_OFF_GRID, 5027) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

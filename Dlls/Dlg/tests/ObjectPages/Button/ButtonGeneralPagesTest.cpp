@@ -28,6 +28,7 @@
 #include "SlotTable.h"
 #include "UiText.h"
 #include "fixtures/AddressBook.h"
+#include "WindowPicture.h"
 
 namespace ButtonGeneralPagesTests
 {
@@ -448,6 +449,45 @@ TEST_F(ButtonGeneralPagesTest, ThePrintChoicesAreWrittenByTheirClicks)
                   IDCANCEL),
               IDCANCEL);
     EXPECT_TRUE(disabledAtOpening);
+}
+
+// In each build the print button opened in its detail view has six pages with the Comment page last,
+// and four once the details are hidden; an older build's template shows the page's note. Lamp mode 2
+// with an empty address refuses OK with message 122.
+TEST_F(ButtonGeneralPagesTest, EachBuildsPrintButtonShowsItsDetailPagesAndChecksItsLampAddress)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        const bool older = std::string(library).find("Lobi") == 0;
+        PrintButtonRecord button;
+        button.m_CommentFlag = 1;
+        button.m_CommonAddressMode = 2;
+        int detailPages = 0;
+        int simplePages = 0;
+        std::string lastPage, note;
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(Run(button,
+                      [&](CPropertySheet& sheet, HWND page) {
+                          detailPages = sheet.GetPageCount();
+                          lastPage = sheet.GetPage(detailPages - 1)->GetRuntimeClass()->m_lpszClassName;
+                          note = ::GetDlgItem(page, IDC_OLDER_PRTBTN_NOTE) != nullptr ? ControlText(page, IDC_OLDER_PRTBTN_NOTE) : "<none>";
+                          if (older)
+                              WindowPicture::Save(sheet.GetSafeHwnd(), "older-print-button-general");
+                          ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, kExtraButton, 0);
+                          simplePages = sheet.GetPageCount();
+                          ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, kExtraButton, 0);
+                      },
+                      IDOK),
+                  IDCANCEL)
+            << library;
+        EXPECT_EQ(detailPages, 6) << library;
+        EXPECT_EQ(lastPage, "CCommonCommentPPage") << library;
+        EXPECT_EQ(simplePages, 4) << library;
+        EXPECT_EQ(note, older ? UiTextOf(TXT_UI_PRINT_PAGE_NOTE) : "<none>") << library;
+        ASSERT_EQ(m_boxes.Count(), boxes + 1) << library;
+        EXPECT_EQ(m_boxes.Last().text, Message(TXT_MSG_ADDRESS_EMPTY)) << library;
+    }
 }
 
 // Only lamp mode 2 checks the lamp address: empty, it refuses OK with message 122.

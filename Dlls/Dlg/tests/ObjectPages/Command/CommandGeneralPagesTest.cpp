@@ -15,6 +15,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommandDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
+#include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaWordCommandIds.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -23,9 +24,11 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "WindowPicture.h"
 
 namespace
 {
@@ -51,7 +54,8 @@ protected:
 // ---- the print command
 
 // The page opens with the stored kind, mode and option (the second kind disables the mode and the
-// option); OK writes the name and the option; the kind and the mode only by a click.
+// option), and in an older build with its note; OK writes the name and the option; the kind and the
+// mode only by a click.
 TEST_F(CommandGeneralPagesTest, EachBuildsPrintPageOpensWithItsSettingsAndOkWritesTheNameAndTheOption)
 {
     for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
@@ -74,7 +78,7 @@ TEST_F(CommandGeneralPagesTest, EachBuildsPrintPageOpensWithItsSettingsAndOkWrit
             record.PrintMode() = c.mode;
             record.PrintOption() = c.option;
             bool kind1 = false, mode2 = false, option = false, modeEnabled = false, noteShown = true, okShown = true;
-            std::string title, name;
+            std::string title, name, pageNote;
             const int result = RunOnFirstPage(
                 record,
                 [&](CPropertySheet& sheet, HWND page)
@@ -86,6 +90,9 @@ TEST_F(CommandGeneralPagesTest, EachBuildsPrintPageOpensWithItsSettingsAndOkWrit
                     option = Checked(page, IDC_PRINTOP_OPTION);
                     modeEnabled = Enabled(page, IDC_PRINTOP_MODE_2) && Enabled(page, IDC_PRINTOP_OPTION);
                     noteShown = Shown(page, IDC_OPERATION_NOTE);
+                    pageNote = Shown(page, IDC_OLDER_PRINTOP_NOTE) ? ControlText(page, IDC_OLDER_PRINTOP_NOTE) : "<hidden>";
+                    if (std::string(library).find("Lobi") == 0 && c.mode == 2 && c.kind == 0)
+                        WindowPicture::Save(sheet.GetSafeHwnd(), "older-print-command-general");
                     okShown = Shown(page, IDOK);
                     DialogDriver::SetControlText(page, IDC_PRINTOP_NAME, "Report");
                     if (modeEnabled)
@@ -102,6 +109,8 @@ TEST_F(CommandGeneralPagesTest, EachBuildsPrintPageOpensWithItsSettingsAndOkWrit
             EXPECT_EQ(modeEnabled, c.secondEnabled) << at;
             EXPECT_FALSE(noteShown) << "the operation dialog's note is not the page's";
             EXPECT_FALSE(okShown) << "the template's own buttons belong to the dialog form";
+            // only an older build's template carries the page's own note
+            EXPECT_EQ(pageNote, std::string(library).find("Lobi") == 0 ? UiTextOf(TXT_UI_PRINT_PAGE_NOTE) : "<hidden>") << at;
             EXPECT_EQ(std::string(record.m_KindName), "Report") << at;
             EXPECT_EQ(record.PrintKind(), c.kind) << at;
             EXPECT_EQ(record.PrintMode(), c.mode) << at;
@@ -656,4 +665,60 @@ TEST_F(CommandGeneralPagesTest, HidingTheWordWritesExtendedSettingsAsksBeforeRes
         }
     }
 }
+// In a project that names controller data by tag, the Seva build's word pages ask the device manager
+// to read each checked address as the project's tag kind, and the word write command switches the
+// tag-name mode on around its checks; an older build passes the usage and the text alone.
+TEST_F(CommandGeneralPagesTest, EachBuildsWordPagesCheckTheirAddressesInItsOwnAddressMode)
+{
+    UseTagNameProject();
+    struct Build
+    {
+        const char* library;
+        int32_t textKind;
+        bool tagModeSwitched;
+    };
+    for (const Build& build : {Build{"Seva\\SevaDlg.dll", 2, true}, Build{"Lobi\\LobiDlg.dll", 0, false}})
+    {
+        UseSeriesLibrary(build.library);
+        std::vector<int32_t> kinds;
+        bool tagModeSwitched = false;
+        m_devices.SetScript(
+            [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_DM_VALIDATE_ADDRESS)
+                    kinds.push_back(reinterpret_cast<AddressTextRequest*>(lParam)->m_TextKind);
+                if (message == WM_DM_TAG_ADDRESS_MODE)
+                    tagModeSwitched = true;
+                if (message == WM_DM_FIND_TAG)
+                    *reinterpret_cast<uint32_t*>(lParam) = 1;
+                return message == WM_DM_VALIDATE_ADDRESS || message == WM_DM_FIND_TAG ? 1 : 0;
+            });
+        WordCommandRecord command;
+        EXPECT_EQ(RunOnFirstPage(
+                      command,
+                      [&](CPropertySheet& sheet, HWND page)
+                      {
+                          DialogDriver::SetControlText(page, IDC_WORDCMD_DESTINATION, "D10");
+                          if (std::string(build.library).find("Lobi") == 0)
+                              WindowPicture::Save(sheet.GetSafeHwnd(), "older-word-write-command-general");
+                      },
+                      IDOK),
+                  IDOK)
+            << build.library;
+        EXPECT_EQ(tagModeSwitched, build.tagModeSwitched) << build.library;
+        const size_t commandChecks = kinds.size();
+        WordButtonRecord button;
+        EXPECT_EQ(RunOnFirstPage(
+                      button, [](CPropertySheet&, HWND page)
+                      { DialogDriver::SetControlText(page, IDC_WORD_DESTINATION, "D20"); },
+                      IDOK),
+                  IDOK)
+            << build.library;
+        ASSERT_GT(commandChecks, 0u) << build.library;
+        ASSERT_GT(kinds.size(), commandChecks) << build.library;
+        for (int32_t kind : kinds)
+            EXPECT_EQ(kind, build.textKind) << build.library;
+    }
+}
+
 } // namespace

@@ -583,6 +583,30 @@ TEST_F(PictureDisplayPagesTest, TheViewPagesApplyChecksTheIntervalAndPreviewsThe
     EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES).size(), 1u);
 }
 
+// An older build has no switching interval: a part whose interval was never set (0, which the Seva
+// build's Apply refuses) previews at once from the View page without a message, and keeps its 0.
+TEST_F(PictureDisplayPagesTest, AnOlderBuildsViewPagePreviewsWithoutAnInterval)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    PictureDisplayRecord picture;
+    picture.m_PictureNumbers.Add(7);
+    picture.SwitchingMode() = 1;
+    int applyResult = -1;
+    const size_t boxes = m_boxes.Count();
+    EXPECT_EQ(RunView(picture,
+                      [&](CPropertySheet& sheet, HWND) {
+                          GiveFirstPageAnAddress(sheet);
+                          ApplyNow(sheet);
+                          applyResult = static_cast<CPartsObjectPSheet&>(sheet).m_ApplyResult;
+                      },
+                      IDOK),
+              IDOK);
+    EXPECT_EQ(applyResult, 1);
+    EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES).size(), 1u);
+    EXPECT_EQ(m_boxes.Count(), boxes);
+    EXPECT_EQ(picture.Interval(), 0u);
+}
+
 // A damaged record with more pictures than slots, or a mode outside 0..2, opens with the slots of
 // its mode and stores no more than them.
 TEST_F(PictureDisplayPagesTest, ADamagedRecordOpensWithinItsSlots)

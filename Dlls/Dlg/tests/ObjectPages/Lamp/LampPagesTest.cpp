@@ -13,11 +13,13 @@
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Module.h"
 #include "SlotTable.h"
+#include "WindowPicture.h"
 
 namespace LampPagesTests
 {
 constexpr int kExtraButton = 100;
 constexpr uint32_t kStoredHandle = 0x700;
+constexpr const char* kBuilds[] = {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"};
 
 // A string of the resource library of the templates.
 std::string LibraryStringOf(UINT id)
@@ -83,6 +85,15 @@ protected:
                        reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), button)));
     }
 
+    // The run-time class names of the sheet's pages in tab order.
+    static std::vector<std::string> PageClasses(CPropertySheet& sheet)
+    {
+        std::vector<std::string> classes;
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            classes.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
+        return classes;
+    }
+
     std::vector<std::string> m_stored;
     RecordingWindow m_designs;
 };
@@ -143,17 +154,56 @@ TEST_F(LampPagesTest, TheMultiStateLampRefusesAnEmptyOrInvalidAddress)
     }
 }
 
-TEST_F(LampPagesTest, TheMultiStateLampDetailViewAddsTwoPagesAndLeavingItAsks)
+// The detail view puts the pages it adds before the Comment page, also where the sheet opens in it,
+// and a Comment page that was active stays so: the Seva build's list has the Trigger condition and
+// Option pages, an older build's list the Option page alone.
+TEST_F(LampPagesTest, TheMultiStateLampDetailViewAddsItsPagesAndLeavingItAsks)
 {
-    MultiLampRecord detail;
-    GiveStateALook(detail);
-    detail.m_CommentFlag = 1;
-    detail.m_MonitoredAddress = kStoredHandle;
-    int detailPages = 0;
-    EXPECT_EQ(RunGeneral(detail, [&](CPropertySheet& sheet, HWND) { detailPages = sheet.GetPageCount(); }), IDOK);
-    EXPECT_EQ(detailPages, 7) << "the Trigger condition and Option pages before Comment";
-    EXPECT_EQ(detail.m_CommentFlag, 1u);
-
+    struct Build
+    {
+        const char* library;
+        std::vector<std::string> simple;
+        std::vector<std::string> detail;
+    };
+    const std::vector<std::string> common = {"CMultiStateLampGeneralPPage", "CCommonViewPPage", "CCommonRegTextPPage",
+                                             "CMultiStateLampStatePPage"};
+    auto with = [&common](std::initializer_list<const char*> tail) {
+        std::vector<std::string> pages = common;
+        pages.insert(pages.end(), tail.begin(), tail.end());
+        return pages;
+    };
+    const Build builds[] = {
+        {kBuilds[0], with({"CCommonCommentPPage"}), with({"CTriggerConditionPPage", "COptionsPPage", "CCommonCommentPPage"})},
+        {kBuilds[1], with({"CCommonCommentPPage"}), with({"COptionsPPage", "CCommonCommentPPage"})}};
+    for (const Build& build : builds)
+    {
+        UseSeriesLibrary(build.library);
+        MultiLampRecord detail;
+        GiveStateALook(detail);
+        detail.m_CommentFlag = 1;
+        detail.m_MonitoredAddress = kStoredHandle;
+        std::vector<std::string> opened, hidden, shownFromComment;
+        std::string activeAfterShow;
+        EXPECT_EQ(RunGeneral(detail,
+                             [&](CPropertySheet& sheet, HWND) {
+                                 opened = PageClasses(sheet);
+                                 if (std::string(build.library).find("Lobi") == 0)
+                                     WindowPicture::Save(sheet.GetSafeHwnd(), "older-multi-state-lamp-general-detail");
+                                 Press(sheet, kExtraButton);
+                                 hidden = PageClasses(sheet);
+                                 ASSERT_TRUE(ShowPageOfClass(sheet, "CCommonCommentPPage"));
+                                 Press(sheet, kExtraButton);
+                                 shownFromComment = PageClasses(sheet);
+                                 activeAfterShow = sheet.GetActivePage()->GetRuntimeClass()->m_lpszClassName;
+                             }),
+                  IDOK)
+            << build.library;
+        EXPECT_EQ(opened, build.detail) << build.library;
+        EXPECT_EQ(hidden, build.simple) << build.library;
+        EXPECT_EQ(shownFromComment, build.detail) << build.library;
+        EXPECT_EQ(activeAfterShow, "CCommonCommentPPage") << build.library << ": the Comment page stays active";
+        EXPECT_EQ(detail.m_CommentFlag, 1u) << build.library;
+    }
     MultiLampRecord lamp;
     GiveStateALook(lamp);
     lamp.m_MonitoredAddress = kStoredHandle;
@@ -186,43 +236,76 @@ TEST_F(LampPagesTest, TheMultiStateLampDetailViewAddsTwoPagesAndLeavingItAsks)
     EXPECT_EQ(lamp.m_SecondUserGroup, 0u);
 }
 
-TEST_F(LampPagesTest, APilotLampWithoutABitSavesNoAddressAndTheBitRadioChecksIt)
+// In each build: a lamp without a bit shows and saves no address; a lamp mode of neither radio (1)
+// opens with none ticked; the bit radio enables the address, which must then be given and valid.
+TEST_F(LampPagesTest, EachBuildsPilotLampChecksAndSavesItsBitOnlyWhenItFollowsOne)
 {
-    LampRecord lamp;
-    lamp.m_ReferenceHandle = kStoredHandle;
-    bool enabled = true;
-    std::string shown = "?";
-    EXPECT_EQ(RunGeneral(lamp,
-                         [&](CPropertySheet&, HWND page) {
-                             enabled = Enabled(page, IDC_PLAMP_ADDRESS);
-                             shown = ControlText(page, IDC_PLAMP_ADDRESS);
-                         }),
-              IDOK);
-    EXPECT_FALSE(enabled);
-    EXPECT_EQ(shown, "");
-    EXPECT_EQ(lamp.m_ReferenceHandle, 0u);
-    EXPECT_EQ(lamp.LampKind(), 0u);
-    EXPECT_TRUE(m_stored.empty());
+    for (const char* library : kBuilds)
+    {
+        UseSeriesLibrary(library);
+        m_stored.clear();
+        LampRecord lamp;
+        lamp.m_ReferenceHandle = kStoredHandle;
+        bool enabled = true;
+        std::string shown = "?";
+        EXPECT_EQ(RunGeneral(lamp,
+                             [&](CPropertySheet&, HWND page) {
+                                 enabled = Enabled(page, IDC_PLAMP_ADDRESS);
+                                 shown = ControlText(page, IDC_PLAMP_ADDRESS);
+                             }),
+                  IDOK)
+            << library;
+        EXPECT_FALSE(enabled) << library;
+        EXPECT_EQ(shown, "") << library;
+        EXPECT_EQ(lamp.m_ReferenceHandle, 0u) << library;
+        EXPECT_EQ(lamp.LampKind(), 0u) << library;
+        EXPECT_TRUE(m_stored.empty()) << library;
 
-    LampRecord bit;
-    EXPECT_EQ(RunGeneral(bit,
-                         [&](CPropertySheet&, HWND page) {
-                             Click(page, IDC_PLAMP_MODE_BIT);
-                             enabled = Enabled(page, IDC_PLAMP_ADDRESS) && Enabled(page, IDC_PLAMP_ADDRESS_CAPTION);
-                         }),
-              IDCANCEL);
-    EXPECT_TRUE(enabled);
-    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
+        LampRecord other;
+        other.LampKind() = 1;
+        std::vector<bool> ticked;
+        EXPECT_EQ(RunGeneral(other,
+                             [&](CPropertySheet&, HWND page) {
+                                 ticked = {Checked(page, IDC_PLAMP_MODE_NONE), Checked(page, IDC_PLAMP_MODE_BIT)};
+                             }),
+                  IDOK)
+            << library;
+        EXPECT_EQ(ticked, (std::vector<bool>{false, false})) << library;
+        EXPECT_EQ(other.LampKind(), 1u) << library << ": no radio, the mode as it came";
 
-    EXPECT_EQ(RunGeneral(bit,
-                         [&](CPropertySheet&, HWND page) {
-                             Click(page, IDC_PLAMP_MODE_BIT);
-                             DialogDriver::SetControlText(page, IDC_PLAMP_ADDRESS, "X1");
-                         }),
-              IDOK);
-    EXPECT_EQ(bit.LampKind(), 2u);
-    EXPECT_EQ(bit.m_ReferenceHandle, kStoredHandle);
-    EXPECT_EQ(m_stored, std::vector<std::string>{"5:X1"});
+        LampRecord bit;
+        bit.m_KindName = "Pump";
+        for (const char* typed : {"", "BAD"})
+        {
+            const size_t boxes = m_boxes.Count();
+            EXPECT_EQ(RunGeneral(bit,
+                                 [&](CPropertySheet&, HWND page) {
+                                     Click(page, IDC_PLAMP_MODE_BIT);
+                                     enabled = Enabled(page, IDC_PLAMP_ADDRESS) && Enabled(page, IDC_PLAMP_ADDRESS_CAPTION);
+                                     DialogDriver::SetControlText(page, IDC_PLAMP_ADDRESS, typed);
+                                 }),
+                      IDCANCEL)
+                << library << typed;
+            EXPECT_TRUE(enabled) << library;
+            ASSERT_EQ(m_boxes.Count(), boxes + 1) << library << typed;
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(*typed == '\0' ? TXT_MSG_ADDRESS_EMPTY : TXT_MSG_ADDRESS_INVALID))
+                << library << typed;
+        }
+        EXPECT_EQ(bit.LampKind(), 0u) << library << ": a refused OK writes nothing";
+
+        EXPECT_EQ(RunGeneral(bit,
+                             [&](CPropertySheet& sheet, HWND page) {
+                                 Click(page, IDC_PLAMP_MODE_BIT);
+                                 DialogDriver::SetControlText(page, IDC_PLAMP_ADDRESS, "X1");
+                                 if (std::string(library).find("Lobi") == 0)
+                                     WindowPicture::Save(sheet.GetSafeHwnd(), "older-pilot-lamp-general");
+                             }),
+                  IDOK)
+            << library;
+        EXPECT_EQ(bit.LampKind(), 2u) << library;
+        EXPECT_EQ(bit.m_ReferenceHandle, kStoredHandle) << library;
+        EXPECT_EQ(m_stored, std::vector<std::string>{"5:X1"}) << library;
+    }
 }
 
 // Label source 1 opens with both copy buttons disabled; typing a name enables them; copying into a
@@ -251,19 +334,29 @@ TEST_F(LampPagesTest, ThePilotLampCopiesItsNameIntoTheLabelsAfterAsking)
     EXPECT_EQ(m_boxes.Last().text, LibraryStringOf(IDS_SEVA_CONFIRM_LABEL_OVERWRITE));
 }
 
-TEST_F(LampPagesTest, ThePilotLampDetailViewMovesOnlyTheOptionPage)
+TEST_F(LampPagesTest, EachBuildsPilotLampDetailViewPutsTheOptionPageBeforeTheComment)
 {
-    LampRecord lamp;
-    int simple = 0;
-    int detail = 0;
-    EXPECT_EQ(RunGeneral(lamp,
-                         [&](CPropertySheet& sheet, HWND) {
-                             simple = sheet.GetPageCount();
-                             Press(sheet, kExtraButton);
-                             detail = sheet.GetPageCount();
-                         }),
-              IDOK);
-    EXPECT_EQ(detail, simple + 1);
-    EXPECT_EQ(lamp.m_CommentFlag, 1u);
+    for (const char* library : kBuilds)
+    {
+        UseSeriesLibrary(library);
+        LampRecord lamp;
+        std::vector<std::string> simple, detail;
+        EXPECT_EQ(RunGeneral(lamp,
+                             [&](CPropertySheet& sheet, HWND) {
+                                 simple = PageClasses(sheet);
+                                 Press(sheet, kExtraButton);
+                                 detail = PageClasses(sheet);
+                             }),
+                  IDOK)
+            << library;
+        const std::vector<std::string> front = {"CPilotLampGeneralPPage", "CCommonViewPPage", "CCommonRegTextPPage",
+                                                "CTriggerConditionPPage"};
+        std::vector<std::string> expected = front;
+        expected.push_back("CCommonCommentPPage");
+        EXPECT_EQ(simple, expected) << library;
+        expected.insert(expected.end() - 1, "COptionsPPage");
+        EXPECT_EQ(detail, expected) << library;
+        EXPECT_EQ(lamp.m_CommentFlag, 1u) << library;
+    }
 }
 } // namespace LampPagesTests

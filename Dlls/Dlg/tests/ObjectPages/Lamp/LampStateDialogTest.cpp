@@ -1,6 +1,7 @@
-// The multi-state lamp's state dialog (code 79) of the installed "Seva\SevaDlg.dll", run on a
-// MultiLampRecord with the edited-state index set, as the State page runs it: what OK writes into the
-// state, the checks of the look and the message number, the font group, and the captions it shows.
+// The multi-state lamp's state dialog (code 79) of the installed "Seva\SevaDlg.dll", and of an older
+// library for the checks both builds share, run on a MultiLampRecord with the edited-state index set,
+// as the State page runs it: what OK writes into the state, the checks of the look and the message
+// number, the font group, and the captions it shows.
 #include "PartSheetPageFixture.h"
 
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -86,62 +87,72 @@ TEST_F(LampStateDialogTest, TheDefaultStateHasNoFlagAndGetsTheDefaultName)
     EXPECT_EQ(lamp.m_DefaultStateText.m_StateFlag, 0u);
 }
 
-// A state still named UI text 52 cannot be confirmed until a design with another name is chosen; the
-// choice goes into the record's design numbers and rectangle at once.
-TEST_F(LampStateDialogTest, AStateNeedsALookBeforeOk)
+// In each build a state still named UI text 52 cannot be confirmed until a design with another name is
+// chosen; the choice goes into the record's design numbers and rectangle at once.
+TEST_F(LampStateDialogTest, EachBuildsStateNeedsALookBeforeOk)
 {
-    MultiLampRecord lamp;
-    lamp.m_AppearanceMode = 0;
-    lamp.m_StateTexts[0].m_DesignNumber = 2;
-    lamp.m_StateTexts[0].m_Name = UiTextOf(TXT_UI_LAMP_STATE).c_str();
-    std::string refusal;
-    EXPECT_EQ(RunState(lamp, 1,
-                       [&](HWND dialog) {
-                           Send(dialog, IDOK);
-                           refusal = m_boxes.Last().text;
-                           Send(dialog, IDC_STATEDLG_LOOK);
-                           Click(dialog, IDC_STATEDLG_FLAG);
-                           Post(dialog, IDOK);
-                       }),
-              IDOK);
-    EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_MLAMP_STATE_NEEDS_LOOK));
-    EXPECT_EQ(lamp.m_StateTexts[0].m_DesignNumber, kChosenDesign);
-    EXPECT_EQ(std::string(lamp.m_StateTexts[0].m_Name), "Round");
-    EXPECT_EQ(lamp.m_StateTexts[0].m_StateFlag, 1u);
-    EXPECT_EQ(lamp.FirstDesignNumber(), kChosenDesign);
-    EXPECT_EQ(lamp.SecondDesignNumber(), kChosenDesign);
-    EXPECT_EQ(lamp.m_EndPoint, CPoint(41, 42));
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        MultiLampRecord lamp;
+        lamp.m_AppearanceMode = 0;
+        lamp.m_StateTexts[0].m_DesignNumber = 2;
+        lamp.m_StateTexts[0].m_Name = UiTextOf(TXT_UI_LAMP_STATE).c_str();
+        std::string refusal;
+        EXPECT_EQ(RunState(lamp, 1,
+                           [&](HWND dialog) {
+                               Send(dialog, IDOK);
+                               refusal = m_boxes.Last().text;
+                               Send(dialog, IDC_STATEDLG_LOOK);
+                               Click(dialog, IDC_STATEDLG_FLAG);
+                               Post(dialog, IDOK);
+                           }),
+                  IDOK);
+        EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_MLAMP_STATE_NEEDS_LOOK)) << library;
+        EXPECT_EQ(lamp.m_StateTexts[0].m_DesignNumber, kChosenDesign) << library;
+        EXPECT_EQ(std::string(lamp.m_StateTexts[0].m_Name), "Round") << library;
+        EXPECT_EQ(lamp.m_StateTexts[0].m_StateFlag, 1u) << library;
+        EXPECT_EQ(lamp.FirstDesignNumber(), kChosenDesign) << library;
+        EXPECT_EQ(lamp.SecondDesignNumber(), kChosenDesign) << library;
+        EXPECT_EQ(lamp.m_EndPoint, CPoint(41, 42)) << library;
+    }
 }
 
-// In message mode the number must lie from 1 to 32000; an empty field starts the browser with 1.
-TEST_F(LampStateDialogTest, TheMessageNumberIsChecked)
+// In each build's message mode the number must lie from 1 to 32000; an empty field starts the browser
+// with 1.
+TEST_F(LampStateDialogTest, EachBuildChecksTheMessageNumber)
 {
-    MultiLampRecord lamp;
-    lamp.m_AppearanceMode = 1;
-    lamp.m_TextSource = 1;
-    lamp.m_StateTexts[0].m_DesignNumber = 4;
-    lamp.m_StateTexts[0].m_Name = "Pic";
-    std::vector<std::string> refusals;
-    bool textEnabled = true;
-    EXPECT_EQ(RunState(lamp, 1,
-                       [&](HWND dialog) {
-                           textEnabled = Enabled(dialog, IDC_STATEDLG_EDIT_TEXT);
-                           DialogDriver::SetControlText(dialog, IDC_STATEDLG_MESSAGE, "");
-                           Send(dialog, IDC_STATEDLG_CHOOSE_MESSAGE);
-                           for (const char* number : {"0", "32001"})
-                           {
-                               DialogDriver::SetControlText(dialog, IDC_STATEDLG_MESSAGE, number);
-                               Send(dialog, IDOK);
-                               refusals.push_back(m_boxes.Last().text);
-                           }
-                           DialogDriver::SetControlText(dialog, IDC_STATEDLG_MESSAGE, "32000");
-                           Post(dialog, IDOK);
-                       }),
-              IDOK);
-    EXPECT_FALSE(textEnabled);
-    EXPECT_EQ(m_browsedFrom, 1);
-    EXPECT_EQ(refusals, std::vector<std::string>(2, MessageTextOf(TXT_MSG_MESSAGE_NUMBER_RANGE)));
-    EXPECT_EQ(lamp.m_StateTexts[0].m_MessageNumber, 32000u);
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        m_browsedFrom = -1;
+        MultiLampRecord lamp;
+        lamp.m_AppearanceMode = 1;
+        lamp.m_TextSource = 1;
+        lamp.m_StateTexts[0].m_DesignNumber = 4;
+        lamp.m_StateTexts[0].m_Name = "Pic";
+        std::vector<std::string> refusals;
+        bool textEnabled = true;
+        EXPECT_EQ(RunState(lamp, 1,
+                           [&](HWND dialog) {
+                               textEnabled = Enabled(dialog, IDC_STATEDLG_EDIT_TEXT);
+                               DialogDriver::SetControlText(dialog, IDC_STATEDLG_MESSAGE, "");
+                               Send(dialog, IDC_STATEDLG_CHOOSE_MESSAGE);
+                               for (const char* number : {"0", "32001"})
+                               {
+                                   DialogDriver::SetControlText(dialog, IDC_STATEDLG_MESSAGE, number);
+                                   Send(dialog, IDOK);
+                                   refusals.push_back(m_boxes.Last().text);
+                               }
+                               DialogDriver::SetControlText(dialog, IDC_STATEDLG_MESSAGE, "32000");
+                               Post(dialog, IDOK);
+                           }),
+                  IDOK);
+        EXPECT_FALSE(textEnabled) << library;
+        EXPECT_EQ(m_browsedFrom, 1) << library;
+        EXPECT_EQ(refusals, std::vector<std::string>(2, MessageTextOf(TXT_MSG_MESSAGE_NUMBER_RANGE))) << library;
+        EXPECT_EQ(lamp.m_StateTexts[0].m_MessageNumber, 32000u) << library;
+    }
 }
 
 // A record whose font is not a Windows font disables the whole font group; an edited-state index

@@ -16,6 +16,7 @@
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/Values/TextItemRecord.h"
 #include "SlotTable.h"
+#include "WindowPicture.h"
 
 namespace LampStatePageTests
 {
@@ -265,24 +266,79 @@ TEST_F(LampStatePageTest, AnEditReachesTheFollowingStatesWhenAsked)
     EXPECT_EQ(lamp.m_ApplyToFollowing, 1u);
 }
 
-// Insert with the box unchecked keeps the edited state at its row and moves the old one down; Clear
-// on a middle row copies the next state into it and on the last state row starts it afresh.
+// Insert with the box unchecked gives the edited state and the selected one's former look two rows:
+// the Seva build keeps the edited state at its row, an older build adds it after the old one. A full
+// table takes no insert, which would push its sixteenth state out, also after an edit. Clear on a
+// middle row copies the next state into it and on the last state row starts it afresh.
 TEST_F(LampStatePageTest, InsertAndClearMoveTheStates)
 {
-    MultiLampRecord lamp;
-    GiveStates(lamp, {"A", "B", "C"});
-    EXPECT_EQ(RunOnStates(lamp,
-                          [&](CPropertySheet&, HWND page) {
-                              DialogDriver::SetControlText(page, IDC_MLSTATE_COUNT, "4");
-                              ClickRow(page, 2);
-                              QueueStateDialog();
-                              Click(page, IDC_MLSTATE_INSERT);
-                          },
-                          IDOK),
-              IDOK);
-    EXPECT_EQ(Texts(lamp), (std::vector<std::string>{"A", "B", "B", "C"}));
-    EXPECT_EQ(lamp.m_StateTexts[1].m_DesignNumber, kChosenPicture) << "the edited state stays at its row";
-    EXPECT_EQ(lamp.m_StateTexts[2].m_DesignNumber, 21u) << "the old state moves down";
+    struct InsertRule
+    {
+        const char* library;
+        std::vector<std::string> texts;
+        std::vector<uint32_t> designs;
+        int selectedAfter;
+    };
+    const InsertRule rules[] = {{"Seva\\SevaDlg.dll", {"A", "B", "B", "C"}, {20, kChosenPicture, 21, 22}, 1},
+                                {"Lobi\\LobiDlg.dll", {"A", "B", "B", "C"}, {20, 21, kChosenPicture, 22}, 2}};
+    for (const InsertRule& rule : rules)
+    {
+        UseSeriesLibrary(rule.library);
+        MultiLampRecord lamp;
+        GiveStates(lamp, {"A", "B", "C"});
+        int selected = -1;
+        EXPECT_EQ(RunOnStates(lamp,
+                              [&](CPropertySheet& sheet, HWND page) {
+                                  DialogDriver::SetControlText(page, IDC_MLSTATE_COUNT, "4");
+                                  ClickRow(page, 2);
+                                  QueueStateDialog();
+                                  Click(page, IDC_MLSTATE_INSERT);
+                                  selected = Selected(page);
+                                  if (std::string(rule.library).find("Lobi") == 0)
+                                      WindowPicture::Save(sheet.GetSafeHwnd(), "older-multi-state-lamp-states");
+                              },
+                              IDOK),
+                  IDOK)
+            << rule.library;
+        EXPECT_EQ(Texts(lamp), rule.texts) << rule.library;
+        std::vector<uint32_t> designs;
+        for (int i = 0; i < lamp.m_StateTexts.GetSize(); ++i)
+            designs.push_back(lamp.m_StateTexts[i].m_DesignNumber);
+        EXPECT_EQ(designs, rule.designs) << rule.library;
+        EXPECT_EQ(selected, rule.selectedAfter) << rule.library;
+
+        MultiLampRecord full;
+        GiveStates(full, {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P"});
+        std::vector<bool> insertEnabled;
+        size_t dialogsBefore = 0;
+        size_t dialogsAfter = 0;
+        int rows = 0;
+        EXPECT_EQ(RunOnStates(full,
+                              [&](CPropertySheet&, HWND page) {
+                                  ClickRow(page, 3);
+                                  insertEnabled.push_back(Enabled(page, IDC_MLSTATE_INSERT));
+                                  QueueStateDialog();
+                                  Click(page, IDC_MLSTATE_EDIT);
+                                  insertEnabled.push_back(Enabled(page, IDC_MLSTATE_INSERT));
+                                  dialogsBefore = m_driver.Opened().size();
+                                  ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MLSTATE_INSERT, BN_CLICKED), 0);
+                                  dialogsAfter = m_driver.Opened().size();
+                                  rows = Rows(page);
+                                  DialogDriver::SetControlText(page, IDC_MLSTATE_COUNT, "15");
+                                  ClickRow(page, 3);
+                                  insertEnabled.push_back(Enabled(page, IDC_MLSTATE_INSERT));
+                                  DialogDriver::SetControlText(page, IDC_MLSTATE_COUNT, "16");
+                              },
+                              IDOK),
+                  IDOK)
+            << rule.library;
+        EXPECT_EQ(insertEnabled, (std::vector<bool>{false, false, true})) << rule.library;
+        EXPECT_EQ(dialogsAfter, dialogsBefore) << rule.library << ": a command past the disabled button edits nothing";
+        EXPECT_EQ(rows, 17) << rule.library;
+        ASSERT_EQ(full.m_StateTexts.GetSize(), 16) << rule.library;
+        EXPECT_EQ(full.m_StateTexts[2].m_DesignNumber, kChosenPicture) << rule.library;
+        EXPECT_EQ(std::string(full.m_StateTexts[15].m_Text), "P") << rule.library;
+    }
 
     MultiLampRecord last;
     GiveStates(last, {"A", "B"});
