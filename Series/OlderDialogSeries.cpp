@@ -4,6 +4,7 @@
 
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DeviceManagerSeriesTable.h"
+#include "OlderCurrentSerializerSeries.h"
 #include "ProjectManagerSeries.h"
 
 namespace
@@ -12,7 +13,8 @@ namespace
 constexpr int kOlderTrendDataTypes[] = {0, 1, 4};
 
 DialogSeries OlderRow(const char* name, const char* library, const char* fontManager,
-                      const ProjectManagerSeries& projectManager, const DeviceManagerSeriesTable& deviceManager)
+                      const ProjectManagerSeries& projectManager, const DeviceManagerSeriesTable& deviceManager,
+                      const SerializerSeries& currentSerializer)
 {
     DialogSeries row;
     row.name = name;
@@ -74,6 +76,13 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.pieChartRealType = false;
     row.pictureDisplaySwitching = false;
     row.oiLinkPortEveryParity = false;
+    row.recipeRealType = false;
+    row.recipeFileNames = false;
+    row.accountOptionsPassword = false;
+    row.accountTimeWithoutNumberIsZero = true;
+    row.accountAddRefusesUsedLevel = true;
+    row.workspaceVisibleTriggerItems = false;
+    row.currentSerializer = &currentSerializer;
     return row;
 }
 } // namespace
@@ -82,7 +91,7 @@ const DialogSeries& LobiDialogSeries()
 {
     static const DialogSeries lobi =
         OlderRow("Lobi", "Lobi\\LobiDlg.dll", "Lobi\\LobiFontManager.dll",
-                 LobiProjectManagerSeries(), LobiDeviceManagerSeries());
+                 LobiProjectManagerSeries(), LobiDeviceManagerSeries(), kLobiCurrentSerializerSeries);
     return lobi;
 }
 
@@ -92,7 +101,7 @@ const DialogSeries& MivoDialogSeries()
     static const DialogSeries mivo = []
     {
         DialogSeries row = OlderRow("Mivo", "Mivo\\MivoDlg.dll", "Mivo\\MivoFontManager.dll",
-                                    MivoProjectManagerSeries(), MivoDeviceManagerSeries());
+                                    MivoProjectManagerSeries(), MivoDeviceManagerSeries(), kMivoCurrentSerializerSeries);
         row.openScreensRepaintsHiddenButton = true;
         return row;
     }();
@@ -103,7 +112,7 @@ const DialogSeries& BraxDialogSeries()
 {
     static const DialogSeries brax =
         OlderRow("Brax", "Brax\\BraxDlg.dll", "Brax\\BraxFontManager.dll",
-                 BraxProjectManagerSeries(), BraxDeviceManagerSeries());
+                 BraxProjectManagerSeries(), BraxDeviceManagerSeries(), kBraxCurrentSerializerSeries);
     return brax;
 }
 
@@ -111,7 +120,7 @@ const DialogSeries& CimoDialogSeries()
 {
     static const DialogSeries cimo =
         OlderRow("Cimo", "Cimo\\CimoDlg.dll", "Cimo\\CimoFontManager.dll",
-                 CimoProjectManagerSeries(), CimoDeviceManagerSeries());
+                 CimoProjectManagerSeries(), CimoDeviceManagerSeries(), kCimoCurrentSerializerSeries);
     return cimo;
 }
 
@@ -121,7 +130,7 @@ const DialogSeries& TavoDialogSeries()
     static const DialogSeries tavo = []
     {
         DialogSeries row = OlderRow("Tavo", "Tavo\\TavoDlg.dll", "Tavo\\TavoFontManager.dll",
-                                    TavoProjectManagerSeries(), TavoDeviceManagerSeries());
+                                    TavoProjectManagerSeries(), TavoDeviceManagerSeries(), kTavoCurrentSerializerSeries);
         row.oiLinkPortEveryParity = true;
         return row;
     }();
