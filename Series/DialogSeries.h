@@ -4,6 +4,8 @@
 #pragma once
 #include "MessageRoutes.h"
 
+struct SerializerSeries;
+
 // The dialog codes a build answers: the Seva build's list (the Rask build's too) or the older series'.
 enum class DialogCaseSet
 {
@@ -281,6 +283,26 @@ struct DialogSeries
     bool lampInsertAfterSelected = false;
     // A popup screen's width and height are multiples of this step (1: any size within the bounds).
     int popupSizeStep = 1;
+    // The recipe sheets list the real data type (6) beside the six whole-number ones.
+    bool recipeRealType = true;
+    // A block of named files names each channel's file: the Block page edits, checks and stores the
+    // name, the recipe overview keeps it in a hidden column and exports each channel to its own name.
+    // Without it every recipe's file is the prefix and its number ("RCP0001.CSV"), shown but not
+    // edited, and the channels' stored names are left as they came.
+    bool recipeFileNames = true;
+    // The account options page has the protection password (check 5370 with edit 5371); without it
+    // the record's password switch and password are left as they came.
+    bool accountOptionsPassword = true;
+    // The account options page stores a logout time without a number as 0 (else it refuses it).
+    bool accountTimeWithoutNumberIsZero = false;
+    // Adding an account refuses a level another account has; without it such a level shows that
+    // account and OK asks before overwriting it.
+    bool accountAddRefusesUsedLevel = false;
+    // The workspace object page offers the visible-trigger items (5 and 6).
+    bool workspaceVisibleTriggerItems = true;
+    // The numbering of the series' current-format serializer (slot 5): a request goes under the number
+    // its builds answer it by (none: the contract's numbers).
+    const SerializerSeries* currentSerializer = nullptr;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -4,6 +4,7 @@
 
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DeviceManagerSeriesTable.h"
+#include "OlderCurrentSerializerSeries.h"
 #include "ProjectManagerSeries.h"
 
 namespace
@@ -14,7 +15,8 @@ constexpr int kOlderTrendDataTypes[] = {0, 1, 4};
 constexpr int kOlderTrendControlOrder[] = {0, 2, 1};
 
 DialogSeries OlderRow(const char* name, const char* library, const char* fontManager,
-                      const ProjectManagerSeries& projectManager, const DeviceManagerSeriesTable& deviceManager)
+                      const ProjectManagerSeries& projectManager, const DeviceManagerSeriesTable& deviceManager,
+                      const SerializerSeries& currentSerializer)
 {
     DialogSeries row;
     row.name = name;
@@ -86,6 +88,13 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.timerAddressCase = true;
     row.lampInsertAfterSelected = true;
     row.popupSizeStep = 20;
+    row.recipeRealType = false;
+    row.recipeFileNames = false;
+    row.accountOptionsPassword = false;
+    row.accountTimeWithoutNumberIsZero = true;
+    row.accountAddRefusesUsedLevel = true;
+    row.workspaceVisibleTriggerItems = false;
+    row.currentSerializer = &currentSerializer;
     return row;
 }
 } // namespace
@@ -94,7 +103,7 @@ const DialogSeries& LobiDialogSeries()
 {
     static const DialogSeries lobi =
         OlderRow("Lobi", "Lobi\\LobiDlg.dll", "Lobi\\LobiFontManager.dll",
-                 LobiProjectManagerSeries(), LobiDeviceManagerSeries());
+                 LobiProjectManagerSeries(), LobiDeviceManagerSeries(), kLobiCurrentSerializerSeries);
     return lobi;
 }
 
@@ -104,7 +113,7 @@ const DialogSeries& MivoDialogSeries()
     static const DialogSeries mivo = []
     {
         DialogSeries row = OlderRow("Mivo", "Mivo\\MivoDlg.dll", "Mivo\\MivoFontManager.dll",
-                                    MivoProjectManagerSeries(), MivoDeviceManagerSeries());
+                                    MivoProjectManagerSeries(), MivoDeviceManagerSeries(), kMivoCurrentSerializerSeries);
         row.openScreensRepaintsHiddenButton = true;
         return row;
     }();
@@ -115,7 +124,7 @@ const DialogSeries& BraxDialogSeries()
 {
     static const DialogSeries brax =
         OlderRow("Brax", "Brax\\BraxDlg.dll", "Brax\\BraxFontManager.dll",
-                 BraxProjectManagerSeries(), BraxDeviceManagerSeries());
+                 BraxProjectManagerSeries(), BraxDeviceManagerSeries(), kBraxCurrentSerializerSeries);
     return brax;
 }
 
@@ -123,7 +132,7 @@ const DialogSeries& CimoDialogSeries()
 {
     static const DialogSeries cimo =
         OlderRow("Cimo", "Cimo\\CimoDlg.dll", "Cimo\\CimoFontManager.dll",
-                 CimoProjectManagerSeries(), CimoDeviceManagerSeries());
+                 CimoProjectManagerSeries(), CimoDeviceManagerSeries(), kCimoCurrentSerializerSeries);
     return cimo;
 }
 
@@ -133,7 +142,7 @@ const DialogSeries& TavoDialogSeries()
     static const DialogSeries tavo = []
     {
         DialogSeries row = OlderRow("Tavo", "Tavo\\TavoDlg.dll", "Tavo\\TavoFontManager.dll",
-                                    TavoProjectManagerSeries(), TavoDeviceManagerSeries());
+                                    TavoProjectManagerSeries(), TavoDeviceManagerSeries(), kTavoCurrentSerializerSeries);
         row.oiLinkPortEveryParity = true;
         return row;
     }();

@@ -891,6 +891,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_PASSWORD_FORM, "A password is either empty or has %d to %d letters and digits."},
     {TXT_MSG_ACCOUNT_NUMBER_TAKEN, "Account %d exists already. Overwrite it?"},
     {TXT_MSG_ACCOUNT_NAME_TAKEN, "An account named %s exists already."},
+    {TXT_MSG_ACCOUNT_LEVEL_USED, "Level %d belongs to another account. Choose a free level."},
     {TXT_MSG_LOGOUT_TIME_RANGE, "Enter a time of %d to %d minutes."},
     {TXT_MSG_GROUP_ADMINISTRATORS_DESCRIPTION, "Administrators edit every setting and the accounts."},
     {TXT_MSG_GROUP_MAINTENANCE_DESCRIPTION, "Maintenance staff change settings and values."},

@@ -75,7 +75,11 @@ void CUserPasswordGeneralPPage::FillSingleAccount()
 {
     const PortAddressEntry* account = UserAccountRules::Account(*m_record, SingleAccountIndex());
     SetDlgItemText(IDC_UACC_NAME, account != nullptr ? account->m_Name : CString());
-    SetDlgItemText(IDC_UACC_PASSWORD, account != nullptr ? account->m_Password : CString());
+    // A stored password is never shown: the account keeps it unless one is typed.
+    m_filling = true;
+    SetDlgItemText(IDC_UACC_PASSWORD, "");
+    m_filling = false;
+    m_passwordTyped = false;
 }
 
 void CUserPasswordGeneralPPage::FillAccountList()
@@ -247,6 +251,12 @@ BOOL CUserPasswordGeneralPPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return CPropertyPage::OnCommand(wParam, lParam);
     const int id = LOWORD(wParam);
     const int code = HIWORD(wParam);
+    if (code == EN_CHANGE && id == IDC_UACC_PASSWORD)
+    {
+        if (!m_filling)
+            m_passwordTyped = true;
+        return TRUE;
+    }
     if (code == BN_CLICKED && id == IDC_UACC_LIST_MODE)
     {
         m_listMode = GeneralPageSteps::IsChecked(*this, IDC_UACC_LIST_MODE) ? 1 : 0;
@@ -329,7 +339,7 @@ BOOL CUserPasswordGeneralPPage::OnApply()
                                                                              UserAccountRules::kNameLength));
             return FALSE;
         }
-        if (!UserAccountRules::IsPasswordAccepted(GeneralPageSteps::TextOf(*this, IDC_UACC_PASSWORD)))
+        if (m_passwordTyped && !UserAccountRules::IsPasswordAccepted(GeneralPageSteps::TextOf(*this, IDC_UACC_PASSWORD)))
         {
             UserAccountRules::RefuseField(
                 *this, IDC_UACC_PASSWORD,
@@ -354,7 +364,10 @@ void CUserPasswordGeneralPPage::OnOK()
     {
         CString name = GeneralPageSteps::TextOf(*this, IDC_UACC_NAME);
         name.Trim(' ');
-        const CString password = GeneralPageSteps::TextOf(*this, IDC_UACC_PASSWORD);
+        const PortAddressEntry* shown = UserAccountRules::Account(*m_record, SingleAccountIndex());
+        const CString password = m_passwordTyped ? GeneralPageSteps::TextOf(*this, IDC_UACC_PASSWORD)
+                                 : shown != nullptr ? shown->m_Password
+                                                    : CString();
         // One account takes the form: the one it showed. Other accounts of group 1 keep their names, so
         // the names stay unique.
         if (PortAddressEntry* account = UserAccountRules::Account(*m_record, SingleAccountIndex()))

@@ -1,7 +1,8 @@
 // The account list page of the operator account sheet (template 8022): the accounts in a list with
 // their groups, a default account, adding and editing through the account settings sheet (code 105
 // on a copy kept only on OK) and deleting; or, with the list switched off, one account's name and
-// password. Passwords show masked only. The mode reaches the record when the page is left, so that
+// password. A stored password is never shown: the list masks it, and the single account keeps it
+// unless one is typed. The mode reaches the record when the page is left, so that
 // the options page shows or hides its options.
 #pragma once
 #include "CPropertyPage.h"
@@ -48,6 +49,9 @@ private:
 
     AddressListSetting* m_record;
     uint32_t m_listMode = 0;
+    // The single account's password edit: filled by the page, or typed by the user.
+    bool m_filling = false;
+    bool m_passwordTyped = false;
     CListGridCtrl m_list;
 };
 

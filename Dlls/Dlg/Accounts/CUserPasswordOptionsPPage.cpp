@@ -11,6 +11,7 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Accounts/UserAccountRules.h"
+#include "Frame/DialogLibraryState.h"
 
 IMPLEMENT_DYNCREATE(CUserPasswordOptionsPPage, CPropertyPage)
 
@@ -40,8 +41,10 @@ BOOL CUserPasswordOptionsPPage::OnInitDialog()
         return TRUE;
     m_firstEdit.SubclassWindow(::GetDlgItem(m_hWnd, IDC_UOPT_FIRST));
     m_secondEdit.SubclassWindow(::GetDlgItem(m_hWnd, IDC_UOPT_SECOND));
-    GeneralPageSteps::Check(*this, IDC_UOPT_PASSWORD_ON, m_record->m_PasswordEnabled == 1);
-    SetDlgItemText(IDC_UOPT_PASSWORD, m_record->m_Password);
+    GeneralPageSteps::Check(*this, IDC_UOPT_PASSWORD_ON, HasPassword() && m_record->m_PasswordEnabled == 1);
+    GeneralPageSteps::Show(*this, {IDC_UOPT_PASSWORD_ON, IDC_UOPT_PASSWORD}, HasPassword());
+    if (HasPassword())
+        SetDlgItemText(IDC_UOPT_PASSWORD, m_record->m_Password);
     ::SendDlgItemMessageA(m_hWnd, IDC_UOPT_PASSWORD, EM_LIMITTEXT, UserAccountRules::kPasswordMaximum, 0);
     GeneralPageSteps::Check(*this, IDC_UOPT_FIRST_ON, m_record->m_ListFlag1 == 1);
     if (m_record->m_ListFlag1 == 1)
@@ -56,6 +59,11 @@ BOOL CUserPasswordOptionsPPage::OnInitDialog()
     ::SendDlgItemMessageA(m_hWnd, IDC_UOPT_TIME, EM_LIMITTEXT, kTimeTextLength, 0);
     EnablePairs();
     return TRUE;
+}
+
+bool CUserPasswordOptionsPPage::HasPassword()
+{
+    return DialogLibraryState::Series().accountOptionsPassword;
 }
 
 void CUserPasswordOptionsPPage::EnablePairs()
@@ -89,7 +97,10 @@ bool CUserPasswordOptionsPPage::ReadTime(const CString& text, int& value)
     char* end = nullptr;
     const long read = std::strtol(start, &end, 10);
     if (end == start)
-        return false;
+    {
+        value = 0;
+        return DialogLibraryState::Series().accountTimeWithoutNumberIsZero;
+    }
     value = read < -1000 ? -1000 : read > 1000 ? 1000 : static_cast<int>(read);
     return true;
 }
@@ -158,31 +169,36 @@ bool CUserPasswordOptionsPPage::CheckAndRegister(int editId, int browseId, uint3
     return true;
 }
 
-BOOL CUserPasswordOptionsPPage::OnApply()
+// A switched-on password must be one: an empty one would leave the protection without a key.
+bool CUserPasswordOptionsPPage::ApplyPassword()
 {
-    if (m_record == nullptr)
-        return TRUE;
-    // A switched-on password must be one: an empty one would leave the protection without a key.
-    if (GeneralPageSteps::IsChecked(*this, IDC_UOPT_PASSWORD_ON))
-    {
-        const CString password = GeneralPageSteps::TextOf(*this, IDC_UOPT_PASSWORD);
-        if (!UserAccountRules::IsPasswordFormed(password))
-        {
-            UserAccountRules::RefuseField(
-                *this, IDC_UOPT_PASSWORD,
-                UserAccountRules::MessageWithRange(TXT_MSG_PASSWORD_FORM, UserAccountRules::kPasswordMinimum,
-                                                   UserAccountRules::kPasswordMaximum));
-            return FALSE;
-        }
-        m_record->m_PasswordEnabled = 1;
-        m_record->m_Password = password;
-    }
-    else
+    if (!GeneralPageSteps::IsChecked(*this, IDC_UOPT_PASSWORD_ON))
     {
         SetDlgItemText(IDC_UOPT_PASSWORD, "");
         m_record->m_PasswordEnabled = 0;
         m_record->m_Password.Empty();
+        return true;
     }
+    const CString password = GeneralPageSteps::TextOf(*this, IDC_UOPT_PASSWORD);
+    if (!UserAccountRules::IsPasswordFormed(password))
+    {
+        UserAccountRules::RefuseField(
+            *this, IDC_UOPT_PASSWORD,
+            UserAccountRules::MessageWithRange(TXT_MSG_PASSWORD_FORM, UserAccountRules::kPasswordMinimum,
+                                               UserAccountRules::kPasswordMaximum));
+        return false;
+    }
+    m_record->m_PasswordEnabled = 1;
+    m_record->m_Password = password;
+    return true;
+}
+
+BOOL CUserPasswordOptionsPPage::OnApply()
+{
+    if (m_record == nullptr)
+        return TRUE;
+    if (HasPassword() && !ApplyPassword())
+        return FALSE;
     if (GeneralPageSteps::IsChecked(*this, IDC_UOPT_FIRST_ON))
     {
         uint32_t handle = m_record->m_ListAddress1;

@@ -1,6 +1,6 @@
 // The options page of the operator account sheet (template 5025): the login and logout addresses
-// with their switches, the logout time of 0 to 60 with its switch, a further switch, and the
-// password with its switch. Except for the password the options show only while the accounts form
+// with their switches, the logout time of 0 to 60 with its switch, a further switch, and, in the
+// builds that have it, the password with its switch. Except for the password the options show only while the accounts form
 // a list. Plain addresses are registered when checked, tag names when the sheet commits.
 #pragma once
 #include <cstdint>
@@ -28,7 +28,7 @@ public:
     void OnOK() override;
 
     // The number at the start of the time text once its unit (after the last blank) is cut off;
-    // false when there is none.
+    // when there is none, 0, and false but in the builds that store it as 0.
     static bool ReadTime(const CString& text, int& value);
 
 protected:
@@ -36,6 +36,9 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
+    // The builds with the protection password (5370, 5371).
+    static bool HasPassword();
+    bool ApplyPassword();
     void EnablePairs();
     void ShowTime(int value);
     void StepTime(int delta);

@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Accounts/UserAccountRules.h"
+#include "Frame/DialogLibraryState.h"
 
 IMPLEMENT_DYNCREATE(CUserPasswordSettingsGeneralPPage, CPropertyPage)
 
@@ -58,27 +59,46 @@ BOOL CUserPasswordSettingsGeneralPPage::OnInitDialog()
     return TRUE;
 }
 
+bool CUserPasswordSettingsGeneralPPage::RefusesUsedLevel() const
+{
+    return Adding() && DialogLibraryState::Series().accountAddRefusesUsedLevel;
+}
+
+// A stored password is never shown: the edit starts empty, and the account keeps its password unless
+// one is typed.
+void CUserPasswordSettingsGeneralPPage::ClearPassword()
+{
+    m_filling = true;
+    SetDlgItemText(IDC_USET_PASSWORD, "");
+    m_filling = false;
+    m_passwordTyped = false;
+}
+
 void CUserPasswordSettingsGeneralPPage::SwitchToAccountNumber(int number)
 {
+    // Where a used level is refused, the level is the new account's alone: nothing of another is shown.
+    if (RefusesUsedLevel())
+        return;
     const int found = UserAccountRules::FindAccountByNumber(*m_record, number);
-    if (found >= 0)
-        m_current = found;
-    else
-    {
-        m_current = m_startIndex;
-        SetDlgItemText(IDC_USET_NAME, "");
-        SetDlgItemText(IDC_USET_PASSWORD, "");
-    }
+    m_current = found >= 0 ? found : m_startIndex;
     m_record->m_CurrentAccountIndex = m_current;
     if (const PortAddressEntry* account = Current())
-    {
         SetDlgItemText(IDC_USET_NAME, account->m_Name);
-        SetDlgItemText(IDC_USET_PASSWORD, account->m_Password);
+    if (m_current != m_shown)
+    {
+        m_shown = m_current;
+        ClearPassword();
     }
 }
 
 BOOL CUserPasswordSettingsGeneralPPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (LOWORD(wParam) == IDC_USET_PASSWORD && HIWORD(wParam) == EN_CHANGE)
+    {
+        if (!m_filling)
+            m_passwordTyped = true;
+        return TRUE;
+    }
     if (Current() != nullptr && LOWORD(wParam) == IDC_USET_NUMBER && HIWORD(wParam) == EN_CHANGE &&
         ::GetDlgItem(m_hWnd, IDC_USET_NUMBER) != nullptr)
     {
@@ -133,6 +153,13 @@ int CUserPasswordSettingsGeneralPPage::Validate()
             return 0;
         }
         const int existing = UserAccountRules::FindAccountByNumber(*m_record, number);
+        if (existing >= 0 && RefusesUsedLevel())
+        {
+            CString text;
+            text.Format(MessageText(TXT_MSG_ACCOUNT_LEVEL_USED), number);
+            UserAccountRules::RefuseField(*this, IDC_USET_NUMBER, text);
+            return 0;
+        }
         if (existing >= 0)
         {
             CString question;
@@ -168,8 +195,8 @@ int CUserPasswordSettingsGeneralPPage::Validate()
                 *this, IDC_USET_NAME, UserAccountRules::MessageWithText(TXT_MSG_ACCOUNT_NAME_TAKEN, name));
             return 0;
         }
-    const CString password = GeneralPageSteps::TextOf(*this, IDC_USET_PASSWORD);
-    if (!UserAccountRules::IsPasswordAccepted(password))
+    const CString password = m_passwordTyped ? GeneralPageSteps::TextOf(*this, IDC_USET_PASSWORD) : Current()->m_Password;
+    if (m_passwordTyped && !UserAccountRules::IsPasswordAccepted(password))
     {
         UserAccountRules::RefuseField(*this, IDC_USET_PASSWORD,
                                       UserAccountRules::MessageWithRange(TXT_MSG_PASSWORD_FORM,

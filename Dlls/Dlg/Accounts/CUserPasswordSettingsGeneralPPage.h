@@ -1,6 +1,8 @@
 // The account page of the account settings sheet (template 5026): the number (only while adding),
 // the name and the password of the account. While adding, typing the number of an existing account
-// shows that account and makes it the one the sheet works on; a free number returns to the new one.
+// shows that account's name and makes it the one the sheet works on (a free number returns to the new
+// one), or, in the builds that refuse a used level, is refused on OK. A stored password is never
+// shown: the account keeps it unless a new one is typed.
 #pragma once
 #include "CPropertyPage.h"
 
@@ -32,11 +34,16 @@ protected:
 private:
     bool Adding() const;
     PortAddressEntry* Current() const;
+    bool RefusesUsedLevel() const;
+    void ClearPassword();
     void SwitchToAccountNumber(int number);
 
     AddressListSetting* m_record;
     int m_current = -1;
     int m_startIndex = -1;
+    int m_shown = -2; // the account the edits show; none yet
+    bool m_filling = false;
+    bool m_passwordTyped = false;
 };
 
 extern "C" CPropertyPage* __cdecl CreateUserPasswordSettingsGeneralPPage(void* record);

@@ -106,7 +106,7 @@ bool CRegMonitorFilesDlg::SaveList(const CString& projectFolder, const CString& 
     CString path = ListFilePath(projectFolder, name, extension);
     if (!ConfirmOverwrite(path))
         return false;
-    if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_EXPORT_CSV_FILE, Ptr(m_record->m_Texts), Ptr(path)) != 1)
+    if (SendToCurrentSerializer(WM_SER_EXPORT_CSV_FILE, Ptr(m_record->m_Texts), Ptr(path)) != 1)
     {
         Refuse(TXT_MSG_REGMON_NOT_WRITTEN, path);
         return false;

@@ -2,6 +2,7 @@
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Frame/DialogLibraryState.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -22,6 +23,13 @@ LRESULT SendToDeviceManager(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return SendToSlot(SLOT_DEVICE_MANAGER, SeriesNumber(DialogLibraryState::Series().deviceManagerMessages, message),
                       wParam, lParam);
+}
+
+LRESULT SendToCurrentSerializer(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const SerializerSeries* serializer = DialogLibraryState::Series().currentSerializer;
+    const UINT number = serializer != nullptr ? serializer->NumberOf(message) : message;
+    return number == 0 ? 0 : SendToSlot(SLOT_CURRENT_SERIALIZER, number, wParam, lParam);
 }
 
 void AskTagProtocolKind(int32_t& kind)

@@ -454,7 +454,7 @@ void CExtendHostCommunicationPPage::OnImportExport(UINT message)
 {
     if (m_table == nullptr)
         return;
-    SendToSlot(SLOT_CURRENT_SERIALIZER, message, 0, reinterpret_cast<LPARAM>(m_table.get()));
+    SendToCurrentSerializer(message, 0, reinterpret_cast<LPARAM>(m_table.get()));
     if (message != WM_SER_IMPORT_CSV_WITH_DIALOG)
         return;
     while (m_table->m_Addresses.GetSize() < kRows)

@@ -271,7 +271,7 @@ void CHostIFNetworkPPage::EnsureHostTagFiles()
             if (::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES)
                 continue;
             int number = host;
-            SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path),
+            SendToCurrentSerializer(WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path),
                        reinterpret_cast<LPARAM>(&number));
         }
     }
@@ -282,7 +282,7 @@ void CHostIFNetworkPPage::EnsureHostTagFiles()
                    reinterpret_cast<LPARAM>(&folder));
         CString source = folder + kRocSource;
         CString base = PathBase();
-        SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_NATIVE_TAG_XML, reinterpret_cast<WPARAM>(&base),
+        SendToCurrentSerializer(WM_SER_WRITE_NATIVE_TAG_XML, reinterpret_cast<WPARAM>(&base),
                    reinterpret_cast<LPARAM>(&source));
     }
 }

@@ -61,6 +61,13 @@ BOOL CRecipeControlSettingBlockPPage::OnInitDialog()
                                                              static_cast<int>(m_record->m_CurrentChannel));
     RecipeSheetSteps::SetNumber(*this, IDC_RCPBLOCK_ALARM_COUNT, RecipeSheetSteps::AlarmLogCount());
     ::SendDlgItemMessageA(m_hWnd, IDC_RCPBLOCK_FILE_NAME, EM_LIMITTEXT, kFileNameLength, 0);
+    if (!RecipeSheetSteps::NamesFiles())
+    {
+        // The recipe's file is its number's: shown, not edited.
+        ::SendDlgItemMessageA(m_hWnd, IDC_RCPBLOCK_FILE_NAME, EM_SETREADONLY, TRUE, 0);
+        ::SetDlgItemTextA(m_hWnd, IDC_RCPBLOCK_FILE_NAME, m_defaultName + ".CSV");
+        return TRUE;
+    }
     ::SetDlgItemTextA(m_hWnd, IDC_RCPBLOCK_FILE_NAME, channel.m_FileName.IsEmpty() ? m_defaultName : channel.m_FileName);
     return TRUE;
 }
@@ -141,7 +148,7 @@ BOOL CRecipeControlSettingBlockPPage::CheckAddress(int editId)
 // Numbered files ask no name: a hidden name is neither checked nor taken.
 BOOL CRecipeControlSettingBlockPPage::CheckFileName()
 {
-    if (m_naming != 0)
+    if (m_naming != 0 || !RecipeSheetSteps::NamesFiles())
         return TRUE;
     const CString name = GeneralPageSteps::TextOf(*this, IDC_RCPBLOCK_FILE_NAME);
     if (name.IsEmpty())
@@ -192,7 +199,7 @@ void CRecipeControlSettingBlockPPage::OnOK()
         if (m_tagNames)
             block.m_SecondAddressText = second;
     }
-    if (m_naming == 0)
+    if (m_naming == 0 && RecipeSheetSteps::NamesFiles())
         block.m_EditedFileName = GeneralPageSteps::TextOf(*this, IDC_RCPBLOCK_FILE_NAME);
     RecipeSheetSteps::Block(*m_record) = block;
 }

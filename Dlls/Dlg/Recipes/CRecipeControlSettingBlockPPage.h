@@ -1,6 +1,7 @@
 // The recipe control sheet's Block page (template 7979): how the block's data files are named, which
-// of its two addresses it uses and, for named files, the edited channel's file name. The record is
-// written on OK alone; the Channel page's OK copies the file name into the channel.
+// of its two addresses it uses and, for named files, the edited channel's file name (in the builds
+// without file names, the recipe's numbered file, shown only). The record is written on OK alone; the
+// Channel page's OK copies the file name into the channel.
 #pragma once
 #include <cstdint>
 

@@ -65,7 +65,7 @@ BOOL CRecipeControlSettingChannelPPage::OnInitDialog()
     ::SendDlgItemMessageA(m_hWnd, IDC_RCPCHAN_COUNT, EM_LIMITTEXT, kCountLength, 0);
     HWND types = ::GetDlgItem(m_hWnd, IDC_RCPCHAN_TYPE);
     int selected = 0;
-    for (uint32_t type = 0; type < RecipeValueRules::kTypes; ++type)
+    for (uint32_t type = 0; type < RecipeSheetSteps::TypeCount(); ++type)
     {
         const int item = static_cast<int>(::SendMessageA(types, CB_ADDSTRING, 0,
                                                          reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(kTypeTexts[type])))));
@@ -241,11 +241,14 @@ void CRecipeControlSettingChannelPPage::OnOK()
         m_channel.m_AddressText = text;
         m_channel.m_ValuesEdited = 1;
     }
-    m_channel.m_BlockFileNaming = block.m_FileMode;
-    if (block.m_FileMode == 0)
-        m_channel.m_FileName = block.m_EditedFileName;
-    else
-        m_channel.m_FileName.Empty();
+    if (RecipeSheetSteps::NamesFiles())
+    {
+        m_channel.m_BlockFileNaming = block.m_FileMode;
+        if (block.m_FileMode == 0)
+            m_channel.m_FileName = block.m_EditedFileName;
+        else
+            m_channel.m_FileName.Empty();
+    }
     RecipeSheetSteps::SizeValues(m_channel);
     CRecipeBlockRecord& stored = RecipeSheetSteps::Channel(*m_record);
     stored = m_channel;

@@ -307,7 +307,7 @@ void CRecipeControlSettingRecipeDataPPage::Import()
     }
     // A refused file may have been read in part: the channel takes the values only from a whole read.
     CRecipeSettings copy(*m_record);
-    if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_RECIPE_LIST, reinterpret_cast<WPARAM>(&copy),
+    if (SendToCurrentSerializer(WM_SER_LOAD_RECIPE_LIST, reinterpret_cast<WPARAM>(&copy),
                    reinterpret_cast<LPARAM>(&path)) == 0)
     {
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_RECIPE_CSV_REFUSED), nullptr, MB_OK | MB_ICONSTOP, 0);
@@ -334,7 +334,7 @@ void CRecipeControlSettingRecipeDataPPage::Export()
             continue;
         m_record->m_CsvPath = path;
         // A full disk (-101) or any other failure leaves no complete file: the user must know.
-        if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_RECIPE_LIST, reinterpret_cast<WPARAM>(m_record),
+        if (SendToCurrentSerializer(WM_SER_SAVE_RECIPE_LIST, reinterpret_cast<WPARAM>(m_record),
                        reinterpret_cast<LPARAM>(&path)) != 1)
             AfxShowMessageBox(m_hWnd, Formatted(TXT_MSG_RECIPE_EXPORT_FAILED, path), nullptr, MB_OK | MB_ICONSTOP, 0);
         return;

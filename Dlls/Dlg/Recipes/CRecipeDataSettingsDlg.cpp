@@ -24,13 +24,15 @@
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "Frame/SeriesRequests.h"
+#include "Recipes/RecipeSheetSteps.h"
 
 namespace
 {
 constexpr DWORD kRecipeDataHelp = 204585;
 constexpr char kRecipeDataWidthsKey[] = "RECIPE_DATA_SETTINGS";
-constexpr int kColumns = 12;
-constexpr int kSavedWidths = 12;
+// The shown columns, and the hidden file-name column of the builds that name files.
+constexpr int kShownColumns = 11;
+constexpr int kFileNameColumn = 11;
 constexpr int kMinimumWidth = 10;
 constexpr int kChannels = CRecipeChannelRecord::kChannels;
 constexpr int kMaxBlocks = CRecipeSettings::kBlocks;
@@ -44,7 +46,7 @@ struct ColumnInsert
     int heading;
     int index;
 };
-constexpr ColumnInsert kInserts[kColumns - 1] = {
+constexpr ColumnInsert kInserts[kShownColumns] = {
     {TXT_UI_RECIPE_COLUMN_CHANNEL, 0},        {TXT_UI_RECIPE_COLUMN_ADDRESS_MODE, 2},
     {TXT_UI_RECIPE_COLUMN_FIRST_ADDRESS, 3},  {TXT_UI_RECIPE_COLUMN_SECOND_ADDRESS, 4},
     {TXT_UI_RECIPE_COLUMN_FILES, 1},          {TXT_UI_RECIPE_COLUMN_USED, 5},
@@ -55,9 +57,14 @@ constexpr int kTypeTexts[7] = {TXT_UI_DATA_TYPE_BIN16, TXT_UI_DATA_TYPE_SIGNED16
                                TXT_UI_DATA_TYPE_SIGNED32, TXT_UI_DATA_TYPE_BCD4, TXT_UI_DATA_TYPE_BCD8,
                                TXT_UI_DATA_TYPE_FLOAT32};
 
+int Columns()
+{
+    return RecipeSheetSteps::NamesFiles() ? kShownColumns + 1 : kShownColumns;
+}
+
 CString TypeText(uint32_t type)
 {
-    return UiText(kTypeTexts[type < 7 ? type : 0]);
+    return UiText(kTypeTexts[type < RecipeSheetSteps::TypeCount() ? type : 0]);
 }
 
 CString FormatText(uint32_t format)
@@ -152,22 +159,24 @@ void CRecipeDataSettingsDlg::SetUpGrid()
 {
     m_grid.SubclassWindow(::GetDlgItem(m_hWnd, IDC_RECIPE_DATA_GRID));
     m_grid.PreSubclassWindow();
-    const std::vector<int> widths = ColumnWidths::Load(kRecipeDataWidthsKey, kSavedWidths, kMinimumWidth);
+    const int columns = Columns();
+    const std::vector<int> widths = ColumnWidths::Load(kRecipeDataWidthsKey, columns, kMinimumWidth);
     CString faceName;
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LIST_FACE_NAME, 0, reinterpret_cast<LPARAM>(&faceName));
     m_grid.SetDrawMode(3);
-    for (int i = 0; i < kColumns - 1; ++i)
+    for (int i = 0; i < kShownColumns; ++i)
         m_grid.InsertColumn(kInserts[i].index, UiText(kInserts[i].heading), LVCFMT_RIGHT,
                             widths[static_cast<size_t>(i)]);
-    m_grid.InsertColumn(kColumns - 1, "", LVCFMT_RIGHT, 0);
-    for (int column = 0; column < kColumns; ++column)
+    if (columns > kShownColumns)
+        m_grid.InsertColumn(kFileNameColumn, "", LVCFMT_RIGHT, 0);
+    for (int column = 0; column < columns; ++column)
         m_grid.SetCellFontName(faceName, column, 0);
-    BYTE types[kColumns];
+    BYTE types[kShownColumns + 1];
     types[0] = 2;
-    for (int column = 1; column < kColumns - 1; ++column)
+    for (int column = 1; column < kShownColumns; ++column)
         types[column] = 1;
-    types[kColumns - 1] = 0;
-    m_grid.SetColumnTypes(types, kColumns);
+    types[kFileNameColumn] = 0;
+    m_grid.SetColumnTypes(types, columns);
     m_grid.SetDrawMode(2);
 }
 
@@ -230,7 +239,9 @@ void CRecipeDataSettingsDlg::ShowBlock(int block)
         m_grid.SetItemText(row, 2, ModeText(entry.m_DeviceUseMode));
         m_grid.SetItemText(row, 3, first);
         m_grid.SetItemText(row, 4, second);
-        m_grid.SetItemText(row, 11, entry.m_FileMode == 0 ? m_fileNames[static_cast<size_t>(row)] : CString());
+        if (RecipeSheetSteps::NamesFiles())
+            m_grid.SetItemText(row, kFileNameColumn,
+                               entry.m_FileMode == 0 ? m_fileNames[static_cast<size_t>(row)] : CString());
     }
 }
 
@@ -372,7 +383,7 @@ void CRecipeDataSettingsDlg::DoubleClick(int row, int column)
             entry.m_DeviceUseMode = 2;
             entry.m_Reference1 = 0;
         }
-        else
+        else if (RecipeSheetSteps::NamesFiles())
             for (int j = 0; j < kChannels; ++j)
             {
                 CRecipeBlockRecord& other = entry.m_Items[j];
@@ -494,22 +505,27 @@ void CRecipeDataSettingsDlg::Export()
     }
     const uint32_t keptBlock = m_record->m_CurrentBlock;
     const uint32_t keptChannel = m_record->m_CurrentChannel;
+    // A failed write ends the block's export, or, where each recipe's file is its number's, the run.
     for (int block = 0; block < static_cast<int>(m_record->m_BlocksInUse); ++block)
-    {
-        if (m_record->m_Blocks[block].m_FileMode != 0)
-            continue;
-        for (int channel = 0; channel < kChannels; ++channel)
-            if (m_record->m_Blocks[block].m_Items[channel].m_NotUsed == 0 && !ExportChannel(folder, block, channel))
-                break;
-    }
+        if (m_record->m_Blocks[block].m_FileMode == 0 && !ExportBlock(folder, block) && !RecipeSheetSteps::NamesFiles())
+            break;
     m_record->m_CurrentBlock = keptBlock;
     m_record->m_CurrentChannel = keptChannel;
+}
+
+bool CRecipeDataSettingsDlg::ExportBlock(const CString& folder, int block)
+{
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (m_record->m_Blocks[block].m_Items[channel].m_NotUsed == 0 && !ExportChannel(folder, block, channel))
+            return false;
+    return true;
 }
 
 // False ends the block's export: a refused name or a failed write, each reported.
 bool CRecipeDataSettingsDlg::ExportChannel(const CString& folder, int block, int channel)
 {
-    const CString& name = m_record->m_Blocks[block].m_Items[channel].m_FileName;
+    const CString name = RecipeSheetSteps::NamesFiles() ? m_record->m_Blocks[block].m_Items[channel].m_FileName
+                                                        : DefaultFileName(block, channel);
     if (!IsCardName(name))
     {
         ShowBox(m_hWnd, Formatted(TXT_MSG_RECIPE_CARD_NAME_REFUSED, name), MB_ICONSTOP);
@@ -522,7 +538,7 @@ bool CRecipeDataSettingsDlg::ExportChannel(const CString& folder, int block, int
         AfxShowMessageBox(m_hWnd, Formatted(TXT_MSG_RECIPE_FILE_EXISTS, path), nullptr,
                           MB_YESNO | MB_ICONEXCLAMATION, 0) != IDYES)
         return true;
-    if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_RECIPE_LIST, reinterpret_cast<WPARAM>(m_record),
+    if (SendToCurrentSerializer(WM_SER_SAVE_RECIPE_LIST, reinterpret_cast<WPARAM>(m_record),
                    reinterpret_cast<LPARAM>(&path)) != 1)
     {
         ShowBox(m_hWnd, Formatted(TXT_MSG_RECIPE_EXPORT_FAILED, path), MB_ICONSTOP);
@@ -541,7 +557,7 @@ void CRecipeDataSettingsDlg::Refuse(int row, int message)
 
 void CRecipeDataSettingsDlg::OnOK()
 {
-    ColumnWidths::SaveFrom(kRecipeDataWidthsKey, m_grid, kColumns);
+    ColumnWidths::SaveFrom(kRecipeDataWidthsKey, m_grid, Columns());
     const int blocks = static_cast<int>(m_record->m_BlocksInUse);
     if (blocks > 0)
     {
@@ -595,8 +611,9 @@ void CRecipeDataSettingsDlg::OnOK()
                     item.m_Reference = 0;
                     item.m_Texts.assign(10, CString());
                 }
-                if (item.m_NotUsed != 0 || m_record->m_Blocks[block].m_FileMode != 0)
-                    item.m_FileName = m_grid.GetItemText(block * kChannels + channel, 11);
+                if (RecipeSheetSteps::NamesFiles() &&
+                    (item.m_NotUsed != 0 || m_record->m_Blocks[block].m_FileMode != 0))
+                    item.m_FileName = m_grid.GetItemText(block * kChannels + channel, kFileNameColumn);
             }
     }
     EndDialog(IDOK);

@@ -1,7 +1,9 @@
 // The overview of a project's recipes (dialog code 59), on the recipe window's copy of its settings:
 // the number of blocks in use and one row for every channel of those blocks. Double clicks change
 // single cells, the settings button opens the channel's sheet (code 60), Export writes every channel
-// with its own file name as a CSV file into the memory-card folder chosen with code 61. OK requires
+// in use of the blocks of named files as a CSV file into the memory-card folder chosen with code 61,
+// under the channel's own file name, or, in the builds without file names, the prefix and the
+// recipe's number. OK requires
 // the addresses the blocks' modes name, registers them and resets the channels not in use.
 #pragma once
 #include <vector>
@@ -39,6 +41,8 @@ private:
     void DoubleClick(int row, int column);
     void OpenSheet();
     void Export();
+    // The block's channels in use, until one fails.
+    bool ExportBlock(const CString& folder, int block);
     bool ExportChannel(const CString& folder, int block, int channel);
     void Refuse(int row, int message);
     uint32_t Register(const CString& text, int kind) const;

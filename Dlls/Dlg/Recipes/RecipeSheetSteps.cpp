@@ -5,7 +5,9 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/CellTableSetting.h"
 #include "SlotTable.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/SeriesRequests.h"
+#include "Recipes/RecipeValueRules.h"
 
 namespace
 {
@@ -48,6 +50,16 @@ int RecipeSheetSteps::AlarmLogCount()
     CellTableSetting settings(kAlarmLogRows, kAlarmLogColumns);
     SendToProjectManager(WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings));
     return static_cast<int16_t>(settings.m_AlarmValueD);
+}
+
+bool RecipeSheetSteps::NamesFiles()
+{
+    return DialogLibraryState::Series().recipeFileNames;
+}
+
+uint32_t RecipeSheetSteps::TypeCount()
+{
+    return DialogLibraryState::Series().recipeRealType ? RecipeValueRules::kTypes : RecipeValueRules::kTypes - 1;
 }
 
 void RecipeSheetSteps::SetNumber(CWnd& page, int controlId, int value)

@@ -33,4 +33,8 @@ public:
     // The project's alarm-log entry count, shown on the Block page.
     static int AlarmLogCount();
     static void SetNumber(CWnd& page, int controlId, int value);
+    // Whether the build names each channel's file of a block of named files (else every recipe's file
+    // is the prefix and its number), and how many data types it lists (from type 0).
+    static bool NamesFiles();
+    static uint32_t TypeCount();
 };

@@ -137,7 +137,7 @@ BOOL CScriptEditorDlg::OnInitDialog()
     AskOnlineState();
     PrepareTextControl();
     FillDataTypes();
-    if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, 0,
+    if (SendToCurrentSerializer(WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, 0,
                    reinterpret_cast<LPARAM>(&m_Catalog)) == 1)
         FillCategories();
     GeneralPageSteps::SetNumber(*this, IDC_SCRED_NUMBER, static_cast<int>(m_Record->m_ScriptNumber));

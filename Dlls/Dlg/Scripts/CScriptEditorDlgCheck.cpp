@@ -272,7 +272,7 @@ void CScriptEditorDlg::Import()
     CString path = dialog.GetPathName();
     CString read;
     if (dialog.GetFileExt().CompareNoCase("TXT") != 0 ||
-        SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_TEXT_FILE, reinterpret_cast<WPARAM>(&read),
+        SendToCurrentSerializer(WM_SER_LOAD_TEXT_FILE, reinterpret_cast<WPARAM>(&read),
                    reinterpret_cast<LPARAM>(&path)) == 0)
     {
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_SCRIPT_IMPORT_FAILED), nullptr, MB_OK | MB_ICONSTOP, 0);
@@ -304,7 +304,7 @@ void CScriptEditorDlg::Export()
     if (write)
     {
         CString text = m_Text.GetText();
-        if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_TEXT_FILE, reinterpret_cast<WPARAM>(&text),
+        if (SendToCurrentSerializer(WM_SER_SAVE_TEXT_FILE, reinterpret_cast<WPARAM>(&text),
                        reinterpret_cast<LPARAM>(&path)) != 1)
         {
             CString failure;

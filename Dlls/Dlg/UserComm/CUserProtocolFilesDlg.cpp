@@ -92,7 +92,7 @@ bool MakeFolder(const CString& folder)
 
 bool WriteProtocolFile(CommInterfaceSetting& protocol)
 {
-    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_TEMPLATE_FILE, 0, reinterpret_cast<LPARAM>(&protocol)) == 1;
+    return SendToCurrentSerializer(WM_SER_WRITE_TEMPLATE_FILE, 0, reinterpret_cast<LPARAM>(&protocol)) == 1;
 }
 } // namespace
 
@@ -353,7 +353,7 @@ bool CUserProtocolFilesDlg::ImportFile(const CString& chosen, const CString& fol
         return true; // refused or declined: the next file
     auto* record = new CommInterfaceSetting;
     record->m_FilePath = converted ? destination : chosen;
-    if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TEMPLATE_FILES, kOneTemplate, reinterpret_cast<LPARAM>(record)) != 1)
+    if (SendToCurrentSerializer(WM_SER_READ_TEMPLATE_FILES, kOneTemplate, reinterpret_cast<LPARAM>(record)) != 1)
     {
         delete record;
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_UCOMM_FILE_UNREADABLE), nullptr, MB_OK | MB_ICONERROR, 0);

@@ -4,6 +4,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
+#include "Frame/DialogLibraryState.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 
 IMPLEMENT_DYNCREATE(CWorkspaceSettingsObjectPPage, CPropertyPage)
@@ -51,6 +52,15 @@ void CWorkspaceSettingsObjectPPage::AddKind(int list, uint32_t kind, int index)
         Send(m_hWnd, list, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(kind));
 }
 
+// The builds without the visible-trigger items keep them where the record lists them, but offer
+// neither.
+bool CWorkspaceSettingsObjectPPage::IsOffered(uint32_t kind)
+{
+    const bool visibleTrigger = kind == kVisibleTriggerType || kind == kVisibleTrigger;
+    return kind < static_cast<uint32_t>(kKindCount) &&
+           (!visibleTrigger || DialogLibraryState::Series().workspaceVisibleTriggerItems);
+}
+
 bool CWorkspaceSettingsObjectPPage::HoldsKind(int list, uint32_t kind) const
 {
     const LRESULT count = Send(m_hWnd, list, LB_GETCOUNT);
@@ -76,7 +86,7 @@ BOOL CWorkspaceSettingsObjectPPage::OnInitDialog()
     }
     for (uint32_t kind = 0; kind < static_cast<uint32_t>(kKindCount); ++kind)
     {
-        if (!HoldsKind(IDC_WORKSPACE_SHOWN, kind))
+        if (IsOffered(kind) && !HoldsKind(IDC_WORKSPACE_SHOWN, kind))
             AddKind(IDC_WORKSPACE_HIDDEN, kind);
     }
     Send(m_hWnd, IDC_WORKSPACE_HIDDEN, LB_SETSEL, TRUE, 0);
@@ -105,7 +115,7 @@ void CWorkspaceSettingsObjectPPage::MoveSelected(int from, int to)
         if (index < 0)
             break;
         const uint32_t kind = static_cast<uint32_t>(Send(m_hWnd, from, LB_GETITEMDATA, static_cast<WPARAM>(index)));
-        if (!HoldsKind(to, kind))
+        if (!HoldsKind(to, kind) && (to == IDC_WORKSPACE_SHOWN || IsOffered(kind)))
             AddKind(to, kind);
         Send(m_hWnd, from, LB_DELETESTRING, static_cast<WPARAM>(index));
     }

@@ -12,6 +12,8 @@ class CWorkspaceSettingsObjectPPage : public CPropertyPage
     DECLARE_DYNCREATE(CWorkspaceSettingsObjectPPage)
 public:
     static constexpr int kKindCount = 11;
+    static constexpr uint32_t kVisibleTriggerType = 5;
+    static constexpr uint32_t kVisibleTrigger = 6;
 
     CWorkspaceSettingsObjectPPage();
     explicit CWorkspaceSettingsObjectPPage(OrderedIndexSetting* record);
@@ -29,6 +31,8 @@ protected:
 private:
     static constexpr DWORD kHelpContext = 196704;
 
+    // Whether the right list offers the kind.
+    static bool IsOffered(uint32_t kind);
     void AddKind(int list, uint32_t kind, int index = -1);
     bool HoldsKind(int list, uint32_t kind) const;
     // Every selected entry of one list to the end of the other (a kind already there only leaves).

@@ -104,16 +104,19 @@ std::vector<std::string> RecipeSheetFixture::Column(HWND page, int column)
     std::vector<std::string> texts;
     const int rows = static_cast<int>(::SendMessageA(grid, LVM_GETITEMCOUNT, 0, 0));
     for (int row = 0; row < rows; ++row)
-    {
-        char text[128] = {};
-        LVITEMA item = {};
-        item.iSubItem = column;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        ::SendMessageA(grid, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
-        texts.push_back(text);
-    }
+        texts.push_back(GridCell(grid, row, column));
     return texts;
+}
+
+std::string RecipeSheetFixture::GridCell(HWND grid, int row, int column)
+{
+    char text[256] = {};
+    LVITEMA item = {};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    ::SendMessageA(grid, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+    return text;
 }
 
 uint32_t RecipeSheetFixture::HandleOf(const std::string& text)
@@ -151,7 +154,11 @@ std::pair<std::string, int> RecipeSheetFixture::PressOkWithFocus(CPropertySheet&
 
 void RecipeSheetFixture::DoubleClickCell(HWND page, int row, int column)
 {
-    HWND grid = ::GetDlgItem(page, IDC_RCPDATA_GRID);
+    DoubleClickGridCell(::GetDlgItem(page, IDC_RCPDATA_GRID), row, column);
+}
+
+void RecipeSheetFixture::DoubleClickGridCell(HWND grid, int row, int column)
+{
     RECT cell = {};
     cell.top = column;
     cell.left = LVIR_BOUNDS;

@@ -33,10 +33,12 @@ protected:
     static void ClickNow(HWND page, int button);
     static bool IsChecked(HWND page, int control);
     static bool IsShown(HWND page, int control);
-    // The texts of a column of the Recipe data page's grid, from the first row.
+    // The texts of a column of the Recipe data page's grid, from the first row; one cell of a grid.
     static std::vector<std::string> Column(HWND page, int column);
+    static std::string GridCell(HWND grid, int row, int column);
     // A double click on a cell of the Recipe data page's grid, as the mouse sends it.
     static void DoubleClickCell(HWND page, int row, int column);
+    static void DoubleClickGridCell(HWND grid, int row, int column);
     // A key pressed in the window, through the sheet's message filter as the message loop passes it.
     static void PressKey(CPropertySheet& sheet, HWND window, WPARAM key);
     static bool EditShown(HWND page);

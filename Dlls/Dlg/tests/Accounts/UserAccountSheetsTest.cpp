@@ -334,7 +334,7 @@ TEST_F(UserAccountSheetsTest, TheSingleAccountFormCommitsToOneAccountOrAddsAccou
     EXPECT_EQ(At(empty, 1).m_GroupBits, (1u << 1) | (1u << 2) | (1u << 3));
 }
 
-// Adding to accounts 1, 2 and 4 proposes 3; typing 2 shows account 2 and typing 3 the new one again;
+// Adding to accounts 1, 2 and 4 proposes 3; typing 2 shows account 2's name and typing 3 the new one again;
 // the number of an existing account asks: Yes overwrites it, No ends the sheet with 7, Cancel stays.
 TEST_F(UserAccountSheetsTest, TheAccountSheetProposesAFreeNumberAndAsksBeforeOverwriting)
 {
@@ -366,7 +366,7 @@ TEST_F(UserAccountSheetsTest, TheAccountSheetProposesAFreeNumberAndAsksBeforeOve
                 Fill(page, IDC_USET_NAME, "Bert");
                 OkThenCancel(sheet);
             });
-        EXPECT_EQ(seen, (std::vector<std::string>{"3", "Bob/bob12345", "/"})) << c.boxAnswer;
+        EXPECT_EQ(seen, (std::vector<std::string>{"3", "Bob/", "/"})) << c.boxAnswer << ": no password is shown";
         EXPECT_EQ(answer, c.sheetAnswer) << c.boxAnswer;
         ASSERT_GE(m_boxes.Count(), 1u);
         EXPECT_EQ(m_boxes.Last().type & (MB_YESNOCANCEL | MB_ICONSTOP),
@@ -875,5 +875,140 @@ TEST_F(UserAccountSheetsTest, EditAndDeleteFollowTheRowLastChosenInTheList)
         });
     EXPECT_EQ(editOn, (std::vector<bool>{false, true}));
     EXPECT_EQ(deleteOn, (std::vector<bool>{false, true}));
+}
+// Neither build shows a stored password, on the account page (edit mode) nor in the single-account
+// form: the edit starts empty, the account keeps its password unless one is typed, and a password typed
+// and then erased clears it.
+TEST_F(UserAccountSheetsTest, EachBuildKeepsAStoredPasswordUnshownUnlessOneIsTyped)
+{
+    struct Case
+    {
+        std::vector<const char*> typed; // the password edit's texts in turn; none: not touched
+        const char* stored;
+    };
+    const Case cases[] = {{{}, "bob12345"}, {{"new12345"}, "new12345"}, {{"x", ""}, ""}};
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        for (const Case& c : cases)
+        {
+            AddressListSetting record = Record({{1, "Ann", "", kAdmin}, {2, "Bob", "bob12345", 0}});
+            record.m_CurrentAccountIndex = 1;
+            record.m_ListFlag5 = 161;
+            std::string shown = "?";
+            const int answer = Run(DLG_USER_PASSWORD_SETTINGS_PSHEET, record,
+                                   [&](CPropertySheet& sheet)
+                                   {
+                                       HWND page = Page(sheet);
+                                       shown = ControlText(page, IDC_USET_PASSWORD);
+                                       Fill(page, IDC_USET_NAME, "Bert");
+                                       for (const char* text : c.typed)
+                                           Fill(page, IDC_USET_PASSWORD, text);
+                                       OkThenCancel(sheet);
+                                   });
+            const std::string label = std::string(library) + " " + c.stored;
+            EXPECT_EQ(answer, IDOK) << label;
+            EXPECT_EQ(shown, "") << label;
+            EXPECT_EQ(std::string(At(record, 1).m_Name), "Bert") << label;
+            EXPECT_EQ(std::string(At(record, 1).m_Password), c.stored) << label;
+        }
+
+        AddressListSetting single = Record({{1, "Ann", "ann12345", kAdmin}});
+        single.m_AccountsEnabled = 0;
+        std::string shown = "?";
+        Run(DLG_USER_PASSWORD_PSHEET, single,
+            [&](CPropertySheet& sheet)
+            {
+                shown = ControlText(Page(sheet), IDC_UACC_PASSWORD);
+                OkThenCancel(sheet);
+            });
+        EXPECT_EQ(shown, "") << library;
+        EXPECT_EQ(std::string(At(single, 0).m_Password), "ann12345") << library;
+    }
+}
+
+// An older build's add mode offers a used level to no one: typing it shows nothing of its account, OK
+// refuses it with the level's message and the focus on the level, and a free level then adds the
+// account, leaving the other one as it was.
+TEST_F(UserAccountSheetsTest, AnOlderBuildRefusesAUsedLevelWhileAdding)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    AddressListSetting record = Record({{1, "Ann", "", kAdmin}, {2, "Bob", "bob12345", 0}, {4, "Dan", "", 0}});
+    record.m_PortAddresses.Add(std::make_unique<PortAddressEntry>());
+    record.m_CurrentAccountIndex = 3;
+    record.m_ListFlag5 = 160;
+    std::vector<std::string> seen;
+    std::string refusal;
+    int focus = 0;
+    const int answer = Run(DLG_USER_PASSWORD_SETTINGS_PSHEET, record,
+                           [&](CPropertySheet& sheet)
+                           {
+                               HWND page = Page(sheet);
+                               seen.push_back(ControlText(page, IDC_USET_NUMBER));
+                               Fill(page, IDC_USET_NAME, "Max");
+                               Fill(page, IDC_USET_NUMBER, "2");
+                               seen.push_back(ControlText(page, IDC_USET_NAME) + "/" +
+                                              ControlText(page, IDC_USET_PASSWORD));
+                               Fill(page, IDC_USET_PASSWORD, "max12345");
+                               const size_t boxes = m_boxes.Count();
+                               ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+                               if (m_boxes.Count() == boxes + 1)
+                                   refusal = m_boxes.Last().text;
+                               focus = ::GetDlgCtrlID(::GetFocus());
+                               Fill(page, IDC_USET_NUMBER, "3");
+                               OkThenCancel(sheet);
+                           });
+    EXPECT_EQ(seen, (std::vector<std::string>{"3", "Max/"}));
+    CString expected;
+    expected.Format(MessageTextOf(TXT_MSG_ACCOUNT_LEVEL_USED).c_str(), 2);
+    EXPECT_EQ(refusal, static_cast<LPCSTR>(expected));
+    EXPECT_EQ(focus, IDC_USET_NUMBER);
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(std::string(At(record, 1).m_Name), "Bob");
+    EXPECT_EQ(std::string(At(record, 1).m_Password), "bob12345");
+    EXPECT_EQ(At(record, 3).m_Number, 3);
+    EXPECT_EQ(std::string(At(record, 3).m_Name), "Max");
+    EXPECT_EQ(std::string(At(record, 3).m_Password), "max12345");
+    EXPECT_EQ(record.m_CurrentAccountIndex, 3);
+}
+
+// An older build's options page has no password: its switch and edit are hidden and the record's
+// password is kept; a time without a number is stored as 0, 61 is still refused.
+TEST_F(UserAccountSheetsTest, AnOlderOptionsPageHasNoPasswordAndTakesATimeWithoutNumberAsZero)
+{
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    const std::string unit = UiTextOf(TXT_UI_LOGOUT_TIME_UNIT);
+    const struct
+    {
+        std::string time;
+        int answer;
+        int stored;
+    } cases[] = {{"min", IDOK, 0}, {"abc " + unit, IDOK, 0}, {"61 " + unit, IDCANCEL, 7}, {"60", IDOK, 60}};
+    for (const auto& c : cases)
+    {
+        AddressListSetting record = Record({{1, "Ann", "", kAdmin}});
+        record.m_Password = "old12345";
+        record.m_PasswordEnabled = 1;
+        record.m_ListFlag2 = 1;
+        record.m_ListValue2 = 7;
+        std::vector<bool> shown;
+        const size_t boxes = m_boxes.Count();
+        const int answer = Run(DLG_USER_PASSWORD_PSHEET, record,
+                               [&](CPropertySheet& sheet)
+                               {
+                                   DialogDriver::ShowPage(sheet, 1);
+                                   HWND page = Page(sheet);
+                                   shown = {Shown(page, IDC_UOPT_PASSWORD_ON), Shown(page, IDC_UOPT_PASSWORD),
+                                            Shown(page, IDC_UOPT_TIME)};
+                                   Fill(page, IDC_UOPT_TIME, c.time);
+                                   OkThenCancel(sheet);
+                               });
+        EXPECT_EQ(shown, (std::vector<bool>{false, false, true})) << c.time;
+        EXPECT_EQ(answer, c.answer) << c.time;
+        EXPECT_EQ(record.m_ListValue2, c.stored) << c.time;
+        EXPECT_EQ(m_boxes.Count(), boxes + (c.answer == IDOK ? 0 : 1)) << c.time;
+        EXPECT_EQ(record.m_PasswordEnabled, 1u) << c.time;
+        EXPECT_EQ(std::string(record.m_Password), "old12345") << c.time;
+    }
 }
 } // namespace UserAccountSheetsTests

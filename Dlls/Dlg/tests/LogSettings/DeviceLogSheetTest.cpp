@@ -257,6 +257,37 @@ TEST_F(DeviceLogSheetTest, TheOlderBuildsGeneralPageHasNoFurtherOptions)
         EXPECT_EQ(stored.rfind("6:", 0), 0u) << stored << ": only the logs' own addresses are registered";
 }
 
+// An older build's sheet: its title, no Apply, and the General, memory-card and Options pages
+// alone, even where the record asks for the copy page; the Options page's item count spins 1 to 128.
+TEST_F(DeviceLogSheetTest, TheOlderBuildsSheetHasItsThreePagesWithoutApply)
+{
+    constexpr int kApplyButton = 0x3021; // the property sheet's Apply button
+    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    LogSettingsTable record = Channels(1);
+    record.m_DetailMode = 1;
+    std::vector<std::string> classes;
+    std::string title;
+    bool apply = true;
+    int lowest = 0, highest = 0;
+    RunSheet(record,
+             [&](CPropertySheet& sheet, HWND)
+             {
+                 classes = PageClasses(sheet);
+                 title = DialogDriver::WindowText(sheet.GetSafeHwnd());
+                 const HWND applyButton = ::GetDlgItem(sheet.GetSafeHwnd(), kApplyButton);
+                 apply = applyButton != nullptr && ::IsWindowVisible(applyButton) != FALSE;
+                 ASSERT_TRUE(ShowPageOfClass(sheet, "CIndividualDeviceLogSettingOptionsPPage"));
+                 ::SendDlgItemMessageA(sheet.GetActivePage()->GetSafeHwnd(), IDC_DLOPT_ITEM_COUNT_SPIN, UDM_GETRANGE32,
+                                       reinterpret_cast<WPARAM>(&lowest), reinterpret_cast<LPARAM>(&highest));
+             });
+    EXPECT_EQ(classes, (std::vector<std::string>{kGeneralPage, "CIndividualDeviceLogSettingCFPPage",
+                                                 "CIndividualDeviceLogSettingOptionsPPage"}));
+    EXPECT_EQ(title, UiTextOf(TXT_UI_DEVLOG_SHEET_TITLE));
+    EXPECT_FALSE(apply);
+    EXPECT_EQ(lowest, 1);
+    EXPECT_EQ(highest, 128);
+}
+
 // The older builds' memory-card page: one word address per output, no internal addresses, triggered
 // folder or selections, whose entry fields stay as they were.
 TEST_F(DeviceLogSheetTest, TheOlderBuildsCardPageKeepsToTheWordAddresses)

@@ -363,6 +363,7 @@ TEST_F(UserSettingsSheetTest, AutomaticSavingChecksItsIntervalAndFolder)
         int focus;
         uint32_t storedFlag;
         uint32_t storedInterval;
+        bool switchedOff = false;
     } cases[] = {
         {"1", "D:\\Saves", "", 0, 1, 1},
         {"120", "D:\\Saves", "", 0, 1, 120},
@@ -370,32 +371,42 @@ TEST_F(UserSettingsSheetTest, AutomaticSavingChecksItsIntervalAndFolder)
         {"121", "D:\\Saves", RangeMessage(TXT_MSG_VALUE_OUT_OF_RANGE, 1, 120), IDC_USERGEN_INTERVAL, 1, 15},
         {"", "D:\\Saves", RangeMessage(TXT_MSG_VALUE_OUT_OF_RANGE, 1, 120), IDC_USERGEN_INTERVAL, 1, 15},
         {"30", "C:\\Projects\\Line5", Msg(TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER), IDC_USERGEN_AUTOSAVE_FOLDER, 1, 15},
+        // The same folder in other letters is the same folder.
+        {"30", "c:\\projects\\LINE5\\", Msg(TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER), IDC_USERGEN_AUTOSAVE_FOLDER, 1, 15},
+        {"30", "C:\\Projects\\Line5", "", 0, 0, 30, true},
         {"30", "", "", 0, 0, 15},
     };
-    for (const auto& c : cases)
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
     {
-        ProjectFlagsSetting record;
-        record.m_AutoSave = 1;
-        record.m_AutoSaveFolder = "D:\\Saves";
-        std::pair<std::string, int> answer;
-        m_driver.QueueSheet([&](CPropertySheet& sheet) {
-            DialogDriver::ShowPage(sheet, 1);
-            HWND page = Page(sheet);
-            DialogDriver::SetControlText(page, IDC_USERGEN_INTERVAL, c.interval);
-            DialogDriver::SetControlText(page, IDC_USERGEN_AUTOSAVE_FOLDER, c.folder);
-            answer = PressOk(sheet);
-        });
-        const int result = Run(DLG_USER_SETTINGS_PSHEET, &record);
-        const std::string label = std::string(c.interval) + " " + c.folder;
-        EXPECT_EQ(answer.first, c.message) << label;
-        EXPECT_EQ(result, c.message.empty() ? IDOK : IDCANCEL) << label;
-        if (!c.message.empty())
+        m_series = library;
+        for (const auto& c : cases)
         {
-            EXPECT_EQ(answer.second, c.focus) << label;
+            ProjectFlagsSetting record;
+            record.m_AutoSave = 1;
+            record.m_AutoSaveFolder = "D:\\Saves";
+            std::pair<std::string, int> answer;
+            m_driver.QueueSheet([&](CPropertySheet& sheet) {
+                DialogDriver::ShowPage(sheet, 1);
+                HWND page = Page(sheet);
+                if (c.switchedOff)
+                    ::SendDlgItemMessageA(page, IDC_USERGEN_AUTOSAVE, BM_CLICK, 0, 0);
+                DialogDriver::SetControlText(page, IDC_USERGEN_INTERVAL, c.interval);
+                DialogDriver::SetControlText(page, IDC_USERGEN_AUTOSAVE_FOLDER, c.folder);
+                answer = PressOk(sheet);
+            });
+            const int result = Run(DLG_USER_SETTINGS_PSHEET, &record);
+            const std::string label = std::string(library) + " " + c.interval + " " + c.folder;
+            EXPECT_EQ(answer.first, c.message) << label;
+            EXPECT_EQ(result, c.message.empty() ? IDOK : IDCANCEL) << label;
+            if (!c.message.empty())
+            {
+                EXPECT_EQ(answer.second, c.focus) << label;
+            }
+            EXPECT_EQ(record.m_AutoSave, c.storedFlag) << label;
+            EXPECT_EQ(record.m_AutoSaveInterval, c.storedInterval) << label;
         }
-        EXPECT_EQ(record.m_AutoSave, c.storedFlag) << label;
-        EXPECT_EQ(record.m_AutoSaveInterval, c.storedInterval) << label;
     }
+    m_series = nullptr;
 
     m_launched = 1;
     ProjectFlagsSetting record;

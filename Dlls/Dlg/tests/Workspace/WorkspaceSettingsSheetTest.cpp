@@ -162,7 +162,49 @@ TEST_F(WorkspaceSettingsSheetTest, KindsMoveBetweenTheListsAndAnEmptyListIsStore
     EXPECT_TRUE(record.m_Order.GetSize() == 0);
 }
 
-// The factor shows as a whole percentage; 50 and 400 are taken as factors, 49, 401, an empty text and
+// The older builds offer neither visible-trigger item (5, 6): one the record lists is shown and kept
+// by OK, but once hidden it is gone; the Seva build offers both.
+TEST_F(WorkspaceSettingsSheetTest, EachBuildOffersTheItemsItHas)
+{
+    const struct
+    {
+        const char* library;
+        std::vector<int> hiddenAtStart, hiddenAfterRemove;
+    } builds[] = {{"Seva\\SevaDlg.dll", {0, 1, 3, 4, 6, 7, 8, 9, 10}, {0, 1, 3, 4, 6, 7, 8, 9, 10, 5}},
+                  {"Lobi\\LobiDlg.dll", {0, 1, 3, 4, 7, 8, 9, 10}, {0, 1, 3, 4, 7, 8, 9, 10}}};
+    for (const auto& build : builds)
+    {
+        m_series = build.library;
+        for (bool hide : {false, true})
+        {
+            OrderedIndexSetting record;
+            record.m_Order.RemoveAll();
+            for (DWORD kind : {5u, 2u})
+                record.m_Order.Add(kind);
+            std::vector<int> shown, hiddenAtStart, hiddenAfterRemove;
+            m_driver.QueueSheet([&](CPropertySheet& sheet) {
+                HWND page = Page(sheet);
+                shown = Kinds(page, IDC_WORKSPACE_SHOWN);
+                hiddenAtStart = Kinds(page, IDC_WORKSPACE_HIDDEN);
+                if (hide)
+                {
+                    SelectOnly(page, IDC_WORKSPACE_SHOWN, {0});
+                    ClickNow(page, IDC_WORKSPACE_HIDE);
+                }
+                hiddenAfterRemove = Kinds(page, IDC_WORKSPACE_HIDDEN);
+                DialogDriver::PressSheetButton(sheet, IDOK);
+            });
+            EXPECT_EQ(Run(DLG_WORKSPACE_SETTINGS_PSHEET, &record), IDOK) << build.library;
+            EXPECT_EQ(shown, (std::vector<int>{5, 2})) << build.library;
+            EXPECT_EQ(hiddenAtStart, build.hiddenAtStart) << build.library;
+            EXPECT_EQ(hiddenAfterRemove, hide ? build.hiddenAfterRemove : build.hiddenAtStart) << build.library;
+            const std::vector<DWORD> stored = hide ? std::vector<DWORD>{2} : std::vector<DWORD>{5, 2};
+            EXPECT_EQ(Order(record), stored) << build.library;
+        }
+    }
+}
+
+// In each build the factor shows as a whole percentage; 50 and 400 are taken as factors, 49, 401, an empty text and
 // a sign are refused with message 416, the focus in the edit, the factor kept.
 TEST_F(WorkspaceSettingsSheetTest, TheZoomDialogTakesFiftyToFourHundredPercent)
 {
@@ -173,31 +215,35 @@ TEST_F(WorkspaceSettingsSheetTest, TheZoomDialogTakesFiftyToFourHundredPercent)
         float stored;
     } cases[] = {{"50", true, 0.5f}, {"400", true, 4.0f}, {"150", true, 1.5f}, {"49", false, 1.5f},
                  {"401", false, 1.5f}, {"", false, 1.5f}, {"-60", false, 1.5f}};
-    for (const auto& c : cases)
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
     {
-        float factor = 1.5f;
-        std::string shown;
-        int focus = 0;
-        m_driver.Queue([&](CDialog& dialog) {
-            HWND window = dialog.GetSafeHwnd();
-            shown = Text(window, IDC_ZOOM_PERCENT);
-            DialogDriver::SetControlText(window, IDC_ZOOM_PERCENT, c.typed);
-            ::SendMessageA(window, WM_COMMAND, IDOK, 0);
-            focus = ::GetDlgCtrlID(::GetFocus());
-        });
-        const size_t boxes = m_boxes.Count();
-        const int result = Run(DLG_ZOOM_PERCENT, &factor);
-        EXPECT_EQ(shown, "150") << c.typed;
-        EXPECT_EQ(factor, c.stored) << c.typed;
-        EXPECT_EQ(result, c.taken ? IDOK : IDCANCEL) << c.typed;
-        if (c.taken)
+        for (const auto& c : cases)
         {
-            EXPECT_EQ(m_boxes.Count(), boxes) << c.typed;
-            continue;
+            m_series = library;
+            float factor = 1.5f;
+            std::string shown;
+            int focus = 0;
+            m_driver.Queue([&](CDialog& dialog) {
+                HWND window = dialog.GetSafeHwnd();
+                shown = Text(window, IDC_ZOOM_PERCENT);
+                DialogDriver::SetControlText(window, IDC_ZOOM_PERCENT, c.typed);
+                ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+                focus = ::GetDlgCtrlID(::GetFocus());
+            });
+            const size_t boxes = m_boxes.Count();
+            const int result = Run(DLG_ZOOM_PERCENT, &factor);
+            EXPECT_EQ(shown, "150") << c.typed;
+            EXPECT_EQ(factor, c.stored) << c.typed;
+            EXPECT_EQ(result, c.taken ? IDOK : IDCANCEL) << c.typed;
+            if (c.taken)
+            {
+                EXPECT_EQ(m_boxes.Count(), boxes) << c.typed;
+                continue;
+            }
+            ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.typed;
+            EXPECT_EQ(m_boxes.Last().text, Msg(TXT_MSG_ZOOM_PERCENT_RANGE)) << c.typed;
+            EXPECT_EQ(focus, IDC_ZOOM_PERCENT) << c.typed;
         }
-        ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.typed;
-        EXPECT_EQ(m_boxes.Last().text, Msg(TXT_MSG_ZOOM_PERCENT_RANGE)) << c.typed;
-        EXPECT_EQ(focus, IDC_ZOOM_PERCENT) << c.typed;
     }
     EXPECT_EQ(Run(DLG_ZOOM_PERCENT, nullptr), IDCANCEL) << "no factor, no dialog";
 }
