@@ -56,7 +56,7 @@ const SerializerSeries kSevaSerializerSeries = {
 // scale bytes 1 and 1, read a text figure's second placement code from three bits, scale a figure's
 // size with its last pixel, show a picture display's second kind on the models 48, 52 and 54 and keep a
 // button's font code 8 and the scales of a rendered label; its scripts keep their text as the script manager holds it.
-const SerializerSeries kRaskSerializerSeries = {
+constexpr SerializerSeries kRaskRow = {
     "Rask",
     kRaskModels, CountOf(kRaskModels), 36,
     kRaskDropped, CountOf(kRaskDropped), kRaskAnswersAs, CountOf(kRaskAnswersAs), nullptr, 0,
@@ -65,6 +65,19 @@ const SerializerSeries kRaskSerializerSeries = {
     false, false, true, true, true,
     false, true, true, true, true, true, true, true};
 // clang-format on
+
+namespace
+{
+// The Rask part records besides keep a print button's two texts and a picture display's frame option.
+constexpr SerializerSeries RaskRules(SerializerSeries row)
+{
+    row.printButtonTextsKept = true;
+    row.pictureFrameOption = true;
+    return row;
+}
+} // namespace
+
+const SerializerSeries kRaskSerializerSeries = RaskRules(kRaskRow);
 
 bool SerializerSeries::KeepsModel(int32_t model, int32_t versionNumber) const
 {

@@ -101,6 +101,13 @@ struct SerializerSeries
     // Two numbers the series swaps in one format's builds alone.
     const SerializerFormatSwap* formatSwaps = nullptr;
     int32_t formatSwapCount = 0;
+    // Whether a print button keeps the two texts after its kind block, which the editor's print button
+    // carries both ways: the button's third text (its operation's own comment) and the second text
+    // (else a save stores both empty, a group member's comment aside, and a load drops them).
+    bool printButtonTextsKept = false;
+    // Whether a picture display keeps the editor's frame option in bit 0 of its frame block both ways
+    // (else the bit is always set and a load leaves the editor's option).
+    bool pictureFrameOption = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;

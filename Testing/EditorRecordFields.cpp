@@ -227,7 +227,12 @@ void OwnMembers(const ScreenButtonRecord& a, const ScreenButtonRecord& b, Found&
 {
     ButtonLevels(a, b, found);
 }
-void OwnMembers(const PrintButtonRecord& a, const PrintButtonRecord& b, Found& found) { ButtonLevels(a, b, found); }
+void OwnMembers(const PrintButtonRecord& a, const PrintButtonRecord& b, Found& found)
+{
+    ButtonLevels(a, b, found);
+    Text("print third text", a.m_ThirdText, b.m_ThirdText, found);
+    Text("print second text", a.m_SecondText, b.m_SecondText, found);
+}
 void OwnMembers(const ScriptButtonRecord& a, const ScriptButtonRecord& b, Found& found)
 {
     ButtonLevels(a, b, found);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -40,6 +41,7 @@
 #include "Format470/ScreenRecordClasses.h"
 #include "Records/Figures/CPictureFigureFileRecord.h"
 #include "Records/Figures/CTextFigureFileRecord.h"
+#include "Records/InputsAndDisplays/CPictureDisplayFileRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ScreenDocumentFixtures.h"
 #include "SerializerSeries.h"
@@ -555,19 +557,26 @@ constexpr PopupHeaderBytes kRaskPopupHeader450 = {0x17, 0, 0};
 // The parts of a Rask 4.50 base screen, each as the editor's new part: first the kinds whose 4.50
 // stream is their own, then the kinds whose conversion takes the Rask rules, then the rest, then the
 // groups: a multi button led by a key button, one led by a script button (which stands only in a
-// group) and a multi-function command, each with a script command after its first member. Left out:
-// the print button and the print command, as the 4.10 screens leave them.
+// group) and a multi-function command, each with a script command after its first member. The picture
+// display's frame option is off, as the Rask part records keep it. Left out: the print button and the
+// print command, as the 4.10 screens leave them.
 struct Part450
 {
     int32_t typeCode;
     std::vector<int32_t> memberCommands = {};
+    std::function<void(CPartFileRecord&)> editedValues = {};
 };
+
+void FrameOptionOff(CPartFileRecord& record)
+{
+    static_cast<CPictureDisplayFileRecord&>(record).m_Geometry.m_Flags = 0x10;
+}
 
 const std::vector<Part450>& Parts450()
 {
     static const std::vector<Part450> parts = {
         {TYPE_BAR_GRAPH},       {TYPE_METER},          {TYPE_KEY_BUTTON},       {TYPE_KEY_COMMAND},
-        {TYPE_TREND_CHART},     {TYPE_MULTI_LAMP},     {TYPE_PICTURE_DISPLAY},  {TYPE_NUM_INPUT},
+        {TYPE_TREND_CHART},     {TYPE_MULTI_LAMP},     {TYPE_PICTURE_DISPLAY, {}, FrameOptionOff},  {TYPE_NUM_INPUT},
         {TYPE_BIT_BUTTON},      {TYPE_WORD_BUTTON},    {TYPE_SCREEN_BUTTON},    {TYPE_LAMP},
         {TYPE_POTENTIO_METER},  {TYPE_PIE_CHART},      {TYPE_SELECTOR_SWITCH},  {TYPE_TIMER},
         {TYPE_WORD_COMMAND},    {TYPE_BIT_COMMAND},    {TYPE_SCREEN_COMMAND},   {TYPE_SCRIPT_COMMAND},
@@ -588,7 +597,8 @@ std::vector<FixturePart> PartArea450(const Project410Spec& spec)
         for (const Part450& kind : Parts450())
         {
             const int n = static_cast<int>(parts.size());
-            parts.push_back({kind.typeCode, "Part", 10 + 8 * (n % 30), 20 + 4 * (n % 40), kind.memberCommands});
+            parts.push_back({kind.typeCode, "Part", 10 + 8 * (n % 30), 20 + 4 * (n % 40), kind.memberCommands,
+                             kind.editedValues});
         }
     return parts;
 }

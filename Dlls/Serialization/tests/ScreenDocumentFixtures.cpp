@@ -176,6 +176,8 @@ StoredParts StoreParts(const std::vector<FixturePart>& parts, uint32_t partOffse
         records.back()->m_ObjectName = part.name;
         records.back()->m_Anchor = {part.x, part.y};
         TakeNewEditorValues(*records.back(), part);
+        if (part.editedValues)
+            part.editedValues(*records.back());
     }
     // Numbered from 1 as a save numbers them, whatever counts an earlier test left.
     for (auto& record : records)

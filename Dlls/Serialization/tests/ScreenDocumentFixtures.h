@@ -5,10 +5,13 @@
 // editor's new parts of the screen list convert to; where they stand is the document's work.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ExpectedBytes.h"
+
+class CPartFileRecord;
 
 struct FixturePart
 {
@@ -19,6 +22,8 @@ struct FixturePart
     // A multi button's or a multi-function command's members, by the editor command type of each entry
     // (a multi button's first one its button face, named after the group).
     std::vector<int32_t> memberCommands = {};
+    // The values a part stores where the editor's part differs from a new one, set over the new part's.
+    std::function<void(CPartFileRecord&)> editedValues = {};
 };
 
 class CRecordFactory;

@@ -910,6 +910,8 @@ template <class R> void Describe(Layout<R>& layout, const PotentioMeterRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const PrintButtonRecord*)
 {
+    layout.Owned("PrintButtonRecord::m_ThirdText", &PrintButtonRecord::m_ThirdText);
+    layout.Owned("PrintButtonRecord::m_SecondText", &PrintButtonRecord::m_SecondText);
     Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
 }
 

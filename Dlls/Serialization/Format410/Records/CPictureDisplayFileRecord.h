@@ -30,5 +30,8 @@ public:
 
 protected:
     void TakeProfileDefaults() override;
+    // Bit 0 of the size block is the display flag here, and a format with animated pictures sets it in
+    // every record.
+    bool KeepsFrameOption() const override { return false; }
 };
 } // namespace ser410

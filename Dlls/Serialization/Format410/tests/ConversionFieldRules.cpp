@@ -190,6 +190,17 @@ const std::vector<Rule>& Rules()
              return a.m_PlayOnce == 2 && b.m_PlayOnce == 1 ? MemberBytes(by410, a.m_PlayOnce, 2u, 1u)
                                                            : std::string();
          }},
+        {"picture display frame option",
+         "a Rask 4.50 picture display keeps the editor's frame option in bit 0 of its frame block; the current "
+         "format's screens, which take the Seva rules in both series' current libraries, set that bit in every "
+         "record and read nothing from it, so an option of 0 comes back as a new record's 1",
+         {510},
+         [](const FigureRecord& older, const FigureRecord& byCurrent) {
+             const auto& a = static_cast<const PictureDisplayRecord&>(older);
+             const auto& b = static_cast<const PictureDisplayRecord&>(byCurrent);
+             return a.m_FrameOption == 0 && b.m_FrameOption == 1 ? MemberBytes(older, a.m_FrameOption, 0u, 1u)
+                                                                 : std::string();
+         }},
         {"multi button first action name",
          "format 3.30 stores a multi button's name in its head and its first member's own operation name, "
          "which loads into the first action; the current format keeps no name in the group's head and stores "

@@ -21,6 +21,7 @@
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 
@@ -88,6 +89,16 @@ Records MultiLamps(int32_t currentDesign)
     return records;
 }
 
+// A picture display whose older load gives the frame option given and whose current load the new
+// record's 1, or the reverse.
+Records PictureDisplays(uint32_t older, uint32_t current)
+{
+    Records records = Pair<PictureDisplayRecord>();
+    static_cast<PictureDisplayRecord&>(*records.first).m_FrameOption = older;
+    static_cast<PictureDisplayRecord&>(*records.second).m_FrameOption = current;
+    return records;
+}
+
 Records WithText(Records records, const char* older, const char* current)
 {
     records.first->m_Text = older;
@@ -119,6 +130,8 @@ std::vector<Case> Cases()
     cases.push_back({"first pen read signed and unsigned", TrendCharts(0, 0xFFFFFFF0u, 0xFFF0u), {"pens[0]"}, false});
     cases.push_back({"multi lamp's unset design kind read as the library's", MultiLamps(0), {}, false});
     cases.push_back({"multi lamp's unset design kind read as pictures", MultiLamps(1), {}, true});
+    cases.push_back({"picture display's frame option 0 read back as 1", PictureDisplays(0, 1), {}, false});
+    cases.push_back({"picture display's frame option 1 read back as 0", PictureDisplays(1, 0), {}, true});
     cases.push_back({"calendar's alarm clock", Calendars(), {}, false});
     cases.push_back({"calendar's alarm clock and its text", WithText(Calendars(), "Date", "Day"),
                      {"text \"Date\" / \"Day\""}, false});

@@ -1,7 +1,8 @@
 // The format-4.50 screen documents of both series: the base, popup and library fixture screens stored
 // as the layouts give them and loaded back to the same bytes, a screen of groups, a go-to-screen command of
 // screen 7003 in a part group, the popup header's bytes 53 and 54 and
-// its option bits by the series, the model filter's series keys, the keys that save the project kept
+// its option bits by the series, a print button's two texts and a picture display's frame option kept
+// by the Rask series alone, in format 4.50 and converted to the current format, the model filter's series keys, the keys that save the project kept
 // whatever the project paths, the filtered list never handed back, no video display in the Rask
 // series, and damaged files that load nothing.
 #include <gtest/gtest.h>
@@ -39,6 +40,8 @@
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
@@ -770,6 +773,125 @@ TEST_F(ScreenDocuments450, TheOwnKindsInAPartGroupComeBackThroughTheInstalledLib
         OpenInstalled(library);
         AnswerFixtureServices();
         SaveAndLoadOwnKindsInAGroup();
+        TearDown();
+    }
+}
+
+// A print button with the one-character third text "Q" and the second text "Zx", a picture display of
+// frame option 0, and a multi button led by a print button whose operation's comment is "Lead", saved
+// (1025) and loaded (1026) through the installed 4.50 library of each series, then converted: saved
+// and loaded through the installed current library of the series. The Rask 4.50 build keeps both texts
+// (kind block length 8 + 4 + 4) and the frame option (frame block byte 0 = 0x10) both ways; the Seva
+// 4.50 build stores empty texts and the frame byte 0x11 and leaves a new record's values. The current
+// libraries' screens take the Seva rules in both series, so the converted screen keeps neither. Every
+// build keeps the group member's comment in its third text.
+TEST_F(ScreenDocuments450, ThePrintTextsAndTheFrameOptionTravelOnlyWithTheRaskSeries)
+{
+    const struct
+    {
+        const char* library450;
+        const char* current;
+        bool keeps;
+    } cases[] = {{"Rask\\RaskSerialization_450.dll", "Rask\\RaskSerialization.dll", true},
+                 {"Seva\\SevaSerialization_450.dll", "Seva\\SevaSerialization.dll", false}};
+    const size_t kParts = 3;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.library450);
+        OpenInstalled(c.library450);
+        AnswerFixtureServices();
+        m_entities.m_keepPartsWhole = true;
+        auto print = std::make_unique<PrintButtonRecord>();
+        print->m_ThirdText = "Q";
+        print->m_SecondText = "Zx";
+        auto display = std::make_unique<PictureDisplayRecord>();
+        display->m_PictureNumbers.Add(1);
+        display->m_FrameOption = 0;
+        auto group = std::make_unique<MultiButtonRecord>();
+        group->m_TypeCode = TYPE_MULTI_BUTTON;
+        auto* lead = new PrintCommandRecord;
+        lead->m_TypeCode = TYPE_PRINT_COMMAND;
+        lead->m_Comment = "Lead";
+        group->m_SubOperations.Add(lead);
+        const char* names[] = {"Prn", "Pic", "Grp"};
+        std::unique_ptr<FigureRecord> records[] = {std::move(print), std::move(display), std::move(group)};
+        ScreenFileRequest request;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        FillBaseRequest(request, m_folder.File("texts.scr"));
+        for (size_t i = 0; i < kParts; ++i)
+        {
+            static_cast<PartsRecord&>(*records[i]).NameText() = names[i];
+            records[i]->m_StartPoint = CPoint(10 + 60 * static_cast<int>(i), 20);
+            records[i]->m_EndPoint = CPoint(49 + 60 * static_cast<int>(i), 39);
+            request.m_Objects.InsertAt(
+                new CObjectGroupItem(m_entities.AddRecord(std::move(records[i])), 0, ""), 1, -1);
+        }
+        ASSERT_EQ(Save(request), 1) << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+
+        // The print button's kind block (length, tag 72, number 1, comment flag), its two texts and its
+        // print block; the picture display's frame block of 40 x 20; the group member's third text.
+        const auto expectStored = [](const std::string& file, bool keeps)
+        {
+            const std::string printTail = ExpectedBytes()
+                                              .U8(16).U8(72).U16(1).U32(0)
+                                              .PaddedText(keeps ? "Q" : "")
+                                              .PaddedText(keeps ? "Zx" : "")
+                                              .Raw(std::string(8, '\0'))
+                                              .Bytes();
+            EXPECT_NE(file.find(printTail), std::string::npos);
+            EXPECT_NE(file.find(ExpectedBytes().U8(keeps ? 0x10 : 0x11).Raw(std::string(7, '\0')).U16(40).U16(20).Bytes()),
+                      std::string::npos);
+            EXPECT_NE(file.find(ExpectedBytes().PaddedText("Lead").Bytes()), std::string::npos);
+        };
+        const auto loadAll = [&](UINT slot, const std::string& file, ScreenFileRequest& loaded, bool keeps)
+        {
+            const size_t created = m_entities.m_createdReferences.size();
+            loaded.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+            loaded.m_ScreenKind = 0;
+            loaded.m_FilePath = file.c_str();
+            ASSERT_EQ(SendToSlot(slot, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)), 1)
+                << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+            ASSERT_EQ(m_entities.m_createdReferences.size(), created + kParts);
+            const auto& printBack = dynamic_cast<const PrintButtonRecord&>(
+                *m_entities.Object(m_entities.m_createdReferences[created]));
+            EXPECT_EQ(printBack.m_ThirdText, CString(keeps ? "Q" : ""));
+            EXPECT_EQ(printBack.m_SecondText, CString(keeps ? "Zx" : ""));
+            const auto& displayBack = dynamic_cast<const PictureDisplayRecord&>(
+                *m_entities.Object(m_entities.m_createdReferences[created + 1]));
+            EXPECT_EQ(displayBack.m_FrameOption, keeps ? 0u : 1u);
+            const auto& groupBack = dynamic_cast<const MultiButtonRecord&>(
+                *m_entities.Object(m_entities.m_createdReferences[created + 2]));
+            ASSERT_EQ(groupBack.m_SubOperations.GetSize(), 1);
+            EXPECT_EQ(groupBack.m_SubOperations.GetAt(0)->m_Comment, CString("Lead"));
+        };
+        const std::string stored = TempFolder::Read(m_folder.File("texts.scr"));
+        {
+            SCOPED_TRACE("4.50");
+            expectStored(stored, c.keeps);
+        }
+        ScreenFileRequest loaded;
+        {
+            SCOPED_TRACE("4.50 loaded");
+            loadAll(SLOT_SERIALIZER, m_folder.File("texts.scr"), loaded, c.keeps);
+        }
+        loaded.m_FilePath = m_folder.File("texts-again.scr").c_str();
+        ASSERT_EQ(Save(loaded), 1);
+        EXPECT_EQ(TempFolder::Read(m_folder.File("texts-again.scr")), stored);
+
+        HINSTANCE current = AfxLoadLibrary(InstalledFile(c.current).c_str());
+        ASSERT_NE(current, nullptr) << c.current;
+        loaded.m_FilePath = m_folder.File("texts-current.scr").c_str();
+        EXPECT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)), 1)
+            << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        {
+            SCOPED_TRACE("converted");
+            expectStored(TempFolder::Read(m_folder.File("texts-current.scr")), false);
+            ScreenFileRequest converted;
+            loadAll(SLOT_CURRENT_SERIALIZER, m_folder.File("texts-current.scr"), converted, false);
+        }
+        AfxFreeLibrary(current);
+        m_services.m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, nullptr);
+        EXPECT_EQ(m_boxes.Count(), 0u);
         TearDown();
     }
 }

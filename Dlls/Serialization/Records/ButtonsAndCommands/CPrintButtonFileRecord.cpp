@@ -5,6 +5,7 @@
 #include "Records/ButtonsAndCommands/PrintBlockForm.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "SerializerSeries.h"
 
 using namespace FixedBlockExchange;
 
@@ -40,6 +41,11 @@ void CPrintButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRe
 {
     CButtonFileRecord::FromEditorObject(editorRecord);
     auto& button = const_cast<PrintButtonRecord&>(static_cast<const PrintButtonRecord&>(editorRecord));
+    if (KeepsTexts())
+    {
+        m_ExtraText = button.m_ThirdText;
+        m_SecondText = button.m_SecondText;
+    }
     m_Kind.m_Head.m_Length = KindBlockLength();
     m_Kind.m_CommentFlag = IsOne(static_cast<int>(NumericEditorFields::HeadFlag(button))) ? 1 : 0;
     PrintBlockForm::FromEditor(m_Print, PrintFields(button));
@@ -65,9 +71,19 @@ void CPrintButtonFileRecord::KindToEditor(ScreenObjectRecord& editorRecord, Butt
     {
         PrintBlockForm::ToEditor(m_Print, PrintFields(*printButton));
         printButton->m_ButtonMode = ButtonModeToEditor();
+        if (KeepsTexts())
+        {
+            printButton->m_ThirdText = m_ExtraText;
+            printButton->m_SecondText = m_SecondText;
+        }
     }
     else if (auto* command = dynamic_cast<PrintCommandRecord*>(&editorRecord))
         PrintBlockForm::ToEditor(m_Print, PrintFields(*command));
+}
+
+bool CPrintButtonFileRecord::KeepsTexts() const
+{
+    return Series().printButtonTextsKept;
 }
 
 BOOL CPrintButtonFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& registry)

@@ -1,6 +1,8 @@
 // The record of the print button (kind 526): the button base, the kind block with the button's comment
-// flag, the extra text and an empty text, then the print block. Bit 2 of the button's flag byte keeps
-// the button mode. Inside a multi-function button it presents itself as a print command.
+// flag, the extra text and the second text, then the print block. Bit 2 of the button's flag byte keeps
+// the button mode. Inside a multi-function button it presents itself as a print command. A series that
+// keeps the two texts exchanges them with the editor's print button; the others store both empty, but
+// for a group member's extra text, which is its operation's comment.
 #pragma once
 #include "Records/ButtonsAndCommands/CSubOperationButtonFileRecord.h"
 #include "Records/ButtonsAndCommands/OperationRecordBlocks.h"
@@ -60,7 +62,12 @@ public:
     OperationKindBlock m_Kind;
     PrintBlock m_Print;
 
+protected:
+    bool KeepsSecondText() const override { return KeepsTexts(); }
+
 private:
+    // Whether the series keeps both texts, which the editor's print button then carries.
+    bool KeepsTexts() const;
     void KindToEditor(ScreenObjectRecord& editorRecord, ButtonPartsRecord* button) const;
     static int32_t s_KindCounter;
 };

@@ -14,6 +14,7 @@ CSubOperationButtonFileRecord::CSubOperationButtonFileRecord(const CSubOperation
     m_ObjectName = source.m_ObjectName;
     m_ObjectComment = source.m_ObjectComment;
     m_ExtraText = source.m_ExtraText;
+    m_SecondText = source.m_SecondText;
 }
 
 ButtonPartsRecord* CSubOperationButtonFileRecord::ButtonToEditor(ScreenObjectRecord& editorRecord)
@@ -36,6 +37,11 @@ ButtonPartsRecord* CSubOperationButtonFileRecord::SubOperationToEditor(ScreenObj
     return button;
 }
 
+bool CSubOperationButtonFileRecord::KeepsSecondText() const
+{
+    return false;
+}
+
 uint8_t CSubOperationButtonFileRecord::KindBlockLength() const
 {
     return StoredBlockLength(kKindBlockSize + StoredTextsSize());
@@ -43,15 +49,17 @@ uint8_t CSubOperationButtonFileRecord::KindBlockLength() const
 
 void CSubOperationButtonFileRecord::SerializeTexts(CArchive& ar)
 {
+    if (!ar.IsStoring() || !KeepsSecondText())
+        m_SecondText.Empty();
     if (!ar.IsStoring())
         m_ExtraText.Empty();
-    m_EmptyText.Empty();
     FixedBlockExchange::ExchangePaddedString(ar, m_ExtraText);
-    FixedBlockExchange::ExchangePaddedString(ar, m_EmptyText);
-    m_EmptyText.Empty();
+    FixedBlockExchange::ExchangePaddedString(ar, m_SecondText);
+    if (!KeepsSecondText())
+        m_SecondText.Empty();
 }
 
 uint32_t CSubOperationButtonFileRecord::StoredTextsSize() const
 {
-    return PaddedSize(m_ExtraText) + PaddedSize(CString());
+    return PaddedSize(m_ExtraText) + PaddedSize(KeepsSecondText() ? m_SecondText : CString());
 }

@@ -13,7 +13,8 @@ public:
     CSubOperationButtonFileRecord(const CSubOperationButtonFileRecord& source);
 
     // attributes
-    CString m_EmptyText; // stored after the extra text; a loaded one is dropped
+    // Stored after the extra text: empty, and a loaded one dropped, unless the kind keeps it.
+    CString m_SecondText;
 
 protected:
     // The button base's conversion into a button record; a command record takes the part's name,
@@ -21,9 +22,11 @@ protected:
     ButtonPartsRecord* ButtonToEditor(ScreenObjectRecord& editorRecord);
     // As ButtonToEditor, with the extra text as the comment.
     ButtonPartsRecord* SubOperationToEditor(ScreenObjectRecord& editorRecord);
-    // The stored length of the kind block: 8, the extra text and the empty text.
+    // Whether the kind keeps its second text (else it stores it empty).
+    virtual bool KeepsSecondText() const;
+    // The stored length of the kind block: 8, the extra text and the second text.
     uint8_t KindBlockLength() const;
-    // The extra text and the empty text after the kind block.
+    // The extra text and the second text after the kind block.
     void SerializeTexts(CArchive& ar);
     uint32_t StoredTextsSize() const;
 };

@@ -92,9 +92,12 @@ void PrintButtonToEntry(const ButtonPartsRecord& from, PartsRecord& to)
     CopyPrintSettings(static_cast<const PrintButtonRecord&>(from), static_cast<PrintCommandRecord&>(to));
 }
 
+// The entry's comment is the button's third text, which the series that keep that text store from it.
 void EntryToPrintButton(const PartsRecord& from, ButtonPartsRecord& to)
 {
-    CopyPrintSettings(static_cast<const PrintCommandRecord&>(from), static_cast<PrintButtonRecord&>(to));
+    auto& button = static_cast<PrintButtonRecord&>(to);
+    CopyPrintSettings(static_cast<const PrintCommandRecord&>(from), button);
+    button.m_ThirdText = from.m_Comment;
 }
 
 // The script number is a parts-level word both records have.

@@ -25,6 +25,7 @@ constexpr uint8_t kPictureFlagBit = 0x80;
 constexpr uint8_t kDisplayFlagBit = 0x01, kDisplayOptionOneBit = 0x02;
 constexpr uint8_t kFirstPairBit = 0x01, kSecondPairBit = 0x02;
 constexpr uint8_t kConvertedGeometryFlags = 0x11;
+constexpr uint8_t kFrameOptionBit = 0x01;
 constexpr uint32_t kFixedBlocksSize = 100;
 constexpr uint32_t kTablesPerPicture = sizeof(PictureTableEntry) + sizeof(PictureEntry);
 constexpr uint32_t kTableHeadSize = sizeof(PictureTableEntry) + sizeof(PictureEntry); // head and default entry
@@ -191,6 +192,8 @@ void CPictureDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     else if (mode <= 1)
         m_SwitchingRef = KeepFourthByte(m_SwitchingRef, TagRefFromAddress(display.m_ReferenceHandle));
     m_Geometry.m_Flags = kConvertedGeometryFlags;
+    if (KeepsFrameOption())
+        SetBit(m_Geometry.m_Flags, kFrameOptionBit, display.m_FrameOption == 1);
     std::array<int32_t, 2> size = {std::abs(display.m_EndPoint.x - display.m_StartPoint.x),
                                    std::abs(display.m_EndPoint.y - display.m_StartPoint.y)};
     ScaleWhileConverting(size);
@@ -237,6 +240,8 @@ void CPictureDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     display.SecondPairFlag() = (m_Pictures.m_PairFlags & kSecondPairBit) ? 1 : 0;
     for (int i = 0; i < 4; ++i)
         display.ExtraAddress(i) = RegisterTagRef(m_ExtraRefs[i]);
+    if (KeepsFrameOption())
+        display.m_FrameOption = (m_Geometry.m_Flags & kFrameOptionBit) ? 1 : 0;
     NumericEditorFields::HeadFlag(display) = m_Kind.m_CommentFlag == 1 ? 1 : 0;
     uint32_t groups = 0, unused = 0;
     GetSecurityNumbers(groups, unused);
@@ -299,6 +304,11 @@ BOOL CPictureDisplayFileRecord::GetSecurityNumbers(uint32_t& first, uint32_t& se
     first = KeepsLibraryGroupNumbers() ? m_LibrarySecurity.m_Groups : m_Security.m_Groups;
     second = 0;
     return TRUE;
+}
+
+bool CPictureDisplayFileRecord::KeepsFrameOption() const
+{
+    return Series().pictureFrameOption;
 }
 
 bool CPictureDisplayFileRecord::StoresLibraryBlock() const

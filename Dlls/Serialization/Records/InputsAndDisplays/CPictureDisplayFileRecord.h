@@ -85,6 +85,9 @@ protected:
     // from the first offset.
     bool m_TablesWithoutHead = false;
 
+    // Whether bit 0 of the geometry flags is the editor's frame option (else it is always set).
+    virtual bool KeepsFrameOption() const;
+
 private:
     void PicturesFromEditor(const CDWordArray& numbers, bool pictureFlag);
     void SerializeTables(CArchive& ar);

@@ -53,6 +53,12 @@ public:
     uint32_t m_DisplayFlag = 0;
     CDWordArray m_PictureNumbers;
     uint32_t m_PictureFlag = 0;
+    // Bit 0 of the frame options the screen files of the series that keep it store (1: set, as a new
+    // part and every other file has it).
+    uint32_t m_FrameOption = 1;
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(PictureDisplayRecord) == sizeof(PartsRecord) + 11 * 4 + sizeof(CDWordArray) + 2 * 4,
+              "PictureDisplayRecord layout");

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "CString.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 
 #pragma pack(push, 1)
@@ -34,8 +35,13 @@ public:
     // attributes
     std::array<uint32_t, 3> m_PrintSettings = {};
     int32_t m_ButtonMode = 2; // 2 or 3, kept by the screen file in the button's flag byte; -1 keeps it
+    // The two texts the screen files of the series that keep them store after the print button's kind
+    // block: the button's third text (its operation's own comment) and the second text. The others store
+    // both empty.
+    CString m_ThirdText;
+    CString m_SecondText;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(PrintButtonRecord) == 818, "PrintButtonRecord layout");
+static_assert(sizeof(PrintButtonRecord) == 826, "PrintButtonRecord layout");
