@@ -4,6 +4,7 @@
 #include "Format260/Records/CBitCommandFileRecord.h"
 #include "Format260/Records/CFigure260FileRecord.h"
 #include "Format260/Records/CKeyButtonFileRecord.h"
+#include "Format260/Records/CLampFileRecord.h"
 #include "Format260/Records/CPrintButtonFileRecord.h"
 #include "Format260/Records/CPrintCommandFileRecord.h"
 #include "Format260/Records/CRectangleFigureFileRecord.h"
@@ -29,6 +30,7 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
@@ -84,6 +86,7 @@ ser410::CRecordFactory Rows260()
     factory.SetRow(ser410::RecordFactoryRowOf<CPrintButtonFileRecord, PrintButtonRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CPrintCommandFileRecord, PrintCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CScriptCommandFileRecord, ScriptCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CLampFileRecord, LampRecord>());
     return factory;
 }
 } // namespace

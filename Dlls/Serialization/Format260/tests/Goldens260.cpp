@@ -199,6 +199,17 @@ std::string ScriptAction(const std::string& comment)
     return ExpectedBytes().U8(8).U8(54).U16(1).U32(0).PaddedText(comment).I32(3).Bytes();
 }
 
+std::string Lamp(const std::string& comment)
+{
+    ExpectedBytes lamp = CommandHead();
+    lamp.U8(8).U8(12).U16(1).U32(0).PaddedText(comment);
+    lamp.U32(0).U32(0).U8(1).U8(0).U16(0).U8(0).U8(0).U8(255).U8(0).U32(0).I16(30).I16(20).I16(0).I16(4);
+    lamp.U8(1).U8(0).U8(1).U8(0).U32(0x03000201);
+    lamp.U8(1).U8(2).U16(0).U32(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0);
+    lamp.U32(0).I16(0).I16(0).U32(0);
+    return lamp.PaddedText("Off").PaddedText("On").Bytes();
+}
+
 std::string CommandOf(const std::string& action)
 {
     return CommandHead().Bytes() + action;
@@ -325,6 +336,7 @@ std::vector<StoredPart> EveryPartKind()
             {WordCommand("Put"), kOperationParts, 51},
             {CommandOf(PrintAction("Prn")), kOperationParts, 72},
             {CommandOf(ScriptAction("Run")), kOperationParts, 54},
+            {Lamp("Lamp"), kOperationParts, 12},
             button(PrintAction("PrnB"), 72),
             button(WordAction("Word"), 51),
             button(ScreenAction(50, "Go2"), 50),
@@ -336,7 +348,7 @@ std::vector<StoredPart> EveryPartKind()
 
 int EveryPartKindObjects()
 {
-    return 16;
+    return 17;
 }
 
 std::string Header(const HeaderBytes& h)

@@ -17,6 +17,7 @@
 #include "Format260/Records/CBitCommandFileRecord.h"
 #include "Format260/Records/CFigure260FileRecord.h"
 #include "Format260/Records/CKeyButtonFileRecord.h"
+#include "Format260/Records/CLampFileRecord.h"
 #include "Format260/Records/CLoadOnly260FileRecord.h"
 #include "Format260/Records/CPrintButtonFileRecord.h"
 #include "Format260/Records/CPrintCommandFileRecord.h"
@@ -44,6 +45,7 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
@@ -968,6 +970,94 @@ std::vector<RecordKindRow> PrintAndScriptRows()
     return rows;
 }
 
+// A lamp "Lamp" (notify on) of the lamp kind and design mode, its address D300, 30 by 20, design values
+// 105 and 106 (the pictures 5 and 6 under mode 3), one item in each design list, colours 1 and 2, font
+// codes 1, 9 and 2, text flags 0x11, message numbers 4 and 5, and the texts "Off" and "On".
+struct LampCase
+{
+    const char* name;
+    uint8_t kind;
+    uint8_t designMode;
+    uint32_t editorKind; // the preset 7 where the kind names none
+    int32_t designSource; // the preset 9 where the mode names none
+    uint32_t first, second; // the design values, the preset 11 and 12 where the mode names none
+};
+
+RecordKindRow LampRow(const LampCase& lamp)
+{
+    using Stored = ser260::CLampFileRecord;
+    RecordKindRow row = LoadRow<Stored, LampRecord>(std::string("Lamp_") + lamp.name, 509);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = [](RecordKindServices& kit)
+    {
+        kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        kit.devices.Add(kDevice, 0, 300, 255, "D300");
+    };
+    const std::string condition = ConditionCases()[0].block;
+    row.expectedBytes = [lamp, condition]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).Raw(condition);
+        bytes.U8(8).U8(12).U16(5).U32(1).PaddedText("Lamp");
+        bytes.U32(0).U32(0).U8(lamp.kind).U8(1).U16(0);
+        Address(bytes, kDevice, 255, 300).I16(30).I16(20).I16(105).I16(106).U8(lamp.designMode).U8(0).U8(1).U8(1);
+        bytes.U32(0x03000201).U32(0x06000504);
+        bytes.U8(1).U8(2).U16(0).U32(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(1).U8(9).U8(2).U8(0).U8(0x11).U16(0);
+        bytes.U32(0).I16(4).I16(5).U32(0);
+        return bytes.PaddedText("Off").PaddedText("On").Bytes();
+    };
+    row.presetBack = RecordKindHarness::PresetBack<LampRecord>(
+        [](LampRecord& back)
+        {
+            back.NameText() = "Own";
+            back.LampKind() = 7;
+            back.DesignKind() = 9;
+            back.FirstDesignNumber() = 11;
+            back.SecondDesignNumber() = 12;
+        });
+    row.checkBack = CheckBack<LampRecord>(
+        [lamp](RecordKindServices& kit, const LampRecord&, LampRecord& back)
+        {
+            EXPECT_EQ(509, back.m_TypeCode);
+            EXPECT_EQ(CString("Lamp"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(1u, back.m_CommentFlag) << "the notify flag";
+            EXPECT_EQ(CPoint(39, 39), back.m_EndPoint) << "the last dot of the width and height";
+            EXPECT_EQ(lamp.editorKind, back.LampKind());
+            EXPECT_EQ(lamp.editorKind == 2 ? kit.devices.HandleOfText("D300") : 0u, back.m_ReferenceHandle);
+            EXPECT_EQ(lamp.designSource, back.DesignKind());
+            EXPECT_EQ(lamp.first, back.FirstDesignNumber());
+            EXPECT_EQ(lamp.second, back.SecondDesignNumber());
+            EXPECT_EQ(0x010101u, back.m_ButtonColour);
+            EXPECT_EQ(0x020202u, back.m_OnStateColour);
+            EXPECT_EQ(2u, back.TextAttribute()) << "font code 1";
+            EXPECT_EQ(1u, back.HeightScale()) << "font code 9 is none of 2.60's";
+            EXPECT_EQ(2u, back.WidthScale());
+            EXPECT_EQ(1u, back.m_HorizontalAlignment);
+            EXPECT_EQ(1u, back.m_VerticalAlignment);
+            EXPECT_EQ(4u, back.FirstStateMessageNumber());
+            EXPECT_EQ(5u, back.SecondStateMessageNumber());
+            EXPECT_EQ(CString("Off"), back.m_OffStateText);
+            EXPECT_EQ(CString("On"), back.m_OnStateText);
+            EXPECT_EQ(0u, back.m_FirstUserGroup) << "2.60 keeps no security group";
+            EXPECT_EQ(4, static_cast<int32_t>(back.m_Trigger.m_ConditionKind)) << "the address condition";
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> LampRows()
+{
+    const LampCase cases[] = {
+        {"AddressKind_Pictures", 3, 3, 2, 1, 6, 5},
+        {"ConditionKind_Designs", 1, 1, 0, 0, 106, 106},
+        {"Kind2_DesignMode2_KeepTheEditors", 2, 2, 7, 9, 11, 12},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const LampCase& lamp : cases)
+        rows.push_back(LampRow(lamp));
+    return rows;
+}
+
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows = FigureRows();
@@ -983,7 +1073,7 @@ std::vector<RecordKindRow> Rows()
         rows.push_back(ScreenCommandRow(command));
     for (const RecordKindRow& row : BitCommandRows())
         rows.push_back(row);
-    for (const auto& kind : {ScreenButtonRows(), KeyButtonRows(), BitButtonRows(), WordRows(), PrintAndScriptRows()})
+    for (const auto& kind : {ScreenButtonRows(), KeyButtonRows(), BitButtonRows(), WordRows(), PrintAndScriptRows(), LampRows()})
         rows.insert(rows.end(), kind.begin(), kind.end());
     return rows;
 }
