@@ -210,6 +210,18 @@ std::string Lamp(const std::string& comment)
     return lamp.PaddedText("Off").PaddedText("On").Bytes();
 }
 
+std::string PictureDisplay(const std::string& comment)
+{
+    ExpectedBytes display;
+    display.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    display.U8(0).U8(16).U16(1).I16(0).U16(0).PaddedText(comment);
+    display.U8(1).U8(0).U8(1).U8(0).U8(0).U8(0).U8(255).U8(0).U32(0);
+    display.U8(0x30).U8(0).U16(0).U32(0).I16(50).I16(40);
+    for (int pair = 0; pair < 4; ++pair)
+        display.U8(0).U8(0).U8(255).U8(0).U32(0);
+    return display.U16(0).I16(1).Bytes();
+}
+
 std::string CommandOf(const std::string& action)
 {
     return CommandHead().Bytes() + action;
@@ -337,6 +349,7 @@ std::vector<StoredPart> EveryPartKind()
             {CommandOf(PrintAction("Prn")), kOperationParts, 72},
             {CommandOf(ScriptAction("Run")), kOperationParts, 54},
             {Lamp("Lamp"), kOperationParts, 12},
+            {PictureDisplay("Pics"), kOperationParts, 16},
             button(PrintAction("PrnB"), 72),
             button(WordAction("Word"), 51),
             button(ScreenAction(50, "Go2"), 50),
@@ -348,7 +361,7 @@ std::vector<StoredPart> EveryPartKind()
 
 int EveryPartKindObjects()
 {
-    return 17;
+    return 18;
 }
 
 std::string Header(const HeaderBytes& h)

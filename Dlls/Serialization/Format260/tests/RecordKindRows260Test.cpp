@@ -19,6 +19,7 @@
 #include "Format260/Records/CKeyButtonFileRecord.h"
 #include "Format260/Records/CLampFileRecord.h"
 #include "Format260/Records/CLoadOnly260FileRecord.h"
+#include "Format260/Records/CPictureDisplayFileRecord.h"
 #include "Format260/Records/CPrintButtonFileRecord.h"
 #include "Format260/Records/CPrintCommandFileRecord.h"
 #include "Format260/Records/CRectangleFigureFileRecord.h"
@@ -47,6 +48,7 @@
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
@@ -1058,6 +1060,96 @@ std::vector<RecordKindRow> LampRows()
     return rows;
 }
 
+// A picture display "Pics" (notify on) of the switching mode, pair flags and display code, switched by
+// D100, its pairs D300, D301, D302 and D303, 50 by 40, and the picture numbers: the picture manager gives
+// 5 for 105 and does not answer for any other.
+struct PictureDisplayCase
+{
+    const char* name;
+    uint8_t mode;
+    uint8_t pairFlags;
+    uint8_t displayCode;
+    std::vector<int16_t> pictures;
+    uint32_t editorMode; // the preset 2 where the mode names none
+    std::vector<DWORD> editorPictures;
+};
+
+RecordKindRow PictureDisplayRow(const PictureDisplayCase& display)
+{
+    using Stored = ser260::CPictureDisplayFileRecord;
+    RecordKindRow row = LoadRow<Stored, PictureDisplayRecord>(std::string("PictureDisplay_") + display.name, 510);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = [](RecordKindServices& kit)
+    {
+        for (uint32_t number : {100u, 300u, 301u, 302u, 303u})
+            kit.devices.Add(kDevice, 0, number, 255, "D" + std::to_string(number));
+        kit.representation.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PIC_GET_PICTURE_OF_FILE_NUMBER || wParam != 105)
+                    return 0;
+                *reinterpret_cast<int32_t*>(lParam) = 5;
+                return 1;
+            });
+        kit.services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, kit.representation.Handle());
+    };
+    row.expectedBytes = [display]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0x11111111).U32(0x22222222).U32(0x33333333);
+        bytes.U8(0).U8(16).U16(7).I16(1).U16(0).PaddedText("Pics");
+        bytes.U8(static_cast<uint8_t>(display.pictures.size())).U8(display.mode).U8(display.pairFlags).U8(0);
+        Address(bytes, kDevice, 255, 100).U8(display.displayCode).U8(0).U16(0).U32(0).I16(50).I16(40);
+        for (uint32_t number : {300u, 301u, 302u, 303u})
+            Address(bytes, kDevice, 255, number);
+        for (int16_t picture : display.pictures)
+            bytes.U16(0x0302).I16(picture);
+        return bytes.Bytes();
+    };
+    row.expectedSize = static_cast<uint32_t>(24 + 64 + 8 + 4 * display.pictures.size());
+    row.presetBack = RecordKindHarness::PresetBack<PictureDisplayRecord>(
+        [](PictureDisplayRecord& back)
+        {
+            back.NameText() = "Own";
+            back.SwitchingMode() = 2;
+        });
+    row.checkBack = CheckBack<PictureDisplayRecord>(
+        [display](RecordKindServices& kit, const PictureDisplayRecord&, PictureDisplayRecord& back)
+        {
+            EXPECT_EQ(510, back.m_TypeCode);
+            EXPECT_EQ(CString("Pics"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(1u, back.m_CommentFlag) << "the notify flag";
+            EXPECT_EQ(1, back.m_AppearanceMode) << "a design of pictures";
+            EXPECT_EQ(CPoint(59, 59), back.m_EndPoint) << "the last dot of the width and height";
+            EXPECT_EQ(kit.devices.HandleOfText("D100"), back.m_ReferenceHandle);
+            EXPECT_EQ(display.editorMode, back.SwitchingMode());
+            EXPECT_EQ(display.pairFlags & 1 ? 1u : 0u, back.FirstPairFlag());
+            EXPECT_EQ(display.pairFlags & 2 ? 1u : 0u, back.SecondPairFlag());
+            EXPECT_EQ(kit.devices.HandleOfText("D300"), back.ExtraAddress(0));
+            EXPECT_EQ(kit.devices.HandleOfText("D303"), back.ExtraAddress(3));
+            EXPECT_EQ(display.displayCode == 0x30 ? 1u : 0u, back.DisplayFlag());
+            std::vector<DWORD> pictures;
+            for (int i = 0; i < back.m_PictureNumbers.GetSize(); ++i)
+                pictures.push_back(back.m_PictureNumbers[i]);
+            EXPECT_EQ(display.editorPictures, pictures);
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> PictureDisplayRows()
+{
+    const PictureDisplayCase cases[] = {
+        // the picture manager does not answer for 107: the answer for 105 is taken again
+        {"Mode1_TwoPictures_SecondUnanswered", 1, 3, 0x30, {105, 107}, 1, {5, 5}},
+        {"Mode5_NoPictures_KeepsTheMode", 5, 0, 0x20, {}, 2, {}},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const PictureDisplayCase& display : cases)
+        rows.push_back(PictureDisplayRow(display));
+    return rows;
+}
+
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows = FigureRows();
@@ -1073,7 +1165,7 @@ std::vector<RecordKindRow> Rows()
         rows.push_back(ScreenCommandRow(command));
     for (const RecordKindRow& row : BitCommandRows())
         rows.push_back(row);
-    for (const auto& kind : {ScreenButtonRows(), KeyButtonRows(), BitButtonRows(), WordRows(), PrintAndScriptRows(), LampRows()})
+    for (const auto& kind : {ScreenButtonRows(), KeyButtonRows(), BitButtonRows(), WordRows(), PrintAndScriptRows(), LampRows(), PictureDisplayRows()})
         rows.insert(rows.end(), kind.begin(), kind.end());
     return rows;
 }

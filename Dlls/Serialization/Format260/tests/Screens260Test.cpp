@@ -175,7 +175,7 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
         {"a screen button of mode 60", button(unknownButtonMode)},
         {"a button of 21 design items", button(tooManyItems)},
         {"selector 6 with body byte 7", BaseScreen(noEllipse.Bytes())},
-        {"a picture display", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 16, partAt))},
+        {"a message display", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 30, partAt))},
         {"an unknown kind code", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 99, partAt))},
         {"a screen command of mode 60", BaseScreen(std::string(), unknownMode, Entry(2, 50, partAt))},
         {"a multi lamp, which 2.60 does not store", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 32, partAt))},
@@ -444,7 +444,8 @@ TEST_F(Screens260, AFoldersScreensAreTakenOverIntoTheCurrentFormat)
 
 // Damaged copies of a screen of every record kind built (a figure group of a line and a text figure, a
 // part group of a timer whose condition is an expression, a screen and a bit command, a screen, key and bit
-// button with a design list and that condition, a word command and button, a lamp): each loads whole
+// button with a design list and that condition, a word command and button, a lamp, a picture display): each
+// loads whole
 // or is refused, creating nothing, and the file keeps its bytes. A code or text count past the file is
 // refused, not followed.
 TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
@@ -470,11 +471,12 @@ TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
         {head + golden260::BitAction("Bit"), 7, 51, bodyAt},
         {golden260::WordCommand("Put"), 2, 51},
         {golden260::Lamp("Lamp"), 2, 12},
+        {golden260::PictureDisplay("Pics"), 2, 16},
         {head + golden260::WordAction("Word"), 7, 51, bodyAt}};
     const std::string golden = golden260::BaseScreenOfParts(figures, parts, 3);
     ScreenFileRequest whole;
     ASSERT_EQ(Load(whole, golden), 1);
-    ASSERT_EQ(m_entities.m_createdReferences.size(), 11u);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 12u);
 
     std::mt19937 random(260);
     const int refused = RefusedMutants(
