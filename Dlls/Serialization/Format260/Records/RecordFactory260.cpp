@@ -6,6 +6,7 @@
 #include "Format260/Records/CKeyButtonFileRecord.h"
 #include "Format260/Records/CLampFileRecord.h"
 #include "Format260/Records/CPictureDisplayFileRecord.h"
+#include "Format260/Records/CPieChartFileRecord.h"
 #include "Format260/Records/CPrintButtonFileRecord.h"
 #include "Format260/Records/CPrintCommandFileRecord.h"
 #include "Format260/Records/CRectangleFigureFileRecord.h"
@@ -34,6 +35,7 @@
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
@@ -90,6 +92,7 @@ ser410::CRecordFactory Rows260()
     factory.SetRow(ser410::RecordFactoryRowOf<CScriptCommandFileRecord, ScriptCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CLampFileRecord, LampRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPieChartFileRecord, PieChartRecord>());
     return factory;
 }
 } // namespace

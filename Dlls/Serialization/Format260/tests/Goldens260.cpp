@@ -222,6 +222,17 @@ std::string PictureDisplay(const std::string& comment)
     return display.U16(0).I16(1).Bytes();
 }
 
+std::string PieChart(const std::string& comment)
+{
+    ExpectedBytes chart;
+    chart.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    chart.U8(0).U8(20).U16(1).U32(0).PaddedText(comment);
+    chart.U8(1).U8(3).U8(1).U8(0).U32(0).U32(0);
+    chart.U32(0).I16(60).I16(50).I16(0).U32(0).U8(0).U8(0);
+    chart.U8(0).U8(0).U8(255).U8(0).U32(0);
+    return chart.U8(1).U8(2).U8(7).U8(0).U32(0).Bytes();
+}
+
 std::string CommandOf(const std::string& action)
 {
     return CommandHead().Bytes() + action;
@@ -350,6 +361,7 @@ std::vector<StoredPart> EveryPartKind()
             {CommandOf(ScriptAction("Run")), kOperationParts, 54},
             {Lamp("Lamp"), kOperationParts, 12},
             {PictureDisplay("Pics"), kOperationParts, 16},
+            {PieChart("Pie"), kOperationParts, 20},
             button(PrintAction("PrnB"), 72),
             button(WordAction("Word"), 51),
             button(ScreenAction(50, "Go2"), 50),
@@ -361,7 +373,7 @@ std::vector<StoredPart> EveryPartKind()
 
 int EveryPartKindObjects()
 {
-    return 18;
+    return 19;
 }
 
 std::string Header(const HeaderBytes& h)

@@ -80,6 +80,9 @@ std::string Lamp(const std::string& comment);
 // A picture display of the comment: the 24-byte part header, one picture (number 1) switched by an unused
 // address, the first pair flag, display code 0x30, 50 by 40, four unused pair addresses.
 std::string PictureDisplay(const std::string& comment);
+// A pie chart of the comment: kind 3 (the editor's 2), data type code 1, 60 by 50, one sector of an unused
+// address, colours 1 and 2 and pattern 7.
+std::string PieChart(const std::string& comment);
 // A command of the body: the lead block, a condition of none, the body.
 std::string CommandOf(const std::string& action);
 // A screen command of the mode, a bit command and a word command: the lead block, the timer's condition, the body.
@@ -134,8 +137,9 @@ std::string PopupScreenOfParts(const std::string& figures, const std::vector<Sto
 std::string EveryFigureKind();
 int EveryFigureKindObjects();
 // A part group of a timer and a timer alone, then screen commands of the modes 50, 70 and 71, a bit
-// command, a word command, a print command, a script command, a lamp, a picture display, a print button, a word button, screen buttons of the three modes, a key button of key 243 and a
-// bit button.
+// command, a word command, a print command, a script command, a lamp, a picture display, a pie chart, a
+// print button, a word button, screen buttons of the three modes, a key button of key 243 and a bit
+// button.
 std::vector<StoredPart> EveryPartKind();
 int EveryPartKindObjects();
 

@@ -2,6 +2,7 @@
 // their size, give the editor record, store nothing (2.60 is only read) and are refused cut short.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -20,6 +21,7 @@
 #include "Format260/Records/CLampFileRecord.h"
 #include "Format260/Records/CLoadOnly260FileRecord.h"
 #include "Format260/Records/CPictureDisplayFileRecord.h"
+#include "Format260/Records/CPieChartFileRecord.h"
 #include "Format260/Records/CPrintButtonFileRecord.h"
 #include "Format260/Records/CPrintCommandFileRecord.h"
 #include "Format260/Records/CRectangleFigureFileRecord.h"
@@ -49,6 +51,7 @@
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
@@ -1150,6 +1153,83 @@ std::vector<RecordKindRow> PictureDisplayRows()
     return rows;
 }
 
+// A pie chart "Pie" of the chart kind and data-type code, 60 by 50, one item in its first design list,
+// and its sectors: D100 of colours 1 and 2 and pattern 7, D200 of colours 3 and 4 and pattern 5. The
+// editor's kind and data type where the codes name none are the preset 9.
+struct PieCase
+{
+    const char* name;
+    uint8_t kind;
+    uint8_t dataType;
+    uint8_t sectors;
+    uint32_t editorKind;
+    uint32_t editorDataType;
+};
+
+RecordKindRow PieChartRow(const PieCase& pie)
+{
+    using Stored = ser260::CPieChartFileRecord;
+    RecordKindRow row = LoadRow<Stored, PieChartRecord>(std::string("PieChart_") + pie.name, 518);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = AddWordDevices;
+    row.expectedBytes = [pie]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(20).U16(3).U32(0).PaddedText("Pie");
+        bytes.U8(pie.sectors).U8(pie.kind).U8(pie.dataType).U8(5).U32(0).U32(0);
+        bytes.U32(0).I16(60).I16(50).I16(8).U32(0).U8(1).U8(0).U32(0x03000201);
+        const uint8_t sectors[2][3] = {{1, 2, 7}, {3, 4, 5}};
+        for (uint8_t i = 0; i < pie.sectors; ++i)
+        {
+            Address(bytes, kDevice, 255, 100u * (i + 1));
+            bytes.U8(sectors[i][0]).U8(sectors[i][1]).U8(sectors[i][2]).U8(9).U32(0);
+        }
+        return bytes.Bytes();
+    };
+    row.expectedSize = static_cast<uint32_t>(24 + 8 + 4 + 12 + 16 + 4 + 16 * pie.sectors);
+    row.presetBack = RecordKindHarness::PresetBack<PieChartRecord>(
+        [](PieChartRecord& back)
+        {
+            back.NameText() = "Own";
+            back.PieKind() = 9;
+            back.DataKind() = 9;
+        });
+    row.checkBack = CheckBack<PieChartRecord>(
+        [pie](RecordKindServices& kit, const PieChartRecord&, PieChartRecord& back)
+        {
+            EXPECT_EQ(518, back.m_TypeCode);
+            EXPECT_EQ(CString("Pie"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(CPoint(69, 69), back.m_EndPoint) << "the last dot of the width and height";
+            EXPECT_EQ(pie.editorKind, back.PieKind());
+            EXPECT_EQ(pie.editorDataType, back.DataKind());
+            EXPECT_EQ(0u, back.m_FirstUserGroup) << "2.60 keeps no security group";
+            ASSERT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_DESIGN));
+            EXPECT_EQ(1, kit.designs.m_applied.m_FirstCount);
+            ASSERT_EQ(pie.sectors, back.m_Sectors.GetSize());
+            if (pie.sectors < 2)
+                return;
+            const std::array<uint32_t, 4> first = {kit.devices.HandleOfText("D100"), 0x010101, 0x020202, 2};
+            const std::array<uint32_t, 4> second = {kit.devices.HandleOfText("D200"), 0x030303, 0x040404, 1};
+            EXPECT_EQ(first, back.m_Sectors[0].m_Values) << "pattern 7 is the editor's 2";
+            EXPECT_EQ(second, back.m_Sectors[1].m_Values) << "pattern 5 is none of the table's";
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> PieChartRows()
+{
+    const PieCase cases[] = {
+        {"Kind3_Type9_TwoSectors", 3, 9, 2, 2, 5},
+        {"Kind4_Type3_NoSectors_KeepTheEditors", 4, 3, 0, 9, 9},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const PieCase& pie : cases)
+        rows.push_back(PieChartRow(pie));
+    return rows;
+}
+
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows = FigureRows();
@@ -1165,7 +1245,7 @@ std::vector<RecordKindRow> Rows()
         rows.push_back(ScreenCommandRow(command));
     for (const RecordKindRow& row : BitCommandRows())
         rows.push_back(row);
-    for (const auto& kind : {ScreenButtonRows(), KeyButtonRows(), BitButtonRows(), WordRows(), PrintAndScriptRows(), LampRows(), PictureDisplayRows()})
+    for (const auto& kind : {ScreenButtonRows(), KeyButtonRows(), BitButtonRows(), WordRows(), PrintAndScriptRows(), LampRows(), PictureDisplayRows(), PieChartRows()})
         rows.insert(rows.end(), kind.begin(), kind.end());
     return rows;
 }

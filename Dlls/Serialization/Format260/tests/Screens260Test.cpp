@@ -166,11 +166,18 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
     ExpectedBytes unknownWord;
     unknownWord.U8(12).U8(2).U16(0).U32(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0);
     unknownWord.U8(4).U8(0x35).U16(1).U32(0);
+    // a pie chart of 11 sectors, one more than the chart's table
+    ExpectedBytes tooManySectors;
+    tooManySectors.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0).U8(0).U8(20).U16(1).U32(0).PaddedText("");
+    tooManySectors.U8(11).U8(1).U8(1).U8(0).U32(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    for (int sector = 0; sector < 11; ++sector)
+        tooManySectors.U32(0).U32(0).U32(0).U32(0);
     struct Case
     {
         const char* what;
         std::string bytes;
     } cases[] = {
+        {"a pie chart of 11 sectors", BaseScreen(std::string(), tooManySectors.Bytes(), Entry(2, 20, partAt))},
         {"a word command of operation code '5'", BaseScreen(std::string(), unknownWord.Bytes(), Entry(2, 52, partAt))},
         {"a screen button of mode 60", button(unknownButtonMode)},
         {"a button of 21 design items", button(tooManyItems)},
@@ -444,8 +451,8 @@ TEST_F(Screens260, AFoldersScreensAreTakenOverIntoTheCurrentFormat)
 
 // Damaged copies of a screen of every record kind built (a figure group of a line and a text figure, a
 // part group of a timer whose condition is an expression, a screen and a bit command, a screen, key and bit
-// button with a design list and that condition, a word command and button, a lamp, a picture display): each
-// loads whole
+// button with a design list and that condition, a word command and button, a lamp, a picture display, a pie
+// chart): each loads whole
 // or is refused, creating nothing, and the file keeps its bytes. A code or text count past the file is
 // refused, not followed.
 TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
@@ -472,11 +479,12 @@ TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
         {golden260::WordCommand("Put"), 2, 51},
         {golden260::Lamp("Lamp"), 2, 12},
         {golden260::PictureDisplay("Pics"), 2, 16},
+        {golden260::PieChart("Pie"), 2, 20},
         {head + golden260::WordAction("Word"), 7, 51, bodyAt}};
     const std::string golden = golden260::BaseScreenOfParts(figures, parts, 3);
     ScreenFileRequest whole;
     ASSERT_EQ(Load(whole, golden), 1);
-    ASSERT_EQ(m_entities.m_createdReferences.size(), 12u);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 13u);
 
     std::mt19937 random(260);
     const int refused = RefusedMutants(
