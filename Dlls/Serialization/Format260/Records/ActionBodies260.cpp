@@ -15,12 +15,6 @@ constexpr uint8_t kAddressOptionOn = 1;
 constexpr uint8_t kScreenNumberFromAddress = 0x01;
 constexpr uint8_t kAddressOperandBit = 0x40;
 
-void ClearUnusedBytes(UsedTagEntry& address)
-{
-    address.m_StationNumber = 0;
-    address.m_Reserved = 0;
-}
-
 // A calculation's second operand when it is an address (bit 6 of its type byte), else nullptr.
 uint8_t* SecondOperandAddress(WordOperationForm& form)
 {
@@ -30,6 +24,12 @@ uint8_t* SecondOperandAddress(WordOperationForm& form)
     return block != nullptr && (block->m_TypeByte & kAddressOperandBit) ? form.m_SecondOperand.data() : nullptr;
 }
 } // namespace
+
+void ClearUnusedBytes(UsedTagEntry& address)
+{
+    address.m_StationNumber = 0;
+    address.m_Reserved = 0;
+}
 
 void ReadScreenChange(CArchive& ar, ScreenChangeForm& change, CString& actionText)
 {

@@ -9,6 +9,7 @@
 #include "CArchive.h"
 #include "CString.h"
 
+struct UsedTagEntry;
 class BitOperationForm;
 struct OperationKindBlock;
 class ScreenChangeForm;
@@ -16,6 +17,9 @@ class WordOperationForm;
 
 namespace ser260
 {
+// A device address as 2.60 stores it: its station byte and byte 3 are not used, and cleared.
+void ClearUnusedBytes(UsedTagEntry& address);
+
 // The head, the text and the mode's block with its address; a mode other than 50, 70 and 71 refuses
 // the record once the text is read (CArchiveException badIndex). The popup block's flag takes the
 // screen number from the address at the value 1 alone, and the mode names no position address.

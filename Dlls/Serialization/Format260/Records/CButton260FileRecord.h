@@ -13,6 +13,7 @@
 #include "CArchive.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Format260/Records/ActionBodies260.h"
 #include "Format260/Records/ConditionBlock260.h"
 #include "Format260/Records/TextCodes260.h"
 #include "Records/ButtonsAndCommands/ButtonEditorFields.h"
@@ -61,8 +62,7 @@ protected:
         ar.ReadExact(&m_Lead, sizeof m_Lead);
         ar.ReadExact(&this->m_ButtonGeometry, sizeof this->m_ButtonGeometry);
         ar.ReadExact(&this->m_ButtonAddress, sizeof this->m_ButtonAddress);
-        this->m_ButtonAddress.m_StationNumber = 0;
-        this->m_ButtonAddress.m_Reserved = 0;
+        ClearUnusedBytes(this->m_ButtonAddress);
         ar.ReadExact(&m_Design260, sizeof m_Design260);
         this->SerializeDesignLists(ar, m_Design260.m_FirstCount, m_Design260.m_SecondCount);
         ar.ReadExact(&this->m_ButtonLabelBlock, sizeof this->m_ButtonLabelBlock);

@@ -1,5 +1,6 @@
 #include "Format260/Records/CLampFileRecord.h"
 
+#include "Format260/Records/ActionBodies260.h"
 #include "Records/ScreenObjects/LampRecord.h"
 
 namespace ser260
@@ -14,8 +15,7 @@ void CLampFileRecord::Serialize(CArchive& ar)
     ar.ReadExact(&m_Kind, sizeof m_Kind);
     ReadPaddedString(ar, m_ObjectComment);
     ar.ReadExact(&m_State, sizeof m_State);
-    m_State.m_StateRef.m_StationNumber = 0;
-    m_State.m_StateRef.m_Reserved = 0;
+    ClearUnusedBytes(m_State.m_StateRef);
     SerializeDesignLists(ar, m_State.m_CountA, m_State.m_CountB);
     ar.ReadExact(&m_Colours, sizeof m_Colours);
     ar.ReadExact(&m_Label, sizeof m_Label);

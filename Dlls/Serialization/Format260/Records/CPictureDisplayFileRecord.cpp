@@ -1,6 +1,7 @@
 #include "Format260/Records/CPictureDisplayFileRecord.h"
 
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Format260/Records/ActionBodies260.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "SlotTable.h"
@@ -20,12 +21,6 @@ static_assert(sizeof(PictureEntry260) == 4, "a picture entry is 4 bytes");
 
 constexpr int32_t kPictureDesign = 1;
 constexpr uint8_t kFirstPairBit = 0x01, kSecondPairBit = 0x02;
-
-void ClearUnusedBytes(UsedTagEntry& address)
-{
-    address.m_StationNumber = 0;
-    address.m_Reserved = 0;
-}
 } // namespace
 
 void CPictureDisplayFileRecord::Serialize(CArchive& ar)

@@ -1,6 +1,7 @@
 #include "Format260/Records/CPieChartFileRecord.h"
 
 #include "CArchiveException.h"
+#include "Format260/Records/ActionBodies260.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 
 namespace ser260
@@ -38,8 +39,7 @@ void CPieChartFileRecord::Serialize(CArchive& ar)
     {
         UsedTagEntry& address = m_SectorAddresses[i];
         ar.ReadExact(&address, sizeof address);
-        address.m_StationNumber = 0;
-        address.m_Reserved = 0;
+        ClearUnusedBytes(address);
         SectorBlock260 sector;
         ar.ReadExact(&sector, sizeof sector);
         m_SectorAttributes[i] = PieSectorAttributes();
