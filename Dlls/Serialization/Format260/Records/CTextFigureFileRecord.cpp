@@ -1,5 +1,6 @@
 #include "Format260/Records/CTextFigureFileRecord.h"
 
+#include "Format260/Records/TextCodes260.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/SideFileRecords/PaddedText.h"
 
@@ -9,11 +10,6 @@ namespace
 {
 constexpr int32_t kRightAligned = 2;
 constexpr int32_t kBottomAligned = 4;
-
-int32_t SizeCodeToModel(uint8_t stored)
-{
-    return stored == 0 || stored == 2 || stored == 3 || stored == 4 || stored == 8 ? stored : 1;
-}
 } // namespace
 
 void CTextFigureFileRecord::Serialize(CArchive& ar)

@@ -1,10 +1,22 @@
 #include "Format260/Records/RecordFactory260.h"
 
+#include "Format260/Records/CBitButtonFileRecord.h"
 #include "Format260/Records/CBitCommandFileRecord.h"
 #include "Format260/Records/CFigure260FileRecord.h"
+#include "Format260/Records/CKeyButtonFileRecord.h"
+#include "Format260/Records/CLampFileRecord.h"
+#include "Format260/Records/CPictureDisplayFileRecord.h"
+#include "Format260/Records/CPieChartFileRecord.h"
+#include "Format260/Records/CPrintButtonFileRecord.h"
+#include "Format260/Records/CPrintCommandFileRecord.h"
+#include "Format260/Records/CRectangleFigureFileRecord.h"
+#include "Format260/Records/CScreenButtonFileRecord.h"
 #include "Format260/Records/CScreenCommandFileRecord.h"
+#include "Format260/Records/CScriptCommandFileRecord.h"
 #include "Format260/Records/CTextFigureFileRecord.h"
 #include "Format260/Records/CTimerFileRecord.h"
+#include "Format260/Records/CWordButtonFileRecord.h"
+#include "Format260/Records/CWordCommandFileRecord.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Records/Figures/CArcFileRecord.h"
 #include "Records/Figures/CEllipseFigureFileRecord.h"
@@ -16,13 +28,24 @@
 #include "Records/Figures/CPolygonFigureFileRecord.h"
 #include "Records/Figures/CPolylineFigureFileRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace ser260
 {
@@ -54,10 +77,22 @@ ser410::CRecordFactory Rows260()
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon5FileRecord>, MultiPointFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon7FileRecord>, MultiPointFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CFigure260FileRecord<CFixedPolygon8FileRecord>, MultiPointFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CRectangleFigureFileRecord, RectangleFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CTextFigureFileRecord, TextFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CTimerFileRecord, TimerRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CBitButtonFileRecord, BitButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPrintButtonFileRecord, PrintButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPrintCommandFileRecord, PrintCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CScriptCommandFileRecord, ScriptCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CLampFileRecord, LampRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPieChartFileRecord, PieChartRecord>());
     return factory;
 }
 } // namespace

@@ -75,7 +75,7 @@ std::pair<std::string, std::string> PartArea(const std::vector<StoredPart>& part
     for (const StoredPart& part : parts)
     {
         if (part.category != 0)
-            entries += Entry(part.category, part.kindCode, offset);
+            entries += Entry(part.category, part.kindCode, offset, part.bodyAt);
         area += part.bytes;
         offset += static_cast<uint32_t>(part.bytes.size());
     }
@@ -131,38 +131,154 @@ std::string Timer(const std::string& comment)
     return timer.Bytes();
 }
 
-std::string ScreenCommand(uint8_t mode, const std::string& comment)
+namespace
+{
+// The lead block of a command and its condition of none.
+ExpectedBytes CommandHead()
 {
     ExpectedBytes command;
     command.U8(12).U8(2).U16(0).U32(0).U32(0);
     command.U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0);
+    return command;
+}
+
+// The 8-byte action head (object number 1, notify off) of the kind code before the padded action text.
+ExpectedBytes ActionHead(uint8_t kindCode, const std::string& comment)
+{
     const std::string text = ExpectedBytes().PaddedText(comment).Bytes();
-    command.U8(static_cast<uint8_t>(8 + text.size())).U8(mode).U16(1).U32(0).Raw(text);
+    ExpectedBytes head;
+    head.U8(static_cast<uint8_t>(8 + text.size())).U8(kindCode).U16(1).U32(0).Raw(text);
+    return head;
+}
+} // namespace
+
+std::string ScreenAction(uint8_t mode, const std::string& comment)
+{
+    ExpectedBytes action = ActionHead(mode, comment);
     if (mode == 50)
-        return command.I16(2).U16(0).Bytes();
+        return action.I16(2).U16(0).Bytes();
     if (mode == 70)
-        command.I16(5).I16(6).I16(7000).U8(0).U8(0);
+        action.I16(5).I16(6).I16(7000).U8(0).U8(0);
     else
-        command.U8(0).U8(0).I16(3);
-    return command.U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
+        action.U8(0).U8(0).I16(3);
+    return action.U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
+}
+
+std::string BitAction(const std::string& comment)
+{
+    ExpectedBytes action = ActionHead(51, comment);
+    action.U8(0x30).U8(0).U8(0).U8(0).U32(1).U32(0);
+    return action.U32(0).U32(0).U32(0).Bytes();
+}
+
+std::string KeyAction(int32_t keyCode, const std::string& comment)
+{
+    ExpectedBytes action = ActionHead(51, comment);
+    action.U8(0).U8(0).U8(1).U8(0).I32(keyCode).I32(3);
+    return action.U8(0).U8(0).U8(255).U8(0).U32(0).U8(0).U8(6).U16(0).Bytes();
+}
+
+std::string WordAction(const std::string& comment)
+{
+    const std::string text = ExpectedBytes().PaddedText(comment).Bytes();
+    ExpectedBytes action;
+    action.U8(static_cast<uint8_t>(8 + text.size())).U8(51).U16(1).U32(0).Raw(text);
+    action.U8(0xC1).U8(0).U8(0).U8(0).U32(42).U32(0);
+    return action.U8(0).U8(0).U8(255).U8(0).U32(0).U8(1).U8(0).U16(0).Bytes();
+}
+
+std::string PrintAction(const std::string& comment)
+{
+    ExpectedBytes action;
+    action.U8(8).U8(72).U16(1).U32(0).PaddedText(comment);
+    return action.U8(128).U8(1).U16(0).U8(0).U8(0).U16(0).Bytes();
+}
+
+std::string ScriptAction(const std::string& comment)
+{
+    return ExpectedBytes().U8(8).U8(54).U16(1).U32(0).PaddedText(comment).I32(3).Bytes();
+}
+
+std::string Lamp(const std::string& comment)
+{
+    ExpectedBytes lamp = CommandHead();
+    lamp.U8(8).U8(12).U16(1).U32(0).PaddedText(comment);
+    lamp.U32(0).U32(0).U8(1).U8(0).U16(0).U8(0).U8(0).U8(255).U8(0).U32(0).I16(30).I16(20).I16(0).I16(4);
+    lamp.U8(1).U8(0).U8(1).U8(0).U32(0x03000201);
+    lamp.U8(1).U8(2).U16(0).U32(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0);
+    lamp.U32(0).I16(0).I16(0).U32(0);
+    return lamp.PaddedText("Off").PaddedText("On").Bytes();
+}
+
+std::string PictureDisplay(const std::string& comment)
+{
+    ExpectedBytes display;
+    display.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    display.U8(0).U8(16).U16(1).I16(0).U16(0).PaddedText(comment);
+    display.U8(1).U8(0).U8(1).U8(0).U8(0).U8(0).U8(255).U8(0).U32(0);
+    display.U8(0x30).U8(0).U16(0).U32(0).I16(50).I16(40);
+    for (int pair = 0; pair < 4; ++pair)
+        display.U8(0).U8(0).U8(255).U8(0).U32(0);
+    return display.U16(0).I16(1).Bytes();
+}
+
+std::string PieChart(const std::string& comment)
+{
+    ExpectedBytes chart;
+    chart.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    chart.U8(0).U8(20).U16(1).U32(0).PaddedText(comment);
+    chart.U8(1).U8(3).U8(1).U8(0).U32(0).U32(0);
+    chart.U32(0).I16(60).I16(50).I16(0).U32(0).U8(0).U8(0);
+    chart.U8(0).U8(0).U8(255).U8(0).U32(0);
+    return chart.U8(1).U8(2).U8(7).U8(0).U32(0).Bytes();
+}
+
+std::string CommandOf(const std::string& action)
+{
+    return CommandHead().Bytes() + action;
+}
+
+std::string WordCommand(const std::string& comment)
+{
+    return CommandHead().Bytes() + WordAction(comment);
+}
+
+std::string ScreenCommand(uint8_t mode, const std::string& comment)
+{
+    return CommandHead().Bytes() + ScreenAction(mode, comment);
 }
 
 std::string BitCommand(const std::string& comment)
 {
-    ExpectedBytes command;
-    command.U8(12).U8(2).U16(0).U32(0).U32(0);
-    command.U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0);
-    const std::string text = ExpectedBytes().PaddedText(comment).Bytes();
-    command.U8(static_cast<uint8_t>(8 + text.size())).U8(51).U16(1).U32(0).Raw(text);
-    command.U8(0x30).U8(0).U8(0).U8(0).U32(1).U32(0);
-    return command.U32(0).U32(0).U32(0).Bytes();
+    return CommandHead().Bytes() + BitAction(comment);
 }
 
-std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset)
+std::string ButtonHead(const ButtonHeadBytes& b)
+{
+    ExpectedBytes head;
+    head.U8(12).U8(7).U16(0).U16(0).U16(1).U32(0);
+    head.I16(b.a0).I16(b.a2).I16(b.width).I16(b.height).U8(b.flags).U8(b.onByte).I16(b.value).U32(0);
+    head.U8(b.device).U8(0).U8(255).U8(0).U32(b.address);
+    head.U32(0).I16(b.v1).I16(b.v2).U8(b.listsFlag).U8(b.designKind);
+    head.U8(static_cast<uint8_t>(b.firstList.size())).U8(static_cast<uint8_t>(b.secondList.size()));
+    for (uint32_t item : b.firstList)
+        head.U32(item);
+    for (uint32_t item : b.secondList)
+        head.U32(item);
+    head.U8(b.colour1).U8(b.colour2).U16(0).U32(0).U8(0).U8(0).U8(0).U8(b.fontCode).U8(b.fontKind);
+    head.U8(b.alignment).U8(b.style1).U8(b.style2).U8(0).U8(b.textFlags).U16(0).U8(b.textSource).U8(0);
+    head.U16(0).I16(b.message1).I16(b.message2).U32(0);
+    head.PaddedText(b.label1).PaddedText(b.label2).U32(0x12345678);
+    if (b.condition.empty())
+        return head.U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0).Bytes();
+    return head.Raw(b.condition).Bytes();
+}
+
+std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset, uint32_t bodyAt)
 {
     ExpectedBytes bytes;
     bytes.U8(16).U8(category).I16(0).I16(10).I16(20).U32(offset);
-    bytes.U8(48).U8(kindCode).I16(1).I16(10).I16(20).U32(offset + 24);
+    bytes.U8(48).U8(kindCode).I16(1).I16(10).I16(20).U32(offset + bodyAt);
     return bytes.Bytes();
 }
 
@@ -201,6 +317,11 @@ std::string PointListFigure(uint8_t kind)
     return bytes.Bytes();
 }
 
+std::string RectangleFigure()
+{
+    return FigureHeader(4).U8(1).U8(0).I16(4).I16(10).I16(20).I16(40).I16(60).Bytes();
+}
+
 std::string PaintFigure()
 {
     return FigureHeader(7).I16(15).I16(25).Bytes();
@@ -214,29 +335,45 @@ std::string RoundFigure(uint8_t subKind)
 std::string EveryFigureKind()
 {
     return FigureGroup(2) + LineFigure() + TextFigure(0x22) + EllipseFigure() + HexagonFigure() + PointListFigure(1) +
-           PointListFigure(2) + PaintFigure() + RoundFigure(5) + RoundFigure(3);
+           PointListFigure(2) + PaintFigure() + RoundFigure(5) + RoundFigure(3) + RectangleFigure();
 }
 
 int EveryFigureKindObjects()
 {
-    return 9;
+    return 10;
 }
 
 std::vector<StoredPart> EveryPartKind()
 {
-    constexpr uint8_t kOperationParts = 2, kTimer = 58;
+    constexpr uint8_t kOperationParts = 2, kButtons = 7, kTimer = 58;
+    const std::string head = ButtonHead({});
+    const auto button = [&head](const std::string& action, uint8_t kindCode)
+    { return StoredPart{head + action, kButtons, kindCode, static_cast<uint32_t>(head.size())}; };
     return {{PartGroup(1)},
             {Timer("Tick"), kOperationParts, kTimer},
             {Timer("Tock"), kOperationParts, kTimer},
             {ScreenCommand(50, "To2"), kOperationParts, 50},
             {ScreenCommand(70, "Popup"), kOperationParts, 70},
             {ScreenCommand(71, "Here"), kOperationParts, 71},
-            {BitCommand("Set"), kOperationParts, 51}};
+            {BitCommand("Set"), kOperationParts, 51},
+            {WordCommand("Put"), kOperationParts, 51},
+            {CommandOf(PrintAction("Prn")), kOperationParts, 72},
+            {CommandOf(ScriptAction("Run")), kOperationParts, 54},
+            {Lamp("Lamp"), kOperationParts, 12},
+            {PictureDisplay("Pics"), kOperationParts, 16},
+            {PieChart("Pie"), kOperationParts, 20},
+            button(PrintAction("PrnB"), 72),
+            button(WordAction("Word"), 51),
+            button(ScreenAction(50, "Go2"), 50),
+            button(ScreenAction(70, "GoPop"), 70),
+            button(ScreenAction(71, "GoHere"), 71),
+            button(KeyAction(243, "Key"), 51),
+            button(BitAction("Bit"), 51)};
 }
 
 int EveryPartKindObjects()
 {
-    return 6;
+    return 19;
 }
 
 std::string Header(const HeaderBytes& h)

@@ -49,22 +49,72 @@ std::string EllipseFigure();
 std::string HexagonFigure();
 std::string PointListFigure(uint8_t kind);
 std::string PaintFigure();
+// A rectangle (selector 4) of rounded corners (code 1) of value 4 whose corner is (40, 60).
+std::string RectangleFigure();
 std::string RoundFigure(uint8_t subKind);
 // A text figure "Hi" (tag 3) of the style byte: its 36-byte header and padded text.
 std::string TextFigure(uint8_t style);
 // A timer (kind 58) of the comment: the lead block, a condition of none, its object block, comment,
 // interval block (constant 250) and address.
 std::string Timer(const std::string& comment);
-// A screen command of the comment and mode (50: screen 2; 70: screen 7000 at (5, 6); 71: screen 3), its
-// screen number not from its address: the lead block, the timer's condition, the action head, the
-// action text, the mode's block and, for 70 and 71, the unused address.
+// The body of a screen change (screen button and command) of the comment and mode (50: screen 2; 70:
+// screen 7000 at (5, 6); 71: screen 3), its screen number not from its address: the action head (object
+// number 1, notify off), the action text, the mode's block and, for 70 and 71, the unused address.
+std::string ScreenAction(uint8_t mode, const std::string& comment);
+// The body of a bit operation whose operation code 1 and flag 0x20 give the editor's operation 2, its
+// operated bit cleared: the action head, the action text, the action block, the address and the kept word.
+std::string BitAction(const std::string& comment);
+// The body of a key button of the key code (its value 3, data type 6): the action head, the action text,
+// the action block with the key mark, the unused address and the word of the data type.
+std::string KeyAction(int32_t keyCode, const std::string& comment);
+// The body of a word operation of the constants layout ('3'): the value 42 of type 1 into one word of an
+// unused address, after the 8-byte head and the comment.
+std::string WordAction(const std::string& comment);
+// The body of a print operation (print mode 128, its first flag 1) and of a script command (script 3):
+// the 8-byte action block, the comment, the print block or the script number.
+std::string PrintAction(const std::string& comment);
+std::string ScriptAction(const std::string& comment);
+// A lamp of the comment: a condition of none, lamp kind 1 of the 30 by 20 design 4 (mode 1) with one item
+// in its first list, colours 1 and 2, text flags 0x11, the texts "Off" and "On".
+std::string Lamp(const std::string& comment);
+// A picture display of the comment: the 24-byte part header, one picture (number 1) switched by an unused
+// address, the first pair flag, display code 0x30, 50 by 40, four unused pair addresses.
+std::string PictureDisplay(const std::string& comment);
+// A pie chart of the comment: kind 3 (the editor's 2), data type code 1, 60 by 50, one sector of an unused
+// address, colours 1 and 2 and pattern 7.
+std::string PieChart(const std::string& comment);
+// A command of the body: the lead block, a condition of none, the body.
+std::string CommandOf(const std::string& action);
+// A screen command of the mode, a bit command and a word command: the lead block, the timer's condition, the body.
 std::string ScreenCommand(uint8_t mode, const std::string& comment);
-// A bit command of the comment whose operation code 1 and flag 0x20 give the editor's operation 2, its
-// operated bit cleared: the lead block, the timer's condition, the action head, the action text, the
-// action block, the address and the kept word.
 std::string BitCommand(const std::string& comment);
-// An object-table entry of the category and kind code for a record at the offset.
-std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset);
+std::string WordCommand(const std::string& comment);
+
+// The head of a button: lead block, block A, the operation's address, block C, the design lists, block D,
+// the two labels, the kept word 0x12345678 and the condition (none when empty).
+struct ButtonHeadBytes
+{
+    int16_t a0 = 0, a2 = 0; // block A's first two values
+    int16_t width = 40, height = 30;
+    uint8_t flags = 0; // bit 0x10 the operation's own address, bit 0x04 the bit button's second mode
+    uint8_t onByte = 1;
+    int16_t value = 9;
+    uint8_t device = 0;
+    uint32_t address = 0;
+    int16_t v1 = 0, v2 = 0;
+    uint8_t listsFlag = 3; // no design lists applied
+    uint8_t designKind = 1;
+    std::vector<uint32_t> firstList, secondList;
+    uint8_t colour1 = 1, colour2 = 2, fontCode = 1, fontKind = 1, alignment = 1, style1 = 2, style2 = 9;
+    uint8_t textFlags = 0x11, textSource = 0;
+    int16_t message1 = 0, message2 = 0;
+    std::string label1 = "Off", label2 = "On";
+    std::string condition;
+};
+std::string ButtonHead(const ButtonHeadBytes& head);
+// An object-table entry of the category and kind code for a record at the offset, its body bodyAt bytes
+// after it (a command's lead block and condition of none).
+std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset, uint32_t bodyAt = 24);
 
 // A record of the part area: a group marker (category 0, no entry) or a part with its entry's category
 // and kind code.
@@ -73,6 +123,7 @@ struct StoredPart
     std::string bytes;
     uint8_t category = 0;
     uint8_t kindCode = 0;
+    uint32_t bodyAt = 24; // where the body starts after the record's offset
 };
 // A base screen of the figures and the parts, each part named in the object table at its offset.
 std::string BaseScreenOfParts(const std::string& figures, const std::vector<StoredPart>& parts,
@@ -82,11 +133,13 @@ std::string BaseScreenOfParts(const std::string& figures, const std::vector<Stor
 std::string PopupScreenOfParts(const std::string& figures, const std::vector<StoredPart>& parts, int16_t number);
 
 // One figure of each tag-2 kind built, a text figure and a figure group of a line and a text figure: the
-// line, ellipse, fixed polygon of six corners, polyline, polygon, paint fill, arc and pie.
+// line, ellipse, fixed polygon of six corners, polyline, polygon, paint fill, arc, pie and rectangle.
 std::string EveryFigureKind();
 int EveryFigureKindObjects();
-// A part group of a timer and a timer alone, then screen commands of the modes 50, 70 and 71 and a bit
-// command.
+// A part group of a timer and a timer alone, then screen commands of the modes 50, 70 and 71, a bit
+// command, a word command, a print command, a script command, a lamp, a picture display, a pie chart, a
+// print button, a word button, screen buttons of the three modes, a key button of key 243 and a bit
+// button.
 std::vector<StoredPart> EveryPartKind();
 int EveryPartKindObjects();
 

@@ -2,6 +2,8 @@
 // their size, give the editor record, store nothing (2.60 is only read) and are refused cut short.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -11,14 +13,29 @@
 #include "CArchive.h"
 #include "ExpectedBytes.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Format260/Records/CBitButtonFileRecord.h"
 #include "Format260/Records/CBitCommandFileRecord.h"
 #include "Format260/Records/CFigure260FileRecord.h"
+#include "Format260/Records/CKeyButtonFileRecord.h"
+#include "Format260/Records/CLampFileRecord.h"
 #include "Format260/Records/CLoadOnly260FileRecord.h"
+#include "Format260/Records/CPictureDisplayFileRecord.h"
+#include "Format260/Records/CPieChartFileRecord.h"
+#include "Format260/Records/CPrintButtonFileRecord.h"
+#include "Format260/Records/CPrintCommandFileRecord.h"
+#include "Format260/Records/CRectangleFigureFileRecord.h"
+#include "Format260/Records/CScreenButtonFileRecord.h"
 #include "Format260/Records/CScreenCommandFileRecord.h"
+#include "Format260/Records/CScriptCommandFileRecord.h"
 #include "Format260/Records/CTextFigureFileRecord.h"
 #include "Format260/Records/CTimerFileRecord.h"
+#include "Format260/Records/CWordButtonFileRecord.h"
+#include "Format260/Records/CWordCommandFileRecord.h"
 #include "FormatProfile.h"
+#include "Goldens260.h"
 #include "RecordKindHarness.h"
+#include "Records/ButtonsAndCommands/ButtonEditorFields.h"
 #include "Records/Figures/CArcFileRecord.h"
 #include "Records/Figures/CEllipseFigureFileRecord.h"
 #include "Records/Figures/CFixedPolygonFileRecord.h"
@@ -27,14 +44,25 @@
 #include "Records/Figures/CPieFigureFileRecord.h"
 #include "Records/Figures/CPolygonFigureFileRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "SlotTable.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 #include "TriggerConditionDouble.h"
 
 using RecordKindHarness::CheckBack;
@@ -295,6 +323,28 @@ std::vector<RecordKindRow> FigureRows()
     return rows;
 }
 
+// A rectangle (selector 4) of the corner code and value 6, its checked corner (40, 60): the header and
+// the 12-byte block; codes 1 and 2 are exchanged, any other kept.
+RecordKindRow RectangleRow(uint8_t corner, int32_t editorCorner)
+{
+    using Stored = ser260::CRectangleFigureFileRecord;
+    RecordKindRow row = LoadRow<Stored, RectangleFigureRecord>("Rectangle_Corner" + std::to_string(corner), 9);
+    row.expectedBytes = [corner]
+    { return FigureHeader(4).U8(corner).U8(0).I16(6).I16(10).I16(20).I16(40).I16(60).Bytes(); };
+    row.expectedSize = 32;
+    row.checkBack = CheckBack<RectangleFigureRecord>(
+        [editorCorner](RecordKindServices&, const RectangleFigureRecord&, RectangleFigureRecord& back)
+        {
+            EXPECT_EQ(9, back.m_TypeCode);
+            ExpectHeaderRectangle(back);
+            EXPECT_EQ(editorCorner, back.m_CornerKind);
+            EXPECT_EQ(6, back.m_CornerSize);
+            EXPECT_EQ(2, back.m_LineStyle);
+            EXPECT_EQ(0x040404u, back.m_LineColour);
+        });
+    return row;
+}
+
 // A picture figure (tag 1, 12 bytes) of picture 5 with flags 0x80: the rectangle without the last dot
 // taken off, the picture through the picture manager (file number 5 is the editor's 70).
 RecordKindRow PictureRow()
@@ -476,10 +526,716 @@ std::vector<RecordKindRow> BitCommandRows()
     return rows;
 }
 
+// A button at (10, 20), 40 by 30, with the value 9, the on byte and the operation address D100, colours 1
+// and 2, alignment code 1, style codes 2 and 9, text flags 0x11, the labels "Off" and "On", message numbers
+// 4 and 5 and the address condition, of one design: its head, the editor's state mode, design source and
+// the two design values, and whether the design lists (K = 1, M = 2) reach the representation manager.
+struct ButtonDesignCase
+{
+    const char* name;
+    golden260::ButtonHeadBytes head;
+    int32_t stateMode;
+    int32_t designSource;
+    int32_t designA, designB;
+    bool listsApplied;
+};
+
+std::vector<ButtonDesignCase> ButtonDesignCases()
+{
+    golden260::ButtonHeadBytes base;
+    base.device = kDevice;
+    base.address = 100;
+    base.message1 = 4;
+    base.message2 = 5;
+    base.condition = ConditionCases()[0].block;
+    base.firstList = {0x03000201};
+    base.secondList = {0x06000504, 0x09000807};
+    golden260::ButtonHeadBytes plain = base; // V1 0: state mode 1, no design drawn
+    plain.v2 = 6;
+    golden260::ButtonHeadBytes library = base;
+    library.v1 = 5;
+    library.v2 = 6;
+    library.listsFlag = 0;
+    golden260::ButtonHeadBytes pictures = base; // the picture manager's reference of file n is n - 100
+    pictures.v1 = 105;
+    pictures.v2 = 106;
+    pictures.designKind = 3;
+    pictures.flags = 0x10;
+    golden260::ButtonHeadBytes noLists = library;
+    noLists.listsFlag = 3;
+    return {
+        {"PlainDesign", plain, 1, 2, 0, 6, false},
+        {"LibraryDesignWithLists", library, 0, 0, 5, 6, true},
+        {"LibraryDesignListsOff", noLists, 0, 0, 5, 6, false},
+        {"PicturesOfOwnAddress", pictures, 2, 1, 5, 6, false},
+    };
+}
+
+// The common settings every 2.60 button gives its editor record from the head of ButtonDesignCases.
+void ExpectButtonHead(RecordKindServices& kit, const ButtonDesignCase& design, ButtonPartsRecord& back)
+{
+    EXPECT_EQ(CPoint(10, 20), back.m_StartPoint);
+    EXPECT_EQ(CPoint(50, 50), back.m_EndPoint) << "the anchor plus width and height";
+    EXPECT_EQ(CString("Own"), CPartFileRecord::EditorName(back)) << "2.60 stores no name";
+    EXPECT_EQ(design.stateMode, ButtonEditorFields::DesignFlag(back));
+    EXPECT_EQ(design.designSource, back.m_AppearanceMode);
+    EXPECT_EQ(design.designA, ButtonEditorFields::DesignA(back));
+    EXPECT_EQ(design.designB, ButtonEditorFields::DesignB(back));
+    EXPECT_EQ(1u, ButtonEditorFields::Code(back)) << "the on byte";
+    EXPECT_EQ(9u, ButtonEditorFields::Value(back));
+    EXPECT_EQ(kit.devices.HandleOfText("D100"), back.m_ReferenceHandle) << "the station byte is not used";
+    EXPECT_EQ(0x010101u, back.m_ButtonColour);
+    EXPECT_EQ(0x020202u, back.m_OnStateColour);
+    EXPECT_EQ(2u, back.TextAttribute()) << "alignment code 1";
+    EXPECT_EQ(2, ButtonEditorFields::MagnificationY(back));
+    EXPECT_EQ(1, ButtonEditorFields::MagnificationX(back)) << "style code 9 is none of 2.60's";
+    EXPECT_EQ(1u, ButtonEditorFields::HorizontalAlignment(back));
+    EXPECT_EQ(1u, ButtonEditorFields::VerticalAlignment(back));
+    EXPECT_EQ(4u, back.m_OffStateMessageNumber);
+    EXPECT_EQ(5u, back.m_OnStateMessageNumber);
+    EXPECT_EQ(CString("Off"), back.m_OffStateText);
+    EXPECT_EQ(CString("On"), back.m_OnStateText);
+    EXPECT_EQ(4, static_cast<int32_t>(back.m_Trigger.m_ConditionKind)) << "the address condition";
+    const CByteTripleArrays& applied = kit.designs.m_applied;
+    ASSERT_EQ(design.listsApplied ? 1 : 0, kit.designs.m_designs.Count(WM_REP_APPLY_DESIGN));
+    if (!design.listsApplied)
+        return;
+    EXPECT_EQ(1, applied.m_FirstCount);
+    EXPECT_EQ(2, applied.m_SecondCount);
+    EXPECT_EQ(5, applied.m_FirstValue) << "V1";
+    ASSERT_EQ(2, applied.m_SecondItems.GetSize());
+    EXPECT_EQ(9, applied.m_SecondItems[1].m_Bytes[2]) << "byte 3 of the item";
+}
+
+template <class Stored, class Editor>
+RecordKindRow ButtonRow(const std::string& name, int32_t typeCode, const ButtonDesignCase& design,
+                        const std::string& body, std::function<void(RecordKindServices&, Editor&)> checkBody)
+{
+    RecordKindRow row = LoadRow<Stored, Editor>(name + "_" + design.name, typeCode);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = [](RecordKindServices& kit)
+    {
+        kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        kit.devices.Add(kDevice, 0, 300, 255, "D300");
+        kit.devices.Add(kDevice, 0, 5, 3, "M5.3");
+    };
+    const std::string head = golden260::ButtonHead(design.head);
+    row.expectedBytes = [head, body] { return head + body; };
+    row.expectedSize = static_cast<uint32_t>(head.size() + body.size());
+    row.presetBack = RecordKindHarness::PresetBack<Editor>([](Editor& back) { CPartFileRecord::EditorName(back) = "Own"; });
+    row.checkBack = CheckBack<Editor>(
+        [typeCode, design, checkBody](RecordKindServices& kit, const Editor&, Editor& back)
+        {
+            EXPECT_EQ(typeCode, back.m_TypeCode);
+            ExpectButtonHead(kit, design, back);
+            checkBody(kit, back);
+        });
+    return row;
+}
+
+// The action head (object number 4, notify on) and text "Go" of the kind code.
+ExpectedBytes ButtonAction(uint8_t kindCode, const std::string& comment)
+{
+    const std::string text = ExpectedBytes().PaddedText(comment).Bytes();
+    ExpectedBytes bytes;
+    bytes.U8(static_cast<uint8_t>(8 + text.size())).U8(kindCode).U16(4).U32(1).Raw(text);
+    return bytes;
+}
+
+std::vector<RecordKindRow> ScreenButtonRows()
+{
+    const ButtonDesignCase head = ButtonDesignCases()[1];
+    const auto popup = [](int16_t target, uint8_t flag)
+    { return ExpectedBytes().I16(5).I16(6).I16(target).U8(flag).U8(0).Bytes(); };
+    const auto anchored = [](int16_t target, uint8_t flag)
+    { return ExpectedBytes().U8(0).U8(flag).I16(target).Bytes(); };
+    const ScreenCommandCase cases[] = {
+        {"Direct_Minus1", 50, ExpectedBytes().I16(-1).U16(0).Bytes(), false, 10, 0, 0, 0, false},
+        {"Popup_7000_FromAddress", 70, popup(7000, 1), true, 4, 7000, 5, 6, true},
+        // mode 71 takes its position from block A's first two values
+        {"Anchored_7000", 71, anchored(7000, 0), true, 5, 7000, 11, 12, false},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const ScreenCommandCase& button : cases)
+    {
+        ButtonDesignCase design = head;
+        design.head.a0 = 11;
+        design.head.a2 = 12;
+        ExpectedBytes body = ButtonAction(button.mode, "Go").Raw(button.block);
+        if (button.address)
+            Address(body, kDevice, 255, 300);
+        rows.push_back(ButtonRow<ser260::CScreenButtonFileRecord, ScreenButtonRecord>(
+            std::string("ScreenButton_") + button.name, 503, design, body.Bytes(),
+            [button](RecordKindServices& kit, ScreenButtonRecord& back)
+            {
+                EXPECT_EQ(CString("Go"), back.m_Comment);
+                EXPECT_EQ(1u, back.m_CommentFlag) << "the notify flag";
+                EXPECT_EQ(button.kind, back.ScreenOperationKind());
+                if (button.kind != 0 && button.kind != 10)
+                {
+                    EXPECT_EQ(button.target, back.TargetScreen());
+                }
+                EXPECT_EQ(button.x, back.PopupX());
+                EXPECT_EQ(button.y, back.PopupY());
+                EXPECT_EQ(button.fromAddress ? kit.devices.HandleOfText("D300") : 0u,
+                          back.ScreenNumberAddressHandle());
+            }));
+    }
+    for (const ButtonDesignCase& design : ButtonDesignCases())
+        rows.push_back(ButtonRow<ser260::CScreenButtonFileRecord, ScreenButtonRecord>(
+            "ScreenButton_Direct_Screen7", 503, design, ButtonAction(50, "Go").I16(7).U16(0).Bytes(),
+            [](RecordKindServices&, ScreenButtonRecord& back) { EXPECT_EQ(7u, back.TargetScreen()); }));
+    return rows;
+}
+
+// A key button "Key" of the stored key code and data type, its value 77, and the editor's key code and
+// data type it gives.
+std::vector<RecordKindRow> KeyButtonRows()
+{
+    struct KeyCase
+    {
+        const char* name;
+        int32_t storedCode;
+        uint8_t storedType;
+        int32_t keyCode;
+        uint8_t dataType;
+    };
+    const KeyCase cases[] = {
+        {"Code130_KeptAsItIs", 130, 2, 130, 2},
+        {"Code243_SpecialKey", 243, 6, 0xFFF3, 6},
+        {"Code127_SpecialKey_Type7", 127, 7, 0xFF7F, 1},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const KeyCase& key : cases)
+    {
+        ExpectedBytes body = ButtonAction(51, "Key");
+        body.U8(0).U8(0).U8(1).U8(0).I32(key.storedCode).I32(77);
+        Address(body, 0, 255, 0).U8(0).U8(key.storedType).U16(0);
+        rows.push_back(ButtonRow<ser260::CKeyButtonFileRecord, KeyButtonRecord>(
+            std::string("KeyButton_") + key.name, 504, ButtonDesignCases()[1], body.Bytes(),
+            [key](RecordKindServices&, KeyButtonRecord& back)
+            {
+                EXPECT_EQ(CString("Key"), back.m_Comment);
+                EXPECT_EQ(1u, back.m_CommentFlag) << "the notify flag";
+                EXPECT_EQ(key.keyCode, back.KeyCode());
+                EXPECT_EQ(77, back.KeyArgument());
+                EXPECT_EQ(key.dataType, back.KeyTarget());
+            }));
+    }
+    return rows;
+}
+
+// A bit button "Bit" of the operation code, action flags and block A flags, its operated bit M5.3, and
+// the editor's operation it gives (the default 7 where none).
+std::vector<RecordKindRow> BitButtonRows()
+{
+    struct BitCase
+    {
+        const char* name;
+        uint32_t operationCode;
+        uint8_t actionFlags;
+        uint8_t headFlags;
+        int32_t operation;
+    };
+    const BitCase cases[] = {
+        {"Code0_Operation1", 0, 0x10, 0, 1},
+        {"Code1_Operation0", 1, 0x10, 0, 0},
+        {"Code1_Bit20_Operation2", 1, 0x30, 0, 2},
+        {"Code1_Bit20_SecondMode_Operation3", 1, 0x30, 0x04, 3},
+        {"Code2_KeepsTheDefault", 2, 0x10, 0x04, 7},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const BitCase& bit : cases)
+    {
+        ButtonDesignCase design = ButtonDesignCases()[1];
+        design.head.flags = bit.headFlags;
+        ExpectedBytes body = ButtonAction(51, "Bit");
+        body.U8(bit.actionFlags).U8(0).U8(0).U8(0).U32(bit.operationCode).U32(0);
+        Address(body, kDevice, 3, 5).U32(0x0708);
+        RecordKindRow row = ButtonRow<ser260::CBitButtonFileRecord, BitButtonRecord>(
+            std::string("BitButton_") + bit.name, 501, design, body.Bytes(),
+            [bit](RecordKindServices& kit, BitButtonRecord& back)
+            {
+                EXPECT_EQ(CString("Bit"), back.m_Comment);
+                EXPECT_EQ(bit.operation, back.OperationCode());
+                EXPECT_EQ(kit.devices.HandleOfText("M5.3"), back.OperationAddress());
+                EXPECT_EQ(1u, back.CommentCheck()) << "the notify flag";
+                EXPECT_EQ(bit.headFlags == 0x04 ? 3 : 2, back.m_ButtonMode);
+            });
+        row.presetBack = RecordKindHarness::PresetBack<BitButtonRecord>(
+            [](BitButtonRecord& back)
+            {
+                CPartFileRecord::EditorName(back) = "Own";
+                back.OperationCode() = 7;
+            });
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A word operation "Put" of one code: its layout after the 4-byte head (the multi-word code 1 or the copy
+// block's range flag and constant, the comment, the blocks), and what it gives the editor's operation.
+struct WordCase
+{
+    const char* name;
+    uint8_t code;
+    std::string layout; // after the head and before the comment: the multi-word code or the copy's words
+    std::string blocks; // after the comment
+    std::function<void(RecordKindServices&, WordCommandRecord&)> check;
+};
+
+std::vector<WordCase> WordCases()
+{
+    float real = 2.5f;
+    uint32_t realBits = 0;
+    memcpy(&realBits, &real, sizeof realBits);
+    ExpectedBytes constants; // type 13 (a real of two words), count byte 4: two items
+    constants.U8(0xCD).U8(1).U8(0).U8(0).U32(realBits).U32(0);
+    Address(constants, kDevice, 255, 200).U8(4).U8(0).U16(0);
+    ExpectedBytes copy; // mode flags 0: neither extra address; two words without the range flag
+    copy.U8(0x80).U8(1).U8(2).U8(0);
+    Address(copy, kDevice, 255, 100);
+    Address(copy, kDevice, 255, 200);
+    Address(copy, 0, 0, 0);
+    Address(copy, 0, 0, 0);
+    ExpectedBytes arithmetic; // operation 2 of an address operand (bit 6)
+    arithmetic.U8(0x40).U8(0).U8(2).U8(0);
+    Address(arithmetic, kDevice, 255, 100);
+    Address(arithmetic, kDevice, 255, 300);
+    Address(arithmetic, kDevice, 255, 200);
+    return {
+        {"Constants_Real_TwoItems", 0x33, ExpectedBytes().U32(1).Bytes(), constants.Bytes(),
+         [](RecordKindServices& kit, WordCommandRecord& back)
+         {
+             EXPECT_EQ(0, back.OperationCode());
+             EXPECT_EQ(6, back.DataType()) << "type code 13";
+             EXPECT_DOUBLE_EQ(2.5, back.FirstValue());
+             EXPECT_EQ(2u, back.ItemCount()) << "count byte 4 over a value of two words";
+             EXPECT_EQ(1, back.HexadecimalFlag());
+             EXPECT_EQ(1u, back.CommentFlag()) << "the multi-word code";
+             EXPECT_EQ(kit.devices.HandleOfText("D200"), back.DestinationAddress()) << "the station byte is not used";
+         }},
+        {"Copy_NoExtraAddresses", 0x34, ExpectedBytes().U16(0).U16(10).Bytes(), copy.Bytes(),
+         [](RecordKindServices& kit, WordCommandRecord& back)
+         {
+             EXPECT_EQ(5, back.OperationCode());
+             EXPECT_EQ(2, back.DataType()) << "two words without the multi-word code";
+             EXPECT_EQ(0, back.FirstExtraFlag());
+             EXPECT_EQ(0, back.SecondExtraFlag());
+             EXPECT_EQ(kit.devices.HandleOfText("D100"), back.SourceAddress());
+             EXPECT_EQ(kit.devices.HandleOfText("D200"), back.DestinationAddress());
+         }},
+        {"Arithmetic_AddressOperand", 0x38, ExpectedBytes().U32(0).Bytes(), arithmetic.Bytes(),
+         [](RecordKindServices& kit, WordCommandRecord& back)
+         {
+             EXPECT_EQ(7, back.OperationCode()) << "the sub-operation 2";
+             EXPECT_EQ(1, back.OperandIsAddress());
+             EXPECT_EQ(kit.devices.HandleOfText("D100"), back.OperandAddress());
+             EXPECT_EQ(kit.devices.HandleOfText("D300"), back.SourceAddress());
+             EXPECT_EQ(kit.devices.HandleOfText("D200"), back.DestinationAddress());
+         }},
+    };
+}
+
+std::string WordBody(const WordCase& word)
+{
+    const std::string text = ExpectedBytes().PaddedText("Put").Bytes();
+    ExpectedBytes bytes;
+    bytes.U8(static_cast<uint8_t>(4 + word.layout.size() + text.size())).U8(word.code).U16(3);
+    return bytes.Raw(word.layout).Raw(text).Raw(word.blocks).Bytes();
+}
+
+void AddWordDevices(RecordKindServices& kit)
+{
+    for (uint32_t number : {100u, 200u, 300u})
+        kit.devices.Add(kDevice, 0, number, 255, "D" + std::to_string(number));
+}
+
+std::vector<RecordKindRow> WordRows()
+{
+    std::vector<RecordKindRow> rows;
+    for (const WordCase& word : WordCases())
+    {
+        using Stored = ser260::CWordCommandFileRecord;
+        RecordKindRow row = LoadRow<Stored, WordCommandRecord>(std::string("WordCommand_") + word.name, 522);
+        row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+        row.setUp = AddWordDevices;
+        const std::string condition = ConditionCases()[0].block;
+        const std::string body = WordBody(word);
+        row.expectedBytes = [condition, body]
+        { return ExpectedBytes().U8(12).U8(2).U16(0).U32(0).U32(0).Raw(condition).Raw(body).Bytes(); };
+        row.expectedSize = static_cast<uint32_t>(12 + condition.size() + body.size());
+        row.checkBack = CheckBack<WordCommandRecord>(
+            [word](RecordKindServices& kit, const WordCommandRecord&, WordCommandRecord& back)
+            {
+                EXPECT_EQ(522, back.m_TypeCode);
+                EXPECT_EQ(CString("Put"), back.m_Comment);
+                EXPECT_EQ(CPoint(30, 40), back.m_EndPoint) << "a command is 20 dots wide and high";
+                EXPECT_EQ(4, static_cast<int32_t>(back.m_Trigger.m_ConditionKind)) << "the address condition";
+                word.check(kit, back);
+            });
+        rows.push_back(row);
+    }
+    const WordCase constants = WordCases()[0];
+    RecordKindRow button = ButtonRow<ser260::CWordButtonFileRecord, WordButtonRecord>(
+        std::string("WordButton_") + constants.name, 502, ButtonDesignCases()[1], WordBody(constants),
+        [](RecordKindServices& kit, WordButtonRecord& back)
+        {
+            EXPECT_EQ(CString("Put"), back.m_Comment);
+            EXPECT_EQ(0, back.OperationCode());
+            EXPECT_EQ(6u, back.DataType());
+            EXPECT_EQ(2u, back.ItemCount());
+            EXPECT_EQ(kit.devices.HandleOfText("D200"), back.DestinationAddress());
+        });
+    const auto buttonDevices = button.setUp;
+    button.setUp = [buttonDevices](RecordKindServices& kit)
+    {
+        buttonDevices(kit);
+        kit.devices.Add(kDevice, 0, 200, 255, "D200");
+    };
+    rows.push_back(button);
+    return rows;
+}
+
+// The 8-byte action block of a print or script operation (kind 72 or 54, object number 2, notify on) and
+// its comment.
+std::string KindBlock(uint8_t kindCode, const std::string& comment)
+{
+    return ExpectedBytes().U8(8).U8(kindCode).U16(2).U32(1).PaddedText(comment).Bytes();
+}
+
+template <class Stored, class Editor>
+RecordKindRow CommandRow(const std::string& name, int32_t typeCode, const std::string& body,
+                         std::function<void(Editor&)> checkBody)
+{
+    RecordKindRow row = LoadRow<Stored, Editor>(name, typeCode);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = [](RecordKindServices& kit) { kit.devices.Add(kDevice, 0, 100, 255, "D100"); };
+    const std::string condition = ConditionCases()[0].block;
+    row.expectedBytes = [condition, body]
+    { return ExpectedBytes().U8(12).U8(2).U16(0).U32(0).U32(0).Raw(condition).Raw(body).Bytes(); };
+    row.expectedSize = static_cast<uint32_t>(12 + condition.size() + body.size());
+    row.checkBack = CheckBack<Editor>(
+        [typeCode, checkBody](RecordKindServices&, const Editor&, Editor& back)
+        {
+            EXPECT_EQ(typeCode, back.m_TypeCode);
+            EXPECT_EQ(CPoint(30, 40), back.m_EndPoint) << "a command is 20 dots wide and high";
+            EXPECT_EQ(4, static_cast<int32_t>(back.m_Trigger.m_ConditionKind)) << "the address condition";
+            checkBody(back);
+        });
+    return row;
+}
+
+// Print buttons and commands of print mode 128 (the editor's 2), of mode 64 (none: the default 7 stays)
+// and both flags, and a script command of script 12.
+std::vector<RecordKindRow> PrintAndScriptRows()
+{
+    const auto print = [](uint8_t mode) { return ExpectedBytes().U8(mode).U8(1).U16(0).U8(1).U8(0).U16(0).Bytes(); };
+    std::vector<RecordKindRow> rows;
+    for (uint8_t mode : {uint8_t(128), uint8_t(64)})
+    {
+        const uint32_t expected = mode == 128 ? 2 : 7;
+        const std::string suffix = mode == 128 ? "Mode128" : "Mode64_KeepsTheDefault";
+        RecordKindRow button = ButtonRow<ser260::CPrintButtonFileRecord, PrintButtonRecord>(
+            "PrintButton_" + suffix, 526, ButtonDesignCases()[1], KindBlock(72, "Prn") + print(mode),
+            [expected](RecordKindServices&, PrintButtonRecord& back)
+            {
+                EXPECT_EQ(CString("Prn"), back.m_Comment);
+                EXPECT_EQ(1u, back.m_CommentFlag) << "the notify flag";
+                EXPECT_EQ(expected, back.PrintMode());
+                EXPECT_EQ(1u, back.FirstPrintOption());
+                EXPECT_EQ(1u, back.SecondPrintOption());
+            });
+        button.presetBack = RecordKindHarness::PresetBack<PrintButtonRecord>(
+            [](PrintButtonRecord& back)
+            {
+                CPartFileRecord::EditorName(back) = "Own";
+                back.PrintMode() = 7;
+            });
+        rows.push_back(button);
+        RecordKindRow command = CommandRow<ser260::CPrintCommandFileRecord, PrintCommandRecord>(
+            "PrintCommand_" + suffix, 530, KindBlock(72, "Prn") + print(mode),
+            [expected](PrintCommandRecord& back)
+            {
+                EXPECT_EQ(CString("Prn"), back.m_Comment);
+                EXPECT_EQ(expected, back.PrintMode());
+                EXPECT_EQ(1u, back.SecondPrintOption());
+            });
+        command.presetBack =
+            RecordKindHarness::PresetBack<PrintCommandRecord>([](PrintCommandRecord& back) { back.PrintMode() = 7; });
+        rows.push_back(command);
+    }
+    rows.push_back(CommandRow<ser260::CScriptCommandFileRecord, ScriptCommandRecord>(
+        "ScriptCommand_Script12", 531, KindBlock(54, "Run") + ExpectedBytes().I32(12).Bytes(),
+        [](ScriptCommandRecord& back)
+        {
+            EXPECT_EQ(CString("Run"), back.m_Comment);
+            EXPECT_EQ(12, back.m_ScriptNumber);
+        }));
+    return rows;
+}
+
+// A lamp "Lamp" (notify on) of the lamp kind and design mode, its address D300, 30 by 20, design values
+// 105 and 106 (the pictures 5 and 6 under mode 3), one item in each design list, colours 1 and 2, font
+// codes 1, 9 and 2, text flags 0x11, message numbers 4 and 5, and the texts "Off" and "On".
+struct LampCase
+{
+    const char* name;
+    uint8_t kind;
+    uint8_t designMode;
+    uint32_t editorKind; // the preset 7 where the kind names none
+    int32_t designSource; // the preset 9 where the mode names none
+    uint32_t first, second; // the design values, the preset 11 and 12 where the mode names none
+};
+
+RecordKindRow LampRow(const LampCase& lamp)
+{
+    using Stored = ser260::CLampFileRecord;
+    RecordKindRow row = LoadRow<Stored, LampRecord>(std::string("Lamp_") + lamp.name, 509);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = [](RecordKindServices& kit)
+    {
+        kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        kit.devices.Add(kDevice, 0, 300, 255, "D300");
+    };
+    const std::string condition = ConditionCases()[0].block;
+    row.expectedBytes = [lamp, condition]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).Raw(condition);
+        bytes.U8(8).U8(12).U16(5).U32(1).PaddedText("Lamp");
+        bytes.U32(0).U32(0).U8(lamp.kind).U8(1).U16(0);
+        Address(bytes, kDevice, 255, 300).I16(30).I16(20).I16(105).I16(106).U8(lamp.designMode).U8(0).U8(1).U8(1);
+        bytes.U32(0x03000201).U32(0x06000504);
+        bytes.U8(1).U8(2).U16(0).U32(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(1).U8(9).U8(2).U8(0).U8(0x11).U16(0);
+        bytes.U32(0).I16(4).I16(5).U32(0);
+        return bytes.PaddedText("Off").PaddedText("On").Bytes();
+    };
+    row.presetBack = RecordKindHarness::PresetBack<LampRecord>(
+        [](LampRecord& back)
+        {
+            back.NameText() = "Own";
+            back.LampKind() = 7;
+            back.DesignKind() = 9;
+            back.FirstDesignNumber() = 11;
+            back.SecondDesignNumber() = 12;
+        });
+    row.checkBack = CheckBack<LampRecord>(
+        [lamp](RecordKindServices& kit, const LampRecord&, LampRecord& back)
+        {
+            EXPECT_EQ(509, back.m_TypeCode);
+            EXPECT_EQ(CString("Lamp"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(1u, back.m_CommentFlag) << "the notify flag";
+            EXPECT_EQ(CPoint(39, 39), back.m_EndPoint) << "the last dot of the width and height";
+            EXPECT_EQ(lamp.editorKind, back.LampKind());
+            EXPECT_EQ(lamp.editorKind == 2 ? kit.devices.HandleOfText("D300") : 0u, back.m_ReferenceHandle);
+            EXPECT_EQ(lamp.designSource, back.DesignKind());
+            EXPECT_EQ(lamp.first, back.FirstDesignNumber());
+            EXPECT_EQ(lamp.second, back.SecondDesignNumber());
+            EXPECT_EQ(0x010101u, back.m_ButtonColour);
+            EXPECT_EQ(0x020202u, back.m_OnStateColour);
+            EXPECT_EQ(2u, back.TextAttribute()) << "font code 1";
+            EXPECT_EQ(1u, back.HeightScale()) << "font code 9 is none of 2.60's";
+            EXPECT_EQ(2u, back.WidthScale());
+            EXPECT_EQ(1u, back.m_HorizontalAlignment);
+            EXPECT_EQ(1u, back.m_VerticalAlignment);
+            EXPECT_EQ(4u, back.FirstStateMessageNumber());
+            EXPECT_EQ(5u, back.SecondStateMessageNumber());
+            EXPECT_EQ(CString("Off"), back.m_OffStateText);
+            EXPECT_EQ(CString("On"), back.m_OnStateText);
+            EXPECT_EQ(0u, back.m_FirstUserGroup) << "2.60 keeps no security group";
+            EXPECT_EQ(4, static_cast<int32_t>(back.m_Trigger.m_ConditionKind)) << "the address condition";
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> LampRows()
+{
+    const LampCase cases[] = {
+        {"AddressKind_Pictures", 3, 3, 2, 1, 6, 5},
+        {"ConditionKind_Designs", 1, 1, 0, 0, 106, 106},
+        {"Kind2_DesignMode2_KeepTheEditors", 2, 2, 7, 9, 11, 12},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const LampCase& lamp : cases)
+        rows.push_back(LampRow(lamp));
+    return rows;
+}
+
+// A picture display "Pics" (notify on) of the switching mode, pair flags and display code, switched by
+// D100, its pairs D300, D301, D302 and D303, 50 by 40, and the picture numbers: the picture manager gives
+// 5 for 105 and does not answer for any other.
+struct PictureDisplayCase
+{
+    const char* name;
+    uint8_t mode;
+    uint8_t pairFlags;
+    uint8_t displayCode;
+    std::vector<int16_t> pictures;
+    uint32_t editorMode; // the preset 2 where the mode names none
+    std::vector<DWORD> editorPictures;
+};
+
+RecordKindRow PictureDisplayRow(const PictureDisplayCase& display)
+{
+    using Stored = ser260::CPictureDisplayFileRecord;
+    RecordKindRow row = LoadRow<Stored, PictureDisplayRecord>(std::string("PictureDisplay_") + display.name, 510);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = [](RecordKindServices& kit)
+    {
+        for (uint32_t number : {100u, 300u, 301u, 302u, 303u})
+            kit.devices.Add(kDevice, 0, number, 255, "D" + std::to_string(number));
+        kit.representation.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PIC_GET_PICTURE_OF_FILE_NUMBER || wParam != 105)
+                    return 0;
+                *reinterpret_cast<int32_t*>(lParam) = 5;
+                return 1;
+            });
+        kit.services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, kit.representation.Handle());
+    };
+    row.expectedBytes = [display]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0x11111111).U32(0x22222222).U32(0x33333333);
+        bytes.U8(0).U8(16).U16(7).I16(1).U16(0).PaddedText("Pics");
+        bytes.U8(static_cast<uint8_t>(display.pictures.size())).U8(display.mode).U8(display.pairFlags).U8(0);
+        Address(bytes, kDevice, 255, 100).U8(display.displayCode).U8(0).U16(0).U32(0).I16(50).I16(40);
+        for (uint32_t number : {300u, 301u, 302u, 303u})
+            Address(bytes, kDevice, 255, number);
+        for (int16_t picture : display.pictures)
+            bytes.U16(0x0302).I16(picture);
+        return bytes.Bytes();
+    };
+    row.expectedSize = static_cast<uint32_t>(24 + 64 + 8 + 4 * display.pictures.size());
+    row.presetBack = RecordKindHarness::PresetBack<PictureDisplayRecord>(
+        [](PictureDisplayRecord& back)
+        {
+            back.NameText() = "Own";
+            back.SwitchingMode() = 2;
+        });
+    row.checkBack = CheckBack<PictureDisplayRecord>(
+        [display](RecordKindServices& kit, const PictureDisplayRecord&, PictureDisplayRecord& back)
+        {
+            EXPECT_EQ(510, back.m_TypeCode);
+            EXPECT_EQ(CString("Pics"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(1u, back.m_CommentFlag) << "the notify flag";
+            EXPECT_EQ(1, back.m_AppearanceMode) << "a design of pictures";
+            EXPECT_EQ(CPoint(59, 59), back.m_EndPoint) << "the last dot of the width and height";
+            EXPECT_EQ(kit.devices.HandleOfText("D100"), back.m_ReferenceHandle);
+            EXPECT_EQ(display.editorMode, back.SwitchingMode());
+            EXPECT_EQ(display.pairFlags & 1 ? 1u : 0u, back.FirstPairFlag());
+            EXPECT_EQ(display.pairFlags & 2 ? 1u : 0u, back.SecondPairFlag());
+            EXPECT_EQ(kit.devices.HandleOfText("D300"), back.ExtraAddress(0));
+            EXPECT_EQ(kit.devices.HandleOfText("D303"), back.ExtraAddress(3));
+            EXPECT_EQ(display.displayCode == 0x30 ? 1u : 0u, back.DisplayFlag());
+            std::vector<DWORD> pictures;
+            for (int i = 0; i < back.m_PictureNumbers.GetSize(); ++i)
+                pictures.push_back(back.m_PictureNumbers[i]);
+            EXPECT_EQ(display.editorPictures, pictures);
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> PictureDisplayRows()
+{
+    const PictureDisplayCase cases[] = {
+        // the picture manager does not answer for 107: the answer for 105 is taken again
+        {"Mode1_TwoPictures_SecondUnanswered", 1, 3, 0x30, {105, 107}, 1, {5, 5}},
+        {"Mode5_NoPictures_KeepsTheMode", 5, 0, 0x20, {}, 2, {}},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const PictureDisplayCase& display : cases)
+        rows.push_back(PictureDisplayRow(display));
+    return rows;
+}
+
+// A pie chart "Pie" of the chart kind and data-type code, 60 by 50, one item in its first design list,
+// and its sectors: D100 of colours 1 and 2 and pattern 7, D200 of colours 3 and 4 and pattern 5. The
+// editor's kind and data type where the codes name none are the preset 9.
+struct PieCase
+{
+    const char* name;
+    uint8_t kind;
+    uint8_t dataType;
+    uint8_t sectors;
+    uint32_t editorKind;
+    uint32_t editorDataType;
+};
+
+RecordKindRow PieChartRow(const PieCase& pie)
+{
+    using Stored = ser260::CPieChartFileRecord;
+    RecordKindRow row = LoadRow<Stored, PieChartRecord>(std::string("PieChart_") + pie.name, 518);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = AddWordDevices;
+    row.expectedBytes = [pie]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(20).U16(3).U32(0).PaddedText("Pie");
+        bytes.U8(pie.sectors).U8(pie.kind).U8(pie.dataType).U8(5).U32(0).U32(0);
+        bytes.U32(0).I16(60).I16(50).I16(8).U32(0).U8(1).U8(0).U32(0x03000201);
+        const uint8_t sectors[2][3] = {{1, 2, 7}, {3, 4, 5}};
+        for (uint8_t i = 0; i < pie.sectors; ++i)
+        {
+            Address(bytes, kDevice, 255, 100u * (i + 1));
+            bytes.U8(sectors[i][0]).U8(sectors[i][1]).U8(sectors[i][2]).U8(9).U32(0);
+        }
+        return bytes.Bytes();
+    };
+    row.expectedSize = static_cast<uint32_t>(24 + 8 + 4 + 12 + 16 + 4 + 16 * pie.sectors);
+    row.presetBack = RecordKindHarness::PresetBack<PieChartRecord>(
+        [](PieChartRecord& back)
+        {
+            back.NameText() = "Own";
+            back.PieKind() = 9;
+            back.DataKind() = 9;
+        });
+    row.checkBack = CheckBack<PieChartRecord>(
+        [pie](RecordKindServices& kit, const PieChartRecord&, PieChartRecord& back)
+        {
+            EXPECT_EQ(518, back.m_TypeCode);
+            EXPECT_EQ(CString("Pie"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(CPoint(69, 69), back.m_EndPoint) << "the last dot of the width and height";
+            EXPECT_EQ(pie.editorKind, back.PieKind());
+            EXPECT_EQ(pie.editorDataType, back.DataKind());
+            EXPECT_EQ(0u, back.m_FirstUserGroup) << "2.60 keeps no security group";
+            ASSERT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_DESIGN));
+            EXPECT_EQ(1, kit.designs.m_applied.m_FirstCount);
+            ASSERT_EQ(pie.sectors, back.m_Sectors.GetSize());
+            if (pie.sectors < 2)
+                return;
+            const std::array<uint32_t, 4> first = {kit.devices.HandleOfText("D100"), 0x010101, 0x020202, 2};
+            const std::array<uint32_t, 4> second = {kit.devices.HandleOfText("D200"), 0x030303, 0x040404, 1};
+            EXPECT_EQ(first, back.m_Sectors[0].m_Values) << "pattern 7 is the editor's 2";
+            EXPECT_EQ(second, back.m_Sectors[1].m_Values) << "pattern 5 is none of the table's";
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> PieChartRows()
+{
+    const PieCase cases[] = {
+        {"Kind3_Type9_TwoSectors", 3, 9, 2, 2, 5},
+        {"Kind4_Type3_NoSectors_KeepTheEditors", 4, 3, 0, 9, 9},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const PieCase& pie : cases)
+        rows.push_back(PieChartRow(pie));
+    return rows;
+}
+
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows = FigureRows();
     rows.push_back(PictureRow());
+    rows.push_back(RectangleRow(1, 2));
+    rows.push_back(RectangleRow(3, 3));
     rows.push_back(TextFigureRow(0x22));
     rows.push_back(TextFigureRow(0x01));
     for (const ConditionCase& condition : ConditionCases())
@@ -489,6 +1245,8 @@ std::vector<RecordKindRow> Rows()
         rows.push_back(ScreenCommandRow(command));
     for (const RecordKindRow& row : BitCommandRows())
         rows.push_back(row);
+    for (const auto& kind : {ScreenButtonRows(), KeyButtonRows(), BitButtonRows(), WordRows(), PrintAndScriptRows(), LampRows(), PictureDisplayRows(), PieChartRows()})
+        rows.insert(rows.end(), kind.begin(), kind.end());
     return rows;
 }
 } // namespace RecordKindRows260Rows

@@ -142,8 +142,6 @@ TEST_F(Screens260, GroupMarkersWithoutMembersAreReadAndMakeNoGroup)
 // unknown kind code and an ellipse selector whose body byte names no figure.
 TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
 {
-    ExpectedBytes rectangle = FigureHeader(4);
-    rectangle.U32(0);
     ExpectedBytes noEllipse = FigureHeader(6);
     noEllipse.U8(7).U8(0).U16(0).U32(0).U32(0).U32(0).U32(0);
     ExpectedBytes lamp;
@@ -153,14 +151,38 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
     // cannot be read as any mode's, so the record is refused with its screen
     std::string unknownMode = golden260::ScreenCommand(50, "To2");
     unknownMode[12 + 12 + 1] = 60;
+    // a screen button of mode 60 likewise; a button whose first design list holds 21 items, one more
+    // than the table
+    const std::string buttonHead = golden260::ButtonHead({});
+    std::string unknownButtonMode = buttonHead + golden260::ScreenAction(50, "To2");
+    unknownButtonMode[buttonHead.size() + 1] = 60;
+    golden260::ButtonHeadBytes longList;
+    longList.firstList.assign(21, 0);
+    const std::string tooManyItems = golden260::ButtonHead(longList) + golden260::ScreenAction(50, "To2");
+    const auto button = [&](const std::string& bytes)
+    { return BaseScreen(std::string(), bytes, Entry(7, 50, partAt, static_cast<uint32_t>(buttonHead.size()))); };
+    // a word command whose operation code names none of the four layouts: its head is consumed, never 0
+    // bytes, and the record is refused
+    ExpectedBytes unknownWord;
+    unknownWord.U8(12).U8(2).U16(0).U32(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0);
+    unknownWord.U8(4).U8(0x35).U16(1).U32(0);
+    // a pie chart of 11 sectors, one more than the chart's table
+    ExpectedBytes tooManySectors;
+    tooManySectors.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0).U8(0).U8(20).U16(1).U32(0).PaddedText("");
+    tooManySectors.U8(11).U8(1).U8(1).U8(0).U32(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    for (int sector = 0; sector < 11; ++sector)
+        tooManySectors.U32(0).U32(0).U32(0).U32(0);
     struct Case
     {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"a rectangle figure", BaseScreen(rectangle.Bytes())},
+        {"a pie chart of 11 sectors", BaseScreen(std::string(), tooManySectors.Bytes(), Entry(2, 20, partAt))},
+        {"a word command of operation code '5'", BaseScreen(std::string(), unknownWord.Bytes(), Entry(2, 52, partAt))},
+        {"a screen button of mode 60", button(unknownButtonMode)},
+        {"a button of 21 design items", button(tooManyItems)},
         {"selector 6 with body byte 7", BaseScreen(noEllipse.Bytes())},
-        {"a lamp", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 12, partAt))},
+        {"a message display", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 30, partAt))},
         {"an unknown kind code", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 99, partAt))},
         {"a screen command of mode 60", BaseScreen(std::string(), unknownMode, Entry(2, 50, partAt))},
         {"a multi lamp, which 2.60 does not store", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 32, partAt))},
@@ -428,7 +450,9 @@ TEST_F(Screens260, AFoldersScreensAreTakenOverIntoTheCurrentFormat)
 }
 
 // Damaged copies of a screen of every record kind built (a figure group of a line and a text figure, a
-// part group of a timer whose condition is an expression, a screen and a bit command): each loads whole
+// part group of a timer whose condition is an expression, a screen and a bit command, a screen, key and bit
+// button with a design list and that condition, a word command and button, a lamp, a picture display, a pie
+// chart): each loads whole
 // or is refused, creating nothing, and the file keeps its bytes. A code or text count past the file is
 // refused, not followed.
 TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
@@ -438,15 +462,29 @@ TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
     ExpectedBytes expression;
     expression.U32(4).U32(0).U8(2).U8(0x1A).U16(0).Raw("ABCD").U16(3).U16(0).Raw("D10");
     timer.replace(12, 12, expression.Bytes());
+    golden260::ButtonHeadBytes lists;
+    lists.firstList = {0x03000201};
+    lists.listsFlag = 0;
+    lists.condition = expression.Bytes();
+    const std::string head = golden260::ButtonHead(lists);
+    const auto bodyAt = static_cast<uint32_t>(head.size());
     const std::vector<golden260::StoredPart> parts = {
         {PartGroup(1)},
         {timer, 2, 58},
         {golden260::ScreenCommand(70, "Popup"), 2, 70},
-        {golden260::BitCommand("Set"), 2, 51}};
+        {golden260::BitCommand("Set"), 2, 51},
+        {head + golden260::ScreenAction(70, "Popup"), 7, 70, bodyAt},
+        {head + golden260::KeyAction(243, "Key"), 7, 51, bodyAt},
+        {head + golden260::BitAction("Bit"), 7, 51, bodyAt},
+        {golden260::WordCommand("Put"), 2, 51},
+        {golden260::Lamp("Lamp"), 2, 12},
+        {golden260::PictureDisplay("Pics"), 2, 16},
+        {golden260::PieChart("Pie"), 2, 20},
+        {head + golden260::WordAction("Word"), 7, 51, bodyAt}};
     const std::string golden = golden260::BaseScreenOfParts(figures, parts, 3);
     ScreenFileRequest whole;
     ASSERT_EQ(Load(whole, golden), 1);
-    ASSERT_EQ(m_entities.m_createdReferences.size(), 5u);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 13u);
 
     std::mt19937 random(260);
     const int refused = RefusedMutants(

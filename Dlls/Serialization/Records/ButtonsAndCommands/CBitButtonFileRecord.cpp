@@ -72,27 +72,33 @@ void CBitButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
 void CBitButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     CButtonFileRecord::ToEditorObject(editorRecord);
-    BitButtonRecord& button = AsBitButton(editorRecord);
+    OperationToEditor(*this, m_Form, AsBitButton(editorRecord));
+}
+
+void CBitButtonFileRecord::OperationToEditor(const ::CButtonFileRecord& record, const BitOperationForm& form,
+                                             BitButtonRecord& button)
+{
     button.m_TypeCode = TYPE_BIT_BUTTON;
-    const bool modeBit = (m_ButtonGeometry.m_OptionBits & kButtonModeBit) != 0;
-    const int32_t operation = m_Form.StoredOperation();
+    const uint8_t options = record.m_ButtonGeometry.m_OptionBits;
+    const bool modeBit = (options & kButtonModeBit) != 0;
+    const int32_t operation = form.StoredOperation();
     if (operation != BitOperationForm::kUnchanged)
         button.OperationCode() = operation == 2 && modeBit ? 3 : operation;
-    if (m_Form.m_Header.m_Code == BitOperationForm::kBitOperationCode)
+    if (form.m_Header.m_Code == BitOperationForm::kBitOperationCode)
     {
-        button.OperationAddress() = BitOperationForm::HandleOfStored(m_Form.m_OperatedBit, true, Series());
-        button.OperationOption() = m_Form.m_Option.m_Option;
+        button.OperationAddress() = BitOperationForm::HandleOfStored(form.m_OperatedBit, true, record.Series());
+        button.OperationOption() = form.m_Option.m_Option;
     }
-    else if (m_Form.m_Header.m_Code == BitOperationForm::kWordOperationCode)
+    else if (form.m_Header.m_Code == BitOperationForm::kWordOperationCode)
     {
-        button.WordCount() = m_Form.m_Word.m_WordCount;
-        BitOperationForm::HandlesOfStoredPair(m_Form.m_WordAddresses[0], m_Form.m_WordAddresses[1], Series(),
+        button.WordCount() = form.m_Word.m_WordCount;
+        BitOperationForm::HandlesOfStoredPair(form.m_WordAddresses[0], form.m_WordAddresses[1], record.Series(),
                                               button.WordAddress(), button.OperationAddress());
     }
-    if (m_Form.IsOperationCode())
-        button.CommentCheck() = m_Form.StoredCommentCheck() ? 1 : 0;
+    if (form.IsOperationCode())
+        button.CommentCheck() = form.StoredCommentCheck() ? 1 : 0;
     button.m_ButtonMode = modeBit ? kPressedMode : kTouchedMode;
-    button.ButtonAddressMode() = (m_ButtonGeometry.m_OptionBits & kOwnAddressBit) ? kReadButtonAddress : 0;
+    button.ButtonAddressMode() = (options & kOwnAddressBit) ? kReadButtonAddress : 0;
 }
 
 BOOL CBitButtonFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& registry)

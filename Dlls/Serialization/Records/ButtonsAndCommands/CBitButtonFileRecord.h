@@ -43,6 +43,10 @@ public:
     // The general row of any part record that stores a bit button (the format-4.10 one too).
     static BOOL WriteGeneralRow(CPartFileRecord& record, BitButtonRecord& button, CCsvFile& csv, int row);
     static BOOL ReadGeneralRow(CPartFileRecord& record, BitButtonRecord& button, CCsvFile& csv, int row);
+    // The operation of either format's bit button into the editor's record, with the button mode and the
+    // own-address mode of the flag byte.
+    static void OperationToEditor(const ::CButtonFileRecord& record, const BitOperationForm& form,
+                                  BitButtonRecord& button);
 
     // attributes
     BitOperationForm m_Form;

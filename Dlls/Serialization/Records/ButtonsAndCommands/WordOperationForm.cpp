@@ -127,15 +127,17 @@ uint32_t WordOperationForm::HeadLength(const CString& firstText, const CString& 
 
 uint32_t WordOperationForm::GetStoredSize(const CString& firstText, const CString& secondText) const
 {
+    const uint32_t head =
+        HeadLength(firstText, secondText) - (m_StoresSecondText ? 0 : CPartFileRecord::PaddedSize(secondText));
     switch (m_Head.m_Code)
     {
     case kConstantTag:
-        return HeadLength(firstText, secondText) + kConstantBody;
+        return head + kConstantBody;
     case kCopyTag:
-        return HeadLength(firstText, secondText) + kCopyBody;
+        return head + kCopyBody;
     case kArithmeticTag:
     case kLogicalTag:
-        return HeadLength(firstText, secondText) + kCalculationBody;
+        return head + kCalculationBody;
     default:
         return kHeadSize;
     }
@@ -159,7 +161,8 @@ void WordOperationForm::Serialize(CArchive& ar, CString& firstText, CString& sec
         secondText.Empty();
     }
     ExchangePaddedString(ar, firstText);
-    ExchangePaddedString(ar, secondText);
+    if (m_StoresSecondText)
+        ExchangePaddedString(ar, secondText);
     switch (m_Head.m_Code)
     {
     case kConstantTag:

@@ -118,6 +118,8 @@ public:
     // Whether operation 3 (the button's two constants) has a layout; a command of a format without
     // it keeps its operation as it was.
     bool m_StoresOperationThree = true;
+    // Whether the layout stores the second text after the first; a format without it stores one text.
+    bool m_StoresSecondText = true;
     // The stored layout into the editor's values; another tag leaves them.
     void ToEditor(WordOperationValues& values, const SerializerSeries& series) const;
     bool IsTwoConstantLayout() const;

@@ -1,0 +1,55 @@
+#include "Format260/Records/CKeyButtonFileRecord.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+
+namespace ser260
+{
+namespace
+{
+constexpr std::array<int32_t, 10> kSpecialKeys = {127, 128, 129, 132, 133, 134, 135, 136, 242, 243};
+constexpr int32_t kSpecialKeyBase = 0xFF00;
+} // namespace
+
+int32_t CKeyButtonFileRecord::KeyCodeToModel(int32_t stored)
+{
+    const bool special = std::find(kSpecialKeys.begin(), kSpecialKeys.end(), stored) != kSpecialKeys.end();
+    return special ? kSpecialKeyBase | stored : stored;
+}
+
+uint8_t CKeyButtonFileRecord::DataTypeToModel(uint8_t stored)
+{
+    return stored == 2 || stored == 6 ? stored : 1;
+}
+
+void CKeyButtonFileRecord::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return; // a 2.60 screen is never written
+    ReadButtonHead(ar);
+    m_ExtraText.Empty();
+    m_Key.m_StoresKeyTexts = false;
+    ar.ReadExact(&m_Key.m_Head, sizeof m_Key.m_Head);
+    ReadPaddedString(ar, m_ObjectComment);
+    ar.ReadExact(&m_Key.m_Operation, sizeof m_Key.m_Operation);
+    ar.ReadExact(&m_Key.m_FixedRef, sizeof m_Key.m_FixedRef);
+    ar.ReadExact(&m_Key.m_Target, sizeof m_Key.m_Target);
+}
+
+uint32_t CKeyButtonFileRecord::GetRecordSize() const
+{
+    return ButtonHeadSize() + sizeof m_Key.m_Head + PaddedSize(m_ObjectComment) + sizeof m_Key.m_Operation +
+           sizeof m_Key.m_FixedRef + sizeof m_Key.m_Target;
+}
+
+void CKeyButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
+{
+    auto& button = static_cast<KeyButtonRecord&>(editorRecord);
+    ButtonHeadToEditor(button);
+    KeyToEditor(*this, m_Key, button);
+    button.KeyCode() = KeyCodeToModel(m_Key.m_Operation.m_KeyCode);
+    button.KeyTarget() = DataTypeToModel(m_Key.m_Target.m_TargetCode);
+}
+} // namespace ser260
