@@ -27,6 +27,7 @@
 #include "Format290/Files/SettingsTable290.h"
 #include "Format330/Serializer330Builds.h"
 #include "Format410/Serializer410Builds.h"
+#include "Records/Settings/CCommSettingsFile.h"
 #include "FormatProfile.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
@@ -73,11 +74,13 @@ ScreenObjectRecord* MakeEditorRecord280(int32_t typeCode)
     return Format280Records().CreateEditorRecord(typeCode);
 }
 
-// The 2.70 files' layouts but for the logging-settings file, which 2.70 does not keep: the 2.90 codec,
-// whose layout 2.80 shares.
+// The 2.70 files' layouts but for the communication settings file (its extra interface records in the
+// later formats' form, the device data items' third option) and the logging-settings file, which 2.70
+// does not keep: the 2.90 codec, whose layout 2.80 shares.
 FormatLayouts Layouts280()
 {
     FormatLayouts layouts = ser270::Layouts270();
+    layouts.commSettings = &CCommSettingsFile::kLayout280;
     layouts.loggingSettings = &ser290::NewLoggingSettingsCsv290;
     return layouts;
 }
