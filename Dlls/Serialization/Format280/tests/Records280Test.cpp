@@ -13,6 +13,7 @@
 #include "FormatProfile.h"
 #include "Records/PartBases/CFileRecord.h"
 #include "Records/PartBases/CPartFileRecord.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -182,6 +183,30 @@ TEST_F(Records280, AKeyButtonGivesBackItsStoredValueForEveryKey)
             StoredAndBack(*record, newer ? Record280(TYPE_KEY_BUTTON) : Record270(TYPE_KEY_BUTTON), back);
             EXPECT_EQ(back.KeyArgument(), newer || key == 0x41 ? 5 : 1) << key << (newer ? " 2.80" : " 2.70");
         }
+    }
+}
+// The index entries of part codes 51, 52, 56 and 57 make a bit-write command when the flag byte's tested
+// bit is set (0x10; 0x04 for code 52) and a word-write command when it is clear.
+TEST_F(Records280, TheCommandRecordIsChosenByTheFlagBitOfItsCode)
+{
+    struct Case
+    {
+        uint8_t code;
+        uint8_t flags;
+        int32_t typeCode;
+    } cases[] = {{51, 0x10, TYPE_BIT_COMMAND},  {51, 0x00, TYPE_WORD_COMMAND}, {52, 0x04, TYPE_BIT_COMMAND},
+                 {52, 0x10, TYPE_WORD_COMMAND}, {56, 0x10, TYPE_BIT_COMMAND},  {56, 0x04, TYPE_WORD_COMMAND},
+                 {57, 0x10, TYPE_BIT_COMMAND},  {57, 0x04, TYPE_WORD_COMMAND}};
+    for (const Case& c : cases)
+    {
+        ObjectIndexEntry entry{};
+        entry.m_Family.m_Category = 2;
+        entry.m_Class.m_Category = c.code;
+        const uint8_t kindPart[3] = {c.flags, 0, 0};
+        std::unique_ptr<CFileRecord> record(
+            ser280::ScreenDocumentFormat280::Of<ser280::kMivo280Profile>().CreateRecordForKind(entry, kindPart, 0));
+        ASSERT_NE(record, nullptr) << int(c.code);
+        EXPECT_EQ(record->GetKindCode(), c.typeCode) << int(c.code) << " " << int(c.flags);
     }
 }
 } // namespace Records280Test
