@@ -3,6 +3,8 @@
 #include "Contracts/ProjectManager/FileFormatQuery.h"
 #include "Format270/Files/CProjectDatFile.h"
 #include "Format270/Files/ProjectSummary270.h"
+#include "Format280/Files/ObjectsFileRequests280.h"
+#include "Format410/Files/ObjectsFileRequests.h"
 #include "Format470/CProjectDatFile.h"
 #include "Format470/FixedTextField.h"
 #include "Records/Project/ProjectSettings.h"
@@ -39,10 +41,12 @@ LRESULT ReadFileVersion(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
         return 0;
     if (query->m_Kind < kFirstVersionedFile || query->m_Kind > kLastVersionedFile)
         return 1;
-    // The shared readers leave the text empty for a file they cannot read, and answer 1 all the same.
+    // The shared readers (an objects file's over this format's figures) leave the text empty for a file
+    // they cannot read, and answer 1 all the same.
     const CString before = query->m_VersionText;
     query->m_VersionText.Empty();
-    if (window.OnReadFileVersion(wParam, lParam) == 1 && !query->m_VersionText.IsEmpty())
+    if (ser410::ReadFileVersionOf(ObjectsFileKinds280(), window, wParam, lParam) == 1 &&
+        !query->m_VersionText.IsEmpty())
         return 1;
     query->m_VersionText = before;
     return 0;

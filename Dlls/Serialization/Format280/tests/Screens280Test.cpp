@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -14,6 +13,7 @@
 #include "Format280/Documents/ScreenDocuments280.h"
 #include "FormatProfile.h"
 #include "Goldens270.h"
+#include "LibraryScreenPictures.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -26,39 +26,6 @@
 
 namespace Screens280Test
 {
-// The picture manager's answers: the screen's pictures on a save, what a load hands over noted.
-RecordingWindow::Script Pictures(CString& handedOver)
-{
-    return [&handedOver](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-    {
-        auto* libraries = reinterpret_cast<CPictureLibraryList*>(lParam);
-        if (message == WM_PIC_GET_SCREEN_PICTURES)
-        {
-            auto* library = new CPictureLibrary;
-            for (const auto& [number, name, kind] :
-                 {std::make_tuple(3, "P1", 0), std::make_tuple(7, "VALVE", CLibraryScreenArchiveDocument::kNmfPictureKind)})
-            {
-                auto* entry = new CPictureEntry;
-                entry->m_PictureNumber = number;
-                entry->m_PictureName = name;
-                entry->m_FileType = kind;
-                library->m_Pictures.Add(TakeOwnership(entry));
-            }
-            libraries->m_Libraries.Add(TakeOwnership(library));
-            return 1;
-        }
-        if (message == WM_PIC_TAKE_SCREEN_PICTURES && libraries->GetLibrary(0) != nullptr)
-            for (int i = 0; i < libraries->GetLibrary(0)->m_Pictures.GetSize(); ++i)
-            {
-                const auto* entry = static_cast<const CPictureEntry*>(libraries->GetLibrary(0)->m_Pictures[i]);
-                handedOver += CString(std::to_string(entry->m_PictureNumber).c_str()) + "=" + entry->m_PictureName +
-                              "/" + CString(std::to_string(entry->m_FileType).c_str()) + ";";
-            }
-        return message == WM_PIC_SCREEN_SAVED || message == WM_PIC_GET_SCREEN_PICTURES ||
-               message == WM_PIC_TAKE_SCREEN_PICTURES;
-    };
-}
-
 // The Mivo 2.80 window with its document factory over the serializer tests' doubles.
 class Screens280 : public ::testing::Test
 {
@@ -66,7 +33,7 @@ protected:
     Screens280() : m_window(ser280::kMivo280Profile.Requests())
     {
         m_services.m_formatVersion = 2.8f;
-        m_pictures.SetScript(Pictures(m_handedOver));
+        m_pictures.SetScript(LibraryScreenPictures(m_handedOver));
         m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
         m_window.SetDocumentFactory(&ser280::NewScreenDocument<ser280::kMivo280Profile>);
         EXPECT_EQ(m_window.Initialize(), 1);
