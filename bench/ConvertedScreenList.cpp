@@ -6,6 +6,7 @@
 
 #include "ConversionFieldRules.h"
 #include "Format270/Records/RecordFactory270.h"
+#include "Format280/Records/RecordFactory280.h"
 #include "Format290/Records/RecordFactory290.h"
 #include "Format310/Records/RecordFactory310.h"
 #include "Format410/Records/CRecordFactory.h"
@@ -114,6 +115,7 @@ bool StoredScreenOf(const std::string& generatedFolder, const ScreenFileRequest&
     const std::string file = generatedFolder + static_cast<LPCSTR>(rebuilt.m_FileName);
     const ::CRecordFactory& records = format == 270   ? ser270::Format270Records()
                                     : format == 290 ? ser290::Format290Records()
+                                    : format == 280 ? ser280::Format280Records()
                                     : format == 310 ? ser310::Format310Records()
                                     : format == 450 ? ser450::Format450Records(kRaskSerializerSeries)
                                                     : ser410::CRecordFactory::Format410();

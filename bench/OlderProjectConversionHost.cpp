@@ -19,7 +19,7 @@
 // The series and the older format are parameters (--series=Rask, the default, with --format=4.10, the
 // default, --format=4.20 or --format=4.50; --series=Seva with --format=4.20, whose own builds stay in
 // their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
-// --series=Tavo with --format=3.10; --series=Mivo with --format=2.90; --series=Cimo,
+// --series=Tavo with --format=3.10; --series=Mivo with --format=2.90 or 2.80; --series=Cimo,
 // Lobi, Mivo or Brax with --format=2.70; --series=Lobi with --format=2.60): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
@@ -43,7 +43,7 @@
 // screen list and "Device.dat", whose tags the converted tag file holds with their comments) with the
 // same recipe and script code files.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.90|2.70|2.60]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.90|2.80|2.70|2.60]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -215,6 +215,13 @@ const OlderFormat kOlderFormats[] = {
         row.textTables = false;
         row.deviceFile = true;
         row.olderRecipesCompared = true;
+        return row;
+    }(),
+    // the files of 2.70 with the 2.80 project file and the logging settings file of its format
+    [] {
+        OlderFormat row = Format270("Mivo", 19, "Mivo\\MivoSerialization_280.dll");
+        row.number = 280;
+        row.version = "2.80";
         return row;
     }(),
     // no communication settings file: its ports and hosts are kept apart
@@ -1030,7 +1037,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.20|4.50|3.30|3.10|2.90|2.70|2.60]\n");
+               "[--format=4.10|4.20|4.50|3.30|3.10|2.90|2.80|2.70|2.60]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.

@@ -790,6 +790,24 @@ void BinaryProjectFile270(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.projectFileExtension] = file;
 }
 
+// Format 2.80: the 2.70 binary project file without the device logs' list and the alarm log (464
+// bytes, the header holding that length), saved from the database's version 2.80 (80 00 02) with the
+// project's model and its name in the information block (byte 276), which a load takes the name from
+// and the logging-settings file is then found by.
+constexpr uint16_t kFileLength280 = 464;
+constexpr size_t kInformationBlock280 = 276;
+
+void BinaryProjectFile280(const Project410Spec& spec, Files& files)
+{
+    const std::string whole = golden270::ProjectFileFixedPart(kFileLength280, 0, kAlarmLogFlags270);
+    std::string file = whole.substr(0, 276) + whole.substr(1168, 188);
+    file[4] = static_cast<char>(0x80);
+    file[6] = 0x02;
+    file[16] = static_cast<char>(spec.model);
+    file.replace(kInformationBlock280, spec.name.size(), spec.name);
+    files[spec.name + "." + spec.projectFileExtension] = file;
+}
+
 // Format 2.90: the binary project file of one address entry, its project trigger off, and the
 // logging-settings file of two channels in use and two device logs.
 constexpr uint8_t kDeviceLogs290 = 2;
@@ -1035,6 +1053,11 @@ void PictureFiles290(const Project410Spec& spec, Files& files)
     PictureFilesOf(Project410Generator::PictureDat290(), spec, files);
 }
 
+void PictureFiles280(const Project410Spec& spec, Files& files)
+{
+    PictureFilesOf(Project410Generator::PictureDat280(), spec, files);
+}
+
 // "Device.dat" of the 2.70 tags: the count, then each tag's address (station, device, address, bit),
 // its comment where it has one, and no uses (the open's rebuild gives them).
 void DeviceDat270(const Project410Spec&, Files& files)
@@ -1097,6 +1120,12 @@ const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupS
 const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290,      &PopupScreens270, &LoggingSettingsFile290,
                             &RecipeFile,           &EmptyScriptCodeFile, &ScreenList,      &PictureFiles290};
 
+// Format 2.80: the files of 2.70, the binary project file in its 2.80 layout, the logging-settings file
+// (whose layout format 2.90 shares) and "Picture.dat" with the pictures' file types.
+const FileRow kRows280[] = {&BinaryProjectFile280, &BaseScreens270,      &PopupScreens270, &RecipeFile,
+                            &ScriptCodeFile,       &CommSettingsFile270, &ScreenList,      &PictureFiles280,
+                            &MessageSetFiles,      &DeviceDat270,        &LoggingSettingsFile290};
+
 // Format 2.60: the binary project file, the figure and timer screens, the screen list and "Device.dat",
 // with the recipe file and the empty script code file of the 4.10 layout as for 2.70.
 const FileRow kRows260[] = {&BinaryProjectFile260, &BaseScreens260,      &PopupScreens260, &RecipeFile,
@@ -1115,6 +1144,7 @@ const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)
                                   {310, std::begin(kRows310), std::end(kRows310)},
                                   {270, std::begin(kRows270), std::end(kRows270)},
                                   {290, std::begin(kRows290), std::end(kRows290)},
+                                  {280, std::begin(kRows280), std::end(kRows280)},
                                   {260, std::begin(kRows260), std::end(kRows260)}};
 
 std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::PartGolden>& parts)
@@ -1275,6 +1305,16 @@ SectionKeys Project410Generator::PictureDat270()
     return keys;
 }
 
+SectionKeys Project410Generator::PictureDat280()
+{
+    // The 2.70 keys with each picture's file type, the one its library data file keeps (0).
+    SectionKeys keys = PictureDat270();
+    for (auto& [section, sectionKeys] : keys)
+        if (sectionKeys.count("PID") != 0)
+            sectionKeys["PFILETYPE"] = "0";
+    return keys;
+}
+
 SectionKeys Project410Generator::PictureDat290()
 {
     // A picture's file type is the one its bundle record keeps (0, the raster pictures of the 2.70 data
@@ -1332,9 +1372,9 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea330(spec)));
     if (spec.format == 310)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea310(spec)));
-    if (spec.format == 270 || spec.format == 290)
+    if (spec.format == 270 || spec.format == 280 || spec.format == 290)
         return spec.figureRounds * (static_cast<int>(golden270::FigureRecords().size()) +
-                                    PartObjects(spec.format == 270 ? PartArea270(spec) : PartArea290(spec)));
+                                    PartObjects(spec.format == 290 ? PartArea290(spec) : PartArea270(spec)));
     if (spec.format == 260)
         return spec.figureRounds * (golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects());
     if (spec.format == 420)

@@ -30,6 +30,9 @@
 // 2.60 figure kind, a text figure, a figure group, a part group of a timer and a timer alone a round,
 // popup screens of one such round, the screen list, "Device.dat" and the recipe and empty script code
 // files.
+// A format-2.80 folder (280) holds the files of a 2.70 one, its binary project file in the 2.80 layout
+// of 464 bytes, "Picture.dat" with the pictures' file types, and the logging-settings file of the 2.90
+// goldens, whose layout 2.80 shares.
 // A format-2.90 folder (290) holds the binary project file and the logging-settings file of the 2.90
 // goldens, the 2.70 figure screens with every 2.90 part kind in its 2.90 bytes, the empty popup screens,
 // the recipe file, the empty script code file, the screen list and the picture files ("Picture.dat"
@@ -83,7 +86,7 @@ struct Project410Spec
     // missing leaves them.
     bool tagFilesUnpacked = false;
     // The project format: 410, 420 (the 4.10 files with the 4.20 binary project file), 450 (the files of
-    // format 4.50 that its readers read), 330, 310, 270, 290 or 260.
+    // format 4.50 that its readers read), 330, 310, 270, 290, 260 or 280.
     int format = 410;
     // Format 4.20: the base screens' key and print records are the Seva build's (KeyParts420Golden.h);
     // the Rask build keeps the 4.10 ones.
@@ -200,6 +203,7 @@ public:
     // The 2.90 "Picture.dat": the 4.50 keys without the memory-card marks, each picture of the file type
     // its bundle record keeps and listed as packed.
     static SectionKeys PictureDat290();
+    static SectionKeys PictureDat280();
     // The current format's "Picture.dat" of the same pictures: the 4.50 keys and each picture's
     // key-colour flag (key "%d", 0).
     static SectionKeys PictureDat470(const Project410Spec& spec);

@@ -70,12 +70,12 @@ run_benchmark() {
     # data file, opened and converted through the installed Rask project manager (a program of the
     # build's sample tools); then the 4.20 project of the same files in its own layouts through the same
     # manager and "Rask\RaskSerialization_420.dll", a 3.10 project through the Tavo one, a 2.70 project
-    # of the same sizes through the Cimo one, a 2.90 project through the Mivo one and a 2.60 project
+    # of the same sizes through the Cimo one, a 2.90 and a 2.80 project through the Mivo ones and a 2.60 project
     # through the Lobi one.
     OlderProjectConversionHost)
       # Every size runs; the benchmark fails when any size's conversion fails or differs.
       local projects="$bin/conversion" result=0
-      for format in "" "--series=Rask --format=4.20" "--series=Tavo --format=3.10" "--series=Cimo --format=2.70" "--series=Mivo --format=2.90" "--series=Lobi --format=2.60"; do
+      for format in "" "--series=Rask --format=4.20" "--series=Tavo --format=3.10" "--series=Cimo --format=2.70" "--series=Mivo --format=2.90" "--series=Mivo --format=2.80" "--series=Lobi --format=2.60"; do
         for size in 250x100 500x100 1000x100; do
           rm -rf "$projects"
           wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" convert $size $format || result=1

@@ -105,6 +105,13 @@ struct FormatSwitches
     // The settings table holds the user password addresses' block between its trigger and message
     // blocks, as the later formats' does (format 2.90).
     bool settingsTablePasswordBlock = false;
+    // The binary project file of the 2.70 worker holds the device logs' list and the alarm log with its
+    // blocks (format 2.70). Without them (format 2.80) it is a fixed 464 bytes whose header holds that
+    // length, the logging settings being a file of their own.
+    bool projectFileKeepsLogs = true;
+    // A saved binary project file carries the format version the project database answers (format 2.80)
+    // in place of the settings' version text.
+    bool projectVersionFromDatabase = false;
 };
 
 // A kind's revision in the head of its kind section, where it differs from the later formats' 10.
@@ -306,3 +313,12 @@ extern const FormatProfile kMivo260Profile;
 extern const FormatProfile kBrax260Profile;
 extern const FormatProfile kCimo260Profile;
 } // namespace ser260
+namespace ser280
+{
+// The serializers of format 2.80, one a series (Format280/Serializer280Builds.cpp, library
+// Serialization280).
+extern const FormatProfile kMivo280Profile;
+extern const FormatProfile kLobi280Profile;
+extern const FormatProfile kBrax280Profile;
+extern const FormatProfile kCimo280Profile;
+} // namespace ser280

@@ -166,6 +166,15 @@ OlderFormat Format290(const char* label, const char* series)
     return OfGoldens(label, series, "2.90", 10, {"objects a base screen 135\n", "picture differences -> 0\n"});
 }
 
+// Format 2.80: the files of 2.70 with the 2.80 project file, "Picture.dat" with file types and the logging
+// settings file.
+OlderFormat Format280(const char* label, const char* series)
+{
+    return OfGoldens(label, series, "2.80", 14,
+                     {"objects a base screen 135\n", "picture differences -> 0\n",
+                      "message differences -> 0\n", "tag differences -> 0\n", "script differences -> 0\n"});
+}
+
 OlderFormat Format330(const char* label, const char* series)
 {
     // the rules by which the operation parts' fields and the screen list's button count stay apart
@@ -249,6 +258,10 @@ const OlderFormat kFormats[] = {
     // screen list and the picture files ("Picture.dat" with file types and the packed library data
     // file), converted through "Mivo\MivoSerialization_290.dll".
     Format290("Mivo290", "Mivo"),
+    // The files of the 2.70 project with the binary project file of format 2.80 (464 bytes), "Picture.dat"
+    // with the pictures' file types and the logging settings file 2.80 shares with 2.90, converted
+    // through "Mivo\MivoSerialization_280.dll".
+    Format280("Mivo280", "Mivo"),
 };
 
 class OlderProjectConversion : public ::testing::TestWithParam<OlderFormat>

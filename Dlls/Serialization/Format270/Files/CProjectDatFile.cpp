@@ -4,6 +4,7 @@
 #include "Format470/CProjectDatFile.h"
 #include "Format470/ProjectFileArchive.h"
 #include "Format470/ProjectFileConversions.h"
+#include "FormatProfile.h"
 
 namespace ser270
 {
@@ -15,9 +16,24 @@ constexpr int32_t kEstimateBelowFileSize = 28;
 constexpr int32_t kBlockValuesSize = CProjectDatFile::CHANNELS_PER_BLOCK * sizeof(ChannelValues);
 
 using ProjectFileConversions::Exchange;
+
+// The device logs' list (its address, flags and twenty entries) stands before the information block;
+// a file without the logs holds neither it nor the alarm log after the trigger.
+constexpr int32_t kDeviceLogsSize = static_cast<int32_t>(
+    sizeof(TagRefSpec) + sizeof(ListFlags) + CProjectDatFile::LIST_ENTRIES * sizeof(ListEntry));
+constexpr int32_t kInfoBlockOffset = 1168;
+constexpr int32_t kFileSizeWithoutLogs =
+    CProjectDatFile::FIXED_FILE_SIZE - kDeviceLogsSize - static_cast<int32_t>(sizeof(AlarmLogBlocks));
+static_assert(kFileSizeWithoutLogs == 464, "a project file without the logs is 464 bytes");
+static_assert(kInfoBlockOffset - kDeviceLogsSize == 276, "its information block stands at byte 276");
 } // namespace
 
 CProjectDatFile::CProjectDatFile()
+{
+    ResetImage();
+}
+
+CProjectDatFile::CProjectDatFile(const FormatProfile& profile) : m_keepsLogs(profile.switches.projectFileKeepsLogs)
 {
     ResetImage();
 }
@@ -66,6 +82,8 @@ int CProjectDatFile::AddressesPerBlock() const
 
 int32_t CProjectDatFile::FileSize() const
 {
+    if (!m_keepsLogs)
+        return kFileSizeWithoutLogs;
     const int32_t blockSize = static_cast<int32_t>(sizeof(AlarmLogBlockRecord)) +
                               AddressesPerBlock() * static_cast<int32_t>(sizeof(TagRefSpec)) +
                               kBlockValuesSize;
@@ -77,14 +95,26 @@ uint16_t CProjectDatFile::SizeEstimate() const
     return static_cast<uint16_t>(FileSize() - kEstimateBelowFileSize);
 }
 
+uint16_t CProjectDatFile::StoredLength() const
+{
+    return m_keepsLogs ? SizeEstimate() : static_cast<uint16_t>(FileSize());
+}
+
+int32_t CProjectDatFile::InfoBlockOffset() const
+{
+    return m_keepsLogs ? kInfoBlockOffset : kInfoBlockOffset - kDeviceLogsSize;
+}
+
 int CProjectDatFile::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        m_header.lengthLow = SizeEstimate();
+        m_header.lengthLow = StoredLength();
         m_alarmLog.blockCount = static_cast<uint8_t>(m_alarmLogEntries.size());
     }
     SerializeFixedPart(ar);
+    if (!m_keepsLogs)
+        return 1;
     if (!ar.IsStoring())
     {
         // Every block after the fixed part is counted by this byte: a count past the format's 64
@@ -120,14 +150,18 @@ void CProjectDatFile::SerializeFixedPart(CArchive& ar)
     Exchange(ar, m_optionAddress);
     Exchange(ar, m_station);
     Exchange(ar, m_code);
-    Exchange(ar, m_listAddress);
-    Exchange(ar, m_listFlags);
-    for (ListEntry& entry : m_list)
-        Exchange(ar, entry);
+    if (m_keepsLogs)
+    {
+        Exchange(ar, m_listAddress);
+        Exchange(ar, m_listFlags);
+        for (ListEntry& entry : m_list)
+            Exchange(ar, entry);
+    }
     Exchange(ar, m_info);
     Exchange(ar, m_messageFormat);
     Exchange(ar, m_trigger);
-    Exchange(ar, m_alarmLog);
+    if (m_keepsLogs)
+        Exchange(ar, m_alarmLog);
 }
 
 void CProjectDatFile::SerializeAlarmLogBlocks(CArchive& ar)
@@ -148,7 +182,7 @@ int CProjectDatFile::WriteWhenRoom(const CString& path)
 {
     ::CProjectDatFile space;
     space.m_filePath = path;
-    space.m_fileSize = SizeEstimate();
+    space.m_fileSize = StoredLength();
     if (space.CheckDiskSpace() == 0)
         return 0;
     return WriteFile(path);

@@ -1,6 +1,7 @@
 // The format-2.70 project-file worker: the binary project file of 1420 fixed bytes followed by the
 // alarm-log blocks the alarm-log header counts (each with one address, or sixteen when the header's
-// flag bit 6 asks for an address a channel) and their sixteen channel values a block. A write goes
+// flag bit 6 asks for an address a channel) and their sixteen channel values a block. Format 2.80's
+// file is the same without the device logs' list and the alarm log: 464 bytes, nothing counted. A write goes
 // beside the old file after the room test and replaces it only when complete; a file naming more
 // alarm-log blocks than the format allows, or one cut short or grown, is refused whole.
 #pragma once
@@ -42,6 +43,8 @@ public:
     static constexpr int LIST_ENTRIES = 20;
 
     CProjectDatFile();
+    // The worker of a profile's build: the blocks its project file keeps (FormatSwitches).
+    explicit CProjectDatFile(const FormatProfile& profile);
 
     // Every block in file order. Loading refuses (0) more alarm-log blocks than the format allows;
     // archive and file errors pass on.
@@ -49,6 +52,10 @@ public:
     bool HasChannelAddresses() const;
     // The bytes the file takes with the image's alarm-log blocks.
     int32_t FileSize() const;
+    // Whether the file holds the device logs' list and the alarm log (else the 464 bytes of format 2.80).
+    bool KeepsLogs() const { return m_keepsLogs; }
+    // Where the project information block stands in the file.
+    int32_t InfoBlockOffset() const;
     // What the header stores as the room a save needs: 28 below the file's size, as the panel counts.
     uint16_t SizeEstimate() const;
 
@@ -137,6 +144,10 @@ public:
     CDWordArray m_registeredHandles; // by a settings table's reading
 
 private:
+    bool m_keepsLogs = true;
+    // What the header stores as its length and a save needs as room: the estimate, or the file's size
+    // where the file has no alarm log.
+    uint16_t StoredLength() const;
     // The alarm log's and device logs' rows, or the logging settings codec's entry where the profile says.
     static int WriteLoggingRows(const FormatProfile& profile, ProjectSettingsBundle& bundle, CCsvFile& file);
     int ReadLoggingRows(const FormatProfile& profile, ProjectSettingsBundle& bundle, CCsvFile& file);

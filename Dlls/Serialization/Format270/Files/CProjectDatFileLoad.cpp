@@ -134,7 +134,8 @@ void CProjectDatFile::ToProjectSettings(ProjectSettingsBundle& bundle, const For
     settings.m_Opt21 = m_header.opt21;
 
     BlocksToSettings(settings, series);
-    DeviceLogsToSettings(bundle.m_LoggingSettings, settings, series);
+    if (m_keepsLogs)
+        DeviceLogsToSettings(bundle.m_LoggingSettings, settings, series);
 
     settings.m_Opt460 = 0;
     settings.m_ProjectName = FieldText(m_info.projectName);
@@ -142,7 +143,8 @@ void CProjectDatFile::ToProjectSettings(ProjectSettingsBundle& bundle, const For
     settings.m_Text236 = FieldText(m_info.text112);
     settings.m_Opt280 = static_cast<uint32_t>(m_info.value156);
     ser410::ProjectScriptConversions::Load(m_trigger, settings, series);
-    AlarmLogToSettings(bundle.m_CellTable, settings, series);
+    if (m_keepsLogs)
+        AlarmLogToSettings(bundle.m_CellTable, settings, series);
 
     settings.m_OlderBinaryFile.m_ExtensionFlag = m_extension.flag49;
     settings.EthernetValue(1) = Unsigned(m_network.value8);

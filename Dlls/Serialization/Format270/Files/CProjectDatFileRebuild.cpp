@@ -88,6 +88,8 @@ void CProjectDatFile::CollectReferences(CCrossRefRegistry& collector, const Seri
     if (m_option.addressUsed == 1)
         use(m_optionAddress);
     use(m_station.addr116);
+    if (!m_keepsLogs)
+        return;
     use(m_listAddress);
     for (const ListEntry& entry : m_list)
     {

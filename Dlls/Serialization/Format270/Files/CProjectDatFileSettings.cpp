@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Format270/Files/StoredCodes270.h"
 #include "Format410/Files/ProjectScriptConversions.h"
 #include "Format410/Files/StationBlockConversions.h"
@@ -15,6 +16,7 @@
 #include "Format470/SystemBlockConversions.h"
 #include "FormatProfile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "SlotTable.h"
 
 namespace ser270
 {
@@ -39,6 +41,17 @@ uint8_t Low(uint32_t value)
 
 // The alarm-log flag byte's bits of flags 1 to 5.
 constexpr int kAlarmFlagBits[] = {1, 2, 3, 5, 7};
+
+// The format version the project database writes, as its text of four decimals ("2.8000"); "0.0000"
+// when the database does not answer.
+CString DatabaseFormatVersion()
+{
+    float version = 0.0F;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
+    CString text;
+    text.Format("%0.4f", static_cast<double>(version));
+    return text;
+}
 } // namespace
 
 int CProjectDatFile::WriteSettingsFile(ProjectSettingsBundle* bundle, const FormatProfile& profile)
@@ -58,6 +71,8 @@ void CProjectDatFile::FromProjectSettings(ProjectSettingsBundle& bundle, const F
     ProjectFileHeader& h = m_header;
     h.model =
         profile.KeepsHeaderModel(settings.m_ModelCode) ? Low(static_cast<uint32_t>(settings.m_ModelCode)) : 0;
+    if (profile.switches.projectVersionFromDatabase)
+        settings.m_FormatVersionText = DatabaseFormatVersion();
     ::CProjectDatFile version;
     version.ParseVersion(settings.m_FormatVersionText);
     h.versionFirst = version.m_header.versionFirst;
@@ -71,14 +86,16 @@ void CProjectDatFile::FromProjectSettings(ProjectSettingsBundle& bundle, const F
     h.opt21 = Low(settings.m_Opt21);
 
     BlocksFromSettings(settings, series);
-    DeviceLogsFromSettings(bundle.m_LoggingSettings, settings, series);
+    if (m_keepsLogs)
+        DeviceLogsFromSettings(bundle.m_LoggingSettings, settings, series);
 
     m_info.value156 = static_cast<int32_t>(settings.m_Opt280);
     CopyText(m_info.projectName, settings.m_ProjectName);
     CopyText(m_info.text68, settings.m_Text192);
     CopyText(m_info.text112, settings.m_Text236);
     ser410::ProjectScriptConversions::Save(m_trigger, settings, series);
-    AlarmLogFromSettings(bundle.m_CellTable, settings, series);
+    if (m_keepsLogs)
+        AlarmLogFromSettings(bundle.m_CellTable, settings, series);
 
     m_extension.flag49 = SaveIsOne(settings.m_OlderBinaryFile.m_ExtensionFlag);
     m_network.value8 = static_cast<int32_t>(settings.EthernetValue(1));

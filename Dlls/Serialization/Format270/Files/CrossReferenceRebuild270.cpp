@@ -38,7 +38,7 @@ LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& fold
     settings->m_ProjectName = projectName;
     const CString path = ::CProjectDatFile::BinaryFilePath(*settings);
     collector.SetPosition(0, kOutsideScreens);
-    auto projectFile = std::make_unique<CProjectDatFile>();
+    auto projectFile = std::make_unique<CProjectDatFile>(profile);
     if (projectFile->ReadFile(path) != 1)
     {
         CProjectFilesRebuilder::ReportUnreadable(path);

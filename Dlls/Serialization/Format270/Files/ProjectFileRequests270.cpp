@@ -23,7 +23,7 @@ ProjectSettingsBundle* BundleOf(LPARAM lParam)
 LRESULT SaveProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
     ProjectSettingsBundle* bundle = BundleOf(lParam);
-    std::unique_ptr<CProjectDatFile> worker(new (std::nothrow) CProjectDatFile());
+    std::unique_ptr<CProjectDatFile> worker(new (std::nothrow) CProjectDatFile(window.Profile()));
     std::unique_ptr<::CProjectDatFile> sections(new (std::nothrow)::CProjectDatFile(window.Profile()));
     // Without a folder neither file has a place: nothing is written, and the save is not a success.
     if (!worker || !sections || bundle == nullptr || bundle->m_Settings.m_ProjectFolder.IsEmpty())
@@ -35,7 +35,7 @@ LRESULT SaveProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
 
 LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CProjectDatFile> worker(new (std::nothrow) CProjectDatFile());
+    std::unique_ptr<CProjectDatFile> worker(new (std::nothrow) CProjectDatFile(window.Profile()));
     if (!worker)
         return 0;
     return ProjectLoadRequest::Run(window.Profile(), 0, BundleOf(lParam),

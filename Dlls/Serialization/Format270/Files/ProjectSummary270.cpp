@@ -6,18 +6,19 @@
 #include "CException.h"
 #include "CFile.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Format270/Files/CProjectDatFile.h"
 #include "Format270/Files/ProjectFileBlocks270.h"
 #include "Format470/CProjectDatFile.h"
 #include "Format470/FixedTextField.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Service/CSerializerWnd.h"
 #include "UiText.h"
 
 namespace ser270
 {
 namespace
 {
-constexpr LONG kInfoBlockOffset = 1168;
 constexpr uint16_t kGroupsOneToThree = 14;
 } // namespace
 
@@ -50,14 +51,15 @@ void AppendDefaultUser(AddressListSetting& list, const CString& infoText)
     list.m_PortAddresses.Add(std::move(user));
 }
 
-LRESULT ReadProjectSummary(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+LRESULT ReadProjectSummary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
     auto* settings = reinterpret_cast<ProjectSettings*>(wParam);
     auto* list = reinterpret_cast<AddressListSetting*>(lParam);
     if (settings == nullptr || list == nullptr)
         return 1;
     ProjectInfoBlock block;
-    if (!ReadInfoBlock(::CProjectDatFile::BinaryFilePath(*settings), kInfoBlockOffset, block))
+    const CProjectDatFile worker(window.Profile());
+    if (!ReadInfoBlock(::CProjectDatFile::BinaryFilePath(*settings), worker.InfoBlockOffset(), block))
         return 0;
     list->m_PortAddresses.DeleteAll();
     AppendDefaultUser(*list, FieldText(block.text52));

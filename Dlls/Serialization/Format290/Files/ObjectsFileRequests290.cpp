@@ -2,28 +2,12 @@
 
 #include "Format290/Records/RecordFactory290.h"
 #include "Format410/Files/ObjectsFileRequests.h"
-#include "Format410/Records/CRecordFactory.h"
 
 namespace ser290
 {
-namespace
-{
-// The figures of an objects file belong to no screen of their own.
-CFileRecord* MakeRecord290(int32_t typeCode)
-{
-    return Format290Records().CreateRecord(typeCode, ser410::kBaseScreenKind);
-}
-
-ScreenObjectRecord* MakeEditorRecord290(int32_t typeCode)
-{
-    return Format290Records().CreateEditorRecord(typeCode);
-}
-} // namespace
-
 const ObjectsFileKinds& ObjectsFileKinds290()
 {
-    static const ObjectsFileKinds kinds = {&MakeRecord290, &MakeEditorRecord290};
-    return kinds;
+    return ser410::ObjectsFileKindsOf<&Format290Records>();
 }
 
 LRESULT ExportObjectsFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)

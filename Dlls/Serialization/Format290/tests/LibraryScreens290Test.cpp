@@ -5,7 +5,6 @@
 #include "Screens290Fixture.h"
 
 #include <string>
-#include <tuple>
 
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -13,43 +12,12 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Documents/CLibraryScreenArchiveDocument.h"
 #include "Goldens290.h"
+#include "LibraryScreenPictures.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "SlotTable.h"
 
 namespace LibraryScreens290Test
 {
-// The picture manager's answers: the screen's pictures on a save, what a load hands over noted.
-RecordingWindow::Script Pictures(CString& handedOver)
-{
-    return [&handedOver](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-    {
-        auto* libraries = reinterpret_cast<CPictureLibraryList*>(lParam);
-        if (message == WM_PIC_GET_SCREEN_PICTURES)
-        {
-            auto* library = new CPictureLibrary;
-            for (const auto& [number, name, kind] :
-                 {std::make_tuple(3, "P1", 0), std::make_tuple(7, "VALVE", CLibraryScreenArchiveDocument::kNmfPictureKind)})
-            {
-                auto* entry = new CPictureEntry;
-                entry->m_PictureNumber = number;
-                entry->m_PictureName = name;
-                entry->m_FileType = kind;
-                library->m_Pictures.Add(TakeOwnership(entry));
-            }
-            libraries->m_Libraries.Add(TakeOwnership(library));
-            return 1;
-        }
-        if (message == WM_PIC_TAKE_SCREEN_PICTURES && libraries->GetLibrary(0) != nullptr)
-            for (int i = 0; i < libraries->GetLibrary(0)->m_Pictures.GetSize(); ++i)
-            {
-                const auto* entry = static_cast<const CPictureEntry*>(libraries->GetLibrary(0)->m_Pictures[i]);
-                handedOver += CString(std::to_string(entry->m_PictureNumber).c_str()) + "=" + entry->m_PictureName +
-                              "/" + CString(std::to_string(entry->m_FileType).c_str()) + ";";
-            }
-        return 1;
-    };
-}
-
 // The security component's answers: the screen's groups 3 "OPERATORS" and 9 "SERVICE" on a save, the
 // names a load hands over noted.
 RecordingWindow::Script Groups(CString& handedOver)
@@ -76,7 +44,7 @@ using namespace LibraryScreens290Test;
 TEST_F(Screens290, ALibraryScreenStoresItsPicturesWithTheirExtensionsAndItsGroupsNames)
 {
     CString pictures, groups;
-    m_pictures.SetScript(Pictures(pictures));
+    m_pictures.SetScript(LibraryScreenPictures(pictures));
     m_users.SetScript(Groups(groups));
     ScreenFileRequest request;
     Prepare(request, 2, "library.scr");

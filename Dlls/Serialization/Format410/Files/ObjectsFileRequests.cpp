@@ -62,10 +62,15 @@ LRESULT ImportObjectsFileOf(const ObjectsFileKinds& kinds, WPARAM wParam, LPARAM
 
 LRESULT ReadFileVersion(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
+    return ReadFileVersionOf(ObjectsFileKinds410(), window, wParam, lParam);
+}
+
+LRESULT ReadFileVersionOf(const ObjectsFileKinds& kinds, CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
+{
     auto* query = reinterpret_cast<FileFormatQuery*>(lParam);
     if (query == nullptr || query->m_Kind != kObjectsFileKind)
         return window.OnReadFileVersion(wParam, lParam);
-    CObjectsFile::ReadVersionText(query->m_Path, query->m_VersionText, ObjectsFileKinds410());
+    CObjectsFile::ReadVersionText(query->m_Path, query->m_VersionText, kinds);
     return 1;
 }
 } // namespace ser410

@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include "Format410/Records/CRecordFactory.h"
 #include "SideFiles/ObjectsFileKinds.h"
 
 class CSerializerWnd;
@@ -20,4 +21,16 @@ LRESULT ReadFileVersion(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); /
 // this format's.
 LRESULT ExportObjectsFileOf(const ObjectsFileKinds& kinds, WPARAM wParam, LPARAM lParam);
 LRESULT ImportObjectsFileOf(const ObjectsFileKinds& kinds, WPARAM wParam, LPARAM lParam);
+// The version request (1087) of such a format: an objects file's read over its figures.
+LRESULT ReadFileVersionOf(const ObjectsFileKinds& kinds, CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
+
+// The kinds of an objects file whose figures a format's record table makes, made once; the figures of
+// an objects file belong to no screen of their own.
+template <const CRecordFactory& (*kRecords)()> const ObjectsFileKinds& ObjectsFileKindsOf()
+{
+    static const ObjectsFileKinds kinds = {
+        [](int32_t typeCode) -> CFileRecord* { return kRecords().CreateRecord(typeCode, kBaseScreenKind); },
+        [](int32_t typeCode) -> ScreenObjectRecord* { return kRecords().CreateEditorRecord(typeCode); }};
+    return kinds;
+}
 } // namespace ser410

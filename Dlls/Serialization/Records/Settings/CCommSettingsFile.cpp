@@ -169,6 +169,14 @@ const CommSettingsLayout CCommSettingsFile::kLayout270 = []
     return layout;
 }();
 
+const CommSettingsLayout CCommSettingsFile::kLayout280 = []
+{
+    CommSettingsLayout layout = kLayout270;
+    layout.deviceDataCodes = &CDeviceDataSubCommandRecord::k280Codes;
+    layout.userCommHeaderHoldsVersion = true;
+    return layout;
+}();
+
 CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettingsLayout& layout,
                                      const SerializerSeries* addressSeries)
     : m_layout(layout), m_addressSeries(addressSeries), m_settings(settings)

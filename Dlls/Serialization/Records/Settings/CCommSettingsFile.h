@@ -41,6 +41,9 @@ public:
     static const CommSettingsLayout kLayout270;
     // Format 2.90: format 3.10's with the network record of 16 node entries of 8 bytes.
     static const CommSettingsLayout kLayout290;
+    // Format 2.80: format 2.70's with the extra interface records in the later formats' form (their
+    // header with its version) and the device data items' third option.
+    static const CommSettingsLayout kLayout280;
 
     // construction: both record lists of the format's layout, the user-communication records for the
     // uses the project database says the panel offers.

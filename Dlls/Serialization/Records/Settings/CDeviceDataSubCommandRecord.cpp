@@ -35,6 +35,12 @@ const DeviceDataCodes CDeviceDataSubCommandRecord::k270Codes = []
     codes.storesLengthAddress = false;
     return codes;
 }();
+const DeviceDataCodes CDeviceDataSubCommandRecord::k280Codes = []
+{
+    DeviceDataCodes codes = k270Codes;
+    codes.storesFormatOption = true;
+    return codes;
+}();
 
 uint8_t CDeviceDataSubCommandRecord::ModeCodeOf(uint8_t typeCode, int32_t editorMode,
                                                 const DeviceDataCodes& codes)
@@ -75,7 +81,8 @@ int CDeviceDataSubCommandRecord::FromEditorObject(int32_t commandKind, const Sub
     m_SizeA = static_cast<uint8_t>(data.m_ItemWidth);
     SetBit(m_FlagBits, 0, data.m_VariableLength == 1);
     SetBit(m_FlagBits, 1, data.m_UseSecondAddress == 1);
-    if (m_codes->storesLengthAddress && (data.m_FormatOption == 0 || data.m_FormatOption == 1))
+    const bool keepsOption = m_codes->storesLengthAddress || m_codes->storesFormatOption;
+    if (keepsOption && (data.m_FormatOption == 0 || data.m_FormatOption == 1))
         SetBit(m_FlagBits, 2, data.m_FormatOption == 1);
     SetBit(m_FlagBits, 3, m_codes->storesLengthAddress && data.m_LengthSource == 1);
     m_SizeB = static_cast<uint8_t>(data.m_ItemCount);

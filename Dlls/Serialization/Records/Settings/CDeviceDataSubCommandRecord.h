@@ -20,6 +20,9 @@ struct DeviceDataCodes
     // Whether a read item stores the third address, of the variable length, with its flag bits 2 and 3;
     // without it every item is the 24 bytes of its two addresses and flag bits 0 and 1 (format 2.70).
     bool storesLengthAddress = true;
+    // Whether an item without the length address keeps the editor's format option in flag bit 2 (format
+    // 2.80's third option); with the length address it is always kept.
+    bool storesFormatOption = false;
 };
 
 class CDeviceDataSubCommandRecord : public CSubCommandRecord
@@ -33,6 +36,8 @@ public:
     static const DeviceDataCodes k410Codes;
     // Format 2.70: the codes of format 4.10, the uses under kind 9, no length address.
     static const DeviceDataCodes k270Codes;
+    // Format 2.80: those of 2.70 with the format option in flag bit 2.
+    static const DeviceDataCodes k280Codes;
 
     static constexpr uint8_t kReadTypeCode = 3;  // a command of kind 0
     static constexpr uint8_t kWriteTypeCode = 4; // a command of any other kind

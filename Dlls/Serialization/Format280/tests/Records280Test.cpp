@@ -1,0 +1,212 @@
+// The format-2.80 part records where they differ from 2.70's, each against the 2.70 record of the same
+// editor object: a popup target's position addresses after the screen number's (16 bytes more), the
+// inputs' input order and option 4, and a key button's stored value for every key.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ArchiveImage.h"
+#include "DeviceManagerDouble.h"
+#include "Format270/Documents/ScreenDocuments270.h"
+#include "Format280/Documents/ScreenDocuments280.h"
+#include "FormatProfile.h"
+#include "Records/PartBases/CFileRecord.h"
+#include "Records/PartBases/CPartFileRecord.h"
+#include "Records/PartBases/PartRecordBlocks.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "ServiceDoubles.h"
+
+namespace Records280Test
+{
+std::unique_ptr<CFileRecord> Record280(int32_t typeCode)
+{
+    return std::unique_ptr<CFileRecord>(
+        ser280::ScreenDocumentFormat280::Of<ser280::kMivo280Profile>().CreateRecord(typeCode, 0));
+}
+
+std::unique_ptr<CFileRecord> Record270(int32_t typeCode)
+{
+    return std::unique_ptr<CFileRecord>(
+        ser270::ScreenDocumentFormat270::Of<ser270::kMivo270Profile>().CreateRecord(typeCode, 0));
+}
+
+std::string Store(CFileRecord& record)
+{
+    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+// The record's bytes, checked to be what it counts, loaded into a fresh record of the same format and
+// handed to the editor object.
+template <class Editor>
+std::string StoredAndBack(CFileRecord& record, std::unique_ptr<CFileRecord> loaded, Editor& back)
+{
+    const std::string bytes = Store(record);
+    EXPECT_EQ(bytes.size(), record.GetRecordSize());
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
+    EXPECT_EQ(Store(*loaded), bytes);
+    loaded->ToEditorObject(back);
+    return bytes;
+}
+
+std::string AddressBytes(uint8_t device, uint32_t number)
+{
+    std::string bytes = {static_cast<char>(device), 0, static_cast<char>(255), 0};
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>((number >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+class Records280 : public ::testing::Test
+{
+protected:
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_devices{m_services.m_process};
+};
+
+// A popup target whose position comes from two addresses keeps them after the screen number's address,
+// and gives them back; 2.70 stores the same record without them.
+TEST_F(Records280, APopupTargetStoresTheAddressesOfItsPositionAfterTheScreenNumbers)
+{
+    const uint32_t x = m_devices.Add(1, 0, 500, 255, "D500");
+    const uint32_t y = m_devices.Add(1, 0, 501, 255, "D501");
+    auto popup = [&](auto& editor, int32_t typeCode)
+    {
+        editor.m_TypeCode = typeCode;
+        editor.NameText() = "Next";
+        editor.m_StartPoint = CPoint(10, 20);
+        editor.m_EndPoint = CPoint(109, 59);
+        editor.ScreenOperationKind() = 2;
+        editor.TargetScreen() = 7;
+        editor.PopupX() = 40;
+        editor.PopupY() = 60;
+        editor.PositionAddressFlag() = 1;
+        editor.XAddressHandle() = x;
+        editor.YAddressHandle() = y;
+    };
+    auto check = [&](auto editor, int32_t typeCode)
+    {
+        popup(editor, typeCode);
+        auto record280 = Record280(typeCode);
+        auto record270 = Record270(typeCode);
+        // both counted from the same running number
+        static_cast<CPartFileRecord&>(*record280).ResetObjectNumbers();
+        record280->FromEditorObject(editor);
+        static_cast<CPartFileRecord&>(*record270).ResetObjectNumbers();
+        record270->FromEditorObject(editor);
+        decltype(editor) back;
+        const std::string bytes = StoredAndBack(*record280, Record280(typeCode), back);
+        const std::string older = Store(*record270);
+        ASSERT_EQ(bytes.size(), older.size() + 16) << typeCode;
+        EXPECT_EQ(bytes.substr(0, older.size()), older) << typeCode;
+        EXPECT_EQ(bytes.substr(older.size()), AddressBytes(1, 500) + AddressBytes(1, 501)) << typeCode;
+        EXPECT_EQ(back.PositionAddressFlag(), 1u) << typeCode;
+        EXPECT_EQ(back.XAddressHandle(), x) << typeCode;
+        EXPECT_EQ(back.YAddressHandle(), y) << typeCode;
+        EXPECT_EQ(back.PopupX(), 40) << typeCode;
+    };
+    check(ScreenButtonRecord(), TYPE_SCREEN_BUTTON);
+    check(ScreenCommandRecord(), TYPE_SCREEN_COMMAND);
+}
+
+// The inputs store their input order's low byte and option 4 (D) and read both back; no number (-1)
+// is stored as 255 and reads back as none. 2.70 stores neither and leaves the editor's.
+TEST_F(Records280, TheInputsKeepTheirInputOrderAndOption4AndNoNumberReadsBackAsNone)
+{
+    struct Case
+    {
+        int32_t order;
+        int32_t option;
+        int32_t loaded;
+    } cases[] = {{7, 1, 7}, {0, 0, 0}, {-1, 1, -1}, {254, 0, 254}};
+    for (const Case& c : cases)
+    {
+        ChrInputRecord chr;
+        chr.m_TypeCode = TYPE_CHR_INPUT;
+        ChrInputFields::InputOrder(chr) = c.order;
+        ChrInputFields::Option4(chr) = c.option;
+        auto record = Record280(TYPE_CHR_INPUT);
+        record->FromEditorObject(chr);
+        ChrInputRecord chrBack;
+        ChrInputFields::InputOrder(chrBack) = 99;
+        ChrInputFields::Option4(chrBack) = 5;
+        StoredAndBack(*record, Record280(TYPE_CHR_INPUT), chrBack);
+        EXPECT_EQ(ChrInputFields::InputOrder(chrBack), c.loaded) << c.order;
+        EXPECT_EQ(ChrInputFields::Option4(chrBack), c.option) << c.order;
+
+        NumInputRecord num;
+        num.m_TypeCode = TYPE_NUM_INPUT;
+        NumInputFields::InputOrder(num) = c.order;
+        NumInputFields::OptionD(num) = c.option;
+        record = Record280(TYPE_NUM_INPUT);
+        record->FromEditorObject(num);
+        NumInputRecord numBack;
+        NumInputFields::InputOrder(numBack) = 99;
+        NumInputFields::OptionD(numBack) = 5;
+        StoredAndBack(*record, Record280(TYPE_NUM_INPUT), numBack);
+        EXPECT_EQ(NumInputFields::InputOrder(numBack), c.loaded) << c.order;
+        EXPECT_EQ(NumInputFields::OptionD(numBack), c.option) << c.order;
+    }
+    // 2.70 keeps the editor's order.
+    ChrInputRecord chr;
+    chr.m_TypeCode = TYPE_CHR_INPUT;
+    ChrInputFields::InputOrder(chr) = 7;
+    auto older = Record270(TYPE_CHR_INPUT);
+    older->FromEditorObject(chr);
+    ChrInputRecord back;
+    ChrInputFields::InputOrder(back) = 99;
+    StoredAndBack(*older, Record270(TYPE_CHR_INPUT), back);
+    EXPECT_EQ(ChrInputFields::InputOrder(back), 99);
+}
+
+// The keys 0xFFB2, 0xFFB3, 0xFFF2 and 0xFFF3 give back the value they store, where 2.70 gives 1.
+TEST_F(Records280, AKeyButtonGivesBackItsStoredValueForEveryKey)
+{
+    for (int32_t key : {0xFFB2, 0xFFB3, 0xFFF2, 0xFFF3, 0x41})
+    {
+        KeyButtonRecord editor;
+        editor.m_TypeCode = TYPE_KEY_BUTTON;
+        editor.NameText() = "Key";
+        editor.KeyCode() = key;
+        editor.KeyArgument() = 5;
+        for (const bool newer : {true, false})
+        {
+            auto record = newer ? Record280(TYPE_KEY_BUTTON) : Record270(TYPE_KEY_BUTTON);
+            record->FromEditorObject(editor);
+            KeyButtonRecord back;
+            StoredAndBack(*record, newer ? Record280(TYPE_KEY_BUTTON) : Record270(TYPE_KEY_BUTTON), back);
+            EXPECT_EQ(back.KeyArgument(), newer || key == 0x41 ? 5 : 1) << key << (newer ? " 2.80" : " 2.70");
+        }
+    }
+}
+// The index entries of part codes 51, 52, 56 and 57 make a bit-write command when the flag byte's tested
+// bit is set (0x10; 0x04 for code 52) and a word-write command when it is clear.
+TEST_F(Records280, TheCommandRecordIsChosenByTheFlagBitOfItsCode)
+{
+    struct Case
+    {
+        uint8_t code;
+        uint8_t flags;
+        int32_t typeCode;
+    } cases[] = {{51, 0x10, TYPE_BIT_COMMAND},  {51, 0x00, TYPE_WORD_COMMAND}, {52, 0x04, TYPE_BIT_COMMAND},
+                 {52, 0x10, TYPE_WORD_COMMAND}, {56, 0x10, TYPE_BIT_COMMAND},  {56, 0x04, TYPE_WORD_COMMAND},
+                 {57, 0x10, TYPE_BIT_COMMAND},  {57, 0x04, TYPE_WORD_COMMAND}};
+    for (const Case& c : cases)
+    {
+        ObjectIndexEntry entry{};
+        entry.m_Family.m_Category = 2;
+        entry.m_Class.m_Category = c.code;
+        const uint8_t kindPart[3] = {c.flags, 0, 0};
+        std::unique_ptr<CFileRecord> record(
+            ser280::ScreenDocumentFormat280::Of<ser280::kMivo280Profile>().CreateRecordForKind(entry, kindPart, 0));
+        ASSERT_NE(record, nullptr) << int(c.code);
+        EXPECT_EQ(record->GetKindCode(), c.typeCode) << int(c.code) << " " << int(c.flags);
+    }
+}
+} // namespace Records280Test
