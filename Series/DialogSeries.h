@@ -4,11 +4,12 @@
 #pragma once
 #include "MessageRoutes.h"
 
-// The dialog codes a build answers: the Seva build's list (the Rask build's too) or the older series'.
+// The dialog codes a build answers: the Seva build's list, the Rask build's or the older series'.
 enum class DialogCaseSet
 {
     Seva,
     Older,
+    Rask,
 };
 
 // Half, single, double, triple, fourfold and eightfold size: the older series' object pages and every

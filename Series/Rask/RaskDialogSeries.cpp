@@ -28,6 +28,8 @@ const DialogSeries& RaskDialogSeries()
         row.trendCursorPage = false;
         row.pageSelectionDigits = kShortPageSelectionDigits;
         row.pageSelectionDigitCount = kShortPageSelectionDigitCount;
+        row.cases = DialogCaseSet::Rask;
+        row.keyFileSettings = false;
         return row;
     }();
     return rask;
