@@ -28,6 +28,9 @@ const DialogSeries& RaskDialogSeries()
         row.trendCursorPage = false;
         row.pageSelectionDigits = kShortPageSelectionDigits;
         row.pageSelectionDigitCount = kShortPageSelectionDigitCount;
+        row.popupOptionChecks = kOlderPopupOptionChecks;
+        row.popupStyleChoice = false;
+        row.popupFirstOptionsExclusive = true;
         row.cases = DialogCaseSet::Rask;
         row.keyFileSettings = false;
         return row;
