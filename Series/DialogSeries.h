@@ -254,6 +254,9 @@ struct DialogSeries
     // The communication interface page offers the O/I Link port every parity (none, odd, even); without
     // it the port's parity list holds none alone.
     bool oiLinkPortEveryParity = true;
+    // The picture display's View page has the view flag check (5120) of the detail view, off while
+    // the General page's second address group is on.
+    bool pictureViewFlag = false;
 };
 
 const DialogSeries& SevaDialogSeries();

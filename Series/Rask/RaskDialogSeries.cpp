@@ -31,6 +31,7 @@ const DialogSeries& RaskDialogSeries()
         row.popupOptionChecks = kOlderPopupOptionChecks;
         row.popupStyleChoice = false;
         row.popupFirstOptionsExclusive = true;
+        row.pictureViewFlag = true;
         row.cases = DialogCaseSet::Rask;
         row.keyFileSettings = false;
         return row;

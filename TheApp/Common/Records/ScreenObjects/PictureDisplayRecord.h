@@ -53,6 +53,8 @@ public:
     uint32_t m_DisplayFlag = 0;
     CDWordArray m_PictureNumbers;
     uint32_t m_PictureFlag = 0;
+    // the Rask View page's view flag (check 5120), 1 on
+    uint32_t m_ViewFlag = 0;
 };
 
 #pragma pack(pop)
