@@ -6,11 +6,12 @@
 
 struct SerializerSeries;
 
-// The dialog codes a build answers: the Seva build's list (the Rask build's too) or the older series'.
+// The dialog codes a build answers: the Seva build's list, the Rask build's or the older series'.
 enum class DialogCaseSet
 {
     Seva,
     Older,
+    Rask,
 };
 
 // Half, single, double, triple, fourfold and eightfold size: the older series' object pages and every
@@ -303,6 +304,24 @@ struct DialogSeries
     // The numbering of the series' current-format serializer (slot 5): a request goes under the number
     // its builds answer it by (none: the contract's numbers).
     const SerializerSeries* currentSerializer = nullptr;
+    // The picture display's View page has the view flag check (5120) of the detail view, off while
+    // the General page's second address group is on.
+    bool pictureViewFlag = false;
+    // The host interface pages' buttons that the build's templates number apart: the driver page's link
+    // address check, its browse button and the station block's check, and the network page's defaults
+    // button.
+    struct HostPageButtons
+    {
+        int linkEnabled = 5292;
+        int linkBrowse = 5298;
+        int blockEnabled = 5296;
+        int defaults = 5153;
+    };
+    HostPageButtons hostPageButtons;
+    // The driver page's station block has its station count (edit 5040 with spin 1029); without it the
+    // count is the device manager's station count, asked when the page is made with the link address
+    // on, else the stored one.
+    bool hostStationCountEdit = true;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -10,7 +10,7 @@
 // codes answer IDCANCEL.
 #define OLDER_DIALOG_CASES(CASE) \
     SEVA_BASE_DIALOG_CASES(CASE) \
-    CASE(DLG_KEY_BUTTON_PROPERTIES, Held, COlderKeyChoiceDlg, KeyButtonRecord) \
+    CASE(DLG_KEY_BUTTON_PROPERTIES, Held, CPlainKeyChoiceDlg, KeyButtonRecord) \
     CASE(DLG_PICTURE_BROWSER, Modal, COlderPictureBrowserDlg, PictureChoiceSet) \
     CASE(DLG_MEMORY_ALLOCATION, Held, COlderMemoryAllocationDlg, ProjectSettingsBundle) \
     CASE(DLG_OLDER_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting)

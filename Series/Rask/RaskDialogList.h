@@ -1,10 +1,16 @@
-// The Rask dialog library's list where it differs from the Seva build's: the same dialog codes and
-// sheet code, the shared page factories only (RaskDlg.def is made from this list) and its own page
+// The Rask dialog library's list where it differs from the Seva build's: the same dialog codes but the
+// key choice's, the same sheet code, the shared page factories only (RaskDlg.def is made from this list) and its own page
 // lists where a sheet has fewer pages. A list that is shorter keeps its count id.
 #pragma once
 #include "SevaDialogList.h"
 
 #define RASK_PAGE_FACTORIES(FACTORY) SEVA_SHARED_PAGE_FACTORIES(FACTORY)
+
+// The Seva build's codes with the older builds' key choice of one page of keys.
+#define RASK_DIALOG_CASES(CASE) \
+    SEVA_BASE_DIALOG_CASES(CASE) \
+    CASE(DLG_KEY_BUTTON_PROPERTIES, Held, CPlainKeyChoiceDlg, KeyButtonRecord) \
+    SEVA_LATER_DIALOG_CASES(CASE)
 
 // The shorter lists the older builds hold too. No video display (543) and no movie and video settings
 // sheet (544).

@@ -4,6 +4,9 @@
 // limits are whole numbers.
 #include "DialogSeries.h"
 
+#include "Contracts/ResourceLibrary/SevaHostNetworkIds.h"
+#include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
+
 #include "DeviceManagerSeriesTable.h"
 #include "ProjectManagerSeries.h"
 
@@ -28,6 +31,17 @@ const DialogSeries& RaskDialogSeries()
         row.trendCursorPage = false;
         row.pageSelectionDigits = kShortPageSelectionDigits;
         row.pageSelectionDigitCount = kShortPageSelectionDigitCount;
+        row.popupOptionChecks = kOlderPopupOptionChecks;
+        row.popupStyleChoice = false;
+        row.popupFirstOptionsExclusive = true;
+        row.pictureViewFlag = true;
+        row.cases = DialogCaseSet::Rask;
+        row.hostPageButtons.linkEnabled = IDC_RASK_HIF_LINK_ENABLED;
+        row.hostPageButtons.linkBrowse = IDC_RASK_HIF_LINK_BROWSE;
+        row.hostPageButtons.blockEnabled = IDC_RASK_HIF_BLOCK_ENABLED;
+        row.hostPageButtons.defaults = IDC_RASK_HNP_DEFAULTS;
+        row.hostStationCountEdit = false;
+        row.keyFileSettings = false;
         return row;
     }();
     return rask;

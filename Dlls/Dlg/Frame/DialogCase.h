@@ -14,3 +14,4 @@ struct DialogCase
 // The cases of a series' dialog list, in its order; the dispatcher answers IDCANCEL for the rest.
 const DialogCase* SevaDialogCases(int& count);
 const DialogCase* OlderDialogCases(int& count);
+const DialogCase* RaskDialogCases(int& count);

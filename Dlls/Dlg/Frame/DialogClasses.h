@@ -27,7 +27,7 @@
 #include "Records/Sounds/SoundLibraryRecord.h"
 // the key choice of the key buttons
 #include "ObjectPages/Key/CKeyButtonPropertiesDlg.h"
-#include "ObjectPages/Key/COlderKeyChoiceDlg.h"
+#include "ObjectPages/Key/CPlainKeyChoiceDlg.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 // the print, script and key operations of the multi-function parts
 #include "Commands/CKeyButtonOperationDlg.h"

@@ -57,8 +57,10 @@ int ApplyProjectSettingsSilently(void* record)
 const DialogCase* FindDialogCase(int code)
 {
     int count = 0;
-    const DialogCase* cases = DialogLibraryState::Series().cases == DialogCaseSet::Older ? OlderDialogCases(count)
-                                                                                       : SevaDialogCases(count);
+    const DialogCaseSet set = DialogLibraryState::Series().cases;
+    const DialogCase* cases = set == DialogCaseSet::Older  ? OlderDialogCases(count)
+                              : set == DialogCaseSet::Rask ? RaskDialogCases(count)
+                                                           : SevaDialogCases(count);
     const DialogCase* found = FindIn(cases, count, code);
     return found != nullptr ? found : FindIn(g_addedCases, g_addedCount, code);
 }

@@ -177,7 +177,7 @@ void CHostIFNetworkPPage::SetUpColumns(const CStringArray& captions)
     else if (IsRoc())
     {
         Steps::Show(*this, {IDC_HNP_STATION_DIALOG, IDC_HNP_RESET}, false);
-        Steps::Show(*this, {IDC_HNP_ROC_DEFAULTS}, true);
+        Steps::Show(*this, {DialogLibraryState::Series().hostPageButtons.defaults}, true);
         for (int entry = 0; entry < 2; ++entry)
             m_list.InsertColumn(kFirstValueColumn + entry, entry < captions.GetSize() ? caption(entry) : CString(),
                                 LVCFMT_LEFT, 50);
@@ -530,6 +530,12 @@ BOOL CHostIFNetworkPPage::OnCommand(WPARAM wParam, LPARAM lParam)
     const int id = LOWORD(wParam);
     if (HIWORD(wParam) != BN_CLICKED || m_record == nullptr)
         return CPropertyPage::OnCommand(wParam, lParam);
+    // the build's template numbers the defaults button
+    if (id == DialogLibraryState::Series().hostPageButtons.defaults)
+    {
+        OnRocDefaults();
+        return TRUE;
+    }
     switch (id)
     {
     case CProjectSettingPSheet::ID_DETAILS_BUTTON:
@@ -550,9 +556,6 @@ BOOL CHostIFNetworkPPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     case IDC_HNP_TAG_BROWSER:
         OnTagBrowser();
-        return TRUE;
-    case IDC_HNP_ROC_DEFAULTS:
-        OnRocDefaults();
         return TRUE;
     default:
         return CPropertyPage::OnCommand(wParam, lParam);

@@ -30,13 +30,19 @@ constexpr LRESULT kRangeOf0To255 = 5;
 constexpr WPARAM kBrowseContext = 35;
 constexpr uint32_t kNoAddress = 0xFFFFFFFFu;
 
-const std::initializer_list<int> kBlockControls = {
-    IDC_HIF_BLOCK_CAPTION, IDC_HIF_LINK_ENABLED, IDC_HIF_LINK_OPTION_B,   IDC_HIF_LINK_OPTION_A,
-    IDC_HIF_LINK_CAPTION,  IDC_HIF_LINK_ADDRESS, IDC_HIF_LINK_BROWSE,     IDC_HIF_BLOCK_ENABLED,
-    IDC_HIF_BLOCK_ADDRESS, IDC_HIF_BLOCK_BROWSE, IDC_HIF_BLOCK_LAST,      IDC_HIF_COUNT_CAPTION,
-    IDC_HIF_COUNT_UNIT,    IDC_HIF_BLOCK_COUNT,  IDC_HIF_BLOCK_COUNT_SPIN};
 const std::initializer_list<int> kCountControls = {IDC_HIF_COUNT_CAPTION, IDC_HIF_BLOCK_COUNT,
                                                    IDC_HIF_BLOCK_COUNT_SPIN, IDC_HIF_COUNT_UNIT};
+
+// the build's numbers of the block's two checks and browse button
+const DialogSeries::HostPageButtons& Buttons()
+{
+    return DialogLibraryState::Series().hostPageButtons;
+}
+
+bool CountEdited()
+{
+    return DialogLibraryState::Series().hostStationCountEdit;
+}
 
 bool HasAddress(uint32_t handle)
 {
@@ -79,6 +85,12 @@ void HostLinkAddressBlock::Load()
         return;
     m_count = m_record->m_StationBlockCount;
     m_linkOn = m_record->m_LinkAddressEnabled == 1;
+    if (!CountEdited() && m_linkOn)
+    {
+        uint16_t stations = 0;
+        SendToDeviceManager(WM_DM_GET_STATION_COUNT, 0, reinterpret_cast<LPARAM>(&stations));
+        m_count = stations;
+    }
     if (!NetworkMode() || !m_linkOn)
         return;
     m_optionA = m_record->m_LinkOptionA == 1;
@@ -105,6 +117,8 @@ void HostLinkAddressBlock::OpenStationRange()
     if (m_record == nullptr)
         return;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_FILL_SHOWN_SETTINGS, 0, reinterpret_cast<LPARAM>(m_record));
+    if (!CountEdited())
+        return;
     m_count = StationCount();
     Steps::SetNumber(m_page, IDC_HIF_BLOCK_COUNT, m_count);
     HWND spin = ::GetDlgItem(m_page.GetSafeHwnd(), IDC_HIF_BLOCK_COUNT_SPIN);
@@ -117,7 +131,13 @@ void HostLinkAddressBlock::OpenStationRange()
 
 void HostLinkAddressBlock::OpenShowControls()
 {
-    Steps::Show(m_page, kBlockControls, NetworkMode());
+    const bool shown = NetworkMode();
+    Steps::Show(m_page,
+                {IDC_HIF_BLOCK_CAPTION, Buttons().linkEnabled, IDC_HIF_LINK_OPTION_B, IDC_HIF_LINK_OPTION_A,
+                 IDC_HIF_LINK_CAPTION, IDC_HIF_LINK_ADDRESS, Buttons().linkBrowse, Buttons().blockEnabled,
+                 IDC_HIF_BLOCK_ADDRESS, IDC_HIF_BLOCK_BROWSE, IDC_HIF_BLOCK_LAST},
+                shown);
+    Steps::Show(m_page, kCountControls, shown && CountEdited());
     if (NetworkMode())
         Steps::ApplyImeSetting({&m_linkEdit, &m_blockEdit});
 }
@@ -146,14 +166,14 @@ void HostLinkAddressBlock::ShowTexts()
     SetText(m_page, IDC_HIF_BLOCK_ADDRESS, m_blockText);
     Steps::Check(m_page, IDC_HIF_LINK_OPTION_A, m_optionA);
     Steps::Check(m_page, IDC_HIF_LINK_OPTION_B, m_optionB);
-    Steps::Check(m_page, IDC_HIF_BLOCK_ENABLED, m_blockOn);
+    Steps::Check(m_page, Buttons().blockEnabled, m_blockOn);
 }
 
 void HostLinkAddressBlock::EnableLinkControls(bool linkOn)
 {
     Steps::Enable(m_page,
                   {IDC_HIF_LINK_OPTION_B, IDC_HIF_LINK_OPTION_A, IDC_HIF_LINK_CAPTION, IDC_HIF_LINK_ADDRESS,
-                   IDC_HIF_LINK_BROWSE, IDC_HIF_BLOCK_ENABLED},
+                   Buttons().linkBrowse, Buttons().blockEnabled},
                   linkOn);
     Steps::Enable(m_page, {IDC_HIF_BLOCK_ADDRESS, IDC_HIF_BLOCK_BROWSE}, linkOn && m_blockOn);
     Steps::Enable(m_page, kCountControls, linkOn && m_blockOn);
@@ -164,7 +184,7 @@ void HostLinkAddressBlock::Arrange()
 {
     if (!NetworkMode())
         return;
-    Steps::Check(m_page, IDC_HIF_LINK_ENABLED, m_linkOn);
+    Steps::Check(m_page, Buttons().linkEnabled, m_linkOn);
     if (!m_linkOn)
     {
         m_linkText.Empty();
@@ -193,6 +213,8 @@ bool HostLinkAddressBlock::OnCommand(int id, int code)
     }
     if (id == IDC_HIF_BLOCK_COUNT && code == EN_CHANGE)
     {
+        if (!CountEdited())
+            return true;
         const int count = Steps::NumberOf(m_page, IDC_HIF_BLOCK_COUNT);
         if (count >= 1 && m_record != nullptr && count <= m_record->m_NumberRangeLast)
         {
@@ -203,22 +225,26 @@ bool HostLinkAddressBlock::OnCommand(int id, int code)
     }
     if (code != BN_CLICKED)
         return false;
+    if (id == Buttons().linkEnabled)
+        OnLinkEnabled();
+    else if (id == Buttons().blockEnabled)
+        OnBlockEnabled();
+    else if (id == Buttons().linkBrowse)
+        Browse(IDC_HIF_LINK_ADDRESS, m_linkText);
+    else
+        return OnOtherButton(id);
+    return true;
+}
+
+bool HostLinkAddressBlock::OnOtherButton(int id)
+{
     switch (id)
     {
-    case IDC_HIF_LINK_ENABLED:
-        OnLinkEnabled();
-        return true;
-    case IDC_HIF_BLOCK_ENABLED:
-        OnBlockEnabled();
-        return true;
     case IDC_HIF_LINK_OPTION_A:
         m_optionA = Steps::IsChecked(m_page, IDC_HIF_LINK_OPTION_A);
         return true;
     case IDC_HIF_LINK_OPTION_B:
         m_optionB = Steps::IsChecked(m_page, IDC_HIF_LINK_OPTION_B);
-        return true;
-    case IDC_HIF_LINK_BROWSE:
-        Browse(IDC_HIF_LINK_ADDRESS, m_linkText);
         return true;
     case IDC_HIF_BLOCK_BROWSE:
         Browse(IDC_HIF_BLOCK_ADDRESS, m_blockText);
@@ -232,7 +258,7 @@ bool HostLinkAddressBlock::OnCommand(int id, int code)
 // Checking the link address empties the first station address, whatever the block's switch holds.
 void HostLinkAddressBlock::OnLinkEnabled()
 {
-    m_linkOn = Steps::IsChecked(m_page, IDC_HIF_LINK_ENABLED);
+    m_linkOn = Steps::IsChecked(m_page, Buttons().linkEnabled);
     m_blockText.Empty();
     if (!m_linkOn)
     {
@@ -248,7 +274,7 @@ void HostLinkAddressBlock::OnLinkEnabled()
 
 void HostLinkAddressBlock::OnBlockEnabled()
 {
-    m_blockOn = Steps::IsChecked(m_page, IDC_HIF_BLOCK_ENABLED);
+    m_blockOn = Steps::IsChecked(m_page, Buttons().blockEnabled);
     m_blockText.Empty();
     SetText(m_page, IDC_HIF_BLOCK_ADDRESS, "");
     Steps::Enable(m_page, {IDC_HIF_BLOCK_ADDRESS, IDC_HIF_BLOCK_BROWSE}, m_blockOn);
@@ -349,6 +375,8 @@ void HostLinkAddressBlock::ComputeLastAddress()
 
 LRESULT HostLinkAddressBlock::OnCountSpin(int delta)
 {
+    if (!CountEdited())
+        return FALSE;
     int count = Steps::NumberOf(m_page, IDC_HIF_BLOCK_COUNT);
     if (delta > 0 && count < StationCount())
         ++count;
@@ -387,6 +415,8 @@ BOOL HostLinkAddressBlock::Check()
             return FALSE;
         }
     }
+    if (!CountEdited())
+        return TRUE;
     const CString countText = Steps::TextOf(m_page, IDC_HIF_BLOCK_COUNT);
     const int count = Steps::NumberOf(m_page, IDC_HIF_BLOCK_COUNT);
     if (countText.IsEmpty() || count < 1 || count > StationCount())

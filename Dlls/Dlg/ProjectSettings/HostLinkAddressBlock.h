@@ -2,7 +2,8 @@
 // a network of stations: a link address, and a station address block of one address per station from
 // a first address on, whose last address the block computes and shows. Its record words change only
 // when the page stores; each stored address is registered and referenced by the host link's owner. A
-// series without the block (its row) leaves it hidden and its record words untouched.
+// series without the block (its row) leaves it hidden and its record words untouched; a series without
+// the station count edit (its row) keeps the device manager's count of stations.
 #pragma once
 #include <windows.h>
 
@@ -46,6 +47,7 @@ public:
 private:
     bool NetworkMode() const;
     void EnableLinkControls(bool linkOn);
+    bool OnOtherButton(int id);
     void OnLinkEnabled();
     void OnBlockEnabled();
     void Browse(int edit, CString& text);

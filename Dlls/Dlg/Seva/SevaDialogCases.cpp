@@ -1,4 +1,4 @@
-// The dispatcher's table of "Seva\SevaDlg.dll" and "Rask\RaskDlg.dll", from the Seva dialog list.
+// The dispatcher's table of "Seva\SevaDlg.dll", from the Seva dialog list.
 #include "Frame/DialogCase.h"
 #include "Frame/DialogClasses.h"
 #include "Frame/DialogPatterns.h"

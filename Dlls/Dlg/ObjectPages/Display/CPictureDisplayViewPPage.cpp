@@ -168,6 +168,7 @@ BOOL CPictureDisplayViewPPage::OnSetActive()
     Select(0);
     SelectionChanged();
     m_detail = picture->m_CommentFlag == 1;
+    RefreshViewFlag();
     return CPartPropertyPage::OnSetActive();
 }
 
@@ -343,7 +344,10 @@ BOOL CPictureDisplayViewPPage::OnCommand(WPARAM wParam, LPARAM lParam)
         m_detail = !m_detail;
         if (CPartsObjectPSheet* sheet = PartSheet())
             sheet->SetExtraButtonText(UiText(m_detail ? TXT_UI_SHOW_SIMPLE_VIEW : TXT_UI_SHOW_DETAIL_VIEW));
+        RefreshViewFlag();
     }
+    else if (id == IDC_PICVIEW_VIEW_FLAG && code == BN_CLICKED)
+        OnViewFlag();
     else if (id == ID_APPLY_NOW)
         ApplyNow();
     else if (id == IDC_PICVIEW_LIST && code == LBN_SELCHANGE)
@@ -426,6 +430,25 @@ void CPictureDisplayViewPPage::ApplyNow()
         SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PICTURE_ANIMATION, reinterpret_cast<LPARAM>(&copy));
     }
     ApplyToPart();
+}
+
+// The check is shown in the detail view only. The second address group leaves the view flag no use:
+// the check is then off and disabled, and the record keeps its flag.
+void CPictureDisplayViewPPage::RefreshViewFlag()
+{
+    if (!DialogLibraryState::Series().pictureViewFlag)
+        return;
+    PictureDisplayRecord* picture = Picture();
+    const bool grouped = picture->SecondPairFlag() == 1;
+    GeneralPageSteps::Show(*this, {IDC_PICVIEW_VIEW_FLAG}, m_detail);
+    GeneralPageSteps::Enable(*this, {IDC_PICVIEW_VIEW_FLAG}, m_detail && !grouped);
+    GeneralPageSteps::Check(*this, IDC_PICVIEW_VIEW_FLAG, m_detail && !grouped && picture->m_FrameOption == 1);
+}
+
+void CPictureDisplayViewPPage::OnViewFlag()
+{
+    Picture()->m_FrameOption = GeneralPageSteps::IsChecked(*this, IDC_PICVIEW_VIEW_FLAG) ? 1 : 0;
+    RefreshViewFlag();
 }
 
 void CPictureDisplayViewPPage::CommitToRecord()

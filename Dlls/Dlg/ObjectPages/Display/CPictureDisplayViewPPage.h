@@ -1,7 +1,8 @@
 // The picture display's View page (template 189): the part's picture list, one picture a slot (16
 // slots in mode 0, 200 otherwise) chosen through the picture manager, reordered and previewed, and the
 // part's position and size on the screen. A slot is empty when it holds picture number 0; the list
-// is stored up to its first empty slot.
+// is stored up to its first empty slot. Where the build has it, the detail view shows the view flag
+// check, which writes the record's view flag at once.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -57,6 +58,8 @@ private:
     void Preview(uint32_t number);
     void StorePictureList();
     void ApplyNow();
+    void RefreshViewFlag();
+    void OnViewFlag();
 
     std::vector<uint32_t> m_numbers; // one entry a slot, 0 empty; may be longer than the slot count
     std::vector<CString> m_names;

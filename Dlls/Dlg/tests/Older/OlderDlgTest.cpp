@@ -211,7 +211,7 @@ TEST_F(DialogSeriesRows, EachRowNamesItsLibraryItsCasesAndItsComRule)
         bool realLimits;
     } rows[] = {
         {SevaDialogSeries(), "Seva\\SevaDlg.dll", DialogCaseSet::Seva, true, true, true, true},
-        {RaskDialogSeries(), "Rask\\RaskDlg.dll", DialogCaseSet::Seva, true, false, true, false},
+        {RaskDialogSeries(), "Rask\\RaskDlg.dll", DialogCaseSet::Rask, true, false, true, false},
         {LobiDialogSeries(), "Lobi\\LobiDlg.dll", DialogCaseSet::Older, false, false, false, true},
         {MivoDialogSeries(), "Mivo\\MivoDlg.dll", DialogCaseSet::Older, false, false, false, true},
         {BraxDialogSeries(), "Brax\\BraxDlg.dll", DialogCaseSet::Older, false, false, false, true},
@@ -230,7 +230,8 @@ TEST_F(DialogSeriesRows, EachRowNamesItsLibraryItsCasesAndItsComRule)
 }
 
 // Code 72 is the global scripts dialog in the Seva build and the project script sheet (a sheet: it can
-// be built) in the older ones, whose 141 answers nothing; the other codes are the same.
+// be built) in the older ones, whose 141 answers nothing; the other codes are the same. The Rask build
+// answers the Seva build's codes, its key choice being the older builds' one page of keys.
 TEST_F(DialogSeriesRows, TheBoundRowChoosesTheCases)
 {
     const struct
@@ -258,7 +259,17 @@ TEST_F(DialogSeriesRows, TheBoundRowChoosesTheCases)
         EXPECT_EQ(FindDialogCase(c.code) != nullptr, c.seva) << "Seva code " << c.code;
         DialogLibraryState::SetSeries(LobiDialogSeries());
         EXPECT_EQ(FindDialogCase(c.code) != nullptr, c.older) << "Lobi code " << c.code;
+        DialogLibraryState::SetSeries(RaskDialogSeries());
+        EXPECT_EQ(FindDialogCase(c.code) != nullptr, c.seva) << "Rask code " << c.code;
     }
+    auto keyChoiceOf = [](const DialogSeries& row) {
+        DialogLibraryState::SetSeries(row);
+        const DialogCase* found = FindDialogCase(DLG_KEY_BUTTON_PROPERTIES);
+        return found != nullptr ? found->run : nullptr;
+    };
+    ASSERT_NE(keyChoiceOf(RaskDialogSeries()), nullptr);
+    EXPECT_EQ(keyChoiceOf(RaskDialogSeries()), keyChoiceOf(LobiDialogSeries()));
+    EXPECT_NE(keyChoiceOf(RaskDialogSeries()), keyChoiceOf(SevaDialogSeries()));
     DialogLibraryState::SetSeries(SevaDialogSeries());
     ASSERT_NE(FindDialogCase(DLG_GLOBAL_SCRIPT_SETTINGS), nullptr);
     EXPECT_EQ(FindDialogCase(DLG_GLOBAL_SCRIPT_SETTINGS)->build, nullptr) << "a dialog";

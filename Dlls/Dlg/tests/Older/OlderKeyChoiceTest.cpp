@@ -1,7 +1,8 @@
 // The older builds' key choice (code 33) through the installed "Lobi\LobiDlg.dll" on its own templates,
 // with the installed older font manager and the string resources: one dialog of the keys, the record's
 // key pushed, keys the font kind cannot show disabled, a click writing code and name, OK refused
-// without a key, Cancel and a refused OK leaving the record as it came.
+// without a key, Cancel and a refused OK leaving the record as it came. The Rask build's key choice is
+// the same dialog: the tests of its form run through "Rask\RaskDlg.dll" too.
 #include <windows.h>
 
 #include <string>
@@ -18,6 +19,7 @@ namespace OlderKeyChoiceTests
 constexpr UINT kKeyChoiceTemplate = 128;
 constexpr int kFirstKey = 1023;
 constexpr int kLastKey = 1268;
+const char* const kPlainChoiceLibraries[] = {"Lobi\\LobiDlg.dll", "Rask\\RaskDlg.dll"};
 
 using KeyChoiceClicks::ClickOn;
 using KeyChoiceClicks::CornerOfDrawnKey;
@@ -45,24 +47,29 @@ protected:
 // One dialog holds the 246 keys with OK and Cancel: no pages, no page radios, the key choice's help.
 TEST_F(OlderKeyChoiceTest, TheKeysAreOneDialogOfTheirOwn)
 {
-    KeyButtonRecord record = Request(0, "", 2);
-    m_driver.Queue([](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        int keys = 0;
-        for (int key = kFirstKey; key <= kLastKey; ++key)
-            if (HWND button = ::GetDlgItem(window, key))
-            {
-                ++keys;
-                EXPECT_EQ(BS_OWNERDRAW, ::GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK) << key;
-            }
-        EXPECT_EQ(246, keys);
-        EXPECT_NE(nullptr, ::GetDlgItem(window, IDOK));
-        EXPECT_EQ(nullptr, ::GetDlgItem(window, 5263)) << "no page radios";
-        EXPECT_EQ(0x30080u, ::GetWindowContextHelpId(window));
-        ClickOn(window, IDCANCEL);
-    });
-    EXPECT_EQ(IDCANCEL, Choose(record));
-    EXPECT_EQ(std::vector<UINT>{kKeyChoiceTemplate}, m_driver.Opened());
+    for (const char* library : kPlainChoiceLibraries)
+    {
+        UseSeriesLibrary(library);
+        KeyButtonRecord record = Request(0, "", 2);
+        m_driver.Queue([](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            int keys = 0;
+            for (int key = kFirstKey; key <= kLastKey; ++key)
+                if (HWND button = ::GetDlgItem(window, key))
+                {
+                    ++keys;
+                    EXPECT_EQ(BS_OWNERDRAW, ::GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK) << key;
+                }
+            EXPECT_EQ(246, keys);
+            EXPECT_NE(nullptr, ::GetDlgItem(window, IDOK));
+            EXPECT_EQ(nullptr, ::GetDlgItem(window, 5263)) << "no page radios";
+            EXPECT_EQ(0x30080u, ::GetWindowContextHelpId(window));
+            ClickOn(window, IDCANCEL);
+        });
+        EXPECT_EQ(IDCANCEL, Choose(record)) << library;
+        EXPECT_EQ(kKeyChoiceTemplate, m_driver.Opened().back()) << library;
+    }
+    EXPECT_EQ(2u, m_driver.Opened().size());
 }
 
 // A click writes the key's code and its name in the record's font kind and ends with OK.
@@ -78,14 +85,18 @@ TEST_F(OlderKeyChoiceTest, AClickedKeyWritesItsCodeAndName)
         {2, 1033, 0x41, "A"},     {1, 1121, 0x0D, "Enter"}, {1, 1123, 0xB1, "\xB1"},
         {8, 1205, 0x81, "\x81"},  {6, 1202, 0xFF89, "Popup"}, {7, 1023, 0x30, "0"},
     };
-    for (const auto& c : cases)
+    for (const char* library : kPlainChoiceLibraries)
     {
-        KeyButtonRecord record = Request(-1, "", c.kind);
-        m_driver.Queue([&c](CDialog& dialog) { ClickOn(dialog.GetSafeHwnd(), c.key); });
-        EXPECT_EQ(IDOK, Choose(record)) << c.key;
-        EXPECT_EQ(c.code, record.m_KeyCode) << c.key;
-        EXPECT_EQ(CString(c.name), record.m_KeyText) << c.key;
-        EXPECT_EQ(c.kind, record.m_TextKind) << "the font kind is the caller's";
+        UseSeriesLibrary(library);
+        for (const auto& c : cases)
+        {
+            KeyButtonRecord record = Request(-1, "", c.kind);
+            m_driver.Queue([&c](CDialog& dialog) { ClickOn(dialog.GetSafeHwnd(), c.key); });
+            EXPECT_EQ(IDOK, Choose(record)) << library << " " << c.key;
+            EXPECT_EQ(c.code, record.m_KeyCode) << library << " " << c.key;
+            EXPECT_EQ(CString(c.name), record.m_KeyText) << library << " " << c.key;
+            EXPECT_EQ(c.kind, record.m_TextKind) << "the font kind is the caller's";
+        }
     }
     EXPECT_EQ(0u, m_boxes.Count());
 }
@@ -148,17 +159,22 @@ TEST_F(OlderKeyChoiceTest, TheRecordsKeyIsPushedAndHiddenKeysAreDisabled)
 // ends it); the record is as it came.
 TEST_F(OlderKeyChoiceTest, OkWithoutAKeyIsRefused)
 {
-    KeyButtonRecord record = Request(0, "", 1);
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
-        ClickOn(window, IDCANCEL);
-    });
-    EXPECT_EQ(IDCANCEL, Choose(record));
-    ASSERT_EQ(1u, m_boxes.Count());
-    EXPECT_EQ(MessageTextOf(TXT_MSG_NO_KEY_CHOSEN), m_boxes.Last().text);
-    EXPECT_EQ(static_cast<UINT>(MB_ICONSTOP), m_boxes.Last().type & MB_ICONMASK);
-    EXPECT_EQ(0, record.m_KeyCode);
-    EXPECT_EQ(CString(), record.m_KeyText);
+    for (const char* library : kPlainChoiceLibraries)
+    {
+        UseSeriesLibrary(library);
+        const size_t boxes = m_boxes.Count();
+        KeyButtonRecord record = Request(0, "", 1);
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
+            ClickOn(window, IDCANCEL);
+        });
+        EXPECT_EQ(IDCANCEL, Choose(record)) << library;
+        ASSERT_EQ(boxes + 1, m_boxes.Count()) << library;
+        EXPECT_EQ(MessageTextOf(TXT_MSG_NO_KEY_CHOSEN), m_boxes.Last().text);
+        EXPECT_EQ(static_cast<UINT>(MB_ICONSTOP), m_boxes.Last().type & MB_ICONMASK);
+        EXPECT_EQ(0, record.m_KeyCode);
+        EXPECT_EQ(CString(), record.m_KeyText);
+    }
 }
 } // namespace OlderKeyChoiceTests

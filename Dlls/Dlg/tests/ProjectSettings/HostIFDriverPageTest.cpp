@@ -339,6 +339,66 @@ TEST_F(HostIFDriverPageTest, TheOlderBuildsHaveNoLinkAddressBlock)
     EXPECT_EQ(record.m_StationBlockCount, 9);
 }
 
+// The Rask template numbers the block's checks and browse button 5224, 5230 and 5229 and has no
+// station count to edit: a page made with the link address on keeps the device manager's count of
+// stations (whatever was stored or typed), one made with it off the stored count.
+TEST_F(HostIFDriverPageTest, TheRaskBlockTakesItsButtonsByItsRowAndTheDeviceManagersCount)
+{
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    int countAsks = 0;
+    m_devices.SetScript(
+        [this, &countAsks](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DM_GET_STATION_COUNT)
+                return AnswerStoredAddresses(message, wParam, lParam);
+            ++countAsks;
+            *reinterpret_cast<uint16_t*>(lParam) = 5;
+            return 0;
+        });
+    const struct
+    {
+        uint32_t linkOn;
+        int asks;
+        int16_t stored;
+    } cases[] = {{1, 1, 5}, {0, 0, 9}};
+    for (const auto& c : cases)
+    {
+        countAsks = 0;
+        m_stored.clear();
+        ProjectSettings record = Record("MODBUS TCP");
+        record.m_LinkFlag = 1;
+        record.m_LinkAddressEnabled = c.linkOn;
+        record.m_StationBlockCount = 9;
+        std::vector<int> shown;
+        EXPECT_EQ(RunOnDriverPage(record,
+                                  [&](CPropertySheet&, HWND page)
+                                  {
+                                      for (int id : {IDC_RASK_HIF_LINK_ENABLED, IDC_RASK_HIF_LINK_BROWSE,
+                                                     IDC_RASK_HIF_BLOCK_ENABLED, IDC_HIF_LINK_ENABLED,
+                                                     IDC_HIF_LINK_BROWSE, IDC_HIF_BLOCK_ENABLED, IDC_HIF_BLOCK_COUNT,
+                                                     IDC_HIF_BLOCK_COUNT_SPIN})
+                                          if (Shown(page, id))
+                                              shown.push_back(id);
+                                      if (c.linkOn == 0)
+                                          Click(page, IDC_RASK_HIF_LINK_ENABLED);
+                                      DialogDriver::SetControlText(page, IDC_HIF_LINK_ADDRESS, "D100");
+                                      Click(page, IDC_RASK_HIF_BLOCK_ENABLED);
+                                      DialogDriver::SetControlText(page, IDC_HIF_BLOCK_ADDRESS, "D200");
+                                      DialogDriver::SetControlText(page, IDC_HIF_BLOCK_COUNT, "0");
+                                  }),
+                  IDOK)
+            << "link " << c.linkOn;
+        EXPECT_EQ(shown, (std::vector<int>{IDC_RASK_HIF_LINK_ENABLED, IDC_RASK_HIF_LINK_BROWSE,
+                                           IDC_RASK_HIF_BLOCK_ENABLED}))
+            << "link " << c.linkOn;
+        EXPECT_EQ(countAsks, c.asks) << "link " << c.linkOn;
+        EXPECT_EQ(m_stored, (std::vector<std::string>{"9:D100", "9:D200"})) << "link " << c.linkOn;
+        EXPECT_EQ(record.m_LinkAddressEnabled, 1u);
+        EXPECT_EQ(record.m_StationBlockEnabled, 1u);
+        EXPECT_EQ(record.m_StationBlockCount, c.stored) << "link " << c.linkOn;
+    }
+}
+
 TEST_F(HostIFDriverPageTest, TheStationCountMustLieWithinTheNetworksStations)
 {
     for (const char* count : {"0", "33", ""})

@@ -636,57 +636,70 @@ TEST_F(ScreenPropertiesSheetTest, PopupStylesAndAskedForPopupsSetTheOptions)
     EXPECT_EQ(record.Get().PopupOptionFlag(3), 0u);
     EXPECT_EQ(record.Get().m_Width, kPanelWidth) << "an asked-for popup starts at the panel's size";
 }
-// An older build's popup options are the five checks 1003 to 1007, of which the first two exclude
-// each other (ticking the second switches the third and fourth off), and it has no style: a popup an
-// input page asked for starts with the first and the fifth option off, and OK keeps the record's
-// style and percentage as they came. Its position spins end one grid step inside the panel.
-TEST_F(ScreenPropertiesSheetTest, AnOlderPopupsFirstTwoOptionsExcludeEachOtherAndItKeepsItsStyle)
+// An older or Rask build's popup options are the five checks 1003 to 1007, of which the first two
+// exclude each other (ticking the second switches the third and fourth off), and it has no style: a
+// popup an input page asked for starts with the first and the fifth option off, and OK keeps the
+// record's style and percentage as they came. An older build's position spins end one grid step
+// inside the panel.
+TEST_F(ScreenPropertiesSheetTest, TheFirstTwoPopupOptionsExcludeEachOtherAndThePopupKeepsItsStyle)
 {
-    m_series = "Lobi\\LobiDlg.dll";
-    ScreenRecord21 record(SCREEN_PROP_NEW_INPUT_POPUP, 1, 9, "Asked");
-    for (int i = 0; i < ScreenFileRequest::kPopupOptionFlags; ++i)
-        record.Get().PopupOptionFlag(i) = 1;
-    record.Get().m_PopupMode = 2;
-    record.Get().m_ZoomText = "30%";
-    std::vector<std::string> states, spins;
-    bool styleShown = true;
-    auto statesOf = [](HWND page) {
-        std::string text;
-        for (int id : {IDC_POPUP_OPTION_1, IDC_OLDER_POPUP_OPTION_2, IDC_POPUP_OPTION_2, IDC_POPUP_OPTION_3,
-                       IDC_POPUP_OPTION_4})
-            text += std::string(Checked(page, id) ? "x" : "-") + (::IsWindowEnabled(::GetDlgItem(page, id)) ? "e" : "d");
-        return text;
+    struct Case
+    {
+        const char* library;
+        std::vector<std::string> spins; // empty: the build's spins are the Seva ones
     };
-    m_driver.QueueSheet([&](CPropertySheet& sheet) {
-        DialogDriver::ShowPage(sheet, 1);
-        HWND page = Page(sheet);
-        states.push_back(statesOf(page));
-        styleShown = Visible(page, IDC_POPUP_STYLE_0) || Visible(page, IDC_POPUP_STYLE_PERCENT);
-        for (int spin : {IDC_OVERLAY_X_SPIN_1, 1370})
-        {
-            int low = -1, high = -1;
-            ::SendDlgItemMessageA(page, spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
-            UDACCEL accel = {};
-            ::SendDlgItemMessageA(page, spin, UDM_GETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
-            spins.push_back(std::to_string(low) + ".." + std::to_string(high) + " +" + std::to_string(accel.nInc) + "/" +
-                            std::to_string(accel.nSec));
-        }
-        for (int id : {IDC_POPUP_OPTION_1, IDC_OLDER_POPUP_OPTION_2, IDC_OLDER_POPUP_OPTION_2})
-        {
-            ClickNow(page, id);
+    const Case cases[] = {{"Lobi\\LobiDlg.dll", {"0..300 +20/1", "0..220 +20/1"}}, {"Rask\\RaskDlg.dll", {}}};
+    for (const Case& c : cases)
+    {
+        m_series = c.library;
+        ScreenRecord21 record(SCREEN_PROP_NEW_INPUT_POPUP, 1, 9, "Asked");
+        for (int i = 0; i < ScreenFileRequest::kPopupOptionFlags; ++i)
+            record.Get().PopupOptionFlag(i) = 1;
+        record.Get().m_PopupMode = 2;
+        record.Get().m_ZoomText = "30%";
+        std::vector<std::string> states, spins;
+        bool styleShown = true;
+        auto statesOf = [](HWND page) {
+            std::string text;
+            for (int id : {IDC_POPUP_OPTION_1, IDC_OLDER_POPUP_OPTION_2, IDC_POPUP_OPTION_2, IDC_POPUP_OPTION_3,
+                           IDC_POPUP_OPTION_4})
+                text += std::string(Checked(page, id) ? "x" : "-") + (::IsWindowEnabled(::GetDlgItem(page, id)) ? "e" : "d");
+            return text;
+        };
+        m_driver.QueueSheet([&](CPropertySheet& sheet) {
+            DialogDriver::ShowPage(sheet, 1);
+            HWND page = Page(sheet);
             states.push_back(statesOf(page));
+            styleShown = Visible(page, IDC_POPUP_STYLE_0) || Visible(page, IDC_POPUP_STYLE_PERCENT);
+            for (int spin : {IDC_OVERLAY_X_SPIN_1, 1370})
+            {
+                int low = -1, high = -1;
+                ::SendDlgItemMessageA(page, spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+                UDACCEL accel = {};
+                ::SendDlgItemMessageA(page, spin, UDM_GETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
+                spins.push_back(std::to_string(low) + ".." + std::to_string(high) + " +" + std::to_string(accel.nInc) +
+                                "/" + std::to_string(accel.nSec));
+            }
+            for (int id : {IDC_POPUP_OPTION_1, IDC_OLDER_POPUP_OPTION_2, IDC_OLDER_POPUP_OPTION_2})
+            {
+                ClickNow(page, id);
+                states.push_back(statesOf(page));
+            }
+            PressOk(sheet);
+        });
+        EXPECT_EQ(Run(DLG_SCREEN_PROP_PSHEET, &record.Get()), IDOK) << c.library;
+        EXPECT_EQ(states, (std::vector<std::string>{"-exexdxd-e", "xe-exexe-e", "-exexdxd-e", "-e-exdxd-e"})) << c.library;
+        EXPECT_FALSE(styleShown) << c.library;
+        if (!c.spins.empty())
+        {
+            EXPECT_EQ(spins, c.spins) << "the positions keep to the 20 grid";
         }
-        PressOk(sheet);
-    });
-    EXPECT_EQ(Run(DLG_SCREEN_PROP_PSHEET, &record.Get()), IDOK);
-    EXPECT_EQ(states, (std::vector<std::string>{"-exexdxd-e", "xe-exexe-e", "-exexdxd-e", "-e-exdxd-e"}));
-    EXPECT_FALSE(styleShown);
-    EXPECT_EQ(spins, (std::vector<std::string>{"0..300 +20/1", "0..220 +20/1"})) << "the positions keep to the 20 grid";
-    std::vector<uint32_t> words;
-    for (int i = 0; i < ScreenFileRequest::kPopupOptionFlags; ++i)
-        words.push_back(record.Get().PopupOptionFlag(i));
-    EXPECT_EQ(words, (std::vector<uint32_t>{0, 0, 1, 1, 0}));
-    EXPECT_EQ(record.Get().m_PopupMode, 2u);
-    EXPECT_EQ(record.Get().m_ZoomText, CString("30%"));
+        std::vector<uint32_t> words;
+        for (int i = 0; i < ScreenFileRequest::kPopupOptionFlags; ++i)
+            words.push_back(record.Get().PopupOptionFlag(i));
+        EXPECT_EQ(words, (std::vector<uint32_t>{0, 0, 1, 1, 0})) << c.library;
+        EXPECT_EQ(record.Get().m_PopupMode, 2u) << c.library;
+        EXPECT_EQ(record.Get().m_ZoomText, CString("30%")) << c.library;
+    }
 }
 } // namespace ScreenPropertiesSheetTests

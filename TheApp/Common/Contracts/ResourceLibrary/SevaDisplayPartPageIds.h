@@ -103,6 +103,8 @@
 #define IDC_PICVIEW_HEIGHT_SPIN 5027
 #define IDC_PICVIEW_UP 5222
 #define IDC_PICVIEW_DOWN 5223
+/* the Rask View page's view flag check */
+#define IDC_PICVIEW_VIEW_FLAG 5120
 
 /* the video display's templates */
 #define IDD_SEVA_VIDEO_GENERAL 8043

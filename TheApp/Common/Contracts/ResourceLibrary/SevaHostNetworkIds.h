@@ -14,6 +14,8 @@
 #define IDC_HNP_RESET 5150
 #define IDC_HNP_IMPORT_TAG_FILE 5152
 #define IDC_HNP_ROC_DEFAULTS 5153
+/* the Rask template's number of the defaults button */
+#define IDC_RASK_HNP_DEFAULTS 5233
 #define IDC_HNP_TAG_BROWSER 5154
 
 /* the host station dialog */

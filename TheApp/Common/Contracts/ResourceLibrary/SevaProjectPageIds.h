@@ -125,3 +125,7 @@
 #define IDC_HIF_BLOCK_COUNT 5040
 #define IDC_HIF_BLOCK_COUNT_SPIN 1029
 #define IDC_HIF_BLOCK_LAST 5300
+/* the Rask template's numbers of the block's two checks and browse button */
+#define IDC_RASK_HIF_LINK_ENABLED 5224
+#define IDC_RASK_HIF_LINK_BROWSE 5229
+#define IDC_RASK_HIF_BLOCK_ENABLED 5230

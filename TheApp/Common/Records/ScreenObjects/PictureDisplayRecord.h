@@ -54,7 +54,7 @@ public:
     CDWordArray m_PictureNumbers;
     uint32_t m_PictureFlag = 0;
     // Bit 0 of the frame options the screen files of the series that keep it store (1: set, as a new
-    // part and every other file has it).
+    // part and every other file has it); the Rask View page edits it as its view flag (check 5120).
     uint32_t m_FrameOption = 1;
 };
 

@@ -633,4 +633,67 @@ TEST_F(PictureDisplayPagesTest, ADamagedRecordOpensWithinItsSlots)
     EXPECT_TRUE(mode0);
     EXPECT_EQ(unknownMode.SwitchingMode(), 0u);
 }
+
+// The view flag check of the Rask View page: hidden in the simple view, where the page leaves the
+// stored flag alone; in the detail view checked by the record's flag, and off and disabled while the
+// second address group is on. A click writes the flag, the details toggle shows or hides the check.
+// The Seva page has no such check.
+TEST_F(PictureDisplayPagesTest, TheRaskViewPageEditsTheViewFlagInTheDetailView)
+{
+    const struct
+    {
+        uint32_t detail, secondGroup;
+        const char* opened;  // shown, enabled, checked ("sec"; "-" for each that is not)
+        const char* clicked; // after a click on the check, "" where it takes no click
+        uint32_t stored;     // the view flag after OK (stored 1)
+    } cases[] = {{0, 0, "---", "", 1}, {1, 0, "sec", "se-", 0}, {1, 1, "s--", "", 1}};
+    auto stateOf = [](HWND page) {
+        HWND check = ::GetDlgItem(page, IDC_PICVIEW_VIEW_FLAG);
+        return std::string(::IsWindowVisible(check) ? "s" : "-") + (::IsWindowEnabled(check) ? "e" : "-") +
+               (::IsDlgButtonChecked(page, IDC_PICVIEW_VIEW_FLAG) == BST_CHECKED ? "c" : "-");
+    };
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    for (const auto& c : cases)
+    {
+        PictureDisplayRecord picture;
+        picture.m_PictureNumbers.Add(7);
+        picture.m_CommentFlag = c.detail;
+        picture.SecondPairFlag() = c.secondGroup;
+        picture.m_FrameOption = 1;
+        std::string opened, clicked;
+        RunView(picture,
+                [&](CPropertySheet&, HWND page) {
+                    opened = stateOf(page);
+                    if (*c.clicked == 0)
+                        return;
+                    Click(page, IDC_PICVIEW_VIEW_FLAG);
+                    clicked = stateOf(page);
+                },
+                IDOK);
+        const std::string at = "detail " + std::to_string(c.detail) + " group " + std::to_string(c.secondGroup);
+        EXPECT_EQ(opened, c.opened) << at;
+        EXPECT_EQ(clicked, c.clicked) << at;
+        EXPECT_EQ(picture.m_FrameOption, c.stored) << at;
+    }
+
+    PictureDisplayRecord picture;
+    picture.m_PictureNumbers.Add(7);
+    std::vector<std::string> toggled;
+    RunView(picture,
+            [&](CPropertySheet& sheet, HWND page) {
+                for (int i = 0; i < 2; ++i)
+                {
+                    Toggle(sheet);
+                    toggled.push_back(stateOf(page));
+                }
+            },
+            IDCANCEL);
+    EXPECT_EQ(toggled, (std::vector<std::string>{"se-", "---"}));
+
+    UseSeriesLibrary("Seva\\SevaDlg.dll");
+    bool sevaHasCheck = true;
+    RunView(picture, [&](CPropertySheet&, HWND page) { sevaHasCheck = ::GetDlgItem(page, IDC_PICVIEW_VIEW_FLAG) != nullptr; },
+            IDCANCEL);
+    EXPECT_FALSE(sevaHasCheck);
+}
 } // namespace PictureDisplayPagesTests

@@ -309,28 +309,39 @@ TEST_F(KeyButtonPageTest, TheOptionKeyStoresItsChosenOption)
     EXPECT_FALSE(shown);
 }
 
-// An older build's keypads have no file keys and no two-way key: a damaged record with one opens
-// without their controls and with the key cleared, as a key the font kind lacks is, so OK asks for a
-// key (52); the file settings stay as they came.
-TEST_F(KeyButtonPageTest, AnOlderBuildHasNoFileKeySettingsOrTwoWayChoice)
+// An older or Rask build's key page has no file-key settings and no two-way choice: a damaged record
+// with a file key or key 0xFE1A opens without their controls, and the file settings stay as they came.
+// The older keypads lack these keys: the key is cleared, as a key the font kind lacks is, so OK asks
+// for a key (52). The Rask keypad's tables decide on their own whether it keeps the key.
+TEST_F(KeyButtonPageTest, AnOlderOrRaskBuildHasNoFileKeySettingsOrTwoWayChoice)
 {
-    UseSeriesLibrary("Lobi\\LobiDlg.dll");
-    for (int32_t code : {0xFFC0, 0xFFC4, 0xFE1A})
+    for (const char* library : {"Lobi\\LobiDlg.dll", "Rask\\RaskDlg.dll"})
     {
-        KeyButtonRecord record = KeyOf(code, "File");
-        record.m_MiddleKeyText = "B:\\kept.dat";
-        record.m_SecondKeyText = "B:\\kept";
-        std::vector<bool> shown;
-        EXPECT_EQ(IDCANCEL, RunKey(record, [&](CPropertySheet&, HWND page) {
-                      for (int id : {IDC_KEYBTN_FILE_FRAME, IDC_KEYBTN_FILE_NAME, IDC_KEYBTN_FOLDER, IDC_KEYBTN_OPTION_0,
-                                     IDC_KEYBTN_OPTION_1, IDC_KEYBTN_KEY_MARK})
-                          shown.push_back(Shown(page, id));
-                  }))
-            << code;
-        EXPECT_EQ(std::vector<bool>(6, false), shown) << code;
-        EXPECT_EQ(MessageTextOf(TXT_MSG_NO_KEY_CHOSEN), m_boxes.Last().text) << code;
-        EXPECT_EQ("B:\\kept.dat", std::string(record.m_MiddleKeyText)) << code;
-        EXPECT_EQ("B:\\kept", std::string(record.m_SecondKeyText)) << code;
+        UseSeriesLibrary(library);
+        const bool older = std::string(library) == "Lobi\\LobiDlg.dll";
+        for (int32_t code : {0xFFC0, 0xFFC4, 0xFE1A})
+        {
+            const std::string at = std::string(library) + " " + std::to_string(code);
+            KeyButtonRecord record = KeyOf(code, "File");
+            record.m_MiddleKeyText = "B:\\kept.dat";
+            record.m_SecondKeyText = "B:\\kept";
+            std::vector<bool> shown;
+            const int result = RunKey(record, [&](CPropertySheet&, HWND page) {
+                for (int id : {IDC_KEYBTN_FILE_FRAME, IDC_KEYBTN_FILE_NAME, IDC_KEYBTN_FOLDER, IDC_KEYBTN_OPTION_0,
+                               IDC_KEYBTN_OPTION_1})
+                    shown.push_back(Shown(page, id));
+                if (older)
+                    shown.push_back(Shown(page, IDC_KEYBTN_KEY_MARK));
+            });
+            EXPECT_EQ(std::vector<bool>(older ? 6 : 5, false), shown) << at;
+            if (older)
+            {
+                EXPECT_EQ(IDCANCEL, result) << at;
+                EXPECT_EQ(MessageTextOf(TXT_MSG_NO_KEY_CHOSEN), m_boxes.Last().text) << at;
+            }
+            EXPECT_EQ("B:\\kept.dat", std::string(record.m_MiddleKeyText)) << at;
+            EXPECT_EQ("B:\\kept", std::string(record.m_SecondKeyText)) << at;
+        }
     }
 }
 

@@ -1,16 +1,16 @@
-#include "ObjectPages/Key/COlderKeyChoiceDlg.h"
+#include "ObjectPages/Key/CPlainKeyChoiceDlg.h"
 
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Frame/DialogTexts.h"
 #include "MessageBox.h"
 
-BEGIN_MESSAGE_MAP(COlderKeyChoiceDlg, CKeyCodeCharacterPage)
+BEGIN_MESSAGE_MAP(CPlainKeyChoiceDlg, CKeyCodeCharacterPage)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-COlderKeyChoiceDlg::COlderKeyChoiceDlg(KeyButtonRecord* record) : CKeyCodeCharacterPage(record, nullptr, kTemplate) {}
+CPlainKeyChoiceDlg::CPlainKeyChoiceDlg(KeyButtonRecord* record) : CKeyCodeCharacterPage(record, nullptr, kTemplate) {}
 
-void COlderKeyChoiceDlg::OnOK()
+void CPlainKeyChoiceDlg::OnOK()
 {
     if (CurrentKeyIndex() == -1)
     {
@@ -20,7 +20,7 @@ void COlderKeyChoiceDlg::OnOK()
     CDialog::OnOK();
 }
 
-void COlderKeyChoiceDlg::OnPaint()
+void CPlainKeyChoiceDlg::OnPaint()
 {
     Default();
     if (CurrentKeyIndex() != -1)
