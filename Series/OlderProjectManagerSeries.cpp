@@ -3,7 +3,11 @@
 #include <iterator>
 
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 
+// Formats 2.60 and 2.70 keep their recipe files in format 4.10's layout, which the current format does
+// not share: the 2.70 library reads them under the current numbers, the 2.60 one numbers its recipe,
+// representation and transfer requests from 1048 in its own order (the file read at 1053).
 // clang-format off
 const SerializerVersionRow kOlderVersionRows[] = {
     {2.0, 2.1, "200", VersionRowUse::Both},
@@ -11,8 +15,8 @@ const SerializerVersionRow kOlderVersionRows[] = {
     {2.2, 2.3, "220", VersionRowUse::Both},
     {2.3, 2.4, "230", VersionRowUse::Both},
     {2.4, 2.5, "240", VersionRowUse::Both},
-    {2.5, 2.7, "260", VersionRowUse::Both},
-    {2.7, 2.8, "270", VersionRowUse::Both},
+    WithOwnRecipeReads({2.5, 2.7, "260", VersionRowUse::Both}, 1053, 1055),
+    WithOwnRecipeReads({2.7, 2.8, "270", VersionRowUse::Both}, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK),
     {2.8, 2.9, "280", VersionRowUse::Both},
     {2.9, 3.0, "290", VersionRowUse::Both},
     {3.0, 3.2, "310", VersionRowUse::Both},

@@ -26,7 +26,19 @@ struct SerializerVersionRow
     double below;
     const char* digits;
     VersionRowUse use;
+    // The library's numbers for reading a stored recipe file and then its blocks' data files, where the
+    // format's recipe layout is not the current format's; 0: the current serializer reads the file.
+    uint32_t recipeFileRead = 0;
+    uint32_t recipeBlocksRead = 0;
 };
+
+// The row with the numbers under which its library reads the format's own recipe file.
+constexpr SerializerVersionRow WithOwnRecipeReads(SerializerVersionRow row, uint32_t fileRead, uint32_t blocksRead)
+{
+    row.recipeFileRead = fileRead;
+    row.recipeBlocksRead = blocksRead;
+    return row;
+}
 
 // How a series lays out transfer data sent into a folder: every file plain under "USRDAT", or the
 // project and runtime files in one package file under "VQDATA".

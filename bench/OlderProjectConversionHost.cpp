@@ -149,8 +149,6 @@ struct OlderFormat
     bool textTables = true;
     // the folder holds the logging settings file of its format (its logging settings are then compared)
     bool loggingSettingsHeld = true;
-    // with the data files, the tag, recipe and script files compared
-    bool recipesCompared = true;
     // the message text set files generated and compared without the other data files (format 2.70)
     bool messageFiles = false;
     // a "Device.dat" generated in place of the tag files, its tags compared with the converted tag files
@@ -160,16 +158,22 @@ struct OlderFormat
     // without the data files, the recipe data files compared all the same (the recipe settings file is
     // then in another layout than the current format's)
     bool olderRecipesCompared = false;
+    // with the data files, the converted recipe settings file in the format's layout, so compared byte
+    // for byte (else only the data files of its entries in use are)
+    bool recipeLayoutKept = true;
+    // the Seva 4.20 pictures generated (in its packed transfer files) and compared
+    bool pictures420 = false;
 };
 // The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
 // besides and in the Seva build's key and print records, opened by the Seva project manager itself; its
 // communication settings file is written back alone. Its logging settings file is the Seva 4.20 golden's
-// designed settings, compared as opened and as converted. Its recipe file, which the open reads through the current serializer in the current Seva layout, and the
-// tags the recipes use are not compared.
+// designed settings, compared as opened and as converted. Its recipe file, read through the 4.20 library,
+// is converted into the current Seva layout: its entries in use are compared through their data files.
 OlderFormat Seva420()
 {
     OlderFormat row = {"Seva", 52, 420, "4.20", "Seva\\SevaSerialization_420.dll", true, false, true};
-    row.recipesCompared = false;
+    row.recipeLayoutKept = false;
+    row.pictures420 = true;
     return row;
 }
 
@@ -699,6 +703,16 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
             Project410Generator::Pictures450(), Project410Generator::PictureDat470(spec), convertedFolder);
         ok = Reported("picture differences", picturesFound) && ok;
     }
+    if (format.pictures420)
+    {
+        printf("  pictures: the picture manager lists every picture it holds as an old bitmap without its key "
+               "colour, so the converted \"Picture.dat\" keeps neither the 4.20 file types nor the key-colour "
+               "flags\n");
+        ok = Reported("picture differences",
+                      ConvertedPictures::Differences(Project410Generator::Pictures420(),
+                                                     Project410Generator::PictureDat470(spec), convertedFolder)) &&
+             ok;
+    }
     if (format.dataFiles || format.messageFiles)
     {
         ConvertedMessages::Files messageFiles;
@@ -740,12 +754,6 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     const std::vector<std::string> groupsFound =
         ConvertedSecurityGroups::Differences(opened410, convertedFolder, groups);
     ok = Reported("security group differences", groupsFound) && ok;
-    if (!format.recipesCompared)
-    {
-        printf("  recipes and tags kept apart: the open reads the recipe file through the current serializer, "
-               "whose recipe layout is not the format's: its entries' use and the recipe addresses' uses differ\n");
-        return ok;
-    }
     ConvertedTags::Files tagFiles;
     tagFiles.names = Project410Generator::TagFiles(spec);
     tagFiles.opened410Folder = opened410;
@@ -768,7 +776,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     printf("  tags: %s\n", ConvertedTags::UsesRule());
     const std::vector<std::string> tagsFound = ConvertedTags::Differences(tagFiles);
     ok = Reported("tag differences", tagsFound) && ok;
-    return CompareRecipesAndScripts(spec, convertedFolder, true) && ok;
+    return CompareRecipesAndScripts(spec, convertedFolder, format.recipeLayoutKept) && ok;
 }
 
 int Run(const OlderFormat& format, const std::string& target, bool openOnly, bool tagFilesUnpacked, int baseScreens,
@@ -812,6 +820,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     spec.commSettingsExtension = AskDatabase(WM_PDB_GET_COMM_SETTINGS_EXTENSION);
     spec.loggingExtension = AskDatabase(WM_PDB_GET_LOGGING_SETTINGS_EXTENSION);
     spec.packedPictureExtension = AskDatabase(WM_PDB_GET_PACKED_CONTAINER_EXTENSION);
+    spec.packedCardPictureExtension = AskDatabase(WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION);
     spec.tagArchiveExtension = AskDatabase(WM_PDB_GET_TAG_ARCHIVE_EXTENSION);
     CString suffix;
     SendToSlot(SLOT_HUB, WM_HUB_GET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&suffix), 0);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -34,6 +35,7 @@
 #include "LoggingSettings450Golden.h"
 #include "ProjectFile410Golden.h"
 #include "KeyParts420Golden.h"
+#include "PictureFiles420Golden.h"
 #include "ProjectFile420Golden.h"
 #include "ProjectFileGoldenBytes.h"
 #include "Format450/Serializer450Builds.h"
@@ -449,12 +451,27 @@ const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, fals
                                  {"Recipe block", 1, 0, 255, 10, Area::Recipe, false},
                                  {"Recipe entry", 1, 1, 4, 20, Area::Recipe, false}};
 
+// The addresses of the Seva 4.20 logging settings (golden420::LoggingSettingsFile): the entry's fifth
+// and sixth address switches (its source is the 4.10 tags' "Log source"); its alarm channels name no
+// address.
+const GeneratedTag kSevaLoggingTags420[] = {{"Log fifth", 1, 0, 255, 101, Area::LoggingListed, false},
+                                            {"Log sixth", 1, 0, 255, 102, Area::LoggingUnlisted, false}};
+
 // The tags of the format's folder.
 std::vector<GeneratedTag> TagsOf(const Project410Spec& spec)
 {
     if (spec.format == 450)
         return std::vector<GeneratedTag>(std::begin(kTags450), std::end(kTags450));
     std::vector<GeneratedTag> tags(std::begin(kTags), std::end(kTags));
+    if (spec.sevaRecords420)
+    {
+        // the 4.10 entry's first optional address is the Seva entry's fifth
+        tags.erase(std::remove_if(tags.begin(), tags.end(),
+                                  [](const GeneratedTag& tag) { return tag.address == 101 && tag.device == 1; }),
+                   tags.end());
+        tags.insert(tags.end(), std::begin(kSevaLoggingTags420), std::end(kSevaLoggingTags420));
+        return tags;
+    }
     tags.insert(tags.end(), std::begin(kLoggingTags), std::end(kLoggingTags));
     return tags;
 }
@@ -999,6 +1016,21 @@ std::string Packed(const std::string& bytes)
     return result.str();
 }
 
+// The Seva 4.20 pictures as a save leaves them: "Picture.dat" with the key-colour key, the packed
+// transfer file of named records and the packed card transfer file (which the restore reads only when
+// the project keeps its card pictures apart).
+void PictureFiles420(const Project410Spec& spec, Files& files)
+{
+    if (!spec.sevaRecords420)
+        return;
+    SectionLines sections;
+    for (const auto& [section, keys] : golden420::SevaPictureDat())
+        sections.push_back({section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
+    files["Picture.dat"] = SectionFile(sections);
+    files[spec.name + "." + spec.packedPictureExtension] = Packed(golden420::SevaPictureTransfer());
+    files[spec.name + "." + spec.packedCardPictureExtension] = Packed(golden420::SevaCardPictureTransfer());
+}
+
 // "Picture.dat" and the packed package of the 4.50 pictures, as a save leaves them.
 void PictureFiles450(const Project410Spec& spec, Files& files)
 {
@@ -1088,7 +1120,8 @@ const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScre
 // file, whose block of four codes holds the printer type 6.
 const FileRow kRows420[] = {&BinaryProjectFile420, &BaseScreens420,         &PopupScreens,    &RecipeFile,
                             &ScriptCodeFile,       &CommSettingsFile420,    &LoggingSettingsFile420,
-                            &MessageSetFiles,      &SecurityGroupsFile,     &TagArchive,      &ScreenList};
+                            &MessageSetFiles,      &SecurityGroupsFile,     &TagArchive,      &ScreenList,
+                            &PictureFiles420};
 // The Rask 4.50 recipe file keeps the 4.10 layout, the script code file the later formats' one; the
 // message text set files, the security groups file and the tag files are the later formats' too.
 const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,          &BaseScreens450,
@@ -1272,7 +1305,7 @@ std::vector<GeneratedTagPlace> Project410Generator::TagPlaces(const Project410Sp
         places.push_back({tag.device, tag.station, tag.address, tag.area});
     if (spec.format == 450)
         places.push_back({1, 0, 100, GeneratedTagArea::ProjectFile}); // the project file's first address
-    else // the channel block's address, also a logging entry's source
+    else if (!spec.sevaRecords420) // the channel block's address, also a logging entry's source
         places.push_back({1, 0, golden410::kChannelBlockAddress, GeneratedTagArea::LoggingChannel});
     return places;
 }
@@ -1333,11 +1366,19 @@ SectionKeys Project410Generator::PictureDat290()
 SectionKeys Project410Generator::PictureDat470(const Project410Spec& spec)
 {
     // only the 4.50 screens show a picture of the package
-    SectionKeys keys = spec.format == 450 ? PictureDat450(spec) : golden450::PictureDat(Pictures450(), {});
+    SectionKeys keys = spec.format == 450 ? PictureDat450(spec)
+                       : spec.sevaRecords420 ? golden450::PictureDat(Pictures420(), {})
+                                             : golden450::PictureDat(Pictures450(), {});
     for (auto& [section, sectionKeys] : keys)
         if (sectionKeys.count("PID") != 0)
             sectionKeys["%d"] = "0";
     return keys;
+}
+
+std::vector<golden450::GoldenPicture> Project410Generator::Pictures420()
+{
+    return {{10, "Logo", "Pic_Lib", false, 2, 1, std::string("xy\0\0", 4)},
+            {30, "Tank", "Plant", false, 3, 2, std::string("ABC\0EFG\0", 8)}};
 }
 
 std::vector<GeneratedDeviceTag> Project410Generator::DeviceTags270()

@@ -94,6 +94,7 @@ struct Project410Spec
     // The user-interface texts the Seva 4.20 logging-settings file takes (the file names' suffix and the
     // column texts), by number; a missing one is "text N".
     std::map<uint32_t, std::string> uiTexts;
+    std::string packedCardPictureExtension; // the packed card transfer file's
 };
 
 // A message of a text set as the generated set file holds it.
@@ -204,9 +205,13 @@ public:
     // its bundle record keeps and listed as packed.
     static SectionKeys PictureDat290();
     static SectionKeys PictureDat280();
-    // The current format's "Picture.dat" of the same pictures: the 4.50 keys and each picture's
-    // key-colour flag (key "%d", 0).
+    // The current format's "Picture.dat" of the same pictures (the Seva 4.20 ones for its project): the
+    // 4.50 keys and each picture's key-colour flag (key "%d", 0).
     static SectionKeys PictureDat470(const Project410Spec& spec);
+    // The Seva 4.20 transfer file's pictures as the open's restore hands them to the picture manager: the
+    // JPEG "Logo" of no library in the default one, the bitmap "Tank" of "Plant" (its rows top row first);
+    // the card picture is passed over, as the project keeps no card file.
+    static std::vector<golden450::GoldenPicture> Pictures420();
     // The tags of the 2.70 folder's "Device.dat".
     static std::vector<GeneratedDeviceTag> DeviceTags270();
     // The objects a round of a generated base screen adds: every figure kind but the picture and every

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Contracts/Serializer/SerializerMessages.h"
-
 namespace
 {
 // The first row holding the version among the rows, or null.
@@ -18,14 +16,24 @@ const SerializerVersionRow* RowOf(const SerializerVersionRow* rows, int32_t coun
     }
     return nullptr;
 }
-} // namespace
 
-CString SerializerVersionMap::LibraryFor(const ProjectManagerSeries& series, double version, bool loading)
+// The row that decides the version's look-up (the series' first rows before the others), or null when
+// none holds it or the deciding row does not serve the look-up.
+const SerializerVersionRow* ServingRowOf(const ProjectManagerSeries& series, double version, bool loading)
 {
     const SerializerVersionRow* row = RowOf(series.firstVersionRows, series.firstVersionRowCount, version);
     if (row == nullptr)
         row = RowOf(series.versionRows, series.versionRowCount, version);
     if (row == nullptr || row->use == (loading ? VersionRowUse::NamingOnly : VersionRowUse::LoadingOnly))
+        return nullptr;
+    return row;
+}
+} // namespace
+
+CString SerializerVersionMap::LibraryFor(const ProjectManagerSeries& series, double version, bool loading)
+{
+    const SerializerVersionRow* row = ServingRowOf(series, version, loading);
+    if (row == nullptr)
         return CString();
     CString library;
     library.Format("%sSerialization_%s.dll", series.name, row->digits);
@@ -46,16 +54,11 @@ double SerializerVersionMap::Normalised(double version, int decimals)
     return std::atof(NormalisedText(version, decimals));
 }
 
-// The 2.70 library keeps the current numbers; the 2.60 one numbers its recipe, representation and
-// transfer requests from 1048 in its own order, the recipe file read at 1053.
 bool SerializerVersionMap::RecipeReadsOf(const ProjectManagerSeries& series, double version, RecipeReads& reads)
 {
-    const CString library = LibraryFor(series, version, true);
-    if (library.Right(8).CompareNoCase("_260.dll") == 0)
-        reads = {1053, 1055};
-    else if (library.Right(8).CompareNoCase("_270.dll") == 0)
-        reads = {WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK};
-    else
+    const SerializerVersionRow* row = ServingRowOf(series, version, true);
+    if (row == nullptr || row->recipeFileRead == 0)
         return false;
+    reads = {row->recipeFileRead, row->recipeBlocksRead};
     return true;
 }

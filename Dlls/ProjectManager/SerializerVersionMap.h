@@ -15,8 +15,8 @@ double Normalised(double version, int decimals);
 CString NormalisedText(double version, int decimals);
 
 // The numbers under which the version serializer of a stored version reads the recipe file and then its
-// blocks' data files, for the libraries whose recipe files are format 4.10's (those of 2.60 and 2.70):
-// false for the others, whose recipe files the current serializer reads.
+// blocks' data files, as the version's row gives them where its recipe layout is not the current
+// format's: false for the others, whose recipe files the current serializer reads.
 struct RecipeReads
 {
     UINT fileRead;

@@ -8,6 +8,9 @@
 
 namespace
 {
+// The Seva 4.20 recipe file keeps format 4.10's layout with a data file name per entry of a block of
+// named files, which the current Seva layout does not share (the Rask 4.20 one is format 4.10's, which
+// the current Rask format shares): both 4.20 libraries read it under the current numbers.
 // clang-format off
 constexpr SerializerVersionRow kVersionRows[] = {
     {2.0, 2.1, "200", VersionRowUse::Both},
@@ -23,7 +26,7 @@ constexpr SerializerVersionRow kVersionRows[] = {
     {3.2, 3.3, "320", VersionRowUse::Both},
     {3.3, 4.0, "342", VersionRowUse::Both},
     {4.0, 4.1, "410", VersionRowUse::LoadingOnly},
-    {4.2, 4.3, "420", VersionRowUse::Both},
+    WithOwnRecipeReads({4.2, 4.3, "420", VersionRowUse::Both}, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK),
     {4.3, 4.5, "444", VersionRowUse::Both},
     {4.5, 4.7, "450", VersionRowUse::Both},
     {4.7, 4.8, "470", VersionRowUse::Both},

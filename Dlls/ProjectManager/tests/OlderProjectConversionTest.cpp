@@ -30,9 +30,10 @@
 // printer type 6; its communication settings, written again through the 4.20 serializer, are the 4.20
 // file's bytes, and its tag files, read back, hold what the 4.20 folder's do, whether the folder keeps
 // them in their archive or unpacked. The Seva 4.20 project (model 52) opens through the Seva libraries
-// themselves, its key records carrying their extension and texts; it holds no logging settings file,
-// whose fields are kept apart, and its recipe file and tags, which the open reads through the current
-// serializer in its own layout, are not compared.
+// themselves, its key records carrying their extension and texts, and its recipe file, read through the
+// 4.20 library, gives a data file for each recipe entry in use and no other; its tag files, read back,
+// hold what the 4.20 folder's do, and the pictures of its packed transfer file of named records are
+// those the picture manager holds and the converted "Picture.dat" lists.
 // Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
 // project file of the one trigger, "Project.dat", the screen list, the recipe, script code, communication
 // settings and logging settings files, the message text sets, security groups and tag files, base
@@ -198,19 +199,21 @@ const OlderFormat kFormats[] = {
       "4.20 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
      ConvertLines("4.20", {"objects a base screen 126\n", "message differences -> 0\n",
-                           "security group differences -> 0\n", "tag differences -> 0\n"})},
+                           "security group differences -> 0\n", "tag differences -> 0\n",
+                           "recipe and script differences -> 0\n"})},
     // The Seva 4.20 project of model 52: the files of the Rask 4.20 one with the Seva 4.20 logging settings
     // file, its screens with the print button and command besides, in the Seva build's key and print
     // records, opened through "Seva\SevaProjectManager.dll" and "Seva\SevaSerialization_420.dll" and
     // converted through "Seva\SevaSerialization.dll"; its screens, screen list, settings (the logging
-    // settings among them), message files and security groups are compared.
+    // settings among them), message files, security groups, tags, recipes and pictures are compared.
     {"Seva420", "Seva", "4.20",
-     {"series Seva format 4.20\n", "generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+     {"series Seva format 4.20\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
       "screens 3\n", "1115 -> 1\n", "4.20 folder changed: nothing\n"},
      {"convert"},
      ConvertLines("4.20", {"objects a base screen 132\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "logging entries in use 1: Log\n",
-                           "  recipes and tags kept apart: "})},
+                           "tag differences -> 0\n", "recipe and script differences -> 0\n",
+                           "picture differences -> 0\n"})},
     // Format 4.50: two base screens of every figure kind (the picture one of the package's) and every
     // part kind of the Rask 4.50 screens, each as the editor's new part, the groups with their members
     // among them, three rounds (15 figures and 30 parts a round), the popup and the side files of 4.50,

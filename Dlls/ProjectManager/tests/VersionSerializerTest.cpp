@@ -15,6 +15,7 @@
 #include "Records/Communication/CommInterfaceSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SerializerVersionMap.h"
+#include "SeriesTableNamed.h"
 #include "SevaProjectManagerSeries.h"
 #include "TempFolder.h"
 
@@ -41,6 +42,39 @@ TEST(SerializerVersionMapTest, VersionsMapToTheirLibrariesByHalfOpenRows)
             << c.version << (c.loading ? " loading" : " named");
     EXPECT_EQ(SerializerVersionMap::NormalisedText(4.4999, 1), CString("4.4")) << "cut, not rounded";
     EXPECT_DOUBLE_EQ(SerializerVersionMap::Normalised(4.7f, 2), 4.7);
+}
+
+// The versions whose recipe file a conversion reads through their own library, under its numbers; the
+// others' (false) through the current serializer. Rask's first rows decide before the shared Seva rows.
+TEST(SerializerVersionMapTest, RecipeFilesInAnotherLayoutAreReadByTheirOwnLibrary)
+{
+    struct Case
+    {
+        const char* series;
+        double version;
+        UINT fileRead; // 0: read by the current serializer
+        UINT blocksRead;
+    };
+    const Case cases[] = {
+        {"Seva", 4.2, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK},
+        {"Seva", 4.2999, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK},
+        {"Rask", 4.2, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK},
+        {"Seva", 4.3, 0, 0},
+        {"Seva", 4.7, 0, 0},
+        {"Rask", 4.1, 0, 0},
+        {"Lobi", 2.6, 1053, 1055},
+        {"Mivo", 2.7, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK},
+        {"Lobi", 3.3, 0, 0},
+        {"Lobi", 1.5, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SerializerVersionMap::RecipeReads reads = {};
+        EXPECT_EQ(SerializerVersionMap::RecipeReadsOf(SeriesTableNamed(c.series), c.version, reads), c.fileRead != 0)
+            << c.series << " " << c.version;
+        EXPECT_EQ(reads.fileRead, c.fileRead) << c.series << " " << c.version;
+        EXPECT_EQ(reads.blocksRead, c.blocksRead) << c.series << " " << c.version;
+    }
 }
 
 namespace VersionSerializerTests

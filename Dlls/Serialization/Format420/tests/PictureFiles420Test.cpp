@@ -15,13 +15,16 @@
 #include "Format410/Files/CrossReferenceRebuild410.h"
 #include "FormatProfile.h"
 #include "PictureFiles410Fixture.h"
+#include "PictureFiles420Golden.h"
 #include "SectionKeyImage.h"
 #include "SeededMutation.h"
 #include "SideFiles/PictureLibraryFiles.h"
 
 namespace PictureFiles420Test
 {
-constexpr uint32_t kKeyColour = 0xFF04FF;
+using golden420::kPictureKeyColour;
+using golden420::SevaCardPictureTransfer;
+using golden420::SevaPictureTransfer;
 
 // The goldens' pictures with types and key colours: the JPEG "Logo" has the key flag on another
 // colour, the bitmap "Tank" the panel's key colour, the card picture "Card" no type.
@@ -30,47 +33,12 @@ std::vector<PictureRow> Pictures420()
     std::vector<PictureRow> pictures = GoldenPictures();
     pictures[0].fileType = 1;
     pictures[0].keyColourFlag = 1;
-    pictures[0].keyColour = kKeyColour;
+    pictures[0].keyColour = kPictureKeyColour;
     pictures[1].fileType = 5;
     pictures[1].keyColourFlag = 1;
     pictures[1].keyColour = 0x00FF00;
     return pictures;
 }
-
-std::string NamedHeader(uint32_t size, int rowLength, int rowCount, int kind)
-{
-    return ExpectedBytes().U32(size).U16(rowLength).U16(rowCount).U8(0).U8(255).U16(kind).Bytes();
-}
-
-// clang-format off
-std::string SevaTransfer()
-{
-    return ExpectedBytes()
-        .U32(36).U32(0x12345678).U16(9).U16(0)
-        .U16(10).U8(0).U8(0).U32(0)
-        .U16(20).U8(1).U8(0).U32(44)
-        .U16(30).U8(0).U8(1).U32(76)
-        .U32(44).U32(16).Raw(NamedHeader(4, 2, 1, 3)).Raw(std::string("xy\0\0", 4)).U32(0)
-            .PaddedText("Logo.jpeg").PaddedText("")
-        .U32(76).U32(0).U32(0).PaddedText("Card.sbp").PaddedText("Plant")
-        .U32(128).U32(20).Raw(NamedHeader(8, 3, 2, 2)).Raw("ABCDEFGH").U32(0xF83F)
-            .PaddedText("Tank.bmp").PaddedText("Plant")
-        .Bytes();
-}
-
-std::string SevaCardTransfer()
-{
-    return ExpectedBytes()
-        .U32(36).U32(0x12345678).U16(23).U16(0)
-        .U16(10).U8(0).U8(0).U32(0)
-        .U16(20).U8(1).U8(0).U32(20)
-        .U16(30).U8(0).U8(0).U32(52)
-        .U32(20).U32(4).U32(0).PaddedText("Logo")
-        .U32(52).U32(16).Raw(Header(4, 1, 1, 0)).Raw(std::string("c\0\0\0", 4)).PaddedText("Card")
-        .U32(72).U32(4).U32(0).PaddedText("Tank")
-        .Bytes();
-}
-// clang-format on
 
 class SevaPictureFiles420Test : public PictureFiles410Fixture
 {
@@ -101,25 +69,13 @@ protected:
 TEST_F(SevaPictureFiles420Test, SaveWritesPictureDatWithTheKeyColourKeyAndBothTransferFilesOfNamedRecords)
 {
     ASSERT_EQ(Save(), 1) << ShownTexts();
-    EXPECT_EQ(TempFolder::Read(ProjectFile("ptf")), SevaTransfer());
-    EXPECT_EQ(TempFolder::Read(ProjectFile("pcf")), SevaCardTransfer());
-    EXPECT_EQ(Expanded(ProjectFile("ptz")), SevaTransfer());
-    EXPECT_EQ(Expanded(ProjectFile("pcz")), SevaCardTransfer());
+    EXPECT_EQ(TempFolder::Read(ProjectFile("ptf")), SevaPictureTransfer());
+    EXPECT_EQ(TempFolder::Read(ProjectFile("pcf")), SevaCardPictureTransfer());
+    EXPECT_EQ(Expanded(ProjectFile("ptz")), SevaPictureTransfer());
+    EXPECT_EQ(Expanded(ProjectFile("pcz")), SevaCardPictureTransfer());
     EXPECT_EQ(m_boxes.Count(), 0u) << ShownTexts();
 
-    const SectionKeys expected = {
-        {"LIB", {{"LCNT", "2"}, {"LASTLNM", "Plant"}}},
-        {"LIB1", {{"PCNT", "2"}, {"LNM", "Plant"}}},
-        {"LIB2", {{"PCNT", "1"}, {"LNM", ""}}},
-        {"PIC1-1",
-         {{"PID", "30"}, {"PNAME", "Tank"}, {"PFILETYPE", "1"}, {"OC", "0"}, {"%d", "1"}, {"COMPRESS", "0"}}},
-        {"PIC1-2",
-         {{"PID", "20"}, {"PNAME", "Card"}, {"PFILETYPE", "0"}, {"OC", "0"}, {"%d", "0"}, {"COMPRESS", "0"},
-          {"STOREINCF", "1"}}},
-        {"PIC2-1",
-         {{"PID", "10"}, {"PNAME", "Logo"}, {"PFILETYPE", "5"}, {"OC", "0"}, {"%d", "1"}, {"COMPRESS", "1"}}},
-    };
-    EXPECT_EQ(ReadSectionKeys(m_project.File("Picture.dat"), true), expected);
+    EXPECT_EQ(ReadSectionKeys(m_project.File("Picture.dat"), true), golden420::SevaPictureDat());
 
     CPictureLibraryList read;
     ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&read)), 1);
@@ -174,7 +130,7 @@ protected:
 TEST_F(SevaPictureImport420Test, ImportTakesTheNamesLibrariesAndTypesOfTheRecordsAndTurnsTheRows)
 {
     CPictureLibraryList list;
-    ASSERT_EQ(Import(SevaTransfer(), list), 1) << ShownTexts();
+    ASSERT_EQ(Import(SevaPictureTransfer(), list), 1) << ShownTexts();
     ASSERT_EQ(list.m_Libraries.GetSize(), 2);
     EXPECT_EQ(CString(list.GetLibrary(0)->m_LibraryName), "Pic_Lib");
     EXPECT_EQ(CString(list.GetLibrary(1)->m_LibraryName), "Plant");
@@ -195,7 +151,7 @@ TEST_F(SevaPictureImport420Test, ImportTakesTheNamesLibrariesAndTypesOfTheRecord
     EXPECT_EQ(Stored("Tank.bmp"), std::string("EFG\0ABC\0", 8));
     EXPECT_EQ(logo.m_KeyColourFlag, 0);
     EXPECT_EQ(tank.m_KeyColourFlag, 1) << "the key-colour byte";
-    EXPECT_EQ(tank.m_KeyColour, kKeyColour);
+    EXPECT_EQ(tank.m_KeyColour, kPictureKeyColour);
 }
 
 // The rebuild's picture step of the Seva 4.20 profile: the packed transfer file of named records with
@@ -209,8 +165,8 @@ TEST_F(SevaPictureImport420Test, TheRebuildReadsThePackedFilesOfNamedRecordsInto
         ASSERT_EQ(CPictureLibraryCodec().CompressFile(plain.c_str(), ProjectFile(name).c_str()), 1);
         ::DeleteFileA(plain.c_str());
     };
-    pack("ptz", SevaTransfer());
-    pack("pcz", SevaCardTransfer());
+    pack("ptz", SevaPictureTransfer());
+    pack("pcz", SevaCardPictureTransfer());
     CCrossRefRegistry collector;
     ASSERT_EQ(ser410::RebuildPictureStep(ser420::kSeva420Profile, m_project.Path().c_str(), "Line", collector), 1)
         << ShownTexts();
@@ -225,7 +181,7 @@ TEST_F(SevaPictureImport420Test, TheRebuildReadsThePackedFilesOfNamedRecordsInto
 
 TEST_F(SevaPictureImport420Test, ADamagedFileOfNamedRecordsAddsAndStoresNothing)
 {
-    const std::string good = SevaTransfer();
+    const std::string good = SevaPictureTransfer();
     auto patched = [&good](size_t offset, const std::string& bytes)
     {
         std::string damaged = good;
@@ -255,7 +211,7 @@ TEST_F(SevaPictureImport420Test, ADamagedFileOfNamedRecordsAddsAndStoresNothing)
 TEST_F(SevaPictureImport420Test, EveryMutantOfAFileOfNamedRecordsIsReadWholeOrAddsAndStoresNothing)
 {
     std::mt19937 random(420);
-    const int refused = RefusedMutants(SevaTransfer(), random, 150, "",
+    const int refused = RefusedMutants(SevaPictureTransfer(), random, 150, "",
                                        [&](const std::string& mutant, const std::string& label)
                                        {
                                            SCOPED_TRACE(label);
@@ -289,7 +245,7 @@ TEST_F(SevaPictureFiles420Test, TheCardPicturesOfATransferFileAreListedByTheirFi
     names.Add("stale");
     EXPECT_EQ(ListCard(m_project.File("none.ptf"), names), 1) << "no file lists none";
     EXPECT_EQ(names.GetSize(), 0);
-    m_project.Write("cut.ptf", SevaTransfer().substr(0, 70));
+    m_project.Write("cut.ptf", SevaPictureTransfer().substr(0, 70));
     names.Add("stale");
     EXPECT_EQ(ListCard(m_project.File("cut.ptf"), names), 0);
     EXPECT_EQ(names.GetSize(), 0);

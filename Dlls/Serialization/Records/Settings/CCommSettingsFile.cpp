@@ -91,13 +91,12 @@ constexpr CommSettingsLayout Layout410()
 }
 static_assert(!Layout410().serial2SharesPort, "format 4.10 is built as a constant");
 // Format 3.30: format 4.10's with the network block of 16-bit counts and the padded hex-data item; its
-// second serial line shares the port as the first.
+// port rule is format 4.10's, the second serial line setting no shared port flag.
 constexpr CommSettingsLayout Layout330()
 {
     CommSettingsLayout layout = Layout410();
     layout.network = &CNetworkBlockRecord::kShort16Layout;
     layout.hexDataPadded = true;
-    layout.serial2SharesPort = true;
     return layout;
 }
 } // namespace
