@@ -2,9 +2,9 @@
 // as the layouts give them and loaded back to the same bytes, a screen of groups, a go-to-screen command of
 // screen 7003 in a part group, the popup header's bytes 53 and 54 and
 // its option bits by the series, a print button's two texts and a picture display's frame option kept
-// by the Rask series alone, in format 4.50 and converted to the current format, the model filter's series keys, the keys that save the project kept
-// whatever the project paths, the filtered list never handed back, no video display in the Rask
-// series, and damaged files that load nothing.
+// by the Rask series alone, in format 4.50 and converted to the current format, the model filter's
+// series keys, the keys that save the project kept whatever the project paths, the filtered list never
+// handed back, no video display in the Rask series, and damaged files that load nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -839,8 +839,9 @@ TEST_F(ScreenDocuments450, ThePrintTextsAndTheFrameOptionTravelOnlyWithTheRaskSe
                                               .Raw(std::string(8, '\0'))
                                               .Bytes();
             EXPECT_NE(file.find(printTail), std::string::npos);
-            EXPECT_NE(file.find(ExpectedBytes().U8(keeps ? 0x10 : 0x11).Raw(std::string(7, '\0')).U16(40).U16(20).Bytes()),
-                      std::string::npos);
+            const std::string frameBlock =
+                ExpectedBytes().U8(keeps ? 0x10 : 0x11).Raw(std::string(7, '\0')).U16(40).U16(20).Bytes();
+            EXPECT_NE(file.find(frameBlock), std::string::npos);
             EXPECT_NE(file.find(ExpectedBytes().PaddedText("Lead").Bytes()), std::string::npos);
         };
         const auto loadAll = [&](UINT slot, const std::string& file, ScreenFileRequest& loaded, bool keeps)
