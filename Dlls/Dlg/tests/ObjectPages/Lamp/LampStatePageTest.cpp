@@ -1,7 +1,8 @@
 // The multi-state lamp's State page in the part sheet (code 22) of the installed "Seva\SevaDlg.dll":
 // the rows a record opens with, the state count, the rule that a state is reached only after the
 // states above have a look, the state dialog (code 79, the library's own) reached through the Edit and
-// Insert buttons with apply-to-following, Clear, the checks of OK and what OK writes.
+// Insert buttons with apply-to-following, Clear, the checks of OK and what OK writes. Insert also runs
+// through an older library ("Lobi\LobiDlg.dll"), whose rule differs.
 #include "PartSheetPageFixture.h"
 
 #include <commctrl.h>
