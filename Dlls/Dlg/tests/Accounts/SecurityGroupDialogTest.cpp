@@ -1,6 +1,7 @@
 // The security group dialog (code 106) of the installed "Seva\SevaDlg.dll" on a security record: the
 // list order, choosing, adding with its checks, deleting with the usage rule and the users' group
 // sets, and renaming through the group-name dialog (played here by the loader) with the add's checks.
+// The choice also runs through an older library.
 #include "PartSheetPageFixture.h"
 
 #include "Contracts/DialogLibrary/DialogCodes.h"

@@ -1,7 +1,8 @@
 // The General pages of the bit button, the bit-write command and the print button in the part sheet
 // (code 22) of the installed "Seva\SevaDlg.dll", on their templates of "Seva\LexiroEn.dll", with the
 // string resources of the installation: the record after OK, after Apply and after a refused OK, the
-// address checks with the kinds the fields are stored under, the counts, the lamp and the views.
+// address checks with the kinds the fields are stored under, the counts, the lamp and the views. The
+// tests named for each build run through an older library on its own templates too.
 #include <gtest/gtest.h>
 
 #include <windows.h>

@@ -1,6 +1,7 @@
 // The General pages of the multi-state lamp and the pilot lamp in the part sheet (code 22) of the
 // installed "Seva\SevaDlg.dll", on their templates of "Seva\LexiroEn.dll": what they open with, what
-// OK writes, the address checks, the views and the name copies.
+// OK writes, the address checks, the views and the name copies. The tests named for each build run
+// through an older library ("Lobi\LobiDlg.dll") on its own templates too.
 #include "PartSheetPageFixture.h"
 
 #include "Contracts/DeviceManager/AddressTextRequest.h"

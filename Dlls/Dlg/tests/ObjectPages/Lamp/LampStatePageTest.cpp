@@ -1,7 +1,8 @@
 // The multi-state lamp's State page in the part sheet (code 22) of the installed "Seva\SevaDlg.dll":
 // the rows a record opens with, the state count, the rule that a state is reached only after the
 // states above have a look, the state dialog (code 79, the library's own) reached through the Edit and
-// Insert buttons with apply-to-following, Clear, the checks of OK and what OK writes.
+// Insert buttons with apply-to-following, Clear, the checks of OK and what OK writes. Insert also runs
+// through an older library ("Lobi\LobiDlg.dll"), whose rule differs.
 #include "PartSheetPageFixture.h"
 
 #include <commctrl.h>
@@ -272,15 +273,21 @@ TEST_F(LampStatePageTest, AnEditReachesTheFollowingStatesWhenAsked)
 // middle row copies the next state into it and on the last state row starts it afresh.
 TEST_F(LampStatePageTest, InsertAndClearMoveTheStates)
 {
+    // With the box checked the edit first reaches the following states: the Seva build inserts
+    // nothing then, an older build still puts the old state back before the edited one.
     struct InsertRule
     {
         const char* library;
+        bool following;
         std::vector<std::string> texts;
         std::vector<uint32_t> designs;
         int selectedAfter;
     };
-    const InsertRule rules[] = {{"Seva\\SevaDlg.dll", {"A", "B", "B", "C"}, {20, kChosenPicture, 21, 22}, 1},
-                                {"Lobi\\LobiDlg.dll", {"A", "B", "B", "C"}, {20, 21, kChosenPicture, 22}, 2}};
+    const InsertRule rules[] = {
+        {"Seva\\SevaDlg.dll", false, {"A", "B", "B", "C"}, {20, kChosenPicture, 21, 22}, 1},
+        {"Lobi\\LobiDlg.dll", false, {"A", "B", "B", "C"}, {20, 21, kChosenPicture, 22}, 2},
+        {"Seva\\SevaDlg.dll", true, {"A", "B", "B", "B"}, {20, kChosenPicture, kChosenPicture, kChosenPicture}, 1},
+        {"Lobi\\LobiDlg.dll", true, {"A", "B", "B", "B"}, {20, 21, kChosenPicture, kChosenPicture}, 2}};
     for (const InsertRule& rule : rules)
     {
         UseSeriesLibrary(rule.library);
@@ -290,22 +297,26 @@ TEST_F(LampStatePageTest, InsertAndClearMoveTheStates)
         EXPECT_EQ(RunOnStates(lamp,
                               [&](CPropertySheet& sheet, HWND page) {
                                   DialogDriver::SetControlText(page, IDC_MLSTATE_COUNT, "4");
+                                  if (rule.following)
+                                      Click(page, IDC_MLSTATE_FOLLOWING);
                                   ClickRow(page, 2);
                                   QueueStateDialog();
                                   Click(page, IDC_MLSTATE_INSERT);
                                   selected = Selected(page);
-                                  if (std::string(rule.library).find("Lobi") == 0)
+                                  if (std::string(rule.library).find("Lobi") == 0 && !rule.following)
                                       WindowPicture::Save(sheet.GetSafeHwnd(), "older-multi-state-lamp-states");
                               },
                               IDOK),
                   IDOK)
             << rule.library;
-        EXPECT_EQ(Texts(lamp), rule.texts) << rule.library;
+        EXPECT_EQ(Texts(lamp), rule.texts) << rule.library << (rule.following ? " following" : "");
         std::vector<uint32_t> designs;
         for (int i = 0; i < lamp.m_StateTexts.GetSize(); ++i)
             designs.push_back(lamp.m_StateTexts[i].m_DesignNumber);
-        EXPECT_EQ(designs, rule.designs) << rule.library;
+        EXPECT_EQ(designs, rule.designs) << rule.library << (rule.following ? " following" : "");
         EXPECT_EQ(selected, rule.selectedAfter) << rule.library;
+        if (rule.following)
+            continue;
 
         MultiLampRecord full;
         GiveStates(full, {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P"});
