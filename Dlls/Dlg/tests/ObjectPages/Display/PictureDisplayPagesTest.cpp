@@ -678,6 +678,7 @@ TEST_F(PictureDisplayPagesTest, TheRaskViewPageEditsTheViewFlagInTheDetailView)
 
     PictureDisplayRecord picture;
     picture.m_PictureNumbers.Add(7);
+    picture.m_FrameOption = 0;
     std::vector<std::string> toggled;
     RunView(picture,
             [&](CPropertySheet& sheet, HWND page) {
