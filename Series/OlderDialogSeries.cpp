@@ -63,6 +63,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.printerKinds = 6;
     row.addressPartsOctalStepsEveryOctalBase = true;
     row.textFigureOlderCombos = true;
+    row.pictureViewFlag = true;
     row.printerChoices = 4;
     row.printerKindFromFirstModel = true;
     row.userCommCommandTagNames = false;

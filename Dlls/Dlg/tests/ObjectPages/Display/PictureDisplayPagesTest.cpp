@@ -73,6 +73,8 @@ protected:
         RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
     }
 
+    // The view flag check's rules through the library (Rask or an older one).
+    void ExpectViewFlagRules(const char* library);
     static std::vector<std::string> Lines(HWND page)
     {
         std::vector<std::string> lines;
@@ -634,11 +636,24 @@ TEST_F(PictureDisplayPagesTest, ADamagedRecordOpensWithinItsSlots)
     EXPECT_EQ(unknownMode.SwitchingMode(), 0u);
 }
 
-// The view flag check of the Rask View page: hidden in the simple view, where the page leaves the
-// stored flag alone; in the detail view checked by the record's flag, and off and disabled while the
-// second address group is on. A click writes the flag, the details toggle shows or hides the check.
-// The Seva page has no such check.
-TEST_F(PictureDisplayPagesTest, TheRaskViewPageEditsTheViewFlagInTheDetailView)
+// The view flag check of the Rask and older View pages: hidden in the simple view, where the page
+// leaves the stored flag alone; in the detail view checked by the record's flag, and off and disabled
+// while the second address group is on. A click writes the flag, the details toggle shows or hides the
+// check. The Seva page has no such check.
+TEST_F(PictureDisplayPagesTest, TheRaskAndOlderViewPagesEditTheViewFlagInTheDetailView)
+{
+    for (const char* library : {"Rask\\RaskDlg.dll", "Lobi\\LobiDlg.dll"})
+        ExpectViewFlagRules(library);
+    PictureDisplayRecord picture;
+    picture.m_PictureNumbers.Add(7);
+    UseSeriesLibrary("Seva\\SevaDlg.dll");
+    bool sevaHasCheck = true;
+    RunView(picture, [&](CPropertySheet&, HWND page) { sevaHasCheck = ::GetDlgItem(page, IDC_PICVIEW_VIEW_FLAG) != nullptr; },
+            IDCANCEL);
+    EXPECT_FALSE(sevaHasCheck);
+}
+
+void PictureDisplayPagesTest::ExpectViewFlagRules(const char* library)
 {
     const struct
     {
@@ -652,7 +667,7 @@ TEST_F(PictureDisplayPagesTest, TheRaskViewPageEditsTheViewFlagInTheDetailView)
         return std::string(::IsWindowVisible(check) ? "s" : "-") + (::IsWindowEnabled(check) ? "e" : "-") +
                (::IsDlgButtonChecked(page, IDC_PICVIEW_VIEW_FLAG) == BST_CHECKED ? "c" : "-");
     };
-    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    UseSeriesLibrary(library);
     for (const auto& c : cases)
     {
         PictureDisplayRecord picture;
@@ -670,7 +685,7 @@ TEST_F(PictureDisplayPagesTest, TheRaskViewPageEditsTheViewFlagInTheDetailView)
                     clicked = stateOf(page);
                 },
                 IDOK);
-        const std::string at = "detail " + std::to_string(c.detail) + " group " + std::to_string(c.secondGroup);
+        const std::string at = std::string(library) + " detail " + std::to_string(c.detail) + " group " + std::to_string(c.secondGroup);
         EXPECT_EQ(opened, c.opened) << at;
         EXPECT_EQ(clicked, c.clicked) << at;
         EXPECT_EQ(picture.m_FrameOption, c.stored) << at;
@@ -689,12 +704,6 @@ TEST_F(PictureDisplayPagesTest, TheRaskViewPageEditsTheViewFlagInTheDetailView)
                 }
             },
             IDCANCEL);
-    EXPECT_EQ(toggled, (std::vector<std::string>{"se-", "---"}));
-
-    UseSeriesLibrary("Seva\\SevaDlg.dll");
-    bool sevaHasCheck = true;
-    RunView(picture, [&](CPropertySheet&, HWND page) { sevaHasCheck = ::GetDlgItem(page, IDC_PICVIEW_VIEW_FLAG) != nullptr; },
-            IDCANCEL);
-    EXPECT_FALSE(sevaHasCheck);
+    EXPECT_EQ(toggled, (std::vector<std::string>{"se-", "---"})) << library;
 }
 } // namespace PictureDisplayPagesTests
