@@ -278,6 +278,9 @@ struct DialogSeries
     bool trendPenValueSizes = true;
     // The timer's address edit types in upper case where its text names no tag.
     bool timerAddressCase = false;
+    // The timer's seconds caption stays enabled while its edit is disabled (by an address, or the
+    // other time form shown).
+    bool timerSecondsCaptionStaysEnabled = false;
     // The multi-state lamp's Insert leaves the selected state at its row and adds the edited one after
     // it, also when the edit reached the following states; else the edited state takes the row, the
     // old one follows, and an edit that reached the following states inserts nothing.

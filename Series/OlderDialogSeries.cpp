@@ -87,6 +87,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.trendPenItems = false;
     row.trendPenValueSizes = false;
     row.timerAddressCase = true;
+    row.timerSecondsCaptionStaysEnabled = true;
     row.lampInsertAfterSelected = true;
     row.popupSizeStep = 20;
     row.recipeRealType = false;

@@ -164,6 +164,8 @@ void CTimerGeneralPPage::EnableControls()
     Steps::Enable(*this, secondsOnly ? kSecondsForm : kMinutesForm, !fromAddress);
     Steps::Enable(*this, secondsOnly ? kMinutesForm : kSecondsForm, false);
     Steps::Enable(*this, {IDC_TIMER_ADDRESS, IDC_TIMER_ADDRESS_BROWSE}, fromAddress);
+    if (DialogLibraryState::Series().timerSecondsCaptionStaysEnabled)
+        Steps::Enable(*this, {IDC_TIMER_SECONDS_ONLY_CAPTION}, true);
 }
 
 BOOL CTimerGeneralPPage::OnCommand(WPARAM wParam, LPARAM lParam)

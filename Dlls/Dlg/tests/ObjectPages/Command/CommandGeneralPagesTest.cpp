@@ -382,7 +382,7 @@ TEST_F(CommandGeneralPagesTest, EachBuildsTimerPageChecksTheNumberAndTheTime)
 
 // An older timer's address edit types in upper case where its text names no tag, the address it opens
 // with and a browsed one alike; the Seva build's keeps the case typed.
-TEST_F(CommandGeneralPagesTest, AnOlderTimersAddressTypesInUpperCaseWithoutATag)
+TEST_F(CommandGeneralPagesTest, AnOlderTimersAddressTypesInUpperCaseWithoutATagBesideItsEnabledCaption)
 {
     KeepStoredAddresses(700);
     m_devices.SetScript(
@@ -411,6 +411,7 @@ TEST_F(CommandGeneralPagesTest, AnOlderTimersAddressTypesInUpperCaseWithoutATag)
             record.m_ValueAddress = *opened != '\0' ? 700 : 0;
             bool upperAtOpening = false;
             bool upperAfterBrowse = false;
+            bool captionEnabled = false;
             RunOnFirstPage(
                 record,
                 [&](CPropertySheet&, HWND page)
@@ -422,12 +423,14 @@ TEST_F(CommandGeneralPagesTest, AnOlderTimersAddressTypesInUpperCaseWithoutATag)
                     Click(page, IDC_TIMER_FROM_ADDRESS);
                     Click(page, IDC_TIMER_ADDRESS_BROWSE);
                     upperAfterBrowse = upper();
+                    captionEnabled = ::IsWindowEnabled(::GetDlgItem(page, IDC_TIMER_SECONDS_ONLY_CAPTION)) != FALSE;
                 },
                 IDCANCEL);
             const bool older = std::string(library) != "Seva\\SevaDlg.dll";
             const std::string at = std::string(library) + " opened with '" + opened + "'";
             EXPECT_EQ(upperAtOpening, older && std::string(opened) == "d5") << at;
             EXPECT_EQ(upperAfterBrowse, older) << at;
+            EXPECT_EQ(captionEnabled, older) << at << ": the seconds caption beside its disabled edit";
         }
 }
 
