@@ -74,7 +74,7 @@ TEST_F(RecipeBuildsTest, EachBuildListsItsDataTypesAndNamesTheChannelsFile)
         channel.m_BlockFileNaming = 7;
         int types = 0;
         std::string type, file;
-        bool readOnly = false;
+        bool readOnly = false, noteShown = false;
         std::string refusal = "?";
         m_driver.QueueSheet([&](CPropertySheet& sheet) {
             HWND page = Page(sheet);
@@ -86,6 +86,7 @@ TEST_F(RecipeBuildsTest, EachBuildListsItsDataTypesAndNamesTheChannelsFile)
             file = Text(page, IDC_RCPBLOCK_FILE_NAME);
             WindowPicture::Save(sheet.GetSafeHwnd(), "recipe-block-page-" + SeriesOf(build));
             readOnly = IsReadOnly(page, IDC_RCPBLOCK_FILE_NAME);
+            noteShown = IsShown(page, IDC_RCPBLOCK_FILE_NOTE);
             refusal = PressOk(sheet);
         });
         EXPECT_EQ(Run(DLG_RECIPE_CONTROL_SETTING_PSHEET, &record), IDOK) << build.library << " " << refusal;
@@ -95,6 +96,7 @@ TEST_F(RecipeBuildsTest, EachBuildListsItsDataTypesAndNamesTheChannelsFile)
         EXPECT_EQ(channel.m_Reference, HandleOf("D5")) << build.library;
         EXPECT_EQ(file, build.namesFiles ? "KEEP" : "RCP0038.CSV") << build.library;
         EXPECT_EQ(readOnly, !build.namesFiles) << build.library;
+        EXPECT_EQ(noteShown, build.namesFiles) << build.library;
         EXPECT_STREQ(channel.m_FileName, "KEEP") << build.library;
         EXPECT_EQ(channel.m_BlockFileNaming, build.namesFiles ? 0u : 7u) << build.library;
     }
