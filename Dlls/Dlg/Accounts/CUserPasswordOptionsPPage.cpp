@@ -43,8 +43,6 @@ BOOL CUserPasswordOptionsPPage::OnInitDialog()
     m_secondEdit.SubclassWindow(::GetDlgItem(m_hWnd, IDC_UOPT_SECOND));
     GeneralPageSteps::Check(*this, IDC_UOPT_PASSWORD_ON, HasPassword() && m_record->m_PasswordEnabled == 1);
     GeneralPageSteps::Show(*this, {IDC_UOPT_PASSWORD_ON, IDC_UOPT_PASSWORD}, HasPassword());
-    if (HasPassword())
-        SetDlgItemText(IDC_UOPT_PASSWORD, m_record->m_Password);
     ::SendDlgItemMessageA(m_hWnd, IDC_UOPT_PASSWORD, EM_LIMITTEXT, UserAccountRules::kPasswordMaximum, 0);
     GeneralPageSteps::Check(*this, IDC_UOPT_FIRST_ON, m_record->m_ListFlag1 == 1);
     if (m_record->m_ListFlag1 == 1)
@@ -127,6 +125,11 @@ BOOL CUserPasswordOptionsPPage::OnSetActive()
 BOOL CUserPasswordOptionsPPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
+    if (id == IDC_UOPT_PASSWORD && HIWORD(wParam) == EN_CHANGE)
+    {
+        m_passwordTyped = true;
+        return TRUE;
+    }
     if (m_record != nullptr && HIWORD(wParam) == BN_CLICKED)
     {
         if (id == IDC_UOPT_FIRST_ON || id == IDC_UOPT_TIME_ON || id == IDC_UOPT_SECOND_ON ||
@@ -179,7 +182,8 @@ bool CUserPasswordOptionsPPage::ApplyPassword()
         m_record->m_Password.Empty();
         return true;
     }
-    const CString password = GeneralPageSteps::TextOf(*this, IDC_UOPT_PASSWORD);
+    // The stored password is never shown: it stays unless one is typed.
+    const CString password = m_passwordTyped ? GeneralPageSteps::TextOf(*this, IDC_UOPT_PASSWORD) : m_record->m_Password;
     if (!UserAccountRules::IsPasswordFormed(password))
     {
         UserAccountRules::RefuseField(

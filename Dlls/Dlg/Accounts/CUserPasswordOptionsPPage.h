@@ -1,6 +1,7 @@
 // The options page of the operator account sheet (template 5025): the login and logout addresses
 // with their switches, the logout time of 0 to 60 with its switch, a further switch, and, in the
-// builds that have it, the password with its switch. Except for the password the options show only while the accounts form
+// builds that have it, the password with its switch (a stored password is never shown, and stays
+// unless one is typed). Except for the password the options show only while the accounts form
 // a list. Plain addresses are registered when checked, tag names when the sheet commits.
 #pragma once
 #include <cstdint>
@@ -49,6 +50,7 @@ private:
     int32_t m_tagFileKind = 1;
     CImeControlEdit m_firstEdit;
     CImeControlEdit m_secondEdit;
+    bool m_passwordTyped = false;
 };
 
 extern "C" CPropertyPage* __cdecl CreateUserPasswordOptionsPPage(void* record);

@@ -90,7 +90,9 @@ void CRecipeControlSettingBlockPPage::ApplyNaming(uint32_t naming)
 {
     m_naming = naming;
     const bool named = naming == 0;
-    GeneralPageSteps::Show(*this, {IDC_RCPBLOCK_FILE_LABEL, IDC_RCPBLOCK_FILE_NAME, IDC_RCPBLOCK_FILE_NOTE}, named);
+    GeneralPageSteps::Show(*this, {IDC_RCPBLOCK_FILE_LABEL, IDC_RCPBLOCK_FILE_NAME}, named);
+    // The note asks for a name without folder and extension: not for a recipe's own numbered file.
+    GeneralPageSteps::Show(*this, {IDC_RCPBLOCK_FILE_NOTE}, named && RecipeSheetSteps::NamesFiles());
     GeneralPageSteps::Enable(*this, {IDC_RCPBLOCK_MODE_BOTH, IDC_RCPBLOCK_MODE_FIRST}, named);
     if (!named)
         ApplyMode(2);

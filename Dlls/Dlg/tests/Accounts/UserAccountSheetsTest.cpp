@@ -927,6 +927,44 @@ TEST_F(UserAccountSheetsTest, EachBuildKeepsAStoredPasswordUnshownUnlessOneIsTyp
     }
 }
 
+// The options page shows no stored password either: an untouched edit keeps it, a typed one replaces
+// it, and switching the password on without typing one is refused where none is stored.
+TEST_F(UserAccountSheetsTest, TheOptionsPasswordIsNeverShownAndKeptUnlessRetyped)
+{
+    const struct
+    {
+        const char* stored;
+        const char* typed; // null: not touched
+        int answer;
+        const char* kept;
+    } cases[] = {{"old12345", nullptr, IDOK, "old12345"},
+                 {"old12345", "new12345", IDOK, "new12345"},
+                 {"", nullptr, IDCANCEL, ""}};
+    for (const auto& c : cases)
+    {
+        AddressListSetting record = Record({{1, "Ann", "", kAdmin}});
+        record.m_Password = c.stored;
+        record.m_PasswordEnabled = c.stored[0] != '\0' ? 1 : 0;
+        std::string shown = "?";
+        const int answer = Run(DLG_USER_PASSWORD_PSHEET, record,
+                               [&](CPropertySheet& sheet)
+                               {
+                                   DialogDriver::ShowPage(sheet, 1);
+                                   HWND page = Page(sheet);
+                                   shown = ControlText(page, IDC_UOPT_PASSWORD);
+                                   if (!Checked(page, IDC_UOPT_PASSWORD_ON))
+                                       ClickNow(page, IDC_UOPT_PASSWORD_ON);
+                                   if (c.typed != nullptr)
+                                       Fill(page, IDC_UOPT_PASSWORD, c.typed);
+                                   OkThenCancel(sheet);
+                               });
+        const std::string label = std::string(c.stored) + "/" + (c.typed != nullptr ? c.typed : "-");
+        EXPECT_EQ(shown, "") << label;
+        EXPECT_EQ(answer, c.answer) << label;
+        EXPECT_EQ(std::string(record.m_Password), c.kept) << label;
+    }
+}
+
 // An older build's add mode offers a used level to no one: typing it shows nothing of its account, OK
 // refuses it with the level's message and the focus on the level, and a free level then adds the
 // account, leaving the other one as it was.

@@ -74,7 +74,7 @@ TEST_F(RecipeBuildsTest, EachBuildListsItsDataTypesAndNamesTheChannelsFile)
         channel.m_BlockFileNaming = 7;
         int types = 0;
         std::string type, file;
-        bool readOnly = false;
+        bool readOnly = false, noteShown = false;
         std::string refusal = "?";
         m_driver.QueueSheet([&](CPropertySheet& sheet) {
             HWND page = Page(sheet);
@@ -86,6 +86,7 @@ TEST_F(RecipeBuildsTest, EachBuildListsItsDataTypesAndNamesTheChannelsFile)
             file = Text(page, IDC_RCPBLOCK_FILE_NAME);
             WindowPicture::Save(sheet.GetSafeHwnd(), "recipe-block-page-" + SeriesOf(build));
             readOnly = IsReadOnly(page, IDC_RCPBLOCK_FILE_NAME);
+            noteShown = IsShown(page, IDC_RCPBLOCK_FILE_NOTE);
             refusal = PressOk(sheet);
         });
         EXPECT_EQ(Run(DLG_RECIPE_CONTROL_SETTING_PSHEET, &record), IDOK) << build.library << " " << refusal;
@@ -95,6 +96,7 @@ TEST_F(RecipeBuildsTest, EachBuildListsItsDataTypesAndNamesTheChannelsFile)
         EXPECT_EQ(channel.m_Reference, HandleOf("D5")) << build.library;
         EXPECT_EQ(file, build.namesFiles ? "KEEP" : "RCP0038.CSV") << build.library;
         EXPECT_EQ(readOnly, !build.namesFiles) << build.library;
+        EXPECT_EQ(noteShown, build.namesFiles) << build.library;
         EXPECT_STREQ(channel.m_FileName, "KEEP") << build.library;
         EXPECT_EQ(channel.m_BlockFileNaming, build.namesFiles ? 0u : 7u) << build.library;
     }
@@ -147,20 +149,23 @@ TEST_F(RecipeBuildsTest, EachBuildsOverviewKeepsTheFileNamesOnlyWhereItNamesFile
     }
 }
 
-// The older overview's export with the installed Lobi serializer: the files of the channels in use of
+// The older overview's export in each older series, with that series' installed current-format
+// serializer, which numbers the recipe requests its own way in some series: the files of the channels in use of
 // the blocks of named files, named by the prefix and the recipe's number, in <chosen><card>\RECIPE;
 // an existing file answered No is kept; a card folder a memory card refuses, or a folder that cannot
 // be made, is reported with nothing created; a write that fails is reported and ends the whole run.
-class OlderRecipeExportTest : public RecipeSheetFixture
+class OlderRecipeExportTest : public RecipeSheetFixture, public ::testing::WithParamInterface<const char*>
 {
 protected:
     void SetUp() override
     {
         RecipeSheetFixture::SetUp();
-        m_series = "Lobi\\LobiDlg.dll";
+        const std::string series = GetParam();
+        m_library = series + "\\" + series + "Dlg.dll";
+        m_series = m_library.c_str();
         m_prefix = "MIX";
         s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_serializer = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization.dll").c_str());
+        m_serializer = AfxLoadLibrary(InstalledFile(series + "\\" + series + "Serialization.dll").c_str());
         s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
         ASSERT_NE(m_serializer, nullptr);
         ASSERT_NE(GetSlotWindow(SLOT_CURRENT_SERIALIZER), nullptr);
@@ -248,10 +253,13 @@ protected:
         return static_cast<LPCSTR>(text);
     }
 
+    std::string m_library;
     HINSTANCE m_serializer = nullptr;
 };
 
-TEST_F(OlderRecipeExportTest, TheNumberedFilesOfTheNamedBlocksAreWrittenAndAnExistingOneOnlyAfterYes)
+INSTANTIATE_TEST_SUITE_P(OlderSeries, OlderRecipeExportTest, ::testing::Values("Lobi", "Mivo", "Brax", "Cimo", "Tavo"));
+
+TEST_P(OlderRecipeExportTest, TheNumberedFilesOfTheNamedBlocksAreWrittenAndAnExistingOneOnlyAfterYes)
 {
     TempFolder chosen;
     const std::string recipes = chosen.Path() + "CARD\\RECIPE\\";
@@ -272,7 +280,7 @@ TEST_F(OlderRecipeExportTest, TheNumberedFilesOfTheNamedBlocksAreWrittenAndAnExi
     EXPECT_EQ(TempFolder::Read(kept), "1,\r\n2,\r\n");
 }
 
-TEST_F(OlderRecipeExportTest, ARefusedFolderAFolderNotMadeAndAFailedWriteAreReported)
+TEST_P(OlderRecipeExportTest, ARefusedFolderAFolderNotMadeAndAFailedWriteAreReported)
 {
     {
         TempFolder chosen;
