@@ -47,6 +47,9 @@ BOOL CRecipeControlSettingBlockPPage::OnInitDialog()
     const CRecipeChannelRecord block = RecipeSheetSteps::Block(*m_record);
     const CRecipeBlockRecord& channel = block.m_Items[m_record->m_CurrentChannel];
     m_tagNames = AddressCheck::IsTagNameProject();
+    // The older builds' template has the page's note; the others have no such label.
+    if (::GetDlgItem(m_hWnd, IDC_ORCPBLOCK_NOTE) != nullptr)
+        ::SetDlgItemTextA(m_hWnd, IDC_ORCPBLOCK_NOTE, UiText(TXT_UI_OLDER_RECIPE_BLOCK_NOTE));
     ::SetDlgItemTextA(m_hWnd, IDC_RCPBLOCK_FIRST_ADDRESS,
                       RecipeSheetSteps::AddressTextOf(block.m_Reference1, block.m_FirstAddressText, m_tagNames));
     ::SetDlgItemTextA(m_hWnd, IDC_RCPBLOCK_SECOND_ADDRESS,

@@ -75,7 +75,7 @@ TEST_F(RecipeBuildsTest, EachBuildListsItsDataTypesAndNamesTheChannelsFile)
         int types = 0;
         std::string type, file;
         bool readOnly = false, noteShown = false;
-        std::string refusal = "?";
+        std::string refusal = "?", pageNote;
         m_driver.QueueSheet([&](CPropertySheet& sheet) {
             HWND page = Page(sheet);
             types = static_cast<int>(::SendDlgItemMessageA(page, IDC_RCPCHAN_TYPE, CB_GETCOUNT, 0, 0));
@@ -87,6 +87,7 @@ TEST_F(RecipeBuildsTest, EachBuildListsItsDataTypesAndNamesTheChannelsFile)
             WindowPicture::Save(sheet.GetSafeHwnd(), "recipe-block-page-" + SeriesOf(build));
             readOnly = IsReadOnly(page, IDC_RCPBLOCK_FILE_NAME);
             noteShown = IsShown(page, IDC_RCPBLOCK_FILE_NOTE);
+            pageNote = ::GetDlgItem(page, IDC_ORCPBLOCK_NOTE) != nullptr ? Text(page, IDC_ORCPBLOCK_NOTE) : "<none>";
             refusal = PressOk(sheet);
         });
         EXPECT_EQ(Run(DLG_RECIPE_CONTROL_SETTING_PSHEET, &record), IDOK) << build.library << " " << refusal;
@@ -97,6 +98,8 @@ TEST_F(RecipeBuildsTest, EachBuildListsItsDataTypesAndNamesTheChannelsFile)
         EXPECT_EQ(file, build.namesFiles ? "KEEP" : "RCP0038.CSV") << build.library;
         EXPECT_EQ(readOnly, !build.namesFiles) << build.library;
         EXPECT_EQ(noteShown, build.namesFiles) << build.library;
+        EXPECT_EQ(pageNote, build.namesFiles ? "<none>" : Ui(TXT_UI_OLDER_RECIPE_BLOCK_NOTE)) << build.library
+            << ": the older page's note";
         EXPECT_STREQ(channel.m_FileName, "KEEP") << build.library;
         EXPECT_EQ(channel.m_BlockFileNaming, build.namesFiles ? 0u : 7u) << build.library;
     }

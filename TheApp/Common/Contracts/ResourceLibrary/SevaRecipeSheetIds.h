@@ -24,6 +24,8 @@
 #define IDC_RCPBLOCK_FILE_LABEL 5022
 #define IDC_RCPBLOCK_FILE_NOTE 5243
 #define IDC_RCPBLOCK_ALARM_COUNT 1025
+/* the older builds' Block page: its note of UI text 331 */
+#define IDC_ORCPBLOCK_NOTE 5015
 
 // the Channel page
 #define IDC_RCPCHAN_USED 5034

@@ -1320,6 +1320,7 @@
     X(TXT_UI_COMMENT_FILE_FILTER, 40592) \
     /* the note of the older print pages */ \
     X(TXT_UI_PRINT_PAGE_NOTE, 331) \
+    X(TXT_UI_OLDER_RECIPE_BLOCK_NOTE, 331) /* the text of TXT_UI_PRINT_PAGE_NOTE */ \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
