@@ -161,7 +161,7 @@ struct OlderFormat
     // with the data files, the converted recipe settings file in the format's layout, so compared byte
     // for byte (else only the data files of its entries in use are)
     bool recipeLayoutKept = true;
-    // the Seva 4.20 pictures generated (in its packed transfer files) and compared
+    // the 4.20 pictures generated (in the build's packed transfer files) and compared
     bool pictures420 = false;
 };
 // The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
@@ -204,7 +204,11 @@ const OlderFormat kOlderFormats[] = {
     {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", true, false, true, true, true},
     // the binary project file of 4.20 is not the 4.10 golden the write-back compares with; its
     // communication settings file is written back alone
-    {"Rask", 40, 420, "4.20", "Rask\\RaskSerialization_420.dll", true, false, true},
+    [] {
+        OlderFormat row = {"Rask", 40, 420, "4.20", "Rask\\RaskSerialization_420.dll", true, false, true};
+        row.pictures420 = true;
+        return row;
+    }(),
     Seva420(),
     Format330To310("Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll"),
     Format330To310("Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll"),

@@ -190,14 +190,15 @@ const OlderFormat kFormats[] = {
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n"})},
     // Format 4.20: the files of 4.10 with the binary project file and the communication settings file of
-    // 4.20, read through "Rask\RaskSerialization_420.dll".
+    // 4.20 and the picture files of the build (the 4.10 ones for Rask), read through
+    // "Rask\RaskSerialization_420.dll".
     {"Rask420", "Rask", "4.20",
-     {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
+     {"generated 15 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
       "4.20 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
      ConvertLines("4.20", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",
-                           "recipe and script differences -> 0\n"})},
+                           "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
     // The Seva 4.20 project of model 52: the files of the Rask 4.20 one with the Seva 4.20 logging settings
     // file, its screens with the print button and command besides, in the Seva build's key and print
     // records, opened through "Seva\SevaProjectManager.dll" and "Seva\SevaSerialization_420.dll" and
