@@ -161,7 +161,7 @@ struct OlderFormat
     // with the data files, the converted recipe settings file in the format's layout, so compared byte
     // for byte (else only the data files of its entries in use are)
     bool recipeLayoutKept = true;
-    // the Seva 4.20 pictures generated (in its packed transfer files) and compared
+    // the 4.20 pictures generated (in the build's packed transfer files) and compared
     bool pictures420 = false;
 };
 // The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
@@ -175,6 +175,15 @@ OlderFormat Seva420()
     row.recipeLayoutKept = false;
     row.pictures420 = true;
     return row;
+}
+
+// A series' format 3.30 or 3.10: its communication settings file written back; its recipe file, in
+// format 4.10's layout, compared through the data files of its entries in use.
+OlderFormat Format330To310(const char* series, uint8_t model, int number, const char* version, const char* serializer)
+{
+    OlderFormat format = {series, model, number, version, serializer, false, false, true};
+    format.olderRecipesCompared = true;
+    return format;
 }
 
 // A series' format 2.70: its pictures, messages, "Device.dat" and script code file compared.
@@ -195,14 +204,18 @@ const OlderFormat kOlderFormats[] = {
     {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", true, false, true, true, true},
     // the binary project file of 4.20 is not the 4.10 golden the write-back compares with; its
     // communication settings file is written back alone
-    {"Rask", 40, 420, "4.20", "Rask\\RaskSerialization_420.dll", true, false, true},
+    [] {
+        OlderFormat row = {"Rask", 40, 420, "4.20", "Rask\\RaskSerialization_420.dll", true, false, true};
+        row.pictures420 = true;
+        return row;
+    }(),
     Seva420(),
-    {"Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll", false, false, true},
-    {"Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll", false, false, true},
-    {"Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll", false, false, true},
-    {"Cimo", 15, 330, "3.30", "Cimo\\CimoSerialization_330.dll", false, false, true},
-    {"Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll", false, false, true},
-    {"Tavo", 23, 310, "3.10", "Tavo\\TavoSerialization_310.dll", false, false, true},
+    Format330To310("Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll"),
+    Format330To310("Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll"),
+    Format330To310("Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll"),
+    Format330To310("Cimo", 15, 330, "3.30", "Cimo\\CimoSerialization_330.dll"),
+    Format330To310("Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll"),
+    Format330To310("Tavo", 23, 310, "3.10", "Tavo\\TavoSerialization_310.dll"),
     Format270("Cimo", 15, "Cimo\\CimoSerialization_270.dll"),
     [] {
         OlderFormat row = Format270("Lobi", 21, "Lobi\\LobiSerialization_270.dll");
@@ -229,7 +242,13 @@ const OlderFormat kOlderFormats[] = {
         return row;
     }(),
     // no communication settings file: its ports and hosts are kept apart
-    {"Mivo", 19, 290, "2.90", "Mivo\\MivoSerialization_290.dll", false, false, false, false, true, false},
+    [] {
+        OlderFormat row = {"Mivo",  19,    290,   "2.90", "Mivo\\MivoSerialization_290.dll",
+                           false,   false, false, false,  true,
+                           false};
+        row.olderRecipesCompared = true;
+        return row;
+    }(),
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";

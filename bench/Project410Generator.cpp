@@ -35,6 +35,7 @@
 #include "LoggingSettings450Golden.h"
 #include "ProjectFile410Golden.h"
 #include "KeyParts420Golden.h"
+#include "PictureFiles410Golden.h"
 #include "PictureFiles420Golden.h"
 #include "ProjectFile420Golden.h"
 #include "ProjectFileGoldenBytes.h"
@@ -1016,17 +1017,24 @@ std::string Packed(const std::string& bytes)
     return result.str();
 }
 
-// The Seva 4.20 pictures as a save leaves them: "Picture.dat" with the key-colour key, the packed
-// transfer file of named records and the packed card transfer file (which the restore reads only when
-// the project keeps its card pictures apart).
+// The 4.20 pictures as a save leaves them: "Picture.dat" and the packed transfer file, the Seva build's
+// with the key-colour key and named records and its packed card transfer file (which the restore reads
+// only when the project keeps its card pictures apart), the Rask build's those of format 4.10.
 void PictureFiles420(const Project410Spec& spec, Files& files)
 {
+    SectionKeys pictureDat = golden420::SevaPictureDat();
     if (!spec.sevaRecords420)
-        return;
+        for (auto& [section, keys] : pictureDat)
+            keys.erase("%d");
     SectionLines sections;
-    for (const auto& [section, keys] : golden420::SevaPictureDat())
+    for (const auto& [section, keys] : pictureDat)
         sections.push_back({section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
     files["Picture.dat"] = SectionFile(sections);
+    if (!spec.sevaRecords420)
+    {
+        files[spec.name + "." + spec.packedPictureExtension] = Packed(golden410::PictureImportTransfer());
+        return;
+    }
     files[spec.name + "." + spec.packedPictureExtension] = Packed(golden420::SevaPictureTransfer());
     files[spec.name + "." + spec.packedCardPictureExtension] = Packed(golden420::SevaCardPictureTransfer());
 }
@@ -1367,7 +1375,7 @@ SectionKeys Project410Generator::PictureDat470(const Project410Spec& spec)
 {
     // only the 4.50 screens show a picture of the package
     SectionKeys keys = spec.format == 450 ? PictureDat450(spec)
-                       : spec.sevaRecords420 ? golden450::PictureDat(Pictures420(), {})
+                       : spec.format == 420  ? golden450::PictureDat(Pictures420(), {})
                                              : golden450::PictureDat(Pictures450(), {});
     for (auto& [section, sectionKeys] : keys)
         if (sectionKeys.count("PID") != 0)

@@ -205,12 +205,12 @@ public:
     // its bundle record keeps and listed as packed.
     static SectionKeys PictureDat290();
     static SectionKeys PictureDat280();
-    // The current format's "Picture.dat" of the same pictures (the Seva 4.20 ones for its project): the
+    // The current format's "Picture.dat" of the same pictures (the 4.20 ones for a 4.20 project): the
     // 4.50 keys and each picture's key-colour flag (key "%d", 0).
     static SectionKeys PictureDat470(const Project410Spec& spec);
-    // The Seva 4.20 transfer file's pictures as the open's restore hands them to the picture manager: the
-    // JPEG "Logo" of no library in the default one, the bitmap "Tank" of "Plant" (its rows top row first);
-    // the card picture is passed over, as the project keeps no card file.
+    // The 4.20 transfer file's pictures (both builds') as the open's restore hands them to the picture
+    // manager: "Logo" of no library in the default one, the bitmap "Tank" of "Plant" (its rows top row
+    // first); the card picture is passed over, as the project keeps no card file.
     static std::vector<golden450::GoldenPicture> Pictures420();
     // The tags of the 2.70 folder's "Device.dat".
     static std::vector<GeneratedDeviceTag> DeviceTags270();

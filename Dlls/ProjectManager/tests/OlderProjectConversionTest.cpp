@@ -71,6 +71,8 @@
 // through the series' 3.30 serializer, are the 3.30 file's bytes. Format 3.10: the files of 3.30 in the
 // 3.10 layouts (the binary project file, the part group of no name, the calendar, the numeric input and
 // the communication settings file without its address table) and every part kind of the format.
+// Formats 3.30, 3.10 and 2.90: the recipe file, of format 4.10's layout, read through the version
+// serializer, gives a data file for each recipe entry in use and no other.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -158,13 +160,16 @@ OlderFormat Format310(const char* label, const char* series)
     // the rule by which the screen list's button count stays apart
     return OfGoldens(label, series, "3.10", 9,
                      {"objects a base screen 138\n",
-                      "  screen list: SD counted apart: buttons a rebuild does not count: "});
+                      "  screen list: SD counted apart: buttons a rebuild does not count: ",
+                      "recipe and script differences -> 0\n"});
 }
 
 // Format 2.90: the 2.70 screens with the parts in their 2.90 layouts, the 2.90 project and logging files.
 OlderFormat Format290(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.90", 10, {"objects a base screen 135\n", "picture differences -> 0\n"});
+    return OfGoldens(label, series, "2.90", 10,
+                     {"objects a base screen 135\n", "picture differences -> 0\n",
+                      "recipe and script differences -> 0\n"});
 }
 
 // Format 2.80: the files of 2.70 with the 2.80 project file, "Picture.dat" with file types and the logging
@@ -181,7 +186,8 @@ OlderFormat Format330(const char* label, const char* series)
     // the rules by which the operation parts' fields and the screen list's button count stay apart
     return OfGoldens(label, series, "3.30", 9,
                      {"objects a base screen 147\n", "  fields kept apart: multi button first action name: ",
-                      "  screen list: SD counted apart: buttons a rebuild does not count: "});
+                      "  screen list: SD counted apart: buttons a rebuild does not count: ",
+                      "recipe and script differences -> 0\n"});
 }
 
 const OlderFormat kFormats[] = {
@@ -193,14 +199,15 @@ const OlderFormat kFormats[] = {
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n"})},
     // Format 4.20: the files of 4.10 with the binary project file and the communication settings file of
-    // 4.20, read through "Rask\RaskSerialization_420.dll".
+    // 4.20 and the picture files of the build (the 4.10 ones for Rask), read through
+    // "Rask\RaskSerialization_420.dll".
     {"Rask420", "Rask", "4.20",
-     {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
+     {"generated 15 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
       "4.20 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
      ConvertLines("4.20", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",
-                           "recipe and script differences -> 0\n"})},
+                           "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
     // The Seva 4.20 project of model 52: the files of the Rask 4.20 one with the Seva 4.20 logging settings
     // file, its screens with the print button and command besides, in the Seva build's key and print
     // records, opened through "Seva\SevaProjectManager.dll" and "Seva\SevaSerialization_420.dll" and

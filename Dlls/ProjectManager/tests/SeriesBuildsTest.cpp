@@ -268,7 +268,7 @@ protected:
         record.m_FormatVersionText = stored;
         return Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, Ptr(&record));
     }
-    // The recipe file of no block, which an installed 2.60 or 2.70 library reads while the project
+    // The recipe file of no block, which an installed 2.60 to 4.20 library reads while the project
     // converts (the current serializer's stand-in reads nothing).
     void WriteEmptyRecipeFile()
     {
@@ -571,6 +571,7 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderBuildsRenameAProjectFileByItsEnding)
         ASSERT_TRUE(Load(c.series));
         // read by the installed Mivo 3.30 library; the current serializer's stand-in reads nothing
         m_project.Write(std::string("Line.") + kProjectFileExtension, StoredMivo330ProjectFile());
+        WriteEmptyRecipeFile();
         ASSERT_EQ(Open(c.stored, c.current), 1) << c.series;
         if (m_openRecord->m_ConversionPending == 1)
         {

@@ -64,7 +64,11 @@ TEST(SerializerVersionMapTest, RecipeFilesInAnotherLayoutAreReadByTheirOwnLibrar
         {"Rask", 4.1, 0, 0},
         {"Lobi", 2.6, 1053, 1055},
         {"Mivo", 2.7, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK},
-        {"Lobi", 3.3, 0, 0},
+        {"Lobi", 2.9, 1053, 1055},
+        {"Tavo", 3.1, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK},
+        {"Cimo", 3.3, 1053, 1055},
+        {"Lobi", 3.2, 0, 0},
+        {"Lobi", 3.5, 0, 0},
         {"Lobi", 1.5, 0, 0},
     };
     for (const Case& c : cases)

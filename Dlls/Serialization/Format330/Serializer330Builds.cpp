@@ -24,6 +24,7 @@
 #include "Records/Settings/CCommSettingsFile.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
+#include "SideFiles/RecipeFilesFormat.h"
 #include "SlotTable.h"
 
 namespace ser330
@@ -52,10 +53,15 @@ ScreenObjectRecord* MakeEditorRecord330(int32_t typeCode)
 }
 
 // The format's own rows: the communication settings file's 16 nodes, the 14 fonts in blocks of 128 KiB,
-// "Device.dat" in the folder a request gives, its logging-settings file; the screen list as in 4.10.
-constexpr FormatLayouts kLayouts330 = {&CCommSettingsFile::kLayout330, &CFontDownloadFile::kLayout330,
-                                       &ScreensFile::kLayout410, &DeviceTagFiles::kFormat330,
-                                       &NewLoggingSettingsCsv330};
+// "Device.dat" in the folder a request gives, its logging-settings file; the screen list and the recipe
+// files as in 4.10.
+constexpr FormatLayouts kLayouts330 = []
+{
+    FormatLayouts layouts = {&CCommSettingsFile::kLayout330, &CFontDownloadFile::kLayout330,
+                             &ScreensFile::kLayout410, &DeviceTagFiles::kFormat330, &NewLoggingSettingsCsv330};
+    layouts.recipeFiles = &RecipeFilesFormat::kFormat410;
+    return layouts;
+}();
 // The 4.10 rules, but the binary project file's: a header of form 0, a fresh image of zeros, the
 // link-area pair at 108 and 110, the serial as the value "CT", the transfer header's fallback.
 constexpr FormatSwitches kSwitches330 = {

@@ -151,4 +151,18 @@ std::string CommSettingsFileOfOwnValues(const CommPanel& panel)
 {
     return File(panel, true);
 }
+
+std::vector<SerialPortUse> SerialPortUses410()
+{
+    return {{0, 2, true}, {0, 4, true}, {0, 1, false}, {1, 2, false}, {1, 4, false}, {1, 1, false}};
+}
+
+std::string CommSettingsFileWithSerialUse(const CommPanel& panel, const SerialPortUse& port)
+{
+    std::string file = CommSettingsFile(panel);
+    file.replace(4 + 16 * 2, 16, CommIndex(2, 0, 1, 16, 0));
+    const uint32_t data = port.use == 1 ? kCommPortBytes : kCommPortBytes + CommNetworkBytes(panel.storedHosts);
+    file.replace(4 + 16 * port.code, 16, CommIndex(port.code, port.use, 1, port.code == 0 ? 0 : 8, data));
+    return file;
+}
 } // namespace golden410

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace golden410
 {
@@ -52,6 +53,20 @@ std::string CommSettingsFile(const CommPanel& panel = CommPanel());
 // block 1, 2, 3, 4 and at 44.1.2.3 port 2102; the O/I link number 3 with its flags 8 and 15; the
 // codes 5, 1, 1 and 3.
 std::string CommSettingsFileOfOwnValues(const CommPanel& panel = CommPanel());
+
+// A serial line's port (index code 0 SERIAL1, 1 SERIAL2) in an O/I link use (master 2, slave 4) or the
+// host use 1, and whether format 4.10's port rule sets the project's shared port flag for it: on
+// SERIAL1 for an O/I link use alone.
+struct SerialPortUse
+{
+    uint16_t code;
+    uint16_t use;
+    bool sharesPort;
+};
+std::vector<SerialPortUse> SerialPortUses410();
+// CommSettingsFile with the O/I link port of no use and the serial line's port in the use, its data the
+// host's after the ports or the O/I link's after the network section.
+std::string CommSettingsFileWithSerialUse(const CommPanel& panel, const SerialPortUse& port);
 
 // A host after the sixteenth: no address, no port, the station block the project database gives.
 std::string CommHostOfDatabase(const CommPanel& panel);

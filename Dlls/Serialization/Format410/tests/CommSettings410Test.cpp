@@ -235,25 +235,14 @@ TEST_F(CommSettings410Test, TheSerialLinesConvertTheirOwnNumberOfCodes)
 // SERIAL2 it sets none (the later format counts SERIAL2 as SERIAL1), nor does any other use.
 TEST_F(CommSettings410Test, OnlyTheFirstSerialLineSharesThePortForAnOiLinkUse)
 {
-    const struct
+    for (const golden410::SerialPortUse& port : golden410::SerialPortUses410())
     {
-        uint16_t code; // the index block's port code: 0 SERIAL1, 1 SERIAL2
-        uint16_t use;
-        bool sets;
-    } cases[] = {{0, 2, true}, {0, 4, true}, {0, 1, false}, {1, 2, false}, {1, 4, false}, {1, 1, false}};
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(testing::Message() << "port code " << c.code << " use " << c.use);
-        std::string file = Golden();
-        file.replace(4 + 16 * 2, 16, Index(2, 0, 1, 16, 0)); // the O/I link port of no use
-        // the data of the use: the host's after the ports, the O/I link's after the network section
-        const uint32_t data = c.use == 1 ? kPorts : kPorts + kNetwork;
-        file.replace(4 + 16 * c.code, 16, Index(c.code, c.use, 1, c.code == 0 ? 0 : 8, data));
-        m_folder.Write("PRJ.vqc", file);
+        SCOPED_TRACE(testing::Message() << "port code " << port.code << " use " << port.use);
+        m_folder.Write("PRJ.vqc", golden410::CommSettingsFileWithSerialUse(golden410::CommPanel(), port));
         ProjectSettings settings = CommProject();
         settings.m_PortEntries[2].m_PortKind = 2;
         ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
-        EXPECT_EQ(settings.m_OiLinkFlag, c.sets ? 1 : 0);
+        EXPECT_EQ(settings.m_OiLinkFlag, port.sharesPort ? 1 : 0);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
 #include "PictureFileSlots.h"
+#include "PictureFiles410Golden.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/Values/CPictureLibraryList.h"
@@ -54,10 +55,6 @@ inline std::vector<PictureRow> GoldenPictures()
     };
 }
 
-inline std::string Header(uint32_t size, int rowLength, int rowCount, int packed)
-{
-    return ExpectedBytes().U32(size).U16(rowLength).U16(rowCount).U8(packed).U8(0).U16(0).Bytes();
-}
 
 inline std::string GoldenTransfer()
 {

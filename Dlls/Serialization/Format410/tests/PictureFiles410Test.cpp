@@ -249,22 +249,7 @@ TEST_F(PictureVector410Test, AnImportedVectorPictureIsWrittenByTheCurrentSeriali
 class PictureImport410Test : public PictureFiles410Test
 {
 protected:
-    // A folder's transfer file: a packed one-row bitmap without a library, a card placeholder and a
-    // two-row bitmap of library "Plant".
-    static std::string ImportFile()
-    {
-        // "xy" and two zero bytes packed: literals 0x78, 0x79, 0x00 and one repeat of the last.
-        const std::string packed("\xF8\xF9\x80\x41\x00\x00\x00\x80", 8);
-        return ExpectedBytes()
-            .U32(36).U32(0x12345678).U16(9).U16(0)
-            .U16(10).U8(0).U8(0).U32(0)
-            .U16(20).U8(1).U8(0).U32(36)
-            .U16(30).U8(0).U8(0).U32(60)
-            .U32(36).U32(20).Raw(Header(8, 2, 1, 1)).Raw(packed).PaddedText("Logo")
-            .U32(60).U32(4).U32(0).PaddedText("Plant\\Card")
-            .U32(100).U32(20).Raw(Header(8, 3, 2, 0)).Raw("ABCDEFGH").PaddedText("Plant\\Tank")
-            .Bytes();
-    }
+    static std::string ImportFile() { return golden410::PictureImportTransfer(); }
     LRESULT Import(const std::string& bytes, CPictureLibraryList& list)
     {
         m_source.Write("PROJECT.ptf", bytes);

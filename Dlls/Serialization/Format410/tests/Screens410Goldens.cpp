@@ -17,6 +17,17 @@ void ScriptsSeparatorAndIndex(ExpectedBytes& bytes)
     bytes.U32(0);
 }
 
+// The script numbers in 16-bit halves, an odd count padded, and the end mark.
+std::string ScriptUses(const std::vector<int16_t>& numbers)
+{
+    ExpectedBytes scripts;
+    for (int16_t script : numbers)
+        scripts.I16(script);
+    if (numbers.size() % 2 != 0)
+        scripts.U16(0xFFFF);
+    scripts.U32(0xFFFFFFFF);
+    return scripts.Bytes();
+}
 } // namespace
 
 std::string FigureGroup(int16_t x, int16_t y, int16_t width, int16_t height, uint16_t members)
@@ -53,15 +64,9 @@ std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<P
     const uint32_t figure = 56 + 8;
     const uint32_t table = figure + static_cast<uint32_t>(figureArea.size()) + 4, part = table + 8 + 4;
     const LaidOutParts laid = LayOutParts(parts, part);
-    // the script numbers in 16-bit halves, an odd count padded, and the end mark
-    ExpectedBytes scripts;
-    for (int16_t script : laid.scripts)
-        scripts.I16(script);
-    if (laid.scripts.size() % 2 != 0)
-        scripts.U16(0xFFFF);
-    scripts.U32(0xFFFFFFFF);
+    const std::string scripts = ScriptUses(laid.scripts);
     const uint32_t script = part + static_cast<uint32_t>(laid.area.size());
-    const uint32_t separator = script + static_cast<uint32_t>(scripts.Bytes().size());
+    const uint32_t separator = script + static_cast<uint32_t>(scripts.size());
     const uint32_t index = separator + 4, tags = index + static_cast<uint32_t>(laid.entries.size()) + 4;
     ExpectedBytes bytes;
     bytes.U8(1).U8(5).I16(number).I16(320).I16(240).U8(0x21).U8(0).I16(1);
@@ -70,7 +75,7 @@ std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<P
     bytes.PaddedText("MAIN");
     bytes.Raw(figureArea).U32(kFigureEnd);
     bytes.I16(number).U16(0).I16(0).I16(0).U32(0);
-    bytes.Raw(laid.area).Raw(scripts.Bytes());
+    bytes.Raw(laid.area).Raw(scripts);
     bytes.U16(0).U16(0xFFFF);        // the separator
     bytes.Raw(laid.entries).U32(0); // the part index and its mark
     bytes.U32(0);                    // the used tag references are listed again by a save: none here
@@ -79,16 +84,29 @@ std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<P
 
 std::string PopupScreen(uint8_t flags, int16_t number)
 {
-    const uint32_t figure = 56 + 4, part = figure + 4, script = part, separator = script + 4;
-    const uint32_t index = separator + 4, tags = index + 4;
+    return PopupScreenOfParts(std::string(), {}, flags, number);
+}
+
+// A popup keeps no placement table: its parts follow the figures' end mark.
+std::string PopupScreenOfParts(const std::string& figureArea, const std::vector<PartGolden>& parts, uint8_t flags,
+                               int16_t number)
+{
+    const uint32_t figure = 56 + 4, part = figure + static_cast<uint32_t>(figureArea.size()) + 4;
+    const LaidOutParts laid = LayOutParts(parts, part);
+    const std::string scripts = ScriptUses(laid.scripts);
+    const uint32_t script = part + static_cast<uint32_t>(laid.area.size());
+    const uint32_t separator = script + static_cast<uint32_t>(scripts.size());
+    const uint32_t index = separator + 4, tags = index + static_cast<uint32_t>(laid.entries.size()) + 4;
     ExpectedBytes bytes;
     bytes.U8(7).U8(9).I16(number).I16(200).I16(100).U8(0).U8(flags).I16(0);
     bytes.U32(figure).U32(0).U32(0).U32(part).U32(script).U32(separator).U32(index).U32(0).U32(tags);
     bytes.U8(4).U8(0).I16(0).U32(0);
     bytes.PaddedText("AB");
-    bytes.U32(kFigureEnd);
-    ScriptsSeparatorAndIndex(bytes);
-    bytes.U32(0);
+    bytes.Raw(figureArea).U32(kFigureEnd);
+    bytes.Raw(laid.area).Raw(scripts);
+    bytes.U16(0).U16(0xFFFF);        // the separator
+    bytes.Raw(laid.entries).U32(0); // the part index and its mark
+    bytes.U32(0);                    // no used tag references, the end mark
     return bytes.Bytes();
 }
 

@@ -23,6 +23,10 @@ std::string PartGroup(int16_t members, const std::string& name);
 // An empty popup titled "AB", number 2 unless given, colour code 9, 200 x 100 (its five flags set), with the given flags byte and title
 // font code 4 (a popup whose five flags are set stores 0x1F).
 std::string PopupScreen(uint8_t flags, int16_t number = 2);
+// The same popup holding the figures and then the parts: their records, the script numbers they use and
+// their object-index entries.
+std::string PopupScreenOfParts(const std::string& figureArea, const std::vector<PartGolden>& parts, uint8_t flags,
+                               int16_t number);
 // An empty library screen "LIB1" of version 4.10, number 4, colour code 5, 640 x 480, input order 1,
 // without placements, pictures and security groups.
 std::string LibraryScreen();

@@ -1,7 +1,7 @@
-// Base screens of the multi button and the multi-function command through the installed 4.20
+// Base and popup screens of the multi button and the multi-function command through the installed 4.20
 // libraries. The Seva screen is the 4.10 screen of every operation kind in the Seva 4.20 records
-// (KeyParts420Golden.h): it loads into the two groups with the key members' texts and values, and
-// saves back byte for byte. The Rask library keeps the 4.10 key and print records, so the
+// (KeyParts420Golden.h), on a base screen or on a popup of the Seva header: it loads into the two
+// groups with the key members' texts and values, and saves back byte for byte. The Rask library keeps the 4.10 key and print records, so the
 // 4.10 screen itself loads and saves back byte for byte.
 #include "InstalledScreens410Fixture.h"
 
@@ -22,15 +22,21 @@
 
 namespace KeyGroupScreens420Test
 {
-// The 4.10 screen of every operation kind, whose numbering of buttons and commands the groups' members
-// keep, after the rectangle and the line of the 4.10 figure goldens.
-std::string OperationScreen(const std::vector<golden410::PartGolden>& parts)
+// The rectangle and the line of the 4.10 figure goldens.
+std::string OperationFigures()
 {
     std::string figures;
     for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
         if (golden.typeCode == 0 || golden.typeCode == 9)
             figures += golden.bytes;
-    return golden410::BaseScreenOfParts(figures, parts, 3);
+    return figures;
+}
+
+// The 4.10 screen of every operation kind, whose numbering of buttons and commands the groups' members
+// keep, after the figures.
+std::string OperationScreen(const std::vector<golden410::PartGolden>& parts)
+{
+    return golden410::BaseScreenOfParts(OperationFigures(), parts, 3);
 }
 
 class KeyGroupScreens420 : public InstalledScreens410
@@ -48,14 +54,15 @@ protected:
             m_devices.Add(golden410::kWordDevice, 0, word, 255, text);
     }
 
-    // The golden loaded into its two groups, whose key members the check is given, then saved again:
-    // the file up to the used tag references (which every save lists anew) is the golden's.
-    template <typename Check> void LoadAndSaveBack(const std::string& golden, const Check& checkKeys)
+    // The golden (a screen of the kind given) loaded into its two groups, whose key members the check is
+    // given, then saved again: the file up to the used tag references (which every save lists anew) is
+    // the golden's.
+    template <typename Check> void LoadAndSaveBack(const std::string& golden, int screenKind, const Check& checkKeys)
     {
         ASSERT_NE(nullptr, m_serializer);
         const size_t first = m_entities.m_createdReferences.size();
         ScreenFileRequest loaded;
-        PrepareScreen(loaded, 0, "unused");
+        PrepareScreen(loaded, screenKind, "unused");
         loaded.m_FilePath = m_folder.Write("golden.scr", golden).c_str();
         ASSERT_EQ(1, Load(&loaded)) << LastBox();
         FigureRecord* groups[2] = {};
@@ -113,21 +120,31 @@ void ExpectKey(KeyButtonRecord& key, const golden420::KeyMember& expected)
     EXPECT_EQ(expected.station, key.KeyStation());
 }
 
+void ExpectSevaKeys(KeyButtonRecord& buttonKey, KeyButtonRecord& commandKey)
+{
+    ExpectKey(buttonKey, golden420::ButtonGroupKey());
+    ExpectKey(commandKey, golden420::CommandGroupKey());
+}
+
 TEST_F(SevaKeyGroupScreens420, TheKeyGroupsLoadWithTheirKeyTextsAndSaveBackByteForByte)
 {
     std::vector<golden410::PartGolden> parts = golden410::OperationPartGoldens();
     ASSERT_TRUE(golden420::SevaOperationParts(parts));
-    LoadAndSaveBack(OperationScreen(parts),
-                    [](KeyButtonRecord& buttonKey, KeyButtonRecord& commandKey)
-                    {
-                        ExpectKey(buttonKey, golden420::ButtonGroupKey());
-                        ExpectKey(commandKey, golden420::CommandGroupKey());
-                    });
+    LoadAndSaveBack(OperationScreen(parts), 0, &ExpectSevaKeys);
+}
+
+// The same parts on a popup "AB" of the Seva header: popup mode 0 with the five option flags, byte 9
+// holding bits 0, 1, 2, 4 and 5 (the old bit 3 retired), no percentage (bytes 53 and 54 zero).
+TEST_F(SevaKeyGroupScreens420, OnAPopupTheKeyGroupsLoadWithTheirKeyTextsAndSaveBackByteForByte)
+{
+    std::vector<golden410::PartGolden> parts = golden410::OperationPartGoldens();
+    ASSERT_TRUE(golden420::SevaOperationParts(parts));
+    LoadAndSaveBack(golden410::PopupScreenOfParts(OperationFigures(), parts, 0x37, 2), 1, &ExpectSevaKeys);
 }
 
 TEST_F(RaskKeyGroupScreens420, TheKeyGroupsKeepThe410Bytes)
 {
-    LoadAndSaveBack(OperationScreen(golden410::OperationPartGoldens()),
+    LoadAndSaveBack(OperationScreen(golden410::OperationPartGoldens()), 0,
                     [](KeyButtonRecord& buttonKey, KeyButtonRecord& commandKey)
                     {
                         EXPECT_EQ(13, buttonKey.KeyCode());
