@@ -5,6 +5,7 @@
 #include "Format260/Records/CFigure260FileRecord.h"
 #include "Format260/Records/CKeyButtonFileRecord.h"
 #include "Format260/Records/CLampFileRecord.h"
+#include "Format260/Records/CMessageSwitchFileRecord.h"
 #include "Format260/Records/CPictureDisplayFileRecord.h"
 #include "Format260/Records/CPieChartFileRecord.h"
 #include "Format260/Records/CPrintButtonFileRecord.h"
@@ -33,6 +34,7 @@
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
@@ -93,6 +95,7 @@ ser410::CRecordFactory Rows260()
     factory.SetRow(ser410::RecordFactoryRowOf<CLampFileRecord, LampRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CPieChartFileRecord, PieChartRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CMessageSwitchFileRecord, MessageSwitchRecord>());
     return factory;
 }
 } // namespace
