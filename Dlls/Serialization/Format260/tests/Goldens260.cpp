@@ -248,6 +248,20 @@ std::string MessageSwitch(const std::string& comment, int16_t entries)
     return messages.Bytes();
 }
 
+std::string MessageDisplay(const std::string& comment, uint8_t sources)
+{
+    ExpectedBytes display;
+    display.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    display.U8(0).U8(30).U16(1).U32(0).U32(0).PaddedText(comment);
+    display.U8(0).U8(0).U8(sources).U8(0).U32(0).U32(0).U32(0);
+    display.U8(1).U8(2).U8(0).U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0).U8(0).U8(0).I16(0);
+    display.I16(70).I16(30).I16(0).U16(0).U8(1).U8(1).U8(0).U8(0);
+    for (uint8_t source = 0; source < sources; ++source)
+        display.U8(0).U8(0).U8(255).U8(0).U32(0).U8(1).U8(0).U16(0);
+    display.PaddedText("Txt").U8(0).U8(1).U8(2).U8(0).U32(0).U32(0);
+    return display.U8(0).U8(0).U8(255).U8(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
+}
+
 std::string CommandOf(const std::string& action)
 {
     return CommandHead().Bytes() + action;
@@ -378,6 +392,7 @@ std::vector<StoredPart> EveryPartKind()
             {PictureDisplay("Pics"), kOperationParts, 16},
             {PieChart("Pie"), kOperationParts, 20},
             {MessageSwitch("Msgs"), kOperationParts, 28},
+            {MessageDisplay("Disp"), kOperationParts, 30},
             button(PrintAction("PrnB"), 72),
             button(WordAction("Word"), 51),
             button(ScreenAction(50, "Go2"), 50),
@@ -389,7 +404,7 @@ std::vector<StoredPart> EveryPartKind()
 
 int EveryPartKindObjects()
 {
-    return 20;
+    return 21;
 }
 
 std::string Header(const HeaderBytes& h)
