@@ -233,6 +233,35 @@ std::string PieChart(const std::string& comment)
     return chart.U8(1).U8(2).U8(7).U8(0).U32(0).Bytes();
 }
 
+std::string MessageSwitch(const std::string& comment, int16_t entries)
+{
+    ExpectedBytes messages;
+    messages.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    messages.U8(0).U8(28).U16(1).U32(0).U32(0).PaddedText(comment);
+    messages.I16(entries).U8(0).U8(0).U8(0).U8(0).U8(255).U8(0).U32(0);
+    messages.U32(0).U32(0).U32(0).U8(1).U8(2).U8(0).U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0);
+    messages.U8(0).U8(0).U8(0).U8(0).I16(70).I16(30).I16(0).U16(0).U8(1).U8(1).U8(0).U8(0);
+    for (int16_t entry = 0; entry < entries; ++entry)
+        messages.U16(0).U8(1).U8(2).U8(1).U8(0).U16(0);
+    for (int16_t entry = 0; entry < entries; ++entry)
+        messages.PaddedText("M");
+    return messages.Bytes();
+}
+
+std::string MessageDisplay(const std::string& comment, uint8_t sources)
+{
+    ExpectedBytes display;
+    display.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    display.U8(0).U8(30).U16(1).U32(0).U32(0).PaddedText(comment);
+    display.U8(0).U8(0).U8(sources).U8(0).U32(0).U32(0).U32(0);
+    display.U8(1).U8(2).U8(0).U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0).U8(0).U8(0).I16(0);
+    display.I16(70).I16(30).I16(0).U16(0).U8(1).U8(1).U8(0).U8(0);
+    for (uint8_t source = 0; source < sources; ++source)
+        display.U8(0).U8(0).U8(255).U8(0).U32(0).U8(1).U8(0).U16(0);
+    display.PaddedText("Txt").U8(0).U8(1).U8(2).U8(0).U32(0).U32(0);
+    return display.U8(0).U8(0).U8(255).U8(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
+}
+
 std::string CommandOf(const std::string& action)
 {
     return CommandHead().Bytes() + action;
@@ -362,6 +391,8 @@ std::vector<StoredPart> EveryPartKind()
             {Lamp("Lamp"), kOperationParts, 12},
             {PictureDisplay("Pics"), kOperationParts, 16},
             {PieChart("Pie"), kOperationParts, 20},
+            {MessageSwitch("Msgs"), kOperationParts, 28},
+            {MessageDisplay("Disp"), kOperationParts, 30},
             button(PrintAction("PrnB"), 72),
             button(WordAction("Word"), 51),
             button(ScreenAction(50, "Go2"), 50),
@@ -373,7 +404,7 @@ std::vector<StoredPart> EveryPartKind()
 
 int EveryPartKindObjects()
 {
-    return 19;
+    return 21;
 }
 
 std::string Header(const HeaderBytes& h)

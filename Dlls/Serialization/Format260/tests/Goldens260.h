@@ -83,6 +83,12 @@ std::string PictureDisplay(const std::string& comment);
 // A pie chart of the comment: kind 3 (the editor's 2), data type code 1, 60 by 50, one sector of an unused
 // address, colours 1 and 2 and pattern 7.
 std::string PieChart(const std::string& comment);
+// A message switch of the comment and of the entries, each "M" of colours 1 and 2 with its flag, switched
+// by an unused address in mode 0, 70 by 30, its texts typed.
+std::string MessageSwitch(const std::string& comment, int16_t entries = 1);
+// A message display of the comment and of the sources (each an unused address of data kind 1), its texts
+// typed, 70 by 30, the second text "Txt", neither control address in use, tail colours 1 and 2.
+std::string MessageDisplay(const std::string& comment, uint8_t sources = 1);
 // A command of the body: the lead block, a condition of none, the body.
 std::string CommandOf(const std::string& action);
 // A screen command of the mode, a bit command and a word command: the lead block, the timer's condition, the body.
@@ -138,8 +144,8 @@ std::string EveryFigureKind();
 int EveryFigureKindObjects();
 // A part group of a timer and a timer alone, then screen commands of the modes 50, 70 and 71, a bit
 // command, a word command, a print command, a script command, a lamp, a picture display, a pie chart, a
-// print button, a word button, screen buttons of the three modes, a key button of key 243 and a bit
-// button.
+// message switch, a message display, a print button, a word button, screen buttons of the three modes, a
+// key button of key 243 and a bit button.
 std::vector<StoredPart> EveryPartKind();
 int EveryPartKindObjects();
 

@@ -19,6 +19,8 @@
 #include "Format260/Records/CFigure260FileRecord.h"
 #include "Format260/Records/CKeyButtonFileRecord.h"
 #include "Format260/Records/CLampFileRecord.h"
+#include "Format260/Records/CMessageDisplayFileRecord.h"
+#include "Format260/Records/CMessageSwitchFileRecord.h"
 #include "Format260/Records/CLoadOnly260FileRecord.h"
 #include "Format260/Records/CPictureDisplayFileRecord.h"
 #include "Format260/Records/CPieChartFileRecord.h"
@@ -36,6 +38,8 @@
 #include "Goldens260.h"
 #include "RecordKindHarness.h"
 #include "Records/ButtonsAndCommands/ButtonEditorFields.h"
+#include "Records/InputsAndDisplays/MessagePartSteps.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/Figures/CArcFileRecord.h"
 #include "Records/Figures/CEllipseFigureFileRecord.h"
 #include "Records/Figures/CFixedPolygonFileRecord.h"
@@ -49,6 +53,8 @@
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
@@ -1230,6 +1236,132 @@ std::vector<RecordKindRow> PieChartRows()
     return rows;
 }
 
+// A message switch "Msgs" (notify on) of the switching mode, switched by D100, text colour 3, font codes 1,
+// 2 and 2, message flags 0x11, texts from messages, 70 by 30, one item in its first design list, and
+// its entries: "A" of colours 1 and 2 with its flag, "B" of colours 3 and 4 without; bytes 6 and 7 of
+// each entry hold 0x0909, which is no message number in 2.60.
+RecordKindRow MessageSwitchRow(uint8_t mode, int16_t entries, uint32_t editorMode)
+{
+    using Stored = ser260::CMessageSwitchFileRecord;
+    RecordKindRow row = LoadRow<Stored, MessageSwitchRecord>(
+        "MessageSwitch_Mode" + std::to_string(mode) + "_Entries" + std::to_string(entries), 512);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = AddWordDevices;
+    row.expectedBytes = [mode, entries]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(28).U16(4).U32(1).U32(0).PaddedText("Msgs");
+        bytes.I16(entries).U8(mode).U8(0);
+        Address(bytes, kDevice, 255, 100);
+        bytes.U32(0).U32(0).U32(0).U8(3).U8(4).U8(0).U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0);
+        bytes.U8(1).U8(5).U8(0).U8(0).I16(70).I16(30).I16(6).U16(0).U8(3).U8(3).U8(1).U8(0);
+        bytes.U32(0x03000201);
+        const uint8_t colours[2][3] = {{1, 2, 1}, {3, 4, 0}};
+        for (int16_t i = 0; i < entries; ++i)
+            bytes.U16(0).U8(colours[i][0]).U8(colours[i][1]).U8(colours[i][2]).U8(0).U16(0x0909);
+        for (int16_t i = 0; i < entries; ++i)
+            bytes.PaddedText(i == 0 ? "A" : "B");
+        return bytes.Bytes();
+    };
+    row.expectedSize = static_cast<uint32_t>(24 + 64 + 8 + 4 + 12 * entries);
+    row.presetBack = RecordKindHarness::PresetBack<MessageSwitchRecord>(
+        [](MessageSwitchRecord& back)
+        {
+            back.NameText() = "Own";
+            back.SwitchKind() = 7;
+        });
+    row.checkBack = CheckBack<MessageSwitchRecord>(
+        [entries, editorMode](RecordKindServices& kit, const MessageSwitchRecord&, MessageSwitchRecord& back)
+        {
+            EXPECT_EQ(512, back.m_TypeCode);
+            EXPECT_EQ(CString("Msgs"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(1u, back.m_CommentFlag) << "the notify flag";
+            EXPECT_EQ(CPoint(79, 49), back.m_EndPoint) << "the last dot of the width and height";
+            EXPECT_EQ(editorMode, back.SwitchKind());
+            EXPECT_EQ(kit.devices.HandleOfText("D100"), back.SwitchAddressHandle());
+            EXPECT_EQ(0x030303u, NumericEditorFields::TextColour(back));
+            EXPECT_EQ(1u, MessagePartSteps::UseMessageNumber(back));
+            EXPECT_EQ(0u, back.m_FirstUserGroup) << "2.60 keeps no group";
+            EXPECT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_DESIGN));
+            ASSERT_EQ(entries, back.m_Entries.GetSize());
+            if (entries < 2)
+                return;
+            EXPECT_EQ(CString("A"), back.m_Entries[0].EntryText());
+            EXPECT_EQ(CString("B"), back.m_Entries[1].EntryText());
+            EXPECT_EQ(1u, back.m_Entries[0].EntryFlag());
+            EXPECT_EQ(0u, back.m_Entries[1].EntryFlag());
+            EXPECT_EQ(0x010101u, back.m_Entries[0].FirstColour());
+            EXPECT_EQ(0x040404u, back.m_Entries[1].SecondColour()) << "design kinds 3 are no pictures in 2.60";
+            EXPECT_EQ(0u, back.m_Entries[1].MessageNumber());
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> MessageSwitchRows()
+{
+    return {MessageSwitchRow(1, 2, 1), MessageSwitchRow(4, 0, 7)};
+}
+
+// A message display "Disp" (notify on) of two sources D100 and D200 (data kinds 1 and 2), text colour 3,
+// texts from messages at number 12, 70 by 30, one item in its first design list, the second text "Txt",
+// both control addresses in use (D300, D301) and the tail colours 5 and 6; level byte 5 and design kinds
+// 3 are bytes 2.60 keeps, not a group or pictures.
+RecordKindRow MessageDisplayRow()
+{
+    using Stored = ser260::CMessageDisplayFileRecord;
+    RecordKindRow row = LoadRow<Stored, MessageDisplayRecord>("MessageDisplay_TwoSources", 511);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = [](RecordKindServices& kit)
+    {
+        for (uint32_t number : {100u, 200u, 300u, 301u})
+            kit.devices.Add(kDevice, 0, number, 255, "D" + std::to_string(number));
+    };
+    row.expectedBytes = []
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(30).U16(4).U32(1).U32(0).PaddedText("Disp");
+        bytes.U8(0).U8(0).U8(2).U8(0).U32(0).U32(0).U32(0);
+        bytes.U8(3).U8(4).U8(0).U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0).U8(1).U8(5).I16(12);
+        bytes.I16(70).I16(30).I16(6).U16(0).U8(3).U8(3).U8(1).U8(0).U32(0x03000201);
+        Address(bytes, kDevice, 255, 100).U8(1).U8(0).U16(0);
+        Address(bytes, kDevice, 255, 200).U8(2).U8(0).U16(0);
+        bytes.PaddedText("Txt").U8(0x07).U8(5).U8(6).U8(0).U32(0).U32(0);
+        Address(bytes, kDevice, 255, 300);
+        return Address(bytes, kDevice, 255, 301).Bytes();
+    };
+    row.expectedSize = 24 + 84 + 8 + 4 + 24 + 4;
+    row.presetBack = RecordKindHarness::PresetBack<MessageDisplayRecord>(
+        [](MessageDisplayRecord& back) { back.NameText() = "Own"; });
+    row.checkBack = CheckBack<MessageDisplayRecord>(
+        [](RecordKindServices& kit, const MessageDisplayRecord&, MessageDisplayRecord& back)
+        {
+            EXPECT_EQ(511, back.m_TypeCode);
+            EXPECT_EQ(CString("Disp"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(1u, back.m_CommentFlag) << "the notify flag";
+            EXPECT_EQ(CPoint(79, 49), back.m_EndPoint) << "the last dot of the width and height";
+            EXPECT_EQ(0x030303u, NumericEditorFields::TextColour(back));
+            EXPECT_EQ(1u, MessagePartSteps::UseMessageNumber(back));
+            EXPECT_EQ(12u, back.MessageNumber());
+            EXPECT_EQ(0u, back.m_FirstUserGroup) << "2.60 keeps no group";
+            EXPECT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_DESIGN));
+            ASSERT_EQ(2, back.m_Variables.GetSize());
+            EXPECT_EQ(kit.devices.HandleOfText("D200"), back.m_Variables[1].AddressHandle());
+            EXPECT_EQ(2u, back.m_Variables[1].Number()) << "the source's data kind";
+            EXPECT_EQ(CString("Txt"), back.DisplayText());
+            EXPECT_EQ(1u, back.FirstAddressFlag());
+            EXPECT_EQ(1u, back.SecondAddressFlag());
+            EXPECT_EQ(0x050505u, back.FirstColour());
+            EXPECT_EQ(0x060606u, back.SecondColour());
+            EXPECT_EQ(kit.devices.HandleOfText("D300"), back.FirstAddressHandle());
+            EXPECT_EQ(kit.devices.HandleOfText("D301"), back.SecondAddressHandle());
+        });
+    return row;
+}
+
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows = FigureRows();
@@ -1245,7 +1377,8 @@ std::vector<RecordKindRow> Rows()
         rows.push_back(ScreenCommandRow(command));
     for (const RecordKindRow& row : BitCommandRows())
         rows.push_back(row);
-    for (const auto& kind : {ScreenButtonRows(), KeyButtonRows(), BitButtonRows(), WordRows(), PrintAndScriptRows(), LampRows(), PictureDisplayRows(), PieChartRows()})
+    rows.push_back(MessageDisplayRow());
+    for (const auto& kind : {ScreenButtonRows(), KeyButtonRows(), BitButtonRows(), WordRows(), PrintAndScriptRows(), LampRows(), PictureDisplayRows(), PieChartRows(), MessageSwitchRows()})
         rows.insert(rows.end(), kind.begin(), kind.end());
     return rows;
 }

@@ -178,11 +178,15 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
         std::string bytes;
     } cases[] = {
         {"a pie chart of 11 sectors", BaseScreen(std::string(), tooManySectors.Bytes(), Entry(2, 20, partAt))},
+        {"a message switch of 65 entries",
+         BaseScreen(std::string(), golden260::MessageSwitch("", 65), Entry(2, 28, partAt))},
         {"a word command of operation code '5'", BaseScreen(std::string(), unknownWord.Bytes(), Entry(2, 52, partAt))},
         {"a screen button of mode 60", button(unknownButtonMode)},
         {"a button of 21 design items", button(tooManyItems)},
         {"selector 6 with body byte 7", BaseScreen(noEllipse.Bytes())},
-        {"a message display", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 30, partAt))},
+        {"a numeric display", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 18, partAt))},
+        {"a message display of 17 sources",
+         BaseScreen(std::string(), golden260::MessageDisplay("", 17), Entry(2, 30, partAt))},
         {"an unknown kind code", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 99, partAt))},
         {"a screen command of mode 60", BaseScreen(std::string(), unknownMode, Entry(2, 50, partAt))},
         {"a multi lamp, which 2.60 does not store", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 32, partAt))},
@@ -452,7 +456,7 @@ TEST_F(Screens260, AFoldersScreensAreTakenOverIntoTheCurrentFormat)
 // Damaged copies of a screen of every record kind built (a figure group of a line and a text figure, a
 // part group of a timer whose condition is an expression, a screen and a bit command, a screen, key and bit
 // button with a design list and that condition, a word command and button, a lamp, a picture display, a pie
-// chart): each loads whole
+// chart, a message switch and display): each loads whole
 // or is refused, creating nothing, and the file keeps its bytes. A code or text count past the file is
 // refused, not followed.
 TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
@@ -480,11 +484,13 @@ TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
         {golden260::Lamp("Lamp"), 2, 12},
         {golden260::PictureDisplay("Pics"), 2, 16},
         {golden260::PieChart("Pie"), 2, 20},
+        {golden260::MessageSwitch("Msgs", 2), 2, 28},
+        {golden260::MessageDisplay("Disp", 2), 2, 30},
         {head + golden260::WordAction("Word"), 7, 51, bodyAt}};
     const std::string golden = golden260::BaseScreenOfParts(figures, parts, 3);
     ScreenFileRequest whole;
     ASSERT_EQ(Load(whole, golden), 1);
-    ASSERT_EQ(m_entities.m_createdReferences.size(), 13u);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 15u);
 
     std::mt19937 random(260);
     const int refused = RefusedMutants(
