@@ -11,6 +11,7 @@
 #include "ArchiveImage.h"
 #include "FormatProfile.h"
 #include "Format410/Records/LabelBitmapRenderer.h"
+#include "RenderedLabelButton.h"
 #include "SeededMutation.h"
 #include "Records/ButtonsAndCommands/CButtonFileRecord.h"
 
@@ -18,7 +19,6 @@ namespace
 {
 using ser410::LabelBitmapRenderer;
 
-constexpr uint8_t kWindowsFontKind = 16; // the kind while no font manager names another
 constexpr int32_t kBitButton = 501;
 // The label block stands behind the 12-byte head, the 16-byte frame, the extra address and the 12-byte
 // style block (no design lists); its byte 21 holds the groups, its words 28 and 30 the second and the
@@ -31,27 +31,12 @@ std::unique_ptr<CButtonFileRecord> MadeButton()
     return std::unique_ptr<CButtonFileRecord>(dynamic_cast<CButtonFileRecord*>(made.release()));
 }
 
-// A 2.90 bit button in groups 3 and 2 with two labels in Arial, rendered, its label parts counted as a
-// save counts them (padded text, the image with its 32 bytes of header and font, padded face name).
+// A 2.90 bit button in groups 3 and 2 with two labels in Arial, rendered and counted.
 std::unique_ptr<CButtonFileRecord> RenderedButton()
 {
     std::unique_ptr<CButtonFileRecord> button = MadeButton();
-    button->ResetObjectNumbers();
-    button->AssignObjectNumber();
     button->SetSecurityNumbers(3, 2);
-    button->m_LabelFontValid = 1;
-    button->m_ButtonLabelBlock.m_FontKind = kWindowsFontKind;
-    button->m_Label1Text = "Run";
-    button->m_Label2Text = "Stop\nnow";
-    button->m_Label1Font.m_LogFont.lfHeight = -20;
-    button->m_Label2Font.m_LogFont.lfHeight = -13;
-    strcpy(button->m_Label1Font.m_LogFont.lfFaceName, "Arial");
-    strcpy(button->m_Label2Font.m_LogFont.lfFaceName, "Arial");
-    button->RenderLabels();
-    auto part = [](const CString& text, int32_t length, const CString& face)
-    { return static_cast<uint16_t>(CPartFileRecord::PaddedSize(text) + length + 32 + CPartFileRecord::PaddedSize(face)); };
-    button->m_ButtonLabelBlock.m_Label1Size = part(button->m_Label1Text, button->m_Label1DataLength, button->m_Label1FaceName);
-    button->m_ButtonLabelBlock.m_Label2Size = part(button->m_Label2Text, button->m_Label2DataLength, button->m_Label2FaceName);
+    RenderedLabelButton::RenderTwoLabels(*button);
     return button;
 }
 
