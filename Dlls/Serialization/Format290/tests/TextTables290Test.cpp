@@ -3,21 +3,18 @@
 // table cut inside a row is refused and changes no part.
 #include "Screens290Fixture.h"
 
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
-#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "LayerDesignDouble.h"
 #include "OperationParts270Goldens.h"
 #include "Parts290Goldens.h"
-#include "Records/Monitor/DataBlockRecord.h"
-#include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
+#include "TextTableServices.h"
 
 namespace
 {
@@ -31,46 +28,18 @@ protected:
     TextTables290()
     {
         m_boxes.SetDefaultAnswer(IDYES);
-        for (int colour = 0; colour < 256; ++colour)
-            m_services.m_colourTexts[colour].Format("%03d", colour);
         m_entities.m_keepPartsWhole = true;
-        // the project's one script is the golden script command's number 2
-        m_scripts.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-                            { return message == WM_SCRIPT_GET_SCRIPT &&
-                                     reinterpret_cast<DataBlockRecord*>(lParam)->m_ScriptNumber == 2; });
+        TextTableServices::NameColoursAndScript(m_services, m_scripts);
         m_services.m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, m_scripts.Handle());
         m_folder.Write("golden.scr", golden270::BaseScreenOfParts(std::string(), golden290::PartGoldens290(2)));
         Prepare(m_request, 0, "golden.scr");
         EXPECT_EQ(Load(&m_request), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
-        // each address the load registered gets a text of its own, which the import finds again
-        for (size_t i = 0; i < m_devices.m_texts.size(); ++i)
-            if (m_devices.m_texts[i].empty())
-                m_devices.m_texts[i] = "D" + std::to_string(1000 + i);
         m_request.m_Objects.RemoveAll();
         m_entities.ListObjects(m_request.m_Objects);
-        ListLoadedFonts();
+        TextTableServices::NameLoadedAddressesAndFonts(m_devices, m_entities, m_request.m_Objects, m_services);
         FillBase(m_request);
     }
     ~TextTables290() override { m_services.m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, nullptr); }
-
-    // Each panel font of the loaded parts gets a font type of the font manager's list of its own, so
-    // that its text names it again.
-    void ListLoadedFonts()
-    {
-        const int freeTypes[] = {1, 2, 3, 5, 6, 7};
-        size_t next = 0;
-        for (int i = 0; i < m_request.m_Objects.GetItemCount(); ++i)
-        {
-            auto* part = dynamic_cast<PartsRecord*>(m_entities.EditObject(m_request.m_Objects.GetObjectReference(i)));
-            if (part == nullptr)
-                continue;
-            const int number = static_cast<int>(part->PanelFontNumber());
-            if (m_services.m_typeOfFont.count(number) != 0 || next == std::size(freeTypes))
-                continue;
-            m_services.m_typeOfFont[number] = freeTypes[next];
-            m_services.m_fontOfType[freeTypes[next++]] = number;
-        }
-    }
 
     LRESULT Exchange(UINT request, int category)
     {
