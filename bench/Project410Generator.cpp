@@ -888,6 +888,20 @@ void BaseScreens290(const Project410Spec& spec, Files& files)
     BaseScreensOfFigures270(PartArea290(spec), spec, files);
 }
 
+// A 2.90 popup screen holds the figures and parts of one round of the base screens'.
+void PopupScreens290(const Project410Spec& spec, Files& files)
+{
+    std::string figures;
+    for (const golden270::StoredFigure& figure : golden270::FigureRecords())
+        figures += figure.bytes;
+    for (int i = 0; i < spec.popupScreens; ++i)
+    {
+        const int number = spec.baseScreens + 1 + i;
+        files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] =
+            golden270::PopupScreenOfParts(figures, PartArea290(spec), static_cast<int16_t>(number));
+    }
+}
+
 void PopupScreens270(const Project410Spec& spec, Files& files)
 {
     for (int i = 0; i < spec.popupScreens; ++i)
@@ -1156,9 +1170,9 @@ const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupS
                             &MessageSetFiles,      &DeviceDat270};
 
 // Format 2.90: the binary project file and the logging-settings file of the 2.90 goldens, the 2.70
-// figure screens with the 2.90 parts, the recipe file and the empty script code file the open reads
+// figure screens with the 2.90 parts (the popups one round of the base screens'), the recipe file and the empty script code file the open reads
 // through the current serializer, the screen list and the picture files.
-const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290,      &PopupScreens270, &LoggingSettingsFile290,
+const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290,      &PopupScreens290, &LoggingSettingsFile290,
                             &RecipeFile,           &EmptyScriptCodeFile, &ScreenList,      &PictureFiles290};
 
 // Format 2.80: the files of 2.70, the binary project file in its 2.80 layout, the logging-settings file
@@ -1435,6 +1449,8 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
 {
     if (spec.format == 260)
         return golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects();
+    if (spec.format == 290)
+        return static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea290(spec));
     return spec.format == 450 ? static_cast<int>(PopupFixtureParts().size()) : 0;
 }
 

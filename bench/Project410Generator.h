@@ -34,9 +34,9 @@
 // of 464 bytes, "Picture.dat" with the pictures' file types, and the logging-settings file of the 2.90
 // goldens, whose layout 2.80 shares.
 // A format-2.90 folder (290) holds the binary project file and the logging-settings file of the 2.90
-// goldens, the 2.70 figure screens with every 2.90 part kind in its 2.90 bytes, the empty popup screens,
-// the recipe file, the empty script code file, the screen list and the picture files ("Picture.dat"
-// with file types, the packed library data file of 2.70).
+// goldens, the 2.70 figure screens with every 2.90 part kind in its 2.90 bytes, popup screens of one
+// such round, the recipe file, the empty script code file, the screen list and the picture files
+// ("Picture.dat" with file types, the packed library data file of 2.70).
 #pragma once
 #include <cstdint>
 #include <map>
@@ -219,7 +219,7 @@ public:
     static int ObjectsPerRound();
     // The objects a generated base screen of that project holds.
     static int BaseScreenObjects(const Project410Spec& spec);
-    // The objects each popup screen holds (the 4.50 fixture popup's parts, a 2.60 round; none in a 4.10
+    // The objects each popup screen holds (the 4.50 fixture popup's parts, a 2.60 or 2.90 round; none in a 4.10
     // folder).
     static int PopupScreenObjects(const Project410Spec& spec);
     // The main address each part kind of a round stores, as the device manager writes it, by type

@@ -264,7 +264,7 @@ const OlderFormat kFormats[] = {
     Format260("Lobi260", "Lobi"),
     // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
     // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
-    // display and input and lamp in their 2.90 layouts; three rounds), the empty popup screen, the
+    // display and input and lamp in their 2.90 layouts; three rounds), the popup screen of one round, the
     // screen list and the picture files ("Picture.dat" with file types and the packed library data
     // file), converted through "Mivo\MivoSerialization_290.dll".
     Format290("Mivo290", "Mivo"),

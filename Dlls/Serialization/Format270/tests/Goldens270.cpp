@@ -72,21 +72,47 @@ std::string BaseScreen(const std::string& figureArea, const std::string& partAre
     return BaseScreenWithIndex(figureArea, partArea, ExpectedBytes().U32(kEnd).Bytes(), std::string(), number);
 }
 
-std::string PopupScreen(uint8_t optionBits, const std::string& title, uint8_t titleFromMessage,
-                        int16_t titleMessage, int16_t number)
+namespace
 {
-    const uint32_t figure = kHead + Padded(title), part = figure + 4;
-    const uint32_t script = part, scriptEnd = script + 4, index = scriptEnd + 4, tags = index + 4;
+// The popup's head, title and areas; its script list holds its end mark.
+std::string Popup(uint8_t optionBits, const std::string& title, uint8_t titleFromMessage, int16_t titleMessage,
+                  int16_t number, const std::string& figureArea, const std::string& partArea,
+                  const std::string& scriptList, const std::string& objectIndex)
+{
+    const uint32_t figure = kHead + Padded(title), part = figure + Size(figureArea) + 4;
+    const uint32_t script = part + Size(partArea), scriptEnd = script + Size(scriptList), index = scriptEnd + 4;
+    const uint32_t tags = index + Size(objectIndex) + 4;
     ExpectedBytes bytes;
     bytes.U8(7).U8(9).I16(number).I16(200).I16(100).U8(0).U8(optionBits).I16(0);
     bytes.U32(figure).U32(0).U32(0);
     bytes.U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(tags);
     bytes.U8(titleFromMessage != 0 ? 0 : 4).U8(titleFromMessage).I16(titleMessage);
     bytes.PaddedText(title);
-    bytes.U32(kEnd);
-    ScriptsAndIndex(bytes);
-    bytes.U32(0);
+    bytes.Raw(figureArea).U32(kEnd);
+    bytes.Raw(partArea).Raw(scriptList);
+    bytes.U16(0).U16(0xFFFF);       // the separator
+    bytes.Raw(objectIndex).U32(0); // the object index and its mark
+    bytes.U32(0);                  // no used tag listed
     return bytes.Bytes();
+}
+} // namespace
+
+std::string PopupScreen(uint8_t optionBits, const std::string& title, uint8_t titleFromMessage,
+                        int16_t titleMessage, int16_t number)
+{
+    return Popup(optionBits, title, titleFromMessage, titleMessage, number, std::string(), std::string(),
+                 ExpectedBytes().U32(kEnd).Bytes(), std::string());
+}
+
+uint32_t PopupScreenPartOffset(const std::string& figureArea)
+{
+    return kHead + Padded("AB") + Size(figureArea) + 4;
+}
+
+std::string PopupScreenWithIndex(const std::string& figureArea, const std::string& partArea,
+                                 const std::string& scriptList, const std::string& objectIndex, int16_t number)
+{
+    return Popup(0, "AB", 0, 0, number, figureArea, partArea, scriptList, objectIndex);
 }
 
 std::string LibraryScreen(const std::vector<StoredPicture>& pictures)

@@ -28,6 +28,11 @@ std::string BaseScreen(const std::string& figureArea = std::string(),
                        const std::string& partArea = std::string(), int16_t number = 3);
 std::string PopupScreen(uint8_t optionBits, const std::string& title = "AB", uint8_t titleFromMessage = 0,
                         int16_t titleMessage = 0, int16_t number = 2);
+// The popup "AB" with the figures, part area, script list (its end mark included) and object index given.
+std::string PopupScreenWithIndex(const std::string& figureArea, const std::string& partArea,
+                                 const std::string& scriptList, const std::string& objectIndex,
+                                 int16_t number = 2);
+uint32_t PopupScreenPartOffset(const std::string& figureArea);
 std::string LibraryScreen(const std::vector<StoredPicture>& pictures = {});
 
 // One figure record of each kind 0 to 12, as the figure layout table gives it: its drawing header and

@@ -11,35 +11,20 @@
 #include "Format270/Records/OperationKinds270.h"
 #include "Format410/Records/LabelBitmapRenderer.h"
 #include "FormatProfile.h"
+#include "RenderedLabelButton.h"
 
 namespace
 {
 using ser410::LabelBitmapRenderer;
 
-constexpr uint8_t kWindowsFontKind = 16; // the kind while no font manager names another
 constexpr int32_t kBitButton = 501;
 
-// A 2.70 bit button with two labels in Arial, rendered, its label parts counted as a save counts them
-// (padded text, the image with its 32 bytes of header and metrics, padded face name).
+// A 2.70 bit button with two labels in Arial, rendered and counted.
 std::unique_ptr<ser270::CBitButtonFileRecord> RenderedButton()
 {
     std::unique_ptr<CFileRecord> made(ser270::kCimo270Profile.records.makeRecord(kBitButton, 0));
     std::unique_ptr<ser270::CBitButtonFileRecord> button(dynamic_cast<ser270::CBitButtonFileRecord*>(made.release()));
-    button->ResetObjectNumbers();
-    button->AssignObjectNumber();
-    button->m_LabelFontValid = 1;
-    button->m_ButtonLabelBlock.m_FontKind = kWindowsFontKind;
-    button->m_Label1Text = "Run";
-    button->m_Label2Text = "Stop\nnow";
-    button->m_Label1Font.m_LogFont.lfHeight = -20;
-    button->m_Label2Font.m_LogFont.lfHeight = -13;
-    strcpy(button->m_Label1Font.m_LogFont.lfFaceName, "Arial");
-    strcpy(button->m_Label2Font.m_LogFont.lfFaceName, "Arial");
-    button->RenderLabels();
-    auto part = [](const CString& text, int32_t length, const CString& face)
-    { return static_cast<uint16_t>(CPartFileRecord::PaddedSize(text) + length + 32 + CPartFileRecord::PaddedSize(face)); };
-    button->m_ButtonLabelBlock.m_Label1Size = part(button->m_Label1Text, button->m_Label1DataLength, button->m_Label1FaceName);
-    button->m_ButtonLabelBlock.m_Label2Size = part(button->m_Label2Text, button->m_Label2DataLength, button->m_Label2FaceName);
+    RenderedLabelButton::RenderTwoLabels(*button);
     return button;
 }
 

@@ -105,17 +105,32 @@ std::vector<golden410::PartGolden> LampAndMessagePartGoldens(uint8_t messageFont
     return parts;
 }
 
+namespace
+{
+// The script numbers in 16-bit halves, an odd count padded, and the end mark.
+std::string ScriptList(const std::vector<int16_t>& numbers)
+{
+    ExpectedBytes scripts;
+    for (int16_t script : numbers)
+        scripts.I16(script);
+    if (numbers.size() % 2 != 0)
+        scripts.U16(0xFFFF);
+    scripts.U32(0xFFFFFFFF);
+    return scripts.Bytes();
+}
+} // namespace
+
 std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<golden410::PartGolden>& parts,
                               int16_t number)
 {
     const golden410::LaidOutParts laid = golden410::LayOutParts(parts, BaseScreenPartOffset(figureArea));
-    // the script numbers in 16-bit halves, an odd count padded, and the end mark
-    ExpectedBytes scripts;
-    for (int16_t script : laid.scripts)
-        scripts.I16(script);
-    if (laid.scripts.size() % 2 != 0)
-        scripts.U16(0xFFFF);
-    scripts.U32(0xFFFFFFFF);
-    return BaseScreenWithIndex(figureArea, laid.area, scripts.Bytes(), laid.entries, number);
+    return BaseScreenWithIndex(figureArea, laid.area, ScriptList(laid.scripts), laid.entries, number);
+}
+
+std::string PopupScreenOfParts(const std::string& figureArea, const std::vector<golden410::PartGolden>& parts,
+                               int16_t number)
+{
+    const golden410::LaidOutParts laid = golden410::LayOutParts(parts, PopupScreenPartOffset(figureArea));
+    return PopupScreenWithIndex(figureArea, laid.area, ScriptList(laid.scripts), laid.entries, number);
 }
 } // namespace golden270

@@ -21,4 +21,7 @@ std::vector<golden410::PartGolden> LampAndMessagePartGoldens(uint8_t messageFont
 // part area on, their object index and script list, and no used tag listed.
 std::string BaseScreenOfParts(const std::string& figureArea, const std::vector<golden410::PartGolden>& parts,
                               int16_t number = 3);
+// The popup "AB" of golden270::PopupScreen with the figures and parts given, laid out alike.
+std::string PopupScreenOfParts(const std::string& figureArea, const std::vector<golden410::PartGolden>& parts,
+                               int16_t number = 2);
 } // namespace golden270

@@ -3,20 +3,17 @@
 // screen change's number outside 1 to the project's highest base screen is refused at its cell.
 #include "Screens270Fixture.h"
 
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "LayerDesignDouble.h"
-#include "Records/Monitor/DataBlockRecord.h"
 #include "Goldens270.h"
 #include "OperationParts270Goldens.h"
-#include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
+#include "TextTableServices.h"
 
 namespace
 {
@@ -29,13 +26,8 @@ protected:
     OperationTextTables270()
     {
         m_boxes.SetDefaultAnswer(IDYES);
-        for (int colour = 0; colour < 256; ++colour)
-            m_services.m_colourTexts[colour].Format("%03d", colour);
         m_entities.m_keepPartsWhole = true;
-        // the project's one script is the golden script command's number 2
-        m_scripts.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-                            { return message == WM_SCRIPT_GET_SCRIPT &&
-                                     reinterpret_cast<DataBlockRecord*>(lParam)->m_ScriptNumber == 2; });
+        TextTableServices::NameColoursAndScript(m_services, m_scripts);
         m_services.m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, m_scripts.Handle());
         std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens();
         for (const golden410::PartGolden& part : golden270::LampAndMessagePartGoldens())
@@ -43,33 +35,10 @@ protected:
         m_folder.Write("golden.scr", golden270::BaseScreenOfParts(std::string(), parts));
         Prepare(m_request, 0, "golden.scr");
         EXPECT_EQ(Load(&m_request), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
-        // each address the load registered gets a text of its own, which the import finds again
-        for (size_t i = 0; i < m_devices.m_texts.size(); ++i)
-            if (m_devices.m_texts[i].empty())
-                m_devices.m_texts[i] = "D" + std::to_string(1000 + i);
         m_request.m_Objects.RemoveAll();
         m_entities.ListObjects(m_request.m_Objects);
-        ListLoadedFonts();
+        TextTableServices::NameLoadedAddressesAndFonts(m_devices, m_entities, m_request.m_Objects, m_services);
         FillBase(m_request);
-    }
-
-    // Each panel font of the loaded parts gets a font type of the font manager's list of its own, so
-    // that its text names it again.
-    void ListLoadedFonts()
-    {
-        const int freeTypes[] = {1, 2, 3, 5, 6, 7};
-        size_t next = 0;
-        for (int i = 0; i < m_request.m_Objects.GetItemCount(); ++i)
-        {
-            auto* part = dynamic_cast<PartsRecord*>(m_entities.EditObject(m_request.m_Objects.GetObjectReference(i)));
-            if (part == nullptr)
-                continue;
-            const int number = static_cast<int>(part->PanelFontNumber());
-            if (m_services.m_typeOfFont.count(number) != 0 || next == std::size(freeTypes))
-                continue;
-            m_services.m_typeOfFont[number] = freeTypes[next];
-            m_services.m_fontOfType[freeTypes[next++]] = number;
-        }
     }
 
     LRESULT Exchange(UINT request, int category) { return ExchangeTextTable(request, category, m_request); }

@@ -19,11 +19,14 @@
 #include "DisplayRows270Inputs.h"
 #include "Format290/Records/CBarGraphFileRecord.h"
 #include "Format410/Records/CLampFileRecord.h"
+#include "DesignPartRows330.h"
 #include "DisplayParts410Goldens.h"
 #include "Format330/Records/CNumDisplayFileRecord.h"
 #include "Format330/Records/CNumInputFileRecord.h"
 #include "FormatProfile.h"
 #include "OperationRows270.h"
+#include "Records/Alarms/CAlarmListDisplayFileRecord.h"
+#include "Records/Alarms/CAlarmLogFileRecord.h"
 #include "PartRecordFills.h"
 #include "RecordKindRows410.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
@@ -61,6 +64,8 @@ struct GroupCase
     std::vector<BytePatch> patches;
     bool keepsCheck;  // whether the 2.70 row's check of the other fields still holds
     std::string appended = {}; // a block 2.90 adds at the record's end
+    // For a row that fills the stored record itself: puts the first group into it.
+    void (*storeGroup)(CFileRecord& record, uint32_t first) = nullptr;
 };
 
 // A button keeps both groups in its label block's byte 21 (the first in the low half); the label block
@@ -77,6 +82,26 @@ constexpr size_t kChrInputGroupByte = 24 + 24 + 66;
 // header and its two texts of 4 bytes each; its flags (byte 56) hold the parts option (bit 6).
 constexpr size_t kGraphBlock = 24 + 12 + 4 + 4;
 const std::vector<BytePatch> kBarGraphHead = {{12, 0}, {20, 3}, {kGraphBlock + 56, 0x4A}, {kGraphBlock + 57, 4}};
+
+// The alarm list keeps its group in its tail block's byte 3, behind the 24 bytes of its block and
+// trigger, its 36-byte head with the texts, its 68 bytes of offsets, settings, address and list head, 16
+// bytes an alarm word and the 24 bytes of its design block and lists. The alarm log keeps it in its list
+// block's byte 51, behind the 24 bytes, its 28-byte head with the texts and its 16 bytes of offsets.
+constexpr size_t AlarmListGroupByte(size_t words)
+{
+    return 24 + 36 + 68 + 16 * words + 24 + 3;
+}
+constexpr size_t kAlarmLogGroupByte = 24 + 28 + 16 + 51;
+
+void StoreAlarmListGroup(CFileRecord& record, uint32_t first)
+{
+    dynamic_cast<CAlarmListDisplayFileRecord&>(record).m_Tail.m_Security = static_cast<uint8_t>(first);
+}
+
+void StoreAlarmLogGroup(CFileRecord& record, uint32_t first)
+{
+    dynamic_cast<CAlarmLogFileRecord&>(record).m_Display.m_Security = static_cast<uint8_t>(first);
+}
 
 // clang-format off
 const GroupCase kGroupCases[] = {
@@ -111,6 +136,13 @@ const GroupCase kGroupCases[] = {
     // the calendar's group block after its design: the group byte and three reserved bytes
     {"Format270_Calendar_BaseScreen", 9, 0, {}, true, std::string("\x09\0\0\0", 4)},
     {"Format270_Calendar_LibraryScreen", 9, 0, {}, true, std::string("\x09\0\0\0", 4)},
+    // the alarm parts, filled as a document holds them: the list at no, two and the most words
+    {"Format270_AlarmListDisplay_0Words_BaseScreen", 6, 0, {{AlarmListGroupByte(0), 6}}, false, {}, &StoreAlarmListGroup},
+    {"Format270_AlarmListDisplay_2Words_BaseScreen", 6, 0, {{AlarmListGroupByte(2), 6}}, false, {}, &StoreAlarmListGroup},
+    {"Format270_AlarmListDisplay_2Words_LibraryScreen", 200, 0, {{AlarmListGroupByte(2), 200}}, false, {}, &StoreAlarmListGroup},
+    {"Format270_AlarmListDisplay_64Words_BaseScreen", 6, 0, {{AlarmListGroupByte(64), 6}}, false, {}, &StoreAlarmListGroup},
+    {"Format270_AlarmLog_LiteralTexts_BaseScreen", 7, 0, {{kAlarmLogGroupByte, 7}}, false, {}, &StoreAlarmLogGroup},
+    {"Format270_AlarmLog_LiteralTexts_LibraryScreen", 7, 0, {{kAlarmLogGroupByte, 7}}, false, {}, &StoreAlarmLogGroup},
 };
 // clang-format on
 
@@ -144,14 +176,26 @@ RecordKindRow Grouped(RecordKindRow row, const GroupCase& group)
         row.placeLoaded = RecordKindHarness::PlaceLoaded<ser410::CLampFileRecord>(
             [](ser410::CLampFileRecord& loaded) { loaded.m_Anchor = {10, 20}; });
     }
-    const auto fill = row.fillEditor;
-    row.fillEditor = [fill, group](RecordKindServices& kit, ScreenObjectRecord& editor)
+    if (group.storeGroup != nullptr)
     {
-        fill(kit, editor);
-        auto& part = static_cast<PartsRecord&>(editor);
-        part.m_FirstUserGroup = group.first;
-        part.m_SecondUserGroup = group.second;
-    };
+        const auto fill = row.fillRecord;
+        row.fillRecord = [fill, group](CFileRecord& record)
+        {
+            fill(record);
+            group.storeGroup(record, group.first);
+        };
+    }
+    else
+    {
+        const auto fill = row.fillEditor;
+        row.fillEditor = [fill, group](RecordKindServices& kit, ScreenObjectRecord& editor)
+        {
+            fill(kit, editor);
+            auto& part = static_cast<PartsRecord&>(editor);
+            part.m_FirstUserGroup = group.first;
+            part.m_SecondUserGroup = group.second;
+        };
+    }
     const auto bytes = row.expectedBytes;
     row.expectedBytes = [bytes, group]
     {
@@ -161,11 +205,13 @@ RecordKindRow Grouped(RecordKindRow row, const GroupCase& group)
         return stored + group.appended;
     };
     const auto check = group.keepsCheck ? row.checkBack : nullptr;
-    row.checkBack = [check, group](RecordKindServices& kit, const ScreenObjectRecord& given, ScreenObjectRecord& back)
+    const int32_t typeCode = row.typeCode;
+    row.checkBack = [check, group, typeCode](RecordKindServices& kit, const ScreenObjectRecord& given,
+                                             ScreenObjectRecord& back)
     {
         if (check)
             check(kit, given, back);
-        EXPECT_EQ(static_cast<const PartsRecord&>(given).m_TypeCode, static_cast<PartsRecord&>(back).m_TypeCode);
+        EXPECT_EQ(typeCode, static_cast<PartsRecord&>(back).m_TypeCode);
         EXPECT_EQ(group.first, static_cast<PartsRecord&>(back).m_FirstUserGroup);
         EXPECT_EQ(group.second, static_cast<PartsRecord&>(back).m_SecondUserGroup);
     };
@@ -292,11 +338,26 @@ RecordKindRow NumInputRow(int32_t screenKind)
     row.storesBackAlike = false; // the stored font kind does not come back, as in format 4.10
     return row;
 }
+
+// The selector switch keeps the 3.30 layout's 8-byte option block, with its flags and both groups in
+// the byte, on a library screen too, and the 2.70 revision 2.
+std::vector<RecordKindRow> SelectorSwitchRows()
+{
+    DesignPartRows330::DesignPartFormat format290 = {"Format290", &ser290::kMivo290Profile, true, 2};
+    format290.libraryLevelBlock = false;
+    std::vector<RecordKindRow> rows;
+    for (RecordKindRow& row : DesignPartRows330::Rows(format290))
+        if (row.typeCode == kSelectorSwitch)
+            rows.push_back(std::move(row));
+    return rows;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
 {
-    std::vector<RecordKindRow> rows = {NumDisplayRow(0), NumDisplayRow(2), NumInputRow(0), NumInputRow(2)};
+    std::vector<RecordKindRow> rows = SelectorSwitchRows();
+    for (RecordKindRow row : {NumDisplayRow(0), NumDisplayRow(2), NumInputRow(0), NumInputRow(2)})
+        rows.push_back(std::move(row));
     for (auto* rowsOf : {&OperationRows270::Rows, &DisplayRows270::Rows, &DisplayRows270Inputs::Rows,
                          &DisplayRows270Graphics::Rows})
         for (RecordKindRow& row : rowsOf())
@@ -304,7 +365,7 @@ std::vector<RecordKindRow> Rows()
             if (row.typeCode == kNumDisplay || row.typeCode == kNumInput)
                 continue; // 2.90 stores them as the later older formats do: rows of their own above
             if (row.typeCode == kSelectorSwitch)
-                continue; // 2.90 keeps the 8-byte switch block with its flags and groups, which 2.70 cuts to 4
+                continue; // 2.90 keeps the 8-byte switch block with its flags and groups: rows of its own above
             if (const GroupCase* group = GroupCaseOf(row))
                 rows.push_back(Grouped(row, *group));
             else

@@ -31,13 +31,13 @@ constexpr uint8_t kDevice = 1;
 const DesignPartFormat kFormat330 = {"Format330", &ser330::kLobi330Profile, true, 3};
 
 // The groups byte on a base screen, and whether the library screen's block of the two groups follows it.
-uint8_t GroupsByte(const DesignPartFormat& format, int32_t screenKind)
-{
-    return format.securityLevels && screenKind != kLibraryScreen ? 0x53 : 0;
-}
 bool HasLibraryBlock(const DesignPartFormat& format, int32_t screenKind)
 {
-    return format.securityLevels && screenKind == kLibraryScreen;
+    return format.securityLevels && format.libraryLevelBlock && screenKind == kLibraryScreen;
+}
+uint8_t GroupsByte(const DesignPartFormat& format, int32_t screenKind)
+{
+    return format.securityLevels && !HasLibraryBlock(format, screenKind) ? 0x53 : 0;
 }
 
 const char* ScreenName(int32_t screenKind)

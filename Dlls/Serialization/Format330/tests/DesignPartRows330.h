@@ -13,7 +13,8 @@ namespace DesignPartRows330
 {
 // A format of the 3.30 layout: its name in the rows' names, its profile, whether its parts store their
 // security levels (the level byte and a library screen's level block), its selector switch's revision and
-// whether the selector's option block holds its flags, groups and two bytes after the mode, flag and value.
+// whether the selector's option block holds its flags, groups and two bytes after the mode, flag and value,
+// and whether a library screen keeps the levels in their block of two numbers rather than in the byte.
 struct DesignPartFormat
 {
     const char* name;
@@ -21,6 +22,7 @@ struct DesignPartFormat
     bool securityLevels;
     uint16_t selectorRevision;
     bool selectorOptionTail = true;
+    bool libraryLevelBlock = true;
 };
 
 // The rows of format 3.30, or of the format given.
