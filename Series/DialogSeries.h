@@ -325,6 +325,9 @@ struct DialogSeries
     // count is the device manager's station count, asked when the page is made with the link address
     // on, else the stored one.
     bool hostStationCountEdit = true;
+    // The picture browser marks a picture only where the hub takes its name and it is no NMF picture
+    // (else with the refusal's message); without it every picture is marked.
+    bool pictureMarkRefusals = true;
 };
 
 const DialogSeries& SevaDialogSeries();

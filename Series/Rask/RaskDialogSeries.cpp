@@ -42,6 +42,7 @@ const DialogSeries& RaskDialogSeries()
         row.hostPageButtons.defaults = IDC_RASK_HNP_DEFAULTS;
         row.hostStationCountEdit = false;
         row.keyFileSettings = false;
+        row.pictureMarkRefusals = false;
         return row;
     }();
     return rask;

@@ -591,6 +591,56 @@ TEST_F(PictureBrowserTest, CheckBoxesMarkPicturesForTheCardOnlyAfterAUsersClick)
     EXPECT_NE(m_boxes.Last().text.find("NMF"), std::string::npos);
 }
 
+// The Seva build marks no picture whose name the hub refuses and no NMF picture, each with its message,
+// by its check box or by mark all; the Rask build marks every one without a word. A marked picture of
+// another kind loses its compression flag, an NMF picture keeps it.
+TEST_F(PictureBrowserTest, EachBuildMarksPicturesByItsRefusalRule)
+{
+    const struct
+    {
+        const char* library;
+        bool markAll;
+        const char* marked; // Tank, Valve (and Pump)
+        size_t boxes;
+    } cases[] = {{"Seva\\SevaDlg.dll", false, "--", 2}, {"Rask\\RaskDlg.dll", false, "xx", 0},
+                 {"Seva\\SevaDlg.dll", true, "--x", 2}, {"Rask\\RaskDlg.dll", true, "xxx", 0}};
+    for (const auto& c : cases)
+    {
+        m_series = c.library;
+        BrowserRecord browser(CPictureBrowserDlg::CALLER_MANAGE);
+        browser.Find("Tank")->m_PictureName = "Big tank"; // the hub refuses a blank in a name
+        browser.Find("Valve")->m_FileType = CPictureBrowserDlg::FILE_TYPE_NMF;
+        browser.Find("Valve")->m_Flags |= CPictureBrowserDlg::PICTURE_COMPRESSED;
+        m_boxes.SetDefaultAnswer(IDOK);
+        const size_t boxes = m_boxes.Count();
+        m_driver.Queue([&](CDialog& dialog) {
+            if (c.markAll)
+                Command(dialog, ID_PICBROWSER_CARD_MARK_ALL);
+            else
+            {
+                ClickRow(dialog);
+                CheckRow(dialog, 0, true);
+                CheckRow(dialog, 1, true);
+            }
+            Click(dialog.GetSafeHwnd(), IDCANCEL);
+        });
+        Run(DLG_PICTURE_BROWSER, &browser.record);
+        // the check boxes are those of the first library's two pictures; mark all takes every library's
+        const std::vector<const char*> names =
+            c.markAll ? std::vector<const char*>{"Tank", "Valve", "Pump"} : std::vector<const char*>{"Tank", "Valve"};
+        std::string marked;
+        for (const char* name : names)
+            marked += (browser.Find(name)->m_Flags & CPictureBrowserDlg::PICTURE_ON_CARD) != 0 ? "x" : "-";
+        const std::string at = std::string(c.library) + (c.markAll ? " mark all" : " check boxes");
+        EXPECT_EQ(marked, c.marked) << at;
+        EXPECT_EQ(m_boxes.Count() - boxes, c.boxes) << at;
+        if (!c.markAll)
+        {
+            EXPECT_NE(browser.Find("Valve")->m_Flags & CPictureBrowserDlg::PICTURE_COMPRESSED, 0u) << at;
+        }
+    }
+}
+
 // Export keeps adding to the record's export names; delete-unused takes every unused picture of every
 // listed library after its question.
 TEST_F(PictureBrowserTest, ExportsAddUpAndDeleteUnusedTakesEveryUnusedPicture)
