@@ -117,10 +117,15 @@ void AddressReferences::Drop(AddressHandle handle)
 
 int AddressReferences::SetObjectValue(uint32_t usageKind, uint32_t reference, int32_t value)
 {
-    int changed = 0;
+    return SetObjectValue(FindObjectUses(usageKind), reference, value);
+}
+
+AddressReferences::ObjectUses AddressReferences::FindObjectUses(uint32_t usageKind) const
+{
+    ObjectUses uses;
     const auto candidates = m_handlesByKind.find(usageKind);
     if (candidates == m_handlesByKind.end())
-        return 0;
+        return uses;
     for (const AddressHandle handle : candidates->second)
     {
         const UsageMap* usages = Find(handle);
@@ -128,11 +133,20 @@ int AddressReferences::SetObjectValue(uint32_t usageKind, uint32_t reference, in
         if (usages == nullptr || !usages->Lookup(usageKind, list))
             continue;
         for (int i = 0; i < list->GetItemCount(); ++i)
-        {
-            if (list->GetObjectReference(i) == reference && list->SetItemValue(i, value))
-                ++changed;
-        }
+            uses[list->GetObjectReference(i)].emplace_back(list, i);
     }
+    return uses;
+}
+
+int AddressReferences::SetObjectValue(const ObjectUses& uses, uint32_t reference, int32_t value)
+{
+    const auto found = uses.find(reference);
+    if (found == uses.end())
+        return 0;
+    int changed = 0;
+    for (const auto& [list, index] : found->second)
+        if (list->SetItemValue(index, value))
+            ++changed;
     return changed;
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "CMap.h"
 #include "Records/Devices/DeviceAddress.h"
@@ -36,6 +38,13 @@ public:
     // Gives every use of the object reference under the usage kind, of every handle, the value;
     // answers how many uses changed.
     int SetObjectValue(uint32_t usageKind, uint32_t reference, int32_t value);
+    // Where every object reference stands in the usage kind's lists, gathered in one walk of the
+    // kind's addresses, so that numbering all of a screen's objects walks them once, not once per
+    // object. Valid until a use of the kind is added, moved or removed.
+    using ObjectUses = std::unordered_map<uint32_t, std::vector<std::pair<CObjectGroupList*, int>>>;
+    ObjectUses FindObjectUses(uint32_t usageKind) const;
+    // Gives each of the reference's found uses the value; answers how many uses changed.
+    static int SetObjectValue(const ObjectUses& uses, uint32_t reference, int32_t value);
     // Files every use of one handle under another, appending to the lists the other has already.
     void MoveUses(AddressHandle from, AddressHandle to);
     // Files the uses of one usage kind of one handle under another, appending to the other's list of

@@ -2,6 +2,8 @@
 // numbers and names of screen objects' uses, and the address and tag list files.
 #include "CDeviceManagerWnd.h"
 
+#include <vector>
+
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -131,20 +133,25 @@ LRESULT CDeviceManagerWnd::OnCollectDeviceData(WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
+// Every value is set before any object is asked for its name: the uses found stay where they were.
 LRESULT CDeviceManagerWnd::OnSetObjectNumbers(WPARAM, LPARAM lParam)
 {
     const auto* record = reinterpret_cast<const ScreenObjectRecord*>(lParam);
     if (record == nullptr)
         return 1;
     const uint32_t kind = record->m_OwnerKey;
+    const AddressReferences::ObjectUses uses = m_AddressReferences.FindObjectUses(kind);
+    std::vector<CObjectGroupItem> numbered;
     for (int i = 0; i < record->m_Objects.GetItemCount(); ++i)
     {
         CObjectGroupItem object;
         record->m_Objects.GetAt(i, object);
-        if (static_cast<uint32_t>(object.m_Value) <= 0xFFFF)
-            continue;
-        if (m_AddressReferences.SetObjectValue(kind, object.m_Reference, object.m_Value) == 0)
-            continue;
+        if (static_cast<uint32_t>(object.m_Value) > 0xFFFF &&
+            AddressReferences::SetObjectValue(uses, object.m_Reference, object.m_Value) != 0)
+            numbered.push_back(object);
+    }
+    for (const CObjectGroupItem& object : numbered)
+    {
         SendOwn(WM_DM_SET_MODIFIED, 0, 1);
         // Kept for the listings of its uses once the object is gone; empty when the query fails.
         CString name;

@@ -2,6 +2,9 @@
 // files read and written through the serializer.
 #include "DeviceManagerFixture.h"
 
+#include <set>
+#include <utility>
+
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Devices/AddressUseRecord.h"
@@ -80,6 +83,40 @@ TEST_F(ProjectDataTest, DeviceDataListsUsedAddressesOfOneKindWithTheirUses)
     EXPECT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 1, file), 1);
     ASSERT_EQ(file.m_Addresses.GetSize(), 1) << "the panel's devices";
     EXPECT_EQ(static_cast<AddressUseRecord*>(file.m_Addresses[0])->m_AddressText, "PD 0005");
+}
+
+// A saved screen of several objects: each object's uses on every address get its number, objects
+// without uses (or without a number) are not asked for their names, and the others are asked in the
+// order of the record.
+TEST_F(ProjectDataTest, ObjectNumbersOfAScreenReachEveryAddressOfEachObject)
+{
+    const AddressHandle word = Register("DR100");
+    const AddressHandle other = Register("DR200");
+    for (const auto& [handle, reference] : {std::pair{word, 501u}, {other, 501u}, {word, 502u}})
+    {
+        ScreenObjectRecord created = ObjectRecord(40, reference, 0, "");
+        SendWith(WM_DM_ADD_OBJECT_ADDRESS_USE, handle, created);
+    }
+    m_screenObjects->m_ObjectNames = {{501, "Lamp"}, {502, "Switch"}, {503, "Text"}};
+    ScreenObjectRecord numbered = ObjectRecord(40, 503, 3, "");
+    numbered.m_Objects.InsertAt(new CObjectGroupItem(502, 2 << 16, ""), 0, -1);
+    numbered.m_Objects.InsertAt(new CObjectGroupItem(504, 0, ""), 0, -1);
+    numbered.m_Objects.InsertAt(new CObjectGroupItem(501, 1 << 16, ""), 0, -1);
+    EXPECT_EQ(SendWith(WM_DM_SET_OBJECT_NUMBERS, 0, numbered), 1);
+    EXPECT_EQ(m_screenObjects->m_QueriedObjects, (std::vector<uint32_t>{502, 501}));
+
+    DeviceFileRecord file;
+    ASSERT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 0, file), 1);
+    std::multiset<std::pair<std::string, int>> uses;
+    for (int i = 0; i < file.m_Addresses.GetSize(); ++i)
+    {
+        const auto* record = static_cast<AddressUseRecord*>(file.m_Addresses[i]);
+        for (int j = 0; j < record->m_Uses.GetSize(); ++j)
+            uses.insert({static_cast<const char*>(record->m_AddressText),
+                         static_cast<AddressUseEntry*>(record->m_Uses[j])->m_ObjectNumber});
+    }
+    EXPECT_EQ(uses,
+              (std::multiset<std::pair<std::string, int>>{{"DR 0100", 1}, {"DR 0100", 2}, {"DR 0200", 1}}));
 }
 
 TEST_F(ProjectDataTest, ImportedListsAreValidatedAndExportedListsSkipStationlessDevicesForTags)
