@@ -4,6 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,43 @@ protected:
         EXPECT_EQ(created[0]->m_StartPoint, CPoint(0, 0));
         EXPECT_EQ(created[0]->m_EndPoint, CPoint(20, 0));
         EXPECT_EQ(m_boxes.Count(), 0u);
+    }
+
+    // The figures given, written as one set to the path and read back as the same kinds in the same
+    // order, with no message.
+    void ExpectTheFiguresWrittenAndReadBack(const std::vector<std::unique_ptr<FigureRecord>>& figures,
+                                            const std::string& path)
+    {
+        ObjectFileRequest request;
+        for (const std::unique_ptr<FigureRecord>& figure : figures)
+            request.m_Objects.InsertAt(new CObjectGroupItem(m_library.Add(*figure), 0, CString()), 0, -1);
+        ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, path, request), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+        ObjectFileRequest imported;
+        ASSERT_EQ(Send(WM_SER_IMPORT_OBJECTS_FILE, path, imported), 1);
+        const std::vector<const FigureRecord*> created = m_library.Created();
+        ASSERT_EQ(created.size(), figures.size());
+        for (size_t i = 0; i < created.size(); ++i)
+            EXPECT_EQ(created[i]->m_TypeCode, figures[i]->m_TypeCode) << i;
+        EXPECT_EQ(m_boxes.Count(), 0u);
+    }
+    // A line's file cut to no bytes, 20 and 40 creates no object and stays as it was; the check given
+    // then looks at each cut file.
+    void ExpectCutFilesRefused(const std::function<void(const std::string& cut, size_t length)>& check = nullptr)
+    {
+        ObjectFileRequest request = Selection(Line(10, 20, 30, 20));
+        const std::string path = m_folder.File("Whole.NMF");
+        ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, path, request), 1);
+        const std::string whole = TempFolder::Read(path);
+        for (size_t length : {0, 20, 40})
+        {
+            const std::string cut = m_folder.Write("Cut.NMF", whole.substr(0, length));
+            ObjectFileRequest imported;
+            EXPECT_EQ(Send(WM_SER_IMPORT_OBJECTS_FILE, cut, imported), 0) << length;
+            EXPECT_TRUE(m_library.Created().empty()) << length;
+            if (check)
+                check(cut, length);
+            EXPECT_EQ(TempFolder::Read(cut), whole.substr(0, length)) << length;
+        }
     }
 
     ObjectFileRequest Selection(const FigureRecord& figure)

@@ -116,7 +116,7 @@ std::string CalendarGolden(uint8_t device, uint8_t fontCode)
     return bytes.Bytes();
 }
 
-std::string ChrInputGolden(uint8_t device, uint8_t fontCode)
+std::string ChrInputGolden(uint8_t device, uint8_t fontCode, InputOptionBytes options)
 {
     ExpectedBytes bytes;
     Prefix(bytes);
@@ -138,7 +138,7 @@ std::string ChrInputGolden(uint8_t device, uint8_t fontCode)
     bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U32(0);
     // option block: options 1 and the third address (bits 0 and 3), no input order, the option byte, the
     // second address on; D310, D400, eight zeros
-    bytes.U8(0x09).U8(0).U8(1).U8(1);
+    bytes.U8(options.options).U8(options.order).U8(1).U8(1);
     golden410::StoredAddress(bytes, device, 310);
     golden410::StoredAddress(bytes, device, 400);
     bytes.U32(0).U32(0);
@@ -147,7 +147,7 @@ std::string ChrInputGolden(uint8_t device, uint8_t fontCode)
     return bytes.Bytes();
 }
 
-std::string NumInputGolden(uint8_t device, uint8_t fontCode)
+std::string NumInputGolden(uint8_t device, uint8_t fontCode, InputOptionBytes options)
 {
     ExpectedBytes bytes;
     Prefix(bytes);
@@ -169,7 +169,7 @@ std::string NumInputGolden(uint8_t device, uint8_t fontCode)
     bytes.U16(51).U16(21).U16(77).U32(0).U8(2).U8(1);
     bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U32(0);
     // option block: option A, no input order, the counted option, both limits as constants
-    bytes.U8(0x01).U8(0).U8(1).U8(0x03);
+    bytes.U8(options.options).U8(options.order).U8(1).U8(0x03);
     bytes.I32(300).U32(0).I32(-20).U32(0);
     // the condition size 12 and 0, the trigger block of no condition
     bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0);

@@ -27,13 +27,20 @@ std::string CalendarGolden(uint8_t device = 1, uint8_t fontCode = 12);
 // "C1" ("batch name"), 100 x 20, laid out by the design double: 16 characters of D300 shown as 12, right
 // aligned, the second address D310 and the third D400 of the device given, options 1 and the option byte;
 // no level, no input order and no options 4 and 5; its font code as the calendar's.
-std::string ChrInputGolden(uint8_t device = 1, uint8_t fontCode = 12);
+// The first two bytes of an input's option block: its option bits and its input order byte (2.70 stores
+// no order; a later older format stores the order and option 4 there).
+struct InputOptionBytes
+{
+    uint8_t options;
+    uint8_t order;
+};
+std::string ChrInputGolden(uint8_t device = 1, uint8_t fontCode = 12, InputOptionBytes options = {0x09, 0});
 // "I1" ("set point"), 50 x 20, laid out by the design double: a 16-bit signed value of D300 with two of
 // six digits, the second address D310 of the device given, colours 5, 3 and 7, the keypad mode 1 with its
 // words 3005, 30 and 40, options A and the counted option, the limits -20 to 300; no level, no input order,
 // no options D and E, no third address and no extra block (partfills::NumInput); the font code given
 // (21 unless told, the font double's code of the fonts 2 and 1).
-std::string NumInputGolden(uint8_t device = 1, uint8_t fontCode = 21);
+std::string NumInputGolden(uint8_t device = 1, uint8_t fontCode = 21, InputOptionBytes options = {0x01, 0});
 // "N1" ("tank level"), 50 x 20, laid out by the design double: an unsigned 16-bit value of D300 with two
 // of six digits, the last address D310 and the third D400 of the device given, colours 5 and 3, the
 // limits -2 to 4000; the reserved blocks zero, no level, no extra block and no expression

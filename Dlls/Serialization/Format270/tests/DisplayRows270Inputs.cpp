@@ -307,43 +307,21 @@ RecordKindRow CalendarRow(int32_t screenKind)
     row.storesBackAlike = false;
     return row;
 }
-// A part of its golden, saved from the editor's record the design double lays out and numbered as the
-// first part, on a base or a library screen; what the golden leaves out reads back as the record held it.
+// A part of its golden on the 2.70 profile, named for its format, kind and screen.
 template <class Stored, class Editor>
-RecordKindRow GoldenPartRow(const char* kind, int32_t typeCode, int32_t screenKind,
+RecordKindRow GoldenPartRow270(const char* kind, int32_t typeCode, int32_t screenKind,
                             void (*fill)(Editor&, DeviceManagerDouble&), std::string (*golden)(uint8_t),
                             void (*check)(const Editor& given, Editor& back))
 {
-    RecordKindRow row{std::string("Format270_") + kind + "_" + ScreenName(screenKind),
-                      &ser270::kCimo270Profile,
-                      typeCode,
-                      screenKind,
-                      IsRecordClass<Stored>,
-                      IsEditorClass<Editor>};
-    row.setUp = [](RecordKindServices& services) {
-        services.services.m_colourTexts = {{3, "003"}, {5, "005"}, {7, "007"}};
-    };
-    row.fillEditor = FillEditor<Editor>([fill](RecordKindServices& services, Editor& editor)
-                                        { fill(editor, services.devices); });
-    row.fillRecord = FillRecord<Stored>(
-        [](Stored& stored)
-        {
-            stored.m_PartHeader.m_Head.m_Number = 1;
-            stored.m_Head.m_Head.m_Number = 1;
-        });
-    row.expectedBytes = [golden] { return golden(1); };
-    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
-    row.checkBack = CheckBack<Editor>([check](RecordKindServices&, const Editor& given, Editor& back)
-                                      { check(given, back); });
-    // the part's numbers come from a document, which a lone save from the editor's record does not give
-    row.storesBackAlike = false;
-    return row;
+    return GoldenPartRow<Stored, Editor>(
+        std::string("Format270_") + kind + "_" + ScreenName(screenKind), ser270::kCimo270Profile, typeCode,
+        screenKind, fill, [golden] { return golden(1); }, check);
 }
 
 // Its groups, input order and options 4 and 5 are not stored.
 RecordKindRow ChrInputRow(int32_t screenKind)
 {
-    return GoldenPartRow<ser270::CChrInputFileRecord, ChrInputRecord>(
+    return GoldenPartRow270<ser270::CChrInputFileRecord, ChrInputRecord>(
         "ChrInput", 508, screenKind, &partfills::ChrInput, [](uint8_t device) { return golden270::ChrInputGolden(device); },
         [](const ChrInputRecord& given, ChrInputRecord& back)
         {
@@ -361,7 +339,7 @@ RecordKindRow ChrInputRow(int32_t screenKind)
 // Its groups, input order, options D and E, third address, extra block and expressions are not stored.
 RecordKindRow NumInputRow(int32_t screenKind)
 {
-    return GoldenPartRow<ser270::CNumInputFileRecord, NumInputRecord>(
+    return GoldenPartRow270<ser270::CNumInputFileRecord, NumInputRecord>(
         "NumInput", 507, screenKind, &partfills::NumInput, [](uint8_t device) { return golden270::NumInputGolden(device); },
         [](const NumInputRecord& given, NumInputRecord& back)
         {
@@ -380,7 +358,7 @@ RecordKindRow NumInputRow(int32_t screenKind)
 // Its group, decimal-point character, display mode, extra block and expression are not stored.
 RecordKindRow NumDisplayRow(int32_t screenKind)
 {
-    return GoldenPartRow<ser270::CNumDisplayFileRecord, NumDisplayRecord>(
+    return GoldenPartRow270<ser270::CNumDisplayFileRecord, NumDisplayRecord>(
         "NumDisplay", 515, screenKind, &partfills::NumDisplay, [](uint8_t device) { return golden270::NumDisplayGolden(device); },
         [](const NumDisplayRecord& given, NumDisplayRecord& back)
         {

@@ -28,37 +28,13 @@ TEST_F(ObjectsFile290Test, ALineIsTheLayoutWithThisFormatsVersionAndReadsBackAsT
 TEST_F(ObjectsFile290Test, EveryDrawnKindIsWrittenAndReadBackAsTheSameKindInOrder)
 {
     std::vector<std::unique_ptr<FigureRecord>> figures;
-    ObjectFileRequest request;
     for (const golden270::StoredFigure& stored : golden270::FigureRecords())
-    {
         figures.push_back(EditorFigureOf(stored));
-        request.m_Objects.InsertAt(new CObjectGroupItem(m_library.Add(*figures.back()), 0, CString()), 0, -1);
-    }
-    const std::string path = m_folder.File("Every.NMF");
-    ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, path, request), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
-
-    ObjectFileRequest imported;
-    ASSERT_EQ(Send(WM_SER_IMPORT_OBJECTS_FILE, path, imported), 1);
-    const std::vector<const FigureRecord*> created = m_library.Created();
-    ASSERT_EQ(created.size(), figures.size());
-    for (size_t i = 0; i < created.size(); ++i)
-        EXPECT_EQ(created[i]->m_TypeCode, figures[i]->m_TypeCode) << i;
-    EXPECT_EQ(m_boxes.Count(), 0u);
+    ExpectTheFiguresWrittenAndReadBack(figures, m_folder.File("Every.NMF"));
 }
 
 TEST_F(ObjectsFile290Test, ACutFileCreatesNoObjectAndStaysAsItWas)
 {
-    ObjectFileRequest request = Selection(Line(10, 20, 30, 20));
-    const std::string path = m_folder.File("Whole.NMF");
-    ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, path, request), 1);
-    const std::string whole = TempFolder::Read(path);
-    for (size_t length : {0, 20, 40})
-    {
-        const std::string cut = m_folder.Write("Cut.NMF", whole.substr(0, length));
-        ObjectFileRequest imported;
-        EXPECT_EQ(Send(WM_SER_IMPORT_OBJECTS_FILE, cut, imported), 0) << length;
-        EXPECT_TRUE(m_library.Created().empty()) << length;
-        EXPECT_EQ(TempFolder::Read(cut), whole.substr(0, length)) << length;
-    }
+    ExpectCutFilesRefused();
 }
 } // namespace ObjectsFile290Tests
