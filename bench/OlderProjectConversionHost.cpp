@@ -239,6 +239,7 @@ const OlderFormat kOlderFormats[] = {
         OlderFormat row = Format270("Mivo", 19, "Mivo\\MivoSerialization_280.dll");
         row.number = 280;
         row.version = "2.80";
+        row.olderRecipesCompared = true;
         return row;
     }(),
     // no communication settings file: its ports and hosts are kept apart
