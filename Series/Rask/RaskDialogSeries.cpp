@@ -29,6 +29,7 @@ const DialogSeries& RaskDialogSeries()
         row.stationSpinWritesDecimal = false;
         row.browserTagIndexGroups = 1;
         row.trendCursorPage = false;
+        row.trendPenValueSizes = false;
         row.pageSelectionDigits = kShortPageSelectionDigits;
         row.pageSelectionDigitCount = kShortPageSelectionDigitCount;
         row.popupOptionChecks = kOlderPopupOptionChecks;

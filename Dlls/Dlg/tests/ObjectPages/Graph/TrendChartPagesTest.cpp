@@ -1187,9 +1187,10 @@ TEST_F(TrendChartPagesTest, PenRefusalsAndTheChannelComparisons)
 }
 
 // The pen rows of each build: the Seva build's pens have items (a sixth column and an edit) and OK
-// compares the channels' value sizes; an older build's have none, a row keeping the item it had and a
-// new row none, and compares only the sampling. Both refuse to set or insert a channel outside 1 to 20
-// (a free row would then count as used), with the row left as it was.
+// compares the channels' value sizes; the Rask build's have items and no value-size comparison; an
+// older build's have none, a row keeping the item it had and a new row none, and compare only the
+// sampling. All refuse to set or insert a channel outside 1 to 20 (a free row would then count as
+// used), with the row left as it was.
 TEST_F(TrendChartPagesTest, EachBuildsPenRowsItemsAndChannelChecks)
 {
     MakeChannels(); // channel 3 logs two-word values
@@ -1204,6 +1205,7 @@ TEST_F(TrendChartPagesTest, EachBuildsPenRowsItemsAndChannelChecks)
     } cases[] = {
         {"Seva\\SevaDlg.dll", 6, true, {MessageTextOf(TXT_MSG_TREND_VALUE_SIZES_DIFFER)}, 5, 1},
         {"Lobi\\LobiDlg.dll", 5, false, {}, 5, 0},
+        {"Rask\\RaskDlg.dll", 6, true, {}, 5, 1},
     };
     for (const auto& c : cases)
     {
