@@ -1,6 +1,6 @@
-// The head of a format-2.60 part record over the later formats' record of its kind: the 24-byte common
-// header (the 12-byte lead block, then 8 bytes and a 32-bit word the record keeps without converting),
-// after which the part's body stands. A 2.60 record is only read: its store side writes nothing.
+// A format-2.60 screen-object record read over the later formats' record of its kind: a 24-byte head (the
+// 12-byte lead block, then 12 bytes kept as they came, never converted) before the object's own body.
+// Format 2.60 files are only read: the store side writes nothing.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -27,7 +27,7 @@ protected:
         this->m_ObjectName.Empty();
         this->m_ObjectComment.Empty();
     }
-    // The part's own conversion over the editor record; the editor's own name stays (2.60 stores none).
+    // The object's own conversion into the editor record, which keeps its name (2.60 files store none).
     template <class Editor, class Convert> void PartToEditor260(Editor& editor, Convert convert)
     {
         const CString name = CPartFileRecord::EditorName(editor);
