@@ -118,6 +118,12 @@ CString AnsiOf(std::string_view utf8)
     return CString(wide.c_str());
 }
 
+// The characters a text or an attribute value is read differently from as it stands.
+const char* Decodable(bool attribute)
+{
+    return attribute ? "&\r\n\t" : "&\r";
+}
+
 bool IsPlainDeclaration(std::string_view data)
 {
     // version="1.0", then optionally encoding="utf-8" and standalone="yes" or "no", either quote.
@@ -189,9 +195,8 @@ bool XmlPlainDocument::Parse(std::string bytes)
     m_depth = 0;
     m_elements.clear();
     m_attributes.clear();
-    // About one element and one attribute for every 40 bytes of a tag file: room made once.
-    m_elements.reserve(m_bytes.size() / 40);
-    m_attributes.reserve(m_bytes.size() / 80);
+    // Room made once: a large file's element table grown step by step is copied again and again.
+    ReserveTables();
     if (m_bytes.size() >= 0xFFFFFFFFu || !IsXmlUtf8(m_bytes) || !ParseDocument())
     {
         m_elements.clear();
@@ -199,6 +204,21 @@ bool XmlPlainDocument::Parse(std::string bytes)
         return false;
     }
     return true;
+}
+
+// No more elements than start tags and no more attributes than equals signs.
+void XmlPlainDocument::ReserveTables()
+{
+    size_t startTags = 0, equalsSigns = 0;
+    const size_t size = m_bytes.size();
+    for (size_t at = 0; at < size; ++at)
+    {
+        const char c = m_bytes[at];
+        startTags += c == '<' && at + 1 < size && m_bytes[at + 1] != '/' ? 1 : 0;
+        equalsSigns += c == '=' ? 1 : 0;
+    }
+    m_elements.reserve(startTags);
+    m_attributes.reserve(equalsSigns);
 }
 
 bool XmlPlainDocument::ParseDocument()
@@ -454,15 +474,49 @@ int XmlPlainDocument::FirstChild(int element, std::string_view name) const
     return kNone;
 }
 
-CString XmlPlainDocument::Attribute(int element, std::string_view name) const
+const XmlPlainDocument::AttributeSpan* XmlPlainDocument::FindAttribute(int element, std::string_view name) const
 {
     if (element == kNone)
-        return CString();
+        return nullptr;
     const Element& owner = m_elements[static_cast<size_t>(element)];
     for (uint32_t i = owner.firstAttribute; i < owner.firstAttribute + owner.attributeCount; ++i)
         if (View(m_attributes[i].name) == name)
-            return Decoded(m_attributes[i].value, true);
-    return CString();
+            return &m_attributes[i];
+    return nullptr;
+}
+
+CString XmlPlainDocument::Attribute(int element, std::string_view name) const
+{
+    const AttributeSpan* attribute = FindAttribute(element, name);
+    return attribute == nullptr ? CString() : Decoded(attribute->value, true);
+}
+
+bool XmlPlainDocument::RawAttribute(int element, std::string_view name, std::string_view& value) const
+{
+    const AttributeSpan* attribute = FindAttribute(element, name);
+    value = attribute == nullptr ? std::string_view() : View(attribute->value);
+    return attribute == nullptr || IsRaw(attribute->value, true);
+}
+
+bool XmlPlainDocument::RawText(int element, std::string_view& text) const
+{
+    text = {};
+    if (element == kNone)
+        return true;
+    const Element& owner = m_elements[static_cast<size_t>(element)];
+    if (owner.firstChild != kNone || !IsRaw(owner.text, false))
+        return false;
+    text = View(owner.text);
+    return true;
+}
+
+bool XmlPlainDocument::IsRaw(Span span, bool attribute) const
+{
+    const std::string_view raw = View(span);
+    for (char c : raw)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return raw.find_first_of(Decodable(attribute)) == std::string_view::npos;
 }
 
 bool XmlPlainDocument::Text(int element, CString& text) const
@@ -480,7 +534,7 @@ bool XmlPlainDocument::Text(int element, CString& text) const
 CString XmlPlainDocument::Decoded(Span span, bool attribute) const
 {
     const std::string_view raw = View(span);
-    if (raw.find_first_of(attribute ? "&\r\n\t" : "&\r") == std::string_view::npos)
+    if (raw.find_first_of(Decodable(attribute)) == std::string_view::npos)
         return AnsiOf(raw);
     std::string text;
     text.reserve(raw.size());

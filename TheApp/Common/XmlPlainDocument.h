@@ -44,6 +44,11 @@ public:
     // The element's text; false for an element with element children, whose text the platform's
     // document gathers from them.
     bool Text(int element, CString& text) const;
+    // The text or the value as the file holds it, where that is what Text and Attribute would give (ASCII
+    // without references or line ends), so that a number is read without a copy: false otherwise, and for
+    // an element with element children. A missing element or attribute gives an empty text.
+    bool RawText(int element, std::string_view& text) const;
+    bool RawAttribute(int element, std::string_view name, std::string_view& value) const;
 
 private:
     struct Span
@@ -67,6 +72,7 @@ private:
         Span value;
     };
 
+    void ReserveTables();
     bool ParseDocument();
     bool SkipDeclaration();
     bool ParseElement(int parent);
@@ -81,6 +87,8 @@ private:
     void SkipBlanks();
     std::string_view View(Span span) const { return std::string_view(m_bytes).substr(span.at, span.length); }
     CString Decoded(Span span, bool attribute) const;
+    bool IsRaw(Span span, bool attribute) const;
+    const AttributeSpan* FindAttribute(int element, std::string_view name) const;
 
     std::string m_bytes;
     size_t m_at = 0;

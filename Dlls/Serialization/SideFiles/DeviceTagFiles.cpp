@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "CStringArray.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -213,8 +214,8 @@ BOOL DeviceTagFiles::ReadPlainTagFile(const CString& path, int32_t kind)
         return TRUE;
     if (!StationsInRange(file.m_Entries))
         return FALSE;
-    for (const TagInfoEntry& entry : file.m_Entries)
-        m_devices->m_Addresses.Add(TagFileDeviceConversion::FromTagFile(entry, kind));
+    for (TagInfoEntry& entry : file.m_Entries)
+        m_devices->m_Addresses.Add(TagFileDeviceConversion::FromTagFile(std::move(entry), kind));
     return TRUE;
 }
 
@@ -229,7 +230,7 @@ BOOL DeviceTagFiles::ReadHostFiles(const CString& basePath, int32_t kind)
         CHostTagInfoFile hosts;
         for (int host = 0; host < hostCount; ++host)
             hosts.ReadHostDocument(host);
-        entries = hosts.m_Entries;
+        entries = std::move(hosts.m_Entries);
     }
     else
     {
@@ -240,12 +241,12 @@ BOOL DeviceTagFiles::ReadHostFiles(const CString& basePath, int32_t kind)
         hostCount = CRocTagInfoFile::kHostCount;
         for (int host = 0; host < hostCount; ++host)
             hosts.CollectHostTags(host);
-        entries = hosts.m_Entries;
+        entries = std::move(hosts.m_Entries);
     }
     if (!StationsInRange(entries, hostCount - 1))
         return FALSE;
-    for (const TagInfoEntry& entry : entries)
-        m_devices->m_Addresses.Add(TagFileDeviceConversion::FromTagFile(entry, kind));
+    for (TagInfoEntry& entry : entries)
+        m_devices->m_Addresses.Add(TagFileDeviceConversion::FromTagFile(std::move(entry), kind));
     return TRUE;
 }
 

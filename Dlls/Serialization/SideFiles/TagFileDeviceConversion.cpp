@@ -1,5 +1,7 @@
 #include "SideFiles/TagFileDeviceConversion.h"
 
+#include <utility>
+
 #include "CDWordArray.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Records/Devices/AddressUseRecord.h"
@@ -68,25 +70,25 @@ TagInfoEntry TagFileDeviceConversion::ToTagFile(const AddressUseRecord& tag, boo
     return entry;
 }
 
-AddressUseRecord* TagFileDeviceConversion::FromTagFile(const TagInfoEntry& entry, int32_t kind)
+AddressUseRecord* TagFileDeviceConversion::FromTagFile(TagInfoEntry&& entry, int32_t kind)
 {
     auto* tag = new AddressUseRecord;
-    tag->m_TagName = entry.Tag;
-    tag->m_Comment = entry.Comment;
-    tag->m_AddressText = entry.Name;
-    tag->m_KeyText = entry.Key;
+    tag->m_TagName = std::move(entry.Tag);
+    tag->m_Comment = std::move(entry.Comment);
+    tag->m_AddressText = std::move(entry.Name);
+    tag->m_KeyText = std::move(entry.Key);
     tag->m_Address.m_DeviceNumber = entry.DeviceID;
     tag->m_Address.m_StationNumber = entry.PortNo;
     tag->m_Address.m_AddressNumber = entry.DeviceAddress;
     tag->m_Address.m_BitNumber = entry.Bit;
     tag->m_Address.m_AddressKind = kind;
-    for (const CrossReferenceEntry& reference : entry.ReadCrossReferences)
+    for (CrossReferenceEntry& reference : entry.ReadCrossReferences)
     {
         auto* use = new AddressUseEntry;
         use->m_ScreenKind = reference.Kind;
         use->m_ScreenNumber = reference.Number;
         use->m_ObjectNumber = reference.ObjectNo;
-        use->m_Name = reference.PartName;
+        use->m_Name = std::move(reference.PartName);
         use->m_UseNumber = reference.Value1;
         use->m_UseIndex = reference.Value2;
         tag->m_Uses.Add(TakeOwnership(use));

@@ -14,6 +14,6 @@ public:
     // withKind: the host files also carry the tag's tag-file kind. Without specialUses every use keeps
     // its screen kind and number.
     static TagInfoEntry ToTagFile(const AddressUseRecord& tag, bool withKind, bool specialUses = true);
-    // A new record the caller owns.
-    static AddressUseRecord* FromTagFile(const TagInfoEntry& entry, int32_t kind);
+    // A new record the caller owns; the entry's texts move into it.
+    static AddressUseRecord* FromTagFile(TagInfoEntry&& entry, int32_t kind);
 };

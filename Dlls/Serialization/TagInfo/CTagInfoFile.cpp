@@ -1,6 +1,7 @@
 #include "TagInfo/CTagInfoFile.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "TagInfo/HostTagElements.h"
@@ -35,9 +36,19 @@ CString Hex(uint32_t value)
     return text;
 }
 
-uint32_t ReadHex(const CString& text)
+uint32_t ReadHex(LPCSTR text)
 {
-    return static_cast<uint32_t>(std::strtoul(static_cast<LPCSTR>(text), nullptr, 16));
+    return static_cast<uint32_t>(std::strtoul(text, nullptr, 16));
+}
+
+int32_t ReadDecimal(LPCSTR text)
+{
+    return static_cast<int32_t>(std::strtol(text, nullptr, 10));
+}
+
+int32_t ReadUnsignedId(LPCSTR text)
+{
+    return static_cast<int32_t>(std::strtoul(text, nullptr, 10));
 }
 
 // The elements of a file read through the platform's document.
@@ -59,6 +70,14 @@ struct DocumentElements
         return child->IsEmpty() ? CString() : child->GetAttribute(attribute, "");
     }
     static CString Attribute(CXmlNode& element, LPCSTR name) { return element.GetAttribute(name, ""); }
+    template <class Parse> static auto ChildNumber(CXmlNode& parent, LPCSTR name, Parse parse)
+    {
+        return parse(static_cast<LPCSTR>(ChildText(parent, name)));
+    }
+    template <class Parse> static auto ChildAttributeNumber(CXmlNode& parent, LPCSTR name, LPCSTR attribute, Parse parse)
+    {
+        return parse(static_cast<LPCSTR>(ChildAttribute(parent, name, attribute)));
+    }
     template <class Visit> static void ForEachChild(CXmlNode& parent, LPCSTR name, Visit visit)
     {
         CXmlNodesPtr children = parent.GetChildren();
@@ -90,6 +109,31 @@ struct PlainElements
         return document.Attribute(document.FirstChild(parent, name), attribute);
     }
     CString Attribute(int element, LPCSTR name) const { return document.Attribute(element, name); }
+    // Numbers are parsed from the file's bytes where these are the text: a tag file holds several a tag.
+    template <class Parse> auto ChildNumber(int parent, LPCSTR name, Parse parse)
+    {
+        std::string_view raw;
+        char digits[32];
+        if (document.RawText(document.FirstChild(parent, name), raw) && Terminated(raw, digits))
+            return parse(digits);
+        return parse(static_cast<LPCSTR>(ChildText(parent, name)));
+    }
+    template <class Parse> auto ChildAttributeNumber(int parent, LPCSTR name, LPCSTR attribute, Parse parse) const
+    {
+        std::string_view raw;
+        char digits[32];
+        if (document.RawAttribute(document.FirstChild(parent, name), attribute, raw) && Terminated(raw, digits))
+            return parse(digits);
+        return parse(static_cast<LPCSTR>(ChildAttribute(parent, name, attribute)));
+    }
+    template <size_t N> static bool Terminated(std::string_view raw, char (&text)[N])
+    {
+        if (raw.size() >= N)
+            return false;
+        raw.copy(text, raw.size());
+        text[raw.size()] = '\0';
+        return true;
+    }
     template <class Visit> void ForEachChild(int parent, LPCSTR name, Visit visit)
     {
         for (int child = document.FirstChild(parent); child != XmlPlainDocument::kNone;
@@ -105,13 +149,11 @@ struct PlainElements
 template <class Elements> CrossReferenceEntry ReadCrossReference(Elements& elements, typename Elements::Element element)
 {
     CrossReferenceEntry reference;
-    reference.Kind = std::atoi(elements.ChildAttribute(element, "ScreenType", "ID"));
+    reference.Kind = elements.ChildAttributeNumber(element, "ScreenType", "ID", [](LPCSTR text) { return std::atoi(text); });
     // The ID of a record-form number is unsigned decimal: 4294967295 stands for -1.
-    reference.Number = static_cast<int32_t>(
-        std::strtoul(static_cast<LPCSTR>(elements.ChildAttribute(element, "ScreenNo", "ID")), nullptr, 10));
+    reference.Number = elements.ChildAttributeNumber(element, "ScreenNo", "ID", ReadUnsignedId);
     CTagInfoFile::ParseScreenNoText(reference, elements.ChildText(element, "ScreenNo"));
-    reference.ObjectNo = static_cast<int32_t>(
-        std::strtoul(static_cast<LPCSTR>(elements.ChildAttribute(element, "ObjectNo", "ID")), nullptr, 10));
+    reference.ObjectNo = elements.ChildAttributeNumber(element, "ObjectNo", "ID", ReadUnsignedId);
     reference.PartName = elements.ChildText(element, "PartName");
     return reference;
 }
@@ -120,11 +162,11 @@ template <class Elements> TagInfoEntry ReadDevice(Elements& elements, typename E
 {
     TagInfoEntry entry;
     entry.Key = elements.ChildText(device, "Key");
-    entry.DeviceID = static_cast<uint8_t>(ReadHex(elements.ChildText(device, "DeviceID")));
-    entry.DeviceAddress = ReadHex(elements.ChildText(device, "DeviceAddress"));
-    entry.PortNo = static_cast<uint8_t>(CrossReferenceTexts::ReadDecimal(elements.ChildText(device, "PortNo")));
-    CString bit = elements.ChildText(device, "Bit");
-    entry.Bit = bit.IsEmpty() ? 255 : static_cast<uint8_t>(CrossReferenceTexts::ReadDecimal(bit));
+    entry.DeviceID = static_cast<uint8_t>(elements.ChildNumber(device, "DeviceID", ReadHex));
+    entry.DeviceAddress = elements.ChildNumber(device, "DeviceAddress", ReadHex);
+    entry.PortNo = static_cast<uint8_t>(elements.ChildNumber(device, "PortNo", ReadDecimal));
+    entry.Bit = elements.ChildNumber(device, "Bit", [](LPCSTR text)
+                                     { return *text == '\0' ? uint8_t{255} : static_cast<uint8_t>(ReadDecimal(text)); });
     entry.Name = elements.Attribute(device, "Name");
     entry.Tag = elements.Attribute(device, "Tag");
     entry.Comment = elements.Attribute(device, "Comment");
@@ -244,11 +286,13 @@ BOOL CTagInfoFile::Load(const CString& path)
         return FALSE;
     const int32_t kind = KindOfFile(path);
     for (TagInfoEntry& entry : entries)
-    {
         if (kind >= 0)
             entry.Kind = kind;
-        m_Entries.push_back(std::move(entry));
-    }
+    if (m_Entries.empty())
+        m_Entries = std::move(entries);
+    else
+        m_Entries.insert(m_Entries.end(), std::make_move_iterator(entries.begin()),
+                         std::make_move_iterator(entries.end()));
     return TRUE;
 }
 

@@ -289,4 +289,25 @@ TEST(XmlPlainDocumentTest, AnElementWithChildrenHasNoPlainText)
     EXPECT_TRUE(text.IsEmpty());
     EXPECT_FALSE(plain.ReadFile("Z:\\no such folder\\none.xml"));
 }
+// A value is given as the file holds it only where that is what Text and Attribute give.
+TEST(XmlPlainDocumentTest, RawValuesOnlyWhereNothingIsDecoded)
+{
+    XmlPlainDocument plain;
+    ASSERT_TRUE(plain.Parse("<R A=\"12\" B=\"1&#50;\" C=\"a\tb\"><N>2a</N><E>&amp;</E><L>x\r\ny</L><U>\xC3\xA9</U>"
+                            "<P><C>t</C></P></R>"));
+    const int root = plain.Root();
+    std::string_view raw = "kept";
+    EXPECT_TRUE(plain.RawAttribute(root, "A", raw));
+    EXPECT_EQ(raw, "12");
+    EXPECT_TRUE(plain.RawAttribute(root, "Z", raw)) << "a missing attribute";
+    EXPECT_TRUE(raw.empty());
+    EXPECT_FALSE(plain.RawAttribute(root, "B", raw)) << "a reference";
+    EXPECT_FALSE(plain.RawAttribute(root, "C", raw)) << "a tab reads as a blank";
+    EXPECT_TRUE(plain.RawText(plain.FirstChild(root, "N"), raw));
+    EXPECT_EQ(raw, "2a");
+    EXPECT_TRUE(plain.RawText(XmlPlainDocument::kNone, raw));
+    EXPECT_TRUE(raw.empty());
+    for (const char* name : {"E", "L", "U", "P"})
+        EXPECT_FALSE(plain.RawText(plain.FirstChild(root, name), raw)) << name;
+}
 } // namespace XmlPlainFormTests

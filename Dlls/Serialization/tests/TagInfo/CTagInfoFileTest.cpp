@@ -185,7 +185,8 @@ TEST_F(CTagInfoFileTest, ReadsBackWhatItWrote)
 }
 
 // A file the plain read leaves to the platform's document (here for its comment, its texts with white
-// space at the ends, its CDATA section) reads as the same file written plainly.
+// space at the ends, its CDATA section) reads as the same file written plainly; so do numbers written
+// with references or longer than the plain read's own buffer.
 TEST_F(CTagInfoFileTest, AFileBeyondThePlainFormReadsAsItsPlainTwin)
 {
     CTagInfoFile file;
@@ -201,7 +202,12 @@ TEST_F(CTagInfoFileTest, AFileBeyondThePlainFormReadsAsItsPlainTwin)
     padded.replace(padded.find("<Key>K-17</Key>"), 15, "<Key>\r\n K-17 </Key>");
     std::string cdata = plain;
     cdata.replace(cdata.find("<PartName>Lamp 1</PartName>"), 27, "<PartName><![CDATA[Lamp 1]]></PartName>");
-    for (const std::string& bytes : {commented, padded, cdata})
+    std::string numbers = plain;
+    numbers.replace(numbers.find("<DeviceAddress>100</DeviceAddress>"), 34, "<DeviceAddress>&#x31;00</DeviceAddress>");
+    numbers.replace(numbers.find("<DeviceID>2a</DeviceID>"), 23,
+                    "<DeviceID>" + std::string(40, '0') + "2a</DeviceID>");
+    numbers.replace(numbers.find("ID=\"12\""), 7, "ID=\"1&#50;\"");
+    for (const std::string& bytes : {commented, padded, cdata, numbers})
     {
         m_folder.Write("Other.Qen.tag", bytes);
         CTagInfoFile read, twin;
