@@ -6,17 +6,21 @@
 #include "Format260/Records/CKeyButtonFileRecord.h"
 #include "Format260/Records/CLampFileRecord.h"
 #include "Format260/Records/CMessageDisplayFileRecord.h"
+#include "Format260/Records/CMeterFileRecord.h"
 #include "Format260/Records/CMessageSwitchFileRecord.h"
 #include "Format260/Records/CPictureDisplayFileRecord.h"
 #include "Format260/Records/CPieChartFileRecord.h"
+#include "Format260/Records/CPotentioMeterFileRecord.h"
 #include "Format260/Records/CPrintButtonFileRecord.h"
 #include "Format260/Records/CPrintCommandFileRecord.h"
 #include "Format260/Records/CRectangleFigureFileRecord.h"
 #include "Format260/Records/CScreenButtonFileRecord.h"
 #include "Format260/Records/CScreenCommandFileRecord.h"
 #include "Format260/Records/CScriptCommandFileRecord.h"
+#include "Format260/Records/CSelectorSwitchFileRecord.h"
 #include "Format260/Records/CTextFigureFileRecord.h"
 #include "Format260/Records/CTimerFileRecord.h"
+#include "Format260/Records/CTrendChartFileRecord.h"
 #include "Format260/Records/CWordButtonFileRecord.h"
 #include "Format260/Records/CWordCommandFileRecord.h"
 #include "Format270/Records/RecordFactory270.h"
@@ -37,17 +41,21 @@
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -99,6 +107,10 @@ ser410::CRecordFactory Rows260()
     factory.SetRow(ser410::RecordFactoryRowOf<CPieChartFileRecord, PieChartRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CMessageSwitchFileRecord, MessageSwitchRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CMessageDisplayFileRecord, MessageDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CMeterFileRecord, MeterRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CTrendChartFileRecord, TrendChartRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CSelectorSwitchFileRecord, SelectorSwitchRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPotentioMeterFileRecord, PotentioMeterRecord>());
     return factory;
 }
 } // namespace

@@ -262,6 +262,96 @@ std::string MessageDisplay(const std::string& comment, uint8_t sources)
     return display.U8(0).U8(0).U8(255).U8(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
 }
 
+std::string Meter(const std::string& comment, uint8_t ranges)
+{
+    ExpectedBytes meter;
+    meter.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    meter.U8(0).U8(21).U16(1).I16(0).U16(1).U8(0).PaddedText(comment);
+    meter.U32(0).U32(0).U32(0).U32(0).U32(0).U8(1).U8(1).U8(0).U8(0).I32(0).I32(100);
+    meter.U8(0).U8(0).U8(255).U8(0).U32(0).U32(0).I16(69).I16(69).U32(0);
+    meter.U32(0).I16(60).I16(50).I16(0).U32(0).U8(0).U8(0);
+    meter.U8(0).U8(0).U8(0).U8(1).U8(1).U8(0).U8(3).U8(0).Raw(std::string(20, '\0'));
+    meter.Raw(std::string(24, '\0')).U32(0).U16(0).U8(1).U8(ranges);
+    for (uint8_t range = 0; range < ranges; ++range)
+        meter.U8(3).U8(0).U16(0).I32(range + 1 == ranges ? 100 : 50);
+    return meter.Bytes();
+}
+
+std::string TrendChart(const std::string& comment, uint8_t pens)
+{
+    ExpectedBytes chart;
+    chart.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    chart.U8(0).U8(26).U16(1).U16(0).U16(1).PaddedText(comment).U32(0).U32(0).U32(0).U32(0);
+    chart.U8(0).U8(0).U8(0).U8(0).U8(0).U8(pens).U8(2).U8(0).U8(0).U8(0).U8(255).U8(0).U32(0);
+    chart.I16(40).I16(100).U32(0).U32(0).U32(100).U32(0).U32(0).U32(0).U16(0).U8(0).U8(0);
+    for (int address = 0; address < 3; ++address)
+        chart.U8(0).U8(0).U8(255).U8(0).U32(0);
+    for (uint8_t pen = 0; pen < pens; ++pen)
+        chart.U8(1).U8(2).U8(1).U8(1);
+    chart.I16(60).I16(50).I16(0).U32(0).U8(0).U8(0);
+    chart.U32(0).U32(0).U32(0).U32(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0);
+    for (const char* caption : {"Up", ""})
+    {
+        chart.U16(0).U8(caption[0] ? 0x10 : 0).U8(1).U8(1).U8(0).U8(3).U8(0).Raw(std::string(16, '\0'));
+        chart.U8(1).U8(0).U8(1).U8(0);
+        chart.Raw(std::string(13, '\0')).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U8(0).U8(1);
+        chart.U16(0).U8(0).U8(0).U16(0).PaddedText(caption);
+    }
+    return chart.Bytes();
+}
+
+std::string SelectorSwitch(const std::string& comment, uint8_t frameItems)
+{
+    ExpectedBytes selector;
+    selector.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    selector.U8(0).U8(25).U16(1).U16(0).U16(1).I16(0).U16(0).PaddedText(comment).U8(4).U8(0).U8(0).U8(0);
+    selector.U32(0).I16(40).I16(30).I16(0).U32(0).U8(frameItems).U8(0);
+    for (uint8_t item = 0; item < frameItems; ++item)
+        selector.U32(0);
+    for (int layer = 0; layer < 2; ++layer)
+    {
+        selector.U32(0).I16(0).I16(0).I16(39).I16(29).I16(0).U16(0).U8(0).U8(0).U16(0);
+        selector.U32(0).I16(0).U16(0).U16(0).U8(0).U8(0).Raw(std::string(24, '\0'));
+    }
+    const char* texts[3] = {"L", "M", "R"};
+    for (uint8_t position = 0; position < 3; ++position)
+    {
+        selector.U16(0)
+            .U16(0)
+            .U8(static_cast<uint8_t>(position + 1))
+            .U8(0)
+            .U8(0)
+            .U8(1)
+            .U8(1)
+            .U8(0)
+            .U8(0)
+            .U8(0);
+        selector.U32(0).I16(position).U16(0).PaddedText(texts[position]);
+    }
+    for (uint8_t position = 0; position < 3; ++position)
+        selector.U8(0).U8(position == 0 ? 1 : 0).U16(0).U8(0).U8(0).U8(255).U8(0).U32(0);
+    selector.U16(0).U16(0).I16(40).I16(30).U8(4).U8(0).U8(0).U8(0).U32(0);
+    return selector.U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0).Bytes();
+}
+
+std::string PotentioMeter(const std::string& comment, uint8_t firstItems)
+{
+    ExpectedBytes meter;
+    meter.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    meter.U8(0).U8(23).U16(1).U16(0).U16(1).I16(0).U8(0).PaddedText(comment);
+    meter.U8(1).U8(2).U8(0).U8(0).I32(100).I32(0).U8(0).U8(0).U8(255).U8(0).U32(0).U32(0).U32(0);
+    meter.U32(0).I16(40).I16(30).I16(0).U32(0).U8(firstItems).U8(0);
+    for (uint8_t item = 0; item < firstItems; ++item)
+        meter.U32(0);
+    meter.U8(0).U8(0).U8(0).U8(0);
+    for (int layout = 0; layout < 2; ++layout)
+    {
+        meter.U32(0).I16(0).I16(0).I16(39).I16(29).I16(0).U16(0).U8(0).U8(0).U16(0);
+        meter.U32(0).I16(0).U16(0).U16(0).U8(0).U8(0).Raw(std::string(24, '\0'));
+    }
+    return meter.U32(0).Bytes();
+}
+
 std::string CommandOf(const std::string& action)
 {
     return CommandHead().Bytes() + action;
@@ -399,12 +489,16 @@ std::vector<StoredPart> EveryPartKind()
             button(ScreenAction(70, "GoPop"), 70),
             button(ScreenAction(71, "GoHere"), 71),
             button(KeyAction(243, "Key"), 51),
-            button(BitAction("Bit"), 51)};
+            button(BitAction("Bit"), 51),
+            {Meter("Gauge"), kOperationParts, 21},
+            {TrendChart("Trend"), kOperationParts, 26},
+            {SelectorSwitch("Sel"), kOperationParts, 25},
+            {PotentioMeter("Pot"), kOperationParts, 23}};
 }
 
 int EveryPartKindObjects()
 {
-    return 21;
+    return 25;
 }
 
 std::string Header(const HeaderBytes& h)

@@ -89,6 +89,21 @@ std::string MessageSwitch(const std::string& comment, int16_t entries = 1);
 // A message display of the comment and of the sources (each an unused address of data kind 1), its texts
 // typed, 70 by 30, the second text "Txt", neither control address in use, tail colours 1 and 2.
 std::string MessageDisplay(const std::string& comment, uint8_t sources = 1);
+// A meter of the comment and of the ranges (each of colour 3 and bound 50, the last ending at the maximum,
+// as the current format stores it): kind 1 (the editor's 0), data-type code 1, minimum 0 and maximum 100,
+// an unused address, 60 by 50, scale values 1 and 1, the range flag.
+std::string Meter(const std::string& comment, uint8_t ranges = 1);
+// A trend chart of the comment and of the pens (each of channel 1 and colour 2): chart kind 0, display-mode
+// code 2 (the editor's 0), unused addresses, values B 40 and A 100, limits 0 and 100, 60 by 50, no limits
+// used, the first scale's caption "Up" and an empty second one.
+std::string TrendChart(const std::string& comment, uint8_t pens = 1);
+// A selector switch of the comment in mode 4 (both layers, three positions "L", "M" and "R" of values 0 to
+// 2 and colours 1 to 3, unused addresses, the first initial), a 40 by 30 frame of the frame items, each
+// layer 40 by 30 at the anchor with no items, the extent (40, 30) of colour 4 and no condition.
+std::string SelectorSwitch(const std::string& comment, uint8_t frameItems = 0);
+// A potentiometer of the comment: the range flag 1, input-condition code 2 (the editor's 0), limits 100 and
+// 0, an unused address, a 40 by 30 first layout of the items, the other two layouts 40 by 30 at the anchor.
+std::string PotentioMeter(const std::string& comment, uint8_t firstItems = 0);
 // A command of the body: the lead block, a condition of none, the body.
 std::string CommandOf(const std::string& action);
 // A screen command of the mode, a bit command and a word command: the lead block, the timer's condition, the body.
@@ -145,7 +160,7 @@ int EveryFigureKindObjects();
 // A part group of a timer and a timer alone, then screen commands of the modes 50, 70 and 71, a bit
 // command, a word command, a print command, a script command, a lamp, a picture display, a pie chart, a
 // message switch, a message display, a print button, a word button, screen buttons of the three modes, a
-// key button of key 243 and a bit button.
+// key button of key 243, a bit button, a meter, a trend chart, a selector switch and a potentiometer.
 std::vector<StoredPart> EveryPartKind();
 int EveryPartKindObjects();
 

@@ -12,6 +12,7 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "ExpectedBytes.h"
+#include "Records/ScreenObjects/DesignRectList.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Format260/Records/CBitButtonFileRecord.h"
@@ -21,17 +22,21 @@
 #include "Format260/Records/CLampFileRecord.h"
 #include "Format260/Records/CMessageDisplayFileRecord.h"
 #include "Format260/Records/CMessageSwitchFileRecord.h"
+#include "Format260/Records/CMeterFileRecord.h"
 #include "Format260/Records/CLoadOnly260FileRecord.h"
 #include "Format260/Records/CPictureDisplayFileRecord.h"
 #include "Format260/Records/CPieChartFileRecord.h"
+#include "Format260/Records/CPotentioMeterFileRecord.h"
 #include "Format260/Records/CPrintButtonFileRecord.h"
 #include "Format260/Records/CPrintCommandFileRecord.h"
 #include "Format260/Records/CRectangleFigureFileRecord.h"
 #include "Format260/Records/CScreenButtonFileRecord.h"
 #include "Format260/Records/CScreenCommandFileRecord.h"
 #include "Format260/Records/CScriptCommandFileRecord.h"
+#include "Format260/Records/CSelectorSwitchFileRecord.h"
 #include "Format260/Records/CTextFigureFileRecord.h"
 #include "Format260/Records/CTimerFileRecord.h"
+#include "Format260/Records/CTrendChartFileRecord.h"
 #include "Format260/Records/CWordButtonFileRecord.h"
 #include "Format260/Records/CWordCommandFileRecord.h"
 #include "FormatProfile.h"
@@ -55,18 +60,22 @@
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "SlotTable.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "TriggerConditionDouble.h"
@@ -1362,6 +1371,445 @@ RecordKindRow MessageDisplayRow()
     return row;
 }
 
+// A meter "Gauge" (display flag on) of the meter kind and data-type code, colours 1 (object block) and 2
+// (meter block), its minimum 5 and maximum 0xFFFFFFFF, the value D100, the checked corner (70, 80) of
+// colour 6, 60 by 50 with one item in its first design list, both scale flags, scale values 5 and 2 of
+// colour 7, the text of no meaning, the range flag and the ranges (colours 3 and 4, bounds 100 and 200).
+// The editor's kind and data type where the codes name none are the preset 9.
+struct MeterCase
+{
+    const char* name;
+    uint8_t kind;
+    uint8_t dataType;
+    std::string text;
+    uint8_t ranges;
+    uint32_t editorKind;
+    uint32_t editorDataType;
+    double maximum;
+};
+
+RecordKindRow MeterRow(const MeterCase& meter)
+{
+    using Stored = ser260::CMeterFileRecord;
+    RecordKindRow row = LoadRow<Stored, MeterRecord>(std::string("Meter_") + meter.name, 519);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = AddWordDevices;
+    row.expectedBytes = [meter]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(21).I16(3).I16(1).U16(0).U8(1).PaddedText("Gauge");
+        bytes.Raw(std::string(20, '\0')).U8(meter.kind).U8(meter.dataType).U8(2).U8(4).I32(5).U32(0xFFFFFFFF);
+        Address(bytes, kDevice, 255, 100).U32(0).I16(70).I16(80).U8(6).U8(0).U16(0);
+        bytes.U32(0).I16(60).I16(50).I16(8).U32(0).U8(1).U8(0).U32(0x03000201);
+        bytes.U8(0).U8(0).U8(0x03).U8(5).U8(2).U8(7).Raw(std::string(22, '\x09'));
+        bytes.Raw(std::string(24, '\x09')).Raw(meter.text).U8(0).U8(1).U8(2).U8(3);
+        bytes.U16(0).U8(1).U8(meter.ranges);
+        for (uint8_t i = 0; i < meter.ranges; ++i)
+            bytes.U8(static_cast<uint8_t>(3 + i)).U8(0).U16(0).I32(100 * (i + 1));
+        return bytes.Bytes();
+    };
+    row.expectedSize = static_cast<uint32_t>(24 + 137 + 8 + 4 + meter.text.size() + 8 * meter.ranges);
+    row.presetBack = RecordKindHarness::PresetBack<MeterRecord>(
+        [](MeterRecord& back)
+        {
+            back.NameText() = "Own";
+            back.MeterKind() = 9;
+            back.DataKind() = 9;
+        });
+    row.checkBack = CheckBack<MeterRecord>(
+        [meter](RecordKindServices& kit, const MeterRecord&, MeterRecord& back)
+        {
+            EXPECT_EQ(519, back.m_TypeCode);
+            EXPECT_EQ(CString("Gauge"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(1u, NumericEditorFields::HeadFlag(back)) << "the display flag";
+            EXPECT_EQ(CPoint(69, 69), back.m_EndPoint) << "the last dot of the width and height";
+            EXPECT_EQ(meter.editorKind, back.MeterKind());
+            EXPECT_EQ(meter.editorDataType, back.DataKind());
+            EXPECT_EQ(0x020202u, NumericEditorFields::PlateColour(back)) << "the meter block's colour wins";
+            EXPECT_EQ(0x060606u, back.DataPartsRecord::m_SecondColour);
+            EXPECT_EQ(5.0, back.ScaleMinimum()) << "the minimum is at 24";
+            EXPECT_EQ(meter.maximum, back.ScaleMaximum());
+            EXPECT_EQ(kit.devices.HandleOfText("D100"), back.m_ReferenceHandle);
+            ASSERT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_DESIGN)) << "no pictures in 2.60";
+            EXPECT_EQ(1, kit.designs.m_applied.m_FirstCount);
+            EXPECT_EQ(1u, back.ScaleBlockFlag());
+            EXPECT_EQ(1u, back.ScaleBlockOptionFlag());
+            EXPECT_EQ(5, back.m_LimitA.m_MajorDivisionCount);
+            EXPECT_EQ(2, back.m_LimitA.m_MinorDivisionCount);
+            EXPECT_EQ(0x070707u, back.ScaleBlockColour());
+            EXPECT_EQ(1u, back.BandFlag());
+            EXPECT_EQ(meter.ranges, back.BandCount());
+            EXPECT_EQ(meter.ranges > 0 ? 0x030303u : 0u, back.m_ZoneColour1);
+            EXPECT_EQ(meter.ranges > 0 ? 100.0 : 0.0, back.BandUpperLimit(1));
+            EXPECT_EQ(meter.ranges > 1 ? 200.0 : 0.0, back.BandUpperLimit(2));
+            EXPECT_EQ(0.0, back.BandUpperLimit(3)) << "a cleared range";
+            EXPECT_EQ(0, NumericEditorFields::LevelB(back)) << "2.60 keeps no level";
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> MeterRows()
+{
+    const MeterCase cases[] = {
+        // data-type code 10 is the editor's unsigned 32-bit type; the text of no meaning takes 6 bytes
+        {"Kind2_Type10_TwoRanges_Unsigned", 2, 10, "ab", 2, 1, 2, 4294967295.0},
+        {"Kind5_Type1_NoRanges_Signed", 5, 1, "", 0, 9, 4, -1.0},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const MeterCase& meter : cases)
+        rows.push_back(MeterRow(meter));
+    return rows;
+}
+
+// A trend chart "Trend" (multi-word code 1) of the chart kind, display-mode code and pens, chart colour
+// 5, its source D100, the range block's values B 7 and A 8, the two limits 0xFFFFFFF0 (at 4) and 1000
+// (at 12) and the control-address flag 1, the control addresses D200, D300 and D100, 60 by 50 with the
+// array entries, the limit block (from D100 and D200 when its flags have bit 2, else the values -5 and
+// 50), the data address D300 and the two scale groups, the first with its caption "Up".
+struct TrendCase
+{
+    const char* name;
+    uint8_t kind;
+    uint8_t displayMode;
+    std::vector<std::array<uint8_t, 4>> pens;
+    uint8_t firstCount, secondCount;
+    uint8_t limitFlags;
+    uint32_t editorDataType;
+};
+
+RecordKindRow TrendChartRow(const TrendCase& trend)
+{
+    using Stored = ser260::CTrendChartFileRecord;
+    RecordKindRow row = LoadRow<Stored, TrendChartRecord>(std::string("TrendChart_") + trend.name, 517);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = AddWordDevices;
+    const bool fromAddresses = (trend.limitFlags & 0x04) != 0;
+    row.expectedBytes = [trend, fromAddresses]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(26).U16(2).U16(1).U16(1).PaddedText("Trend");
+        bytes.U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(0).U8(0).U8(0x1B).U8(trend.kind).U8(static_cast<uint8_t>(trend.pens.size()));
+        Address(bytes.U8(trend.displayMode).U8(5), kDevice, 255, 100);
+        bytes.I16(7)
+            .I16(8)
+            .U32(0xFFFFFFF0)
+            .U32(0)
+            .U32(1000)
+            .U32(0)
+            .I16(0)
+            .I16(0)
+            .I16(0)
+            .I16(0)
+            .U16(0)
+            .U8(1)
+            .U8(6);
+        for (uint32_t number : {200u, 300u, 100u})
+            Address(bytes, kDevice, 255, number);
+        for (const auto& pen : trend.pens)
+            bytes.U8(pen[0]).U8(pen[1]).U8(pen[2]).U8(pen[3]);
+        bytes.I16(60).I16(50).I16(8).U32(0).U8(trend.firstCount).U8(trend.secondCount);
+        for (int i = 0; i < trend.firstCount + trend.secondCount; ++i)
+            bytes.U32(0x03000201);
+        bytes.U8(trend.limitFlags).U8(1).U8(0).U8(0);
+        if (fromAddresses)
+            Address(Address(bytes, kDevice, 255, 100), kDevice, 255, 200);
+        else
+            bytes.I32(-5).U32(0).I32(50).U32(0);
+        Address(bytes, kDevice, 255, 300);
+        for (const char* caption : {"Up", ""})
+        {
+            bytes.U16(0).U8(caption[0] ? 0x10 : 0).U8(4).U8(2).U8(3).U8(3).U8(0).Raw(std::string(16, '\0'));
+            bytes.U8(3).U8(4).U8(1).U8(0);
+            bytes.Raw(std::string(12, '\0')).U8(6).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U8(0).U8(1);
+            bytes.U16(0).U8(0).U8(0).U16(0).PaddedText(caption);
+        }
+        return bytes.Bytes();
+    };
+    row.expectedSize = static_cast<uint32_t>(24 + 248 + 8 + 4 * trend.pens.size() +
+                                             4 * (trend.firstCount + trend.secondCount) + 4 + 4);
+    row.presetBack = RecordKindHarness::PresetBack<TrendChartRecord>([](TrendChartRecord& back)
+                                                                     { back.NameText() = "Own"; });
+    row.checkBack = CheckBack<TrendChartRecord>(
+        [trend, fromAddresses](RecordKindServices& kit, const TrendChartRecord&, TrendChartRecord& back)
+        {
+            const uint32_t d100 = kit.devices.HandleOfText("D100"), d200 = kit.devices.HandleOfText("D200"),
+                           d300 = kit.devices.HandleOfText("D300");
+            EXPECT_EQ(517, back.m_TypeCode);
+            EXPECT_EQ(CString("Trend"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(CPoint(69, 69), back.m_EndPoint) << "the last dot of the width and height";
+            EXPECT_EQ(trend.kind, back.ChartKind());
+            EXPECT_EQ(trend.editorDataType, back.DataKind());
+            EXPECT_EQ(0x050505u, back.PartColour());
+            const bool oneWord = trend.kind == 2;
+            EXPECT_EQ(oneWord ? d100 : 0u, back.m_ReferenceHandle) << "the source of chart kind 2 alone";
+            EXPECT_EQ(1u, back.ControlAddressFlag());
+            EXPECT_EQ(oneWord ? 0u : d200, back.ControlAddress(0)) << "no control address for chart kind 2";
+            EXPECT_EQ(oneWord ? 0u : d300, back.ControlAddress(1));
+            EXPECT_EQ(oneWord ? 0u : d100, back.ControlAddress(2));
+            EXPECT_EQ(0u, back.MinimumSource()) << "2.60 takes no range from an address";
+            EXPECT_EQ(4294967280.0, back.ScaleMaximum()) << "the value at 4, unsigned";
+            EXPECT_EQ(1000.0, back.ScaleMinimum()) << "the value at 12";
+            EXPECT_EQ(8, back.PrimaryCount()) << "value A";
+            EXPECT_EQ(7, back.SecondaryCount()) << "value B";
+            EXPECT_EQ(0u, back.m_FirstUserGroup) << "2.60 keeps no group";
+            ASSERT_EQ(static_cast<INT_PTR>(trend.pens.size()), back.m_Pens.GetSize());
+            for (size_t i = 0; i < trend.pens.size(); ++i)
+            {
+                TrendPenEntry pen = back.m_Pens[static_cast<INT_PTR>(i)];
+                EXPECT_EQ(trend.pens[i][0], pen.ChannelNumber());
+                EXPECT_EQ(0x010101u * trend.pens[i][1], pen.Color());
+            }
+            ASSERT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_DESIGN)) << "also of no array entries";
+            EXPECT_EQ(trend.firstCount, kit.designs.m_applied.m_FirstCount);
+            if (fromAddresses)
+            {
+                EXPECT_EQ(d200, back.DataPartsRecord::m_field2[7]) << "the first limit, at 12";
+                EXPECT_EQ(d100, back.DataPartsRecord::m_field2[8]) << "the second limit, at 4";
+            }
+            EXPECT_EQ(d300, back.DataPartsRecord::m_field2[5]) << "the data address";
+            EXPECT_EQ(CString("Up"), back.FirstScale().LabelText());
+            EXPECT_EQ(0x030303u, back.FirstScale().AxisColour());
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> TrendChartRows()
+{
+    const TrendCase cases[] = {
+        {"Kind2_NoPens_NoArrayEntries_LimitValues", 2, 2, {}, 0, 0, 0x03, 0},
+        {"Kind0_TwoPens_ControlAddresses_LimitsFromAddresses",
+         0,
+         1,
+         {{{1, 2, 3, 2}}, {{4, 5, 0, 5}}},
+         1,
+         1,
+         0x07,
+         4},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const TrendCase& trend : cases)
+        rows.push_back(TrendChartRow(trend));
+    return rows;
+}
+
+// A selector switch "Sel" (code 1) of the mode, design number 8, the flag and the value 6 (the kept byte
+// after it 0x77), a frame of the width by 30 (design 9, one item), layer L (offsets left -2, top -3, the
+// right offset of the case, bottom 35; bytes 4 and 5, which 2.60 does not use, 99; layer byte 4, design
+// 11, two items) and layer R (2, 1, 45, 40; design 12, no items) where the mode uses them, the positions
+// "L", "M" and "R" (colours 1 to 3, values -1, 2 and 3, the first of font code 1 and size codes 2 and 9),
+// the addresses D100, D200 and D300 (the second marked initial), block D of colour 7 whose byte 10 is 1,
+// a kept word and no condition.
+struct SelectorCase
+{
+    const char* name;
+    uint8_t mode;
+    int16_t anchorX;
+    int16_t width;
+    int16_t leftLayerRight;
+    CPoint start, end;
+};
+
+// A 32-byte design layer block of the offsets (left, top, right, bottom; the left one at byte 12, bytes 4 and
+// 5, which 2.60 does not use, 99), the layer byte and design number, its two lists and 24 kept bytes.
+void Layer(ExpectedBytes& bytes, std::array<int16_t, 4> offsets, uint8_t layerByte, int16_t design, uint8_t items1,
+           uint8_t items2)
+{
+    bytes.U32(0).I16(99).I16(offsets[1]).I16(offsets[2]).I16(offsets[3]).I16(offsets[0]).U16(0);
+    bytes.U8(layerByte).U8(0).U16(0).U32(0).I16(design).U16(0).U16(0).U8(items1).U8(items2);
+    for (int i = 0; i < items1 + items2; ++i)
+        bytes.U32(0x03000201);
+    bytes.Raw(std::string(24, '\x05'));
+}
+
+bool UsesLeftLayer(uint8_t mode)
+{
+    return mode != 1;
+}
+bool UsesRightLayer(uint8_t mode)
+{
+    return mode <= 6 && mode != 2;
+}
+
+std::string SelectorSwitchBytes(const SelectorCase& selector)
+{
+    const bool left = UsesLeftLayer(selector.mode), right = UsesRightLayer(selector.mode);
+    const int positions = selector.mode > 2 ? 3 : 2;
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    bytes.U8(0).U8(25).U16(5).U16(1).U16(1).I16(8).U16(0).PaddedText("Sel");
+    bytes.U8(selector.mode).U8(1).U8(6).U8(0x77);
+    bytes.U32(0).I16(selector.width).I16(30).I16(9).U32(0).U8(1).U8(0).U32(0x03000201);
+    if (left)
+        Layer(bytes, {-2, -3, selector.leftLayerRight, 35}, 4, 11, 1, 1);
+    if (right)
+        Layer(bytes, {2, 1, 45, 40}, 4, 12, 0, 0);
+    const int16_t values[3] = {-1, 2, 3};
+    const char* texts[3] = {"L", "M", "R"};
+    for (int i = 0; i < 3; ++i)
+    {
+        bytes.U16(0).U16(0).U8(static_cast<uint8_t>(i + 1)).U8(0).U8(0).U8(1).U8(1).U8(1).U8(2).U8(9);
+        bytes.U32(0).I16(values[i]).U16(0).PaddedText(texts[i]);
+    }
+    for (int i = 0; i < positions; ++i)
+        Address(bytes.U8(0).U8(i == 1 ? 1 : 0).U16(0), kDevice, 255, 100u * (i + 1));
+    bytes.U16(0).U16(0).I16(selector.width).I16(30).U8(7).U8(0).U8(1).U8(0).U32(0x12345678);
+    return bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0).Bytes();
+}
+
+RecordKindRow SelectorSwitchRow(const SelectorCase& selector)
+{
+    using Stored = ser260::CSelectorSwitchFileRecord;
+    RecordKindRow row =
+        LoadRow<Stored, SelectorSwitchRecord>(std::string("SelectorSwitch_") + selector.name, 505);
+    const int16_t anchorX = selector.anchorX;
+    row.placeLoaded = PlaceLoaded<Stored>([anchorX](Stored& loaded) { loaded.m_Anchor = {anchorX, 20}; });
+    row.setUp = AddWordDevices;
+    const bool left = UsesLeftLayer(selector.mode), right = UsesRightLayer(selector.mode);
+    const int positions = selector.mode > 2 ? 3 : 2;
+    row.expectedBytes = [selector] { return SelectorSwitchBytes(selector); };
+    row.expectedSize = static_cast<uint32_t>(24 + 12 + 4 + 4 + 16 + 4 + (left ? 56 + 8 : 0) +
+                                             (right ? 56 : 0) + 3 * (20 + 4) + 12 * positions + 12 + 4 + 12);
+    row.presetBack = RecordKindHarness::PresetBack<SelectorSwitchRecord>([](SelectorSwitchRecord& back)
+                                                                         { back.NameText() = "Own"; });
+    row.checkBack = CheckBack<SelectorSwitchRecord>(
+        [selector, left, right, positions](RecordKindServices& kit, const SelectorSwitchRecord&,
+                                           SelectorSwitchRecord& back)
+        {
+            EXPECT_EQ(505, back.m_TypeCode);
+            EXPECT_EQ(CString("Sel"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(selector.start, back.m_StartPoint)
+                << "every layer reaches the rectangle on all four sides";
+            EXPECT_EQ(selector.end, back.m_EndPoint);
+            EXPECT_EQ(selector.mode, back.m_PositionMode);
+            EXPECT_EQ(1u, back.MessageTextFlag());
+            EXPECT_EQ(6u, back.m_ObjectSerial) << "the value is one byte";
+            EXPECT_EQ(0x070707u, back.m_ButtonColour);
+            EXPECT_EQ(0u, back.m_SelectionByte) << "block D's byte 10 is kept, not the address option";
+            EXPECT_EQ(0u, back.m_FirstUserGroup) << "2.60 keeps no group";
+            EXPECT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_LAYER_DESIGN));
+            EXPECT_EQ(left ? 1 : 0, kit.designs.m_designs.Count(WM_REP_SET_ITEM_A1_ATTRIBUTES)) << "layer L";
+            EXPECT_EQ(right ? 1 : 0, kit.designs.m_designs.Count(WM_REP_SET_ITEM_A0_ATTRIBUTES)) << "layer R";
+            ASSERT_EQ(positions, back.m_Positions.GetSize());
+            const StateTextRecord& first = back.m_Positions[0];
+            const StateTextRecord& last = back.m_Positions[positions - 1];
+            EXPECT_EQ(CString("L"), first.m_Text);
+            EXPECT_EQ(0x010101u, first.m_Colour);
+            EXPECT_EQ(0xFFFFFFFFu, first.m_MessageNumber) << "the value is sign-extended";
+            EXPECT_EQ(kit.devices.HandleOfText("D100"), first.m_Address);
+            EXPECT_EQ(CString("R"), last.m_Text) << "the last position takes the third block";
+            EXPECT_EQ(0x030303u, last.m_Colour);
+            EXPECT_EQ(3u, last.m_MessageNumber);
+            EXPECT_EQ(kit.devices.HandleOfText(positions == 3 ? "D300" : "D200"), last.m_Address);
+            EXPECT_EQ(2u, back.TextAttribute()) << "font code 1";
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> SelectorSwitchRows()
+{
+    const SelectorCase cases[] = {
+        {"Mode1_RightLayerOnly_TwoPositions", 1, 10, 40, 50, {10, 20}, {55, 60}},
+        {"Mode4_BothLayers_ThreePositions", 4, 10, 40, 50, {8, 17}, {60, 60}},
+        // at x 0 a frame of width 0 ends at 0, not -1, and layer L's right edge at -1 does not move it
+        {"Mode2_LeftLayerOnly_FrameOfNoWidthAtZero", 2, 0, 0, -1, {-2, 17}, {0, 55}},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const SelectorCase& selector : cases)
+        rows.push_back(SelectorSwitchRow(selector));
+    return rows;
+}
+
+// The bytes of a potentiometer "Pot" (code 1) of design number 8, the range flag and the input-condition
+// code, colour 3 and bytes 0x21 (no group in 2.60), the limits 0xFFFFFFFF (first) and 5, the value D100,
+// 8 kept bytes, a 40 by 30 first layout (design 9, one item in each list), the second colour 6, the second
+// layout (offsets left -3, top -4, right 45, bottom 20; bytes 4 and 5, which 2.60 does not use, 99; byte
+// 16 2, design 11, one item) and the third (1, 2, 30, 35; design 12, no items), and a kept word.
+std::string PotentioMeterBytes(uint8_t rangeFlag, uint8_t condition)
+{
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    bytes.U8(0).U8(23).U16(6).U16(1).U16(1).I16(8).U8(0).PaddedText("Pot");
+    bytes.U8(rangeFlag).U8(condition).U8(3).U8(0x21).U32(0xFFFFFFFF).I32(5);
+    Address(bytes, kDevice, 255, 100).I16(1).I16(2).I16(3).I16(4);
+    bytes.U32(0).I16(40).I16(30).I16(9).U32(0).U8(1).U8(1).U32(0x03000201).U32(0x03000201);
+    bytes.U8(6).U8(0).U8(0).U8(0);
+    Layer(bytes, {-3, -4, 45, 20}, 2, 11, 1, 0);
+    Layer(bytes, {1, 2, 30, 35}, 2, 12, 0, 0);
+    return bytes.U32(0x12345678).Bytes();
+}
+
+// The potentiometer of the range flag and input-condition code; the editor's flags before the load are 1.
+struct PotentioCase
+{
+    const char* name;
+    uint8_t rangeFlag;
+    uint8_t condition;
+    int32_t editorFlag;
+    int32_t editorDataType;
+    double first;
+};
+
+RecordKindRow PotentioMeterRow(const PotentioCase& pot)
+{
+    using Stored = ser260::CPotentioMeterFileRecord;
+    RecordKindRow row = LoadRow<Stored, PotentioMeterRecord>(std::string("PotentioMeter_") + pot.name, 506);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = AddWordDevices;
+    row.expectedBytes = [pot] { return PotentioMeterBytes(pot.rangeFlag, pot.condition); };
+    row.expectedSize = 24 + 175 + 4 + 4 * (2 + 1); // the header, the fixed blocks, the comment, the items
+    row.presetBack = RecordKindHarness::PresetBack<PotentioMeterRecord>(
+        [](PotentioMeterRecord& back)
+        {
+            back.NameText() = "Own";
+            back.OptionFlagA() = 1;
+            back.OptionFlagB() = 1;
+        });
+    row.checkBack = CheckBack<PotentioMeterRecord>(
+        [pot](RecordKindServices& kit, const PotentioMeterRecord&, PotentioMeterRecord& back)
+        {
+            EXPECT_EQ(506, back.m_TypeCode);
+            EXPECT_EQ(CString("Pot"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(8u, back.FirstDesignNumber());
+            EXPECT_EQ(8u, back.SecondDesignNumber());
+            EXPECT_EQ(CPoint(7, 16), back.m_StartPoint) << "the second layout's left at byte 12, its top";
+            EXPECT_EQ(CPoint(55, 55), back.m_EndPoint) << "the second layout's right, the third's bottom";
+            EXPECT_EQ(pot.editorFlag, back.OptionFlagA()) << "the range flag";
+            EXPECT_EQ(1u, back.OptionFlagB()) << "2.60 stores no second flag";
+            EXPECT_EQ(pot.editorDataType, back.DataType());
+            EXPECT_EQ(0x030303u, back.PartColour());
+            EXPECT_EQ(0x060606u, back.SecondPartColour());
+            EXPECT_EQ(pot.first, back.UpperLimit()) << "the first limit";
+            EXPECT_EQ(5.0, back.LowerLimit()) << "the second limit";
+            EXPECT_EQ(kit.devices.HandleOfText("D100"), back.AddressHandle());
+            EXPECT_EQ(0u, back.m_FirstUserGroup) << "2.60 keeps no group";
+            EXPECT_EQ(0u, back.m_SecondUserGroup);
+            EXPECT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_LAYER_DESIGN)) << "the first layout";
+            EXPECT_EQ(1, kit.designs.m_designs.Count(WM_REP_SET_ITEM_A1_ATTRIBUTES)) << "the second layout";
+            EXPECT_EQ(1, kit.designs.m_designs.Count(WM_REP_SET_ITEM_A0_ATTRIBUTES)) << "the third layout";
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> PotentioMeterRows()
+{
+    const PotentioCase cases[] = {
+        // input-condition code 10 is the editor's unsigned data type 2
+        {"RangeFlag0_Code10_UnsignedLimits", 0, 10, 0, 2, 4294967295.0},
+        {"RangeFlag7_KeepsTheEditors_Code1_Signed", 7, 1, 1, 4, -1.0},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const PotentioCase& pot : cases)
+        rows.push_back(PotentioMeterRow(pot));
+    return rows;
+}
+
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows = FigureRows();
@@ -1379,6 +1827,8 @@ std::vector<RecordKindRow> Rows()
         rows.push_back(row);
     rows.push_back(MessageDisplayRow());
     for (const auto& kind : {ScreenButtonRows(), KeyButtonRows(), BitButtonRows(), WordRows(), PrintAndScriptRows(), LampRows(), PictureDisplayRows(), PieChartRows(), MessageSwitchRows()})
+        rows.insert(rows.end(), kind.begin(), kind.end());
+    for (const auto& kind : {MeterRows(), TrendChartRows(), SelectorSwitchRows(), PotentioMeterRows()})
         rows.insert(rows.end(), kind.begin(), kind.end());
     return rows;
 }
@@ -1419,4 +1869,73 @@ TEST(ConditionBlock260, ANumberConditionSendsItsValueOverTen)
     const auto stored = conditions.m_conditions.find(editor.m_Trigger.m_ConditionNumbers[0]);
     ASSERT_NE(conditions.m_conditions.end(), stored);
     EXPECT_EQ(CString("12"), stored->second.m_FirstConditionText);
+}
+
+namespace
+{
+// The rectangles a loaded record hands the representation manager after its conversion (1083).
+std::vector<DesignRectItem> HandedRectangles(CPartFileRecord& record, const std::string& bytes,
+                                             ScreenObjectRecord& editor)
+{
+    RecordKindServices kit;
+    std::vector<DesignRectItem> rects;
+    kit.representation.SetScript(
+        [&rects](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+        {
+            if (message != WM_REP_BUILD_LAYOUT_FROM_RECTS)
+                return 0;
+            const auto& list = *reinterpret_cast<const DesignRectList*>(wParam);
+            for (INT_PTR i = 0; i < list.m_Items.GetSize(); ++i)
+                rects.push_back(list.m_Items[i]);
+            return 1;
+        });
+    kit.services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, kit.representation.Handle());
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { record.Serialize(ar); });
+    EXPECT_TRUE(record.RegisterDesignRects(editor));
+    return rects;
+}
+
+std::array<int32_t, 5> Rect(const DesignRectItem& item)
+{
+    return {item.m_ElementNumber, item.m_Left, item.m_Top, item.m_Right, item.m_Bottom};
+}
+} // namespace
+
+// The first layout from the anchor with its size, the second and third from the anchor and their four
+// offsets (the left one at byte 12), each with its design number.
+TEST(PotentioMeter260, AfterItsConversionItHandsItsThreeLayoutRectangles)
+{
+    ser260::CPotentioMeterFileRecord meter;
+    meter.m_Anchor = {10, 20};
+    PotentioMeterRecord editor;
+    const std::vector<DesignRectItem> rects =
+        HandedRectangles(meter, RecordKindRows260Rows::PotentioMeterBytes(1, 1), editor);
+    ASSERT_EQ(3u, rects.size());
+    EXPECT_EQ((std::array<int32_t, 5>{9, 10, 20, 49, 49}), Rect(rects[0]));
+    EXPECT_EQ((std::array<int32_t, 5>{11, 7, 16, 55, 40}), Rect(rects[1]));
+    EXPECT_EQ((std::array<int32_t, 5>{12, 11, 22, 40, 55}), Rect(rects[2]));
+}
+
+// Mode 1 uses the frame and layer R alone; mode 4 both layers, L first; each with its design number.
+TEST(SelectorSwitch260, AfterItsConversionItHandsTheRectanglesOfItsModesLayers)
+{
+    const std::array<int32_t, 5> frame = {9, 10, 20, 49, 49}, left = {11, 8, 17, 60, 55},
+                                 right = {12, 12, 21, 55, 60};
+    const struct
+    {
+        uint8_t mode;
+        std::vector<std::array<int32_t, 5>> rects;
+    } cases[] = {{1, {frame, right}}, {4, {frame, left, right}}};
+    for (const auto& c : cases)
+    {
+        ser260::CSelectorSwitchFileRecord selector;
+        selector.m_Anchor = {10, 20};
+        SelectorSwitchRecord editor;
+        const RecordKindRows260Rows::SelectorCase bytesCase = {"", c.mode, 10, 40, 50, {}, {}};
+        std::vector<std::array<int32_t, 5>> rects;
+        for (const DesignRectItem& item :
+             HandedRectangles(selector, RecordKindRows260Rows::SelectorSwitchBytes(bytesCase), editor))
+            rects.push_back(Rect(item));
+        EXPECT_EQ(c.rects, rects) << int(c.mode);
+    }
 }

@@ -178,6 +178,13 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
         std::string bytes;
     } cases[] = {
         {"a pie chart of 11 sectors", BaseScreen(std::string(), tooManySectors.Bytes(), Entry(2, 20, partAt))},
+        {"a potentiometer of 21 items in its first layout",
+         BaseScreen(std::string(), golden260::PotentioMeter("", 21), Entry(2, 23, partAt))},
+        {"a selector switch of 21 frame items",
+         BaseScreen(std::string(), golden260::SelectorSwitch("", 21), Entry(2, 25, partAt))},
+        {"a trend chart of 21 pens",
+         BaseScreen(std::string(), golden260::TrendChart("", 21), Entry(2, 26, partAt))},
+        {"a meter of 6 ranges", BaseScreen(std::string(), golden260::Meter("", 6), Entry(2, 21, partAt))},
         {"a message switch of 65 entries",
          BaseScreen(std::string(), golden260::MessageSwitch("", 65), Entry(2, 28, partAt))},
         {"a word command of operation code '5'", BaseScreen(std::string(), unknownWord.Bytes(), Entry(2, 52, partAt))},
@@ -456,9 +463,9 @@ TEST_F(Screens260, AFoldersScreensAreTakenOverIntoTheCurrentFormat)
 // Damaged copies of a screen of every record kind built (a figure group of a line and a text figure, a
 // part group of a timer whose condition is an expression, a screen and a bit command, a screen, key and bit
 // button with a design list and that condition, a word command and button, a lamp, a picture display, a pie
-// chart, a message switch and display): each loads whole
-// or is refused, creating nothing, and the file keeps its bytes. A code or text count past the file is
-// refused, not followed.
+// chart, a message switch and display, a meter, a trend chart, a selector switch and a potentiometer):
+// each loads whole or is refused, creating nothing, and the file keeps its bytes. A code or text count past
+// the file is refused, not followed.
 TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
 {
     const std::string figures = FigureGroup(2) + LineFigure() + TextFigure(0x22);
@@ -486,11 +493,15 @@ TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
         {golden260::PieChart("Pie"), 2, 20},
         {golden260::MessageSwitch("Msgs", 2), 2, 28},
         {golden260::MessageDisplay("Disp", 2), 2, 30},
-        {head + golden260::WordAction("Word"), 7, 51, bodyAt}};
+        {head + golden260::WordAction("Word"), 7, 51, bodyAt},
+        {golden260::Meter("Gauge", 2), 2, 21},
+        {golden260::TrendChart("Trend", 2), 2, 26},
+        {golden260::SelectorSwitch("Sel", 1), 2, 25},
+        {golden260::PotentioMeter("Pot", 1), 2, 23}};
     const std::string golden = golden260::BaseScreenOfParts(figures, parts, 3);
     ScreenFileRequest whole;
     ASSERT_EQ(Load(whole, golden), 1);
-    ASSERT_EQ(m_entities.m_createdReferences.size(), 15u);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 19u);
 
     std::mt19937 random(260);
     const int refused = RefusedMutants(

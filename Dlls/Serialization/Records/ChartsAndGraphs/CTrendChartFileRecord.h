@@ -124,8 +124,9 @@ protected:
     virtual uint32_t StoredPenSize() const { return sizeof(TrendChannelEntry); }
     void SerializeScaleGroup(CArchive& ar, ScaleGroup& group);
 
-private:
     void SetValueBlock(const OlderTrendValueBlock& block);
+
+private:
     void OlderOffsetsFromCounts();
     void OlderScalesToEditor(TrendChartRecord& chart, const std::array<ScaleFlagsBefore, 2>& before) const;
     uint32_t TextsSize() const;
