@@ -43,17 +43,32 @@ NamedNumber ReadNamedNumber(const CString& text)
     return number;
 }
 
+NamedNumber NamedNumberOf(const GridRowRecord& record)
+{
+    return record.numbersRead ? NamedNumber{record.integerKey, record.secondKey} : ReadNamedNumber(record.text);
+}
+
 int CompareNamedNumbers(const GridRowRecord& a, const GridRowRecord& b)
 {
     if (a.category != b.category)
         return a.category != 0 ? -1 : 1;
     if (a.subKey != b.subKey)
         return static_cast<int>(a.subKey) - static_cast<int>(b.subKey);
-    NamedNumber numberA = ReadNamedNumber(a.text);
-    NamedNumber numberB = ReadNamedNumber(b.text);
+    NamedNumber numberA = NamedNumberOf(a);
+    NamedNumber numberB = NamedNumberOf(b);
     if (numberA.first != numberB.first)
         return numberA.first - numberB.first;
     return numberA.second - numberB.second;
+}
+
+int IntegerOf(const GridRowRecord& record)
+{
+    return record.numbersRead ? record.integerKey : std::atoi(record.text);
+}
+
+double RealOf(const GridRowRecord& record)
+{
+    return record.numbersRead ? record.realKey : std::atof(record.text);
 }
 } // namespace
 
@@ -65,6 +80,14 @@ void PrepareKey(char type, GridRowRecord& record, GridDateReader& dates)
     {
         record.textDate = dates.Read(record.text);
         record.textDateRead = true;
+    }
+    else if (type == '2' || type == '5' || type == '7')
+    {
+        const NamedNumber named = type == '7' ? ReadNamedNumber(record.text) : NamedNumber{};
+        record.integerKey = type == '2' ? std::atoi(record.text) : named.first;
+        record.secondKey = named.second;
+        record.realKey = type == '5' ? std::atof(record.text) : 0;
+        record.numbersRead = true;
     }
 }
 
@@ -80,13 +103,13 @@ int Compare(char type, const GridRowRecord& a, const GridRowRecord& b, const Col
                         reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(b.text)));
     case '2':
     {
-        long long difference = static_cast<long long>(std::atoi(a.text)) - std::atoi(b.text);
+        long long difference = static_cast<long long>(IntegerOf(a)) - IntegerOf(b);
         return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
     }
     case '3':
         return CompareDates(a, b, false);
     case '5':
-        return std::atof(b.text) > std::atof(a.text) ? -1 : 1;
+        return RealOf(b) > RealOf(a) ? -1 : 1;
     case '6':
         return CompareDates(a, b, true);
     case '7':

@@ -15,7 +15,8 @@ using ColourNamer = std::function<CString(COLORREF)>;
 // Negative, zero or positive for a against b, ascending.
 int Compare(char type, const GridRowRecord& a, const GridRowRecord& b, const ColourNamer& colourName);
 // Reads the record's text once for a sort of that type, where a comparison would read it each time
-// (a date or time costs far more than the sort's own steps); one reader serves every row of a sort.
+// (a date, a time or a number costs more than the sort's own steps); one reader serves every row of a
+// sort.
 void PrepareKey(char type, GridRowRecord& record, GridDateReader& dates);
 // The sort parameter of a column: type in the high byte, ascending in the low.
 inline LPARAM Parameter(char type, int ascending)

@@ -14,4 +14,10 @@ struct GridRowRecord
     int32_t fontIndex = 0;       // into the grid's font records; 0 when none was set
     GridDateTime textDate;       // text read as a date, when textDateRead
     bool textDateRead = false;
+    // The text read once as the column's number, when numbersRead: an integer column's value, a
+    // name-number column's two numbers, a real column's value.
+    bool numbersRead = false;
+    int32_t integerKey = 0;
+    int32_t secondKey = -1;
+    double realKey = 0;
 };

@@ -223,6 +223,16 @@ TEST(GridColumnSortTest, ColumnTypesOrderTheirTexts)
         b.text = c.b;
         int order = GridColumnSort::Compare(c.type, a, b, nullptr);
         EXPECT_EQ(c.sign, order > 0 ? 1 : (order < 0 ? -1 : 0)) << c.type << " " << c.a << " " << c.b;
+        // Keys read once before a sort order the rows as their texts do.
+        GridDateReader dates;
+        GridColumnSort::PrepareKey(c.type, a, dates);
+        GridColumnSort::PrepareKey(c.type, b, dates);
+        a.text = b.text = "";
+        order = GridColumnSort::Compare(c.type, a, b, nullptr);
+        if (c.type != '0' && c.type != '1')
+        {
+            EXPECT_EQ(c.sign, order > 0 ? 1 : (order < 0 ? -1 : 0)) << "prepared " << c.type << " " << c.a << " " << c.b;
+        }
     }
 }
 
