@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "CWinApp.h"
+#include "ProfileSection.h"
 
 IMPLEMENT_DYNAMIC(CDockState, CObject)
 
@@ -18,19 +19,6 @@ CString BarSection(LPCSTR name, int index)
     CString section;
     section.Format("%s-Bar%d", name, index);
     return section;
-}
-
-void WriteInt(const CString& file, const CString& section, LPCSTR key, long value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%ld", value);
-    ::WritePrivateProfileStringA(section, key, text, file);
-}
-
-long ReadInt(const CString& file, const CString& section, LPCSTR key, long defaultValue = 0)
-{
-    return static_cast<long>(
-        static_cast<int>(::GetPrivateProfileIntA(section, key, static_cast<INT>(defaultValue), file)));
 }
 } // namespace
 
@@ -49,41 +37,45 @@ CString CDockState::ProfileFile()
     return CString(app->m_pszProfileName);
 }
 
+// Each section is written whole: one rewrite of the file a section, not one a key.
 BOOL CDockState::SaveState(LPCSTR name) const
 {
     const CString file = ProfileFile();
     if (file.IsEmpty())
         return FALSE;
-    WriteInt(file, SummarySection(name), "Bars", GetCount());
+    ProfileSection summary;
+    summary.SetInt("Bars", GetCount());
+    BOOL written = summary.Write(file, SummarySection(name));
     for (int index = 0; index < GetCount(); ++index)
     {
         const CControlBarInfo& info = *m_arrBarInfo[static_cast<size_t>(index)];
-        const CString section = BarSection(name, index);
-        ::WritePrivateProfileStringA(section, nullptr, nullptr, file); // no keys of an older state stay
-        WriteInt(file, section, "BarID", static_cast<long>(info.m_nBarID));
-        WriteInt(file, section, "Visible", info.m_bVisible ? 1 : 0);
-        WriteInt(file, section, "Floating", info.m_bFloating ? 1 : 0);
-        WriteInt(file, section, "DockBar", info.m_bDockBar ? 1 : 0);
-        WriteInt(file, section, "XPos", info.m_pointPos.x);
-        WriteInt(file, section, "YPos", info.m_pointPos.y);
-        WriteInt(file, section, "Width", info.m_size.cx);
-        WriteInt(file, section, "Height", info.m_size.cy);
-        WriteInt(file, section, "MRUDockID", static_cast<long>(info.m_uMRUDockID));
-        WriteInt(file, section, "MRULeft", info.m_rectMRUDockPos.left);
-        WriteInt(file, section, "MRUTop", info.m_rectMRUDockPos.top);
-        WriteInt(file, section, "MRURight", info.m_rectMRUDockPos.right);
-        WriteInt(file, section, "MRUBottom", info.m_rectMRUDockPos.bottom);
-        if (!info.m_bDockBar)
-            continue;
-        WriteInt(file, section, "Bars", static_cast<long>(info.m_arrBarID.size()));
-        for (size_t bar = 0; bar < info.m_arrBarID.size(); ++bar)
+        ProfileSection section; // the section's keys replace all of an older state's
+        section.SetInt("BarID", static_cast<long>(info.m_nBarID));
+        section.SetInt("Visible", info.m_bVisible ? 1 : 0);
+        section.SetInt("Floating", info.m_bFloating ? 1 : 0);
+        section.SetInt("DockBar", info.m_bDockBar ? 1 : 0);
+        section.SetInt("XPos", info.m_pointPos.x);
+        section.SetInt("YPos", info.m_pointPos.y);
+        section.SetInt("Width", info.m_size.cx);
+        section.SetInt("Height", info.m_size.cy);
+        section.SetInt("MRUDockID", static_cast<long>(info.m_uMRUDockID));
+        section.SetInt("MRULeft", info.m_rectMRUDockPos.left);
+        section.SetInt("MRUTop", info.m_rectMRUDockPos.top);
+        section.SetInt("MRURight", info.m_rectMRUDockPos.right);
+        section.SetInt("MRUBottom", info.m_rectMRUDockPos.bottom);
+        if (info.m_bDockBar)
         {
-            char key[16];
-            std::snprintf(key, sizeof key, "Bar#%u", static_cast<unsigned>(bar));
-            WriteInt(file, section, key, static_cast<long>(info.m_arrBarID[bar]));
+            section.SetInt("Bars", static_cast<long>(info.m_arrBarID.size()));
+            for (size_t bar = 0; bar < info.m_arrBarID.size(); ++bar)
+            {
+                char key[16];
+                std::snprintf(key, sizeof key, "Bar#%u", static_cast<unsigned>(bar));
+                section.SetInt(key, static_cast<long>(info.m_arrBarID[bar]));
+            }
         }
+        written = section.Write(file, BarSection(name, index)) && written;
     }
-    return TRUE;
+    return written;
 }
 
 BOOL CDockState::LoadState(LPCSTR name)
@@ -92,31 +84,30 @@ BOOL CDockState::LoadState(LPCSTR name)
     const CString file = ProfileFile();
     if (file.IsEmpty())
         return FALSE;
-    long count = ReadInt(file, SummarySection(name), "Bars");
+    long count = ProfileSection::Read(file, SummarySection(name)).Int("Bars");
     if (count <= 0)
         return FALSE;
     if (count > kMaxEntries)
         count = kMaxEntries;
     for (int index = 0; index < count; ++index)
     {
-        const CString section = BarSection(name, index);
+        const ProfileSection section = ProfileSection::Read(file, BarSection(name, index));
         auto* info = new CControlBarInfo;
-        info->m_nBarID = static_cast<UINT>(ReadInt(file, section, "BarID"));
-        info->m_bVisible = ReadInt(file, section, "Visible", 1) != 0;
-        info->m_bFloating = ReadInt(file, section, "Floating") != 0;
-        info->m_bDockBar = ReadInt(file, section, "DockBar") != 0;
-        info->m_pointPos = CPoint(ReadInt(file, section, "XPos"), ReadInt(file, section, "YPos"));
-        info->m_size = CSize(ReadInt(file, section, "Width"), ReadInt(file, section, "Height"));
-        info->m_uMRUDockID = static_cast<UINT>(ReadInt(file, section, "MRUDockID"));
+        info->m_nBarID = static_cast<UINT>(section.Int("BarID"));
+        info->m_bVisible = section.Int("Visible", 1) != 0;
+        info->m_bFloating = section.Int("Floating") != 0;
+        info->m_bDockBar = section.Int("DockBar") != 0;
+        info->m_pointPos = CPoint(section.Int("XPos"), section.Int("YPos"));
+        info->m_size = CSize(section.Int("Width"), section.Int("Height"));
+        info->m_uMRUDockID = static_cast<UINT>(section.Int("MRUDockID"));
         info->m_rectMRUDockPos =
-            CRect(ReadInt(file, section, "MRULeft"), ReadInt(file, section, "MRUTop"),
-                  ReadInt(file, section, "MRURight"), ReadInt(file, section, "MRUBottom"));
-        long bars = info->m_bDockBar ? ReadInt(file, section, "Bars") : 0;
+            CRect(section.Int("MRULeft"), section.Int("MRUTop"), section.Int("MRURight"), section.Int("MRUBottom"));
+        long bars = info->m_bDockBar ? section.Int("Bars") : 0;
         for (long bar = 0; bar < bars && bar < kMaxEntries; ++bar)
         {
             char key[16];
             std::snprintf(key, sizeof key, "Bar#%ld", bar);
-            info->m_arrBarID.push_back(static_cast<UINT>(ReadInt(file, section, key)));
+            info->m_arrBarID.push_back(static_cast<UINT>(section.Int(key)));
         }
         Add(info);
     }
