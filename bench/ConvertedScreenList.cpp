@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ConversionFieldRules.h"
+#include "Format260/Records/RecordFactory260.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Format280/Records/RecordFactory280.h"
 #include "Format290/Records/RecordFactory290.h"
@@ -105,7 +106,7 @@ bool HasCounterRule(const std::string& key)
 }
 
 // The screen as the rebuild measured it, with the alarm parts and the part kinds its generated file
-// stores, read through the records of its format (a 2.70, 2.90, 3.10 or Rask 4.50 file through its
+// stores, read through the records of its format (a 2.60, 2.70, 2.90, 3.10 or Rask 4.50 file through its
 // format's records, the others through the 4.10 records, which lay out the alarm parts alike); false
 // when the file's parts do not read.
 bool StoredScreenOf(const std::string& generatedFolder, const ScreenFileRequest& rebuilt, int format,
@@ -113,7 +114,8 @@ bool StoredScreenOf(const std::string& generatedFolder, const ScreenFileRequest&
 {
     screen = {rebuilt.m_Width, rebuilt.m_Height, {}};
     const std::string file = generatedFolder + static_cast<LPCSTR>(rebuilt.m_FileName);
-    const ::CRecordFactory& records = format == 270   ? ser270::Format270Records()
+    const ::CRecordFactory& records = format == 260 ? ser260::Format260Records()
+                                    : format == 270 ? ser270::Format270Records()
                                     : format == 290 ? ser290::Format290Records()
                                     : format == 280 ? ser280::Format280Records()
                                     : format == 310 ? ser310::Format310Records()

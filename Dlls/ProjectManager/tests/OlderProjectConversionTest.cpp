@@ -149,7 +149,7 @@ OlderFormat Format270(const char* label, const char* series)
 OlderFormat Format260(const char* label, const char* series)
 {
     OlderFormat format =
-        OfGoldens(label, series, "2.60", 8, {"objects a base screen 105\n", "tag differences -> 0\n"});
+        OfGoldens(label, series, "2.60", 8, {"objects a base screen 126\n", "tag differences -> 0\n"});
     format.conversionMessages = 1;
     return format;
 }

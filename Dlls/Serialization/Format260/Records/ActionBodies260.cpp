@@ -1,10 +1,13 @@
 #include "Format260/Records/ActionBodies260.h"
 
+#include <cstring>
+
 #include "CArchiveException.h"
 #include "Records/ButtonsAndCommands/BitOperationForm.h"
 #include "Records/ButtonsAndCommands/OperationRecordBlocks.h"
 #include "Records/ButtonsAndCommands/ScreenChangeForm.h"
 #include "Records/ButtonsAndCommands/WordOperationForm.h"
+#include "Records/Devices/UsedTagEntry.h"
 #include "Records/PartBases/CPartFileRecord.h"
 
 namespace ser260
@@ -29,6 +32,26 @@ void ClearUnusedBytes(UsedTagEntry& address)
 {
     address.m_StationNumber = 0;
     address.m_Reserved = 0;
+}
+
+void ClearUnusedBytes(std::array<uint8_t, 8>& storedAddress)
+{
+    UsedTagEntry address;
+    static_assert(sizeof address == 8, "the block holds one device address");
+    std::memcpy(&address, storedAddress.data(), sizeof address);
+    ClearUnusedBytes(address);
+    std::memcpy(storedAddress.data(), &address, sizeof address);
+}
+
+void ReadLimitPair(CArchive& ar, uint8_t limitFlags, std::array<uint8_t, 8>& second, std::array<uint8_t, 8>& first)
+{
+    constexpr uint8_t kLimitsFromAddresses = 0x04;
+    ar.ReadExact(second.data(), static_cast<UINT>(second.size()));
+    ar.ReadExact(first.data(), static_cast<UINT>(first.size()));
+    if ((limitFlags & kLimitsFromAddresses) == 0)
+        return;
+    ClearUnusedBytes(second);
+    ClearUnusedBytes(first);
 }
 
 void ReadScreenChange(CArchive& ar, ScreenChangeForm& change, CString& actionText)

@@ -4,6 +4,7 @@
 // operated bit's device address and a word kept with the record. The station byte and byte 3 of every
 // address are cleared: 2.60 uses neither.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "CArchive.h"
@@ -19,6 +20,13 @@ namespace ser260
 {
 // A device address as 2.60 stores it: its station byte and byte 3 are not used, and cleared.
 void ClearUnusedBytes(UsedTagEntry& address);
+
+// A limit or other 8-byte value block that holds a device address: its unused bytes cleared.
+void ClearUnusedBytes(std::array<uint8_t, 8>& storedAddress);
+
+// The second and first limits of a numeric part, 8 bytes each: a 32-bit value, or with bit 2 of the
+// limit flags (the limits come from addresses) a device address, whose unused bytes are cleared.
+void ReadLimitPair(CArchive& ar, uint8_t limitFlags, std::array<uint8_t, 8>& second, std::array<uint8_t, 8>& first);
 
 // The head, the text and the mode's block with its address; a mode other than 50, 70 and 71 refuses
 // the record once the text is read (CArchiveException badIndex). The popup block's flag takes the

@@ -8,6 +8,7 @@
 #include "CArchive.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/PartBases/PartFamilyHeader.h"
+#include "Records/PartBases/PartRecordBlocks.h"
 
 namespace ser260
 {
@@ -26,6 +27,21 @@ protected:
         this->m_PartHeader = lead;
         this->m_ObjectName.Empty();
         this->m_ObjectComment.Empty();
+    }
+    // The part header, the object's first block (its head) and the comment after it.
+    template <class Head> void ReadHeadAndComment(CArchive& ar, Head& head)
+    {
+        ReadPartHead(ar);
+        ar.ReadExact(&head, sizeof head);
+        this->ReadPaddedString(ar, this->m_ObjectComment);
+    }
+    // The 12-byte design block of a numeric or character part and its two design lists; 2.60 keeps its
+    // design-kind bytes without meaning, so they stay the later formats' default.
+    void ReadFieldDesign(CArchive& ar, PartFieldBlock& field)
+    {
+        ar.ReadExact(&field, sizeof field);
+        field.m_DesignKind1 = field.m_DesignKind2 = PartFieldBlock().m_DesignKind1;
+        this->SerializeDesignLists(ar, field.m_CountB, field.m_CountA);
     }
     // The object's own conversion into the editor record, which keeps its name (2.60 files store none).
     template <class Editor, class Convert> void PartToEditor260(Editor& editor, Convert convert)

@@ -1,13 +1,20 @@
 #include "Format260/Records/RecordFactory260.h"
 
+#include "Format260/Records/CAlarmListDisplayFileRecord.h"
+#include "Format260/Records/CAlarmLogFileRecord.h"
+#include "Format260/Records/CBarGraphFileRecord.h"
 #include "Format260/Records/CBitButtonFileRecord.h"
 #include "Format260/Records/CBitCommandFileRecord.h"
+#include "Format260/Records/CCalendarFileRecord.h"
+#include "Format260/Records/CChrInputFileRecord.h"
 #include "Format260/Records/CFigure260FileRecord.h"
 #include "Format260/Records/CKeyButtonFileRecord.h"
 #include "Format260/Records/CLampFileRecord.h"
 #include "Format260/Records/CMessageDisplayFileRecord.h"
 #include "Format260/Records/CMeterFileRecord.h"
 #include "Format260/Records/CMessageSwitchFileRecord.h"
+#include "Format260/Records/CNumDisplayFileRecord.h"
+#include "Format260/Records/CNumInputFileRecord.h"
 #include "Format260/Records/CPictureDisplayFileRecord.h"
 #include "Format260/Records/CPieChartFileRecord.h"
 #include "Format260/Records/CPotentioMeterFileRecord.h"
@@ -33,9 +40,14 @@
 #include "Records/Figures/CPieFigureFileRecord.h"
 #include "Records/Figures/CPolygonFigureFileRecord.h"
 #include "Records/Figures/CPolylineFigureFileRecord.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
@@ -43,6 +55,8 @@
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
@@ -111,6 +125,13 @@ ser410::CRecordFactory Rows260()
     factory.SetRow(ser410::RecordFactoryRowOf<CTrendChartFileRecord, TrendChartRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CSelectorSwitchFileRecord, SelectorSwitchRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CPotentioMeterFileRecord, PotentioMeterRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CCalendarFileRecord, CalendarRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
     return factory;
 }
 } // namespace

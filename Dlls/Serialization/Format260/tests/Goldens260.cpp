@@ -352,6 +352,115 @@ std::string PotentioMeter(const std::string& comment, uint8_t firstItems)
     return meter.U32(0).Bytes();
 }
 
+namespace
+{
+// The 24-byte part header before a part's body.
+ExpectedBytes PartHead()
+{
+    ExpectedBytes head;
+    head.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    return head;
+}
+
+ExpectedBytes& UnusedAddress(ExpectedBytes& bytes)
+{
+    return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
+}
+} // namespace
+
+std::string NumDisplay(const std::string& comment)
+{
+    ExpectedBytes display = PartHead();
+    display.U8(0).U8(18).U16(1).U32(0).U32(0).PaddedText(comment);
+    for (int address = 0; address < 3; ++address)
+        UnusedAddress(display);
+    display.U8(1).U8(0).U8(0).U8(4).I16(0).I16(0).U8(1).U8(2).U8(0).U8(1).U8(1).U8(1).U8(1).U8(1).U8(0).U8(0x11);
+    display.U16(0).U8(0x03).U8(0).U16(0).I32(100).U32(0).I32(0).U32(0);
+    UnusedAddress(display).I16(50).I16(20).I16(0).U16(0).U8(1).U8(1).U8(0).U8(0);
+    return UnusedAddress(display).U8(1).U8(2).U16(0).Bytes();
+}
+
+std::string NumInput(const std::string& comment)
+{
+    ExpectedBytes input = PartHead();
+    input.U8(0).U8(19).U16(1).U32(0).PaddedText(comment).U32(0).U32(0).U32(0).U32(0);
+    input.U32(0).U32(0).I16(50).I16(20).U8(0).U8(4).U8(1).U8(0).U8(1).U8(2).U8(0).U8(3).U8(0).U8(2).I16(3001);
+    input.I16(0).I16(0).U32(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(1).U8(1).U8(1).U8(0).U8(0x11).U16(0);
+    UnusedAddress(input);
+    UnusedAddress(input).I16(0).I16(0).I16(0).U16(0).U8(1).U8(1).U8(0).U8(0);
+    input.U8(0).U8(0).U8(0).U8(0x03).I32(100).U32(0).I32(0).U32(0).U16(12).U16(0);
+    return UnusedAddress(input).U8(3).U8(0).U16(0).Bytes();
+}
+
+std::string ChrInput(const std::string& comment)
+{
+    ExpectedBytes input = PartHead();
+    input.U8(0).U8(27).U16(1).U32(0).PaddedText(comment).U32(0).U32(0).U32(0).U32(0);
+    input.U32(0).U32(0).I16(80).I16(20).U8(16).U8(8).U8(1).U8(2).U8(1).U8(2).U16(1000).I16(0).I16(0);
+    input.U32(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(1).U8(1).U8(1).U8(0).U8(0x11).U16(0);
+    UnusedAddress(input).U8(3).U8(0).U8(0).U8(2);
+    input.I16(0).I16(0).I16(0).U16(0).U8(1).U8(1).U8(0).U8(0).U32(0);
+    UnusedAddress(input).U16(12).U16(0);
+    return UnusedAddress(input).U8(3).U8(0).U16(0).Bytes();
+}
+
+std::string Calendar(const std::string& comment)
+{
+    const std::string texts = std::string("HM") + '\0' + comment + '\0';
+    ExpectedBytes calendar = PartHead();
+    calendar.U8(0).U8(17).U16(1).U32(0).U8(0).U8(2).Raw(texts + std::string(3 - (texts.size() + 1) % 4, '\0'));
+    calendar.U8(0).U8(2).U8(0).U8(0).I16(0).I16(0).U8(1).U8(0).U8(0).U8(1).U8(1).U8(1).U8(1).U8(1).U8(0).U8(0x11);
+    calendar.U16(0).U8(0).Raw(std::string(7, '\0'));
+    return UnusedAddress(calendar).I16(60).I16(20).I16(0).U16(0).U8(1).U8(1).U8(0).U8(0).Bytes();
+}
+
+std::string AlarmList(const std::string& comment)
+{
+    ExpectedBytes list = PartHead();
+    list.U8(0).U8(29).U16(1).U32(0).PaddedText(comment).U32(0).U32(0).U32(0).U32(0);
+    list.U32(0).I16(0).I16(16).U8(1).U8(0).U8(1).U8(2).I16(0).I16(0).I16(0).I16(0).I16(0).I16(0);
+    list.U8(3).U8(1).U8(0).U8(1).U8(1).U8(1).U8(1).U8(1).U8(0).U16(0).U8(0);
+    UnusedAddress(list).U16(1).U8(0).U8(0).U8(1).U8(0).U8(1).U8(0);
+    UnusedAddress(list.U16(0xFFFF).U16(0).U32(0));
+    list.I16(100).I16(60).I16(0).U32(0).U8(0).U8(0).U8(0).U8(1).U8(0).U8(0).I16(0).I16(0);
+    for (uint16_t word = 0; word < 16; ++word)
+        list.U16(word);
+    return list.Bytes();
+}
+
+std::string AlarmLog(const std::string& comment)
+{
+    ExpectedBytes log = PartHead();
+    log.U8(0).U8(31).U16(1).U32(0).PaddedText(comment).U32(0).U32(0).U32(0).U32(0);
+    log.U32(0).I16(3).I16(16).U8(0x03).U8(7).U8(21).U8(25).U8(29).U8(246).U8(5).U8(0);
+    log.I16(14).I16(24).I16(201).I16(114).I16(15).I16(25).U8(7).U8(246).U8(0).U8(1).U8(1).U8(1).U8(2).U8(0);
+    log.U32(0).U16(0).I16(7).U16(0).U16(1).U8(1).U8(0x07).U8(0).U8(0).I16(5).I16(6);
+    log.U8(1).U8(0).U8(0).U8(0).I32(100).I32(200);
+    const uint8_t values[] = {2, 3, 4, 5, 1, 1}, modes[] = {0x0B, 0, 0x11, 0x23, 0, 0};
+    for (uint8_t column = 1; column <= 6; ++column)
+    {
+        log.U16(16).U8(column).U8(1).U8(values[column - 1]).U8(modes[column - 1]).U16(0);
+        log.U16(column <= 4 ? static_cast<uint16_t>(10 + column) : 0).U16(0).PaddedText("T" + std::to_string(column));
+    }
+    return log.I16(200).I16(120).I16(0).U32(0).U8(0).U8(0).Bytes();
+}
+
+std::string BarGraph(const std::string& comment)
+{
+    ExpectedBytes graph = PartHead();
+    graph.U8(0).U8(14).U16(1).U32(0).U32(0).PaddedText(comment);
+    graph.U32(0).U32(0).U32(0).U32(0).U8(0).U8(0).U8(0).U8(0).U8(1).U8(2).U8(11).U8(5);
+    graph.I32(1000).U32(0).I32(0).U32(0).I32(100).U32(0).I16(4).I16(4).I16(95).I16(45);
+    graph.U8(0x02).U8(0).U16(0).I32(900).U32(0).U32(0).U32(0);
+    UnusedAddress(graph).I16(0).U16(0);
+    graph.U8(16).U8(0).U8(0).U8(0).I16(60).I16(20).I16(0).U32(0).U8(0).U8(0);
+    UnusedAddress(graph.U8(32).U8(0).U8(0).U8(0)).U32(0);
+    graph.U8(3).U8(7).U8(0).U8(2).U32(0).U8(5).U8(3).U8(0).U8(2).U32(0);
+    graph.U16(64).U8(0x1D).U8(10).U8(5).U8(3).U8(3).U8(0).I32(1000).U32(0).I32(0).U32(0).U8(3).U8(5).U8(1).U8(0);
+    graph.U16(36).U8(1).U8(0).U32(0).U32(0).U8(7).U8(248).U8(0).U8(1).U8(6).U8(0).U8(1).U8(1).U8(0).U8(1);
+    return graph.U8(1).U8(0).U8(0).U8(0).I16(12).PaddedText("B").Bytes();
+}
+
 std::string CommandOf(const std::string& action)
 {
     return CommandHead().Bytes() + action;
@@ -493,12 +602,19 @@ std::vector<StoredPart> EveryPartKind()
             {Meter("Gauge"), kOperationParts, 21},
             {TrendChart("Trend"), kOperationParts, 26},
             {SelectorSwitch("Sel"), kOperationParts, 25},
-            {PotentioMeter("Pot"), kOperationParts, 23}};
+            {PotentioMeter("Pot"), kOperationParts, 23},
+            {NumDisplay("Num"), kOperationParts, 18},
+            {NumInput("In"), kOperationParts, 19},
+            {ChrInput("Chr"), kOperationParts, 27},
+            {Calendar("Cal"), kOperationParts, 17},
+            {AlarmList("Alm"), kOperationParts, 29},
+            {AlarmLog("Log"), kOperationParts, 31},
+            {BarGraph("Bar"), kOperationParts, 14}};
 }
 
 int EveryPartKindObjects()
 {
-    return 25;
+    return 32;
 }
 
 std::string Header(const HeaderBytes& h)

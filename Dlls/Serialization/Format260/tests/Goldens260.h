@@ -104,6 +104,29 @@ std::string SelectorSwitch(const std::string& comment, uint8_t frameItems = 0);
 // A potentiometer of the comment: the range flag 1, input-condition code 2 (the editor's 0), limits 100 and
 // 0, an unused address, a 40 by 30 first layout of the items, the other two layouts 40 by 30 at the anchor.
 std::string PotentioMeter(const std::string& comment, uint8_t firstItems = 0);
+// A numeric display of the comment: data-type code 1 in 4 digits, colours 1 and 2, 50 by 20, the
+// second limit 100 and the first 0 as values, every address unused.
+std::string NumDisplay(const std::string& comment);
+// A numeric input of the comment: extents 50 and 20, 4 digits of data-type code 1, keypad screen 3001,
+// the second limit 100 and the first 0 as values, every address unused, a condition of none.
+std::string NumInput(const std::string& comment);
+// A character input of the comment: extents 80 and 20, 16 characters shown in 8, value 1000, both
+// addresses unused, a condition of none.
+std::string ChrInput(const std::string& comment);
+// A calendar of the comment: the format text "HM" before it with their joint padding, plate colour 2,
+// display kind 0, no fixed parts, an unused address, 60 by 20.
+std::string Calendar(const std::string& comment);
+// An alarm list display of the comment: one alarm word of mask 0xFFFF on an unused address with its 16
+// words 0 to 15, line height 16, colours 1, 2 and 3, the entry-bits switch on, 100 by 60.
+std::string AlarmList(const std::string& comment);
+// An alarm log of the comment: value 3, line height 16, colour numbers 7, 21, 25, 29, 246 and 5, the
+// list area (14, 24) to (201, 114), six columns "T1" to "T6" (text numbers 11 to 14 for the first four),
+// 200 by 120.
+std::string AlarmLog(const std::string& comment);
+// A bar graph of the comment: one bar on an unused address (colours 3, 7, 5 and 3, pattern 2), direction
+// 2, data-type code 11, colour 5, the range 1000, 0 and 100, the limit of bit 1 900, 60 by 20, the scale
+// blocks with the caption shown and the caption "B".
+std::string BarGraph(const std::string& comment);
 // A command of the body: the lead block, a condition of none, the body.
 std::string CommandOf(const std::string& action);
 // A screen command of the mode, a bit command and a word command: the lead block, the timer's condition, the body.
@@ -160,7 +183,9 @@ int EveryFigureKindObjects();
 // A part group of a timer and a timer alone, then screen commands of the modes 50, 70 and 71, a bit
 // command, a word command, a print command, a script command, a lamp, a picture display, a pie chart, a
 // message switch, a message display, a print button, a word button, screen buttons of the three modes, a
-// key button of key 243, a bit button, a meter, a trend chart, a selector switch and a potentiometer.
+// key button of key 243, a bit button, a meter, a trend chart, a selector switch, a potentiometer, a
+// numeric display, a numeric input, a character input, a calendar, an alarm list display, an alarm log and
+// a bar graph.
 std::vector<StoredPart> EveryPartKind();
 int EveryPartKindObjects();
 

@@ -15,14 +15,21 @@
 #include "Records/ScreenObjects/DesignRectList.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Format260/Records/CAlarmListDisplayFileRecord.h"
+#include "Format260/Records/CAlarmLogFileRecord.h"
+#include "Format260/Records/CBarGraphFileRecord.h"
 #include "Format260/Records/CBitButtonFileRecord.h"
 #include "Format260/Records/CBitCommandFileRecord.h"
+#include "Format260/Records/CCalendarFileRecord.h"
+#include "Format260/Records/CChrInputFileRecord.h"
 #include "Format260/Records/CFigure260FileRecord.h"
 #include "Format260/Records/CKeyButtonFileRecord.h"
 #include "Format260/Records/CLampFileRecord.h"
 #include "Format260/Records/CMessageDisplayFileRecord.h"
 #include "Format260/Records/CMessageSwitchFileRecord.h"
 #include "Format260/Records/CMeterFileRecord.h"
+#include "Format260/Records/CNumDisplayFileRecord.h"
+#include "Format260/Records/CNumInputFileRecord.h"
 #include "Format260/Records/CLoadOnly260FileRecord.h"
 #include "Format260/Records/CPictureDisplayFileRecord.h"
 #include "Format260/Records/CPieChartFileRecord.h"
@@ -42,7 +49,9 @@
 #include "FormatProfile.h"
 #include "Goldens260.h"
 #include "RecordKindHarness.h"
+#include "Records/Alarms/AlarmEditorFields.h"
 #include "Records/ButtonsAndCommands/ButtonEditorFields.h"
+#include "Records/ChartsAndGraphs/BarGraphEditorFields.h"
 #include "Records/InputsAndDisplays/MessagePartSteps.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/Figures/CArcFileRecord.h"
@@ -52,9 +61,14 @@
 #include "Records/Figures/CPictureFigureFileRecord.h"
 #include "Records/Figures/CPieFigureFileRecord.h"
 #include "Records/Figures/CPolygonFigureFileRecord.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
@@ -62,6 +76,8 @@
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
@@ -1810,6 +1826,594 @@ std::vector<RecordKindRow> PotentioMeterRows()
     return rows;
 }
 
+// A numeric display "Num" (notify on) of D100, the second address D200 (format flags bit 2) and the
+// third D300, 2 places of 6 digits, text colour 3, one item in its first design list, colours 5 and 6,
+// and a case's data-type code, limit flags and the two 8-byte limits; the kept addresses (D900) are
+// never registered and level byte 5 is no group.
+struct NumLimitCase
+{
+    const char* name;
+    uint8_t typeCode;
+    uint8_t limitFlags;
+    std::string second, first;
+    uint32_t dataType;
+    std::function<void(RecordKindServices&, NumDisplayRecord&)> check;
+};
+
+std::string LimitValue(uint32_t bits)
+{
+    return ExpectedBytes().U32(bits).U32(0).Bytes();
+}
+
+std::string LimitAddress(uint32_t number)
+{
+    ExpectedBytes bytes;
+    return Address(bytes, kDevice, 255, number).Bytes();
+}
+
+void AddNumericDevices(RecordKindServices& kit)
+{
+    for (uint32_t number : {100u, 200u, 300u, 400u, 500u, 900u})
+        kit.devices.Add(kDevice, 0, number, 255, "D" + std::to_string(number));
+}
+
+RecordKindRow NumDisplayRow(const NumLimitCase& limits)
+{
+    using Stored = ser260::CNumDisplayFileRecord;
+    RecordKindRow row = LoadRow<Stored, NumDisplayRecord>(std::string("NumDisplay_") + limits.name, 515);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = AddNumericDevices;
+    row.expectedBytes = [limits]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(18).U16(4).U32(1).U32(0).PaddedText("Num");
+        Address(bytes, kDevice, 255, 100);
+        Address(bytes, kDevice, 255, 900);
+        Address(bytes, kDevice, 255, 900);
+        bytes.U8(limits.typeCode).U8(0x04).U8(2).U8(6).I16(3).I16(4);
+        bytes.U8(3).U8(4).U8(0).U8(1).U8(1).U8(1).U8(2).U8(9).U8(0).U8(0x11).U16(0);
+        bytes.U8(limits.limitFlags).U8(5).U16(0).Raw(limits.second).Raw(limits.first);
+        Address(bytes, kDevice, 255, 300);
+        bytes.I16(70).I16(30).I16(6).U16(0).U8(3).U8(3).U8(1).U8(0).U32(0x03000201);
+        Address(bytes, kDevice, 255, 200);
+        return bytes.U8(5).U8(6).U16(0).Bytes();
+    };
+    row.expectedSize = 24 + 108 + 4 + 4;
+    row.presetBack = RecordKindHarness::PresetBack<NumDisplayRecord>(
+        [](NumDisplayRecord& back) { back.NameText() = "Own"; });
+    row.checkBack = CheckBack<NumDisplayRecord>(
+        [limits](RecordKindServices& kit, const NumDisplayRecord&, NumDisplayRecord& back)
+        {
+            using namespace NumericEditorFields;
+            EXPECT_EQ(515, back.m_TypeCode);
+            EXPECT_EQ(CString("Num"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(1u, back.m_CommentFlag) << "the notify flag";
+            EXPECT_EQ(CPoint(79, 49), back.m_EndPoint) << "the last dot of the width and height";
+            EXPECT_EQ(limits.dataType, DataType(back));
+            EXPECT_EQ(2u, DecimalPlaces(back));
+            EXPECT_EQ(6u, DigitCount(back));
+            EXPECT_EQ(kit.devices.HandleOfText("D100"), ValueAddressHandle(back));
+            EXPECT_EQ(kit.devices.HandleOfText("D200"), SecondAddressHandle(back));
+            EXPECT_EQ(kit.devices.HandleOfText("D300"), ThirdAddressHandle(back));
+            EXPECT_EQ(0x050505u, PlateColour(back));
+            EXPECT_EQ(0x060606u, TextColour(back));
+            EXPECT_EQ(0, LevelB(back)) << "2.60 keeps no group";
+            EXPECT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_DESIGN));
+            limits.check(kit, back);
+        });
+    return row;
+}
+
+std::vector<NumLimitCase> NumLimitCases()
+{
+    const std::string unused = LimitAddress(500);
+    return {
+        {"Limits5_FirstFromItsAddress_NoSecond", 1, 0x05, unused, LimitAddress(400), 4,
+         [](RecordKindServices& kit, NumDisplayRecord& back)
+         {
+             using namespace NumericEditorFields;
+             EXPECT_EQ(1u, UseLowerLimit(back));
+             EXPECT_EQ(0u, UseUpperLimit(back));
+             EXPECT_EQ(1u, LimitsFromAddresses(back));
+             EXPECT_EQ(kit.devices.HandleOfText("D400"), LowerLimitHandle(back));
+             EXPECT_EQ(0u, UpperLimitHandle(back)) << "the second limit is off";
+         }},
+        {"FloatType13_FirstLimitIsOne", 13, 0x01, LimitValue(0), LimitValue(0x3F800000), 6,
+         [](RecordKindServices&, NumDisplayRecord& back)
+         {
+             EXPECT_EQ(1u, NumericEditorFields::UseLowerLimit(back));
+             EXPECT_DOUBLE_EQ(1.0, NumericEditorFields::LowerLimit(back));
+         }},
+        {"SignedType1_BothLimitsAsIntegers", 1, 0x03, LimitValue(static_cast<uint32_t>(-5)), LimitValue(0x3F800000), 4,
+         [](RecordKindServices&, NumDisplayRecord& back)
+         {
+             EXPECT_DOUBLE_EQ(1065353216.0, NumericEditorFields::LowerLimit(back));
+             EXPECT_DOUBLE_EQ(-5.0, NumericEditorFields::UpperLimit(back));
+         }},
+        {"UnsignedType10_SecondLimitUnsigned", 10, 0x02, LimitValue(0xFFFFFFFF), LimitValue(0), 2,
+         [](RecordKindServices&, NumDisplayRecord& back)
+         {
+             EXPECT_EQ(0u, NumericEditorFields::UseLowerLimit(back));
+             EXPECT_DOUBLE_EQ(4294967295.0, NumericEditorFields::UpperLimit(back));
+         }},
+    };
+}
+
+std::vector<RecordKindRow> NumDisplayRows()
+{
+    std::vector<RecordKindRow> rows;
+    for (const NumLimitCase& limits : NumLimitCases())
+        rows.push_back(NumDisplayRow(limits));
+    return rows;
+}
+
+// A numeric input "In" (notify on) at anchor (10, 20) of the extents 60 and 25, 2 places of 5 digits,
+// data-type code 3, text colour 3, second colour 6, keypad screen 3002 at (7, 8), the data address D100,
+// one item in its first design list and a case's write-address flag, limits and condition; level byte 5
+// is no group.
+struct NumInputCase
+{
+    const char* name;
+    uint8_t formatFlags; // bit 2: the write address D200 is used
+    uint8_t limitFlags;
+    std::string second, first;
+    ConditionCase condition;
+};
+
+RecordKindRow NumInputRow(const NumInputCase& input)
+{
+    using Stored = ser260::CNumInputFileRecord;
+    RecordKindRow row = LoadRow<Stored, NumInputRecord>(std::string("NumInput_") + input.name, 507);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = AddNumericDevices;
+    row.expectedBytes = [input]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(19).U16(4).U32(1).PaddedText("In").U32(0).U32(0).U32(0).U32(0);
+        bytes.U32(0).U32(0).I16(60).I16(25).U8(2).U8(5).U8(3).U8(input.formatFlags);
+        bytes.U8(3).U8(4).U8(5).U8(6).U8(1).U8(1).I16(3002).I16(7).I16(8);
+        bytes.U32(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0);
+        Address(bytes, kDevice, 255, 100);
+        Address(bytes, kDevice, 255, 200);
+        bytes.I16(0).I16(0).I16(6).U16(0).U8(3).U8(3).U8(1).U8(0).U32(0x03000201);
+        bytes.U8(0).U8(0).U8(1).U8(input.limitFlags).Raw(input.second).Raw(input.first);
+        return bytes.U16(12).U16(0).Raw(input.condition.block).Bytes();
+    };
+    row.expectedSize = static_cast<uint32_t>(24 + 120 + 4 + 4 + input.condition.block.size());
+    row.presetBack = RecordKindHarness::PresetBack<NumInputRecord>(
+        [](NumInputRecord& back)
+        {
+            back.NameText() = "Own";
+            NumInputFields::SecondAddressHandle(back) = 77;
+        });
+    row.checkBack = CheckBack<NumInputRecord>(
+        [input](RecordKindServices& kit, const NumInputRecord&, NumInputRecord& back)
+        {
+            using namespace NumericEditorFields;
+            EXPECT_EQ(507, back.m_TypeCode);
+            EXPECT_EQ(CString("In"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(1u, back.m_CommentFlag) << "the notify flag";
+            EXPECT_EQ(CPoint(70, 45), back.m_EndPoint) << "no dot is taken off the extents";
+            EXPECT_EQ(1u, DataType(back));
+            EXPECT_EQ(2u, NumInputFields::DecimalPlaces(back));
+            EXPECT_EQ(5u, NumInputFields::DigitCount(back));
+            EXPECT_EQ(0x030303u, NumInputFields::ValueTextColour(back));
+            EXPECT_EQ(0x060606u, NumInputFields::SecondColour(back));
+            EXPECT_EQ(3002u, NumInputFields::KeypadScreen(back));
+            EXPECT_EQ(7u, NumInputFields::KeypadPositionX(back));
+            EXPECT_EQ(1u, NumInputFields::OptionF(back)) << "block 11's byte 2";
+            EXPECT_EQ(0, LevelB(back)) << "2.60 keeps no group";
+            EXPECT_EQ(kit.devices.HandleOfText("D100"), NumInputFields::InputAddressHandle(back));
+            const bool write = (input.formatFlags & 0x04) != 0;
+            EXPECT_EQ(write ? kit.devices.HandleOfText("D200") : 77u, NumInputFields::SecondAddressHandle(back));
+            EXPECT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_DESIGN));
+            EXPECT_EQ(input.condition.editorKind, static_cast<int32_t>(back.m_Trigger.m_ConditionKind));
+            if (input.limitFlags & 0x04)
+            {
+                EXPECT_EQ(kit.devices.HandleOfText("D400"), NumInputFields::UpperLimitHandle(back));
+                EXPECT_EQ(kit.devices.HandleOfText("D500"), NumInputFields::LowerLimitHandle(back));
+                return;
+            }
+            EXPECT_DOUBLE_EQ(300.0, NumInputFields::UpperLimit(back));
+            EXPECT_DOUBLE_EQ(-20.0, NumInputFields::LowerLimit(back));
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> NumInputRows()
+{
+    const std::vector<ConditionCase> conditions = ConditionCases();
+    const NumInputCase cases[] = {
+        {"WriteAddress_LimitsFromAddresses_AddressCondition", 0x04, 0x07, LimitAddress(400), LimitAddress(500),
+         conditions[0]},
+        {"NoWriteAddress_ConstantLimits_ExpressionCondition", 0x00, 0x03, LimitValue(300),
+         LimitValue(static_cast<uint32_t>(-20)), conditions[1]},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const NumInputCase& input : cases)
+        rows.push_back(NumInputRow(input));
+    return rows;
+}
+
+// A character input "Chr" (notify on) at anchor (10, 20) of the extents 80 and 20, 16 characters shown
+// in 8, colours 3 and 4, flag 1, mode 2, value 1500, the point (7, 8), the input address D100, second
+// colour 6 with its flag, one item in its first design list, the option bits 0x0F (bit 3 names no third
+// address in 2.60) with flag C, and a case's second-address byte and condition; level byte 5 is no group.
+RecordKindRow ChrInputRow(uint8_t useSecond, const ConditionCase& condition)
+{
+    using Stored = ser260::CChrInputFileRecord;
+    RecordKindRow row = LoadRow<Stored, ChrInputRecord>(
+        std::string("ChrInput_SecondAddress") + std::to_string(useSecond) + "_" + condition.name, 508);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = AddNumericDevices;
+    const std::string block = condition.block;
+    row.expectedBytes = [useSecond, block]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(27).U16(4).U32(1).PaddedText("Chr").U32(0).U32(0).U32(0).U32(0);
+        bytes.U32(0).U32(0).I16(80).I16(20).U8(16).U8(8).U8(3).U8(4).U8(1).U8(2).U16(1500).I16(7).I16(8);
+        bytes.U32(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0);
+        Address(bytes, kDevice, 255, 100).U8(6).U8(1).U8(5).U8(2);
+        bytes.I16(0).I16(0).I16(6).U16(0).U8(3).U8(3).U8(1).U8(0).U32(0x03000201);
+        bytes.U8(0x0F).U8(0).U8(1).U8(useSecond);
+        Address(bytes, kDevice, 255, 200);
+        return bytes.U16(12).U16(0).Raw(block).Bytes();
+    };
+    row.expectedSize = static_cast<uint32_t>(24 + 108 + 0 + 4 + block.size()); // "Chr": L - L mod 4 is 0
+    row.presetBack = RecordKindHarness::PresetBack<ChrInputRecord>(
+        [](ChrInputRecord& back)
+        {
+            back.NameText() = "Own";
+            ChrInputFields::SecondAddressHandle(back) = 77;
+        });
+    row.checkBack = CheckBack<ChrInputRecord>(
+        [useSecond, condition](RecordKindServices& kit, const ChrInputRecord&, ChrInputRecord& back)
+        {
+            using namespace ChrInputFields;
+            EXPECT_EQ(508, back.m_TypeCode);
+            EXPECT_EQ(CString("Chr"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(1u, back.m_CommentFlag) << "the notify flag";
+            EXPECT_EQ(CPoint(90, 40), back.m_EndPoint) << "no dot is taken off the extents";
+            EXPECT_EQ(16u, DataCharacters(back));
+            EXPECT_EQ(8u, DisplayCharacters(back));
+            EXPECT_EQ(0x030303u, TextColour(back));
+            EXPECT_EQ(0x040404u, NumericEditorFields::PlateColour(back));
+            EXPECT_EQ(1u, FlagA(back));
+            EXPECT_EQ(2u, Mode(back));
+            EXPECT_EQ(1500u, ValueWord1(back));
+            EXPECT_EQ(7u, PointX(back));
+            EXPECT_EQ(kit.devices.HandleOfText("D100"), InputAddressHandle(back));
+            EXPECT_EQ(0x060606u, SecondColour(back));
+            EXPECT_EQ(1u, FlagB(back));
+            EXPECT_EQ(0, NumericEditorFields::LevelB(back)) << "2.60 keeps no group";
+            EXPECT_EQ(1, Option1(back));
+            EXPECT_EQ(1, Option2(back));
+            EXPECT_EQ(1u, NoAddress(back));
+            EXPECT_EQ(0u, UseThirdAddress(back)) << "2.60 stores no third address";
+            EXPECT_EQ(1u, FlagC(back));
+            EXPECT_EQ(useSecond, UseSecondAddress(back));
+            EXPECT_EQ(useSecond == 1 ? kit.devices.HandleOfText("D200") : 77u, SecondAddressHandle(back));
+            EXPECT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_DESIGN));
+            EXPECT_EQ(condition.editorKind, static_cast<int32_t>(back.m_Trigger.m_ConditionKind));
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> ChrInputRows()
+{
+    const std::vector<ConditionCase> conditions = ConditionCases();
+    return {ChrInputRow(1, conditions[0]), ChrInputRow(0, conditions[3])};
+}
+
+// A calendar (notify on) of the format text and comment, back to back with their joint padding, head
+// byte 9 the plate colour 5 (calendar-block byte 9, 9, is kept), display kind, text colour 3, layout
+// flags 0x10, the fixed-part switches 0x03 with month 12 and year 24 as packed decimals, the address
+// D100, 70 by 30 and one item in its first design list.
+struct CalendarCase
+{
+    const char* name;
+    std::string formatText, comment;
+    uint8_t displayKind;
+    uint32_t displayMode;
+};
+
+RecordKindRow CalendarRow(const CalendarCase& calendar)
+{
+    using Stored = ser260::CCalendarFileRecord;
+    RecordKindRow row = LoadRow<Stored, CalendarRecord>(std::string("Calendar_") + calendar.name, 520);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = AddNumericDevices;
+    const size_t texts = calendar.formatText.size() + calendar.comment.size();
+    const size_t padding = 3 - (texts + 3) % 4;
+    row.expectedBytes = [calendar, padding]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(17).U16(4).U32(1).U8(0).U8(5);
+        bytes.Raw(calendar.formatText + std::string(1, '\0') + calendar.comment + std::string(1 + padding, '\0'));
+        bytes.U8(calendar.displayKind).U8(2).U8(0x10).U8(1).I16(3).I16(4).U8(3).U8(9).U8(0);
+        bytes.U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0);
+        bytes.U8(0x03).U8(0x12).U8(0x24).U8(0).U8(0).U8(0).U8(0).U8(0);
+        Address(bytes, kDevice, 255, 100);
+        return bytes.I16(70).I16(30).I16(6).U16(0).U8(3).U8(3).U8(1).U8(0).U32(0x03000201).Bytes();
+    };
+    row.expectedSize = static_cast<uint32_t>(24 + 63 + texts - (texts + 3) % 4 + 4);
+    row.presetBack = RecordKindHarness::PresetBack<CalendarRecord>(
+        [](CalendarRecord& back) { back.NameText() = "Own"; });
+    row.checkBack = CheckBack<CalendarRecord>(
+        [calendar](RecordKindServices& kit, const CalendarRecord&, CalendarRecord& back)
+        {
+            EXPECT_EQ(520, back.m_TypeCode);
+            EXPECT_EQ(CString(calendar.comment.c_str()), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(1u, back.m_CommentFlag) << "the notify flag";
+            EXPECT_EQ(CPoint(79, 49), back.m_EndPoint) << "the last dot of the width and height";
+            EXPECT_EQ(0x030303u, NumericEditorFields::TextColour(back));
+            EXPECT_EQ(0x050505u, NumericEditorFields::PlateColour(back)) << "head byte 9";
+            EXPECT_EQ(calendar.displayMode, back.AddressMode());
+            EXPECT_EQ(1u, back.ItemUseFlag(0));
+            EXPECT_EQ(24u, back.FirstSetValue(0)) << "the year";
+            EXPECT_EQ(12u, back.FirstSetValue(1)) << "the month";
+            EXPECT_EQ(0u, back.ItemUseFlag(2));
+            EXPECT_EQ(kit.devices.HandleOfText("D100"), back.ClockAddress());
+            EXPECT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_DESIGN));
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> CalendarRows()
+{
+    // empty texts: a 12-byte head and text area (10 bytes of head, two zeros, no padding)
+    const CalendarCase cases[] = {
+        {"Texts_FixedParts", "YMD", "Cal", 1, 2},
+        {"EmptyTexts_Kind2", "", "", 2, 1},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const CalendarCase& calendar : cases)
+        rows.push_back(CalendarRow(calendar));
+    return rows;
+}
+
+// An alarm list display "Alm" (notify on) of the value 7, line height 16, the display flag, colours 3, 4
+// and 5 (the text-flag byte 0x02 is kept in 2.60), the address D300, first message 12, list code 2 (the
+// editor's 3), 70 by 30 with one item in its first design list, the tail code 2, flag and values 5 and 6
+// (its security byte 9 is kept), and n alarm words of masks 0x0005 and 0x8000 on D100 and D200, their 16
+// words 100 i + k, read as the entry-bits switch says.
+RecordKindRow AlarmListRow(uint8_t entries, uint8_t listOn)
+{
+    using Stored = ser260::CAlarmListDisplayFileRecord;
+    RecordKindRow row = LoadRow<Stored, AlarmListDisplayRecord>(
+        "AlarmList_Entries" + std::to_string(entries) + "_List" + std::to_string(listOn), 513);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = AddNumericDevices;
+    row.expectedBytes = [entries, listOn]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(29).U16(4).U32(1).PaddedText("Alm").U32(0).U32(0).U32(0).U32(0);
+        bytes.U32(0).I16(7).I16(16).U8(entries).U8(0x01).U8(3).U8(4).I16(10).I16(20).I16(100).I16(80);
+        bytes.I16(0).I16(0).U8(5).U8(3).U8(0).U8(1).U8(1).U8(1).U8(1).U8(1).U8(0x02).U16(0).U8(0);
+        Address(bytes, kDevice, 255, 300).U16(12).U8(1).U8(1).U8(2).U8(0).U8(listOn).U8(0);
+        for (uint8_t i = 0; i < entries; ++i)
+            Address(bytes.U16(0x0005).U16(0x8000).U32(0), kDevice, 255, i == 0 ? 100 : 200);
+        bytes.I16(70).I16(30).I16(6).U32(0).U8(1).U8(0).U32(0x03000201);
+        bytes.U8(0).U8(2).U8(1).U8(9).I16(5).I16(6);
+        for (uint8_t i = 0; i < entries; ++i)
+            for (int16_t k = 0; k < 16; ++k)
+                bytes.I16(static_cast<int16_t>(100 * i + k));
+        return bytes.Bytes();
+    };
+    row.expectedSize = 24 + 100 + 4 * (1 + 12 * entries);
+    row.presetBack = RecordKindHarness::PresetBack<AlarmListDisplayRecord>(
+        [](AlarmListDisplayRecord& back)
+        {
+            back.NameText() = "Own";
+            AlarmPartFields::SecurityNumber(back) = 4;
+        });
+    row.checkBack = CheckBack<AlarmListDisplayRecord>(
+        [entries, listOn](RecordKindServices& kit, const AlarmListDisplayRecord&, AlarmListDisplayRecord& back)
+        {
+            using namespace AlarmListFields;
+            EXPECT_EQ(513, back.m_TypeCode);
+            EXPECT_EQ(CString("Alm"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(1u, AlarmPartFields::CommentCheck(back)) << "the notify flag";
+            EXPECT_EQ(7u, PartValue(back));
+            EXPECT_EQ(16u, LineHeight(back));
+            EXPECT_EQ(entries, EntryCount(back));
+            EXPECT_EQ(1u, DisplayFlag(back));
+            EXPECT_EQ(0x030303u, AlarmPartFields::PartColour(back));
+            EXPECT_EQ(0x040404u, Colour2(back));
+            EXPECT_EQ(0x050505u, Colour3(back));
+            EXPECT_EQ(0u, TextFlag(back)) << "2.60 keeps no text flag";
+            EXPECT_EQ(kit.devices.HandleOfText("D300"), AlarmListFields::Address(back));
+            EXPECT_EQ(12u, FirstNumber(back));
+            EXPECT_EQ(3u, ListOption2(back));
+            EXPECT_EQ(2u, DesignOption1(back));
+            EXPECT_EQ(1u, DesignOption2(back));
+            EXPECT_EQ(5u, DesignPointX(back));
+            EXPECT_EQ(6u, DesignPointY(back));
+            EXPECT_EQ(0u, AlarmPartFields::SecurityNumber(back)) << "tail byte 3 is no security number in 2.60";
+            EXPECT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_LAYER_DESIGN));
+            EXPECT_EQ(listOn, ListEnabled(back));
+            ASSERT_EQ(16 * entries, back.m_Values.GetSize());
+            if (entries < 2)
+                return;
+            EXPECT_EQ(115u, back.m_Values[31]);
+            ASSERT_EQ(2, back.m_FlagTables.GetSize());
+            FlagTable& second = back.m_FlagTables[1];
+            EXPECT_EQ(kit.devices.HandleOfText("D200"), second.WordAddressHandle());
+            EXPECT_EQ(1u, second.UsedFlags()[2]);
+            EXPECT_EQ(0u, second.UsedFlags()[1]);
+            EXPECT_EQ(1u, second.SecondFlags()[15]);
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> AlarmListRows()
+{
+    return {AlarmListRow(2, 1), AlarmListRow(0, 0)};
+}
+
+// An alarm log "Log" (notify on) of the value 9, line height 18, option 1, colours 1 to 6 (the fifth the
+// part colour), 70 by 30 with one item in its first design list, and six columns "C1" to "C6": column 1
+// of flags 0x19 (format 3, second setting 2), column 2 of text number 0xFFFF, column 3 of flags 0 (format
+// 5), column 4 of flags 0x33 (format 6, which keeps the editor's, and second setting 0).
+RecordKindRow AlarmLogRow()
+{
+    using Stored = ser260::CAlarmLogFileRecord;
+    RecordKindRow row = LoadRow<Stored, AlarmLogRecord>("AlarmLog_SixColumns", 514);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.expectedBytes = []
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(31).U16(4).U32(1).PaddedText("Log").U32(0).U32(0).U32(0).U32(0);
+        bytes.U32(0).I16(9).I16(18).U8(0x01).U8(1).U8(2).U8(3).U8(4).U8(5).U8(6).U8(0).Raw(std::string(52, '\0'));
+        const uint8_t flags[] = {0x19, 0, 0, 0x33, 0, 0};
+        for (uint8_t column = 0; column < 6; ++column)
+        {
+            bytes.U16(16).U8(static_cast<uint8_t>(column + 1)).U8(1).U8(static_cast<uint8_t>(column + 2));
+            bytes.U8(flags[column]).U16(0).U16(column == 1 ? 0xFFFF : 0).U16(0);
+            bytes.PaddedText("C" + std::to_string(column + 1));
+        }
+        return bytes.I16(70).I16(30).I16(6).U32(0).U8(1).U8(0).U32(0x03000201).Bytes();
+    };
+    row.expectedSize = 24 + 204 + 4;
+    row.presetBack = RecordKindHarness::PresetBack<AlarmLogRecord>(
+        [](AlarmLogRecord& back)
+        {
+            back.NameText() = "Own";
+            AlarmLogFields::ColumnChoiceA(AlarmLogFields::Column(back, 4)) = 3;
+        });
+    row.checkBack = CheckBack<AlarmLogRecord>(
+        [](RecordKindServices& kit, const AlarmLogRecord&, AlarmLogRecord& back)
+        {
+            using namespace AlarmLogFields;
+            EXPECT_EQ(514, back.m_TypeCode);
+            EXPECT_EQ(CString("Log"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(1u, AlarmPartFields::CommentCheck(back)) << "the notify flag";
+            EXPECT_EQ(9u, PartValue(back));
+            EXPECT_EQ(18u, LineHeight(back));
+            EXPECT_EQ(1u, LogOption(back, 1));
+            EXPECT_EQ(0x010101u, LogColour(back, 1));
+            EXPECT_EQ(0x060606u, LogColour(back, 6));
+            EXPECT_EQ(0x050505u, AlarmPartFields::PartColour(back));
+            EXPECT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_LAYER_DESIGN));
+            EXPECT_EQ(CString("C1"), ColumnCaption(Column(back, 1)));
+            EXPECT_EQ(CString("C4"), ColumnCaption(Column(back, 4)));
+            EXPECT_EQ(2u, ColumnValue(Column(back, 1)));
+            EXPECT_EQ(3u, ColumnChoiceA(Column(back, 1)));
+            EXPECT_EQ(2u, ColumnChoiceB(Column(back, 1)));
+            EXPECT_EQ(0xFFFFFFFFu, ColumnTextNumber(Column(back, 2))) << "sign-extended";
+            EXPECT_EQ(5u, ColumnChoiceA(Column(back, 3)));
+            EXPECT_EQ(3u, ColumnChoiceA(Column(back, 4))) << "format 6 keeps the editor's";
+            EXPECT_EQ(0u, ColumnChoiceB(Column(back, 4)));
+        });
+    return row;
+}
+
+// A bar graph "Bar" (notify on) of direction 2 (the editor's 1), data-type code 1 (the editor's 4), colour
+// 3, the range 100, -10 and 5, the address D300 (its value 11 is kept), 70 by 30 with one item in its first design
+// list, the two scale blocks and the caption "Cap", and a case's limit flags, the two limits at bytes 60
+// and 68 and its bars (colours 1 to 4, pattern 7), the first on D100 and the others on D200. Byte 19 (the
+// later range sources) and byte 57 (a security number) are kept in 2.60.
+struct BarGraphCase
+{
+    const char* name;
+    uint8_t limitFlags;
+    std::string at60, at68;
+    uint8_t bars;
+};
+
+RecordKindRow BarGraphRow(const BarGraphCase& graph)
+{
+    using Stored = ser260::CBarGraphFileRecord;
+    RecordKindRow row = LoadRow<Stored, BarGraphRecord>(std::string("BarGraph_") + graph.name, 516);
+    row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.setUp = AddNumericDevices;
+    row.expectedBytes = [graph]
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(14).U16(4).U32(1).U32(0).PaddedText("Bar");
+        bytes.U32(0).U32(0).U32(0).U32(0).U8(0).U8(0).U8(0).U8(0x07).U8(graph.bars).U8(2).U8(1).U8(3);
+        bytes.I32(100).U32(0).I32(-10).U32(0).I32(5).U32(0).I16(0).I16(0).I16(0).I16(0);
+        bytes.U8(graph.limitFlags).U8(9).U16(0).Raw(graph.at60).Raw(graph.at68);
+        Address(bytes, kDevice, 255, 300).I16(11).U16(0);
+        bytes.U8(16).U8(0).U8(0).U8(0).I16(70).I16(30).I16(6).U32(0).U8(1).U8(0).U32(0x03000201);
+        for (uint8_t i = 0; i < graph.bars; ++i)
+        {
+            Address(bytes.U8(32).U8(0).U8(0).U8(0), kDevice, 255, i == 0 ? 100 : 200).U32(0);
+            bytes.U8(1).U8(2).U8(0).U8(7).U32(0).U8(3).U8(4).U8(0).U8(7).U32(0);
+        }
+        bytes.U16(0).U8(0x01).U8(5).U8(2).U8(6).U8(3).U8(1).U32(0).U32(0).U32(0).U32(0).U8(1).U8(7).U8(1).U8(0);
+        bytes.U16(0).U8(0).U8(1).U32(0).U16(0).U16(0).U8(2).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U8(0);
+        return bytes.U8(1).U8(0).U8(0).U8(0).U8(0).I16(0).PaddedText("Cap").Bytes();
+    };
+    row.expectedSize = 24 + 180 + 4 * (1 + 8 * graph.bars);
+    row.presetBack = RecordKindHarness::PresetBack<BarGraphRecord>(
+        [](BarGraphRecord& back)
+        {
+            back.NameText() = "Own";
+            BarGraphEditorFields::SecurityNumber(back) = 4;
+        });
+    row.checkBack = CheckBack<BarGraphRecord>(
+        [graph](RecordKindServices& kit, const BarGraphRecord&, BarGraphRecord& back)
+        {
+            using namespace BarGraphEditorFields;
+            EXPECT_EQ(516, back.m_TypeCode);
+            EXPECT_EQ(CString("Bar"), back.m_Comment);
+            EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
+            EXPECT_EQ(1u, CommentCheck(back)) << "the notify flag";
+            EXPECT_EQ(CPoint(79, 49), back.m_EndPoint) << "the last dot of the width and height";
+            EXPECT_EQ(1u, Direction(back));
+            EXPECT_EQ(4u, DataType(back));
+            EXPECT_EQ(0x030303u, Colour1(back));
+            EXPECT_EQ(0u, FromAddress(back, kMinimum)) << "2.60 keeps no range source";
+            EXPECT_DOUBLE_EQ(-10.0, RangeConstant(back, kMinimum));
+            EXPECT_EQ(4u, SecurityNumber(back)) << "2.60 stores no security number";
+            EXPECT_EQ(kit.devices.HandleOfText("D300"), ExtraAddress(back));
+            EXPECT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_DESIGN));
+            EXPECT_EQ(1u, LowerLimitEnabled(back));
+            EXPECT_EQ(1u, UpperLimitEnabled(back));
+            if (graph.limitFlags & 0x04)
+            {
+                EXPECT_EQ(kit.devices.HandleOfText("D500"), LowerLimitAddress(back)) << "bit 0 names bytes 68 to 75";
+                EXPECT_EQ(kit.devices.HandleOfText("D400"), UpperLimitAddress(back)) << "bit 1 names bytes 60 to 67";
+            }
+            else
+            {
+                EXPECT_DOUBLE_EQ(-5.0, LowerLimit(back));
+                EXPECT_DOUBLE_EQ(90.0, UpperLimit(back));
+            }
+            ASSERT_EQ(graph.bars, back.m_Bars.GetSize());
+            EXPECT_EQ(kit.devices.HandleOfText("D200"), BarAddress(back.m_Bars[graph.bars - 1]));
+            EXPECT_EQ(0x010101u, BarColour(back.m_Bars[0], 1));
+            EXPECT_EQ(0x040404u, BarColour(back.m_Bars[0], 4));
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> BarGraphRows()
+{
+    const BarGraphCase cases[] = {
+        {"LimitsFromAddresses_TwoBars", 0x07, LimitAddress(400), LimitAddress(500), 2},
+        {"ConstantLimits_TenBars", 0x03, LimitValue(90), LimitValue(static_cast<uint32_t>(-5)), 10},
+    };
+    std::vector<RecordKindRow> rows;
+    for (const BarGraphCase& graph : cases)
+        rows.push_back(BarGraphRow(graph));
+    return rows;
+}
+
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows = FigureRows();
@@ -1826,10 +2430,11 @@ std::vector<RecordKindRow> Rows()
     for (const RecordKindRow& row : BitCommandRows())
         rows.push_back(row);
     rows.push_back(MessageDisplayRow());
-    for (const auto& kind : {ScreenButtonRows(), KeyButtonRows(), BitButtonRows(), WordRows(), PrintAndScriptRows(), LampRows(), PictureDisplayRows(), PieChartRows(), MessageSwitchRows()})
+    for (const auto& kind : {ScreenButtonRows(), KeyButtonRows(), BitButtonRows(), WordRows(), PrintAndScriptRows(), LampRows(), PictureDisplayRows(), PieChartRows(), MessageSwitchRows(), NumDisplayRows(), NumInputRows(), ChrInputRows(), CalendarRows(), AlarmListRows(), BarGraphRows()})
         rows.insert(rows.end(), kind.begin(), kind.end());
     for (const auto& kind : {MeterRows(), TrendChartRows(), SelectorSwitchRows(), PotentioMeterRows()})
         rows.insert(rows.end(), kind.begin(), kind.end());
+    rows.push_back(AlarmLogRow());
     return rows;
 }
 } // namespace RecordKindRows260Rows

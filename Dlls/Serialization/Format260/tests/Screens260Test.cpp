@@ -172,11 +172,18 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
     tooManySectors.U8(11).U8(1).U8(1).U8(0).U32(0).U32(0).U32(0).U32(0).U32(0).U32(0);
     for (int sector = 0; sector < 11; ++sector)
         tooManySectors.U32(0).U32(0).U32(0).U32(0);
+    // an alarm list display of 65 alarm words, one more than its table
+    std::string tooManyAlarms = golden260::AlarmList("");
+    tooManyAlarms[24 + 8 + 4 + 16 + 8] = 65;
+    // a bar graph of 11 bars, one more than its table
+    std::string tooManyBars = golden260::BarGraph("");
+    tooManyBars[24 + 12 + 4 + 20] = 11;
     struct Case
     {
         const char* what;
         std::string bytes;
     } cases[] = {
+        {"a bar graph of 11 bars", BaseScreen(std::string(), tooManyBars, Entry(2, 14, partAt))},
         {"a pie chart of 11 sectors", BaseScreen(std::string(), tooManySectors.Bytes(), Entry(2, 20, partAt))},
         {"a potentiometer of 21 items in its first layout",
          BaseScreen(std::string(), golden260::PotentioMeter("", 21), Entry(2, 23, partAt))},
@@ -185,13 +192,13 @@ TEST_F(Screens260, AScreenOfAKindWithoutItsRecordIsRefusedWhole)
         {"a trend chart of 21 pens",
          BaseScreen(std::string(), golden260::TrendChart("", 21), Entry(2, 26, partAt))},
         {"a meter of 6 ranges", BaseScreen(std::string(), golden260::Meter("", 6), Entry(2, 21, partAt))},
+        {"an alarm list display of 65 entries", BaseScreen(std::string(), tooManyAlarms, Entry(2, 29, partAt))},
         {"a message switch of 65 entries",
          BaseScreen(std::string(), golden260::MessageSwitch("", 65), Entry(2, 28, partAt))},
         {"a word command of operation code '5'", BaseScreen(std::string(), unknownWord.Bytes(), Entry(2, 52, partAt))},
         {"a screen button of mode 60", button(unknownButtonMode)},
         {"a button of 21 design items", button(tooManyItems)},
         {"selector 6 with body byte 7", BaseScreen(noEllipse.Bytes())},
-        {"a numeric display", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 18, partAt))},
         {"a message display of 17 sources",
          BaseScreen(std::string(), golden260::MessageDisplay("", 17), Entry(2, 30, partAt))},
         {"an unknown kind code", BaseScreen(std::string(), lamp.Bytes(), Entry(2, 99, partAt))},
@@ -463,9 +470,10 @@ TEST_F(Screens260, AFoldersScreensAreTakenOverIntoTheCurrentFormat)
 // Damaged copies of a screen of every record kind built (a figure group of a line and a text figure, a
 // part group of a timer whose condition is an expression, a screen and a bit command, a screen, key and bit
 // button with a design list and that condition, a word command and button, a lamp, a picture display, a pie
-// chart, a message switch and display, a meter, a trend chart, a selector switch and a potentiometer):
-// each loads whole or is refused, creating nothing, and the file keeps its bytes. A code or text count past
-// the file is refused, not followed.
+// chart, a message switch and display, a meter, a trend chart, a selector switch, a potentiometer, a
+// numeric display and input, a character input, a calendar, an alarm list display, an alarm log and a bar
+// graph): each loads whole or is refused, creating nothing, and the file keeps its bytes. A code or text
+// count past the file is refused, not followed.
 TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
 {
     const std::string figures = FigureGroup(2) + LineFigure() + TextFigure(0x22);
@@ -497,11 +505,18 @@ TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
         {golden260::Meter("Gauge", 2), 2, 21},
         {golden260::TrendChart("Trend", 2), 2, 26},
         {golden260::SelectorSwitch("Sel", 1), 2, 25},
-        {golden260::PotentioMeter("Pot", 1), 2, 23}};
+        {golden260::PotentioMeter("Pot", 1), 2, 23},
+        {golden260::NumDisplay("Num"), 2, 18},
+        {golden260::NumInput("In"), 2, 19},
+        {golden260::ChrInput("Chr"), 2, 27},
+        {golden260::Calendar("Cal"), 2, 17},
+        {golden260::AlarmList("Alm"), 2, 29},
+        {golden260::AlarmLog("Log"), 2, 31},
+        {golden260::BarGraph("Bar"), 2, 14}};
     const std::string golden = golden260::BaseScreenOfParts(figures, parts, 3);
     ScreenFileRequest whole;
     ASSERT_EQ(Load(whole, golden), 1);
-    ASSERT_EQ(m_entities.m_createdReferences.size(), 19u);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 26u);
 
     std::mt19937 random(260);
     const int refused = RefusedMutants(

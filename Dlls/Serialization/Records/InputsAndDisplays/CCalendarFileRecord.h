@@ -68,9 +68,10 @@ protected:
     virtual void ExchangeLevels(CArchive& ar);
     // Whether the general row holds the display condition and the components' address cells.
     virtual bool RowHoldsConditionAndComponents() const { return true; }
+    // The leading text and the name, each up to its zero, then the padding both lengths give.
+    void ExchangeTextArea(CArchive& ar);
 
 private:
-    void ExchangeTextArea(CArchive& ar);
     void DisplayFromEditor(CalendarRecord& calendar);
     void ComponentsFromEditor(CalendarRecord& calendar);
     void FontFromEditor(CalendarRecord& calendar);
