@@ -113,7 +113,39 @@ protected:
         EXPECT_EQ(0u, m_boxes.Count()) << LastBox();
     }
 
+    // The parts on the library screen "LIB1" of version 4.20, each button keeping the security group
+    // numbers 5 and 300 after its label block (the multi lamp the first), two linked screens placed, the
+    // pictures 3 "P1.SBP" and 7 "VALVE.NMF" and the groups 3 "OPERATORS" and 9 "SERVICE" after the parts,
+    // loaded and saved back as above: the multi button takes its first member's group numbers, the
+    // pictures and groups go to their managers.
+    template <typename Check> void LoadAndSaveBackOnALibraryScreen(std::vector<golden410::PartGolden> parts,
+                                                                  const Check& checkKeys)
+    {
+        golden410::LibraryContents contents;
+        contents.figureArea = OperationFigures();
+        contents.parts = std::move(parts);
+        contents.placements = {{5, 10, 20}, {6, 300, 200}};
+        contents.pictures = {{3, "P1.SBP"}, {7, "VALVE.NMF"}};
+        contents.groups = {{3, "OPERATORS"}, {9, "SERVICE"}};
+        contents.minorVersion = 0x20;
+        CString pictures, groups;
+        m_pictures.SetScript(LibraryScreenPictures(pictures));
+        m_users.SetScript(LibraryScreenGroups(groups));
+        LoadAndSaveBack(
+            golden410::LibraryScreenOf(contents), kLibraryScreen,
+            [&](MultiButtonRecord& buttons, KeyButtonRecord& buttonKey, KeyButtonRecord& commandKey)
+            {
+                checkKeys(buttons, buttonKey, commandKey);
+                EXPECT_EQ(kLibraryGroups.first, ButtonEditorFields::LevelB(buttons));
+                EXPECT_EQ(kLibraryGroups.second, ButtonEditorFields::LevelA(buttons));
+            },
+            contents.placements);
+        EXPECT_STREQ("3=P1/0;7=VALVE/12;", pictures);
+        EXPECT_STREQ("3=OPERATORS;9=SERVICE;", groups);
+    }
+
     static constexpr int kLibraryScreen = 2;
+    static constexpr golden410::LibraryGroups kLibraryGroups = {5, 300};
     DeviceManagerDouble m_devices{m_services.m_process};
     TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
 };
@@ -161,36 +193,12 @@ TEST_F(SevaKeyGroupScreens420, OnAPopupTheKeyGroupsLoadWithTheirKeyTextsAndSaveB
     LoadAndSaveBack(golden410::PopupScreenOfParts(OperationFigures(), parts, 0x37, 2), 1, &ExpectSevaKeys);
 }
 
-// The same parts on the library screen "LIB1" of version 4.20: each button keeps the security group
-// numbers 5 and 300 after its label block (the multi lamp the first), two linked screens are placed, the
-// pictures 3 "P1.SBP" and 7 "VALVE.NMF" and the groups 3 "OPERATORS" and 9 "SERVICE" follow the parts. The
-// key members load with their texts, the multi button with its first member's group numbers; the
-// pictures and groups go to their managers.
+// The same parts on a library screen of version 4.20.
 TEST_F(SevaKeyGroupScreens420, OnALibraryScreenTheKeyGroupsLoadWithTheirKeyTextsAndSaveBackByteForByte)
 {
-    constexpr golden410::LibraryGroups kGroups = {5, 300};
-    golden410::LibraryContents contents;
-    contents.figureArea = OperationFigures();
-    contents.parts = golden410::LibraryOperationPartGoldens(kGroups);
-    ASSERT_TRUE(golden420::SevaOperationParts(contents.parts));
-    contents.placements = {{5, 10, 20}, {6, 300, 200}};
-    contents.pictures = {{3, "P1.SBP"}, {7, "VALVE.NMF"}};
-    contents.groups = {{3, "OPERATORS"}, {9, "SERVICE"}};
-    contents.minorVersion = 0x20;
-    CString pictures, groups;
-    m_pictures.SetScript(LibraryScreenPictures(pictures));
-    m_users.SetScript(LibraryScreenGroups(groups));
-    LoadAndSaveBack(
-        golden410::LibraryScreenOf(contents), kLibraryScreen,
-        [&](MultiButtonRecord& buttons, KeyButtonRecord& buttonKey, KeyButtonRecord& commandKey)
-        {
-            ExpectSevaKeys(buttons, buttonKey, commandKey);
-            EXPECT_EQ(kGroups.first, ButtonEditorFields::LevelB(buttons));
-            EXPECT_EQ(kGroups.second, ButtonEditorFields::LevelA(buttons));
-        },
-        contents.placements);
-    EXPECT_STREQ("3=P1/0;7=VALVE/12;", pictures);
-    EXPECT_STREQ("3=OPERATORS;9=SERVICE;", groups);
+    std::vector<golden410::PartGolden> parts = golden410::LibraryOperationPartGoldens(kLibraryGroups);
+    ASSERT_TRUE(golden420::SevaOperationParts(parts));
+    LoadAndSaveBackOnALibraryScreen(parts, &ExpectSevaKeys);
 }
 
 TEST_F(RaskKeyGroupScreens420, TheKeyGroupsKeepThe410Bytes)
@@ -201,5 +209,16 @@ TEST_F(RaskKeyGroupScreens420, TheKeyGroupsKeepThe410Bytes)
                         EXPECT_EQ(13, buttonKey.KeyCode());
                         EXPECT_EQ(13, commandKey.KeyCode());
                     });
+}
+
+// The 4.10 parts of a library screen, through the Rask library on a library screen of version 4.20.
+TEST_F(RaskKeyGroupScreens420, OnALibraryScreenTheKeyGroupsKeepThe410Bytes)
+{
+    LoadAndSaveBackOnALibraryScreen(golden410::LibraryOperationPartGoldens(kLibraryGroups),
+                                    [](MultiButtonRecord&, KeyButtonRecord& buttonKey, KeyButtonRecord& commandKey)
+                                    {
+                                        EXPECT_EQ(13, buttonKey.KeyCode());
+                                        EXPECT_EQ(13, commandKey.KeyCode());
+                                    });
 }
 } // namespace KeyGroupScreens420Test
