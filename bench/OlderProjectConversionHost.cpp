@@ -9,7 +9,8 @@
 // then every screen of the converted project is compared with its 4.10 file, object by object and
 // field by field of the editor records (the main addresses of the part kinds that name one by the
 // device manager's texts, against their goldens'), and the converted screen list, message files, security
-// groups, tag files, recipe and script files (and the 4.50 pictures) with the 4.10 folder's and with
+// groups, tag files, recipe and script files (and the 4.50 pictures, the 4.20 pictures and the Seva 4.20
+// sound library) with the 4.10 folder's and with
 // those the open's rebuild wrote into the working copy; the settings the 4.10 files gave against the reopened project's, field by field,
 // and its project, communication and logging files, written back through the 4.10 serializer,
 // against the 4.10 files but for the named rules. Exit code 0 when every step answered as expected
@@ -93,6 +94,7 @@
 #include "ConvertedPictures.h"
 #include "ConvertedRecipesAndScripts.h"
 #include "ConvertedSideFiles.h"
+#include "ConvertedSounds.h"
 #include "ConvertedTags.h"
 #include "FolderServices.h"
 #include "InstallationCopy.h"
@@ -163,6 +165,8 @@ struct OlderFormat
     bool recipeLayoutKept = true;
     // the 4.20 pictures generated (in the build's packed transfer files) and compared
     bool pictures420 = false;
+    // the Seva 4.20 sound library generated (its file and "SLIB") and compared
+    bool sounds420 = false;
 };
 // The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
 // besides and in the Seva build's key and print records, opened by the Seva project manager itself; its
@@ -174,6 +178,7 @@ OlderFormat Seva420()
     OlderFormat row = {"Seva", 52, 420, "4.20", "Seva\\SevaSerialization_420.dll", true, false, true};
     row.recipeLayoutKept = false;
     row.pictures420 = true;
+    row.sounds420 = true;
     return row;
 }
 
@@ -733,6 +738,14 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
                                                      Project410Generator::PictureDat470(spec), convertedFolder)) &&
              ok;
     }
+    if (format.sounds420)
+    {
+        const std::string soundFile = spec.name + "." + spec.soundLibraryExtension;
+        ok = Reported("sound differences", ConvertedSounds::Differences(Project410Generator::Sounds420(),
+                                                                         files.at(soundFile), convertedFolder,
+                                                                         soundFile)) &&
+             ok;
+    }
     if (format.dataFiles || format.messageFiles)
     {
         ConvertedMessages::Files messageFiles;
@@ -841,6 +854,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     spec.loggingExtension = AskDatabase(WM_PDB_GET_LOGGING_SETTINGS_EXTENSION);
     spec.packedPictureExtension = AskDatabase(WM_PDB_GET_PACKED_CONTAINER_EXTENSION);
     spec.packedCardPictureExtension = AskDatabase(WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION);
+    spec.soundLibraryExtension = AskDatabase(WM_PDB_GET_SOUND_LIBRARY_EXTENSION);
     spec.tagArchiveExtension = AskDatabase(WM_PDB_GET_TAG_ARCHIVE_EXTENSION);
     CString suffix;
     SendToSlot(SLOT_HUB, WM_HUB_GET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&suffix), 0);

@@ -1053,6 +1053,17 @@ void PictureFiles420(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.packedCardPictureExtension] = Packed(golden420::SevaCardPictureTransfer());
 }
 
+// The Seva 4.20 sound library file and the sound files of "SLIB"; the Rask build has no sound library.
+void SoundLibrary420(const Project410Spec& spec, Files& files)
+{
+    if (!spec.sevaRecords420)
+        return;
+    files[spec.name + "." + spec.soundLibraryExtension] = Project410Generator::SoundLibrary420();
+    for (const GeneratedSound& sound : Project410Generator::Sounds420())
+        if (!sound.noData)
+            files["SLIB\\" + sound.fileName] = sound.data;
+}
+
 // "Picture.dat" and the packed package of the 4.50 pictures, as a save leaves them.
 void PictureFiles450(const Project410Spec& spec, Files& files)
 {
@@ -1143,7 +1154,7 @@ const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScre
 const FileRow kRows420[] = {&BinaryProjectFile420, &BaseScreens420,         &PopupScreens,    &RecipeFile,
                             &ScriptCodeFile,       &CommSettingsFile420,    &LoggingSettingsFile420,
                             &MessageSetFiles,      &SecurityGroupsFile,     &TagArchive,      &ScreenList,
-                            &PictureFiles420};
+                            &PictureFiles420,      &SoundLibrary420};
 // The Rask 4.50 recipe file keeps the 4.10 layout, the script code file the later formats' one; the
 // message text set files, the security groups file and the tag files are the later formats' too.
 const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,          &BaseScreens450,
@@ -1237,6 +1248,9 @@ bool Project410Generator::Write(const Project410Spec& spec, const std::map<std::
     ::CreateDirectoryA(spec.folder.c_str(), nullptr);
     for (const auto& [name, bytes] : files)
     {
+        const size_t folderEnd = name.find('\\');
+        if (folderEnd != std::string::npos)
+            ::CreateDirectoryA((spec.folder + name.substr(0, folderEnd)).c_str(), nullptr);
         std::ofstream out(spec.folder + name, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out)
@@ -1258,7 +1272,9 @@ std::string Project410Generator::Changed(const std::string& folder, const std::m
     do
     {
         const std::string name = found.cFileName;
-        if (name != "." && name != ".." && files.count(name) == 0)
+        const auto inFolder = files.lower_bound(name + "\\");
+        const bool holdsListed = inFolder != files.end() && inFolder->first.rfind(name + "\\", 0) == 0;
+        if (name != "." && name != ".." && files.count(name) == 0 && !holdsListed)
             changed += "+" + name + " ";
     } while (::FindNextFileA(search, &found));
     ::FindClose(search);
@@ -1401,6 +1417,47 @@ std::vector<golden450::GoldenPicture> Project410Generator::Pictures420()
 {
     return {{10, "Logo", "Pic_Lib", false, 2, 1, std::string("xy\0\0", 4)},
             {30, "Tank", "Plant", false, 3, 2, std::string("ABC\0EFG\0", 8)}};
+}
+
+std::vector<GeneratedSound> Project410Generator::Sounds420()
+{
+    return {{3, "bell.wav", "BELL!", false}, {5, "gong.wav", "GONG", false}, {7, "bell.wav", "BELL!", false},
+            {9, "none.wav", "", true}};
+}
+
+// The head (the count's offset, the block and data areas, no global address), the entries, the blocks
+// (each of mode flag 1 set: the empty address, mode code B 3) and a data record per distinct name.
+std::string Project410Generator::SoundLibrary420()
+{
+    const std::vector<GeneratedSound> sounds = Sounds420();
+    const auto n = static_cast<uint32_t>(sounds.size());
+    const auto emptyAddress = [](ExpectedBytes& bytes) { bytes.U8(0).U8(0).U8(255).U8(0).U32(0); };
+    ExpectedBytes head, entries, blocks, data;
+    head.U32(36).U32(40 + 12 * n).U32(40 + 28 * n).U32(0).U8(0).U8(0).U8(0).U8(0);
+    emptyAddress(head);
+    emptyAddress(head);
+    head.U16(static_cast<uint16_t>(n)).U16(0);
+    std::map<std::string, uint32_t> dataOffsets;
+    for (uint32_t i = 0; i < n; ++i)
+    {
+        const GeneratedSound& sound = sounds[i];
+        if (dataOffsets.count(sound.fileName) == 0)
+        {
+            dataOffsets[sound.fileName] = static_cast<uint32_t>(data.Bytes().size());
+            std::string padded = sound.noData ? std::string(4, '\0') : sound.data;
+            if (!sound.noData)
+                padded.resize(sound.data.size() - sound.data.size() % 4 + 4, '\0');
+            const uint32_t name = static_cast<uint32_t>(sound.fileName.size() - sound.fileName.size() % 4 + 4);
+            data.U32(static_cast<uint32_t>(padded.size()) + name + 20).U32(static_cast<uint32_t>(sound.data.size()));
+            data.Raw(padded).U32(0).PaddedText(sound.fileName).U32(0).U32(0);
+        }
+        entries.U16(static_cast<uint16_t>(sound.number)).U8(sound.noData ? 1 : 0).U8(0);
+        entries.U32(16 * i).U32(dataOffsets[sound.fileName]);
+        blocks.U16(12).U16(0);
+        emptyAddress(blocks);
+        blocks.U8(3).U8(0).U16(0);
+    }
+    return head.Bytes() + entries.Bytes() + blocks.Bytes() + data.Bytes();
 }
 
 std::vector<GeneratedDeviceTag> Project410Generator::DeviceTags270()

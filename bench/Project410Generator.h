@@ -9,6 +9,8 @@
 // screen list as a save leaves it, which the open's rebuild writes anew.
 // When asked, the base screens hold the display and input parts after their figures, each named in the
 // part index.
+// A Seva 4.20 folder also holds the sound library file of four sounds (two of one file, one without
+// data) and the sound files of "SLIB".
 // A format-4.50 folder (Project410Spec::format 450) holds what that format's readers are built for:
 // the binary project file of the designed bundle in the 4.50 Rask layout, "Project.dat", the screen
 // list, the recipe, script code, communication settings and logging-settings files, the message text
@@ -95,6 +97,17 @@ struct Project410Spec
     // column texts), by number; a missing one is "text N".
     std::map<uint32_t, std::string> uiTexts;
     std::string packedCardPictureExtension; // the packed card transfer file's
+    std::string soundLibraryExtension;      // the Seva 4.20 sound library file's
+};
+
+// A sound of the generated Seva 4.20 sound library: its number, the file name in "SLIB" and the file's
+// bytes (none: a sound without data, which has no file).
+struct GeneratedSound
+{
+    int32_t number;
+    std::string fileName;
+    std::string data;
+    bool noData;
 };
 
 // A message of a text set as the generated set file holds it.
@@ -214,6 +227,11 @@ public:
     static std::vector<golden450::GoldenPicture> Pictures420();
     // The tags of the 2.70 folder's "Device.dat".
     static std::vector<GeneratedDeviceTag> DeviceTags270();
+    // The sounds of the Seva 4.20 sound library, in ascending number, none on a tag or a global address:
+    // two share one file, one has no data.
+    static std::vector<GeneratedSound> Sounds420();
+    // The sound library file of those sounds, by the format's layout table.
+    static std::string SoundLibrary420();
     // The objects a round of a generated base screen adds: every figure kind but the picture and every
     // part kind of the goldens (a part group counting its members, a multi-object part as one).
     static int ObjectsPerRound();

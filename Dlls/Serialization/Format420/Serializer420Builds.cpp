@@ -154,12 +154,14 @@ namespace
 {
 // The communication settings of format 4.10 whose printer block always holds the type 6. The Seva
 // series' second serial line sets the shared port flag for an O/I link use as the first line does; the
-// Rask series' sets none, as format 4.10 describes it.
+// Rask series' sets none, as format 4.10 describes it. The O/I link port sets the flag for its uses 2
+// and 4 only, not in no use.
 CommSettingsLayout CommSettings420(bool serial2SharesPort)
 {
     CommSettingsLayout layout = CCommSettingsFile::kLayout410;
     layout.fixedPrinterType = 6;
     layout.serial2SharesPort = serial2SharesPort;
+    layout.oiLinkOfNoUseSharesPort = false;
     return layout;
 }
 // The tag files of format 4.10 with the later formats' address names and uses.

@@ -7,6 +7,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 
 #include "CommSettings410Golden.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -85,6 +86,24 @@ TEST_F(CommSettings290, AFileThatCannotBeWrittenAnswersZero)
     settings.m_ProjectFolder = (m_folder.File("missing") + "\\").c_str();
     EXPECT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 0);
     EXPECT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, nullptr), 0);
+}
+
+// The O/I link port (index code 2) sets the project's shared port flag in an O/I link use (master 2,
+// slave 4); in no use it sets none, where format 4.10's rule sets it.
+TEST_F(CommSettings290, TheOiLinkPortSetsTheSharedPortFlagInAnOiLinkUseOnly)
+{
+    constexpr size_t kOiLinkType = 4 + 16 * 2 + 2;
+    const std::string written = Written(Designed());
+    for (const auto& [use, sets] : {std::pair<uint16_t, bool>{0, false}, {2, true}, {4, true}})
+    {
+        SCOPED_TRACE(use);
+        std::string file = written;
+        file.replace(kOiLinkType, 2, ExpectedBytes().U16(use).Bytes());
+        m_folder.Write("PRJ.vqc", file);
+        ProjectSettings settings = CommProject();
+        ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+        EXPECT_EQ(settings.m_OiLinkFlag, sets ? 1 : 0);
+    }
 }
 
 // Seeded mutants read whole or not at all: a refused one applies nothing.

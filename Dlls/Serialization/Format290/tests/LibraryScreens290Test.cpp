@@ -8,44 +8,18 @@
 
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "Contracts/UserManager/SecurityGroupTable.h"
-#include "Contracts/UserManager/UserManagerMessages.h"
 #include "Documents/CLibraryScreenArchiveDocument.h"
 #include "Goldens290.h"
+#include "LibraryScreenGroups.h"
 #include "LibraryScreenPictures.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "SlotTable.h"
-
-namespace LibraryScreens290Test
-{
-// The security component's answers: the screen's groups 3 "OPERATORS" and 9 "SERVICE" on a save, the
-// names a load hands over noted.
-RecordingWindow::Script Groups(CString& handedOver)
-{
-    return [&handedOver](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-    {
-        auto* table = reinterpret_cast<SecurityGroupTable*>(lParam);
-        if (message == WM_SEC_GET_SCREEN_GROUPS)
-        {
-            table->m_Slots.Add({3, "OPERATORS"});
-            table->m_Slots.Add({9, "SERVICE"});
-            return 1;
-        }
-        if (message == WM_SEC_TAKE_SCREEN_GROUPS)
-            for (int i = 0; i < table->m_Slots.GetSize(); ++i)
-                handedOver += CString(std::to_string(table->m_Slots[i].m_Group).c_str()) + "=" + table->m_Slots[i].m_Name + ";";
-        return 1;
-    };
-}
-} // namespace LibraryScreens290Test
-
-using namespace LibraryScreens290Test;
 
 TEST_F(Screens290, ALibraryScreenStoresItsPicturesWithTheirExtensionsAndItsGroupsNames)
 {
     CString pictures, groups;
     m_pictures.SetScript(LibraryScreenPictures(pictures));
-    m_users.SetScript(Groups(groups));
+    m_users.SetScript(LibraryScreenGroups(groups));
     ScreenFileRequest request;
     Prepare(request, 2, "library.scr");
     FillLibrary(request);

@@ -85,7 +85,8 @@ TEST_F(SideFiles330, TheCommunicationSettingsFileKeepsSixteenNodesAndSavesBackBy
 }
 
 // Format 3.30 applies format 4.10's port rule: a port of an O/I link use (master 2 or slave 4) sets the
-// project's shared port flag on SERIAL1 and none on SERIAL2, nor does any other use.
+// project's shared port flag on SERIAL1 and none on SERIAL2, nor does any other use; the O/I link port
+// sets it in those uses and in no use.
 TEST_F(SideFiles330, OnlyTheFirstSerialLineSharesThePortForAnOiLinkUse)
 {
     golden410::CommPanel panel;

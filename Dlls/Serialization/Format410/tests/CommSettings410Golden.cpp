@@ -154,15 +154,22 @@ std::string CommSettingsFileOfOwnValues(const CommPanel& panel)
 
 std::vector<SerialPortUse> SerialPortUses410()
 {
-    return {{0, 2, true}, {0, 4, true}, {0, 1, false}, {1, 2, false}, {1, 4, false}, {1, 1, false}};
+    return {{0, 2, true},  {0, 4, true},  {0, 1, false}, {1, 2, false}, {1, 4, false}, {1, 1, false},
+            {2, 0, true},  {2, 2, true},  {2, 4, true},  {2, 8, false}};
 }
 
 std::string CommSettingsFileWithSerialUse(const CommPanel& panel, const SerialPortUse& port)
 {
+    constexpr uint16_t kOiLinkCode = 2;
     std::string file = CommSettingsFile(panel);
-    file.replace(4 + 16 * 2, 16, CommIndex(2, 0, 1, 16, 0));
-    const uint32_t data = port.use == 1 ? kCommPortBytes : kCommPortBytes + CommNetworkBytes(panel.storedHosts);
-    file.replace(4 + 16 * port.code, 16, CommIndex(port.code, port.use, 1, port.code == 0 ? 0 : 8, data));
+    file.replace(4 + 16 * kOiLinkCode, 16, CommIndex(kOiLinkCode, 8, 1, 16, 0));
+    const uint32_t offsets[] = {0, 8, 16};
+    uint32_t data = 0;
+    if (port.use == 1)
+        data = kCommPortBytes;
+    else if (port.use == 2 || port.use == 4)
+        data = kCommPortBytes + CommNetworkBytes(panel.storedHosts);
+    file.replace(4 + 16 * port.code, 16, CommIndex(port.code, port.use, 1, offsets[port.code], data));
     return file;
 }
 } // namespace golden410

@@ -54,9 +54,9 @@ std::string CommSettingsFile(const CommPanel& panel = CommPanel());
 // codes 5, 1, 1 and 3.
 std::string CommSettingsFileOfOwnValues(const CommPanel& panel = CommPanel());
 
-// A serial line's port (index code 0 SERIAL1, 1 SERIAL2) in an O/I link use (master 2, slave 4) or the
-// host use 1, and whether format 4.10's port rule sets the project's shared port flag for it: on
-// SERIAL1 for an O/I link use alone.
+// A port (index code 0 SERIAL1, 1 SERIAL2, 2 the O/I link) in a use (master 2, slave 4, the host use 1,
+// the Ethernet use 8 or no use 0), and whether format 4.10's port rule sets the project's shared port
+// flag for it: on SERIAL1 for an O/I link use alone, on the O/I link port for an O/I link use or none.
 struct SerialPortUse
 {
     uint16_t code;
@@ -64,8 +64,9 @@ struct SerialPortUse
     bool sharesPort;
 };
 std::vector<SerialPortUse> SerialPortUses410();
-// CommSettingsFile with the O/I link port of no use and the serial line's port in the use, its data the
-// host's after the ports or the O/I link's after the network section.
+// CommSettingsFile with the port in the use, its data the host's after the ports, the O/I link's after
+// the network section or none; the O/I link port, unless it is the one, in the Ethernet use 8, which sets
+// no flag.
 std::string CommSettingsFileWithSerialUse(const CommPanel& panel, const SerialPortUse& port);
 
 // A host after the sixteenth: no address, no port, the station block the project database gives.

@@ -232,7 +232,8 @@ TEST_F(CommSettings410Test, TheSerialLinesConvertTheirOwnNumberOfCodes)
 }
 
 // A port of an O/I link use (master 2 or slave 4) sets the project's shared port flag on SERIAL1; on
-// SERIAL2 it sets none (the later format counts SERIAL2 as SERIAL1), nor does any other use.
+// SERIAL2 it sets none (the later format counts SERIAL2 as SERIAL1), nor does any other use. The O/I
+// link port sets it in those uses and in no use, not in another.
 TEST_F(CommSettings410Test, OnlyTheFirstSerialLineSharesThePortForAnOiLinkUse)
 {
     for (const golden410::SerialPortUse& port : golden410::SerialPortUses410())

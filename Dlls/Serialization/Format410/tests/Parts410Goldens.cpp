@@ -66,9 +66,15 @@ PartGolden Command(int32_t typeCode, uint16_t number, const std::string& kindBlo
 }
 
 
-ButtonHeadFields Head(uint16_t number, const std::string& name)
+ButtonHeadFields Head(uint16_t number, const std::string& name, const LibraryGroups* library)
 {
     ButtonHeadFields head;
+    if (library != nullptr)
+    {
+        head.library = true;
+        head.group1 = library->first;
+        head.group2 = library->second;
+    }
     head.number = number;
     head.name = name;
     head.width = 60;
@@ -201,8 +207,12 @@ LaidOutParts LayOutParts(const std::vector<PartGolden>& parts, uint32_t offset)
     return laid;
 }
 
-std::vector<PartGolden> OperationPartGoldens()
+namespace
 {
+std::vector<PartGolden> OperationParts(const LibraryGroups* library)
+{
+    const auto Head = [library](uint16_t number, const std::string& name)
+    { return golden410::Head(number, name, library); };
     std::vector<PartGolden> parts;
     // The buttons' family heads number the buttons in turn, the commands' the commands, as a save
     // numbers them. The operations of class 51 count together, the bit operations first, then the
@@ -316,10 +326,23 @@ std::vector<PartGolden> OperationPartGoldens()
     constexpr uint32_t kMultiLampKindBlock = 12 + 12; // after the part header and the reserved bytes
     ExpectedBytes lamp;
     lamp.Raw(MultiLampHead(2, 0, 200, 0, ++commands, 0, kWordDevice));
+    if (library != nullptr)
+        lamp.I32(library->first).I32(0); // the lamp keeps one group number
     const std::string off = MultiLampState(1, 4, "Off"), on = MultiLampState(2, 5, "On");
     lamp.U16(8).U16(0).U16(static_cast<uint16_t>(8 + off.size())).U16(0).Raw(off).Raw(on);
     parts.push_back({TYPE_MULTI_LAMP, lamp.Bytes(), {{0u, kMultiLampKindBlock}}});
     parts.back().mainAddress = "D 00200";
     return parts;
+}
+} // namespace
+
+std::vector<PartGolden> OperationPartGoldens()
+{
+    return OperationParts(nullptr);
+}
+
+std::vector<PartGolden> LibraryOperationPartGoldens(const LibraryGroups& groups)
+{
+    return OperationParts(&groups);
 }
 } // namespace golden410

@@ -99,4 +99,13 @@ std::string MultiLampState(uint16_t message, uint8_t colour, const std::string& 
 // bit 3 of word 100 and the words 200 and 300 to 302 of the word device (station 0); the screens gone to are
 // 1 and 2; scripts 1 and 2; no design, picture or message text is named.
 std::vector<PartGolden> OperationPartGoldens();
+// The security group numbers a library screen's parts keep after their blocks, in stored order: a
+// button both (the editor's level B, then level A), the multi lamp the first (level B) and a zero.
+struct LibraryGroups
+{
+    int32_t first;
+    int32_t second;
+};
+// The same parts as a library screen stores them.
+std::vector<PartGolden> LibraryOperationPartGoldens(const LibraryGroups& groups);
 } // namespace golden410

@@ -112,22 +112,47 @@ std::string PopupScreenOfParts(const std::string& figureArea, const std::vector<
 
 std::string LibraryScreen()
 {
-    const uint32_t figure = 68 + 4, table = figure + 4, part = table + 4, script = part;
-    const uint32_t separator = script + 4, index = separator + 4, mark = index + 4;
-    const uint32_t pictures = mark + 4, afterPictures = pictures + 4, groups = afterPictures + 4;
+    return LibraryScreenOf({});
+}
+
+std::string LibraryScreenOf(const LibraryContents& contents)
+{
+    const uint32_t figure = 52 + 8 + 12;
+    const uint32_t table = figure + static_cast<uint32_t>(contents.figureArea.size()) + 4;
+    const uint32_t part = table + 8 * static_cast<uint32_t>(contents.placements.size()) + 4;
+    const LaidOutParts laid = LayOutParts(contents.parts, part);
+    const std::string scripts = ScriptUses(laid.scripts);
+    const uint32_t script = part + static_cast<uint32_t>(laid.area.size());
+    const uint32_t separator = script + static_cast<uint32_t>(scripts.size()), index = separator + 4;
+    const uint32_t mark = index + static_cast<uint32_t>(laid.entries.size()) + 4, pictures = mark + 4;
+    ExpectedBytes pictureList;
+    for (const LibraryPicture& picture : contents.pictures)
+        pictureList.U16(picture.number).U16(0).U16(0).U16(0).PaddedText(picture.fileName);
+    const uint32_t afterPictures = pictures + static_cast<uint32_t>(pictureList.Bytes().size()) + 4;
+    const uint32_t groups = afterPictures + 4;
     ExpectedBytes bytes;
     bytes.U8(1).U8(5).I16(4).I16(640).I16(480).U16(0).I16(1);
-    bytes.U32(figure).U32(table).U8(0x10).U8(0x00).U8(0x04).U8(0);
+    bytes.U32(figure).U32(table).U8(contents.minorVersion).U8(0x00).U8(0x04).U8(0);
     bytes.U32(part).U32(script).U32(separator).U32(index).U16(0xFFFF).U16(0).U32(mark).U32(0);
     bytes.PaddedText("LIB1");
     bytes.U32(pictures).U32(afterPictures).U32(groups);
-    bytes.U32(kFigureEnd);
-    bytes.U32(0); // no placement entries, the mark
-    ScriptsSeparatorAndIndex(bytes);
-    bytes.U32(0); // the mark after the index mark
-    bytes.U32(0); // no pictures, the mark
+    bytes.Raw(contents.figureArea).U32(kFigureEnd);
+    for (const LibraryPlacement& placement : contents.placements)
+        bytes.I16(placement.number).U16(0).I16(placement.x).I16(placement.y);
+    bytes.U32(0); // the placements' mark
+    bytes.Raw(laid.area).Raw(scripts);
+    bytes.U16(0).U16(0xFFFF);        // the separator
+    bytes.Raw(laid.entries).U32(0); // the part index and its mark
+    bytes.U32(0);                    // the word where a base screen keeps its used tag references
+    bytes.Raw(pictureList.Bytes()).U32(0);
     bytes.U32(0);
-    bytes.U32(0); // no security groups
+    bytes.U32(static_cast<uint32_t>(contents.groups.size()));
+    for (const LibraryGroup& group : contents.groups)
+    {
+        std::string name = group.name;
+        name.resize(16, '\0');
+        bytes.U16(group.number).Raw(name);
+    }
     return bytes.Bytes();
 }
 } // namespace golden410

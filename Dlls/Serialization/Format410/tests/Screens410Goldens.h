@@ -30,4 +30,34 @@ std::string PopupScreenOfParts(const std::string& figureArea, const std::vector<
 // An empty library screen "LIB1" of version 4.10, number 4, colour code 5, 640 x 480, input order 1,
 // without placements, pictures and security groups.
 std::string LibraryScreen();
+// What a library screen holds: the figures, then the parts (their records, the script numbers they use
+// and their object-index entries), the placements of its linked screens, the pictures its parts use
+// (their file names with their kind's extension) and the security groups; the version's second byte.
+struct LibraryPlacement
+{
+    int16_t number;
+    int16_t x;
+    int16_t y;
+};
+struct LibraryPicture
+{
+    uint16_t number;
+    std::string fileName;
+};
+struct LibraryGroup
+{
+    uint16_t number;
+    std::string name; // up to 16 bytes
+};
+struct LibraryContents
+{
+    std::string figureArea;
+    std::vector<PartGolden> parts;
+    std::vector<LibraryPlacement> placements;
+    std::vector<LibraryPicture> pictures;
+    std::vector<LibraryGroup> groups;
+    uint8_t minorVersion = 0x10;
+};
+// The library screen "LIB1" above holding the contents.
+std::string LibraryScreenOf(const LibraryContents& contents);
 } // namespace golden410

@@ -74,7 +74,8 @@ const CommSettingsLayout CCommSettingsFile::kLayout470 = {
 namespace
 {
 // Format 4.10: the six ports; its second serial line sets no shared port flag (format 4.70 counts it as
-// the first). Built at compile time: the 4.20 rows copy it during their own static initialisation.
+// the first), its O/I link port sets it also in no use. Built at compile time: the 4.20 rows copy it
+// during their own static initialisation.
 constexpr CommSettingsLayout Layout410()
 {
     CommSettingsLayout layout = {CCommSettingsDirectory::kShortEntryCount,
@@ -87,6 +88,7 @@ constexpr CommSettingsLayout Layout410()
                                  true,
                                  false};
     layout.serial2SharesPort = false;
+    layout.oiLinkOfNoUseSharesPort = true;
     return layout;
 }
 static_assert(!Layout410().serial2SharesPort, "format 4.10 is built as a constant");
@@ -109,10 +111,13 @@ const CommSettingsLayout CCommSettingsFile::kLayout310 = []
     layout.addressTableRecord = false;
     return layout;
 }();
+// Format 2.90: format 3.10's with its own network block; its O/I link port of no use sets no shared
+// port flag.
 const CommSettingsLayout CCommSettingsFile::kLayout290 = []
 {
     CommSettingsLayout layout = kLayout310;
     layout.network = &CNetworkBlockRecord::kLayout290;
+    layout.oiLinkOfNoUseSharesPort = false;
     return layout;
 }();
 
@@ -508,6 +513,8 @@ void CCommSettingsFile::ApplyPortRecords(ProjectSettings& settings)
         }
         const bool sharesPort = record.PortKind <= 1 || (record.PortKind == kSerial2Kind && m_layout.serial2SharesPort);
         if (sharesPort && IsOiLinkUse(use))
+            settings.m_OiLinkFlag = 1;
+        if (record.PortKind == kOiLinkKind && use == 0 && m_layout.oiLinkOfNoUseSharesPort)
             settings.m_OiLinkFlag = 1;
         if (record.PortKind >= kFirstLinkPortKind && entry->PortValue(kLinkPortValue) != 0)
         {

@@ -56,4 +56,6 @@ struct CommSettingsLayout
     int32_t fixedPrinterType = 0;
     // The serial lines' highest baud-rate code (format 2.70: 8, 115200; a higher code reads as no rate).
     uint8_t highestBaudCode = 9;
+    // Format 4.10: the O/I link port of no use (type 0) sets the shared port flag as its uses 2 and 4 do.
+    bool oiLinkOfNoUseSharesPort = false;
 };
