@@ -328,6 +328,10 @@ struct DialogSeries
     // The picture browser marks a picture only where the hub takes its name and it is no NMF picture
     // (else with the refusal's message); without it every picture is marked.
     bool pictureMarkRefusals = true;
+    // The Scale page titles each scale (the graph label page's controls): a typed text in a panel font
+    // or, with the check of registered messages (5172), a message by number; it has no value-label
+    // colours, formats or font, and leaves the record's ones as they came.
+    bool scaleTitles = false;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -44,6 +44,7 @@ const DialogSeries& RaskDialogSeries()
         row.hostStationCountEdit = false;
         row.keyFileSettings = false;
         row.pictureMarkRefusals = false;
+        row.scaleTitles = true;
         return row;
     }();
     return rask;
