@@ -325,9 +325,6 @@ struct DialogSeries
     // count is the device manager's station count, asked when the page is made with the link address
     // on, else the stored one.
     bool hostStationCountEdit = true;
-    // The picture browser marks a picture only where the hub takes its name and it is no NMF picture
-    // (else with the refusal's message); without it every picture is marked.
-    bool pictureMarkRefusals = true;
     // The Scale page titles each scale (the graph label page's controls): a typed text in a panel font
     // or, with the check of registered messages (5172), a message by number; it has no value-label
     // colours, formats or font, and leaves the record's ones as they came.

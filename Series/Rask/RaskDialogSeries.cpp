@@ -43,7 +43,6 @@ const DialogSeries& RaskDialogSeries()
         row.hostPageButtons.defaults = IDC_RASK_HNP_DEFAULTS;
         row.hostStationCountEdit = false;
         row.keyFileSettings = false;
-        row.pictureMarkRefusals = false;
         row.scaleTitles = true;
         return row;
     }();
