@@ -329,6 +329,11 @@ struct DialogSeries
     // or, with the check of registered messages (5172), a message by number; it has no value-label
     // colours, formats or font, and leaves the record's ones as they came.
     bool scaleTitles = false;
+    // The device log sheet's General page (with its further options) has the item format (5288) and
+    // the event word's format (5289 with 5291), and a merged template not in use locks its second-word
+    // check (5149) with the rest; without them the channels' formats are left as they came and the event
+    // word's choice shows as the event bit's.
+    bool deviceLogDataFormats = true;
 };
 
 const DialogSeries& SevaDialogSeries();

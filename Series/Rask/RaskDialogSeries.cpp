@@ -44,6 +44,7 @@ const DialogSeries& RaskDialogSeries()
         row.hostStationCountEdit = false;
         row.keyFileSettings = false;
         row.scaleTitles = true;
+        row.deviceLogDataFormats = false;
         return row;
     }();
     return rask;

@@ -257,6 +257,59 @@ TEST_F(DeviceLogSheetTest, TheOlderBuildsGeneralPageHasNoFurtherOptions)
         EXPECT_EQ(stored.rfind("6:", 0), 0u) << stored << ": only the logs' own addresses are registered";
 }
 
+// The Seva General page has the item format and the event word's format; the Rask page neither: an
+// event-word channel shows the event bit's controls, also after a click on the event word, and OK
+// leaves both formats as they came. A merged template not in use locks its second-word check in the
+// Seva build only.
+TEST_F(DeviceLogSheetTest, EachBuildsGeneralPageHasItsDataFormats)
+{
+    const struct
+    {
+        const char* library;
+        bool formats;
+    } builds[] = {{"Seva\\SevaDlg.dll", true}, {"Rask\\RaskDlg.dll", false}};
+    for (const auto& build : builds)
+    {
+        UseSeriesLibrary(build.library);
+        LogSettingsTable record = Channels(3);
+        record.m_DetailMode = 1;
+        LogSettings& third = record.m_Entries[2];
+        third.m_SamplingMethod = 2;
+        third.m_SourceOption = 1;
+        third.m_PeriodOption = 1;
+        bool itemFormat = false, eventFormat = false, eventLabel = false, afterClick = false, wordChecked = false;
+        EXPECT_EQ(RunSheet(record,
+                           [&](CPropertySheet& sheet, HWND page)
+                           {
+                               itemFormat = Shown(page, IDC_DEVLOG_ITEM_FORMAT);
+                               eventFormat = Shown(page, IDC_DEVLOG_EVENT_FORMAT);
+                               eventLabel = Shown(page, IDC_DEVLOG_EVENT_FORMAT_LABEL);
+                               wordChecked = Checked(page, IDC_DEVLOG_EVENT_WORD);
+                               Click(page, IDC_DEVLOG_EVENT_WORD);
+                               afterClick = Shown(page, IDC_DEVLOG_EVENT_FORMAT);
+                               Type(page, IDC_DEVLOG_EVENT_ADDRESS, "D5");
+                               Press(sheet, IDOK);
+                           }),
+                  IDOK)
+            << build.library << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        EXPECT_TRUE(wordChecked) << build.library;
+        EXPECT_EQ(itemFormat, build.formats) << build.library;
+        EXPECT_EQ(eventFormat, build.formats) << build.library;
+        EXPECT_EQ(eventLabel, build.formats) << build.library;
+        EXPECT_EQ(afterClick, build.formats) << build.library;
+        EXPECT_EQ(third.m_SamplingMethod, 2u) << build.library;
+        EXPECT_EQ(third.m_SourceOption, 1u) << build.library;
+        EXPECT_EQ(third.m_PeriodOption, 1u) << build.library;
+
+        LogSettingsTable merged = Channels(-1);
+        merged.m_DetailMode = 1;
+        merged.m_Entries[0].m_LoggingCode = 1;
+        bool secondWord = !build.formats;
+        RunSheet(merged, [&](CPropertySheet&, HWND page) { secondWord = Enabled(page, IDC_DEVLOG_SECOND_WORD); });
+        EXPECT_EQ(secondWord, !build.formats) << build.library << ": 5149 of a merged template not in use";
+    }
+}
+
 // An older build's sheet: its title, no Apply, and the General, memory-card and Options pages
 // alone, even where the record asks for the copy page; the Options page's item count spins 1 to 128.
 TEST_F(DeviceLogSheetTest, TheOlderBuildsSheetHasItsThreePagesWithoutApply)
