@@ -334,6 +334,11 @@ struct DialogSeries
     // check (5149) with the rest; without them the channels' formats are left as they came and the event
     // word's choice shows as the event bit's.
     bool deviceLogDataFormats = true;
+    // The device log sheet's memory-card page (where the build's card pages have the extras) has the
+    // folder names, the internal and bit addresses and the selections; without them a log's card
+    // output is its trigger and one word address per output on the shared template, its other card
+    // fields left as they came.
+    bool deviceLogCardExtras = true;
 };
 
 const DialogSeries& SevaDialogSeries();

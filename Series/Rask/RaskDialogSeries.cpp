@@ -45,6 +45,7 @@ const DialogSeries& RaskDialogSeries()
         row.keyFileSettings = false;
         row.scaleTitles = true;
         row.deviceLogDataFormats = false;
+        row.deviceLogCardExtras = false;
         return row;
     }();
     return rask;

@@ -401,6 +401,59 @@ TEST_F(DeviceLogSheetTest, TheOlderBuildsCardPageKeepsToTheWordAddresses)
     EXPECT_EQ(std::string(first.m_FileName1), "KEPT");
 }
 
+// The Rask memory-card page: the trigger and one word address per output on the Seva template, no
+// folder names, internal or bit addresses, selections or word captions, whose entry fields stay as they
+// were; a stored trigger that is the none text shows empty.
+TEST_F(DeviceLogSheetTest, TheRaskCardPageKeepsToTheTriggerAndTheWordAddresses)
+{
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    LogSettingsTable record = Channels(1);
+    record.m_DetailMode = 1;
+    record.m_TextLists[2][0] = UiTextOf(TXT_UI_DEVICE_LOG_NO_TRIGGER).c_str();
+    LogSettings& first = record.m_Entries[0];
+    first.m_FileName1Enabled = 1;
+    first.m_FileName1 = "KEPT";
+    first.m_FileName2Enabled = 1;
+    first.m_FileName2 = "KEPT TOO";
+    first.m_Signal1Enabled = 1;
+    first.m_Signal1Tag = 77;
+    first.m_Signal1Width = 3;
+    std::string wrong, trigger;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet, HWND)
+                       {
+                           ASSERT_TRUE(ShowPageOfClass(sheet, "CIndividualDeviceLogSettingCFPPage"));
+                           HWND card = sheet.GetActivePage()->GetSafeHwnd();
+                           for (int id : {IDC_OPCARD_A_LABEL_1108, IDC_OPCARD_A_FILE, IDC_OPCARD_B_FILE,
+                                          IDC_OPCARD_A1_CAPTION, IDC_OPCARD_B1_CAPTION, IDC_OPCARD_A2,
+                                          IDC_OPCARD_A2_ADDRESS, IDC_OPCARD_B2, IDC_OPCARD_B3, IDC_OPCARD_B3_ADDRESS,
+                                          IDC_OPCARD_A_SELECT, IDC_OPCARD_B_SELECT})
+                               if (Shown(card, id))
+                                   wrong += std::to_string(id) + " shown; ";
+                           for (int id : {IDC_OPCARD_OUTPUT_A, IDC_OPCARD_OUTPUT_B, IDC_OPCARD_A_ADDRESS, IDC_OPCARD_A1,
+                                          IDC_OPCARD_A1_ADDRESS, IDC_OPCARD_B1, IDC_OPCARD_B1_ADDRESS})
+                               if (!Shown(card, id))
+                                   wrong += std::to_string(id) + " hidden; ";
+                           trigger = ControlText(card, IDC_OPCARD_A_ADDRESS);
+                           DialogDriver::SetControlText(card, IDC_OPCARD_A_ADDRESS, "M3");
+                           Click(card, IDC_OPCARD_A1);
+                           DialogDriver::SetControlText(card, IDC_OPCARD_A1_ADDRESS, "D40");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_EQ(wrong, "");
+    EXPECT_EQ(trigger, "") << "the none text shows empty";
+    EXPECT_EQ(std::string(record.m_TextLists[2][0]), "M3");
+    EXPECT_EQ(first.m_OutputOption2, 1u);
+    EXPECT_EQ(Stored(first.m_OutputTag2), "6:D40");
+    EXPECT_EQ(std::string(first.m_FileName1), "KEPT");
+    EXPECT_EQ(std::string(first.m_FileName2), "KEPT TOO");
+    EXPECT_EQ(first.m_Signal1Enabled, 1u);
+    EXPECT_EQ(first.m_Signal1Tag, 77u);
+    EXPECT_EQ(first.m_Signal1Width, 3u);
+}
+
 // The merged template of several channels: OK without a change leaves every merged -1 as it was, the
 // count and percent included; a typed count is the one value written.
 TEST_F(DeviceLogSheetTest, TheMergedTemplateTakesOnlyWhatTheUserChanged)
