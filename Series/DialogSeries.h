@@ -325,9 +325,20 @@ struct DialogSeries
     // count is the device manager's station count, asked when the page is made with the link address
     // on, else the stored one.
     bool hostStationCountEdit = true;
-    // The picture browser marks a picture only where the hub takes its name and it is no NMF picture
-    // (else with the refusal's message); without it every picture is marked.
-    bool pictureMarkRefusals = true;
+    // The Scale page titles each scale (the graph label page's controls): a typed text in a panel font
+    // or, with the check of registered messages (5172), a message by number; it has no value-label
+    // colours, formats or font, and leaves the record's ones as they came.
+    bool scaleTitles = false;
+    // The device log sheet's General page (with its further options) has the item format (5288) and
+    // the event word's format (5289 with 5291), and a merged template not in use locks its second-word
+    // check (5149) with the rest; without them the channels' formats are left as they came and the event
+    // word's choice shows as the event bit's.
+    bool deviceLogDataFormats = true;
+    // The device log sheet's memory-card page (where the build's card pages have the extras) has the
+    // folder names, the internal and bit addresses and the selections; without them a log's card
+    // output is its trigger and one word address per output on the shared template, its other card
+    // fields left as they came.
+    bool deviceLogCardExtras = true;
 };
 
 const DialogSeries& SevaDialogSeries();

@@ -11,7 +11,7 @@
 #define OLDER_DIALOG_CASES(CASE) \
     SEVA_BASE_DIALOG_CASES(CASE) \
     CASE(DLG_KEY_BUTTON_PROPERTIES, Held, CPlainKeyChoiceDlg, KeyButtonRecord) \
-    CASE(DLG_PICTURE_BROWSER, Modal, COlderPictureBrowserDlg, PictureChoiceSet) \
+    CASE(DLG_PICTURE_BROWSER, Modal, CPlainPictureBrowserDlg, PictureChoiceSet) \
     CASE(DLG_MEMORY_ALLOCATION, Held, COlderMemoryAllocationDlg, ProjectSettingsBundle) \
     CASE(DLG_OLDER_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting)
 

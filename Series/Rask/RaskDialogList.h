@@ -6,11 +6,13 @@
 
 #define RASK_PAGE_FACTORIES(FACTORY) SEVA_SHARED_PAGE_FACTORIES(FACTORY)
 
-// The Seva build's codes with the older builds' key choice of one page of keys.
+// The Seva build's codes with the older builds' key choice of one page of keys and their picture
+// browser of groups and buttons.
 #define RASK_DIALOG_CASES(CASE) \
     SEVA_BASE_DIALOG_CASES(CASE) \
     CASE(DLG_KEY_BUTTON_PROPERTIES, Held, CPlainKeyChoiceDlg, KeyButtonRecord) \
-    SEVA_LATER_DIALOG_CASES(CASE)
+    CASE(DLG_PICTURE_BROWSER, Modal, CPlainPictureBrowserDlg, PictureChoiceSet) \
+    SEVA_SETTINGS_DIALOG_CASES(CASE)
 
 // The shorter lists the older builds hold too. No video display (543) and no movie and video settings
 // sheet (544).

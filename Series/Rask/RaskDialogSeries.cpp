@@ -43,7 +43,9 @@ const DialogSeries& RaskDialogSeries()
         row.hostPageButtons.defaults = IDC_RASK_HNP_DEFAULTS;
         row.hostStationCountEdit = false;
         row.keyFileSettings = false;
-        row.pictureMarkRefusals = false;
+        row.scaleTitles = true;
+        row.deviceLogDataFormats = false;
+        row.deviceLogCardExtras = false;
         return row;
     }();
     return rask;

@@ -159,15 +159,16 @@
     CASE(DLG_RECIPE_CONTROL_SETTING_PSHEET, Sheet, CRecipeControlSettingPSheet, CRecipeSettings)
 
 // The codes the Seva and Rask builds answer beside the base ones: the Seva build's four-page key choice
-// (33; the older and Rask builds' is one page of keys), their picture browser of libraries and tool bar
-// (27), their memory allocation (the older builds run their own at 121), the global scripts (72; the
-// older builds' 72 is the project script sheet, the Seva one's 141), the operation log and the movie and
-// video settings.
+// (33; the older and Rask builds' is one page of keys) and its picture browser of libraries and tool
+// bar (27; the older and Rask builds' has groups and buttons); then the settings both have: their
+// memory allocation (the older builds run their own at 121), the global scripts (72; the older builds'
+// 72 is the project script sheet, the Seva one's 141), the operation log and the movie and video
+// settings.
 #define SEVA_OWN_DIALOG_CASES(CASE) \
     CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord) \
-    SEVA_LATER_DIALOG_CASES(CASE)
-#define SEVA_LATER_DIALOG_CASES(CASE) \
     CASE(DLG_PICTURE_BROWSER, Modal, CPictureBrowserDlg, PictureChoiceSet) \
+    SEVA_SETTINGS_DIALOG_CASES(CASE)
+#define SEVA_SETTINGS_DIALOG_CASES(CASE) \
     CASE(DLG_MEMORY_ALLOCATION, Held, CMemoryAllocationDlg, ProjectSettingsBundle) \
     CASE(DLG_GLOBAL_SCRIPT_SETTINGS, Held, CGlobalScriptSettingsDlg, SixteenEntryTable) \
     CASE(DLG_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting) \

@@ -66,7 +66,7 @@
 #include "Figures/CLinePropertiesDlg.h"
 #include "Dialogs/CSearchTextDlg.h"
 // the picture library browser
-#include "Pictures/COlderPictureBrowserDlg.h"
+#include "Pictures/CPlainPictureBrowserDlg.h"
 #include "Pictures/CPictureBrowserDlg.h"
 // the clipboard picture and library screen dialogs
 #include "Pictures/CClipboardPictureDlg.h"

@@ -72,10 +72,35 @@ constexpr int kOlderSecondGroup[] = {
     IDC_OPCARD_A1, IDC_OPCARD_A1_ADDRESS, IDC_OPCARD_A1_BROWSE, IDC_OPCARD_OLDER_A1_LABEL,
     IDC_OPCARD_B1, IDC_OPCARD_B1_ADDRESS, IDC_OPCARD_B1_BROWSE, IDC_OPCARD_OLDER_B1_LABEL,
 };
+// The Rask page: the trigger and one word address per output on the shared template, without the
+// folder names, the internal and bit addresses, the selections and the words' captions, whose entry
+// fields stay untouched.
+constexpr int kRaskTriggeredControls[] = {IDC_OPCARD_A_ADDRESS, IDC_OPCARD_A_BROWSE, IDC_OPCARD_A_LABEL_5001,
+                                          IDC_OPCARD_A1};
+constexpr int kRaskContinuousControls[] = {IDC_OPCARD_B_LABEL_5003, IDC_OPCARD_B1};
+constexpr int kRaskDetailControls[] = {IDC_OPCARD_A1, IDC_OPCARD_A1_ADDRESS, IDC_OPCARD_A1_BROWSE,
+                                       IDC_OPCARD_B1, IDC_OPCARD_B1_ADDRESS, IDC_OPCARD_B1_BROWSE};
+constexpr int kRaskAbsentControls[] = {
+    IDC_OPCARD_A_LABEL_1108, IDC_OPCARD_A_FILE,         IDC_OPCARD_B_FILE,     IDC_OPCARD_A1_CAPTION,
+    IDC_OPCARD_B1_CAPTION,   IDC_OPCARD_A2,             IDC_OPCARD_A2_ADDRESS, IDC_OPCARD_A2_BROWSE,
+    IDC_OPCARD_B2,           IDC_OPCARD_B2_ADDRESS,     IDC_OPCARD_B2_BROWSE,  IDC_OPCARD_B3,
+    IDC_OPCARD_B3_ADDRESS,   IDC_OPCARD_B3_BROWSE,      IDC_OPCARD_A_SELECT_LABEL, IDC_OPCARD_A_SELECT,
+    IDC_OPCARD_B_SELECT_LABEL, IDC_OPCARD_B_SELECT};
+
+bool Extras()
+{
+    return DialogLibraryState::Series().cardOutputExtras && DialogLibraryState::Series().deviceLogCardExtras;
+}
+
+bool RaskForm()
+{
+    return DialogLibraryState::Series().cardOutputExtras && !DialogLibraryState::Series().deviceLogCardExtras;
+}
+
 // The options of the series' page: the two word addresses, or all five.
 int Options()
 {
-    return DialogLibraryState::Series().cardOutputExtras ? CardOutputPageSteps::kOptionCount : 2;
+    return Extras() ? CardOutputPageSteps::kOptionCount : 2;
 }
 
 const CardOutputPageSteps::Layout kLayout = {
@@ -109,6 +134,23 @@ CardOutputPageSteps::Layout OlderLayout(CardOutputPageSteps::Layout layout)
     return layout;
 }
 const CardOutputPageSteps::Layout kOlderLayout = OlderLayout(kLayout);
+CardOutputPageSteps::Layout RaskLayout(CardOutputPageSteps::Layout layout)
+{
+    layout.options[CardOutputPageSteps::kTriggeredWord].caption = 0;
+    layout.options[CardOutputPageSteps::kContinuousWord].caption = 0;
+    layout.triggeredControls = {kRaskTriggeredControls, std::size(kRaskTriggeredControls)};
+    layout.continuousControls = {kRaskContinuousControls, std::size(kRaskContinuousControls)};
+    layout.detailControls = {kRaskDetailControls, std::size(kRaskDetailControls)};
+    return layout;
+}
+const CardOutputPageSteps::Layout kRaskLayout = RaskLayout(kLayout);
+
+const CardOutputPageSteps::Layout& SeriesLayout()
+{
+    if (!DialogLibraryState::Series().cardOutputExtras)
+        return kOlderLayout;
+    return RaskForm() ? kRaskLayout : kLayout;
+}
 
 bool HasFolders()
 {
@@ -118,7 +160,7 @@ bool HasFolders()
 
 CIndividualDeviceLogSettingCFPPage::CIndividualDeviceLogSettingCFPPage(LogSettingsTable* record)
     : CPropertyPage(IDD_SEVA_OPLOG_CARD_OUTPUT), m_record(record),
-      m_steps(*this, DialogLibraryState::Series().cardOutputExtras ? kLayout : kOlderLayout)
+      m_steps(*this, SeriesLayout())
 {
 }
 
@@ -223,10 +265,13 @@ BOOL CIndividualDeviceLogSettingCFPPage::OnInitDialog()
         if (e.m_FileName2.IsEmpty())
             SetDlgItemText(IDC_OPCARD_B_FILE, DefaultFolderName(TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_FOLDER));
     }
-    else
+    else if (!RaskForm())
         SetDlgItemText(IDC_OPCARD_OLDER_FOLDER_NOTE, UiText(TXT_UI_CARD_OUTPUT_FOLDER_NOTE));
     m_steps.ShowCaptions();
     m_steps.ShowDetails(m_record->m_DetailMode == 1);
+    if (RaskForm())
+        for (int id : kRaskAbsentControls)
+            Steps::Show(*this, {id}, false);
     m_steps.FillSelections(e.m_FileName1Enabled == 1 ? e.m_Signal1Width : 0,
                            e.m_FileName2Enabled == 1 ? e.m_Signal2Width : 0);
     CString trigger = StoredTriggerText();

@@ -207,6 +207,8 @@ BOOL CIndividualDeviceLogSettingGeneralPPage::OnInitDialog()
         Steps::Show(*this, {IDC_DEVLOG_SECOND_WORD, IDC_DEVLOG_SECOND_WORD_ADDRESS, IDC_DEVLOG_SECOND_WORD_BROWSE,
                             IDC_DEVLOG_BIT, IDC_DEVLOG_BIT_ADDRESS, IDC_DEVLOG_BIT_BROWSE, IDC_DEVLOG_ITEM_FORMAT},
                     false);
+    if (!DataFormats())
+        Steps::Show(*this, {IDC_DEVLOG_ITEM_FORMAT}, false);
     m_shownCount = Steps::TextOf(*this, IDC_DEVLOG_COUNT_VALUE);
     m_shownPercent = Steps::TextOf(*this, IDC_DEVLOG_PERCENT_VALUE);
     m_loading = false;
@@ -246,9 +248,11 @@ void CIndividualDeviceLogSettingGeneralPPage::LoadChannel(int index)
                           {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_EVENT_BIT, IDC_DEVLOG_EVENT_WORD,
                            IDC_DEVLOG_PERIOD, IDC_DEVLOG_PERIOD_SPIN, IDC_DEVLOG_SOURCE_BROWSE,
                            IDC_DEVLOG_EVENT_BROWSE, IDC_DEVLOG_FIRST_WORD_BROWSE, IDC_DEVLOG_FIRST_WORD,
-                           IDC_DEVLOG_SECOND_WORD, IDC_DEVLOG_ITEM_FORMAT, IDC_DEVLOG_SOURCE,
-                           IDC_DEVLOG_EVENT_ADDRESS, IDC_DEVLOG_FIRST_WORD_ADDRESS, IDC_DEVLOG_BIT},
+                           IDC_DEVLOG_ITEM_FORMAT, IDC_DEVLOG_SOURCE, IDC_DEVLOG_EVENT_ADDRESS,
+                           IDC_DEVLOG_FIRST_WORD_ADDRESS, IDC_DEVLOG_BIT},
                           false);
+            // a build without the formats leaves the second word's check to the user here too
+            Steps::Enable(*this, {IDC_DEVLOG_SECOND_WORD}, !DialogLibraryState::Series().deviceLogDataFormats);
             Select(*this, IDC_DEVLOG_ITEM_FORMAT, -1);
             ShowEventFormat(false);
         }
@@ -883,9 +887,14 @@ bool CIndividualDeviceLogSettingGeneralPPage::Options()
     return DialogLibraryState::Series().deviceLogOptions;
 }
 
+bool CIndividualDeviceLogSettingGeneralPPage::DataFormats()
+{
+    return Options() && DialogLibraryState::Series().deviceLogDataFormats;
+}
+
 void CIndividualDeviceLogSettingGeneralPPage::ShowEventFormat(bool shown)
 {
-    Steps::Show(*this, {IDC_DEVLOG_EVENT_FORMAT_LABEL, IDC_DEVLOG_EVENT_FORMAT}, shown && Options());
+    Steps::Show(*this, {IDC_DEVLOG_EVENT_FORMAT_LABEL, IDC_DEVLOG_EVENT_FORMAT}, shown && DataFormats());
 }
 
 CPropertyPage* __cdecl CreateIndividualDeviceLogSettingGeneralPPage(void* record)

@@ -47,6 +47,8 @@ protected:
 private:
     // Whether the series' page offers the count, second word, percent and bit options and the formats.
     static bool Options();
+    // Whether it offers the item and event word formats too.
+    static bool DataFormats();
     void ShowEventFormat(bool shown);
     void StoreSingleOptions(LogSettings& channel);
     void StoreTemplateOptions(LogSettings& channel);

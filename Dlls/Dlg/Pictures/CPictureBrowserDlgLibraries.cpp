@@ -15,7 +15,6 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "Pictures/PictureImportSteps.h"
 #include "Pictures/PictureLibraryNameRules.h"
@@ -282,8 +281,6 @@ void CPictureBrowserDlg::OnMarkAllForCard()
     ForEachListedPicture([this](CPictureEntry& picture) {
         picture.m_Flags |= PICTURE_ON_CARD;
         picture.m_Flags &= ~PICTURE_COMPRESSED;
-        if (!DialogLibraryState::Series().pictureMarkRefusals)
-            return;
         int32_t valid = 0;
         SendToSlot(SLOT_HUB, WM_HUB_VALIDATE_NAME, reinterpret_cast<WPARAM>(&picture.m_PictureName),
                    reinterpret_cast<LPARAM>(&valid));

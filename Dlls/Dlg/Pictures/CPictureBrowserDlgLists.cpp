@@ -8,7 +8,6 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "SlotTable.h"
 
@@ -434,13 +433,6 @@ void CPictureBrowserDlg::ApplyCheckChange(CPictureEntry& picture, int checked, i
         if (picture.m_FileType != FILE_TYPE_NMF)
             picture.m_Flags |= PICTURE_COMPRESSED;
         picture.m_Flags &= ~PICTURE_ON_CARD;
-        return;
-    }
-    if (!DialogLibraryState::Series().pictureMarkRefusals)
-    {
-        picture.m_Flags |= PICTURE_ON_CARD;
-        if (picture.m_FileType != FILE_TYPE_NMF)
-            picture.m_Flags &= ~PICTURE_COMPRESSED;
         return;
     }
     int32_t valid = 0;

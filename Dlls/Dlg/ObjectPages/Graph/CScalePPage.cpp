@@ -38,6 +38,7 @@ CScalePPage::~CScalePPage()
 {
     for (CColorButton* button : m_buttons)
         delete button;
+    CPartsObjectPSheet::ResetTextFontRecord(m_message);
 }
 
 std::array<std::string, 3> CScalePPage::FontNames(const std::vector<FontListEntry>& fonts)
@@ -123,6 +124,59 @@ BOOL CScalePPage::OnInitDialog()
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     if (Record() == nullptr)
         return TRUE;
+    if (!Titles())
+        PrepareLabelFont();
+    for (const ScaleControls& scale : kScales)
+    {
+        for (int edit : {scale.main, scale.sub, scale.digits, scale.decimals})
+            ::SendDlgItemMessageA(m_hWnd, edit, EM_LIMITTEXT, 2, 0);
+        const int spins[4][3] = {{scale.mainSpin, scale.main, kDivisionsHighest},
+                                 {scale.subSpin, scale.sub, kDivisionsHighest},
+                                 {scale.digitsSpin, scale.digits, kDigitsHighest},
+                                 {scale.decimalsSpin, scale.decimals, kDecimalsHighest}};
+        for (const auto& spin : spins)
+        {
+            ::SendDlgItemMessageA(m_hWnd, spin[0], UDM_SETBUDDY,
+                                  reinterpret_cast<WPARAM>(::GetDlgItem(m_hWnd, spin[1])), 0);
+            Steps::SetSpinRange(*this, spin[0], 1, spin[2]);
+        }
+        for (int text : kLineStyleTexts)
+            ::SendDlgItemMessageA(m_hWnd, scale.lineStyle, CB_ADDSTRING, 0,
+                                  reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
+    }
+    LoadControls();
+    // without value-label colours the template's 5035 and 5034 are the titles' controls
+    const int buttons = Titles() ? kLabel1Colour : kColourCount;
+    for (int colour = 0; colour < buttons; ++colour)
+    {
+        m_buttons[static_cast<size_t>(colour)] = new CColorButton(m_colours[static_cast<size_t>(colour)], 0);
+        m_buttons[static_cast<size_t>(colour)]->SubclassWindow(::GetDlgItem(m_hWnd, kColourButtons[colour]));
+    }
+    if (Titles())
+        PrepareTitles();
+    else
+    {
+        ShowFirstFormat();
+        LoadLabelFormats();
+    }
+    for (int n = 0; n < 2; ++n)
+        Steps::Check(*this, kScales[n].visible, m_switches[n == 0 ? kScale1 : kScale2] != 0);
+    Steps::Check(*this, IDC_SCALE1_LABELS, m_switches[kLabels1] != 0);
+    Steps::Check(*this, IDC_SCALE1_LINE, m_switches[kLine1] != 0);
+    Steps::Check(*this, IDC_SCALE2_LABELS, m_switches[kLabels2] != 0);
+    Steps::Check(*this, IDC_SCALE2_LINE, m_switches[kLine2] != 0);
+    m_initialised = true;
+    for (int control : {IDC_SCALE1_VISIBLE, IDC_SCALE1_LABELS, IDC_SCALE1_LINE, IDC_SCALE2_VISIBLE,
+                        IDC_SCALE2_LABELS, IDC_SCALE2_LINE})
+        RunSwitch(control);
+    if (Titles())
+        LayoutTitles();
+    return TRUE;
+}
+
+// The second labels' format and the trend chart's label font, filled from the record.
+void CScalePPage::PrepareLabelFont()
+{
     DataPartsRecord& data = Data();
     ShowSecondFormat();
     FillFontList();
@@ -147,43 +201,6 @@ BOOL CScalePPage::OnInitDialog()
                           SizeCodeIndex(data.ScaleFontSizeCode2()), 0);
     ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_SIZE_CODE_1, CB_SETCURSEL,
                           SizeCodeIndex(data.ScaleFontSizeCode1()), 0);
-    for (const ScaleControls& scale : kScales)
-    {
-        for (int edit : {scale.main, scale.sub, scale.digits, scale.decimals})
-            ::SendDlgItemMessageA(m_hWnd, edit, EM_LIMITTEXT, 2, 0);
-        const int spins[4][3] = {{scale.mainSpin, scale.main, kDivisionsHighest},
-                                 {scale.subSpin, scale.sub, kDivisionsHighest},
-                                 {scale.digitsSpin, scale.digits, kDigitsHighest},
-                                 {scale.decimalsSpin, scale.decimals, kDecimalsHighest}};
-        for (const auto& spin : spins)
-        {
-            ::SendDlgItemMessageA(m_hWnd, spin[0], UDM_SETBUDDY,
-                                  reinterpret_cast<WPARAM>(::GetDlgItem(m_hWnd, spin[1])), 0);
-            Steps::SetSpinRange(*this, spin[0], 1, spin[2]);
-        }
-        for (int text : kLineStyleTexts)
-            ::SendDlgItemMessageA(m_hWnd, scale.lineStyle, CB_ADDSTRING, 0,
-                                  reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
-    }
-    LoadControls();
-    for (int colour = 0; colour < kColourCount; ++colour)
-    {
-        m_buttons[static_cast<size_t>(colour)] = new CColorButton(m_colours[static_cast<size_t>(colour)], 0);
-        m_buttons[static_cast<size_t>(colour)]->SubclassWindow(::GetDlgItem(m_hWnd, kColourButtons[colour]));
-    }
-    ShowFirstFormat();
-    LoadLabelFormats();
-    for (int n = 0; n < 2; ++n)
-        Steps::Check(*this, kScales[n].visible, m_switches[n == 0 ? kScale1 : kScale2] != 0);
-    Steps::Check(*this, IDC_SCALE1_LABELS, m_switches[kLabels1] != 0);
-    Steps::Check(*this, IDC_SCALE1_LINE, m_switches[kLine1] != 0);
-    Steps::Check(*this, IDC_SCALE2_LABELS, m_switches[kLabels2] != 0);
-    Steps::Check(*this, IDC_SCALE2_LINE, m_switches[kLine2] != 0);
-    m_initialised = true;
-    for (int control : {IDC_SCALE1_VISIBLE, IDC_SCALE1_LABELS, IDC_SCALE1_LINE, IDC_SCALE2_VISIBLE,
-                        IDC_SCALE2_LABELS, IDC_SCALE2_LINE})
-        RunSwitch(control);
-    return TRUE;
 }
 
 // The switches, colours, division counts and line choices of the record.
@@ -228,11 +245,14 @@ BOOL CScalePPage::OnSetActive()
     CPartPropertyPage::OnSetActive();
     if (Record() == nullptr || !m_initialised)
         return TRUE;
-    LoadLabelFormats();
-    m_colours[kLabel1Colour] = Data().m_Scale1LabelColor;
-    if (CColorButton* button = m_buttons[kLabel1Colour])
-        button->Refresh(m_colours[kLabel1Colour], TRUE);
-    ShowFirstFormat();
+    if (!Titles())
+    {
+        LoadLabelFormats();
+        m_colours[kLabel1Colour] = Data().m_Scale1LabelColor;
+        if (CColorButton* button = m_buttons[kLabel1Colour])
+            button->Refresh(m_colours[kLabel1Colour], TRUE);
+        ShowFirstFormat();
+    }
     LayoutForKind();
     for (int control : {IDC_SCALE1_LINE, IDC_SCALE2_LINE, IDC_SCALE1_VISIBLE, IDC_SCALE2_VISIBLE,
                         IDC_SCALE1_LABELS, IDC_SCALE2_LABELS})
@@ -241,6 +261,11 @@ BOOL CScalePPage::OnSetActive()
     {
         for (int n = 0; n < 2; ++n)
             FillLineModes(kScales[static_cast<size_t>(n)].lineMode, false, Block(n).m_LineMode);
+    }
+    if (Titles())
+    {
+        LayoutTitles();
+        return TRUE;
     }
     m_requiredDigits = 0;
     CPartsObjectPSheet* sheet = PartSheet();
@@ -352,8 +377,6 @@ void CScalePPage::ShowSecondFormat()
 void CScalePPage::LayoutForKind()
 {
     const Kind kind = PartKind();
-    const bool real = ValueType() == kRealType;
-    const bool secondReal = Data().DataType() == kRealType;
     if (kind == Kind::kBarGraph)
     {
         const uint32_t direction = static_cast<BarGraphRecord&>(Data()).Direction();
@@ -364,13 +387,10 @@ void CScalePPage::LayoutForKind()
         Steps::Show(*this, {IDC_SCALE_SECOND_FRAME}, !first);
         Steps::Show(*this, kGroupA, first);
         Steps::Show(*this, kGroupB, first);
-        Steps::Show(*this, {IDC_SCALE1_FORMAT_FRAME}, first);
-        Steps::Show(*this, kFirstFormat, first && real);
         Steps::Show(*this, kGroupCScale, !first);
-        Steps::Show(*this, kSecondLabelColour, !first);
-        Steps::Show(*this, kSecondFormat, !first && secondReal);
-        Steps::Show(*this, kFontControls, false);
         Steps::Show(*this, kGroupD, !first);
+        if (!Titles())
+            LayoutValueLabels(kind, first);
         return;
     }
     if (kind == Kind::kTrendChart)
@@ -378,29 +398,22 @@ void CScalePPage::LayoutForKind()
         const bool lines = static_cast<TrendChartRecord&>(Data()).m_ChartKind == kDeviceDataSource;
         Steps::Show(*this, {IDC_SCALE_FIRST_FRAME, IDC_SCALE_SECOND_FRAME}, true);
         Steps::Show(*this, kGroupCScale, true);
-        Steps::Show(*this, kSecondLabelColour, true);
-        Steps::Show(*this, kSecondFormat, secondReal);
-        Steps::Show(*this, kFontControls, true);
         Steps::Show(*this, kGroupD, true);
         Steps::Show(*this, kGroupB, lines);
-        Steps::Show(*this, {IDC_SCALE1_FORMAT_FRAME}, false);
-        Steps::Show(*this, kFirstFormat, false);
-        Steps::Show(*this, {IDC_SCALE1_LABELS, IDC_SCALE1_LABEL_COLOUR_CAPTION, IDC_SCALE1_LABEL_COLOUR},
-                    false);
+        Steps::Show(*this, {IDC_SCALE1_LABELS}, false);
+        if (!Titles())
+            LayoutValueLabels(kind, true);
         return;
     }
     if (kind == Kind::kMeter)
     {
         Steps::Show(*this, {IDC_SCALE_FIRST_FRAME, IDC_SCALE_SECOND_FRAME}, false);
         Steps::Show(*this, kGroupA, true);
-        Steps::Show(*this, {IDC_SCALE1_FORMAT_FRAME}, true);
-        Steps::Show(*this, kFirstFormat, real);
         Steps::Show(*this, kGroupB, false);
         Steps::Show(*this, kGroupCScale, false);
-        Steps::Show(*this, kSecondLabelColour, false);
-        Steps::Show(*this, kSecondFormat, false);
-        Steps::Show(*this, kFontControls, false);
         Steps::Show(*this, kGroupD, false);
+        if (!Titles())
+            LayoutValueLabels(kind, true);
         // a dial without a scale has nothing to show one on
         const bool noScale = Data().m_AppearanceMode == kNoScaleAppearance;
         if (noScale)
@@ -409,6 +422,41 @@ void CScalePPage::LayoutForKind()
             m_switches[kScale1] = 0;
         }
         Steps::Enable(*this, {IDC_SCALE1_VISIBLE}, !noScale);
+    }
+}
+
+// The value labels' colours, formats and the trend chart's label font, by the kind (for a bar graph
+// the first scale or the second).
+void CScalePPage::LayoutValueLabels(Kind kind, bool first)
+{
+    const bool real = ValueType() == kRealType;
+    const bool secondReal = Data().DataType() == kRealType;
+    switch (kind)
+    {
+    case Kind::kBarGraph:
+        Steps::Show(*this, kFirstLabelColour, first);
+        Steps::Show(*this, {IDC_SCALE1_FORMAT_FRAME}, first);
+        Steps::Show(*this, kFirstFormat, first && real);
+        Steps::Show(*this, kSecondLabelColour, !first);
+        Steps::Show(*this, kSecondFormat, !first && secondReal);
+        Steps::Show(*this, kFontControls, false);
+        break;
+    case Kind::kTrendChart:
+        Steps::Show(*this, kSecondLabelColour, true);
+        Steps::Show(*this, kSecondFormat, secondReal);
+        Steps::Show(*this, kFontControls, true);
+        Steps::Show(*this, {IDC_SCALE1_FORMAT_FRAME}, false);
+        Steps::Show(*this, kFirstFormat, false);
+        Steps::Show(*this, kFirstLabelColour, false);
+        break;
+    default:
+        Steps::Show(*this, kFirstLabelColour, true);
+        Steps::Show(*this, {IDC_SCALE1_FORMAT_FRAME}, true);
+        Steps::Show(*this, kFirstFormat, real);
+        Steps::Show(*this, kSecondLabelColour, false);
+        Steps::Show(*this, kSecondFormat, false);
+        Steps::Show(*this, kFontControls, false);
+        break;
     }
 }
 
@@ -436,28 +484,8 @@ void CScalePPage::SaveToRecord()
             block.m_MajorDivisionCount = static_cast<uint16_t>(value);
         if (Steps::InSpinRange(*this, scale.sub, scale.subSpin, value))
             block.m_MinorDivisionCount = static_cast<uint16_t>(value);
-        int digits = 0;
-        const bool digitsPass = Steps::InSpinRange(*this, scale.digits, scale.digitsSpin, digits);
-        if (digitsPass)
-            block.m_TotalDigits = static_cast<uint8_t>(digits);
-        bool decimalsPass = true;
-        if (Steps::IsChecked(*this, scale.decimalsSet))
-        {
-            decimalsPass =
-                Steps::InSpinRange(*this, scale.decimals, scale.decimalsSpin, value) && value <= digits;
-            if (decimalsPass)
-            {
-                block.m_DecimalDigits = static_cast<uint8_t>(value);
-                block.m_FixedDecimalsFlag = 1;
-            }
-        }
-        else
-        {
-            block.m_DecimalDigits = 3;
-            block.m_FixedDecimalsFlag = 0;
-        }
-        m_formatPending[static_cast<size_t>(n)] = !digitsPass || !decimalsPass;
-        LabelColour(n) = m_colours[n == 0 ? kLabel1Colour : kLabel2Colour];
+        if (!Titles())
+            SaveValueLabels(n);
         const int mode = static_cast<int>(::SendDlgItemMessageA(m_hWnd, scale.lineMode, CB_GETCURSEL, 0, 0));
         const int count = static_cast<int>(::SendDlgItemMessageA(m_hWnd, scale.lineMode, CB_GETCOUNT, 0, 0));
         // a list of limit lines alone (a scale switched off) holds code 2 at its one entry
@@ -474,6 +502,44 @@ void CScalePPage::SaveToRecord()
     if (PartKind() == Kind::kTrendChart &&
         static_cast<TrendChartRecord&>(data).m_ChartKind != kDeviceDataSource)
         data.m_LimitA.m_LinesShown = 0;
+    if (Titles())
+        SaveTitles();
+    else
+        SaveLabelFont();
+}
+
+// One scale's value-label format and colour; a refused format is kept back for the page's check.
+void CScalePPage::SaveValueLabels(int n)
+{
+    DataLimitBlock& block = Block(n);
+    const ScaleControls& scale = kScales[static_cast<size_t>(n)];
+    int digits = 0;
+    int value = 0;
+    const bool digitsPass = Steps::InSpinRange(*this, scale.digits, scale.digitsSpin, digits);
+    if (digitsPass)
+        block.m_TotalDigits = static_cast<uint8_t>(digits);
+    bool decimalsPass = true;
+    if (Steps::IsChecked(*this, scale.decimalsSet))
+    {
+        decimalsPass = Steps::InSpinRange(*this, scale.decimals, scale.decimalsSpin, value) && value <= digits;
+        if (decimalsPass)
+        {
+            block.m_DecimalDigits = static_cast<uint8_t>(value);
+            block.m_FixedDecimalsFlag = 1;
+        }
+    }
+    else
+    {
+        block.m_DecimalDigits = 3;
+        block.m_FixedDecimalsFlag = 0;
+    }
+    m_formatPending[static_cast<size_t>(n)] = !digitsPass || !decimalsPass;
+    LabelColour(n) = m_colours[n == 0 ? kLabel1Colour : kLabel2Colour];
+}
+
+void CScalePPage::SaveLabelFont()
+{
+    DataPartsRecord& data = Data();
     const int font = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_GETCURSEL, 0, 0));
     const uint8_t kind = KindOfFontIndex(font);
     const LRESULT option = ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT_OPTION, CB_GETCURSEL, 0, 0);
@@ -525,6 +591,8 @@ BOOL CScalePPage::OnCommand(WPARAM wParam, LPARAM lParam)
         SaveToRecord();
         return TRUE;
     }
+    if (Titles() && OnTitleCommand(id, code))
+        return TRUE;
     if (code == BN_CLICKED)
     {
         for (int control : {IDC_SCALE1_VISIBLE, IDC_SCALE1_LABELS, IDC_SCALE1_LINE, IDC_SCALE2_VISIBLE,

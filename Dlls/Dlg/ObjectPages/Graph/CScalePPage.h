@@ -3,7 +3,9 @@
 // values their digits and decimals), and the trend chart's second-scale label font. Which controls
 // are shown follows the part's kind, the bar graph's direction, the trend chart's data source and the
 // value type, at every activation. The page writes into the record whenever it is left; a value
-// outside its range is not written then and waits for the page's own check.
+// outside its range is not written then and waits for the page's own check. A build with scale
+// titles has no value-label colours, formats or font: each scale has a title instead, typed in a
+// panel font or a registered message, by the page's check of registered messages.
 #pragma once
 #include <windows.h>
 
@@ -12,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "ObjectPages/Graph/GraphTitleBlock.h"
 #include "ObjectPages/Graph/IScalePage.h"
 #include "ObjectPages/Graph/ScalePartKind.h"
 #include "ObjectPages/Graph/ScalePageControls.h"
 #include "ObjectPages/PartSheet/CPartPropertyPage.h"
+#include "Records/Messages/TextFontRecord.h"
 
 class CColorButton;
 class DataPartsRecord;
@@ -97,6 +101,7 @@ private:
 
     void LoadControls();
     void LoadLabelFormats();
+    void PrepareLabelFont();
     void FillFontList();
     int FontIndexOfKind(uint8_t kind) const;
     uint8_t KindOfFontIndex(int index) const;
@@ -106,6 +111,8 @@ private:
     void ShowSecondFormat();
     void ResetFormat(int scale);
     void LayoutForKind();
+    void LayoutValueLabels(Kind kind, bool first);
+    void ClearSecondValueLabels();
     void RunSwitch(int control);
     void OnScale1();
     void OnLabels1();
@@ -118,6 +125,19 @@ private:
     void OnFontChanged();
     void OnPointSizeText();
     void SaveToRecord();
+    void SaveValueLabels(int scale);
+    void SaveLabelFont();
+
+    // the scales' titles of a build that has them
+    bool Titles() const;
+    bool MessageMode() const;
+    bool ShowsTitle(int scale) const;
+    void PrepareTitles();
+    void LayoutTitles();
+    void OnMessageMode();
+    bool OnTitleCommand(int id, int code);
+    bool CheckTitles();
+    void SaveTitles();
 
     bool CheckDivisions();
     bool CheckPointSize();
@@ -133,6 +153,8 @@ private:
     int m_requiredDigits = 0;
     // per scale: a typed label format that was not written when the page was left
     std::array<bool, 2> m_formatPending = {false, false};
+    std::array<GraphTitleBlock, 2> m_titles{GraphTitleBlock(*this, 0), GraphTitleBlock(*this, 1)};
+    TextFontRecord m_message;
     bool m_initialised = false;
 };
 

@@ -98,6 +98,13 @@ BOOL CScalePPage::OnApply()
         return TRUE;
     if (!CheckDivisions())
         return FALSE;
+    if (Titles())
+    {
+        if (!CheckTitles())
+            return FALSE;
+        SaveToRecord();
+        return TRUE;
+    }
     if (::IsWindowVisible(::GetDlgItem(m_hWnd, IDC_SCALE_POINT_SIZE)) &&
         !InRange(Steps::NumberOf(*this, IDC_SCALE_POINT_SIZE), kPointSizeLowest, kPointSizeHighest))
     {

@@ -75,7 +75,7 @@ void CScalePPage::OnScale1()
     Steps::Check(*this, IDC_SCALE1_LABELS, false);
     Steps::Enable(*this, {IDC_SCALE1_LABELS}, false);
     m_switches[kLabels1] = 0;
-    if (kind == Kind::kBarGraph || kind == Kind::kMeter)
+    if ((kind == Kind::kBarGraph || kind == Kind::kMeter) && !Titles())
     {
         Steps::Enable(*this, kFirstFormat, false);
         Steps::Check(*this, IDC_SCALE1_DECIMALS_SET, true);
@@ -108,6 +108,8 @@ void CScalePPage::OnLabels1()
 {
     const bool on = Steps::IsChecked(*this, IDC_SCALE1_LABELS);
     m_switches[kLabels1] = on ? 1 : 0;
+    if (Titles())
+        return;
     Steps::Enable(*this, {IDC_SCALE1_FORMAT_FRAME}, false);
     const Kind kind = PartKind();
     if (kind != Kind::kBarGraph && kind != Kind::kMeter)
@@ -156,7 +158,7 @@ void CScalePPage::OnScale2()
         IDC_SCALE2_SUB,          IDC_SCALE2_SUB_SPIN, IDC_SCALE2_COLOUR_CAPTION, IDC_SCALE2_COLOUR,
         IDC_SCALE2_LABELS,       IDC_SCALE2_LINE};
     // the size codes belong to the trend chart's font alone
-    if (kind != Kind::kTrendChart)
+    if (kind != Kind::kTrendChart && !Titles())
         Steps::Show(*this, {IDC_SCALE_SIZE_CODE_1, IDC_SCALE_SIZE_CODE_2}, false);
     if (on)
     {
@@ -168,16 +170,8 @@ void CScalePPage::OnScale2()
     Steps::Enable(*this, controls, false);
     Steps::Check(*this, IDC_SCALE2_LABELS, false);
     m_switches[kLabels2] = 0;
-    Steps::Enable(*this, kFontControls, false);
-    Steps::Show(*this, {IDC_SCALE_POINT_SIZE_SPIN, IDC_SCALE_POINT_SIZE}, false);
-    Steps::Enable(*this, {IDC_SCALE2_LABEL_COLOUR_CAPTION, IDC_SCALE2_LABEL_COLOUR}, false);
-    ResetColour(kLabel2Colour);
-    for (const ControlNumber& choice : kFontFallback)
-        ::SendDlgItemMessageA(m_hWnd, choice.control, CB_SETCURSEL, static_cast<WPARAM>(choice.number), 0);
-    ::SetDlgItemTextA(m_hWnd, IDC_SCALE_SIZE_CAPTION, UiText(TXT_UI_INPUT_SIZE_MAGNIFIED));
-    Steps::Enable(*this, kSecondFormat, false);
-    Steps::Check(*this, IDC_SCALE2_DECIMALS_SET, true);
-    ResetFormat(1);
+    if (!Titles())
+        ClearSecondValueLabels();
     if (DataOverMode())
     {
         FillLineModes(IDC_SCALE2_LINE_MODE, false, mode);
@@ -200,10 +194,28 @@ void CScalePPage::OnScale2()
     Steps::Enable(*this, {IDC_SCALE2_LINE}, true);
 }
 
+// The second scale switched off takes its value labels' font, colour and format back to their
+// defaults.
+void CScalePPage::ClearSecondValueLabels()
+{
+    Steps::Enable(*this, kFontControls, false);
+    Steps::Show(*this, {IDC_SCALE_POINT_SIZE_SPIN, IDC_SCALE_POINT_SIZE}, false);
+    Steps::Enable(*this, {IDC_SCALE2_LABEL_COLOUR_CAPTION, IDC_SCALE2_LABEL_COLOUR}, false);
+    ResetColour(kLabel2Colour);
+    for (const ControlNumber& choice : kFontFallback)
+        ::SendDlgItemMessageA(m_hWnd, choice.control, CB_SETCURSEL, static_cast<WPARAM>(choice.number), 0);
+    ::SetDlgItemTextA(m_hWnd, IDC_SCALE_SIZE_CAPTION, UiText(TXT_UI_INPUT_SIZE_MAGNIFIED));
+    Steps::Enable(*this, kSecondFormat, false);
+    Steps::Check(*this, IDC_SCALE2_DECIMALS_SET, true);
+    ResetFormat(1);
+}
+
 void CScalePPage::OnLabels2()
 {
     const bool on = Steps::IsChecked(*this, IDC_SCALE2_LABELS);
     m_switches[kLabels2] = on ? 1 : 0;
+    if (Titles())
+        return;
     Steps::Enable(*this, {IDC_SCALE2_LABELS_FRAME}, false);
     const Kind kind = PartKind();
     if (kind == Kind::kTrendChart)

@@ -92,10 +92,14 @@ void GraphTitleBlock::Load(const DataLimitBlock& block, bool messages, TextFontR
     ::SetDlgItemTextA(m_page.m_hWnd, Ids().text, block.m_TitleText);
 }
 
+// A template whose titles have no colour keeps the stored one.
 void GraphTitleBlock::MakeColourButton()
 {
-    m_button = new CColorButton(m_colour, 0);
-    m_button->SubclassWindow(::GetDlgItem(m_page.m_hWnd, Ids().colour));
+    if (HWND button = ::GetDlgItem(m_page.m_hWnd, Ids().colour))
+    {
+        m_button = new CColorButton(m_colour, 0);
+        m_button->SubclassWindow(button);
+    }
     Steps::Check(m_page, Ids().used, m_used);
 }
 
@@ -230,13 +234,18 @@ void GraphTitleBlock::ChooseMessage(bool messages, TextFontRecord& message)
     ShowMessage(number, messages, message);
 }
 
-bool GraphTitleBlock::CheckNumber(bool messages)
+bool GraphTitleBlock::NumberPasses(bool messages) const
 {
     if (!messages || !m_used)
         return true;
     const CString text = Steps::TextOf(m_page, Ids().number);
     const int number = std::atoi(text);
-    if (!text.IsEmpty() && number >= MessagePreview::kFirstNumber && number <= MessagePreview::kLastNumber)
+    return !text.IsEmpty() && number >= MessagePreview::kFirstNumber && number <= MessagePreview::kLastNumber;
+}
+
+bool GraphTitleBlock::CheckNumber(bool messages)
+{
+    if (NumberPasses(messages))
         return true;
     AfxShowMessageBox(m_page.m_hWnd, MessageText(TXT_MSG_MESSAGE_NUMBER_RANGE), nullptr, MB_OK, 0);
     Steps::FocusAndSelect(m_page, Ids().number);

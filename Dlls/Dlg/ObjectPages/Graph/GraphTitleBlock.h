@@ -1,7 +1,8 @@
 // One title of a graph's scale: shown or not, either typed in a panel font with its colour or, in the
-// sheet's message-number mode, a registered message by number with its preview. The graph label page
-// and the older builds' Scale page keep two each, on the same control ids, and route their controls'
-// commands here.
+// sheet's message-number mode, a registered message by number with its preview. The graph label page,
+// the older builds' Scale page and the Scale page of a build with scale titles keep two each, on the
+// same control ids (a template may leave out the colour, spin, choose and input controls), and route
+// their controls' commands here.
 #pragma once
 #include <windows.h>
 
@@ -66,8 +67,10 @@ public:
     bool StartInput();
     // The text the program answers.
     void TakeText(const CString& text);
-    // The number check of a used title in message mode (the range message, focus and selection).
+    // The number check of a used title in message mode (the range message, focus and selection), and
+    // the same check without a word.
     bool CheckNumber(bool messages);
+    bool NumberPasses(bool messages) const;
     void Save(DataLimitBlock& block, bool messages) const;
 
 private:

@@ -74,15 +74,16 @@ protected:
                                                               IDC_SCALE1_MAIN_CAPTION,
                                                               IDC_SCALE1_SUB_CAPTION,
                                                               IDC_SCALE1_COLOUR_CAPTION,
-                                                              IDC_SCALE1_LABEL_COLOUR_CAPTION,
                                                               IDC_SCALE1_VISIBLE,
                                                               IDC_SCALE1_MAIN,
                                                               IDC_SCALE1_MAIN_SPIN,
                                                               IDC_SCALE1_SUB,
                                                               IDC_SCALE1_SUB_SPIN,
                                                               IDC_SCALE1_COLOUR,
-                                                              IDC_SCALE1_LABELS,
-                                                              IDC_SCALE1_LABEL_COLOUR};
+                                                              IDC_SCALE1_LABELS};
+    // the first labels' colour, shown with group A where the build has value-label colours
+    static inline const std::initializer_list<int> kFirstLabelColour = {IDC_SCALE1_LABEL_COLOUR_CAPTION,
+                                                                        IDC_SCALE1_LABEL_COLOUR};
     static inline const std::initializer_list<int> kGroupB = {IDC_SCALE1_LINE_CAPTION,
                                                               IDC_SCALE1_LINE_MODE_CAPTION,
                                                               IDC_SCALE1_LINE_STYLE_CAPTION,

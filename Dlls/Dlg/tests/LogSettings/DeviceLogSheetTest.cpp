@@ -257,6 +257,59 @@ TEST_F(DeviceLogSheetTest, TheOlderBuildsGeneralPageHasNoFurtherOptions)
         EXPECT_EQ(stored.rfind("6:", 0), 0u) << stored << ": only the logs' own addresses are registered";
 }
 
+// The Seva General page has the item format and the event word's format; the Rask page neither: an
+// event-word channel shows the event bit's controls, also after a click on the event word, and OK
+// leaves both formats as they came. A merged template not in use locks its second-word check in the
+// Seva build only.
+TEST_F(DeviceLogSheetTest, EachBuildsGeneralPageHasItsDataFormats)
+{
+    const struct
+    {
+        const char* library;
+        bool formats;
+    } builds[] = {{"Seva\\SevaDlg.dll", true}, {"Rask\\RaskDlg.dll", false}};
+    for (const auto& build : builds)
+    {
+        UseSeriesLibrary(build.library);
+        LogSettingsTable record = Channels(3);
+        record.m_DetailMode = 1;
+        LogSettings& third = record.m_Entries[2];
+        third.m_SamplingMethod = 2;
+        third.m_SourceOption = 1;
+        third.m_PeriodOption = 1;
+        bool itemFormat = false, eventFormat = false, eventLabel = false, afterClick = false, wordChecked = false;
+        EXPECT_EQ(RunSheet(record,
+                           [&](CPropertySheet& sheet, HWND page)
+                           {
+                               itemFormat = Shown(page, IDC_DEVLOG_ITEM_FORMAT);
+                               eventFormat = Shown(page, IDC_DEVLOG_EVENT_FORMAT);
+                               eventLabel = Shown(page, IDC_DEVLOG_EVENT_FORMAT_LABEL);
+                               wordChecked = Checked(page, IDC_DEVLOG_EVENT_WORD);
+                               Click(page, IDC_DEVLOG_EVENT_WORD);
+                               afterClick = Shown(page, IDC_DEVLOG_EVENT_FORMAT);
+                               Type(page, IDC_DEVLOG_EVENT_ADDRESS, "D5");
+                               Press(sheet, IDOK);
+                           }),
+                  IDOK)
+            << build.library << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        EXPECT_TRUE(wordChecked) << build.library;
+        EXPECT_EQ(itemFormat, build.formats) << build.library;
+        EXPECT_EQ(eventFormat, build.formats) << build.library;
+        EXPECT_EQ(eventLabel, build.formats) << build.library;
+        EXPECT_EQ(afterClick, build.formats) << build.library;
+        EXPECT_EQ(third.m_SamplingMethod, 2u) << build.library;
+        EXPECT_EQ(third.m_SourceOption, 1u) << build.library;
+        EXPECT_EQ(third.m_PeriodOption, 1u) << build.library;
+
+        LogSettingsTable merged = Channels(-1);
+        merged.m_DetailMode = 1;
+        merged.m_Entries[0].m_LoggingCode = 1;
+        bool secondWord = !build.formats;
+        RunSheet(merged, [&](CPropertySheet&, HWND page) { secondWord = Enabled(page, IDC_DEVLOG_SECOND_WORD); });
+        EXPECT_EQ(secondWord, !build.formats) << build.library << ": 5149 of a merged template not in use";
+    }
+}
+
 // An older build's sheet: its title, no Apply, and the General, memory-card and Options pages
 // alone, even where the record asks for the copy page; the Options page's item count spins 1 to 128.
 TEST_F(DeviceLogSheetTest, TheOlderBuildsSheetHasItsThreePagesWithoutApply)
@@ -346,6 +399,59 @@ TEST_F(DeviceLogSheetTest, TheOlderBuildsCardPageKeepsToTheWordAddresses)
     EXPECT_EQ(first.m_Signal1Tag, 77u);
     EXPECT_EQ(first.m_Signal1Width, 3u);
     EXPECT_EQ(std::string(first.m_FileName1), "KEPT");
+}
+
+// The Rask memory-card page: the trigger and one word address per output on the Seva template, no
+// folder names, internal or bit addresses, selections or word captions, whose entry fields stay as they
+// were; a stored trigger that is the none text shows empty.
+TEST_F(DeviceLogSheetTest, TheRaskCardPageKeepsToTheTriggerAndTheWordAddresses)
+{
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    LogSettingsTable record = Channels(1);
+    record.m_DetailMode = 1;
+    record.m_TextLists[2][0] = UiTextOf(TXT_UI_DEVICE_LOG_NO_TRIGGER).c_str();
+    LogSettings& first = record.m_Entries[0];
+    first.m_FileName1Enabled = 1;
+    first.m_FileName1 = "KEPT";
+    first.m_FileName2Enabled = 1;
+    first.m_FileName2 = "KEPT TOO";
+    first.m_Signal1Enabled = 1;
+    first.m_Signal1Tag = 77;
+    first.m_Signal1Width = 3;
+    std::string wrong, trigger;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet, HWND)
+                       {
+                           ASSERT_TRUE(ShowPageOfClass(sheet, "CIndividualDeviceLogSettingCFPPage"));
+                           HWND card = sheet.GetActivePage()->GetSafeHwnd();
+                           for (int id : {IDC_OPCARD_A_LABEL_1108, IDC_OPCARD_A_FILE, IDC_OPCARD_B_FILE,
+                                          IDC_OPCARD_A1_CAPTION, IDC_OPCARD_B1_CAPTION, IDC_OPCARD_A2,
+                                          IDC_OPCARD_A2_ADDRESS, IDC_OPCARD_B2, IDC_OPCARD_B3, IDC_OPCARD_B3_ADDRESS,
+                                          IDC_OPCARD_A_SELECT, IDC_OPCARD_B_SELECT})
+                               if (Shown(card, id))
+                                   wrong += std::to_string(id) + " shown; ";
+                           for (int id : {IDC_OPCARD_OUTPUT_A, IDC_OPCARD_OUTPUT_B, IDC_OPCARD_A_ADDRESS, IDC_OPCARD_A1,
+                                          IDC_OPCARD_A1_ADDRESS, IDC_OPCARD_B1, IDC_OPCARD_B1_ADDRESS})
+                               if (!Shown(card, id))
+                                   wrong += std::to_string(id) + " hidden; ";
+                           trigger = ControlText(card, IDC_OPCARD_A_ADDRESS);
+                           DialogDriver::SetControlText(card, IDC_OPCARD_A_ADDRESS, "M3");
+                           Click(card, IDC_OPCARD_A1);
+                           DialogDriver::SetControlText(card, IDC_OPCARD_A1_ADDRESS, "D40");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_EQ(wrong, "");
+    EXPECT_EQ(trigger, "") << "the none text shows empty";
+    EXPECT_EQ(std::string(record.m_TextLists[2][0]), "M3");
+    EXPECT_EQ(first.m_OutputOption2, 1u);
+    EXPECT_EQ(Stored(first.m_OutputTag2), "6:D40");
+    EXPECT_EQ(std::string(first.m_FileName1), "KEPT");
+    EXPECT_EQ(std::string(first.m_FileName2), "KEPT TOO");
+    EXPECT_EQ(first.m_Signal1Enabled, 1u);
+    EXPECT_EQ(first.m_Signal1Tag, 77u);
+    EXPECT_EQ(first.m_Signal1Width, 3u);
 }
 
 // The merged template of several channels: OK without a change leaves every merged -1 as it was, the

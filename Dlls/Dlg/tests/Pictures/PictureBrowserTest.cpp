@@ -591,22 +591,19 @@ TEST_F(PictureBrowserTest, CheckBoxesMarkPicturesForTheCardOnlyAfterAUsersClick)
     EXPECT_NE(m_boxes.Last().text.find("NMF"), std::string::npos);
 }
 
-// The Seva build marks no picture whose name the hub refuses and no NMF picture, each with its message,
-// by its check box or by mark all; the Rask build marks every one without a word. A marked picture of
-// another kind loses its compression flag, an NMF picture keeps it.
-TEST_F(PictureBrowserTest, EachBuildMarksPicturesByItsRefusalRule)
+// No picture whose name the hub refuses and no NMF picture is marked, each with its message, by its
+// check box or by mark all; a marked picture of another kind loses its compression flag, an NMF picture
+// keeps it. (The older and Rask builds' browser marks every one: PlainPictureBrowserTest.)
+TEST_F(PictureBrowserTest, MarkingRefusesANameTheHubRefusesAndAnNmfPicture)
 {
     const struct
     {
-        const char* library;
         bool markAll;
         const char* marked; // Tank, Valve (and Pump)
         size_t boxes;
-    } cases[] = {{"Seva\\SevaDlg.dll", false, "--", 2}, {"Rask\\RaskDlg.dll", false, "xx", 0},
-                 {"Seva\\SevaDlg.dll", true, "--x", 2}, {"Rask\\RaskDlg.dll", true, "xxx", 0}};
+    } cases[] = {{false, "--", 2}, {true, "--x", 2}};
     for (const auto& c : cases)
     {
-        m_series = c.library;
         BrowserRecord browser(CPictureBrowserDlg::CALLER_MANAGE);
         browser.Find("Tank")->m_PictureName = "Big tank"; // the hub refuses a blank in a name
         browser.Find("Valve")->m_FileType = CPictureBrowserDlg::FILE_TYPE_NMF;
@@ -631,7 +628,7 @@ TEST_F(PictureBrowserTest, EachBuildMarksPicturesByItsRefusalRule)
         std::string marked;
         for (const char* name : names)
             marked += (browser.Find(name)->m_Flags & CPictureBrowserDlg::PICTURE_ON_CARD) != 0 ? "x" : "-";
-        const std::string at = std::string(c.library) + (c.markAll ? " mark all" : " check boxes");
+        const std::string at = c.markAll ? "mark all" : "check boxes";
         EXPECT_EQ(marked, c.marked) << at;
         EXPECT_EQ(m_boxes.Count() - boxes, c.boxes) << at;
         if (!c.markAll)

@@ -1,6 +1,7 @@
 // The Scale page in the part sheets (code 22) of the installed "Seva\SevaDlg.dll": the controls each
 // kind shows, what OK writes, the refused divisions, digits and decimals with the integer-digit
-// warning, the trend chart's label font, and the meter leaving its detail view from the Scale page.
+// warning, the trend chart's label font, and the meter leaving its detail view from the Scale page;
+// and the titles the page of "Rask\RaskDlg.dll" has in place of the value labels' settings.
 #include "PartSheetPageFixture.h"
 
 #include <commctrl.h>
@@ -8,11 +9,15 @@
 #include <memory>
 
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
+#include "CStringArray.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaDisplayPageIds.h"
 #include "Contracts/ResourceLibrary/SevaScalePageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Fonts/CFontEntryList.h"
+#include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
@@ -65,6 +70,12 @@ protected:
         m_fonts.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
+                if (message == WM_FONT_LIST_NAMES)
+                {
+                    for (const auto& font : m_fontList)
+                        reinterpret_cast<CStringArray*>(lParam)->Add(font.first.c_str());
+                    return 1;
+                }
                 if (message != WM_FONT_GET_FONT_LIST)
                     return 0;
                 for (const auto& font : m_fontList)
@@ -77,6 +88,16 @@ protected:
                 return 1;
             });
         RegisterSlot(SLOT_FONT_MANAGER, m_fonts.Handle());
+        m_messages.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_MSGM_GET_MESSAGE)
+                    return 0;
+                reinterpret_cast<TextFontRecord*>(lParam)->m_Text =
+                    ("Message " + std::to_string(wParam) + " " + m_messageTail).c_str();
+                return 1;
+            });
+        RegisterSlot(SLOT_MESSAGE_MANAGER, m_messages.Handle());
     }
 
     static void Type(HWND page, int edit, const char* text)
@@ -108,6 +129,9 @@ protected:
     }
 
     RecordingWindow m_fonts;
+    RecordingWindow m_messages;
+    // every message is "Message <number> " and this: 50 characters in all for a one-digit number
+    std::string m_messageTail = "0123456789012345678901234567890123456789";
     // twelve fonts of other kinds, then the standard font whose name kind 1 shows, then the others
     std::vector<std::pair<std::string, uint8_t>> m_fontList = {
         {"F0", 2},  {"F1", 2},    {"F2", 6},       {"F3", 6},      {"F4", 7},
@@ -189,7 +213,7 @@ TEST_F(ScalePageTest, EachKindShowsItsScales)
 }
 
 // OK writes the page: divisions, the label format, the line block; a scale switched off keeps limit
-// lines (code 2), or grid lines (1) under the data-over mode.
+// lines (code 2), or grid lines (1) under the data-over mode, in the Rask build as in the Seva one.
 TEST_F(ScalePageTest, OkWritesTheScalesAndASwitchedOffScaleItsLineMode)
 {
     auto meter = Part(Kind::kMeter, 0, kReal);
@@ -215,21 +239,25 @@ TEST_F(ScalePageTest, OkWritesTheScalesAndASwitchedOffScaleItsLineMode)
     EXPECT_EQ(scale.m_DecimalDigits, 2);
     EXPECT_EQ(scale.m_FixedDecimalsFlag, 1u);
 
-    for (uint32_t dataOver : {0u, 1u})
+    for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll"})
     {
-        auto graph = Part(Kind::kBarGraph, 0);
-        graph->m_LimitA.m_ScaleShown = 1;
-        graph->m_LimitA.m_LinesShown = 1;
-        graph->m_LimitA.m_LineStyle = 3;
-        graph->DataOverOption() = dataOver;
-        EXPECT_EQ(RunOnPage(
-                      *graph, kScalePage, [](CPropertySheet&, HWND page) { Click(page, IDC_SCALE1_VISIBLE); },
-                      IDOK),
-                  IDOK);
-        EXPECT_EQ(graph->m_LimitA.m_ScaleShown, 0u) << dataOver;
-        EXPECT_EQ(graph->m_LimitA.m_LineMode, dataOver == 1 ? 1u : 2u) << dataOver;
-        EXPECT_EQ(graph->m_LimitA.m_LinesShown, dataOver == 1 ? 0u : 1u) << dataOver;
-        EXPECT_EQ(graph->m_LimitA.m_LineStyle, 3u) << dataOver;
+        UseSeriesLibrary(library);
+        for (uint32_t dataOver : {0u, 1u})
+        {
+            auto graph = Part(Kind::kBarGraph, 0);
+            graph->m_LimitA.m_ScaleShown = 1;
+            graph->m_LimitA.m_LinesShown = 1;
+            graph->m_LimitA.m_LineStyle = 3;
+            graph->DataOverOption() = dataOver;
+            EXPECT_EQ(RunOnPage(
+                          *graph, kScalePage,
+                          [](CPropertySheet&, HWND page) { Click(page, IDC_SCALE1_VISIBLE); }, IDOK),
+                      IDOK);
+            EXPECT_EQ(graph->m_LimitA.m_ScaleShown, 0u) << library << dataOver;
+            EXPECT_EQ(graph->m_LimitA.m_LineMode, dataOver == 1 ? 1u : 2u) << library << dataOver;
+            EXPECT_EQ(graph->m_LimitA.m_LinesShown, dataOver == 1 ? 0u : 1u) << library << dataOver;
+            EXPECT_EQ(graph->m_LimitA.m_LineStyle, 3u) << library << dataOver;
+        }
     }
 }
 
@@ -618,5 +646,230 @@ TEST_F(ScalePageTest, ADamagedRecordOpensWithTheFallbacks)
     EXPECT_EQ(graph->m_LimitA.m_LineMode, 1u) << "grid lines: the first entry";
     EXPECT_EQ(graph->m_LimitB.m_MajorDivisionCount, 0) << "the hidden scale is neither checked nor rewritten";
     EXPECT_EQ(graph->m_ScaleFontIndex, 0u);
+}
+
+// Each build labels its scales with its own controls: the Seva page with its value labels' colours,
+// formats and font, the Rask page with a title per scale and the check of registered messages, its
+// 5034 and 5035 the second title's check and font list. The Rask page leaves the record's value-label
+// members as they came, where the Seva page writes them.
+TEST_F(ScalePageTest, EachBuildLabelsItsScalesWithItsOwnControls)
+{
+    const struct
+    {
+        const char* library;
+        bool titles;
+        std::vector<int> shown;
+        std::vector<int> hidden;
+        uint32_t fontOption;  // after OK: the Seva page resets it for a font sized by its points
+        uint32_t labelColour; // the Seva page clears it with the second scale's labels off
+    } builds[] = {{"Seva\\SevaDlg.dll",
+                   false,
+                   {IDC_SCALE_FONT, IDC_SCALE2_DIGITS, IDC_SCALE2_LABEL_COLOUR},
+                   {IDC_GLABEL1_USED, IDC_GLABEL_NUMBER_MODE},
+                   1,
+                   0},
+                  {"Rask\\RaskDlg.dll",
+                   true,
+                   {IDC_GLABEL1_USED, IDC_GLABEL1_FONT, IDC_GLABEL1_TEXT, IDC_GLABEL2_USED, IDC_GLABEL2_FONT,
+                    IDC_GLABEL2_TEXT, IDC_GLABEL_NUMBER_MODE},
+                   {IDC_SCALE_FONT, IDC_SCALE2_DIGITS, IDC_SCALE1_DIGITS},
+                   2,
+                   0x123456}};
+    for (const auto& build : builds)
+    {
+        UseSeriesLibrary(build.library);
+        auto chart = Part(Kind::kTrendChart, 2, kReal);
+        chart->m_LimitB.m_ScaleShown = 1;
+        chart->m_LimitB.m_TotalDigits = 9;
+        chart->m_LimitB.m_DecimalDigits = 4;
+        chart->m_LimitB.m_FixedDecimalsFlag = 0;
+        chart->m_Scale2LabelColor = 0x123456;
+        chart->ScaleFontOption() = 2;
+        chart->m_ScaleFontKind = 34;
+        std::string wrong;
+        char secondFontClass[32] = {};
+        RunOnPage(
+            *chart, kScalePage,
+            [&](CPropertySheet&, HWND page)
+            {
+                for (int id : build.shown)
+                    if (!Shown(page, id))
+                        wrong += std::to_string(id) + " hidden; ";
+                for (int id : build.hidden)
+                    if (Shown(page, id))
+                        wrong += std::to_string(id) + " shown; ";
+                ::GetClassNameA(::GetDlgItem(page, IDC_GLABEL2_FONT), secondFontClass, sizeof secondFontClass);
+            },
+            IDOK);
+        EXPECT_EQ(wrong, "") << build.library;
+        if (build.titles)
+        {
+            EXPECT_STREQ(secondFontClass, "ComboBox") << "5035 is the second title's font list";
+        }
+        EXPECT_EQ(chart->ScaleFontOption(), build.fontOption) << build.library;
+        EXPECT_EQ(chart->m_Scale2LabelColor, build.labelColour) << build.library;
+        if (build.titles)
+        {
+            EXPECT_EQ(chart->m_LimitB.m_TotalDigits, 9) << "no value format in the Rask build";
+            EXPECT_EQ(chart->m_LimitB.m_DecimalDigits, 4);
+            EXPECT_EQ(chart->m_LimitB.m_FixedDecimalsFlag, 0u);
+            EXPECT_EQ(chart->m_ScaleFontKind, 34);
+        }
+    }
+}
+
+// The Rask titles: typed, each in its panel font from the whole list; from registered messages, each
+// shown scale's number with its message cut to 40 characters, and OK storing both texts empty, both
+// font numbers 0 and a title that is off as message 0; the check of registered messages is the
+// record's text source. A used title's number outside 1 to 32000 is refused and nothing applied.
+TEST_F(ScalePageTest, TheRaskTitlesAreTypedOrRegisteredMessages)
+{
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    auto typed = Part(Kind::kTrendChart, 0);
+    typed->m_LimitA.m_TitleShown = 1;
+    typed->m_LimitA.m_TitleFontNumber = 3;
+    typed->m_LimitA.m_TitleMessageNumber = 8;
+    typed->m_LimitB.m_TitleShown = 1;
+    int fonts = 0;
+    std::string firstFont;
+    EXPECT_EQ(RunOnPage(
+                  *typed, kScalePage,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      fonts = static_cast<int>(::SendDlgItemMessageA(page, IDC_GLABEL2_FONT, CB_GETCOUNT, 0, 0));
+                      firstFont = SelectedText(page, IDC_GLABEL1_FONT);
+                      Type(page, IDC_GLABEL1_TEXT, "Level");
+                      Choose(page, IDC_GLABEL2_FONT, 13);
+                      Type(page, IDC_GLABEL2_TEXT, "Flow");
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(fonts, static_cast<int>(m_fontList.size()));
+    EXPECT_EQ(firstFont, "F3");
+    EXPECT_EQ(typed->MessageTextFlag(), 0u);
+    EXPECT_EQ(std::string(typed->m_LimitA.m_TitleText), "Level");
+    EXPECT_EQ(typed->m_LimitA.m_TitleFontNumber, 3u);
+    EXPECT_EQ(typed->m_LimitA.m_TitleMessageNumber, 8u) << "a typed title keeps its number";
+    EXPECT_EQ(std::string(typed->m_LimitB.m_TitleText), "Flow");
+    EXPECT_EQ(typed->m_LimitB.m_TitleFontNumber, 13u);
+
+    auto numbered = Part(Kind::kTrendChart, 0);
+    numbered->MessageTextFlag() = 1;
+    numbered->m_LimitA.m_TitleShown = 1;
+    numbered->m_LimitA.m_TitleMessageNumber = 2;
+    numbered->m_LimitA.m_TitleText = "left from a typed title";
+    numbered->m_LimitA.m_TitleFontNumber = 5;
+    numbered->m_LimitB.m_TitleMessageNumber = 7; // its title is off
+    std::string number, preview;
+    bool modeChecked = false;
+    EXPECT_EQ(RunOnPage(
+                  *numbered, kScalePage,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      modeChecked = Checked(page, IDC_GLABEL_NUMBER_MODE);
+                      number = ControlText(page, IDC_GLABEL1_NUMBER);
+                      preview = ControlText(page, IDC_GLABEL1_TEXT);
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_TRUE(modeChecked);
+    EXPECT_EQ(number, "2");
+    EXPECT_EQ(preview, ("Message 2 " + m_messageTail).substr(0, 40));
+    EXPECT_EQ(numbered->MessageTextFlag(), 1u);
+    EXPECT_EQ(numbered->m_LimitA.m_TitleMessageNumber, 2u);
+    EXPECT_TRUE(numbered->m_LimitA.m_TitleText.IsEmpty());
+    EXPECT_EQ(numbered->m_LimitA.m_TitleFontNumber, 0u);
+    EXPECT_EQ(numbered->m_LimitB.m_TitleMessageNumber, 0u) << "a title that is off stores message 0";
+
+    auto switched = Part(Kind::kTrendChart, 0);
+    switched->m_LimitA.m_TitleShown = 1;
+    EXPECT_EQ(RunOnPage(
+                  *switched, kScalePage, [](CPropertySheet&, HWND page) { Click(page, IDC_GLABEL_NUMBER_MODE); },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(switched->MessageTextFlag(), 1u);
+    EXPECT_EQ(switched->m_LimitA.m_TitleMessageNumber, 1u) << "the check numbers the titles 1";
+
+    for (const char* text : {"0", "32001", "32000"})
+    {
+        auto refused = Part(Kind::kBarGraph, 0);
+        refused->MessageTextFlag() = 1;
+        refused->m_LimitA.m_TitleShown = 1;
+        refused->m_LimitA.m_TitleMessageNumber = 5;
+        const size_t before = m_boxes.Count();
+        int applied = -1;
+        int focus = 0;
+        RunOnPage(
+            *refused, kScalePage,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                Type(page, IDC_GLABEL1_NUMBER, text);
+                const int sent = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
+                ApplyNow(sheet);
+                applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES) - sent;
+                focus = ::GetDlgCtrlID(::GetFocus());
+            },
+            IDCANCEL);
+        const bool good = std::string(text) == "32000";
+        EXPECT_EQ(applied, good ? 1 : 0) << text;
+        EXPECT_EQ(LastBoxText(before), good ? std::string("<no box>") : MessageTextOf(TXT_MSG_MESSAGE_NUMBER_RANGE))
+            << text;
+        if (!good)
+        {
+            EXPECT_EQ(focus, IDC_GLABEL1_NUMBER) << text;
+        }
+        EXPECT_EQ(refused->m_LimitA.m_TitleMessageNumber, good ? 32000u : 5u) << text;
+    }
+}
+
+// The Rask page shows or hides the second scale's eleven controls together, with its line block and
+// its title; a bar graph shows the scale of its direction, a meter no title and no check of
+// registered messages.
+TEST_F(ScalePageTest, TheRaskLayoutShowsTheSecondScaleByTheKind)
+{
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    const std::vector<int> second = {IDC_SCALE2_CAPTION,      IDC_SCALE2_VISIBLE,  IDC_SCALE2_MAIN_CAPTION,
+                                     IDC_SCALE2_SUB_CAPTION,  IDC_SCALE2_MAIN,     IDC_SCALE2_SUB,
+                                     IDC_SCALE2_MAIN_SPIN,    IDC_SCALE2_SUB_SPIN, IDC_SCALE2_COLOUR_CAPTION,
+                                     IDC_SCALE2_COLOUR,       IDC_SCALE2_LABELS};
+    const struct
+    {
+        const char* label;
+        Kind kind;
+        uint32_t setting;
+        bool secondShown;
+        std::vector<int> shown;
+        std::vector<int> hidden;
+    } cases[] = {
+        {"bar graph direction 0", Kind::kBarGraph, 0, false,
+         {IDC_SCALE1_VISIBLE, IDC_SCALE1_LINE, IDC_GLABEL1_USED, IDC_GLABEL1_FONT, IDC_GLABEL_NUMBER_MODE},
+         {IDC_SCALE2_LINE, IDC_GLABEL2_USED, IDC_GLABEL2_FONT}},
+        {"bar graph direction 1", Kind::kBarGraph, 1, true, {IDC_SCALE2_LINE, IDC_GLABEL2_USED, IDC_GLABEL2_TEXT},
+         {IDC_SCALE1_VISIBLE, IDC_GLABEL1_USED, IDC_GLABEL1_TEXT}},
+        {"trend chart", Kind::kTrendChart, 0, true, {IDC_GLABEL1_TEXT, IDC_GLABEL2_TEXT}, {IDC_SCALE1_LABELS}},
+        {"meter", Kind::kMeter, 0, false, {IDC_SCALE1_VISIBLE, IDC_SCALE1_LABELS},
+         {IDC_GLABEL1_USED, IDC_GLABEL1_TEXT, IDC_GLABEL_NUMBER_MODE}},
+    };
+    for (const auto& c : cases)
+    {
+        auto part = Part(c.kind, c.setting);
+        std::string wrong;
+        RunOnPage(
+            *part, kScalePage,
+            [&](CPropertySheet&, HWND page)
+            {
+                for (int id : second)
+                    if (Shown(page, id) != c.secondShown)
+                        wrong += std::to_string(id) + (c.secondShown ? " hidden; " : " shown; ");
+                for (int id : c.shown)
+                    if (!Shown(page, id))
+                        wrong += std::to_string(id) + " hidden; ";
+                for (int id : c.hidden)
+                    if (Shown(page, id))
+                        wrong += std::to_string(id) + " shown; ";
+            },
+            IDCANCEL);
+        EXPECT_EQ(wrong, "") << c.label;
+    }
 }
 } // namespace ScalePageTests

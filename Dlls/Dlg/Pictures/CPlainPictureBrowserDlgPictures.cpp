@@ -1,7 +1,7 @@
 // The older browser's picture operations: import, delete, delete the unused, export, rename, the group
 // dialog, the copy of the project's picture files and the symbol editor. The picture manager does the
 // picture work; the record and the view follow its answers.
-#include "Pictures/COlderPictureBrowserDlg.h"
+#include "Pictures/CPlainPictureBrowserDlg.h"
 
 #include <commctrl.h>
 
@@ -57,7 +57,7 @@ uint64_t FileSize(const CString& path)
 }
 } // namespace
 
-void COlderPictureBrowserDlg::OnImport()
+void CPlainPictureBrowserDlg::OnImport()
 {
     CString buffer = "*.bmp";
     CPictureFileDialog dialog(TRUE, 1, static_cast<LPCSTR>(m_record->m_SecondText), "BMP", buffer, kFileDialogFlags,
@@ -85,7 +85,7 @@ void COlderPictureBrowserDlg::OnImport()
 
 // A deleted picture of the name comes back, a present one is replaced after the question, a new
 // name becomes a new picture; false when the file goes no further.
-bool COlderPictureBrowserDlg::AddFileToRequest(PictureImportRequest& request, const CString& path)
+bool CPlainPictureBrowserDlg::AddFileToRequest(PictureImportRequest& request, const CString& path)
 {
     const CString name = NameOf(path);
     if (name.Left(2) == "_%")
@@ -132,7 +132,7 @@ bool COlderPictureBrowserDlg::AddFileToRequest(PictureImportRequest& request, co
 
 // The manager's entries into the record and the view: a new name starts unmarked, a picture not in
 // NMF keeps its unmarked bit, each thumbnail is made again with the group.
-void COlderPictureBrowserDlg::FileImported(PictureImportRequest& request)
+void CPlainPictureBrowserDlg::FileImported(PictureImportRequest& request)
 {
     for (PictureImportEntry* item : EntriesOf(request))
     {
@@ -145,7 +145,7 @@ void COlderPictureBrowserDlg::FileImported(PictureImportRequest& request)
     LoadGroup();
 }
 
-void COlderPictureBrowserDlg::OnDeleteSelected()
+void CPlainPictureBrowserDlg::OnDeleteSelected()
 {
     TakeSelection();
     const bool several = m_record->m_Numbers.GetSize() > 1;
@@ -177,7 +177,7 @@ void COlderPictureBrowserDlg::OnDeleteSelected()
     DeletePictures(chosen);
 }
 
-void COlderPictureBrowserDlg::OnDeleteUnused()
+void CPlainPictureBrowserDlg::OnDeleteUnused()
 {
     if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_PICBROWSER_DELETE_UNUSED), nullptr, MB_YESNO | MB_ICONQUESTION, 0) != IDYES)
         return;
@@ -191,7 +191,7 @@ void COlderPictureBrowserDlg::OnDeleteUnused()
 }
 
 // A used picture stays with its message; the others go from the manager, the view and their files.
-void COlderPictureBrowserDlg::DeletePictures(const std::vector<CPictureEntry*>& pictures)
+void CPlainPictureBrowserDlg::DeletePictures(const std::vector<CPictureEntry*>& pictures)
 {
     CDWordArray numbers;
     CStringArray names, files;
@@ -218,7 +218,7 @@ void COlderPictureBrowserDlg::DeletePictures(const std::vector<CPictureEntry*>& 
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_OPICBROWSER_COPY), m_list.GetItemCount() > 0);
 }
 
-void COlderPictureBrowserDlg::OnExport()
+void CPlainPictureBrowserDlg::OnExport()
 {
     CString names;
     for (int row : SelectedRows())
@@ -237,7 +237,7 @@ void COlderPictureBrowserDlg::OnExport()
 }
 
 // The list takes the new label only when the manager renamed the picture.
-BOOL COlderPictureBrowserDlg::OnEndLabelEdit(const NMLVDISPINFOA* info)
+BOOL CPlainPictureBrowserDlg::OnEndLabelEdit(const NMLVDISPINFOA* info)
 {
     if (info->item.pszText == nullptr || info->item.iItem < 0 || info->item.iItem >= m_shownNames.GetSize())
         return FALSE;
@@ -278,7 +278,7 @@ BOOL COlderPictureBrowserDlg::OnEndLabelEdit(const NMLVDISPINFOA* info)
 
 // The group dialog edits a copy of the groups: those it deleted leave the record with their pictures'
 // names, those it made join it empty.
-void COlderPictureBrowserDlg::OnEditGroups()
+void CPlainPictureBrowserDlg::OnEditGroups()
 {
     CPictureLibraryList copy;
     for (INT_PTR i = 0; i < m_record->m_Libraries.GetSize(); ++i)
@@ -333,7 +333,7 @@ void COlderPictureBrowserDlg::OnEditGroups()
 
 // The project's two picture files, written first by the picture manager, into "<folder>\PICTURE" as
 // "PROJECT.<extension>" when the target drive has room for both.
-void COlderPictureBrowserDlg::OnCopyPictureFiles()
+void CPlainPictureBrowserDlg::OnCopyPictureFiles()
 {
     DriveFolderRecord target;
     if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DRIVE_FOLDER, reinterpret_cast<LPARAM>(&target)) != 1)
@@ -384,7 +384,7 @@ void COlderPictureBrowserDlg::OnCopyPictureFiles()
         }
 }
 
-void COlderPictureBrowserDlg::OnSymbolEditor()
+void CPlainPictureBrowserDlg::OnSymbolEditor()
 {
     if (m_editorThread != nullptr)
     {
@@ -396,9 +396,9 @@ void COlderPictureBrowserDlg::OnSymbolEditor()
     m_editorThread = ::CreateThread(nullptr, 0, SymbolEditorThread, this, 0, nullptr);
 }
 
-DWORD WINAPI COlderPictureBrowserDlg::SymbolEditorThread(LPVOID self)
+DWORD WINAPI CPlainPictureBrowserDlg::SymbolEditorThread(LPVOID self)
 {
-    auto* browser = static_cast<COlderPictureBrowserDlg*>(self);
+    auto* browser = static_cast<CPlainPictureBrowserDlg*>(self);
     const CPictureLibrary* group = browser->ShownGroup();
     const CString library = group != nullptr ? group->m_LibraryName : CString();
     RunSymbolEditor(

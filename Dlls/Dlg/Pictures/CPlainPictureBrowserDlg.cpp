@@ -1,6 +1,6 @@
 // The older browser's window: its groups and thumbnails, the selection and the marks, the enabling of
 // its buttons and the way out.
-#include "Pictures/COlderPictureBrowserDlg.h"
+#include "Pictures/CPlainPictureBrowserDlg.h"
 
 #include <commctrl.h>
 
@@ -24,12 +24,12 @@ constexpr int kEmptyTick = 1;
 constexpr int kTick = 2;
 } // namespace
 
-COlderPictureBrowserDlg::COlderPictureBrowserDlg(PictureChoiceSet* record, CWnd* pParentWnd)
+CPlainPictureBrowserDlg::CPlainPictureBrowserDlg(PictureChoiceSet* record, CWnd* pParentWnd)
     : CBaseDlg(IDD_SEVA_PICTURE_BROWSER, pParentWnd), m_record(record)
 {
 }
 
-COlderPictureBrowserDlg::~COlderPictureBrowserDlg()
+CPlainPictureBrowserDlg::~CPlainPictureBrowserDlg()
 {
     if (m_editorThread != nullptr)
     {
@@ -38,17 +38,17 @@ COlderPictureBrowserDlg::~COlderPictureBrowserDlg()
     }
 }
 
-CString COlderPictureBrowserDlg::StoredFileName(const PictureEntryBase& picture)
+CString CPlainPictureBrowserDlg::StoredFileName(const PictureEntryBase& picture)
 {
     return picture.m_SecondText + "\\" + picture.m_PictureName + (picture.m_FileType == KIND_NMF ? ".nmf" : ".sbp");
 }
 
-CPictureLibrary* COlderPictureBrowserDlg::LibraryAt(INT_PTR index) const
+CPictureLibrary* CPlainPictureBrowserDlg::LibraryAt(INT_PTR index) const
 {
     return static_cast<CPictureLibrary*>(m_record->m_Libraries.GetAt(index));
 }
 
-CPictureLibrary* COlderPictureBrowserDlg::ShownGroup() const
+CPictureLibrary* CPlainPictureBrowserDlg::ShownGroup() const
 {
     if (m_groupsForImport == 0)
         return nullptr;
@@ -60,18 +60,18 @@ CPictureLibrary* COlderPictureBrowserDlg::ShownGroup() const
     return nullptr;
 }
 
-CPictureEntry* COlderPictureBrowserDlg::Named(const CString& name) const
+CPictureEntry* CPlainPictureBrowserDlg::Named(const CString& name) const
 {
     void* found = nullptr;
     return m_record->m_Names.Lookup(name, found) ? static_cast<CPictureEntry*>(found) : nullptr;
 }
 
-CPictureEntry* COlderPictureBrowserDlg::ShownPicture(int row) const
+CPictureEntry* CPlainPictureBrowserDlg::ShownPicture(int row) const
 {
     return row >= 0 && row < m_shownNames.GetSize() ? Named(m_shownNames[row]) : nullptr;
 }
 
-void COlderPictureBrowserDlg::ForEachListedPicture(const std::function<void(CPictureEntry&)>& action)
+void CPlainPictureBrowserDlg::ForEachListedPicture(const std::function<void(CPictureEntry&)>& action)
 {
     for (INT_PTR l = 0; l < m_record->m_Libraries.GetSize(); ++l)
     {
@@ -81,12 +81,12 @@ void COlderPictureBrowserDlg::ForEachListedPicture(const std::function<void(CPic
     }
 }
 
-int COlderPictureBrowserDlg::ShowError(int messageNumber, const CString& argument) const
+int CPlainPictureBrowserDlg::ShowError(int messageNumber, const CString& argument) const
 {
     return AfxShowMessageBox(m_hWnd, MessageTextWith(messageNumber, argument), nullptr, MB_OK | MB_ICONSTOP, 0);
 }
 
-BOOL COlderPictureBrowserDlg::OnInitDialog()
+BOOL CPlainPictureBrowserDlg::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
@@ -112,7 +112,7 @@ BOOL COlderPictureBrowserDlg::OnInitDialog()
 }
 
 // The groups of the record, the one it names shown; without any, the list rests under UI text 52.
-void COlderPictureBrowserDlg::FillGroups()
+void CPlainPictureBrowserDlg::FillGroups()
 {
     const HWND combo = ::GetDlgItem(m_hWnd, IDC_OPICBROWSER_GROUPS);
     ::SendMessageA(combo, CB_RESETCONTENT, 0, 0);
@@ -133,7 +133,7 @@ void COlderPictureBrowserDlg::FillGroups()
     LoadGroup();
 }
 
-void COlderPictureBrowserDlg::LoadGroup()
+void CPlainPictureBrowserDlg::LoadGroup()
 {
     m_shownNames.RemoveAll();
     m_shownNumbers.RemoveAll();
@@ -171,7 +171,7 @@ void COlderPictureBrowserDlg::LoadGroup()
     ShowInformation();
 }
 
-void COlderPictureBrowserDlg::RebuildItems()
+void CPlainPictureBrowserDlg::RebuildItems()
 {
     m_filling = true;
     m_list.DeleteAllItems();
@@ -190,7 +190,7 @@ void COlderPictureBrowserDlg::RebuildItems()
 }
 
 // The kind and size of one selected picture; nothing for none or several.
-void COlderPictureBrowserDlg::ShowInformation()
+void CPlainPictureBrowserDlg::ShowInformation()
 {
     const std::vector<int> rows = SelectedRows();
     CString size, kind;
@@ -204,7 +204,7 @@ void COlderPictureBrowserDlg::ShowInformation()
     SetDlgItemText(IDC_OPICBROWSER_KIND_TEXT, kind);
 }
 
-std::vector<int> COlderPictureBrowserDlg::SelectedRows() const
+std::vector<int> CPlainPictureBrowserDlg::SelectedRows() const
 {
     std::vector<int> rows;
     if (m_list.GetSafeHwnd() == nullptr)
@@ -214,12 +214,12 @@ std::vector<int> COlderPictureBrowserDlg::SelectedRows() const
     return rows;
 }
 
-bool COlderPictureBrowserDlg::IsTicked(int row) const
+bool CPlainPictureBrowserDlg::IsTicked(int row) const
 {
     return static_cast<int>(m_list.GetItemState(row, LVIS_STATEIMAGEMASK) >> 12) == kTick;
 }
 
-void COlderPictureBrowserDlg::SetTicksFromPictures()
+void CPlainPictureBrowserDlg::SetTicksFromPictures()
 {
     const bool filling = m_filling;
     m_filling = true;
@@ -234,7 +234,7 @@ void COlderPictureBrowserDlg::SetTicksFromPictures()
     m_filling = filling;
 }
 
-void COlderPictureBrowserDlg::ApplyTick(CPictureEntry& picture, bool ticked)
+void CPlainPictureBrowserDlg::ApplyTick(CPictureEntry& picture, bool ticked)
 {
     if (ticked)
         picture.m_Flags |= PICTURE_MARKED;
@@ -249,7 +249,7 @@ void COlderPictureBrowserDlg::ApplyTick(CPictureEntry& picture, bool ticked)
 }
 
 // A tick the user changed marks its picture, and every selected one with it when it is selected.
-void COlderPictureBrowserDlg::OnItemChanged(const NMLISTVIEW* change)
+void CPlainPictureBrowserDlg::OnItemChanged(const NMLISTVIEW* change)
 {
     if (m_filling)
         return;
@@ -278,7 +278,7 @@ void COlderPictureBrowserDlg::OnItemChanged(const NMLISTVIEW* change)
 }
 
 // The selection into the record: every selected name and number, and one picture's own.
-void COlderPictureBrowserDlg::TakeSelection()
+void CPlainPictureBrowserDlg::TakeSelection()
 {
     m_record->m_SecondTexts.RemoveAll();
     m_record->m_Numbers.RemoveAll();
@@ -296,7 +296,7 @@ void COlderPictureBrowserDlg::TakeSelection()
 }
 
 // The symbol editor outside mode 85, with a group and a program to start.
-void COlderPictureBrowserDlg::EnableSymbolEditor()
+void CPlainPictureBrowserDlg::EnableSymbolEditor()
 {
     CString path;
     const bool editor = m_record->m_KindWord != MODE_CHOOSE_ONLY && m_groupsForEditor != 0 &&
@@ -306,7 +306,7 @@ void COlderPictureBrowserDlg::EnableSymbolEditor()
 
 // What each mode offers, with a group, a selection and no rename done; the copy and the symbol
 // editor keep what their own events gave them.
-void COlderPictureBrowserDlg::UpdateControlStates()
+void CPlainPictureBrowserDlg::UpdateControlStates()
 {
     const int32_t mode = m_record->m_KindWord;
     const bool manage = mode == MODE_MANAGE;
@@ -332,7 +332,7 @@ void COlderPictureBrowserDlg::UpdateControlStates()
         ::EnableWindow(::GetDlgItem(m_hWnd, state.id), state.enabled ? TRUE : FALSE);
 }
 
-void COlderPictureBrowserDlg::MarkAll(bool marked)
+void CPlainPictureBrowserDlg::MarkAll(bool marked)
 {
     ForEachListedPicture([marked](CPictureEntry& picture) {
         if (marked)
@@ -345,7 +345,7 @@ void COlderPictureBrowserDlg::MarkAll(bool marked)
 }
 
 // Close and OK keep the group shown, the options, whether anything is marked and the two colours.
-void COlderPictureBrowserDlg::Leave(int result)
+void CPlainPictureBrowserDlg::Leave(int result)
 {
     if (result == IDOK)
         TakeSelection();
@@ -360,7 +360,7 @@ void COlderPictureBrowserDlg::Leave(int result)
     EndDialog(result);
 }
 
-BOOL COlderPictureBrowserDlg::PreTranslateMessage(MSG* pMsg)
+BOOL CPlainPictureBrowserDlg::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1)
         return TRUE;
@@ -376,7 +376,7 @@ BOOL COlderPictureBrowserDlg::PreTranslateMessage(MSG* pMsg)
     return handled;
 }
 
-BOOL COlderPictureBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+BOOL CPlainPictureBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
@@ -421,7 +421,7 @@ BOOL COlderPictureBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
-BOOL COlderPictureBrowserDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+BOOL CPlainPictureBrowserDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (m_record == nullptr || header->idFrom != IDC_OPICBROWSER_PICTURES)
@@ -441,7 +441,7 @@ BOOL COlderPictureBrowserDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pR
     return TRUE;
 }
 
-LRESULT COlderPictureBrowserDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CPlainPictureBrowserDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_SYMBOL_EDITOR_COPIED)
     {

@@ -1,5 +1,6 @@
-// The older builds' picture library browser (dialog code 27, template 147 of their resource library):
-// the project's picture groups in a combo box, the pictures of the shown group as 100 x 100 thumbnails
+// The picture library browser of the older builds and the Rask build (dialog code 27, template 147 of
+// their resource libraries), without the Seva browser's library list, tool bar and resizing: the
+// project's picture groups in a combo box, the pictures of the shown group as 100 x 100 thumbnails
 // with check boxes for their marks, and buttons to take, import, export, delete and rename pictures,
 // to edit the groups, to start the symbol editor and to copy the project's picture files to a folder.
 // The record is the picture manager's PictureChoiceSet, read as:
@@ -26,7 +27,7 @@
 class PictureImportRequest;
 class PictureImportEntry;
 
-class COlderPictureBrowserDlg : public CBaseDlg
+class CPlainPictureBrowserDlg : public CBaseDlg
 {
 public:
     static constexpr int32_t MODE_MANAGE = 31;
@@ -43,8 +44,8 @@ public:
     static constexpr int RESULT_CLOSE = 1117;
     static constexpr UINT WM_SYMBOL_EDITOR_COPIED = 6066;
 
-    explicit COlderPictureBrowserDlg(PictureChoiceSet* record, CWnd* pParentWnd = nullptr);
-    ~COlderPictureBrowserDlg() override;
+    explicit CPlainPictureBrowserDlg(PictureChoiceSet* record, CWnd* pParentWnd = nullptr);
+    ~CPlainPictureBrowserDlg() override;
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -67,7 +68,7 @@ private:
     CPictureEntry* ShownPicture(int row) const;
     void ForEachListedPicture(const std::function<void(CPictureEntry&)>& action);
 
-    // groups and thumbnails (COlderPictureBrowserDlg.cpp)
+    // groups and thumbnails (CPlainPictureBrowserDlg.cpp)
     void FillGroups();
     void LoadGroup();
     void RebuildItems();
@@ -84,7 +85,7 @@ private:
     void Leave(int result);
     int ShowError(int messageNumber, const CString& argument = CString()) const;
 
-    // picture operations (COlderPictureBrowserDlgPictures.cpp)
+    // picture operations (CPlainPictureBrowserDlgPictures.cpp)
     void OnImport();
     bool AddFileToRequest(PictureImportRequest& request, const CString& path);
     void FileImported(PictureImportRequest& request);

@@ -1,5 +1,5 @@
-// The older builds' picture library browser (code 27) through the installed "Lobi\LobiDlg.dll" on a
-// picture manager's record of two groups: the groups and what each mode offers, OK and Close, the
+// The picture library browser of the older builds and the Rask build (code 27), each test through the
+// installed "Lobi\LobiDlg.dll" and "Rask\RaskDlg.dll" on a picture manager's record of two groups: the groups and what each mode offers, OK and Close, the
 // import's revive, replace and refusals, deleting with a used picture kept, renames, marks, the group
 // dialog and the copy of the project's picture files into a temporary folder.
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "FileDialogAnswerer.h"
 #include "PictureBrowserRecordFixture.h"
-#include "Pictures/COlderPictureBrowserDlg.h"
+#include "Pictures/CPlainPictureBrowserDlg.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Project/DriveFolderRecord.h"
 #include "Records/Project/ProjectSettings.h"
@@ -39,10 +39,10 @@
 #include "UiText.h"
 #include "WindowPicture.h"
 
-namespace OlderPictureBrowserTests
+namespace PlainPictureBrowserTests
 {
 using PictureBrowserTests::BrowserRecord;
-using Browser = COlderPictureBrowserDlg;
+using Browser = CPlainPictureBrowserDlg;
 
 std::string UiTextOf(UINT number)
 {
@@ -64,13 +64,13 @@ std::string BoxText(const MessageBoxAnswerer& boxes, size_t index)
     return index < all.size() ? all[index].text : std::string();
 }
 
-class OlderPictureBrowserTest : public ScreenDialogsFixture
+class PlainPictureBrowserTest : public ScreenDialogsFixture, public ::testing::WithParamInterface<const char*>
 {
 protected:
     void SetUp() override
     {
         ScreenDialogsFixture::SetUp();
-        m_series = "Lobi\\LobiDlg.dll";
+        m_series = GetParam();
         m_hub.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
             if (message != WM_HUB_VALIDATE_FILE_PATH)
                 return 0;
@@ -188,13 +188,13 @@ protected:
         info.item.pszText = const_cast<LPSTR>(text);
         return ::SendMessageA(dialog.GetSafeHwnd(), WM_NOTIFY, IDC_OPICBROWSER_PICTURES, reinterpret_cast<LPARAM>(&info));
     }
-    static void ClickAndTick(CDialog& dialog, int row)
+    static void ClickAndTick(CDialog& dialog, int row, bool ticked = true)
     {
         NMHDR click = {List(dialog), IDC_OPICBROWSER_PICTURES, static_cast<UINT>(NM_CLICK)};
         ::SendMessageA(dialog.GetSafeHwnd(), WM_NOTIFY, IDC_OPICBROWSER_PICTURES, reinterpret_cast<LPARAM>(&click));
         LVITEMA state = {};
         state.stateMask = LVIS_STATEIMAGEMASK;
-        state.state = INDEXTOSTATEIMAGEMASK(2);
+        state.state = INDEXTOSTATEIMAGEMASK(ticked ? 2 : 1);
         ::SendMessageA(List(dialog), LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&state));
     }
 
@@ -211,7 +211,7 @@ protected:
 
 // The named group is shown and its picture chosen; its kind and size show below; OK takes the one
 // selected picture and keeps the group and the options.
-TEST_F(OlderPictureBrowserTest, TheNamedGroupIsShownAndOkTakesTheSelection)
+TEST_P(PlainPictureBrowserTest, TheNamedGroupIsShownAndOkTakesTheSelection)
 {
     BrowserRecord browser(Browser::MODE_CHOOSE);
     browser.record.m_FirstText = "Pumps";
@@ -245,7 +245,7 @@ TEST_F(OlderPictureBrowserTest, TheNamedGroupIsShownAndOkTakesTheSelection)
 
 // Without groups the combo box shows UI text 52, the list is disabled and neither import nor the
 // symbol editor is offered; Close ends with 1117.
-TEST_F(OlderPictureBrowserTest, AnEmptyLibraryOffersNoImport)
+TEST_P(PlainPictureBrowserTest, AnEmptyLibraryOffersNoImport)
 {
     BrowserRecord browser(Browser::MODE_MANAGE, {});
     std::string group;
@@ -266,7 +266,7 @@ TEST_F(OlderPictureBrowserTest, AnEmptyLibraryOffersNoImport)
 
 // A deleted name comes back with the option flags, a present one asks 222 and Cancel skips it, a new
 // one joins the group shown; an unknown kind and a reserved name are refused with their messages.
-TEST_F(OlderPictureBrowserTest, AnImportRevivesReplacesOnlyAfterTheQuestionAndRefusesTheRest)
+TEST_P(PlainPictureBrowserTest, AnImportRevivesReplacesOnlyAfterTheQuestionAndRefusesTheRest)
 {
     BrowserRecord browser(Browser::MODE_MANAGE);
     browser.Find("Tank")->m_Flags |= Browser::PICTURE_DELETED;
@@ -306,7 +306,7 @@ TEST_F(OlderPictureBrowserTest, AnImportRevivesReplacesOnlyAfterTheQuestionAndRe
 
 // A picture the project uses stays with its message while the others of the selection go: from the
 // manager, from the list and with their stored file.
-TEST_F(OlderPictureBrowserTest, DeletingKeepsAUsedPictureAndRemovesTheOthersFiles)
+TEST_P(PlainPictureBrowserTest, DeletingKeepsAUsedPictureAndRemovesTheOthersFiles)
 {
     TempFolder folder;
     BrowserRecord browser(Browser::MODE_MANAGE);
@@ -334,7 +334,7 @@ TEST_F(OlderPictureBrowserTest, DeletingKeepsAUsedPictureAndRemovesTheOthersFile
 
 // A reserved or path-holding name is refused with its message; a valid one is the manager's to take,
 // moves the name in the record and disables both deletes.
-TEST_F(OlderPictureBrowserTest, ARenameRefusesReservedAndPathNamesAndLocksTheDeletes)
+TEST_P(PlainPictureBrowserTest, ARenameRefusesReservedAndPathNamesAndLocksTheDeletes)
 {
     BrowserRecord browser(Browser::MODE_MANAGE);
     LRESULT reserved = 1, path = 1, accepted = 0;
@@ -365,7 +365,7 @@ TEST_F(OlderPictureBrowserTest, ARenameRefusesReservedAndPathNamesAndLocksTheDel
 
 // A tick the user gives marks the picture (its unmarked bit cleared) and enables the copy; unmark all
 // clears every mark and disables it again; Close tells whether anything is marked.
-TEST_F(OlderPictureBrowserTest, MarksFollowTheUsersTicksAndUnmarkAll)
+TEST_P(PlainPictureBrowserTest, MarksFollowTheUsersTicksAndUnmarkAll)
 {
     BrowserRecord browser(Browser::MODE_MANAGE);
     browser.Find("Tank")->m_Flags |= Browser::PICTURE_UNMARKED;
@@ -392,7 +392,7 @@ TEST_F(OlderPictureBrowserTest, MarksFollowTheUsersTicksAndUnmarkAll)
 }
 
 // The group dialog's deletions leave the record with their pictures' names, its new groups join it.
-TEST_F(OlderPictureBrowserTest, TheGroupDialogsChangesReachTheRecord)
+TEST_P(PlainPictureBrowserTest, TheGroupDialogsChangesReachTheRecord)
 {
     BrowserRecord browser(Browser::MODE_MANAGE);
     m_groupEdit = [](CPictureLibraryList& groups) {
@@ -423,7 +423,7 @@ TEST_F(OlderPictureBrowserTest, TheGroupDialogsChangesReachTheRecord)
 
 // The copy refuses a folder that steps out of its drive before making anything; a plain one gets
 // "PICTURE" with the project's two picture files as PROJECT.<extension>.
-TEST_F(OlderPictureBrowserTest, TheCopyOfThePictureFilesRefusesAStepOutAndCopiesBothFiles)
+TEST_P(PlainPictureBrowserTest, TheCopyOfThePictureFilesRefusesAStepOutAndCopiesBothFiles)
 {
     TempFolder project, target;
     for (const char* extension : {"pcz", "pcs"})
@@ -468,4 +468,74 @@ TEST_F(OlderPictureBrowserTest, TheCopyOfThePictureFilesRefusesAStepOutAndCopies
     EXPECT_EQ(m_pictures.Count(WM_PIC_SAVE_PICTURES), 1) << "the picture files are written before the copy";
     EXPECT_EQ(m_boxes.Count(), 1u);
 }
-} // namespace OlderPictureBrowserTests
+
+// A group the record names that is gone shows the first one, which Close and a pick hand back with the
+// two colours stored; Cancel stores no colour. The choose-only mode has no label editing.
+TEST_P(PlainPictureBrowserTest, AnUnknownGroupShowsTheFirstAndOnlyCloseAndPickStoreTheColours)
+{
+    const struct
+    {
+        const char* label;
+        int32_t mode;
+        int end;
+        int result;
+        size_t stores;
+    } cases[] = {{"close", Browser::MODE_MANAGE, IDC_OPICBROWSER_CLOSE, Browser::RESULT_CLOSE, 1},
+                 {"pick", Browser::MODE_CHOOSE_ONLY, IDC_OPICBROWSER_SELECT, IDOK, 1},
+                 {"cancel", Browser::MODE_MANAGE, IDCANCEL, IDCANCEL, 0}};
+    for (const auto& c : cases)
+    {
+        BrowserRecord browser(c.mode);
+        browser.record.m_FirstText = "Gone";
+        const size_t stored = m_storedImportColours.size();
+        std::string group;
+        bool labelEditing = true;
+        m_driver.Queue([&](CDialog& dialog) {
+            group = Text(dialog.GetSafeHwnd(), IDC_OPICBROWSER_GROUPS);
+            labelEditing = (::GetWindowLongA(List(dialog), GWL_STYLE) & LVS_EDITLABELS) != 0;
+            SelectRows(dialog, {0});
+            Press(dialog, c.end);
+        });
+        EXPECT_EQ(Run(DLG_PICTURE_BROWSER, &browser.record), c.result) << c.label;
+        EXPECT_EQ(group, "Pic_Lib") << c.label;
+        EXPECT_EQ(labelEditing, c.mode != Browser::MODE_CHOOSE_ONLY) << c.label;
+        EXPECT_EQ(m_storedImportColours.size() - stored, c.stores) << c.label;
+        if (c.stores == 1)
+        {
+            EXPECT_EQ(browser.record.m_FirstText, "Pic_Lib") << c.label;
+            EXPECT_EQ(m_storedImportColours.back(), m_importColours) << c.label;
+        }
+    }
+}
+
+// An NMF picture never takes the unmarked bit from its check box, ticked or not; unmark all gives it
+// the bit like any other picture. Marking asks for no file of the picture.
+TEST_P(PlainPictureBrowserTest, AnNmfPictureTakesTheUnmarkedBitFromUnmarkAllAlone)
+{
+    BrowserRecord browser(Browser::MODE_MANAGE);
+    CPictureEntry* tank = browser.Find("Tank");
+    tank->m_FileType = Browser::KIND_NMF;
+    tank->m_SecondText = "C:\\missing folder";
+    uint32_t ticked = 0, unticked = 0;
+    m_driver.Queue([&](CDialog& dialog) {
+        ClickAndTick(dialog, 0, true);
+        ticked = tank->m_Flags;
+        ClickAndTick(dialog, 0, false);
+        unticked = tank->m_Flags;
+        Press(dialog, IDC_OPICBROWSER_UNMARK_ALL);
+        Press(dialog, IDC_OPICBROWSER_CLOSE);
+    });
+    Run(DLG_PICTURE_BROWSER, &browser.record);
+    EXPECT_NE(ticked & Browser::PICTURE_MARKED, 0u);
+    EXPECT_EQ(ticked & Browser::PICTURE_UNMARKED, 0u);
+    EXPECT_EQ(unticked & Browser::PICTURE_MARKED, 0u);
+    EXPECT_EQ(unticked & Browser::PICTURE_UNMARKED, 0u) << "unticking an NMF picture sets no unmarked bit";
+    EXPECT_NE(tank->m_Flags & Browser::PICTURE_UNMARKED, 0u) << "unmark all";
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, PlainPictureBrowserTest, ::testing::Values("Lobi\\LobiDlg.dll", "Rask\\RaskDlg.dll"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 4);
+                         });
+} // namespace PlainPictureBrowserTests
