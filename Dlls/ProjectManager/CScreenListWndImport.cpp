@@ -162,15 +162,18 @@ LRESULT CScreenListWnd::SettleNumberClash(ScreenFileRequest& source, int& answer
         return 1;
     if (answer != CONFIRM_YES_TO_ALL)
     {
-        CString format, kindText, closing;
+        // The clash text is the shared "%s%s%s" of every number clash: three texts, the number as one.
+        CString format, kindText, numberText, closing;
         FetchMessageText(TXT_MSG_IMPORT_NUMBER_TAKEN, format);
         FetchMessageText(source.m_ScreenKind == SCREEN_KIND_BASE ? TXT_MSG_IMPORT_BASE_KIND
                                                                  : TXT_MSG_IMPORT_POPUP_KIND,
                          kindText);
+        numberText.Format("%d", static_cast<int>(source.m_ScreenNumber));
         FetchMessageText(TXT_MSG_IMPORT_REPLACE, closing);
         CString question;
-        question.Format(format, static_cast<const char*>(kindText), source.m_ScreenNumber);
-        answer = Confirm(question + closing);
+        question.Format(format, static_cast<const char*>(kindText), static_cast<const char*>(numberText),
+                        static_cast<const char*>(closing));
+        answer = Confirm(question);
     }
     LRESULT result = 0;
     if (answer == IDYES || answer == CONFIRM_YES_TO_ALL)

@@ -1,6 +1,7 @@
 // The message texts of the message boxes. A text that takes an argument says so in TextNumbers.h.
 #include "StringTables.h"
 #include "Contracts/DeviceManager/DeviceManagerTexts.h"
+#include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/ProjectManager/ScreenWarningTexts.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -20,6 +21,30 @@ static const TextRow kRows[] = {
     {TXT_MSG_WARN_SCRIPT_USES,           "%s uses scripts, which the panel's first station does not run. Store it anyway?"},
     {TXT_MSG_WARN_VIDEO_DISPLAYS,        "%s holds more than one video display. Store it anyway?"},
     {TXT_MSG_WARN_LINKED_VIDEO_DISPLAYS, "%s and a screen linked to it hold more than one video display. Store it anyway?"},
+    // the project manager's screens, imports, transfers and conversions
+    {TXT_MSG_SAVE_SCREEN_CHANGES,        "%s has been changed. Do you want to save the changes?"},
+    {TXT_MSG_DELETE_SCREEN,              "Delete the screen %d %s?"},
+    {TXT_MSG_SCREEN_NOT_DELETED,         "The screen could not be deleted."},
+    {TXT_MSG_DUPLICATE_UNSAVED,          "Save these screens before they are duplicated: %s"},
+    {TXT_MSG_IMPORT_BASE_KIND,           "This project has a base screen "},
+    {TXT_MSG_IMPORT_POPUP_KIND,          "This project has a popup screen "},
+    {TXT_MSG_IMPORT_REPLACE,             " already. Replace it with the screen taken over?"},
+    {TXT_MSG_IMPORT_GROUP_DROPPED,       "The screen's security group has no place in this project: the screen has none now."},
+    {TXT_MSG_DELETE_LIBRARY_SCREEN,      "Delete the library screen %s?"},
+    {TXT_MSG_NOTHING_TO_TRANSFER,        "Nothing was saved since the last download: there is nothing to send."},
+    {TXT_MSG_CONFIRM_FOLDER_TRANSFER,    "The folder transfer replaces what the panel holds. Continue?"},
+    {TXT_MSG_TRANSFER_REPLACE_FOLDERS,   "The transfer folder %s holds data already. Replace its contents?"},
+    {TXT_MSG_TRANSFER_COPYING_FILE,      "Copying "},
+    {TXT_MSG_TRANSFER_FILE_STARTED,      "Copying..."},
+    {TXT_MSG_TRANSFER_FILE_DONE,         "Copied."},
+    {TXT_MSG_TRANSFER_FILE_FAILED,       "Not copied."},
+    {TXT_MSG_TRANSFER_SUCCEEDED,         "The transfer data are written."},
+    {TXT_MSG_TRANSFER_COMPLETE,          "The transfer data are complete."},
+    {TXT_MSG_TRANSFER_START,             "Start writing the transfer data?"},
+    {TXT_MSG_PROJECT_NEWER_FORMAT,       "The project is of format %s, newer than this editor reads."},
+    {TXT_MSG_UNRESOLVED_TAGS,            "%d tags could not be resolved in the converted project."},
+    {TXT_MSG_CONVERTED_FROM_OLD_FORMAT,  "The project was converted from an old format: check its screens and settings."},
+    {TXT_MSG_MODEL_CHANGED,              "The project was adapted to the new panel model."},
     // the global scripts
     {TXT_MSG_GLOBAL_SCRIPT_WITHOUT_SCRIPT,    "An enabled global script has no script."},
     {TXT_MSG_GLOBAL_SCRIPT_CONDITION_REFUSED, "The trigger condition of the selected global script is not valid."},

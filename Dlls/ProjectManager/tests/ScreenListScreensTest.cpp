@@ -32,6 +32,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
+#include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "CDialog.h"
 #include "DialogDriver.h"
@@ -1544,12 +1545,29 @@ TEST_F(ScreenListImport, AnUnreadableListLeavesThisProjectsScreensAsTheyWere)
     EXPECT_EQ(List().GetChangeFlags() & 0x14u, 0x14u);
 }
 
+// The clash question is the shared number-clash text of three texts: the kind, the number, the question.
 TEST_F(ScreenListImport, ATakenNumberIsReplacedOnYesAndKeptOnCancel)
 {
+    RecordingWindow strings(
+        [](UINT message, WPARAM number, LPARAM lParam) -> LRESULT
+        {
+            const char* text = message != WM_STR_GET_MESSAGE_TEXT          ? nullptr
+                               : number == TXT_MSG_IMPORT_NUMBER_TAKEN ? "%s%s%s"
+                               : number == TXT_MSG_IMPORT_BASE_KIND    ? "base "
+                               : number == TXT_MSG_IMPORT_REPLACE      ? " taken?"
+                                                                       : nullptr;
+            if (text == nullptr)
+                return 0;
+            *reinterpret_cast<CString*>(lParam) = text;
+            return 1;
+        });
+    PutDouble(SLOT_STRING_RESOURCES, strings);
     uint32_t own = Add(SCREEN_KIND_BASE, 7);
     OtherScreen(SCREEN_KIND_BASE, 7, "X0007.OLD");
     m_confirmations.m_Answers = {IDCANCEL};
     EXPECT_EQ(Import(), 1);
+    ASSERT_EQ(m_confirmations.Asked(), 1u);
+    EXPECT_EQ(m_confirmations.m_Questions[0], CString("base 7 taken?"));
     EXPECT_EQ(List().FindScreen(7, SCREEN_KIND_BASE), own) << "cancel stops the copying";
     m_confirmations.m_Answers = {IDYES};
     EXPECT_EQ(Import(), 1);

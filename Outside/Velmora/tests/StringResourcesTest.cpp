@@ -11,6 +11,7 @@
 #include "Module.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "StringTables.h"
 #include "Contracts/DeviceManager/DeviceManagerTexts.h"
@@ -290,6 +291,16 @@ TEST(StringTablesTest, EveryScreenWarningHasAText)
     const NumberedText warnings[] = {VQ_SCREEN_WARNING_TEXTS(VQ_SCREEN_WARNING_NUMBERED_TEXT)};
 #undef VQ_SCREEN_WARNING_NUMBERED_TEXT
     ExpectEveryNumberHasAText(kMessageTexts, warnings);
+}
+
+// The project manager's questions and notices: an empty one asked the user about nothing (a Rask
+// project's exit asked an empty Yes/No/Cancel question for each changed screen).
+TEST(StringTablesTest, EveryProjectManagerMessageHasAText)
+{
+#define VQ_PROJECT_MANAGER_NUMBERED_TEXT(name, number) {#name, number},
+    const NumberedText messages[] = {VQ_PROJECT_MANAGER_MESSAGE_TEXTS(VQ_PROJECT_MANAGER_NUMBERED_TEXT)};
+#undef VQ_PROJECT_MANAGER_NUMBERED_TEXT
+    ExpectEveryNumberHasAText(kMessageTexts, messages);
 }
 
 // The font-list label is written under one number and checked under another.
