@@ -24,6 +24,7 @@
 #include "OperationParts270Goldens.h"
 #include "Parts290Goldens.h"
 #include "RecordingWindow.h"
+#include "Screens290Fixture.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -74,16 +75,7 @@ std::string FirstDifference(const std::string& a, const std::string& b)
 class InstalledManagers290 : public ::testing::Test
 {
 protected:
-    InstalledManagers290()
-    {
-        m_services.m_formatVersion = 2.9f;
-        m_services.m_fontOfType[4] = 12;
-        m_services.m_typeOfFont[12] = 4;
-        m_pictures.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT { return message == WM_PIC_SCREEN_SAVED; });
-        m_users.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
-        m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
-        m_services.m_process.Table().RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
-    }
+    InstalledManagers290() { StandInScreenServices(m_services, m_pictures, m_users); }
     void SetUp() override
     {
         for (const char* file : kLibraries)
