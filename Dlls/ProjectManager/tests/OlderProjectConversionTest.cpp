@@ -266,7 +266,8 @@ const OlderFormat kFormats[] = {
     Format260("Lobi260", "Lobi"),
     // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
     // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
-    // display and input and lamp in their 2.90 layouts; three rounds), the popup screen of one round, the
+    // display and input and lamp in their 2.90 layouts, the display with an expression naming D100; three
+    // rounds), the popup screen of one round, the
     // screen list, the picture files ("Picture.dat" with file types and the packed library data file)
     // and the script code file of one script with its "Script.dat" device line, converted through
     // "Mivo\MivoSerialization_290.dll".
