@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "CIniFile.h"
 #include "FileBytes.h"
 
 namespace
@@ -106,6 +107,50 @@ std::set<std::string> DataFilesIn(const ConvertedRecipesAndScripts::Files& files
     ::FindClose(search);
     return names;
 }
+// The keys of a script's section in "Script.dat" that the conversion carries as they stand: the script's
+// number and its device lines (count and lines); the uses the section lists are the screens' parts'.
+std::vector<std::string> ScriptSectionDifferences(CIniFile& older, CIniFile& converted, int position)
+{
+    const std::string section = "S" + std::to_string(position);
+    std::vector<std::string> keys = {"SID", "DC"};
+    const int devices = older.GetInt("DC", 0, section.c_str());
+    for (int k = 1; k <= devices; ++k)
+        keys.push_back("DEV" + std::to_string(k));
+    std::vector<std::string> found;
+    for (const std::string& key : keys)
+    {
+        const CString was = older.GetString(key.c_str(), "(none)", section.c_str());
+        const CString is = converted.GetString(key.c_str(), "(none)", section.c_str());
+        if (was != is)
+            found.push_back("Script.dat " + section + " " + key + ": " + static_cast<LPCSTR>(was) + " / " +
+                            static_cast<LPCSTR>(is));
+    }
+    return found;
+}
+
+// "Script.dat" of the older folder, where it has one, against the converted one's, script by script.
+std::vector<std::string> ScriptDataDifferences(const std::string& olderFolder, const std::string& convertedFolder)
+{
+    const std::string name = "Script.dat";
+    if (!Exists(olderFolder + name))
+        return {};
+    if (!Exists(convertedFolder + name))
+        return {name + ": not in the converted project"};
+    CIniFile older((olderFolder + name).c_str(), "SSG", 1), converted((convertedFolder + name).c_str(), "SSG", 1);
+    for (CIniFile* file : {&older, &converted})
+    {
+        file->SetWholeFileMode(TRUE);
+        file->LoadWholeFile(FALSE);
+    }
+    const int scripts = older.GetInt("SC", 0, "SSG");
+    if (converted.GetInt("SC", 0, "SSG") != scripts)
+        return {name + ": another script count"};
+    std::vector<std::string> found;
+    for (int position = 1; position <= scripts; ++position)
+        for (const std::string& difference : ScriptSectionDifferences(older, converted, position))
+            found.push_back(difference);
+    return found;
+}
 } // namespace
 
 namespace ConvertedRecipesAndScripts
@@ -123,9 +168,10 @@ std::vector<std::string> ScriptDifferences(const Files& files)
         return {scriptFile + ": not in the older folder"};
     const std::string difference = FileBytes::Difference(FileBytes::Read(files.olderFolder + scriptFile),
                                                          FileBytes::Read(files.convertedFolder + scriptFile));
-    if (difference.empty())
-        return {};
-    return {scriptFile + ": " + difference};
+    std::vector<std::string> found = ScriptDataDifferences(files.olderFolder, files.convertedFolder);
+    if (!difference.empty())
+        found.push_back(scriptFile + ": " + difference);
+    return found;
 }
 
 const char* LayoutRule()

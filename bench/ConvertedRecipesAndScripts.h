@@ -32,6 +32,8 @@ const char* BitRule();
 const char* LayoutRule();
 // Each file that differs, naming it and where; empty when none does.
 std::vector<std::string> Differences(const Files& files);
-// The script code file alone (the name, the extension and the two folders of the files).
+// The script code file alone (the name, the extension and the two folders of the files), and "Script.dat"
+// where the older folder has one: each script's number and device lines as the older file holds them
+// (the uses it lists are the screens' parts', which the converted file counts anew).
 std::vector<std::string> ScriptDifferences(const Files& files);
 } // namespace ConvertedRecipesAndScripts

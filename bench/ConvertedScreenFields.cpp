@@ -125,6 +125,42 @@ void CompareConditions(FigureRecord& older, FigureRecord& current, const std::st
     }
 }
 
+// The device manager's texts of the handles, in their order.
+std::string AddressTexts(const CDWordArray& handles)
+{
+    std::string texts;
+    for (INT_PTR i = 0; i < handles.GetSize(); ++i)
+    {
+        CString text = "(unknown handle)";
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handles[i], reinterpret_cast<LPARAM>(&text));
+        texts += (i > 0 ? ", " : "") + std::string(static_cast<LPCSTR>(text));
+    }
+    return texts;
+}
+
+// The addresses a part's conversion expressions name, by their texts: a handle is the device manager's
+// registration of the moment, which each load makes in the order it reads the addresses. The raw
+// bytes of the lists leave the plain comparison ("byte N a/b").
+void CompareExpressionAddresses(FigureRecord& older, FigureRecord& current, const std::string& place,
+                                std::vector<std::string>& fields, std::vector<std::string>& found)
+{
+    auto* a = dynamic_cast<PartsRecord*>(&older);
+    auto* b = dynamic_cast<PartsRecord*>(&current);
+    if (a == nullptr || b == nullptr)
+        return;
+    const auto first = static_cast<size_t>(reinterpret_cast<const unsigned char*>(a->m_ConditionTagHandles.data()) -
+                                           reinterpret_cast<const unsigned char*>(a));
+    DropBytes(fields, first, first + sizeof a->m_ConditionTagHandles);
+    for (size_t i = 0; i < a->m_ConditionTagHandles.size(); ++i)
+    {
+        const std::string older410 = AddressTexts(a->m_ConditionTagHandles[i]);
+        const std::string converted = AddressTexts(b->m_ConditionTagHandles[i]);
+        if (older410 != converted)
+            found.push_back(place + "expression " + std::to_string(i + 1) + " addresses \"" + older410 +
+                            "\" / \"" + converted + "\"");
+    }
+}
+
 // An input of the screen: its place, its item and the number each load gives it.
 struct PlacedInput
 {
@@ -284,6 +320,7 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
         std::vector<std::string> fields =
             ConversionFieldRules::Unexplained(*a, *b, EditorRecordFields::Differences(*a, *b));
         CompareConditions(*a, *b, place, fields, found);
+        CompareExpressionAddresses(*a, *b, place, fields, found);
         TakeInputOrder(*a, *b, i, fields, inputs[type]);
         for (const std::string& field : fields)
             found.push_back(place + field);

@@ -21,6 +21,8 @@ namespace ConvertedScreenFields
 // compared too ("text table F: ..."); they take the string library's captions.
 // With an expected count, the objects the older file gives (groups' markers not counted) must be as
 // many: an object its load does not make would be missing from both lists alike.
+// The addresses a conversion expression names are compared by the device manager's texts of their
+// handles, which each load registers anew.
 // A part of a type code in mainAddresses must hold, on both sides, a main address handle whose text
 // in the device manager is the one given: two sides that agree on no address at all are a lost
 // address, not an equal field ("main address ...").

@@ -294,6 +294,15 @@ std::string SectionFile(const SectionLines& sections)
     return bytes;
 }
 
+// Format 2.90's "Script.dat" beside the script code file of ScriptCodeFile: the one script's section
+// (its number 2, no use) with the device line of the address its text names, D100 on the generated
+// controller's word device (station, device, address, bit, further words, text, kind).
+void ScriptDataFile290(const Project410Spec&, Files& files)
+{
+    files["Script.dat"] = SectionFile({{"SSG", {{"SC", "1"}}},
+                                       {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "0,16,256,255,0,D100,0"}}}});
+}
+
 // "Screens.dat" as a 4.10 save leaves it ("SCR" with the count and groups, "T<g>" with each group's
 // count and stored kind, 1 base and 7 popup, "T<g>-<n>" with each screen's keys in the list's order),
 // its counters not yet counted: the open's rebuild writes the list anew from the screen files.
@@ -1181,10 +1190,12 @@ const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupS
                             &MessageSetFiles,      &DeviceDat270};
 
 // Format 2.90: the binary project file and the logging-settings file of the 2.90 goldens, the 2.70
-// figure screens with the 2.90 parts (the popups one round of the base screens'), the recipe file and the empty script code file the open reads
-// through the current serializer, the screen list and the picture files.
-const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290,      &PopupScreens290, &LoggingSettingsFile290,
-                            &RecipeFile,           &EmptyScriptCodeFile, &ScreenList,      &PictureFiles290};
+// figure screens with the 2.90 parts (the popups one round of the base screens'), the recipe file, the
+// script code file of one script with its "Script.dat" (the device line of its address), the screen
+// list and the picture files.
+const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290, &PopupScreens290, &LoggingSettingsFile290,
+                            &RecipeFile,           &ScriptCodeFile, &ScriptDataFile290, &ScreenList,
+                            &PictureFiles290};
 
 // Format 2.80: the files of 2.70, the binary project file in its 2.80 layout, the logging-settings file
 // (whose layout format 2.90 shares) and "Picture.dat" with the pictures' file types.

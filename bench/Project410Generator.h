@@ -37,8 +37,9 @@
 // goldens, whose layout 2.80 shares.
 // A format-2.90 folder (290) holds the binary project file and the logging-settings file of the 2.90
 // goldens, the 2.70 figure screens with every 2.90 part kind in its 2.90 bytes, popup screens of one
-// such round, the recipe file, the empty script code file, the screen list and the picture files
-// ("Picture.dat" with file types, the packed library data file of 2.70).
+// such round, the recipe file, the script code file of one script with its "Script.dat" device line,
+// the screen list and the picture files ("Picture.dat" with file types, the packed library data file
+// of 2.70).
 #pragma once
 #include <cstdint>
 #include <map>

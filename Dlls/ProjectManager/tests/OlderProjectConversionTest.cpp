@@ -72,7 +72,9 @@
 // 3.10 layouts (the binary project file, the part group of no name, the calendar, the numeric input and
 // the communication settings file without its address table) and every part kind of the format.
 // Formats 3.30, 3.10 and 2.90: the recipe file, of format 4.10's layout, read through the version
-// serializer, gives a data file for each recipe entry in use and no other.
+// serializer, gives a data file for each recipe entry in use and no other. Format 2.90's "Script.dat"
+// beside its script code file: the converted one holds each script's number and device lines as the
+// older file does.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -167,7 +169,7 @@ OlderFormat Format310(const char* label, const char* series)
 // Format 2.90: the 2.70 screens with the parts in their 2.90 layouts, the 2.90 project and logging files.
 OlderFormat Format290(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.90", 10,
+    return OfGoldens(label, series, "2.90", 11,
                      {"objects a base screen 135\n", "picture differences -> 0\n",
                       "recipe and script differences -> 0\n"});
 }
@@ -265,9 +267,11 @@ const OlderFormat kFormats[] = {
     Format260("Lobi260", "Lobi"),
     // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
     // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
-    // display and input and lamp in their 2.90 layouts; three rounds), the popup screen of one round, the
-    // screen list and the picture files ("Picture.dat" with file types and the packed library data
-    // file), converted through "Mivo\MivoSerialization_290.dll".
+    // display and input and lamp in their 2.90 layouts, the display with an expression naming D100; three
+    // rounds), the popup screen of one round, the
+    // screen list, the picture files ("Picture.dat" with file types and the packed library data file)
+    // and the script code file of one script with its "Script.dat" device line, converted through
+    // "Mivo\MivoSerialization_290.dll".
     Format290("Mivo290", "Mivo"),
     // The files of the 2.70 project with the binary project file of format 2.80 (464 bytes), "Picture.dat"
     // with the pictures' file types and the logging settings file 2.80 shares with 2.90, converted

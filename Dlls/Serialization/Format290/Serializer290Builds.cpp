@@ -13,7 +13,7 @@
 // The objects file (1083, 1084) is the 4.10 layout over this format's figure records; the project settings
 // table (1071, 1072) the 2.70 table under this format's five block titles, its logging rows the 2.90
 // logging codec's entry (the alarm log's row alone), with the user password addresses' block before
-// the message block.
+// the message block. The part-design side file (1034) keeps the later formats' figures, unscaled.
 #include "Format290/Serializer290Builds.h"
 
 #include <iterator>
@@ -27,6 +27,7 @@
 #include "Format330/Serializer330Builds.h"
 #include "Format290/Files/CLoggingSettingsCodec290.h"
 #include "Format290/Files/CrossReferenceRebuild290.h"
+#include "Format290/Files/DesignFileRequests290.h"
 #include "Format290/Files/ObjectsFileRequests290.h"
 #include "Format290/Files/SettingsTable290.h"
 #include "Format410/Files/CPictureTransferFiles.h"
@@ -51,11 +52,13 @@ constexpr UINT kLast270Request = 1080;
 constexpr UINT kLastRequest = 1090;
 
 // The requests, by their later number, that 2.90 answers with workers of its own: the objects file over
-// this format's figure records, the project settings table under this format's block titles.
+// this format's figure records, the project settings table under this format's block titles, the
+// part-design side file in this format's figure layout.
 const SerializerRequest kOwnRows[] = {{WM_SER_EXPORT_OBJECTS_FILE, nullptr, &ExportObjectsFile},
                                       {WM_SER_IMPORT_OBJECTS_FILE, nullptr, &ImportObjectsFile},
                                       {WM_SER_EXPORT_TEXT_TABLE, nullptr, &ExportSettingsTable},
-                                      {WM_SER_IMPORT_TEXT_TABLE, nullptr, &ImportSettingsTable}};
+                                      {WM_SER_IMPORT_TEXT_TABLE, nullptr, &ImportSettingsTable},
+                                      {WM_SER_SAVE_REPRESENTATION_DATA, nullptr, &SaveDesignFile}};
 
 // The requests, by their later number, that 2.90 answers as the 4.10 build does where 2.70 does not: the
 // project file's header (1042), the later formats' header copy with the size word and the byte 21; the

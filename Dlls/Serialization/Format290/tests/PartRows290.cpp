@@ -3,7 +3,8 @@
 // calendar adds its group block), that the lamp is the later formats' lamp and that the bar graph has
 // the part block, the trigger and the parts option of the later formats. So the 2.70 rows of parts
 // without groups run over a 2.90 profile as they stand, and each kind with groups has a row of its 2.70
-// row's bytes with the bytes the 2.90 layout gives otherwise.
+// row's bytes with the bytes the 2.90 layout gives otherwise. The message switch, which has no 2.70 row,
+// runs the later formats' rows with its group in the byte on a library screen too.
 #include "PartRows290.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,10 @@
 #include "DisplayRows270Inputs.h"
 #include "Format290/Records/CBarGraphFileRecord.h"
 #include "Format410/Records/CLampFileRecord.h"
+#include "Format410/Records/CMessageSwitchFileRecord.h"
 #include "DesignPartRows330.h"
 #include "DisplayParts410Goldens.h"
+#include "LampAndMessageParts410Goldens.h"
 #include "Format330/Records/CNumDisplayFileRecord.h"
 #include "Format330/Records/CNumInputFileRecord.h"
 #include "FormatProfile.h"
@@ -31,6 +34,7 @@
 #include "RecordKindRows410.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
@@ -351,11 +355,53 @@ std::vector<RecordKindRow> SelectorSwitchRows()
             rows.push_back(std::move(row));
     return rows;
 }
+
+// The message switch is the later formats' record; 2.90 keeps its group in the level byte on a library
+// screen too, where the later formats store 0 there and the number after the block.
+constexpr int32_t kMessageSwitch = 512;
+constexpr uint8_t kMessageSwitchGroup = 200;
+
+std::vector<RecordKindRow> MessageSwitchRows()
+{
+    std::vector<RecordKindRow> rows;
+    for (RecordKindRow& row : rows410::Rows())
+    {
+        if (row.typeCode != kMessageSwitch)
+            continue;
+        row.name = "Format290_" + row.name + "_InGroup";
+        row.profile = &ser290::kMivo290Profile;
+        // the later formats' fill leaves the byte 0 on a library screen, as they store it there
+        const auto fill = row.fillRecord;
+        row.fillRecord = [fill](CFileRecord& record)
+        {
+            fill(record);
+            dynamic_cast<ser410::CMessageSwitchFileRecord&>(record).m_Body.m_Level = kMessageSwitchGroup;
+        };
+        row.expectedBytes = []
+        {
+            golden410::MessageSwitchFields fields;
+            fields.level = kMessageSwitchGroup;
+            return golden410::MessageSwitchBytes(fields);
+        };
+        row.checkBack = [](RecordKindServices&, const ScreenObjectRecord&, ScreenObjectRecord& back)
+        {
+            auto& messageSwitch = static_cast<MessageSwitchRecord&>(back);
+            EXPECT_EQ(kMessageSwitch, messageSwitch.m_TypeCode);
+            EXPECT_EQ(kMessageSwitchGroup, NumericEditorFields::LevelB(messageSwitch)) << "the group, on every screen";
+            ASSERT_EQ(2, messageSwitch.m_Entries.GetSize());
+            EXPECT_EQ(CString("cde"), messageSwitch.m_Entries[1].EntryText());
+        };
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows = SelectorSwitchRows();
+    for (RecordKindRow& row : MessageSwitchRows())
+        rows.push_back(std::move(row));
     for (RecordKindRow row : {NumDisplayRow(0), NumDisplayRow(2), NumInputRow(0), NumInputRow(2)})
         rows.push_back(std::move(row));
     for (auto* rowsOf : {&OperationRows270::Rows, &DisplayRows270::Rows, &DisplayRows270Inputs::Rows,

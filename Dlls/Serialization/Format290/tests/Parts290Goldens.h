@@ -16,10 +16,14 @@ std::string BarGraphOf(std::string bytes270, uint8_t group);
 std::string CalendarOf(std::string bytes270, uint8_t group);
 // The 3.30 numeric display without its decimal-point character (the place reserved, 0).
 std::string NumDisplayWithoutDecimalPoint(std::string bytes330);
+// The numeric display with its display expression of the text given in place of its empty expression
+// block, its expression bit set: no compiled code (as a save without the script manager stores it), the
+// part's data-type code.
+std::string NumDisplayWithExpression(std::string bytes, const std::string& text);
 // The parts of a generated 2.90 base screen, each once: every 2.70 operation kind; the alarm list
 // display, alarm log, character input and graphic displays of 2.70; the bar graph and calendar above; the
 // selector switch of the 8-byte switch block; the 3.30 numeric display and input without the
-// decimal-point character; the later formats' lamp (its separate-texts flag, its second label's length 0)
+// decimal-point character, the display with the expression "@*[D100]"; the later formats' lamp (its separate-texts flag, its second label's length 0)
 // and the 2.70 message parts, the switch's texts in the message font kind given.
 std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind);
 } // namespace golden290

@@ -6,15 +6,20 @@
 #include "FormatProfile.h"
 #include "SlotTable.h"
 
+void StandInScreenServices(ServiceDoubles& services, RecordingWindow& pictures, RecordingWindow& users)
+{
+    services.m_formatVersion = 2.9f;
+    services.m_fontOfType[4] = 12;
+    services.m_typeOfFont[12] = 4;
+    pictures.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT { return message == WM_PIC_SCREEN_SAVED; });
+    users.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
+    services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, pictures.Handle());
+    services.m_process.Table().RegisterSlot(SLOT_USER_MANAGER, users.Handle());
+}
+
 Screens290::Screens290() : m_window(ser290::kMivo290Profile.Requests())
 {
-    m_services.m_formatVersion = 2.9f;
-    m_services.m_fontOfType[4] = 12;
-    m_services.m_typeOfFont[12] = 4;
-    m_pictures.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT { return message == WM_PIC_SCREEN_SAVED; });
-    m_users.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
-    m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
-    m_services.m_process.Table().RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
+    StandInScreenServices(m_services, m_pictures, m_users);
     m_window.SetDocumentFactory(&ser290::NewScreenDocument<ser290::kMivo290Profile>);
     EXPECT_EQ(m_window.Initialize(), 1);
     m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window.GetSafeHwnd());

@@ -13,6 +13,11 @@
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
 
+// The doubles a 2.90 screen request asks beside the serializer: the project database of format 2.90, the
+// font manager's font 12 of type 4, a picture manager that takes the notice of a saved screen and a
+// security component that takes every request.
+void StandInScreenServices(ServiceDoubles& services, RecordingWindow& pictures, RecordingWindow& users);
+
 class Screens290 : public ::testing::Test
 {
 protected:

@@ -79,11 +79,12 @@ TEST(Serializer290Builds, NumbersTheSummaryTheRepresentationReadTheRecipesAndThe
 
 // Against the 2.70 build up to 1080 and the 4.10 build above it, each request by its meaning: exactly the
 // files 2.90 keeps its own way answer otherwise, the project file (its header too), the pictures and
-// the communication settings' write as the 4.10 build over this format's rows, the objects file and the
-// settings table by workers of this format's own.
+// the communication settings' write as the 4.10 build over this format's rows, the objects file, the
+// settings table and the part-design side file by workers of this format's own.
 TEST(Serializer290Builds, DiffersFromThe270And410BuildsInExactlyTheFilesThisFormatKeepsItsOwnWay)
 {
-    const UINT ownRows[] = {1083, 1084, WM_SER_EXPORT_TEXT_TABLE, WM_SER_IMPORT_TEXT_TABLE}; // by the later number
+    const UINT ownRows[] = {1083, 1084, WM_SER_EXPORT_TEXT_TABLE, WM_SER_IMPORT_TEXT_TABLE,
+                            WM_SER_SAVE_REPRESENTATION_DATA}; // by the later number
     const UINT rows410Of290[] = {1033, 1035, 1038, 1039, 1042, 1048, 1078};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kMivo270Profile.Requests());
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());

@@ -1,0 +1,230 @@
+// The installed "Mivo\MivoSerialization_290.dll" beside the installed Mivo device manager, screen-object
+// library, message, script and representation managers and the trigger-condition library, with stand-ins
+// for the project database, the font, picture and project managers and the security component:
+// - a base screen of every figure and part kind is read (1026) into the screen-object library with every
+//   object, and saved (1025) from it as a base and as a library screen, each of which reads back with
+//   every object and saves again byte for byte;
+// - a numeric display's expression is compiled by the script manager when the screen is saved and given
+//   back to the editor when it is read, with the device manager's handle of the address it names; a
+//   stored text the script manager refuses is rebuilt from its code by the trigger-condition library.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Goldens270.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "OperationParts270Goldens.h"
+#include "Parts290Goldens.h"
+#include "RecordingWindow.h"
+#include "Screens290Fixture.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "ServiceDoubles.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+
+namespace InstalledManagers290Test
+{
+using namespace NumericEditorFields;
+
+constexpr int32_t kBaseScreen = 0;
+constexpr int32_t kLibraryScreen = 2;
+constexpr uint8_t kPlainPanelMessages = 2; // the message font kind of a panel without colours
+constexpr int kDisplayExpression = 2;
+constexpr size_t kLibraryVersionAt = 20; // the library screen's version bytes in its head
+
+const char* const kLibraries[] = {"Mivo\\MivoDeviceManager.dll",         "Mivo\\MivoScreenEntities.dll",
+                                  "Mivo\\MivoMessageManager.dll",        "Mivo\\MivoScriptManager.dll",
+                                  "Mivo\\MivoRepresentationManager.dll", "PLUGINS\\Trevanth.dll",
+                                  "Mivo\\MivoSerialization_290.dll"};
+
+// Every figure kind and then every part kind of the generated 2.90 screens.
+std::string FigureArea()
+{
+    std::string figures;
+    for (const golden270::StoredFigure& figure : golden270::FigureRecords())
+        figures += figure.bytes;
+    return figures;
+}
+
+std::string EveryKindScreen()
+{
+    return golden270::BaseScreenOfParts(FigureArea(), golden290::PartGoldens290(kPlainPanelMessages));
+}
+
+// Where two byte strings first differ, for a failure's message.
+std::string FirstDifference(const std::string& a, const std::string& b)
+{
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    return "sizes " + std::to_string(a.size()) + " / " + std::to_string(b.size()) + ", first difference at " +
+           std::to_string(at);
+}
+
+class InstalledManagers290 : public ::testing::Test
+{
+protected:
+    InstalledManagers290() { StandInScreenServices(m_services, m_pictures, m_users); }
+    void SetUp() override
+    {
+        for (const char* file : kLibraries)
+        {
+            HINSTANCE library = AfxLoadLibrary(InstalledFile(file).c_str());
+            ASSERT_NE(library, nullptr) << file;
+            m_libraries.push_back(library);
+        }
+        // The generated controller's devices, its data register "D" the goldens' word device among them.
+        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
+        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+        // The installation's part designs, as the core hands them over when it starts.
+        CString designs = InstalledFile("Lib\\Parts").c_str();
+        ASSERT_EQ(SendToSlot(SLOT_REPRESENTATION, WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&designs), 0), 1);
+        ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RESET_KIND_DESIGNS, 0, 0), 1);
+    }
+    void TearDown() override
+    {
+        for (auto library = m_libraries.rbegin(); library != m_libraries.rend(); ++library)
+            AfxFreeLibrary(*library);
+    }
+
+    // A request of the screen kind on the file: "MAIN" number 3 of the generated screens, or the
+    // library screen "LIB1" number 4.
+    ScreenFileRequest Request(int32_t kind, const std::string& file) const
+    {
+        ScreenFileRequest request;
+        request.m_ScreenKind = kind;
+        request.m_FilePath = m_folder.File(file).c_str();
+        request.OwnerScreenKey() = 0x0042;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        request.ScreenName() = kind == kLibraryScreen ? "LIB1" : "MAIN";
+        request.m_ScreenNumber = kind == kLibraryScreen ? 4 : 3;
+        request.m_Width = 320;
+        request.m_Height = 240;
+        request.m_BackgroundColor = 0x050505;
+        request.InputOrder() = 1;
+        return request;
+    }
+    // The screen of these bytes read into the screen-object library; the load's answer.
+    LRESULT Load(ScreenFileRequest& request, const std::string& bytes) const
+    {
+        m_folder.Write(FileName(request), bytes);
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&request));
+    }
+    // The request's objects saved to another file of the folder: the bytes written, empty on a refusal.
+    std::string Save(ScreenFileRequest& request, const std::string& file) const
+    {
+        request.m_FilePath = m_folder.File(file).c_str();
+        if (SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&request)) != 1)
+            return std::string();
+        return TempFolder::Read(m_folder.File(file));
+    }
+    std::string FileName(const ScreenFileRequest& request) const
+    {
+        return std::string(request.m_FilePath).substr(m_folder.Path().size());
+    }
+    // The editor record of the request's first object.
+    static LRESULT FirstRecord(const ScreenFileRequest& request, ScreenObjectRecord& record)
+    {
+        return SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, request.m_Objects.GetObjectReference(FirstObject(request)),
+                          reinterpret_cast<LPARAM>(&record));
+    }
+    static int FirstObject(const ScreenFileRequest& request)
+    {
+        for (int i = 0; i < request.m_Objects.GetItemCount(); ++i)
+            if (request.m_Objects.GetObjectReference(i) != 0)
+                return i;
+        return -1;
+    }
+
+    ServiceDoubles m_services;
+    RecordingWindow m_pictures;
+    RecordingWindow m_users;
+    TempFolder m_folder;
+    MessageBoxAnswerer m_boxes;
+    std::vector<HINSTANCE> m_libraries;
+};
+
+// The screen-object library numbers the objects itself and the representation manager gives the parts
+// the designs of the installation's libraries, which the goldens' design numbers are not all among: so
+// the first save is the editor's form of the screen, which every later read and save keeps byte for byte.
+TEST_F(InstalledManagers290, AScreenOfEveryKindKeepsItsObjectsAndSavesAlikeAfterEveryRead)
+{
+    const int objects =
+        static_cast<int>(golden270::FigureRecords().size() + golden290::PartGoldens290(kPlainPanelMessages).size());
+    for (int32_t kind : {kBaseScreen, kLibraryScreen})
+    {
+        ScreenFileRequest first = Request(kBaseScreen, "golden.scr");
+        ASSERT_EQ(Load(first, EveryKindScreen()), 1);
+        ASSERT_EQ(first.m_Objects.GetObjectCount(), objects) << "every object of the golden is read";
+        ScreenFileRequest saved = Request(kind, "saved.scr");
+        saved.m_Objects = first.m_Objects;
+        const std::string once = Save(saved, "saved.scr");
+        ASSERT_FALSE(once.empty()) << kind;
+        if (kind == kLibraryScreen)
+        {
+            EXPECT_EQ(once.substr(kLibraryVersionAt, 3), std::string("\x90\x00\x02", 3)) << "a library screen of 2.90";
+        }
+
+        ScreenFileRequest read = Request(kind, "read.scr");
+        ASSERT_EQ(Load(read, once), 1) << kind;
+        EXPECT_EQ(read.m_Objects.GetObjectCount(), objects) << kind;
+        const std::string twice = Save(read, "read-again.scr");
+        EXPECT_TRUE(twice == once) << kind << ": " << FirstDifference(twice, once);
+        for (ScreenFileRequest* request : {&first, &read})
+            SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(request));
+    }
+}
+
+// The expression reads the value and D100, which the script manager lists as the formula's one reference.
+TEST_F(InstalledManagers290, ANumericDisplaysExpressionIsCompiledOnSavingAndGivenBackOnReading)
+{
+    std::vector<golden410::PartGolden> display;
+    for (const golden410::PartGolden& part : golden290::PartGoldens290(kPlainPanelMessages))
+        if (part.typeCode == TYPE_NUM_DISPLAY)
+            display.push_back(part);
+    ASSERT_EQ(display.size(), 1u);
+    ScreenFileRequest screen = Request(kBaseScreen, "display.scr");
+    ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), display)), 1);
+    NumDisplayRecord edited;
+    ASSERT_EQ(FirstRecord(screen, edited), 1);
+    UseExpression(edited, kDisplayExpression) = 1;
+    ExpressionText(edited, kDisplayExpression) = "@*[D100]";
+    const uint32_t reference = screen.m_Objects.GetObjectReference(FirstObject(screen));
+    ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_RECORD, reference, reinterpret_cast<LPARAM>(&edited)), 1);
+    const std::string saved = Save(screen, "expression.scr");
+    const std::string storedText("@*[D100]\0", 9);
+    const size_t text = saved.find(storedText);
+    ASSERT_NE(text, std::string::npos) << "the expression's padded text";
+
+    // A stored text the script manager takes is the editor's; one it refuses (two values) is rebuilt
+    // from the code the script manager compiled on saving.
+    const std::string refused = std::string(saved).replace(text, storedText.size(), std::string("@+@+[D1]\0", 9));
+    for (const std::string& stored : {saved, refused})
+    {
+        const char* const label = stored == refused ? "refused" : "taken";
+        ScreenFileRequest back = Request(kBaseScreen, "expression-read.scr");
+        ASSERT_EQ(Load(back, stored), 1) << label;
+        NumDisplayRecord loaded;
+        ASSERT_EQ(FirstRecord(back, loaded), 1) << label;
+        EXPECT_EQ(UseExpression(loaded, kDisplayExpression), 1u) << label;
+        EXPECT_STREQ(ExpressionText(loaded, kDisplayExpression), "@*[D100]") << label;
+        const CDWordArray& handles = ExpressionHandles(loaded, kDisplayExpression);
+        ASSERT_EQ(handles.GetSize(), 1) << label;
+        CString address;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handles[0], reinterpret_cast<LPARAM>(&address));
+        EXPECT_STREQ(address, "D 00100") << label;
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&back));
+    }
+}
+} // namespace InstalledManagers290Test
