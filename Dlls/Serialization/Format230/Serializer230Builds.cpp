@@ -3,9 +3,10 @@
 // job keeps the 2.60 row. The message file save (1037), the list file and recipe list saves (1047,
 // 1050) answer 1 and touch nothing; so does the recipe file save (1052), which has no recipes to store
 // and must not replace the project's recipe file by an empty table. The requests over this format's own
-// files (the text set and Message.dat, the project file and its header and password word, the usage
-// update and the tag file pack) answer 0 until their 2.30 workers come, rather than read a 2.30 file
-// in the 2.60 layout. The screen list (1040, 1041) is the 2.60 worker over the 2.30 layout.
+// files (the text set and Message.dat, the project file and "Project.dat", the usage update and the tag
+// file pack) answer 0 until their 2.30 workers come, rather than read a 2.30 file in the 2.60 layout.
+// The screen list (1040, 1041) is the 2.60 worker over the 2.30 layout, the project file's header
+// (1042) the 2.60 reader of the same 24 bytes, and the project password word (1048) this format's.
 #include "Format230/Serializer230Builds.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format230/Documents/ScreenDocuments230.h"
+#include "Format230/Files/PasswordWord230.h"
 #include "Format230/Records/RecordFactory230.h"
 #include "Format260/Files/AnswerOnlyRequests260.h"
 #include "Format260/Serializer260Builds.h"
@@ -34,8 +36,11 @@ const SerializerRequestPair kAnsweredRuns[] = {{1025, 1028}, {1033, 1058}};
 // The requests answered 1 without touching a file, by this format's number.
 const UINT kAnsweredDone[] = {1037, 1047, 1050, 1052};
 
+// The project password word, which 2.30 keeps in its general options (2.60 answers its default user).
+constexpr UINT kPasswordWordRequest = 1048;
+
 // The requests whose 2.30 worker is still to come, by this format's number.
-const UINT kWorkersToCome[] = {1036, 1038, 1039, 1042, 1043, 1045, 1048};
+const UINT kWorkersToCome[] = {1036, 1038, 1039, 1043, 1045};
 
 bool Answers(UINT number)
 {
@@ -92,6 +97,8 @@ std::vector<SerializerRequest> Format230Requests()
             request = {number, nullptr, &ser260::AnswerDone};
         if (Holds(std::begin(kWorkersToCome), std::end(kWorkersToCome), number))
             request = {number, &CSerializerWnd::OnWorkerNotBuilt};
+        if (number == kPasswordWordRequest)
+            request = {number, nullptr, &ReadPasswordWord};
         requests.push_back(request);
     }
     return requests;

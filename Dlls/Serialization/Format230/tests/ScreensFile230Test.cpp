@@ -1,74 +1,26 @@
 // "Screens.dat" through the installed Lobi 2.30 library: no font, title-source or file-name keys, the
 // part types 501 to 524, 526 and 530 by their indices 1 to 26, a library screen at a group's head
 // stored as kind 0 and read back as -1, and the list read back and handed to the project manager.
-#include <gtest/gtest.h>
-
-#include "CIniFile.h"
-#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "InstallationFolder.h"
-#include "Module.h"
-#include "RecordingWindow.h"
-#include "Records/Screens/ScreenFileRequest.h"
-#include "Records/Screens/ScreenIndexRecord.h"
-#include "SlotTable.h"
-#include "SlotTableProcess.h"
-#include "TempFolder.h"
+#include "InstalledScreensFileTest.h"
 
 namespace
 {
-class ScreensFile230Test : public ::testing::Test
+class ScreensFile230Test : public InstalledScreensFileTest
 {
 protected:
-    ScreensFile230Test()
-        : m_projects(
-              [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-              {
-                  if (message == WM_PM_GET_PROJECT_FOLDER)
-                      *reinterpret_cast<CString*>(lParam) = m_folder.Path().c_str();
-                  else if (message == WM_PM_ADD_SCREENS)
-                      m_added.CopyFrom(*reinterpret_cast<CScreenIndexRecord*>(lParam));
-                  else
-                      return 0;
-                  return 1;
-              })
-    {
-        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
-        m_serializer = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization_230.dll").c_str());
-    }
-    ~ScreensFile230Test() override
-    {
-        if (m_serializer != nullptr)
-            AfxFreeLibrary(m_serializer);
-        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
-    }
+    ScreensFile230Test() : InstalledScreensFileTest("Lobi\\LobiSerialization_230.dll") {}
 
+    // A screen with a font, a title source and a file name, which 2.30 does not keep.
     static ScreenFileRequest* Screen(int32_t kind, int32_t number)
     {
-        auto* screen = new ScreenFileRequest;
-        screen->m_ScreenKind = kind;
-        screen->m_ScreenNumber = number;
-        screen->m_Width = 320;
-        screen->m_Height = 240;
+        ScreenFileRequest* screen = InstalledScreensFileTest::Screen(kind, number);
         screen->m_Font = 6;
         screen->m_TitleFromText = 1;
         screen->m_TitleTextId = 44;
         screen->m_FileName = "B0001.scr";
         return screen;
     }
-    CString Key(const char* section, const char* key)
-    {
-        CIniFile file(m_folder.File("Screens.dat").c_str(), 1);
-        file.SetWholeFileMode(TRUE);
-        EXPECT_TRUE(file.Open(FALSE));
-        return file.GetString(key, "(none)", section);
-    }
-
-    SlotTableProcess m_process;
-    TempFolder m_folder;
-    RecordingWindow m_projects;
-    CScreenIndexRecord m_added;
-    HINSTANCE m_serializer = nullptr;
 };
 
 TEST_F(ScreensFile230Test, AScreenKeepsItsCountsButNoFontKeys)
@@ -121,13 +73,7 @@ TEST_F(ScreensFile230Test, ThePrintKindsAreTwentyFiveAndTwentySixAndTwentySevenI
     list.m_Total = 1;
     ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&list)), 1);
     EXPECT_STREQ(Key("T1-1", "CPT-1"), "25,2");
-    {
-        CIniFile file(m_folder.File("Screens.dat").c_str(), 1);
-        file.SetWholeFileMode(TRUE);
-        ASSERT_TRUE(file.Open(FALSE));
-        file.WriteString("CPT-1", "27,3", "T1-1");
-        file.Save();
-    }
+    SetKey("T1-1", "CPT-1", "27,3");
     ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, 0, 0), 1);
     ASSERT_EQ(m_added.GetCount(), 1);
     uint16_t count = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format230/Files/PasswordWord230.h"
 #include "Format230/Serializer230Builds.h"
 #include "Format260/Files/AnswerOnlyRequests260.h"
 #include "Format260/Serializer260Builds.h"
@@ -33,13 +34,14 @@ const SeriesBuild kBuilds[] = {{"Lobi", &ser230::kLobi230Profile},
                                {"Cimo", &ser230::kCimo230Profile},
                                {"Mivo", &ser230::kMivo230Profile}};
 
-// What a 2.30 number answers with: the 2.60 row of the same number, the shared answer 1, or a 2.30
-// worker still to come (answer 0).
+// What a 2.30 number answers with: the 2.60 row of the same number, the shared answer 1, a 2.30 worker
+// still to come (answer 0), or this format's own worker (the password word).
 enum class Row
 {
     As260,
     Done,
-    ToCome
+    ToCome,
+    Own
 };
 
 struct NumberRow
@@ -53,8 +55,8 @@ const NumberRow kNumbers[] = {
     {1025, Row::As260},  {1026, Row::As260},  {1027, Row::As260},  {1028, Row::As260},
     {1033, Row::As260},  {1034, Row::As260},  {1035, Row::As260},  {1036, Row::ToCome},
     {1037, Row::Done},   {1038, Row::ToCome}, {1039, Row::ToCome}, {1040, Row::As260},
-    {1041, Row::As260}, {1042, Row::ToCome}, {1043, Row::ToCome}, {1044, Row::As260},
-    {1045, Row::ToCome}, {1046, Row::As260},  {1047, Row::Done},   {1048, Row::ToCome},
+    {1041, Row::As260}, {1042, Row::As260}, {1043, Row::ToCome}, {1044, Row::As260},
+    {1045, Row::ToCome}, {1046, Row::As260},  {1047, Row::Done},   {1048, Row::Own},
     {1049, Row::As260},  {1050, Row::Done},   {1051, Row::As260},  {1052, Row::Done},
     {1053, Row::As260},  {1054, Row::As260},  {1055, Row::As260},  {1056, Row::As260},
     {1057, Row::As260},  {1058, Row::As260},
@@ -107,6 +109,9 @@ TEST(Serializer230Builds, EachNumberTakesThe260RowOfItsNumberOrItsOwn)
             case Row::ToCome:
                 EXPECT_TRUE(request.handler == &CSerializerWnd::OnWorkerNotBuilt) << where;
                 break;
+            case Row::Own:
+                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser230::ReadPasswordWord) << where;
+                break;
             }
         }
     }
@@ -138,7 +143,7 @@ TEST(Serializer230Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSer
         EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1) << name;
         for (const NumberRow& expected : kNumbers)
         {
-            if (expected.row == Row::As260)
+            if (expected.row == Row::As260 || expected.row == Row::Own)
                 continue;
             EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, expected.number, 0, 0), expected.row == Row::Done ? 1 : 0)
                 << name << " " << expected.number;
