@@ -101,9 +101,9 @@ public:
     virtual bool ReadsScreenTableOfAnySize() const { return false; }
     // Whether the part area is followed by the script list and the screen value, the object table and
     // the file each end in a zero word and a header's first byte is its kind mark. Without it (format
-    // 2.30) the part area ends in two words kept as they stand, the object table holds whole entries up
-    // to the trailing area, the file's last word stands as it is, and neither the header's script and
-    // value offsets nor its first byte are looked at.
+    // 2.30) the part area ends in two words a load passes over, the object table holds whole entries up
+    // to the trailing area, the file's last word may hold any value, and neither the header's script
+    // and value offsets nor its first byte are looked at.
     virtual bool StoresScriptList() const { return true; }
 };
 

@@ -126,6 +126,36 @@ TEST_F(Screens230, APopupTakesItsOptionBitsAndParts)
     EXPECT_EQ(m_entities.CreatedCount(), 2);
 }
 
+// The version check reads a library screen's header bytes 22, 20 and 21 ("%X.%02X%02X", leading zeros
+// dropped); a base screen's request answers 0.
+TEST_F(Screens230, ALibraryScreensVersionIsReadFromItsHeader)
+{
+    struct Case
+    {
+        uint8_t major;
+        const char* version;
+    } cases[] = {{2, "2.3000"}, {0, ".3000"}};
+    for (const Case& c : cases)
+    {
+        std::string bytes = golden230::BaseScreen(ScreenBytes());
+        bytes[20] = 0x30;
+        bytes[21] = 0;
+        bytes[22] = static_cast<char>(c.major);
+        ScreenFileRequest request;
+        request.m_ScreenKind = 2;
+        request.m_FilePath = m_folder.Write("L0001.scr", bytes).c_str();
+        CString version;
+        const auto text = reinterpret_cast<WPARAM>(&version);
+        const auto screen = reinterpret_cast<LPARAM>(&request);
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, text, screen), 1) << c.version;
+        EXPECT_STREQ(version, c.version);
+        request.m_ScreenKind = 0;
+        version.Empty();
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, text, screen), 0);
+        EXPECT_TRUE(version.IsEmpty());
+    }
+}
+
 // Until their 2.30 records come, a figure or a part of another kind is refused with the whole screen,
 // never read in the 2.60 layout; so are a damaged layout and a file cut short. The request answers 0,
 // no object is made and the file is left as it was.
