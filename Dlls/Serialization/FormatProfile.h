@@ -322,3 +322,12 @@ extern const FormatProfile kLobi280Profile;
 extern const FormatProfile kBrax280Profile;
 extern const FormatProfile kCimo280Profile;
 } // namespace ser280
+namespace ser230
+{
+// The serializers of format 2.30, one a series (Format230/Serializer230Builds.cpp, library
+// Serialization230).
+extern const FormatProfile kLobi230Profile;
+extern const FormatProfile kBrax230Profile;
+extern const FormatProfile kCimo230Profile;
+extern const FormatProfile kMivo230Profile;
+} // namespace ser230

@@ -62,6 +62,7 @@ TEST(SerializerVersionMapTest, RecipeFilesInAnotherLayoutAreReadByTheirOwnLibrar
         {"Seva", 4.3, 0, 0},
         {"Seva", 4.7, 0, 0},
         {"Rask", 4.1, 0, 0},
+        {"Lobi", 2.3, 1053, 1055},
         {"Lobi", 2.6, 1053, 1055},
         {"Mivo", 2.7, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK},
         {"Lobi", 2.9, 1053, 1055},

@@ -129,10 +129,16 @@ BOOL CBaseScreenArchiveDocument::ReadDocument(CArchive& ar)
     m_header = ScreenHeader();
     ar.ReadExact(&m_header, m_format.HeadLength());
     const ScreenHeader& h = m_header;
-    if (h.m_KindMark != ScreenHeader::kBaseScreenMark)
-        ThrowDamaged();
-    ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_LinkedTableOffset, h.m_PartOffset, h.m_ScriptOffset,
-                          h.m_ValueOffset, h.m_EntryOffset, h.m_AddressOffset});
+    if (m_format.StoresScriptList())
+    {
+        if (h.m_KindMark != ScreenHeader::kBaseScreenMark)
+            ThrowDamaged();
+        ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_LinkedTableOffset, h.m_PartOffset,
+                              h.m_ScriptOffset, h.m_ValueOffset, h.m_EntryOffset, h.m_AddressOffset});
+    }
+    else
+        ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_LinkedTableOffset, h.m_PartOffset,
+                              h.m_EntryOffset, h.m_AddressOffset});
     ReadPaddedName(ar, m_name, h.m_FigureOffset);
     if (!ReadTaggedBlocks(h.m_FigureOffset, ar))
         return FALSE;
@@ -143,7 +149,7 @@ BOOL CBaseScreenArchiveDocument::ReadDocument(CArchive& ar)
                      h.m_AddressOffset);
     if (!ReadUsedAddresses(h.m_AddressOffset, ar))
         return FALSE;
-    ReadSeparator(ar, 0);
+    ReadClosingWord(ar);
     return TRUE;
 }
 

@@ -293,10 +293,16 @@ BOOL CPopupScreenArchiveDocument::ReadDocument(CArchive& ar)
     m_header = PopupScreenHeader();
     ar.ReadExact(&m_header, m_format.HeadLength());
     const ScreenHeader& h = m_header;
-    if (h.m_KindMark != ScreenHeader::kPopupScreenMark)
-        ThrowDamaged();
-    ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_PartOffset, h.m_ScriptOffset, h.m_ValueOffset,
-                          h.m_EntryOffset, h.m_AddressOffset});
+    if (m_format.StoresScriptList())
+    {
+        if (h.m_KindMark != ScreenHeader::kPopupScreenMark)
+            ThrowDamaged();
+        ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_PartOffset, h.m_ScriptOffset,
+                              h.m_ValueOffset, h.m_EntryOffset, h.m_AddressOffset});
+    }
+    else
+        ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_PartOffset, h.m_EntryOffset,
+                              h.m_AddressOffset});
     ReadPaddedName(ar, m_title, h.m_FigureOffset);
     if (!ReadTaggedBlocks(h.m_FigureOffset, ar))
         return FALSE;
@@ -305,7 +311,7 @@ BOOL CPopupScreenArchiveDocument::ReadDocument(CArchive& ar)
                      h.m_AddressOffset);
     if (!ReadUsedAddresses(h.m_AddressOffset, ar))
         return FALSE;
-    ReadSeparator(ar, 0);
+    ReadClosingWord(ar);
     return TRUE;
 }
 

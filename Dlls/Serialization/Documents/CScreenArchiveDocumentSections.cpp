@@ -266,6 +266,8 @@ void CScreenArchiveDocument::ReadSeparator(CArchive& ar, uint32_t expected)
 void CScreenArchiveDocument::ReadPartSections(CArchive& ar, uint32_t partOffset, uint32_t scriptOffset,
                                               uint32_t valueOffset, uint32_t entryOffset, uint32_t entriesEnd)
 {
+    if (!m_format.StoresScriptList())
+        return ReadPartAreaWithoutScripts(ar, partOffset, entryOffset, entriesEnd);
     // The entries name the parts and must be whole, with their terminator just before the end.
     if (entriesEnd < entryOffset + sizeof(uint32_t) ||
         (entriesEnd - entryOffset - sizeof(uint32_t)) % sizeof(ObjectIndexEntry) != 0)
@@ -281,6 +283,28 @@ void CScreenArchiveDocument::ReadPartSections(CArchive& ar, uint32_t partOffset,
     ExpectAt(ar, entryOffset);
     SkipTo(ar, entriesEnd - sizeof(uint32_t));
     ReadSeparator(ar, 0);
+}
+
+void CScreenArchiveDocument::ReadPartAreaWithoutScripts(CArchive& ar, uint32_t partOffset, uint32_t entryOffset,
+                                                        uint32_t entriesEnd)
+{
+    constexpr uint32_t kKeptWords = 2 * sizeof(uint32_t);
+    if (entryOffset < partOffset + kKeptWords || entriesEnd < entryOffset ||
+        (entriesEnd - entryOffset) % sizeof(ObjectIndexEntry) != 0)
+        ThrowDamaged();
+    if (!ReadObjectEntries(entryOffset, entriesEnd) || !ReadPartSection(partOffset, entryOffset - kKeptWords, ar))
+        ThrowDamaged();
+    ExpectAt(ar, entryOffset - kKeptWords);
+    // The two words carry nothing a load needs; the entries were read from the image.
+    SkipTo(ar, entriesEnd);
+}
+
+void CScreenArchiveDocument::ReadClosingWord(CArchive& ar)
+{
+    if (m_format.StoresScriptList())
+        return ReadSeparator(ar, 0);
+    uint32_t word = 0;
+    ar >> word;
 }
 
 void CScreenArchiveDocument::WritePartSections(CArchive& ar)

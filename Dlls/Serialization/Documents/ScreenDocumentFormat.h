@@ -99,6 +99,12 @@ public:
     // any number of them, the bytes up to the part area skipped (else it holds one to six entries and
     // its word 0 ends it right before the part area).
     virtual bool ReadsScreenTableOfAnySize() const { return false; }
+    // Whether the part area is followed by the script list and the screen value, the object table and
+    // the file each end in a zero word and a header's first byte is its kind mark. Without it (format
+    // 2.30) the part area ends in two words a load passes over, the object table holds whole entries up
+    // to the trailing area, the file's last word may hold any value, and neither the header's script
+    // and value offsets nor its first byte are looked at.
+    virtual bool StoresScriptList() const { return true; }
 };
 
 // The format-4.70 table (Format470/ScreenDocumentFormat470.cpp) and the format-4.50 table of a series

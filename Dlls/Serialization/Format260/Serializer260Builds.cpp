@@ -92,6 +92,20 @@ ScreenObjectRecord* MakeEditorRecord260(int32_t typeCode)
     return Format260Records().CreateEditorRecord(typeCode);
 }
 
+template <const FormatProfile& kProfile> FormatProfile Profile260(const SerializerSeries& series)
+{
+    return {"2.60",
+            260,
+            &Build260<kProfile>,
+            {&MakeRecord260<kProfile>, &MakeEditorRecord260},
+            Layouts260(),
+            ser270::Switches270(),
+            &series,
+            &kRebuild260,
+            ser270::RecordFields270()};
+}
+} // namespace
+
 // The 2.70 files' layouts but for the font image (fourteen fonts in blocks of 128 KiB, closed by a
 // 272-byte trailer), the screen list (the screens' font numbers as they stand), "Device.dat" (a tag's
 // address as device, hexadecimal address and bit), the recipe data files, which this format never
@@ -106,20 +120,6 @@ FormatLayouts Layouts260()
     layouts.messageFiles = &kMessageFiles260;
     return layouts;
 }
-
-template <const FormatProfile& kProfile> FormatProfile Profile260(const SerializerSeries& series)
-{
-    return {"2.60",
-            260,
-            &Build260<kProfile>,
-            {&MakeRecord260<kProfile>, &MakeEditorRecord260},
-            Layouts260(),
-            ser270::Switches270(),
-            &series,
-            &kRebuild260,
-            ser270::RecordFields270()};
-}
-} // namespace
 
 UINT NumberOf260(UINT laterNumber)
 {

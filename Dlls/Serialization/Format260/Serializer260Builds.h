@@ -10,6 +10,7 @@
 #include "Service/SerializerBuild.h"
 
 class CComponentWnd;
+struct FormatLayouts;
 struct FormatProfile;
 
 namespace ser260
@@ -25,6 +26,9 @@ const SerializerBuild& Lobi260Build();
 // The format's number of a request of the later formats' numbering and back; other numbers are the same.
 UINT NumberOf260(UINT laterNumber);
 UINT LaterNumberOf(UINT number260);
+
+// The format's file layouts: the 2.70 ones but for those 2.60 stores its own way.
+FormatLayouts Layouts260();
 
 // The service window of a profile's library.
 template <const FormatProfile& kProfile> CComponentWnd* NewSerializerWindow(HINSTANCE library);

@@ -155,10 +155,13 @@ void WriteScreen(CIniFile& file, LPCSTR section, ScreenFileRequest& screen, Font
     file.WriteString("ZF", FloatText(screen.m_ZoomFactor), section);
     file.WriteString("Width", Number(screen.m_Width), section);
     file.WriteString("Height", Number(screen.m_Height), section);
-    const uint32_t font = layout.fontNumberAsStored ? screen.m_Font : fonts.StoredCode(screen.m_Font);
-    file.WriteString("Font", Number(static_cast<int32_t>(font)), section);
-    file.WriteString("UTB", Number(screen.m_TitleFromText == 1 ? 1 : 0), section);
-    file.WriteString("TEXTID", FloatText(screen.m_TitleTextId), section);
+    if (layout.fontKeys)
+    {
+        const uint32_t font = layout.fontNumberAsStored ? screen.m_Font : fonts.StoredCode(screen.m_Font);
+        file.WriteString("Font", Number(static_cast<int32_t>(font)), section);
+        file.WriteString("UTB", Number(screen.m_TitleFromText == 1 ? 1 : 0), section);
+        file.WriteString("TEXTID", FloatText(screen.m_TitleTextId), section);
+    }
     for (const CountKey& count : kCountKeys)
         if (Keeps(count, layout))
             file.WriteString(count.key, Number(static_cast<int32_t>(count.word(screen))), section);
@@ -168,7 +171,8 @@ void WriteScreen(CIniFile& file, LPCSTR section, ScreenFileRequest& screen, Font
         file.WriteString(count.key, Number(static_cast<int32_t>(count.word(screen))), section);
     file.WriteString("VPN", screen.m_ObjectLists.m_field2, section);
     file.WriteString("CPT", Number(screen.m_ValueMap.GetCount()), section);
-    file.WriteString("SFN", screen.m_FileName, section);
+    if (layout.fontKeys)
+        file.WriteString("SFN", screen.m_FileName, section);
     int entry = 0;
     for (POSITION at = screen.m_ValueMap.GetStartPosition(); at != nullptr;)
     {
@@ -239,6 +243,19 @@ bool ReadPartCount(CIniFile& file, LPCSTR section, int entry, ScreenFileRequest&
     return true;
 }
 
+void ReadFontKeys(CIniFile& file, LPCSTR section, ScreenFileRequest& screen, FontCodes& fonts,
+                  const ScreensFile::Layout& layout)
+{
+    screen.m_FileName = file.GetString("SFN", screen.m_FileName, section);
+    if (layout.fontNumberAsStored)
+        screen.m_Font = static_cast<uint32_t>(file.GetInt("Font", static_cast<int>(screen.m_Font), section));
+    else
+        fonts.ReadNumber(static_cast<uint8_t>(file.GetInt("Font", 0, section)), screen.m_Font);
+    screen.m_TitleFromText = file.GetInt("UTB", 0, section) == 1 ? 1 : 0;
+    screen.m_TitleTextId =
+        static_cast<uint32_t>(std::llround(file.GetDouble("TEXTID", screen.m_TitleTextId, section)));
+}
+
 // One screen; false when its section is missing or its part counts run short.
 bool ReadScreen(CIniFile& file, LPCSTR section, ScreenFileRequest& screen, int& partCounts, FontCodes& fonts,
                 const ScreensFile::Layout& layout)
@@ -251,14 +268,8 @@ bool ReadScreen(CIniFile& file, LPCSTR section, ScreenFileRequest& screen, int& 
     screen.m_ZoomFactor = file.GetFloat("ZF", screen.m_ZoomFactor, section);
     screen.m_Width = file.GetInt("Width", screen.m_Width, section);
     screen.m_Height = file.GetInt("Height", screen.m_Height, section);
-    screen.m_FileName = file.GetString("SFN", screen.m_FileName, section);
-    if (layout.fontNumberAsStored)
-        screen.m_Font = static_cast<uint32_t>(file.GetInt("Font", static_cast<int>(screen.m_Font), section));
-    else
-        fonts.ReadNumber(static_cast<uint8_t>(file.GetInt("Font", 0, section)), screen.m_Font);
-    screen.m_TitleFromText = file.GetInt("UTB", 0, section) == 1 ? 1 : 0;
-    screen.m_TitleTextId =
-        static_cast<uint32_t>(std::llround(file.GetDouble("TEXTID", screen.m_TitleTextId, section)));
+    if (layout.fontKeys)
+        ReadFontKeys(file, section, screen, fonts, layout);
     for (const CountKey& count : kCountKeys)
         if (Keeps(count, layout))
             count.word(screen) =

@@ -27,14 +27,20 @@ public:
         bool cvtCount;
         // "Font" holds the screen's font number as it stands (else the font manager's code of it).
         bool fontNumberAsStored;
+        // A screen keeps its font, title source and file name ("Font", "UTB", "TEXTID", "SFN"); without
+        // them (format 2.30) those fields stay as a new screen has them.
+        bool fontKeys = true;
     };
-    static constexpr Layout kLayout470 = {true, 30, true, false};
-    static constexpr Layout kLayout410 = {false, 29, true, false};
+    // The rows, defined after the class (a row's member defaults are complete only there).
+    static const Layout kLayout470;
+    static const Layout kLayout410;
     // Format 2.70 numbers the part types 501 to 524, 526, 530 and 531 alone (1 to 27) and keeps no
     // "CVT" count.
-    static constexpr Layout kLayout270 = {false, 27, false, false};
+    static const Layout kLayout270;
     // Format 2.60 numbers them as 2.70 does and keeps the screen's font number itself.
-    static constexpr Layout kLayout260 = {false, 27, false, true};
+    static const Layout kLayout260;
+    // Format 2.30 numbers the part types 501 to 524, 526 and 530 alone (1 to 26) and keeps no font keys.
+    static const Layout kLayout230;
 
     // The requests: save (wParam the folder or null for the project's, lParam the list) and load
     // (lParam the folder or null), the list read handed to the project manager.
@@ -57,3 +63,14 @@ public:
     static int32_t StoredKindOf(int32_t screenKind);
     static int32_t ScreenKindOf(int32_t storedKind);
 };
+
+inline constexpr ScreensFile::Layout ScreensFile::kLayout470 = {true, 30, true, false};
+inline constexpr ScreensFile::Layout ScreensFile::kLayout410 = {false, 29, true, false};
+inline constexpr ScreensFile::Layout ScreensFile::kLayout270 = {false, 27, false, false};
+inline constexpr ScreensFile::Layout ScreensFile::kLayout260 = {false, 27, false, true};
+inline constexpr ScreensFile::Layout ScreensFile::kLayout230 = []
+{
+    ScreensFile::Layout layout = {false, 26, false, true};
+    layout.fontKeys = false;
+    return layout;
+}();

@@ -3,37 +3,16 @@
 // in the exponent form of the system's formatter),
 // the part types 501 to 524, 526, 530 and 531 by their indices 1 to 27, and the list read back and
 // handed to the project manager.
-#include <gtest/gtest.h>
-
-#include "CIniFile.h"
-#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "InstallationFolder.h"
-#include "Module.h"
-#include "RecordingWindow.h"
-#include "Records/Screens/ScreenFileRequest.h"
-#include "Records/Screens/ScreenIndexRecord.h"
-#include "SlotTable.h"
-#include "SlotTableProcess.h"
-#include "TempFolder.h"
+#include "InstalledScreensFileTest.h"
 
 namespace
 {
-class ScreensFile260Test : public ::testing::Test
+class ScreensFile260Test : public InstalledScreensFileTest
 {
 protected:
     ScreensFile260Test()
-        : m_projects(
-              [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-              {
-                  if (message == WM_PM_GET_PROJECT_FOLDER)
-                      *reinterpret_cast<CString*>(lParam) = m_folder.Path().c_str();
-                  else if (message == WM_PM_ADD_SCREENS)
-                      m_added.CopyFrom(*reinterpret_cast<CScreenIndexRecord*>(lParam));
-                  else
-                      return 0;
-                  return 1;
-              }),
+        : InstalledScreensFileTest("Lobi\\LobiSerialization_260.dll"),
           m_fonts(
               [this](UINT, WPARAM, LPARAM) -> LRESULT
               {
@@ -41,43 +20,19 @@ protected:
                   return 0;
               })
     {
-        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
         m_process.Table().RegisterSlot(SLOT_FONT_MANAGER, m_fonts.Handle());
-        m_serializer = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization_260.dll").c_str());
     }
-    ~ScreensFile260Test() override
-    {
-        if (m_serializer != nullptr)
-            AfxFreeLibrary(m_serializer);
-        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
-        m_process.Table().RegisterSlot(SLOT_FONT_MANAGER, nullptr);
-    }
+    ~ScreensFile260Test() override { m_process.Table().RegisterSlot(SLOT_FONT_MANAGER, nullptr); }
 
     static ScreenFileRequest* Screen(int32_t kind, int32_t number, uint32_t font)
     {
-        auto* screen = new ScreenFileRequest;
-        screen->m_ScreenKind = kind;
-        screen->m_ScreenNumber = number;
-        screen->m_Width = 320;
-        screen->m_Height = 240;
+        ScreenFileRequest* screen = InstalledScreensFileTest::Screen(kind, number);
         screen->m_Font = font;
         return screen;
     }
-    CString Key(const char* section, const char* key)
-    {
-        CIniFile file(m_folder.File("Screens.dat").c_str(), 1);
-        file.SetWholeFileMode(TRUE);
-        EXPECT_TRUE(file.Open(FALSE));
-        return file.GetString(key, "(none)", section);
-    }
 
-    SlotTableProcess m_process;
-    TempFolder m_folder;
-    RecordingWindow m_projects;
     RecordingWindow m_fonts;
     int m_fontQuestions = 0;
-    CScreenIndexRecord m_added;
-    HINSTANCE m_serializer = nullptr;
 };
 
 TEST_F(ScreensFile260Test, AScreenKeepsItsFontNumberTextIdAndPartCounts)
@@ -134,13 +89,7 @@ TEST_F(ScreensFile260Test, APartIndexPastTwentySevenReadsAsNoType)
     list.m_Total = 1;
     ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&list)), 1);
     EXPECT_STREQ(Key("T1-1", "CPT-1"), "1,2");
-    {
-        CIniFile file(m_folder.File("Screens.dat").c_str(), 1);
-        file.SetWholeFileMode(TRUE);
-        ASSERT_TRUE(file.Open(FALSE));
-        file.WriteString("CPT-1", "28,3", "T1-1");
-        file.Save();
-    }
+    SetKey("T1-1", "CPT-1", "28,3");
     ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, 0, 0), 1);
     ASSERT_EQ(m_added.GetCount(), 1);
     uint16_t count = 0;

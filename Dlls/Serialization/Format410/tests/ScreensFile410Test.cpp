@@ -1,71 +1,16 @@
 // "Screens.dat" through the installed format-4.10 serializer: the later format's sections and keys
 // without a screen's video count, part types the format has no index for stored as index 0, and the
 // list read back and handed to the project manager.
-#include <gtest/gtest.h>
-
-#include "CIniFile.h"
-#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "InstallationFolder.h"
-#include "Module.h"
-#include "RecordingWindow.h"
-#include "Records/Screens/ScreenFileRequest.h"
-#include "Records/Screens/ScreenIndexRecord.h"
+#include "InstalledScreensFileTest.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
-#include "SlotTable.h"
-#include "SlotTableProcess.h"
-#include "TempFolder.h"
 
 namespace
 {
-class ScreensFile410Test : public ::testing::Test
+class ScreensFile410Test : public InstalledScreensFileTest
 {
 protected:
-    ScreensFile410Test()
-        : m_projects(
-              [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-              {
-                  if (message == WM_PM_GET_PROJECT_FOLDER)
-                      *reinterpret_cast<CString*>(lParam) = m_folder.Path().c_str();
-                  else if (message == WM_PM_ADD_SCREENS)
-                      m_added.CopyFrom(*reinterpret_cast<CScreenIndexRecord*>(lParam));
-                  else
-                      return 0;
-                  return 1;
-              })
-    {
-        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
-        m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
-    }
-    ~ScreensFile410Test() override
-    {
-        if (m_serializer != nullptr)
-            AfxFreeLibrary(m_serializer);
-        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
-    }
-
-    static ScreenFileRequest* Screen(int32_t kind, int32_t number)
-    {
-        auto* screen = new ScreenFileRequest;
-        screen->m_ScreenKind = kind;
-        screen->m_ScreenNumber = number;
-        screen->m_Width = 320;
-        screen->m_Height = 240;
-        return screen;
-    }
-    CString Key(const char* section, const char* key)
-    {
-        CIniFile file(m_folder.File("Screens.dat").c_str(), 1);
-        file.SetWholeFileMode(TRUE);
-        EXPECT_TRUE(file.Open(FALSE));
-        return file.GetString(key, "(none)", section);
-    }
-
-    SlotTableProcess m_process;
-    TempFolder m_folder;
-    RecordingWindow m_projects;
-    CScreenIndexRecord m_added;
-    HINSTANCE m_serializer = nullptr;
+    ScreensFile410Test() : InstalledScreensFileTest("Rask\\RaskSerialization_410.dll") {}
 };
 
 TEST_F(ScreensFile410Test, AScreenKeepsNoVideoCountAndAPartTypeWithoutIndexIsStoredAsZero)
@@ -116,13 +61,7 @@ TEST_F(ScreensFile410Test, TheTwentyNinthIndexIsTheLastTypeAndTheThirtiethNone)
     list.m_Total = 1;
     ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&list)), 1);
     EXPECT_STREQ(Key("T1-1", "CPT-1"), "29,2");
-    {
-        CIniFile file(m_folder.File("Screens.dat").c_str(), 1);
-        file.SetWholeFileMode(TRUE);
-        ASSERT_TRUE(file.Open(FALSE));
-        file.WriteString("CPT-1", "30,2", "T1-1");
-        file.Save();
-    }
+    SetKey("T1-1", "CPT-1", "30,2");
     ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, 0, 0), 1);
     ASSERT_EQ(m_added.GetCount(), 1);
     uint16_t count = 0;

@@ -1,0 +1,148 @@
+// The profiles of the format-2.30 serializer and their request table. The table is the 2.60 build's
+// with the numbers 2.30 answers (1025 to 1028, 1033 to 1058, in the same order): a request of the same
+// job keeps the 2.60 row. The message file save (1037), the list file and recipe list saves (1047,
+// 1050) answer 1 and touch nothing; so does the recipe file save (1052), which has no recipes to store
+// and must not replace the project's recipe file by an empty table. The requests over this format's own
+// files (the text set and Message.dat, the project file and "Project.dat", the usage update and the tag
+// file pack) answer 0 until their 2.30 workers come, rather than read a 2.30 file in the 2.60 layout.
+// The screen list (1040, 1041) is the 2.60 worker over the 2.30 layout, the project file's header
+// (1042) the 2.60 reader of the same 24 bytes, and the project password word (1048) this format's.
+#include "Format230/Serializer230Builds.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Format230/Documents/ScreenDocuments230.h"
+#include "Format230/Files/PasswordWord230.h"
+#include "Format230/Records/RecordFactory230.h"
+#include "Format260/Files/AnswerOnlyRequests260.h"
+#include "Format260/Serializer260Builds.h"
+#include "Format270/Serializer270Builds.h"
+#include "FormatProfile.h"
+#include "SerializerSeries.h"
+#include "Service/CSerializerWnd.h"
+#include "Service/SeriesRequestRows.h"
+#include "SideFiles/ScreensFile.h"
+#include "SlotTable.h"
+
+namespace ser230
+{
+namespace
+{
+// The numbers this format answers, first and last of each run.
+const SerializerRequestPair kAnsweredRuns[] = {{1025, 1028}, {1033, 1058}};
+
+// The requests answered 1 without touching a file, by this format's number.
+const UINT kAnsweredDone[] = {1037, 1047, 1050, 1052};
+
+// The project password word, which 2.30 keeps in its general options (2.60 answers its default user).
+constexpr UINT kPasswordWordRequest = 1048;
+
+// The requests whose 2.30 worker is still to come, by this format's number.
+const UINT kWorkersToCome[] = {1036, 1038, 1039, 1043, 1045};
+
+bool Answers(UINT number)
+{
+    return std::any_of(std::begin(kAnsweredRuns), std::end(kAnsweredRuns),
+                       [number](const SerializerRequestPair& run) { return number >= run.number && number <= run.other; });
+}
+
+bool Holds(const UINT* first, const UINT* last, UINT number)
+{
+    return std::find(first, last, number) != last;
+}
+
+template <const FormatProfile& kProfile> CFileRecord* MakeRecord230(int32_t typeCode, int32_t screenKind)
+{
+    return ScreenDocumentFormat230::Of<kProfile>().CreateRecord(typeCode, screenKind);
+}
+
+ScreenObjectRecord* MakeEditorRecord230(int32_t typeCode)
+{
+    return Format230Records().CreateEditorRecord(typeCode);
+}
+
+// The 2.60 files' layouts but for the screen list (the part kinds 1 to 26, no font keys).
+FormatLayouts Layouts230()
+{
+    FormatLayouts layouts = ser260::Layouts260();
+    layouts.screensFile = &ScreensFile::kLayout230;
+    return layouts;
+}
+
+template <const FormatProfile& kProfile> FormatProfile Profile230(const SerializerSeries& series)
+{
+    return {"2.30",
+            230,
+            &Build230<kProfile>,
+            {&MakeRecord230<kProfile>, &MakeEditorRecord230},
+            Layouts230(),
+            ser270::Switches270(),
+            &series,
+            nullptr,
+            ser270::RecordFields270()};
+}
+} // namespace
+
+std::vector<SerializerRequest> Format230Requests()
+{
+    std::vector<SerializerRequest> requests;
+    for (SerializerRequest request : ser260::Format260Requests())
+    {
+        const UINT number = request.number;
+        if (!Answers(number))
+            continue;
+        if (Holds(std::begin(kAnsweredDone), std::end(kAnsweredDone), number))
+            request = {number, nullptr, &ser260::AnswerDone};
+        if (Holds(std::begin(kWorkersToCome), std::end(kWorkersToCome), number))
+            request = {number, &CSerializerWnd::OnWorkerNotBuilt};
+        if (number == kPasswordWordRequest)
+            request = {number, nullptr, &ReadPasswordWord};
+        requests.push_back(request);
+    }
+    return requests;
+}
+
+template <const FormatProfile& kProfile> const SerializerBuild& Build230()
+{
+    static const std::vector<SerializerRequest> requests = WithSeriesRows(Format230Requests(), *kProfile.series);
+    // A stored screen is told, and a loaded one handed over, as in format 2.60.
+    const SerializerBuild& build260 = ser260::Lobi260Build();
+    static const SerializerBuild build = {kProfile.series->name,
+                                          SLOT_SERIALIZER,
+                                          requests.data(),
+                                          static_cast<int32_t>(requests.size()),
+                                          build260.savedAnnouncements,
+                                          build260.savedAnnouncementCount,
+                                          &kProfile,
+                                          build260.screenRules};
+    return build;
+}
+
+template <const FormatProfile& kProfile> CComponentWnd* NewSerializerWindow(HINSTANCE)
+{
+    auto* window = new CSerializerWnd(Build230<kProfile>());
+    window->SetDocumentFactory(&NewScreenDocument<kProfile>);
+    return window;
+}
+
+const FormatProfile kLobi230Profile = Profile230<kLobi230Profile>(kLobiSerializerSeries);
+const FormatProfile kBrax230Profile = Profile230<kBrax230Profile>(kBraxSerializerSeries);
+const FormatProfile kCimo230Profile = Profile230<kCimo230Profile>(kCimoSerializerSeries);
+const FormatProfile kMivo230Profile = Profile230<kMivo230Profile>(kMivoSerializerSeries);
+
+const SerializerBuild& Lobi230Build()
+{
+    return Build230<kLobi230Profile>();
+}
+
+template const SerializerBuild& Build230<kLobi230Profile>();
+template const SerializerBuild& Build230<kBrax230Profile>();
+template const SerializerBuild& Build230<kCimo230Profile>();
+template const SerializerBuild& Build230<kMivo230Profile>();
+template CComponentWnd* NewSerializerWindow<kLobi230Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kBrax230Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kCimo230Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kMivo230Profile>(HINSTANCE);
+} // namespace ser230

@@ -1,0 +1,230 @@
+// The format-2.30 screen documents through the Lobi 2.30 window: the 48-byte header and title, the
+// linked-screen table, the part area with its two kept words, the object table up to the trailing area,
+// the popup's option bits, the kinds 2.30 stores as 2.60 does, and the screens refused whole.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CComponentWnd.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "ExpectedBytes.h"
+#include "Format230/Records/RecordKinds230.h"
+#include "Format230/Serializer230Builds.h"
+#include "FormatProfile.h"
+#include "Goldens230.h"
+#include "MessageBoxAnswerer.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "RecordingWindow.h"
+#include "ScreenEntitiesDouble.h"
+#include "ServiceDoubles.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+
+using golden230::ScreenBytes;
+using golden260::StoredPart;
+
+class Screens230 : public ::testing::Test
+{
+protected:
+    Screens230() : m_window(ser230::NewSerializerWindow<ser230::kLobi230Profile>(nullptr))
+    {
+        m_services.m_formatVersion = 2.3f;
+        EXPECT_EQ(m_window->Initialize(), 1);
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window->GetSafeHwnd());
+    }
+    ~Screens230() override
+    {
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+        m_window->DestroyWindow();
+    }
+
+    LRESULT Load(ScreenFileRequest& request, const std::string& bytes, int32_t kind = 0)
+    {
+        request.m_ScreenKind = kind;
+        request.m_FilePath = m_folder.Write("S0003.scr", bytes).c_str();
+        request.OwnerScreenKey() = 0x0042;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&request));
+    }
+
+    static std::vector<StoredPart> PieAndPotentiometer()
+    {
+        return {{golden260::PieChart("Pie"), 2, 20}, {golden260::PotentioMeter("Knob"), 2, 23}};
+    }
+
+    ServiceDoubles m_services;
+    ScreenEntitiesDouble m_entities{m_services.m_process};
+    TempFolder m_folder;
+    MessageBoxAnswerer m_boxes;
+    std::unique_ptr<CComponentWnd> m_window;
+};
+
+// Every linked-screen entry becomes an item, the header's script and value words are not read, and the
+// last word of the file is taken as it stands.
+TEST_F(Screens230, ABaseScreenGivesItsHeaderTitleAndLinkedScreens)
+{
+    ScreenBytes screen;
+    screen.screenTable = golden230::LinkedScreen(7, 11, 12) + golden230::LinkedScreen(8, -1, 2);
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, golden230::BaseScreen(screen)), 1);
+    EXPECT_EQ(request.m_ScreenNumber, 3);
+    EXPECT_EQ(request.m_Width, 320);
+    EXPECT_EQ(request.m_Height, 240);
+    EXPECT_EQ(request.m_ScreenKind, 0);
+    EXPECT_EQ(request.InputOrder(), 1u);
+    EXPECT_STREQ(request.ScreenName(), "MAIN");
+    ASSERT_EQ(request.LinkedScreens().GetSize(), 2);
+    EXPECT_EQ(request.LinkedScreens()[0]->ScreenNumber(), 7);
+    EXPECT_EQ(request.LinkedScreens()[0]->X(), 11);
+    EXPECT_EQ(request.LinkedScreens()[1]->ScreenNumber(), 8);
+    EXPECT_EQ(request.LinkedScreens()[1]->Y(), 2);
+    EXPECT_EQ(m_entities.CreatedCount(), 0);
+
+    // a mode word other than 0 or 1 leaves the request's mode
+    screen.modeWord = 2;
+    ScreenFileRequest other;
+    other.InputOrder() = 0;
+    ASSERT_EQ(Load(other, golden230::BaseScreen(screen)), 1);
+    EXPECT_EQ(other.InputOrder(), 0u);
+}
+
+// The pie chart and the potentiometer are the 2.60 records; they stand in the part area in object-table
+// order, a group marker before its members.
+TEST_F(Screens230, ThePieChartAndPotentiometerOfABaseScreenBecomeEditorParts)
+{
+    ScreenBytes screen;
+    screen.parts = PieAndPotentiometer();
+    screen.parts.insert(screen.parts.begin(), {golden260::PartGroup(2)});
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, golden230::BaseScreen(screen)), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 2u);
+    EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[0])->m_TypeCode, TYPE_PIE_CHART);
+    EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[1])->m_TypeCode, TYPE_POTENTIO_METER);
+    ASSERT_EQ(m_entities.m_markedGroups.size(), 1u);
+    EXPECT_EQ(m_entities.m_markedGroups[0], 2);
+}
+
+// A popup has no linked-screen table: its part area follows the figure area's end. Byte 9 holds the
+// five flags in the bits 0, 3, 2, 1 and 4; its first byte is not looked at.
+TEST_F(Screens230, APopupTakesItsOptionBitsAndParts)
+{
+    ScreenBytes screen;
+    screen.number = 2;
+    screen.popupBits = 0x12;
+    screen.parts = PieAndPotentiometer();
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, golden230::PopupScreen(screen), 1), 1);
+    EXPECT_EQ(request.m_ScreenKind, 1);
+    EXPECT_EQ(request.m_ScreenNumber, 2);
+    const uint32_t expected[ScreenFileRequest::kPopupOptionFlags] = {0, 0, 0, 1, 1};
+    for (int flag = 0; flag < ScreenFileRequest::kPopupOptionFlags; ++flag)
+        EXPECT_EQ(request.PopupOptionFlag(flag), expected[flag]) << flag;
+    EXPECT_EQ(m_entities.CreatedCount(), 2);
+}
+
+// The version check reads a library screen's header bytes 22, 20 and 21 ("%X.%02X%02X", leading zeros
+// dropped); a base screen's request answers 0.
+TEST_F(Screens230, ALibraryScreensVersionIsReadFromItsHeader)
+{
+    struct Case
+    {
+        uint8_t major;
+        const char* version;
+    } cases[] = {{2, "2.3000"}, {0, ".3000"}};
+    for (const Case& c : cases)
+    {
+        std::string bytes = golden230::BaseScreen(ScreenBytes());
+        bytes[20] = 0x30;
+        bytes[21] = 0;
+        bytes[22] = static_cast<char>(c.major);
+        ScreenFileRequest request;
+        request.m_ScreenKind = 2;
+        request.m_FilePath = m_folder.Write("L0001.scr", bytes).c_str();
+        CString version;
+        const auto text = reinterpret_cast<WPARAM>(&version);
+        const auto screen = reinterpret_cast<LPARAM>(&request);
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, text, screen), 1) << c.version;
+        EXPECT_STREQ(version, c.version);
+        request.m_ScreenKind = 0;
+        version.Empty();
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, text, screen), 0);
+        EXPECT_TRUE(version.IsEmpty());
+    }
+}
+
+// Until their 2.30 records come, a figure or a part of another kind is refused with the whole screen,
+// never read in the 2.60 layout; so are a damaged layout and a file cut short. The request answers 0,
+// no object is made and the file is left as it was.
+TEST_F(Screens230, AScreenOfAKindNotYetReadOrOfADamagedLayoutIsRefusedWhole)
+{
+    const auto base = [](std::vector<StoredPart> parts, const std::string& figures = std::string())
+    {
+        ScreenBytes screen;
+        screen.parts = std::move(parts);
+        screen.figures = figures;
+        return golden230::BaseScreen(screen);
+    };
+    ExpectedBytes lamp;
+    lamp.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0).U8(0).U8(12).U16(1).U32(0).PaddedText("");
+    std::string cutEntries = base(PieAndPotentiometer());
+    // the trailing area's offset names half an entry
+    uint32_t trailing = 0;
+    std::memcpy(&trailing, cutEntries.data() + 44, sizeof trailing);
+    golden260::Put<uint32_t>(cutEntries, 44, trailing - 12);
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a line figure", base({}, golden260::LineFigure())},
+        {"a lamp", base({{lamp.Bytes(), 2, 12}})},
+        {"a timer", base({{golden260::Timer("Tick"), 2, 58}})},
+        {"a group of three members over two", base({{golden260::PartGroup(3)}, PieAndPotentiometer()[0],
+                                                    PieAndPotentiometer()[1]})},
+        {"an object table of part of an entry", cutEntries},
+        {"a file cut inside its part area", base(PieAndPotentiometer()).substr(0, 100)},
+        {"a file cut inside its header", base({}).substr(0, 40)},
+    };
+    for (const Case& c : cases)
+    {
+        ScreenFileRequest request;
+        EXPECT_EQ(Load(request, c.bytes), 0) << c.what;
+        EXPECT_EQ(m_entities.CreatedCount(), 0) << c.what;
+        EXPECT_EQ(request.m_Objects.GetItemCount(), 0) << c.what;
+        EXPECT_EQ(TempFolder::Read(m_folder.File("S0003.scr")), c.bytes) << c.what;
+    }
+}
+
+// The 2.30 kind-code table: the operation kinds are told apart by the bytes after the comment, a key
+// byte of 1 deciding for the key button before the mode byte; a kind or category 2.30 does not know
+// names no record.
+TEST(RecordKinds230, EachCategoryAndKindCodeNamesItsEditorType)
+{
+    struct Case
+    {
+        uint8_t category, kindCode, mode, keyByte;
+        int32_t typeCode;
+    } cases[] = {
+        {2, 51, 0x10, 0, TYPE_BIT_COMMAND},   {2, 51, 0x00, 0, TYPE_WORD_COMMAND},
+        {2, 51, 0x10, 1, TYPE_BIT_COMMAND},   {7, 51, 0x10, 1, TYPE_KEY_BUTTON},
+        {7, 51, 0x10, 0, TYPE_BIT_BUTTON},    {7, 51, 0x00, 0, TYPE_WORD_BUTTON},
+        {2, 52, 0x10, 0, TYPE_WORD_COMMAND},  {7, 57, 0x10, 0, TYPE_WORD_BUTTON},
+        {2, 12, 0, 0, TYPE_LAMP},             {2, 20, 0, 0, TYPE_PIE_CHART},
+        {2, 23, 0, 0, TYPE_POTENTIO_METER},   {2, 31, 0, 0, TYPE_ALARM_LOG},
+        {2, 58, 0, 0, TYPE_TIMER},            {2, 72, 0, 0, TYPE_PRINT_COMMAND},
+        {7, 72, 0, 0, TYPE_PRINT_BUTTON},     {7, 71, 0, 0, TYPE_SCREEN_BUTTON},
+        {2, 13, 0, 0, -1},                    {3, 20, 0, 0, -1},
+        {7, 20, 0, 0, -1},                    {2, 73, 0, 0, -1},
+        {2, 32, 0, 0, -1},                    {100, 0, 0, 0, -1},
+    };
+    for (const Case& c : cases)
+    {
+        const uint8_t kindPart[3] = {c.mode, 0, c.keyByte};
+        EXPECT_EQ(ser230::PartTypeCode230(c.category, c.kindCode, kindPart), c.typeCode)
+            << int(c.category) << " " << int(c.kindCode) << " " << int(c.mode) << " " << int(c.keyByte);
+    }
+}

@@ -1,0 +1,168 @@
+// The format-2.30 request tables of the four series against the 2.60 build, and the installed libraries
+// in slot 19 beside the current serializer: one table of the 30 numbers and what each answers with.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Format230/Files/PasswordWord230.h"
+#include "Format230/Serializer230Builds.h"
+#include "Format260/Files/AnswerOnlyRequests260.h"
+#include "Format260/Serializer260Builds.h"
+#include "FormatProfile.h"
+#include "InstallationFolder.h"
+#include "Module.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SerializerBuildRows.h"
+#include "SerializerSeries.h"
+#include "Service/CSerializerWnd.h"
+#include "SideFiles/ScreensFile.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+namespace Serializer230BuildsTest
+{
+using SerializerBuildRows::CheckedRowsOf;
+using SerializerBuildRows::RowsOf;
+using SerializerBuildRows::SeriesBuild;
+
+const SeriesBuild kBuilds[] = {{"Lobi", &ser230::kLobi230Profile},
+                               {"Brax", &ser230::kBrax230Profile},
+                               {"Cimo", &ser230::kCimo230Profile},
+                               {"Mivo", &ser230::kMivo230Profile}};
+
+// What a 2.30 number answers with: the 2.60 row of the same number, the shared answer 1, a 2.30 worker
+// still to come (answer 0), or this format's own worker (the password word).
+enum class Row
+{
+    As260,
+    Done,
+    ToCome,
+    Own
+};
+
+struct NumberRow
+{
+    UINT number;
+    Row row;
+};
+
+// clang-format off
+const NumberRow kNumbers[] = {
+    {1025, Row::As260},  {1026, Row::As260},  {1027, Row::As260},  {1028, Row::As260},
+    {1033, Row::As260},  {1034, Row::As260},  {1035, Row::As260},  {1036, Row::ToCome},
+    {1037, Row::Done},   {1038, Row::ToCome}, {1039, Row::ToCome}, {1040, Row::As260},
+    {1041, Row::As260}, {1042, Row::As260}, {1043, Row::ToCome}, {1044, Row::As260},
+    {1045, Row::ToCome}, {1046, Row::As260},  {1047, Row::Done},   {1048, Row::Own},
+    {1049, Row::As260},  {1050, Row::Done},   {1051, Row::As260},  {1052, Row::Done},
+    {1053, Row::As260},  {1054, Row::As260},  {1055, Row::As260},  {1056, Row::As260},
+    {1057, Row::As260},  {1058, Row::As260},
+};
+// clang-format on
+
+bool Answered(UINT number)
+{
+    return (number >= 1025 && number <= 1028) || (number >= 1033 && number <= 1058);
+}
+
+TEST(Serializer230Builds, EverySeriesAnswersTheThirtyNumbersInSlot19)
+{
+    ASSERT_EQ(std::size(kNumbers), 30u);
+    for (const SeriesBuild& row : kBuilds)
+    {
+        std::map<UINT, SerializerRequest> rows = CheckedRowsOf(row);
+        EXPECT_EQ(rows.size(), 30u) << row.series;
+        for (UINT number = 1024; number <= 1100; ++number)
+            EXPECT_EQ(rows.count(number), Answered(number) ? 1u : 0u) << row.series << " " << number;
+        EXPECT_EQ(row.profile->versionNumber, 230) << row.series;
+        EXPECT_STREQ(row.profile->version, "2.30") << row.series;
+        EXPECT_EQ(row.profile->layouts.screensFile, &ScreensFile::kLayout230) << row.series;
+    }
+    EXPECT_EQ(&ser230::Lobi230Build(), &ser230::kLobi230Profile.Requests());
+}
+
+TEST(Serializer230Builds, EachNumberTakesThe260RowOfItsNumberOrItsOwn)
+{
+    std::map<UINT, SerializerRequest> rows260 = RowsOf(ser260::Lobi260Build());
+    for (const SeriesBuild& build : kBuilds)
+    {
+        std::map<UINT, SerializerRequest> rows = RowsOf(build.profile->Requests());
+        for (const NumberRow& expected : kNumbers)
+        {
+            const std::string where = std::string(build.series) + " " + std::to_string(expected.number);
+            ASSERT_EQ(rows.count(expected.number), 1u) << where;
+            const SerializerRequest& request = rows[expected.number];
+            switch (expected.row)
+            {
+            case Row::As260:
+            {
+                const SerializerRequest& base = rows260[expected.number];
+                EXPECT_TRUE(request.handler == base.handler && request.worker == base.worker) << where;
+                break;
+            }
+            case Row::Done:
+                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser260::AnswerDone) << where;
+                break;
+            case Row::ToCome:
+                EXPECT_TRUE(request.handler == &CSerializerWnd::OnWorkerNotBuilt) << where;
+                break;
+            case Row::Own:
+                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser230::ReadPasswordWord) << where;
+                break;
+            }
+        }
+    }
+}
+
+// Every series' library, from its series folder of the installation, registers in slot 19 beside the
+// current serializer: the library-screen scope counts nested entries and refuses a wParam other than
+// 2, the answer-only numbers answer 1 (the recipe file save with a flag too: it has nothing to store),
+// the version check refuses a base screen, and the numbers 2.30 lacks are unanswered.
+TEST(Serializer230Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSerializer)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    ASSERT_NE(current, nullptr);
+    for (const SeriesBuild& row : kBuilds)
+    {
+        const std::string name = std::string(row.series) + "\\" + row.series + "Serialization_230.dll";
+        HINSTANCE library = AfxLoadLibrary(InstalledFile(name).c_str());
+        ASSERT_NE(library, nullptr) << name;
+        ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name;
+        EXPECT_NE(GetSlotWindow(SLOT_SERIALIZER), GetSlotWindow(SLOT_CURRENT_SERIALIZER));
+        ProjectSettings library230;
+        library230.m_ProjectFolder = "C:\\Library\\";
+        const LPARAM folder = reinterpret_cast<LPARAM>(&library230);
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 1, folder), 0) << name;
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 3, 0), 0) << name;
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, folder), 1) << name;
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1) << name;
+        for (const NumberRow& expected : kNumbers)
+        {
+            if (expected.row == Row::As260 || expected.row == Row::Own)
+                continue;
+            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, expected.number, 0, 0), expected.row == Row::Done ? 1 : 0)
+                << name << " " << expected.number;
+        }
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1052, 0, 1), 1) << name;
+        ScreenFileRequest base;
+        base.m_ScreenKind = 0;
+        CString version;
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1058, reinterpret_cast<WPARAM>(&version),
+                             reinterpret_cast<LPARAM>(&base)),
+                  0)
+            << name;
+        for (UINT number = 1029; number <= 1032; ++number)
+            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << name << " " << number;
+        for (UINT number = 1059; number <= 1080; ++number)
+            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << name << " " << number;
+        AfxFreeLibrary(library);
+        EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name << " leaves the slot when freed";
+    }
+    AfxFreeLibrary(current);
+}
+} // namespace Serializer230BuildsTest
