@@ -3,6 +3,7 @@
 #include "CFile.h"
 #include "CArchiveException.h"
 #include "CFileException.h"
+#include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Documents/CScreenFileReplacement.h"
@@ -14,9 +15,11 @@ namespace
 constexpr uint32_t kHeadSize = 4;
 constexpr int kBufferSize = 4096;
 
-// A loaded text of the rule's format under the names the later formats give.
+// A loaded text of the rule's format under the names the later formats give: the hub first converts the
+// old special-register prefixes of the maker's own controllers.
 void TakeLaterNames(CString& text)
 {
+    SendToSlot(SLOT_HUB, WM_HUB_CONVERT_SPECIAL_ADDRESS, reinterpret_cast<WPARAM>(&text), 0);
     if (text.Find("TN") >= 0)
         text.Replace("TN", "TC");
     else if (text.Find("CN") >= 0)
@@ -120,8 +123,10 @@ void CScriptCodeFile::LoadEntries(CArchive& ar, uint32_t fileLength)
 {
     int32_t headSize = 0;
     ar >> headSize;
-    // A head size that is negative or reaches past the file would have us read an index of garbage.
-    if (headSize < static_cast<int32_t>(kHeadSize) || static_cast<uint32_t>(headSize) > fileLength)
+    // A head size that is negative, reaches past the file or holds no whole index records would have us
+    // read an index of garbage.
+    if (headSize < static_cast<int32_t>(kHeadSize) || static_cast<uint32_t>(headSize) > fileLength ||
+        (static_cast<uint32_t>(headSize) - kHeadSize) % sizeof(ScriptIndexRecord) != 0)
         AfxThrowArchiveException(CArchiveException::badIndex);
     const uint32_t count = (static_cast<uint32_t>(headSize) - kHeadSize) / sizeof(ScriptIndexRecord);
     m_index.resize(count);

@@ -28,8 +28,9 @@ struct StoredScriptRules
     CUsedTagSet::BitRange m_BitRange = CUsedTagSet::BitRange::ByAddressKind;
     // The series whose address forms apply; none: the current format's.
     const SerializerSeries* m_Series = nullptr;
-    // Format 2.60/2.70 texts, as they are loaded: every "TN" becomes "TC", or, in a text without one,
-    // every "CN" becomes "CC", as the later formats name them.
+    // Format 2.60/2.70 texts, as they are loaded: the hub converts their old special-register prefixes,
+    // then every "TN" becomes "TC", or, in a text without one, every "CN" becomes "CC", as the later
+    // formats name them.
     bool m_TakesLaterNames = false;
 
     // The rules of a series' builds over the later formats' files: its address forms and its rule for
