@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "CIniFile.h"
 #include "FileBytes.h"
+#include "Records/Monitor/DataBlockRecord.h"
+#include "SideFiles/ScriptDataFile.h"
 
 namespace
 {
@@ -106,6 +109,35 @@ std::set<std::string> DataFilesIn(const ConvertedRecipesAndScripts::Files& files
     ::FindClose(search);
     return names;
 }
+// "Script.dat"'s device entries as "S<n>/DEV<k>: device,address,bit,text" lines; empty when unreadable.
+std::vector<std::string> ScriptDevices(const std::string& path, bool shortLines)
+{
+    std::vector<std::string> lines;
+    CIniFile file(path.c_str(), "SSG", 1);
+    file.SetWholeFileMode(TRUE);
+    if (!file.LoadWholeFile(FALSE))
+        return lines;
+    const int scripts = file.GetInt("SC", 0, "SSG");
+    for (int i = 1; i <= scripts; ++i)
+    {
+        const std::string section = "S" + std::to_string(i);
+        const int devices = file.GetInt("DC", 0, section.c_str());
+        for (int k = 1; k <= devices; ++k)
+        {
+            const std::string key = "DEV" + std::to_string(k);
+            const CString text = file.GetString(key.c_str(), "", section.c_str());
+            NamedArrayRecord entry;
+            if (shortLines)
+                ScriptDataFile::ParseShortDeviceEntry(text, entry);
+            else
+                ScriptDataFile::ParseDeviceEntry(text, entry);
+            lines.push_back(section + "/" + key + ": " + std::to_string(entry.m_Address.m_Device) + "," +
+                            std::to_string(entry.m_Address.m_Address) + "," + std::to_string(entry.m_Address.m_Bit) +
+                            "," + static_cast<LPCSTR>(entry.m_Name));
+        }
+    }
+    return lines;
+}
 } // namespace
 
 namespace ConvertedRecipesAndScripts
@@ -121,11 +153,23 @@ std::vector<std::string> ScriptDifferences(const Files& files)
     const std::string scriptFile = files.name + "." + files.scriptExtension;
     if (!Exists(files.olderFolder + scriptFile))
         return {scriptFile + ": not in the older folder"};
+    std::vector<std::string> found;
     const std::string difference = FileBytes::Difference(FileBytes::Read(files.olderFolder + scriptFile),
                                                          FileBytes::Read(files.convertedFolder + scriptFile));
-    if (difference.empty())
-        return {};
-    return {scriptFile + ": " + difference};
+    if (!difference.empty())
+        found.push_back(scriptFile + ": " + difference);
+    const std::string data = "Script.dat";
+    if (!Exists(files.olderFolder + data))
+        return found;
+    const std::vector<std::string> older = ScriptDevices(files.olderFolder + data, files.olderShortDeviceLines);
+    const std::vector<std::string> converted = ScriptDevices(files.convertedFolder + data, false);
+    if (older.empty())
+        found.push_back(data + ": no device entry in the older folder");
+    if (older != converted)
+        found.push_back(data + ": device entries " + std::to_string(older.size()) + " / " +
+                        std::to_string(converted.size()) + (older.empty() || converted.empty() ? "" : ", first \"" +
+                        older.front() + "\" / \"" + converted.front() + "\""));
+    return found;
 }
 
 const char* LayoutRule()

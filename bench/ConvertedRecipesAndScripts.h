@@ -24,6 +24,8 @@ struct Files
     std::set<uint8_t> bitDevices; // the devices that count in bits
     // the converted recipe settings file is in the older one's layout, so compared byte for byte
     bool settingsLayoutKept = true;
+    // the older "Script.dat" keeps format 2.60's device lines (device, address, bit, text)
+    bool olderShortDeviceLines = false;
 };
 
 // The rule the recipe settings file may differ by, to be printed.
@@ -32,6 +34,7 @@ const char* BitRule();
 const char* LayoutRule();
 // Each file that differs, naming it and where; empty when none does.
 std::vector<std::string> Differences(const Files& files);
-// The script code file alone (the name, the extension and the two folders of the files).
+// The script code file alone (the name, the extension and the two folders of the files), and, where the
+// older folder holds one, "Script.dat"'s device entries script by script (device, address, bit, text).
 std::vector<std::string> ScriptDifferences(const Files& files);
 } // namespace ConvertedRecipesAndScripts
