@@ -16,7 +16,7 @@ constexpr uint32_t kHeadSize = 4;
 constexpr int kBufferSize = 4096;
 
 // A loaded text of the rule's format under the names the later formats give: the hub first converts the
-// old special-register prefixes of the maker's own controllers.
+// special-register prefixes of the older controllers.
 void TakeLaterNames(CString& text)
 {
     SendToSlot(SLOT_HUB, WM_HUB_CONVERT_SPECIAL_ADDRESS, reinterpret_cast<WPARAM>(&text), 0);

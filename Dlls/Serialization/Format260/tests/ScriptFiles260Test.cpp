@@ -87,7 +87,7 @@ TEST_F(ScriptFiles260Test, TheCodeFileKeepsItsLayoutAndALoadedTextTakesTheLaterN
 }
 
 // A loaded text goes to the hub, which converts the old special-register prefixes in place (here "SD"
-// to "D", as for the maker's own controllers), before "TN" takes its later name.
+// to "D", as for the older controllers), before "TN" takes its later name.
 TEST_F(ScriptFiles260Test, ALoadedTextHasItsSpecialAddressesConvertedByTheHubFirst)
 {
     ScriptItemList list;
