@@ -147,7 +147,7 @@ void CScriptCodeFile::AppendToList() const
         script->m_ScriptNumber = static_cast<uint32_t>(m_index[i].m_Number);
         if (m_rules.m_TakesLaterNames)
             TakeLaterNames(m_entries[i]->m_ScriptText);
-        m_entries[i]->ToScriptRecord(*script);
+        m_entries[i]->ToScriptRecord(*script, m_rules.m_TakesLaterNames);
         m_scripts->Add(TakeOwnership(script));
     }
 }

@@ -17,6 +17,7 @@
 #include "DataFiles410Fixture.h"
 #include "DataFiles410Goldens.h"
 #include "ExpectedBytes.h"
+#include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Scripts/ScriptCatalog.h"
 #include "Records/Scripts/ScriptItemList.h"
@@ -107,6 +108,49 @@ TEST_F(ScriptFiles260Test, ALoadedTextHasItsSpecialAddressesConvertedByTheHubFir
     ASSERT_EQ(read.GetCount(), 1);
     EXPECT_EQ(read.At(0).m_SourceText, "D5=TC1");
     EXPECT_EQ(m_hub.Count(WM_HUB_CONVERT_SPECIAL_ADDRESS), 1);
+}
+
+// After the compile, each address it found takes its handle's current text where the text names it as
+// the device manager formats it ("D100" becomes the tag "Level"); an address whose texts agree changes
+// nothing.
+TEST_F(ScriptFiles260Test, ALoadedTextTakesTheCurrentTextsOfTheAddressesItUses)
+{
+    ScriptItemList list;
+    list.Add(TakeOwnership(NewScriptRecord({2, "Timer", 1, 3, std::string(), "D100=D200+1"})));
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    m_compiler.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_SCRIPT_COMPILE)
+                return 0;
+            auto& script = *reinterpret_cast<DataBlockRecord*>(lParam);
+            for (uint32_t handle : {100u, 200u})
+            {
+                NamedArrayRecord entry;
+                entry.m_AddressHandle = handle;
+                script.m_FirstArray.Add(entry);
+            }
+            return 1;
+        });
+    const RecordingWindow::Script base = m_devices.GetScript();
+    m_devices.SetScript(
+        [base](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_GET_ADDRESS)
+                reinterpret_cast<DeviceAddress*>(lParam)->m_AddressNumber = static_cast<uint32_t>(wParam);
+            else if (message == WM_DM_FORMAT_ADDRESS_TEXT)
+                reinterpret_cast<CString*>(lParam)->Format(
+                    "D%u", reinterpret_cast<DeviceAddress*>(wParam)->m_AddressNumber);
+            else if (message == WM_DM_GET_ADDRESS_TEXT)
+                *reinterpret_cast<CString*>(lParam) = wParam == 100 ? "Level" : "D200";
+            else
+                return base(message, wParam, lParam);
+            return 1;
+        });
+    ScriptItemList read;
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), 1);
+    EXPECT_EQ(read.At(0).m_SourceText, "Level=D200+1");
 }
 
 // Format 2.60's device lines are "device,address,bit,text", the text taking every comma after the
