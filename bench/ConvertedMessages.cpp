@@ -56,7 +56,7 @@ const Field kFields[] = {
 };
 
 void CompareSet(const std::string& name, const std::vector<uint8_t>& generated,
-                const std::vector<uint8_t>& converted, uint8_t windowsFontCode,
+                const std::vector<uint8_t>& converted, uint8_t windowsFontCode, uint32_t generatedFontBlockSize,
                 std::vector<std::string>& found)
 {
     int32_t setA = -1;
@@ -65,7 +65,7 @@ void CompareSet(const std::string& name, const std::vector<uint8_t>& generated,
     CString nameB;
     std::vector<BankMessage> a;
     std::vector<BankMessage> b;
-    if (!MessageBankFile::Parse(generated, windowsFontCode, setA, nameA, a))
+    if (!MessageBankFile::Parse(generated, windowsFontCode, setA, nameA, a, generatedFontBlockSize))
     {
         found.push_back(name + ": the generated file does not read");
         return;
@@ -177,7 +177,8 @@ std::vector<std::string> Differences(const Files& files)
             continue;
         ++sets;
         CompareSet(name, std::vector<uint8_t>(generated->second.begin(), generated->second.end()),
-                   Read(files.convertedFolder + name), files.windowsFontCode, found);
+                   Read(files.convertedFolder + name), files.windowsFontCode, files.generatedFontBlockSize,
+                   found);
     }
     if (sets == 0)
         found.push_back("messages: no text set file generated");

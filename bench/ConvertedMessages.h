@@ -18,6 +18,7 @@ struct Files
     std::string opened410Folder;                  // holds the working copy's "Message.dat"
     std::string convertedFolder;
     unsigned char windowsFontCode = 0;
+    unsigned generatedFontBlockSize = 20; // the generated files' own-font block (2.60's is 16 bytes)
 };
 
 // What the comparison of "Message.dat" leaves out, and why.

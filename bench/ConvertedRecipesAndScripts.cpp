@@ -7,6 +7,8 @@
 
 #include "CIniFile.h"
 #include "FileBytes.h"
+#include "Records/Monitor/DataBlockRecord.h"
+#include "SideFiles/ScriptDataFile.h"
 
 namespace
 {
@@ -151,6 +153,35 @@ std::vector<std::string> ScriptDataDifferences(const std::string& olderFolder, c
             found.push_back(difference);
     return found;
 }
+// "Script.dat"'s device entries as "S<n>/DEV<k>: device,address,bit,text" lines; empty when unreadable.
+std::vector<std::string> ScriptDevices(const std::string& path, bool shortLines)
+{
+    std::vector<std::string> lines;
+    CIniFile file(path.c_str(), "SSG", 1);
+    file.SetWholeFileMode(TRUE);
+    if (!file.LoadWholeFile(FALSE))
+        return lines;
+    const int scripts = file.GetInt("SC", 0, "SSG");
+    for (int i = 1; i <= scripts; ++i)
+    {
+        const std::string section = "S" + std::to_string(i);
+        const int devices = file.GetInt("DC", 0, section.c_str());
+        for (int k = 1; k <= devices; ++k)
+        {
+            const std::string key = "DEV" + std::to_string(k);
+            const CString text = file.GetString(key.c_str(), "", section.c_str());
+            NamedArrayRecord entry;
+            if (shortLines)
+                ScriptDataFile::ParseShortDeviceEntry(text, entry);
+            else
+                ScriptDataFile::ParseDeviceEntry(text, entry);
+            lines.push_back(section + "/" + key + ": " + std::to_string(entry.m_Address.m_Device) + "," +
+                            std::to_string(entry.m_Address.m_Address) + "," + std::to_string(entry.m_Address.m_Bit) +
+                            "," + static_cast<LPCSTR>(entry.m_Name));
+        }
+    }
+    return lines;
+}
 } // namespace
 
 namespace ConvertedRecipesAndScripts
@@ -168,9 +199,23 @@ std::vector<std::string> ScriptDifferences(const Files& files)
         return {scriptFile + ": not in the older folder"};
     const std::string difference = FileBytes::Difference(FileBytes::Read(files.olderFolder + scriptFile),
                                                          FileBytes::Read(files.convertedFolder + scriptFile));
-    std::vector<std::string> found = ScriptDataDifferences(files.olderFolder, files.convertedFolder);
+    // Lines of the current form compare as they stand; every older form compares by its entries.
+    std::vector<std::string> found = files.olderShortDeviceLines
+                                         ? std::vector<std::string>{}
+                                         : ScriptDataDifferences(files.olderFolder, files.convertedFolder);
     if (!difference.empty())
         found.push_back(scriptFile + ": " + difference);
+    const std::string data = "Script.dat";
+    if (!Exists(files.olderFolder + data))
+        return found;
+    const std::vector<std::string> older = ScriptDevices(files.olderFolder + data, files.olderShortDeviceLines);
+    const std::vector<std::string> converted = ScriptDevices(files.convertedFolder + data, false);
+    if (older.empty())
+        found.push_back(data + ": no device entry in the older folder");
+    if (older != converted)
+        found.push_back(data + ": device entries " + std::to_string(older.size()) + " / " +
+                        std::to_string(converted.size()) + (older.empty() || converted.empty() ? "" : ", first \"" +
+                        older.front() + "\" / \"" + converted.front() + "\""));
     return found;
 }
 

@@ -24,6 +24,8 @@ struct Files
     std::set<uint8_t> bitDevices; // the devices that count in bits
     // the converted recipe settings file is in the older one's layout, so compared byte for byte
     bool settingsLayoutKept = true;
+    // the older "Script.dat" keeps format 2.60's device lines (device, address, bit, text)
+    bool olderShortDeviceLines = false;
 };
 
 // The rule the recipe settings file may differ by, to be printed.
@@ -33,7 +35,8 @@ const char* LayoutRule();
 // Each file that differs, naming it and where; empty when none does.
 std::vector<std::string> Differences(const Files& files);
 // The script code file alone (the name, the extension and the two folders of the files), and "Script.dat"
-// where the older folder has one: each script's number and device lines as the older file holds them
-// (the uses it lists are the screens' parts', which the converted file counts anew).
+// where the older folder has one: each script's device entries (device, address, bit, text), and where the
+// older file's lines are in the current form, each script's number and device lines as it holds them (the
+// uses it lists are the screens' parts', which the converted file counts anew).
 std::vector<std::string> ScriptDifferences(const Files& files);
 } // namespace ConvertedRecipesAndScripts

@@ -230,13 +230,16 @@ const OlderFormat kOlderFormats[] = {
     Format270("Mivo", 19, "Mivo\\MivoSerialization_270.dll"),
     Format270("Brax", 13, "Brax\\BraxSerialization_270.dll"),
     // a 2.60 project keeps its ports in the binary project file and has no communication settings file;
-    // its serializer writes no text table (its text-file export answers alone)
+    // its serializer writes no text table (its text-file export answers alone); its message text set
+    // files and script code file are compared
     [] {
         OlderFormat row = {"Lobi", 21, 260, "2.60", "Lobi\\LobiSerialization_260.dll", false, false, false};
         row.commSettingsRead = false;
         row.textTables = false;
         row.deviceFile = true;
         row.olderRecipesCompared = true;
+        row.messageFiles = true;
+        row.scriptFile = true;
         return row;
     }(),
     // the files of 2.70 with the 2.80 project file and the logging settings file of its format
@@ -690,6 +693,7 @@ bool CompareRecipesAndScripts(const Project410Spec& spec, const std::string& con
     recipeFiles.name = spec.name;
     recipeFiles.recipeExtension = spec.recipeExtension;
     recipeFiles.scriptExtension = spec.scriptExtension;
+    recipeFiles.olderShortDeviceLines = spec.format == 260;
     recipeFiles.dataFilePrefix = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_TRANSFER_TEXT));
     recipeFiles.dataFileExtension = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_RECIPE_EXTENSION));
     recipeFiles.bitDevices = BitDevices();
@@ -754,6 +758,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         messageFiles.opened410Folder = opened410;
         messageFiles.convertedFolder = convertedFolder;
         messageFiles.windowsFontCode = spec.windowsFontCode;
+        messageFiles.generatedFontBlockSize = spec.format == 260 ? 16 : 20;
         printf("  messages: %s\n", ConvertedMessages::UsesRule());
         ok = Reported("message differences", ConvertedMessages::Differences(messageFiles)) && ok;
     }
@@ -776,6 +781,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         scriptFiles.convertedFolder = convertedFolder;
         scriptFiles.name = spec.name;
         scriptFiles.scriptExtension = spec.scriptExtension;
+        scriptFiles.olderShortDeviceLines = spec.format == 260;
         ok = Reported("script differences", ConvertedRecipesAndScripts::ScriptDifferences(scriptFiles)) && ok;
     }
     if (!format.dataFiles)

@@ -180,6 +180,15 @@ void ScriptCodeFile(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({{2, "Mix", 4, 1, std::string(), ""}});
 }
 
+// Format 2.60's: the script the parts run using address A of the binary project file (device 1, word
+// 0x24), which its "Script.dat" names.
+void ScriptCodeFile260(const Project410Spec& spec, Files& files)
+{
+    golden410::ScriptGolden script = {2, "Mix", 4, 1, std::string(), ""};
+    script.addresses = ExpectedBytes().TagRef(1, 0, 0, 0x24).Bytes();
+    files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({script});
+}
+
 // The script code file of no script.
 void EmptyScriptCodeFile(const Project410Spec& spec, Files& files)
 {
@@ -250,8 +259,9 @@ void AddOwnFont(BankMessage& message)
     message.faceName = "Arial";
 }
 
-// One file per text set the database names, through the set-file layout the reader uses.
-void MessageSetFiles(const Project410Spec& spec, Files& files)
+// One file per text set the database names, through the set-file layout the reader uses, its own-font
+// texts with a font block of that size (20, or 2.60's 16 without the spacings).
+void MessageSetFilesOf(const Project410Spec& spec, Files& files, uint32_t fontBlockSize)
 {
     const std::vector<std::string> names = Project410Generator::MessageSetNames();
     for (size_t set = 0; set < spec.messageSetFiles.size() && set < names.size(); ++set)
@@ -272,9 +282,19 @@ void MessageSetFiles(const Project410Spec& spec, Files& files)
             messages.push_back(message);
         }
         const std::vector<uint8_t> bytes =
-            MessageBankFile::Build(static_cast<int32_t>(set), names[set].c_str(), messages);
+            MessageBankFile::Build(static_cast<int32_t>(set), names[set].c_str(), messages, fontBlockSize);
         files[spec.messageSetFiles[set]] = std::string(bytes.begin(), bytes.end());
     }
+}
+
+void MessageSetFiles(const Project410Spec& spec, Files& files)
+{
+    MessageSetFilesOf(spec, files, 20);
+}
+
+void MessageSetFiles260(const Project410Spec& spec, Files& files)
+{
+    MessageSetFilesOf(spec, files, 16);
 }
 
 // A section/key file of the format: each section, key and value scrambled by the file class, one
@@ -301,6 +321,14 @@ void ScriptDataFile290(const Project410Spec&, Files& files)
 {
     files["Script.dat"] = SectionFile({{"SSG", {{"SC", "1"}}},
                                        {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "0,16,256,255,0,D100,0"}}}});
+}
+
+// Format 2.60's "Script.dat": the script the parts run with one device entry in the format's line
+// (device, address, bit, text), address A of the binary project file.
+void ScriptData260(const Project410Spec&, Files& files)
+{
+    files["Script.dat"] = SectionFile({{"SSG", {{"SC", "1"}}},
+                                       {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "1,36,255,Mix level"}}}});
 }
 
 // "Screens.dat" as a 4.10 save leaves it ("SCR" with the count and groups, "T<g>" with each group's
@@ -930,7 +958,7 @@ void CommSettingsFile270(const Project410Spec& spec, Files& files)
 // layout gives a meaning (the golden's others, kept as they stand, mean nothing to a panel): both logging
 // entries in use (code 1, which the load swaps to 0) with a plain sampling value, the alarm block's code
 // 1 and the second channel's code 0; addresses A and E on words the generated controller's device 1 has
-// (its address digits are 0 to 7).
+// (its address digits are 0 to 7); the message format names the text sets of the set files.
 void BinaryProjectFile260(const Project410Spec& spec, Files& files)
 {
     golden260::HeaderBytes header;
@@ -950,6 +978,10 @@ void BinaryProjectFile260(const Project410Spec& spec, Files& files)
     constexpr size_t kAddressA = 72, kAddressE = 1356;
     golden260::PutAddress(file, kAddressA, 1, 0x24);
     golden260::PutAddress(file, kAddressE, 1, 0x25);
+    // the message format: as many text sets as the folder holds set files, the first one shown
+    constexpr size_t kMessageSets = 1317, kFirstSetPlusOne = 1318;
+    golden260::Put<uint8_t>(file, kMessageSets, static_cast<uint8_t>(spec.messageSetFiles.size()));
+    golden260::Put<uint8_t>(file, kFirstSetPlusOne, 1);
     files[spec.name + "." + spec.projectFileExtension] = file;
 }
 
@@ -1204,9 +1236,11 @@ const FileRow kRows280[] = {&BinaryProjectFile280, &BaseScreens270,      &PopupS
                             &MessageSetFiles,      &DeviceDat270,        &LoggingSettingsFile290};
 
 // Format 2.60: the binary project file, the figure and timer screens, the screen list and "Device.dat",
-// with the recipe file and the empty script code file of the 4.10 layout as for 2.70.
-const FileRow kRows260[] = {&BinaryProjectFile260, &BaseScreens260,      &PopupScreens260, &RecipeFile,
-                            &EmptyScriptCodeFile,  &ScreenList,          &DeviceFile260};
+// with the recipe file and the script code file of the 4.10 layout as for 2.70, the message text set
+// files, whose own-font texts keep the 16-byte font block of the format, and "Script.dat" in its lines.
+const FileRow kRows260[] = {&BinaryProjectFile260, &BaseScreens260, &PopupScreens260,    &RecipeFile,
+                            &ScriptCodeFile260,    &ScreenList,     &DeviceFile260,      &MessageSetFiles260,
+                            &ScriptData260};
 
 struct FormatRows
 {

@@ -30,8 +30,9 @@
 // sixteen nodes, the logging-settings file and the screen list.
 // A format-2.60 folder (260) holds the binary project file of two alarm channels, base screens of every
 // 2.60 figure kind, a text figure, a figure group, a part group of a timer and a timer alone a round,
-// popup screens of one such round, the screen list, "Device.dat" and the recipe and empty script code
-// files.
+// popup screens of one such round, the screen list, "Device.dat", the recipe file, the script code file
+// of the script the parts run with its "Script.dat" in the 2.60 lines, and the message text set files
+// (plain and own-font texts, the own-font block of 16 bytes).
 // A format-2.80 folder (280) holds the files of a 2.70 one, its binary project file in the 2.80 layout
 // of 464 bytes, "Picture.dat" with the pictures' file types, and the logging-settings file of the 2.90
 // goldens, whose layout 2.80 shares.

@@ -1,6 +1,12 @@
 #include "FormatProfile.h"
 
 #include "SerializerSeries.h"
+#include "SideFiles/ScriptDataFile.h"
+
+const ScriptDataLayout& FormatLayouts::ScriptData() const
+{
+    return scriptData != nullptr ? *scriptData : kScriptData470;
+}
 
 bool FormatProfile::KeepsHeaderModel(int32_t model) const
 {

@@ -25,6 +25,7 @@ struct FontImageLayout;
 struct ProjectFileLayout;
 struct RebuildFormat;
 struct RecipeFilesFormat;
+struct ScriptDataLayout;
 struct SerializerSeries;
 namespace ser410
 {
@@ -61,7 +62,10 @@ struct FormatLayouts
     const ser410::PictureTransferLayout* olderPictureFiles = nullptr;
     // the message bank files' texts in a Windows font; none: the current formats'
     const MessageFilesLayout* messageFiles = nullptr;
+    // "Script.dat"; none: the current formats'
+    const ScriptDataLayout* scriptData = nullptr;
 
+    const ScriptDataLayout& ScriptData() const;
     const PictureLibraryFiles::Layout& Pictures() const
     {
         return pictureFiles != nullptr ? *pictureFiles : PictureLibraryFiles::kLayout470;

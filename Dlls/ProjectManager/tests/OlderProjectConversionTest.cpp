@@ -147,11 +147,14 @@ OlderFormat Format270(const char* label, const char* series)
 }
 
 // Format 2.60: the Lobi files of the 2.60 goldens; "Device.dat"'s tags keep their comments in the
-// converted tag file.
+// converted tag file; the message text set files (plain and own-font texts) and the script code file
+// convert unchanged.
 OlderFormat Format260(const char* label, const char* series)
 {
     OlderFormat format =
-        OfGoldens(label, series, "2.60", 8, {"objects a base screen 126\n", "tag differences -> 0\n"});
+        OfGoldens(label, series, "2.60", 11,
+                  {"objects a base screen 126\n", "message differences -> 0\n", "tag differences -> 0\n",
+                   "script differences -> 0\n"});
     format.conversionMessages = 1;
     return format;
 }

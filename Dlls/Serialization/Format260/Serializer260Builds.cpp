@@ -39,6 +39,7 @@
 #include "SideFiles/MessageFilesLayout.h"
 #include "SideFiles/RecipeFilesFormat.h"
 #include "SideFiles/ScreensFile.h"
+#include "SideFiles/ScriptDataFile.h"
 #include "SlotTable.h"
 
 namespace ser260
@@ -109,7 +110,8 @@ template <const FormatProfile& kProfile> FormatProfile Profile260(const Serializ
 // The 2.70 files' layouts but for the font image (fourteen fonts in blocks of 128 KiB, closed by a
 // 272-byte trailer), the screen list (the screens' font numbers as they stand), "Device.dat" (a tag's
 // address as device, hexadecimal address and bit), the recipe data files, which this format never
-// writes, and the message bank files' texts in a Windows font (no spacing kept).
+// writes, the message bank files' texts in a Windows font (no spacing kept) and "Script.dat"'s device
+// lines (device, address, bit and text alone).
 FormatLayouts Layouts260()
 {
     FormatLayouts layouts = ser270::Layouts270();
@@ -118,6 +120,7 @@ FormatLayouts Layouts260()
     layouts.recipeFiles = &RecipeFilesFormat::kFormat260;
     layouts.deviceFiles = &DeviceTagFiles::kFormat260;
     layouts.messageFiles = &kMessageFiles260;
+    layouts.scriptData = &kScriptData260;
     return layouts;
 }
 

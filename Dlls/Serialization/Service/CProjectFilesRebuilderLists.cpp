@@ -41,7 +41,7 @@ LRESULT CProjectFilesRebuilder::ScriptStep()
                          ? 1
                          : CScriptCodeFile(codeFile, &scripts).Load();
     if (answer == 1)
-        answer = ScriptDataFile(&m_folder, &scripts).Read();
+        answer = ScriptDataFile(&m_folder, &scripts, m_profile.layouts.ScriptData()).Read();
     if (answer != 1)
     {
         ReportUnreadable(codeFile);
@@ -56,7 +56,7 @@ LRESULT CProjectFilesRebuilder::ScriptStep()
         for (size_t u = 0; uses != nullptr && u < uses->m_Uses.size(); ++u)
             script.m_Uses.Add(std::make_unique<IndexedTextRecord>(*uses->m_Uses[u]));
     }
-    answer = ScriptDataFile(&m_folder, &scripts).Write();
+    answer = ScriptDataFile(&m_folder, &scripts, m_profile.layouts.ScriptData()).Write();
     // The scripts' own addresses join the tag uses after the script file is written.
     m_collector->SetPosition(0, -1);
     m_collector->SetObjectNumber(kScriptSource);

@@ -3,6 +3,7 @@
 #include "CFile.h"
 #include "CArchiveException.h"
 #include "CFileException.h"
+#include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Documents/CScreenFileReplacement.h"
@@ -14,9 +15,11 @@ namespace
 constexpr uint32_t kHeadSize = 4;
 constexpr int kBufferSize = 4096;
 
-// A loaded text of the rule's format under the names the later formats give.
+// A loaded text of the rule's format under the names the later formats give: the hub first converts the
+// special-register prefixes of the older controllers.
 void TakeLaterNames(CString& text)
 {
+    SendToSlot(SLOT_HUB, WM_HUB_CONVERT_SPECIAL_ADDRESS, reinterpret_cast<WPARAM>(&text), 0);
     if (text.Find("TN") >= 0)
         text.Replace("TN", "TC");
     else if (text.Find("CN") >= 0)
@@ -120,8 +123,10 @@ void CScriptCodeFile::LoadEntries(CArchive& ar, uint32_t fileLength)
 {
     int32_t headSize = 0;
     ar >> headSize;
-    // A head size that is negative or reaches past the file would have us read an index of garbage.
-    if (headSize < static_cast<int32_t>(kHeadSize) || static_cast<uint32_t>(headSize) > fileLength)
+    // A head size that is negative, reaches past the file or holds no whole index records would have us
+    // read an index of garbage.
+    if (headSize < static_cast<int32_t>(kHeadSize) || static_cast<uint32_t>(headSize) > fileLength ||
+        (static_cast<uint32_t>(headSize) - kHeadSize) % sizeof(ScriptIndexRecord) != 0)
         AfxThrowArchiveException(CArchiveException::badIndex);
     const uint32_t count = (static_cast<uint32_t>(headSize) - kHeadSize) / sizeof(ScriptIndexRecord);
     m_index.resize(count);
@@ -142,7 +147,7 @@ void CScriptCodeFile::AppendToList() const
         script->m_ScriptNumber = static_cast<uint32_t>(m_index[i].m_Number);
         if (m_rules.m_TakesLaterNames)
             TakeLaterNames(m_entries[i]->m_ScriptText);
-        m_entries[i]->ToScriptRecord(*script);
+        m_entries[i]->ToScriptRecord(*script, m_rules.m_TakesLaterNames);
         m_scripts->Add(TakeOwnership(script));
     }
 }

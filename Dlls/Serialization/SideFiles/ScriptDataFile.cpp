@@ -89,7 +89,10 @@ void ScriptDataFile::WriteScript(CIniFile& file, const ScriptItemRecord& script,
             section);
     file.WriteInt("DC", static_cast<int>(script.m_FirstArray.GetSize()), section);
     for (int k = 1; k <= script.m_FirstArray.GetSize(); ++k)
-        file.WriteString(NumberKey("DEV%d", k), FormatDeviceEntry(script.m_FirstArray[k - 1]), section);
+        file.WriteString(NumberKey("DEV%d", k),
+                         m_layout.m_ShortDeviceLines ? FormatShortDeviceEntry(script.m_FirstArray[k - 1])
+                                                     : FormatDeviceEntry(script.m_FirstArray[k - 1]),
+                         section);
 }
 
 LRESULT ScriptDataFile::Read()
@@ -152,7 +155,10 @@ bool ScriptDataFile::ReadScriptSection(CIniFile& file, int position, ReadScript&
         if (text == kMissing)
             return false;
         NamedArrayRecord entry;
-        ParseDeviceEntry(text, entry);
+        if (m_layout.m_ShortDeviceLines)
+            ParseShortDeviceEntry(text, entry);
+        else
+            ParseDeviceEntry(text, entry);
         if (entry.m_Address.m_Station > kLastStation)
             return false;
         read.m_Devices.push_back(entry);
@@ -235,4 +241,27 @@ void ScriptDataFile::ParseDeviceEntry(const CString& text, NamedArrayRecord& ent
         entry.m_Name = fields[5];
     if (count > 6)
         entry.m_Kind = number(6);
+}
+
+CString ScriptDataFile::FormatShortDeviceEntry(const NamedArrayRecord& entry)
+{
+    CString text;
+    text.Format("%d,%d,%d,%s", entry.m_Address.m_Device, static_cast<int32_t>(entry.m_Address.m_Address),
+                entry.m_Address.m_Bit, static_cast<LPCSTR>(entry.m_Name));
+    return text;
+}
+
+void ScriptDataFile::ParseShortDeviceEntry(const CString& text, NamedArrayRecord& entry)
+{
+    const std::vector<CString> fields = DataFileLine::FieldsAroundText(text, 3, 0);
+    auto number = [&fields](size_t i) { return DataFileLine::Number(fields[i]); };
+    const size_t count = fields.size();
+    if (count > 0)
+        entry.m_Address.m_Device = static_cast<uint8_t>(number(0));
+    if (count > 1)
+        entry.m_Address.m_Address = number(1);
+    if (count > 2)
+        entry.m_Address.m_Bit = static_cast<uint8_t>(number(2));
+    if (count > 3)
+        entry.m_Name = fields[3];
 }

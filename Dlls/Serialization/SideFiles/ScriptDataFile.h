@@ -25,8 +25,11 @@ struct ScriptDataLayout
     // By number: a section goes to the script of its "SID" (compared in the 16 bits the binary code
     // file keeps), and replaces the uses that script held.
     bool m_MatchByNumber;
+    // Format 2.60's device lines: "device,address,bit,text" (no station, further value or kind).
+    bool m_ShortDeviceLines = false;
 };
-constexpr ScriptDataLayout kScriptData470 = {"SSG", "SC", false};
+inline constexpr ScriptDataLayout kScriptData470 = {"SSG", "SC", false};
+inline constexpr ScriptDataLayout kScriptData260 = {"SSG", "SC", false, true};
 
 class ScriptDataFile
 {
@@ -47,6 +50,9 @@ public:
     // The fields the entry holds, in order: station, device, address, bit, further value, text, kind;
     // the text is everything between the fifth comma and the last one.
     static void ParseDeviceEntry(const CString& text, NamedArrayRecord& entry);
+    // Format 2.60's line, "%d,%d,%d,%s": device, address, bit, text (everything after the third comma).
+    static CString FormatShortDeviceEntry(const NamedArrayRecord& entry);
+    static void ParseShortDeviceEntry(const CString& text, NamedArrayRecord& entry);
 
 private:
     struct ReadScript

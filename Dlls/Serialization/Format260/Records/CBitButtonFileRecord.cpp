@@ -26,4 +26,11 @@ void CBitButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     ButtonHeadToEditor(button);
     ::CBitButtonFileRecord::OperationToEditor(*this, m_Form, button);
 }
+
+BOOL CBitButtonFileRecord::ButtonCrossReferences(int unused, CCrossRefRegistry& registry)
+{
+    const BOOL result = ser410::CBitButtonFileRecord::AddCrossReferences(unused, registry);
+    CollectOwnAddressRange(registry);
+    return result;
+}
 } // namespace ser260

@@ -56,7 +56,20 @@ public:
     uint32_t m_KeptWord = 0;
     ConditionBlock260 m_Condition;
 
+    // 2.60 stores no name: the checks and uses name a button by its comment, which the later steps take
+    // from the record's name.
+    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override
+    {
+        this->m_ObjectName = this->m_ObjectComment;
+        return ButtonCrossReferences(unused, registry);
+    }
+
 protected:
+    virtual BOOL ButtonCrossReferences(int unused, CCrossRefRegistry& registry)
+    {
+        return Base::AddCrossReferences(unused, registry);
+    }
+
     void ReadButtonHead(CArchive& ar)
     {
         ar.ReadExact(&m_Lead, sizeof m_Lead);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "CCrossRefRegistry.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 
 namespace ser260
@@ -51,5 +52,14 @@ void CKeyButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     KeyToEditor(*this, m_Key, button);
     button.KeyCode() = KeyCodeToModel(m_Key.m_Operation.m_KeyCode);
     button.KeyTarget() = DataTypeToModel(m_Key.m_Target.m_TargetCode);
+}
+
+BOOL CKeyButtonFileRecord::ButtonCrossReferences(int unused, CCrossRefRegistry& registry)
+{
+    ::CButtonFileRecord::AddCrossReferences(unused, registry);
+    CountButtonOnScreen(registry);
+    CollectOwnAddressRange(registry);
+    AddConditionChecks(registry);
+    return TRUE;
 }
 } // namespace ser260

@@ -3,6 +3,7 @@
 // width, weight, italic, pitch and family, character set) and no spacing, and is drawn without any.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -168,5 +169,90 @@ TEST_F(MessageFiles260Test, ARecordPastTheFileIsRefused)
     EXPECT_EQ(LoadSets(read), 0);
     EXPECT_EQ(read.m_Elements.GetSize(), 0);
     EXPECT_EQ(TempFolder::Read(m_folder.File("Set0.msg")), damaged);
+}
+// A text takes its length and 1 to 4 zero bytes up to the next multiple of 4; a text above 3750 bytes
+// keeps its first 3750 and no zero byte, and reads back so.
+TEST_F(MessageFiles260Test, TextsFillTheirFieldsAndALongTextIsCutTo3750Bytes)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    const struct
+    {
+        size_t length, field;
+    } cases[] = {{0, 4}, {3, 4}, {4, 8}, {3748, 3752}, {3750, 3752}, {3751, 3750}, {4000, 3750}};
+    int32_t number = 1;
+    for (const auto& c : cases)
+        AddText(number++, 0, std::string(c.length, 'x').c_str(), 2);
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_MESSAGE_FILE, 0, 0), 1);
+    const std::string file = Set(0);
+    const size_t dataStart = WordAt(file, 24);
+    ASSERT_EQ(dataStart, 8 * std::size(cases) + 36);
+    for (size_t k = 0; k < std::size(cases); ++k)
+    {
+        const size_t at = WordAt(file, 36 + 8 * k + 4);
+        const size_t next = k + 1 < std::size(cases) ? WordAt(file, 36 + 8 * (k + 1) + 4) : file.size() - dataStart;
+        EXPECT_EQ(next - at, cases[k].field) << cases[k].length;
+        const size_t kept = std::min<size_t>(cases[k].length, 3750);
+        EXPECT_EQ(file.substr(dataStart + at, kept), std::string(kept, 'x')) << cases[k].length;
+        EXPECT_EQ(file.substr(dataStart + at + kept, cases[k].field - kept), std::string(cases[k].field - kept, '\0'))
+            << cases[k].length;
+    }
+    ConditionListRecord read;
+    ASSERT_EQ(LoadSets(read), 1);
+    ASSERT_EQ(read.m_Elements.GetSize(), static_cast<int>(std::size(cases)));
+    EXPECT_EQ(static_cast<const LabelTable*>(read.m_Elements[5])->Item(0)->m_Text.GetLength(), 3750);
+    EXPECT_EQ(static_cast<const LabelTable*>(read.m_Elements[2])->Item(0)->m_Text.GetLength(), 4);
+}
+
+// A file names its own set by its first word, wherever the database puts it; an entry whose record
+// starts before the one before it runs backwards and refuses the set.
+TEST_F(MessageFiles260Test, AFileNamesItsOwnSetAndABackwardSpanIsRefused)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    const std::string third = TextSetFile(3, "Third", {{Entry(7, 3, 102), ExpectedBytes().PaddedText("x").Bytes()}});
+    m_folder.Write("Set0.msg", third);
+    ConditionListRecord read;
+    ASSERT_EQ(LoadSets(read), 1);
+    ASSERT_EQ(read.m_Elements.GetSize(), 1);
+    const auto* message = static_cast<const LabelTable*>(read.m_Elements[0]);
+    EXPECT_EQ(message->Item(0), nullptr);
+    ASSERT_NE(message->Item(2), nullptr) << "the set of the stored 3";
+    EXPECT_STREQ(message->Item(2)->m_Text, "x");
+
+    std::string backward = TextSetFile(1, "Main", {{Entry(7, 3, 102), ExpectedBytes().PaddedText("abcdefg").Bytes()},
+                                                   {Entry(8, 3, 102), ExpectedBytes().PaddedText("x").Bytes()}});
+    backward[36 + 8 + 4] = 2; // the second record's offset, before the first one's 4
+    m_folder.Write("Set0.msg", backward);
+    ConditionListRecord refused;
+    EXPECT_EQ(LoadSets(refused), 0);
+    EXPECT_EQ(refused.m_Elements.GetSize(), 0);
+}
+
+// "Message.dat" of 250 messages is written out after the "MID" and "OC" of messages 101 and 201, so
+// their sections stand twice in the file, the second time with their uses, and read back whole.
+TEST_F(MessageFiles260Test, MessageDatIsWrittenOutEveryHundredMessages)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    for (int32_t number = 1; number <= 250; ++number)
+        AddText(number, 0, "t", 2);
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_MESSAGE_FILE, 0, 0), 1);
+    const std::string uses = TempFolder::Read(m_folder.File("Message.dat"));
+    const CIniFile scrambler(1);
+    const auto headers = [&](const char* section)
+    {
+        const std::string header = "[" + std::string(static_cast<LPCSTR>(scrambler.ScrambleValue(section))) + "]";
+        size_t count = 0;
+        for (size_t at = uses.find(header); at != std::string::npos; at = uses.find(header, at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(headers("M101"), 2u);
+    EXPECT_EQ(headers("M201"), 2u);
+    EXPECT_EQ(headers("M100"), 1u);
+    EXPECT_EQ(headers("M250"), 1u);
+    ConditionListRecord read;
+    ASSERT_EQ(LoadSets(read), 1);
+    ASSERT_EQ(read.m_Elements.GetSize(), 250);
+    for (int i : {100, 200})
+        EXPECT_EQ(static_cast<const LabelTable*>(read.m_Elements[i])->m_Usage.GetSize(), 1) << i + 1;
 }
 } // namespace

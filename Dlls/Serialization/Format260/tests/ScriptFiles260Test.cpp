@@ -9,12 +9,16 @@
 #include <string>
 
 #include "CIniFile.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DataFiles410Fixture.h"
 #include "DataFiles410Goldens.h"
 #include "ExpectedBytes.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Scripts/ScriptCatalog.h"
 #include "Records/Scripts/ScriptItemList.h"
 #include "ScriptRecords410.h"
@@ -83,14 +87,121 @@ TEST_F(ScriptFiles260Test, TheCodeFileKeepsItsLayoutAndALoadedTextTakesTheLaterN
         << "a load writes nothing";
 }
 
-// A code file whose table runs past its end, or one cut short: the load answers 0, appends nothing, and
-// neither file changes.
+// A loaded text goes to the hub, which converts the old special-register prefixes in place (here "SD"
+// to "D", as for the older controllers), before "TN" takes its later name.
+TEST_F(ScriptFiles260Test, ALoadedTextHasItsSpecialAddressesConvertedByTheHubFirst)
+{
+    ScriptItemList list;
+    list.Add(TakeOwnership(NewScriptRecord({2, "Timer", 1, 3, std::string(), "SD5=TN1"})));
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    const RecordingWindow::Script base = m_hub.GetScript();
+    m_hub.SetScript(
+        [base](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_HUB_CONVERT_SPECIAL_ADDRESS)
+                return base(message, wParam, lParam);
+            reinterpret_cast<CString*>(wParam)->Replace("SD", "D");
+            return 0;
+        });
+    ScriptItemList read;
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), 1);
+    EXPECT_EQ(read.At(0).m_SourceText, "D5=TC1");
+    EXPECT_EQ(m_hub.Count(WM_HUB_CONVERT_SPECIAL_ADDRESS), 1);
+}
+
+// After the compile, each address it found takes its handle's current text where the text names it as
+// the device manager formats it ("D100" becomes the tag "Level"); an address whose texts agree changes
+// nothing.
+TEST_F(ScriptFiles260Test, ALoadedTextTakesTheCurrentTextsOfTheAddressesItUses)
+{
+    ScriptItemList list;
+    list.Add(TakeOwnership(NewScriptRecord({2, "Timer", 1, 3, std::string(), "D100=D200+1"})));
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    m_compiler.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_SCRIPT_COMPILE)
+                return 0;
+            auto& script = *reinterpret_cast<DataBlockRecord*>(lParam);
+            for (uint32_t handle : {100u, 200u})
+            {
+                NamedArrayRecord entry;
+                entry.m_AddressHandle = handle;
+                script.m_FirstArray.Add(entry);
+            }
+            return 1;
+        });
+    const RecordingWindow::Script base = m_devices.GetScript();
+    m_devices.SetScript(
+        [base](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_GET_ADDRESS)
+                reinterpret_cast<DeviceAddress*>(lParam)->m_AddressNumber = static_cast<uint32_t>(wParam);
+            else if (message == WM_DM_FORMAT_ADDRESS_TEXT)
+                reinterpret_cast<CString*>(lParam)->Format(
+                    "D%u", reinterpret_cast<DeviceAddress*>(wParam)->m_AddressNumber);
+            else if (message == WM_DM_GET_ADDRESS_TEXT)
+                *reinterpret_cast<CString*>(lParam) = wParam == 100 ? "Level" : "D200";
+            else
+                return base(message, wParam, lParam);
+            return 1;
+        });
+    ScriptItemList read;
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), 1);
+    EXPECT_EQ(read.At(0).m_SourceText, "Level=D200+1");
+}
+
+// Format 2.60's device lines are "device,address,bit,text", the text taking every comma after the
+// third; they read back into the script's device list, each address registered.
+TEST_F(ScriptFiles260Test, ScriptDatKeepsTheDeviceLinesInTheFormatsFourFields)
+{
+    ScriptItemList list;
+    list.Add(TakeOwnership(NewScriptRecord(kTimer)));
+    NamedArrayRecord device;
+    device.m_Address.m_Station = 3; // no room in the line
+    device.m_Address.m_Device = 1;
+    device.m_Address.m_Address = 300;
+    device.m_Address.m_Bit = 4;
+    device.m_Kind = 1;
+    device.m_WordCount = 2;
+    device.m_Name = "Level, tank";
+    list.At(0).m_FirstArray.Add(device);
+    list.At(0).AddUse(1, 12, 3, "Lamp A");
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    {
+        CIniFile data(File("Script.dat").c_str(), "SSG", 1);
+        data.SetWholeFileMode(TRUE);
+        ASSERT_TRUE(data.LoadWholeFile(FALSE));
+        EXPECT_EQ(data.GetInt("DC", -1, "S1"), 1);
+        EXPECT_EQ(data.GetString("DEV1", "", "S1"), "1,300,4,Level, tank");
+        EXPECT_EQ(data.GetString("1", "", "S1"), "7,12,0,0,3,Lamp A");
+    }
+    ScriptItemList read;
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), 1);
+    ASSERT_EQ(read.At(0).m_FirstArray.GetSize(), 1);
+    const NamedArrayRecord& back = read.At(0).m_FirstArray[0];
+    EXPECT_EQ(back.m_Address.m_Device, 1);
+    EXPECT_EQ(back.m_Address.m_Station, 0);
+    EXPECT_EQ(back.m_Address.m_Address, 300u);
+    EXPECT_EQ(back.m_Address.m_Bit, 4);
+    EXPECT_EQ(back.m_Name, "Level, tank");
+    EXPECT_EQ(m_devices.Count(WM_DM_REGISTER_ADDRESS), 1) << "registered with the device manager";
+    EXPECT_EQ(read.At(0).m_Uses.GetSize(), 1);
+}
+
+// A code file whose table runs past its end, one cut short, or whose header size is below 4 or not 4
+// and whole table entries: the load answers 0, appends nothing, and neither file changes.
 TEST_F(ScriptFiles260Test, ADamagedCodeFileLoadsNothing)
 {
     const std::string entry = golden410::ScriptEntry(kTimer);
     const std::string cases[] = {
         ExpectedBytes().U32(4 + 8 * 1000).U16(2).U16(0).U32(0).Bytes(),
         ExpectedBytes().U32(12).U16(2).U16(0).U32(0).Raw(entry.substr(0, 20)).Bytes(),
+        ExpectedBytes().U32(2).U32(0).Bytes(),
+        ExpectedBytes().U32(13).U16(2).U16(0).U32(0).U8(0).Raw(entry).Bytes(),
     };
     for (const std::string& damaged : cases)
     {

@@ -24,6 +24,7 @@
 #include "SideFiles/DeviceTagFiles.h"
 #include "SideFiles/MessageFilesLayout.h"
 #include "SideFiles/ScreensFile.h"
+#include "SideFiles/ScriptDataFile.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -124,6 +125,7 @@ TEST(Serializer260Builds, EverySeriesAnswersTheFortySevenNumbersFrom1025To1072Bu
         EXPECT_EQ(row.profile->layouts.screensFile, &ScreensFile::kLayout260) << row.series;
         EXPECT_EQ(row.profile->layouts.deviceFiles, &DeviceTagFiles::kFormat260) << row.series;
         EXPECT_EQ(row.profile->layouts.messageFiles, &kMessageFiles260) << row.series;
+        EXPECT_EQ(&row.profile->layouts.ScriptData(), &kScriptData260) << row.series;
         EXPECT_EQ(row.profile->rebuild, &ser260::kRebuild260) << row.series;
     }
     EXPECT_EQ(&ser260::Lobi260Build(), &ser260::kLobi260Profile.Requests());

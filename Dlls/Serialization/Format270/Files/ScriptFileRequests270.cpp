@@ -1,7 +1,9 @@
 #include "Format270/Files/ScriptFileRequests270.h"
 
 #include "Format410/Files/ScriptFileRequests.h"
+#include "FormatProfile.h"
 #include "Records/SideFileRecords/CStoredScript.h"
+#include "Service/CSerializerWnd.h"
 #include "SideFiles/ScriptDataFile.h"
 
 namespace ser270
@@ -19,11 +21,11 @@ StoredScriptRules Rules270()
 
 LRESULT LoadScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
-    return ser410::LoadScriptFileBy(Rules270(), kScriptData470, window, wParam, lParam);
+    return ser410::LoadScriptFileBy(Rules270(), window.Profile().layouts.ScriptData(), window, wParam, lParam);
 }
 
-LRESULT SaveScriptFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+LRESULT SaveScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
-    return ser410::SaveScriptFileIn(kScriptData470, wParam, lParam);
+    return ser410::SaveScriptFileIn(window.Profile().layouts.ScriptData(), wParam, lParam);
 }
 } // namespace ser270

@@ -39,12 +39,14 @@ std::string ScriptEntry(const ScriptGolden& script)
     const uint32_t codeLength = static_cast<uint32_t>(script.code.size());
     const size_t textLength = std::string(script.text).size();
     ExpectedBytes bytes;
-    bytes.U32(17 + codeLength + static_cast<uint32_t>(textLength) + Pad(textLength)).U32(4);
+    bytes.U32(17 + codeLength + static_cast<uint32_t>(textLength) + Pad(textLength))
+        .U32(4 + static_cast<uint32_t>(script.addresses.size()));
     bytes.I32(static_cast<int32_t>(codeLength)).U32(0).U8(2).U8(0).U16(script.storedCode).Raw(script.code);
     bytes.U16(static_cast<uint16_t>(textLength))
         .U16(0)
         .Raw(script.text)
-        .Raw(std::string(1 + Pad(textLength), '\0'));
+        .Raw(std::string(1 + Pad(textLength), '\0'))
+        .Raw(script.addresses);
     bytes.U32(0).U32(0).Raw(script.name).Raw(std::string(1 + Pad(std::string(script.name).size()), '\0'));
     return bytes.Bytes();
 }

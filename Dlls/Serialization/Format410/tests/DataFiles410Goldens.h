@@ -25,6 +25,7 @@ struct ScriptGolden
     uint16_t storedCode;
     std::string code;
     const char* text;
+    std::string addresses = std::string(); // the used addresses' 8-byte records, in the file's order
 };
 // One entry of the entry table, without used tag references.
 std::string ScriptEntry(const ScriptGolden& script);

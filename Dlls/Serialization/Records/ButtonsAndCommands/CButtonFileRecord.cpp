@@ -293,3 +293,11 @@ void CButtonFileRecord::CollectOwnAddressRange(CCrossRefRegistry& registry) cons
     if (UsesOwnAddress())
         CollectAddressRange(m_ButtonAddress, 1, registry, 1);
 }
+
+void CButtonFileRecord::AddConditionChecks(CCrossRefRegistry& registry)
+{
+    AddDisplayConditionCrossRefs(registry);
+    AddOperationConditionCrossRefs(registry);
+    AddDisplayConditionReference(registry);
+    AddOperationConditionReference(registry);
+}

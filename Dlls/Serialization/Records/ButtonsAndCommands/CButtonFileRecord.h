@@ -95,6 +95,8 @@ protected:
     // checked against the screen and, when the panel reads it, its own address's range.
     void CountButtonOnScreen(CCrossRefRegistry& registry) const;
     void CollectOwnAddressRange(CCrossRefRegistry& registry) const;
+    // Both conditions' addresses: their ranges, then their uses.
+    void AddConditionChecks(CCrossRefRegistry& registry);
     bool UsesOwnAddress() const;
     // Whether the record stores the two level numbers of a library screen after its label block.
     bool StoresLibraryLevels() const;

@@ -76,10 +76,7 @@ BOOL CKeyButtonFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
         CollectOwnAddressRange(registry);
         ForwardAddress(registry, m_ButtonAddress);
     }
-    AddDisplayConditionCrossRefs(registry);
-    AddOperationConditionCrossRefs(registry);
-    AddDisplayConditionReference(registry);
-    AddOperationConditionReference(registry);
+    AddConditionChecks(registry);
     return TRUE;
 }
 

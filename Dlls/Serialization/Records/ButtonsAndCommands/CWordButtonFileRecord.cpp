@@ -99,10 +99,7 @@ BOOL CWordButtonFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& re
     CountButtonOnScreen(registry);
     m_Form.CollectRanges(*this, registry, true, false);
     CollectOwnAddressRange(registry);
-    AddDisplayConditionCrossRefs(registry);
-    AddOperationConditionCrossRefs(registry);
-    AddDisplayConditionReference(registry);
-    AddOperationConditionReference(registry);
+    AddConditionChecks(registry);
     return TRUE;
 }
 

@@ -28,8 +28,9 @@ struct StoredScriptRules
     CUsedTagSet::BitRange m_BitRange = CUsedTagSet::BitRange::ByAddressKind;
     // The series whose address forms apply; none: the current format's.
     const SerializerSeries* m_Series = nullptr;
-    // Format 2.60/2.70 texts, as they are loaded: every "TN" becomes "TC", or, in a text without one,
-    // every "CN" becomes "CC", as the later formats name them.
+    // Format 2.60/2.70 texts, as they are loaded: the hub converts their old special-register prefixes,
+    // then every "TN" becomes "TC", or, in a text without one, every "CN" becomes "CC", as the later
+    // formats name them; after the compile each address it found takes its current text.
     bool m_TakesLaterNames = false;
 
     // The rules of a series' builds over the later formats' files: its address forms and its rule for
@@ -57,8 +58,10 @@ public:
     // and the addresses it uses.
     void FromScriptRecord(DataBlockRecord& script, const StoredScriptRules& rules = StoredScriptRules());
     // Gives the script record its name, code, data type and text back and has the script manager
-    // compile it; the record's compiled flag tells whether that succeeded.
-    void ToScriptRecord(DataBlockRecord& script) const;
+    // compile it; the record's compiled flag tells whether that succeeded. With takesCurrentAddressTexts
+    // each address the compile found takes its handle's text in the record's text where it stands as
+    // the device manager formats it.
+    void ToScriptRecord(DataBlockRecord& script, bool takesCurrentAddressTexts = false) const;
     // The script file stores the scripts in ascending order of their numbers.
     static void SortScriptsByNumber(ScriptItemList& scripts);
     uint32_t GetBlockSize() const;

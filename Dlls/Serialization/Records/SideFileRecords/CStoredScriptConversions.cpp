@@ -74,6 +74,22 @@ UsedTagEntry UsedTagOf(const DeviceAddress& address)
     return used;
 }
 
+// The text with each address the compile found, where it stands as the device manager formats the
+// address, replaced by its handle's text (a tag's current name); a text that would become empty stays.
+CString WithCurrentAddressTexts(const DataBlockRecord& script, const CString& stored)
+{
+    CString text = stored;
+    for (int i = 0; i < script.m_FirstArray.GetSize(); ++i)
+    {
+        const uint32_t handle = script.m_FirstArray[i].m_AddressHandle;
+        const CString formatted = FormattedText(AddressOf(handle));
+        const CString current = CPartFileRecord::GetAddressText(handle);
+        if (!formatted.IsEmpty() && formatted != current)
+            text.Replace(formatted, current);
+    }
+    return text.IsEmpty() ? stored : text;
+}
+
 bool TakesTwoWords(uint32_t dataType)
 {
     return dataType == 2 || dataType == 3 || dataType == 5 || dataType == 6;
@@ -116,7 +132,7 @@ void CStoredScript::FromScriptRecord(DataBlockRecord& script, const StoredScript
     m_ScriptText = working;
 }
 
-void CStoredScript::ToScriptRecord(DataBlockRecord& script) const
+void CStoredScript::ToScriptRecord(DataBlockRecord& script, bool takesCurrentAddressTexts) const
 {
     script.m_Name = m_Name;
     script.m_Bytes.Copy(m_Code);
@@ -124,6 +140,8 @@ void CStoredScript::ToScriptRecord(DataBlockRecord& script) const
     script.m_SourceText = m_ScriptText;
     const LRESULT compiled =
         SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_COMPILE, 0, reinterpret_cast<LPARAM>(&script));
+    if (takesCurrentAddressTexts)
+        script.m_SourceText = WithCurrentAddressTexts(script, m_ScriptText);
     script.SetCompiledFlag(compiled == 1 ? 1 : 0);
 }
 
