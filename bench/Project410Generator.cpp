@@ -189,12 +189,6 @@ void ScriptCodeFile260(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.scriptExtension] = golden410::ScriptCodeFile({script});
 }
 
-// The script code file of no script.
-void EmptyScriptCodeFile(const Project410Spec& spec, Files& files)
-{
-    files[spec.name + "." + spec.scriptExtension] = golden410::EmptyScriptCodeFile();
-}
-
 void CommSettingsFile(const Project410Spec& spec, Files& files)
 {
     files[spec.name + "." + spec.commSettingsExtension] =
