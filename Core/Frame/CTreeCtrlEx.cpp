@@ -627,11 +627,26 @@ void CTreeCtrlEx::OnItemCollapsing(HTREEITEM hItem)
         CTreeCtrl::SelectItem(nullptr);
 }
 
-LRESULT CTreeCtrlEx::OnSetItemMessage(WPARAM, LPARAM)
+// The order of a sorted parent's children is read from their own records alone: a change of any
+// other item (a settings node's icon, say) cannot move them, and a sort of thousands is left out.
+LRESULT CTreeCtrlEx::OnSetItemMessage(WPARAM, LPARAM lParam)
 {
     LRESULT result = Default();
-    NoteItemChanged();
+    const auto* item = reinterpret_cast<const TVITEMA*>(lParam);
+    if (item == nullptr || IsChildOfSortedParent(item->hItem))
+        NoteItemChanged();
     return result;
+}
+
+BOOL CTreeCtrlEx::IsChildOfSortedParent(HTREEITEM hItem) const
+{
+    if (m_sortedParents.empty())
+        return FALSE;
+    const HTREEITEM parent = GetParentItem(hItem);
+    for (HTREEITEM sorted : m_sortedParents)
+        if (sorted == parent)
+            return TRUE;
+    return FALSE;
 }
 
 void CTreeCtrlEx::NoteItemChanged()

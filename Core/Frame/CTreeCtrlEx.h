@@ -109,6 +109,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    BOOL IsChildOfSortedParent(HTREEITEM hItem) const;
     BOOL SetPlainState(HTREEITEM hItem, UINT nState, UINT nStateMask)
     {
         return CTreeCtrl::SetItemState(hItem, nState, nStateMask);

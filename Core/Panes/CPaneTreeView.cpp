@@ -59,13 +59,17 @@ HTREEITEM CPaneTreeView::InsertNode(HTREEITEM hParent, const CString& label, int
     return node;
 }
 
+// The emptied item data of every node deleted would sort the sorted folders again, once a node (the
+// tear-down of thousands of screens took seconds): the whole deletion ends in one sort.
 void CPaneTreeView::DeleteNode(HTREEITEM hNode)
 {
+    m_pTreeCtrl->BeginDeferredSort();
     DeleteChildren(hNode);
     delete PaneItemRecord::Of(m_pTreeCtrl->GetItemData(hNode));
     m_pTreeCtrl->SetItemData(hNode, 0);
     OnNodeDeleted(hNode);
     m_pTreeCtrl->DeleteItem(hNode);
+    m_pTreeCtrl->EndDeferredSort();
 }
 
 void CPaneTreeView::DeleteChildren(HTREEITEM hParent)

@@ -103,8 +103,17 @@ void CScrollViewEx::UpdateScrollSizes()
                    CSize(extent.cx / 100, extent.cy / 100));
 }
 
+// In text mapping the prepared context is only moved by the scroll position: the point is found
+// without a client context, which every mouse move would otherwise ask of the display server.
 void CScrollViewEx::ToLogical(CPoint& point)
 {
+    if (GetMapMode() == MM_TEXT)
+    {
+        const CPoint scroll = GetScrollPosition();
+        point.x += scroll.x;
+        point.y += scroll.y;
+        return;
+    }
     HDC client = ::GetDC(m_hWnd);
     CDC dc;
     dc.Attach(client);

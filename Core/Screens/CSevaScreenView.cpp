@@ -326,10 +326,10 @@ void CSevaScreenView::GetScreenExtent(CSize& extent, BOOL unscaled)
             continue;
         GrowToObjects(extent, overlay, CPoint(entry->X(), entry->Y()), zoom);
     }
-    CObjectGroupList own;
-    document->CopyObjectsTo(own);
-    if (own.GetItemCount() > 0)
-        GrowToObjects(extent, own, CPoint(0, 0), zoom);
+    // Every paint asks for the extent: the library reads the document's own list, not a copy of it.
+    const CObjectGroupList* own = document->GetObjectList();
+    if (own != nullptr && own->GetItemCount() > 0)
+        GrowToObjects(extent, *own, CPoint(0, 0), zoom);
 }
 
 int CSevaScreenView::SnapPoint(CPoint& point, int handle)

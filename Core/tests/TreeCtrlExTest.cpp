@@ -237,14 +237,25 @@ TEST_F(TreeCtrlExTest, SortedParentsKeepTheirChildrenInOrderNumberOrder)
 {
     m_tree.AddSortedParent(m_folder);
     m_tree.AddSortedParent(m_folder);
-    m_tree.SetItemText(m_base1, "Base 1"); // any item change sorts
-    std::vector<CString> order;
-    for (HTREEITEM child = m_tree.GetChildItem(m_folder); child != nullptr; child = m_tree.GetNextSiblingItem(child))
-        order.push_back(m_tree.GetItemText(child));
-    ASSERT_EQ(order.size(), 5u);
-    const char* expected[] = {"Settings", "Base 3", "Popups", "Base 2", "Base 1"}; // orders 0 (ties kept), 1, 2, 3, 4
-    for (size_t i = 0; i < order.size(); ++i)
-        EXPECT_STREQ(order[i], expected[i]) << i;
+    m_tree.SetItemText(m_base1, "Base 1"); // any change of a child sorts
+    auto order = [this]
+    {
+        std::vector<std::string> texts;
+        for (HTREEITEM child = m_tree.GetChildItem(m_folder); child != nullptr; child = m_tree.GetNextSiblingItem(child))
+            texts.push_back(static_cast<LPCSTR>(m_tree.GetItemText(child)));
+        return texts;
+    };
+    // orders 0 (ties kept), 1, 2, 3, 4
+    EXPECT_EQ(order(), (std::vector<std::string>{"Settings", "Base 3", "Popups", "Base 2", "Base 1"}));
+
+    // A child's order changed in place moves it at the next change of a child, a state icon as well; a
+    // change of an item elsewhere (a grandchild, the folder itself) cannot reorder the children.
+    m_records[1].m_SortOrder = -1;
+    m_tree.SetItemText(m_popup1, "Popup one");
+    m_tree.SetItemState(m_folder, INDEXTOSTATEIMAGEMASK(2), TVIS_STATEIMAGEMASK);
+    EXPECT_EQ(order().back(), "Base 1");
+    m_tree.SetItemState(m_base1, INDEXTOSTATEIMAGEMASK(2), TVIS_STATEIMAGEMASK);
+    EXPECT_EQ(order(), (std::vector<std::string>{"Base 1", "Settings", "Base 3", "Popups", "Base 2"}));
 }
 
 TEST_F(TreeCtrlExTest, LabelEditInTheItemsFontHandsBackTheWholeConvertedText)

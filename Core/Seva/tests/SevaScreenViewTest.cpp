@@ -293,6 +293,20 @@ TEST_F(SevaScreenViewTest, PaintsTheScreenAsTheLibraryDrawsItAndStretchesItOnceF
     EXPECT_EQ(scrolled.At(195 * 2 + 1 - scroll.x, 130 * 2 + 1 - scroll.y), content.At(195, 130));
     EXPECT_EQ(content.At(195, 130), Stored(RGB(0, 200, 0)));
     EXPECT_TRUE(view->GetRedrawFlag());
+
+    // A client point becomes the view point the scrolled view's prepared context gives it.
+    CPoint point(7, 11);
+    view->ToLogical(point);
+    EXPECT_EQ(point, CPoint(7 + scroll.x, 11 + scroll.y));
+    HDC client = GetDC(view->GetSafeHwnd());
+    CDC prepared;
+    prepared.Attach(client);
+    view->PrepareDC(&prepared);
+    CPoint byContext(7, 11);
+    DPtoLP(client, &byContext, 1);
+    prepared.Detach();
+    ReleaseDC(view->GetSafeHwnd(), client);
+    EXPECT_EQ(point, byContext);
 }
 
 namespace
