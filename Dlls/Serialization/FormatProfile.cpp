@@ -15,7 +15,7 @@ int32_t FormatProfile::ModelOfHeader(uint8_t stored) const
 int32_t FormatProfile::ModelOfTransferHeader(uint8_t stored) const
 {
     if (transferHeaderModels == nullptr)
-        return ModelOfHeader(stored);
+        return series->ModelOfTransferHeader(stored, versionNumber);
     for (int32_t i = 0; i < transferHeaderModelCount; ++i)
         if (transferHeaderModels[i] == stored)
             return stored;
