@@ -219,17 +219,13 @@ struct FormatProfile
     const RebuildFormat* rebuild = nullptr;
     // What the format's records store their own way; none given: the later formats' fields.
     RecordProfile recordFields = {};
-    // The model codes a transfer-file header keeps where they are not the project header's; none: the
-    // project header's.
-    const int32_t* transferHeaderModels = nullptr;
-    int32_t transferHeaderModelCount = 0;
 
     const SerializerBuild& Requests() const { return requests(); }
     // Whether a project header of this build keeps the model code: its series' models in its format.
     bool KeepsHeaderModel(int32_t model) const;
     // The stored model code when the build keeps it, else -1.
     int32_t ModelOfHeader(uint8_t stored) const;
-    // The same for a transfer-file header.
+    // The same for a transfer-file header, by its series' transfer rows.
     int32_t ModelOfTransferHeader(uint8_t stored) const;
 };
 
