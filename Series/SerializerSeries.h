@@ -112,6 +112,10 @@ struct SerializerSeries
     // header's rows.
     const SerializerModelRow* transferModelRows = nullptr;
     int32_t transferModelRowCount = 0;
+    // Whether the binary project file's header byte 22 carries the project's three-valued option both
+    // ways where the format's layout has no rule of its own for it: a save stores 0, 1 or 2 and leaves
+    // the byte for another value, a load takes the byte as it is.
+    bool headerOptionByte22 = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;

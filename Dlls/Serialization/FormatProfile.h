@@ -318,3 +318,19 @@ extern const FormatProfile kLobi280Profile;
 extern const FormatProfile kBrax280Profile;
 extern const FormatProfile kCimo280Profile;
 } // namespace ser280
+
+namespace ser330
+{
+// The serializers of format 3.42 over the 3.30 rows, one a series but Mivo and Rask
+// (Format330/Serializer330Builds.cpp, library Serialization330).
+extern const FormatProfile kTavo342Profile;
+extern const FormatProfile kLobi342Profile;
+extern const FormatProfile kBrax342Profile;
+extern const FormatProfile kCimo342Profile;
+} // namespace ser330
+
+namespace ser410
+{
+// The Rask serializer of format 3.42 over the 4.10 rows (Format410/Serializer410Builds.cpp).
+extern const FormatProfile kRask342Profile;
+} // namespace ser410
