@@ -79,11 +79,14 @@ constexpr SerializerSeries RaskRules(SerializerSeries row)
 
 const SerializerSeries kRaskSerializerSeries = RaskRules(kRaskRow);
 
-bool SerializerSeries::KeepsModel(int32_t model, int32_t versionNumber) const
+namespace
+{
+// Whether the row of the format, the last one from whose format on it holds, lists the model.
+bool RowsKeepModel(const SerializerModelRow* rows, int32_t rowCount, int32_t model, int32_t versionNumber)
 {
     const SerializerModelRow* row = nullptr;
-    for (int32_t i = 0; i < modelRowCount && modelRows[i].sinceVersion <= versionNumber; ++i)
-        row = &modelRows[i];
+    for (int32_t i = 0; i < rowCount && rows[i].sinceVersion <= versionNumber; ++i)
+        row = &rows[i];
     if (row == nullptr)
         return false;
     for (int32_t i = 0; i < row->modelCount; ++i)
@@ -91,10 +94,23 @@ bool SerializerSeries::KeepsModel(int32_t model, int32_t versionNumber) const
             return true;
     return false;
 }
+} // namespace
+
+bool SerializerSeries::KeepsModel(int32_t model, int32_t versionNumber) const
+{
+    return RowsKeepModel(modelRows, modelRowCount, model, versionNumber);
+}
 
 int32_t SerializerSeries::ModelOfHeader(uint8_t stored, int32_t versionNumber) const
 {
     return KeepsModel(stored, versionNumber) ? stored : -1;
+}
+
+int32_t SerializerSeries::ModelOfTransferHeader(uint8_t stored, int32_t versionNumber) const
+{
+    if (transferModelRows == nullptr)
+        return ModelOfHeader(stored, versionNumber);
+    return RowsKeepModel(transferModelRows, transferModelRowCount, stored, versionNumber) ? stored : -1;
 }
 
 bool SerializerSeries::Drops(UINT number) const

@@ -108,11 +108,21 @@ struct SerializerSeries
     // Whether a picture display keeps the editor's frame option in bit 0 of its frame block both ways
     // (else the bit is always set and a load leaves the editor's option).
     bool pictureFrameOption = false;
+    // The model codes a transfer file's header keeps, by format as modelRows; none: the project
+    // header's rows.
+    const SerializerModelRow* transferModelRows = nullptr;
+    int32_t transferModelRowCount = 0;
+    // Whether the binary project file's header byte 22 carries the project's three-valued option both
+    // ways where the format's layout has no rule of its own for it: a save stores 0, 1 or 2 and leaves
+    // the byte for another value, a load takes the byte as it is.
+    bool headerOptionByte22 = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
     // The stored code when the series keeps it in the format, else -1.
     int32_t ModelOfHeader(uint8_t stored, int32_t versionNumber) const;
+    // The same for a transfer file's header.
+    int32_t ModelOfTransferHeader(uint8_t stored, int32_t versionNumber) const;
     bool Drops(UINT number) const;
     // The number whose handler answers this one: another row's, the swapped partner, or itself.
     UINT AnsweredAs(UINT number) const;

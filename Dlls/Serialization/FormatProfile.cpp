@@ -20,12 +20,7 @@ int32_t FormatProfile::ModelOfHeader(uint8_t stored) const
 
 int32_t FormatProfile::ModelOfTransferHeader(uint8_t stored) const
 {
-    if (transferHeaderModels == nullptr)
-        return ModelOfHeader(stored);
-    for (int32_t i = 0; i < transferHeaderModelCount; ++i)
-        if (transferHeaderModels[i] == stored)
-            return stored;
-    return -1;
+    return series->ModelOfTransferHeader(stored, versionNumber);
 }
 
 uint16_t RecordProfile::RevisionOf(int32_t typeCode, uint16_t laterRevision) const

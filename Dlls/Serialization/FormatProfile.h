@@ -223,17 +223,13 @@ struct FormatProfile
     const RebuildFormat* rebuild = nullptr;
     // What the format's records store their own way; none given: the later formats' fields.
     RecordProfile recordFields = {};
-    // The model codes a transfer-file header keeps where they are not the project header's; none: the
-    // project header's.
-    const int32_t* transferHeaderModels = nullptr;
-    int32_t transferHeaderModelCount = 0;
 
     const SerializerBuild& Requests() const { return requests(); }
     // Whether a project header of this build keeps the model code: its series' models in its format.
     bool KeepsHeaderModel(int32_t model) const;
     // The stored model code when the build keeps it, else -1.
     int32_t ModelOfHeader(uint8_t stored) const;
-    // The same for a transfer-file header.
+    // The same for a transfer-file header, by its series' transfer rows.
     int32_t ModelOfTransferHeader(uint8_t stored) const;
 };
 
@@ -335,3 +331,19 @@ extern const FormatProfile kBrax230Profile;
 extern const FormatProfile kCimo230Profile;
 extern const FormatProfile kMivo230Profile;
 } // namespace ser230
+
+namespace ser330
+{
+// The serializers of format 3.42 over the 3.30 rows, one a series but Mivo and Rask
+// (Format330/Serializer330Builds.cpp, library Serialization330).
+extern const FormatProfile kTavo342Profile;
+extern const FormatProfile kLobi342Profile;
+extern const FormatProfile kBrax342Profile;
+extern const FormatProfile kCimo342Profile;
+} // namespace ser330
+
+namespace ser410
+{
+// The Rask serializer of format 3.42 over the 4.10 rows (Format410/Serializer410Builds.cpp).
+extern const FormatProfile kRask342Profile;
+} // namespace ser410

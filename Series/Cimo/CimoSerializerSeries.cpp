@@ -10,6 +10,9 @@ const int32_t kCimo310Models[] = {15};
 const SerializerModelRow kCimoModelRows[] = {{220, kCimoModels, 3},    {270, kCimo270Models, 2},
                                              {280, kCimoModels, 3},    {310, kCimo310Models, 1},
                                              {330, kCimoModels, 3}};
+// A transfer file's header keeps 13, 14 and 15 in format 2.70 too, the project header's 16 not.
+const SerializerModelRow kCimoTransferModelRows[] = {
+    {220, kCimoModels, 3}, {310, kCimo310Models, 1}, {330, kCimoModels, 3}};
 // The Cimo 3.10 builds answer the transfer header at 1049 and the project summary at 1048.
 const SerializerFormatSwap kCimoFormatSwaps[] = {{310, {1048, 1049}}};
 } // namespace
@@ -19,5 +22,7 @@ constexpr SerializerSeries kCimoSerializerSeries = []
     SerializerSeries series = {"Cimo", kCimoModelRows, 5, 15};
     series.formatSwaps = kCimoFormatSwaps;
     series.formatSwapCount = 1;
+    series.transferModelRows = kCimoTransferModelRows;
+    series.transferModelRowCount = 3;
     return series;
 }();

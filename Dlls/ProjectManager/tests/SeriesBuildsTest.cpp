@@ -2,7 +2,8 @@
 // in one slot table, the other components recording stand-ins. Each build registers its slot, answers
 // its series' numbering (a moved number reaches its request, an unanswered one gives 0), names and loads
 // the version serializers of its series, opens an older project through one (the installed Mivo 2.70 and
-// 3.30, Rask 4.50 and Seva 4.50 libraries, or a fixture library under an older format's file name) and
+// 3.30, Rask 4.50, Seva 4.50 and Rask 4.70 libraries, the 3.42 library of each series, or a fixture
+// library under an older format's file name) and
 // refuses one it has no library for.
 #include <gtest/gtest.h>
 
@@ -77,6 +78,37 @@ std::string StoredMivo330ProjectFile()
     return image;
 }
 
+// A format-3.42 binary project file of no stations, in the 3.30 and 4.10 layout of 584 bytes: the size in
+// the header's first word, the version bytes 42 00 03 ("3.4200"), the header setting, the series' model
+// and the station block's size word 280 at 304.
+std::string Stored342ProjectFile(uint8_t model)
+{
+    std::string image = StoredMivo330ProjectFile();
+    image[4] = 0x42;
+    image[16] = static_cast<char>(model);
+    return image;
+}
+std::string StoredTavo342File()
+{
+    return Stored342ProjectFile(23);
+}
+std::string StoredLobi342File()
+{
+    return Stored342ProjectFile(21);
+}
+std::string StoredBrax342File()
+{
+    return Stored342ProjectFile(14);
+}
+std::string StoredCimo342File()
+{
+    return Stored342ProjectFile(15);
+}
+std::string StoredRask342File()
+{
+    return Stored342ProjectFile(40);
+}
+
 // A format-2.70 binary project file of no alarm-log blocks, its 1420 fixed bytes as its layout table
 // gives them: the size estimate 1392 in the header's first word, the version bytes 70 00 02 ("2.7000").
 std::string StoredMivo270ProjectFile()
@@ -147,6 +179,29 @@ std::string StoredSeva420File()
 std::string StoredRask450File()
 {
     return Stored450ProjectFile(40);
+}
+
+// A Rask format-4.70 binary project file of no accounts, as its layout table gives it: the size 884 in
+// the header's first word, the version bytes 70 00 04 ("4.7000"), the header setting and the Rask model,
+// the sixteen trigger entries' count word at 296, the account list's size word 280 at 556 and the closing
+// block's size word 48 at 836, its option bytes 0 as the Rask series stores them; every other field 0.
+std::string StoredRask470File()
+{
+    std::string image(884, '\0');
+    auto word = [&image](size_t at, uint32_t value)
+    {
+        for (int i = 0; i < 4; ++i)
+            image[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    word(0, 884);
+    image[4] = 0x70;
+    image[6] = 0x04;
+    word(8, kHeaderSetting);
+    image[16] = 40;
+    word(296, 16);
+    word(556, 280);
+    word(836, 48);
+    return image;
 }
 std::string StoredSeva450File()
 {
@@ -430,8 +485,8 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderFormatQueryReadsANumberOnly)
 }
 
 // An older project opens through the version serializer of its series and format, found in the series'
-// folder beside the program: the installed Mivo 2.70 and 3.30 libraries and the installed Rask and Seva
-// 4.20 and 4.50 libraries read the project's binary project file of their format (the 2.70 one rebuilds
+// folder beside the program: the installed Mivo 2.70 and 3.30 libraries, the installed Rask and Seva
+// 4.20 and 4.50 libraries, the installed Rask 4.70 library and the five installed 3.42 libraries read the project's binary project file of their format (the 2.70 one rebuilds
 // the copy's project files from it), a fixture library under an older format's name shows its name in
 // the settings it read. A
 // version no library of the series reads is refused with text 487 and -101, and the current serializer
@@ -458,6 +513,12 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         {"Seva", "4.500000", 4.7f, 1, nullptr, &StoredSeva450File, 52},
         {"Rask", "4.200000", 4.7f, 1, nullptr, &StoredRask420File, 40},
         {"Seva", "4.200000", 4.7f, 1, nullptr, &StoredSeva420File, 52},
+        {"Rask", "4.700000", 4.8f, 1, nullptr, &StoredRask470File, 40},
+        {"Tavo", "3.420000", 4.7f, 1, nullptr, &StoredTavo342File, 23},
+        {"Lobi", "3.420000", 4.7f, 1, nullptr, &StoredLobi342File, 21},
+        {"Brax", "3.420000", 4.7f, 1, nullptr, &StoredBrax342File, 14},
+        {"Cimo", "3.420000", 4.7f, 1, nullptr, &StoredCimo342File, 15},
+        {"Rask", "3.420000", 4.7f, 1, nullptr, &StoredRask342File, 40},
         {"Mivo", "2.150000", 3.4f, -101, ""},                       // no Mivo row below 2.2
         {"Cimo", "2.150000", 3.4f, -101, ""},                       // its 2.10 library is not installed
         {"Mivo", "abc", 3.4f, -101, ""},                            // no number: nothing loaded

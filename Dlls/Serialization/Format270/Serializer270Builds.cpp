@@ -152,10 +152,6 @@ constexpr FormatLayouts kLayouts270 = {&CCommSettingsFile::kLayout270, &CFontDow
 constexpr FormatSwitches kSwitches270 = {
     false, CNumberListFile::RoomNeeded::TextBytes, false, 3, false, false, false, true, false, true, true};
 
-// The Cimo transfer-file header keeps the models of the formats around this one, where its project
-// header keeps 15 and 16; the other series' keep their project header's.
-constexpr int32_t kCimoTransferModels[] = {13, 14, 15};
-
 // The button base's head carries revision 1 in every button kind. The alarm table of 64 words; the
 // screen changes and the arcs are the later formats'; the label bitmaps in the later formats' rows; no
 // security levels in any part; the keys whose value the panel fixes. The alarm list display's head
@@ -194,12 +190,11 @@ constexpr RecordProfile kRecordFields270 = []
 
 // clang-format off
 template <const FormatProfile& kProfile>
-constexpr FormatProfile Profile270(const SerializerSeries& series, const int32_t* transferModels = nullptr,
-                                   int32_t transferModelCount = 0)
+constexpr FormatProfile Profile270(const SerializerSeries& series)
 {
     return {"2.70", 270, &Build270<kProfile>,
             {&MakeRecord270<kProfile>, &MakeEditorRecord270},
-            kLayouts270, kSwitches270, &series, &kRebuild270, kRecordFields270, transferModels, transferModelCount};
+            kLayouts270, kSwitches270, &series, &kRebuild270, kRecordFields270};
 }
 // clang-format on
 } // namespace
@@ -271,8 +266,8 @@ template <const FormatProfile& kProfile> CComponentWnd* NewSerializerWindow(HINS
     return window;
 }
 
-const FormatProfile kCimo270Profile = Profile270<kCimo270Profile>(
-    kCimoSerializerSeries, kCimoTransferModels, static_cast<int32_t>(std::size(kCimoTransferModels)));
+// The Cimo transfer-file header keeps 13 to 15, its project header 15 and 16: the series' rows.
+const FormatProfile kCimo270Profile = Profile270<kCimo270Profile>(kCimoSerializerSeries);
 const FormatProfile kBrax270Profile = Profile270<kBrax270Profile>(kBraxSerializerSeries);
 const FormatProfile kMivo270Profile = Profile270<kMivo270Profile>(kMivoSerializerSeries);
 const FormatProfile kLobi270Profile = Profile270<kLobi270Profile>(kLobiSerializerSeries);

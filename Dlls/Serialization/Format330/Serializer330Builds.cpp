@@ -76,6 +76,18 @@ constexpr FormatProfile Profile330(const SerializerSeries& series)
             kLayouts330, kSwitches330, &series, &ser410::kRebuild410, kRecordFields330};
 }
 // clang-format on
+
+// Format 3.42 keeps every 3.30 row under its own version but one: the project file's serial (block I
+// bytes 140 to 143) is read into its own setting alone, and the value "CT" comes from "Project.dat".
+// What its builds do otherwise are their series' rows.
+template <const FormatProfile& kProfile> constexpr FormatProfile Profile342(const SerializerSeries& series)
+{
+    FormatProfile profile = Profile330<kProfile>(series);
+    profile.version = "3.42";
+    profile.versionNumber = 342;
+    profile.switches.projectSerialIsValueCT = false;
+    return profile;
+}
 } // namespace
 
 UINT NumberOf330(UINT laterNumber)
@@ -142,4 +154,18 @@ template CComponentWnd* NewSerializerWindow<kTavo330Profile>(HINSTANCE);
 template CComponentWnd* NewSerializerWindow<kBrax330Profile>(HINSTANCE);
 template CComponentWnd* NewSerializerWindow<kCimo330Profile>(HINSTANCE);
 template CComponentWnd* NewSerializerWindow<kMivo330Profile>(HINSTANCE);
+
+const FormatProfile kTavo342Profile = Profile342<kTavo342Profile>(kTavoSerializerSeries);
+const FormatProfile kLobi342Profile = Profile342<kLobi342Profile>(kLobiSerializerSeries);
+const FormatProfile kBrax342Profile = Profile342<kBrax342Profile>(kBraxSerializerSeries);
+const FormatProfile kCimo342Profile = Profile342<kCimo342Profile>(kCimoSerializerSeries);
+
+template const SerializerBuild& Build330<kTavo342Profile>();
+template const SerializerBuild& Build330<kLobi342Profile>();
+template const SerializerBuild& Build330<kBrax342Profile>();
+template const SerializerBuild& Build330<kCimo342Profile>();
+template CComponentWnd* NewSerializerWindow<kTavo342Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kLobi342Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kBrax342Profile>(HINSTANCE);
+template CComponentWnd* NewSerializerWindow<kCimo342Profile>(HINSTANCE);
 } // namespace ser330

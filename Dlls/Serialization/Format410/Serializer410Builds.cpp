@@ -128,16 +128,29 @@ std::vector<SerializerRequest> Requests()
     }
     return requests;
 }
+
+SerializerBuild BuildOf(const char* name, const FormatProfile& profile)
+{
+    static const std::vector<SerializerRequest> requests = Requests();
+    return {name,
+            SLOT_SERIALIZER,
+            requests.data(),
+            static_cast<int32_t>(requests.size()),
+            kSavedAnnouncements,
+            static_cast<int32_t>(std::size(kSavedAnnouncements)),
+            &profile};
+}
 } // namespace
 
 const SerializerBuild& Rask410Build()
 {
-    static const std::vector<SerializerRequest> requests = Requests();
-    static const SerializerBuild build = {
-        "Rask 4.10",         SLOT_SERIALIZER,
-        requests.data(),     static_cast<int32_t>(requests.size()),
-        kSavedAnnouncements, static_cast<int32_t>(std::size(kSavedAnnouncements)),
-        &kRask410Profile};
+    static const SerializerBuild build = BuildOf("Rask 4.10", kRask410Profile);
+    return build;
+}
+
+const SerializerBuild& Rask342Build()
+{
+    static const SerializerBuild build = BuildOf("Rask 3.42", kRask342Profile);
     return build;
 }
 
@@ -156,4 +169,14 @@ const FormatProfile kRask410Profile = {
     &kRaskSerializerSeries,
     &kRebuild410};
 // clang-format on
+
+// Format 3.42 of the Rask series keeps every 4.10 row under its own version.
+const FormatProfile kRask342Profile = []
+{
+    FormatProfile profile = kRask410Profile;
+    profile.version = "3.42";
+    profile.versionNumber = 342;
+    profile.requests = &Rask342Build;
+    return profile;
+}();
 } // namespace ser410

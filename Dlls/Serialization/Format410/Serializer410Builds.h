@@ -6,4 +6,6 @@
 namespace ser410
 {
 const SerializerBuild& Rask410Build();
+// The same requests for the Rask projects of format 3.42, over that format's profile.
+const SerializerBuild& Rask342Build();
 }

@@ -1,12 +1,14 @@
-// The two installed serializer libraries loaded at once: each has its own window in its own slot,
+// The installed serializer libraries loaded two at once: each has its own window in its own slot,
 // answers through it, and leaves the slot when freed.
 #include <gtest/gtest.h>
 
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/FileFormatQuery.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "RecordingWindow.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -89,5 +91,42 @@ TEST(SerializationLibraries, BothReadTheVersionOfAUserProtocolFile)
         EXPECT_STREQ(query.m_VersionText, "4.5000") << slot;
     }
     AfxFreeLibrary(version470);
+    AfxFreeLibrary(current);
+}
+
+// The Rask version serializer of format 4.70: its window in slot 19 beside the Rask current serializer,
+// without the Seva requests its series lacks, and its 1100 writes the open project's 40-byte default
+// screen library file, once however often it is asked.
+TEST(SerializationLibraries, TheRaskVersionSerializerAnswersItsSeriesRequestsInSlot19)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    TempFolder project;
+    RecordingWindow projectManager;
+    projectManager.SetScript(
+        [&project](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            auto* text = reinterpret_cast<CString*>(lParam);
+            if (message == WM_PM_GET_PROJECT_FOLDER)
+                *text = project.Path().c_str();
+            else if (message == WM_PM_GET_PROJECT_NAME)
+                *text = "Line4";
+            return 1;
+        });
+    process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projectManager.Handle());
+    HINSTANCE current = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization.dll").c_str());
+    HINSTANCE version470 = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_470.dll").c_str());
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(version470, nullptr);
+    ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr);
+    EXPECT_NE(GetSlotWindow(SLOT_SERIALIZER), GetSlotWindow(SLOT_CURRENT_SERIALIZER));
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_NATIVE_TAGS_RESERVED, 0, 0), 0) << "a Seva request";
+    for (int pass = 0; pass < 2; ++pass)
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN_LIBRARY, 0, 0), 1) << pass;
+    const std::string written = TempFolder::Read(project.File("Line4.U2F"));
+    ASSERT_EQ(written.size(), 40u);
+    EXPECT_EQ(written.substr(0, 12), ExpectedBytes().U32(36).U32(40).U32(40).Bytes());
+    AfxFreeLibrary(version470);
+    EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr);
     AfxFreeLibrary(current);
 }

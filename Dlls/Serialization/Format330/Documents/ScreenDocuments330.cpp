@@ -56,4 +56,8 @@ template const ScreenDocumentFormat330& ScreenDocumentFormat330::Of<kTavo330Prof
 template const ScreenDocumentFormat330& ScreenDocumentFormat330::Of<kBrax330Profile>();
 template const ScreenDocumentFormat330& ScreenDocumentFormat330::Of<kCimo330Profile>();
 template const ScreenDocumentFormat330& ScreenDocumentFormat330::Of<kMivo330Profile>();
+template const ScreenDocumentFormat330& ScreenDocumentFormat330::Of<kTavo342Profile>();
+template const ScreenDocumentFormat330& ScreenDocumentFormat330::Of<kLobi342Profile>();
+template const ScreenDocumentFormat330& ScreenDocumentFormat330::Of<kBrax342Profile>();
+template const ScreenDocumentFormat330& ScreenDocumentFormat330::Of<kCimo342Profile>();
 } // namespace ser330

@@ -116,6 +116,8 @@ void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
     m_header.opt21 = static_cast<uint8_t>(settings.m_Opt21);
     if (Layout().shortSystemBlocks && !Layout().fewerShortOptions)
         m_header.opt22 = settings.m_Opt22 == 1 ? 1 : 0;
+    else if (m_profile.series->headerOptionByte22 && settings.m_Opt22 >= 0 && settings.m_Opt22 <= 2)
+        m_header.opt22 = static_cast<uint8_t>(settings.m_Opt22);
 }
 
 void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
@@ -210,7 +212,7 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
     settings.m_Opt19 = m_header.opt19;
     settings.m_Opt20 = m_header.opt20;
     settings.m_Opt21 = m_header.opt21;
-    if (Layout().shortSystemBlocks && !Layout().fewerShortOptions)
+    if ((Layout().shortSystemBlocks && !Layout().fewerShortOptions) || m_profile.series->headerOptionByte22)
         settings.m_Opt22 = m_header.opt22;
     OptionsToSettings(settings);
     ScriptToSettings(settings);
