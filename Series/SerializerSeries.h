@@ -116,6 +116,9 @@ struct SerializerSeries
     // ways where the format's layout has no rule of its own for it: a save stores 0, 1 or 2 and leaves
     // the byte for another value, a load takes the byte as it is.
     bool headerOptionByte22 = false;
+    // Whether the series' format-2.60 builds answer the text file read and write (1064, 1065) with 1 and
+    // touch no file, the text left as it came.
+    bool textFilesAnswerOnly260 = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;

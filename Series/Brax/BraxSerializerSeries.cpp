@@ -9,10 +9,9 @@ const SerializerModelRow kBraxModelRows[] = {
     {220, kBraxModels, 3}, {310, kBrax310Models, 2}, {330, kBraxModels, 3}};
 } // namespace
 
-// clang-format off
-const SerializerSeries kBraxSerializerSeries = {
-    "Brax",
-    kBraxModelRows, 3, 13,
-    nullptr, 0, nullptr, 0, nullptr, 0,
-    false, false};
-// clang-format on
+const SerializerSeries kBraxSerializerSeries = []
+{
+    SerializerSeries series = {"Brax", kBraxModelRows, 3, 13};
+    series.textFilesAnswerOnly260 = true;
+    return series;
+}();

@@ -24,5 +24,6 @@ constexpr SerializerSeries kCimoSerializerSeries = []
     series.formatSwapCount = 1;
     series.transferModelRows = kCimoTransferModelRows;
     series.transferModelRowCount = 3;
+    series.textFilesAnswerOnly260 = true;
     return series;
 }();

@@ -156,9 +156,25 @@ std::vector<SerializerRequest> Format260Requests()
     return requests;
 }
 
+namespace
+{
+// A series whose 2.60 builds do no file work for the text file requests answers them with 1.
+std::vector<SerializerRequest> WithSeriesTextFiles(std::vector<SerializerRequest> requests,
+                                                   const SerializerSeries& series)
+{
+    if (!series.textFilesAnswerOnly260)
+        return requests;
+    for (SerializerRequest& request : requests)
+        if (request.number == NumberOf260(WM_SER_LOAD_TEXT_FILE) || request.number == NumberOf260(WM_SER_SAVE_TEXT_FILE))
+            request = {request.number, nullptr, &AnswerDone};
+    return requests;
+}
+} // namespace
+
 template <const FormatProfile& kProfile> const SerializerBuild& Build260()
 {
-    static const std::vector<SerializerRequest> requests = WithSeriesRows(Format260Requests(), *kProfile.series);
+    static const std::vector<SerializerRequest> requests =
+        WithSeriesTextFiles(WithSeriesRows(Format260Requests(), *kProfile.series), *kProfile.series);
     // A stored screen is told, and a loaded one handed over, as in format 2.70.
     const SerializerBuild& build270 = ser270::kLobi270Profile.Requests();
     static const SerializerBuild build = {kProfile.series->name,

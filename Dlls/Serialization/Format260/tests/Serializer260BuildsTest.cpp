@@ -151,6 +151,13 @@ TEST(Serializer260Builds, EachNumberTakesThe270RowOfItsJobOrItsOwn)
             EXPECT_EQ(ser260::NumberOf260(expected.job), expected.number) << where;
             ASSERT_EQ(rows.count(expected.number), 1u) << where;
             const SerializerRequest& request = rows[expected.number];
+            // The Brax and Cimo builds do no file work for the text files.
+            const bool textFile = expected.job == WM_SER_LOAD_TEXT_FILE || expected.job == WM_SER_SAVE_TEXT_FILE;
+            if (textFile && build.profile->series->textFilesAnswerOnly260)
+            {
+                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser260::AnswerDone) << where;
+                continue;
+            }
             switch (expected.row)
             {
             case Row::As270:
@@ -232,6 +239,16 @@ TEST(Serializer260Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSer
                 << name << " " << expected.number;
         }
         EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1052, 0, 0), 0) << name;
+        if (row.profile->series->textFilesAnswerOnly260)
+        {
+            // A missing file is read as 1 with no message, and a writable path is not written.
+            CString text = "kept", missing = "Z:\\no such folder\\text.txt";
+            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1064, reinterpret_cast<WPARAM>(&text), reinterpret_cast<LPARAM>(&missing)), 1) << name;
+            EXPECT_STREQ(text, "kept") << name;
+            const CString target = (process.Folder() + "text.txt").c_str();
+            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1065, reinterpret_cast<WPARAM>(&text), reinterpret_cast<LPARAM>(&target)), 1) << name;
+            EXPECT_EQ(::GetFileAttributesA(target), INVALID_FILE_ATTRIBUTES) << name << " writes nothing";
+        }
         for (UINT number = 1073; number <= 1080; ++number)
             EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << name << " " << number;
         for (UINT number : {1024u, 1032u, 1081u, 1087u, 1099u, 1100u})
