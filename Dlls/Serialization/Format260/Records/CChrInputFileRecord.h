@@ -6,12 +6,12 @@
 // the third address and the kept bytes after it, so its conversion, checks and address collection run on
 // them; the condition becomes the input's display condition, as in the later formats.
 #pragma once
-#include "Format260/Records/CConditionPart260FileRecord.h"
+#include "Format260/Records/CConditionInput260FileRecord.h"
 #include "Format270/Records/CChrInputFileRecord.h"
 
 namespace ser260
 {
-class CChrInputFileRecord : public CConditionPart260FileRecord<ser270::CChrInputFileRecord>
+class CChrInputFileRecord : public CConditionInput260FileRecord<ser270::CChrInputFileRecord>
 {
 public:
     void Serialize(CArchive& ar) override;

@@ -7,12 +7,12 @@
 // so its conversion, checks and address collection run on them; the condition becomes the input's
 // display condition, as in the later formats, where it stands last too.
 #pragma once
-#include "Format260/Records/CConditionPart260FileRecord.h"
+#include "Format260/Records/CConditionInput260FileRecord.h"
 #include "Format270/Records/CNumInputFileRecord.h"
 
 namespace ser260
 {
-class CNumInputFileRecord : public CConditionPart260FileRecord<ser270::CNumInputFileRecord>
+class CNumInputFileRecord : public CConditionInput260FileRecord<ser270::CNumInputFileRecord>
 {
 public:
     void Serialize(CArchive& ar) override;

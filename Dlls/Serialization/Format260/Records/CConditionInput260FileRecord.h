@@ -1,6 +1,6 @@
-// A format-2.60 input read over the later formats' record of its kind: the part header before its body,
-// and after the body the record base's word and the condition block, which becomes the record's display
-// condition as the later formats' last condition is.
+// A format-2.60 numeric or character input read over the later formats' record of its kind: the common
+// 24-byte header before its body, and after the body the display condition's size word and the
+// condition block, which becomes the record's display condition as in the later formats.
 #pragma once
 #include <cstdint>
 
@@ -10,7 +10,7 @@
 
 namespace ser260
 {
-template <class Base> class CConditionPart260FileRecord : public CPart260FileRecord<Base>
+template <class Base> class CConditionInput260FileRecord : public CPart260FileRecord<Base>
 {
 public:
     ConditionBlock260 m_Condition;
