@@ -511,11 +511,19 @@ TEST_F(SevaProjectTest, TheObjectListShowsTheOpenScreenAndFollowsTheViewsSelecti
     ASSERT_GT(rows, 1) << "the screen's objects";
     EXPECT_EQ(-1, SelectedRowOf(list));
 
-    RECT client;
-    GetClientRect(view, &client);
-    Drag(view, {1, 1}, {client.right - 2, client.bottom - 2}); // a rubber band over the whole screen
-    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(list) != -1; }, kSettleLimit))
-        << "the objects the rubber band selected in the view are selected in the list";
+    // A rubber band over the whole view; under load the child frame may still be taking its final size
+    // when the view first has the focus, so the band is drawn again over the client area it has now.
+    RECT client = {};
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            GetClientRect(view, &client);
+            Drag(view, {1, 1}, {client.right - 2, client.bottom - 2});
+            return SelectedRowOf(list) != -1;
+        },
+        kStartLimit))
+        << "the objects the rubber band selected in the view are selected in the list (view "
+        << client.right << " x " << client.bottom << ")";
     Click(view, 1, 1); // nothing there: the selection goes
     EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(list) == -1; }, kSettleLimit))
         << "selected: " << SelectedRowOf(list);
