@@ -41,15 +41,27 @@ bool IsAccepted(const UsedTagEntry& reference, int accessMode, bool flagged, int
 }
 } // namespace
 
-void CUsedTagSet::Add(const UsedTagEntry& reference, int accessMode, int wordCount)
+bool CUsedTagSet::Accepts(const UsedTagEntry& reference, int accessMode) const
+{
+    bool flagged = false;
+    return Accepts(reference, accessMode, flagged);
+}
+
+bool CUsedTagSet::Accepts(const UsedTagEntry& reference, int accessMode, bool& flagged) const
 {
     if (reference.m_DeviceNumber == 0)
-        return;
-    const bool flagged = AskDevice(WM_DM_GET_DEVICE_UNIT, reference.m_DeviceNumber) != 0;
+        return false;
+    flagged = AskDevice(WM_DM_GET_DEVICE_UNIT, reference.m_DeviceNumber) != 0;
     const int32_t addressKind = m_BitRange == BitRange::ByAddressKind
                                     ? AskDevice(WM_DM_GET_DEVICE_ADDRESS_KIND, reference.m_DeviceNumber)
                                     : 0;
-    if (!IsAccepted(reference, accessMode, flagged, addressKind, m_BitRange))
+    return IsAccepted(reference, accessMode, flagged, addressKind, m_BitRange);
+}
+
+void CUsedTagSet::Add(const UsedTagEntry& reference, int accessMode, int wordCount)
+{
+    bool flagged = false;
+    if (!Accepts(reference, accessMode, flagged))
         return;
     DeviceAddress address;
     address.m_DeviceNumber = reference.m_DeviceNumber;

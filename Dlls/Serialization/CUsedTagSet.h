@@ -26,8 +26,10 @@ public:
     explicit CUsedTagSet(BitRange bitRange = BitRange::ByAddressKind) : m_BitRange(bitRange) {}
 
     // operations
-    // Adds up to wordCount consecutive addresses of an accepted reference (accessMode 0: only a bit
-    // of a device with the device flag).
+    // Whether the device manager's devices let the set take the reference (accessMode 0: only a bit of
+    // a device with the device flag).
+    bool Accepts(const UsedTagEntry& reference, int accessMode) const;
+    // Adds up to wordCount consecutive addresses of an accepted reference.
     void Add(const UsedTagEntry& reference, int accessMode, int wordCount);
     // Adds a copy of one stored address unless the set holds the same device, station and address
     // already (the bit byte does not take part).
@@ -43,6 +45,9 @@ public:
     uint32_t GetCount() const { return static_cast<uint32_t>(m_Entries.size()); }
 
 private:
+    // flagged: whether the reference's device has the device flag
+    bool Accepts(const UsedTagEntry& reference, int accessMode, bool& flagged) const;
+
     BitRange m_BitRange;
     // each entry by its device, station and address
     std::unordered_map<uint64_t, UsedTagEntry> m_Entries;

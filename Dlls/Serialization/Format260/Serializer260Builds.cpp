@@ -27,6 +27,7 @@
 #include "Format260/Files/AnswerOnlyRequests260.h"
 #include "Format260/Files/DesignFileRequests260.h"
 #include "Format260/Files/ProjectFileRequests260.h"
+#include "Format260/Files/ScriptFileRequests260.h"
 #include "Format260/Files/UsageUpdate260.h"
 #include "Format260/Records/RecordFactory260.h"
 #include "Format270/Serializer270Builds.h"
@@ -76,6 +77,7 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_IMPORT_TEXT_TABLE, nullptr, &AnswerDone},
     {WM_SER_SAVE_RECIPE_FILE, nullptr, &WriteNoRecipeFile},
     {WM_SER_SAVE_REPRESENTATION_DATA, nullptr, &SaveDesignFile},
+    {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
 };
 
 bool WorkerToCome(UINT laterNumber)

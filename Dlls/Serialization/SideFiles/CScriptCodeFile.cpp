@@ -115,8 +115,24 @@ LRESULT CScriptCodeFile::Load()
         error->Delete();
         return 0;
     }
+    m_firstLoaded = m_scripts->GetCount();
     AppendToList();
     return 1;
+}
+
+void CScriptCodeFile::GiveBackStoredTexts()
+{
+    for (size_t i = 0; i < m_entries.size() && m_firstLoaded + static_cast<int>(i) < m_scripts->GetCount(); ++i)
+        m_scripts->At(m_firstLoaded + static_cast<int>(i)).m_SourceText = m_entries[i]->m_ScriptText;
+}
+
+bool CScriptCodeFile::AddressCountsChanged(CUsedTagSet::BitRange bitRange) const
+{
+    for (size_t i = 0; i < m_entries.size() && m_firstLoaded + static_cast<int>(i) < m_scripts->GetCount(); ++i)
+        if (CStoredScript::AcceptedAddressCount(m_scripts->At(m_firstLoaded + static_cast<int>(i)), bitRange) !=
+            m_entries[i]->m_StoredAddressCount)
+            return true;
+    return false;
 }
 
 void CScriptCodeFile::LoadEntries(CArchive& ar, uint32_t fileLength)
@@ -145,9 +161,12 @@ void CScriptCodeFile::AppendToList() const
     {
         auto* script = new ScriptItemRecord;
         script->m_ScriptNumber = static_cast<uint32_t>(m_index[i].m_Number);
+        CStoredScript& entry = *m_entries[i];
+        const CString stored = entry.m_ScriptText;
         if (m_rules.m_TakesLaterNames)
-            TakeLaterNames(m_entries[i]->m_ScriptText);
-        m_entries[i]->ToScriptRecord(*script, m_rules.m_TakesLaterNames);
+            TakeLaterNames(entry.m_ScriptText);
+        entry.ToScriptRecord(*script, m_rules.m_TakesLaterNames);
+        entry.m_ScriptText = stored;
         m_scripts->Add(TakeOwnership(script));
     }
 }

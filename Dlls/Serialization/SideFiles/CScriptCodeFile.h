@@ -41,6 +41,12 @@ public:
     // Appends the stored scripts to the list; 1 also for a null list, 0 for a missing, short or damaged
     // file (then nothing is appended).
     LRESULT Load();
+    // After a load: whether the compile found, in a loaded script, another number of addresses a
+    // used-tag set of that bit range takes than its file stored (the devices have changed since).
+    bool AddressCountsChanged(CUsedTagSet::BitRange bitRange) const;
+    // After a load: each loaded script takes back its text as the file holds it, before the later names
+    // and current address texts a load gives it (a list written back then reads as the file did).
+    void GiveBackStoredTexts();
 
 private:
     void BuildEntries();
@@ -50,6 +56,7 @@ private:
 
     CString m_path;
     ScriptItemList* m_scripts;
+    int m_firstLoaded = 0; // the list's first script that the load appended
     StoredScriptRules m_rules;
     std::vector<ScriptIndexRecord> m_index;
     std::vector<std::unique_ptr<CStoredScript>> m_entries;

@@ -107,7 +107,74 @@ TEST_F(ScriptFiles260Test, ALoadedTextHasItsSpecialAddressesConvertedByTheHubFir
     ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
     ASSERT_EQ(read.GetCount(), 1);
     EXPECT_EQ(read.At(0).m_SourceText, "D5=TC1");
-    EXPECT_EQ(m_hub.Count(WM_HUB_CONVERT_SPECIAL_ADDRESS), 1);
+    EXPECT_EQ(m_hub.Count(WM_HUB_CONVERT_SPECIAL_ADDRESS), 2) << "the check of the stored addresses, then the list";
+}
+
+namespace
+{
+std::string StoredAddress(uint8_t device, uint32_t address, uint8_t bit = 255)
+{
+    return ExpectedBytes().U8(device).U8(0).U8(bit).U8(0).U32(address).Bytes();
+}
+} // namespace
+
+// The compile finds the addresses of handles 1 and 2 (word uses). Where the devices now make another
+// number of them valid than the file holds (device 200 has no device flag), the load writes the code
+// file again from the compiled scripts, their texts as stored and only the valid addresses, and reads
+// the list from it, the later names taken once; where the numbers agree the file stays as it was.
+TEST_F(ScriptFiles260Test, AScriptWhoseValidAddressesChangedIsWrittenAgainBeforeItIsRead)
+{
+    struct Case
+    {
+        uint8_t secondDevice;
+        bool rewritten;
+    };
+    const std::string first = StoredAddress(1, 100);
+    for (const Case& row : {Case{2, false}, Case{200, true}})
+    {
+        ScriptValues stored = kTimer;
+        stored.addresses = first + StoredAddress(row.secondDevice, 5);
+        const std::string file = golden410::ScriptCodeFile({stored});
+        std::ofstream(StorePath(), std::ios::binary | std::ios::trunc) << file;
+        m_compiler.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_SCRIPT_COMPILE)
+                    return 0;
+                auto& script = *reinterpret_cast<DataBlockRecord*>(lParam);
+                for (uint32_t handle : {1u, 2u})
+                {
+                    NamedArrayRecord entry;
+                    entry.m_AddressHandle = handle;
+                    entry.m_Kind = 1;
+                    script.m_FirstArray.Add(entry);
+                }
+                return 1;
+            });
+        const uint8_t secondDevice = row.secondDevice;
+        const RecordingWindow::Script base = m_devices.GetScript();
+        m_devices.SetScript(
+            [base, secondDevice](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DM_GET_ADDRESS)
+                    return base(message, wParam, lParam);
+                auto& address = *reinterpret_cast<DeviceAddress*>(lParam);
+                address.m_DeviceNumber = wParam == 1 ? 1 : secondDevice;
+                address.m_AddressNumber = wParam == 1 ? 100 : 5;
+                address.m_BitNumber = 255;
+                return 1;
+            });
+
+        ScriptItemList read;
+        ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1) << int(secondDevice);
+        ASSERT_EQ(read.GetCount(), 1);
+        EXPECT_EQ(read.At(0).m_SourceText, "TC1=CN2");
+        ScriptValues rewritten = kTimer;
+        rewritten.addresses = StoredAddress(1, 100, 0); // a device without the flag: its words as bit 0
+        EXPECT_EQ(TempFolder::Read(StorePath()), row.rewritten ? golden410::ScriptCodeFile({rewritten}) : file)
+            << int(secondDevice);
+        m_devices.SetScript(base);
+    }
 }
 
 // After the compile, each address it found takes its handle's current text where the text names it as

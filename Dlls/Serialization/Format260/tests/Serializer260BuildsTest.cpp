@@ -10,6 +10,7 @@
 #include "Format260/Files/AnswerOnlyRequests260.h"
 #include "Format260/Files/DesignFileRequests260.h"
 #include "Format260/Files/ProjectFileRequests260.h"
+#include "Format260/Files/ScriptFileRequests260.h"
 #include "Format260/Files/UsageUpdate260.h"
 #include "Format260/Serializer260Builds.h"
 #include "Format270/Serializer270Builds.h"
@@ -94,7 +95,7 @@ const NumberRow kNumbers[] = {
     {1058, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, Row::As270},
     {1059, WM_SER_EXPORT_CSV_FILE, Row::Done},
     {1060, WM_SER_IMPORT_CSV_FILE, Row::As270},
-    {1061, WM_SER_LOAD_SCRIPT_FILE, Row::As270},
+    {1061, WM_SER_LOAD_SCRIPT_FILE, Row::Own},
     {1062, WM_SER_SAVE_SCRIPT_FILE, Row::As270},
     {1063, WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, Row::As270},
     {1064, WM_SER_LOAD_TEXT_FILE, Row::As270},
@@ -139,7 +140,8 @@ TEST(Serializer260Builds, EachNumberTakesThe270RowOfItsJobOrItsOwn)
                                                           {1039, &ser260::LoadProjectFile},
                                                           {1042, &ser260::ReadProjectSettings},
                                                           {1048, &ser260::ReadProjectSummary},
-                                                          {1034, &ser260::SaveDesignFile}};
+                                                          {1034, &ser260::SaveDesignFile},
+                                                          {1061, &ser260::LoadScriptFile}};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kLobi270Profile.Requests());
     for (const SeriesBuild& build : kBuilds)
     {

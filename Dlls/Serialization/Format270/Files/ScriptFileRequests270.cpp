@@ -8,20 +8,17 @@
 
 namespace ser270
 {
-namespace
-{
-// A loaded text takes the later formats' names of the timers or, without one, of the counters.
-StoredScriptRules Rules270()
+StoredScriptRules ScriptLoadRules()
 {
     StoredScriptRules rules;
     rules.m_TakesLaterNames = true;
     return rules;
 }
-} // namespace
 
 LRESULT LoadScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
-    return ser410::LoadScriptFileBy(Rules270(), window.Profile().layouts.ScriptData(), window, wParam, lParam);
+    return ser410::LoadScriptFileBy(ScriptLoadRules(), window.Profile().layouts.ScriptData(), window, wParam,
+                                    lParam);
 }
 
 LRESULT SaveScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)

@@ -28,6 +28,12 @@ CString ProjectName()
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&name));
     return name;
 }
+
+// While a library screen is open its folder stands in for the request's.
+const CString* FolderToLoad(CSerializerWnd& window, WPARAM wParam)
+{
+    return window.LibraryNesting() > 0 ? &window.LibraryFolder() : reinterpret_cast<const CString*>(wParam);
+}
 } // namespace
 
 // wParam the CString* folder or null; while a library screen is open, the library's folder and name.
@@ -50,19 +56,27 @@ LRESULT LoadScriptFileIn(const ScriptDataLayout& layout, CSerializerWnd& window,
 LRESULT LoadScriptFileBy(const StoredScriptRules& rules, const ScriptDataLayout& layout, CSerializerWnd& window,
                          WPARAM wParam, LPARAM lParam)
 {
-    const bool library = window.LibraryNesting() > 0;
-    const CString* folder = library ? &window.LibraryFolder() : reinterpret_cast<const CString*>(wParam);
-    const CString name = library ? window.LibraryProjectName() : ProjectName();
-    if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, name), ScriptsOf(lParam), rules).Load() == 0)
+    if (CScriptCodeFile(ScriptCodePathToLoad(window, wParam), ScriptsOf(lParam), rules).Load() == 0)
         return 0;
-    return ScriptDataFile(folder, ScriptsOf(lParam), layout).Read() != 0 ? 1 : 0;
+    return ScriptDataFile(FolderToLoad(window, wParam), ScriptsOf(lParam), layout).Read() != 0 ? 1 : 0;
+}
+
+CString ScriptCodePathToLoad(CSerializerWnd& window, WPARAM wParam)
+{
+    const CString name = window.LibraryNesting() > 0 ? window.LibraryProjectName() : ProjectName();
+    return CScriptCodeFile::PathFor(FolderToLoad(window, wParam), name);
+}
+
+LRESULT SaveScriptCode(const CString& path, ScriptItemList* scripts)
+{
+    return CScriptCodeFile(path, scripts, kScriptRules).Save();
 }
 
 // The code file sorts the list by number, so "Script.dat" follows the same order.
 LRESULT SaveScriptFileIn(const ScriptDataLayout& layout, WPARAM wParam, LPARAM lParam)
 {
     const auto* folder = reinterpret_cast<const CString*>(wParam);
-    if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, ProjectName()), ScriptsOf(lParam), kScriptRules).Save() == 0)
+    if (SaveScriptCode(CScriptCodeFile::PathFor(folder, ProjectName()), ScriptsOf(lParam)) == 0)
         return 0;
     return ScriptDataFile(folder, ScriptsOf(lParam), layout).Write() != 0 ? 1 : 0;
 }

@@ -5,7 +5,10 @@
 #pragma once
 #include <windows.h>
 
+#include "CString.h"
+
 class CSerializerWnd;
+class ScriptItemList;
 struct ScriptDataLayout;
 struct StoredScriptRules;
 
@@ -20,4 +23,10 @@ LRESULT SaveScriptFileIn(const ScriptDataLayout& layout, WPARAM wParam, LPARAM l
 // The code file read by another format's rules.
 LRESULT LoadScriptFileBy(const StoredScriptRules& rules, const ScriptDataLayout& layout, CSerializerWnd& window,
                          WPARAM wParam, LPARAM lParam);
+// The code file a load reads: the request's folder (the open project's without one), or the open
+// library's while a library screen is open.
+CString ScriptCodePathToLoad(CSerializerWnd& window, WPARAM wParam);
+// Writes the list into the code file as a save does, sorting it by number (1 for no list); 0 when it
+// could not be written.
+LRESULT SaveScriptCode(const CString& path, ScriptItemList* scripts);
 } // namespace ser410

@@ -82,7 +82,7 @@ void CStoredScript::Serialize(CArchive& ar)
     uint16_t zero = 0;
     ar >> textLength >> zero;
     m_ScriptText = PaddedText::Load(ar);
-    CUsedTagSet::Skip(ar, usedTagField >= 4 ? (usedTagField - 4) / sizeof(UsedTagEntry) : 0);
+    m_StoredAddressCount = CUsedTagSet::Skip(ar, usedTagField >= 4 ? (usedTagField - 4) / sizeof(UsedTagEntry) : 0);
     uint32_t trailingZero = 0;
     ar >> trailingZero >> m_Value;
     m_Name = PaddedText::Load(ar);

@@ -62,6 +62,9 @@ public:
     // each address the compile found takes its handle's text in the record's text where it stands as
     // the device manager formats it.
     void ToScriptRecord(DataBlockRecord& script, bool takesCurrentAddressTexts = false) const;
+    // How many of the addresses the compile found in the script record a used-tag set of that bit
+    // range takes as the devices stand now.
+    static uint32_t AcceptedAddressCount(const DataBlockRecord& script, CUsedTagSet::BitRange bitRange);
     // The script file stores the scripts in ascending order of their numbers.
     static void SortScriptsByNumber(ScriptItemList& scripts);
     uint32_t GetBlockSize() const;
@@ -82,4 +85,6 @@ public:
     CString m_Name;
     uint32_t m_Value = 0;
     CString m_ScriptText;
+    // the number of used addresses the file held, as loaded
+    uint32_t m_StoredAddressCount = 0;
 };

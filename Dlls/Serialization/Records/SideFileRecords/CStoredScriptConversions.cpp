@@ -145,6 +145,19 @@ void CStoredScript::ToScriptRecord(DataBlockRecord& script, bool takesCurrentAdd
     script.SetCompiledFlag(compiled == 1 ? 1 : 0);
 }
 
+uint32_t CStoredScript::AcceptedAddressCount(const DataBlockRecord& script, CUsedTagSet::BitRange bitRange)
+{
+    const CUsedTagSet set(bitRange);
+    uint32_t accepted = 0;
+    for (int i = 0; i < script.m_FirstArray.GetSize(); ++i)
+    {
+        const NamedArrayRecord& entry = script.m_FirstArray[i];
+        if (set.Accepts(UsedTagOf(AddressOf(entry.m_AddressHandle)), static_cast<int>(entry.m_Kind)))
+            ++accepted;
+    }
+    return accepted;
+}
+
 void CStoredScript::SortScriptsByNumber(ScriptItemList& scripts)
 {
     OwnedPtrArray<ScriptItemRecord>& list = scripts.m_Scripts;
