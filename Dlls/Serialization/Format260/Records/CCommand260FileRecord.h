@@ -14,6 +14,14 @@ template <class Base> class CCommand260FileRecord : public Base
 public:
     ConditionBlock260 m_Condition;
 
+    // 2.60 stores no name: the checks and uses name a part by its comment, which the later steps take
+    // from the record's name.
+    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override
+    {
+        this->m_ObjectName = this->m_ObjectComment;
+        return Base::AddCrossReferences(unused, registry);
+    }
+
 protected:
     // The lead block and the condition, which becomes the record's display condition.
     void ReadCommandHead(CArchive& ar)

@@ -24,5 +24,9 @@ public:
 
     // blocks 4 and 5, two addresses 2.60 keeps without a use
     std::array<UsedTagEntry, 2> m_KeptAddresses = {};
+
+protected:
+    // 2.60 counts the shown address by its data type, two words for a 32-bit one, where 2.70 counts one.
+    int ValueAddressWords() const override { return ::CNumDisplayFileRecord::ValueAddressWords(); }
 };
 } // namespace ser260

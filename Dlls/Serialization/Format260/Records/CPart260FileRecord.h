@@ -18,6 +18,14 @@ public:
     static constexpr uint32_t kPartHeadSize = 24;
     std::array<uint8_t, 12> m_KeptHead = {};
 
+    // 2.60 stores no name: the checks and uses name a part by its comment, which the later steps take
+    // from the record's name.
+    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override
+    {
+        this->m_ObjectName = this->m_ObjectComment;
+        return Base::AddCrossReferences(unused, registry);
+    }
+
 protected:
     void ReadPartHead(CArchive& ar)
     {

@@ -1,7 +1,8 @@
-// The project check and usage of the format-2.60 buttons: 2.60 stores no name, so every use and the
+// The project check and usage of the format-2.60 parts: 2.60 stores no name, so every use and the
 // first part without an address are named by the button's comment; the key button forwards its
 // operation's address whatever its flag and checks it only with the own-address flag; the bit button
-// with that flag checks its own address as the key button does.
+// with that flag checks its own address as the key button does; the numeric display counts the words of
+// its shown address by its data type.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,9 +10,11 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "CCrossRefRegistry.h"
+#include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Format260/Records/CBitButtonFileRecord.h"
 #include "Format260/Records/CKeyButtonFileRecord.h"
+#include "Format260/Records/CNumDisplayFileRecord.h"
 #include "Format260/Records/CScreenButtonFileRecord.h"
 #include "Goldens260.h"
 #include "ServiceDoubles.h"
@@ -63,7 +66,7 @@ std::vector<std::string> NamesOf(const CCrossRefRegistry& registry, uint8_t devi
 }
 } // namespace
 
-TEST(ButtonChecks260, AKeyButtonOfTheOwnAddressFlagCountsItsMissingAddressUnderItsComment)
+TEST(PartChecks260, AKeyButtonOfTheOwnAddressFlagCountsItsMissingAddressUnderItsComment)
 {
     ServiceDoubles services;
     const struct
@@ -87,7 +90,7 @@ TEST(ButtonChecks260, AKeyButtonOfTheOwnAddressFlagCountsItsMissingAddressUnderI
     }
 }
 
-TEST(ButtonChecks260, ABitButtonChecksItsOwnAddressOnlyWithTheFlag)
+TEST(PartChecks260, ABitButtonChecksItsOwnAddressOnlyWithTheFlag)
 {
     ServiceDoubles services;
     for (const auto& [flags, problems] : {std::pair<uint8_t, uint32_t>{0x10, 1}, {0x00, 0}})
@@ -101,7 +104,7 @@ TEST(ButtonChecks260, ABitButtonChecksItsOwnAddressOnlyWithTheFlag)
     }
 }
 
-TEST(ButtonChecks260, AScreenButtonNamesItsUsesAndPicturesByItsComment)
+TEST(PartChecks260, AScreenButtonNamesItsUsesAndPicturesByItsComment)
 {
     ServiceDoubles services;
     golden260::ButtonHeadBytes head;
@@ -120,4 +123,26 @@ TEST(ButtonChecks260, AScreenButtonNamesItsUsesAndPicturesByItsComment)
     EXPECT_EQ(CString("Go"), registry.PictureUses()[0]->m_Uses[0]->m_Text);
     EXPECT_EQ(42, registry.GetHighestAob()) << "block A's value raises the highest";
     EXPECT_EQ(1u, registry.m_ScreenSummary.ButtonCount());
+}
+
+// The shown address (at 40, after the head, the object block and the comment "Num"), named by the
+// comment, is read for two words by the 32-bit types (stored codes 10, 11, 9 and 13), for one by the
+// 16-bit ones and codes outside the table (format block byte 0 at 64).
+TEST(PartChecks260, ANumericDisplayCountsTheWordsOfItsDataType)
+{
+    ServiceDoubles services;
+    DeviceManagerDouble devices(services.m_process); // steps an address to the next word
+    constexpr size_t kAddressAt = 40, kDataTypeAt = 64;
+    const std::string address = ExpectedBytes().TagRef(kDevice, 0, 255, 100).Bytes();
+    for (const auto& [code, words] : {std::pair<uint8_t, size_t>{0x0A, 2}, {0x0B, 2}, {0x09, 2}, {0x0D, 2},
+                                      {0x01, 1}, {0x02, 1}, {0x03, 1}, {0x0F, 1}})
+    {
+        std::string bytes = golden260::NumDisplay("Num");
+        bytes.replace(kAddressAt, address.size(), address);
+        bytes[kDataTypeAt] = static_cast<char>(code);
+        CCrossRefRegistry registry;
+        Check<ser260::CNumDisplayFileRecord>(bytes, registry);
+        EXPECT_EQ(std::vector<std::string>{"Num"}, NamesOf(registry, kDevice, 100)) << int(code);
+        EXPECT_EQ(words, static_cast<size_t>(registry.m_ScreenSummary.m_FirstAddresses.GetCount())) << int(code);
+    }
 }
