@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "CIniFile.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -32,6 +33,25 @@ using ScriptValues = golden410::ScriptGolden;
 const ScriptValues kTimer = {2, "Timer", 1, 3, std::string("\x10\x20", 2), "TN1=CN2"};
 const ScriptValues kCounter = {5, "Count", 4, 1, std::string("\x01", 1), "CN3=1"};
 const ScriptValues kPlain = {9, "Plain", 6, 13, std::string(), "A=1"};
+
+// A compile that finds the addresses of these handles in every script, as uses of that kind (1: words).
+RecordingWindow::Script CompileFinding(std::vector<uint32_t> handles, uint32_t kind = 1)
+{
+    return [handles, kind](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+    {
+        if (message != WM_SCRIPT_COMPILE)
+            return 0;
+        auto& script = *reinterpret_cast<DataBlockRecord*>(lParam);
+        for (uint32_t handle : handles)
+        {
+            NamedArrayRecord entry;
+            entry.m_AddressHandle = handle;
+            entry.m_Kind = kind;
+            script.m_FirstArray.Add(entry);
+        }
+        return 1;
+    };
+}
 
 class ScriptFiles260Test : public DataFiles410Fixture
 {
@@ -136,21 +156,7 @@ TEST_F(ScriptFiles260Test, AScriptWhoseValidAddressesChangedIsWrittenAgainBefore
         stored.addresses = first + StoredAddress(row.secondDevice, 5);
         const std::string file = golden410::ScriptCodeFile({stored});
         std::ofstream(StorePath(), std::ios::binary | std::ios::trunc) << file;
-        m_compiler.SetScript(
-            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                if (message != WM_SCRIPT_COMPILE)
-                    return 0;
-                auto& script = *reinterpret_cast<DataBlockRecord*>(lParam);
-                for (uint32_t handle : {1u, 2u})
-                {
-                    NamedArrayRecord entry;
-                    entry.m_AddressHandle = handle;
-                    entry.m_Kind = 1;
-                    script.m_FirstArray.Add(entry);
-                }
-                return 1;
-            });
+        m_compiler.SetScript(CompileFinding({1, 2}));
         const uint8_t secondDevice = row.secondDevice;
         const RecordingWindow::Script base = m_devices.GetScript();
         m_devices.SetScript(
@@ -185,20 +191,7 @@ TEST_F(ScriptFiles260Test, ALoadedTextTakesTheCurrentTextsOfTheAddressesItUses)
     ScriptItemList list;
     list.Add(TakeOwnership(NewScriptRecord({2, "Timer", 1, 3, std::string(), "D100=D200+1"})));
     ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
-    m_compiler.SetScript(
-        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-        {
-            if (message != WM_SCRIPT_COMPILE)
-                return 0;
-            auto& script = *reinterpret_cast<DataBlockRecord*>(lParam);
-            for (uint32_t handle : {100u, 200u})
-            {
-                NamedArrayRecord entry;
-                entry.m_AddressHandle = handle;
-                script.m_FirstArray.Add(entry);
-            }
-            return 1;
-        });
+    m_compiler.SetScript(CompileFinding({100, 200}));
     const RecordingWindow::Script base = m_devices.GetScript();
     m_devices.SetScript(
         [base](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
