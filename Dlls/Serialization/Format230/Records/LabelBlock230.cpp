@@ -1,5 +1,6 @@
 #include "Format230/Records/LabelBlock230.h"
 
+#include "Records/PartBases/RecordTexts.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace ser230
@@ -15,6 +16,9 @@ constexpr uint8_t kNoKind = 8;
 constexpr uint8_t kFormatBits = 0x0F;
 constexpr uint8_t kFormatUnknownTo230 = 13;
 constexpr uint8_t kNoFormat = 0;
+// A label text names its kind by the user-interface text 2.30 stored, which the editor knows by another.
+constexpr UINT kStoredTextName = 5290;
+constexpr UINT kEditorTextName = 5192;
 
 bool KeepsFirstTextKind(int32_t typeCode)
 {
@@ -43,5 +47,8 @@ void ReadLabelBlock(CArchive& ar, ser260::ConditionBlock260& block, int32_t type
     head.m_Kind = StoredKindOf(head.m_Kind, typeCode);
     head.m_DataType = format == kFormatUnknownTo230 ? kNoFormat : format;
     block.ReadAfterHead(ar, head);
+    const CString stored = UiText(kStoredTextName);
+    if (!block.m_Text.IsEmpty() && !stored.IsEmpty())
+        block.m_Text.Replace(stored, UiText(kEditorTextName));
 }
 } // namespace ser230

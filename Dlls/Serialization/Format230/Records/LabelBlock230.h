@@ -6,7 +6,7 @@
 // 2.60's kinds but for two: a text label (mode 2) is the editor's second text kind (6) on every record but
 // the bit, word, screen and print commands, and the timer's address labels (modes 0 and 1) are the
 // editor's sources 1 and 2. Another mode, and format code 13, which 2.30 does not know, reach the editor
-// as -1.
+// as -1. In a label's text the user-interface text 5290 is replaced by text 5192.
 #pragma once
 #include <cstdint>
 

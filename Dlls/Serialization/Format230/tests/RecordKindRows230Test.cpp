@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ArchiveImage.h"
+#include "CArchive.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "ExpectedBytes.h"
@@ -20,6 +22,7 @@
 #include "Format230/Records/CTimerFileRecord.h"
 #include "Format230/Records/CWordButtonFileRecord.h"
 #include "Format230/Records/CWordCommandFileRecord.h"
+#include "Format230/Records/LabelBlock230.h"
 #include "Format260/Records/CBitButtonFileRecord.h"
 #include "Format260/Records/CBitCommandFileRecord.h"
 #include "Format260/Records/CFigure260FileRecord.h"
@@ -55,6 +58,8 @@
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "TriggerConditionDouble.h"
 
@@ -736,3 +741,19 @@ TEST_P(RecordKindRows230, LoadsItsLayoutStoresNothingAndRefusesItCutShort)
 INSTANTIATE_TEST_SUITE_P(Format230, RecordKindRows230, ::testing::ValuesIn(RecordKindRows230Rows::Rows()),
                          [](const ::testing::TestParamInfo<RecordKindRow>& info)
                          { return RecordKindHarness::NameOf(info.param); });
+
+// A text label's code and text are read whole (12 + 4 code bytes + 4 + 11 characters), its zero bytes
+// dropped, and the user-interface text 5290 in it becomes text 5192 ("T5290" and "T5192" from the string
+// double).
+TEST(LabelBlock230, ATextLabelTakesTheEditorsTextForTheStoredOne)
+{
+    ServiceDoubles services;
+    ExpectedBytes bytes;
+    bytes.U32(4).U32(0).U8(2).U8(0).U8(10).U8(0).Raw("ABCD").U16(11).U16(0).Raw(std::string("D100 \0T5290", 11));
+    ser260::ConditionBlock260 block;
+    ArchiveImage::Load(bytes.Bytes(), [&](CArchive& ar) { ser230::ReadLabelBlock(ar, block, TYPE_BIT_COMMAND); });
+    EXPECT_EQ(CString("D100 T5192"), block.m_Text);
+    EXPECT_EQ(bytes.Bytes().size(), block.Size());
+    EXPECT_EQ(2, block.m_Head.m_Kind) << "a bit command keeps the first text kind";
+    EXPECT_EQ(10, block.m_Head.m_DataType) << "the format code of byte 10";
+}
