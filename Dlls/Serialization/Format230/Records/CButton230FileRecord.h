@@ -13,7 +13,6 @@
 #include <cstring>
 
 #include "Format230/Records/LabelBlock230.h"
-#include "Format260/Records/ActionBodies260.h"
 #include "Records/ButtonsAndCommands/ButtonRecordBlocks.h"
 
 namespace ser230
@@ -32,25 +31,13 @@ public:
 protected:
     void ReadButtonHead(CArchive& ar) override
     {
-        ar.ReadExact(&this->m_Lead, sizeof this->m_Lead);
-        ar.ReadExact(&this->m_ButtonGeometry, sizeof this->m_ButtonGeometry);
-        ar.ReadExact(&this->m_ButtonAddress, sizeof this->m_ButtonAddress);
-        ser260::ClearUnusedBytes(this->m_ButtonAddress);
-        ar.ReadExact(&this->m_Design260, sizeof this->m_Design260);
+        this->ReadButtonFrame(ar);
         m_KeptStateByte = this->m_Design260.m_ListsFlag;
         this->m_Design260.m_ListsFlag = kListsApplied;
-        this->SerializeDesignLists(ar, this->m_Design260.m_FirstCount, this->m_Design260.m_SecondCount);
         std::array<uint8_t, kSettingsSize> settings;
         ar.ReadExact(settings.data(), kSettingsSize);
         SettingsIntoBlockD(settings);
-        this->m_LabelFontValid = 0;
-        this->m_ObjectName.Empty();
-        this->m_ObjectComment.Empty();
-        this->m_Label1Text.Empty();
-        this->m_Label2Text.Empty();
-        this->ReadPaddedString(ar, this->m_Label1Text);
-        this->ReadPaddedString(ar, this->m_Label2Text);
-        ar.ReadExact(&this->m_KeptWord, sizeof this->m_KeptWord);
+        this->ReadButtonTexts(ar);
         ReadLabelBlock(ar, this->m_Condition, this->GetKindCode());
         this->m_Condition.IntoPart(*this);
         this->MirrorDesign();

@@ -74,14 +74,29 @@ protected:
     // the condition's place); the bodies after it are the same.
     virtual void ReadButtonHead(CArchive& ar)
     {
+        ReadButtonFrame(ar);
+        ar.ReadExact(&this->m_ButtonLabelBlock, sizeof this->m_ButtonLabelBlock);
+        this->m_ButtonLabelBlock.m_Levels = 0;
+        ReadButtonTexts(ar);
+        m_Condition.Read(ar);
+        m_Condition.IntoPart(*this);
+        MirrorDesign();
+    }
+
+    // The lead block, block A, the operation's address, block C and the two design lists.
+    void ReadButtonFrame(CArchive& ar)
+    {
         ar.ReadExact(&m_Lead, sizeof m_Lead);
         ar.ReadExact(&this->m_ButtonGeometry, sizeof this->m_ButtonGeometry);
         ar.ReadExact(&this->m_ButtonAddress, sizeof this->m_ButtonAddress);
         ClearUnusedBytes(this->m_ButtonAddress);
         ar.ReadExact(&m_Design260, sizeof m_Design260);
         this->SerializeDesignLists(ar, m_Design260.m_FirstCount, m_Design260.m_SecondCount);
-        ar.ReadExact(&this->m_ButtonLabelBlock, sizeof this->m_ButtonLabelBlock);
-        this->m_ButtonLabelBlock.m_Levels = 0;
+    }
+
+    // After block D: the two labels and the word kept after them (no name, no label bitmaps).
+    void ReadButtonTexts(CArchive& ar)
+    {
         this->m_LabelFontValid = 0;
         this->m_ObjectName.Empty();
         this->m_ObjectComment.Empty();
@@ -90,9 +105,6 @@ protected:
         this->ReadPaddedString(ar, this->m_Label1Text);
         this->ReadPaddedString(ar, this->m_Label2Text);
         ar.ReadExact(&m_KeptWord, sizeof m_KeptWord);
-        m_Condition.Read(ar);
-        m_Condition.IntoPart(*this);
-        MirrorDesign();
     }
 
     virtual uint32_t ButtonHeadSize() const
