@@ -1,5 +1,6 @@
 #include "Format230/Documents/ScreenDocuments230.h"
 
+#include "Format230/Records/CPassiveFigureFileRecord.h"
 #include "Format230/Records/RecordFactory230.h"
 #include "Format230/Records/RecordKinds230.h"
 #include "Format470/ScreenRecordClasses.h"
@@ -13,6 +14,16 @@ CFileRecord* ScreenDocumentFormat230::CreateRecordForKind(const ObjectIndexEntry
 {
     const int32_t typeCode = PartTypeCode230(entry.m_Family.m_Category, entry.m_Class.m_Category, kindPart);
     return typeCode == TYPE_NO_RECORD ? nullptr : CreateRecord(typeCode, screenKind);
+}
+
+CFileRecord* ScreenDocumentFormat230::CreateFigureRecord(uint8_t tag, uint8_t shapeCode, uint8_t byte20,
+                                                         int32_t screenKind) const
+{
+    if (tag != CPassiveFigureFileRecord::kTag)
+        return ScreenDocumentFormat260::CreateFigureRecord(tag, shapeCode, byte20, screenKind);
+    CFileRecord* passive = Told(new CPassiveFigureFileRecord);
+    passive->SetScreenKind(screenKind);
+    return passive;
 }
 
 template <const FormatProfile& kProfile> const ScreenDocumentFormat230& ScreenDocumentFormat230::Of()

@@ -19,6 +19,9 @@ public:
     bool StoresScriptList() const override { return false; }
     CFileRecord* CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3],
                                      int32_t screenKind) const override;
+    // Tag 4 of the figure area is the 16-byte passive record, no group; the other tags are 2.60's.
+    CFileRecord* CreateFigureRecord(uint8_t tag, uint8_t shapeCode, uint8_t byte20,
+                                    int32_t screenKind) const override;
 
     static constexpr uint32_t kHeadLength = 48;
 

@@ -3,8 +3,50 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Format230/Records/CButton230FileRecord.h"
+#include "Format230/Records/CCommand230FileRecord.h"
+#include "Format230/Records/CFigure230FileRecord.h"
+#include "Format230/Records/CKeyButtonFileRecord.h"
+#include "Format230/Records/CPictureFigureFileRecord.h"
+#include "Format230/Records/CScreenButtonFileRecord.h"
+#include "Format230/Records/CScreenCommandFileRecord.h"
+#include "Format230/Records/CTextFigureFileRecord.h"
+#include "Format230/Records/CTimerFileRecord.h"
+#include "Format230/Records/CWordButtonFileRecord.h"
+#include "Format230/Records/CWordCommandFileRecord.h"
+#include "Format260/Records/CBitButtonFileRecord.h"
+#include "Format260/Records/CBitCommandFileRecord.h"
+#include "Format260/Records/CFigure260FileRecord.h"
+#include "Format260/Records/CPrintButtonFileRecord.h"
+#include "Format260/Records/CPrintCommandFileRecord.h"
+#include "Format260/Records/CRectangleFigureFileRecord.h"
 #include "Format260/Records/RecordFactory260.h"
+#include "Records/Figures/CArcFileRecord.h"
+#include "Records/Figures/CEllipseFigureFileRecord.h"
+#include "Records/Figures/CFixedPolygonFileRecord.h"
+#include "Records/Figures/CLineFigureFileRecord.h"
+#include "Records/Figures/CPaintFigureFileRecord.h"
+#include "Records/Figures/CPieFigureFileRecord.h"
+#include "Records/Figures/CPolygonFigureFileRecord.h"
+#include "Records/Figures/CPolylineFigureFileRecord.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/ColouredFigureRecord.h"
+#include "Records/ScreenObjects/EllipseFigureRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace ser230
 {
@@ -19,6 +61,51 @@ bool IsFigureOrPart(int32_t typeCode)
     return kind == ser410::RecordClass::Figure || kind == ser410::RecordClass::Part;
 }
 
+// A tag-2 figure of 2.30 over the 2.60 record of its kind.
+template <class Shape, class Editor> ser410::RecordFactoryRow FigureRow()
+{
+    return ser410::RecordFactoryRowOf<CFigure230FileRecord<ser260::CFigure260FileRecord<Shape>>, Editor>();
+}
+
+void SetFigureRows(ser410::CRecordFactory& factory)
+{
+    factory.SetRow(FigureRow<CLineFigureFileRecord, ColouredFigureRecord>());
+    factory.SetRow(FigureRow<CPolylineFigureFileRecord, MultiPointFigureRecord>());
+    factory.SetRow(FigureRow<CPolygonFigureFileRecord, MultiPointFigureRecord>());
+    factory.SetRow(FigureRow<CFixedPolygon3FileRecord, MultiPointFigureRecord>());
+    factory.SetRow(FigureRow<CFixedPolygon4FileRecord, MultiPointFigureRecord>());
+    factory.SetRow(FigureRow<CFixedPolygon5FileRecord, MultiPointFigureRecord>());
+    factory.SetRow(FigureRow<CFixedPolygon7FileRecord, MultiPointFigureRecord>());
+    factory.SetRow(FigureRow<CFixedPolygon8FileRecord, MultiPointFigureRecord>());
+    factory.SetRow(FigureRow<CPaintFigureFileRecord, ColouredFigureRecord>());
+    factory.SetRow(FigureRow<CEllipseFigureFileRecord, EllipseFigureRecord>());
+    factory.SetRow(FigureRow<CArcFileRecord, ArcFigureRecord>());
+    factory.SetRow(FigureRow<CPieFigureFileRecord, ArcFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure230FileRecord<ser260::CRectangleFigureFileRecord>,
+                                              RectangleFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPictureFigureFileRecord, PictureFigureRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CTextFigureFileRecord, TextFigureRecord>());
+}
+
+// The buttons and commands: 2.30's heads over the 2.60 records, whose bodies 2.30 stores the same but for
+// the screen change, the word operation's copy and the timer's settings.
+void SetOperationRows(ser410::CRecordFactory& factory)
+{
+    factory.SetRow(ser410::RecordFactoryRowOf<CButton230FileRecord<ser260::CBitButtonFileRecord>, BitButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>());
+    factory.SetRow(
+        ser410::RecordFactoryRowOf<CButton230FileRecord<ser260::CPrintButtonFileRecord>, PrintButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>());
+    factory.SetRow(
+        ser410::RecordFactoryRowOf<CCommand230FileRecord<ser260::CBitCommandFileRecord>, BitCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>());
+    factory.SetRow(
+        ser410::RecordFactoryRowOf<CCommand230FileRecord<ser260::CPrintCommandFileRecord>, PrintCommandRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CTimerFileRecord, TimerRecord>());
+}
+
 bool KeepsRowOf260(int32_t typeCode)
 {
     return !IsFigureOrPart(typeCode) ||
@@ -31,6 +118,8 @@ ser410::CRecordFactory Rows230()
     for (const ser410::RecordFactoryRow& row : ser260::Format260Records().Rows())
         if (!KeepsRowOf260(row.m_TypeCode))
             factory.RemoveRow(row.m_TypeCode);
+    SetFigureRows(factory);
+    SetOperationRows(factory);
     return factory;
 }
 } // namespace

@@ -58,4 +58,119 @@ std::string PopupScreen(const ScreenBytes& screen)
 {
     return Screen(screen, 9, screen.popupBits, false);
 }
+
+ExpectedBytes FigureBlock(uint8_t figureCode)
+{
+    ExpectedBytes bytes;
+    bytes.U8(2).U8(figureCode).U8(3).U8(5).I16(10).I16(20).I16(30).I16(40);
+    return bytes.U8(0x11).U8(0x22).U8(0x01).U8(0x01).U8(4).U8(6).U8(0).U8(8);
+}
+
+std::string LineFigure()
+{
+    return FigureBlock(2).I16(1).I16(2).I16(3).I16(4).Bytes();
+}
+
+std::string FixedPolygon(uint8_t corners)
+{
+    ExpectedBytes bytes = FigureBlock(3);
+    bytes.U8(corners).U8(0).U16(0);
+    for (int16_t i = 0; i < corners; ++i)
+        bytes.I16(i).I16(static_cast<int16_t>(100 + i));
+    return bytes.Bytes();
+}
+
+std::string RoundFigure(uint8_t shape)
+{
+    ExpectedBytes bytes = FigureBlock(6);
+    bytes.U8(shape).U8(7).U16(0).U32(0).U32(0).I16(1).I16(2).I16(3).I16(4);
+    return bytes.Bytes();
+}
+
+std::string PaintFigure()
+{
+    return FigureBlock(7).I16(15).I16(25).Bytes();
+}
+
+std::string PointListFigure(uint8_t kind)
+{
+    ExpectedBytes bytes = FigureBlock(kind == 1 ? 3 : 5);
+    return bytes.U8(kind).U8(0).I16(2).I16(50).I16(51).I16(60).I16(61).I16(70).I16(71).Bytes();
+}
+
+std::string RectangleFigure()
+{
+    return FigureBlock(4).U8(1).U8(0).I16(6).I16(10).I16(20).I16(40).I16(60).Bytes();
+}
+
+std::string PictureFigure()
+{
+    return ExpectedBytes().U8(1).U8(0x80).I16(5).I16(10).I16(20).I16(30).I16(40).Bytes();
+}
+
+std::string TextFigure(const std::string& text)
+{
+    ExpectedBytes bytes;
+    bytes.U8(3).U8(0).U16(0).I16(5).I16(6).I16(10).I16(4).I16(7).I16(8);
+    bytes.U8(1).U8(2).U8(3).U8(1).U8(1).U8(1).U8(5).U8(8).U8(0).U8(0x22).U16(0);
+    bytes.U8(1).U8(0).I16(12);
+    return bytes.PaddedText(text).Bytes();
+}
+
+std::string PassiveFigure()
+{
+    return ExpectedBytes().U8(4).U8(0).U16(0).U32(0).U32(0).U16(2).U16(0).Bytes();
+}
+
+std::string AddressLabel(uint8_t mode, uint8_t format)
+{
+    return ExpectedBytes().U8(1).U8(0).U8(255).U8(0).U32(100).U8(mode).U8(0x5A).U8(format).U8(0).Bytes();
+}
+
+std::string TextLabel(uint8_t format)
+{
+    ExpectedBytes label;
+    label.U32(4).U32(0).U8(2).U8(0x5A).U8(format).U8(0).Raw("ABCD").U16(5).U16(0);
+    return label.Raw(std::string("D1\0" "00", 5)).Bytes();
+}
+
+std::string NoLabel()
+{
+    return ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U8(0).U8(0).Bytes();
+}
+
+std::string CommandOf(const std::string& label, const std::string& body)
+{
+    return ExpectedBytes().U8(12).U8(2).U16(0).U32(0).U32(0).Raw(label).Raw(body).Bytes();
+}
+
+std::string ButtonHead(const ButtonHeadBytes& b)
+{
+    ExpectedBytes head;
+    head.U8(12).U8(7).U16(0).U16(0).U16(1).U32(0);
+    head.I16(b.a0).I16(b.a2).I16(b.width).I16(b.height).U8(b.mode).U8(b.flag).I16(b.value).U32(0);
+    head.U8(b.device).U8(0).U8(255).U8(0).U32(b.address);
+    head.U32(0).I16(b.v1).I16(b.v2).U8(b.stateByte).U8(b.displayKind);
+    head.U8(static_cast<uint8_t>(b.firstList.size())).U8(static_cast<uint8_t>(b.secondList.size()));
+    for (uint32_t item : b.firstList)
+        head.U32(item);
+    for (uint32_t item : b.secondList)
+        head.U32(item);
+    head.U8(b.colour1).U8(b.colour2).U8(0).U8(0).U32(0).U8(0).U8(0).U8(0);
+    head.U8(b.fontNumber).U8(b.fontKind).U8(b.fontCode).U8(b.size1).U8(b.size2).U32(0xEEEEEEEE).U32(0xEEEEEEEE);
+    head.PaddedText(b.text1).PaddedText(b.text2).U32(0x12345678);
+    return head.Raw(b.label).Bytes();
+}
+
+std::string ScreenAction(uint8_t mode, int16_t target, const std::string& comment)
+{
+    const std::string text = ExpectedBytes().PaddedText(comment).Bytes();
+    ExpectedBytes action;
+    action.U8(static_cast<uint8_t>(8 + text.size())).U8(mode).U16(4).U32(1).Raw(text);
+    if (mode == 50)
+        return action.I16(target).U16(0).Bytes();
+    if (mode == 70)
+        return action.I16(5).I16(6).I16(target).U16(0).Bytes();
+    return action.I16(0).I16(target).Bytes();
+}
 } // namespace golden230

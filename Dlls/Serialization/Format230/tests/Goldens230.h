@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ExpectedBytes.h"
 #include "Goldens260.h"
 
 namespace golden230
@@ -27,4 +28,61 @@ struct ScreenBytes
 };
 std::string BaseScreen(const ScreenBytes& screen);
 std::string PopupScreen(const ScreenBytes& screen);
+
+// The 20-byte common block of a tag-2 figure: the figure code, line style 3, width 5, at (10, 20) 30 by
+// 40, the carried bytes 12 to 15 (0x11, 0x22, 0x01, 0x01: byte 15 would be 2.60's fill flag), colours 4
+// and 6, a carried byte, fill pattern 8.
+ExpectedBytes FigureBlock(uint8_t figureCode);
+// The tag-2 figures of that block: a line from (1, 2) to (3, 4); a fixed polygon of the shape code (3,
+// 4, 5, 6 or 8) with that many corners (i, 100 + i); an ellipse (shape 4) or arc (shape 5) or pie (shape
+// 3) with the four values 1 to 4 at class bytes 12 to 18; a paint fill at (15, 25); a polyline (1) or
+// polygon (2) of n = 2 with three stored points (50, 51), (60, 61), (70, 71); a rectangle of rounded
+// corners (code 1) of value 6 whose corner is (40, 60).
+std::string LineFigure();
+std::string FixedPolygon(uint8_t corners);
+std::string RoundFigure(uint8_t shape);
+std::string PaintFigure();
+std::string PointListFigure(uint8_t kind);
+std::string RectangleFigure();
+// The picture figure (tag 1) of picture 5 at (10, 20), 30 by 40, its second byte 0x80.
+std::string PictureFigure();
+// A text figure (tag 3) of the text: the 32-byte block (at (5, 6), 10 by 4, colours 1 to 3, size codes 5
+// and 8, the style byte 0x22, registered text 12 shown) and the padded text.
+std::string TextFigure(const std::string& text);
+// The passive record (tag 4): 16 bytes, its count word at 12 set to 2 as a figure group's would be.
+std::string PassiveFigure();
+
+// Label blocks: of the mode on the address (device 1, word 100) with flags 0x5A and the format code; of
+// mode 2 with the four code bytes "ABCD" and the text "D100" of five characters, one a zero byte; of mode 3
+// (no label).
+std::string AddressLabel(uint8_t mode, uint8_t format = 10);
+std::string TextLabel(uint8_t format = 10);
+std::string NoLabel();
+// A command: the lead block (12, category 2), the label block, the body.
+std::string CommandOf(const std::string& label, const std::string& body);
+
+// The head of a button: lead block, frame block (A), the operation's address, state block (C), the design
+// lists, the 24-byte settings block, the two texts, a word 0x12345678 and the label block.
+struct ButtonHeadBytes
+{
+    int16_t a0 = 0, a2 = 0; // the frame block's pair
+    int16_t width = 40, height = 30;
+    uint8_t mode = 0; // bit 4 the operation's own address, bit 2 the bit button's second mode
+    uint8_t flag = 1;
+    int16_t value = 9;
+    uint8_t device = 0;
+    uint32_t address = 0;
+    int16_t v1 = 0, v2 = 0;
+    uint8_t stateByte = 3; // block C's byte 8, which 2.30 carries only
+    uint8_t displayKind = 1;
+    std::vector<uint32_t> firstList, secondList;
+    uint8_t colour1 = 1, colour2 = 2, fontNumber = 1, fontKind = 1, fontCode = 1, size1 = 2, size2 = 9;
+    std::string text1 = "Off", text2 = "On";
+    std::string label = NoLabel();
+};
+std::string ButtonHead(const ButtonHeadBytes& head);
+// A screen change body: the 8-byte head (object number 4, head flag 1), the padded comment, the mode's
+// block (50 the target and a word; 70 the pair (5, 6), the target and a word; 71 the value 0 and the
+// target), no address.
+std::string ScreenAction(uint8_t mode, int16_t target, const std::string& comment);
 } // namespace golden230

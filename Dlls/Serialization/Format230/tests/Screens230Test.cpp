@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "RecordingWindow.h"
 #include "ScreenEntitiesDouble.h"
+#include "SeededMutation.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
@@ -54,6 +57,33 @@ protected:
     static std::vector<StoredPart> PieAndPotentiometer()
     {
         return {{golden260::PieChart("Pie"), 2, 20}, {golden260::PotentioMeter("Knob"), 2, 23}};
+    }
+
+    // A timer, screen commands of the three modes, a bit, word and print command, then screen buttons of
+    // the three modes, a key, bit, word and print button: 2.30's heads before the 2.60 bodies 2.30 shares,
+    // and its own screen change; kind 51 is the bit, word or key operation by the bytes after the comment.
+    static std::vector<StoredPart> Operations()
+    {
+        const std::string label = golden230::TextLabel();
+        const auto commandAt = static_cast<uint32_t>(12 + label.size());
+        std::vector<StoredPart> parts = {{golden260::Timer("Tick"), 2, 58}};
+        for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
+            parts.push_back({golden230::CommandOf(label, golden230::ScreenAction(mode, 7, "Go")), 2, mode, commandAt});
+        parts.push_back({golden230::CommandOf(label, golden260::BitAction("Set")), 2, 51, commandAt});
+        parts.push_back({golden230::CommandOf(label, golden260::WordAction("Put")), 2, 51, commandAt});
+        parts.push_back({golden230::CommandOf(label, golden260::PrintAction("Prn")), 2, 72, commandAt});
+        golden230::ButtonHeadBytes lists;
+        lists.firstList = {0x03000201};
+        lists.label = label;
+        const std::string head = golden230::ButtonHead(lists);
+        const auto buttonAt = static_cast<uint32_t>(head.size());
+        for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
+            parts.push_back({head + golden230::ScreenAction(mode, 7000, "Go"), 7, mode, buttonAt});
+        parts.push_back({head + golden260::KeyAction(243, "Key"), 7, 51, buttonAt});
+        parts.push_back({head + golden260::BitAction("Bit"), 7, 51, buttonAt});
+        parts.push_back({head + golden260::WordAction("Word"), 7, 51, buttonAt});
+        parts.push_back({head + golden260::PrintAction("Prn"), 7, 72, buttonAt});
+        return parts;
     }
 
     ServiceDoubles m_services;
@@ -126,6 +156,38 @@ TEST_F(Screens230, APopupTakesItsOptionBitsAndParts)
     EXPECT_EQ(m_entities.CreatedCount(), 2);
 }
 
+// The figures stand in the figure area in file order, each read by its tag (and for tag 2 its figure code
+// and shape byte); the passive record of tag 4 is carried and makes no object, and no group either.
+TEST_F(Screens230, TheFiguresOfABaseScreenBecomeEditorFiguresAndThePassiveRecordNone)
+{
+    ScreenBytes screen;
+    screen.figures = golden230::PassiveFigure() + golden230::LineFigure() + golden230::FixedPolygon(6) +
+                     golden230::RoundFigure(5) + golden230::PassiveFigure() + golden230::PictureFigure() +
+                     golden230::TextFigure("Hi");
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, golden230::BaseScreen(screen)), 1);
+    const int32_t expected[] = {TYPE_LINE, 7, TYPE_ARC, TYPE_PICTURE, TYPE_TEXT};
+    ASSERT_EQ(m_entities.m_createdReferences.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_TypeCode, expected[i]) << i;
+    EXPECT_TRUE(m_entities.m_markedGroups.empty()) << "the passive record is no group";
+}
+
+TEST_F(Screens230, TheButtonsAndCommandsOfABaseScreenBecomeEditorParts)
+{
+    ScreenBytes screen;
+    screen.parts = Operations();
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, golden230::BaseScreen(screen)), 1);
+    const int32_t expected[] = {TYPE_TIMER,         TYPE_SCREEN_COMMAND, TYPE_SCREEN_COMMAND, TYPE_SCREEN_COMMAND,
+                                TYPE_BIT_COMMAND,   TYPE_WORD_COMMAND,   TYPE_PRINT_COMMAND,  TYPE_SCREEN_BUTTON,
+                                TYPE_SCREEN_BUTTON, TYPE_SCREEN_BUTTON,  TYPE_KEY_BUTTON,     TYPE_BIT_BUTTON,
+                                TYPE_WORD_BUTTON,   TYPE_PRINT_BUTTON};
+    ASSERT_EQ(m_entities.m_createdReferences.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_TypeCode, expected[i]) << i;
+}
+
 // The version check reads a library screen's header bytes 22, 20 and 21 ("%X.%02X%02X", leading zeros
 // dropped); a base screen's request answers 0.
 TEST_F(Screens230, ALibraryScreensVersionIsReadFromItsHeader)
@@ -156,8 +218,10 @@ TEST_F(Screens230, ALibraryScreensVersionIsReadFromItsHeader)
     }
 }
 
-// Until their 2.30 records come, a figure or a part of another kind is refused with the whole screen,
-// never read in the 2.60 layout; so are a damaged layout and a file cut short. The request answers 0,
+// Until their 2.30 records come, a part of another kind is refused with the whole screen,
+// never read in the 2.60 layout; so are a damaged layout, a file cut short, and an operation whose head
+// names a code its kind has no layout for (its size would be 0: the next record would be read out of
+// place). The request answers 0,
 // no object is made and the file is left as it was.
 TEST_F(Screens230, AScreenOfAKindNotYetReadOrOfADamagedLayoutIsRefusedWhole)
 {
@@ -180,9 +244,11 @@ TEST_F(Screens230, AScreenOfAKindNotYetReadOrOfADamagedLayoutIsRefusedWhole)
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"a line figure", base({}, golden260::LineFigure())},
+        {"a tag-2 figure of code 8", base({}, golden230::FigureBlock(8).U32(0).Bytes())},
         {"a lamp", base({{lamp.Bytes(), 2, 12}})},
-        {"a timer", base({{golden260::Timer("Tick"), 2, 58}})},
+        {"a word command of operation code 53", base({{golden260::WordCommand("Put").replace(25, 1, "5"), 2, 51}})},
+        {"a screen button of mode 60", base({{golden230::ButtonHead({}) + golden230::ScreenAction(60, 1, "Go"), 7,
+                                              50, static_cast<uint32_t>(golden230::ButtonHead({}).size())}})},
         {"a group of three members over two", base({{golden260::PartGroup(3)}, PieAndPotentiometer()[0],
                                                     PieAndPotentiometer()[1]})},
         {"an object table of part of an entry", cutEntries},
@@ -227,4 +293,39 @@ TEST(RecordKinds230, EachCategoryAndKindCodeNamesItsEditorType)
         EXPECT_EQ(ser230::PartTypeCode230(c.category, c.kindCode, kindPart), c.typeCode)
             << int(c.category) << " " << int(c.kindCode) << " " << int(c.mode) << " " << int(c.keyByte);
     }
+}
+
+// Seeded mutations of a base screen of every kind 2.30 reads: each loads whole or is refused, creating
+// nothing, and the file keeps its bytes.
+TEST_F(Screens230, DamagedScreensAreReadWholeOrRefused)
+{
+    ScreenBytes screen;
+    screen.figures = golden230::LineFigure() + golden230::FixedPolygon(3) + golden230::FixedPolygon(8) +
+                     golden230::RoundFigure(4) + golden230::RoundFigure(3) + golden230::PaintFigure() +
+                     golden230::PointListFigure(1) + golden230::PointListFigure(2) + golden230::RectangleFigure() +
+                     golden230::PassiveFigure() + golden230::PictureFigure() + golden230::TextFigure("abc");
+    screen.parts = PieAndPotentiometer();
+    for (const StoredPart& part : Operations())
+        screen.parts.push_back(part);
+    const std::string golden = golden230::BaseScreen(screen);
+    ScreenFileRequest whole;
+    ASSERT_EQ(Load(whole, golden), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 27u);
+
+    std::mt19937 random(230);
+    const int refused = RefusedMutants(
+        golden, random, 300, "", [this](const std::string& bytes, const std::string& label)
+        {
+            const size_t created = m_entities.m_createdReferences.size();
+            ScreenFileRequest request;
+            const LRESULT answer = Load(request, bytes);
+            EXPECT_TRUE(answer == 0 || answer == 1) << label;
+            if (answer == 0)
+            {
+                EXPECT_EQ(m_entities.m_createdReferences.size(), created) << label;
+            }
+            EXPECT_EQ(TempFolder::Read(m_folder.File("S0003.scr")), bytes) << label;
+            return answer;
+        });
+    EXPECT_GT(refused, 0);
 }

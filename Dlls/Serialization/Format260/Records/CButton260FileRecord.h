@@ -70,7 +70,21 @@ protected:
         return Base::AddCrossReferences(unused, registry);
     }
 
-    void ReadButtonHead(CArchive& ar)
+    // A later format's button head reads otherwise (format 2.30: a shorter block D, the label block in
+    // the condition's place); the bodies after it are the same.
+    virtual void ReadButtonHead(CArchive& ar)
+    {
+        ReadButtonFrame(ar);
+        ar.ReadExact(&this->m_ButtonLabelBlock, sizeof this->m_ButtonLabelBlock);
+        this->m_ButtonLabelBlock.m_Levels = 0;
+        ReadButtonTexts(ar);
+        m_Condition.Read(ar);
+        m_Condition.IntoPart(*this);
+        MirrorDesign();
+    }
+
+    // The lead block, block A, the operation's address, block C and the two design lists.
+    void ReadButtonFrame(CArchive& ar)
     {
         ar.ReadExact(&m_Lead, sizeof m_Lead);
         ar.ReadExact(&this->m_ButtonGeometry, sizeof this->m_ButtonGeometry);
@@ -78,8 +92,11 @@ protected:
         ClearUnusedBytes(this->m_ButtonAddress);
         ar.ReadExact(&m_Design260, sizeof m_Design260);
         this->SerializeDesignLists(ar, m_Design260.m_FirstCount, m_Design260.m_SecondCount);
-        ar.ReadExact(&this->m_ButtonLabelBlock, sizeof this->m_ButtonLabelBlock);
-        this->m_ButtonLabelBlock.m_Levels = 0;
+    }
+
+    // After block D: the two labels and the word kept after them (no name, no label bitmaps).
+    void ReadButtonTexts(CArchive& ar)
+    {
         this->m_LabelFontValid = 0;
         this->m_ObjectName.Empty();
         this->m_ObjectComment.Empty();
@@ -88,17 +105,26 @@ protected:
         this->ReadPaddedString(ar, this->m_Label1Text);
         this->ReadPaddedString(ar, this->m_Label2Text);
         ar.ReadExact(&m_KeptWord, sizeof m_KeptWord);
-        m_Condition.Read(ar);
-        m_Condition.IntoPart(*this);
-        MirrorDesign();
     }
 
-    uint32_t ButtonHeadSize() const
+    virtual uint32_t ButtonHeadSize() const
     {
         return sizeof m_Lead + sizeof this->m_ButtonGeometry + sizeof this->m_ButtonAddress + sizeof m_Design260 +
                4u * (m_Design260.m_FirstCount + m_Design260.m_SecondCount) + sizeof this->m_ButtonLabelBlock +
                this->PaddedSize(this->m_Label1Text) + this->PaddedSize(this->m_Label2Text) + sizeof m_KeptWord +
                m_Condition.Size();
+    }
+
+    // The later blocks' design fields, which their checks read: the values, the kind and the counts.
+    void MirrorDesign()
+    {
+        this->m_ButtonDesign = ButtonDesign();
+        this->m_ButtonDesign.m_DesignNumber1 = static_cast<uint16_t>(m_Design260.m_Value1);
+        this->m_ButtonDesign.m_DesignNumber2 = static_cast<uint16_t>(m_Design260.m_Value2);
+        this->m_ButtonDesign.m_DesignKind = m_Design260.m_DesignKind;
+        this->m_ButtonDesign.m_DesignBits = 0;
+        this->m_ButtonDesign.m_CountB = m_Design260.m_FirstCount;
+        this->m_ButtonDesign.m_CountA = m_Design260.m_SecondCount;
     }
 
     bool SecondModeBit() const { return (this->m_ButtonGeometry.m_OptionBits & kSecondModeBit) != 0; }
@@ -130,18 +156,6 @@ protected:
     }
 
 private:
-    // The later blocks' design fields, which their checks read: the values, the kind and the counts.
-    void MirrorDesign()
-    {
-        this->m_ButtonDesign = ButtonDesign();
-        this->m_ButtonDesign.m_DesignNumber1 = static_cast<uint16_t>(m_Design260.m_Value1);
-        this->m_ButtonDesign.m_DesignNumber2 = static_cast<uint16_t>(m_Design260.m_Value2);
-        this->m_ButtonDesign.m_DesignKind = m_Design260.m_DesignKind;
-        this->m_ButtonDesign.m_DesignBits = 0;
-        this->m_ButtonDesign.m_CountB = m_Design260.m_FirstCount;
-        this->m_ButtonDesign.m_CountA = m_Design260.m_SecondCount;
-    }
-
     // 2 with the operation's own address, else 1 while V1 is 0, else 0.
     int32_t StateMode() const
     {

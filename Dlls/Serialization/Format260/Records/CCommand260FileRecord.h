@@ -23,8 +23,9 @@ public:
     }
 
 protected:
-    // The lead block and the condition, which becomes the record's display condition.
-    void ReadCommandHead(CArchive& ar)
+    // The lead block and the condition, which becomes the record's display condition; format 2.30 reads
+    // its label block there.
+    virtual void ReadCommandHead(CArchive& ar)
     {
         PartFamilyHeader lead;
         ar.ReadExact(&lead, sizeof lead);

@@ -32,6 +32,11 @@ void ConditionBlock260::Read(CArchive& ar)
 {
     ConditionHead260 head;
     ar.ReadExact(&head, sizeof head);
+    ReadAfterHead(ar, head);
+}
+
+void ConditionBlock260::ReadAfterHead(CArchive& ar, const ConditionHead260& head)
+{
     m_Head = head;
     m_Code.RemoveAll();
     m_TextCount = 0;

@@ -37,6 +37,9 @@ public:
     // The block read from the archive; a code or text that runs past the end of the file fails the read
     // (CArchiveException endOfFile) before any of it is taken.
     void Read(CArchive& ar);
+    // The rest of the block after a head read already (format 2.30's label block, whose head bytes 9
+    // and 10 differ): for the expression kinds the code and the text.
+    void ReadAfterHead(CArchive& ar, const ConditionHead260& head);
     // 12, or 12 + B + 4 + C for the expression kinds.
     uint32_t Size() const;
     // Into the part's display condition: the address without its station byte (2.60 stores none),

@@ -134,7 +134,7 @@ uint32_t WordOperationForm::GetStoredSize(const CString& firstText, const CStrin
     case kConstantTag:
         return head + kConstantBody;
     case kCopyTag:
-        return head + kCopyBody;
+        return head + kCopyBody - (m_StoresCopyExtras ? 0 : 2 * static_cast<uint32_t>(sizeof(UsedTagEntry)));
     case kArithmeticTag:
     case kLogicalTag:
         return head + kCalculationBody;
@@ -174,8 +174,11 @@ void WordOperationForm::Serialize(CArchive& ar, CString& firstText, CString& sec
         Exchange(ar, &m_Copy, sizeof m_Copy);
         Exchange(ar, &m_OperandOrSource, sizeof m_OperandOrSource);
         Exchange(ar, &m_Destination, sizeof m_Destination);
-        Exchange(ar, &m_FirstExtra, sizeof m_FirstExtra);
-        Exchange(ar, &m_SecondExtra, sizeof m_SecondExtra);
+        if (m_StoresCopyExtras)
+        {
+            Exchange(ar, &m_FirstExtra, sizeof m_FirstExtra);
+            Exchange(ar, &m_SecondExtra, sizeof m_SecondExtra);
+        }
         // items of zero words give no item count: the record is damaged
         if (!ar.IsStoring() && m_CopyRangeFlag == 1 && m_Copy.m_WordsPerItem == 0)
             throw new CArchiveException(CArchiveException::badIndex);

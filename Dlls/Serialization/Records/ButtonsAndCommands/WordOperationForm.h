@@ -120,6 +120,9 @@ public:
     bool m_StoresOperationThree = true;
     // Whether the layout stores the second text after the first; a format without it stores one text.
     bool m_StoresSecondText = true;
+    // Whether the copy layout stores its two extra addresses after the destination; format 2.30 stores
+    // none.
+    bool m_StoresCopyExtras = true;
     // The stored layout into the editor's values; another tag leaves them.
     void ToEditor(WordOperationValues& values, const SerializerSeries& series) const;
     bool IsTwoConstantLayout() const;

@@ -1,0 +1,15 @@
+#include "Format230/Records/CWordCommandFileRecord.h"
+
+#include "Format230/Records/WordOperation230.h"
+
+namespace ser230
+{
+void CWordCommandFileRecord::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return; // a 2.30 screen is never written
+    ReadCommandHead(ar);
+    m_ObjectName.Empty();
+    ReadWordOperation(ar, m_Form, m_ObjectComment);
+}
+} // namespace ser230

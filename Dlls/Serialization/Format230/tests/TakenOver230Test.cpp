@@ -1,0 +1,269 @@
+// A 2.30 base screen of every figure kind, every button and command and the timer, loaded through the
+// installed "Lobi\LobiSerialization_230.dll" and saved through the installed current serializer, as a
+// conversion takes a screen over (2.30's table has no take-over request of its own): the current
+// serializer reads every object back from the saved file. Each editor record it makes equals, field by
+// field, the one the 2.30 load made, but for the fields listed below with the reason 2.30 cannot carry
+// them the way the current format stores them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CString.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "DeviceManagerDouble.h"
+#include "EditorRecordFields.h"
+#include "ExpectedBytes.h"
+#include "Goldens230.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "RecordingWindow.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "ScreenEntitiesDouble.h"
+#include "ServiceDoubles.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+#include "TriggerConditionDouble.h"
+
+using EditorRecordFields::MemberBytes;
+using golden260::StoredPart;
+
+namespace TakenOver230Tests
+{
+// The fields the current format gives otherwise than the 2.30 load, each a named rule with its reason, the
+// kinds it holds for and the comparison's text it allows (EditorRecordFields: "byte N a/b; ").
+struct KeptApart
+{
+    const char* name;
+    const char* reason;
+    std::vector<int32_t> typeCodes; // empty: every part
+    std::string (*difference)(const FigureRecord& by230, const FigureRecord& byCurrent);
+};
+
+const TriggerConditionSetting& TriggerOf(const FigureRecord& record)
+{
+    return static_cast<const PartsRecord&>(record).m_Trigger;
+}
+
+bool IsAddressCondition(uint32_t kind)
+{
+    return kind == 1 || kind == 2 || kind == 4 || kind == 5;
+}
+
+const KeptApart kKeptApart[] = {
+    {"paint fill end point",
+     "the current format stores a paint fill's fill point alone, which reads back as both its points; 2.30's "
+     "figure block gives the end point its corner",
+     {6},
+     [](const FigureRecord& a, const FigureRecord& b) { return MemberBytes(a, a.m_EndPoint, a.m_EndPoint, b.m_StartPoint); }},
+    {"label format of an address label",
+     "the current format keeps a condition's data type for an expression alone; an address label's format "
+     "(byte 10 of the label block) reads back as none",
+     {},
+     [](const FigureRecord& a, const FigureRecord&)
+     {
+         const TriggerConditionSetting& trigger = TriggerOf(a);
+         return IsAddressCondition(trigger.m_ConditionKind) ? MemberBytes(a, trigger.m_ModeWord, trigger.m_ModeWord, -1)
+                                                            : std::string();
+     }},
+    {"button operation condition",
+     "format 2.30 stores no operation condition for a button: its sub-kind and marker keep the editor's "
+     "defaults, where the current format takes them from its own empty block",
+     {501, 502, 503, 504, 526},
+     [](const FigureRecord& a, const FigureRecord&)
+     {
+         const TriggerConditionSetting& trigger = TriggerOf(a);
+         return MemberBytes(a, trigger.m_field6, 0u, 0xFFFFFFFFu) + MemberBytes(a, trigger.m_SecondModeWord, -1, 66);
+     }},
+    {"label condition handle",
+     "each load registers the label's condition anew with the trigger-condition library, which answers a new "
+     "handle; the test checks that both handles hold the same condition",
+     {},
+     [](const FigureRecord& a, const FigureRecord& b)
+     {
+         return MemberBytes(a, TriggerOf(a).m_ConditionNumbers[0], TriggerOf(a).m_ConditionNumbers[0],
+                            TriggerOf(b).m_ConditionNumbers[0]);
+     }},
+    {"timer interval address",
+     "format 2.30 stores no interval address: the editor's empty handle stays, where the current format stores an "
+     "empty address that its load registers",
+     {524},
+     [](const FigureRecord& a, const FigureRecord& b)
+     {
+         auto& older = const_cast<TimerRecord&>(static_cast<const TimerRecord&>(a));
+         auto& current = const_cast<TimerRecord&>(static_cast<const TimerRecord&>(b));
+         return MemberBytes(a, older.TimeAddressHandle(), older.TimeAddressHandle(), current.TimeAddressHandle());
+     }},
+};
+
+bool HoldsFor(const KeptApart& field, const FigureRecord& record)
+{
+    if (field.typeCodes.empty())
+        return record.m_TypeCode >= 501;
+    return std::find(field.typeCodes.begin(), field.typeCodes.end(), record.m_TypeCode) != field.typeCodes.end();
+}
+
+// The texts of every rule that holds for the records' kind, in the comparison's order of their fields.
+std::vector<std::string> KeptApartOf(const FigureRecord& by230, const FigureRecord& byCurrent)
+{
+    std::vector<std::string> texts;
+    for (const KeptApart& field : kKeptApart)
+        if (HoldsFor(field, by230))
+        {
+            const std::string text = field.difference(by230, byCurrent);
+            if (!text.empty())
+                texts.push_back(text);
+        }
+    return texts;
+}
+
+class TakenOver230 : public ::testing::Test
+{
+protected:
+    TakenOver230()
+    {
+        m_services.m_templateFolder = m_templates.Path().c_str();
+        m_services.m_projectFolder = m_project.Path().c_str();
+        m_entities.m_keepFiguresWhole = true;
+        m_entities.m_keepPartsWhole = true;
+        for (uint32_t number : {100u, 200u, 300u})
+            m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
+        m_devices.Add(1, 0, 5, 3, "M5.3");
+        // the picture manager stores picture n as number n + 100
+        m_pictures.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PIC_GET_FILE_NUMBER)
+                    *reinterpret_cast<int16_t*>(lParam) = static_cast<int16_t>(wParam + 100);
+                else if (message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER)
+                    *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam) - 100;
+                return message == WM_PIC_GET_FILE_NUMBER || message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER ||
+                       message == WM_PIC_SCREEN_SAVED || message == WM_PIC_TAKE_SCREEN_PICTURES;
+            });
+        m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
+    }
+    void SetUp() override
+    {
+        m_version230 = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization_230.dll").c_str());
+        m_current = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization.dll").c_str());
+        ASSERT_NE(m_version230, nullptr);
+        ASSERT_NE(m_current, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_current != nullptr)
+            AfxFreeLibrary(m_current);
+        if (m_version230 != nullptr)
+            AfxFreeLibrary(m_version230);
+    }
+
+    static void Prepare(ScreenFileRequest& request, const std::string& path)
+    {
+        request.m_ScreenKind = 0;
+        request.m_FilePath = path.c_str();
+        request.OwnerScreenKey() = 0x0042;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+    }
+    std::string LastBox() const { return m_boxes.Count() != 0 ? m_boxes.Last().text : std::string(); }
+
+    ServiceDoubles m_services;
+    ScreenEntitiesDouble m_entities{m_services.m_process};
+    DeviceManagerDouble m_devices{m_services.m_process};
+    TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
+    RecordingWindow m_pictures;
+    MessageBoxAnswerer m_boxes;
+    TempFolder m_templates;
+    TempFolder m_project;
+    HINSTANCE m_version230 = nullptr;
+    HINSTANCE m_current = nullptr;
+};
+
+// Every figure, then the buttons and commands on the devices of the fixture.
+std::string EveryKindScreen()
+{
+    golden230::ScreenBytes screen;
+    screen.figures = golden230::LineFigure() + golden230::FixedPolygon(3) + golden230::FixedPolygon(4) +
+                     golden230::FixedPolygon(5) + golden230::FixedPolygon(6) + golden230::FixedPolygon(8) +
+                     golden230::RoundFigure(4) + golden230::RoundFigure(5) + golden230::RoundFigure(3) +
+                     golden230::PaintFigure() + golden230::PointListFigure(1) + golden230::PointListFigure(2) +
+                     golden230::RectangleFigure() + golden230::PassiveFigure() + golden230::PictureFigure() +
+                     golden230::TextFigure("Hello");
+    const std::string label = golden230::AddressLabel(0);
+    const auto commandAt = static_cast<uint32_t>(12 + label.size());
+    screen.parts = {{golden230::CommandOf(label, golden260::Timer("Tick").substr(24)), 2, 58, commandAt}};
+    for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
+        screen.parts.push_back({golden230::CommandOf(label, golden230::ScreenAction(mode, 7, "Go")), 2, mode, commandAt});
+    screen.parts.push_back({golden230::CommandOf(label, golden260::BitAction("Set")), 2, 51, commandAt});
+    screen.parts.push_back({golden230::CommandOf(label, golden260::WordAction("Put")), 2, 51, commandAt});
+    screen.parts.push_back({golden230::CommandOf(label, golden260::PrintAction("Prn")), 2, 72, commandAt});
+    golden230::ButtonHeadBytes head;
+    head.device = 1;
+    head.address = 100;
+    head.label = label;
+    const std::string button = golden230::ButtonHead(head);
+    const auto buttonAt = static_cast<uint32_t>(button.size());
+    for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
+        screen.parts.push_back({button + golden230::ScreenAction(mode, 7000, "Go"), 7, mode, buttonAt});
+    screen.parts.push_back({button + golden260::KeyAction(243, "Key"), 7, 51, buttonAt});
+    screen.parts.push_back({button + golden260::BitAction("Bit"), 7, 51, buttonAt});
+    screen.parts.push_back({button + golden260::WordAction("Word"), 7, 51, buttonAt});
+    screen.parts.push_back({button + golden260::PrintAction("Prn"), 7, 72, buttonAt});
+    return golden230::BaseScreen(screen);
+}
+
+TEST_F(TakenOver230, EveryKindTakenOverIntoTheCurrentFormatKeepsEveryFieldOfItsEditorRecord)
+{
+    const std::string name = "B0003.scr";
+    const std::string bytes = EveryKindScreen();
+    m_templates.Write(name, bytes);
+
+    ScreenFileRequest loaded;
+    Prepare(loaded, m_templates.File(name));
+    ASSERT_EQ(1, SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded))) << LastBox();
+    const size_t objects = m_entities.m_createdReferences.size();
+    ASSERT_EQ(29u, objects) << "15 figures and 14 parts: the passive record makes none";
+
+    loaded.m_FilePath = m_project.File(name).c_str();
+    ASSERT_EQ(1, SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)))
+        << LastBox();
+    EXPECT_EQ(bytes, TempFolder::Read(m_templates.File(name))) << "the 2.30 file is left as it was";
+
+    const size_t taken = m_entities.m_createdReferences.size();
+    ScreenFileRequest current;
+    Prepare(current, m_project.File(name));
+    ASSERT_EQ(1, SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&current)))
+        << LastBox();
+    ASSERT_EQ(objects, m_entities.m_createdReferences.size() - taken);
+    for (size_t i = 0; i < objects; ++i)
+    {
+        const FigureRecord& by230 = *m_entities.Object(m_entities.m_createdReferences[i]);
+        const FigureRecord& byCurrent = *m_entities.Object(m_entities.m_createdReferences[taken + i]);
+        std::string differences;
+        for (const std::string& field : EditorRecordFields::Differences(by230, byCurrent))
+            differences += field + "; ";
+        std::vector<std::string> allowed = KeptApartOf(by230, byCurrent);
+        std::sort(allowed.begin(), allowed.end(), [&](const std::string& x, const std::string& y)
+                  { return differences.find(x) < differences.find(y); });
+        std::string expected;
+        for (const std::string& text : allowed)
+            expected += text;
+        EXPECT_EQ(expected, differences) << "object " << i << ", type code " << by230.m_TypeCode;
+        if (by230.m_TypeCode >= 501)
+        {
+            const auto first = m_conditions.m_conditions.find(TriggerOf(by230).m_ConditionNumbers[0]);
+            const auto second = m_conditions.m_conditions.find(TriggerOf(byCurrent).m_ConditionNumbers[0]);
+            ASSERT_NE(first, m_conditions.m_conditions.end()) << i;
+            ASSERT_NE(second, m_conditions.m_conditions.end()) << i;
+            EXPECT_EQ(first->second.m_FirstConditionText, second->second.m_FirstConditionText) << "the label condition, object " << i;
+        }
+    }
+}
+} // namespace TakenOver230Tests
