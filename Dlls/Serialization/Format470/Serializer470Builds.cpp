@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format470/CProjectDatFile.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "FormatProfile.h"
 #include "Records/PartBases/CFileRecord.h"
@@ -194,10 +195,11 @@ constexpr RecordKindFactory kRecords470 = {&MakeRecord470, &MakeEditorRecord470}
 constexpr FormatLayouts kLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
                                        &ScreensFile::kLayout470, &DeviceTagFiles::kFormat470,
                                        &NewLoggingSettingsCsv470};
-// The Rask series keeps its recipe files as format 4.50 does.
+// The Rask series keeps its recipe files as format 4.50 does, its logging-settings file without the
+// Seva panels' names and output bits, and its project file's closing block as format 4.50's Rask one.
 constexpr FormatLayouts kRaskLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
                                            &ScreensFile::kLayout470,       &DeviceTagFiles::kFormat470,
-                                           &NewLoggingSettingsCsv470,      nullptr,
+                                           &NewRaskLoggingSettingsCsv470,  &CProjectDatFile::kRaskLayout470,
                                            &RecipeFilesFormat::kRaskSeries};
 constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::ValueCount, true};
 } // namespace
