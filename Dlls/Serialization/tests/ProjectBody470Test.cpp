@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ProjectFileGolden.h"
+#include "SeededMutation.h"
 
 namespace
 {
@@ -46,6 +48,35 @@ TEST_P(ProjectBody470, TheBundleIsStoredByItsColumnAndLoadsBackToTheSameBytes)
     EXPECT_EQ(loaded.m_UserAccountSettings.m_PortAddresses.GetSize(), 2);
     ASSERT_EQ(Ask(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, &loaded), 1);
     EXPECT_EQ(TempFolder::Read(ProjectFile(".VQT")), expected);
+}
+
+// Seeded mutants of the golden file through 1039: each is read whole (a file of its account count's
+// length) or refused with nothing filled.
+TEST_P(ProjectBody470, EveryMutantIsReadWholeOrRefusedWithNothingFilled)
+{
+    const std::string golden = SavedProjectFile(SLOT_SERIALIZER, GetParam().form.model);
+    std::mt19937 random(4700);
+    const int refused = RefusedMutants(
+        golden, random, 150, "",
+        [&](const std::string& bytes, const std::string& label)
+        {
+            m_folder.Write("Line.VQT", bytes);
+            ProjectSettingsBundle bundle;
+            Name(bundle.m_Settings);
+            bundle.m_Settings.m_ModelCode = 77;
+            const LRESULT answer = Ask(SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 196, &bundle);
+            EXPECT_TRUE(answer == 0 || answer == 1) << label;
+            if (answer == 0)
+            {
+                EXPECT_EQ(bundle.m_Settings.m_ModelCode, 77) << label;
+            }
+            else
+            {
+                EXPECT_EQ(bytes.size(), 884u + 28u * static_cast<uint8_t>(bytes[556 + 5])) << label;
+            }
+            return static_cast<int>(answer);
+        });
+    EXPECT_GT(refused, 50);
 }
 
 constexpr GoldenProjectForm kGoldenRask470 = {false, false, false, 40};
