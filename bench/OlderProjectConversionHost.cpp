@@ -848,6 +848,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     spec.format = format.number;
     // the key extension and the print button's texts are the Seva 4.20 build's alone
     spec.sevaRecords420 = format.number == 420 && std::string(format.series) == "Seva";
+    spec.raskTrailingSection420 = format.number == 420 && std::string(format.series) == "Rask";
     // The files take the names the stored model gives them.
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, format.model, 0);
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);

@@ -93,7 +93,9 @@ void BinaryProjectFile(const Project410Spec& spec, Files& files)
 void BinaryProjectFile420(const Project410Spec& spec, Files& files)
 {
     files[spec.name + "." + spec.projectFileExtension] =
-        golden420::ExpectedImage(ProjectUsers(), spec.model, golden420::Values420());
+        golden420::ExpectedImage(ProjectUsers(), spec.model, golden420::Values420(),
+                                 spec.raskTrailingSection420 ? golden420::Trailing::WholeBlock
+                                                             : golden420::Trailing::Counted);
 }
 
 // The font kind of the model's message texts, which a message switch's texts from messages take: a

@@ -100,6 +100,9 @@ struct Project410Spec
     std::map<uint32_t, std::string> uiTexts;
     std::string packedCardPictureExtension; // the packed card transfer file's
     std::string soundLibraryExtension;      // the Seva 4.20 sound library file's
+    // Format 4.20: the binary project file's trailing section as the Rask build keeps it (the worker's
+    // 8 bytes, no entries), else as the Seva build writes it.
+    bool raskTrailingSection420 = false;
 };
 
 // A sound of the generated Seva 4.20 sound library: its number, the file name in "SLIB" and the file's

@@ -207,7 +207,7 @@ const FormatProfile kRask420Profile = {
     {&MakeRecord<kRaskSerializerSeries>, &MakeEditorRecord<kRaskSerializerSeries>},
     {&kRaskCommSettings420, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
      &DeviceTagFiles::kFormat410, &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410,
-     nullptr, &ser410::kProjectFileLayout420},
+     nullptr, &ser410::kRaskProjectFileLayout420},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kRaskSerializerSeries,
     &kRebuild420,

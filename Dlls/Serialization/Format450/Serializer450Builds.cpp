@@ -22,6 +22,7 @@
 #include "Format450/Records/CMultiLampFileRecord.h"
 #include "Format450/Records/CPictureDisplayFileRecord.h"
 #include "Format450/Records/CTrendChartFileRecord.h"
+#include "Format470/ProjectBodyColumns.h"
 #include "Format470/ProjectFileBlocks.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "Format470/Serializer470Builds.h"
@@ -107,8 +108,10 @@ ScreenObjectRecord* MakeSevaEditorRecord(int32_t typeCode)
 // The binary project file of format 4.50: the switch and one trigger entry, 640 bytes and 28 an account,
 // at most sixteen; the Rask closing block keeps no settings in bytes 4 and 8, and the Rask build does not
 // read header byte 22.
-const ProjectFileLayout kRaskProjectFile450 = {true, 640, 16, false, false};
-const ProjectFileLayout kSevaProjectFile450 = {true, 640, 16, true, true};
+const ProjectFileLayout kRaskProjectFile450 = {true, ProjectBody::ColumnOf(450).fixedSize, ProjectBody::kMostListEntries,
+                                               false, false};
+const ProjectFileLayout kSevaProjectFile450 = {true, ProjectBody::ColumnOf(450).fixedSize, ProjectBody::kMostListEntries,
+                                               true, true};
 
 // The rebuild (1043) over the 4.50 project file of the profile's layout, the communication settings,
 // logging settings and recipe files of its rows and the pictures restored from the packed containers.
@@ -175,7 +178,7 @@ const FormatProfile kSeva450Profile = {
     "4.50", 450, &Seva450Build,
     {&MakeSevaRecord, &MakeSevaEditorRecord},
     {&CCommSettingsFile::kLayout450, &CFontDownloadFile::kLayout470, &ScreensFile::kLayout470,
-     &DeviceTagFiles::kFormat450, &NewLoggingSettingsCsv450, &kSevaProjectFile450, nullptr,
+     &DeviceTagFiles::kFormat450, &NewSevaLoggingSettingsCsv450, &kSevaProjectFile450, nullptr,
      &PictureLibraryFiles::kLayout450},
     {true, CNumberListFile::RoomNeeded::ValueCount, false},
     &kSevaSerializerSeries,

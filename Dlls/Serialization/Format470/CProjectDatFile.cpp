@@ -7,6 +7,7 @@
 #include "CArchive.h"
 #include "CArchiveException.h"
 #include "Format470/FixedTextField.h"
+#include "Format470/ProjectBodyColumns.h"
 #include "Format470/ProjectFileArchive.h"
 #include "Format470/ProjectFileConversions.h"
 #include "Format470/WholeProjectFile.h"
@@ -45,7 +46,10 @@ double LeadingNumber(const CString& text)
 }
 } // namespace
 
-const ProjectFileLayout CProjectDatFile::kLayout470 = {false, 884, 255, true, true};
+const ProjectFileLayout CProjectDatFile::kLayout470 = {false, ProjectBody::ColumnOf(470).fixedSize,
+                                                      ProjectBody::kMostListEntries, true, true};
+const ProjectFileLayout CProjectDatFile::kRaskLayout470 = {false, ProjectBody::ColumnOf(470).fixedSize,
+                                                           ProjectBody::kMostListEntries, false, true};
 
 CProjectDatFile::CProjectDatFile() : CProjectDatFile(kSevaCurrentProfile) {}
 
@@ -133,6 +137,14 @@ void CProjectDatFile::SetLengthFields()
     m_entryList.accountCount = static_cast<uint8_t>(accounts);
     m_entryList.length = ENTRY_LIST_FIXED_LENGTH + static_cast<int32_t>(sizeof(AccountBlock)) * accounts;
     m_header.lengthLow = static_cast<uint16_t>(GetFileSize());
+    // The tail's length is 48 whatever the worker read; the Seva tail keeps only its flag byte of the
+    // next four, the Rask tail all of them.
+    m_trailer.length = static_cast<int32_t>(sizeof m_trailer + sizeof m_final);
+    if (Layout().closingOptionBytes)
+    {
+        m_trailer.reserved5 = 0;
+        m_trailer.reserved6 = 0;
+    }
 }
 
 int32_t CProjectDatFile::GetFileSize()

@@ -48,8 +48,10 @@ public:
     static constexpr int GROUP_SLOTS = 16;
     // The panel keeps at most this many user accounts.
     static constexpr int MAX_ACCOUNTS = 15;
-    // Format 4.70's layout: sixteen trigger entries, 884 bytes without the accounts.
+    // Format 4.70's layout: sixteen trigger entries, 884 bytes without the accounts, at most sixteen
+    // accounts; the Rask series' keeps no settings in the closing block's bytes 4 and 8.
     static const ProjectFileLayout kLayout470;
+    static const ProjectFileLayout kRaskLayout470;
 
     // construction: for the build whose profile gives the models a header keeps; without one, the
     // Seva current format's

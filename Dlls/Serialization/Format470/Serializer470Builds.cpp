@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format470/CProjectDatFile.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "FormatProfile.h"
 #include "Records/PartBases/CFileRecord.h"
@@ -199,6 +200,13 @@ constexpr FormatLayouts kRaskLayouts470 = {&CCommSettingsFile::kLayout470, &CFon
                                            &ScreensFile::kLayout470,       &DeviceTagFiles::kFormat470,
                                            &NewLoggingSettingsCsv470,      nullptr,
                                            &RecipeFilesFormat::kRaskSeries};
+// A Rask 4.70 project's files as the Rask panels of that format keep them: the logging-settings file
+// without the Seva panels' names and output bits, the project file's closing block as format 4.50's Rask
+// one. The current format, which the older formats convert to, keeps the Seva rows of both.
+constexpr FormatLayouts kRaskVersionLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
+                                                  &ScreensFile::kLayout470,       &DeviceTagFiles::kFormat470,
+                                                  &NewRaskLoggingSettingsCsv470,  &CProjectDatFile::kRaskLayout470,
+                                                  &RecipeFilesFormat::kRaskSeries};
 constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::ValueCount, true};
 } // namespace
 
@@ -206,7 +214,7 @@ constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::Valu
 const FormatProfile kSeva470Profile = {
     "4.70", 470, &Seva470Build, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries};
 const FormatProfile kRask470Profile = {
-    "4.70", 470, &Rask470Build, kRecords470, kRaskLayouts470, kSwitches470, &kRaskSerializerSeries};
+    "4.70", 470, &Rask470Build, kRecords470, kRaskVersionLayouts470, kSwitches470, &kRaskSerializerSeries};
 const FormatProfile kSevaCurrentProfile = {
     "4.70", 470, &SevaCurrentBuild, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries};
 const FormatProfile kRaskCurrentProfile = {

@@ -197,4 +197,24 @@ TEST_F(ProjectFileMutation, AFileWhoseLengthsDisagreeWithItsAccountCountIsRefuse
     for (const auto& c : cases)
         EXPECT_EQ(LoadChecked(c.bytes, c.what), 0) << c.what;
 }
+// The worker holds sixteen accounts: a whole file of sixteen is read, one of seventeen, its lengths and
+// size all agreeing with the count, is refused.
+TEST_F(ProjectFileMutation, AFileOfMoreAccountsThanTheWorkerHoldsIsRefused)
+{
+    const std::string golden = SaveGolden(15);
+    for (int accounts : {16, 17})
+    {
+        std::string bytes = golden;
+        const size_t accountsEnd = kListAt + 24 + 15 * kAccountSize; // after the list header and 15 accounts
+        for (int extra = 15; extra < accounts; ++extra)
+            bytes.insert(accountsEnd, golden.substr(accountsEnd - kAccountSize, kAccountSize));
+        const uint16_t length = static_cast<uint16_t>(kFixedSize + accounts * kAccountSize);
+        memcpy(&bytes[0], &length, sizeof length);
+        const uint32_t listLength = static_cast<uint32_t>(kListFixedLength + accounts * kAccountSize);
+        memcpy(&bytes[kListAt], &listLength, sizeof listLength);
+        bytes[kAccountCountAt] = static_cast<char>(accounts);
+        ASSERT_EQ(bytes.size(), length);
+        EXPECT_EQ(LoadChecked(bytes, "accounts"), accounts <= 16 ? 1 : 0) << accounts;
+    }
+}
 } // namespace ProjectFileMutationTests

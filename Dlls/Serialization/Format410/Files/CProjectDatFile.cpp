@@ -75,6 +75,7 @@ void CProjectDatFile::ResetImage()
     m_users.clear();
     m_groupNames.fill(GroupNameSlot());
     m_stationTail = StationTailBlock();
+    m_stationTail.bits132 = Layout().freshStationByte20;
     m_trailing = TrailingSectionHead();
     if (m_profile.switches.freshProjectImageZeroed)
         ZeroFreshImage();
@@ -115,7 +116,14 @@ int CProjectDatFile::Serialize(CArchive& ar)
 
 int CProjectDatFile::SerializeTrailingSection(CArchive& ar)
 {
+    if (ar.IsStoring() && !Layout().trailingBlockWhole)
+    {
+        m_trailing.reserved5 = 0;
+        m_trailing.reserved6 = 0;
+    }
     ProjectFileConversions::Exchange(ar, m_trailing);
+    if (Layout().trailingBlockWhole)
+        return 1;
     if (m_trailing.count < 0)
         return 0;
     uint8_t entry[kTrailingEntrySize] = {};
@@ -163,7 +171,8 @@ void CProjectDatFile::SetLengthFields()
     m_userList.accountCount = static_cast<uint8_t>(users);
     m_userList.length = USER_LIST_FIXED_SIZE + static_cast<int32_t>(sizeof(AccountBlock)) * users;
     m_header.lengthLow = static_cast<uint16_t>(GetFileSize());
-    m_trailing.length = TrailingSectionLength();
+    if (!Layout().trailingBlockWhole)
+        m_trailing.length = TrailingSectionLength();
 }
 
 int32_t CProjectDatFile::TrailingSectionLength() const
@@ -245,7 +254,7 @@ int CProjectDatFile::ReadFile(const CString& path)
 bool CProjectDatFile::IsWholeFileOf(ULONGLONG length)
 {
     ULONGLONG trailingEntries = 0;
-    if (Layout().trailingSection)
+    if (Layout().trailingSection && !Layout().trailingBlockWhole)
     {
         trailingEntries = static_cast<ULONGLONG>(kTrailingEntrySize * m_trailing.count);
         if (m_trailing.length != TrailingSectionLength() || length < trailingEntries)

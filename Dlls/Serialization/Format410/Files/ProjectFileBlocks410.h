@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "Format470/ProjectBodyColumns.h"
 #include "Format470/ProjectFileBlocks.h"
 
 namespace ser410
@@ -82,17 +83,31 @@ struct ProjectFileLayout410
     int32_t fixedSize;
     bool shortSystemBlocks = false;
     bool fewerShortOptions = false;
+    // The Rask 4.20 trailing section: the worker's 8 bytes as they stand (its length word included) with
+    // no entries after them, read whole into the worker; else the Seva form, its length word of the count
+    // and the count's zero entries.
+    bool trailingBlockWhole = false;
+    // Byte 20 of the station block (the station tail's first byte) in a fresh worker.
+    uint8_t freshStationByte20 = 1;
 };
-inline constexpr ProjectFileLayout410 kProjectFileLayout410 = {false, false, false, 584};
-inline constexpr ProjectFileLayout410 kProjectFileLayout420 = {true, true, true, 600};
+inline constexpr ProjectFileLayout410 kProjectFileLayout410 = {false, false, false, ProjectBody::ColumnOf(410).fixedSize};
+inline constexpr ProjectFileLayout410 kProjectFileLayout420 = {true, true, true, ProjectBody::ColumnOf(420).fixedSize};
+inline constexpr ProjectFileLayout410 kRaskProjectFileLayout420 = []
+{
+    ProjectFileLayout410 layout = kProjectFileLayout420;
+    layout.trailingBlockWhole = true;
+    layout.freshStationByte20 = 0;
+    return layout;
+}();
 constexpr int32_t kTrailingEntrySize = 8;
 constexpr int8_t kMostTrailingEntries = 127;
 
 static_assert(sizeof(ShortOptionBlock) == 12, "ShortOptionBlock layout");
-static_assert(sizeof(NameOptionBlock) == 20, "NameOptionBlock layout");
-static_assert(sizeof(ProjectScriptBlock) == 16, "ProjectScriptBlock layout");
+static_assert(sizeof(NameOptionBlock) == ProjectBody::ColumnOf(410).stationBlock, "NameOptionBlock layout");
+static_assert(sizeof(ProjectScriptBlock) == ProjectBody::kTriggerWord + ProjectBody::ColumnOf(410).triggerBlock,
+              "ProjectScriptBlock layout");
 static_assert(sizeof(StationTailBlock) == 8, "StationTailBlock layout");
-static_assert(sizeof(TrailingSectionHead) == 8, "TrailingSectionHead layout");
+static_assert(sizeof(TrailingSectionHead) == ProjectBody::ColumnOf(420).tail, "TrailingSectionHead layout");
 static_assert(sizeof(NameOptionBlock) + sizeof(StationTailBlock) == 28, "format-4.20 station block layout");
 static_assert(static_cast<size_t>(kProjectFileLayout420.fixedSize) ==
                   static_cast<size_t>(kProjectFileLayout410.fixedSize) + sizeof(StationTailBlock) +

@@ -13,7 +13,8 @@ constexpr size_t kByte115 = 115;
 constexpr size_t kStationTail = 132;
 } // namespace
 
-std::string ExpectedImage(const std::vector<golden410::User>& stored, uint8_t model, const Values420& values)
+std::string ExpectedImage(const std::vector<golden410::User>& stored, uint8_t model, const Values420& values,
+                          Trailing form)
 {
     std::string image = golden410::ExpectedImage(stored, model);
     const uint16_t body = static_cast<uint16_t>(600 + 28 * stored.size());
@@ -29,6 +30,8 @@ std::string ExpectedImage(const std::vector<golden410::User>& stored, uint8_t mo
     image.insert(kStationTail, tail.Bytes());
     const int count = values.trailingCount < 0 ? 0 : values.trailingCount;
     ExpectedBytes trailing;
+    if (form == Trailing::WholeBlock)
+        return image + trailing.U32(8).U8(static_cast<uint8_t>(count)).U8(0).U16(0).Bytes();
     trailing.U32(static_cast<uint32_t>(8 + 8 * count)).U8(static_cast<uint8_t>(count)).U8(0).U16(0);
     trailing.Raw(std::string(static_cast<size_t>(8 * count), '\0'));
     return image + trailing.Bytes();

@@ -6,16 +6,22 @@
 
 #include <windows.h>
 
+#include <random>
 #include <string>
 
+#include "ArchiveImage.h"
+#include "CArchive.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
+#include "Format410/Files/CProjectDatFile.h"
+#include "FormatProfile.h"
 #include "ProjectFile410Golden.h"
 #include "ProjectFile420Golden.h"
 #include "ProjectFiles410Fixture.h"
 #include "Records/Project/AddressListSetting.h"
 #include "SeededMutation.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 namespace ProjectFile420Test
@@ -326,13 +332,49 @@ TEST_F(ProjectFile420, TheRebuildNamesTheTagFilesAsHostOrQenAndReplacesNone)
 }
 
 // The Rask 4.20 build lays the file out as the Seva one and keeps its series' models.
-TEST_F(RaskProjectFile420, TheRaskBuildKeepsTheLayoutAndItsOwnModels)
+// The Rask build keeps the trailing section as the worker's 8 bytes: its count, no entries after it.
+TEST_F(RaskProjectFile420, TheRaskBuildKeepsTheLayoutItsTrailingBlockAndItsOwnModels)
 {
-    const std::string image = Saved({}, 40);
-    EXPECT_TRUE(image == golden420::ExpectedImage({}, 40, Values420()));
-    ExpectLoadedAndSavedBack(image, 40, Values420());
+    for (int8_t count : {0, 2})
+    {
+        Values420 values;
+        values.trailingCount = count;
+        const std::string image = Saved({}, 40, values);
+        EXPECT_TRUE(image == golden420::ExpectedImage({}, 40, values, golden420::Trailing::WholeBlock)) << count;
+        ExpectLoadedAndSavedBack(image, 40, values);
+    }
+    // the Seva form of a count of 2 holds 16 bytes the Rask file does not have
+    m_folder.Write("Line.prj", golden420::ExpectedImage({}, 40, Values420()));
+    ProjectSettingsBundle longer;
+    Name(longer.m_Settings);
+    EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &longer), 0);
+    // seeded mutants of the Rask file: each read whole or refused with nothing filled
+    std::mt19937 random(4201);
+    const std::string golden = Saved({{"a", 1, 0, ""}}, 40);
+    ASSERT_EQ(LoadMutant(golden, golden, "golden"), 1);
+    const int refused = RefusedMutants(golden, random, 120, "Rask ", [&](const std::string& bytes, const std::string& label)
+                                       { return LoadMutant(bytes, golden, label); });
+    EXPECT_GT(refused, 40);
     const std::string seva = Saved({}, 52);
     ASSERT_GT(seva.size(), 16u);
     EXPECT_EQ(seva[16], 0);
+}
+// A fresh worker of each build, stored as it stands: the station block's byte 20 (Rask 0, Seva 1) and
+// bytes 22-23 (1), and the trailing section (length 8, count 0, no entries).
+TEST(ProjectFile420Workers, AFreshWorkerStoresItsBuildsDefaults)
+{
+    const struct
+    {
+        const FormatProfile* profile;
+        uint8_t byte20;
+    } builds[] = {{&ser420::kRask420Profile, 0}, {&ser420::kSeva420Profile, 1}};
+    for (const auto& b : builds)
+    {
+        ser410::CProjectDatFile worker(*b.profile);
+        const std::string image = ArchiveImage::Store([&](CArchive& ar) { worker.Serialize(ar); });
+        ASSERT_EQ(image.size(), 600u) << b.profile->series->name;
+        EXPECT_EQ(image.substr(112 + 20, 4), ExpectedBytes().U8(b.byte20).U8(0).U16(1).Bytes());
+        EXPECT_EQ(image.substr(image.size() - 8), ExpectedBytes().U32(8).U32(0).Bytes());
+    }
 }
 } // namespace ProjectFile420Test

@@ -120,11 +120,12 @@ TEST(Serializer420Builds, EachBuildNamesItsProfileAndItsSeriesRow)
         const FontImageLayout* fontImage;
         const RecipeFilesFormat* recipeFiles;
         bool seva;
+        const ser410::ProjectFileLayout410* projectFile;
     } builds[] = {
         {&ser420::kSeva420Profile, &ser420::Seva420Build(), &kSevaSerializerSeries, true,
-         &CFontDownloadFile::kLayout470, &RecipeFilesFormat::kSevaFormat420, true},
+         &CFontDownloadFile::kLayout470, &RecipeFilesFormat::kSevaFormat420, true, &ser410::kProjectFileLayout420},
         {&ser420::kRask420Profile, &ser420::Rask420Build(), &kRaskSerializerSeries, false,
-         &CFontDownloadFile::kLayout410, &RecipeFilesFormat::kFormat410, false},
+         &CFontDownloadFile::kLayout410, &RecipeFilesFormat::kFormat410, false, &ser410::kRaskProjectFileLayout420},
     };
     for (const auto& b : builds)
     {
@@ -134,7 +135,7 @@ TEST(Serializer420Builds, EachBuildNamesItsProfileAndItsSeriesRow)
         EXPECT_EQ(b.profile->series, b.series);
         EXPECT_EQ(420, b.profile->versionNumber);
         EXPECT_STREQ("4.20", b.profile->version);
-        EXPECT_EQ(b.profile->layouts.olderProjectFile, &ser410::kProjectFileLayout420);
+        EXPECT_EQ(b.profile->layouts.olderProjectFile, b.projectFile);
         EXPECT_TRUE(b.profile->rebuild->hostOrQenTagNames);
         EXPECT_EQ(b.profile->rebuild->pictureStep, ser410::kRebuild410.pictureStep);
         EXPECT_EQ(b.profile->layouts.fontImage, b.fontImage);

@@ -1,17 +1,17 @@
 // The format-4.50 codec of the logging-settings file: the 4.70 image stored without the blocks format
 // 4.70 added. A 32-byte header; the general block of two addresses and its switch bytes (no group-bit
 // block) and six name items; twenty entries, an entry out of use being its four zero head bytes, and
-// the operation log (four zero bytes when off), each 208 bytes after its head: the sampling block, the
-// source and five value slots, an output record of 36 with three output addresses and no file names,
-// the extension switches with six addresses and 32 zero bytes, then its items; the alarm log of 128
-// bytes before its groups (three addresses an output, no signals or file names), then every group's
-// head, every group's addresses (one or sixteen a group) and two words an alarm, then its twelve
-// texts; the option records.
-// The editor's records come from the 4.70 conversions; what format 4.50 does not store (the period and
-// source options, the fourth output and the signals, the file names, the group-bit address, the alarm
-// log's order choice, the operation log's output) stays in the settings as it was, a column keeps an
-// empty name and an entry's header names its logging number as it stands. Addresses of a device of
-// address kind 2 keep their number as it stands.
+// the operation log (four zero bytes when off), each 208 bytes after its head and its names: the
+// sampling block, the source and five value slots, an output record of 36 and its names' sizes with
+// three output addresses, the names, the extension switches with six addresses and 32 zero bytes, then
+// its items; the alarm log of 128 bytes before its names and groups (three addresses an output, no
+// signals), then every group's head, every group's addresses (one or sixteen a group) and two words an
+// alarm, then its twelve texts; the option records.
+// The editor's records come from the 4.70 conversions, held to the build's row (LoggingBuildRow): the
+// format stores no fourth output, signals or group-bit address, and the Rask build no names, address
+// options, alarm order choice or operation-log output; what is not stored stays in the settings as it
+// was, and an entry's header names its logging number as it stands. Addresses of a device of address
+// kind 2 keep their number as it stands.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -30,7 +30,7 @@ public:
     static constexpr uint32_t kAlarmLogFixed = 128; // the alarm log up to its groups
     static constexpr uint32_t kOutputRecordSize = 36;
 
-    CLoggingSettingsCodec450();
+    explicit CLoggingSettingsCodec450(const LoggingBuildRow& row = LoggingBuildRows::kRask450);
 
     // 0, nothing stored, when the alarm log has more groups than the image holds.
     int FromProjectSettings(ProjectSettingsBundle& bundle) override;
@@ -57,16 +57,16 @@ public:
 
 private:
     void TrimEntry(const LogSettings& entry, LogSectionImage& image) const;
-    void TrimOperationLog();
     void TrimAlarmLog();
     void TrimConditions(const ProjectSettingsBundle& bundle);
-    // The switches the 4.70 reading would take from bits this format does not store, cleared.
-    void ClearUnstoredBits();
+    void ExchangeNames(CArchive& ar, TextPair& names) const;
     bool SerializeSection(CArchive& ar, LogSectionImage& section, bool operationLog);
     bool SerializeAlarmLog(CArchive& ar);
     void SerializeConditions(CArchive& ar);
 };
 
-// A fresh 4.50 codec behind the shared interface, for the profile's layout row.
+// A fresh 4.50 codec behind the shared interface, for the profile's layout row: the Rask build's, and
+// the Seva build's with the Seva panels' names and output bits.
 std::unique_ptr<CLoggingSettingsCsv> NewLoggingSettingsCsv450();
+std::unique_ptr<CLoggingSettingsCsv> NewSevaLoggingSettingsCsv450();
 } // namespace ser450

@@ -13,6 +13,7 @@ struct Library450
     const char* label;
     const char* library;
     UINT probe;
+    bool seva = false;
 };
 
 inline void PrintTo(const Library450& library, std::ostream* out)
@@ -21,7 +22,7 @@ inline void PrintTo(const Library450& library, std::ostream* out)
 }
 
 inline const Library450 kLibraries450[] = {{"Rask", "Rask\\RaskSerialization_450.dll", 1111},
-                                           {"Seva", "Seva\\SevaSerialization_450.dll", 1112}};
+                                           {"Seva", "Seva\\SevaSerialization_450.dll", 1112, true}};
 
 inline std::string Library450Name(const ::testing::TestParamInfo<Library450>& info)
 {

@@ -58,8 +58,22 @@ public:
     }
     std::string TwoLines(const std::string& section, const std::string& dataKey) const
     {
-        return "\"" + Label(section, "ProjectName") + "\",\"" + m_file.project + "\",\"V1.00\"\r\n" +
-               Quoted(Label(section, "FileType"), Label(section, dataKey));
+        return "\"" + Label(section, "ProjectName") + "\",\"" + m_file.project + "\",\"" +
+               (m_file.seva ? "0.0000" : "V1.00") + "\"\r\n" + Quoted(Label(section, "FileType"), Label(section, dataKey));
+    }
+    // The entry's two output names as stored: the string resources' default texts and suffix.
+    std::vector<std::string> OutputNames(const LoggingEntry& entry) const
+    {
+        if (!m_file.seva || !entry.options)
+            return {};
+        return {"text 40415text 40414", "text 40416text 40414"};
+    }
+    uint32_t NamesSize(const LoggingEntry& entry) const
+    {
+        uint32_t size = 0;
+        for (const std::string& name : OutputNames(entry))
+            size += static_cast<uint32_t>(name.size() - name.size() % 4 + 4);
+        return size;
     }
     // Six lines, the logging number as it stands.
     std::string EntryHeader(const LoggingEntry& entry) const
@@ -67,7 +81,7 @@ public:
         auto label = [&](const char* key) { return Label(kEntrySection, key); };
         const std::string last = entry.method == 0 ? Quoted(label("TimeSec"), std::to_string(entry.period))
                                                    : Quoted(label("Device"), Address(entry.event));
-        return TwoLines(kEntrySection, "LoggingData") + "\r\n" +
+        return TwoLines(kEntrySection, "LoggingData") + "\r\n" + (m_file.seva ? "\r\n" : "") +
                Quoted(label("LoggingNo"), std::to_string(entry.loggingNumber)) + "\r\n" +
                Quoted(label("Source"), Address(entry.source)) + "\r\n" +
                Quoted(label("SamplingMethod"), label(kMethodKeys[entry.method])) + "\r\n" + last;
@@ -108,8 +122,10 @@ const LoggingEntry* EntryOfSlot(const LoggingFile& file, int slot)
 
 void EntryBytes(ExpectedBytes& bytes, const Texts& texts, const LoggingEntry& entry)
 {
-    // head: in use, two columns; the items after 208 bytes, the header after the title and columns
-    bytes.U8(1).U8(0).U16(3).U32(kBody).U32(kBody + ColumnsSize(entry));
+    // head: in use, two columns; the items after 208 bytes and the names, the header after the title and
+    // columns
+    const uint32_t names = texts.NamesSize(entry);
+    bytes.U8(1).U8(0).U16(3).U32(kBody + names).U32(kBody + names + ColumnsSize(entry));
     // entry block: options A to D in bits 1-4, the title mode in bit 5; V1 (D), V2 (C), 127, the method
     const uint16_t titleBit = entry.numbered ? 0x20 : 0;
     if (entry.options)
@@ -126,10 +142,14 @@ void EntryBytes(ExpectedBytes& bytes, const Texts& texts, const LoggingEntry& en
     for (uint32_t a = 0; a < 4; ++a) // options A, B, C, D
         entry.options ? Ref(bytes, entry.optionBase + a, texts.Station()) : Empty(bytes);
     // 36, F1 and F2, F3 and F4, then X1 to X3 and the two zero words
-    bytes.U32(36).U8(entry.options ? 0x03 : 0).U8(entry.options ? 0x18 : 0).U16(0);
+    bytes.U32(36 + names).U8(entry.options ? 0x03 : 0).U8(entry.options ? 0x18 : 0).U16(0);
     for (uint32_t a = 4; a < 7; ++a)
         entry.options ? Ref(bytes, entry.optionBase + a, texts.Station()) : Empty(bytes);
-    bytes.U16(0).U16(0);
+    const std::vector<std::string> stored = texts.OutputNames(entry);
+    for (size_t n = 0; n < 2; ++n)
+        bytes.U16(static_cast<uint16_t>(n < stored.size() ? ItemSize(stored[n]) - 4 : 0));
+    for (const std::string& name : stored)
+        bytes.PaddedText(name);
     if (entry.extension)
     {
         // E0 on; G0 0, G1 and G5; mode 2 as 3; G2, G3 and G4; the six slots as addresses
@@ -244,9 +264,9 @@ std::string LoggingSettingsFile(const LoggingFile& file)
     for (int slot = 0; slot < 20; ++slot)
     {
         const LoggingEntry* entry = EntryOfSlot(file, slot);
-        operationLog += entry != nullptr
-                            ? kEntryFixed + ColumnsSize(*entry) + ItemSize(texts.EntryHeader(*entry))
-                            : 4;
+        operationLog += entry != nullptr ? kEntryFixed + texts.NamesSize(*entry) + ColumnsSize(*entry) +
+                                               ItemSize(texts.EntryHeader(*entry))
+                                         : 4;
     }
     const uint32_t alarmLog =
         operationLog + (file.operationLog ? kEntryFixed + 7 * ItemSize("") + ItemSize(operationHeader) : 4);

@@ -54,6 +54,10 @@ struct LoggingFile
     std::function<std::string(uint32_t number)> addressText;
     // the station byte of every stored address
     uint8_t station = 255;
+    // The Seva build's file: the project database's version (none here: "0.0000") in place of "V1.00", an
+    // empty third line in an entry's header, and the output names an entry with options switches on
+    // stored with their default texts and the suffix.
+    bool seva = false;
 };
 
 std::string LoggingSettingsFile(const LoggingFile& file);

@@ -13,6 +13,7 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Format450/Files/CLoggingSettingsCodec450.h"
+#include "Records/Settings/LoggingBuildRow.h"
 #include "Libraries450.h"
 #include "LoggingSettings450Golden.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -22,7 +23,6 @@
 namespace LoggingSettings450Tests
 {
 using golden450::LoggingFile;
-using golden450::LoggingSettingsFile;
 
 const char* const kLabelKeys[] = {"ProjectName", "FileType", "LoggingData",    "LoggingNo",
                                   "Source",      "SamplingMethod", "TimeSec",  "FixedPeriod",
@@ -46,6 +46,14 @@ protected:
             m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
     }
     uint32_t Handle(uint32_t number) const { return m_devices.HandleOfText("D" + std::to_string(number)); }
+    // The golden file of the library's series.
+    static std::string LoggingSettingsFile(LoggingFile file)
+    {
+        file.seva = GetParam().seva;
+        return golden450::LoggingSettingsFile(file);
+    }
+    // The row of the library's build, for a codec running the steps no request runs alone.
+    static const LoggingBuildRow& Row() { return GetParam().seva ? LoggingBuildRows::kSeva450 : LoggingBuildRows::kRask450; }
     std::string Path() const { return File("PRJ.log"); }
     // The project's twenty entries as the editor holds them: the numbers the file's headers name.
     ProjectSettingsBundle Project(const LoggingFile& file) const
@@ -192,10 +200,15 @@ TEST_P(LoggingSettings450Test, AlarmGroupsOfOneOrSixteenAddressesRoundTrip)
     }
 }
 
+// The Rask build's file alone, without the Seva panels' names and output bits.
+class RaskLoggingSettings450Test : public LoggingSettings450Test
+{
+};
+
 // The period and source options, the fourth output, the signals, the file names, the group-bit address,
 // the alarm log's order choice and the operation log's output are not stored: a save writes the same
 // bytes whatever they hold, and a load leaves them as they were.
-TEST_P(LoggingSettings450Test, WhatTheLayoutDoesNotHoldStaysInTheSettings)
+TEST_P(RaskLoggingSettings450Test, WhatTheLayoutDoesNotHoldStaysInTheSettings)
 {
     LoggingFile file = golden450::EveryEntryKind();
     ProjectSettingsBundle bundle = Project(file);
@@ -269,7 +282,8 @@ TEST_P(LoggingSettings450Test, DataFormatsOutsideTheFormatsTableStoreAsNoneAndRe
     for (const auto& c : backward)
         EXPECT_EQ(CLoggingSettingsCodec450::DataFormatOf(c.stored), c.format) << static_cast<int>(c.stored);
 
-    // A column of format 3 is written as none and reads back as unknown; an unnamed one stays unnamed.
+    // A column of format 3 is written as none and reads back as unknown; an unnamed one stays unnamed,
+    // or in the Seva build is named by its position.
     LoggingFile file;
     ProjectSettingsBundle bundle = Project(file);
     m_folder.Write("PRJ.log", LoggingSettingsFile(file));
@@ -279,12 +293,13 @@ TEST_P(LoggingSettings450Test, DataFormatsOutsideTheFormatsTableStoreAsNoneAndRe
     column.m_ItemName.Empty();
     ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
     const std::string saved = TempFolder::Read(Path());
-    const std::string columnAt = ExpectedBytes().U8(4).U8(0x00).U16(0).U32(0).Bytes();
+    const std::string name = GetParam().seva ? "Data000" : "";
+    const std::string columnAt = ExpectedBytes().U8(static_cast<uint8_t>(golden450::ItemSize(name) - 4)).U8(0x00).U16(0).PaddedText(name).Bytes();
     EXPECT_NE(saved.find(ExpectedBytes().U8(4).U8(0).U16(0).PaddedText("Log").Raw(columnAt).Bytes()),
               std::string::npos);
     ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
     EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[1].m_LogItems[0].m_ItemDataType, static_cast<uint32_t>(-1));
-    EXPECT_TRUE(bundle.m_LoggingSettings.m_Entries[1].m_LogItems[0].m_ItemName.IsEmpty());
+    EXPECT_EQ(std::string(bundle.m_LoggingSettings.m_Entries[1].m_LogItems[0].m_ItemName), name);
 }
 
 // A device of address form 2 keeps the number of its address as it stands (the later format moves it to
@@ -305,7 +320,7 @@ TEST_P(LoggingSettings450Test, AnAddressOfFormTwoKeepsItsNumber)
     ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
     EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[1].m_SourceTag, handle);
 
-    ser450::CLoggingSettingsCodec450 codec;
+    ser450::CLoggingSettingsCodec450 codec(Row());
     ASSERT_EQ(codec.ReadSettingsFile(&bundle), 1);
     CCrossRefRegistry collector;
     codec.CollectAddressUses(collector);
@@ -381,7 +396,7 @@ TEST_P(LoggingSettings450Test, ASaveThatCannotBeWrittenWholeKeepsTheOldFile)
     EXPECT_EQ(TempFolder::Read(Path()), "old");
 
     ProjectSettingsBundle bundle = LoggingProject();
-    ser450::CLoggingSettingsCodec450 sizing;
+    ser450::CLoggingSettingsCodec450 sizing(Row());
     ASSERT_EQ(sizing.FromProjectSettings(bundle), 1);
     struct VolumeOfTheTest
     {
@@ -393,7 +408,7 @@ TEST_P(LoggingSettings450Test, ASaveThatCannotBeWrittenWholeKeepsTheOldFile)
         SafeSettingsFileWrite::FreeSpaceQuery real;
     } volume;
     s_room = sizing.StoredSize() - 3 - 1; // the old file's 3 bytes count
-    ser450::CLoggingSettingsCodec450 refused;
+    ser450::CLoggingSettingsCodec450 refused(Row());
     EXPECT_EQ(refused.WriteSettingsFile(&bundle), 0);
     EXPECT_EQ(TempFolder::Read(Path()), "old");
     ASSERT_EQ(m_boxes.Count(), 1u);
@@ -420,7 +435,7 @@ TEST_P(LoggingSettings450Test, TheStoredAddressesGoToTheCrossReferencesWithTheir
         LoggingFile file = golden450::EveryEntryKind();
         file.sixteen = sixteen;
         m_folder.Write("PRJ.log", LoggingSettingsFile(file));
-        ser450::CLoggingSettingsCodec450 codec;
+        ser450::CLoggingSettingsCodec450 codec(Row());
         ProjectSettingsBundle bundle = Project(file);
         ASSERT_EQ(codec.ReadSettingsFile(&bundle), 1);
         CCrossRefRegistry collector;
@@ -443,4 +458,5 @@ TEST_P(LoggingSettings450Test, TheStoredAddressesGoToTheCrossReferencesWithTheir
 
 INSTANTIATE_TEST_SUITE_P(Libraries, LoggingSettings450Test, ::testing::ValuesIn(kLibraries450),
                          &Library450Name);
+INSTANTIATE_TEST_SUITE_P(Rask, RaskLoggingSettings450Test, ::testing::Values(kLibraries450[0]), &Library450Name);
 } // namespace LoggingSettings450Tests

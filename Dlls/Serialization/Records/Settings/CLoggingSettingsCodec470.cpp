@@ -10,6 +10,7 @@
 #include "Records/Settings/LoggingGroupConversion.h"
 #include "Records/Settings/LoggingHeaderTexts.h"
 #include "Records/Settings/LoggingLogsConversion.h"
+#include "Records/Settings/LoggingRowFilter.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
 #include "Records/Settings/StoredBlockGuard.h"
 #include "SlotTable.h"
@@ -21,6 +22,18 @@ constexpr int32_t kMaxWidth = 6;
 constexpr uint32_t kGeneralBlockOffset = 32;
 constexpr uint32_t kGeneralBlockFixedSize = 36;
 constexpr uint32_t kConditionHeadSize = sizeof(ListCountHead);
+constexpr int kMostColumns = 0xFFFF - 1; // an entry's item count less one is 16 bits: title, columns, header
+constexpr int kMostConditions = 0xFFFF;
+
+// An entry in use with more columns, or more condition records, than their counts count.
+bool FitsTheImage(const ProjectSettingsBundle& bundle)
+{
+    const LogSettingsTable& list = bundle.m_LoggingSettings;
+    for (int g = 0; g < CLoggingSettingsCodec470::kGroupCount && g < list.m_Entries.GetSize(); ++g)
+        if (list.m_Entries[g].m_LoggingCode == 0 && list.m_Entries[g].m_LogItems.GetSize() > kMostColumns)
+            return false;
+    return bundle.m_EntryTableSetting.m_Options.GetSize() <= kMostConditions;
+}
 
 uint32_t WithLowByte(uint32_t word, uint8_t low)
 {
@@ -28,7 +41,8 @@ uint32_t WithLowByte(uint32_t word, uint8_t low)
 }
 } // namespace
 
-CLoggingSettingsCodec470::CLoggingSettingsCodec470()
+CLoggingSettingsCodec470::CLoggingSettingsCodec470(const LoggingBuildRow& row)
+    : m_row(row), m_headerLayout(row.header)
 {
     m_OutputNames.assign(kOutputNameItems, LogTextItem());
     m_OperationLog.m_Items.assign(LogSectionImage::kOperationLogItems, LogTextItem());
@@ -38,6 +52,11 @@ CLoggingSettingsCodec470::CLoggingSettingsCodec470()
 std::unique_ptr<CLoggingSettingsCsv> NewLoggingSettingsCsv470()
 {
     return std::unique_ptr<CLoggingSettingsCsv>(new (std::nothrow) CLoggingSettingsCodec470());
+}
+
+std::unique_ptr<CLoggingSettingsCsv> NewRaskLoggingSettingsCsv470()
+{
+    return std::unique_ptr<CLoggingSettingsCsv>(new (std::nothrow) CLoggingSettingsCodec470(LoggingBuildRows::kRask470));
 }
 
 CString CLoggingSettingsCodec470::PathOf(const ProjectSettings& settings)
@@ -86,6 +105,8 @@ int CLoggingSettingsCodec470::ReadSettingsFile(ProjectSettingsBundle* bundle)
 
 int CLoggingSettingsCodec470::FromProjectSettings(ProjectSettingsBundle& bundle)
 {
+    if (!FitsTheImage(bundle))
+        return 0;
     const LoggingHeaderTexts texts(m_headerLayout);
     LoggingLogsConversion::ExportGeneral(bundle, *this);
     m_GroupBits = EntryBitSet();
@@ -99,9 +120,11 @@ int CLoggingSettingsCodec470::FromProjectSettings(ProjectSettingsBundle& bundle)
             m_Groups[static_cast<size_t>(g)].m_Head = LogSectionHead{0, 0, 0};
     }
     LoggingLogsConversion::ExportOperationLog(bundle, texts, *this);
+    const std::array<CString, 2> alarmNames = {bundle.m_CellTable.m_FileName1, bundle.m_CellTable.m_FileName2};
     if (LoggingAlarmLogConversion::Export(bundle.m_CellTable, texts, m_AlarmLog) == 0)
         return 0;
     LoggingLogsConversion::ExportConditions(bundle, *this);
+    LoggingRowFilter::ClearUnstored(m_row, bundle, *this, alarmNames);
     FillBlockOffsets();
     return 1;
 }
@@ -109,6 +132,7 @@ int CLoggingSettingsCodec470::FromProjectSettings(ProjectSettingsBundle& bundle)
 int CLoggingSettingsCodec470::ToProjectSettings(ProjectSettingsBundle& bundle)
 {
     const LoggingHeaderTexts texts(m_headerLayout);
+    const LoggingRowFilter unstored(m_row, bundle, *this);
     LoggingLogsConversion::ImportGeneral(*this, bundle);
     LogSettingsTable& list = bundle.m_LoggingSettings;
     list.m_Entries.SetSize(kGroupCount);
@@ -119,6 +143,7 @@ int CLoggingSettingsCodec470::ToProjectSettings(ProjectSettingsBundle& bundle)
     LoggingLogsConversion::ImportOperationLog(*this, texts, bundle);
     LoggingAlarmLogConversion::Import(m_AlarmLog, texts, bundle.m_CellTable);
     LoggingLogsConversion::ImportConditions(*this, bundle);
+    unstored.PutBack(*this, bundle);
     return 1;
 }
 

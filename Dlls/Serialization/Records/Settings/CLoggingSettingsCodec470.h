@@ -14,6 +14,7 @@
 #include "CDWordArray.h"
 #include "CString.h"
 #include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/LoggingBuildRow.h"
 #include "Records/Settings/LoggingHeaderTexts.h"
 #include "Records/Settings/LoggingRowLayout.h"
 #include "Records/Settings/LoggingSettingsFileFields.h"
@@ -30,8 +31,8 @@ public:
     static constexpr int kGroupCount = 20;
     static constexpr int kOutputNameItems = 6;
 
-    // construction: a fresh image with its fixed item lists
-    CLoggingSettingsCodec470();
+    // construction: a fresh image with its fixed item lists, for the build of the row
+    explicit CLoggingSettingsCodec470(const LoggingBuildRow& row = LoggingBuildRows::kSeva470);
 
     // The request bodies. Writing converts the bundle and writes the file beside the old one, which
     // it replaces only when complete: 1 when written or when the project has no folder yet, 0 when
@@ -41,9 +42,12 @@ public:
     // the bundle as it was.
     int WriteSettingsFile(ProjectSettingsBundle* bundle) override;
     int ReadSettingsFile(ProjectSettingsBundle* bundle) override;
-    // The conversions: the image from the bundle with its offsets (0 when more alarm channels than
-    // the file holds), and the bundle from the image. An empty alarm-log file name takes its default
-    // in the bundle as well.
+    // The conversions: the image from the bundle with its offsets, and the bundle from the image. The
+    // image holds what the build's row stores; what it does not store stays in the bundle on the way
+    // back. 0, nothing converted, when the bundle holds more than the image has room for: more alarm
+    // channels than the file holds, an entry in use with more columns than its 16-bit item count
+    // counts, or more condition records than the list's 16-bit count. An empty alarm-log file name
+    // takes its default in the bundle as well where the row stores the names.
     virtual int FromProjectSettings(ProjectSettingsBundle& bundle);
     virtual int ToProjectSettings(ProjectSettingsBundle& bundle);
     // The bytes the image stores.
@@ -139,8 +143,9 @@ protected:
     int WriteRows(ProjectSettingsBundle& bundle, CCsvFile& file, const LoggingRowLayout& layout);
     int ReadRows(ProjectSettingsBundle& bundle, CCsvFile& file, const LoggingRowLayout& layout);
 
-    // The header lines' layout of the format the image is converted for.
-    LogHeaderLayout m_headerLayout = LoggingHeaderTexts::kLayout470;
+    // What the build stores, and the header lines' layout of the format the image is converted for.
+    const LoggingBuildRow& m_row;
+    LogHeaderLayout m_headerLayout;
 
 private:
     CDWordArray m_registeredAddresses;
@@ -149,5 +154,7 @@ private:
     void SerializeConditions(CArchive& ar);
 };
 
-// A fresh 4.70 codec behind the shared interface, for the builds over the 4.70 layouts.
+// A fresh 4.70 codec behind the shared interface, for the builds over the 4.70 layouts: the Seva
+// build's, and the Rask build's without the Seva panels' names and output bits.
 std::unique_ptr<CLoggingSettingsCsv> NewLoggingSettingsCsv470();
+std::unique_ptr<CLoggingSettingsCsv> NewRaskLoggingSettingsCsv470();

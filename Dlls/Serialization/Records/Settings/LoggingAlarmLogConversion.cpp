@@ -60,12 +60,17 @@ int LoggingAlarmLogConversion::Export(CellTableSetting& alarms, const LoggingHea
     ExportOutputs(alarms, texts, image);
     ExportChannels(alarms, image);
     ExportTexts(texts, image);
+    FillItemOffsets(image);
+    return 1;
+}
+
+void LoggingAlarmLogConversion::FillItemOffsets(AlarmLogImage& image)
+{
     uint32_t offset = BareSize(image);
     image.m_ItemOffsets[0] = offset;
-    for (int i = 0; i < kFixedTexts; ++i)
-        offset += image.m_Texts[static_cast<size_t>(i)].StoredSize();
+    for (size_t i = 0; i < static_cast<size_t>(kFixedTexts) && i < image.m_Texts.size(); ++i)
+        offset += image.m_Texts[i].StoredSize();
     image.m_ItemOffsets[1] = offset;
-    return 1;
 }
 
 void LoggingAlarmLogConversion::ExportHead(const CellTableSetting& alarms, AlarmLogImage& image)

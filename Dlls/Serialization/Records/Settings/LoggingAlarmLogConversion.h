@@ -18,6 +18,8 @@ public:
     static int Export(CellTableSetting& alarms, const LoggingHeaderTexts& texts, AlarmLogImage& image);
     static void Import(const AlarmLogImage& image, const LoggingHeaderTexts& texts, CellTableSetting& alarms);
     static uint32_t StoredSize(const AlarmLogImage& image);
+    // The two text offsets, counted from the block's start: the first caption, the batch header.
+    static void FillItemOffsets(AlarmLogImage& image);
 
 private:
     static void ExportHead(const CellTableSetting& alarms, AlarmLogImage& image);

@@ -48,7 +48,7 @@ void LoggingGroupConversion::Export(const LogSettings& entry, int group, const L
     image.m_Head = LogSectionHead{0, 0, 0};
     if (entry.m_LoggingCode != 0)
         return;
-    const uint32_t number = entry.m_LoggingNumber == 0 ? static_cast<uint32_t>(group) : entry.m_LoggingNumber;
+    const uint32_t number = texts.HeaderNumber(entry.m_LoggingNumber, group);
     image.m_Head.m_Kind = static_cast<uint8_t>(CLoggingSettingsCodec470::LoggingCodeToRecord(0, 0));
     image.m_Head.m_LastItem = static_cast<uint16_t>(entry.m_LogItems.GetSize() + 1);
     ExportSampling(entry, image);

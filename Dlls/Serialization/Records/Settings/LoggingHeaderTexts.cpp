@@ -18,10 +18,6 @@ constexpr uint32_t kMethodCount = 3;
 const char kLineEnd[] = "\r\n";
 } // namespace
 
-const LogHeaderLayout LoggingHeaderTexts::kLayout470 = {nullptr, true, false};
-const LogHeaderLayout LoggingHeaderTexts::kLayout410 = {"V1.00", false, true};
-const LogHeaderLayout LoggingHeaderTexts::kLayout450 = {"V1.00", false, false};
-
 LoggingHeaderTexts::LoggingHeaderTexts(const LogHeaderLayout& layout) : m_layout(layout)
 {
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LOG_LABEL_FILE, 0, reinterpret_cast<LPARAM>(&m_labelFile));

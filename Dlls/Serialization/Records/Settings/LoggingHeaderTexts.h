@@ -14,14 +14,23 @@ struct LogHeaderLayout
     const char* fixedVersion;    // the version field's text; null: the project database's version
     bool blankLineAfterFileType; // a logging group's header has an empty third line
     bool addressByTag;           // the event and source addresses formatted from the tag (message 1151)
+    bool slotNumberForZero = true; // a logging number of 0 is printed as the entry's slot number (from 1)
 };
 
 class LoggingHeaderTexts
 {
 public:
-    static const LogHeaderLayout kLayout470; // the database's version, seven lines, the subhost's text
-    static const LogHeaderLayout kLayout410; // "V1.00", six lines, the compact text of the tag
-    static const LogHeaderLayout kLayout450; // "V1.00", six lines, the subhost's text
+    // the database's version, seven lines, the subhost's text
+    static constexpr LogHeaderLayout kLayout470 = {nullptr, true, false};
+    // "V1.00", six lines, the compact text of the tag
+    static constexpr LogHeaderLayout kLayout410 = {"V1.00", false, true};
+    // "V1.00", six lines, the subhost's text, a logging number printed as it stands
+    static constexpr LogHeaderLayout kLayout450 = []
+    {
+        LogHeaderLayout layout = {"V1.00", false, false};
+        layout.slotNumberForZero = false;
+        return layout;
+    }();
 
     // construction: asks the project database, the project manager and the string resources
     explicit LoggingHeaderTexts(const LogHeaderLayout& layout = kLayout470);
@@ -30,6 +39,11 @@ public:
     // zero bytes, to a multiple of 4) holds at most 252 bytes, a text at most 251.
     static constexpr int kMaxHeaderLength = 251;
 
+    // The number a logging entry's header prints for the entry of the slot (1 to 20).
+    uint32_t HeaderNumber(uint32_t loggingNumber, int slot) const
+    {
+        return loggingNumber == 0 && m_layout.slotNumberForZero ? static_cast<uint32_t>(slot) : loggingNumber;
+    }
     // The lines of a logging group's header, seven or six; empty for an unknown sampling method.
     CString GroupHeader(const LogSettings& entry, uint32_t loggingNumber) const;
     // Two lines: the project line, then the file-type label and the data label of the section.
