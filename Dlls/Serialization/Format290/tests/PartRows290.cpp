@@ -3,7 +3,8 @@
 // calendar adds its group block), that the lamp is the later formats' lamp and that the bar graph has
 // the part block, the trigger and the parts option of the later formats. So the 2.70 rows of parts
 // without groups run over a 2.90 profile as they stand, and each kind with groups has a row of its 2.70
-// row's bytes with the bytes the 2.90 layout gives otherwise. The message switch, which has no 2.70 row,
+// row's bytes with the bytes the 2.90 layout gives otherwise; a popup target adds its position's two
+// addresses. The message switch, which has no 2.70 row,
 // runs the later formats' rows with its group in the byte on a library screen too.
 #include "PartRows290.h"
 
@@ -233,6 +234,26 @@ RecordKindRow Grouped(RecordKindRow row, const GroupCase& group)
         row.storesBackAlike = true; // the later formats' lamp keeps what its editor record gave
     return row;
 }
+// A popup target (action type 70) stores the addresses of its position after the screen number's: the
+// 2.70 rows of the screen button and command that name none add two empty addresses.
+constexpr int32_t kScreenButton = 503, kScreenCommand = 523;
+
+bool IsPopupTargetRow(const RecordKindRow& row)
+{
+    return (row.typeCode == kScreenButton || row.typeCode == kScreenCommand) &&
+           row.name.find("_Popup") != std::string::npos;
+}
+
+RecordKindRow WithPositionAddresses(RecordKindRow row)
+{
+    const std::string emptyAddress("\0\0\xFF\0\0\0\0\0", 8);
+    const auto bytes = row.expectedBytes;
+    row.expectedBytes = [bytes, emptyAddress] { return bytes() + emptyAddress + emptyAddress; };
+    if (row.expectedSize != 0)
+        row.expectedSize += 2 * static_cast<uint32_t>(emptyAddress.size());
+    return row;
+}
+
 // The numeric display of the 4.10 goldens' fills in group 6 from (10, 20): the 4.10 bytes (the 3.30
 // record) with the class head's revision 1 (offset 6 of the head behind the 24 bytes of block and
 // trigger), no decimal-point character (byte 16 of the class section's fields behind its 28-byte head
@@ -414,6 +435,8 @@ std::vector<RecordKindRow> Rows()
                 continue; // 2.90 keeps the 8-byte switch block with its flags and groups: rows of its own above
             if (const GroupCase* group = GroupCaseOf(row))
                 rows.push_back(Grouped(row, *group));
+            else if (IsPopupTargetRow(row))
+                rows.push_back(WithPositionAddresses(Over290(row)));
             else
                 rows.push_back(Over290(row));
         }
