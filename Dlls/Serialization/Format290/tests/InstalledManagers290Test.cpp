@@ -66,6 +66,17 @@ std::string EveryKindScreen()
     return golden270::BaseScreenOfParts(FigureArea(), golden290::PartGoldens290(kPlainPanelMessages));
 }
 
+// A base screen of the generated screens' golden of the kind alone.
+std::string ScreenOfTheGolden(int32_t typeCode)
+{
+    std::vector<golden410::PartGolden> parts;
+    for (const golden410::PartGolden& part : golden290::PartGoldens290(kPlainPanelMessages))
+        if (part.typeCode == typeCode)
+            parts.push_back(part);
+    EXPECT_EQ(parts.size(), 1u) << typeCode;
+    return golden270::BaseScreenOfParts(std::string(), parts);
+}
+
 // Where two byte strings first differ, for a failure's message.
 std::string FirstDifference(const std::string& a, const std::string& b)
 {
@@ -207,13 +218,8 @@ std::string AddressTexts(PartsRecord& record, int expression)
 // The generated screens' numeric input shows the value times D100 and writes the value entered plus D110.
 TEST_F(InstalledManagers290, ANumericInputsTwoExpressionsReachTheEditorAndComeBackAfterTheirCompile)
 {
-    std::vector<golden410::PartGolden> input;
-    for (const golden410::PartGolden& part : golden290::PartGoldens290(kPlainPanelMessages))
-        if (part.typeCode == TYPE_NUM_INPUT)
-            input.push_back(part);
-    ASSERT_EQ(input.size(), 1u);
     ScreenFileRequest golden = Request(kBaseScreen, "input.scr");
-    ASSERT_EQ(Load(golden, golden270::BaseScreenOfParts(std::string(), input)), 1);
+    ASSERT_EQ(Load(golden, ScreenOfTheGolden(TYPE_NUM_INPUT)), 1);
     ScreenFileRequest back = Request(kBaseScreen, "input-read.scr");
     ASSERT_EQ(Load(back, Save(golden, "input-saved.scr")), 1);
     for (ScreenFileRequest* screen : {&golden, &back})
@@ -234,13 +240,8 @@ TEST_F(InstalledManagers290, ANumericInputsTwoExpressionsReachTheEditorAndComeBa
 // The expression reads the value and D100, which the script manager lists as the formula's one reference.
 TEST_F(InstalledManagers290, ANumericDisplaysExpressionIsCompiledOnSavingAndGivenBackOnReading)
 {
-    std::vector<golden410::PartGolden> display;
-    for (const golden410::PartGolden& part : golden290::PartGoldens290(kPlainPanelMessages))
-        if (part.typeCode == TYPE_NUM_DISPLAY)
-            display.push_back(part);
-    ASSERT_EQ(display.size(), 1u);
     ScreenFileRequest screen = Request(kBaseScreen, "display.scr");
-    ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), display)), 1);
+    ASSERT_EQ(Load(screen, ScreenOfTheGolden(TYPE_NUM_DISPLAY)), 1);
     NumDisplayRecord edited;
     ASSERT_EQ(FirstRecord(screen, edited), 1);
     UseExpression(edited, kDisplayExpression) = 1;
@@ -264,11 +265,7 @@ TEST_F(InstalledManagers290, ANumericDisplaysExpressionIsCompiledOnSavingAndGive
         ASSERT_EQ(FirstRecord(back, loaded), 1) << label;
         EXPECT_EQ(UseExpression(loaded, kDisplayExpression), 1u) << label;
         EXPECT_STREQ(ExpressionText(loaded, kDisplayExpression), "@*[D100]") << label;
-        const CDWordArray& handles = ExpressionHandles(loaded, kDisplayExpression);
-        ASSERT_EQ(handles.GetSize(), 1) << label;
-        CString address;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handles[0], reinterpret_cast<LPARAM>(&address));
-        EXPECT_STREQ(address, "D 00100") << label;
+        EXPECT_EQ(AddressTexts(loaded, kDisplayExpression), "D 00100") << label;
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&back));
     }
 }
