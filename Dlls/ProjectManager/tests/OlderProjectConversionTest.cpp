@@ -174,7 +174,7 @@ OlderFormat Format310(const char* label, const char* series)
 OlderFormat Format290(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.90", 11,
-                     {"objects a base screen 174\n", "picture differences -> 0\n",
+                     {"objects a base screen 189\n", "picture differences -> 0\n",
                       "recipe and script differences -> 0\n"});
 }
 

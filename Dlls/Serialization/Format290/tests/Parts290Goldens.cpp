@@ -77,10 +77,11 @@ uint8_t PaddedSize(const std::string& text)
 
 // A kind section's head: its length over both texts, the type byte, the kind number, the 32-bit flag, the
 // kind text and the comment.
-ExpectedBytes KindHead(uint8_t typeByte, uint16_t number, const std::string& kind, const std::string& comment)
+ExpectedBytes KindHead(uint8_t typeByte, uint16_t number, const std::string& kind, const std::string& comment,
+                       uint32_t flag = 0)
 {
     ExpectedBytes bytes;
-    bytes.U8(static_cast<uint8_t>(8 + PaddedSize(kind) + PaddedSize(comment))).U8(typeByte).U16(number).U32(0);
+    bytes.U8(static_cast<uint8_t>(8 + PaddedSize(kind) + PaddedSize(comment))).U8(typeByte).U16(number).U32(flag);
     return bytes.PaddedText(kind).PaddedText(comment);
 }
 
@@ -97,6 +98,43 @@ std::vector<golden410::PartGolden> WordButtonModes(const std::vector<golden410::
         const size_t text = section.find("WordCommand");
         section.replace(text, PaddedSize("WordCommand"), ExpectedBytes().PaddedText("WordButton").Bytes());
         parts.push_back(WithKindSection(*button, TYPE_WORD_BUTTON, section, command->mainAddress));
+    }
+    return parts;
+}
+
+// The bit operations of stored type 51 the goldens leave out (they hold the clear, the momentary set and
+// the block copy): the set (the value 1) on a button and a command, the invert (bit 5 of the value block's
+// flags) on both, and the invert while pressed on a button (its button flags' bit 2), each of bit 3 of
+// word 100 with its comment check and the mode block's 1.
+struct BitMode
+{
+    int32_t typeCode;
+    uint8_t valueFlags;
+    uint8_t buttonFlags;
+};
+const BitMode kBitModes[] = {{TYPE_BIT_BUTTON, 0xD0, 0}, {TYPE_BIT_COMMAND, 0xD0, 0},
+                             {TYPE_BIT_BUTTON, 0xF0, 0}, {TYPE_BIT_COMMAND, 0xF0, 0},
+                             {TYPE_BIT_BUTTON, 0xF0, 0x04}};
+
+std::vector<golden410::PartGolden> BitOperationModes(const std::vector<golden410::PartGolden>& operations)
+{
+    constexpr uint32_t kCommentCheck = 1;
+    constexpr size_t kButtonFlags = 12 + 8; // the area block's flag byte after the button head and text area
+    constexpr uint8_t kBitOperation = 51;
+    std::vector<golden410::PartGolden> parts;
+    uint16_t number = 5; // after the goldens' bit, word and key operations of the type
+    for (const BitMode& mode : kBitModes)
+    {
+        const bool button = mode.typeCode == TYPE_BIT_BUTTON;
+        ExpectedBytes section =
+            KindHead(kBitOperation, ++number, button ? "BitButton" : "BitCommand", "Pump", kCommentCheck);
+        section.U8(mode.valueFlags).U8(0).U8(0).U8(0).U32(1).U32(0);
+        golden410::StoredAddress(section, golden410::kWordDevice, 100, 3).U8(1).U8(0).U16(0);
+        golden410::PartGolden part =
+            WithKindSection(*FirstOf(operations, mode.typeCode, kBitOperation), mode.typeCode, section.Bytes(), "D 00100.03");
+        if (button)
+            part.bytes[kButtonFlags] = static_cast<char>(mode.buttonFlags);
+        parts.push_back(part);
     }
     return parts;
 }
@@ -156,7 +194,9 @@ std::vector<golden410::PartGolden> ScreenChangeModes(const std::vector<golden410
 std::vector<golden410::PartGolden> OperationModeGoldens290()
 {
     const std::vector<golden410::PartGolden> operations = golden270::OperationPartGoldens();
-    std::vector<golden410::PartGolden> parts = WordButtonModes(operations);
+    std::vector<golden410::PartGolden> parts = BitOperationModes(operations);
+    for (golden410::PartGolden& part : WordButtonModes(operations))
+        parts.push_back(part);
     for (golden410::PartGolden& part : ScreenChangeModes(operations))
         parts.push_back(part);
     return parts;

@@ -26,7 +26,8 @@ std::string ExpressionBlock(const std::string& text, uint8_t dataTypeCode);
 // The numeric input with its display and input expressions of the texts given in place of its two empty
 // blocks, both expression bits of its limit flags set.
 std::string NumInputWithExpressions(std::string bytes, const std::string& displayText, const std::string& inputText);
-// The operation modes beyond the 2.70 operation goldens' that 2.90 stores: the word button of the copy,
+// The operation modes beyond the 2.70 operation goldens' that 2.90 stores: the bit button's and bit
+// command's set and invert, the bit button's invert while pressed, the word button of the copy,
 // arithmetic and logical operations, and the screen button and command of every screen-change mode but
 // the plain change to a screen number, the popup targets with the addresses of their position.
 std::vector<golden410::PartGolden> OperationModeGoldens290();
