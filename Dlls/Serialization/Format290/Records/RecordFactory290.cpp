@@ -1,8 +1,8 @@
 #include "Format290/Records/RecordFactory290.h"
 
 #include "Format270/Records/RecordFactory270.h"
-#include "Format280/Records/ScreenChangeKinds280.h"
 #include "Format290/Records/CBarGraphFileRecord.h"
+#include "Format290/Records/ScreenChangeKinds290.h"
 #include "Format330/Records/CNumDisplayFileRecord.h"
 #include "Format330/Records/CNumInputFileRecord.h"
 #include "Format410/Records/CLampFileRecord.h"
@@ -35,10 +35,10 @@ ser410::CRecordFactory Rows290()
     // blocks; the profile leaves out their decimal-point character.
     factory.SetRow(ser410::RecordFactoryRowOf<ser330::CNumDisplayFileRecord, NumDisplayRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<ser330::CNumInputFileRecord, NumInputRecord>());
-    // A popup target stores the addresses of its position after the screen number's, as 2.80 does; the
-    // profile adds the change kinds 6 to 9 to 2.70's.
-    factory.SetRow(ser410::RecordFactoryRowOf<ser280::CScreenButtonFileRecord, ScreenButtonRecord>());
-    factory.SetRow(ser410::RecordFactoryRowOf<ser280::CScreenCommandFileRecord, ScreenCommandRecord>());
+    // A popup target stores the addresses of its position after the screen number's; the profile adds
+    // the change kinds 6 to 9 to 2.70's.
+    factory.SetRow(ser410::RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>());
     return factory;
 }
 } // namespace
