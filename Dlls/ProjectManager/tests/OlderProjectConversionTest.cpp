@@ -169,11 +169,12 @@ OlderFormat Format310(const char* label, const char* series)
                       "recipe and script differences -> 0\n"});
 }
 
-// Format 2.90: the 2.70 screens with the parts in their 2.90 layouts, the 2.90 project and logging files.
+// Format 2.90: the 2.70 screens with the parts in their 2.90 layouts and the operation modes 2.70 lacks,
+// the 2.90 project and logging files.
 OlderFormat Format290(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.90", 11,
-                     {"objects a base screen 135\n", "picture differences -> 0\n",
+                     {"objects a base screen 189\n", "picture differences -> 0\n",
                       "recipe and script differences -> 0\n"});
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ExpectedBytes.h"
 #include "Format270/Records/OperationKinds270.h"
@@ -267,15 +269,16 @@ RecordKindRow PrintRow(int32_t typeCode, const char* name, const char* comment, 
     return row;
 }
 
-// A word part of one action kind: the editor's fields, the kind item's blocks after its texts and the
-// fields that come back. Every part writes word 300.
-struct WordCase
+// A word part of one action kind, of the word command or the word button (Word its editor record): the
+// editor's fields, the kind item's blocks after its texts and the fields that come back. Both kinds
+// write the same kind item; every part writes word 300.
+template <class Word> struct WordCase
 {
     const char* name;
     uint8_t actionKind;
-    void (*fill)(RecordKindServices& kit, WordCommandRecord& command);
+    void (*fill)(RecordKindServices& kit, Word& word);
     void (*blocks)(ExpectedBytes& bytes);
-    void (*check)(const WordCommandRecord& given, WordCommandRecord& back);
+    void (*check)(const Word& given, Word& back);
 };
 
 ExpectedBytes& WordTarget(ExpectedBytes& bytes)
@@ -283,60 +286,70 @@ ExpectedBytes& WordTarget(ExpectedBytes& bytes)
     return Address(bytes, kDevice, 255, 300);
 }
 
+// The editor's fields as numbers, whose types differ between the two editor records.
+template <class Field> int64_t Number(Field field)
+{
+    return static_cast<int64_t>(field);
+}
+
 // Operation 0 of the constant 1234 ('3'): the value block (type code 2, bits 6 and 7), the target and
 // the count block of one word.
-const WordCase kConstant = {
-    "Constant", 51, [](RecordKindServices&, WordCommandRecord& command) { command.SetFirstValue(1234); },
+template <class Word>
+const WordCase<Word> kConstant = {
+    "Constant", 51, [](RecordKindServices&, Word& word) { word.SetFirstValue(1234); },
     [](ExpectedBytes& bytes) { WordTarget(bytes.U8(0xC2).U8(0).U8(0).U8(0).U32(1234).U32(0)).U8(1).U8(0).U16(0); },
-    [](const WordCommandRecord&, WordCommandRecord& back)
+    [](const Word&, Word& back)
     {
         EXPECT_EQ(0, back.OperationCode());
         EXPECT_EQ(1234.0, back.FirstValue());
     }};
 
 // A floating constant (data type 6, code 13) as a single, two words in the count block.
-const WordCase kFloatingConstant = {
+template <class Word>
+const WordCase<Word> kFloatingConstant = {
     "FloatingConstant", 51,
-    [](RecordKindServices&, WordCommandRecord& command)
+    [](RecordKindServices&, Word& word)
     {
-        command.DataType() = 6;
-        command.SetFirstValue(1.5);
+        word.DataType() = 6;
+        word.SetFirstValue(1.5);
     },
     [](ExpectedBytes& bytes)
     { WordTarget(bytes.U8(0xCD).U8(0).U8(0).U8(0).U32(0x3FC00000).U32(0)).U8(2).U8(0).U16(0); },
-    [](const WordCommandRecord&, WordCommandRecord& back)
+    [](const Word&, Word& back)
     {
-        EXPECT_EQ(6, back.DataType());
+        EXPECT_EQ(6, Number(back.DataType()));
         EXPECT_EQ(1.5, back.FirstValue());
         EXPECT_EQ(1u, back.ItemCount());
     }};
 
 // Three unsigned 32-bit items (code 10): six words in the count block, three again in the editor.
-const WordCase kThreeLongItems = {
+template <class Word>
+const WordCase<Word> kThreeLongItems = {
     "ThreeLongItems", 51,
-    [](RecordKindServices&, WordCommandRecord& command)
+    [](RecordKindServices&, Word& word)
     {
-        command.DataType() = 2;
-        command.ItemCount() = 3;
-        command.SetFirstValue(7);
+        word.DataType() = 2;
+        word.ItemCount() = 3;
+        word.SetFirstValue(7);
     },
     [](ExpectedBytes& bytes) { WordTarget(bytes.U8(0xCA).U8(0).U8(0).U8(0).U32(7).U32(0)).U8(6).U8(0).U16(0); },
-    [](const WordCommandRecord&, WordCommandRecord& back)
+    [](const Word&, Word& back)
     {
-        EXPECT_EQ(2, back.DataType());
+        EXPECT_EQ(2, Number(back.DataType()));
         EXPECT_EQ(3u, back.ItemCount());
     }};
 
 // Operation 5 ('4'), a copy from word 100 with the first extra address, word 400: the mode block (bit 0
 // and bit 7, the mode value 1 twice), the value address, the target, the extra addresses.
-const WordCase kCopy = {
+template <class Word>
+const WordCase<Word> kCopy = {
     "Copy", 52,
-    [](RecordKindServices& kit, WordCommandRecord& command)
+    [](RecordKindServices& kit, Word& word)
     {
-        command.OperationCode() = 5;
-        command.SourceAddress() = kit.devices.Add(kDevice, 0, 100, 255, "D100");
-        command.FirstExtraFlag() = 1;
-        command.FirstExtraAddress() = kit.devices.Add(kDevice, 0, 400, 255, "D400");
+        word.OperationCode() = 5;
+        word.SourceAddress() = kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        word.FirstExtraFlag() = 1;
+        word.FirstExtraAddress() = kit.devices.Add(kDevice, 0, 400, 255, "D400");
     },
     [](ExpectedBytes& bytes)
     {
@@ -344,31 +357,32 @@ const WordCase kCopy = {
         Address(WordTarget(bytes), kDevice, 255, 400);
         Address(bytes, 0, 255, 0);
     },
-    [](const WordCommandRecord& given, WordCommandRecord& back)
+    [](const Word& given, Word& back)
     {
         EXPECT_EQ(5, back.OperationCode());
-        EXPECT_EQ(const_cast<WordCommandRecord&>(given).SourceAddress(), back.SourceAddress());
-        EXPECT_EQ(1, back.FirstExtraFlag());
-        EXPECT_EQ(0, back.SecondExtraFlag());
+        EXPECT_EQ(const_cast<Word&>(given).SourceAddress(), back.SourceAddress());
+        EXPECT_EQ(1, Number(back.FirstExtraFlag()));
+        EXPECT_EQ(0, Number(back.SecondExtraFlag()));
     }};
 
 // Operation 7 ('8', sub-operation 2) of the unsigned constant 0xFFFFFFFF on word 100: read back as
 // 4294967295, not as -1.
-const WordCase kArithmetic = {
+template <class Word>
+const WordCase<Word> kArithmetic = {
     "ArithmeticUnsignedConstant", 56,
-    [](RecordKindServices& kit, WordCommandRecord& command)
+    [](RecordKindServices& kit, Word& word)
     {
-        command.OperationCode() = 7;
-        command.DataType() = 2;
-        command.OperandAddress() = kit.devices.Add(kDevice, 0, 100, 255, "D100");
-        command.SetFirstValue(4294967295.0);
+        word.OperationCode() = 7;
+        word.DataType() = 2;
+        word.OperandAddress() = kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        word.SetFirstValue(4294967295.0);
     },
     [](ExpectedBytes& bytes)
     {
         Address(bytes.U8(0x8A).U8(0).U8(2).U8(0), kDevice, 255, 100).U32(0xFFFFFFFF).U32(0);
         WordTarget(bytes);
     },
-    [](const WordCommandRecord&, WordCommandRecord& back)
+    [](const Word&, Word& back)
     {
         EXPECT_EQ(7, back.OperationCode());
         EXPECT_EQ(4294967295.0, back.FirstValue());
@@ -376,46 +390,54 @@ const WordCase kArithmetic = {
 
 // Operation 12 ('9', sub-operation 1) with the value from word 500 in hexadecimal: bit 6 marks the
 // value address.
-const WordCase kLogical = {
+template <class Word>
+const WordCase<Word> kLogical = {
     "LogicalAddressValue", 57,
-    [](RecordKindServices& kit, WordCommandRecord& command)
+    [](RecordKindServices& kit, Word& word)
     {
-        command.OperationCode() = 12;
-        command.HexadecimalFlag() = 1;
-        command.OperandAddress() = kit.devices.Add(kDevice, 0, 100, 255, "D100");
-        command.OperandIsAddress() = 1;
-        command.SourceAddress() = kit.devices.Add(kDevice, 0, 500, 255, "D500");
+        word.OperationCode() = 12;
+        word.HexadecimalFlag() = 1;
+        word.OperandAddress() = kit.devices.Add(kDevice, 0, 100, 255, "D100");
+        word.OperandIsAddress() = 1;
+        word.SourceAddress() = kit.devices.Add(kDevice, 0, 500, 255, "D500");
     },
     [](ExpectedBytes& bytes)
     {
         Address(bytes.U8(0xC2).U8(0).U8(1).U8(1), kDevice, 255, 100);
         WordTarget(Address(bytes, kDevice, 255, 500));
     },
-    [](const WordCommandRecord& given, WordCommandRecord& back)
+    [](const Word& given, Word& back)
     {
         EXPECT_EQ(12, back.OperationCode());
-        EXPECT_EQ(1, back.HexadecimalFlag());
-        EXPECT_EQ(1, back.OperandIsAddress());
-        EXPECT_EQ(const_cast<WordCommandRecord&>(given).SourceAddress(), back.SourceAddress());
+        EXPECT_EQ(1, Number(back.HexadecimalFlag()));
+        EXPECT_EQ(1, Number(back.OperandIsAddress()));
+        EXPECT_EQ(const_cast<Word&>(given).SourceAddress(), back.SourceAddress());
     }};
 
-// The word command's kind item: the operation block (length, code, the first ordinal of the code's
-// counter), the multi-word code (or the copy's 16-bit code and 1), the two texts, the code's blocks.
-std::string WordCommandBytes(const WordCase& word)
+template <class Word> std::vector<const WordCase<Word>*> WordCases()
+{
+    return {&kConstant<Word>, &kCopy<Word>, &kFloatingConstant<Word>, &kThreeLongItems<Word>,
+            &kArithmetic<Word>, &kLogical<Word>};
+}
+
+// The word part's kind item after its base (the button base or the command's): the operation block
+// (length, code, the first ordinal of the code's counter), the multi-word code (or the copy's 16-bit
+// code and 1), the two texts, the code's blocks.
+template <class Word> std::string WordPartBytes(const std::string& base, const std::string& name, const WordCase<Word>& word)
 {
     ExpectedBytes bytes;
-    bytes.Raw(CommandBase());
-    bytes.U8(8 + PaddedSize("WordCommand") + PaddedSize("Preset")).U8(word.actionKind).U16(1);
+    bytes.Raw(base);
+    bytes.U8(8 + PaddedSize(name) + PaddedSize("Preset")).U8(word.actionKind).U16(1);
     if (word.actionKind == 52)
         bytes.I16(0).I16(1);
     else
         bytes.U32(0);
-    bytes.PaddedText("WordCommand").PaddedText("Preset");
+    bytes.PaddedText(name).PaddedText("Preset");
     word.blocks(bytes);
     return bytes.Bytes();
 }
 
-RecordKindRow WordCommandRow(const WordCase& word)
+RecordKindRow WordCommandRow(const WordCase<WordCommandRecord>& word)
 {
     using Stored = ser270::CWordCommandFileRecord;
     RecordKindRow row = KindRow<Stored, WordCommandRecord>(std::string("WordCommand_") + word.name, 522, 0);
@@ -429,7 +451,7 @@ RecordKindRow WordCommandRow(const WordCase& word)
             command.DestinationAddress() = kit.devices.Add(kDevice, 0, 300, 255, "D300");
             word.fill(kit, command);
         });
-    row.expectedBytes = [word] { return WordCommandBytes(word); };
+    row.expectedBytes = [word] { return WordPartBytes(CommandBase(), "WordCommand", word); };
     row.checkBack = CheckBack<WordCommandRecord>(
         [word](RecordKindServices&, const WordCommandRecord& given, WordCommandRecord& back)
         {
@@ -444,33 +466,25 @@ RecordKindRow WordCommandRow(const WordCase& word)
     return row;
 }
 
-// A word button of operation 0 on a library screen: the button base, the constant item.
-RecordKindRow WordButtonRow()
+// A word button of one action kind: the button base, the kind item.
+RecordKindRow WordButtonRow(const WordCase<WordButtonRecord>& word, int32_t screenKind)
 {
     using Stored = ser270::CWordButtonFileRecord;
-    RecordKindRow row = KindRow<Stored, WordButtonRecord>("WordButton_Constant", 502, kLibraryScreen);
+    RecordKindRow row = KindRow<Stored, WordButtonRecord>(std::string("WordButton_") + word.name, 502, screenKind);
     row.fillEditor = FillEditor<WordButtonRecord>(
-        [](RecordKindServices& kit, WordButtonRecord& word)
+        [word](RecordKindServices& kit, WordButtonRecord& button)
         {
-            FillPart(word, "WordButton", "Preset");
-            word.DestinationAddress() = kit.devices.Add(kDevice, 0, 300, 255, "D300");
-            word.SetFirstValue(1234);
+            FillPart(button, "WordButton", "Preset");
+            button.DestinationAddress() = kit.devices.Add(kDevice, 0, 300, 255, "D300");
+            word.fill(kit, button);
         });
-    row.expectedBytes = []
-    {
-        ExpectedBytes bytes;
-        bytes.Raw(ButtonBase(0));
-        bytes.U8(8 + PaddedSize("WordButton") + PaddedSize("Preset")).U8(51).U16(1).U32(0);
-        bytes.PaddedText("WordButton").PaddedText("Preset");
-        kConstant.blocks(bytes);
-        return bytes.Bytes();
-    };
+    row.expectedBytes = [word] { return WordPartBytes(ButtonBase(0), "WordButton", word); };
     row.checkBack = CheckBack<WordButtonRecord>(
-        [](RecordKindServices&, const WordButtonRecord& given, WordButtonRecord& back)
+        [word](RecordKindServices&, const WordButtonRecord& given, WordButtonRecord& back)
         {
             EXPECT_EQ(502, back.m_TypeCode);
-            EXPECT_EQ(1234.0, back.FirstValue());
             EXPECT_EQ(const_cast<WordButtonRecord&>(given).DestinationAddress(), back.DestinationAddress());
+            word.check(given, back);
         });
     row.storesBackAlike = false;
     return row;
@@ -701,9 +715,11 @@ std::vector<RecordKindRow> Rows()
     // the later formats' condition kind 64 has no 2.70 type: its block is written with type 255
     rows.push_back(PrintRow<ser410::CPrintCommandFileRecord, PrintCommandRecord>(530, "PrintCommand_LaterConditionKind",
                                                                                  "Report", 0, 64));
-    for (const WordCase* word : {&kConstant, &kFloatingConstant, &kThreeLongItems, &kCopy, &kArithmetic, &kLogical})
+    for (const WordCase<WordCommandRecord>* word : WordCases<WordCommandRecord>())
         rows.push_back(WordCommandRow(*word));
-    rows.push_back(WordButtonRow());
+    // the constant on a library screen, every other action kind on a base screen
+    for (const WordCase<WordButtonRecord>* word : WordCases<WordButtonRecord>())
+        rows.push_back(WordButtonRow(*word, word == &kConstant<WordButtonRecord> ? kLibraryScreen : 0));
     for (const ScreenCase& change : kScreenCases)
     {
         rows.push_back(ScreenChangeRow<ser270::CScreenButtonFileRecord, ScreenButtonRecord>(503, change));

@@ -1,17 +1,10 @@
-// The screen button and command of format 2.80: the 2.70 records (the change kinds 0 to 5 and 10), but
-// that a popup target stores the addresses of its position after the screen number's (its block of
-// action kind 70 is 40 bytes, 2.70's 24), bit 1 of its address flag telling that they are used; the
-// CSV rows 20319 and 20320 carry them.
+// The screen button and command of format 2.80: the 2.90 records (a popup target stores the addresses of
+// its position after the screen number's), over the 2.80 profile's change kinds 0 to 5 and 10.
 #pragma once
-#include "Format270/Records/OperationKinds270.h"
+#include "Format290/Records/ScreenChangeKinds290.h"
 
 namespace ser280
 {
-template <class Kind> class PositionAddressScreenChange : public Kind
-{
-public:
-    PositionAddressScreenChange() { this->m_Change.m_StoresPositionAddresses = true; }
-};
-using CScreenButtonFileRecord = PositionAddressScreenChange<ser270::CScreenButtonFileRecord>;
-using CScreenCommandFileRecord = PositionAddressScreenChange<ser270::CScreenCommandFileRecord>;
+using CScreenButtonFileRecord = ser290::CScreenButtonFileRecord;
+using CScreenCommandFileRecord = ser290::CScreenCommandFileRecord;
 } // namespace ser280

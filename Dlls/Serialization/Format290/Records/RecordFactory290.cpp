@@ -2,6 +2,7 @@
 
 #include "Format270/Records/RecordFactory270.h"
 #include "Format290/Records/CBarGraphFileRecord.h"
+#include "Format290/Records/ScreenChangeKinds290.h"
 #include "Format330/Records/CNumDisplayFileRecord.h"
 #include "Format330/Records/CNumInputFileRecord.h"
 #include "Format410/Records/CLampFileRecord.h"
@@ -10,6 +11,8 @@
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 
 namespace ser290
@@ -32,6 +35,10 @@ ser410::CRecordFactory Rows290()
     // blocks; the profile leaves out their decimal-point character.
     factory.SetRow(ser410::RecordFactoryRowOf<ser330::CNumDisplayFileRecord, NumDisplayRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<ser330::CNumInputFileRecord, NumInputRecord>());
+    // A popup target stores the addresses of its position after the screen number's; the profile adds
+    // the change kinds 6 to 9 to 2.70's.
+    factory.SetRow(ser410::RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>());
     return factory;
 }
 } // namespace

@@ -4,6 +4,8 @@
 // - a base screen of every figure and part kind is read (1026) into the screen-object library with every
 //   object, and saved (1025) from it as a base and as a library screen, each of which reads back with
 //   every object and saves again byte for byte;
+// - a numeric input's display and input expressions are given to the editor with the handles of their
+//   addresses, and again after the screen is saved (compiled) and read back;
 // - a numeric display's expression is compiled by the script manager when the screen is saved and given
 //   back to the editor when it is read, with the device manager's handle of the address it names; a
 //   stored text the script manager refuses is rebuilt from its code by the trigger-condition library.
@@ -27,6 +29,7 @@
 #include "Screens290Fixture.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ServiceDoubles.h"
@@ -41,6 +44,7 @@ constexpr int32_t kBaseScreen = 0;
 constexpr int32_t kLibraryScreen = 2;
 constexpr uint8_t kPlainPanelMessages = 2; // the message font kind of a panel without colours
 constexpr int kDisplayExpression = 2;
+constexpr int kInputExpression = 1;
 constexpr size_t kLibraryVersionAt = 20; // the library screen's version bytes in its head
 
 const char* const kLibraries[] = {"Mivo\\MivoDeviceManager.dll",         "Mivo\\MivoScreenEntities.dll",
@@ -60,6 +64,17 @@ std::string FigureArea()
 std::string EveryKindScreen()
 {
     return golden270::BaseScreenOfParts(FigureArea(), golden290::PartGoldens290(kPlainPanelMessages));
+}
+
+// A base screen of the generated screens' golden of the kind alone.
+std::string ScreenOfTheGolden(int32_t typeCode)
+{
+    std::vector<golden410::PartGolden> parts;
+    for (const golden410::PartGolden& part : golden290::PartGoldens290(kPlainPanelMessages))
+        if (part.typeCode == typeCode)
+            parts.push_back(part);
+    EXPECT_EQ(parts.size(), 1u) << typeCode;
+    return golden270::BaseScreenOfParts(std::string(), parts);
 }
 
 // Where two byte strings first differ, for a failure's message.
@@ -186,16 +201,47 @@ TEST_F(InstalledManagers290, AScreenOfEveryKindKeepsItsObjectsAndSavesAlikeAfter
     }
 }
 
+// The device manager's texts of an expression's address handles.
+std::string AddressTexts(PartsRecord& record, int expression)
+{
+    std::string texts;
+    const CDWordArray& handles = ExpressionHandles(record, expression);
+    for (INT_PTR i = 0; i < handles.GetSize(); ++i)
+    {
+        CString address;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handles[i], reinterpret_cast<LPARAM>(&address));
+        texts += (i > 0 ? ", " : "") + std::string(static_cast<LPCSTR>(address));
+    }
+    return texts;
+}
+
+// The generated screens' numeric input shows the value times D100 and writes the value entered plus D110.
+TEST_F(InstalledManagers290, ANumericInputsTwoExpressionsReachTheEditorAndComeBackAfterTheirCompile)
+{
+    ScreenFileRequest golden = Request(kBaseScreen, "input.scr");
+    ASSERT_EQ(Load(golden, ScreenOfTheGolden(TYPE_NUM_INPUT)), 1);
+    ScreenFileRequest back = Request(kBaseScreen, "input-read.scr");
+    ASSERT_EQ(Load(back, Save(golden, "input-saved.scr")), 1);
+    for (ScreenFileRequest* screen : {&golden, &back})
+    {
+        const char* const label = screen == &golden ? "golden" : "saved";
+        NumInputRecord loaded;
+        ASSERT_EQ(FirstRecord(*screen, loaded), 1) << label;
+        EXPECT_EQ(UseExpression(loaded, kDisplayExpression), 1u) << label;
+        EXPECT_STREQ(ExpressionText(loaded, kDisplayExpression), "@*[D100]") << label;
+        EXPECT_EQ(AddressTexts(loaded, kDisplayExpression), "D 00100") << label;
+        EXPECT_EQ(UseExpression(loaded, kInputExpression), 1u) << label;
+        EXPECT_STREQ(ExpressionText(loaded, kInputExpression), "@+[D110]") << label;
+        EXPECT_EQ(AddressTexts(loaded, kInputExpression), "D 00110") << label;
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(screen));
+    }
+}
+
 // The expression reads the value and D100, which the script manager lists as the formula's one reference.
 TEST_F(InstalledManagers290, ANumericDisplaysExpressionIsCompiledOnSavingAndGivenBackOnReading)
 {
-    std::vector<golden410::PartGolden> display;
-    for (const golden410::PartGolden& part : golden290::PartGoldens290(kPlainPanelMessages))
-        if (part.typeCode == TYPE_NUM_DISPLAY)
-            display.push_back(part);
-    ASSERT_EQ(display.size(), 1u);
     ScreenFileRequest screen = Request(kBaseScreen, "display.scr");
-    ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), display)), 1);
+    ASSERT_EQ(Load(screen, ScreenOfTheGolden(TYPE_NUM_DISPLAY)), 1);
     NumDisplayRecord edited;
     ASSERT_EQ(FirstRecord(screen, edited), 1);
     UseExpression(edited, kDisplayExpression) = 1;
@@ -219,11 +265,7 @@ TEST_F(InstalledManagers290, ANumericDisplaysExpressionIsCompiledOnSavingAndGive
         ASSERT_EQ(FirstRecord(back, loaded), 1) << label;
         EXPECT_EQ(UseExpression(loaded, kDisplayExpression), 1u) << label;
         EXPECT_STREQ(ExpressionText(loaded, kDisplayExpression), "@*[D100]") << label;
-        const CDWordArray& handles = ExpressionHandles(loaded, kDisplayExpression);
-        ASSERT_EQ(handles.GetSize(), 1) << label;
-        CString address;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handles[0], reinterpret_cast<LPARAM>(&address));
-        EXPECT_STREQ(address, "D 00100") << label;
+        EXPECT_EQ(AddressTexts(loaded, kDisplayExpression), "D 00100") << label;
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&back));
     }
 }

@@ -1,9 +1,13 @@
 // The parts of the generated 2.90 screens: each golden is a record the 2.90 factory makes, reads whole and
 // stores back byte for byte, so that the screens hold only bytes of this format; the parts 2.90 keeps in
-// security groups give their groups back.
+// security groups give their groups back, and the operation modes the 2.70 goldens lack each give the
+// editor the mode they stand for.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
@@ -11,7 +15,12 @@
 #include "Parts290Goldens.h"
 #include "RecordKindHarness.h"
 #include "Records/PartBases/CPartFileRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -59,5 +68,40 @@ TEST(PartGoldens290, TheBarGraphCalendarAndLampGiveTheirGroupsToTheEditor)
                 record->ToEditorObject(*editor);
                 EXPECT_EQ(grouped.group, static_cast<PartsRecord&>(*editor).m_FirstUserGroup) << part.typeCode;
             }
+}
+// The editor's mode field of an operation part: the bit or word operation, or the screen change kind.
+int64_t ModeOf(ScreenObjectRecord& editor)
+{
+    if (auto* bit = dynamic_cast<BitButtonRecord*>(&editor))
+        return bit->OperationCode();
+    if (auto* bit = dynamic_cast<BitCommandRecord*>(&editor))
+        return bit->OperationCode();
+    if (auto* word = dynamic_cast<WordButtonRecord*>(&editor))
+        return word->OperationCode();
+    if (auto* change = dynamic_cast<ScreenButtonRecord*>(&editor))
+        return change->ScreenOperationKind();
+    if (auto* change = dynamic_cast<ScreenCommandRecord*>(&editor))
+        return change->ScreenOperationKind();
+    return -1;
+}
+
+TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
+{
+    RecordKindServices services;
+    // the bit set, set, invert, invert and invert while pressed; the word copy, arithmetic and logical
+    // operation; the screen changes of modes 0, 10, 2, 4, 6, 8, 3, 5, 7 and 9
+    const int64_t kModes[] = {0, 0, 2, 2, 3, 5, 7, 12, 0, 10, 2, 4, 6, 8, 3, 5, 7, 9};
+    const std::vector<golden410::PartGolden> parts = golden290::OperationModeGoldens290();
+    ASSERT_EQ(parts.size(), std::size(kModes));
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        const std::unique_ptr<CFileRecord> record = Loaded(parts[i]);
+        ASSERT_NE(nullptr, record) << i;
+        EXPECT_EQ(parts[i].bytes, ArchiveImage::Store([&](CArchive& ar) { record->Serialize(ar); })) << i;
+        static_cast<CPartFileRecord&>(*record).m_Anchor = {10, 20};
+        std::unique_ptr<ScreenObjectRecord> editor(ser290::kMivo290Profile.records.makeEditorRecord(parts[i].typeCode));
+        record->ToEditorObject(*editor);
+        EXPECT_EQ(ModeOf(*editor), kModes[i]) << i << " type " << parts[i].typeCode;
+    }
 }
 } // namespace PartGoldens290Test

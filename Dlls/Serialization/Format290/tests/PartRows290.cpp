@@ -3,7 +3,8 @@
 // calendar adds its group block), that the lamp is the later formats' lamp and that the bar graph has
 // the part block, the trigger and the parts option of the later formats. So the 2.70 rows of parts
 // without groups run over a 2.90 profile as they stand, and each kind with groups has a row of its 2.70
-// row's bytes with the bytes the 2.90 layout gives otherwise. The message switch, which has no 2.70 row,
+// row's bytes with the bytes the 2.90 layout gives otherwise; a popup target adds its position's two
+// addresses. The message switch, which has no 2.70 row,
 // runs the later formats' rows with its group in the byte on a library screen too.
 #include "PartRows290.h"
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "DisplayRows270.h"
+#include "ExpectedBytes.h"
 #include "DisplayRows270Graphics.h"
 #include "DisplayRows270Inputs.h"
 #include "Format290/Records/CBarGraphFileRecord.h"
@@ -30,10 +32,13 @@
 #include "OperationRows270.h"
 #include "Records/Alarms/CAlarmListDisplayFileRecord.h"
 #include "Records/Alarms/CAlarmLogFileRecord.h"
+#include "Format270/Records/CMessageDisplayFileRecord.h"
 #include "PartRecordFills.h"
 #include "RecordKindRows410.h"
+#include "RecordKindRows470.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -233,6 +238,26 @@ RecordKindRow Grouped(RecordKindRow row, const GroupCase& group)
         row.storesBackAlike = true; // the later formats' lamp keeps what its editor record gave
     return row;
 }
+// A popup target (action type 70) stores the addresses of its position after the screen number's: the
+// 2.70 rows of the screen button and command that name none add two empty addresses.
+constexpr int32_t kScreenButton = 503, kScreenCommand = 523;
+
+bool IsPopupTargetRow(const RecordKindRow& row)
+{
+    return (row.typeCode == kScreenButton || row.typeCode == kScreenCommand) &&
+           row.name.find("_Popup") != std::string::npos;
+}
+
+RecordKindRow WithPositionAddresses(RecordKindRow row)
+{
+    const std::string emptyAddress("\0\0\xFF\0\0\0\0\0", 8);
+    const auto bytes = row.expectedBytes;
+    row.expectedBytes = [bytes, emptyAddress] { return bytes() + emptyAddress + emptyAddress; };
+    if (row.expectedSize != 0)
+        row.expectedSize += 2 * static_cast<uint32_t>(emptyAddress.size());
+    return row;
+}
+
 // The numeric display of the 4.10 goldens' fills in group 6 from (10, 20): the 4.10 bytes (the 3.30
 // record) with the class head's revision 1 (offset 6 of the head behind the 24 bytes of block and
 // trigger), no decimal-point character (byte 16 of the class section's fields behind its 28-byte head
@@ -395,11 +420,69 @@ std::vector<RecordKindRow> MessageSwitchRows()
     }
     return rows;
 }
+
+// The message display is the later formats' display behind the 2.70 head of the extended parts (the part
+// header, the reserved device address 122 and four reserved bytes) in place of the part header and the
+// display condition; 2.90 keeps its group in the level byte on a library screen too, with no numbers
+// after the block.
+constexpr int32_t kMessageDisplay = 511;
+constexpr uint8_t kMessageDisplayGroup = 9;
+
+RecordKindRow MessageDisplayRow(int32_t screenKind)
+{
+    using Stored = ser270::CMessageDisplayFileRecord;
+    constexpr size_t kHead = 24, kLevelAt = kHead + 20 + 29; // the level byte, behind the head and the display's kind head with "Msg"
+    RecordKindRow row{std::string("Format290_MessageDisplay_") + (screenKind == 2 ? "LibraryScreen" : "BaseScreen") +
+                          "_InGroup",
+                      &ser290::kMivo290Profile,
+                      kMessageDisplay,
+                      screenKind,
+                      [](const CFileRecord& record) { return typeid(record) == typeid(Stored); },
+                      RecordKindHarness::IsEditorClass<MessageDisplayRecord>};
+    row.fillRecord = RecordKindHarness::FillRecord<Stored>(
+        [](Stored& display)
+        {
+            rows470::FillMessageDisplay(display, false);
+            display.m_Body.m_Level = kMessageDisplayGroup;
+        });
+    row.expectedBytes = []
+    {
+        std::string bytes = rows470::MessageDisplayBytes(false);
+        const std::string head = ExpectedBytes().U8(12).U8(2).U16(4).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0)
+                                     .U32(0).U32(0).Bytes();
+        bytes.replace(0, kHead, head);
+        bytes.at(kLevelAt) = static_cast<char>(kMessageDisplayGroup);
+        return bytes;
+    };
+    row.placeLoaded = RecordKindHarness::PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
+    row.presetBack = RecordKindHarness::PresetBack<MessageDisplayRecord>(
+        [](MessageDisplayRecord& back)
+        {
+            back.m_TypeCode = 0; // the load names its kind
+            back.m_FirstUserGroup = 0;
+        });
+    row.checkBack = RecordKindHarness::CheckBack<MessageDisplayRecord>(
+        [](RecordKindServices& kit, const MessageDisplayRecord&, MessageDisplayRecord& back)
+        {
+            EXPECT_EQ(kMessageDisplay, back.m_TypeCode);
+            EXPECT_STREQ("Msg", back.NameText());
+            EXPECT_EQ(kMessageDisplayGroup, back.m_FirstUserGroup) << "the group, on every screen";
+            EXPECT_STREQ("ab\\@cd\\@", back.DisplayText());
+            ASSERT_EQ(2, back.m_Variables.GetSize());
+            EXPECT_EQ(2, back.m_Variables[0].Number());
+            ASSERT_NE(0u, back.m_Variables[1].AddressHandle());
+            EXPECT_EQ(102u, kit.devices.m_addresses.at(back.m_Variables[1].AddressHandle() - 1).m_AddressNumber);
+        });
+    row.storesBackAlike = false; // the stored fields hold design bytes no editor record carries
+    return row;
+}
 } // namespace
 
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows = SelectorSwitchRows();
+    for (RecordKindRow row : {MessageDisplayRow(0), MessageDisplayRow(2)})
+        rows.push_back(std::move(row));
     for (RecordKindRow& row : MessageSwitchRows())
         rows.push_back(std::move(row));
     for (RecordKindRow row : {NumDisplayRow(0), NumDisplayRow(2), NumInputRow(0), NumInputRow(2)})
@@ -414,6 +497,8 @@ std::vector<RecordKindRow> Rows()
                 continue; // 2.90 keeps the 8-byte switch block with its flags and groups: rows of its own above
             if (const GroupCase* group = GroupCaseOf(row))
                 rows.push_back(Grouped(row, *group));
+            else if (IsPopupTargetRow(row))
+                rows.push_back(WithPositionAddresses(Over290(row)));
             else
                 rows.push_back(Over290(row));
         }

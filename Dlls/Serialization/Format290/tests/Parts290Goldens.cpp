@@ -1,5 +1,7 @@
 #include "Parts290Goldens.h"
 
+#include <map>
+
 #include "AlarmParts270Goldens.h"
 #include "DisplayParts330Goldens.h"
 #include "ExpectedBytes.h"
@@ -25,6 +27,8 @@ size_t AfterKindHead(const std::string& bytes)
 constexpr uint8_t kBarGraphGroup = 4, kCalendarGroup = 9;
 // The numeric display's expression: the value times D100, stored with no compiled code.
 const char* const kDisplayExpression = "@*[D100]";
+// The numeric input's: the value shown times D100, the value entered plus D110.
+const char* const kInputExpression = "@+[D110]";
 
 // The 2.70 goldens of the kinds 2.90 stores otherwise, each in its 2.90 bytes; false for a kind 2.90
 // takes from elsewhere.
@@ -48,7 +52,155 @@ bool In290Layout(golden410::PartGolden& part)
         return true;
     }
 }
+const golden410::PartGolden* FirstOf(const std::vector<golden410::PartGolden>& parts, int32_t typeCode,
+                                     uint8_t kindType = 0)
+{
+    for (const golden410::PartGolden& part : parts)
+        if (part.typeCode == typeCode &&
+            (kindType == 0 || static_cast<uint8_t>(part.bytes[part.indexed[0].second + 1]) == kindType))
+            return &part;
+    return nullptr;
+}
+
+// A part of the base of one golden (its button base, or its command head) and the kind section given.
+golden410::PartGolden WithKindSection(const golden410::PartGolden& base, int32_t typeCode, const std::string& section,
+                                      const std::string& mainAddress = std::string())
+{
+    const uint32_t kind = base.indexed[0].second;
+    return {typeCode, base.bytes.substr(0, kind) + section, {{0u, kind}}, {}, mainAddress};
+}
+
+uint8_t PaddedSize(const std::string& text)
+{
+    return static_cast<uint8_t>(text.size() / 4 * 4 + 4);
+}
+
+// A kind section's head: its length over both texts, the type byte, the kind number, the 32-bit flag, the
+// kind text and the comment.
+ExpectedBytes KindHead(uint8_t typeByte, uint16_t number, const std::string& kind, const std::string& comment,
+                       uint32_t flag = 0)
+{
+    ExpectedBytes bytes;
+    bytes.U8(static_cast<uint8_t>(8 + PaddedSize(kind) + PaddedSize(comment))).U8(typeByte).U16(number).U32(flag);
+    return bytes.PaddedText(kind).PaddedText(comment);
+}
+
+// The word command's kind sections of the copy (52), the arithmetic (56) and the logical (57) operation,
+// each on a word button: its kind text the button's, of the same padded length.
+std::vector<golden410::PartGolden> WordButtonModes(const std::vector<golden410::PartGolden>& operations)
+{
+    std::vector<golden410::PartGolden> parts;
+    const golden410::PartGolden* button = FirstOf(operations, TYPE_WORD_BUTTON);
+    for (uint8_t kindType : {52, 56, 57})
+    {
+        const golden410::PartGolden* command = FirstOf(operations, TYPE_WORD_COMMAND, kindType);
+        std::string section = command->bytes.substr(command->indexed[0].second);
+        const size_t text = section.find("WordCommand");
+        section.replace(text, PaddedSize("WordCommand"), ExpectedBytes().PaddedText("WordButton").Bytes());
+        parts.push_back(WithKindSection(*button, TYPE_WORD_BUTTON, section, command->mainAddress));
+    }
+    return parts;
+}
+
+// The bit operations of stored type 51 the goldens leave out (they hold the clear, the momentary set and
+// the block copy): the set (the value 1) on a button and a command, the invert (bit 5 of the value block's
+// flags) on both, and the invert while pressed on a button (its button flags' bit 2), each of bit 3 of
+// word 100 with its comment check and the mode block's 1.
+struct BitMode
+{
+    int32_t typeCode;
+    uint8_t valueFlags;
+    uint8_t buttonFlags;
+};
+const BitMode kBitModes[] = {{TYPE_BIT_BUTTON, 0xD0, 0}, {TYPE_BIT_COMMAND, 0xD0, 0},
+                             {TYPE_BIT_BUTTON, 0xF0, 0}, {TYPE_BIT_COMMAND, 0xF0, 0},
+                             {TYPE_BIT_BUTTON, 0xF0, 0x04}};
+
+std::vector<golden410::PartGolden> BitOperationModes(const std::vector<golden410::PartGolden>& operations)
+{
+    constexpr uint32_t kCommentCheck = 1;
+    constexpr size_t kButtonFlags = 12 + 8; // the area block's flag byte after the button head and text area
+    constexpr uint8_t kBitOperation = 51;
+    std::vector<golden410::PartGolden> parts;
+    uint16_t number = 5; // after the goldens' bit, word and key operations of the type
+    for (const BitMode& mode : kBitModes)
+    {
+        const bool button = mode.typeCode == TYPE_BIT_BUTTON;
+        ExpectedBytes section =
+            KindHead(kBitOperation, ++number, button ? "BitButton" : "BitCommand", "Pump", kCommentCheck);
+        section.U8(mode.valueFlags).U8(0).U8(0).U8(0).U32(1).U32(0);
+        golden410::StoredAddress(section, golden410::kWordDevice, 100, 3).U8(1).U8(0).U16(0);
+        golden410::PartGolden part =
+            WithKindSection(*FirstOf(operations, mode.typeCode, kBitOperation), mode.typeCode, section.Bytes(), "D 00100.03");
+        if (button)
+            part.bytes[kButtonFlags] = static_cast<char>(mode.buttonFlags);
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+// The screen changes of every stored mode but the screen number the goldens change to (mode 1): type 50
+// with the previous screen's 65535 (mode 10) and the history's 65534 (mode 0); type 70, a popup at
+// (40, 60), of screen 2 whose number comes from D600 and its position from D610 and D611 (mode 2), and of
+// the fixed targets 7000, 7002 and 7001 (modes 4, 6, 8); type 71 of screen 2 from D600 (mode 3) and of
+// the same fixed targets (modes 5, 7, 9). The buttons hold the even modes, the commands the odd ones.
+struct ScreenMode
+{
+    int32_t typeCode;
+    uint8_t type;
+    int16_t screen;
+    bool fromAddresses;
+};
+const ScreenMode kScreenModes[] = {
+    {TYPE_SCREEN_BUTTON, 50, -2, false},    {TYPE_SCREEN_COMMAND, 50, -1, false},
+    {TYPE_SCREEN_BUTTON, 70, 2, true},      {TYPE_SCREEN_BUTTON, 70, 7000, false},
+    {TYPE_SCREEN_BUTTON, 70, 7002, false},  {TYPE_SCREEN_BUTTON, 70, 7001, false},
+    {TYPE_SCREEN_COMMAND, 71, 2, true},     {TYPE_SCREEN_COMMAND, 71, 7000, false},
+    {TYPE_SCREEN_COMMAND, 71, 7002, false}, {TYPE_SCREEN_COMMAND, 71, 7001, false},
+};
+
+std::string ScreenChangeSection(const ScreenMode& mode, uint16_t number)
+{
+    using golden410::kWordDevice;
+    const char* kind = mode.typeCode == TYPE_SCREEN_BUTTON ? "ScreenButton" : "ScreenCommand";
+    ExpectedBytes bytes = KindHead(mode.type, number, kind, "Next page");
+    if (mode.type == 50)
+        return bytes.I16(mode.screen).U16(0).Bytes();
+    const uint8_t screenFromAddress = mode.fromAddresses ? 1 : 0;
+    if (mode.type == 71)
+    {
+        bytes.U8(0).U8(screenFromAddress).I16(mode.screen);
+        return golden410::StoredAddress(bytes, mode.fromAddresses ? kWordDevice : 0, mode.fromAddresses ? 600 : 0)
+            .Bytes();
+    }
+    constexpr uint8_t kPositionFromAddresses = 0x02;
+    bytes.I16(40).I16(60).I16(mode.screen).U8(mode.fromAddresses ? screenFromAddress | kPositionFromAddresses : 0).U8(0);
+    for (uint32_t address : {600, 610, 611})
+        golden410::StoredAddress(bytes, mode.fromAddresses ? kWordDevice : 0, mode.fromAddresses ? address : 0);
+    return bytes.Bytes();
+}
+
+std::vector<golden410::PartGolden> ScreenChangeModes(const std::vector<golden410::PartGolden>& operations)
+{
+    std::vector<golden410::PartGolden> parts;
+    std::map<uint8_t, uint16_t> numbers = {{50, 2}}; // the goldens' screen button and command count first
+    for (const ScreenMode& mode : kScreenModes)
+        parts.push_back(WithKindSection(*FirstOf(operations, mode.typeCode), mode.typeCode,
+                                        ScreenChangeSection(mode, ++numbers[mode.type])));
+    return parts;
+}
 } // namespace
+
+std::vector<golden410::PartGolden> OperationModeGoldens290()
+{
+    const std::vector<golden410::PartGolden> operations = golden270::OperationPartGoldens();
+    std::vector<golden410::PartGolden> parts = BitOperationModes(operations);
+    for (golden410::PartGolden& part : WordButtonModes(operations))
+        parts.push_back(part);
+    for (golden410::PartGolden& part : ScreenChangeModes(operations))
+        parts.push_back(part);
+    return parts;
+}
 
 std::string BarGraphOf(std::string bytes, uint8_t group)
 {
@@ -74,6 +226,17 @@ std::string NumDisplayWithoutDecimalPoint(std::string bytes)
     return bytes;
 }
 
+std::string ExpressionBlock(const std::string& text, uint8_t dataTypeCode)
+{
+    constexpr uint8_t kCompiledScript = 2;
+    const uint16_t textLength = static_cast<uint16_t>(text.size() - text.size() % 4 + 4);
+    ExpectedBytes block;
+    block.U16(static_cast<uint16_t>(textLength + 20)).U16(0);
+    block.U32(0).U32(0).U8(kCompiledScript).U8(0).U16(dataTypeCode);
+    block.I16(static_cast<int16_t>(textLength)).I16(4).PaddedText(text).U32(0);
+    return block.Bytes();
+}
+
 std::string NumDisplayWithExpression(std::string bytes, const std::string& text)
 {
     constexpr size_t kNoExpression = 4;       // the closing block's length word and reserved word
@@ -81,20 +244,35 @@ std::string NumDisplayWithExpression(std::string bytes, const std::string& text)
     // reserved words and the 8 bytes of the decimal-point character's field
     constexpr size_t kTypeByte = 24 + 28 + 16 + 8;
     constexpr size_t kDataOverBits = kTypeByte + 20; // behind the number format and the text settings
-    constexpr uint8_t kExpressionBit = 0x40, kCompiledScript = 2;
-    const uint16_t textLength = static_cast<uint16_t>(text.size() - text.size() % 4 + 4);
-    ExpectedBytes block;
-    block.U16(static_cast<uint16_t>(textLength + 20)).U16(0);
-    block.U32(0).U32(0).U8(kCompiledScript).U8(0).U16(static_cast<uint8_t>(bytes.at(kTypeByte)) & 0x0F);
-    block.I16(static_cast<int16_t>(textLength)).I16(4).PaddedText(text).U32(0);
-    bytes.replace(bytes.size() - kNoExpression, kNoExpression, block.Bytes());
+    constexpr uint8_t kExpressionBit = 0x40;
+    const uint8_t dataTypeCode = static_cast<uint8_t>(bytes.at(kTypeByte)) & 0x0F;
+    bytes.replace(bytes.size() - kNoExpression, kNoExpression, ExpressionBlock(text, dataTypeCode));
     bytes.at(kDataOverBits) = static_cast<char>(bytes.at(kDataOverBits) | kExpressionBit);
+    return bytes;
+}
+
+std::string NumInputWithExpressions(std::string bytes, const std::string& displayText, const std::string& inputText)
+{
+    constexpr size_t kNoExpressions = 8; // the two blocks' length and reserved words
+    // the data type byte is byte 30 of the class section behind its 24-byte head with the texts; the limit
+    // flags stand before the two limits, the third address, the extra text's four bytes, the trigger block
+    // and the two closing blocks
+    constexpr size_t kTypeByte = 24 + 24 + 30;
+    constexpr size_t kLimitFlagsFromEnd = 1 + 16 + 8 + 4 + 16 + kNoExpressions;
+    constexpr uint8_t kDisplayExpressionBit = 0x40, kInputExpressionBit = 0x80;
+    const uint8_t dataTypeCode = static_cast<uint8_t>(bytes.at(kTypeByte)) & 0x0F;
+    char& limitFlags = bytes.at(bytes.size() - kLimitFlagsFromEnd);
+    limitFlags = static_cast<char>(limitFlags | kDisplayExpressionBit | kInputExpressionBit);
+    bytes.replace(bytes.size() - kNoExpressions, kNoExpressions,
+                  ExpressionBlock(displayText, dataTypeCode) + ExpressionBlock(inputText, dataTypeCode));
     return bytes;
 }
 
 std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind)
 {
     std::vector<golden410::PartGolden> parts = golden270::OperationPartGoldens();
+    for (const golden410::PartGolden& part : OperationModeGoldens290())
+        parts.push_back(part);
     for (golden410::PartGolden part : golden270::DisplayPartGoldens())
         if (In290Layout(part))
             parts.push_back(part);
@@ -103,7 +281,8 @@ std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind)
         {
             part.bytes = part.typeCode == TYPE_NUM_DISPLAY
                              ? NumDisplayWithExpression(NumDisplayWithoutDecimalPoint(part.bytes), kDisplayExpression)
-                             : golden330::NumInputWithoutDecimalPoint(part.bytes);
+                             : NumInputWithExpressions(golden330::NumInputWithoutDecimalPoint(part.bytes),
+                                                       kDisplayExpression, kInputExpression);
             parts.push_back(part);
         }
     for (golden410::PartGolden part : golden270::LampAndMessagePartGoldens(messageFontKind))

@@ -20,10 +20,22 @@ std::string NumDisplayWithoutDecimalPoint(std::string bytes330);
 // block, its expression bit set: no compiled code (as a save without the script manager stores it), the
 // part's data-type code.
 std::string NumDisplayWithExpression(std::string bytes, const std::string& text);
-// The parts of a generated 2.90 base screen, each once: every 2.70 operation kind; the alarm list
+// The expression block of the text given, as a save without the script manager stores it: no compiled
+// code, the part's data-type code.
+std::string ExpressionBlock(const std::string& text, uint8_t dataTypeCode);
+// The numeric input with its display and input expressions of the texts given in place of its two empty
+// blocks, both expression bits of its limit flags set.
+std::string NumInputWithExpressions(std::string bytes, const std::string& displayText, const std::string& inputText);
+// The operation modes beyond the 2.70 operation goldens' that 2.90 stores: the bit button's and bit
+// command's set and invert, the bit button's invert while pressed, the word button of the copy,
+// arithmetic and logical operations, and the screen button and command of every screen-change mode but
+// the plain change to a screen number, the popup targets with the addresses of their position.
+std::vector<golden410::PartGolden> OperationModeGoldens290();
+// The parts of a generated 2.90 base screen, each once: every 2.70 operation kind and the modes above; the alarm list
 // display, alarm log, character input and graphic displays of 2.70; the bar graph and calendar above; the
 // selector switch of the 8-byte switch block; the 3.30 numeric display and input without the
-// decimal-point character, the display with the expression "@*[D100]"; the later formats' lamp (its separate-texts flag, its second label's length 0)
+// decimal-point character, the display with the expression "@*[D100]", the input with it and the input
+// expression "@+[D110]"; the later formats' lamp (its separate-texts flag, its second label's length 0)
 // and the 2.70 message parts, the switch's texts in the message font kind given.
 std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind);
 } // namespace golden290
