@@ -194,11 +194,18 @@ constexpr RecordKindFactory kRecords470 = {&MakeRecord470, &MakeEditorRecord470}
 constexpr FormatLayouts kLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
                                        &ScreensFile::kLayout470, &DeviceTagFiles::kFormat470,
                                        &NewLoggingSettingsCsv470};
-// The Rask series keeps its recipe files as format 4.50 does.
+// The Rask series keeps its recipe files as format 4.50 does, and its 4.70 serializer the picture
+// containers too.
 constexpr FormatLayouts kRaskLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
                                            &ScreensFile::kLayout470,       &DeviceTagFiles::kFormat470,
                                            &NewLoggingSettingsCsv470,      nullptr,
                                            &RecipeFilesFormat::kRaskSeries};
+constexpr FormatLayouts kRaskVersionLayouts470 = []
+{
+    FormatLayouts layouts = kRaskLayouts470;
+    layouts.pictureFiles = &PictureLibraryFiles::kRaskLayout470;
+    return layouts;
+}();
 constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::ValueCount, true};
 } // namespace
 
@@ -206,7 +213,7 @@ constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::Valu
 const FormatProfile kSeva470Profile = {
     "4.70", 470, &Seva470Build, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries};
 const FormatProfile kRask470Profile = {
-    "4.70", 470, &Rask470Build, kRecords470, kRaskLayouts470, kSwitches470, &kRaskSerializerSeries};
+    "4.70", 470, &Rask470Build, kRecords470, kRaskVersionLayouts470, kSwitches470, &kRaskSerializerSeries};
 const FormatProfile kSevaCurrentProfile = {
     "4.70", 470, &SevaCurrentBuild, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries};
 const FormatProfile kRaskCurrentProfile = {
