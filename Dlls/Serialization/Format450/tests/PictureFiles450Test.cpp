@@ -354,7 +354,7 @@ TEST_P(RaskPackageTest, TheImportNamesThePicturesSbpOfTypeThirteenWithTheirRowsR
 
 // Seeded mutants of a package are imported whole or refused without adding or storing; a restore whose
 // companion is damaged reads its package alone.
-TEST_F(PictureFiles450Test, DamagedPackagesAreRefusedWhole)
+TEST_P(RaskPackageTest, DamagedPackagesAreRefusedWhole)
 {
     TempFolder source;
     std::mt19937 random(4503);
