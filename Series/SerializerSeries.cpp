@@ -39,7 +39,7 @@ const int32_t kSevaFilteredKeys[] = {65046, 65048};
 } // namespace
 
 // clang-format off
-const SerializerSeries kSevaSerializerSeries = {
+constexpr SerializerSeries kSevaRow = {
     "Seva",
     kSevaModels, CountOf(kSevaModels), 52,
     nullptr, 0, nullptr, 0, nullptr, 0,
@@ -78,6 +78,18 @@ constexpr SerializerSeries RaskRules(SerializerSeries row)
 } // namespace
 
 const SerializerSeries kRaskSerializerSeries = RaskRules(kRaskRow);
+
+namespace
+{
+// The Seva key buttons of the older formats besides keep their key texts.
+constexpr SerializerSeries SevaRules(SerializerSeries row)
+{
+    row.olderKeyButtonTexts = true;
+    return row;
+}
+} // namespace
+
+const SerializerSeries kSevaSerializerSeries = SevaRules(kSevaRow);
 
 namespace
 {

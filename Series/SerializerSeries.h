@@ -119,6 +119,10 @@ struct SerializerSeries
     // Whether the series' format-2.60 builds answer the text file read and write (1064, 1065) with 1 and
     // touch no file, the text left as it came.
     bool textFilesAnswerOnly260 = false;
+    // Whether the key buttons of the formats before 4.70 store the key's text sizes and the texts its
+    // code names behind the action block, without the later formats' link block (else the record ends
+    // with the action block).
+    bool olderKeyButtonTexts = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;

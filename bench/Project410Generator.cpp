@@ -1070,7 +1070,8 @@ std::string Packed(const std::string& bytes)
 
 // The 4.20 pictures as a save leaves them: "Picture.dat" and the packed transfer file, the Seva build's
 // with the key-colour key and named records and its packed card transfer file (which the restore reads
-// only when the project keeps its card pictures apart), the Rask build's those of format 4.10.
+// only when the project keeps its card pictures apart), the Rask build's with records closed by the
+// picture stamp and both names.
 void PictureFiles420(const Project410Spec& spec, Files& files)
 {
     SectionKeys pictureDat = golden420::SevaPictureDat();
@@ -1083,7 +1084,7 @@ void PictureFiles420(const Project410Spec& spec, Files& files)
     files["Picture.dat"] = SectionFile(sections);
     if (!spec.sevaRecords420)
     {
-        files[spec.name + "." + spec.packedPictureExtension] = Packed(golden410::PictureImportTransfer());
+        files[spec.name + "." + spec.packedPictureExtension] = Packed(golden420::RaskPictureTransferOfImport());
         return;
     }
     files[spec.name + "." + spec.packedPictureExtension] = Packed(golden420::SevaPictureTransfer());

@@ -150,6 +150,14 @@ constexpr ser410::PictureTransferLayout kSevaPictureFiles420 = []
     layout.namedRecords = true;
     return layout;
 }();
+// The Rask pictures: format 4.10's files whose transfer records close with the stamp and both names.
+constexpr ser410::PictureTransferLayout kRaskPictureFiles420 = []
+{
+    ser410::PictureTransferLayout layout = ser410::CPictureTransferFiles::kLayout410;
+    layout.stampedRecords = true;
+    layout.pictureStamp = 0xFA000000;
+    return layout;
+}();
 namespace
 {
 // The communication settings of format 4.10 whose printer block always holds the type 6. The Seva
@@ -207,7 +215,7 @@ const FormatProfile kRask420Profile = {
     {&MakeRecord<kRaskSerializerSeries>, &MakeEditorRecord<kRaskSerializerSeries>},
     {&kRaskCommSettings420, &CFontDownloadFile::kLayout410, &ScreensFile::kLayout410,
      &DeviceTagFiles::kFormat410, &ser410::NewLoggingSettingsCsv, nullptr, &RecipeFilesFormat::kFormat410,
-     nullptr, &ser410::kRaskProjectFileLayout420},
+     nullptr, &ser410::kRaskProjectFileLayout420, &kRaskPictureFiles420},
     {false, CNumberListFile::RoomNeeded::TextBytes, false},
     &kRaskSerializerSeries,
     &kRebuild420,

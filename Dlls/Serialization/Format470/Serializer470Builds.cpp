@@ -195,18 +195,25 @@ constexpr RecordKindFactory kRecords470 = {&MakeRecord470, &MakeEditorRecord470}
 constexpr FormatLayouts kLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
                                        &ScreensFile::kLayout470, &DeviceTagFiles::kFormat470,
                                        &NewLoggingSettingsCsv470};
-// The Rask series keeps its recipe files as format 4.50 does.
+// The Rask series keeps its recipe files as format 4.50 does, and its 4.70 serializer the picture
+// containers too.
 constexpr FormatLayouts kRaskLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
                                            &ScreensFile::kLayout470,       &DeviceTagFiles::kFormat470,
                                            &NewLoggingSettingsCsv470,      nullptr,
                                            &RecipeFilesFormat::kRaskSeries};
 // A Rask 4.70 project's files as the Rask panels of that format keep them: the logging-settings file
 // without the Seva panels' names and output bits, the project file's closing block as format 4.50's Rask
-// one. The current format, which the older formats convert to, keeps the Seva rows of both.
-constexpr FormatLayouts kRaskVersionLayouts470 = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
-                                                  &ScreensFile::kLayout470,       &DeviceTagFiles::kFormat470,
-                                                  &NewRaskLoggingSettingsCsv470,  &CProjectDatFile::kRaskLayout470,
-                                                  &RecipeFilesFormat::kRaskSeries};
+// one, the pictures in format 4.50's package. The current format, which the older formats convert to,
+// keeps the Seva rows of the first two.
+constexpr FormatLayouts kRaskVersionLayouts470 = []
+{
+    FormatLayouts layouts = {&CCommSettingsFile::kLayout470, &CFontDownloadFile::kLayout470,
+                             &ScreensFile::kLayout470,       &DeviceTagFiles::kFormat470,
+                             &NewRaskLoggingSettingsCsv470,  &CProjectDatFile::kRaskLayout470,
+                             &RecipeFilesFormat::kRaskSeries};
+    layouts.pictureFiles = &PictureLibraryFiles::kRaskLayout470;
+    return layouts;
+}();
 constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::ValueCount, true};
 } // namespace
 

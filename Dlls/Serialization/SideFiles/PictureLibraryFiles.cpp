@@ -81,8 +81,8 @@ const PictureLibraryFiles::Layout PictureLibraryFiles::kLayout470 = {kDatLayout4
 // counts more than it holds; containers of
 // names without extension, the colour-key word 0xFA000000 after every picture until an import reads
 // another, raster headers of the picture's packed flag.
-const PictureLibraryFiles::Layout PictureLibraryFiles::kLayout450 = {kDatLayout450,
-                                                                     {false, false, false, false, 0xFA000000u}};
+const PictureLibraryFiles::Layout PictureLibraryFiles::kLayout450 = {kDatLayout450, kPackage450};
+const PictureLibraryFiles::Layout PictureLibraryFiles::kRaskLayout470 = {kDatLayout470, kPackage450};
 
 PictureLibraryFiles::PictureLibraryFiles(const Layout& layout)
     : m_layout(&layout), m_colourKeyWord(layout.package.firstColourKeyWord)

@@ -55,6 +55,8 @@ public:
         bool importsFolderTypes;
         uint32_t firstColourKeyWord;
     };
+    // Format 4.50's containers, which the Rask series keeps in format 4.70.
+    static constexpr PackageLayout kPackage450 = {false, false, false, false, 0xFA000000u};
     // A format's "Picture.dat" and containers, a row of its profile.
     struct Layout
     {
@@ -63,6 +65,8 @@ public:
     };
     static const Layout kLayout470;
     static const Layout kLayout450;
+    // The Rask series' format 4.70: the later "Picture.dat" with format 4.50's containers.
+    static const Layout kRaskLayout470;
 
     // construction: the open project's folder and name, the files of the format's layout
     explicit PictureLibraryFiles(const Layout& layout = kLayout470);

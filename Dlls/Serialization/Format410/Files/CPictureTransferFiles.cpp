@@ -234,7 +234,7 @@ bool CPictureTransferFiles::CollectPictures(const CPictureLibraryList& libraries
             }
             Picture picture;
             picture.entry = entry;
-            picture.storedName = entry->m_LibraryName.IsEmpty() || m_layout->namedRecords
+            picture.storedName = entry->m_LibraryName.IsEmpty() || RecordsCloseWithTwoNames()
                                      ? entry->m_PictureName
                                      : entry->m_LibraryName + "\\" + entry->m_PictureName;
             picture.onCard =
@@ -253,9 +253,10 @@ bool CPictureTransferFiles::WriteRecords(std::vector<Picture>& pictures, bool ca
 {
     for (Picture& picture : pictures)
     {
-        const bool appended = m_layout->namedRecords ? AppendNamedRecord(picture, transfer)
-                                                     : AppendRecord(picture, !picture.onCard, transfer);
-        if (!appended || (card && !AppendRecord(picture, picture.onCard, cardTransfer)))
+        const bool appended = m_layout->namedRecords
+                                  ? AppendNamedRecord(picture, transfer)
+                                  : AppendRecord(picture, !picture.onCard, m_layout->stampedRecords, transfer);
+        if (!appended || (card && !AppendRecord(picture, picture.onCard, false, cardTransfer)))
             return false;
     }
     return true;
@@ -292,7 +293,7 @@ bool CPictureTransferFiles::AppendNamedRecord(Picture& picture, Built& file) con
 }
 
 // The index entry and the record of a picture: in full, or the placeholder that stands for it.
-bool CPictureTransferFiles::AppendRecord(Picture& picture, bool full, Built& file) const
+bool CPictureTransferFiles::AppendRecord(Picture& picture, bool full, bool stamped, Built& file) const
 {
     Put(file.index, static_cast<uint16_t>(picture.entry->m_PictureNumber));
     Put(file.index, static_cast<uint8_t>(picture.onCard ? 1 : 0));
@@ -302,14 +303,22 @@ bool CPictureTransferFiles::AppendRecord(Picture& picture, bool full, Built& fil
     if (!Payload(picture, full, payload))
         return false;
     const uint32_t recordHead = m_layout->recordHeads ? kRecordHeadSize : 0;
-    file.offset += recordHead + static_cast<uint32_t>(payload.size()) + PaddedText::StoredSize(picture.storedName);
+    const CString& library = picture.entry->m_LibraryName;
+    const uint32_t closing = stamped ? sizeof(uint32_t) + PaddedText::StoredSize(picture.storedName) +
+                                           PaddedText::StoredSize(library)
+                                     : PaddedText::StoredSize(picture.storedName);
+    file.offset += recordHead + static_cast<uint32_t>(payload.size()) + closing;
     if (m_layout->recordHeads)
     {
         Put(file.data, file.offset);
         Put(file.data, static_cast<uint32_t>(payload.size()));
     }
     file.data += payload;
+    if (stamped)
+        Put(file.data, m_layout->pictureStamp);
     PutPadded(file.data, picture.storedName);
+    if (stamped)
+        PutPadded(file.data, library);
     return true;
 }
 

@@ -45,6 +45,11 @@ struct PictureTransferLayout
     // Format 2.90: a file of records without heads also keeps objects pictures (record type 1, its
     // figures after the header), with no memory card.
     bool plainVectorPictures = false;
+    // Stamped records (Rask 4.20): a record of the transfer file closes with the picture stamp, the
+    // picture's name without extension and its library's name; the rest is format 4.10's, and the
+    // card transfer file keeps the picture's name alone.
+    bool stampedRecords = false;
+    uint32_t pictureStamp = 0;
 };
 
 class CPictureTransferFiles
@@ -131,7 +136,9 @@ private:
     bool CardFileWanted() const;
     bool CollectPictures(const CPictureLibraryList& libraries, std::vector<Picture>& pictures) const;
     bool WriteRecords(std::vector<Picture>& pictures, bool card, Built& transfer, Built& cardTransfer) const;
-    bool AppendRecord(Picture& picture, bool full, Built& file) const;
+    // A picture's record: its head and payload (the placeholder where not full), then its stored name,
+    // or the stamp and both names where closed by the stamp.
+    bool AppendRecord(Picture& picture, bool full, bool stamped, Built& file) const;
     // A picture's record in a transfer file of named records: its payload (none for a card picture),
     // key-colour word, file name and library name.
     bool AppendNamedRecord(Picture& picture, Built& file) const;
@@ -140,6 +147,8 @@ private:
     bool WriteTransferFile(const CString& path, uint16_t version, const Built& file) const;
     LRESULT Pack(const CString& source, const CString& target) const;
     uint32_t HeadSize() const { return m_layout->markedHead ? kHeadSize : kPlainHeadSize; }
+    // A transfer file's record closes with a word and two names (the key colour or the stamp).
+    bool RecordsCloseWithTwoNames() const { return m_layout->namedRecords || m_layout->stampedRecords; }
 
     enum class ParseResult
     {
@@ -164,6 +173,9 @@ private:
     // The library and picture names of a stored "library\name" or "name"; false for a picture name
     // that would leave the picture folder.
     static bool TakeName(const CString& storedName, Parsed& picture);
+    // The names a record of the layout closes with, by the rule of its kind of record; false for a
+    // picture name that would leave the picture folder.
+    bool TakeStoredNames(const CString& storedName, const CString& libraryName, Parsed& picture) const;
     bool Unpack(const std::string& packed, std::string& expanded) const;
     CString StoredFileName(const Parsed& picture) const;
     int32_t FileTypeOf(const Parsed& picture) const;

@@ -283,12 +283,12 @@ CPictureTransferFiles::ParseResult CPictureTransferFiles::Parse(CScreenFileImage
             return ParseResult::TransferDamaged;
         Cursor name(transfer, cursor.Position() + length);
         CString storedName, libraryName;
-        uint32_t keyColourWord = 0;
-        if (m_layout->namedRecords ? !name.Value(keyColourWord) || !name.Name(storedName) || !name.Name(libraryName)
-                                   : !name.Name(storedName))
+        uint32_t closingWord = 0; // the key-colour word or the picture stamp, which nothing else reads
+        if (RecordsCloseWithTwoNames() ? !name.Value(closingWord) || !name.Name(storedName) || !name.Name(libraryName)
+                                       : !name.Name(storedName))
             return ParseResult::TransferDamaged;
         recordStart = name.Position();
-        if (m_layout->namedRecords ? !TakeNames(storedName, libraryName, picture) : !TakeName(storedName, picture))
+        if (!TakeStoredNames(storedName, libraryName, picture))
             return ParseResult::TransferDamaged;
         if (onCard && card == nullptr)
             continue; // its data lies in the card transfer file, which is not read here
@@ -396,8 +396,8 @@ LRESULT CPictureTransferFiles::ListCardPictures(const CString& transferPath, CSt
         std::string payload;
         CString fileName, libraryName;
         if (!cursor.Value(next) || !cursor.Value(length) || !cursor.Bytes(length, payload) ||
-            (m_layout->namedRecords && !cursor.Value(keyColourWord)) || !cursor.Name(fileName) ||
-            (m_layout->namedRecords && !cursor.Name(libraryName)))
+            (RecordsCloseWithTwoNames() && !cursor.Value(keyColourWord)) || !cursor.Name(fileName) ||
+            (RecordsCloseWithTwoNames() && !cursor.Name(libraryName)))
             return 0;
         recordStart = cursor.Position();
         if (entry.m_Card == 1)
@@ -406,6 +406,19 @@ LRESULT CPictureTransferFiles::ListCardPictures(const CString& transferPath, CSt
     for (const CString& name : found)
         names.Add(name);
     return 1;
+}
+
+bool CPictureTransferFiles::TakeStoredNames(const CString& storedName, const CString& libraryName,
+                                            Parsed& picture) const
+{
+    if (m_layout->namedRecords)
+        return TakeNames(storedName, libraryName, picture);
+    if (!m_layout->stampedRecords)
+        return TakeName(storedName, picture);
+    picture.pictureName = storedName;
+    picture.hasLibrary = !libraryName.IsEmpty();
+    picture.libraryName = libraryName;
+    return IsSafeFileName(storedName);
 }
 
 bool CPictureTransferFiles::TakeName(const CString& storedName, Parsed& picture)

@@ -48,6 +48,53 @@ std::string SevaCardPictureTransfer()
         .U32(72).U32(4).U32(0).PaddedText("Tank")
         .Bytes();
 }
+
+std::string RaskPictureTransfer()
+{
+    const uint32_t stamp = 0xFA000000;
+    return ExpectedBytes()
+        .U32(36).U32(0x12345678).U16(9).U16(0)
+        .U16(10).U8(0).U8(0).U32(0)
+        .U16(20).U8(1).U8(0).U32(40)
+        .U16(30).U8(0).U8(0).U32(72)
+        .U32(40).U32(16).U32(4).U16(2).U16(1).U8(1).U8(0).U16(0).Raw(std::string("xy\0\0", 4)).U32(stamp)
+            .PaddedText("Logo").PaddedText("")
+        .U32(72).U32(4).U32(0).U32(stamp).PaddedText("Card").PaddedText("Plant")
+        .U32(120).U32(20).Raw(CardHeader(8, 3, 2)).Raw("ABCDEFGH").U32(stamp).PaddedText("Tank").PaddedText("Plant")
+        .Bytes();
+}
+
+std::string RaskPictureImport(uint32_t stamp)
+{
+    // "xy" and two zero bytes packed: literals 0x78, 0x79, 0x00 and one repeat of the last.
+    const std::string packed("\xF8\xF9\x80\x41\x00\x00\x00\x80", 8);
+    return ExpectedBytes()
+        .U32(36).U32(0x12345678).U16(9).U16(0)
+        .U16(10).U8(0).U8(0).U32(0)
+        .U16(20).U8(0).U8(0).U32(48)
+        .U16(30).U8(0).U8(0).U32(88)
+        .U32(48).U32(20).U32(8).U16(2).U16(1).U8(1).U8(0).U16(0).Raw(packed).U32(stamp)
+            .PaddedText("Logo").PaddedText("Pic_Lib")
+        .U32(88).U32(16).Raw(CardHeader(4, 1, 1)).Raw(std::string("c\0\0\0", 4)).U32(stamp).PaddedText("Cup").PaddedText("pic_lib")
+        .U32(136).U32(20).Raw(CardHeader(8, 3, 2)).Raw("ABCDEFGH").U32(stamp).PaddedText("Tank").PaddedText("Pic_Lib")
+        .Bytes();
+}
+
+std::string RaskPictureTransferOfImport()
+{
+    const uint32_t stamp = 0xFA000000;
+    const std::string packed("\xF8\xF9\x80\x41\x00\x00\x00\x80", 8);
+    return ExpectedBytes()
+        .U32(36).U32(0x12345678).U16(9).U16(0)
+        .U16(10).U8(0).U8(0).U32(0)
+        .U16(20).U8(1).U8(0).U32(44)
+        .U16(30).U8(0).U8(0).U32(76)
+        .U32(44).U32(20).U32(8).U16(2).U16(1).U8(1).U8(0).U16(0).Raw(packed).U32(stamp)
+            .PaddedText("Logo").PaddedText("")
+        .U32(76).U32(4).U32(0).U32(stamp).PaddedText("Card").PaddedText("Plant")
+        .U32(124).U32(20).Raw(CardHeader(8, 3, 2)).Raw("ABCDEFGH").U32(stamp).PaddedText("Tank").PaddedText("Plant")
+        .Bytes();
+}
 // clang-format on
 
 SectionKeys SevaPictureDat()

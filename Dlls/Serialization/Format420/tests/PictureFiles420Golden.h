@@ -18,6 +18,17 @@ constexpr uint32_t kPictureKeyColour = 0xFF04FF;
 
 std::string SevaPictureTransfer();
 std::string SevaCardPictureTransfer();
+// The Rask transfer file of the same pictures: format 4.10's records (its header of the packed flag, a
+// card picture's zero word) closed by the picture stamp, the name without extension and the library's
+// name. Its card transfer file is the Seva one's, byte for byte.
+std::string RaskPictureTransfer();
+// A Rask transfer file for the import, of real packed data: "Logo" (10, packed, one row) and "Tank" (30,
+// two rows) of library "Pic_Lib", and "Cup" (20, a three-letter name, one row) of library "pic_lib",
+// each record closed by the stamp given.
+std::string RaskPictureImport(uint32_t stamp);
+// The Rask transfer file a save leaves of the pictures of format 4.10's import golden, of real packed
+// data: "Logo" (10, packed, no library), "Card" (20 of "Plant", on the card) and "Tank" (30 of "Plant").
+std::string RaskPictureTransferOfImport();
 // "Picture.dat" of the same pictures, with the key-colour key "%d" (the JPEG's flag set on another colour
 // than the panel's), the card picture's mark and "Plant" the last used library.
 SectionKeys SevaPictureDat();

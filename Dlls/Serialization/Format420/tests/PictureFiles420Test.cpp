@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "CCrossRefRegistry.h"
 #include "CStringArray.h"
@@ -40,10 +42,12 @@ std::vector<PictureRow> Pictures420()
     return pictures;
 }
 
-class SevaPictureFiles420Test : public PictureFiles410Fixture
+// A 4.20 library's picture files with the import of a folder's transfer file, the card pictures it lists
+// and, for the import tests, every seeded mutant of a file read whole or adding and storing nothing.
+class PictureFiles420Base : public PictureFiles410Fixture
 {
 protected:
-    SevaPictureFiles420Test() : PictureFiles410Fixture("Seva\\SevaSerialization_420.dll") { m_pictures = Pictures420(); }
+    explicit PictureFiles420Base(const char* library) : PictureFiles410Fixture(library) {}
 
     LRESULT Import(const std::string& bytes, CPictureLibraryList& list)
     {
@@ -62,8 +66,80 @@ protected:
     {
         return *static_cast<CPictureEntry*>(list.GetLibrary(library)->m_Pictures.GetAt(index));
     }
+    std::string Stored(const char* name) const { return TempFolder::Read(m_source.File(std::string("LIB\\") + name)); }
+    static std::string Patched(const std::string& good, size_t offset, const std::string& bytes)
+    {
+        std::string damaged = good;
+        damaged.replace(offset, bytes.size(), bytes);
+        return damaged;
+    }
+    // Each damaged file, named by what is wrong with it, answers 0, lists nothing and stores no picture.
+    void ExpectRefusedWhole(const std::vector<std::pair<const char*, std::string>>& damaged, const char* stored)
+    {
+        for (const auto& [what, bytes] : damaged)
+        {
+            SCOPED_TRACE(what);
+            CPictureLibraryList list;
+            EXPECT_EQ(Import(bytes, list), 0);
+            EXPECT_EQ(list.m_Libraries.GetSize(), 0);
+            EXPECT_FALSE(Exists(m_source.File(std::string("LIB\\") + stored)));
+        }
+    }
+    // The mutants refused; each refused one (but for a picture the picture manager does not take, which
+    // ends the import with text 264 and keeps the pictures before it) lists nothing and stores none of the
+    // files named.
+    int RefusedMutantsOf(const std::string& golden, unsigned seed, int count, const std::vector<const char*>& stored)
+    {
+        std::mt19937 random(seed);
+        return RefusedMutants(golden, random, count, "",
+                              [&](const std::string& mutant, const std::string& label)
+                              {
+                                  SCOPED_TRACE(label);
+                                  for (const char* name : stored)
+                                      ::DeleteFileA(m_source.File(std::string("LIB\\") + name).c_str());
+                                  CPictureLibraryList list;
+                                  const size_t boxes = m_boxes.Count();
+                                  const LRESULT answer = Import(mutant, list);
+                                  const bool refusedByOwner =
+                                      m_boxes.Count() > boxes && m_boxes.Boxes().back().text == "message 264";
+                                  if (answer == 0 && !refusedByOwner)
+                                  {
+                                      EXPECT_EQ(list.m_Libraries.GetSize(), 0);
+                                      for (const char* name : stored)
+                                          EXPECT_FALSE(Exists(m_source.File(std::string("LIB\\") + name))) << name;
+                                  }
+                                  return answer;
+                              });
+    }
 
     TempFolder m_source;
+};
+
+// The real picture manager, "Seva\\SevaPictureManager.dll", which takes the slot from the double while
+// it is loaded and writes each picture's rows under its path.
+class InstalledPictureManager
+{
+public:
+    InstalledPictureManager() : m_library(AfxLoadLibrary(InstalledFile("Seva\\SevaPictureManager.dll").c_str()))
+    {
+        EXPECT_NE(m_library, nullptr);
+    }
+    ~InstalledPictureManager()
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+    }
+    InstalledPictureManager(const InstalledPictureManager&) = delete;
+    InstalledPictureManager& operator=(const InstalledPictureManager&) = delete;
+
+private:
+    HINSTANCE m_library;
+};
+
+class SevaPictureFiles420Test : public PictureFiles420Base
+{
+protected:
+    SevaPictureFiles420Test() : PictureFiles420Base("Seva\\SevaSerialization_420.dll") { m_pictures = Pictures420(); }
 };
 
 TEST_F(SevaPictureFiles420Test, SaveWritesPictureDatWithTheKeyColourKeyAndBothTransferFilesOfNamedRecords)
@@ -113,18 +189,7 @@ TEST_F(SevaPictureFiles420Test, AnOlderPictureDatReadsWithoutKeyColourAndNoPictu
 class SevaPictureImport420Test : public SevaPictureFiles420Test
 {
 protected:
-    SevaPictureImport420Test() : m_standIn(AfxLoadLibrary(InstalledFile("Seva\\SevaPictureManager.dll").c_str()))
-    {
-        EXPECT_NE(m_standIn, nullptr);
-    }
-    ~SevaPictureImport420Test() override
-    {
-        if (m_standIn != nullptr)
-            AfxFreeLibrary(m_standIn);
-    }
-    std::string Stored(const char* name) const { return TempFolder::Read(m_source.File(std::string("LIB\\") + name)); }
-
-    HINSTANCE m_standIn;
+    InstalledPictureManager m_standIn;
 };
 
 TEST_F(SevaPictureImport420Test, ImportTakesTheNamesLibrariesAndTypesOfTheRecordsAndTurnsTheRows)
@@ -182,56 +247,16 @@ TEST_F(SevaPictureImport420Test, TheRebuildReadsThePackedFilesOfNamedRecordsInto
 TEST_F(SevaPictureImport420Test, ADamagedFileOfNamedRecordsAddsAndStoresNothing)
 {
     const std::string good = SevaPictureTransfer();
-    auto patched = [&good](size_t offset, const std::string& bytes)
-    {
-        std::string damaged = good;
-        damaged.replace(offset, bytes.size(), bytes);
-        return damaged;
-    };
-    const struct
-    {
-        const char* what;
-        std::string bytes;
-    } cases[] = {
-        {"rows past the data", patched(36 + 8 + 6, ExpectedBytes().U16(9).Bytes())},
-        {"library name past the end", good.substr(0, good.size() - 4)},
-        {"record length past the end", patched(36 + 4, ExpectedBytes().U32(100000).Bytes())},
-        {"a file name leaving the folder", patched(36 + 8 + 16 + 4, std::string("..\\L", 4))},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        CPictureLibraryList list;
-        EXPECT_EQ(Import(c.bytes, list), 0);
-        EXPECT_EQ(list.m_Libraries.GetSize(), 0);
-        EXPECT_FALSE(Exists(m_source.File("LIB\\Tank.bmp")));
-    }
+    ExpectRefusedWhole({{"rows past the data", Patched(good, 36 + 8 + 6, ExpectedBytes().U16(9).Bytes())},
+                        {"library name past the end", good.substr(0, good.size() - 4)},
+                        {"record length past the end", Patched(good, 36 + 4, ExpectedBytes().U32(100000).Bytes())},
+                        {"a file name leaving the folder", Patched(good, 36 + 8 + 16 + 4, std::string("..\\L", 4))}},
+                       "Tank.bmp");
 }
 
 TEST_F(SevaPictureImport420Test, EveryMutantOfAFileOfNamedRecordsIsReadWholeOrAddsAndStoresNothing)
 {
-    std::mt19937 random(420);
-    const int refused = RefusedMutants(SevaPictureTransfer(), random, 150, "",
-                                       [&](const std::string& mutant, const std::string& label)
-                                       {
-                                           SCOPED_TRACE(label);
-                                           ::DeleteFileA(m_source.File("LIB\\Tank.bmp").c_str());
-                                           ::DeleteFileA(m_source.File("LIB\\Logo.jpeg").c_str());
-                                           CPictureLibraryList list;
-                                           const size_t boxes = m_boxes.Count();
-                                           const LRESULT answer = Import(mutant, list);
-                                           // A picture the picture manager does not take ends the
-                                           // import with text 264, the pictures before it kept.
-                                           const bool refusedByOwner = m_boxes.Count() > boxes &&
-                                                                       m_boxes.Boxes().back().text == "message 264";
-                                           if (answer == 0 && !refusedByOwner)
-                                           {
-                                               EXPECT_EQ(list.m_Libraries.GetSize(), 0);
-                                               EXPECT_FALSE(Exists(m_source.File("LIB\\Tank.bmp")));
-                                           }
-                                           return answer;
-                                       });
-    EXPECT_GT(refused, 0);
+    EXPECT_GT(RefusedMutantsOf(SevaPictureTransfer(), 420, 150, {"Tank.bmp", "Logo.jpeg"}), 0);
 }
 
 TEST_F(SevaPictureFiles420Test, TheCardPicturesOfATransferFileAreListedByTheirFileNames)
@@ -251,19 +276,21 @@ TEST_F(SevaPictureFiles420Test, TheCardPicturesOfATransferFileAreListedByTheirFi
     EXPECT_EQ(names.GetSize(), 0);
 }
 
-// The Rask 4.20 library keeps the 4.10 "Picture.dat" and transfer files, and lists no card pictures.
-class RaskPictureFiles420Test : public PictureFiles410Fixture
+// The Rask 4.20 library keeps the 4.10 "Picture.dat" and card transfer file; its transfer file's records
+// close with the picture stamp and both names. It lists no card pictures.
+class RaskPictureFiles420Test : public PictureFiles420Base
 {
 protected:
-    RaskPictureFiles420Test() : PictureFiles410Fixture("Rask\\RaskSerialization_420.dll") {}
+    RaskPictureFiles420Test() : PictureFiles420Base("Rask\\RaskSerialization_420.dll") {}
 };
 
-TEST_F(RaskPictureFiles420Test, SaveWritesThe410Files)
+TEST_F(RaskPictureFiles420Test, SaveWritesTransferRecordsClosedByTheStampAndBothNames)
 {
     m_pictures = Pictures420();
     ASSERT_EQ(Save(), 1) << ShownTexts();
-    EXPECT_EQ(TempFolder::Read(ProjectFile("ptf")), GoldenTransfer());
-    EXPECT_EQ(TempFolder::Read(ProjectFile("pcf")), GoldenCardTransfer());
+    EXPECT_EQ(TempFolder::Read(ProjectFile("ptf")), golden420::RaskPictureTransfer());
+    EXPECT_EQ(TempFolder::Read(ProjectFile("pcf")), SevaCardPictureTransfer());
+    EXPECT_EQ(Expanded(ProjectFile("ptz")), golden420::RaskPictureTransfer());
     const SectionKeys keys = ReadSectionKeys(m_project.File("Picture.dat"), true);
     ASSERT_EQ(keys.count("PIC1-1"), 1u);
     EXPECT_EQ(keys.at("PIC1-1").count("%d"), 0u);
@@ -272,5 +299,62 @@ TEST_F(RaskPictureFiles420Test, SaveWritesThe410Files)
     EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SYNC_PICTURE_LIBRARY, reinterpret_cast<WPARAM>(&file),
                          reinterpret_cast<LPARAM>(&names)),
               0);
+}
+
+// The import of the Rask records through the real picture manager: every "Pic_Lib" picture in one
+// library, listed once with its first picture; "pic_lib" a library of its own; plain pictures of type 0
+// stored as "<name>.SBP", rows bottom row first; whatever stamp a record holds.
+class RaskPictureImport420Test : public RaskPictureFiles420Test
+{
+protected:
+    InstalledPictureManager m_standIn;
+};
+
+TEST_F(RaskPictureImport420Test, ImportGathersPicLibOnceKeepsOtherCaseApartAndTypesPlainPicturesZero)
+{
+    CPictureLibraryList list;
+    ASSERT_EQ(Import(golden420::RaskPictureImport(0x01020304), list), 1) << ShownTexts();
+    ASSERT_EQ(list.m_Libraries.GetSize(), 2);
+    EXPECT_EQ(CString(list.GetLibrary(0)->m_LibraryName), "Pic_Lib");
+    EXPECT_EQ(CString(list.GetLibrary(1)->m_LibraryName), "pic_lib");
+    ASSERT_EQ(list.GetLibrary(0)->m_Pictures.GetSize(), 2);
+    ASSERT_EQ(list.GetLibrary(1)->m_Pictures.GetSize(), 1);
+    const CPictureEntry& logo = Picture(list, 0, 0);
+    const CPictureEntry& tank = Picture(list, 0, 1);
+    const CPictureEntry& cup = Picture(list, 1, 0);
+    EXPECT_EQ(CString(logo.m_PictureName), "Logo");
+    EXPECT_EQ(logo.m_Flags, kPacked);
+    EXPECT_EQ(CString(cup.m_PictureName), "Cup");
+    EXPECT_EQ(cup.m_PictureNumber, 20);
+    EXPECT_EQ((std::vector<int32_t>{logo.m_FileType, cup.m_FileType, tank.m_FileType}),
+              (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ((std::vector<int32_t>{tank.m_PictureNumber, tank.m_Width, tank.m_Height}),
+              (std::vector<int32_t>{30, 3, 2}));
+    EXPECT_EQ(Stored("Logo.SBP"), std::string("xy\0\0", 4));
+    EXPECT_EQ(Stored("Cup.SBP"), std::string("c\0\0\0", 4));
+    EXPECT_EQ(Stored("Tank.SBP"), std::string("EFG\0ABC\0", 8));
+    EXPECT_FALSE(Exists(m_source.File("TempCompressed.sbp")));
+}
+
+// A data area below the 12-byte head or past the end, a record or name past the end, and a picture name
+// leaving the folder are refused whole; a file of no pictures imports none, with no library, and
+// answers 1. Every seeded mutant reads whole or adds and stores nothing.
+TEST_F(RaskPictureImport420Test, DamagedRecordsAreRefusedWholeAndAnEmptyFileImportsNothing)
+{
+    const std::string good = golden420::RaskPictureImport(0xFA000000);
+    const size_t cupName = 36 + 48 + 8 + 16 + 4;
+    ExpectRefusedWhole({{"a data area inside the head", Patched(good, 0, ExpectedBytes().U32(4).Bytes())},
+                        {"a data area past the end", Patched(good, 0, ExpectedBytes().U32(100036).Bytes())},
+                        {"a record length past the end", Patched(good, 36 + 48 + 4, ExpectedBytes().U32(100000).Bytes())},
+                        {"a library name past the end", good.substr(0, good.size() - 4)},
+                        {"a picture name leaving the folder", Patched(good, cupName, "../")},
+                        {"a picture name with a drive", Patched(good, cupName, "C:p")}},
+                       "Logo.SBP");
+
+    CPictureLibraryList none;
+    EXPECT_EQ(Import(ExpectedBytes().U32(12).U32(0x12345678).U16(9).U16(0).Bytes(), none), 1);
+    EXPECT_EQ(none.m_Libraries.GetSize(), 0) << "no \"Pic_Lib\" without a picture";
+
+    EXPECT_GT(RefusedMutantsOf(good, 4201, 150, {"Logo.SBP", "Cup.SBP", "Tank.SBP"}), 0);
 }
 } // namespace PictureFiles420Test

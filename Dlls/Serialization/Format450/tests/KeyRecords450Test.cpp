@@ -1,6 +1,9 @@
 // The format-4.50 key button and key command against bytes built from their layout table (the key
-// operation ends with its action block: no key texts, sizes or link block), and the key members of the
-// groups of format 4.50, which give their entries the further key fields of a new record.
+// operation ends with its action block: no key texts, sizes or link block; the Seva key button adds its
+// text block and the texts of its key code), and the key members of the groups of format 4.50, which
+// give their entries the further key fields of a new record.
+#include <random>
+
 #include "Format450/Records/CKeyButtonFileRecord.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include "ExpectedBytes.h"
 #include "Format450/Records/CKeyCommandFileRecord.h"
 #include "FormatProfile.h"
+#include "ProfileRecords.h"
 #include "Records/ButtonsAndCommands/CBitCommandFileRecord.h"
 #include "Records/ButtonsAndCommands/CMultiButtonFileRecord.h"
 #include "Records/ButtonsAndCommands/CMultiFunctionCommandFileRecord.h"
@@ -23,6 +27,7 @@
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "RecordKindHarness.h"
+#include "SeededMutation.h"
 #include "ServiceDoubles.h"
 #include "TriggerConditionDouble.h"
 
@@ -33,15 +38,7 @@ std::string Store(CFileRecord& record)
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
 }
 
-template <class Record> std::unique_ptr<Record> Made(const FormatProfile& profile, int32_t typeCode)
-{
-    std::unique_ptr<CFileRecord> record(profile.records.makeRecord(typeCode, 0));
-    auto* made = dynamic_cast<Record*>(record.get());
-    EXPECT_NE(nullptr, made) << profile.version << " " << typeCode;
-    if (made != nullptr)
-        record.release();
-    return std::unique_ptr<Record>(made);
-}
+using ProfileRecords::Made;
 
 // The key operation after its head and two texts: the operation block with the key's code and argument,
 // the fixed address, the action block; nothing follows.
@@ -177,6 +174,89 @@ TEST_F(KeyRecords450, TheKeyButtonIsItsButtonPartBothTextsAndThirtyTwoBytes)
     EXPECT_EQ("defgh", std::string(back.KeyTextB())) << "a load fills no key text";
     EXPECT_EQ("link", std::string(back.KeyLinkText()));
     EXPECT_EQ(1, back.KeyLinkMode());
+}
+
+// The Seva key button stores behind the action block its text block (the padded sizes of text 1 and
+// text 2, the key value and the station) and the texts its key code names, without the link block of
+// the later formats: one row a key code. A load gives the editor both texts, the key value and the
+// station; a copy keeps the texts.
+TEST_F(KeyRecords450, TheSevaKeyButtonStoresItsTextBlockAndTheTextsOfItsKeyCode)
+{
+    const std::string one = ExpectedBytes().PaddedText("ab").Bytes();   // 4 bytes
+    const std::string two = ExpectedBytes().PaddedText("wxyz").Bytes(); // 8 bytes
+    const struct
+    {
+        int32_t code;
+        uint16_t firstSize, secondSize;
+        int16_t keyValue;
+        uint8_t station;
+        std::string texts;
+    } rows[] = {
+        {0xFFC0, 4, 0, 0, 0, one},       {0xFFC1, 0, 8, 0, 0, two},
+        {0xFFC2, 4, 0, 3, 4, one},       {0xFFC3, 0, 8, 3, 4, two},
+        {0xFFC4, 4, 8, 0, 0, one + two}, {0x0041, 0, 0, 0, 0, ""},
+    };
+    std::mt19937 random(4504);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.code);
+        KeyButtonRecord button;
+        button.m_TypeCode = TYPE_KEY_BUTTON;
+        button.NameText() = "Key";
+        button.KeyCode() = row.code;
+        button.KeyArgument() = 9;
+        button.KeyTarget() = 2;
+        button.KeyTextA() = "ab";
+        FillFurtherKeyFields(button); // sub-kind 3, station 4, text 2 "defgh", a link text
+        button.KeyTextB() = "wxyz";
+        auto record = Made<ser450::CKeyButtonFileRecord>(ser450::kSeva450Profile, TYPE_KEY_BUTTON);
+        ASSERT_NE(nullptr, record);
+        record->FromEditorObject(button);
+        const std::string bytes = Store(*record);
+        const uint32_t buttonPart = record->CButtonFileRecord::GetRecordSize();
+        const std::string extraText = ExpectedBytes().PaddedText(std::string(record->m_ExtraText)).Bytes();
+        ExpectedBytes key;
+        key.U8(static_cast<uint8_t>(8 + extraText.size() + 4)).U8(51).U16(0).U32(0).Raw(extraText).PaddedText("");
+        KeyBlocks(key, row.code, 9, 2);
+        key.U16(row.firstSize).U16(row.secondSize).I16(row.keyValue).U8(row.station).U8(0).Raw(row.texts);
+        EXPECT_EQ(key.Bytes(), bytes.substr(buttonPart));
+        EXPECT_EQ(buttonPart + extraText.size() + 4 + 40 + row.texts.size(), record->GetRecordSize());
+        EXPECT_EQ(key.Bytes(), Store(*std::make_unique<ser450::CKeyButtonFileRecord>(*record)).substr(buttonPart))
+            << "a copy keeps the key's blocks and texts";
+
+        auto loaded = Made<ser450::CKeyButtonFileRecord>(ser450::kSeva450Profile, TYPE_KEY_BUTTON);
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
+        EXPECT_EQ(bytes, Store(*loaded));
+        KeyButtonRecord back;
+        loaded->ToEditorObject(back);
+        EXPECT_EQ(row.code, back.KeyCode());
+        EXPECT_EQ(row.keyValue, back.KeySubKind());
+        EXPECT_EQ(row.station, back.KeyStation());
+        EXPECT_EQ(row.firstSize != 0 ? "ab" : "", std::string(back.KeyTextA()));
+        EXPECT_EQ(row.secondSize != 0 ? "wxyz" : "", std::string(back.KeyTextB()));
+
+        auto rask = Made<ser450::CKeyButtonFileRecord>(ser450::kRask450Profile, TYPE_KEY_BUTTON);
+        rask->FromEditorObject(button);
+        EXPECT_EQ(bytes.size() - 8 - row.texts.size(), rask->GetRecordSize()) << "the Rask record ends with the value";
+
+        for (int i = 0; i < 40; ++i)
+        {
+            const std::string mutant = Mutate(bytes, random);
+            auto read = Made<ser450::CKeyButtonFileRecord>(ser450::kSeva450Profile, TYPE_KEY_BUTTON);
+            if (!ArchiveImage::RaisesArchiveError(
+                    [&] { ArchiveImage::Load(mutant, [&](CArchive& ar) { read->Serialize(ar); }); }, -1))
+            {
+                EXPECT_EQ(Store(*read).size(), read->GetRecordSize()) << "mutant " << i;
+            }
+        }
+    }
+
+    KeyButtonRecord plain;
+    plain.m_TypeCode = TYPE_KEY_BUTTON;
+    plain.KeyCode() = 0x0041;
+    auto fresh = Made<ser450::CKeyButtonFileRecord>(ser450::kSeva450Profile, TYPE_KEY_BUTTON);
+    fresh->FromEditorObject(plain);
+    EXPECT_EQ(std::string(8, '\0'), Store(*fresh).substr(Store(*fresh).size() - 8)) << "a new record's text block";
 }
 
 // A key action of a multi-function command and a key button leading a multi button are members of the

@@ -1,4 +1,5 @@
-// The picture files of format 4.50 through the installed Rask library: "Picture.dat" without the
+// The picture files of format 4.50 through the installed Rask library (the package and its import also
+// through the Rask 4.70 library, which keeps them): "Picture.dat" without the
 // key-colour key and keeping type 13, the package (every picture by number, the index's fourth byte 0,
 // the colour-key word 0xFA000000 after every picture, names without extension, raster headers of the
 // picture's packed flag) and its companion byte for byte from their layout tables with their packed
@@ -118,12 +119,12 @@ struct StoredPicture
 class PictureFiles450Test : public ::testing::Test
 {
 protected:
-    PictureFiles450Test()
+    explicit PictureFiles450Test(const char* library = "Rask\\RaskSerialization_450.dll")
     {
         m_pictureManager.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
                                    { return AnswerPictureRequest(message, wParam, lParam); });
         m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictureManager.Handle());
-        m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_450.dll").c_str());
+        m_serializer = AfxLoadLibrary(InstalledFile(library).c_str());
         EXPECT_NE(m_serializer, nullptr);
     }
     ~PictureFiles450Test() override
@@ -191,7 +192,16 @@ protected:
     HINSTANCE m_serializer = nullptr;
 };
 
-TEST_F(PictureFiles450Test, SaveWritesThePackageAndCompanionByTheirTablesWithTheirPackedCopies)
+// The Rask 4.70 library keeps the 4.50 package and companion, written and read alike.
+class RaskPackageTest : public PictureFiles450Test, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    RaskPackageTest() : PictureFiles450Test(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(RaskBuilds, RaskPackageTest,
+                         ::testing::Values("Rask\\RaskSerialization_450.dll", "Rask\\RaskSerialization_470.dll"));
+
+TEST_P(RaskPackageTest, SaveWritesThePackageAndCompanionByTheirTablesWithTheirPackedCopies)
 {
     ASSERT_EQ(Save(), 1);
     EXPECT_EQ(TempFolder::Read(ProjectFile("pcn")), GoldenPackage());
@@ -287,7 +297,7 @@ TEST_F(PictureFiles450Test, APictureDatCountingMoreThanItHoldsIsRefusedWhole)
 // The import names every picture "<name>.SBP" in the folder's "LIB\" with type 13 and hands its rows
 // over with its entry, bottom row first (a packed one unpacked first); the picture kept on the card has
 // no data without its companion.
-TEST_F(PictureFiles450Test, TheImportNamesThePicturesSbpOfTypeThirteenWithTheirRowsReversed)
+TEST_P(RaskPackageTest, TheImportNamesThePicturesSbpOfTypeThirteenWithTheirRowsReversed)
 {
     TempFolder source;
     const std::string packedRows = source.File("rows.bin");
@@ -344,7 +354,7 @@ TEST_F(PictureFiles450Test, TheImportNamesThePicturesSbpOfTypeThirteenWithTheirR
 
 // Seeded mutants of a package are imported whole or refused without adding or storing; a restore whose
 // companion is damaged reads its package alone.
-TEST_F(PictureFiles450Test, DamagedPackagesAreRefusedWhole)
+TEST_P(RaskPackageTest, DamagedPackagesAreRefusedWhole)
 {
     TempFolder source;
     std::mt19937 random(4503);
