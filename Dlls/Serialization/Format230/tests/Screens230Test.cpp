@@ -1,10 +1,12 @@
 // The format-2.30 screen documents through the Lobi 2.30 window: the 48-byte header and title, the
 // linked-screen table, the part area with its two kept words, the object table up to the trailing area,
-// the popup's option bits, the kinds 2.30 stores as 2.60 does, and the screens refused whole.
+// the popup's option bits, the kinds 2.30 stores as 2.60 does, a screen of every display and input kind,
+// and the screens refused whole.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "RecordingWindow.h"
 #include "ScreenEntitiesDouble.h"
+#include "SeededMutation.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
@@ -54,6 +57,28 @@ protected:
     static std::vector<StoredPart> PieAndPotentiometer()
     {
         return {{golden260::PieChart("Pie"), 2, 20}, {golden260::PotentioMeter("Knob"), 2, 23}};
+    }
+
+    // One part of each display and input kind, in the 2.30 layouts (the kinds 2.30 stores as 2.60 does
+    // in their 2.60 bytes), with the editor type each becomes.
+    static std::vector<std::pair<StoredPart, int32_t>> EveryDisplayAndInput()
+    {
+        return {
+            {{golden230::Lamp("Lamp"), 2, 12}, TYPE_LAMP},
+            {{golden230::BarGraph("Bar", 3), 2, 14}, TYPE_BAR_GRAPH},
+            {{golden230::PictureDisplay("Pics", 2), 2, 16}, TYPE_PICTURE_DISPLAY},
+            {{golden230::Calendar("Cal"), 2, 17}, TYPE_CALENDAR},
+            {{golden260::NumDisplay("Num"), 2, 18}, TYPE_NUM_DISPLAY},
+            {{golden260::NumInput("In"), 2, 19}, TYPE_NUM_INPUT},
+            {{golden230::Meter("abc"), 2, 21}, TYPE_METER},
+            {{golden260::SelectorSwitch("Sel", 1), 2, 25}, TYPE_SELECTOR_SWITCH},
+            {{golden230::TrendChart("Trend", 2), 2, 26}, TYPE_TREND_CHART},
+            {{golden260::ChrInput("Chr"), 2, 27}, TYPE_CHR_INPUT},
+            {{golden230::MessageSwitch("Msgs", 2), 2, 28}, TYPE_MESSAGE_SWITCH},
+            {{golden230::AlarmList("Alm"), 2, 29}, TYPE_ALARM_LIST_DISPLAY},
+            {{golden230::MessageDisplay("Disp", 1, {"v", "t"}), 2, 30}, TYPE_MESSAGE_DISPLAY},
+            {{golden230::AlarmLog("Log"), 2, 31}, TYPE_ALARM_LOG},
+        };
     }
 
     ServiceDoubles m_services;
@@ -168,8 +193,8 @@ TEST_F(Screens230, AScreenOfAKindNotYetReadOrOfADamagedLayoutIsRefusedWhole)
         screen.figures = figures;
         return golden230::BaseScreen(screen);
     };
-    ExpectedBytes lamp;
-    lamp.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0).U8(0).U8(12).U16(1).U32(0).PaddedText("");
+    std::string crowdedLamp = golden230::Lamp("Lamp");
+    crowdedLamp[12 + 12 + 8 + 8 + 22] = 21; // its first design list's count
     std::string cutEntries = base(PieAndPotentiometer());
     // the trailing area's offset names half an entry
     uint32_t trailing = 0;
@@ -181,7 +206,8 @@ TEST_F(Screens230, AScreenOfAKindNotYetReadOrOfADamagedLayoutIsRefusedWhole)
         std::string bytes;
     } cases[] = {
         {"a line figure", base({}, golden260::LineFigure())},
-        {"a lamp", base({{lamp.Bytes(), 2, 12}})},
+        {"a lamp of 21 items in a design list", base({{crowdedLamp, 2, 12}})},
+        {"a bar graph of 11 bars", base({{golden230::BarGraph("Bar", 11), 2, 14}})},
         {"a timer", base({{golden260::Timer("Tick"), 2, 58}})},
         {"a group of three members over two", base({{golden260::PartGroup(3)}, PieAndPotentiometer()[0],
                                                     PieAndPotentiometer()[1]})},
@@ -227,4 +253,42 @@ TEST(RecordKinds230, EachCategoryAndKindCodeNamesItsEditorType)
         EXPECT_EQ(ser230::PartTypeCode230(c.category, c.kindCode, kindPart), c.typeCode)
             << int(c.category) << " " << int(c.kindCode) << " " << int(c.mode) << " " << int(c.keyByte);
     }
+}
+
+// A screen of every display and input kind loads in object-table order, each part becoming the editor
+// object of its kind; the seeded mutations of it are read whole or refused with nothing made and the file
+// left as it was.
+TEST_F(Screens230, AScreenOfEveryDisplayAndInputLoadsAndItsMutantsAreReadWholeOrRefused)
+{
+    ScreenBytes screen;
+    std::vector<int32_t> types;
+    for (const auto& [part, type] : EveryDisplayAndInput())
+    {
+        screen.parts.push_back(part);
+        types.push_back(type);
+    }
+    screen.parts.insert(screen.parts.begin(), {golden260::PartGroup(2)});
+    const std::string golden = golden230::BaseScreen(screen);
+    ScreenFileRequest whole;
+    ASSERT_EQ(Load(whole, golden), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), types.size());
+    for (size_t i = 0; i < types.size(); ++i)
+        EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_TypeCode, types[i]) << i;
+
+    std::mt19937 random(230);
+    const int refused = RefusedMutants(
+        golden, random, 300, "", [this](const std::string& bytes, const std::string& label)
+        {
+            const size_t created = m_entities.m_createdReferences.size();
+            ScreenFileRequest request;
+            const LRESULT answer = Load(request, bytes);
+            EXPECT_TRUE(answer == 0 || answer == 1) << label;
+            if (answer == 0)
+            {
+                EXPECT_EQ(m_entities.m_createdReferences.size(), created) << label;
+            }
+            EXPECT_EQ(TempFolder::Read(m_folder.File("S0003.scr")), bytes) << label;
+            return answer;
+        });
+    EXPECT_GT(refused, 0);
 }
