@@ -60,8 +60,9 @@ void CLampFileRecord::ReadAddressBlock(CArchive& ar)
 
 uint32_t CLampFileRecord::GetRecordSize() const
 {
-    return sizeof(PartFamilyHeader) + sizeof(ser260::ConditionHead260) + sizeof m_Kind + PaddedSize(m_ObjectComment) +
-           kLampBlockSize + 4u * (m_State.m_CountA + m_State.m_CountB) + sizeof m_Colours +
-           static_cast<uint32_t>(kStoredLabelBytes) + PaddedSize(m_Label1Text) + PaddedSize(m_Label2Text);
+    return sizeof(PartFamilyHeader) + sizeof(ser260::ConditionHead260) + sizeof m_Kind +
+           PaddedSize(m_ObjectComment) + kLampBlockSize + 4u * (m_State.m_CountA + m_State.m_CountB) +
+           sizeof m_Colours + static_cast<uint32_t>(kStoredLabelBytes) + PaddedSize(m_Label1Text) +
+           PaddedSize(m_Label2Text);
 }
 } // namespace ser230

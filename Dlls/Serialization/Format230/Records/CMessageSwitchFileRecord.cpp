@@ -13,7 +13,8 @@ namespace
 constexpr size_t kBytesBeforeFlag = offsetof(MessageSwitchBody, m_FromMessages);
 constexpr size_t kDesignAt = offsetof(MessageSwitchBody, m_Width);
 constexpr uint16_t kFlagBits = 0x00FF;
-constexpr uint32_t kSwitchBlockSize = static_cast<uint32_t>(kBytesBeforeFlag + sizeof(MessageSwitchBody) - kDesignAt);
+constexpr uint32_t kSwitchBlockSize =
+    static_cast<uint32_t>(kBytesBeforeFlag + sizeof(MessageSwitchBody) - kDesignAt);
 } // namespace
 
 void CMessageSwitchFileRecord::Serialize(CArchive& ar)
@@ -46,8 +47,8 @@ uint32_t CMessageSwitchFileRecord::GetRecordSize() const
     uint32_t texts = 0;
     for (const CString& text : m_Texts)
         texts += PaddedSize(text);
-    return kPartHeadSize + sizeof m_Head + PaddedSize(m_ObjectComment) + sizeof m_Count + sizeof m_SwitchAddress +
-           kSwitchBlockSize + 4u * (m_Body.m_CountA + m_Body.m_CountB) +
+    return kPartHeadSize + sizeof m_Head + PaddedSize(m_ObjectComment) + sizeof m_Count +
+           sizeof m_SwitchAddress + kSwitchBlockSize + 4u * (m_Body.m_CountA + m_Body.m_CountB) +
            static_cast<uint32_t>(sizeof(MessageSwitchEntry) * m_Entries.size()) + texts;
 }
 } // namespace ser230

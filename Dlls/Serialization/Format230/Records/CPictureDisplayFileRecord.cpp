@@ -39,8 +39,9 @@ void CPictureDisplayFileRecord::Serialize(CArchive& ar)
 
 uint32_t CPictureDisplayFileRecord::GetRecordSize() const
 {
-    return kPartHeadSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_Pictures + sizeof m_SwitchingRef +
-           sizeof m_Geometry + kPictureEntrySize * static_cast<uint32_t>(m_Entries.size());
+    return kPartHeadSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_Pictures +
+           sizeof m_SwitchingRef + sizeof m_Geometry +
+           kPictureEntrySize * static_cast<uint32_t>(m_Entries.size());
 }
 
 void CPictureDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)

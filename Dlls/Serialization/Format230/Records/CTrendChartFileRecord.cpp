@@ -36,8 +36,8 @@ void CTrendChartFileRecord::Serialize(CArchive& ar)
 
 uint32_t CTrendChartFileRecord::GetRecordSize() const
 {
-    return kPartHeadSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_Offsets + sizeof m_Settings +
-           sizeof m_SourceAddress + kRangeBlockSize + sizeof m_ChannelAddresses +
+    return kPartHeadSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_Offsets +
+           sizeof m_Settings + sizeof m_SourceAddress + kRangeBlockSize + sizeof m_ChannelAddresses +
            StoredPenSize() * m_Settings.m_ChannelCount + sizeof m_Design +
            4u * (m_Design.m_FirstCount + m_Design.m_SecondCount);
 }

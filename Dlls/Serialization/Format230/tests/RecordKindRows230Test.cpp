@@ -87,7 +87,8 @@ RecordKindRow LoadRow(const std::string& name, int32_t typeCode, std::function<s
 
 // A kind 2.30 stores as 2.60 does: its 2.60 bytes through the 2.30 factory.
 template <class Stored, class Editor>
-RecordKindRow As260Row(const std::string& name, int32_t typeCode, const std::string& bytes, const char* comment)
+RecordKindRow As260Row(const std::string& name, int32_t typeCode, const std::string& bytes,
+                       const char* comment)
 {
     RecordKindRow row = LoadRow<Stored, Editor>(name, typeCode, [bytes] { return bytes; });
     row.checkBack = CheckBack<Editor>(
@@ -102,10 +103,12 @@ RecordKindRow As260Row(const std::string& name, int32_t typeCode, const std::str
 std::vector<RecordKindRow> KindsAs260Rows()
 {
     return {
-        As260Row<ser260::CNumDisplayFileRecord, NumDisplayRecord>("NumDisplay", 515, golden260::NumDisplay("Num"),
-                                                                  "Num"),
-        As260Row<ser260::CNumInputFileRecord, NumInputRecord>("NumInput", 507, golden260::NumInput("In"), "In"),
-        As260Row<ser260::CChrInputFileRecord, ChrInputRecord>("ChrInput", 508, golden260::ChrInput("Chr"), "Chr"),
+        As260Row<ser260::CNumDisplayFileRecord, NumDisplayRecord>("NumDisplay", 515,
+                                                                  golden260::NumDisplay("Num"), "Num"),
+        As260Row<ser260::CNumInputFileRecord, NumInputRecord>("NumInput", 507, golden260::NumInput("In"),
+                                                              "In"),
+        As260Row<ser260::CChrInputFileRecord, ChrInputRecord>("ChrInput", 508, golden260::ChrInput("Chr"),
+                                                              "Chr"),
         As260Row<ser260::CSelectorSwitchFileRecord, SelectorSwitchRecord>(
             "SelectorSwitch", 505, golden260::SelectorSwitch("Sel", 1), "Sel"),
     };
@@ -127,12 +130,13 @@ RecordKindRow PictureDisplayRow(const std::string& comment, uint8_t mode, uint8_
                 bytes.U16(0x0302).I16(static_cast<int16_t>(i + 1));
             return bytes.Bytes();
         });
-    row.expectedSize = static_cast<uint32_t>(24 + 32 + ExpectedBytes().PaddedText(comment).Bytes().size() +
-                                             4 * pictures);
-    row.presetBack = RecordKindHarness::PresetBack<PictureDisplayRecord>(
-        [](PictureDisplayRecord& back) { back.SwitchingMode() = 2; });
+    row.expectedSize =
+        static_cast<uint32_t>(24 + 32 + ExpectedBytes().PaddedText(comment).Bytes().size() + 4 * pictures);
+    row.presetBack = RecordKindHarness::PresetBack<PictureDisplayRecord>([](PictureDisplayRecord& back)
+                                                                         { back.SwitchingMode() = 2; });
     row.checkBack = CheckBack<PictureDisplayRecord>(
-        [comment, mode, pictures](RecordKindServices& kit, const PictureDisplayRecord&, PictureDisplayRecord& back)
+        [comment, mode, pictures](RecordKindServices& kit, const PictureDisplayRecord&,
+                                  PictureDisplayRecord& back)
         {
             EXPECT_EQ(510, back.m_TypeCode);
             EXPECT_EQ(CString(comment.c_str()), back.m_Comment);
@@ -368,7 +372,8 @@ RecordKindRow AlarmLogRow()
         {
             ExpectedBytes bytes = PartHeader();
             bytes.U8(0).U8(31).U16(4).U32(1).PaddedText("Log").U32(0).U32(0).U32(0).U32(0);
-            bytes.U32(0).I16(9).I16(18).U8(0x01).U8(1).U8(2).U8(3).U8(4).U8(5).U8(6).U8(0).Raw(std::string(52, '\0'));
+            bytes.U32(0).I16(9).I16(18).U8(0x01).U8(1).U8(2).U8(3).U8(4).U8(5).U8(6).U8(0).Raw(
+                std::string(52, '\0'));
             const uint8_t flags[] = {0x19, 0, 0, 0x33, 0, 0};
             for (uint8_t column = 0; column < 6; ++column)
             {
@@ -399,8 +404,9 @@ RecordKindRow AlarmLogRow()
 RecordKindRow CalendarRow(const std::string& comment)
 {
     using Stored = ser230::CCalendarFileRecord;
-    RecordKindRow row = LoadRow<Stored, CalendarRecord>("Calendar_CommentOf" + std::to_string(comment.size()), 520,
-                                                        [comment] { return golden230::Calendar(comment); });
+    RecordKindRow row =
+        LoadRow<Stored, CalendarRecord>("Calendar_CommentOf" + std::to_string(comment.size()), 520,
+                                        [comment] { return golden230::Calendar(comment); });
     row.checkLoaded = [comment](const CFileRecord& loaded, const std::string&)
     { EXPECT_EQ(CString("HM"), dynamic_cast<const Stored&>(loaded).m_LeadText) << "the second text"; };
     row.checkBack = CheckBack<CalendarRecord>(
@@ -429,7 +435,21 @@ RecordKindRow LampRow(uint8_t mode, uint8_t valueKind)
             bytes.U8(8).U8(12).U16(5).U32(1).PaddedText("Lamp");
             bytes.U32(0).U32(0).U8(mode).U8(1).U16(0).I16(30).I16(20).I16(105).I16(106).U8(valueKind).U8(0);
             bytes.U8(1).U8(1).U32(0x03000201).U32(0x06000504);
-            bytes.U8(1).U8(2).U16(0).U32(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(1).U8(9).U8(2).U8(0).U8(0x11).U16(0);
+            bytes.U8(1)
+                .U8(2)
+                .U16(0)
+                .U32(0)
+                .U8(0)
+                .U8(0)
+                .U8(0)
+                .U8(1)
+                .U8(1)
+                .U8(1)
+                .U8(9)
+                .U8(2)
+                .U8(0)
+                .U8(0x11)
+                .U16(0);
             return bytes.U32(0).PaddedText("Off").PaddedText("On").Bytes();
         });
     row.expectedSize = 12 + 12 + 8 + 8 + 24 + 8 + 24 + 4 + 4;
