@@ -3,23 +3,37 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Format230/Records/CAlarmListDisplayFileRecord.h"
+#include "Format230/Records/CAlarmLogFileRecord.h"
+#include "Format230/Records/CBarGraphFileRecord.h"
 #include "Format230/Records/CButton230FileRecord.h"
+#include "Format230/Records/CCalendarFileRecord.h"
 #include "Format230/Records/CCommand230FileRecord.h"
 #include "Format230/Records/CFigure230FileRecord.h"
 #include "Format230/Records/CKeyButtonFileRecord.h"
+#include "Format230/Records/CLampFileRecord.h"
+#include "Format230/Records/CMessageDisplayFileRecord.h"
+#include "Format230/Records/CMessageSwitchFileRecord.h"
+#include "Format230/Records/CMeterFileRecord.h"
+#include "Format230/Records/CPictureDisplayFileRecord.h"
 #include "Format230/Records/CPictureFigureFileRecord.h"
 #include "Format230/Records/CScreenButtonFileRecord.h"
 #include "Format230/Records/CScreenCommandFileRecord.h"
 #include "Format230/Records/CTextFigureFileRecord.h"
 #include "Format230/Records/CTimerFileRecord.h"
+#include "Format230/Records/CTrendChartFileRecord.h"
 #include "Format230/Records/CWordButtonFileRecord.h"
 #include "Format230/Records/CWordCommandFileRecord.h"
 #include "Format260/Records/CBitButtonFileRecord.h"
 #include "Format260/Records/CBitCommandFileRecord.h"
+#include "Format260/Records/CChrInputFileRecord.h"
 #include "Format260/Records/CFigure260FileRecord.h"
+#include "Format260/Records/CNumDisplayFileRecord.h"
+#include "Format260/Records/CNumInputFileRecord.h"
 #include "Format260/Records/CPrintButtonFileRecord.h"
 #include "Format260/Records/CPrintCommandFileRecord.h"
 #include "Format260/Records/CRectangleFigureFileRecord.h"
+#include "Format260/Records/CSelectorSwitchFileRecord.h"
 #include "Format260/Records/RecordFactory260.h"
 #include "Records/Figures/CArcFileRecord.h"
 #include "Records/Figures/CEllipseFigureFileRecord.h"
@@ -29,13 +43,25 @@
 #include "Records/Figures/CPieFigureFileRecord.h"
 #include "Records/Figures/CPolygonFigureFileRecord.h"
 #include "Records/Figures/CPolylineFigureFileRecord.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
@@ -43,8 +69,10 @@
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -120,6 +148,22 @@ ser410::CRecordFactory Rows230()
             factory.RemoveRow(row.m_TypeCode);
     SetFigureRows(factory);
     SetOperationRows(factory);
+    // the displays and inputs: the numeric parts, the character input and the selector switch are stored
+    // as in 2.60 (the label block is the 2.60 condition block), the others in their own 2.30 layouts
+    factory.SetRow(ser410::RecordFactoryRowOf<ser260::CNumDisplayFileRecord, NumDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser260::CNumInputFileRecord, NumInputRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser260::CChrInputFileRecord, ChrInputRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CCalendarFileRecord, CalendarRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CMeterFileRecord, MeterRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CMessageSwitchFileRecord, MessageSwitchRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CMessageDisplayFileRecord, MessageDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CLampFileRecord, LampRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CTrendChartFileRecord, TrendChartRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<ser260::CSelectorSwitchFileRecord, SelectorSwitchRecord>());
     return factory;
 }
 } // namespace

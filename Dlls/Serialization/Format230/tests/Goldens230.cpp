@@ -44,6 +44,147 @@ std::string Screen(const ScreenBytes& screen, uint8_t colour, uint8_t popupBits,
 }
 } // namespace
 
+namespace
+{
+ExpectedBytes PartHeader()
+{
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    return bytes;
+}
+
+ExpectedBytes& UnusedAddress(ExpectedBytes& bytes)
+{
+    return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
+}
+} // namespace
+
+std::string Lamp(const std::string& comment)
+{
+    ExpectedBytes lamp;
+    lamp.U8(12).U8(2).U16(0).U32(0).U32(0);
+    UnusedAddress(lamp).U8(0).U8(0).U16(0);
+    lamp.U8(8).U8(12).U16(1).U32(0).PaddedText(comment);
+    lamp.U32(0).U32(0).U8(1).U8(0).U16(0).I16(30).I16(20).I16(0).I16(4).U8(1).U8(0).U8(1).U8(0);
+    lamp.U32(0x03000201);
+    lamp.U8(1).U8(2).U16(0).U32(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0).U32(0);
+    return lamp.PaddedText("Off").PaddedText("On").Bytes();
+}
+
+std::string PictureDisplay(const std::string& comment, uint8_t pictures)
+{
+    ExpectedBytes display = PartHeader();
+    display.U8(0).U8(16).U16(1).I16(0).U16(0).PaddedText(comment).U8(pictures).U8(0).U8(0).U8(0);
+    UnusedAddress(display).U8(0x30).U8(0).U16(0).U32(0).I16(50).I16(40);
+    for (uint8_t picture = 0; picture < pictures; ++picture)
+        display.U16(0).I16(static_cast<int16_t>(picture + 1));
+    return display.Bytes();
+}
+
+std::string MessageSwitch(const std::string& comment, int16_t entries)
+{
+    ExpectedBytes messages = PartHeader();
+    messages.U8(0).U8(28).U16(1).U32(0).U32(0).PaddedText(comment).I16(entries).U8(0).U8(0);
+    UnusedAddress(messages).U32(0).U32(0).U32(0);
+    messages.U8(1).U8(2).U8(0).U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0);
+    messages.I16(70).I16(30).I16(0).U16(0).U8(1).U8(1).U8(0).U8(0);
+    for (int16_t entry = 0; entry < entries; ++entry)
+        messages.U8(1).U8(0).U8(1).U8(2).U8(0).U8(0).U16(0);
+    for (int16_t entry = 0; entry < entries; ++entry)
+        messages.PaddedText("M");
+    return messages.Bytes();
+}
+
+std::string MessageDisplay(const std::string& comment, uint8_t sources, const std::vector<std::string>& texts)
+{
+    ExpectedBytes display = PartHeader();
+    display.U8(0).U8(30).U16(1).U32(0).U32(0).PaddedText(comment);
+    display.U8(0).U8(static_cast<uint8_t>(texts.size())).U8(sources).U8(0).U32(0).U32(0).U32(0);
+    display.U8(1).U8(2).U8(0).U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0);
+    display.I16(70).I16(30).I16(0).U16(0).U8(1).U8(1).U8(0).U8(0);
+    for (uint8_t source = 0; source < sources; ++source)
+        UnusedAddress(display).U8(1).U8(0).U16(0);
+    for (const std::string& text : texts)
+        display.PaddedText(text);
+    display.U8(0).U8(1).U8(2).U8(0).U32(0).U32(0);
+    return UnusedAddress(UnusedAddress(display)).Bytes();
+}
+
+std::string Meter(const std::string& comment)
+{
+    ExpectedBytes meter = PartHeader();
+    meter.U8(0).U8(21).U16(1).I16(0).U16(1).U8(0).Raw(comment);
+    // the comment's zero and padding fill a multiple of 4 from the 9-byte object block's start
+    meter.Raw(std::string(1 + 3 - (comment.size() + 1) % 4, '\0'));
+    meter.U8(1).U8(1).U8(0).U8(0).I32(0).I32(100);
+    UnusedAddress(meter).U32(0).I16(69).I16(69).U32(0);
+    return meter.U32(0).I16(60).I16(50).I16(0).U32(0).U8(0).U8(0).Bytes();
+}
+
+std::string TrendChart(const std::string& comment, uint8_t pens)
+{
+    ExpectedBytes chart = PartHeader();
+    chart.U8(0).U8(26).U16(1).U16(0).U16(1).PaddedText(comment).U32(0).U32(0).U32(0).U32(0);
+    UnusedAddress(chart.U8(0).U8(0).U8(0).U8(0).U8(0).U8(pens).U8(2).U8(0));
+    chart.I16(40).I16(100).U32(0).U32(0).U32(100).U32(0).U32(0).U32(0).U16(0).U8(0).U8(0);
+    for (int address = 0; address < 3; ++address)
+        UnusedAddress(chart);
+    for (uint8_t pen = 0; pen < pens; ++pen)
+        chart.U8(1).U8(2).U8(1).U8(1);
+    return chart.I16(60).I16(50).I16(0).U32(0).U8(0).U8(0).Bytes();
+}
+
+std::string Calendar(const std::string& comment)
+{
+    const std::string texts = comment + '\0' + "HM" + '\0';
+    ExpectedBytes calendar = PartHeader();
+    calendar.U8(0).U8(17).U16(1).U32(0).U8(0).U8(2).Raw(texts + std::string(3 - (texts.size() + 1) % 4, '\0'));
+    calendar.U8(0).U8(2).U8(0).U8(0).I16(0).I16(0).U8(1).U8(0).U8(0).U8(1).U8(1).U8(1).U8(1).U8(1).U8(0).U8(0x11);
+    calendar.U16(0).U8(0).Raw(std::string(7, '\0'));
+    return UnusedAddress(calendar).I16(60).I16(20).I16(0).U16(0).U8(1).U8(1).U8(0).U8(0).Bytes();
+}
+
+std::string AlarmList(const std::string& comment)
+{
+    std::string list = golden260::AlarmList(comment);
+    // part header, part head, comment, display block, list block, address, then the option block's byte 6
+    list[24 + 8 + ExpectedBytes().PaddedText(comment).Bytes().size() + 16 + 36 + 8 + 6] = 0;
+    return list;
+}
+
+std::string AlarmLog(const std::string& comment)
+{
+    ExpectedBytes log = PartHeader();
+    log.U8(0).U8(31).U16(1).U32(0).PaddedText(comment).U32(0).U32(0).U32(0).U32(0);
+    log.U32(0).I16(3).I16(16).U8(0x03).U8(7).U8(21).U8(25).U8(29).U8(246).U8(5).U8(0);
+    log.I16(14).I16(24).I16(201).I16(114).I16(15).I16(25).U8(7).U8(246).U8(0).U8(1).U8(1).U8(1).U8(2).U8(0);
+    log.U32(0).U16(0).I16(7).U16(0).U16(1).U8(1).U8(0x07).U8(0).U8(0).I16(5).I16(6);
+    log.U8(1).U8(0).U8(0).U8(0).I32(100).I32(200);
+    const uint8_t values[] = {2, 3, 4, 5, 1, 1}, modes[] = {0x0B, 0, 0x11, 0x23, 0, 0};
+    for (uint8_t column = 1; column <= 6; ++column)
+    {
+        log.U16(12).U8(column).U8(1).U8(values[column - 1]).U8(modes[column - 1]).U16(0);
+        log.PaddedText("T" + std::to_string(column));
+    }
+    return log.I16(200).I16(120).I16(0).U32(0).U8(0).U8(0).Bytes();
+}
+
+std::string BarGraph(const std::string& comment, uint8_t bars)
+{
+    ExpectedBytes graph = PartHeader();
+    graph.U8(0).U8(14).U16(1).U32(0).U8(5).U8(0).U16(0).PaddedText(comment);
+    graph.U8(bars).U8(2).U8(11).U8(0).I32(1000).U32(0).I32(0).U32(0).I32(100).U32(0);
+    graph.U8(0x02).U8(0).U16(0).U32(0).U32(0).I32(900).U32(0);
+    UnusedAddress(graph).I16(0).U16(0);
+    graph.U8(16).U8(0).U8(0).U8(0).I16(60).I16(20).I16(0).U32(0).U8(0).U8(0);
+    for (uint8_t bar = 0; bar < bars; ++bar)
+    {
+        UnusedAddress(graph.U8(32).U8(0).U8(0).U8(0)).U32(0);
+        graph.U8(3).U8(7).U8(0).U8(2).U32(0).U8(5).U8(3).U8(0).U8(2).U32(0);
+    }
+    return graph.Bytes();
+}
+
 std::string LinkedScreen(int16_t number, int16_t x, int16_t y)
 {
     return ExpectedBytes().I16(number).U16(0).I16(x).I16(y).Bytes();

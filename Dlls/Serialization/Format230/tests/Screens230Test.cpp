@@ -1,6 +1,7 @@
 // The format-2.30 screen documents through the Lobi 2.30 window: the 48-byte header and title, the
 // linked-screen table, the part area with its two kept words, the object table up to the trailing area,
-// the popup's option bits, the kinds 2.30 stores as 2.60 does, and the screens refused whole.
+// the popup's option bits, the kinds 2.30 stores as 2.60 does, a screen of every display and input kind,
+// and the screens refused whole.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -84,6 +85,26 @@ protected:
         parts.push_back({head + golden260::WordAction("Word"), 7, 51, buttonAt});
         parts.push_back({head + golden260::PrintAction("Prn"), 7, 72, buttonAt});
         return parts;
+    // One part of each display and input kind, in the 2.30 layouts (the kinds 2.30 stores as 2.60 does
+    // in their 2.60 bytes), with the editor type each becomes.
+    static std::vector<std::pair<StoredPart, int32_t>> EveryDisplayAndInput()
+    {
+        return {
+            {{golden230::Lamp("Lamp"), 2, 12}, TYPE_LAMP},
+            {{golden230::BarGraph("Bar", 3), 2, 14}, TYPE_BAR_GRAPH},
+            {{golden230::PictureDisplay("Pics", 2), 2, 16}, TYPE_PICTURE_DISPLAY},
+            {{golden230::Calendar("Cal"), 2, 17}, TYPE_CALENDAR},
+            {{golden260::NumDisplay("Num"), 2, 18}, TYPE_NUM_DISPLAY},
+            {{golden260::NumInput("In"), 2, 19}, TYPE_NUM_INPUT},
+            {{golden230::Meter("abc"), 2, 21}, TYPE_METER},
+            {{golden260::SelectorSwitch("Sel", 1), 2, 25}, TYPE_SELECTOR_SWITCH},
+            {{golden230::TrendChart("Trend", 2), 2, 26}, TYPE_TREND_CHART},
+            {{golden260::ChrInput("Chr"), 2, 27}, TYPE_CHR_INPUT},
+            {{golden230::MessageSwitch("Msgs", 2), 2, 28}, TYPE_MESSAGE_SWITCH},
+            {{golden230::AlarmList("Alm"), 2, 29}, TYPE_ALARM_LIST_DISPLAY},
+            {{golden230::MessageDisplay("Disp", 1, {"v", "t"}), 2, 30}, TYPE_MESSAGE_DISPLAY},
+            {{golden230::AlarmLog("Log"), 2, 31}, TYPE_ALARM_LOG},
+        };
     }
 
     ServiceDoubles m_services;
@@ -218,12 +239,11 @@ TEST_F(Screens230, ALibraryScreensVersionIsReadFromItsHeader)
     }
 }
 
-// Until their 2.30 records come, a part of another kind is refused with the whole screen,
-// never read in the 2.60 layout; so are a damaged layout, a file cut short, and an operation whose head
-// names a code its kind has no layout for (its size would be 0: the next record would be read out of
-// place). The request answers 0,
-// no object is made and the file is left as it was.
-TEST_F(Screens230, AScreenOfAKindNotYetReadOrOfADamagedLayoutIsRefusedWhole)
+// A figure code 2.30 does not know, a damaged layout, a count above its table, a file cut short, and an
+// operation whose head names a code its kind has no layout for (its size would be 0: the next record
+// would be read out of place) refuse the whole screen. The request answers 0, no object is made and the
+// file is left as it was.
+TEST_F(Screens230, AScreenOfAnUnknownCodeOrOfADamagedLayoutIsRefusedWhole)
 {
     const auto base = [](std::vector<StoredPart> parts, const std::string& figures = std::string())
     {
@@ -232,8 +252,8 @@ TEST_F(Screens230, AScreenOfAKindNotYetReadOrOfADamagedLayoutIsRefusedWhole)
         screen.figures = figures;
         return golden230::BaseScreen(screen);
     };
-    ExpectedBytes lamp;
-    lamp.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0).U8(0).U8(12).U16(1).U32(0).PaddedText("");
+    std::string crowdedLamp = golden230::Lamp("Lamp");
+    crowdedLamp[12 + 12 + 8 + 8 + 22] = 21; // its first design list's count
     std::string cutEntries = base(PieAndPotentiometer());
     // the trailing area's offset names half an entry
     uint32_t trailing = 0;
@@ -245,10 +265,11 @@ TEST_F(Screens230, AScreenOfAKindNotYetReadOrOfADamagedLayoutIsRefusedWhole)
         std::string bytes;
     } cases[] = {
         {"a tag-2 figure of code 8", base({}, golden230::FigureBlock(8).U32(0).Bytes())},
-        {"a lamp", base({{lamp.Bytes(), 2, 12}})},
         {"a word command of operation code 53", base({{golden260::WordCommand("Put").replace(25, 1, "5"), 2, 51}})},
         {"a screen button of mode 60", base({{golden230::ButtonHead({}) + golden230::ScreenAction(60, 1, "Go"), 7,
                                               50, static_cast<uint32_t>(golden230::ButtonHead({}).size())}})},
+        {"a lamp of 21 items in a design list", base({{crowdedLamp, 2, 12}})},
+        {"a bar graph of 11 bars", base({{golden230::BarGraph("Bar", 11), 2, 14}})},
         {"a group of three members over two", base({{golden260::PartGroup(3)}, PieAndPotentiometer()[0],
                                                     PieAndPotentiometer()[1]})},
         {"an object table of part of an entry", cutEntries},
@@ -311,6 +332,25 @@ TEST_F(Screens230, DamagedScreensAreReadWholeOrRefused)
     ScreenFileRequest whole;
     ASSERT_EQ(Load(whole, golden), 1);
     ASSERT_EQ(m_entities.m_createdReferences.size(), 27u);
+// A screen of every display and input kind loads in object-table order, each part becoming the editor
+// object of its kind; the seeded mutations of it are read whole or refused with nothing made and the file
+// left as it was.
+TEST_F(Screens230, AScreenOfEveryDisplayAndInputLoadsAndItsMutantsAreReadWholeOrRefused)
+{
+    ScreenBytes screen;
+    std::vector<int32_t> types;
+    for (const auto& [part, type] : EveryDisplayAndInput())
+    {
+        screen.parts.push_back(part);
+        types.push_back(type);
+    }
+    screen.parts.insert(screen.parts.begin(), {golden260::PartGroup(2)});
+    const std::string golden = golden230::BaseScreen(screen);
+    ScreenFileRequest whole;
+    ASSERT_EQ(Load(whole, golden), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), types.size());
+    for (size_t i = 0; i < types.size(); ++i)
+        EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_TypeCode, types[i]) << i;
 
     std::mt19937 random(230);
     const int refused = RefusedMutants(

@@ -13,7 +13,8 @@ void CAlarmLogFileRecord::Serialize(CArchive& ar)
     ExchangeDisplay(ar);
     for (int i = 0; i < kColumns; ++i)
     {
-        ar.ReadExact(&m_Columns[i], sizeof m_Columns[i]);
+        m_Columns[i] = AlarmLogColumnBlock();
+        ar.ReadExact(&m_Columns[i], ColumnBlockSize());
         ReadPaddedString(ar, m_Captions[i]);
     }
     ar.ReadExact(&m_Design, sizeof m_Design);
@@ -25,7 +26,7 @@ uint32_t CAlarmLogFileRecord::GetRecordSize() const
     uint32_t size = kPartHeadSize + sizeof m_Class + PaddedSize(m_ObjectComment) + sizeof m_Offsets + DisplaySize() +
                     sizeof m_Design + 4u * (m_Design.m_Count1 + m_Design.m_Count2);
     for (int i = 0; i < kColumns; ++i)
-        size += sizeof m_Columns[i] + PaddedSize(m_Captions[i]);
+        size += ColumnBlockSize() + PaddedSize(m_Captions[i]);
     return size;
 }
 

@@ -15,5 +15,9 @@ public:
     void Serialize(CArchive& ar) override;
     uint32_t GetRecordSize() const override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+
+protected:
+    // The stored bytes of a column block; the others keep a new column's values.
+    virtual uint32_t ColumnBlockSize() const { return sizeof(AlarmLogColumnBlock); }
 };
 } // namespace ser260

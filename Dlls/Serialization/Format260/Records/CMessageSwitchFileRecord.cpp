@@ -23,6 +23,11 @@ void CMessageSwitchFileRecord::Serialize(CArchive& ar)
     m_Body.m_DesignKind1 = m_Body.m_DesignKind2 = MessageSwitchBody().m_DesignKind1;
     m_LibraryLevel = LibraryLevelBlock();
     SerializeDesignLists(ar, m_Body.m_CountB, m_Body.m_CountA);
+    ReadEntriesAndTexts(ar);
+}
+
+void CMessageSwitchFileRecord::ReadEntriesAndTexts(CArchive& ar)
+{
     m_Entries.assign(static_cast<size_t>(m_Count.m_Count), MessageSwitchEntry());
     ar.ReadExact(m_Entries.data(), static_cast<UINT>(m_Entries.size() * sizeof(MessageSwitchEntry)));
     for (MessageSwitchEntry& entry : m_Entries)

@@ -19,5 +19,9 @@ public:
     void Serialize(CArchive& ar) override;
     uint32_t GetRecordSize() const override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+
+protected:
+    // The entries of the stored count, then their texts.
+    void ReadEntriesAndTexts(CArchive& ar);
 };
 } // namespace ser260

@@ -18,8 +18,10 @@ public:
     uint32_t GetRecordSize() const override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
 
-private:
+protected:
     void ReadRangeBlock(CArchive& ar);
+
+private:
     void ReadLimitBlock(CArchive& ar);
 };
 } // namespace ser260

@@ -1,0 +1,19 @@
+// The picture display of format 2.30 (kind code 16, editor type 510): the 2.60 display without its four
+// pair addresses: the part header, the object block, the comment, the list block (byte 0 the picture
+// count; 2.30 has no switching mode, pair flags or display flags, so they are 0), the address, the
+// picture block (display code 0x30 the editor's display flag, width and height) and a 4-byte entry a
+// picture (its number at 2).
+#pragma once
+#include "Format260/Records/CPictureDisplayFileRecord.h"
+
+namespace ser230
+{
+class CPictureDisplayFileRecord : public ser260::CPictureDisplayFileRecord
+{
+public:
+    void Serialize(CArchive& ar) override;
+    uint32_t GetRecordSize() const override;
+    // The 2.60 conversion; the editor's four pair addresses stay none, as 2.30 stores none.
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+};
+} // namespace ser230
