@@ -85,6 +85,8 @@ protected:
         parts.push_back({head + golden260::WordAction("Word"), 7, 51, buttonAt});
         parts.push_back({head + golden260::PrintAction("Prn"), 7, 72, buttonAt});
         return parts;
+    }
+
     // One part of each display and input kind, in the 2.30 layouts (the kinds 2.30 stores as 2.60 does
     // in their 2.60 bytes), with the editor type each becomes.
     static std::vector<std::pair<StoredPart, int32_t>> EveryDisplayAndInput()
@@ -105,6 +107,28 @@ protected:
             {{golden230::MessageDisplay("Disp", 1, {"v", "t"}), 2, 30}, TYPE_MESSAGE_DISPLAY},
             {{golden230::AlarmLog("Log"), 2, 31}, TYPE_ALARM_LOG},
         };
+    }
+
+    // Seeded mutations of the screen: each loads whole or is refused, creating nothing, and the file
+    // keeps its bytes.
+    void ExpectMutantsReadWholeOrRefused(const std::string& golden)
+    {
+        std::mt19937 random(230);
+        const int refused = RefusedMutants(
+            golden, random, 300, "", [this](const std::string& bytes, const std::string& label)
+            {
+                const size_t created = m_entities.m_createdReferences.size();
+                ScreenFileRequest request;
+                const LRESULT answer = Load(request, bytes);
+                EXPECT_TRUE(answer == 0 || answer == 1) << label;
+                if (answer == 0)
+                {
+                    EXPECT_EQ(m_entities.m_createdReferences.size(), created) << label;
+                }
+                EXPECT_EQ(TempFolder::Read(m_folder.File("S0003.scr")), bytes) << label;
+                return answer;
+            });
+        EXPECT_GT(refused, 0);
     }
 
     ServiceDoubles m_services;
@@ -332,6 +356,9 @@ TEST_F(Screens230, DamagedScreensAreReadWholeOrRefused)
     ScreenFileRequest whole;
     ASSERT_EQ(Load(whole, golden), 1);
     ASSERT_EQ(m_entities.m_createdReferences.size(), 27u);
+    ExpectMutantsReadWholeOrRefused(golden);
+}
+
 // A screen of every display and input kind loads in object-table order, each part becoming the editor
 // object of its kind; the seeded mutations of it are read whole or refused with nothing made and the file
 // left as it was.
@@ -352,20 +379,5 @@ TEST_F(Screens230, AScreenOfEveryDisplayAndInputLoadsAndItsMutantsAreReadWholeOr
     for (size_t i = 0; i < types.size(); ++i)
         EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_TypeCode, types[i]) << i;
 
-    std::mt19937 random(230);
-    const int refused = RefusedMutants(
-        golden, random, 300, "", [this](const std::string& bytes, const std::string& label)
-        {
-            const size_t created = m_entities.m_createdReferences.size();
-            ScreenFileRequest request;
-            const LRESULT answer = Load(request, bytes);
-            EXPECT_TRUE(answer == 0 || answer == 1) << label;
-            if (answer == 0)
-            {
-                EXPECT_EQ(m_entities.m_createdReferences.size(), created) << label;
-            }
-            EXPECT_EQ(TempFolder::Read(m_folder.File("S0003.scr")), bytes) << label;
-            return answer;
-        });
-    EXPECT_GT(refused, 0);
+    ExpectMutantsReadWholeOrRefused(golden);
 }
