@@ -30,6 +30,7 @@ protected:
     TakeOver230()
     {
         m_services.m_formatVersion = 2.3f;
+        m_entities.m_keepPartsWhole = true; // every field of the parts is compared
         m_older = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization_230.dll").c_str());
         m_current = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization.dll").c_str());
     }

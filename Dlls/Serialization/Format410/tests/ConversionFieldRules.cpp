@@ -7,6 +7,7 @@
 #include "EditorRecordFields.h"
 #include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
@@ -137,13 +138,30 @@ const std::vector<Rule>& Rules()
              const auto& lamp = static_cast<const PartsRecord&>(by410);
              return MemberBytes(by410, lamp.m_StyleWord, lamp.m_StyleWord, 1u);
          }},
+        {"alarm log colour outside the palette",
+         "an alarm log's colour that no colour number of the project gives (the editor's default fourth "
+         "colour, which format 2.30 does not store) comes back as the colour of the number the current format "
+         "stores for it",
+         {514},
+         [](const FigureRecord& older, const FigureRecord&) {
+             const auto* log = dynamic_cast<const AlarmLogRecord*>(&older);
+             std::string texts;
+             for (size_t i = 0; log != nullptr && i < log->m_Colours.size(); ++i)
+                 texts += MemberBytes(older, log->m_Colours[i], log->m_Colours[i], AsColourNumber(log->m_Colours[i]));
+             return texts;
+         }},
         {"calendar alarm clock",
          "a calendar holds the clock of its making where neither format stores a value, so two loads a second "
          "apart differ there: those members are compared as the clocks the two records were made at",
          {520},
          [](const FigureRecord& by410, const FigureRecord& byCurrent) {
-             const auto& a = static_cast<const CalendarRecord&>(by410);
-             const auto& b = static_cast<const CalendarRecord&>(byCurrent);
+             // a double that keeps the part as a plain figure holds no clock
+             const auto* first = dynamic_cast<const CalendarRecord*>(&by410);
+             const auto* second = dynamic_cast<const CalendarRecord*>(&byCurrent);
+             if (first == nullptr || second == nullptr)
+                 return std::string();
+             const CalendarRecord& a = *first;
+             const CalendarRecord& b = *second;
              return MemberBytes(by410, a.m_AlarmYear, a.m_AlarmYear, b.m_AlarmYear) +
                     MemberBytes(by410, a.m_AlarmMonth, a.m_AlarmMonth, b.m_AlarmMonth) +
                     MemberBytes(by410, a.m_AlarmDay, a.m_AlarmDay, b.m_AlarmDay) +
