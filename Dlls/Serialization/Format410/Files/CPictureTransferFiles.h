@@ -45,6 +45,9 @@ struct PictureTransferLayout
     // Format 2.90: a file of records without heads also keeps objects pictures (record type 1, its
     // figures after the header), with no memory card.
     bool plainVectorPictures = false;
+    // Format 2.30: a record without a head keeps of the header its data size, row width and row count
+    // alone (its rows never packed), and its name is followed by a zero word.
+    bool shortRecords = false;
 };
 
 class CPictureTransferFiles
