@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "MessageFiles410Fixture.h"
 #include "Records/Messages/LabelTable.h"
 #include "Records/Messages/TextFontRecord.h"
+#include "SeededMutation.h"
 #include "SideFiles/MessageFile.h"
 
 namespace
@@ -138,5 +140,31 @@ TEST_F(TextSetFile230Test, ADamagedFileIsRefusedAndTheSetKept)
         EXPECT_EQ(read.m_Elements.GetSize(), 1) << what;
         EXPECT_EQ(TempFolder::Read(m_folder.File("Set0.msg")), bytes) << what;
     }
+}
+
+// Seeded mutants of a file of three messages: a load gives every message of a whole file with a text of
+// at most 499 bytes read from inside it, or refuses and leaves the set empty.
+TEST_F(TextSetFile230Test, MutantsAreReadWholeOrRefused)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    std::mt19937 random(2307);
+    const std::string golden = TextSet({{1, 1, 101, std::string("One\0", 4)},
+                                        {2, 2, 102, std::string("Two\0\0\0\0\0", 8)},
+                                        {3, 3, 103, std::string("Three", 5)}});
+    const int refused = RefusedMutants(golden, random, 200, "",
+                                       [&](const std::string& mutant, const std::string& label) -> LRESULT
+                                       {
+                                           m_folder.Write("Set0.msg", mutant);
+                                           ConditionListRecord read;
+                                           const LRESULT answer = LoadSets(read);
+                                           if (answer == 0)
+                                           {
+                                               EXPECT_EQ(read.m_Elements.GetSize(), 0) << label;
+                                           }
+                                           for (int i = 0; i < read.m_Elements.GetSize(); ++i)
+                                               EXPECT_LE(Text(read, i)->m_Text.GetLength(), 499) << label;
+                                           return answer;
+                                       });
+    EXPECT_GT(refused, 0);
 }
 } // namespace
