@@ -9,7 +9,6 @@
 #include "Format270/Files/CProjectDatFile.h"
 #include "Format470/CProjectDatFile.h"
 #include "Format470/FixedTextField.h"
-#include "Format470/ProjectFileConversions.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
 namespace ser230
@@ -28,11 +27,6 @@ constexpr int16_t kAlarmBitItems = 1024;
 constexpr int kHighestNameCode = 5;
 // A project of this format keeps one text set, its first the default.
 constexpr uint8_t kTextSets = 1;
-
-int32_t StoredMinusOne(uint8_t stored, uint8_t highest)
-{
-    return stored >= 1 && stored <= highest ? stored - 1 : -1;
-}
 
 ser270::CodeBlock CodesOf(const CodeBlock& codes)
 {
@@ -151,12 +145,5 @@ void CProjectDatFile::OwnValuesToSettings(ProjectSettings& settings) const
     const IdentityBlock& identity = m_fixed230.identity;
     settings.m_Opt460 = identity.nameCode <= kHighestNameCode ? identity.nameCode : static_cast<uint32_t>(-1);
     settings.m_ProjectName = FieldText(identity.projectName);
-    const OptionCodeBlock& codes = m_fixed230.optionCodes;
-    OlderBinaryFileSettings& older = settings.m_OlderBinaryFile;
-    older.m_OptionCode1 = StoredMinusOne(codes.code0, 10);
-    for (size_t n = 0; n < older.m_OptionCodeValues.size(); ++n)
-        older.m_OptionCodeValues[n] = codes.bytes2[n];
-    older.m_OptionCode2 = StoredMinusOne(codes.code5, 2);
-    older.m_OptionCodeFlag = ProjectFileConversions::LoadFlag(codes.flag7);
 }
 } // namespace ser230

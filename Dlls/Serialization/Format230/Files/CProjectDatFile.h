@@ -3,8 +3,9 @@
 // settings' 1024 alarm items), or whose length is not 1448 + 80N, is refused whole. The 2.60 file grew
 // out of this one, so the read blocks are laid into the 2.60 worker's and converted by its steps; what
 // 2.30 reads otherwise comes after: serial port 2 always at 9600 baud, 8 data bits and parity code 0,
-// the identity block's name code and long project name, the option code block, the fifteen security
-// groups of the later conversion and the operator whose password is the general options' password word.
+// the identity block's name code and long project name, the fifteen security groups of the later
+// conversion and the operator whose password is the general options' password word. Of the option code
+// block only its byte 1 has a settings member (serial port 2's byte 5 of the later files).
 // The password word goes to the operator account alone: it is never traced.
 #pragma once
 #include "Format230/Files/ProjectFileBlocks230.h"

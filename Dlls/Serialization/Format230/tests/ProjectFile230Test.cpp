@@ -19,6 +19,7 @@
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "SectionKeyImage.h"
 #include "SeededMutation.h"
 
 namespace
@@ -175,11 +176,6 @@ TEST_F(ProjectLoad230Test, TheLoadReadsEveryBlockIntoTheSettings)
     EXPECT_EQ(o.m_CodeFlag1, 1u) << "a non-zero byte";
     EXPECT_EQ(o.m_CodeFlag2, 1u);
     EXPECT_EQ(o.m_CodeValue2, 0u) << "a 3 is not 1";
-    EXPECT_EQ(o.m_OptionCode1, 9) << "10 stored";
-    EXPECT_EQ(o.m_OptionCodeValues[0], 2);
-    EXPECT_EQ(o.m_OptionCodeValues[2], 4);
-    EXPECT_EQ(o.m_OptionCode2, 1) << "2 stored";
-    EXPECT_EQ(o.m_OptionCodeFlag, 1u);
 
     const LogSettingsTable& logs = bundle.m_LoggingSettings;
     ASSERT_EQ(logs.m_Entries.GetSize(), 20);
@@ -332,17 +328,14 @@ TEST_F(ProjectLoad230Test, ProjectDatHoldsTheProjectKeysAlone)
     bundle.m_Settings.m_ValueAT = 12;
     bundle.m_Settings.m_ModelVariant = 0xFFFF;
     bundle.m_Settings.m_ProjectPath = "C:\\Packed";
+    bundle.m_Settings.m_ModelCode = 21;
     EXPECT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, nullptr, &bundle), 0);
-    {
-        CIniFile file(File("Project.dat").c_str(), "PRJ", 1);
-        EXPECT_STREQ(file.GetString("PN", "missing"), "Line");
-        EXPECT_EQ(file.GetInt("MOD", 0), -1) << "the sub-code sign-extended";
-        EXPECT_STREQ(file.GetString("PCL-1", "missing"), "Two");
-        EXPECT_STREQ(file.GetString("PATH", "none"), "none");
-        EXPECT_EQ(file.GetInt("SSD", -5, "DEVICE"), -5);
-        EXPECT_EQ(file.GetInt("COUNT", -5, "IPADDRESS"), -5);
-        EXPECT_EQ(file.GetInt("SLAVE NO", -5, "SLAVE_1"), -5);
-    }
+    const SectionKeys expected = {
+        {"PRJ",
+         {{"OI", "21"}, {"MOD", "-1"}, {"AOB", "0"}, {"AOSS", "0"}, {"PN", "Line"}, {"PC", "2"}, {"PCL-0", "One"},
+          {"PCL-1", "Two"}, {"CT", "11"}, {"AT", "12"}}},
+    };
+    EXPECT_EQ(ReadSectionKeys(File("Project.dat"), true), expected) << "no path, host number, list or slaves";
 
     ProjectSettingsBundle loaded = Bundle();
     auto* target = new NetworkAddressSetting();

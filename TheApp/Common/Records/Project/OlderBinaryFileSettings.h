@@ -55,13 +55,8 @@ struct OlderBinaryFileSettings
     uint32_t m_AlarmOutput1Address = 0;
     std::array<uint32_t, 5> m_AlarmOutput2Flags = {};
     uint32_t m_AlarmOutput2Address = 0;
-    // the option code block of the format-2.30 file: two codes (-1 none), three values and a flag
-    int32_t m_OptionCode1 = -1; // 0 to 9
-    std::array<uint16_t, 3> m_OptionCodeValues = {};
-    int32_t m_OptionCode2 = -1; // 0 or 1
-    uint32_t m_OptionCodeFlag = 0;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(OlderBinaryFileSettings) == 4 * 48 + 2 * 5, "OlderBinaryFileSettings layout");
+static_assert(sizeof(OlderBinaryFileSettings) == 4 * 45 + 2 * 2, "OlderBinaryFileSettings layout");
