@@ -116,6 +116,9 @@ struct FormatSwitches
     // A saved binary project file carries the format version the project database answers (format 2.80)
     // in place of the settings' version text.
     bool projectVersionFromDatabase = false;
+    // "Project.dat" holds the project's keys alone (format 2.30): no path, host number, download list,
+    // slaves or master address are written, and a read leaves the settings' own.
+    bool projectDatKeysAlone = false;
 };
 
 // A kind's revision in the head of its kind section, where it differs from the later formats' 10.

@@ -2,11 +2,14 @@
 // with the numbers 2.30 answers (1025 to 1028, 1033 to 1058, in the same order): a request of the same
 // job keeps the 2.60 row. The message file save (1037), the list file and recipe list saves (1047,
 // 1050) answer 1 and touch nothing; so does the recipe file save (1052), which has no recipes to store
-// and must not replace the project's recipe file by an empty table. The requests over this format's own
-// files (the text set and Message.dat, the project file and "Project.dat", the usage update and the tag
-// file pack) answer 0 until their 2.30 workers come, rather than read a 2.30 file in the 2.60 layout.
-// The screen list (1040, 1041) is the 2.60 worker over the 2.30 layout, the project file's header
-// (1042) the 2.60 reader of the same 24 bytes, and the project password word (1048) this format's.
+// and must not replace the project's recipe file by an empty table. The usage update (1043) answers 0
+// until its 2.30 worker comes, rather than read a 2.30 folder in the 2.60 layout. The screen list (1040,
+// 1041) is the 2.60 worker over the 2.30 layout, the project file's header (1042) the 2.60 reader of the
+// same 24 bytes, "Device.dat" (1044, 1045) the 2.60 worker, whose layout this format's is, and the
+// project file's save (1038) the 2.60 one, "Project.dat" in this format's keys. The picture library
+// (1033, 1035) is the profile's worker over this format's transfer file; the message file load (1036:
+// the text set, then "Message.dat"), the project file's load (1039) and password word (1048) are this
+// format's own.
 #include "Format230/Serializer230Builds.h"
 
 #include <algorithm>
@@ -14,9 +17,12 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format230/Documents/ScreenDocuments230.h"
+#include "Format230/Files/MessageFileRequests230.h"
 #include "Format230/Files/PasswordWord230.h"
+#include "Format230/Files/ProjectFileRequests230.h"
 #include "Format230/Records/RecordFactory230.h"
 #include "Format260/Files/AnswerOnlyRequests260.h"
+#include "Format410/Files/PictureFileRequests.h"
 #include "Format260/Serializer260Builds.h"
 #include "Format270/Serializer270Builds.h"
 #include "FormatProfile.h"
@@ -38,9 +44,16 @@ const UINT kAnsweredDone[] = {1037, 1047, 1050, 1052};
 
 // The project password word, which 2.30 keeps in its general options (2.60 answers its default user).
 constexpr UINT kPasswordWordRequest = 1048;
+// The project file's load, this format's blocks into the settings.
+constexpr UINT kLoadProjectRequest = 1039;
+// The message file load: the text set, then "Message.dat".
+constexpr UINT kLoadMessageRequest = 1036;
+// The picture library's save and load, over this format's transfer file.
+constexpr UINT kSavePicturesRequest = 1033;
+constexpr UINT kLoadPicturesRequest = 1035;
 
 // The requests whose 2.30 worker is still to come, by this format's number.
-const UINT kWorkersToCome[] = {1036, 1038, 1039, 1043, 1045};
+const UINT kWorkersToCome[] = {1043};
 
 bool Answers(UINT number)
 {
@@ -63,12 +76,36 @@ ScreenObjectRecord* MakeEditorRecord230(int32_t typeCode)
     return Format230Records().CreateEditorRecord(typeCode);
 }
 
-// The 2.60 files' layouts but for the screen list (the part kinds 1 to 26, no font keys).
+// The 2.60 (2.70) picture files, a picture read back listed as packed, but for "Picture.dat" without
+// the packed flag and the transfer file's records: a picture's data size, row width and row count, its
+// rows, its name and a zero word.
+constexpr ser410::CPictureTransferFiles::Layout kPictureFiles230 = []
+{
+    PictureLibraryFiles::DatLayout dat = PictureLibraryFiles::kDatLayout270;
+    dat.keepsPackedFlag = false;
+    ser410::CPictureTransferFiles::Layout layout = {dat, /*markedHead*/ false,
+                                                    /*recordHeads*/ false, /*cardAndVectors*/ false,
+                                                    /*listsReadPicturesPacked*/ true};
+    layout.shortRecords = true;
+    return layout;
+}();
+
+// The 2.60 files' layouts but for the screen list (the part kinds 1 to 26, no font keys) and the
+// picture transfer file.
 FormatLayouts Layouts230()
 {
     FormatLayouts layouts = ser260::Layouts260();
     layouts.screensFile = &ScreensFile::kLayout230;
+    layouts.olderPictureFiles = &kPictureFiles230;
     return layouts;
+}
+
+// The rules of format 2.60 (format 2.70's), "Project.dat" holding the project's keys alone.
+FormatSwitches Switches230()
+{
+    FormatSwitches switches = ser270::Switches270();
+    switches.projectDatKeysAlone = true;
+    return switches;
 }
 
 template <const FormatProfile& kProfile> FormatProfile Profile230(const SerializerSeries& series)
@@ -78,7 +115,7 @@ template <const FormatProfile& kProfile> FormatProfile Profile230(const Serializ
             &Build230<kProfile>,
             {&MakeRecord230<kProfile>, &MakeEditorRecord230},
             Layouts230(),
-            ser270::Switches270(),
+            Switches230(),
             &series,
             nullptr,
             ser270::RecordFields270()};
@@ -99,6 +136,14 @@ std::vector<SerializerRequest> Format230Requests()
             request = {number, &CSerializerWnd::OnWorkerNotBuilt};
         if (number == kPasswordWordRequest)
             request = {number, nullptr, &ReadPasswordWord};
+        if (number == kLoadProjectRequest)
+            request = {number, nullptr, &LoadProjectFile};
+        if (number == kLoadMessageRequest)
+            request = {number, nullptr, &LoadMessageFile};
+        if (number == kSavePicturesRequest)
+            request = {number, nullptr, &ser410::SavePictureLibrary};
+        if (number == kLoadPicturesRequest)
+            request = {number, nullptr, &ser410::LoadPictureLibrary};
         requests.push_back(request);
     }
     return requests;

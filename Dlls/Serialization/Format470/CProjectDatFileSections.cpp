@@ -86,8 +86,11 @@ CStringArray CommentLines(const CString& comment)
     return lines;
 }
 
-void WriteKeys(KeyWriter& keys, ProjectSettings& settings, bool keepsPath)
+void WriteNetworkKeys(KeyWriter& keys, ProjectSettings& settings);
+
+void WriteKeys(KeyWriter& keys, ProjectSettings& settings, const FormatSwitches& switches)
 {
+    const bool keepsPath = switches.projectDatKeepsPath && !switches.projectDatKeysAlone;
     keys.Int("OI", settings.m_ModelCode);
     keys.Int("MOD", static_cast<int16_t>(settings.m_ModelVariant));
     keys.Int("AOB", AskCounter(SLOT_PROJECT_MANAGER, WM_PM_GET_OBJECT_ID_COUNTER));
@@ -105,6 +108,12 @@ void WriteKeys(KeyWriter& keys, ProjectSettings& settings, bool keepsPath)
     }
     keys.Int("CT", static_cast<int>(settings.m_ValueCT));
     keys.Int("AT", static_cast<int>(settings.m_ValueAT));
+    if (!switches.projectDatKeysAlone)
+        WriteNetworkKeys(keys, settings);
+}
+
+void WriteNetworkKeys(KeyWriter& keys, ProjectSettings& settings)
+{
     keys.Int("SSD", AskCounter(SLOT_DEVICE_MANAGER, WM_DM_GET_HOST_NUMBER), "DEVICE");
     const auto& targets = settings.DownloadTargets().m_Entries;
     keys.Int("COUNT", targets.GetSize(), "IPADDRESS");
@@ -153,7 +162,7 @@ int CProjectDatFile::WriteProjectDat(ProjectSettingsBundle* bundle)
     {
         CIniFile file(written, "PRJ", 1);
         KeyWriter keys(file);
-        WriteKeys(keys, bundle->m_Settings, m_profile.switches.projectDatKeepsPath);
+        WriteKeys(keys, bundle->m_Settings, m_profile.switches);
         complete = keys.AllWritten();
         error = keys.FirstError();
     }
@@ -183,6 +192,10 @@ void CProjectDatFile::ReadProjectKeys(CIniFile& file, ProjectSettings& settings,
     if (readsValueCT)
         settings.m_ValueCT = static_cast<uint32_t>(file.GetInt("CT", 0));
     settings.m_ValueAT = static_cast<uint32_t>(file.GetInt("AT", 0));
+}
+
+void CProjectDatFile::ReadNetworkKeys(CIniFile& file, ProjectSettings& settings)
+{
     // The list is the file's: a bundle read twice holds its targets once.
     settings.DownloadTargets().RemoveAll();
     const int count = file.GetInt("COUNT", 0, "IPADDRESS");
@@ -215,6 +228,9 @@ int CProjectDatFile::ReadProjectDat(WPARAM hostNumberContext, ProjectSettingsBun
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_SECOND_ID_COUNTER, 0, file.GetInt("AOSS", 0));
     // A format whose project file holds the value reads it there.
     ReadProjectKeys(file, settings, !m_profile.switches.projectSerialIsValueCT);
+    if (m_profile.switches.projectDatKeysAlone)
+        return 1;
+    ReadNetworkKeys(file, settings);
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_HOST_NUMBER, hostNumberContext, file.GetInt("SSD", 0, "DEVICE"));
     return 1;
 }
@@ -249,6 +265,7 @@ int CProjectDatFile::RewriteProjectDat(ProjectSettingsBundle& bundle, const Proj
     {
         CIniFile existing(settings.m_ProjectFolder + kProjectDat, "PRJ", 1);
         ReadProjectKeys(existing, settings, true);
+        ReadNetworkKeys(existing, settings);
     }
     // A file that could not be written keeps its old keys: the counters are not written into it either.
     if (WriteProjectDat(&bundle) != 1)

@@ -24,6 +24,7 @@
 #include "SideFiles/MessageBankFile.h"
 #include "SideFiles/ReplacementFileSet.h"
 #include "SideFiles/ScreensFile.h"
+#include "SideFiles/TextSetFile.h"
 #include "ShortText.h"
 #include "SlotTable.h"
 #include "TextBitmaps/CTextBitmapWnd.h"
@@ -380,7 +381,6 @@ void MessageFile::WriteUses(const CString& path, const ConditionListRecord& set)
 LRESULT MessageFile::Load(const CString& folder, ConditionListRecord& set)
 {
     const uint8_t windowsFontCode = RecordLabelSteps::SystemFontKind();
-    ConditionListRecord loaded;
     MessageIndex index;
     CMessageTextList banks;
     for (int32_t i = 0; i < MessageBankFile::kBankCount; ++i)
@@ -400,13 +400,38 @@ LRESULT MessageFile::Load(const CString& folder, ConditionListRecord& set)
         }
         banks.SetLanguage(bank, name);
     }
+    if (!MergeWithUses(folder, index, set))
+        return 0;
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&banks), 0);
+    return 1;
+}
+
+bool MessageFile::MergeWithUses(const CString& folder, MessageIndex& index, ConditionListRecord& set)
+{
+    ConditionListRecord loaded;
     for (auto& [number, message] : index)
         loaded.m_Elements.Add(TakeOwnership(message));
     if (!ReadUses(folder, index))
-        return 0;
-    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&banks), 0);
+        return false;
     MergeInto(set, loaded);
-    return 1;
+    return true;
+}
+
+LRESULT MessageFile::LoadTextSet(const CString& folder, ConditionListRecord& set)
+{
+    CString fileName;
+    const LRESULT named =
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LANGUAGE_TEXT, 0, reinterpret_cast<LPARAM>(&fileName));
+    if (named != 1 || !FileExists(folder + fileName))
+        return named;
+    std::vector<uint8_t> bytes;
+    std::vector<BankMessage> messages;
+    if (!ReadWholeFile(folder + fileName, bytes) || !TextSetFile::Parse(bytes, messages))
+        return 0;
+    MessageIndex index;
+    for (const BankMessage& message : messages)
+        AddText(index, 0, message, false);
+    return MergeWithUses(folder, index, set) ? 1 : 0;
 }
 
 bool MessageFile::ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded, int32_t& bank,
@@ -461,7 +486,7 @@ const MessageFile::FontAnswer& MessageFile::FontNumberOf(uint8_t fontCode)
     return m_fontNumbers[fontCode] = font;
 }
 
-void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage& message)
+void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage& message, bool readsBack)
 {
     LabelTable*& entry = loaded[message.number];
     if (entry == nullptr)
@@ -470,7 +495,7 @@ void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage&
         entry->m_Number = message.number;
     }
     TextFontRecord text;
-    text.m_Text = MessageBankFile::ReadBackText(message.text);
+    text.m_Text = readsBack ? MessageBankFile::ReadBackText(message.text) : message.text;
     const FontAnswer& font = FontNumberOf(message.fontCode);
     if (font.answered)
         text.m_FontNumber = font.number;

@@ -50,6 +50,11 @@ public:
     // 1 when every bank file that the project database names and finds in the folder is read whole;
     // the messages are added to the set in ascending number and the banks handed to the manager.
     LRESULT Load(const CString& folder, ConditionListRecord& set);
+    // Format 2.30's one text set: the file the project database names first (TextSetFile), then the
+    // uses of "Message.dat", the messages added to the set in ascending number. 1 when read; without a
+    // named file in the folder, the name request's answer and no message; 0 for a damaged text set or
+    // "Message.dat", the set then as it was.
+    LRESULT LoadTextSet(const CString& folder, ConditionListRecord& set);
     // Only "Message.dat" from the set, the bank files left as they are: the project rebuild's, whose
     // messages come from the folder rather than the manager. 1 when written; 0 when it could not be
     // (a full disk shows message 264), the old file then as it was.
@@ -80,7 +85,10 @@ private:
     static void WriteUses(const CString& path, const ConditionListRecord& set);
     bool ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded, int32_t& bank,
                   CString& name);
-    void AddText(MessageIndex& loaded, int32_t bank, const BankMessage& message);
+    // A bank's stored line feeds are read back as line breaks; a text set's text is taken as it stands.
+    void AddText(MessageIndex& loaded, int32_t bank, const BankMessage& message, bool readsBack = true);
+    // The messages of the index into the set, the uses of "Message.dat" first; false when they do not read.
+    static bool MergeWithUses(const CString& folder, MessageIndex& index, ConditionListRecord& set);
     struct FontAnswer
     {
         bool answered = false;

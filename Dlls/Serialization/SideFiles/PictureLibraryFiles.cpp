@@ -210,7 +210,8 @@ void PictureLibraryFiles::WritePicture(CIniFile& ini, const CPictureEntry& pictu
     ini.WriteInt("OC", picture.m_References.GetSize(), section);
     if (layout.keyColourKey)
         ini.WriteInt("%d", picture.m_KeyColourFlag, section); // the key is these two characters
-    ini.WriteInt("COMPRESS", (picture.m_Flags & PictureEntryBase::kCompressed) != 0 ? 1 : 0, section);
+    if (layout.keepsPackedFlag)
+        ini.WriteInt("COMPRESS", (picture.m_Flags & PictureEntryBase::kCompressed) != 0 ? 1 : 0, section);
     if (layout.keepsTypeAndCard && !layout.typeWithoutCard &&
         (picture.m_Flags & PictureEntryBase::kStoredInConfiguration) != 0)
         ini.WriteInt("STOREINCF", 1, section);
@@ -274,7 +275,7 @@ CPictureEntry* PictureLibraryFiles::ReadPicture(CIniFile& ini, const CString& li
     const int uses = ini.GetInt("OC", 0, section);
     if (layout.keyColourKey)
         picture->m_KeyColourFlag = ini.GetInt("%d", 0, section);
-    if (ini.GetInt("COMPRESS", 0, section) != 0)
+    if (layout.keepsPackedFlag && ini.GetInt("COMPRESS", 0, section) != 0)
         picture->m_Flags |= PictureEntryBase::kCompressed;
     if (layout.keepsTypeAndCard && !layout.typeWithoutCard && ini.GetInt("STOREINCF", 0, section) != 0)
         picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;

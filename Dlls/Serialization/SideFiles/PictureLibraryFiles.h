@@ -22,7 +22,7 @@ class IndexedTextRecord;
 // file type 13 of old bitmaps read as a bitmap, a file that counts more libraries, pictures or uses than
 // it holds refused whole (else what is missing reads as its default), and a picture's file type
 // ("PFILETYPE") and memory-card flag ("STOREINCF") kept. Format 2.90 keeps the file type without the
-// memory-card flag.
+// memory-card flag; format 2.30 keeps no packed flag ("COMPRESS") either.
 struct PictureDatLayout
 {
     bool keyColourKey;
@@ -30,6 +30,7 @@ struct PictureDatLayout
     bool refusesMissingEntries;
     bool keepsTypeAndCard;
     bool typeWithoutCard = false;
+    bool keepsPackedFlag = true;
 };
 
 class PictureLibraryFiles

@@ -7,10 +7,13 @@
 #include <string>
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format230/Files/MessageFileRequests230.h"
 #include "Format230/Files/PasswordWord230.h"
+#include "Format230/Files/ProjectFileRequests230.h"
 #include "Format230/Serializer230Builds.h"
 #include "Format260/Files/AnswerOnlyRequests260.h"
 #include "Format260/Serializer260Builds.h"
+#include "Format410/Files/PictureFileRequests.h"
 #include "FormatProfile.h"
 #include "InstallationFolder.h"
 #include "Module.h"
@@ -35,7 +38,7 @@ const SeriesBuild kBuilds[] = {{"Lobi", &ser230::kLobi230Profile},
                                {"Mivo", &ser230::kMivo230Profile}};
 
 // What a 2.30 number answers with: the 2.60 row of the same number, the shared answer 1, a 2.30 worker
-// still to come (answer 0), or this format's own worker (the password word).
+// still to come (answer 0), or this format's own worker.
 enum class Row
 {
     As260,
@@ -48,15 +51,22 @@ struct NumberRow
 {
     UINT number;
     Row row;
+    LRESULT (*own)(CSerializerWnd&, WPARAM, LPARAM) = nullptr;
 };
 
 // clang-format off
 const NumberRow kNumbers[] = {
     {1025, Row::As260},  {1026, Row::As260},  {1027, Row::As260},  {1028, Row::As260},
-    {1033, Row::As260},  {1034, Row::As260},  {1035, Row::As260},  {1036, Row::ToCome},
-    {1037, Row::Done},   {1038, Row::ToCome}, {1039, Row::ToCome}, {1040, Row::As260},
+    {1033, Row::Own, &ser410::SavePictureLibrary},
+    {1034, Row::As260},
+    {1035, Row::Own, &ser410::LoadPictureLibrary},
+    {1036, Row::Own, &ser230::LoadMessageFile},
+    {1037, Row::Done},   {1038, Row::As260},
+    {1039, Row::Own, &ser230::LoadProjectFile},
+    {1040, Row::As260},
     {1041, Row::As260}, {1042, Row::As260}, {1043, Row::ToCome}, {1044, Row::As260},
-    {1045, Row::ToCome}, {1046, Row::As260},  {1047, Row::Done},   {1048, Row::Own},
+    {1045, Row::As260},  {1046, Row::As260},  {1047, Row::Done},
+    {1048, Row::Own, &ser230::ReadPasswordWord},
     {1049, Row::As260},  {1050, Row::Done},   {1051, Row::As260},  {1052, Row::Done},
     {1053, Row::As260},  {1054, Row::As260},  {1055, Row::As260},  {1056, Row::As260},
     {1057, Row::As260},  {1058, Row::As260},
@@ -80,6 +90,8 @@ TEST(Serializer230Builds, EverySeriesAnswersTheThirtyNumbersInSlot19)
         EXPECT_EQ(row.profile->versionNumber, 230) << row.series;
         EXPECT_STREQ(row.profile->version, "2.30") << row.series;
         EXPECT_EQ(row.profile->layouts.screensFile, &ScreensFile::kLayout230) << row.series;
+        EXPECT_TRUE(row.profile->layouts.olderPictureFiles->shortRecords) << row.series;
+        EXPECT_TRUE(row.profile->switches.projectDatKeysAlone) << row.series;
     }
     EXPECT_EQ(&ser230::Lobi230Build(), &ser230::kLobi230Profile.Requests());
 }
@@ -110,7 +122,7 @@ TEST(Serializer230Builds, EachNumberTakesThe260RowOfItsNumberOrItsOwn)
                 EXPECT_TRUE(request.handler == &CSerializerWnd::OnWorkerNotBuilt) << where;
                 break;
             case Row::Own:
-                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser230::ReadPasswordWord) << where;
+                EXPECT_TRUE(request.handler == nullptr && request.worker == expected.own) << where;
                 break;
             }
         }

@@ -28,8 +28,9 @@ uint32_t Swapped(uint8_t code)
 {
     return code <= 1 ? 1u - code : code;
 }
+} // namespace
 
-bool ReadWhole(const CString& path, std::string& bytes)
+bool CProjectDatFile::ReadWhole(const CString& path, size_t mostBytes, std::string& bytes)
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
@@ -38,7 +39,7 @@ bool ReadWhole(const CString& path, std::string& bytes)
     {
         const ULONGLONG length = file.GetLength();
         // Larger than the most channels allow is refused unread.
-        if (length > CProjectDatFile::FIXED_FILE_SIZE + kMostAlarmChannels * CProjectDatFile::BYTES_A_CHANNEL)
+        if (length > mostBytes)
         {
             file.Close();
             return false;
@@ -54,13 +55,23 @@ bool ReadWhole(const CString& path, std::string& bytes)
         return false;
     }
 }
-} // namespace
+
+void CProjectDatFile::TakeChannels(const char* at, uint32_t channels)
+{
+    m_channels.resize(channels);
+    m_pairs.resize(channels * 16);
+    if (channels == 0)
+        return;
+    std::memcpy(m_channels.data(), at, channels * sizeof(AlarmChannel));
+    std::memcpy(m_pairs.data(), at + channels * sizeof(AlarmChannel), m_pairs.size() * sizeof(AlarmBitPair));
+}
 
 int CProjectDatFile::ReadFile(const CString& path)
 {
     *this = CProjectDatFile();
     std::string bytes;
-    if (!ReadWhole(path, bytes) || bytes.size() < FIXED_FILE_SIZE)
+    if (!ReadWhole(path, FIXED_FILE_SIZE + kMostAlarmChannels * BYTES_A_CHANNEL, bytes) ||
+        bytes.size() < FIXED_FILE_SIZE)
         return 0;
     FixedPart fixed;
     std::memcpy(&fixed, bytes.data(), sizeof fixed);
@@ -68,14 +79,7 @@ int CProjectDatFile::ReadFile(const CString& path)
     if (channels > kMostAlarmChannels || bytes.size() != FIXED_FILE_SIZE + channels * BYTES_A_CHANNEL)
         return 0;
     m_fixed = fixed;
-    m_channels.resize(channels);
-    m_pairs.resize(channels * 16);
-    const char* at = bytes.data() + FIXED_FILE_SIZE;
-    if (channels > 0)
-    {
-        std::memcpy(m_channels.data(), at, channels * sizeof(AlarmChannel));
-        std::memcpy(m_pairs.data(), at + channels * sizeof(AlarmChannel), m_pairs.size() * sizeof(AlarmBitPair));
-    }
+    TakeChannels(bytes.data() + FIXED_FILE_SIZE, channels);
     return 1;
 }
 

@@ -7,7 +7,9 @@
 // as this format names them: the long one at 52 is serial port 1, whose line values the SERIAL1 port
 // takes, the short one at 44 serial port 2; the port list then takes the values just read.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "CString.h"
@@ -71,5 +73,11 @@ public:
     FixedPart m_fixed;
     std::vector<AlarmChannel> m_channels;
     std::vector<AlarmBitPair> m_pairs;
+
+protected:
+    // The file's bytes, or false for a file that does not open, is longer than mostBytes or fails to read.
+    static bool ReadWhole(const CString& path, size_t mostBytes, std::string& bytes);
+    // The channels and pairs that follow the fixed part at `at`, the channel count the fixed part's.
+    void TakeChannels(const char* at, uint32_t channels);
 };
 } // namespace ser260

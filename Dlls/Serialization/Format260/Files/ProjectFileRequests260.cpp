@@ -81,12 +81,7 @@ LRESULT SaveProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
 
 LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CProjectDatFile> worker(new (std::nothrow) CProjectDatFile());
-    if (!worker)
-        return 0;
-    return ProjectLoadRequest::Run(window.Profile(), 0, reinterpret_cast<ProjectSettingsBundle*>(lParam),
-                                   [&](ProjectSettingsBundle& bundle)
-                                   { return worker->ReadProjectFile(&bundle, window.Profile()); });
+    return LoadProjectFileWith<CProjectDatFile>(window, lParam);
 }
 
 LRESULT ReadProjectSettings(CSerializerWnd& window, WPARAM, LPARAM lParam)

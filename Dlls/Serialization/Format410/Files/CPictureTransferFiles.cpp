@@ -31,6 +31,8 @@ namespace
 constexpr uint32_t kRecordHeadSize = 8;       // next-record offset and length
 constexpr uint32_t kPlaceholderLength = 4;    // the zero word that stands for a picture
 constexpr uint32_t kEstimatePerPicture = 20;  // index entry and record head, then doubled
+// A short record's header: the data size, row width and row count of the picture data header.
+constexpr uint32_t kShortHeaderSize = 8;
 
 template <typename T> void Put(std::string& bytes, T value)
 {
@@ -172,8 +174,9 @@ LRESULT CPictureTransferFiles::BuildTransferFiles()
     if (!CollectPictures(libraries, pictures))
         return 0;
     uint64_t estimate = 0;
+    const uint32_t perPicture = m_layout->shortRecords ? kIndexEntrySize + kShortHeaderSize : kEstimatePerPicture;
     for (const Picture& picture : pictures)
-        estimate += kEstimatePerPicture + static_cast<uint32_t>(std::max(picture.entry->m_DataSize, 0)) +
+        estimate += perPicture + static_cast<uint32_t>(std::max(picture.entry->m_DataSize, 0)) +
                     PaddedText::StoredSize(m_layout->namedRecords ? NameWithExtension(*picture.entry)
                                                                   : picture.storedName);
     if (!FreeSpaceCheck::HasRoom(*m_freeSpace, m_files.GetContainerPath(), estimate * 2,
@@ -307,7 +310,8 @@ bool CPictureTransferFiles::AppendRecord(Picture& picture, bool full, bool stamp
     const uint32_t closing = stamped ? sizeof(uint32_t) + PaddedText::StoredSize(picture.storedName) +
                                            PaddedText::StoredSize(library)
                                      : PaddedText::StoredSize(picture.storedName);
-    file.offset += recordHead + static_cast<uint32_t>(payload.size()) + closing;
+    const uint32_t closingWord = m_layout->shortRecords ? sizeof(uint32_t) : 0;
+    file.offset += recordHead + static_cast<uint32_t>(payload.size()) + closing + closingWord;
     if (m_layout->recordHeads)
     {
         Put(file.data, file.offset);
@@ -319,6 +323,8 @@ bool CPictureTransferFiles::AppendRecord(Picture& picture, bool full, bool stamp
     PutPadded(file.data, picture.storedName);
     if (stamped)
         PutPadded(file.data, library);
+    if (m_layout->shortRecords)
+        Put(file.data, 0u);
     return true;
 }
 
@@ -333,7 +339,8 @@ bool CPictureTransferFiles::BitmapPayload(Picture& picture, std::string& payload
     request.m_Header.m_DataSize = static_cast<uint32_t>(entry.m_DataSize);
     request.m_Header.m_RowLength = static_cast<uint16_t>(entry.m_Width);
     request.m_Header.m_RowCount = static_cast<uint16_t>(entry.m_Height);
-    request.m_Header.m_Compressed = (entry.m_Flags & PictureEntryBase::kCompressed) != 0 ? 1 : 0;
+    request.m_Header.m_Compressed =
+        !m_layout->shortRecords && (entry.m_Flags & PictureEntryBase::kCompressed) != 0 ? 1 : 0;
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(picture.entry),
                reinterpret_cast<LPARAM>(&request));
     std::unique_ptr<uint8_t[]> data(request.m_Data);
@@ -352,7 +359,7 @@ bool CPictureTransferFiles::BitmapPayload(Picture& picture, std::string& payload
         header.m_Reserved = 255;
         header.m_Kind = KindOfType(entry.m_FileType);
     }
-    payload.assign(reinterpret_cast<const char*>(&header), sizeof header);
+    payload.assign(reinterpret_cast<const char*>(&header), m_layout->shortRecords ? kShortHeaderSize : sizeof header);
     if (entry.m_DataSize > 0)
         payload.append(reinterpret_cast<const char*>(data.get()), static_cast<size_t>(entry.m_DataSize));
     return true;

@@ -50,6 +50,9 @@ struct PictureTransferLayout
     // card transfer file keeps the picture's name alone.
     bool stampedRecords = false;
     uint32_t pictureStamp = 0;
+    // Format 2.30: a record without a head keeps of the header its data size, row width and row count
+    // alone (its rows never packed), and its name is followed by a zero word.
+    bool shortRecords = false;
 };
 
 class CPictureTransferFiles

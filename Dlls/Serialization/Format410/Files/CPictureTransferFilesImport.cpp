@@ -328,7 +328,9 @@ bool CPictureTransferFiles::ReadPayload(CScreenFileImage& source, uint32_t recor
 bool CPictureTransferFiles::ReadPlainRecord(CScreenFileImage& source, uint32_t& position, Parsed& picture) const
 {
     Cursor cursor(source, position);
-    if (!cursor.Value(picture.header))
+    if (m_layout->shortRecords ? !cursor.Value(picture.header.m_DataSize) || !cursor.Value(picture.header.m_RowLength) ||
+                                     !cursor.Value(picture.header.m_RowCount)
+                               : !cursor.Value(picture.header))
         return false;
     uint32_t nameStart = 0;
     if (m_layout->plainVectorPictures && picture.header.m_Kind == 1)
@@ -352,7 +354,9 @@ bool CPictureTransferFiles::ReadPlainRecord(CScreenFileImage& source, uint32_t& 
     }
     Cursor name(source, nameStart);
     CString storedName;
-    if (!name.Name(storedName) || !TakeName(storedName, picture))
+    uint32_t closingWord = 0;
+    if (!name.Name(storedName) || !TakeName(storedName, picture) ||
+        (m_layout->shortRecords && !name.Value(closingWord)))
         return false;
     position = name.Position();
     return true;

@@ -1,0 +1,38 @@
+// The format-2.30 binary project file worker, which only reads: the 1448 fixed bytes, then the N alarm
+// channels and their 16N alarm-bit message pairs. A file naming more than 64 channels (more than the
+// settings' 1024 alarm items), or whose length is not 1448 + 80N, is refused whole. The 2.60 file grew
+// out of this one, so the read blocks are laid into the 2.60 worker's and converted by its steps; what
+// 2.30 reads otherwise comes after: serial port 2 always at 9600 baud, 8 data bits and parity code 0,
+// the identity block's name code and long project name, the fifteen security groups of the later
+// conversion and the operator whose password is the general options' password word. Of the option code
+// block only its byte 1 has a settings member (serial port 2's byte 5 of the later files).
+// The password word goes to the operator account alone: it is never traced.
+#pragma once
+#include "Format230/Files/ProjectFileBlocks230.h"
+#include "Format260/Files/CProjectDatFile.h"
+
+namespace ser230
+{
+class CProjectDatFile : public ser260::CProjectDatFile
+{
+public:
+    static constexpr uint32_t FIXED_FILE_SIZE = sizeof(FixedPart);
+
+    // The file whole into m_fixed230 and the 2.60 blocks: 1 read; 0 for a missing file, one of more
+    // than 64 channels or of another length than its channels give (the worker then at its defaults).
+    int ReadFile(const CString& path);
+    // Request 1039's first half: the project file into the bundle; 0 for a missing or refused file,
+    // the bundle then as it was.
+    int ReadProjectFile(ProjectSettingsBundle* bundle, const FormatProfile& profile);
+
+    // The read 2.30 blocks as the 2.60 blocks of the same meaning; a 2.60 block this format has not
+    // holds zeros, and one value the 2.60 conversion takes that 2.30 does not is cleared.
+    static ser260::FixedPart To260Blocks(const FixedPart& fixed);
+
+    FixedPart m_fixed230;
+
+private:
+    // What this format reads that the 2.60 conversion does not give.
+    void OwnValuesToSettings(ProjectSettings& settings) const;
+};
+} // namespace ser230
