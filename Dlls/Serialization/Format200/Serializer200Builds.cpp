@@ -1,0 +1,101 @@
+// The profile of the format-2.00 serializer and its request table: the eleven numbers 2.00 answers,
+// each the job the later formats give the same number. Every other number, the screen save 1025
+// among them, is not in the table and answers 0. A request over a 2.00 file whose worker is not built
+// answers 0, the answer of its failure, rather than read a 2.00 file in a later layout.
+#include "Format200/Serializer200Builds.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Format200/Files/DeviceListRequest200.h"
+#include "Format270/Serializer270Builds.h"
+#include "FormatProfile.h"
+#include "SerializerSeries.h"
+#include "Service/CSerializerWnd.h"
+#include "SideFiles/DeviceTagFiles.h"
+#include "SlotTable.h"
+
+namespace ser200
+{
+namespace
+{
+// The requests whose 2.00 worker is still to come.
+const UINT kWorkersToCome[] = {
+    WM_SER_LOAD_SCREEN,
+    WM_SER_LOAD_PICTURE_LIBRARY,
+    WM_SER_LOAD_MESSAGE_FILE,
+    WM_SER_LOAD_PROJECT_FILE,
+    WM_SER_LOAD_SCREENS_FILE,
+    WM_SER_READ_PROJECT_SETTINGS,
+    WM_SER_SAVE_TAG_FILES,
+    WM_SER_PACK_TAG_FILES,
+    WM_SER_IMPORT_PROJECT_SETTINGS_CSV,
+    WM_SER_EXPORT_PROJECT_SETTINGS_CSV,
+};
+
+// No screen record of this format is read yet: every type code makes none.
+CFileRecord* MakeNoRecord(int32_t, int32_t)
+{
+    return nullptr;
+}
+
+ScreenObjectRecord* MakeNoEditorRecord(int32_t)
+{
+    return nullptr;
+}
+
+// The later formats' layouts but for "Device.dat", which 2.00 reads in the 4.10 section/key layout.
+FormatLayouts Layouts200()
+{
+    FormatLayouts layouts = ser270::Layouts270();
+    layouts.deviceFiles = &DeviceTagFiles::kFormat410;
+    return layouts;
+}
+} // namespace
+
+bool WorkerToCome(UINT number)
+{
+    return std::find(std::begin(kWorkersToCome), std::end(kWorkersToCome), number) !=
+           std::end(kWorkersToCome);
+}
+
+std::vector<SerializerRequest> Format200Requests()
+{
+    std::vector<SerializerRequest> requests;
+    for (UINT number : kWorkersToCome)
+        requests.push_back({number, &CSerializerWnd::OnWorkerNotBuilt});
+    requests.push_back({WM_SER_LOAD_DEVICE_FILE, nullptr, &LoadDeviceList});
+    return requests;
+}
+
+const SerializerBuild& Brax200Build()
+{
+    static const std::vector<SerializerRequest> requests = Format200Requests();
+    // No load notification and no user-manager message: format 2.00 tells no other component of a load.
+    static const SerializerBuild build = {kBraxSerializerSeries.name,
+                                          SLOT_SERIALIZER,
+                                          requests.data(),
+                                          static_cast<int32_t>(requests.size()),
+                                          nullptr,
+                                          0,
+                                          &kBrax200Profile,
+                                          {false, false, false, false}};
+    return build;
+}
+
+CComponentWnd* NewSerializerWindow(HINSTANCE)
+{
+    return new CSerializerWnd(Brax200Build());
+}
+
+const FormatProfile kBrax200Profile = {"2.00",
+                                       200,
+                                       &Brax200Build,
+                                       {&MakeNoRecord, &MakeNoEditorRecord},
+                                       Layouts200(),
+                                       ser270::Switches270(),
+                                       &kBraxSerializerSeries,
+                                       nullptr,
+                                       ser270::RecordFields270()};
+} // namespace ser200

@@ -1,0 +1,3 @@
+#include "CArchivedObject.h"
+
+IMPLEMENT_DYNAMIC(CArchivedObject, CObject)
