@@ -3,8 +3,9 @@
 // job keeps the 2.60 row. The message file save (1037), the list file and recipe list saves (1047,
 // 1050) answer 1 and touch nothing; so does the recipe file save (1052), which has no recipes to store
 // and must not replace the project's recipe file by an empty table. The requests over this format's own
-// files (the text set and Message.dat, the project file and "Project.dat", the usage update and the tag
-// file pack) answer 0 until their 2.30 workers come, rather than read a 2.30 file in the 2.60 layout.
+// files (the text set and Message.dat, the project file and "Project.dat" and the tag file pack) answer 0
+// until their 2.30 workers come, rather than read a 2.30 file in the 2.60 layout. The usage update
+// (1043) is the 2.60 worker over this format's rows.
 // The screen list (1040, 1041) is the 2.60 worker over the 2.30 layout, the project file's header
 // (1042) the 2.60 reader of the same 24 bytes, and the project password word (1048) this format's.
 #include "Format230/Serializer230Builds.h"
@@ -15,6 +16,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format230/Documents/ScreenDocuments230.h"
 #include "Format230/Files/PasswordWord230.h"
+#include "Format230/Files/UsageUpdate230.h"
 #include "Format230/Records/RecordFactory230.h"
 #include "Format260/Files/AnswerOnlyRequests260.h"
 #include "Format260/Serializer260Builds.h"
@@ -40,7 +42,7 @@ const UINT kAnsweredDone[] = {1037, 1047, 1050, 1052};
 constexpr UINT kPasswordWordRequest = 1048;
 
 // The requests whose 2.30 worker is still to come, by this format's number.
-const UINT kWorkersToCome[] = {1036, 1038, 1039, 1043, 1045};
+const UINT kWorkersToCome[] = {1036, 1038, 1039, 1045};
 
 bool Answers(UINT number)
 {
@@ -80,7 +82,7 @@ template <const FormatProfile& kProfile> FormatProfile Profile230(const Serializ
             Layouts230(),
             ser270::Switches270(),
             &series,
-            nullptr,
+            &kRebuild230,
             ser270::RecordFields270()};
 }
 } // namespace

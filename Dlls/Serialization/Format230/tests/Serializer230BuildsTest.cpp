@@ -55,7 +55,7 @@ const NumberRow kNumbers[] = {
     {1025, Row::As260},  {1026, Row::As260},  {1027, Row::As260},  {1028, Row::As260},
     {1033, Row::As260},  {1034, Row::As260},  {1035, Row::As260},  {1036, Row::ToCome},
     {1037, Row::Done},   {1038, Row::ToCome}, {1039, Row::ToCome}, {1040, Row::As260},
-    {1041, Row::As260}, {1042, Row::As260}, {1043, Row::ToCome}, {1044, Row::As260},
+    {1041, Row::As260}, {1042, Row::As260}, {1043, Row::As260}, {1044, Row::As260},
     {1045, Row::ToCome}, {1046, Row::As260},  {1047, Row::Done},   {1048, Row::Own},
     {1049, Row::As260},  {1050, Row::Done},   {1051, Row::As260},  {1052, Row::Done},
     {1053, Row::As260},  {1054, Row::As260},  {1055, Row::As260},  {1056, Row::As260},
