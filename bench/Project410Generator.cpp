@@ -1269,6 +1269,16 @@ void PictureFiles290(const Project410Spec& spec, Files& files)
     PictureFilesOf(Project410Generator::PictureDat290(), spec, files);
 }
 
+// Format 2.30: "Picture.dat" in the keys 2.30 shares with 2.70 (no file types); the transfer file that
+// packs the pictures comes with its reader.
+void PictureDat230(const Project410Spec&, Files& files)
+{
+    SectionLines sections;
+    for (const auto& [section, keys] : Project410Generator::PictureDat270())
+        sections.push_back({section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
+    files["Picture.dat"] = SectionFile(sections);
+}
+
 void PictureFiles280(const Project410Spec& spec, Files& files)
 {
     PictureFilesOf(Project410Generator::PictureDat280(), spec, files);
@@ -1353,10 +1363,10 @@ const FileRow kRows260[] = {&BinaryProjectFile260, &BaseScreens260, &PopupScreen
                             &ScriptData260};
 
 // Format 2.30: the binary project file, the screens of the parts the 2.30 records read, the screen list,
-// "Project.dat", the recipe file of the 4.10 layout, "Device.dat" in the keys 2.30 shares with 2.60 and
-// the text-set file.
-const FileRow kRows230[] = {&BinaryProjectFile230, &Screens230,     &ScreenList,    &ProjectDat230,
-                            &RecipeFile,           &DeviceFile260,  &TextSetFile230};
+// "Project.dat", the recipe file of the 4.10 layout, "Device.dat" in the keys 2.30 shares with 2.60, the
+// text-set file and "Picture.dat".
+const FileRow kRows230[] = {&BinaryProjectFile230, &Screens230,    &ScreenList,     &ProjectDat230,
+                            &RecipeFile,           &DeviceFile260, &TextSetFile230, &PictureDat230};
 
 struct FormatRows
 {

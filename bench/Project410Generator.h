@@ -36,7 +36,8 @@
 // A format-2.30 folder (230) holds the binary project file of two alarm channels in the 2.30 layout,
 // "Project.dat", base screens of a part group of the pie chart and the potentiometer a round (the part
 // kinds the 2.30 records read), popup screens of one such round, the screen list without font keys, the
-// recipe file, "Device.dat" in the keys 2.30 shares with 2.60 and the one text-set file of format 2.30.
+// recipe file, "Device.dat" in the keys 2.30 shares with 2.60, the one text-set file of format 2.30 and
+// "Picture.dat" (without the transfer file of the pictures, whose reader is to come).
 // A format-2.80 folder (280) holds the files of a 2.70 one, its binary project file in the 2.80 layout
 // of 464 bytes, "Picture.dat" with the pictures' file types, and the logging-settings file of the 2.90
 // goldens, whose layout 2.80 shares.
