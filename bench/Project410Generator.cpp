@@ -25,6 +25,7 @@
 #include "Goldens330.h"
 #include "Goldens310.h"
 #include "LoggingSettings290Golden.h"
+#include "ProjectFile230Golden.h"
 #include "ProjectFile290Golden.h"
 #include "Parts290Goldens.h"
 #include "DisplayParts330Goldens.h"

@@ -22,6 +22,7 @@
 #include "Format230/Serializer230Builds.h"
 #include "FormatProfile.h"
 #include "Goldens230.h"
+#include "ProjectFile230Golden.h"
 #include "ProjectFileAnswers.h"
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectSettings.h"

@@ -1,4 +1,4 @@
-// The bytes of format-2.30 files, built from the 2.30 layouts. The screen files: the 48-byte header (its script
+// The bytes of format-2.30 screen files, built from the 2.30 layout: the 48-byte header (its script
 // and value words 0, as no reader takes them), the padded title, the figure area and its end marker,
 // a base screen's linked-screen table and its word, the part area, two kept words, the object table of
 // 24-byte entries, and the trailing area of 8-byte entries with the file's last word. The records are
@@ -27,40 +27,4 @@ struct ScreenBytes
 };
 std::string BaseScreen(const ScreenBytes& screen);
 std::string PopupScreen(const ScreenBytes& screen);
-
-// The binary project file: the 24-byte header, the fixed blocks up to 1448 and the N alarm channels
-// (16 bytes each) with their 16N alarm-bit message pairs (4 bytes each), 1448 + 80N bytes in all. The
-// places of the blocks a reader takes:
-struct ProjectFileLayout
-{
-    static constexpr size_t kOptions = 24; // its password word at 4
-    static constexpr size_t kAddressA = 72;
-    static constexpr size_t kAddressB = 96;
-    static constexpr size_t kUsesAddressC = 116 + 6;
-    static constexpr size_t kAddressC = 124;
-    static constexpr size_t kLogging = 160; // 20 entries of 44 bytes
-    static constexpr size_t kLoggingEntry = 44;
-    static constexpr size_t kIdentity = 1040;
-    static constexpr size_t kAlarmSettings = 1392; // the channel count, then the bit set
-    static constexpr size_t kAddressE = 1404;
-    static constexpr size_t kAddressF = 1412;
-    static constexpr size_t kAddressG = 1428;
-    static constexpr size_t kAddressH = 1440;
-    static constexpr size_t kChannels = 1448;
-    static constexpr size_t kChannelBytes = 16;
-    static constexpr size_t kPairBytes = 4;
-};
-
-// An alarm channel: its two masks, code and word address on device 1.
-struct AlarmChannel
-{
-    uint16_t firstMask = 0;
-    uint16_t secondMask = 0;
-    uint8_t code = 0;
-    uint32_t address = 0;
-};
-// Every block zero but the header, the password word, the alarm-channel count and the channels; pair
-// k's first value is its message number, k + 1.
-std::string ProjectFile(const golden260::HeaderBytes& header, const std::vector<AlarmChannel>& channels,
-                        uint16_t passwordWord = 0);
 } // namespace golden230

@@ -15,6 +15,7 @@
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
+#include "ProjectFile230Golden.h"
 #include "ProjectFileAnswers.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenIndexRecord.h"
