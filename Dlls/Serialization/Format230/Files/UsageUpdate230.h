@@ -1,7 +1,7 @@
 // The format-2.30 rows of the usage update (1043): the screen list handed to the current-format
 // serializer, which writes it (an empty slot or a refused list ends the update), then the recipe file
 // under this format's number of its read, "Project.dat" with the serial counters, the device list and
-// the pictures as in format 2.60. This format keeps no communication settings, scripts or logging
+// the pictures as in format 2.60 (in the picture files the profile names). This format keeps no communication settings, scripts or logging
 // settings. Its text sets are written by nothing (its message save touches no file), so the message
 // step has nothing to write; its binary project file's own uses join when the reader of its layout
 // comes.
