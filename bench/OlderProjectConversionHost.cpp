@@ -21,7 +21,7 @@
 // default, --format=4.20 or --format=4.50; --series=Seva with --format=4.20, whose own builds stay in
 // their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
 // --series=Tavo with --format=3.10; --series=Mivo with --format=2.90 or 2.80; --series=Cimo,
-// Lobi, Mivo or Brax with --format=2.70; --series=Lobi with --format=2.60): the series' row
+// Lobi, Mivo or Brax with --format=2.70; --series=Lobi with --format=2.60 or 2.30): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
 // and the project's model, the format's row the version text the project is opened as, the version
@@ -43,8 +43,12 @@
 // base and popup screens of every 2.60 figure kind, text figures, figure and part groups and timers, the
 // screen list and "Device.dat", whose tags the converted tag file holds with their comments) with the
 // same recipe and script code files.
+// A 2.30 folder holds the files of the 2.30 layouts (the binary project file of two alarm channels,
+// "Project.dat", the base and popup screens of the part kinds the 2.30 records read, the screen list, the
+// recipe file, "Device.dat" in the keys 2.30 shares with 2.60, whose tags are compared, the text-set
+// file and "Picture.dat", which are listed as not compared yet).
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.90|2.80|2.70|2.60]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.90|2.80|2.70|2.60|2.30]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -151,6 +155,8 @@ struct OlderFormat
     bool textTables = true;
     // the folder holds the logging settings file of its format (its logging settings are then compared)
     bool loggingSettingsHeld = true;
+    // the files generated whose readers are still to come, printed as not compared
+    const char* notCompared = nullptr;
     // the message text set files generated and compared without the other data files (format 2.70)
     bool messageFiles = false;
     // a "Device.dat" generated in place of the tag files, its tags compared with the converted tag files
@@ -240,6 +246,18 @@ const OlderFormat kOlderFormats[] = {
         row.olderRecipesCompared = true;
         row.messageFiles = true;
         row.scriptFile = true;
+        return row;
+    }(),
+    // a 2.30 project keeps its ports in the binary project file, writes no text table and has no
+    // script files
+    [] {
+        OlderFormat row = {"Lobi", 21, 230, "2.30", "Lobi\\LobiSerialization_230.dll", false, false, false};
+        row.commSettingsRead = false;
+        row.textTables = false;
+        row.deviceFile = true;
+        row.olderRecipesCompared = true;
+        row.notCompared = "the binary project file's settings, the text-set file and \"Picture.dat\": the 2.30 "
+                          "readers of them are to come";
         return row;
     }(),
     // the files of 2.70 with the 2.80 project file and the logging settings file of its format
@@ -724,6 +742,8 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     const std::vector<std::string> listFound =
         ConvertedScreenList::Differences(spec.folder, opened410, convertedFolder, generated, spec.format);
     ok = Reported("screen list differences", listFound) && ok;
+    if (format.notCompared != nullptr)
+        printf("  not compared yet: %s\n", format.notCompared);
     if (format.pictures450)
     {
         // The conversion writes "Picture.dat" anew in the current format's keys, whatever keys the
@@ -766,7 +786,8 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     {
         ConvertedDeviceFile::Files deviceFile;
         deviceFile.generated =
-            spec.format == 260 ? Project410Generator::DeviceFileTags260() : Project410Generator::DeviceTags270();
+            spec.format == 260 || spec.format == 230 ? Project410Generator::DeviceFileTags260()
+                                                     : Project410Generator::DeviceTags270();
         deviceFile.convertedFolder = convertedFolder;
         deviceFile.tagFiles = Project410Generator::TagFiles(spec);
         deviceFile.bitDevices = BitDevices();
@@ -1087,7 +1108,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.20|4.50|3.30|3.10|2.90|2.80|2.70|2.60]\n");
+               "[--format=4.10|4.20|4.50|3.30|3.10|2.90|2.80|2.70|2.60|2.30]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.

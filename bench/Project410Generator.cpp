@@ -17,6 +17,7 @@
 #include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Figures410Goldens.h"
+#include "Goldens230.h"
 #include "Goldens260.h"
 #include "Goldens270.h"
 #include "AlarmParts270Goldens.h"
@@ -24,6 +25,7 @@
 #include "Goldens330.h"
 #include "Goldens310.h"
 #include "LoggingSettings290Golden.h"
+#include "ProjectFile230Golden.h"
 #include "ProjectFile290Golden.h"
 #include "Parts290Goldens.h"
 #include "DisplayParts330Goldens.h"
@@ -332,6 +334,8 @@ void ScriptData260(const Project410Spec&, Files& files)
 // its counters not yet counted: the open's rebuild writes the list anew from the screen files.
 void ScreenList(const Project410Spec& spec, Files& files)
 {
+    // a 2.30 list keeps no font, title-text or file-name keys
+    const bool fontKeys = spec.format != 230;
     const char* const counters[] = {"SD",   "CVD",  "CVT",  "COOS",  "CSS", "CPM", "CLD", "CND", "CALD", "CALGD", "CCIAE",
                                     "CICI", "CINI", "CIND", "CNIAE", "CP",  "CPA", "CRD", "CWD", "CTD",  "CTS"};
     SectionLines sections = {{"SCR", {{"SC", std::to_string(spec.baseScreens + spec.popupScreens)}, {"STC", "2"}}}};
@@ -349,14 +353,18 @@ void ScreenList(const Project410Spec& spec, Files& files)
         {
             const int number = groups[g].first + i;
             std::vector<std::pair<std::string, std::string>> keys = {
-                {"SNO", std::to_string(number)}, {"ST", groups[g].title},    {"ZF", "1"}, {"Width", groups[g].width},
-                {"Height", groups[g].height},    {"Font", "0"},              {"UTB", "0"}, {"TEXTID", "0"}};
+                {"SNO", std::to_string(number)}, {"ST", groups[g].title}, {"ZF", "1"}, {"Width", groups[g].width},
+                {"Height", groups[g].height}};
+            if (fontKeys)
+                keys.insert(keys.end(), {{"Font", "0"}, {"UTB", "0"}, {"TEXTID", "0"}});
             for (const char* counter : counters)
-                if ((spec.format != 270 && spec.format != 260) || std::string(counter) != "CVT") // 2.70 and 2.60 keep no CVT count
+                if ((spec.format != 270 && spec.format != 260 && spec.format != 230) ||
+                    std::string(counter) != "CVT") // 2.70, 2.60 and 2.30 keep no CVT count
                     keys.push_back({counter, "0"});
             keys.push_back({"VPN", ""});
             keys.push_back({"CPT", "0"});
-            keys.push_back({"SFN", Project410Generator::ScreenFile(spec, number)});
+            if (fontKeys)
+                keys.push_back({"SFN", Project410Generator::ScreenFile(spec, number)});
             sections.push_back({group + "-" + std::to_string(i + 1), keys});
         }
     }
@@ -1028,6 +1036,115 @@ void DeviceFile260(const Project410Spec&, Files& files)
     files["Device.dat"] = SectionFile(sections);
 }
 
+// Format 2.30: the binary project file of two alarm channels of the project's model in its 2.30 layout,
+// its codes as the 2.60 one's (both logging entries in use with a plain sampling value, the second
+// channel's code 0); addresses A and E (the alarm bit set's bit 1) on words of the generated
+// controller's device 1.
+void BinaryProjectFile230(const Project410Spec& spec, Files& files)
+{
+    using Layout = golden230::ProjectFileLayout;
+    golden260::HeaderBytes header;
+    header.versionSecond = 0x30;
+    header.model = spec.model;
+    std::string file = golden230::ProjectFile(header, {{0, 0, 1, 50}, {0, 0xFFFF, 0, 51}});
+    for (size_t entry = 0; entry < 2; ++entry)
+    {
+        const size_t at = Layout::kLogging + entry * Layout::kLoggingEntry;
+        golden260::Put<uint8_t>(file, at, 1);
+        golden260::Put<uint8_t>(file, at + 12, static_cast<uint8_t>(9 + entry));
+    }
+    constexpr uint8_t kUsesAddressE = 0x02;
+    golden260::Put<uint8_t>(file, Layout::kAlarmSettings + 1, kUsesAddressE);
+    golden260::PutAddress(file, Layout::kAddressA, 1, 0x24);
+    golden260::PutAddress(file, Layout::kAddressE, 1, 0x25);
+    files[spec.name + "." + spec.projectFileExtension] = file;
+}
+
+// The parts of a 2.30 round, one row a kind the 2.30 records read: a part group of the pie chart, then
+// the potentiometer alone.
+std::vector<golden260::StoredPart> PartsOfARound230()
+{
+    constexpr uint8_t kOperationParts = 2, kPieChart = 20, kPotentiometer = 23;
+    return {{golden260::PartGroup(1)},
+            {golden260::PieChart("Pie"), kOperationParts, kPieChart},
+            {golden260::PotentioMeter("Pot"), kOperationParts, kPotentiometer}};
+}
+
+int ObjectsOf(const std::vector<golden260::StoredPart>& parts)
+{
+    return static_cast<int>(std::count_if(parts.begin(), parts.end(),
+                                          [](const golden260::StoredPart& part) { return part.category != 0; }));
+}
+
+std::vector<golden260::StoredPart> Rounds230(int rounds)
+{
+    std::vector<golden260::StoredPart> parts;
+    const std::vector<golden260::StoredPart> round = PartsOfARound230();
+    for (int i = 0; i < rounds; ++i)
+        parts.insert(parts.end(), round.begin(), round.end());
+    return parts;
+}
+
+// The 2.30 base screens hold the rounds of parts; a popup screen holds one round.
+void Screens230(const Project410Spec& spec, Files& files)
+{
+    golden230::ScreenBytes base;
+    base.parts = Rounds230(spec.figureRounds);
+    for (int number = 1; number <= spec.baseScreens; ++number)
+    {
+        base.number = static_cast<int16_t>(number);
+        files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] = golden230::BaseScreen(base);
+    }
+    golden230::ScreenBytes popup;
+    popup.parts = Rounds230(1);
+    for (int i = 0; i < spec.popupScreens; ++i)
+    {
+        const int number = spec.baseScreens + 1 + i;
+        popup.number = static_cast<int16_t>(number);
+        files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] = golden230::PopupScreen(popup);
+    }
+}
+
+// "Project.dat" of format 2.30: the model and its sub-code, the two serial counters, the project name, a
+// comment of one line and the values CT and AT.
+void ProjectDat230(const Project410Spec& spec, Files& files)
+{
+    files["Project.dat"] = SectionFile({{"PRJ",
+                                         {{"OI", std::to_string(spec.model)},
+                                          {"MOD", "4"},
+                                          {"AOB", "0"},
+                                          {"AOSS", "0"},
+                                          {"PN", spec.name},
+                                          {"PC", "1"},
+                                          {"PCL-0", "Generated"},
+                                          {"CT", "0"},
+                                          {"AT", "0"}}}});
+}
+
+// The one text-set file of format 2.30, named as the database names set 0: the offset D of its data
+// area, the empty entry 0, then an 8-byte entry a message of set 0 (its number, colour code as the
+// attribute, font 0 and its text's offset from D); at D a zero word, then each text padded with zeros
+// to a whole word.
+void TextSetFile230(const Project410Spec& spec, Files& files)
+{
+    if (spec.messageSetFiles.empty())
+        return;
+    std::vector<GeneratedMessage> messages;
+    for (const GeneratedMessage& message : Project410Generator::Messages())
+        if (message.set == 0)
+            messages.push_back(message);
+    ExpectedBytes index;
+    index.U32(static_cast<uint32_t>(8 * (messages.size() + 1) + 4)).I16(0).U8(0).U8(0).U32(0);
+    std::string data(4, '\0');
+    for (const GeneratedMessage& message : messages)
+    {
+        index.U16(message.number).U8(message.colourCode).U8(0).U32(static_cast<uint32_t>(data.size()));
+        data += message.text;
+        data.append(4 - message.text.size() % 4, '\0');
+    }
+    files[spec.messageSetFiles[0]] = index.Bytes() + data;
+}
+
 // The figures of a round.
 int FigureCount()
 {
@@ -1156,6 +1273,16 @@ void PictureFiles290(const Project410Spec& spec, Files& files)
     PictureFilesOf(Project410Generator::PictureDat290(), spec, files);
 }
 
+// Format 2.30: "Picture.dat" in the keys 2.30 shares with 2.70 (no file types); the transfer file that
+// packs the pictures comes with its reader.
+void PictureDat230(const Project410Spec&, Files& files)
+{
+    SectionLines sections;
+    for (const auto& [section, keys] : Project410Generator::PictureDat270())
+        sections.push_back({section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
+    files["Picture.dat"] = SectionFile(sections);
+}
+
 void PictureFiles280(const Project410Spec& spec, Files& files)
 {
     PictureFilesOf(Project410Generator::PictureDat280(), spec, files);
@@ -1239,6 +1366,12 @@ const FileRow kRows260[] = {&BinaryProjectFile260, &BaseScreens260, &PopupScreen
                             &ScriptCodeFile260,    &ScreenList,     &DeviceFile260,      &MessageSetFiles260,
                             &ScriptData260};
 
+// Format 2.30: the binary project file, the screens of the parts the 2.30 records read, the screen list,
+// "Project.dat", the recipe file of the 4.10 layout, "Device.dat" in the keys 2.30 shares with 2.60, the
+// text-set file and "Picture.dat".
+const FileRow kRows230[] = {&BinaryProjectFile230, &Screens230,    &ScreenList,     &ProjectDat230,
+                            &RecipeFile,           &DeviceFile260, &TextSetFile230, &PictureDat230};
+
 struct FormatRows
 {
     int format;
@@ -1253,7 +1386,8 @@ const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)
                                   {270, std::begin(kRows270), std::end(kRows270)},
                                   {290, std::begin(kRows290), std::end(kRows290)},
                                   {280, std::begin(kRows280), std::end(kRows280)},
-                                  {260, std::begin(kRows260), std::end(kRows260)}};
+                                  {260, std::begin(kRows260), std::end(kRows260)},
+                                  {230, std::begin(kRows230), std::end(kRows230)}};
 
 std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::PartGolden>& parts)
 {
@@ -1539,6 +1673,8 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
                                     PartObjects(spec.format == 290 ? PartArea290(spec) : PartArea270(spec)));
     if (spec.format == 260)
         return spec.figureRounds * (golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects());
+    if (spec.format == 230)
+        return spec.figureRounds * ObjectsOf(PartsOfARound230());
     if (spec.format == 420)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea420(spec)));
     return spec.figureRounds * ObjectsPerRound();
@@ -1548,6 +1684,8 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
 {
     if (spec.format == 260)
         return golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects();
+    if (spec.format == 230)
+        return ObjectsOf(PartsOfARound230());
     if (spec.format == 290)
         return static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea290(spec));
     return spec.format == 450 ? static_cast<int>(PopupFixtureParts().size()) : 0;

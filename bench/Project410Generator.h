@@ -33,6 +33,11 @@
 // popup screens of one such round, the screen list, "Device.dat", the recipe file, the script code file
 // of the script the parts run with its "Script.dat" in the 2.60 lines, and the message text set files
 // (plain and own-font texts, the own-font block of 16 bytes).
+// A format-2.30 folder (230) holds the binary project file of two alarm channels in the 2.30 layout,
+// "Project.dat", base screens of a part group of the pie chart and the potentiometer a round (the part
+// kinds the 2.30 records read), popup screens of one such round, the screen list without font keys, the
+// recipe file, "Device.dat" in the keys 2.30 shares with 2.60, the one text-set file of format 2.30 and
+// "Picture.dat" (without the transfer file of the pictures, whose reader is to come).
 // A format-2.80 folder (280) holds the files of a 2.70 one, its binary project file in the 2.80 layout
 // of 464 bytes, "Picture.dat" with the pictures' file types, and the logging-settings file of the 2.90
 // goldens, whose layout 2.80 shares.
@@ -90,7 +95,7 @@ struct Project410Spec
     // missing leaves them.
     bool tagFilesUnpacked = false;
     // The project format: 410, 420 (the 4.10 files with the 4.20 binary project file), 450 (the files of
-    // format 4.50 that its readers read), 330, 310, 270, 290, 260 or 280.
+    // format 4.50 that its readers read), 330, 310, 270, 290, 260, 280 or 230.
     int format = 410;
     // Format 4.20: the base screens' key and print records are the Seva build's (KeyParts420Golden.h);
     // the Rask build keeps the 4.10 ones.

@@ -140,6 +140,12 @@ FORMS = {
         (r'format ([\d.]+) screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy '
          + NUMBER, lambda m: 'format %s load, %s screens' % (m.group(1), m.group(2)), 4, 5, 's'),
     ],
+    'Serialization230Bench': [
+        (r'format ([\d.]+) screens\s+(\d+) x \d+ objects: load ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'format %s load, %s screens' % (m.group(1), m.group(2)), 3, 4, 's'),
+        (r'format ([\d.]+) usage update,\s+(\d+) screens x \d+ objects: ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'format %s usage update (1043), %s screens' % (m.group(1), m.group(2)), 3, 4, 's'),
+    ],
     'Serialization410Bench': [
         (r'format ([\d.]+) screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy '
          + NUMBER, lambda m: 'format %s save, %s screens' % (m.group(1), m.group(2)), 3, 5, 's'),

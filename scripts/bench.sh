@@ -29,7 +29,7 @@ benchmarks=(StartupBench CIniFileBench ListGridBench DeviceManagerBench TagUseBe
             SideFileBench PictureCodecBench NativeTagTableBench SerializationBench ProjectOpenSaveBench
             DocumentWriterBench PrintBench SlotTableBench MainFrameBench ProjectTreeBench
             ScreenListBench MonitorRefreshBench ObjectListBench ScreenOpenBench
-            Serialization410Bench Serialization270Bench OlderProjectConversionHost)
+            Serialization410Bench Serialization270Bench Serialization230Bench OlderProjectConversionHost)
 [ $# -gt 0 ] && benchmarks=("$@")
 
 run_benchmark() {

@@ -2,14 +2,13 @@
 // with the numbers 2.30 answers (1025 to 1028, 1033 to 1058, in the same order): a request of the same
 // job keeps the 2.60 row. The message file save (1037), the list file and recipe list saves (1047,
 // 1050) answer 1 and touch nothing; so does the recipe file save (1052), which has no recipes to store
-// and must not replace the project's recipe file by an empty table. The usage update (1043) answers 0
-// until its 2.30 worker comes, rather than read a 2.30 folder in the 2.60 layout. The screen list (1040,
-// 1041) is the 2.60 worker over the 2.30 layout, the project file's header (1042) the 2.60 reader of the
-// same 24 bytes, "Device.dat" (1044, 1045) the 2.60 worker, whose layout this format's is, and the
-// project file's save (1038) the 2.60 one, "Project.dat" in this format's keys. The picture library
-// (1033, 1035) is the profile's worker over this format's transfer file; the message file load (1036:
-// the text set, then "Message.dat"), the project file's load (1039) and password word (1048) are this
-// format's own.
+// and must not replace the project's recipe file by an empty table. The usage update (1043) is the 2.60
+// worker over this format's rows. The screen list (1040, 1041) is the 2.60 worker over the 2.30 layout,
+// the project file's header (1042) the 2.60 reader of the same 24 bytes, "Device.dat" (1044, 1045) the
+// 2.60 worker, whose layout this format's is, and the project file's save (1038) the 2.60 one,
+// "Project.dat" in this format's keys. The picture library (1033, 1035) is the profile's worker over this
+// format's transfer file; the message file load (1036: the text set, then "Message.dat"), the project
+// file's load (1039) and password word (1048) are this format's own.
 #include "Format230/Serializer230Builds.h"
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "Format230/Files/MessageFileRequests230.h"
 #include "Format230/Files/PasswordWord230.h"
 #include "Format230/Files/ProjectFileRequests230.h"
+#include "Format230/Files/UsageUpdate230.h"
 #include "Format230/Records/RecordFactory230.h"
 #include "Format260/Files/AnswerOnlyRequests260.h"
 #include "Format410/Files/PictureFileRequests.h"
@@ -51,9 +51,6 @@ constexpr UINT kLoadMessageRequest = 1036;
 // The picture library's save and load, over this format's transfer file.
 constexpr UINT kSavePicturesRequest = 1033;
 constexpr UINT kLoadPicturesRequest = 1035;
-
-// The requests whose 2.30 worker is still to come, by this format's number.
-const UINT kWorkersToCome[] = {1043};
 
 bool Answers(UINT number)
 {
@@ -117,7 +114,7 @@ template <const FormatProfile& kProfile> FormatProfile Profile230(const Serializ
             Layouts230(),
             Switches230(),
             &series,
-            nullptr,
+            &kRebuild230,
             ser270::RecordFields270()};
 }
 } // namespace
@@ -132,8 +129,6 @@ std::vector<SerializerRequest> Format230Requests()
             continue;
         if (Holds(std::begin(kAnsweredDone), std::end(kAnsweredDone), number))
             request = {number, nullptr, &ser260::AnswerDone};
-        if (Holds(std::begin(kWorkersToCome), std::end(kWorkersToCome), number))
-            request = {number, &CSerializerWnd::OnWorkerNotBuilt};
         if (number == kPasswordWordRequest)
             request = {number, nullptr, &ReadPasswordWord};
         if (number == kLoadProjectRequest)

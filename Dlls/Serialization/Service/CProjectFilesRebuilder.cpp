@@ -34,8 +34,8 @@ const char kLogixProtocol[] = "Ethernet/IP(Logix Native Tag)";
 constexpr int32_t kProjectFilesSource = 1;
 constexpr int32_t kNativeTagKind = 2;
 // The files the rebuild writes again; their copies are written beside them before they replace them.
-const char* const kRewrittenFiles[] = {"Screens.dat", "Script.dat", "Picture.dat",
-                                       "Message.dat", "PSec.dat",   "*.tag"};
+const char* const kRewrittenFiles[] = {"Screens.dat", "Script.dat", "Picture.dat", "Message.dat",
+                                       "PSec.dat",    "*.tag",      "Device.dat"};
 // What else the pass may write or rename: the project file list, the controller tag files; the binary
 // project file goes by the project database's extension.
 const char* const kAlsoChangedFiles[] = {"Project.dat", "*.ABTag.DAT"};
@@ -115,9 +115,10 @@ LRESULT CProjectFilesRebuilder::Rebuild(const ProjectSettings* record, const CSt
 
 LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
 {
-    RebuildScreenList();
+    LRESULT r = RebuildScreenList();
     m_collector->SetObjectNumber(kProjectFilesSource);
-    LRESULT r = m_format.readsRecipes ? RecipeStep() : 1;
+    if (r == 1 && m_format.readsRecipes)
+        r = RecipeStep();
     if (r == 1 && m_format.readsCommSettings)
         r = CommSettingsStep(record);
     if (r == 1)
@@ -209,7 +210,7 @@ LRESULT CProjectFilesRebuilder::RecipeStep()
     if (path.IsEmpty() || !Exists(path))
         return 1;
     auto recipes = std::make_unique<CRecipeSettings>();
-    if (::SendMessageA(m_window.GetSafeHwnd(), WM_SER_LOAD_RECIPE_FILE, reinterpret_cast<WPARAM>(&path),
+    if (::SendMessageA(m_window.GetSafeHwnd(), m_format.recipeFileRequest, reinterpret_cast<WPARAM>(&path),
                        reinterpret_cast<LPARAM>(recipes.get())) != 1)
     {
         ReportUnreadable(path);

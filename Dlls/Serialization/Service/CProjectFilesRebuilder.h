@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "CString.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "SideFiles/PictureLibraryFiles.h"
 
 class CCrossRefRegistry;
@@ -58,6 +59,11 @@ struct RebuildFormat
     // The tag files take the host name "<project>.host1.tag" when their path holds "host1.tag" and
     // "<project>.Qen.tag" otherwise, never over a file already there; else the later formats' rule.
     bool hostOrQenTagNames = false;
+    // The screen list is handed to the current-format serializer (its 1040), which writes "Screens.dat"
+    // in its own layout; its answer then decides whether the pass goes on, and an empty slot fails it.
+    bool screenListThroughCurrentSerializer = false;
+    // The window's number of the recipe file read, which formats number apart.
+    UINT recipeFileRequest = WM_SER_LOAD_RECIPE_FILE;
 };
 
 class CProjectFilesRebuilder
@@ -96,7 +102,8 @@ private:
     // The files of the folder the pass may write, rename or make, as search patterns.
     std::vector<CString> ChangedFilePatterns() const;
     bool HasRoomForRewrite() const;
-    void RebuildScreenList();
+    // 1, or the current-format serializer's answer where the list goes through it.
+    LRESULT RebuildScreenList();
     bool LoadScreenFile(int32_t kind, const CString& prefix, const CString& extension,
                         const CString& fileName, CScreenIndexRecord& list);
     LRESULT RecipeStep();

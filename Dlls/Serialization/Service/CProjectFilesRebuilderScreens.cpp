@@ -7,6 +7,7 @@
 
 #include "CCrossRefRegistry.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Documents/CScreenArchiveDocument.h"
 #include "FormatProfile.h"
@@ -53,7 +54,9 @@ void ReportSkippedScreen(const CString& path)
 }
 } // namespace
 
-void CProjectFilesRebuilder::RebuildScreenList()
+// Where the format writes the list itself, its answer does not stop the pass: a list that cannot be
+// written leaves the project's screens as they are.
+LRESULT CProjectFilesRebuilder::RebuildScreenList()
 {
     CScreenIndexRecord list;
     for (int32_t kind : {kBaseScreens, kPopupScreens})
@@ -63,7 +66,11 @@ void CProjectFilesRebuilder::RebuildScreenList()
             list.m_GroupStarts.Add(static_cast<DWORD>(start));
     }
     list.m_Total = static_cast<uint32_t>(list.GetCount());
+    if (m_format.screenListThroughCurrentSerializer)
+        return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREENS_FILE, reinterpret_cast<WPARAM>(&m_folder),
+                          reinterpret_cast<LPARAM>(&list));
     ScreensFile::Save(m_folder, list, *m_profile.layouts.screensFile);
+    return 1;
 }
 
 // A file that does not load is told and left out; the other screens of its kind stay in the list.

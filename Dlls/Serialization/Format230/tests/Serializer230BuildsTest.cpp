@@ -37,13 +37,12 @@ const SeriesBuild kBuilds[] = {{"Lobi", &ser230::kLobi230Profile},
                                {"Cimo", &ser230::kCimo230Profile},
                                {"Mivo", &ser230::kMivo230Profile}};
 
-// What a 2.30 number answers with: the 2.60 row of the same number, the shared answer 1, a 2.30 worker
-// still to come (answer 0), or this format's own worker.
+// What a 2.30 number answers with: the 2.60 row of the same number, the shared answer 1, or this format's
+// own worker.
 enum class Row
 {
     As260,
     Done,
-    ToCome,
     Own
 };
 
@@ -64,7 +63,7 @@ const NumberRow kNumbers[] = {
     {1037, Row::Done},   {1038, Row::As260},
     {1039, Row::Own, &ser230::LoadProjectFile},
     {1040, Row::As260},
-    {1041, Row::As260}, {1042, Row::As260}, {1043, Row::ToCome}, {1044, Row::As260},
+    {1041, Row::As260}, {1042, Row::As260}, {1043, Row::As260}, {1044, Row::As260},
     {1045, Row::As260},  {1046, Row::As260},  {1047, Row::Done},
     {1048, Row::Own, &ser230::ReadPasswordWord},
     {1049, Row::As260},  {1050, Row::Done},   {1051, Row::As260},  {1052, Row::Done},
@@ -117,9 +116,6 @@ TEST(Serializer230Builds, EachNumberTakesThe260RowOfItsNumberOrItsOwn)
             }
             case Row::Done:
                 EXPECT_TRUE(request.handler == nullptr && request.worker == &ser260::AnswerDone) << where;
-                break;
-            case Row::ToCome:
-                EXPECT_TRUE(request.handler == &CSerializerWnd::OnWorkerNotBuilt) << where;
                 break;
             case Row::Own:
                 EXPECT_TRUE(request.handler == nullptr && request.worker == expected.own) << where;

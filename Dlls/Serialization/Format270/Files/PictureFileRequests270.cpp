@@ -2,6 +2,7 @@
 
 #include "Format410/Files/CrossReferenceRebuild410.h"
 #include "Format410/Files/PictureFileRequests.h"
+#include "FormatProfile.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "Service/CProjectFilesRebuilder.h"
 
@@ -25,12 +26,15 @@ LRESULT LoadPictureLibrary(CSerializerWnd& window, WPARAM, LPARAM lParam)
 
 // The pictures come back to the picture manager from the packed copy, so that a conversion of the
 // project carries them; "Picture.dat" keeps its own libraries.
-LRESULT RebuildPictureStep(const FormatProfile&, const CString& folder, const CString& projectName,
+LRESULT RebuildPictureStep(const FormatProfile& profile, const CString& folder, const CString& projectName,
                            CCrossRefRegistry& collector)
 {
+    // A format that shares this step over picture files of its own names them in its profile.
+    const ser410::CPictureTransferFiles::Layout& files =
+        profile.layouts.olderPictureFiles != nullptr ? *profile.layouts.olderPictureFiles : kPictureFiles270;
     CPictureLibraryList restored;
-    if (ser410::RestorePackedPictures(kPictureFiles270, folder, projectName, restored) != 1)
+    if (ser410::RestorePackedPictures(files, folder, projectName, restored) != 1)
         return 0;
-    return CProjectFilesRebuilder::RewritePictureUses(folder, collector, kPictureFiles270.dat);
+    return CProjectFilesRebuilder::RewritePictureUses(folder, collector, files.dat);
 }
 } // namespace ser270

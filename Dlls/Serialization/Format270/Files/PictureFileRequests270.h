@@ -19,7 +19,7 @@ LRESULT SavePictureLibrary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 LRESULT LoadPictureLibrary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1035
 // The rebuild's picture step: the pictures of the packed library data file, when the folder has one,
 // handed to the picture manager; "Picture.dat" read, its uses replaced by the collected ones, written
-// back. 0 when the packed copy or "Picture.dat" does not read (told), the folder's files as they were.
+// back; in the picture files the profile names, else this format's. 0 when the packed copy or "Picture.dat" does not read (told), the folder's files as they were.
 LRESULT RebuildPictureStep(const FormatProfile& profile, const CString& folder, const CString& projectName,
                            CCrossRefRegistry& collector);
 } // namespace ser270

@@ -9,13 +9,13 @@
 #include "CIniFile.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
-#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Goldens290.h"
 #include "InstallationFolder.h"
 #include "LoggingSettings290Golden.h"
 #include "Module.h"
 #include "ProjectFile290Golden.h"
+#include "ProjectFileAnswers.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "SideFiles/ScreensFile.h"
@@ -30,26 +30,9 @@ class RebuiltProject290 : public Screens290
 protected:
     RebuiltProject290()
     {
-        m_services.m_moreDatabaseAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
-        {
-            if (message == WM_PDB_GET_TRANSFER_FILE_EXTENSION)
-                *reinterpret_cast<CString*>(lParam) = "prj";
-            else if (message == WM_PDB_GET_LOGGING_SETTINGS_EXTENSION)
-                *reinterpret_cast<CString*>(lParam) = "log";
-            else
-                return false;
-            answer = 1;
-            return true;
-        };
-        m_services.m_projectFolder = m_folder.Path().c_str();
-        m_services.m_moreProjectAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
-        {
-            if (message != WM_PM_GET_PROJECT_NAME)
-                return false;
-            *reinterpret_cast<CString*>(lParam) = "Line";
-            answer = 1;
-            return true;
-        };
+        AnswerProjectFiles(m_services, m_folder.Path().c_str(), "Line",
+                           {{WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},
+                            {WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, "log"}});
         m_entities.m_keepFiguresWhole = true;
         m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
         m_older = AfxLoadLibrary(InstalledFile("Mivo\\MivoSerialization_290.dll").c_str());

@@ -1,0 +1,173 @@
+// The usage update (1043) of a format-2.30 project through the installed Lobi 2.30 library in slot 19
+// beside the installed current serializer in slot 5: the screens listed by kind go to the current
+// serializer, which writes "Screens.dat" in its own layout, then "Project.dat" is rebuilt from the
+// project file's header with the serial counters. An empty slot 5, or a recipe file that does not read,
+// ends the update with 0 and the folder as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CIniFile.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Goldens230.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "ProjectFile230Golden.h"
+#include "ProjectFileAnswers.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Screens/ScreenIndexRecord.h"
+#include "ScreenEntitiesDouble.h"
+#include "ServiceDoubles.h"
+#include "SideFiles/ScreensFile.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+
+namespace UsageUpdate230Test
+{
+// The project database names the project file "<project>.prj", the recipe file "<project>.rcs" and the
+// packed picture copy "<project>.pkg", the project manager the project "Line".
+class UsageUpdate230 : public ::testing::Test
+{
+protected:
+    UsageUpdate230()
+    {
+        m_services.m_formatVersion = 2.3f;
+        AnswerProjectFiles(m_services, m_folder.Path().c_str(), "Line",
+                           {{WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},
+                            {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, "rcs"},
+                            {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pkg"}});
+        m_older = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization_230.dll").c_str());
+        m_current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    }
+    ~UsageUpdate230() override
+    {
+        if (m_current != nullptr)
+            AfxFreeLibrary(m_current);
+        if (m_older != nullptr)
+            AfxFreeLibrary(m_older);
+    }
+
+    // The project file of one alarm channel, "Project.dat" with a comment line, base screens 1
+    // and 3 and popup screen 2, each with a pie chart and a potentiometer.
+    void WriteProject()
+    {
+        golden260::HeaderBytes header;
+        header.versionSecond = 0x30;
+        m_folder.Write("Line.prj", golden230::ProjectFile(header, {{0, 0, 1, 50}}));
+        CIniFile dat(m_folder.File("Project.dat").c_str(), "PRJ", 1);
+        dat.WriteInt("PC", 1);
+        dat.WriteString("PCL-0", "hall two");
+        dat.WriteInt("AOB", 40);
+        for (int16_t number : {1, 3})
+            m_folder.Write("B" + std::to_string(number) + ".scr", Screen(number, false));
+        m_folder.Write("P2.scr", Screen(2, true));
+    }
+    static std::string Screen(int16_t number, bool popup)
+    {
+        golden230::ScreenBytes screen;
+        screen.number = number;
+        screen.parts = {{golden260::PieChart("Pie"), 2, 20}, {golden260::PotentioMeter("Knob"), 2, 23}};
+        return popup ? golden230::PopupScreen(screen) : golden230::BaseScreen(screen);
+    }
+    LRESULT Update()
+    {
+        ProjectSettings record;
+        record.m_ProjectFolder = m_folder.Path().c_str();
+        record.m_ProjectName = "Line";
+        CString folder = m_folder.Path().c_str();
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record),
+                          reinterpret_cast<LPARAM>(&folder));
+    }
+    bool Exists(const char* name) const
+    {
+        return ::GetFileAttributesA(m_folder.File(name).c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+
+    ServiceDoubles m_services;
+    ScreenEntitiesDouble m_entities{m_services.m_process};
+    TempFolder m_folder;
+    MessageBoxAnswerer m_boxes;
+    HINSTANCE m_older = nullptr;
+    HINSTANCE m_current = nullptr;
+};
+
+// The current serializer gets one group of the two base screens and one of the popup, and writes them
+// with the keys of its own layout (the font keys 2.30 has none of).
+TEST_F(UsageUpdate230, TheScreensGoToTheCurrentSerializerAsOneGroupAKind)
+{
+    ASSERT_NE(m_older, nullptr);
+    ASSERT_NE(m_current, nullptr);
+    WriteProject();
+    const std::string projectFile = TempFolder::Read(m_folder.File("Line.prj"));
+
+    ASSERT_EQ(Update(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    CScreenIndexRecord list;
+    ASSERT_EQ(ScreensFile::Read(m_folder.Path().c_str(), list, ScreensFile::kLayout470), 1);
+    ASSERT_EQ(list.m_GroupStarts.GetSize(), 2);
+    EXPECT_EQ(list.m_GroupStarts[1], 2u);
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.GetScreen(0)->m_ScreenKind, 0);
+    EXPECT_EQ(list.GetScreen(0)->m_ScreenNumber + list.GetScreen(1)->m_ScreenNumber, 4);
+    EXPECT_EQ(list.GetScreen(2)->m_ScreenKind, 1);
+    EXPECT_EQ(list.GetScreen(2)->m_ScreenNumber, 2);
+    CIniFile screens(m_folder.File("Screens.dat").c_str(), 1);
+    screens.SetWholeFileMode(TRUE);
+    ASSERT_TRUE(screens.Open(FALSE));
+    EXPECT_STRNE(screens.GetString("Font", "(none)", "T1-1"), "(none)") << "the current layout's keys";
+
+    CIniFile dat(m_folder.File("Project.dat").c_str(), "PRJ", 1);
+    EXPECT_STREQ(dat.GetString("PCL-0", ""), "hall two") << "the keys only Project.dat holds stay";
+    EXPECT_EQ(dat.GetInt("AOB", 0), 1) << "one above the highest object number the screens gave";
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.prj")), projectFile);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// A folder of base screens alone hands over one group.
+TEST_F(UsageUpdate230, BaseScreensAloneMakeOneGroup)
+{
+    ASSERT_NE(m_older, nullptr);
+    WriteProject();
+    ::DeleteFileA(m_folder.File("P2.scr").c_str());
+    ASSERT_EQ(Update(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    CScreenIndexRecord list;
+    ASSERT_EQ(ScreensFile::Read(m_folder.Path().c_str(), list, ScreensFile::kLayout470), 1);
+    EXPECT_EQ(list.m_GroupStarts.GetSize(), 1);
+    EXPECT_EQ(list.GetCount(), 2);
+}
+
+// Without the current serializer the screens step fails, and with it the update: nothing after it runs.
+// A recipe file that does not read (through this format's number of the recipe read) fails the update
+// after the current serializer wrote the list, and a packed picture copy that does not unpack fails it
+// after "Device.dat" was written from the uses: every file is put back as it was.
+TEST_F(UsageUpdate230, AFailingStepEndsTheUpdateWithTheFolderAsItWas)
+{
+    ASSERT_NE(m_older, nullptr);
+    WriteProject();
+    const std::string projectDat = TempFolder::Read(m_folder.File("Project.dat"));
+
+    AfxFreeLibrary(m_current);
+    m_current = nullptr;
+    EXPECT_EQ(Update(), 0);
+    EXPECT_FALSE(Exists("Screens.dat"));
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
+    EXPECT_FALSE(Exists("Device.dat"));
+
+    m_current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    ASSERT_NE(m_current, nullptr);
+    m_folder.Write("Line.rcs", std::string("\x05\x00\x00", 3));
+    EXPECT_EQ(Update(), 0);
+    EXPECT_GE(m_boxes.Count(), 1u) << "the unreadable recipe file is told";
+    EXPECT_FALSE(Exists("Screens.dat"));
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
+
+    ::DeleteFileA(m_folder.File("Line.rcs").c_str());
+    m_folder.Write("Line.pkg", "not a packed copy");
+    EXPECT_EQ(Update(), 0);
+    EXPECT_FALSE(Exists("Device.dat"));
+    EXPECT_FALSE(Exists("Screens.dat"));
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
+}
+} // namespace UsageUpdate230Test
