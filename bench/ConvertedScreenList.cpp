@@ -12,6 +12,7 @@
 #include "Format310/Records/RecordFactory310.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Format450/Serializer450Builds.h"
+#include "Format470/ScreenRecordClasses.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
@@ -106,7 +107,7 @@ bool HasCounterRule(const std::string& key)
 }
 
 // The screen as the rebuild measured it, with the alarm parts and the part kinds its generated file
-// stores, read through the records of its format (a 2.60, 2.70, 2.90, 3.10 or Rask 4.50 file through its
+// stores, read through the records of its format (a 2.60, 2.70, 2.90, 3.10, Rask 4.50 or 4.70 file through its
 // format's records, the others through the 4.10 records, which lay out the alarm parts alike); false
 // when the file's parts do not read.
 bool StoredScreenOf(const std::string& generatedFolder, const ScreenFileRequest& rebuilt, int format,
@@ -120,6 +121,7 @@ bool StoredScreenOf(const std::string& generatedFolder, const ScreenFileRequest&
                                     : format == 280 ? ser280::Format280Records()
                                     : format == 310 ? ser310::Format310Records()
                                     : format == 450 ? ser450::Format450Records(kRaskSerializerSeries)
+                                    : format == 470 ? Format470Records()
                                                     : ser410::CRecordFactory::Format410();
     return StoredAlarmAreas::Read(file, screen.alarmParts, records) &&
            StoredAlarmAreas::ReadKinds(file, screen.partKinds);

@@ -18,7 +18,7 @@
 // conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
 // (ConversionScreenWorkspace says why).
 // The series and the older format are parameters (--series=Rask, the default, with --format=4.10, the
-// default, --format=4.20 or --format=4.50; --series=Seva with --format=4.20, whose own builds stay in
+// default, --format=4.20, --format=4.50 or --format=4.70, opened where the current format is 4.80; --series=Seva with --format=4.20, whose own builds stay in
 // their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
 // --series=Tavo with --format=3.10; --series=Mivo with --format=2.90 or 2.80; --series=Cimo,
 // Lobi, Mivo or Brax with --format=2.70; --series=Lobi with --format=2.60 or 2.30): the series' row
@@ -48,7 +48,7 @@
 // recipe file, "Device.dat" in the keys 2.30 shares with 2.60, whose tags are compared, the text-set
 // file and "Picture.dat", which are listed as not compared yet).
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|3.30|3.10|2.90|2.80|2.70|2.60|2.30]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.30]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -148,8 +148,8 @@ struct OlderFormat
     bool files450WrittenBack = false;
     // the 4.50 pictures generated (in the format's picture files) and compared
     bool pictures450 = false;
-    // the version serializer reads the communication settings of its format (its ports and hosts are
-    // then compared)
+    // the version serializer reads the communication settings of its format from the folder (its ports
+    // and hosts are then compared)
     bool commSettingsRead = true;
     // the version serializer writes the screens' text tables (both sides' are then compared)
     bool textTables = true;
@@ -173,6 +173,9 @@ struct OlderFormat
     bool pictures420 = false;
     // the Seva 4.20 sound library generated (its file and "SLIB") and compared
     bool sounds420 = false;
+    // the current format the project database names while the project opens and converts: a format the
+    // installation's database names current (4.70) is older only to a later one; 0 keeps the database's
+    float currentVersion = 0;
 };
 // The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
 // besides and in the Seva build's key and print records, opened by the Seva project manager itself; its
@@ -221,6 +224,15 @@ const OlderFormat kOlderFormats[] = {
         return row;
     }(),
     Seva420(),
+    // the Rask 4.70 folder opened and converted where the current format is 4.80: its communication
+    // settings file is not generated, so its ports and hosts are kept apart; its pictures are not
+    // compared, as the picture manager holds other pictures than its package's after the open
+    [] {
+        OlderFormat row = {"Rask", 40, 470, "4.70", "Rask\\RaskSerialization_470.dll", true, false, false};
+        row.commSettingsRead = false;
+        row.currentVersion = 4.80f;
+        return row;
+    }(),
     Format330To310("Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll"),
     Format330To310("Mivo", 19, 330, "3.30", "Mivo\\MivoSerialization_330.dll"),
     Format330To310("Brax", 13, 330, "3.30", "Brax\\BraxSerialization_330.dll"),
@@ -361,12 +373,12 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
     return differences;
 }
 
-// A format whose serializer does not read its communication settings yet opens with no ports and no
-// hosts, where the converted project holds the current format's defaults: those fields are kept apart.
+// A format whose serializer does not read its communication settings yet, or a folder without them, opens
+// with no ports and no hosts, where the converted project holds the current format's defaults: those fields are kept apart.
 std::vector<std::string> WithoutPortsAndHosts(std::vector<std::string> found)
 {
     printf("  settings kept apart: ports and hosts: the version serializer reads no communication settings "
-           "of its format, so the opened project has none and the converted one the current defaults\n");
+           "file of the folder, so the opened project has none and the converted one the current defaults\n");
     const auto portOrHost = [](const std::string& difference)
     { return difference.rfind("port of kind ", 0) == 0 || difference.rfind("host ", 0) == 0; };
     found.erase(std::remove_if(found.begin(), found.end(), portOrHost), found.end());
@@ -694,6 +706,32 @@ private:
     std::string m_rebuiltFolder;
 };
 
+// The project database in its slot, where a later current format is given, answering that format and
+// passing every other request on; the database itself again when it ends.
+class LaterCurrentFormat
+{
+public:
+    LaterCurrentFormat(SlotTableProcess& process, float current)
+        : m_process(process), m_database(GetSlotWindow(SLOT_PROJECT_DB)),
+          m_window([this, current](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+                   {
+                       if (message != WM_PDB_GET_VERSION || lParam == 0)
+                           return ::SendMessageA(m_database, message, wParam, lParam);
+                       *reinterpret_cast<float*>(lParam) = current;
+                       return 1;
+                   })
+    {
+        if (current != 0)
+            m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_window.Handle());
+    }
+    ~LaterCurrentFormat() { m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database); }
+
+private:
+    SlotTableProcess& m_process;
+    HWND m_database;
+    RecordingWindow m_window;
+};
+
 // Each difference printed, then their count as a step that expects none.
 bool Reported(const char* name, const std::vector<std::string>& found)
 {
@@ -857,6 +895,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         return 1;
     ConversionScreenWorkspace screens(process);
     screens.ExpectScreens(baseScreens + popupScreens);
+    LaterCurrentFormat laterFormat(process, format.currentVersion);
 
     Project410Spec spec;
     spec.folder = target + "\\" + kProjectName + "\\";
@@ -1108,7 +1147,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.20|4.50|3.30|3.10|2.90|2.80|2.70|2.60|2.30]\n");
+               "[--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.30]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.

@@ -44,6 +44,7 @@
 #include "Format450/Serializer450Builds.h"
 #include "ArchiveImage.h"
 #include "Format470/ScreenRecordClasses.h"
+#include "FormatProfile.h"
 #include "Records/Figures/CPictureFigureFileRecord.h"
 #include "Records/Figures/CTextFigureFileRecord.h"
 #include "Records/InputsAndDisplays/CPictureDisplayFileRecord.h"
@@ -499,10 +500,26 @@ const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, fals
 const GeneratedTag kSevaLoggingTags420[] = {{"Log fifth", 1, 0, 255, 101, Area::LoggingListed, false},
                                             {"Log sixth", 1, 0, 255, 102, Area::LoggingUnlisted, false}};
 
+// A folder of the designed bundle: format 4.50's and the Rask 4.70 one, whose project file, tags, security
+// groups, screens and pictures are the same.
+bool OfDesignedBundle(const Project410Spec& spec)
+{
+    return spec.format == 450 || spec.format == 470;
+}
+
 // The tags of the format's folder.
 std::vector<GeneratedTag> TagsOf(const Project410Spec& spec)
 {
-    if (spec.format == 450)
+    if (spec.format == 470)
+    {
+        // the Rask 4.70 logging-settings file names none of the 4.50 one's addresses
+        std::vector<GeneratedTag> tags(std::begin(kTags450), std::end(kTags450));
+        for (GeneratedTag& tag : tags)
+            if (tag.area == Area::LoggingListed || tag.area == Area::AlarmChannel || tag.area == Area::OperationLog)
+                tag.area = Area::None;
+        return tags;
+    }
+    if (OfDesignedBundle(spec))
         return std::vector<GeneratedTag>(std::begin(kTags450), std::end(kTags450));
     std::vector<GeneratedTag> tags(std::begin(kTags), std::end(kTags));
     if (spec.sevaRecords420)
@@ -600,6 +617,14 @@ void BinaryProjectFile450(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.projectFileExtension] = ExpectedProjectFile(form);
 }
 
+// The same bundle in the 4.70 layout as a Rask 4.70 program saves it: both triggers, the Rask closing
+// block and tag number.
+void BinaryProjectFile470(const Project410Spec& spec, Files& files)
+{
+    const GoldenProjectForm form = {false, false, false, spec.model, 0x70};
+    files[spec.name + "." + spec.projectFileExtension] = ExpectedProjectFile(form);
+}
+
 // "Project.dat" of the same bundle, scrambled as the format keeps it.
 void ProjectDat450(const Project410Spec& spec, Files& files)
 {
@@ -647,6 +672,16 @@ const std::vector<Part450>& Parts450()
     return parts;
 }
 
+// The Rask 4.70 screens leave out the key button and the key command, alone or in a group: the Rask 4.70
+// library refuses a screen that holds one.
+bool HeldBy(const Project410Spec& spec, const Part450& kind)
+{
+    if (spec.format != 470)
+        return true;
+    const auto isKey = [](int32_t type) { return type == TYPE_KEY_BUTTON || type == TYPE_KEY_COMMAND; };
+    return !isKey(kind.typeCode) && std::none_of(kind.memberCommands.begin(), kind.memberCommands.end(), isKey);
+}
+
 // The parts of a 4.50 base screen: every part of Parts450 as many rounds as asked, the n-th part
 // at (10 + 8 (n mod 30), 20 + 4 (n mod 40)) as the 4.10 screens place theirs.
 std::vector<FixturePart> PartArea450(const Project410Spec& spec)
@@ -655,6 +690,8 @@ std::vector<FixturePart> PartArea450(const Project410Spec& spec)
     for (int round = 0; round < spec.figureRounds; ++round)
         for (const Part450& kind : Parts450())
         {
+            if (!HeldBy(spec, kind))
+                continue;
             const int n = static_cast<int>(parts.size());
             parts.push_back({kind.typeCode, "Part", 10 + 8 * (n % 30), 20 + 4 * (n % 40), kind.memberCommands,
                              kind.editedValues});
@@ -664,10 +701,10 @@ std::vector<FixturePart> PartArea450(const Project410Spec& spec)
 
 // The text figure of 4.50, a kind the 4.10 goldens hold none of: "Line" in the panel's first font from
 // (12, 30), 32 by 16, as the 4.50 record stores it (its body length the record's size less 4).
-std::string TextFigure450()
+std::string TextFigure450(const CRecordFactory& records)
 {
     constexpr int16_t kHeaderToBodyLength = 4;
-    std::unique_ptr<CFileRecord> made(ser450::Format450Records(kRaskSerializerSeries).CreateRecord(TYPE_TEXT, 0));
+    std::unique_ptr<CFileRecord> made(records.CreateRecord(TYPE_TEXT, 0));
     auto& text = static_cast<CTextFigureFileRecord&>(*made);
     text.m_Text = "Line";
     text.m_Header.m_Left = text.m_Header.m_AnchorX = 12;
@@ -679,9 +716,9 @@ std::string TextFigure450()
 }
 
 // The picture figure of 4.50: the package's last picture at (40, 60), 20 by 10, flagged.
-std::string PictureFigure450()
+std::string PictureFigure450(const CRecordFactory& records)
 {
-    std::unique_ptr<CFileRecord> made(ser450::Format450Records(kRaskSerializerSeries).CreateRecord(TYPE_PICTURE, 0));
+    std::unique_ptr<CFileRecord> made(records.CreateRecord(TYPE_PICTURE, 0));
     auto& figure = static_cast<CPictureFigureFileRecord&>(*made);
     figure.m_Picture.m_PictureNumber = Project410Generator::Pictures450().back().number;
     figure.m_Picture.m_Flags = 3 | CPictureFigureFileRecord::kFlagBit;
@@ -693,28 +730,52 @@ std::string PictureFigure450()
 }
 
 // Each base screen holds every figure kind but the picture (the figure records of 4.50 are those of
-// 4.10's layout tables, and the text figure) and the parts, as many rounds as asked.
-void BaseScreens450(const Project410Spec& spec, Files& files)
+// 4.10's layout tables, and the text figure) and the parts, as many rounds as asked, in the records
+// given.
+void BaseScreensOf(const Project410Spec& spec, const CRecordFactory& records, const FormatProfile* profile,
+                   Files& files)
 {
     const std::vector<FixturePart> parts = PartArea450(spec);
     std::string figures;
     for (int round = 0; round < spec.figureRounds; ++round)
-        figures += FigureArea() + TextFigure450() + PictureFigure450();
+        figures += FigureArea() + TextFigure450(records) + PictureFigure450(records);
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
             BaseScreenBytes(parts, ExpectedBytes().U32(0xFFFFFFFF).Bytes(), std::string(),
-                            static_cast<int16_t>(number), &ser450::Format450Records(kRaskSerializerSeries), figures);
+                            static_cast<int16_t>(number), &records, figures, profile);
 }
 
-void PopupScreens450(const Project410Spec& spec, Files& files)
+void BaseScreens450(const Project410Spec& spec, Files& files)
+{
+    BaseScreensOf(spec, ser450::Format450Records(kRaskSerializerSeries), nullptr, files);
+}
+
+// The Rask 4.70 screens: the same figures and parts in the 4.70 records, told the Rask 4.70 profile (its
+// key buttons and commands store the Rask form).
+void BaseScreens470(const Project410Spec& spec, Files& files)
+{
+    BaseScreensOf(spec, Format470Records(), &kRask470Profile, files);
+}
+
+void PopupScreensOf(const Project410Spec& spec, const PopupHeaderBytes& header, Files& files)
 {
     for (int i = 0; i < spec.popupScreens; ++i)
     {
         const int number = spec.baseScreens + 1 + i;
         files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] =
-            PopupScreenBytes(PopupFixtureParts(), ExpectedBytes().U32(0xFFFFFFFF).Bytes(), kRaskPopupHeader450,
+            PopupScreenBytes(PopupFixtureParts(), ExpectedBytes().U32(0xFFFFFFFF).Bytes(), header,
                              static_cast<int16_t>(number));
     }
+}
+
+void PopupScreens450(const Project410Spec& spec, Files& files)
+{
+    PopupScreensOf(spec, kRaskPopupHeader450, files);
+}
+
+void PopupScreens470(const Project410Spec& spec, Files& files)
+{
+    PopupScreensOf(spec, kPopupHeader470, files);
 }
 
 // The Rask 4.50 communication settings file a project of its own values saves: SERIAL1 for the host,
@@ -731,6 +792,12 @@ void LoggingSettingsFile450(const Project410Spec& spec, Files& files)
 {
     files[spec.name + "." + spec.loggingExtension] =
         golden450::LoggingSettingsFile(Project410Generator::Logging450(spec));
+}
+
+// The Rask 4.70 logging-settings file of one entry in use, which names no address.
+void LoggingSettingsFile470(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.loggingExtension] = golden450::RaskLoggingFile470();
 }
 
 // Format 3.30: the binary project file of a station entry, its script switched off.
@@ -1327,6 +1394,12 @@ const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,          &Bas
                             &CommSettingsFile450,  &LoggingSettingsFile450, &MessageSetFiles,
                             &SecurityGroupsFile,   &TagArchive,             &ScreenList,
                             &PictureFiles450};
+// The Rask 4.70 folder holds the designed bundle of 4.50 in its own layouts: the binary project file, the
+// screens and the logging-settings file of 4.70, the pictures in the 4.50 package the Rask 4.70 program
+// keeps.
+const FileRow kRows470[] = {&BinaryProjectFile470, &ProjectDat450,   &BaseScreens470,         &PopupScreens470,
+                            &RecipeFile,           &ScriptCodeFile,  &LoggingSettingsFile470, &MessageSetFiles,
+                            &SecurityGroupsFile,   &TagArchive,      &ScreenList,             &PictureFiles450};
 // The recipe file's layout is the one of 4.10 (the open reads it through the current serializer), and so
 // is the script code file's.
 const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,  &PopupScreens,
@@ -1381,6 +1454,7 @@ struct FormatRows
 const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)},
                                   {420, std::begin(kRows420), std::end(kRows420)},
                                   {450, std::begin(kRows450), std::end(kRows450)},
+                                  {470, std::begin(kRows470), std::end(kRows470)},
                                   {330, std::begin(kRows330), std::end(kRows330)},
                                   {310, std::begin(kRows310), std::end(kRows310)},
                                   {270, std::begin(kRows270), std::end(kRows270)},
@@ -1517,7 +1591,7 @@ std::vector<GeneratedTagPlace> Project410Generator::TagPlaces(const Project410Sp
     std::vector<GeneratedTagPlace> places;
     for (const GeneratedTag& tag : TagsOf(spec))
         places.push_back({tag.device, tag.station, tag.address, tag.area});
-    if (spec.format == 450)
+    if (OfDesignedBundle(spec))
         places.push_back({1, 0, 100, GeneratedTagArea::ProjectFile}); // the project file's first address
     else if (!spec.sevaRecords420) // the channel block's address, also a logging entry's source
         places.push_back({1, 0, golden410::kChannelBlockAddress, GeneratedTagArea::LoggingChannel});
@@ -1580,7 +1654,7 @@ SectionKeys Project410Generator::PictureDat290()
 SectionKeys Project410Generator::PictureDat470(const Project410Spec& spec)
 {
     // only the 4.50 screens show a picture of the package
-    SectionKeys keys = spec.format == 450 ? PictureDat450(spec)
+    SectionKeys keys = OfDesignedBundle(spec) ? PictureDat450(spec)
                        : spec.format == 420  ? golden450::PictureDat(Pictures420(), {})
                                              : golden450::PictureDat(Pictures450(), {});
     for (auto& [section, sectionKeys] : keys)
@@ -1650,7 +1724,7 @@ std::vector<GeneratedGroup> Project410Generator::SecurityGroups(const Project410
 {
     // The group name fields 1 and 2 of the generated project file: the 4.10 golden's, or the designed
     // bundle's of the 4.50 file.
-    if (spec.format == 450)
+    if (OfDesignedBundle(spec))
         return {{1, "Ops"}, {2, "Eng"}};
     return {{1, "Operators"}, {2, "Maintenance team"}};
 }
@@ -1662,7 +1736,7 @@ int Project410Generator::ObjectsPerRound()
 
 int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
 {
-    if (spec.format == 450)
+    if (OfDesignedBundle(spec))
         return spec.figureRounds * (FigureCount() + 2) + static_cast<int>(PartArea450(spec).size());
     if (spec.format == 330)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea330(spec)));
@@ -1688,7 +1762,7 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
         return ObjectsOf(PartsOfARound230());
     if (spec.format == 290)
         return static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea290(spec));
-    return spec.format == 450 ? static_cast<int>(PopupFixtureParts().size()) : 0;
+    return OfDesignedBundle(spec) ? static_cast<int>(PopupFixtureParts().size()) : 0;
 }
 
 std::map<int32_t, std::string> Project410Generator::MainAddresses(const Project410Spec& spec)

@@ -18,6 +18,8 @@
 // project file's, logging settings' and recipes' addresses, "Picture.dat" with the packed picture
 // package of two raster pictures in two libraries, and the fixture screens of the 4.50 documents (a
 // numeric display and a numeric input on each base screen, a character input on each popup).
+// A Rask format-4.70 folder (470) holds the files of the 4.50 one but the communication settings file, its
+// binary project file, screens and logging-settings file (one entry in use) in the 4.70 layouts.
 // A format-3.10 folder (310) holds the files of 3.30 in the 3.10 layouts: the 3.10 binary project file,
 // the part group of no name, the parts of format 3.10 (its own calendar and numeric input) and the
 // communication settings file without its address table.
@@ -95,7 +97,7 @@ struct Project410Spec
     // missing leaves them.
     bool tagFilesUnpacked = false;
     // The project format: 410, 420 (the 4.10 files with the 4.20 binary project file), 450 (the files of
-    // format 4.50 that its readers read), 330, 310, 270, 290, 260, 280 or 230.
+    // format 4.50 that its readers read), 470 (the Rask 4.70 ones), 330, 310, 270, 290, 260, 280 or 230.
     int format = 410;
     // Format 4.20: the base screens' key and print records are the Seva build's (KeyParts420Golden.h);
     // the Rask build keeps the 4.10 ones.

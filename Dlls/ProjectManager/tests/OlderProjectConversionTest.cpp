@@ -1,13 +1,14 @@
 // A generated older project opened through the installed project manager of its series (the build's
 // OlderProjectConversionHost in that series' core's place), for each series and older format the host
-// takes as its parameters (Rask 4.10, 4.20 and 4.50; Seva 4.20; Lobi, Mivo, Brax, Cimo and Tavo 3.30, each through its series'
+// takes as its parameters (Rask 4.10, 4.20, 4.50 and 4.70; Seva 4.20; Lobi, Mivo, Brax, Cimo and Tavo 3.30, each through its series'
 // "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Tavo 3.10 through
 // "Tavo\TavoSerialization_310.dll"; Cimo, Lobi, Mivo and
 // Brax 2.70 through "<Series>\<Series>Serialization_270.dll"; Lobi 2.60 through
 // "Lobi\LobiSerialization_260.dll"; Mivo 2.90 through "Mivo\MivoSerialization_290.dll"):
 // the project is found older, copied into a working folder, read through the format's installed version
 // serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_420.dll",
-// "Rask\RaskSerialization_450.dll"), whose rebuild lists
+// "Rask\RaskSerialization_450.dll", "Rask\RaskSerialization_470.dll" where the current format is 4.80),
+// whose rebuild lists
 // the copy's three screens, and left for its conversion, while the older folder keeps every byte and
 // gains no file. Converted, it is written through "Rask\RaskSerialization.dll", opens again as a current
 // project of its model, every object of every screen has the editor record its older file gives, and the
@@ -239,6 +240,17 @@ const OlderFormat kFormats[] = {
      ConvertLines("4.50", {"objects a base screen 135\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
+    // The Rask 4.70 project: the 4.50 folder's bundle in its own layouts (the binary project file, the
+    // screens in the 4.70 records without the key button and key command, and the logging settings file
+    // of one entry in use; the pictures in the 4.50 package, not compared) without its communication
+    // settings file, opened where the current format is 4.80 through "Rask\RaskSerialization_470.dll".
+    {"Rask470", "Rask", "4.70",
+     {"series Rask format 4.70\n", "generated 15 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+      "screens 3\n", "1115 -> 1\n", "4.70 folder changed: nothing\n"},
+     {"convert", "convert-unpacked"},
+     ConvertLines("4.70", {"objects a base screen 123\n", ", format 4.8000\n", "logging entries in use 1: Log\n",
+                           "message differences -> 0\n", "security group differences -> 0\n",
+                           "tag differences -> 0\n", "recipe and script differences -> 0\n"})},
     // The binary project file, two base screens of every figure kind but the picture with an alarm list
     // display alone and one in a part group, the display parts and every operation part, the popup
     // screen, the communication and logging settings files and the screen list; 13 figures, 2 alarm

@@ -102,7 +102,7 @@ void TakeNewEditorValues(CAlarmLogFileRecord& record, const FixturePart&)
 // A group's members as a save makes them for the editor's entries: one record of each entry's row (a
 // multi button's first one its button, named after the group), at the group's place, the head
 // counting them.
-void TakeMembers(CPartFileRecord& record, const FixturePart& part)
+void TakeMembers(CPartFileRecord& record, const FixturePart& part, const FormatProfile* profile)
 {
     auto* group = dynamic_cast<IMemberGroup*>(&record);
     if (group == nullptr)
@@ -112,6 +112,8 @@ void TakeMembers(CPartFileRecord& record, const FixturePart& part)
     {
         const GroupMemberRow* row = group->Members().Rows().ByCommandType(part.memberCommands[i]);
         std::unique_ptr<CPartFileRecord> member(i == 0 && button != nullptr ? row->m_MakeButton() : row->m_MakeCommand());
+        if (profile != nullptr)
+            member->SetProfile(*profile);
         member->SetScreenKind(record.GetScreenKind());
         member->m_Anchor = record.m_Anchor;
         if (i == 0)
@@ -146,9 +148,9 @@ std::vector<ObjectIndexEntry> IndexEntriesOf(CPartFileRecord& record, uint32_t o
     return entries;
 }
 
-void TakeNewEditorValues(CPartFileRecord& record, const FixturePart& part)
+void TakeNewEditorValues(CPartFileRecord& record, const FixturePart& part, const FormatProfile* profile)
 {
-    TakeMembers(record, part);
+    TakeMembers(record, part, profile);
     if (auto* display = dynamic_cast<CNumDisplayFileRecord*>(&record))
         TakeNewEditorValues(*display, part);
     else if (auto* input = dynamic_cast<CNumInputFileRecord*>(&record))
@@ -165,17 +167,19 @@ void TakeNewEditorValues(CPartFileRecord& record, const FixturePart& part)
 } // namespace
 
 StoredParts StoreParts(const std::vector<FixturePart>& parts, uint32_t partOffset, int32_t screenKind,
-                       const CRecordFactory* recordTable)
+                       const CRecordFactory* recordTable, const FormatProfile* profile)
 {
     const CRecordFactory& table = recordTable != nullptr ? *recordTable : Format470Records();
     std::vector<std::unique_ptr<CPartFileRecord>> records;
     for (const FixturePart& part : parts)
     {
         records.emplace_back(static_cast<CPartFileRecord*>(table.Find(part.typeCode)->m_MakeRecord()));
+        if (profile != nullptr)
+            records.back()->SetProfile(*profile);
         records.back()->SetScreenKind(screenKind);
         records.back()->m_ObjectName = part.name;
         records.back()->m_Anchor = {part.x, part.y};
-        TakeNewEditorValues(*records.back(), part);
+        TakeNewEditorValues(*records.back(), part, profile);
         if (part.editedValues)
             part.editedValues(*records.back());
     }
@@ -231,11 +235,11 @@ void ScriptsValueEntries(ExpectedBytes& bytes, const StoredParts& parts)
 
 std::string BaseScreenBytes(const std::vector<FixturePart>& fixtureParts, const std::string& scriptNumbers,
                             const std::string& usedAddresses, int16_t number, const CRecordFactory* records,
-                            const std::string& figureRecords)
+                            const std::string& figureRecords, const FormatProfile* profile)
 {
     const uint32_t figure = 64, table = figure + static_cast<uint32_t>(figureRecords.size()) + 4;
     const uint32_t part = table + 2 * 8 + 4;
-    const StoredParts parts = StoreParts(fixtureParts, part, 0, records);
+    const StoredParts parts = StoreParts(fixtureParts, part, 0, records, profile);
     const uint32_t script = part + static_cast<uint32_t>(parts.records.size());
     const uint32_t value = script + static_cast<uint32_t>(scriptNumbers.size()), entries = value + 4;
     const uint32_t addresses = entries + static_cast<uint32_t>(parts.entries.size()) + 4;

@@ -11,6 +11,8 @@
 
 #include "ExpectedBytes.h"
 
+struct FormatProfile;
+
 class CPartFileRecord;
 
 struct FixturePart
@@ -29,14 +31,16 @@ struct FixturePart
 class CRecordFactory;
 
 // The records of the parts as a save numbers them, stored one after the other from partOffset,
-// and their object entries; made by the format's record table given (4.70's when none is).
+// and their object entries; made by the format's record table given (4.70's when none is), each record
+// and member told the build's profile given as its documents tell it (the current format's when none
+// is).
 struct StoredParts
 {
     std::string records;
     std::string entries;
 };
 StoredParts StoreParts(const std::vector<FixturePart>& parts, uint32_t partOffset, int32_t screenKind,
-                       const CRecordFactory* records = nullptr);
+                       const CRecordFactory* records = nullptr, const FormatProfile* profile = nullptr);
 
 // The parts of the fixture screens: two on the base screen, one on the popup and one on the library
 // screen.
@@ -62,7 +66,8 @@ constexpr PopupHeaderBytes kPopupHeader470 = {0x37, 75, 2};
 std::string BaseScreenBytes(const std::vector<FixturePart>& parts,
                             const std::string& scriptNumbers = ExpectedBytes().U32(0xFFFFFFFF).Bytes(),
                             const std::string& usedAddresses = std::string(), int16_t number = 3,
-                            const CRecordFactory* records = nullptr, const std::string& figureRecords = std::string());
+                            const CRecordFactory* records = nullptr, const std::string& figureRecords = std::string(),
+                            const FormatProfile* profile = nullptr);
 // A popup titled "AB", number 2 (or the number given), 200 x 100, popup mode 2, the five option flags
 // set, 75 percent, its header bytes as the format keeps them.
 std::string PopupScreenBytes(const std::vector<FixturePart>& parts,

@@ -359,4 +359,82 @@ std::vector<uint32_t> Addresses(const LoggingFile& file)
     numbers.insert(numbers.end(), {99, 100, 118, 119});
     return numbers;
 }
+
+namespace
+{
+// An output signal switched off: its head and an empty address.
+ExpectedBytes& OffSignal(ExpectedBytes& bytes)
+{
+    return Empty(bytes.U8(0).U8(0).U16(0));
+}
+} // namespace
+
+std::string RaskLoggingFile470()
+{
+    const std::string twoLines = "\"\",\"PRJ\",\"V1.00\"\r\n" + Quoted("", "");
+    const std::string header = twoLines + "\r\n" + Quoted("", "1") + "\r\n" + Quoted("", "") + "\r\n" +
+                               Quoted("", "") + "\r\n" + Quoted("", "10");
+    const uint32_t entries = 32 + 36 + 6 * 8;
+    const uint32_t items = ItemSize("Log") + ItemSize("Flow");
+    const uint32_t operationLog = entries + 244 + items + ItemSize(header) + 19 * 4;
+    const uint32_t alarmLog = operationLog + 4;
+    uint32_t captions = 0;
+    for (int i = 0; i < 10; ++i)
+        captions += ItemSize("text " + std::to_string(40059 + i));
+    const uint32_t options = alarmLog + 192 + captions + 2 * ItemSize(twoLines);
+
+    ExpectedBytes b;
+    b.U32(32).U32(entries).U32(operationLog).U32(alarmLog).U32(options);
+    b.U16(1024).U16(1024).U16(1024).U16(8944).U16(1024).U16(0);
+    // the general block: two addresses, its flags, the extra mask and 12 zero bytes, six empty names
+    Empty(Empty(b)).U8(0).U8(0x01).U16(0).U32(0).Raw(std::string(12, '\0'));
+    for (int i = 0; i < 6; ++i)
+        Item(b, "");
+    // slot 0: in use, three items; the items after 240 bytes, the header after the title and column
+    b.U8(1).U8(0).U16(2).U32(240).U32(240 + items);
+    b.U16(0).U16(0).U16(0).U16(1).U32(127).U32(1); // no options, V1 0, V2 1, 127, fixed period
+    Empty(b).U16(2).U16(0);
+    Empty(b).U16(2).U16(0); // the source, its option bit not stored
+    Value16(b, 10);
+    for (int i = 0; i < 4; ++i)
+        Empty(b);
+    b.U32(68).U8(0).U8(0).U16(0); // the output record: no names, no options
+    for (int i = 0; i < 4; ++i)   // outputs 1, 4, 2 and 3
+        Empty(b);
+    OffSignal(OffSignal(b)).U16(0).U16(0);
+    b.U8(0).U8(0x01).U8(1).U8(0x03); // the extension off, G0 0, mode 0 as 1, G2 and G3
+    Empty(b);
+    Value16(b, 5);
+    Empty(b);
+    Value16(b, 1);
+    Value16(b, 1);
+    Empty(Empty(b)); // the limit, the extra address
+    b.Raw(std::string(24, '\0'));
+    Item(b, "Log");
+    Item(b, "Flow", 0x02);
+    Item(b, header);
+    for (int slot = 1; slot < 20; ++slot)
+        b.U32(0);
+    b.U32(0); // no operation log
+    // the alarm log: its text offsets, head, four addresses and flags
+    b.U32(192).U32(192 + captions);
+    b.U8(0).U8(0x01).U16(1).U16(0).U16(0).U8(0).U8(0).U16(20);
+    for (int i = 0; i < 4; ++i)
+        Empty(b);
+    b.U32(0);
+    // the first output: 68, no flags, the third byte 59, no order choice; the second: bit 2 of it set
+    for (uint8_t third : {59, 59 | 4})
+    {
+        b.U32(68).U8(0).U8(0).U8(third).U8(0);
+        for (int i = 0; i < 4; ++i)
+            Empty(b);
+        OffSignal(OffSignal(b)).U16(0).U16(0);
+    }
+    for (int i = 0; i < 10; ++i)
+        Item(b, "text " + std::to_string(40059 + i));
+    Item(b, twoLines);
+    Item(b, twoLines);
+    b.U16(0).U8(0).U8(1); // no condition records
+    return b.Bytes();
+}
 } // namespace golden450

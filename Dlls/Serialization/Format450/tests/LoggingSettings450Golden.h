@@ -69,4 +69,9 @@ LoggingFile EveryEntryKind();
 std::vector<uint32_t> Addresses(const LoggingFile& file);
 // The stored bytes of a text item.
 uint32_t ItemSize(const std::string& text);
+// The Rask 4.70 file of one entry in use (slot 0: title "Log", the column "Flow" of data format 0, sampled
+// every 10 seconds, logging number 0), no operation log and no alarm channels, with every label empty,
+// as the 4.70 layout table and the Rask row give it: "V1.00" and six header lines, the slot's number
+// for 0, record sizes of 68 and no names.
+std::string RaskLoggingFile470();
 } // namespace golden450
