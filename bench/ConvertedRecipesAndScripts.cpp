@@ -195,8 +195,16 @@ const char* BitRule()
 std::vector<std::string> ScriptDifferences(const Files& files)
 {
     const std::string scriptFile = files.name + "." + files.scriptExtension;
+    // A project of no scripts (format 2.30 keeps none) converts to a code file of none: its head alone.
     if (!Exists(files.olderFolder + scriptFile))
-        return {scriptFile + ": not in the older folder"};
+    {
+        const std::string converted = Exists(files.convertedFolder + scriptFile)
+                                          ? FileBytes::Read(files.convertedFolder + scriptFile)
+                                          : std::string("\x04\0\0\0", 4);
+        if (converted == std::string("\x04\0\0\0", 4))
+            return {};
+        return {scriptFile + ": scripts where the older folder has none"};
+    }
     const std::string difference = FileBytes::Difference(FileBytes::Read(files.olderFolder + scriptFile),
                                                          FileBytes::Read(files.convertedFolder + scriptFile));
     // Lines of the current form compare as they stand; every older form compares by its entries.

@@ -256,7 +256,10 @@ std::vector<std::string> Differences(const std::string& generatedFolder, const s
         given.GetCount() != converted.GetCount())
         found.push_back("screen list: the generated list does not read, or holds " +
                         Number(given.GetCount()) + " screens");
-    const std::set<std::string> givenKeys = {"SNO", "kind", "ST", "ZF", "Width", "Height", "SFN"};
+    // A 2.30 list names no files: the converted one names those it wrote, checked above.
+    std::set<std::string> givenKeys = {"SNO", "kind", "ST", "ZF", "Width", "Height", "SFN"};
+    if (format == 230)
+        givenKeys.erase("SFN");
     for (int i = 0; i < given.GetCount() && i < converted.GetCount(); ++i)
         for (const Row& row : kRows)
             if (givenKeys.count(row.key) != 0 &&

@@ -268,8 +268,8 @@ const OlderFormat kOlderFormats[] = {
         row.textTables = false;
         row.deviceFile = true;
         row.olderRecipesCompared = true;
-        row.notCompared = "the binary project file's settings, the text-set file and \"Picture.dat\": the 2.30 "
-                          "readers of them are to come";
+        row.notCompared = "the binary project file's settings, the text-set file and \"Picture.dat\": the host "
+                          "compares the converted ones with them later";
         return row;
     }(),
     // the files of 2.70 with the 2.80 project file and the logging settings file of its format

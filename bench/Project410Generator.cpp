@@ -1162,8 +1162,12 @@ void Screens230(const Project410Spec& spec, Files& files)
         base.number = static_cast<int16_t>(number);
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] = golden230::BaseScreen(base);
     }
+    // the popup's title and size as the screen list gives them
     golden230::ScreenBytes popup;
     popup.parts = Rounds230(1);
+    popup.title = "AB";
+    popup.width = 200;
+    popup.height = 100;
     for (int i = 0; i < spec.popupScreens; ++i)
     {
         const int number = spec.baseScreens + 1 + i;

@@ -160,6 +160,16 @@ OlderFormat Format260(const char* label, const char* series)
     return format;
 }
 
+// Format 2.30: the Lobi files of the 2.30 layouts; a project of no scripts converts to a code file of none.
+OlderFormat Format230(const char* label, const char* series)
+{
+    OlderFormat format = OfGoldens(label, series, "2.30", 10,
+                                   {"objects a base screen 6\n", "screen list differences -> 0\n",
+                                    "tag differences -> 0\n", "recipe and script differences -> 0\n"});
+    format.conversionMessages = 1;
+    return format;
+}
+
 // Format 3.10: the files of 3.30 in the 3.10 layouts.
 OlderFormat Format310(const char* label, const char* series)
 {
@@ -281,6 +291,11 @@ const OlderFormat kFormats[] = {
     // round (three rounds: 9 figures and 2 timers a round), the popup screen of one round, the screen
     // list and "Device.dat", converted through "Lobi\LobiSerialization_260.dll".
     Format260("Lobi260", "Lobi"),
+    // The binary project file of two alarm channels, "Project.dat", two base screens of a part group of a
+    // pie chart and a potentiometer a round, the popup screen of one round (its title and size as the
+    // screen list gives them), the screen list without file names, the recipe file, "Device.dat", the
+    // text-set file and "Picture.dat", converted through "Lobi\\LobiSerialization_230.dll".
+    Format230("Lobi230", "Lobi"),
     // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
     // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
     // display and input and lamp in their 2.90 layouts, the display with an expression naming D100; three

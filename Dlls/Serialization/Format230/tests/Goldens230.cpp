@@ -25,7 +25,7 @@ std::pair<std::string, std::string> PartArea(const std::vector<golden260::Stored
 // The header, title and figure area of a screen whose table (base screens) stands at tableAt.
 std::string Screen(const ScreenBytes& screen, uint8_t colour, uint8_t popupBits, bool withTable)
 {
-    const uint32_t figure = kHead + 8; // the title "MAIN" padded
+    const uint32_t figure = kHead + static_cast<uint32_t>(ExpectedBytes().PaddedText(screen.title).Bytes().size());
     const uint32_t figureEnd = figure + static_cast<uint32_t>(screen.figures.size()) + 4;
     const uint32_t table = withTable ? figureEnd : 0;
     const uint32_t part = withTable ? figureEnd + static_cast<uint32_t>(screen.screenTable.size()) + 4 : figureEnd;
@@ -33,9 +33,10 @@ std::string Screen(const ScreenBytes& screen, uint8_t colour, uint8_t popupBits,
     const uint32_t index = part + static_cast<uint32_t>(area.size()) + 8;
     const uint32_t trailing = index + static_cast<uint32_t>(entries.size());
     ExpectedBytes bytes;
-    bytes.U8(1).U8(colour).I16(screen.number).I16(320).I16(240).U8(0).U8(popupBits).I16(screen.modeWord);
+    bytes.U8(1).U8(colour).I16(screen.number).I16(screen.width).I16(screen.height).U8(0).U8(popupBits);
+    bytes.I16(screen.modeWord);
     bytes.U32(figure).U32(table).U32(0).U32(part).U32(0).U32(0).U32(index).U32(0).U32(trailing);
-    bytes.PaddedText("MAIN");
+    bytes.PaddedText(screen.title);
     std::string image = bytes.Bytes() + screen.figures + ExpectedBytes().U32(0xFFFFFFFF).Bytes();
     if (withTable)
         image += screen.screenTable + ExpectedBytes().U32(0).Bytes();

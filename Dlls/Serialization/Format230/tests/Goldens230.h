@@ -25,6 +25,8 @@ struct ScreenBytes
     int16_t modeWord = 1;
     uint8_t popupBits = 0; // popups only
     uint32_t lastWord = 0x5A5A0001;
+    std::string title = "MAIN";
+    int16_t width = 320, height = 240;
 };
 std::string BaseScreen(const ScreenBytes& screen);
 std::string PopupScreen(const ScreenBytes& screen);
