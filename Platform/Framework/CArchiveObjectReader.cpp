@@ -15,8 +15,8 @@ constexpr uint16_t kNewClassTag = 0xFFFF;
 constexpr uint16_t kClassTag = 0x8000;
 constexpr uint16_t kBigObjectTag = 0x7FFF;
 constexpr DWORD kBigClassTag = 0x80000000;
-// Texts are read in pieces, so that a damaged length never asks for more memory than the file holds.
-constexpr DWORD kTextPiece = 4096;
+// Texts are read in chunks, so that a damaged length never asks for more memory than the file holds.
+constexpr DWORD kTextChunk = 4096;
 
 [[noreturn]] void Refuse()
 {
@@ -44,10 +44,10 @@ CString CArchiveObjectReader::ReadText()
     std::string text;
     while (text.size() < length)
     {
-        const DWORD piece = std::min<DWORD>(kTextPiece, length - static_cast<DWORD>(text.size()));
+        const DWORD chunk = std::min<DWORD>(kTextChunk, length - static_cast<DWORD>(text.size()));
         const size_t at = text.size();
-        text.resize(at + piece);
-        m_archive.ReadExact(&text[at], piece);
+        text.resize(at + chunk);
+        m_archive.ReadExact(&text[at], chunk);
     }
     return CString(text.c_str(), static_cast<int>(text.size()));
 }

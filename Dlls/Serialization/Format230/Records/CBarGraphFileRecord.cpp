@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "CArchiveException.h"
-#include "Format230/Records/BlockPieces230.h"
+#include "Format230/Records/BlockSpans230.h"
 #include "Format260/Records/ActionBodies260.h"
 
 namespace ser230
@@ -23,7 +23,7 @@ void CBarGraphFileRecord::Serialize(CArchive& ar)
         return; // a 2.30 screen is never written
     ReadHeadAndComment(ar, m_Class);
     m_Values = BarGraphValueBlock();
-    ReadPieces(ar, m_Values,
+    ReadSpans(ar, m_Values,
                {{offsetof(BarGraphValueBlock, m_BarCount), kCountBytes},
                 {offsetof(BarGraphValueBlock, m_Maximum), kRangeBytes},
                 {offsetof(BarGraphValueBlock, m_Options), kOptionBytes},

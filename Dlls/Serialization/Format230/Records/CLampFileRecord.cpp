@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "Format230/Records/BlockPieces230.h"
+#include "Format230/Records/BlockSpans230.h"
 #include "Format260/Records/ActionBodies260.h"
 #include "Records/PartBases/PartFamilyHeader.h"
 
@@ -29,7 +29,7 @@ void CLampFileRecord::Serialize(CArchive& ar)
     ar.ReadExact(&m_Kind, sizeof m_Kind);
     ReadPaddedString(ar, m_ObjectComment);
     m_State = LampStateBlock();
-    ReadPieces(ar, m_State, {{0, kAddressAt}, {kSizeAt, sizeof(LampStateBlock) - kSizeAt}});
+    ReadSpans(ar, m_State, {{0, kAddressAt}, {kSizeAt, sizeof(LampStateBlock) - kSizeAt}});
     if (m_State.m_LampFlags == kWordStateMode)
         m_State.m_StateRef = m_Condition.m_Head.m_Address;
     SerializeDesignLists(ar, m_State.m_CountA, m_State.m_CountB);

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "CArchiveException.h"
-#include "Format230/Records/BlockPieces230.h"
+#include "Format230/Records/BlockSpans230.h"
 #include "Format260/Records/ActionBodies260.h"
 
 namespace ser230
@@ -36,7 +36,7 @@ void CMessageDisplayFileRecord::Serialize(CArchive& ar)
     ar.ReadExact(&m_Head, sizeof m_Head);
     ReadPaddedString(ar, m_ObjectComment);
     m_Body = MessageDisplayBody();
-    ReadPieces(ar, m_Body, {{0, kBytesBeforeMessages}, {kDesignAt, kDesignBytes}});
+    ReadSpans(ar, m_Body, {{0, kBytesBeforeMessages}, {kDesignAt, kDesignBytes}});
     if (m_Body.m_ValueCount > kMostEmbeddedValues)
         throw new CArchiveException(CArchiveException::badIndex);
     m_Body.m_DesignKind1 = m_Body.m_DesignKind2 = MessageDisplayBody().m_DesignKind1;

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "CArchiveException.h"
-#include "Format230/Records/BlockPieces230.h"
+#include "Format230/Records/BlockSpans230.h"
 #include "Format260/Records/ActionBodies260.h"
 
 namespace ser230
@@ -30,7 +30,7 @@ void CMessageSwitchFileRecord::Serialize(CArchive& ar)
     ar.ReadExact(&m_SwitchAddress, sizeof m_SwitchAddress);
     ser260::ClearUnusedBytes(m_SwitchAddress);
     m_Body = MessageSwitchBody();
-    ReadPieces(ar, m_Body, {{0, kBytesBeforeFlag}, {kDesignAt, sizeof(MessageSwitchBody) - kDesignAt}});
+    ReadSpans(ar, m_Body, {{0, kBytesBeforeFlag}, {kDesignAt, sizeof(MessageSwitchBody) - kDesignAt}});
     m_Body.m_DesignKind1 = m_Body.m_DesignKind2 = MessageSwitchBody().m_DesignKind1;
     m_LibraryLevel = LibraryLevelBlock();
     SerializeDesignLists(ar, m_Body.m_CountB, m_Body.m_CountA);

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "Format230/Records/BlockPieces230.h"
+#include "Format230/Records/BlockSpans230.h"
 #include "Format260/Records/ActionBodies260.h"
 
 namespace ser230
@@ -21,7 +21,7 @@ void CMeterFileRecord::Serialize(CArchive& ar)
     ar.ReadExact(&m_Head, sizeof m_Head);
     ReadComment(ar);
     m_Body = MeterBody();
-    ReadPieces(ar, m_Body,
+    ReadSpans(ar, m_Body,
                {{offsetof(MeterBody, m_MeterKind), kKindBytes},
                 {offsetof(MeterBody, m_RangeMin), kLimitSize},
                 {offsetof(MeterBody, m_RangeMax), kLimitSize}});
