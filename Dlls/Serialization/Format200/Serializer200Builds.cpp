@@ -4,9 +4,6 @@
 // answers 0, the answer of its failure, rather than read a 2.00 file in a later layout.
 #include "Format200/Serializer200Builds.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format200/Files/DeviceListRequest200.h"
 #include "Format270/Serializer270Builds.h"
@@ -20,18 +17,25 @@ namespace ser200
 {
 namespace
 {
-// The requests whose 2.00 worker is still to come.
-const UINT kWorkersToCome[] = {
-    WM_SER_LOAD_SCREEN,
-    WM_SER_LOAD_PICTURE_LIBRARY,
-    WM_SER_LOAD_MESSAGE_FILE,
-    WM_SER_LOAD_PROJECT_FILE,
-    WM_SER_LOAD_SCREENS_FILE,
-    WM_SER_READ_PROJECT_SETTINGS,
-    WM_SER_SAVE_TAG_FILES,
-    WM_SER_PACK_TAG_FILES,
-    WM_SER_IMPORT_PROJECT_SETTINGS_CSV,
-    WM_SER_EXPORT_PROJECT_SETTINGS_CSV,
+// The format's requests, one row each: the number and its 2.00 worker, null while it is still to come.
+struct Request200
+{
+    UINT number;
+    SerializerWorker worker;
+};
+
+const Request200 kRequests200[] = {
+    {WM_SER_LOAD_SCREEN, nullptr},
+    {WM_SER_LOAD_PICTURE_LIBRARY, nullptr},
+    {WM_SER_LOAD_MESSAGE_FILE, nullptr},
+    {WM_SER_LOAD_PROJECT_FILE, nullptr},
+    {WM_SER_LOAD_SCREENS_FILE, nullptr},
+    {WM_SER_READ_PROJECT_SETTINGS, nullptr},
+    {WM_SER_SAVE_TAG_FILES, nullptr},
+    {WM_SER_LOAD_DEVICE_FILE, &LoadDeviceList},
+    {WM_SER_PACK_TAG_FILES, nullptr},
+    {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, nullptr},
+    {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, nullptr},
 };
 
 // No screen record of this format is read yet: every type code makes none.
@@ -56,16 +60,22 @@ FormatLayouts Layouts200()
 
 bool WorkerToCome(UINT number)
 {
-    return std::find(std::begin(kWorkersToCome), std::end(kWorkersToCome), number) !=
-           std::end(kWorkersToCome);
+    for (const Request200& request : kRequests200)
+        if (request.number == number)
+            return request.worker == nullptr;
+    return false;
 }
 
 std::vector<SerializerRequest> Format200Requests()
 {
     std::vector<SerializerRequest> requests;
-    for (UINT number : kWorkersToCome)
-        requests.push_back({number, &CSerializerWnd::OnWorkerNotBuilt});
-    requests.push_back({WM_SER_LOAD_DEVICE_FILE, nullptr, &LoadDeviceList});
+    for (const Request200& request : kRequests200)
+    {
+        if (request.worker)
+            requests.push_back({request.number, nullptr, request.worker});
+        else
+            requests.push_back({request.number, &CSerializerWnd::OnWorkerNotBuilt});
+    }
     return requests;
 }
 

@@ -58,9 +58,11 @@ TEST(Serializer200Builds, TheBraxBuildAnswersElevenNumbersInSlot19)
     }
     for (const NumberRow& row : kNumbers)
         EXPECT_EQ(ser200::WorkerToCome(row.number), row.toCome) << row.number;
-    const SerializerRequest& deviceList = build.requests[build.requestCount - 1];
-    EXPECT_EQ(deviceList.number, 1044u);
-    EXPECT_TRUE(deviceList.handler == nullptr && deviceList.worker == &ser200::LoadDeviceList);
+    const SerializerRequest* deviceList =
+        std::find_if(build.requests, build.requests + build.requestCount,
+                     [](const SerializerRequest& request) { return request.number == 1044u; });
+    ASSERT_NE(deviceList, build.requests + build.requestCount);
+    EXPECT_TRUE(deviceList->handler == nullptr && deviceList->worker == &ser200::LoadDeviceList);
 }
 
 // The library from the Brax folder of the installation registers in slot 19; the screen save of the
