@@ -145,5 +145,17 @@ void CProjectDatFile::OwnValuesToSettings(ProjectSettings& settings) const
     const IdentityBlock& identity = m_fixed230.identity;
     settings.m_Opt460 = identity.nameCode <= kHighestNameCode ? identity.nameCode : static_cast<uint32_t>(-1);
     settings.m_ProjectName = FieldText(identity.projectName);
+    OptionCodesToSettings(settings.m_OlderBinaryFile);
+}
+
+void CProjectDatFile::OptionCodesToSettings(OlderBinaryFileSettings& older) const
+{
+    // Both codes are stored one higher than used; a value outside their range is none.
+    const OptionCodeBlock& codes = m_fixed230.optionCodes;
+    older.m_OptionCodeFirst = codes.code0 >= 1 && codes.code0 <= 10 ? codes.code0 - 1 : -1;
+    for (size_t i = 0; i < older.m_OptionCodeValues.size(); ++i)
+        older.m_OptionCodeValues[i] = codes.bytes2[i];
+    older.m_OptionCodeSecond = codes.code5 == 1 || codes.code5 == 2 ? codes.code5 - 1 : -1;
+    older.m_OptionCodeFlag = codes.flag7 == 1 ? 1 : 0;
 }
 } // namespace ser230

@@ -11,6 +11,8 @@
 #include "Format230/Files/ProjectFileBlocks230.h"
 #include "Format260/Files/CProjectDatFile.h"
 
+struct OlderBinaryFileSettings;
+
 namespace ser230
 {
 class CProjectDatFile : public ser260::CProjectDatFile
@@ -34,5 +36,7 @@ public:
 private:
     // What this format reads that the 2.60 conversion does not give.
     void OwnValuesToSettings(ProjectSettings& settings) const;
+    // The option code block, which no later format keeps a word for.
+    void OptionCodesToSettings(OlderBinaryFileSettings& older) const;
 };
 } // namespace ser230

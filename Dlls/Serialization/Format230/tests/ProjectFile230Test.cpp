@@ -156,6 +156,10 @@ TEST_F(ProjectLoad230Test, TheLoadReadsEveryBlockIntoTheSettings)
     EXPECT_EQ(s.Serial2Parameter(3), 2u) << "stop-bits code 1, read from the file";
     EXPECT_EQ(s.Serial2Parameter(4), 0u) << "parity code 0 whatever the file holds";
     EXPECT_EQ(o.m_Serial2Byte, 0x5Au) << "byte 1 of the option codes";
+    EXPECT_EQ(o.m_OptionCodeFirst, 9) << "stored 10";
+    EXPECT_EQ(o.m_OptionCodeValues, (std::array<int32_t, 3>{2, 3, 4}));
+    EXPECT_EQ(o.m_OptionCodeSecond, 1) << "stored 2";
+    EXPECT_EQ(o.m_OptionCodeFlag, 1u);
     EXPECT_EQ(s.Serial1BaudRate(), 115200u);
     EXPECT_EQ(o.m_Serial2Code, 3u);
     EXPECT_EQ(o.m_Serial2Address, a);

@@ -1,4 +1,4 @@
-// The settings of the format-2.70 binary project file that no later format keeps a word for, each named
+// The settings of the format-2.70 (and 2.30) binary project file that no later format keeps a word for, each named
 // after the block that stores it. A project of that format opens with them; saving it in the current
 // format keeps them only while the project is open. Flags count as on only when 1; the addresses are
 // device-manager handles (0: none).
@@ -55,8 +55,14 @@ struct OlderBinaryFileSettings
     uint32_t m_AlarmOutput1Address = 0;
     std::array<uint32_t, 5> m_AlarmOutput2Flags = {};
     uint32_t m_AlarmOutput2Address = 0;
+    // format 2.30's option code block: its first code (0 to 9, -1 none), three byte values, its second
+    // code (0 or 1, -1 none) and its flag; its remaining byte is serial port 2's byte 5 of the later file
+    int32_t m_OptionCodeFirst = -1;
+    std::array<int32_t, 3> m_OptionCodeValues = {};
+    int32_t m_OptionCodeSecond = -1;
+    uint32_t m_OptionCodeFlag = 0;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(OlderBinaryFileSettings) == 4 * 45 + 2 * 2, "OlderBinaryFileSettings layout");
+static_assert(sizeof(OlderBinaryFileSettings) == 4 * 51 + 2 * 2, "OlderBinaryFileSettings layout");
