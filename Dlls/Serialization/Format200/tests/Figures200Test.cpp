@@ -51,6 +51,9 @@ RecordKindRow LoadRow(const std::string& name, int32_t typeCode, std::string byt
     row.loadsOnly = true;
     row.expectedBytes = [bytes] { return bytes; };
     row.expectedSize = layoutSize;
+    // the document makes the editor record of the kind code the loaded record tells
+    row.checkLoaded = [typeCode](const CFileRecord& loaded, const std::string&)
+    { EXPECT_EQ(typeCode, loaded.GetKindCode()); };
     return row;
 }
 
@@ -431,6 +434,7 @@ TEST(FigureGroup200, CountsItsMembersFromOffset12)
         ASSERT_NE(nullptr, group);
         EXPECT_EQ(16u, loaded.consumed);
         EXPECT_EQ(16u, group->GetRecordSize());
+        EXPECT_EQ(15, group->GetKindCode());
         EXPECT_EQ(c.members, group->MemberCount()) << c.stored;
     }
     EXPECT_EQ(nullptr,
