@@ -20,15 +20,8 @@ BOOL CLibraryScreenDocument200::Load(ScreenFileRequest* request)
 
 BOOL CLibraryScreenDocument200::ReadDocument(CArchive& ar)
 {
-    ReadHead(ar);
-    const ScreenHeader& h = m_header;
-    ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_LinkedTableOffset, h.m_PartOffset,
-                          h.m_EntryOffset, h.m_AddressOffset});
-    ReadPaddedName(ar, m_title, h.m_FigureOffset);
-    if (!ReadFigureArea(ar, h.m_LinkedTableOffset))
+    if (!ReadTabledScreen(ar))
         return FALSE;
-    ReadEntryTable(ar);
-    ReadPartArea(ar);
     ReadPictureTail(ar);
     return TRUE;
 }

@@ -23,6 +23,20 @@ void CScreenDocument200::ReadHead(CArchive& ar)
     ar.ReadExact(&m_header, m_format.HeadLength());
 }
 
+BOOL CScreenDocument200::ReadTabledScreen(CArchive& ar)
+{
+    ReadHead(ar);
+    const ScreenHeader& h = m_header;
+    ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_LinkedTableOffset, h.m_PartOffset,
+                          h.m_EntryOffset, h.m_AddressOffset});
+    ReadPaddedName(ar, m_title, h.m_FigureOffset);
+    if (!ReadFigureArea(ar, h.m_LinkedTableOffset))
+        return FALSE;
+    ReadEntryTable(ar);
+    ReadPartArea(ar);
+    return TRUE;
+}
+
 BOOL CScreenDocument200::ReadFigureArea(CArchive& ar, uint32_t nextSection)
 {
     if (!ReadTaggedBlocks(m_header.m_FigureOffset, ar))

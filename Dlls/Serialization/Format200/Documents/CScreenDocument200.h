@@ -36,6 +36,8 @@ public:
 protected:
     // The 48 bytes of the header; each kind checks the offsets it follows, then reads the title.
     void ReadHead(CArchive& ar);
+    // A base or library screen up to its tail: header, title, figure area, entry table, part area.
+    BOOL ReadTabledScreen(CArchive& ar);
     // The figure records and the end value; the next section starts at nextSection.
     BOOL ReadFigureArea(CArchive& ar, uint32_t nextSection);
     // The entry table of a base or library screen and the word after it.

@@ -45,20 +45,27 @@ namespace ScreenDocuments200Test
 using golden200::ScreenBytes;
 using golden200::StoredPart;
 
-// A part of the test: the 24-byte part header and a 4-byte width; its object spans from its anchor to the
-// anchor plus the width. Its cross references count the registry's object number it saw.
-template <int32_t kCode> class TestPartRecord : public CLampFileRecord
+// A record of the test over a record base: its stored bytes read whole.
+template <class Base, uint32_t kSize> class TestBytesRecord : public Base
 {
 public:
-    static constexpr int32_t kKindCode = kCode;
-    static constexpr uint32_t kSize = 28;
-
     void Serialize(CArchive& ar) override
     {
         if (!ar.IsStoring())
             ar.ReadExact(m_bytes.data(), kSize);
     }
     uint32_t GetRecordSize() const override { return kSize; }
+
+    std::array<uint8_t, kSize> m_bytes = {};
+};
+
+// A part of the test: the 24-byte part header and a 4-byte width; its object spans from its anchor to the
+// anchor plus the width. Its cross references count the registry's object number it saw.
+template <int32_t kCode> class TestPartRecord : public TestBytesRecord<CLampFileRecord, 28>
+{
+public:
+    static constexpr int32_t kKindCode = kCode;
+
     int32_t GetKindCode() const override { return kCode; }
     void ToEditorObject(ScreenObjectRecord& editorRecord) override
     {
@@ -76,24 +83,16 @@ public:
         return TRUE;
     }
 
-    std::array<uint8_t, kSize> m_bytes = {};
     static inline std::vector<int32_t> s_numbersSeen;
 };
 
 // A drawing figure of the test (tag 2, shape 2: the line's codes): the 20-byte figure block and the two
-// end points. Its cross references answer what the test says.
-class TestLineRecord : public CFigureFileRecord
+// end points. Its cross references answer 0 when its first style code is set.
+class TestLineRecord : public TestBytesRecord<CFigureFileRecord, 28>
 {
 public:
     static constexpr int32_t kKindCode = TYPE_LINE;
-    static constexpr uint32_t kSize = 28;
 
-    void Serialize(CArchive& ar) override
-    {
-        if (!ar.IsStoring())
-            ar.ReadExact(m_bytes.data(), kSize);
-    }
-    uint32_t GetRecordSize() const override { return kSize; }
     void ToEditorObject(ScreenObjectRecord& editorRecord) override
     {
         auto& figure = static_cast<FigureRecord&>(editorRecord);
@@ -108,10 +107,9 @@ public:
     BOOL AddCrossReferences(int, CCrossRefRegistry& registry) override
     {
         s_numbersSeen.push_back(registry.GetObjectNumber());
-        return m_bytes[2] == 0 ? TRUE : FALSE; // the first style code 1 refuses, for the test
+        return m_bytes[2] == 0 ? TRUE : FALSE;
     }
 
-    std::array<uint8_t, kSize> m_bytes = {};
     static inline std::vector<int32_t> s_numbersSeen;
 };
 
