@@ -112,6 +112,7 @@ TEST_F(ScreenLoad200, TheLoadTogglesTheGridAndBracketsALibraryScreenAlsoWhenItFa
     library.kind = 2;
     library.pictureNames = {"Pump"};
     const std::string baseBytes = base.Build(), libraryBytes = library.Build();
+    const std::string cutLibrary = libraryBytes.substr(0, libraryBytes.size() - 2);
     struct Case
     {
         const char* label;
@@ -128,6 +129,8 @@ TEST_F(ScreenLoad200, TheLoadTogglesTheGridAndBracketsALibraryScreenAlsoWhenItFa
         {"library", 2, &libraryBytes, 1, 1,
          {kScopeEntered, kGridAsked, kGridToggled, kScopeEntered, kPicturesBegin, kPicturesTaken, kScopeLeft,
           kPicturesEnd, kGridToggled, kScopeLeft}},
+        {"library cut short", 2, &cutLibrary, 0, 0,
+         {kScopeEntered, kGridAsked, kScopeEntered, kPicturesBegin, kScopeLeft, kPicturesEnd, kScopeLeft}},
         {"library missing", 2, nullptr, 1, 0,
          {kScopeEntered, kGridAsked, kGridToggled, kScopeEntered, kPicturesBegin, kScopeLeft, kPicturesEnd,
           kGridToggled, kScopeLeft}},
