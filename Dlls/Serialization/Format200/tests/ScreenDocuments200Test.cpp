@@ -113,6 +113,18 @@ public:
     static inline std::vector<int32_t> s_numbersSeen;
 };
 
+// A figure of the test by its type code alone, for the dispatch of the figure area.
+template <int32_t kCode> class TestFigureRecord : public TestBytesRecord<CFigureFileRecord, 20>
+{
+public:
+    static constexpr int32_t kKindCode = kCode;
+
+    void ToEditorObject(ScreenObjectRecord&) override {}
+    void FromEditorObject(const ScreenObjectRecord&) override {}
+    int32_t GetKindCode() const override { return kCode; }
+    UINT GetKindTextId() const override { return 0; }
+};
+
 using TestLamp = TestPartRecord<TYPE_LAMP>;
 using TestBitCommand = TestPartRecord<TYPE_BIT_COMMAND>;
 using TestWordCommand = TestPartRecord<TYPE_WORD_COMMAND>;
@@ -126,6 +138,14 @@ const ser410::CRecordFactory& TestRecords()
         rows.SetRow(ser410::RecordFactoryRowOf<TestLamp, LampRecord>());
         rows.SetRow(ser410::RecordFactoryRowOf<TestBitCommand, LampRecord>());
         rows.SetRow(ser410::RecordFactoryRowOf<TestWordCommand, LampRecord>());
+        rows.SetRow(ser410::RecordFactoryRowOf<TestFigureRecord<TYPE_POLYLINE>, ColouredFigureRecord>());
+        rows.SetRow(ser410::RecordFactoryRowOf<TestFigureRecord<TYPE_OCTAGON>, ColouredFigureRecord>());
+        rows.SetRow(ser410::RecordFactoryRowOf<TestFigureRecord<TYPE_RECTANGLE>, ColouredFigureRecord>());
+        rows.SetRow(ser410::RecordFactoryRowOf<TestFigureRecord<TYPE_PAINT_FILL>, ColouredFigureRecord>());
+        rows.SetRow(ser410::RecordFactoryRowOf<TestFigureRecord<TYPE_ELLIPSE>, ColouredFigureRecord>());
+        rows.SetRow(ser410::RecordFactoryRowOf<TestFigureRecord<TYPE_PIE>, ColouredFigureRecord>());
+        rows.SetRow(ser410::RecordFactoryRowOf<TestFigureRecord<TYPE_TEXT>, ColouredFigureRecord>());
+        rows.SetRow(ser410::RecordFactoryRowOf<TestFigureRecord<TYPE_PICTURE>, ColouredFigureRecord>());
         return rows;
     }();
     return factory;
@@ -381,6 +401,32 @@ TEST_F(ScreenDocuments200, TheFigureAreaEndsAtItsEndByteStepsOverStrayBytesAndSt
         EXPECT_EQ(KindsOf(Document().GetFigureRecords()), c.kinds) << c.label;
         EXPECT_EQ(Document200().FigureEndValue(), 0xFFFFFFFFu) << c.label;
         EXPECT_EQ(Document().GetPartRecords().size(), 1u) << c.label; // the later sections still read
+    }
+}
+
+// The stored kind byte, the shape byte and byte 20 give the figure's class: the point lists store shape 3
+// (or 5) and the ellipse family 6, as the polyline's and polygon's records store kind byte 3; tag 4 is the
+// group, not 2.30's passive record.
+TEST_F(ScreenDocuments200, TheFigureKindBytesChooseTheRecord)
+{
+    struct Case
+    {
+        uint8_t tag;
+        uint8_t shape;
+        uint8_t byte20;
+        int32_t kind;
+    };
+    const Case cases[] = {
+        {1, 0, 0, TYPE_PICTURE},   {3, 0, 0, TYPE_TEXT},      {4, 0, 0, TYPE_GROUP_MARKER},
+        {2, 2, 0, TYPE_LINE},      {2, 4, 0, TYPE_RECTANGLE}, {2, 7, 0, TYPE_PAINT_FILL},
+        {2, 3, 1, TYPE_POLYLINE},  {2, 5, 8, TYPE_OCTAGON},   {2, 6, 1, TYPE_ELLIPSE},
+        {2, 6, 3, TYPE_PIE},       {2, 6, 7, -1},             {2, 9, 0, -1},
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<CFileRecord> record(m_format.CreateFigureRecord(c.tag, c.shape, c.byte20, 0));
+        EXPECT_EQ(record != nullptr ? record->GetKindCode() : -1, c.kind)
+            << int(c.tag) << "/" << int(c.shape) << "/" << int(c.byte20);
     }
 }
 
