@@ -184,12 +184,18 @@ void CBaseScreenArchiveDocument::ApplyToRequest()
     request.SecondScreenOptionByte() = m_header.m_SecondOptionByte;
     if (static_cast<uint16_t>(m_header.m_InputOrder) <= m_format.HighestInputOrder())
         request.InputOrder() = static_cast<uint32_t>(m_header.m_InputOrder);
+    GiveLinkedScreens(request, m_table.data(), m_tableCount, m_header.m_ScreenNumber);
+}
+
+void CBaseScreenArchiveDocument::GiveLinkedScreens(ScreenFileRequest& request, const LinkedScreenEntry* table,
+                                                   int count, int16_t ownNumber)
+{
     OwnedPtrArray<SmallFlagsRecord>& linked = request.LinkedScreens();
     linked.DeleteAll();
-    for (int place = 0; place < m_tableCount; ++place)
+    for (int place = 0; place < count; ++place)
     {
-        const LinkedScreenEntry& entry = m_table[place];
-        if (entry.m_ScreenNumber == m_header.m_ScreenNumber)
+        const LinkedScreenEntry& entry = table[place];
+        if (entry.m_ScreenNumber == ownNumber)
         {
             request.OwnIndex() = static_cast<uint32_t>(place);
             continue;

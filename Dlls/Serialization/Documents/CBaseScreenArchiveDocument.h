@@ -26,6 +26,11 @@ public:
     BOOL ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format) override;
     BOOL ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format) override;
 
+    // The request's linked screens from a stored table: the entry of the screen's own number gives its
+    // place (OwnIndex), every other entry is a linked screen.
+    static void GiveLinkedScreens(ScreenFileRequest& request, const LinkedScreenEntry* table, int count,
+                                  int16_t ownNumber);
+
 private:
     // Fills the header and the table from the request; a table that would overflow is refused.
     BOOL FillHeader();

@@ -228,6 +228,8 @@ protected:
     int32_t m_numInputCounter = -1;
     int32_t m_chrInputCounter = -1;
     std::optional<bool> m_barGraphsShown; // asked once a load
+    // The last figure area read ended at a shape without a class, before its end marker.
+    bool m_figureAreaCutShort = false;
 
 private:
     // The request's objects with their type codes, group markers of linked groups left out; answers

@@ -130,7 +130,8 @@ void CScreenArchiveDocument::MarkLoadedGroup(size_t& index, uint32_t section, CO
         parent->Append(members);
     ScreenObjectRecord marked;
     marked.m_Objects = members;
-    Ask(SLOT_SCREEN_ENTITIES, WM_SE_MARK_OBJECTS_2, kMarkGroupMembers, reinterpret_cast<LPARAM>(&marked));
+    const UINT mark = m_format.MarksGroupsWithFirstMessage() ? WM_SE_MARK_OBJECTS : WM_SE_MARK_OBJECTS_2;
+    Ask(SLOT_SCREEN_ENTITIES, mark, kMarkGroupMembers, reinterpret_cast<LPARAM>(&marked));
 }
 
 uint32_t CScreenArchiveDocument::CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord,

@@ -45,6 +45,7 @@ BOOL CScreenArchiveDocument::ReadTaggedBlocks(uint32_t offset, CArchive& ar)
 {
     ExpectAt(ar, offset);
     DeleteRecords();
+    m_figureAreaCutShort = false;
     for (;;)
     {
         const uint32_t position = ArchivePosition(ar);
@@ -53,10 +54,18 @@ BOOL CScreenArchiveDocument::ReadTaggedBlocks(uint32_t offset, CArchive& ar)
             ThrowDamaged(); // the section has no end
         if (tag == kFigureSectionEnd)
             return GroupsFitTheirLayer(m_figureRecords) ? TRUE : FALSE;
-        // A byte that starts no record means the section is damaged: stepping over it would read
-        // the following bytes out of place and store them back as figures at the next save.
-        if (tag == 0 || tag > kLastFigureTag || !ReadFigureRecord(ar, position))
-            return FALSE;
+        // A byte that starts no record means the section is damaged where a format writes its screens:
+        // stepping over it would read the following bytes out of place and store them back as figures
+        // at the next save. A format that is only read may say to step over it.
+        if (tag == 0 || tag > kLastFigureTag)
+        {
+            if (!m_format.SkipsUnknownFigureTags())
+                return FALSE;
+            SkipTo(ar, position + 1);
+            continue;
+        }
+        if (!ReadFigureRecord(ar, position))
+            return m_figureAreaCutShort && GroupsFitTheirLayer(m_figureRecords) ? TRUE : FALSE;
     }
 }
 
@@ -72,7 +81,10 @@ BOOL CScreenArchiveDocument::ReadFigureRecord(CArchive& ar, uint32_t position)
     std::unique_ptr<CFileRecord> record(
         m_format.CreateFigureRecord(tag, figureKind, subKind, m_request->ScreenKind()));
     if (record == nullptr)
+    {
+        m_figureAreaCutShort = tag == 2 && m_format.EndsFiguresAtUnknownShape();
         return FALSE;
+    }
     record->Serialize(ar);
     ExpectAt(ar, position + record->GetRecordSize());
     m_figureRecords.push_back(record.release());
@@ -168,7 +180,7 @@ BOOL CScreenArchiveDocument::ReadEntryRecord(CArchive& ar, size_t index, size_t&
     const uint32_t position = ArchivePosition(ar);
     // Each record stands where its object entry says; one that does not breaks the layout.
     if (index >= m_partRecords.size() || entry >= m_objectEntries.size() ||
-        m_objectEntries[entry].m_Family.m_Position != position)
+        (m_format.EntriesPlaceRecords() && m_objectEntries[entry].m_Family.m_Position != position))
         return FALSE;
     uint8_t objectClass = 0;
     if (!m_image.PeekValue(position + 1, objectClass) || objectClass != m_objectEntries[entry].m_Family.m_Category)

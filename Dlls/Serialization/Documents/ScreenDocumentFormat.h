@@ -105,6 +105,17 @@ public:
     // to the trailing area, the file's last word may hold any value, and neither the header's script
     // and value offsets nor its first byte are looked at.
     virtual bool StoresScriptList() const { return true; }
+    // The figure area of format 2.00: a byte that opens no record is stepped over, and a shape record
+    // (tag 2) of a shape without a class ends the area, the figures before it kept (the caller goes on
+    // at the area's end marker). Elsewhere both make the file damaged.
+    virtual bool SkipsUnknownFigureTags() const { return false; }
+    virtual bool EndsFiguresAtUnknownShape() const { return false; }
+    // Whether a part record must stand at the offset of its object entry's first half (else the records
+    // follow each other in entry order and the entry's offsets only point into them).
+    virtual bool EntriesPlaceRecords() const { return true; }
+    // Whether a loaded group's members are marked with the screen-object library's first mark message
+    // (1050) rather than its second (1085), which the later formats send; both run the same handler.
+    virtual bool MarksGroupsWithFirstMessage() const { return false; }
 };
 
 // The format-4.70 table (Format470/ScreenDocumentFormat470.cpp) and the format-4.50 table of a series

@@ -5,11 +5,14 @@
 #include "Format200/Serializer200Builds.h"
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format200/Documents/ScreenDocumentFormat200.h"
 #include "Format200/Files/DeviceListRequest200.h"
+#include "Format200/Records/RecordFactory200.h"
 #include "Format270/Serializer270Builds.h"
 #include "FormatProfile.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
+#include "Service/OlderScreenLoads.h"
 #include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
 
@@ -25,7 +28,7 @@ struct Request200
 };
 
 const Request200 kRequests200[] = {
-    {WM_SER_LOAD_SCREEN, nullptr},
+    {WM_SER_LOAD_SCREEN, &OlderScreenLoads::LoadScreen},
     {WM_SER_LOAD_PICTURE_LIBRARY, nullptr},
     {WM_SER_LOAD_MESSAGE_FILE, nullptr},
     {WM_SER_LOAD_PROJECT_FILE, nullptr},
@@ -38,15 +41,15 @@ const Request200 kRequests200[] = {
     {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, nullptr},
 };
 
-// No screen record of this format is read yet: every type code makes none.
-CFileRecord* MakeNoRecord(int32_t, int32_t)
+// The records of the 2.00 table, each told the screen kind and this profile.
+CFileRecord* MakeRecord200(int32_t typeCode, int32_t screenKind)
 {
-    return nullptr;
+    return ScreenDocumentFormat200::Brax200().CreateRecord(typeCode, screenKind);
 }
 
-ScreenObjectRecord* MakeNoEditorRecord(int32_t)
+ScreenObjectRecord* MakeEditorRecord200(int32_t typeCode)
 {
-    return nullptr;
+    return Format200Records().CreateEditorRecord(typeCode);
 }
 
 // The later formats' layouts but for "Device.dat", which 2.00 reads in the 4.10 section/key layout.
@@ -96,13 +99,15 @@ const SerializerBuild& Brax200Build()
 
 CComponentWnd* NewSerializerWindow(HINSTANCE)
 {
-    return new CSerializerWnd(Brax200Build());
+    auto* window = new CSerializerWnd(Brax200Build());
+    window->SetDocumentFactory(&NewScreenDocument);
+    return window;
 }
 
 const FormatProfile kBrax200Profile = {"2.00",
                                        200,
                                        &Brax200Build,
-                                       {&MakeNoRecord, &MakeNoEditorRecord},
+                                       {&MakeRecord200, &MakeEditorRecord200},
                                        Layouts200(),
                                        ser270::Switches270(),
                                        &kBraxSerializerSeries,

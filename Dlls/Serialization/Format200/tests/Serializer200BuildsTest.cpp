@@ -1,6 +1,6 @@
 // The format-2.00 request table and the installed Brax library in slot 19: one table of the eleven
-// numbers, each answering 0 while its worker is to come (the device list is built), and every other
-// number unanswered.
+// numbers, each answering 0 while its worker is to come (the screen load and the device list are
+// built), and every other number unanswered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "Module.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
+#include "Service/OlderScreenLoads.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -26,7 +27,7 @@ struct NumberRow
 
 // clang-format off
 const NumberRow kNumbers[] = {
-    {1026, true}, {1035, true}, {1036, true}, {1039, true}, {1041, true}, {1042, true},
+    {1026, false}, {1035, true}, {1036, true}, {1039, true}, {1041, true}, {1042, true},
     {1043, true}, {1044, false}, {1045, true}, {1046, true}, {1047, true},
 };
 // clang-format on
@@ -58,11 +59,20 @@ TEST(Serializer200Builds, TheBraxBuildAnswersElevenNumbersInSlot19)
     }
     for (const NumberRow& row : kNumbers)
         EXPECT_EQ(ser200::WorkerToCome(row.number), row.toCome) << row.number;
-    const SerializerRequest* deviceList =
-        std::find_if(build.requests, build.requests + build.requestCount,
-                     [](const SerializerRequest& request) { return request.number == 1044u; });
-    ASSERT_NE(deviceList, build.requests + build.requestCount);
-    EXPECT_TRUE(deviceList->handler == nullptr && deviceList->worker == &ser200::LoadDeviceList);
+    struct BuiltRow
+    {
+        UINT number;
+        SerializerWorker worker;
+    };
+    const BuiltRow built[] = {{1026, &OlderScreenLoads::LoadScreen}, {1044, &ser200::LoadDeviceList}};
+    for (const BuiltRow& row : built)
+    {
+        const SerializerRequest* request =
+            std::find_if(build.requests, build.requests + build.requestCount,
+                         [&row](const SerializerRequest& candidate) { return candidate.number == row.number; });
+        ASSERT_NE(request, build.requests + build.requestCount) << row.number;
+        EXPECT_TRUE(request->handler == nullptr && request->worker == row.worker) << row.number;
+    }
 }
 
 // The library from the Brax folder of the installation registers in slot 19; the screen save of the
