@@ -1,4 +1,3 @@
-#include "Format200/Records/CGroupFileRecord.h"
 #include "Format200/Records/CPictureFileRecord.h"
 #include "Format200/Records/CRectangleFileRecord.h"
 #include "Format200/Records/CTextFigureFileRecord.h"
@@ -32,7 +31,5 @@ void SetFigureRows200(ser410::CRecordFactory& factory)
     factory.SetRow(RecordFactoryRowOf<CPieFileRecord, ArcFigureRecord>());
     factory.SetRow(RecordFactoryRowOf<CTextFigureFileRecord, TextFigureRecord>());
     factory.SetRow(RecordFactoryRowOf<CPictureFileRecord, PictureFigureRecord>());
-    // the group opens a group of the next members and has no editor record of its own
-    factory.SetRow(ser410::SubItemRowOf<CGroupFileRecord>());
 }
 } // namespace ser200

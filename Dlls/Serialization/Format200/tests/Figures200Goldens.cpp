@@ -1,7 +1,5 @@
 #include "Figures200Goldens.h"
 
-#include "Format200/Records/RecordFactory200.h"
-#include "Format200/Serializer200Builds.h"
 
 namespace golden200
 {
@@ -12,16 +10,6 @@ ExpectedBytes& Points(ExpectedBytes& bytes, int count)
     for (int i = 0; i < count; ++i)
         bytes.I16(static_cast<int16_t>(i)).I16(static_cast<int16_t>(100 + i));
     return bytes;
-}
-
-CFileRecord* MakeRecord(int32_t typeCode, int32_t screenKind)
-{
-    return ser200::Format200Records().CreateRecord(typeCode, screenKind);
-}
-
-ScreenObjectRecord* MakeEditorRecord(int32_t typeCode)
-{
-    return ser200::Format200Records().CreateEditorRecord(typeCode);
 }
 } // namespace
 
@@ -89,19 +77,4 @@ std::string PictureFigure(int16_t pictureNumber)
     return ExpectedBytes().U8(1).U8(3).I16(pictureNumber).I16(10).I16(20).I16(30).I16(40).Bytes();
 }
 
-std::string GroupFigure(int16_t memberCount)
-{
-    return ExpectedBytes().U8(4).Raw(std::string(11, '\x05')).I16(memberCount).U16(0x0505).Bytes();
-}
-
-const FormatProfile& RecordsProfile200()
-{
-    static const FormatProfile profile = []
-    {
-        FormatProfile records = ser200::kBrax200Profile;
-        records.records = {&MakeRecord, &MakeEditorRecord};
-        return records;
-    }();
-    return profile;
-}
 } // namespace golden200

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ExpectedBytes.h"
-#include "FormatProfile.h"
 
 namespace golden200
 {
@@ -39,8 +38,4 @@ struct TextBlock
 // and 1, then the padded text.
 std::string TextFigure(const TextBlock& block, const std::string& text);
 std::string PictureFigure(int16_t pictureNumber);
-std::string GroupFigure(int16_t memberCount);
-
-// The 2.00 profile reading its screens' records through the format's record table.
-const FormatProfile& RecordsProfile200();
 } // namespace golden200

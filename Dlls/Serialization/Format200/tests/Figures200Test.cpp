@@ -17,12 +17,13 @@
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Figures200Goldens.h"
-#include "Format200/Records/CGroupFileRecord.h"
 #include "Format200/Records/CPictureFileRecord.h"
 #include "Format200/Records/CRectangleFileRecord.h"
 #include "Format200/Records/CTextFigureFileRecord.h"
 #include "Format200/Records/FigureKinds200.h"
 #include "Format200/Records/RecordFactory200.h"
+#include "Format200/Serializer200Builds.h"
+#include "FormatProfile.h"
 #include "RecordKindHarness.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
@@ -46,7 +47,7 @@ template <class Stored, class Editor>
 RecordKindRow LoadRow(const std::string& name, int32_t typeCode, std::string bytes, uint32_t layoutSize)
 {
     RecordKindRow row{
-        "Format200_" + name,  &golden200::RecordsProfile200(), typeCode, 0, IsRecordClass<Stored>,
+        "Format200_" + name,  &ser200::kBrax200Profile, typeCode, 0, IsRecordClass<Stored>,
         IsEditorClass<Editor>};
     row.loadsOnly = true;
     row.expectedBytes = [bytes] { return bytes; };
@@ -418,36 +419,6 @@ TEST(Figures200, AddNothingToTheCrossReferences)
     }
 }
 
-// The group block: 16 bytes, its member count the signed value at offset 12; a negative count announces
-// no members. It has no editor record.
-TEST(FigureGroup200, CountsItsMembersFromOffset12)
-{
-    const struct
-    {
-        int16_t stored;
-        int32_t members;
-    } cases[] = {{3, 3}, {0, 0}, {-2, 0}, {32767, 32767}};
-    for (const auto& c : cases)
-    {
-        Loaded loaded = LoadFigure(15, golden200::GroupFigure(c.stored));
-        auto* group = dynamic_cast<ser200::CGroupFileRecord*>(loaded.record.get());
-        ASSERT_NE(nullptr, group);
-        EXPECT_EQ(16u, loaded.consumed);
-        EXPECT_EQ(16u, group->GetRecordSize());
-        EXPECT_EQ(15, group->GetKindCode());
-        EXPECT_EQ(c.members, group->MemberCount()) << c.stored;
-    }
-    EXPECT_EQ(nullptr,
-              std::unique_ptr<ScreenObjectRecord>(ser200::Format200Records().CreateEditorRecord(15)));
-    std::unique_ptr<CFileRecord> group(ser200::Format200Records().CreateRecord(15, 0));
-    EXPECT_TRUE(ArchiveImage::RaisesArchiveError(
-        [&] {
-            ArchiveImage::Load(golden200::GroupFigure(1).substr(0, 15),
-                               [&](CArchive& ar) { group->Serialize(ar); });
-        },
-        -1));
-}
-
 // A point list whose count announces more points than the bytes hold, or fewer than none, is refused and
 // takes nothing.
 TEST(PointLists200, ACountBeyondTheBytesIsRefused)
@@ -481,7 +452,6 @@ TEST(Figures200, DamagedFiguresAreRefusedOrReadWithinTheirBytes)
         {6, golden200::PaintFigure(1, 1)},         {9, golden200::RectangleFigure(1)},
         {10, golden200::EllipseFigure(1)},         {11, golden200::ArcFigure(1, 1, 2, 3, 4)},
         {13, golden200::TextFigure({}, "a text")}, {14, golden200::PictureFigure(1)},
-        {15, golden200::GroupFigure(2)},
     };
     int refused = 0, read = 0;
     for (const auto& g : goldens)
