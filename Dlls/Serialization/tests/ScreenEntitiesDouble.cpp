@@ -234,7 +234,8 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         return ListRect(*reinterpret_cast<FigureRecord*>(lParam));
     if (message == WM_SE_SET_RECORDS)
         return SetRecords(*reinterpret_cast<SelectionListRecord*>(lParam));
-    if (message == WM_SE_MARK_OBJECTS_2)
+    // both numbers mark a list's members, as the screen-object library takes them
+    if (message == WM_SE_MARK_OBJECTS_2 || message == WM_SE_MARK_OBJECTS)
     {
         const auto& members = reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects;
         m_markedGroups.push_back(members.GetObjectCount());

@@ -35,8 +35,9 @@ std::string PointListFigure(uint8_t shape, int16_t count)
 
 std::string FixedPolygon(int points)
 {
-    ExpectedBytes bytes = FigureBlock(6);
-    bytes.U8(9).U8(9).U16(0x0909);
+    // shape 3, its corner code in byte 20: the count of corners, 6 for the hexagon of six
+    ExpectedBytes bytes = FigureBlock(3);
+    bytes.U8(static_cast<uint8_t>(points)).U8(9).U16(0x0909);
     return Points(bytes, points).Bytes();
 }
 
@@ -47,12 +48,12 @@ std::string PaintFigure(int16_t fillX, int16_t fillY)
 
 std::string EllipseFigure(uint8_t filler)
 {
-    return FigureBlock(3).Raw(std::string(20, static_cast<char>(filler))).Bytes();
+    return FigureBlock(6).Raw(std::string(20, static_cast<char>(filler))).Bytes();
 }
 
 std::string ArcFigure(uint8_t filler, int16_t startX, int16_t startY, int16_t endX, int16_t endY)
 {
-    ExpectedBytes bytes = FigureBlock(5);
+    ExpectedBytes bytes = FigureBlock(6);
     bytes.Raw(std::string(12, static_cast<char>(filler)));
     return bytes.I16(startX).I16(startY).I16(endX).I16(endY).Bytes();
 }

@@ -16,10 +16,11 @@ ExpectedBytes FigureBlock(uint8_t kindByte);
 std::string LineFigure(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 // A polyline (shape 1) or polygon (shape 2) of count n and n + 1 points (i, 100 + i).
 std::string PointListFigure(uint8_t shape, int16_t count);
-// The point header, then the points (i, 100 + i).
+// Shape 3 with the corner code in byte 20, the rest of the point header, then the points (i, 100 + i).
 std::string FixedPolygon(int points);
 std::string PaintFigure(int16_t fillX, int16_t fillY);
-// The ellipse's 20-byte block, or the arc's: 12 bytes of the filler, then the four arc values.
+// The ellipse family (shape 6, byte 20 choosing ellipse 1, arc 2 or pie 3): the ellipse's 20-byte block,
+// or the arc's: 12 bytes of the filler, then the four arc values.
 std::string EllipseFigure(uint8_t filler);
 std::string ArcFigure(uint8_t filler, int16_t startX, int16_t startY, int16_t endX, int16_t endY);
 // The figure block (kind byte 2), then 12 further bytes of the filler.

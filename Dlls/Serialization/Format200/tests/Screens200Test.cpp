@@ -1,0 +1,91 @@
+// A format-2.00 screen of every figure kind through the Brax 2.00 window: the document picks each
+// figure's class from its tag and shape bytes, the class reads its bytes and fills the editor record,
+// and the screen-object library makes one object a figure; a figure group gathers its members.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CComponentWnd.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Figures200Goldens.h"
+#include "Format200/Serializer200Builds.h"
+#include "MessageBoxAnswerer.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "ScreenEntitiesDouble.h"
+#include "ScreenFile200Golden.h"
+#include "ServiceDoubles.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+
+namespace
+{
+class Screens200 : public ::testing::Test
+{
+protected:
+    Screens200() : m_window(ser200::NewSerializerWindow(nullptr))
+    {
+        m_services.m_formatVersion = 2.0f;
+        EXPECT_EQ(m_window->Initialize(), 1);
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window->GetSafeHwnd());
+    }
+    ~Screens200() override
+    {
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+        m_window->DestroyWindow();
+    }
+
+    LRESULT Load(ScreenFileRequest& request, const golden200::ScreenBytes& screen)
+    {
+        request.m_ScreenKind = screen.kind;
+        request.m_FilePath = m_folder.Write("S0001.scr", screen.Build()).c_str();
+        request.OwnerScreenKey() = 0x0042;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&request));
+    }
+
+    int32_t CreatedType(size_t i) const
+    {
+        return m_entities.Object(m_entities.m_createdReferences[i])->m_TypeCode;
+    }
+
+    ServiceDoubles m_services;
+    ScreenEntitiesDouble m_entities{m_services.m_process};
+    TempFolder m_folder;
+    MessageBoxAnswerer m_boxes;
+    std::unique_ptr<CComponentWnd> m_window;
+};
+
+TEST_F(Screens200, EveryFigureKindOfABaseScreenBecomesItsEditorFigure)
+{
+    golden200::ScreenBytes screen;
+    screen.figures = golden200::LineFigure(1, 2, 3, 4) + golden200::PointListFigure(1, 3) +
+                     golden200::PointListFigure(2, 4) + golden200::FixedPolygon(3) +
+                     golden200::FixedPolygon(8) + golden200::PaintFigure(15, 25) +
+                     golden200::RectangleFigure(1) + golden200::EllipseFigure(1) +
+                     golden200::ArcFigure(2, 1, 2, 3, 4) + golden200::TextFigure({}, "Level") +
+                     golden200::PictureFigure(5);
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, screen), 1);
+    const int32_t expected[] = {TYPE_LINE,      TYPE_POLYLINE,  TYPE_POLYGON, TYPE_TRIANGLE,
+                                TYPE_OCTAGON,   TYPE_PAINT_FILL, TYPE_RECTANGLE, TYPE_ELLIPSE,
+                                TYPE_ARC,       TYPE_TEXT,      TYPE_PICTURE};
+    ASSERT_EQ(m_entities.m_createdReferences.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(CreatedType(i), expected[i]) << i;
+}
+
+TEST_F(Screens200, AFigureGroupGathersItsMembers)
+{
+    golden200::ScreenBytes screen;
+    screen.figures = golden200::FigureGroup(2) + golden200::LineFigure(1, 2, 3, 4) +
+                     golden200::RectangleFigure(1) + golden200::TextFigure({}, "Free");
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, screen), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 3u);
+    EXPECT_EQ(m_entities.m_markedGroups, (std::vector<int>{2}));
+}
+} // namespace
