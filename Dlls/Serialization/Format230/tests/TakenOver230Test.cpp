@@ -190,32 +190,13 @@ protected:
 std::string EveryKindScreen()
 {
     golden230::ScreenBytes screen;
-    screen.figures = golden230::LineFigure() + golden230::FixedPolygon(3) + golden230::FixedPolygon(4) +
-                     golden230::FixedPolygon(5) + golden230::FixedPolygon(6) + golden230::FixedPolygon(8) +
-                     golden230::RoundFigure(4) + golden230::RoundFigure(5) + golden230::RoundFigure(3) +
-                     golden230::PaintFigure() + golden230::PointListFigure(1) + golden230::PointListFigure(2) +
-                     golden230::RectangleFigure() + golden230::PassiveFigure() + golden230::PictureFigure() +
-                     golden230::TextFigure("Hello");
+    screen.figures = golden230::EveryFigure("Hello");
     const std::string label = golden230::AddressLabel(0);
-    const auto commandAt = static_cast<uint32_t>(12 + label.size());
-    screen.parts = {{golden230::CommandOf(label, golden260::Timer("Tick").substr(24)), 2, 58, commandAt}};
-    for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
-        screen.parts.push_back({golden230::CommandOf(label, golden230::ScreenAction(mode, 7, "Go")), 2, mode, commandAt});
-    screen.parts.push_back({golden230::CommandOf(label, golden260::BitAction("Set")), 2, 51, commandAt});
-    screen.parts.push_back({golden230::CommandOf(label, golden260::WordAction("Put")), 2, 51, commandAt});
-    screen.parts.push_back({golden230::CommandOf(label, golden260::PrintAction("Prn")), 2, 72, commandAt});
     golden230::ButtonHeadBytes head;
     head.device = 1;
     head.address = 100;
     head.label = label;
-    const std::string button = golden230::ButtonHead(head);
-    const auto buttonAt = static_cast<uint32_t>(button.size());
-    for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
-        screen.parts.push_back({button + golden230::ScreenAction(mode, 7000, "Go"), 7, mode, buttonAt});
-    screen.parts.push_back({button + golden260::KeyAction(243, "Key"), 7, 51, buttonAt});
-    screen.parts.push_back({button + golden260::BitAction("Bit"), 7, 51, buttonAt});
-    screen.parts.push_back({button + golden260::WordAction("Word"), 7, 51, buttonAt});
-    screen.parts.push_back({button + golden260::PrintAction("Prn"), 7, 72, buttonAt});
+    screen.parts = golden230::EveryOperation(label, head);
     return golden230::BaseScreen(screen);
 }
 
