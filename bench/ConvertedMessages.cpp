@@ -166,6 +166,39 @@ const char* UsesRule()
            "Message.dat back as it read it, its records forwarding no message use of a screen part";
 }
 
+std::vector<std::string> SetDifferences(const std::string& name, const std::vector<ExpectedMessage>& expected,
+                                        const std::string& convertedFolder, unsigned char windowsFontCode)
+{
+    std::vector<BankMessage> messages;
+    for (const ExpectedMessage& message : expected)
+    {
+        BankMessage bank;
+        bank.number = message.number;
+        bank.colourCode = message.colourCode;
+        bank.text = message.text.c_str();
+        messages.push_back(bank);
+    }
+    std::vector<std::string> found;
+    int32_t set = -1;
+    CString setName;
+    std::vector<BankMessage> converted;
+    if (!MessageBankFile::Parse(Read(convertedFolder + name), windowsFontCode, set, setName, converted))
+        return {name + ": the converted file does not read"};
+    if (messages.size() != converted.size())
+        return {name + ": messages " + std::to_string(messages.size()) + " / " + std::to_string(converted.size())};
+    for (size_t i = 0; i < messages.size(); ++i)
+    {
+        const std::string place = name + ": message " + std::to_string(messages[i].number) + " ";
+        if (messages[i].number != converted[i].number)
+            found.push_back(place + "number / " + std::to_string(converted[i].number));
+        for (const Field& field : kFields)
+            if (field.value(messages[i]) != field.value(converted[i]))
+                found.push_back(place + field.name + " \"" + field.value(messages[i]) + "\" / \"" +
+                                field.value(converted[i]) + "\"");
+    }
+    return found;
+}
+
 std::vector<std::string> Differences(const Files& files)
 {
     std::vector<std::string> found;
