@@ -10,6 +10,7 @@
 
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Goldens230.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -177,6 +178,21 @@ TEST_F(LibraryScreen230, AnEmptyPictureListHandsNothingOver)
     EXPECT_EQ(m_pictureManager.Count(WM_PIC_TAKE_SCREEN_PICTURES), 0);
 }
 
+// A library screen file that is not there is told (message 212) and loads nothing.
+TEST_F(LibraryScreen230, AMissingLibraryScreenIsToldAndLoadsNothing)
+{
+    ASSERT_NE(m_library, nullptr);
+    ScreenFileRequest request;
+    request.m_ScreenKind = 2;
+    request.m_FilePath = m_folder.File("L0099.scr").c_str();
+    request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&request)), 0);
+    ASSERT_GT(m_boxes.Count(), 0u);
+    EXPECT_EQ(m_boxes.Last().text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_FILE_MISSING)));
+    EXPECT_EQ(m_entities.m_createdReferences.size(), 0u);
+    EXPECT_TRUE(m_handed.empty());
+}
+
 // Damaged library screens are refused whole, each in its own way, and so is any seeded mutant that does
 // not load whole.
 TEST_F(LibraryScreen230, ADamagedLibraryScreenIsRefusedWhole)
@@ -208,6 +224,7 @@ TEST_F(LibraryScreen230, ADamagedLibraryScreenIsRefusedWhole)
         EXPECT_EQ(LoadExpectingNothingOnRefusal(c.bytes, c.what), 0) << c.what;
     EXPECT_TRUE(m_handed.empty());
     EXPECT_EQ(m_entities.m_createdReferences.size(), 0u);
+    EXPECT_EQ(LoadExpectingNothingOnRefusal(golden, "the golden"), 1);
 
     std::mt19937 random(2302);
     const int refused = RefusedMutants(golden, random, 300, "",
