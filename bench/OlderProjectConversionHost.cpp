@@ -158,8 +158,6 @@ struct OlderFormat
     bool textTables = true;
     // the folder holds the logging settings file of its format (its logging settings are then compared)
     bool loggingSettingsHeld = true;
-    // the files generated whose readers are still to come, printed as not compared
-    const char* notCompared = nullptr;
     // the message text set files generated and compared without the other data files (format 2.70)
     bool messageFiles = false;
     // a "Device.dat" generated in place of the tag files, its tags compared with the converted tag files
@@ -788,8 +786,6 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     const std::vector<std::string> listFound =
         ConvertedScreenList::Differences(spec.folder, opened410, convertedFolder, generated, spec.format);
     ok = Reported("screen list differences", listFound) && ok;
-    if (format.notCompared != nullptr)
-        printf("  not compared yet: %s\n", format.notCompared);
     if (format.pictures450)
     {
         // The conversion writes "Picture.dat" anew in the current format's keys, whatever keys the
