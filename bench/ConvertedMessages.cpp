@@ -55,6 +55,30 @@ const Field kFields[] = {
     {"face name", [](const BankMessage& m) { return std::string(static_cast<LPCSTR>(m.faceName)); }},
 };
 
+// The messages of a set, in order, field by field.
+void CompareMessages(const std::string& name, const std::vector<BankMessage>& a, const std::vector<BankMessage>& b,
+                     std::vector<std::string>& found)
+{
+    if (a.size() != b.size())
+    {
+        found.push_back(name + ": messages " + std::to_string(a.size()) + " / " + std::to_string(b.size()));
+        return;
+    }
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        const std::string place = name + ": message " + std::to_string(a[i].number) + " ";
+        if (a[i].number != b[i].number)
+            found.push_back(place + "number / " + std::to_string(b[i].number));
+        for (const Field& field : kFields)
+            if (field.value(a[i]) != field.value(b[i]))
+                found.push_back(place + field.name + " \"" + field.value(a[i]) + "\" / \"" +
+                                field.value(b[i]) + "\"");
+        // A rendering of no size draws nothing.
+        if (a[i].bitmap && b[i].bits.empty())
+            found.push_back(place + "no bitmap");
+    }
+}
+
 void CompareSet(const std::string& name, const std::vector<uint8_t>& generated,
                 const std::vector<uint8_t>& converted, uint8_t windowsFontCode, uint32_t generatedFontBlockSize,
                 std::vector<std::string>& found)
@@ -79,24 +103,7 @@ void CompareSet(const std::string& name, const std::vector<uint8_t>& generated,
     if (setA != setB || nameA != nameB)
         found.push_back(name + ": set " + std::to_string(setA) + " \"" + static_cast<LPCSTR>(nameA) +
                         "\" / " + std::to_string(setB) + " \"" + static_cast<LPCSTR>(nameB) + "\"");
-    if (a.size() != b.size())
-    {
-        found.push_back(name + ": messages " + std::to_string(a.size()) + " / " + std::to_string(b.size()));
-        return;
-    }
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        const std::string place = name + ": message " + std::to_string(a[i].number) + " ";
-        if (a[i].number != b[i].number)
-            found.push_back(place + "number / " + std::to_string(b[i].number));
-        for (const Field& field : kFields)
-            if (field.value(a[i]) != field.value(b[i]))
-                found.push_back(place + field.name + " \"" + field.value(a[i]) + "\" / \"" +
-                                field.value(b[i]) + "\"");
-        // A rendering of no size draws nothing.
-        if (a[i].bitmap && b[i].bits.empty())
-            found.push_back(place + "no bitmap");
-    }
+    CompareMessages(name, a, b, found);
 }
 
 // "Message.dat"'s uses, by message number, in the file's order; false when it does not read.
@@ -164,6 +171,28 @@ const char* UsesRule()
            "each message a part shows by its number (the message switch's, named by its kind) with the "
            "message manager, whose uses the converted project writes, while the open's rebuild writes "
            "Message.dat back as it read it, its records forwarding no message use of a screen part";
+}
+
+std::vector<std::string> SetDifferences(const std::string& name, const std::vector<ExpectedMessage>& expected,
+                                        const std::string& convertedFolder, unsigned char windowsFontCode)
+{
+    std::vector<BankMessage> messages;
+    for (const ExpectedMessage& message : expected)
+    {
+        BankMessage bank;
+        bank.number = message.number;
+        bank.colourCode = message.colourCode;
+        bank.text = message.text.c_str();
+        messages.push_back(bank);
+    }
+    std::vector<std::string> found;
+    int32_t set = -1;
+    CString setName;
+    std::vector<BankMessage> converted;
+    if (!MessageBankFile::Parse(Read(convertedFolder + name), windowsFontCode, set, setName, converted))
+        return {name + ": the converted file does not read"};
+    CompareMessages(name, messages, converted, found);
+    return found;
 }
 
 std::vector<std::string> Differences(const Files& files)

@@ -5,6 +5,7 @@
 // stored choice but the writer's rendering of the text in that font, made anew at every save, so its
 // bits and the measures of its header are the one expected difference, named where it is allowed.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,18 @@ struct Files
     unsigned char windowsFontCode = 0;
     unsigned generatedFontBlockSize = 20; // the generated files' own-font block (2.60's is 16 bytes)
 };
+
+// A message a text set was generated with in another layout than the set file's (the one text-set file
+// of format 2.30): its number, attribute colour code and text, drawn in no font of its own.
+struct ExpectedMessage
+{
+    uint16_t number;
+    uint8_t colourCode;
+    std::string text;
+};
+// The converted set file of the name against the messages, in order, field by field; empty when equal.
+std::vector<std::string> SetDifferences(const std::string& name, const std::vector<ExpectedMessage>& expected,
+                                        const std::string& convertedFolder, unsigned char windowsFontCode);
 
 // What the comparison of "Message.dat" leaves out, and why.
 const char* UsesRule();

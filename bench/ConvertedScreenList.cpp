@@ -5,6 +5,8 @@
 #include <set>
 
 #include "ConversionFieldRules.h"
+#include "Format230/Records/RecordFactory230.h"
+#include "Format230/Records/RecordKinds230.h"
 #include "Format260/Records/RecordFactory260.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Format280/Records/RecordFactory280.h"
@@ -115,7 +117,11 @@ bool StoredScreenOf(const std::string& generatedFolder, const ScreenFileRequest&
 {
     screen = {rebuilt.m_Width, rebuilt.m_Height, {}};
     const std::string file = generatedFolder + static_cast<LPCSTR>(rebuilt.m_FileName);
-    const ::CRecordFactory& records = format == 260 ? ser260::Format260Records()
+    // A 2.30 index runs up to the word at byte 44 and names the kinds of its own table.
+    const StoredAlarmAreas::IndexLayout layout =
+        format == 230 ? StoredAlarmAreas::IndexLayout{0, &ser230::PartTypeCode230} : StoredAlarmAreas::IndexLayout();
+    const ::CRecordFactory& records = format == 230 ? ser230::Format230Records()
+                                    : format == 260 ? ser260::Format260Records()
                                     : format == 270 ? ser270::Format270Records()
                                     : format == 290 ? ser290::Format290Records()
                                     : format == 280 ? ser280::Format280Records()
@@ -123,8 +129,8 @@ bool StoredScreenOf(const std::string& generatedFolder, const ScreenFileRequest&
                                     : format == 450 ? ser450::Format450Records(kRaskSerializerSeries)
                                     : format == 470 ? Format470Records()
                                                     : ser410::CRecordFactory::Format410();
-    return StoredAlarmAreas::Read(file, screen.alarmParts, records) &&
-           StoredAlarmAreas::ReadKinds(file, screen.partKinds);
+    return StoredAlarmAreas::Read(file, screen.alarmParts, records, layout) &&
+           StoredAlarmAreas::ReadKinds(file, screen.partKinds, layout);
 }
 
 // The index of the group (in list order) the screen at the index belongs to.

@@ -44,9 +44,11 @@
 // screen list and "Device.dat", whose tags the converted tag file holds with their comments) with the
 // same recipe and script code files.
 // A 2.30 folder holds the files of the 2.30 layouts (the binary project file of two alarm channels,
-// "Project.dat", the base and popup screens of the part kinds the 2.30 records read, the screen list, the
-// recipe file, "Device.dat" in the keys 2.30 shares with 2.60, whose tags are compared, the text-set
-// file and "Picture.dat", which are listed as not compared yet).
+// whose settings are compared with the values its layout places, "Project.dat", the base and popup
+// screens of every figure and part kind the 2.30 records read, the screen list, the recipe file,
+// "Device.dat" in the keys 2.30 shares with 2.60, whose tags are compared, the text-set file, whose
+// messages are compared with the converted set file's, and "Picture.dat" with the packed transfer file
+// of the 2.70 pictures, which the picture manager then holds).
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.30]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
@@ -96,6 +98,7 @@
 #include "ConvertedSettingsFields.h"
 #include "ConvertedDeviceFile.h"
 #include "ConvertedPictures.h"
+#include "ConvertedProjectFile230.h"
 #include "ConvertedRecipesAndScripts.h"
 #include "ConvertedSideFiles.h"
 #include "ConvertedSounds.h"
@@ -155,14 +158,16 @@ struct OlderFormat
     bool textTables = true;
     // the folder holds the logging settings file of its format (its logging settings are then compared)
     bool loggingSettingsHeld = true;
-    // the files generated whose readers are still to come, printed as not compared
-    const char* notCompared = nullptr;
     // the message text set files generated and compared without the other data files (format 2.70)
     bool messageFiles = false;
     // a "Device.dat" generated in place of the tag files, its tags compared with the converted tag files
     bool deviceFile = false;
     // the script code file compared without the other data files (format 2.70)
     bool scriptFile = false;
+    // the one text-set file of format 2.30 generated, its messages compared with the converted set file's
+    bool textSetFile = false;
+    // the settings of the 2.30 binary project file compared with the values its layout places
+    bool projectFile230 = false;
     // without the data files, the recipe data files compared all the same (the recipe settings file is
     // then in another layout than the current format's)
     bool olderRecipesCompared = false;
@@ -261,15 +266,16 @@ const OlderFormat kOlderFormats[] = {
         return row;
     }(),
     // a 2.30 project keeps its ports in the binary project file, writes no text table and has no
-    // script files
+    // script files; its pictures, the 2.70 ones in its transfer file, and its text-set file are compared
     [] {
         OlderFormat row = {"Lobi", 21, 230, "2.30", "Lobi\\LobiSerialization_230.dll", false, false, false};
         row.commSettingsRead = false;
         row.textTables = false;
         row.deviceFile = true;
         row.olderRecipesCompared = true;
-        row.notCompared = "the binary project file's settings, the text-set file and \"Picture.dat\": the host "
-                          "compares the converted ones with them later";
+        row.pictures450 = true;
+        row.textSetFile = true;
+        row.projectFile230 = true;
         return row;
     }(),
     // the files of 2.70 with the 2.80 project file and the logging settings file of its format
@@ -780,8 +786,6 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     const std::vector<std::string> listFound =
         ConvertedScreenList::Differences(spec.folder, opened410, convertedFolder, generated, spec.format);
     ok = Reported("screen list differences", listFound) && ok;
-    if (format.notCompared != nullptr)
-        printf("  not compared yet: %s\n", format.notCompared);
     if (format.pictures450)
     {
         // The conversion writes "Picture.dat" anew in the current format's keys, whatever keys the
@@ -819,6 +823,16 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         messageFiles.generatedFontBlockSize = spec.format == 260 ? 16 : 20;
         printf("  messages: %s\n", ConvertedMessages::UsesRule());
         ok = Reported("message differences", ConvertedMessages::Differences(messageFiles)) && ok;
+    }
+    if (format.textSetFile)
+    {
+        std::vector<ConvertedMessages::ExpectedMessage> expected;
+        for (const GeneratedMessage& message : Project410Generator::Messages())
+            if (message.set == 0)
+                expected.push_back({message.number, message.colourCode, message.text});
+        ok = Reported("message differences", ConvertedMessages::SetDifferences(spec.messageSetFiles[0], expected,
+                                                                               convertedFolder, spec.windowsFontCode)) &&
+             ok;
     }
     if (format.deviceFile)
     {
@@ -1109,6 +1123,11 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         for (const std::string& difference : settingsFound)
             printf("  settings: %s\n", difference.c_str());
         ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
+        if (format.projectFile230)
+            ok = Reported("project file differences",
+                          ConvertedProjectFile230::Differences(Project410Generator::ProjectFile230(), format.model,
+                                                               fieldsReopened, *reopened)) &&
+                 ok;
         ConvertedSideFiles::Files sideFiles;
         sideFiles.folder410 = spec.folder;
         sideFiles.scratch = target + "\\SideFiles\\";

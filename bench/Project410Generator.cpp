@@ -1106,35 +1106,46 @@ void DeviceFile260(const Project410Spec&, Files& files)
 // Format 2.30: the binary project file of two alarm channels of the project's model in its 2.30 layout,
 // its codes as the 2.60 one's (both logging entries in use with a plain sampling value, the second
 // channel's code 0); addresses A and E (the alarm bit set's bit 1) on words of the generated
-// controller's device 1.
+// controller's device 1; the project password word.
 void BinaryProjectFile230(const Project410Spec& spec, Files& files)
 {
     using Layout = golden230::ProjectFileLayout;
+    const GeneratedProjectFile230 values = Project410Generator::ProjectFile230();
     golden260::HeaderBytes header;
     header.versionSecond = 0x30;
     header.model = spec.model;
-    std::string file = golden230::ProjectFile(header, {{0, 0, 1, 50}, {0, 0xFFFF, 0, 51}});
+    std::string file = golden230::ProjectFile(header, values.channels, values.passwordWord);
     for (size_t entry = 0; entry < 2; ++entry)
     {
         const size_t at = Layout::kLogging + entry * Layout::kLoggingEntry;
         golden260::Put<uint8_t>(file, at, 1);
-        golden260::Put<uint8_t>(file, at + 12, static_cast<uint8_t>(9 + entry));
+        golden260::Put<uint8_t>(file, at + 12, values.samplingValues[entry]);
     }
     constexpr uint8_t kUsesAddressE = 0x02;
     golden260::Put<uint8_t>(file, Layout::kAlarmSettings + 1, kUsesAddressE);
-    golden260::PutAddress(file, Layout::kAddressA, 1, 0x24);
-    golden260::PutAddress(file, Layout::kAddressE, 1, 0x25);
+    golden260::PutAddress(file, Layout::kAddressA, values.device, values.addressA);
+    golden260::PutAddress(file, Layout::kAddressE, values.device, values.addressE);
     files[spec.name + "." + spec.projectFileExtension] = file;
 }
 
-// The parts of a 2.30 round, one row a kind the 2.30 records read: a part group of the pie chart, then
-// the potentiometer alone.
+// The parts of a 2.30 round, one row a kind the 2.30 records read: a part group of the pie chart, the
+// potentiometer alone, every button and command (their labels and the buttons' operation on D100 of device 1),
+// then every display and input.
 std::vector<golden260::StoredPart> PartsOfARound230()
 {
     constexpr uint8_t kOperationParts = 2, kPieChart = 20, kPotentiometer = 23;
-    return {{golden260::PartGroup(1)},
-            {golden260::PieChart("Pie"), kOperationParts, kPieChart},
-            {golden260::PotentioMeter("Pot"), kOperationParts, kPotentiometer}};
+    std::vector<golden260::StoredPart> parts = {{golden260::PartGroup(1)},
+                                                {golden260::PieChart("Pie"), kOperationParts, kPieChart},
+                                                {golden260::PotentioMeter("Pot"), kOperationParts, kPotentiometer}};
+    const std::string label = golden230::AddressLabel(0);
+    golden230::ButtonHeadBytes head;
+    head.device = 1;
+    head.address = 100;
+    head.label = label;
+    for (const std::vector<golden260::StoredPart>& kinds : {golden230::EveryOperation(label, head),
+                                                            golden230::EveryDisplayAndInput()})
+        parts.insert(parts.end(), kinds.begin(), kinds.end());
+    return parts;
 }
 
 int ObjectsOf(const std::vector<golden260::StoredPart>& parts)
@@ -1152,10 +1163,20 @@ std::vector<golden260::StoredPart> Rounds230(int rounds)
     return parts;
 }
 
-// The 2.30 base screens hold the rounds of parts; a popup screen holds one round.
+// Every figure kind of 2.30 a round.
+std::string Figures230(int rounds)
+{
+    std::string figures;
+    for (int i = 0; i < rounds; ++i)
+        figures += golden230::EveryFigure("Hello");
+    return figures;
+}
+
+// The 2.30 base screens hold the rounds of figures and parts; a popup screen holds one round.
 void Screens230(const Project410Spec& spec, Files& files)
 {
     golden230::ScreenBytes base;
+    base.figures = Figures230(spec.figureRounds);
     base.parts = Rounds230(spec.figureRounds);
     for (int number = 1; number <= spec.baseScreens; ++number)
     {
@@ -1164,6 +1185,7 @@ void Screens230(const Project410Spec& spec, Files& files)
     }
     // the popup's title and size as the screen list gives them
     golden230::ScreenBytes popup;
+    popup.figures = Figures230(1);
     popup.parts = Rounds230(1);
     popup.title = "AB";
     popup.width = 200;
@@ -1344,14 +1366,38 @@ void PictureFiles290(const Project410Spec& spec, Files& files)
     PictureFilesOf(Project410Generator::PictureDat290(), spec, files);
 }
 
-// Format 2.30: "Picture.dat" in the keys 2.30 shares with 2.70 (no file types); the transfer file that
-// packs the pictures comes with its reader.
-void PictureDat230(const Project410Spec&, Files& files)
+// The 2.30 picture transfer file of the pictures, from its layout table: H = 4 + 8N, each picture's
+// number, 0 and its block's offset from H by ascending number, then each block: the data size, the row
+// width and count, the rows as the 2.70 data file keeps them (the import turns them over for the picture
+// manager in both formats), "library\\name" padded and a zero word.
+std::string PictureTransferFile230(std::vector<golden450::GoldenPicture> pictures)
+{
+    std::sort(pictures.begin(), pictures.end(),
+              [](const golden450::GoldenPicture& a, const golden450::GoldenPicture& b) { return a.number < b.number; });
+    ExpectedBytes index, blocks;
+    uint32_t offset = 0;
+    for (const golden450::GoldenPicture& picture : pictures)
+    {
+        const std::string name = std::string(picture.library) + "\\" + picture.name;
+        index.I16(picture.number).U16(0).U32(offset);
+        blocks.U32(static_cast<uint32_t>(picture.rows.size())).I16(picture.width).I16(picture.height);
+        blocks.Raw(picture.rows).PaddedText(name).U32(0);
+        offset += 8 + static_cast<uint32_t>(picture.rows.size() + name.size() + 4 - name.size() % 4) + 4;
+    }
+    return ExpectedBytes().U32(static_cast<uint32_t>(4 + 8 * pictures.size())).Bytes() + index.Bytes() +
+           blocks.Bytes();
+}
+
+// Format 2.30: "Picture.dat" in the keys 2.30 shares with 2.70 (no file types) and the packed copy of the
+// transfer file, which the open reads.
+void PictureFiles230(const Project410Spec& spec, Files& files)
 {
     SectionLines sections;
     for (const auto& [section, keys] : Project410Generator::PictureDat270())
         sections.push_back({section, std::vector<std::pair<std::string, std::string>>(keys.begin(), keys.end())});
     files["Picture.dat"] = SectionFile(sections);
+    files[spec.name + "." + spec.packedPictureExtension] =
+        Packed(PictureTransferFile230(Project410Generator::Pictures450()));
 }
 
 void PictureFiles280(const Project410Spec& spec, Files& files)
@@ -1443,11 +1489,11 @@ const FileRow kRows260[] = {&BinaryProjectFile260, &BaseScreens260, &PopupScreen
                             &ScriptCodeFile260,    &ScreenList,     &DeviceFile260,      &MessageSetFiles260,
                             &ScriptData260};
 
-// Format 2.30: the binary project file, the screens of the parts the 2.30 records read, the screen list,
-// "Project.dat", the recipe file of the 4.10 layout, "Device.dat" in the keys 2.30 shares with 2.60, the
-// text-set file and "Picture.dat".
+// Format 2.30: the binary project file, the screens of every figure and part kind the 2.30 records read,
+// the screen list, "Project.dat", the recipe file of the 4.10 layout, "Device.dat" in the keys 2.30
+// shares with 2.60, the text-set file and the picture files.
 const FileRow kRows230[] = {&BinaryProjectFile230, &Screens230,    &ScreenList,     &ProjectDat230,
-                            &RecipeFile,           &DeviceFile260, &TextSetFile230, &PictureDat230};
+                            &RecipeFile,           &DeviceFile260, &TextSetFile230, &PictureFiles230};
 
 struct FormatRows
 {
@@ -1546,6 +1592,11 @@ std::vector<GeneratedMessage> Project410Generator::Messages()
             {1, 2, 4, "Niveau", false}};
 }
 
+GeneratedProjectFile230 Project410Generator::ProjectFile230()
+{
+    return {{{0, 0, 1, 50}, {0, 0xFFFF, 0, 51}}, 1, 0x24, 0x25, {9, 10}, 0x0AF3};
+}
+
 std::vector<std::string> Project410Generator::MessageSetNames()
 {
     return {"English", "ABCDEFGHIJKLMNOPQRST"};
@@ -1619,6 +1670,34 @@ SectionKeys Project410Generator::PictureDat450(const Project410Spec& spec)
     return golden450::PictureDat(Pictures450(), uses);
 }
 
+// The 2.30 picture display of each round shows the pictures 1 and 2, of which the package holds the
+// first one, "Tank" (2): each base screen's displays and the popup's list it, the kind of the screen (1 a
+// base screen, 7 a popup), its number and the display's object number. The editor numbers a screen's
+// figures first, then its groups, then its parts in order.
+std::vector<std::vector<std::string>> Project410Generator::PictureUses230(const Project410Spec& spec)
+{
+    const std::vector<golden260::StoredPart> round = PartsOfARound230();
+    constexpr uint8_t kPictureDisplay = 16;
+    const auto display = std::find_if(round.begin(), round.end(), [](const golden260::StoredPart& part)
+                                      { return part.category == 2 && part.kindCode == kPictureDisplay; });
+    const int partsBefore = ObjectsOf(std::vector<golden260::StoredPart>(round.begin(), display));
+    const int groups = static_cast<int>(round.size()) - ObjectsOf(round);
+    std::vector<std::vector<std::string>> uses(Pictures450().size());
+    for (int screen = 1; screen <= spec.baseScreens + spec.popupScreens; ++screen)
+    {
+        const bool base = screen <= spec.baseScreens;
+        const int rounds = base ? spec.figureRounds : 1;
+        for (int r = 0; r < rounds; ++r)
+        {
+            const int object = (golden230::kEveryFigureObjects + groups) * rounds + r * ObjectsOf(round) +
+                               partsBefore + 1;
+            uses.front().push_back(std::string(base ? "1," : "7,") + std::to_string(screen) + ",0,0," +
+                                   std::to_string(object) + ",Pics");
+        }
+    }
+    return uses;
+}
+
 SectionKeys Project410Generator::PictureDat270()
 {
     SectionKeys keys = golden450::PictureDat(Pictures450(), {});
@@ -1660,6 +1739,7 @@ SectionKeys Project410Generator::PictureDat470(const Project410Spec& spec)
     // only the 4.50 screens show a picture of the package
     SectionKeys keys = OfDesignedBundle(spec) ? PictureDat450(spec)
                        : spec.format == 420  ? golden450::PictureDat(Pictures420(), {})
+                       : spec.format == 230  ? golden450::PictureDat(Pictures450(), PictureUses230(spec))
                                              : golden450::PictureDat(Pictures450(), {});
     for (auto& [section, sectionKeys] : keys)
         if (sectionKeys.count("PID") != 0)
@@ -1752,7 +1832,7 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
     if (spec.format == 260)
         return spec.figureRounds * (golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects());
     if (spec.format == 230)
-        return spec.figureRounds * ObjectsOf(PartsOfARound230());
+        return spec.figureRounds * (golden230::kEveryFigureObjects + ObjectsOf(PartsOfARound230()));
     if (spec.format == 420)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea420(spec)));
     return spec.figureRounds * ObjectsPerRound();
@@ -1763,7 +1843,7 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
     if (spec.format == 260)
         return golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects();
     if (spec.format == 230)
-        return ObjectsOf(PartsOfARound230());
+        return golden230::kEveryFigureObjects + ObjectsOf(PartsOfARound230());
     if (spec.format == 290)
         return static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea290(spec));
     return OfDesignedBundle(spec) ? static_cast<int>(PopupFixtureParts().size()) : 0;

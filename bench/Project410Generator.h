@@ -58,6 +58,7 @@
 #include "LoggingSettings410Golden.h"
 #include "LoggingSettings450Golden.h"
 #include "PictureFiles450Golden.h"
+#include "ProjectFile230Golden.h"
 
 struct Project410Spec
 {
@@ -123,6 +124,19 @@ struct GeneratedSound
 };
 
 // A message of a text set as the generated set file holds it.
+// What the generated 2.30 binary project file holds beside the zero blocks of its layout: its alarm
+// channels (pair k's message number k + 1), the alarm settings' address E on device 1, the sampling values
+// of the two logging entries in use and the project password word.
+struct GeneratedProjectFile230
+{
+    std::vector<golden230::AlarmChannel> channels;
+    uint8_t device;
+    uint32_t addressA;
+    uint32_t addressE;
+    uint8_t samplingValues[2];
+    uint16_t passwordWord;
+};
+
 struct GeneratedMessage
 {
     int set;
@@ -197,6 +211,8 @@ public:
     static std::string Changed(const std::string& folder, const std::map<std::string, std::string>& files);
     // The messages of the generated text sets, in set and number order.
     static std::vector<GeneratedMessage> Messages();
+    // The values the 2.30 binary project file is generated with.
+    static GeneratedProjectFile230 ProjectFile230();
     // The text sets' names the generated set files hold, by set index.
     static std::vector<std::string> MessageSetNames();
     // A logging-settings file of every section kind: entries of each sampling method, one with its
@@ -230,6 +246,9 @@ public:
     // its bundle record keeps and listed as packed.
     static SectionKeys PictureDat290();
     static SectionKeys PictureDat280();
+    // The uses of the 4.50 package's pictures by a 2.30 project's screens, by picture: its picture
+    // displays' of "Tank", the package's first picture.
+    static std::vector<std::vector<std::string>> PictureUses230(const Project410Spec& spec);
     // The current format's "Picture.dat" of the same pictures (the 4.20 ones for a 4.20 project): the
     // 4.50 keys and each picture's key-colour flag (key "%d", 0).
     static SectionKeys PictureDat470(const Project410Spec& spec);

@@ -163,9 +163,11 @@ OlderFormat Format260(const char* label, const char* series)
 // Format 2.30: the Lobi files of the 2.30 layouts; a project of no scripts converts to a code file of none.
 OlderFormat Format230(const char* label, const char* series)
 {
-    OlderFormat format = OfGoldens(label, series, "2.30", 10,
-                                   {"objects a base screen 6\n", "screen list differences -> 0\n",
-                                    "tag differences -> 0\n", "recipe and script differences -> 0\n"});
+    OlderFormat format = OfGoldens(label, series, "2.30", 11,
+                                   {"objects a base screen 135\n", "screen list differences -> 0\n",
+                                    "picture differences -> 0\n", "message differences -> 0\n",
+                                    "tag differences -> 0\n", "recipe and script differences -> 0\n",
+                                    "project file differences -> 0\n"});
     format.conversionMessages = 1;
     return format;
 }
@@ -291,10 +293,13 @@ const OlderFormat kFormats[] = {
     // round (three rounds: 9 figures and 2 timers a round), the popup screen of one round, the screen
     // list and "Device.dat", converted through "Lobi\LobiSerialization_260.dll".
     Format260("Lobi260", "Lobi"),
-    // The binary project file of two alarm channels, "Project.dat", two base screens of a part group of a
-    // pie chart and a potentiometer a round, the popup screen of one round (its title and size as the
-    // screen list gives them), the screen list without file names, the recipe file, "Device.dat", the
-    // text-set file and "Picture.dat", converted through "Lobi\\LobiSerialization_230.dll".
+    // The binary project file of two alarm channels, whose settings are compared with the values its
+    // layout places, "Project.dat", two base screens of every figure kind, a part group of a pie chart, a
+    // potentiometer, every button and command and every display and input a round (three rounds: 15
+    // figures and 30 parts a round), the popup screen of one round (its title and size as the screen list
+    // gives them), the screen list without file names, the recipe file, "Device.dat", the text-set file,
+    // whose messages are compared, and "Picture.dat" with the packed transfer file of the 2.70 pictures,
+    // converted through "Lobi\\LobiSerialization_230.dll".
     Format230("Lobi230", "Lobi"),
     // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
     // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric

@@ -32,6 +32,16 @@ public:
     BOOL ReadVersion(CString& text, ScreenFileRequest* request) override;
     BOOL ReadFileVersion(CString& text, const CString& path);
 
+protected:
+    // The pictures read go to the picture manager (1043), one library of them.
+    void HandPicturesOver();
+
+    LibraryScreenHead m_head;
+    LibrarySectionOffsets m_sections;
+    CString m_name;
+    std::vector<LinkedScreenEntry> m_table;
+    std::vector<PictureReference> m_pictures;
+
 private:
     void CollectPictures();
     void CollectSecurityGroups();
@@ -42,17 +52,11 @@ private:
     void ReadPictureList(CArchive& ar);
     void ReadSecurityTable(CArchive& ar);
     void ApplyToRequest() override;
-    void HandPicturesOver();
     void HandSecurityGroupsOver();
     void SplitAtDots(const CString& fileName, CStringArray& parts);
     static uint32_t PictureListSize(const std::vector<PictureReference>& pictures);
     // The offset words after the name: two, or three with the security groups'.
     uint32_t SectionOffsetsSize() const;
 
-    LibraryScreenHead m_head;
-    LibrarySectionOffsets m_sections;
-    CString m_name;
-    std::vector<LinkedScreenEntry> m_table;
-    std::vector<PictureReference> m_pictures;
     std::vector<SecurityGroupEntry> m_nameTable;
 };

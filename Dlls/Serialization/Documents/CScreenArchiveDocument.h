@@ -191,6 +191,10 @@ protected:
     // stores them one after the other; the entries end at entriesEnd with a 32-bit 0.
     void ReadPartSections(CArchive& ar, uint32_t partOffset, uint32_t scriptOffset, uint32_t valueOffset,
                           uint32_t entryOffset, uint32_t entriesEnd);
+    // The part area of a format without a script list: the records, the words kept after them (two on
+    // a base or popup screen), the entries up to entriesEnd.
+    void ReadPartAreaWithoutScripts(CArchive& ar, uint32_t partOffset, uint32_t entryOffset, uint32_t entriesEnd,
+                                    uint32_t keptWords = 2);
     // The file's last word: 0 where the format stores a script list, else any value.
     void ReadClosingWord(CArchive& ar);
     // The same sections written, from the part records to the entries' terminator.
@@ -251,8 +255,6 @@ private:
     void NumberInputObjects();
     // the load's steps
     BOOL ReadFigureRecord(CArchive& ar, uint32_t position);
-    // The part area of a format without a script list: the records, two kept words, the entries.
-    void ReadPartAreaWithoutScripts(CArchive& ar, uint32_t partOffset, uint32_t entryOffset, uint32_t entriesEnd);
     CFileRecord* CreateRecordForEntry(const ObjectIndexEntry& entry);
     // The part group markers that stand at the archive's position, inserted before index.
     void ReadPartGroups(CArchive& ar, size_t& index, uint32_t end);

@@ -298,16 +298,16 @@ void CScreenArchiveDocument::ReadPartSections(CArchive& ar, uint32_t partOffset,
 }
 
 void CScreenArchiveDocument::ReadPartAreaWithoutScripts(CArchive& ar, uint32_t partOffset, uint32_t entryOffset,
-                                                        uint32_t entriesEnd)
+                                                        uint32_t entriesEnd, uint32_t keptWords)
 {
-    constexpr uint32_t kKeptWords = 2 * sizeof(uint32_t);
-    if (entryOffset < partOffset + kKeptWords || entriesEnd < entryOffset ||
+    const uint32_t keptBytes = keptWords * sizeof(uint32_t);
+    if (entryOffset < partOffset + keptBytes || entriesEnd < entryOffset ||
         (entriesEnd - entryOffset) % sizeof(ObjectIndexEntry) != 0)
         ThrowDamaged();
-    if (!ReadObjectEntries(entryOffset, entriesEnd) || !ReadPartSection(partOffset, entryOffset - kKeptWords, ar))
+    if (!ReadObjectEntries(entryOffset, entriesEnd) || !ReadPartSection(partOffset, entryOffset - keptBytes, ar))
         ThrowDamaged();
-    ExpectAt(ar, entryOffset - kKeptWords);
-    // The two words carry nothing a load needs; the entries were read from the image.
+    ExpectAt(ar, entryOffset - keptBytes);
+    // The kept words carry nothing a load needs; the entries were read from the image.
     SkipTo(ar, entriesEnd);
 }
 

@@ -3,8 +3,9 @@
 // words after the part area where 2.60 keeps its script list and value, the object table of whole
 // entries up to the trailing area, and the entries' kinds (Format230/Records/RecordKinds230.h). A 2.30 screen is
 // never written: its save request answers 0 and leaves the file (screens are saved in the current
-// format).
+// format). A library screen has a reading of its own (CLibraryScreenArchiveDocument230).
 #pragma once
+#include "Format230/Documents/CLibraryScreenArchiveDocument230.h"
 #include "Format260/Documents/ScreenDocuments260.h"
 
 namespace ser230
@@ -29,10 +30,14 @@ public:
     template <const FormatProfile& kProfile> static const ScreenDocumentFormat230& Of();
 };
 
-// The document factory of a 2.30 service window (ScreenDocumentFactory): 0 base, 1 popup, 2 library.
+// The document factory of a 2.30 service window (ScreenDocumentFactory): 0 base, 1 popup, 2 the 2.30
+// library screen.
 template <const FormatProfile& kProfile>
 IScreenArchiveDocument* NewScreenDocument(ScreenDocumentHost& host, int screenKind)
 {
-    return ser410::NewScreenDocumentOf(ScreenDocumentFormat230::Of<kProfile>(), host, screenKind);
+    const ScreenDocumentFormat230& format = ScreenDocumentFormat230::Of<kProfile>();
+    if (screenKind == kLibraryScreenKind)
+        return new CLibraryScreenArchiveDocument230(host, format);
+    return ser410::NewScreenDocumentOf(format, host, screenKind);
 }
 } // namespace ser230

@@ -201,6 +201,29 @@ std::string PopupScreen(const ScreenBytes& screen)
     return Screen(screen, 9, screen.popupBits, false);
 }
 
+std::string LibraryScreen(const ScreenBytes& screen, const std::vector<LibraryPicture>& pictures)
+{
+    constexpr uint32_t kBlockAfterTitle = 8;
+    const uint32_t figure =
+        kHead + static_cast<uint32_t>(ExpectedBytes().PaddedText(screen.title).Bytes().size()) + kBlockAfterTitle;
+    const uint32_t table = figure + static_cast<uint32_t>(screen.figures.size()) + 4;
+    const uint32_t part = table + static_cast<uint32_t>(screen.screenTable.size()) + 4;
+    const auto [area, entries] = PartArea(screen.parts, part);
+    const uint32_t index = part + static_cast<uint32_t>(area.size()) + 12;
+    const uint32_t pictureList = index + static_cast<uint32_t>(entries.size());
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(6).I16(screen.number).I16(screen.width).I16(screen.height).U8(0).U8(0).I16(screen.modeWord);
+    bytes.U32(figure).U32(table).U8(0x30).U8(0).U8(2).U8(0).U32(part).U32(0).U32(0).U32(index).U32(0);
+    bytes.U32(pictureList).PaddedText(screen.title).U32(pictureList).U32(0x1234);
+    std::string image = bytes.Bytes() + screen.figures + ExpectedBytes().U32(0xFFFFFFFF).Bytes();
+    image += screen.screenTable + ExpectedBytes().U32(0).Bytes();
+    image += area + ExpectedBytes().U32(7).U32(9).U32(11).Bytes() + entries;
+    ExpectedBytes list;
+    for (const LibraryPicture& picture : pictures)
+        list.I16(picture.number).I16(1).I16(2).I16(3).PaddedText(picture.name);
+    return image + list.U32(0).Bytes();
+}
+
 ExpectedBytes FigureBlock(uint8_t figureCode)
 {
     ExpectedBytes bytes;
@@ -392,5 +415,50 @@ std::string ProjectFile(const ProjectFileBytes& f)
     for (int k = 0; k < 16 * f.channels; ++k)
         b.U16(static_cast<uint16_t>(k)).U16(static_cast<uint16_t>(1000 + k));
     return b.Bytes();
+}
+std::string EveryFigure(const std::string& text)
+{
+    return LineFigure() + FixedPolygon(3) + FixedPolygon(4) + FixedPolygon(5) + FixedPolygon(6) + FixedPolygon(8) +
+           RoundFigure(4) + RoundFigure(5) + RoundFigure(3) + PaintFigure() + PointListFigure(1) +
+           PointListFigure(2) + RectangleFigure() + PassiveFigure() + PictureFigure() + TextFigure(text);
+}
+
+std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const ButtonHeadBytes& head)
+{
+    const auto commandAt = static_cast<uint32_t>(12 + label.size());
+    std::vector<golden260::StoredPart> parts = {
+        {CommandOf(label, golden260::Timer("Tick").substr(24)), 2, 58, commandAt}};
+    for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
+        parts.push_back({CommandOf(label, ScreenAction(mode, 7, "Go")), 2, mode, commandAt});
+    parts.push_back({CommandOf(label, golden260::BitAction("Set")), 2, 51, commandAt});
+    parts.push_back({CommandOf(label, golden260::WordAction("Put")), 2, 51, commandAt});
+    parts.push_back({CommandOf(label, golden260::PrintAction("Prn")), 2, 72, commandAt});
+    const std::string button = ButtonHead(head);
+    const auto buttonAt = static_cast<uint32_t>(button.size());
+    for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
+        parts.push_back({button + ScreenAction(mode, 7000, "Go"), 7, mode, buttonAt});
+    parts.push_back({button + golden260::KeyAction(243, "Key"), 7, 51, buttonAt});
+    parts.push_back({button + golden260::BitAction("Bit"), 7, 51, buttonAt});
+    parts.push_back({button + golden260::WordAction("Word"), 7, 51, buttonAt});
+    parts.push_back({button + golden260::PrintAction("Prn"), 7, 72, buttonAt});
+    return parts;
+}
+
+std::vector<golden260::StoredPart> EveryDisplayAndInput()
+{
+    return {{Lamp("Lamp"), 2, 12},
+            {BarGraph("Bar", 3), 2, 14},
+            {PictureDisplay("Pics", 2), 2, 16},
+            {Calendar("Cal"), 2, 17},
+            {golden260::NumDisplay("Num"), 2, 18},
+            {golden260::NumInput("In"), 2, 19},
+            {Meter("abc"), 2, 21},
+            {golden260::SelectorSwitch("Sel", 1), 2, 25},
+            {TrendChart("Trend", 2), 2, 26},
+            {golden260::ChrInput("Chr"), 2, 27},
+            {MessageSwitch("Msgs", 2), 2, 28},
+            {AlarmList("Alm"), 2, 29},
+            {MessageDisplay("Disp", 1, {"v", "t"}), 2, 30},
+            {AlarmLog("Log"), 2, 31}};
 }
 } // namespace golden230

@@ -30,6 +30,17 @@ struct ScreenBytes
 };
 std::string BaseScreen(const ScreenBytes& screen);
 std::string PopupScreen(const ScreenBytes& screen);
+// A library screen: the base screen's head (colour code 6) with the writer's version 2.30 in bytes 20
+// to 22 (0x30, 0, 2), the title, the picture list's offset and the word 0x1234 after it, the figure
+// area, the linked-screen table and its word, the part area and three words (7, 9 and 11), the object
+// table up to the head's word 44, then the picture list: each picture's number, the values 1, 2 and 3
+// and its padded name, ended by a zero word.
+struct LibraryPicture
+{
+    int16_t number;
+    std::string name;
+};
+std::string LibraryScreen(const ScreenBytes& screen, const std::vector<LibraryPicture>& pictures);
 
 // The 20-byte common block of a tag-2 figure: the figure code, line style 3, width 5, at (10, 20) 30 by
 // 40, the carried bytes 12 to 15 (0x11, 0x22, 0x01, 0x01: byte 15 would be 2.60's fill flag), colours 4
@@ -115,6 +126,20 @@ std::string AlarmLog(const std::string& comment);
 // A bar graph of the comment and bars (each colours 3, 7, 5 and 3, pattern 2): colour 5 in the head,
 // direction 2, data-type code 11, the range 1000, 0 and 100, the second limit 900, 60 by 20.
 std::string BarGraph(const std::string& comment, uint8_t bars = 1);
+// Every figure kind in one figure area: the line, the fixed polygons of 3, 4, 5, 6 and 8 corners, the
+// ellipse, arc and pie, the paint fill, the polyline and polygon, the rectangle, the passive record (no
+// object), the picture and the text figure of the text: 15 objects.
+std::string EveryFigure(const std::string& text);
+constexpr int kEveryFigureObjects = 15;
+// Every button and command kind: the timer, the screen commands of the three modes, a bit, word and print
+// command (each behind the label block), then the screen buttons of the three modes, a key, bit, word and
+// print button behind the head: 14 parts.
+std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const ButtonHeadBytes& head);
+// One part of each display and input kind in the 2.30 layouts (the kinds 2.30 stores as 2.60 does in
+// their 2.60 bytes): lamp, bar graph, picture display, calendar, numeric display and input, meter,
+// selector switch, trend chart, character input, message switch, alarm list display, message display and
+// alarm log.
+std::vector<golden260::StoredPart> EveryDisplayAndInput();
 // The binary project file, block by block as the 2.30 layout table places them: 1448 bytes, then the
 // channels' 16-byte blocks and their 16 message pairs each. The bytes this format does not read hold
 // values of their own (0x33, 0x55, 0xCC ...), which no setting may show. Its addresses are of device 1

@@ -65,48 +65,25 @@ protected:
     // and its own screen change; kind 51 is the bit, word or key operation by the bytes after the comment.
     static std::vector<StoredPart> Operations()
     {
-        const std::string label = golden230::TextLabel();
-        const auto commandAt = static_cast<uint32_t>(12 + label.size());
-        std::vector<StoredPart> parts = {{golden260::Timer("Tick"), 2, 58}};
-        for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
-            parts.push_back({golden230::CommandOf(label, golden230::ScreenAction(mode, 7, "Go")), 2, mode, commandAt});
-        parts.push_back({golden230::CommandOf(label, golden260::BitAction("Set")), 2, 51, commandAt});
-        parts.push_back({golden230::CommandOf(label, golden260::WordAction("Put")), 2, 51, commandAt});
-        parts.push_back({golden230::CommandOf(label, golden260::PrintAction("Prn")), 2, 72, commandAt});
         golden230::ButtonHeadBytes lists;
         lists.firstList = {0x03000201};
-        lists.label = label;
-        const std::string head = golden230::ButtonHead(lists);
-        const auto buttonAt = static_cast<uint32_t>(head.size());
-        for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
-            parts.push_back({head + golden230::ScreenAction(mode, 7000, "Go"), 7, mode, buttonAt});
-        parts.push_back({head + golden260::KeyAction(243, "Key"), 7, 51, buttonAt});
-        parts.push_back({head + golden260::BitAction("Bit"), 7, 51, buttonAt});
-        parts.push_back({head + golden260::WordAction("Word"), 7, 51, buttonAt});
-        parts.push_back({head + golden260::PrintAction("Prn"), 7, 72, buttonAt});
-        return parts;
+        lists.label = golden230::TextLabel();
+        return golden230::EveryOperation(golden230::TextLabel(), lists);
     }
 
     // One part of each display and input kind, in the 2.30 layouts (the kinds 2.30 stores as 2.60 does
     // in their 2.60 bytes), with the editor type each becomes.
     static std::vector<std::pair<StoredPart, int32_t>> EveryDisplayAndInput()
     {
-        return {
-            {{golden230::Lamp("Lamp"), 2, 12}, TYPE_LAMP},
-            {{golden230::BarGraph("Bar", 3), 2, 14}, TYPE_BAR_GRAPH},
-            {{golden230::PictureDisplay("Pics", 2), 2, 16}, TYPE_PICTURE_DISPLAY},
-            {{golden230::Calendar("Cal"), 2, 17}, TYPE_CALENDAR},
-            {{golden260::NumDisplay("Num"), 2, 18}, TYPE_NUM_DISPLAY},
-            {{golden260::NumInput("In"), 2, 19}, TYPE_NUM_INPUT},
-            {{golden230::Meter("abc"), 2, 21}, TYPE_METER},
-            {{golden260::SelectorSwitch("Sel", 1), 2, 25}, TYPE_SELECTOR_SWITCH},
-            {{golden230::TrendChart("Trend", 2), 2, 26}, TYPE_TREND_CHART},
-            {{golden260::ChrInput("Chr"), 2, 27}, TYPE_CHR_INPUT},
-            {{golden230::MessageSwitch("Msgs", 2), 2, 28}, TYPE_MESSAGE_SWITCH},
-            {{golden230::AlarmList("Alm"), 2, 29}, TYPE_ALARM_LIST_DISPLAY},
-            {{golden230::MessageDisplay("Disp", 1, {"v", "t"}), 2, 30}, TYPE_MESSAGE_DISPLAY},
-            {{golden230::AlarmLog("Log"), 2, 31}, TYPE_ALARM_LOG},
-        };
+        const int32_t types[] = {TYPE_LAMP,        TYPE_BAR_GRAPH,     TYPE_PICTURE_DISPLAY,    TYPE_CALENDAR,
+                                 TYPE_NUM_DISPLAY, TYPE_NUM_INPUT,     TYPE_METER,              TYPE_SELECTOR_SWITCH,
+                                 TYPE_TREND_CHART, TYPE_CHR_INPUT,     TYPE_MESSAGE_SWITCH,     TYPE_ALARM_LIST_DISPLAY,
+                                 TYPE_MESSAGE_DISPLAY, TYPE_ALARM_LOG};
+        const std::vector<StoredPart> parts = golden230::EveryDisplayAndInput();
+        std::vector<std::pair<StoredPart, int32_t>> typed;
+        for (size_t i = 0; i < parts.size() && i < std::size(types); ++i)
+            typed.push_back({parts[i], types[i]});
+        return typed;
     }
 
     // Seeded mutations of the screen: each loads whole or is refused, creating nothing, and the file

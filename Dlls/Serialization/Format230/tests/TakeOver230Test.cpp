@@ -65,22 +65,7 @@ TEST_F(TakeOver230, EveryDisplayAndInputComesBackFromTheCurrentFormatFieldByFiel
     ASSERT_NE(m_older, nullptr);
     ASSERT_NE(m_current, nullptr);
     golden230::ScreenBytes screen;
-    screen.parts = {
-        {golden230::Lamp("Lamp"), 2, 12},
-        {golden230::BarGraph("Bar", 3), 2, 14},
-        {golden230::PictureDisplay("Pics", 2), 2, 16},
-        {golden230::Calendar("Cal"), 2, 17},
-        {golden260::NumDisplay("Num"), 2, 18},
-        {golden260::NumInput("In"), 2, 19},
-        {golden230::Meter("abc"), 2, 21},
-        {golden260::SelectorSwitch("Sel", 1), 2, 25},
-        {golden230::TrendChart("Trend", 2), 2, 26},
-        {golden260::ChrInput("Chr"), 2, 27},
-        {golden230::MessageSwitch("Msgs", 2), 2, 28},
-        {golden230::AlarmList("Alm"), 2, 29},
-        {golden230::MessageDisplay("Disp", 1, {"v", "t"}), 2, 30},
-        {golden230::AlarmLog("Log"), 2, 31},
-    };
+    screen.parts = golden230::EveryDisplayAndInput();
     m_folder.Write("S0003.scr", golden230::BaseScreen(screen));
     ScreenFileRequest older;
     ASSERT_EQ(Request(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, older, "S0003.scr"), 1);

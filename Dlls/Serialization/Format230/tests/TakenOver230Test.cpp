@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CString.h"
+#include "ConversionFieldRules.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
@@ -53,36 +54,12 @@ const TriggerConditionSetting& TriggerOf(const FigureRecord& record)
     return static_cast<const PartsRecord&>(record).m_Trigger;
 }
 
-bool IsAddressCondition(uint32_t kind)
-{
-    return kind == 1 || kind == 2 || kind == 4 || kind == 5;
-}
-
 const KeptApart kKeptApart[] = {
     {"paint fill end point",
      "the current format stores a paint fill's fill point alone, which reads back as both its points; 2.30's "
      "figure block gives the end point its corner",
      {6},
      [](const FigureRecord& a, const FigureRecord& b) { return MemberBytes(a, a.m_EndPoint, a.m_EndPoint, b.m_StartPoint); }},
-    {"label format of an address label",
-     "the current format keeps a condition's data type for an expression alone; an address label's format "
-     "(byte 10 of the label block) reads back as none",
-     {},
-     [](const FigureRecord& a, const FigureRecord&)
-     {
-         const TriggerConditionSetting& trigger = TriggerOf(a);
-         return IsAddressCondition(trigger.m_ConditionKind) ? MemberBytes(a, trigger.m_ModeWord, trigger.m_ModeWord, -1)
-                                                            : std::string();
-     }},
-    {"button operation condition",
-     "format 2.30 stores no operation condition for a button: its sub-kind and marker keep the editor's "
-     "defaults, where the current format takes them from its own empty block",
-     {501, 502, 503, 504, 526},
-     [](const FigureRecord& a, const FigureRecord&)
-     {
-         const TriggerConditionSetting& trigger = TriggerOf(a);
-         return MemberBytes(a, trigger.m_field6, 0u, 0xFFFFFFFFu) + MemberBytes(a, trigger.m_SecondModeWord, -1, 66);
-     }},
     {"label condition handle",
      "each load registers the label's condition anew with the trigger-condition library, which answers a new "
      "handle; the test checks that both handles hold the same condition",
@@ -111,10 +88,18 @@ bool HoldsFor(const KeptApart& field, const FigureRecord& record)
     return std::find(field.typeCodes.begin(), field.typeCodes.end(), record.m_TypeCode) != field.typeCodes.end();
 }
 
-// The texts of every rule that holds for the records' kind, in the comparison's order of their fields.
+// The texts of every rule that holds for the records' kind, the conversion's rules among them (the button
+// operation condition, the address label's format), in the comparison's order of their fields.
 std::vector<std::string> KeptApartOf(const FigureRecord& by230, const FigureRecord& byCurrent)
 {
     std::vector<std::string> texts;
+    const std::string conversion = ConversionFieldRules::KeptApart(by230, byCurrent);
+    for (size_t at = 0; at < conversion.size();)
+    {
+        const size_t end = conversion.find("; ", at);
+        texts.push_back(conversion.substr(at, end == std::string::npos ? std::string::npos : end + 2 - at));
+        at = end == std::string::npos ? conversion.size() : end + 2;
+    }
     for (const KeptApart& field : kKeptApart)
         if (HoldsFor(field, by230))
         {
@@ -190,32 +175,13 @@ protected:
 std::string EveryKindScreen()
 {
     golden230::ScreenBytes screen;
-    screen.figures = golden230::LineFigure() + golden230::FixedPolygon(3) + golden230::FixedPolygon(4) +
-                     golden230::FixedPolygon(5) + golden230::FixedPolygon(6) + golden230::FixedPolygon(8) +
-                     golden230::RoundFigure(4) + golden230::RoundFigure(5) + golden230::RoundFigure(3) +
-                     golden230::PaintFigure() + golden230::PointListFigure(1) + golden230::PointListFigure(2) +
-                     golden230::RectangleFigure() + golden230::PassiveFigure() + golden230::PictureFigure() +
-                     golden230::TextFigure("Hello");
+    screen.figures = golden230::EveryFigure("Hello");
     const std::string label = golden230::AddressLabel(0);
-    const auto commandAt = static_cast<uint32_t>(12 + label.size());
-    screen.parts = {{golden230::CommandOf(label, golden260::Timer("Tick").substr(24)), 2, 58, commandAt}};
-    for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
-        screen.parts.push_back({golden230::CommandOf(label, golden230::ScreenAction(mode, 7, "Go")), 2, mode, commandAt});
-    screen.parts.push_back({golden230::CommandOf(label, golden260::BitAction("Set")), 2, 51, commandAt});
-    screen.parts.push_back({golden230::CommandOf(label, golden260::WordAction("Put")), 2, 51, commandAt});
-    screen.parts.push_back({golden230::CommandOf(label, golden260::PrintAction("Prn")), 2, 72, commandAt});
     golden230::ButtonHeadBytes head;
     head.device = 1;
     head.address = 100;
     head.label = label;
-    const std::string button = golden230::ButtonHead(head);
-    const auto buttonAt = static_cast<uint32_t>(button.size());
-    for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
-        screen.parts.push_back({button + golden230::ScreenAction(mode, 7000, "Go"), 7, mode, buttonAt});
-    screen.parts.push_back({button + golden260::KeyAction(243, "Key"), 7, 51, buttonAt});
-    screen.parts.push_back({button + golden260::BitAction("Bit"), 7, 51, buttonAt});
-    screen.parts.push_back({button + golden260::WordAction("Word"), 7, 51, buttonAt});
-    screen.parts.push_back({button + golden260::PrintAction("Prn"), 7, 72, buttonAt});
+    screen.parts = golden230::EveryOperation(label, head);
     return golden230::BaseScreen(screen);
 }
 

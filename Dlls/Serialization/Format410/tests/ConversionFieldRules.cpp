@@ -111,6 +111,20 @@ const std::vector<Rule>& Rules()
              return MemberBytes(by410, trigger.m_field6, 0u, 0xFFFFFFFFu) +
                     MemberBytes(by410, trigger.m_SecondModeWord, -1, 66);
          }},
+        {"label format of an address label",
+         "format 2.30 keeps a label's format (byte 10 of the label block) on an address label too; the current "
+         "format keeps a condition's data type for an expression alone, so an address label's format reads "
+         "back as none",
+         {501, 502, 503, 504, 521, 522, 523, 524, 526, 530},
+         [](const FigureRecord& older, const FigureRecord& byCurrent) {
+             const TriggerConditionSetting& a = As<PartsRecord>(older).m_Trigger;
+             const TriggerConditionSetting& b = As<PartsRecord>(byCurrent).m_Trigger;
+             const bool addressLabel = a.m_ConditionKind == 1 || a.m_ConditionKind == 2 || a.m_ConditionKind == 4 ||
+                                       a.m_ConditionKind == 5;
+             return addressLabel && a.m_ModeWord != -1 && b.m_ModeWord == -1
+                        ? MemberBytes(older, a.m_ModeWord, a.m_ModeWord, -1)
+                        : std::string();
+         }},
         {"multi lamp colour numbers",
          "the current format stores a multi lamp state's colours as the project database's colour numbers and "
          "its pattern as the core's pattern index, format 4.10 a state without a design none of them: where "

@@ -25,7 +25,6 @@ namespace
 // the index's end mark.
 constexpr size_t kIndexOffsetAt = 36;
 constexpr size_t kAfterIndexAt = 44;
-constexpr uint32_t kEndMarkSize = 4;
 
 template <class Value> bool Peek(const std::string& bytes, size_t at, Value& value)
 {
@@ -122,13 +121,13 @@ bool ReadRecord(CFile& file, const ObjectIndexEntry& entry, CFileRecord& record)
 
 // Each part index entry of the file's bytes with its type code, in index order, until visit answers
 // false; false when the index does not read or a visit failed.
-template <class Visit> bool WalkIndex(const std::string& bytes, Visit visit)
+template <class Visit> bool WalkIndex(const std::string& bytes, const IndexLayout& layout, Visit visit)
 {
     uint32_t first = 0, after = 0;
     if (!Peek(bytes, kIndexOffsetAt, first) || !Peek(bytes, kAfterIndexAt, after) ||
-        after < first + kEndMarkSize || after > bytes.size())
+        after < first + layout.endMarkSize || after > bytes.size())
         return false;
-    for (uint32_t at = first; at + sizeof(ObjectIndexEntry) <= after - kEndMarkSize;
+    for (uint32_t at = first; at + sizeof(ObjectIndexEntry) <= after - layout.endMarkSize;
          at += sizeof(ObjectIndexEntry))
     {
         ObjectIndexEntry entry;
@@ -137,8 +136,7 @@ template <class Visit> bool WalkIndex(const std::string& bytes, Visit visit)
         if (!Peek(bytes, at, entry) || !Peek(bytes, entry.m_Class.m_Position, headLength) ||
             !Peek(bytes, entry.m_Class.m_Position + headLength, kindPart))
             return false;
-        const int32_t typeCode = ::CRecordFactory::PartTypeCode(entry.m_Family.m_Category,
-                                                                      entry.m_Class.m_Category, kindPart);
+        const int32_t typeCode = layout.typeCode(entry.m_Family.m_Category, entry.m_Class.m_Category, kindPart);
         if (!visit(entry, typeCode))
             return false;
     }
@@ -151,12 +149,13 @@ bool Read(const std::string& path, std::vector<Part>& parts)
     return Read(path, parts, ser410::CRecordFactory::Format410());
 }
 
-bool Read(const std::string& path, std::vector<Part>& parts, const ::CRecordFactory& records)
+bool Read(const std::string& path, std::vector<Part>& parts, const ::CRecordFactory& records,
+          const IndexLayout& layout)
 {
     CFile file;
     if (!file.Open(path.c_str(), CFile::modeRead))
         return false;
-    return WalkIndex(FileBytes(file),
+    return WalkIndex(FileBytes(file), layout,
                      [&](const ObjectIndexEntry& entry, int32_t typeCode)
                      {
                          const auto areas = AreasOfKind(typeCode);
@@ -170,12 +169,12 @@ bool Read(const std::string& path, std::vector<Part>& parts, const ::CRecordFact
                      });
 }
 
-bool ReadKinds(const std::string& path, std::vector<int32_t>& kinds)
+bool ReadKinds(const std::string& path, std::vector<int32_t>& kinds, const IndexLayout& layout)
 {
     CFile file;
     if (!file.Open(path.c_str(), CFile::modeRead))
         return false;
-    return WalkIndex(FileBytes(file),
+    return WalkIndex(FileBytes(file), layout,
                      [&](const ObjectIndexEntry&, int32_t typeCode)
                      {
                          kinds.push_back(typeCode);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class CRecordFactory;
+#include "Documents/CRecordFactory.h"
 
 namespace StoredAlarmAreas
 {
@@ -22,12 +22,22 @@ struct Part
     int32_t extentBottom;
 };
 
+// How a format lays out its part index: the end mark after its entries (4 bytes from format 2.60 on,
+// none in 2.30, whose index runs up to the word at byte 44) and the type code an entry names (the 2.30
+// kind table is its own).
+struct IndexLayout
+{
+    uint32_t endMarkSize = 4;
+    int32_t (*typeCode)(uint8_t entryClass, uint8_t partCode, const uint8_t kindPart[3]) = &::CRecordFactory::PartTypeCode;
+};
+
 // The parts of the screen file at the path, in index order, read through the records of the format's
 // table (4.10's unless told: a 4.50 file holds streams of its own); false when the file, its index or
 // one of the records does not read.
 bool Read(const std::string& path, std::vector<Part>& parts);
-bool Read(const std::string& path, std::vector<Part>& parts, const ::CRecordFactory& records);
+bool Read(const std::string& path, std::vector<Part>& parts, const ::CRecordFactory& records,
+          const IndexLayout& layout = IndexLayout());
 // The type code of every part index entry of the screen file (a multi-object part's members each
 // one), in index order; false when the file or its index does not read.
-bool ReadKinds(const std::string& path, std::vector<int32_t>& kinds);
+bool ReadKinds(const std::string& path, std::vector<int32_t>& kinds, const IndexLayout& layout = IndexLayout());
 } // namespace StoredAlarmAreas
