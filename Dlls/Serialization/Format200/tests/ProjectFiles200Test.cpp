@@ -290,6 +290,21 @@ TEST_F(ProjectFiles200Test, EdgeValuesOfTheBodyReadAsTheLayoutSays)
     EXPECT_EQ(s.m_OlderBinaryFile.m_OptionAddress, 0u);
 }
 
+// The password number reaches the operator account and nothing else: the worker forgets every copy
+// of it once the body is converted.
+TEST_F(ProjectFiles200Test, ThePasswordStaysInTheUserRecordOnly)
+{
+    m_folder.Write("PRJ.t2f", TransferFile({}));
+    ProjectSettingsBundle bundle = Bundle();
+    ser200::CProjectDatFile worker;
+    ASSERT_EQ(worker.ReadTransferFile(&bundle, ser200::kBrax200Profile), 1);
+    ASSERT_EQ(bundle.m_UserAccountSettings.m_PortAddresses.GetSize(), 1);
+    EXPECT_STREQ(bundle.m_UserAccountSettings.m_PortAddresses[0]->Password(), "0af3");
+    EXPECT_EQ(worker.m_body.system.reserved4, 0);
+    EXPECT_EQ(worker.m_fixed230.general.reserved4, 0);
+    EXPECT_EQ(worker.m_fixed.general.reserved4, 0);
+}
+
 // Step 13: the O/I link port takes its role only when the project database's link code of the
 // protocol is not 1 and matches the header's first option byte; SERIAL1 and SERIAL2 take their port
 // blocks, the second port serves the printer, the parallel port keeps its function.
