@@ -58,12 +58,14 @@ FormatLayouts Layouts200()
     return layouts;
 }
 
-// "Project.dat" of this format holds the project's keys alone, without the values "CT" and "AT".
+// "Project.dat" of this format holds the project's keys alone, without the values "CT" and "AT"; the
+// conversion tells every error of its write.
 FormatSwitches Switches200()
 {
     FormatSwitches switches = ser270::Switches270();
     switches.projectDatKeysAlone = true;
     switches.projectDatKeepsValues = false;
+    switches.projectDatTellsEveryError = true;
     return switches;
 }
 } // namespace

@@ -174,7 +174,7 @@ int CProjectDatFile::WriteProjectDat(ProjectSettingsBundle* bundle)
     if (error == 0)
         error = ::GetLastError();
     ::DeleteFileA(written);
-    if (IsDiskFull(error))
+    if (IsDiskFull(error) || m_profile.switches.projectDatTellsEveryError)
         ShowDiskFull();
     return 0;
 }

@@ -52,7 +52,7 @@ public:
     // The conversion's "Project.dat": model and variant from the header of the project's transfer file
     // (named by the project manager and the project database), the workspace comment, then the serial
     // counters one above the registry's highest numbers. 0 without a readable header, or when a write
-    // fails (message 264 on a full disk); the old "Project.dat" then stays.
+    // fails (message 264); the old "Project.dat" then stays.
     static int ConvertProjectFile(const CString& folder, const CCrossRefRegistry& registry,
                                   const FormatProfile& profile);
     static int WriteProjectDat(ProjectSettingsBundle& bundle, const FormatProfile& profile);

@@ -531,6 +531,21 @@ TEST_F(ProjectDat200Test, TheConversionWithoutATransferHeaderWritesNothing)
     }
 }
 
+// A "Project.dat" that cannot be replaced (a folder of that name) fails the conversion with message
+// 264 and is left as it was.
+TEST_F(ProjectDat200Test, AFailedWriteIsToldAndLeavesTheFolder)
+{
+    m_folder.Write("PRJ.t2f", TransferFile({}));
+    ASSERT_TRUE(CreateDirectoryA(File("Project.dat").c_str(), nullptr));
+    EXPECT_EQ(Convert(), 0);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, "text 264");
+    EXPECT_EQ(GetFileAttributesA(File("Project.dat").c_str()) & FILE_ATTRIBUTE_DIRECTORY,
+              static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+    EXPECT_EQ(GetFileAttributesA(File("Project.dat.new").c_str()), INVALID_FILE_ATTRIBUTES);
+    RemoveDirectoryA(File("Project.dat").c_str());
+}
+
 using PairFile200Test = ProjectFiles200Test;
 
 // 1046 and 1047: one item a line, also an empty one; a third part dropped, a line without a comma all
