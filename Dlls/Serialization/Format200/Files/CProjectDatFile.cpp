@@ -161,7 +161,8 @@ void CProjectDatFile::Keep200Values(ProjectSettingsBundle& bundle) const
     }
 
     s.ProjectFontNumber() = 0;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_DEFAULT_FONT_NUMBER, 0, reinterpret_cast<LPARAM>(&s.ProjectFontNumber()));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_DEFAULT_FONT_NUMBER, 0,
+               reinterpret_cast<LPARAM>(&s.ProjectFontNumber()));
 }
 
 uint32_t CProjectDatFile::ModelMatch(ProjectSettings& settings) const

@@ -68,7 +68,8 @@ int CProjectDatFile::ConvertProjectFile(const CString& folder, const CCrossRefRe
         return 0;
     ProjectSettings& settings = bundle->m_Settings;
     settings.m_ProjectFolder = WithSeparator(folder);
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&settings.m_ProjectName));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0,
+               reinterpret_cast<LPARAM>(&settings.m_ProjectName));
     ReadWorkspaceFile(folder, settings);
     ProjectFileHeader header;
     if (!::CProjectDatFile::ReadHeaderOf(::CProjectDatFile::BinaryFilePath(settings), header))

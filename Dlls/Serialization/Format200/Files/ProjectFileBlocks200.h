@@ -27,26 +27,26 @@ struct TriggerEntry
 // The body before the alarm words, in file order.
 struct TransferBody
 {
-    ser270::SystemBlock system;           // at 0: the password number at 4
-    ser270::SerialBlock1 firstPort;       // at 20
-    ser270::SerialBlock2Head secondPort;  // at 28: byte 16 the first system address's companion
-    uint8_t portExtension[8] = {};        // at 48
-    TagRefSpec firstAddress;              // at 56
-    uint8_t secondPortExtension[8] = {};  // at 64
-    uint8_t reserved72[4] = {};           // at 72
-    uint8_t switchesA[4] = {1, 0, 0, 0};  // at 76
-    TagRefSpec secondAddress;             // at 80
-    uint8_t switchesB[4] = {};            // at 88
-    ser270::OptionWordBlock option;       // at 92: bits 1 to 15 of the option flags
-    ser270::OptionBlock display;          // at 100: byte 6 says whether the third address is used
-    TagRefSpec thirdAddress;              // at 108
-    ser230::OptionCodeBlock panel;        // at 116
-    TriggerEntry triggers[20];            // at 124
-    ser230::IdentityBlock texts;          // at 524: text mode, the 256-byte and two 44-byte texts, a value
-    ser260::AlarmSettingsBlock alarm;     // at 876: the word count n, the flags, five values
-    TagRefSpec firstAlarmAddress;         // at 888
-    TagRefSpec secondAlarmAddress;        // at 896
-    uint8_t alarmSettings[4] = {};        // at 904: byte 2 the alarm code
+    ser270::SystemBlock system;            // at 0: the password number at 4
+    ser270::SerialBlock1 firstPort;        // at 20
+    ser270::SerialBlock2Head secondPort;   // at 28: byte 16 the first system address's companion
+    uint8_t portExtension[8] = {};         // at 48
+    TagRefSpec firstAddress;               // at 56
+    uint8_t secondPortExtension[8] = {};   // at 64
+    uint8_t reserved72[4] = {};            // at 72
+    uint8_t switchesA[4] = {1, 0, 0, 0};   // at 76
+    TagRefSpec secondAddress;              // at 80
+    uint8_t switchesB[4] = {};             // at 88
+    ser270::OptionWordBlock option;        // at 92: bits 1 to 15 of the option flags
+    ser270::OptionBlock display;           // at 100: byte 6 says whether the third address is used
+    TagRefSpec thirdAddress;               // at 108
+    ser230::OptionCodeBlock panel;         // at 116
+    TriggerEntry triggers[20];             // at 124
+    ser230::IdentityBlock texts;           // at 524: text mode, the 256-byte and two 44-byte texts, a value
+    ser260::AlarmSettingsBlock alarm;      // at 876: the word count n, the flags, five values
+    TagRefSpec firstAlarmAddress;          // at 888
+    TagRefSpec secondAlarmAddress;         // at 896
+    uint8_t alarmSettings[4] = {};         // at 904: byte 2 the alarm code
     ser260::AlarmOptionGroup alarmOutput1; // at 908
     ser260::AlarmOptionGroup alarmOutput2; // at 920
 };

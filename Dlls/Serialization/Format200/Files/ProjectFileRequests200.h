@@ -10,7 +10,8 @@ namespace ser200
 // lParam the ProjectSettingsBundle with folder and name. The transfer file and then "Project.dat",
 // which is read also when the transfer file is not: 1 only when both were read; 0 for a null bundle.
 LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
-// lParam the ProjectSettings with folder and name: its header's values (CProjectDatFile::ReadProjectSettings).
+// lParam the ProjectSettings with folder and name: its header's values
+// (CProjectDatFile::ReadProjectSettings).
 LRESULT ReadProjectSettings(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
 // wParam the CString path, lParam the CPtrArray of FourTextRecord items (CProjectSettingsPairs).
 LRESULT ImportProjectSettingsPairs(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);

@@ -17,10 +17,12 @@ ExpectedBytes& Address(ExpectedBytes& bytes, uint32_t number)
 
 void Header(ExpectedBytes& b, const TransferFileBytes& f)
 {
-    b.U32(0x1234);                                       // first header value
+    // the first header value, the version (second, third, first part), a byte not read
+    b.U32(0x1234);
     b.U8(f.version[1]).U8(f.version[2]).U8(f.version[0]).U8(3);
-    b.U32(77);                                           // second header value
-    b.U32(0);
+    // the second header value, four bytes not read
+    b.U32(77).U32(0);
+    // model, variant, the three option bytes, three bytes not read
     b.U8(f.model).U8(3).U8(f.options[0]).U8(f.options[1]).U8(f.options[2]);
     b.U8(0).U8(0).U8(0);
 }
@@ -28,19 +30,28 @@ void Header(ExpectedBytes& b, const TransferFileBytes& f)
 // The system block to the panel block, 124 bytes.
 void FixedBlocks(ExpectedBytes& b, const TransferFileBytes& f)
 {
-    b.I16(7).I16(3).U16(f.password).U8(0).U8(1).I16(5).U8(1).U8(f.systemByte11).U8(0).U8(9).U8(0).U8(0)
-        .U8(1).U8(0).U16(0);                             // system block
-    b.U8(6).U8(1).U8(1).U8(2).U8(f.firstPortThreeState).U8(0x5A).U16(0); // first port block
-    b.U8(8).U8(0).U8(0).U8(1).U8(1).U8(3).U8(11).U8(12).U32(0).U8(5).U8(20).U8(0).U8(2).U32(99);
-    b.Raw(std::string(8, '\0'));                         // port extension block
-    Address(b, 30);                                      // first system address
-    b.Raw(std::string(8, '\0')).U32(0);                  // second port extension, reserved block
-    b.U8(0).U8(1).U8(0).U8(0);                           // switch block A
-    Address(b, 31);                                      // second system address
-    b.U32(0);                                            // switch block B
-    b.U16(f.optionFlags).U8(1).U8(5).I16(0).U8(1).U8(9); // option block
+    // system block: two words, the password number, bytes 6 and 7, the word at 8, bytes 10 to 17
+    b.I16(7).I16(3).U16(f.password).U8(0).U8(1).I16(5);
+    b.U8(1).U8(f.systemByte11).U8(0).U8(9).U8(0).U8(0).U8(1).U8(0).U16(0);
+    // first port block: baud, data bits, stop bits, parity, three-state, the sixth byte
+    b.U8(6).U8(1).U8(1).U8(2).U8(f.firstPortThreeState).U8(0x5A).U16(0);
+    // second port block: the line bytes, code 3, bytes 6 and 7, four bytes not read, 12 to 15, the value
+    b.U8(8).U8(0).U8(0).U8(1).U8(1).U8(3).U8(11).U8(12).U32(0);
+    b.U8(5).U8(20).U8(0).U8(2).U32(99);
+    // port extension block, first system address, second port extension block, reserved block
+    b.Raw(std::string(8, '\0'));
+    Address(b, 30);
+    b.Raw(std::string(8, '\0')).U32(0);
+    // switch block A, second system address, switch block B
+    b.U8(0).U8(1).U8(0).U8(0);
+    Address(b, 31);
+    b.U32(0);
+    // option block: the flags word, byte 2, the baud code, a word, bytes 6 and 7
+    b.U16(f.optionFlags).U8(1).U8(5).I16(0).U8(1).U8(9);
+    // display block: bytes 0 and 1, three bytes, byte 5, the third address's byte 6, byte 7
     b.U8(0x1F).U8(1).U8(0).U8(0).U8(0).U8(42).U8(f.displayUsesThirdAddress).U8(0);
-    b.TagRef(1, 0, 3, 32);                               // third system address
+    // third system address, panel block
+    b.TagRef(1, 0, 3, 32);
     for (uint8_t byte : f.panel)
         b.U8(byte);
 }
@@ -66,8 +77,10 @@ void TextsAndAlarms(ExpectedBytes& b, const TransferFileBytes& f)
     b.U8(static_cast<uint8_t>(count)).U8(f.alarmFlags).U16(1).U16(2).U16(3).U16(1024).U16(20);
     Address(b, 40);
     Address(b, 41);
-    // The alarm settings block: the alarm code at 2, then outputs this format does not read.
-    b.U8(0).U8(0).U8(4).U8(0).U8(3).U8(7).U16(0).TagRef(1, 0, 255, 45).U8(3).U8(7).U16(0).TagRef(1, 0, 255, 46);
+    // The alarm settings block: the alarm code at 2, then two outputs this format does not read.
+    b.U8(0).U8(0).U8(4).U8(0);
+    b.U8(3).U8(7).U16(0).TagRef(1, 0, 255, 45);
+    b.U8(3).U8(7).U16(0).TagRef(1, 0, 255, 46);
     for (const AlarmWordBytes& word : f.words)
     {
         b.U16(word.firstMask).U16(word.secondMask).U8(word.code).U8(0).U16(0);

@@ -26,13 +26,13 @@ struct TriggerBytes
 {
     uint8_t modeCode = 0;
     uint8_t secondCode = 0;
-    uint32_t address = 0;      // the entry address's number; 0 stores device 0 (none)
-    uint32_t secondValue = 0;  // a value for second code 0, else the second address's number
+    uint32_t address = 0;     // the entry address's number; 0 stores device 0 (none)
+    uint32_t secondValue = 0; // a value for second code 0, else the second address's number
 };
 
 struct AlarmWordBytes
 {
-    uint16_t firstMask = 0;  // a clear bit j enables item j
+    uint16_t firstMask = 0; // a clear bit j enables item j
     uint16_t secondMask = 0;
     uint8_t code = 0;
     uint32_t address = 0;
@@ -42,11 +42,11 @@ struct AlarmWordBytes
 // fields its case is about.
 struct TransferFileBytes
 {
-    uint8_t version[3] = {2, 0, 0};  // first, second, third part (stored at 6, 4, 5)
+    uint8_t version[3] = {2, 0, 0}; // first, second, third part (stored at 6, 4, 5)
     uint8_t model = 14;
-    uint8_t options[3] = {5, 2, 6};  // header bytes 18 to 20
+    uint8_t options[3] = {5, 2, 6}; // header bytes 18 to 20
     uint16_t password = 0x0AF3;
-    uint8_t systemByte11 = 2;        // not 0 or 1
+    uint8_t systemByte11 = 2; // not 0 or 1
     uint8_t firstPortThreeState = 2;
     uint16_t optionFlags = 0xFFFE;
     uint8_t displayUsesThirdAddress = 1;

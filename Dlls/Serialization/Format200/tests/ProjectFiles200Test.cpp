@@ -104,8 +104,8 @@ TEST_F(ProjectFiles200Test, TheHeaderGivesTheVersionTextAndModel)
         const char* text;
         int32_t modelCode;
     } cases[] = {
-        {{2, 0, 0}, 14, "2.0000", 14},    {{0x0A, 1, 2}, 13, "A.0102", 13}, {{0, 0x20, 0}, 15, ".2000", 15},
-        {{2, 0, 0}, 12, "2.0000", -1},    {{2, 0, 0}, 21, "2.0000", -1},
+        {{2, 0, 0}, 14, "2.0000", 14}, {{0x0A, 1, 2}, 13, "A.0102", 13}, {{0, 0x20, 0}, 15, ".2000", 15},
+        {{2, 0, 0}, 12, "2.0000", -1}, {{2, 0, 0}, 21, "2.0000", -1},
     };
     for (const Case& c : cases)
     {
@@ -318,10 +318,10 @@ TEST_F(ProjectFiles200Test, ThePortsTakeWhatTheFileGivesTheirKind)
         int32_t function;
         uint32_t baudRate;
     } cases[] = {
-        {1, 5, 4, 19200},                                     // the model matches: slave, code 3
-        {1, 1, untouched.m_Function, untouched.m_BaudRate},   // code 1: no link
-        {1, 6, untouched.m_Function, untouched.m_BaudRate},   // another model
-        {0, 5, untouched.m_Function, untouched.m_BaudRate},   // no O/I link for the protocol
+        {1, 5, 4, 19200},                                   // the model matches: slave, code 3
+        {1, 1, untouched.m_Function, untouched.m_BaudRate}, // code 1: no link
+        {1, 6, untouched.m_Function, untouched.m_BaudRate}, // another model
+        {0, 5, untouched.m_Function, untouched.m_BaudRate}, // no O/I link for the protocol
     };
     for (const auto& c : cases)
     {
@@ -385,21 +385,22 @@ TEST_F(ProjectFiles200Test, ARefusedTransferFileChangesNoSettingsButProjectDatIs
 TEST_F(ProjectFiles200Test, LoadMutantsAreTakenWholeOrRefused)
 {
     std::mt19937 random(200);
-    const int refused = RefusedMutants(
-        TransferFile({}), random, 200, "",
-        [&](const std::string& mutant, const std::string& label) -> LRESULT
-        {
-            m_folder.Write("PRJ.t2f", mutant);
-            ProjectSettingsBundle bundle = Bundle();
-            const LRESULT answer = Ask(WM_SER_LOAD_PROJECT_FILE, nullptr, &bundle);
-            const size_t at = TransferLayout::kAlarmWordCount;
-            const size_t words = mutant.size() > at ? static_cast<uint8_t>(mutant[at]) : 0;
-            const bool whole = mutant.size() > at && words <= 64 &&
-                               mutant.size() >= TransferLayout::kAlarmWords + 80 * words;
-            EXPECT_EQ(answer, whole ? 1 : 0) << label;
-            EXPECT_EQ(bundle.m_UserAccountSettings.m_PortAddresses.GetSize(), whole ? 1 : 0) << label;
-            return answer;
-        });
+    const int refused =
+        RefusedMutants(TransferFile({}), random, 200, "",
+                       [&](const std::string& mutant, const std::string& label) -> LRESULT
+                       {
+                           m_folder.Write("PRJ.t2f", mutant);
+                           ProjectSettingsBundle bundle = Bundle();
+                           const LRESULT answer = Ask(WM_SER_LOAD_PROJECT_FILE, nullptr, &bundle);
+                           const size_t at = TransferLayout::kAlarmWordCount;
+                           const size_t words = mutant.size() > at ? static_cast<uint8_t>(mutant[at]) : 0;
+                           const bool whole = mutant.size() > at && words <= 64 &&
+                                              mutant.size() >= TransferLayout::kAlarmWords + 80 * words;
+                           EXPECT_EQ(answer, whole ? 1 : 0) << label;
+                           EXPECT_EQ(bundle.m_UserAccountSettings.m_PortAddresses.GetSize(), whole ? 1 : 0)
+                               << label;
+                           return answer;
+                       });
     EXPECT_GT(refused, 0);
 }
 
@@ -441,7 +442,13 @@ TEST_F(ProjectDat200Test, TheConversionWritesTheProjectKeysAlone)
     ASSERT_EQ(Convert(), 1);
     const SectionKeys expected = {
         {"PRJ",
-         {{"OI", "14"}, {"MOD", "3"}, {"AOB", "42"}, {"AOSS", "8"}, {"PN", "PRJ"}, {"PC", "2"}, {"PCL-0", "A"},
+         {{"OI", "14"},
+          {"MOD", "3"},
+          {"AOB", "42"},
+          {"AOSS", "8"},
+          {"PN", "PRJ"},
+          {"PC", "2"},
+          {"PCL-0", "A"},
           {"PCL-1", "B"}}},
     };
     EXPECT_EQ(ReadSectionKeys(File("Project.dat"), true), expected);
@@ -557,8 +564,8 @@ TEST_F(PairFile200Test, PairsAreReadAndWrittenLineByLine)
     const CString path = File("pairs.csv").c_str();
     CPtrArray items;
     ASSERT_EQ(Ask(WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &path, &items), 1);
-    const std::pair<const char*, const char*> expected[] = {
-        {"Name", "Value"}, {"A", "B"}, {"NoComma", ""}, {"", ""}, {"Lone", ""}, {"K", "V"}};
+    const std::pair<const char*, const char*> expected[] = {{"Name", "Value"}, {"A", "B"},   {"NoComma", ""},
+                                                            {"", ""},          {"Lone", ""}, {"K", "V"}};
     ASSERT_EQ(items.GetSize(), static_cast<int>(std::size(expected)));
     for (int i = 0; i < items.GetSize(); ++i)
     {
@@ -569,7 +576,8 @@ TEST_F(PairFile200Test, PairsAreReadAndWrittenLineByLine)
 
     const CString written = File("written.csv").c_str();
     ASSERT_EQ(Ask(WM_SER_EXPORT_PROJECT_SETTINGS_CSV, &written, &items), 1);
-    EXPECT_EQ(TempFolder::Read(File("written.csv")), "Name,Value\r\nA,B\r\nNoComma,\r\n,\r\nLone,\r\nK,V\r\n");
+    EXPECT_EQ(TempFolder::Read(File("written.csv")),
+              "Name,Value\r\nA,B\r\nNoComma,\r\n,\r\nLone,\r\nK,V\r\n");
     for (int i = 0; i < items.GetSize(); ++i)
         delete static_cast<FourTextRecord*>(items[i]);
 
