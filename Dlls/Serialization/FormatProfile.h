@@ -119,6 +119,12 @@ struct FormatSwitches
     // "Project.dat" holds the project's keys alone (format 2.30): no path, host number, download list,
     // slaves or master address are written, and a read leaves the settings' own.
     bool projectDatKeysAlone = false;
+    // "Project.dat" holds the project values "CT" and "AT" (not in format 2.00, whose file has neither:
+    // none is written, and a read leaves the settings' own).
+    bool projectDatKeepsValues = true;
+    // A failed write of "Project.dat" tells message 264 whatever the cause (format 2.00's conversion);
+    // else only a full disk is told.
+    bool projectDatTellsEveryError = false;
 };
 
 // A kind's revision in the head of its kind section, where it differs from the later formats' 10.

@@ -7,6 +7,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format200/Documents/ScreenDocumentFormat200.h"
 #include "Format200/Files/DeviceListRequest200.h"
+#include "Format200/Files/ProjectFileRequests200.h"
 #include "Format200/Records/RecordFactory200.h"
 #include "Format270/Serializer270Builds.h"
 #include "FormatProfile.h"
@@ -31,14 +32,14 @@ const Request200 kRequests200[] = {
     {WM_SER_LOAD_SCREEN, &OlderScreenLoads::LoadScreen},
     {WM_SER_LOAD_PICTURE_LIBRARY, nullptr},
     {WM_SER_LOAD_MESSAGE_FILE, nullptr},
-    {WM_SER_LOAD_PROJECT_FILE, nullptr},
+    {WM_SER_LOAD_PROJECT_FILE, &LoadProjectFile},
     {WM_SER_LOAD_SCREENS_FILE, nullptr},
-    {WM_SER_READ_PROJECT_SETTINGS, nullptr},
+    {WM_SER_READ_PROJECT_SETTINGS, &ReadProjectSettings},
     {WM_SER_SAVE_TAG_FILES, nullptr},
     {WM_SER_LOAD_DEVICE_FILE, &LoadDeviceList},
     {WM_SER_PACK_TAG_FILES, nullptr},
-    {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, nullptr},
-    {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, nullptr},
+    {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &ImportProjectSettingsPairs},
+    {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, &ExportProjectSettingsPairs},
 };
 
 // The records of the 2.00 table, each told the screen kind and this profile.
@@ -58,6 +59,17 @@ FormatLayouts Layouts200()
     FormatLayouts layouts = ser270::Layouts270();
     layouts.deviceFiles = &DeviceTagFiles::kFormat410;
     return layouts;
+}
+
+// "Project.dat" of this format holds the project's keys alone, without the values "CT" and "AT"; the
+// conversion tells every error of its write.
+FormatSwitches Switches200()
+{
+    FormatSwitches switches = ser270::Switches270();
+    switches.projectDatKeysAlone = true;
+    switches.projectDatKeepsValues = false;
+    switches.projectDatTellsEveryError = true;
+    return switches;
 }
 } // namespace
 
@@ -109,7 +121,7 @@ const FormatProfile kBrax200Profile = {"2.00",
                                        &Brax200Build,
                                        {&MakeRecord200, &MakeEditorRecord200},
                                        Layouts200(),
-                                       ser270::Switches270(),
+                                       Switches200(),
                                        &kBraxSerializerSeries,
                                        nullptr,
                                        ser270::RecordFields270()};

@@ -209,7 +209,8 @@ private:
 
     // The keys of "Project.dat" that only the settings hold: comment, the two project values (the value
     // "CT" only when asked), the download list (in place of the settings' own), slaves and master address.
-    static void ReadProjectKeys(CIniFile& file, ProjectSettings& settings, bool readsValueCT);
+    static void ReadProjectKeys(CIniFile& file, ProjectSettings& settings, bool readsValueCT,
+                                bool readsValueAT);
     // The download list, slaves and master address of those keys.
     static void ReadNetworkKeys(CIniFile& file, ProjectSettings& settings);
     void SetLengthFields();

@@ -106,8 +106,11 @@ void WriteKeys(KeyWriter& keys, ProjectSettings& settings, const FormatSwitches&
         key.Format("%s-%d", "PCL", n);
         keys.Text(key, lines[n]);
     }
-    keys.Int("CT", static_cast<int>(settings.m_ValueCT));
-    keys.Int("AT", static_cast<int>(settings.m_ValueAT));
+    if (switches.projectDatKeepsValues)
+    {
+        keys.Int("CT", static_cast<int>(settings.m_ValueCT));
+        keys.Int("AT", static_cast<int>(settings.m_ValueAT));
+    }
     if (!switches.projectDatKeysAlone)
         WriteNetworkKeys(keys, settings);
 }
@@ -171,12 +174,13 @@ int CProjectDatFile::WriteProjectDat(ProjectSettingsBundle* bundle)
     if (error == 0)
         error = ::GetLastError();
     ::DeleteFileA(written);
-    if (IsDiskFull(error))
+    if (IsDiskFull(error) || m_profile.switches.projectDatTellsEveryError)
         ShowDiskFull();
     return 0;
 }
 
-void CProjectDatFile::ReadProjectKeys(CIniFile& file, ProjectSettings& settings, bool readsValueCT)
+void CProjectDatFile::ReadProjectKeys(CIniFile& file, ProjectSettings& settings, bool readsValueCT,
+                                      bool readsValueAT)
 {
     const int lines = file.GetInt("PC", 0);
     settings.m_ProjectComment.Empty();
@@ -191,7 +195,8 @@ void CProjectDatFile::ReadProjectKeys(CIniFile& file, ProjectSettings& settings,
     }
     if (readsValueCT)
         settings.m_ValueCT = static_cast<uint32_t>(file.GetInt("CT", 0));
-    settings.m_ValueAT = static_cast<uint32_t>(file.GetInt("AT", 0));
+    if (readsValueAT)
+        settings.m_ValueAT = static_cast<uint32_t>(file.GetInt("AT", 0));
 }
 
 void CProjectDatFile::ReadNetworkKeys(CIniFile& file, ProjectSettings& settings)
@@ -227,7 +232,9 @@ int CProjectDatFile::ReadProjectDat(WPARAM hostNumberContext, ProjectSettingsBun
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_OBJECT_ID_COUNTER, 0, file.GetInt("AOB", 0));
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_SECOND_ID_COUNTER, 0, file.GetInt("AOSS", 0));
     // A format whose project file holds the value reads it there.
-    ReadProjectKeys(file, settings, !m_profile.switches.projectSerialIsValueCT);
+    const FormatSwitches& switches = m_profile.switches;
+    ReadProjectKeys(file, settings, switches.projectDatKeepsValues && !switches.projectSerialIsValueCT,
+                    switches.projectDatKeepsValues);
     if (m_profile.switches.projectDatKeysAlone)
         return 1;
     ReadNetworkKeys(file, settings);
@@ -264,7 +271,7 @@ int CProjectDatFile::RewriteProjectDat(ProjectSettingsBundle& bundle, const Proj
     ProjectSettings& settings = bundle.m_Settings;
     {
         CIniFile existing(settings.m_ProjectFolder + kProjectDat, "PRJ", 1);
-        ReadProjectKeys(existing, settings, true);
+        ReadProjectKeys(existing, settings, true, true);
         ReadNetworkKeys(existing, settings);
     }
     // A file that could not be written keeps its old keys: the counters are not written into it either.

@@ -120,6 +120,17 @@ int CProjectDatFile::ReadProjectFile(ProjectSettingsBundle* bundle, const Format
 {
     if (bundle == nullptr || ReadFile(::CProjectDatFile::BinaryFilePath(bundle->m_Settings)) != 1)
         return 0;
+    ToSettings(*bundle, profile);
+    return 1;
+}
+
+void CProjectDatFile::CompletePortList(ProjectSettings& settings) const
+{
+    UpdatePortList(settings);
+}
+
+void CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle, const FormatProfile& profile) const
+{
     ser270::CProjectDatFile image;
     To270Image(image);
     // The operator's password: the general options' word as four lower-case hexadecimal digits, none
@@ -127,17 +138,16 @@ int CProjectDatFile::ReadProjectFile(ProjectSettingsBundle* bundle, const Format
     const uint16_t word = static_cast<uint16_t>(m_fixed230.general.reserved4);
     if (word != 0)
         std::snprintf(image.m_info.text52, sizeof image.m_info.text52, "%04x", word);
-    bundle->m_CellTable.m_Cells.SetSize(static_cast<int>(ser260::kMostAlarmChannels * 16));
-    image.ToProjectSettings(*bundle, profile);
+    bundle.m_CellTable.m_Cells.SetSize(static_cast<int>(ser260::kMostAlarmChannels * 16));
+    image.ToProjectSettings(bundle, profile);
     std::memset(image.m_info.text52, 0, sizeof image.m_info.text52);
-    KeepOwnCodes(*bundle);
-    ProjectSettings& settings = bundle->m_Settings;
+    KeepOwnCodes(bundle);
+    ProjectSettings& settings = bundle.m_Settings;
     NameSerialPorts(settings);
-    UpdatePortList(settings);
+    CompletePortList(settings);
     settings.m_Opt20 = ser260::NormalisedModelThird(m_fixed.header.opt18, m_fixed.header.opt19, m_fixed.header.opt20);
     settings.m_Addr116 = 0;
     OwnValuesToSettings(settings);
-    return 1;
 }
 
 void CProjectDatFile::OwnValuesToSettings(ProjectSettings& settings) const

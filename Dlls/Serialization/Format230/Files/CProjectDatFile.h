@@ -20,18 +20,30 @@ class CProjectDatFile : public ser260::CProjectDatFile
 public:
     static constexpr uint32_t FIXED_FILE_SIZE = sizeof(FixedPart);
 
+    CProjectDatFile() = default;
+    CProjectDatFile(const CProjectDatFile&) = default;
+    CProjectDatFile& operator=(const CProjectDatFile&) = default;
+    virtual ~CProjectDatFile() = default;
+
     // The file whole into m_fixed230 and the 2.60 blocks: 1 read; 0 for a missing file, one of more
     // than 64 channels or of another length than its channels give (the worker then at its defaults).
     int ReadFile(const CString& path);
     // Request 1039's first half: the project file into the bundle; 0 for a missing or refused file,
     // the bundle then as it was.
     int ReadProjectFile(ProjectSettingsBundle* bundle, const FormatProfile& profile);
+    // The read blocks (m_fixed230, m_fixed and the channels) into the bundle: the 2.60 conversion, then
+    // what this format reads otherwise.
+    void ToSettings(ProjectSettingsBundle& bundle, const FormatProfile& profile) const;
 
     // The read 2.30 blocks as the 2.60 blocks of the same meaning; a 2.60 block this format has not
     // holds zeros, and one value the 2.60 conversion takes that 2.30 does not is cleared.
     static ser260::FixedPart To260Blocks(const FixedPart& fixed);
 
     FixedPart m_fixed230;
+
+protected:
+    // The port list after the read values: the 2.60 rule; format 2.00 gives its own.
+    virtual void CompletePortList(ProjectSettings& settings) const;
 
 private:
     // What this format reads that the 2.60 conversion does not give.

@@ -61,8 +61,14 @@ struct OlderBinaryFileSettings
     std::array<int32_t, 3> m_OptionCodeValues = {};
     int32_t m_OptionCodeSecond = -1;
     uint32_t m_OptionCodeFlag = 0;
+    // the panel block of the format-2.00 transfer file: its code (0 to 9), four bytes as stored, its
+    // switch and its flag (-1 for a stored code outside their ranges)
+    uint32_t m_PanelCode = 0;
+    std::array<uint8_t, 4> m_PanelBytes = {};
+    uint32_t m_PanelSwitch = 0;
+    uint32_t m_PanelFlag = 0;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(OlderBinaryFileSettings) == 4 * 51 + 2 * 2, "OlderBinaryFileSettings layout");
+static_assert(sizeof(OlderBinaryFileSettings) == 4 * 51 + 2 * 2 + 4 * 4, "OlderBinaryFileSettings layout");
