@@ -2,13 +2,9 @@
 
 #include <memory>
 
-#include "CCrossRefRegistry.h"
 #include "Format230/Files/CProjectDatFile.h"
-#include "Format270/Files/CProjectDatFile.h"
 #include "Format270/Files/CrossReferenceRebuild270.h"
-#include "Format470/CProjectDatFile.h"
 #include "FormatProfile.h"
-#include "Records/Project/ProjectSettings.h"
 
 namespace ser230
 {
@@ -38,24 +34,18 @@ RebuildFormat Rebuild230()
 
 const RebuildFormat kRebuild230 = Rebuild230();
 
-// A file that does not read fails the step, as in format 2.60: its uses would be missing from the
-// device list written after it.
 LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& folder,
                                const CString& projectName, CCrossRefRegistry& collector)
 {
-    auto settings = std::make_unique<ProjectSettings>();
-    settings->m_ProjectFolder = folder;
-    settings->m_ProjectName = projectName;
-    const CString path = ::CProjectDatFile::BinaryFilePath(*settings);
-    collector.SetPosition(kProjectFileScreen, kProjectFileScreenKind);
-    auto projectFile = std::make_unique<CProjectDatFile>();
-    if (projectFile->ReadFile(path) != 1)
-    {
-        CProjectFilesRebuilder::ReportUnreadable(path);
-        return 0;
-    }
-    projectFile->CollectUses(collector, *profile.series);
-    const int32_t counters[] = {collector.GetHighestAob(), collector.GetHighestAoss()};
-    return ser270::CProjectDatFile::RebuildProjectDat(folder, counters, profile);
+    return ser270::RebuildFromProjectFile(profile, folder, projectName, collector, kProjectFileScreen,
+                                          kProjectFileScreenKind,
+                                          [](const FormatProfile& format, const CString& path, CCrossRefRegistry& uses)
+                                          {
+                                              auto projectFile = std::make_unique<CProjectDatFile>();
+                                              if (projectFile->ReadFile(path) != 1)
+                                                  return false;
+                                              projectFile->CollectUses(uses, *format.series);
+                                              return true;
+                                          });
 }
 } // namespace ser230
