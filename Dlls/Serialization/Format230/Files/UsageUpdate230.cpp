@@ -1,8 +1,7 @@
 #include "Format230/Files/UsageUpdate230.h"
 
-#include <memory>
-
 #include "Format230/Files/CProjectDatFile.h"
+#include "Format260/Files/UsageUpdate260.h"
 #include "Format270/Files/CrossReferenceRebuild270.h"
 #include "FormatProfile.h"
 
@@ -37,15 +36,8 @@ const RebuildFormat kRebuild230 = Rebuild230();
 LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& folder,
                                const CString& projectName, CCrossRefRegistry& collector)
 {
-    return ser270::RebuildFromProjectFile(profile, folder, projectName, collector, kProjectFileScreen,
-                                          kProjectFileScreenKind,
-                                          [](const FormatProfile& format, const CString& path, CCrossRefRegistry& uses)
-                                          {
-                                              auto projectFile = std::make_unique<CProjectDatFile>();
-                                              if (projectFile->ReadFile(path) != 1)
-                                                  return false;
-                                              projectFile->CollectUses(uses, *format.series);
-                                              return true;
-                                          });
+    return ser270::RebuildFromProjectFile(
+        profile, folder, projectName, collector, kProjectFileScreen, kProjectFileScreenKind,
+        &ser260::ProjectFileUses<CProjectDatFile, &CProjectDatFile::CollectUses>);
 }
 } // namespace ser230

@@ -21,6 +21,7 @@
 #include "Goldens230.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
+#include "PictureNumberAnswers.h"
 #include "Module.h"
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/FigureRecord.h"
@@ -173,16 +174,13 @@ protected:
         for (uint32_t number : {100u, 200u, 300u})
             m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
         m_devices.Add(1, 0, 5, 3, "M5.3");
-        // the picture manager stores picture n as number n + 100
+        // the picture manager stores picture n as number n + 100 and takes a stored screen's pictures
         m_pictures.SetScript(
             [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_PIC_GET_FILE_NUMBER)
-                    *reinterpret_cast<int16_t*>(lParam) = static_cast<int16_t>(wParam + 100);
-                else if (message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER)
-                    *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam) - 100;
-                return message == WM_PIC_GET_FILE_NUMBER || message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER ||
-                       message == WM_PIC_SCREEN_SAVED || message == WM_PIC_TAKE_SCREEN_PICTURES;
+                return message == WM_PIC_SCREEN_SAVED || message == WM_PIC_TAKE_SCREEN_PICTURES
+                           ? 1
+                           : AnswerPictureNumbers(message, wParam, lParam);
             });
         m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
     }

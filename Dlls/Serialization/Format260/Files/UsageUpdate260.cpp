@@ -30,13 +30,6 @@ LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& fold
 {
     return ser270::RebuildFromProjectFile(profile, folder, projectName, collector, kProjectFileScreen,
                                           kProjectFileScreenKind,
-                                          [](const FormatProfile& format, const CString& path, CCrossRefRegistry& uses)
-                                          {
-                                              auto projectFile = std::make_unique<CProjectDatFile>();
-                                              if (projectFile->ReadFile(path) != 1)
-                                                  return false;
-                                              projectFile->CollectAddresses(uses, *format.series);
-                                              return true;
-                                          });
+                                          &ProjectFileUses<CProjectDatFile, &CProjectDatFile::CollectAddresses>);
 }
 } // namespace ser260
