@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CComponentWnd.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format230/Serializer230Builds.h"
@@ -132,7 +133,9 @@ void Run(const std::string& folder, int screens)
     ServiceDoubles services;
     SlotTableProcess& process = services.m_process;
     services.m_formatVersion = 2.3f;
-    AnswerProjectFiles(services, folder.c_str(), kProjectName, {{WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"}});
+    // The text set the message step asks for is named; the folder has none.
+    AnswerProjectFiles(services, folder.c_str(), kProjectName,
+                       {{WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"}, {WM_PDB_GET_LANGUAGE_TEXT, "Set0.msg"}});
     ScreenEntitiesDouble entities(process);
     entities.m_keepPartsWhole = true;
     std::unique_ptr<CComponentWnd> window(ser230::NewSerializerWindow<ser230::kLobi230Profile>(nullptr));

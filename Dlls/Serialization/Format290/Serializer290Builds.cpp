@@ -9,7 +9,8 @@
 // (1056, 1057) as 2.70 reads it over this profile's switches ("Project.dat"'s name, the project file
 // when there is no ".t2f"). The binary project file (1038, 1039, 1048), the pictures (1033, 1035), the
 // communication settings (1077, 1078), the logging settings (1081, 1082) and the project rebuild (1043)
-// are the 4.10 workers' over this profile's 2.90 rows.
+// are the 4.10 workers' over this profile's 2.90 rows; the rebuild reads the recipe file under the
+// number 3.30 and 2.90 share (its rows are format 3.30's).
 // The objects file (1083, 1084) is the 4.10 layout over this format's figure records; the project settings
 // table (1071, 1072) the 2.70 table under this format's five block titles, its logging rows the 2.90
 // logging codec's entry (the alarm log's row alone), with the user password addresses' block before
@@ -24,9 +25,9 @@
 #include "Format270/Serializer270Builds.h"
 #include "Format290/Documents/ScreenDocuments290.h"
 #include "Format290/Records/RecordFactory290.h"
+#include "Format330/Files/CrossReferenceRebuild330.h"
 #include "Format330/Serializer330Builds.h"
 #include "Format290/Files/CLoggingSettingsCodec290.h"
-#include "Format290/Files/CrossReferenceRebuild290.h"
 #include "Format290/Files/DesignFileRequests290.h"
 #include "Format290/Files/ObjectsFileRequests290.h"
 #include "Format290/Files/SettingsTable290.h"
@@ -208,7 +209,7 @@ FormatProfile Profile290(const SerializerSeries& series)
 {
     return {"2.90", 290, &Format290Build<kProfile>,
             {&MakeRecord290<kProfile>, &MakeEditorRecord290},
-            kLayouts290, kSwitches290, &series, &kRebuild290, RecordFields290()};
+            kLayouts290, kSwitches290, &series, &ser330::kRebuild330, RecordFields290()};
 }
 // clang-format on
 } // namespace

@@ -12,10 +12,10 @@
 #include "CComponentWnd.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format330/Documents/ScreenDocuments330.h"
+#include "Format330/Files/CrossReferenceRebuild330.h"
 #include "Format330/Files/CLoggingSettingsCodec330.h"
 #include "Format330/Records/RecordFactory330.h"
 #include "Format330/RecordFields330.h"
-#include "Format410/Files/CrossReferenceRebuild410.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
 #include "SerializerSeries.h"
@@ -73,7 +73,7 @@ constexpr FormatProfile Profile330(const SerializerSeries& series)
 {
     return {"3.30", 330, &Build330<kProfile>,
             {&MakeRecord330<kProfile>, &MakeEditorRecord330},
-            kLayouts330, kSwitches330, &series, &ser410::kRebuild410, kRecordFields330};
+            kLayouts330, kSwitches330, &series, &kRebuild330, kRecordFields330};
 }
 // clang-format on
 

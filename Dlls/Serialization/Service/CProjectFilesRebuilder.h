@@ -23,6 +23,7 @@
 
 class CCrossRefRegistry;
 class CLoggingSettingsCsv;
+class ConditionListRecord;
 class CScreenIndexRecord;
 class IFreeSpaceQuery;
 class ProjectSettings;
@@ -64,6 +65,10 @@ struct RebuildFormat
     bool screenListThroughCurrentSerializer = false;
     // The window's number of the recipe file read, which formats number apart.
     UINT recipeFileRequest = WM_SER_LOAD_RECIPE_FILE;
+    // Not 0: the messages are the format's text set (and the uses "Message.dat" holds), read and, with
+    // the uses collected, handed to the window's own message save of this number in place of
+    // "Message.dat" rewritten; a text set or "Message.dat" that does not read fails the pass.
+    UINT textSetMessageSave = 0;
 };
 
 class CProjectFilesRebuilder
@@ -116,6 +121,8 @@ private:
     LRESULT WriteDeviceDatOfUses(const ProjectSettings& record);
     LRESULT PictureStep();
     LRESULT MessageStep();
+    void TakeCollectedMessageUses(ConditionListRecord& messages) const;
+    CString TextSetPath() const;
     LRESULT SecurityStep();
     void RenameAbTagFile(const CString& path, const CString& fileName);
     void RenameTagFile(const CString& path, const CString& fileName);

@@ -5,6 +5,7 @@
 #include "Service/CProjectFilesRebuilder.h"
 
 #include "CCrossRefRegistry.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "FormatProfile.h"
 #include "Records/Messages/LabelTable.h"
 #include "Records/Project/SecurityGroupRecord.h"
@@ -16,6 +17,8 @@
 #include "SideFiles/PictureLibraryFiles.h"
 #include "SideFiles/ScriptDataFile.h"
 #include "SideFiles/SecurityDataFile.h"
+#include "Service/CSerializerWnd.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -102,12 +105,24 @@ LRESULT CProjectFilesRebuilder::RewritePictureUses(const CString& folder, CCross
 LRESULT CProjectFilesRebuilder::MessageStep()
 {
     ConditionListRecord messages;
-    LRESULT answer = MessageFile(m_profile.layouts.Messages()).Load(m_folder, messages);
+    MessageFile file(m_profile.layouts.Messages());
+    const bool textSet = m_format.textSetMessageSave != 0;
+    LRESULT answer = textSet ? file.LoadTextSet(m_folder, messages) : file.Load(m_folder, messages);
     if (answer != 1)
     {
-        ReportUnreadable(m_folder + MessageFile::kUsesFileName);
+        ReportUnreadable(textSet ? TextSetPath() : m_folder + MessageFile::kUsesFileName);
         return answer;
     }
+    TakeCollectedMessageUses(messages);
+    if (!textSet)
+        return MessageFile::RewriteUses(m_folder, messages);
+    CString folder = m_folder;
+    return ::SendMessageA(m_window.GetSafeHwnd(), m_format.textSetMessageSave, reinterpret_cast<WPARAM>(&folder),
+                          reinterpret_cast<LPARAM>(&messages));
+}
+
+void CProjectFilesRebuilder::TakeCollectedMessageUses(ConditionListRecord& messages) const
+{
     for (int i = 0; i < messages.m_Elements.GetSize(); ++i)
     {
         auto& message = *static_cast<LabelTable*>(messages.m_Elements[i]);
@@ -125,7 +140,14 @@ LRESULT CProjectFilesRebuilder::MessageStep()
             message.m_Usage.Add(TakeOwnership(entry));
         }
     }
-    return MessageFile::RewriteUses(m_folder, messages);
+}
+
+// The project database names the text-set file, in the folder.
+CString CProjectFilesRebuilder::TextSetPath() const
+{
+    CString name;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LANGUAGE_TEXT, 0, reinterpret_cast<LPARAM>(&name));
+    return m_folder + name;
 }
 
 // The groups keep the names "PSec.dat" gives them; their uses are the collector's.

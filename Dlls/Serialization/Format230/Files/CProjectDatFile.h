@@ -35,6 +35,12 @@ public:
     // what this format reads otherwise.
     void ToSettings(ProjectSettingsBundle& bundle, const FormatProfile& profile) const;
 
+    // The uses the read file makes, in the file's order, each at the collector's current position:
+    // address C when block 11 says it is used, A and B, each logging entry's address at 4 and, when
+    // its byte 1 is not 0, the one at 12, E and F, every alarm channel's address, then the message of
+    // every alarm-bit message pair (its first value). An address of device 0 is none.
+    void CollectUses(CCrossRefRegistry& collector, const SerializerSeries& series) const;
+
     // The read 2.30 blocks as the 2.60 blocks of the same meaning; a 2.60 block this format has not
     // holds zeros, and one value the 2.60 conversion takes that 2.30 does not is cleared.
     static ser260::FixedPart To260Blocks(const FixedPart& fixed);

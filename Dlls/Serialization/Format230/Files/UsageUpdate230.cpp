@@ -1,7 +1,7 @@
 #include "Format230/Files/UsageUpdate230.h"
 
-#include "CCrossRefRegistry.h"
-#include "Format270/Files/CProjectDatFile.h"
+#include "Format230/Files/CProjectDatFile.h"
+#include "Format260/Files/UsageUpdate260.h"
 #include "Format270/Files/CrossReferenceRebuild270.h"
 #include "FormatProfile.h"
 
@@ -9,8 +9,12 @@ namespace ser230
 {
 namespace
 {
-// This format's number of the recipe file read (the later formats' 1055).
+// This format's numbers of the recipe file read (the later formats' 1055) and of the message save.
 constexpr UINT kRecipeFileRead = 1053;
+constexpr UINT kMessageSave = 1037;
+// The project file's uses stand outside the screens.
+constexpr int16_t kProjectFileScreen = 0;
+constexpr int32_t kProjectFileScreenKind = -1;
 
 // Built from the 2.70 rows, which are constant data, so that no other unit's start comes first.
 RebuildFormat Rebuild230()
@@ -21,7 +25,7 @@ RebuildFormat Rebuild230()
     rows.readsRecipes = true;
     rows.recipeFileRequest = kRecipeFileRead;
     rows.readsScripts = false;
-    rows.readsMessages = false;
+    rows.textSetMessageSave = kMessageSave;
     rows.screenListThroughCurrentSerializer = true;
     return rows;
 }
@@ -29,10 +33,11 @@ RebuildFormat Rebuild230()
 
 const RebuildFormat kRebuild230 = Rebuild230();
 
-LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& folder, const CString&,
-                               CCrossRefRegistry& collector)
+LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& folder,
+                               const CString& projectName, CCrossRefRegistry& collector)
 {
-    const int32_t counters[] = {collector.GetHighestAob(), collector.GetHighestAoss()};
-    return ser270::CProjectDatFile::RebuildProjectDat(folder, counters, profile);
+    return ser270::RebuildFromProjectFile(
+        profile, folder, projectName, collector, kProjectFileScreen, kProjectFileScreenKind,
+        &ser260::ProjectFileUses<CProjectDatFile, &CProjectDatFile::CollectUses>);
 }
 } // namespace ser230

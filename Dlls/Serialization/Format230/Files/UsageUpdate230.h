@@ -1,10 +1,10 @@
 // The format-2.30 rows of the usage update (1043): the screen list handed to the current-format
 // serializer, which writes it (an empty slot or a refused list ends the update), then the recipe file
-// under this format's number of its read, "Project.dat" with the serial counters, the device list and
-// the pictures as in format 2.60 (in the picture files the profile names). This format keeps no communication settings, scripts or logging
-// settings. Its text sets are written by nothing (its message save touches no file), so the message
-// step has nothing to write; its binary project file's own uses join when the reader of its layout
-// comes.
+// under this format's number of its read, the binary project file's uses with "Project.dat" rebuilt
+// with the serial counters, the device list and the pictures as in format 2.60 (in the picture files
+// the profile names), and the messages: the text set read with the uses collected and handed to this
+// format's message save, which writes nothing. This format keeps no communication settings, scripts
+// or logging settings.
 #pragma once
 #include <windows.h>
 
@@ -18,8 +18,9 @@ namespace ser230
 {
 extern const RebuildFormat kRebuild230;
 
-// "Project.dat" rebuilt from the binary project file's header, its counters one above the highest object
-// and second numbers the screens gave; 0 when the header cannot be read or the file written.
+// The binary project file read whole and its uses collected (at screen number 0, kind -1), then
+// "Project.dat" rebuilt from its header, its counters one above the highest object and second numbers
+// registered; 0 when the file does not read (told) or "Project.dat" cannot be written.
 LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& folder,
                                const CString& projectName, CCrossRefRegistry& collector);
 } // namespace ser230

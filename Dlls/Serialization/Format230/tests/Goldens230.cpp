@@ -339,82 +339,17 @@ std::string ScreenAction(uint8_t mode, int16_t target, const std::string& commen
     return action.I16(0).I16(target).Bytes();
 }
 
-namespace
+std::string TextSet(const std::vector<StoredText>& texts)
 {
-ExpectedBytes& Address(ExpectedBytes& bytes, uint32_t number, uint8_t bit = 255)
-{
-    return bytes.TagRef(1, 0, bit, number);
-}
-
-ExpectedBytes& Filled(ExpectedBytes& bytes, size_t count, char value)
-{
-    return bytes.Raw(std::string(count, value));
-}
-
-// Block 16: entry 0 of a plain value 9 at 12, entry 1 of codes 3 and 5, the rest zeros.
-std::string LoggingEntries()
-{
-    ExpectedBytes bytes;
-    bytes.U8(0).U8(0).U8(1).U8(0);
-    Address(bytes, 60);
-    bytes.U8(9);
-    Filled(bytes, 7, 0);
-    Filled(bytes, 12, '\xCC'); // read but not kept
-    bytes.U8(3);
-    Filled(bytes, 3, 0);
-    Address(bytes, 61);
-    bytes.U8(3).U8(5);
-    Filled(bytes, 42, 0);
-    Filled(bytes, 18 * 44, 0);
-    return bytes.Bytes();
-}
-} // namespace
-
-std::string ProjectFile(const ProjectFileBytes& f)
-{
-    ExpectedBytes b;
-    b.Raw(golden260::Header({2, 0x30, 0, 21, 5, 2, 6}));
-    // 2: general options
-    b.U16(7).U16(3).U16(f.passwordWord).U8(0).U8(1).U16(5).U8(1).U8(0).U8(1).U8(0x33).U8(0).U8(0).U8(1).U8(0);
-    b.U16(0);
-    // 3: serial port 2, its bytes 5 to 7 unused
-    b.U8(f.serial2BaudCode).U8(0).U8(1).U8(2).U8(1);
-    Filled(b, 3, '\x33');
-    // 4: serial port 1, its bytes 8 to 11 unused
-    b.U8(8).U8(1).U8(1).U8(2).U8(1).U8(3).U8(6).U8(7);
-    Filled(b, 4, '\xEE');
-    b.U8(12).U8(13).U8(14).U8(1).U32(99);
-    Address(b, 30);                                // 5: address A
-    Filled(b, 12, 0);                              // 6
-    b.U8(1).U8(1).U8(0).U8(0);                     // 7
-    Address(b, 31);                                // 8: address B
-    Filled(b, 4, 0);                               // 9
-    b.U16(0xFFFE).U8(1).U8(5).U16(0).U8(1).U8(9);  // 10: system flags
-    b.U8(0x1F).U8(1).U8(0).U8(0).U8(0).U8(42).U8(1).U8(0); // 11: byte 0 not read, address C used
-    Address(b, 32, 3);                             // 12: address C
-    b.Raw("STATION8");                             // 13: eight characters, no zero
-    b.U8(2).U8(7).U8(1).U8(3);                     // 14: codes (the last 3: not 1, so 0)
-    Filled(b, 8, '\x55');
-    b.U8(10).U8(0x5A).U8(2).U8(3).U8(4).U8(2).U8(0).U8(1); // 15: option codes
-    b.Raw(LoggingEntries());                       // 16
-    b.U32(f.nameCode).Field(f.projectName, 256).Field("First", 44).Field("Second", 44).U32(4711); // 17
-    b.U8(f.channels).U8(f.alarmBits).U16(1).U16(2).U16(3).U16(0x7777).U16(20); // 18: alarm settings
-    Address(b, 40);                                // 19: address E
-    Address(b, 41);                                // 20: address F
-    b.U8(0).U8(0).U8(4).U8(0);                     // 21: the alarm code 4
-    b.U8(0x03).U8(0x07).U16(0);                    // 22: group 1, its address in use
-    Address(b, 42);                                // 23: address G
-    b.U8(0x02).U8(0x00).U16(0);                    // 24: group 2, its address not
-    Address(b, 43);                                // 25: address H
-    for (int channel = 0; channel < f.channels; ++channel)
+    ExpectedBytes head, data;
+    head.I32(static_cast<int32_t>(8 * (texts.size() + 1) + 4)).U32(0).U32(0);
+    data.U32(0);
+    for (const StoredText& text : texts)
     {
-        b.U16(channel == 0 ? 0xFFFE : 0xFFFF).U16(channel == 0 ? 0x0001 : 0x0000).U8(channel == 0 ? 1 : 5);
-        Filled(b, 3, 0);
-        Address(b, 50 + static_cast<uint32_t>(channel));
+        head.I16(text.number).U8(text.attribute).U8(text.font).U32(static_cast<uint32_t>(data.Bytes().size()));
+        data.Raw(text.text);
     }
-    for (int k = 0; k < 16 * f.channels; ++k)
-        b.U16(static_cast<uint16_t>(k)).U16(static_cast<uint16_t>(1000 + k));
-    return b.Bytes();
+    return head.Bytes() + data.Bytes();
 }
 std::string EveryFigure(const std::string& text)
 {

@@ -140,21 +140,16 @@ std::vector<golden260::StoredPart> EveryOperation(const std::string& label, cons
 // selector switch, trend chart, character input, message switch, alarm list display, message display and
 // alarm log.
 std::vector<golden260::StoredPart> EveryDisplayAndInput();
-// The binary project file, block by block as the 2.30 layout table places them: 1448 bytes, then the
-// channels' 16-byte blocks and their 16 message pairs each. The bytes this format does not read hold
-// values of their own (0x33, 0x55, 0xCC ...), which no setting may show. Its addresses are of device 1
-// and bit 255 (address C: bit 3): A 30, B 31, C 32, E 40, F 41, G 42, H 43; logging entry 0's 60 and 61;
-// channel i's 50 + i.
-struct ProjectFileBytes
+// A message of the text-set file: its number, attribute code, font number and text as stored, with its
+// zero bytes.
+struct StoredText
 {
-    uint16_t passwordWord = 0x0AF3;
-    uint8_t serial2BaudCode = 6;
-    uint32_t nameCode = 2;
-    std::string projectName = "Line";
-    uint8_t channels = 2;
-    uint8_t alarmBits = 0x0B; // bit 0, address E (bit 1) and bit 3
+    int16_t number;
+    uint8_t attribute;
+    uint8_t font;
+    std::string text;
 };
-std::string ProjectFile(const ProjectFileBytes& file);
-// Where the alarm channel count stands.
-constexpr size_t kChannelCountAt = 1392;
+// The text-set file as its layout places it: D, index entry 0 (offset 0), the entries 1 to N, the data
+// area's int32 0 and the texts in order, each entry's offset from D.
+std::string TextSet(const std::vector<StoredText>& texts);
 } // namespace golden230

@@ -40,8 +40,27 @@ struct AlarmChannel
     uint8_t code = 0;
     uint32_t address = 0;
 };
-// Every block zero but the header, the password word, the alarm-channel count and the channels; pair
-// k's first value is its message number, k + 1.
+
+// The file block by block as the layout table places them; the header word is the fixed part's size,
+// and pair k (k = 16i + bit) holds the message number k + 1 and the value 1000 + k. Filled, the bytes
+// this format does not read hold values of their own (0x33, 0x55, 0xCC ...), which no setting may
+// show, and its addresses are of device 1 and bit 255 (address C: bit 3): A 30, B 31, C 32, E 40,
+// F 41, G 42, H 43, logging entry 0's 60 and 61 (its byte 1 is 0, so 61 stands at 36), the channels'
+// their own. Blank, every block is zero but the header, the password word, the channel count and the
+// channels.
+struct ProjectFileBytes
+{
+    golden260::HeaderBytes header = {2, 0x30, 0, 21, 5, 2, 6};
+    uint16_t passwordWord = 0x0AF3;
+    uint8_t serial2BaudCode = 6;
+    uint32_t nameCode = 2;
+    std::string projectName = "Line";
+    std::vector<AlarmChannel> alarmChannels = {{0xFFFE, 0x0001, 1, 50}, {0xFFFF, 0x0000, 5, 51}};
+    uint8_t alarmBits = 0x0B; // bit 0, address E (bit 1) and bit 3
+    bool blank = false;
+};
+std::string ProjectFile(const ProjectFileBytes& file);
+// The blank file of the header, channels and password word.
 std::string ProjectFile(const golden260::HeaderBytes& header, const std::vector<AlarmChannel>& channels,
                         uint16_t passwordWord = 0);
 } // namespace golden230

@@ -13,7 +13,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
-#include "Goldens230.h"
+#include "ProjectFile230Golden.h"
 #include "Goldens260.h"
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/Project/AddressListSetting.h"
@@ -233,7 +233,7 @@ TEST_F(ProjectLoad230Test, EdgeValuesOfTheFileReadAsTheLayoutSays)
     golden230::ProjectFileBytes edges;
     edges.passwordWord = 0;
     edges.nameCode = 6;
-    edges.channels = 0;
+    edges.alarmChannels.clear();
     edges.alarmBits = 0;
     edges.projectName = std::string(200, 'N');
     ProjectSettingsBundle bundle = Loaded(golden230::ProjectFile(edges));
@@ -252,7 +252,7 @@ TEST_F(ProjectLoad230Test, ALoadOfTooManyChannelsOrTheWrongLengthChangesNothing)
 {
     const std::string good = golden230::ProjectFile({});
     std::string tooMany = good;
-    golden260::Put<uint8_t>(tooMany, golden230::kChannelCountAt, 65);
+    golden260::Put<uint8_t>(tooMany, golden230::ProjectFileLayout::kAlarmSettings, 65);
     tooMany.resize(1448 + 65 * 80);
     const std::pair<const char*, std::string> cases[] = {
         {"65 channels", tooMany},
@@ -295,7 +295,7 @@ TEST_F(ProjectLoad230Test, LoadMutantsAreTakenWholeOrRefused)
                            m_folder.Write("Line.prj", mutant);
                            ProjectSettingsBundle bundle = Bundle();
                            const LRESULT answer = Ask(WM_SER_LOAD_PROJECT_FILE, nullptr, &bundle);
-                           const size_t at = golden230::kChannelCountAt;
+                           const size_t at = golden230::ProjectFileLayout::kAlarmSettings;
                            const size_t channels = mutant.size() > at ? static_cast<uint8_t>(mutant[at]) : 0;
                            const bool whole =
                                mutant.size() >= 1448 && channels <= 64 && mutant.size() == 1448 + 80 * channels;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ExpectedBytes.h"
+#include "Goldens230.h"
 #include "MessageFiles410Fixture.h"
 #include "Records/Messages/LabelTable.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -17,28 +18,8 @@
 
 namespace
 {
-struct StoredText
-{
-    int16_t number;
-    uint8_t attribute;
-    uint8_t font;
-    std::string text; // as stored, with its zero bytes
-};
-
-// The file as the layout places it: D, index entry 0 (offset 0), the entries 1 to N, the data area's
-// int32 0 and the texts in order, each entry's offset from D.
-std::string TextSet(const std::vector<StoredText>& texts)
-{
-    ExpectedBytes head, data;
-    head.I32(static_cast<int32_t>(8 * (texts.size() + 1) + 4)).U32(0).U32(0);
-    data.U32(0);
-    for (const StoredText& text : texts)
-    {
-        head.I16(text.number).U8(text.attribute).U8(text.font).U32(static_cast<uint32_t>(data.Bytes().size()));
-        data.Raw(text.text);
-    }
-    return head.Bytes() + data.Bytes();
-}
+using golden230::StoredText;
+using golden230::TextSet;
 
 template <typename T> void Put(std::string& bytes, size_t at, T value)
 {

@@ -1,10 +1,12 @@
 // The usage update (1043) of a format-2.30 project through the installed Lobi 2.30 library in slot 19
 // beside the installed current serializer in slot 5: the screens listed by kind go to the current
-// serializer, which writes "Screens.dat" in its own layout, then "Project.dat" is rebuilt from the
-// project file's header with the serial counters. An empty slot 5, or a recipe file that does not read,
-// ends the update with 0 and the folder as it was.
+// serializer, which writes "Screens.dat" in its own layout, the binary project file's uses join the
+// device list, "Project.dat" is rebuilt from the project file's header with the serial counters, and
+// the text set is read for the messages, which nothing writes. An empty slot 5, a recipe file, project
+// file or text set that does not read, ends the update with 0 and the folder as it was.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "CIniFile.h"
@@ -17,6 +19,7 @@
 #include "Module.h"
 #include "ProjectFile230Golden.h"
 #include "ProjectFileAnswers.h"
+#include "SectionKeyImage.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "ScreenEntitiesDouble.h"
@@ -27,8 +30,8 @@
 
 namespace UsageUpdate230Test
 {
-// The project database names the project file "<project>.prj", the recipe file "<project>.rcs" and the
-// packed picture copy "<project>.pkg", the project manager the project "Line".
+// The project database names the project file "<project>.prj", the recipe file "<project>.rcs", the
+// packed picture copy "<project>.pkg" and the text set "Set0.msg", the project manager the project "Line".
 class UsageUpdate230 : public ::testing::Test
 {
 protected:
@@ -38,7 +41,8 @@ protected:
         AnswerProjectFiles(m_services, m_folder.Path().c_str(), "Line",
                            {{WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},
                             {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, "rcs"},
-                            {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pkg"}});
+                            {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pkg"},
+                            {WM_PDB_GET_LANGUAGE_TEXT, "Set0.msg"}});
         m_older = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization_230.dll").c_str());
         m_current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
     }
@@ -50,13 +54,16 @@ protected:
             AfxFreeLibrary(m_older);
     }
 
-    // The project file of one alarm channel, "Project.dat" with a comment line, base screens 1
-    // and 3 and popup screen 2, each with a pie chart and a potentiometer.
+    // The project file of one alarm channel with an address in each of its blocks, "Project.dat" with
+    // a comment line, base screens 1 and 3 and popup screen 2, each with a pie chart and a
+    // potentiometer, and a text set of two messages.
     void WriteProject()
     {
-        golden260::HeaderBytes header;
-        header.versionSecond = 0x30;
-        m_folder.Write("Line.prj", golden230::ProjectFile(header, {{0, 0, 1, 50}}));
+        golden230::ProjectFileBytes file;
+        file.alarmChannels = {{0xFFFE, 0x0001, 1, 50}};
+        m_folder.Write("Line.prj", golden230::ProjectFile(file));
+        m_folder.Write("Set0.msg", golden230::TextSet({{1, 4, 105, std::string("Pump on\0", 8)},
+                                                       {2, 2, 103, std::string("Valve\0\0\0", 8)}}));
         CIniFile dat(m_folder.File("Project.dat").c_str(), "PRJ", 1);
         dat.WriteInt("PC", 1);
         dat.WriteString("PCL-0", "hall two");
@@ -125,6 +132,32 @@ TEST_F(UsageUpdate230, TheScreensGoToTheCurrentSerializerAsOneGroupAKind)
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
+// The device list takes every address the project file's blocks use where the layout says they are in
+// use (C by its flag, a logging entry's second by its byte 1), and none of the others; the text set is
+// read and nothing writes the messages.
+TEST_F(UsageUpdate230, TheProjectFilesAddressesJoinTheDeviceListAndNoMessageFileIsWritten)
+{
+    ASSERT_NE(m_older, nullptr);
+    ASSERT_NE(m_current, nullptr);
+    WriteProject();
+    const std::string textSet = TempFolder::Read(m_folder.File("Set0.msg"));
+
+    ASSERT_EQ(Update(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    std::set<std::string> addresses;
+    for (const auto& section : ReadSectionKeys(m_folder.File("Device.dat"), true))
+        if (section.second.count("DD") != 0)
+            addresses.insert(section.second.at("DD"));
+    // A 30, B 31, C 32 of bit 3, E 40, F 41, logging entry 0's first 60 and the channel's 50.
+    for (const char* used : {"1,1E,255", "1,1F,255", "1,20,3", "1,28,255", "1,29,255", "1,3C,255", "1,32,255"})
+        EXPECT_EQ(addresses.count(used), 1u) << used;
+    // Entry 0's address at 36 (61) and the alarm option groups' G 42 and H 43 are no uses of this format.
+    for (const char* unused : {"1,3D,255", "1,2A,255", "1,2B,255"})
+        EXPECT_EQ(addresses.count(unused), 0u) << unused;
+    EXPECT_FALSE(Exists("Message.dat"));
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Set0.msg")), textSet);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
 // A folder of base screens alone hands over one group.
 TEST_F(UsageUpdate230, BaseScreensAloneMakeOneGroup)
 {
@@ -141,7 +174,8 @@ TEST_F(UsageUpdate230, BaseScreensAloneMakeOneGroup)
 // Without the current serializer the screens step fails, and with it the update: nothing after it runs.
 // A recipe file that does not read (through this format's number of the recipe read) fails the update
 // after the current serializer wrote the list, and a packed picture copy that does not unpack fails it
-// after "Device.dat" was written from the uses: every file is put back as it was.
+// after "Device.dat" was written from the uses, and so do a project file cut short and a text set whose
+// data area lies past its end: every file is put back as it was.
 TEST_F(UsageUpdate230, AFailingStepEndsTheUpdateWithTheFolderAsItWas)
 {
     ASSERT_NE(m_older, nullptr);
@@ -169,5 +203,24 @@ TEST_F(UsageUpdate230, AFailingStepEndsTheUpdateWithTheFolderAsItWas)
     EXPECT_FALSE(Exists("Device.dat"));
     EXPECT_FALSE(Exists("Screens.dat"));
     EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
+    ::DeleteFileA(m_folder.File("Line.pkg").c_str());
+
+    const std::string projectFile = TempFolder::Read(m_folder.File("Line.prj"));
+    m_folder.Write("Line.prj", projectFile.substr(0, projectFile.size() - 1));
+    const size_t told = m_boxes.Count();
+    EXPECT_EQ(Update(), 0);
+    EXPECT_GT(m_boxes.Count(), told) << "the unreadable project file is told";
+    EXPECT_FALSE(Exists("Screens.dat"));
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
+    m_folder.Write("Line.prj", projectFile);
+
+    std::string textSet = TempFolder::Read(m_folder.File("Set0.msg"));
+    textSet[0] = '\x7F';
+    m_folder.Write("Set0.msg", textSet);
+    EXPECT_EQ(Update(), 0);
+    EXPECT_FALSE(Exists("Device.dat"));
+    EXPECT_FALSE(Exists("Screens.dat"));
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Set0.msg")), textSet);
 }
 } // namespace UsageUpdate230Test

@@ -75,6 +75,8 @@ public:
     std::vector<AlarmBitPair> m_pairs;
 
 protected:
+    // A stored address's use at the collector's current position; one of device 0 is none.
+    static void ForwardAddress(CCrossRefRegistry& collector, const TagRefSpec& stored, const SerializerSeries& series);
     // The file's bytes, or false for a file that does not open, is longer than mostBytes or fails to read.
     static bool ReadWhole(const CString& path, size_t mostBytes, std::string& bytes);
     // The channels and pairs that follow the fixed part at `at`, the channel count the fixed part's.

@@ -23,15 +23,18 @@ bool IsBitTrigger(uint8_t storedMode)
 }
 } // namespace
 
+void CProjectDatFile::ForwardAddress(CCrossRefRegistry& collector, const TagRefSpec& stored,
+                                     const SerializerSeries& series)
+{
+    if (stored.device == 0)
+        return;
+    collector.ForwardTagReference(
+        TagUseOf(ProjectFileAddress::ToDeviceAddress(stored, ProjectFileAddress::Bits::Kept, series)));
+}
+
 void CProjectDatFile::CollectAddresses(CCrossRefRegistry& collector, const SerializerSeries& series) const
 {
-    auto use = [&](const TagRefSpec& stored)
-    {
-        if (stored.device == 0)
-            return;
-        collector.ForwardTagReference(
-            TagUseOf(ProjectFileAddress::ToDeviceAddress(stored, ProjectFileAddress::Bits::Kept, series)));
-    };
+    auto use = [&](const TagRefSpec& stored) { ForwardAddress(collector, stored, series); };
     const FixedPart& f = m_fixed;
     if (f.optionBits.addressUsed == 1)
         use(f.addressC);

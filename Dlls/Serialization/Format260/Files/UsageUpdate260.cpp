@@ -4,11 +4,8 @@
 
 #include "CCrossRefRegistry.h"
 #include "Format260/Files/CProjectDatFile.h"
-#include "Format270/Files/CProjectDatFile.h"
 #include "Format270/Files/CrossReferenceRebuild270.h"
-#include "Format470/CProjectDatFile.h"
 #include "FormatProfile.h"
-#include "Records/Project/ProjectSettings.h"
 
 namespace ser260
 {
@@ -31,19 +28,8 @@ const RebuildFormat kRebuild260 = Rebuild260();
 LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& folder,
                                const CString& projectName, CCrossRefRegistry& collector)
 {
-    auto settings = std::make_unique<ProjectSettings>();
-    settings->m_ProjectFolder = folder;
-    settings->m_ProjectName = projectName;
-    const CString path = ::CProjectDatFile::BinaryFilePath(*settings);
-    collector.SetPosition(kProjectFileScreen, kProjectFileScreenKind);
-    auto projectFile = std::make_unique<CProjectDatFile>();
-    if (projectFile->ReadFile(path) != 1)
-    {
-        CProjectFilesRebuilder::ReportUnreadable(path);
-        return 0;
-    }
-    projectFile->CollectAddresses(collector, *profile.series);
-    const int32_t counters[] = {collector.GetHighestAob(), collector.GetHighestAoss()};
-    return ser270::CProjectDatFile::RebuildProjectDat(folder, counters, profile);
+    return ser270::RebuildFromProjectFile(profile, folder, projectName, collector, kProjectFileScreen,
+                                          kProjectFileScreenKind,
+                                          &ProjectFileUses<CProjectDatFile, &CProjectDatFile::CollectAddresses>);
 }
 } // namespace ser260

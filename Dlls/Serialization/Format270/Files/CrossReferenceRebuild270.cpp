@@ -33,18 +33,31 @@ const RebuildFormat kRebuild270 = {
 LRESULT RebuildProjectFileStep(const FormatProfile& profile, const CString& folder,
                                const CString& projectName, CCrossRefRegistry& collector)
 {
+    return RebuildFromProjectFile(profile, folder, projectName, collector, 0, kOutsideScreens,
+                                  [](const FormatProfile& format, const CString& path, CCrossRefRegistry& uses)
+                                  {
+                                      auto projectFile = std::make_unique<CProjectDatFile>(format);
+                                      if (projectFile->ReadFile(path) != 1)
+                                          return false;
+                                      projectFile->CollectReferences(uses, *format.series);
+                                      return true;
+                                  });
+}
+
+LRESULT RebuildFromProjectFile(const FormatProfile& profile, const CString& folder, const CString& projectName,
+                               CCrossRefRegistry& collector, int16_t screenNumber, int32_t screenKind,
+                               ProjectFileUses uses)
+{
     auto settings = std::make_unique<ProjectSettings>();
     settings->m_ProjectFolder = folder;
     settings->m_ProjectName = projectName;
     const CString path = ::CProjectDatFile::BinaryFilePath(*settings);
-    collector.SetPosition(0, kOutsideScreens);
-    auto projectFile = std::make_unique<CProjectDatFile>(profile);
-    if (projectFile->ReadFile(path) != 1)
+    collector.SetPosition(screenNumber, screenKind);
+    if (!uses(profile, path, collector))
     {
         CProjectFilesRebuilder::ReportUnreadable(path);
         return 0;
     }
-    projectFile->CollectReferences(collector, *profile.series);
     const int32_t counters[] = {collector.GetHighestAob(), collector.GetHighestAoss()};
     return CProjectDatFile::RebuildProjectDat(folder, counters, profile);
 }

@@ -1,7 +1,8 @@
 // The project rebuild (1043) of a format-2.90 project through the installed Mivo 2.90 library in slot
 // 19 beside the installed current serializer: the screen files listed in "Screens.dat", "Project.dat"
 // rebuilt from the 2.90 project file's header with the keys only it holds, the logging-settings file
-// read for its uses and left as it is; a project file cut short answers 0 with the folder as it was.
+// read for its uses and left as it is; a project file or recipe file cut short answers 0 with the
+// folder as it was.
 #include "Screens290Fixture.h"
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "DataFiles410Goldens.h"
 #include "Goldens290.h"
 #include "InstallationFolder.h"
 #include "LoggingSettings290Golden.h"
@@ -23,8 +25,8 @@
 
 namespace RebuiltProject290Test
 {
-// The project database names the project file "<project>.prj" and the logging-settings file
-// "<project>.log", the project manager the project "Line".
+// The project database names the project file "<project>.prj", the logging-settings file
+// "<project>.log" and the recipe file "<project>.rcs", the project manager the project "Line".
 class RebuiltProject290 : public Screens290
 {
 protected:
@@ -32,7 +34,8 @@ protected:
     {
         AnswerProjectFiles(m_services, m_folder.Path().c_str(), "Line",
                            {{WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},
-                            {WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, "log"}});
+                            {WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, "log"},
+                            {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, "rcs"}});
         m_entities.m_keepFiguresWhole = true;
         m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
         m_older = AfxLoadLibrary(InstalledFile("Mivo\\MivoSerialization_290.dll").c_str());
@@ -111,5 +114,25 @@ TEST_F(RebuiltProject290, AProjectFileCutShortAnswersZeroWithTheFolderAsItWas)
     EXPECT_EQ(::GetFileAttributesA(m_folder.File("Screens.dat").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
     EXPECT_EQ(TempFolder::Read(m_folder.File("Line.prj")), cut);
+}
+// The recipe file is read under this format's number of its read (1053; 1055 is the recipe block read
+// here): a whole file passes, one cut short fails the rebuild, told, with the folder as it was.
+TEST_F(RebuiltProject290, TheRecipeFileIsReadAndOneCutShortFailsTheRebuild)
+{
+    ASSERT_NE(m_older, nullptr);
+    WriteProject();
+    const std::string recipes = golden410::RecipeFile();
+    m_folder.Write("Line.rcs", recipes);
+    ASSERT_EQ(Rebuild(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    ::DeleteFileA(m_folder.File("Screens.dat").c_str());
+
+    const std::string cut = recipes.substr(0, recipes.size() - 30); // inside an item
+    m_folder.Write("Line.rcs", cut);
+    const std::string projectDat = TempFolder::Read(m_folder.File("Project.dat"));
+    EXPECT_EQ(Rebuild(), 0);
+    EXPECT_GE(m_boxes.Count(), 1u);
+    EXPECT_EQ(::GetFileAttributesA(m_folder.File("Screens.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.rcs")), cut);
 }
 } // namespace RebuiltProject290Test

@@ -1,15 +1,20 @@
 // The project-file step of the format-3.30 rebuild (1043): "Project.dat" is written again from the
 // binary project file's header and the scan's counters, and keeps every key only it holds (the
 // comment, the values AT and CT, the download targets, the slaves and the master address) instead of
-// starting from a default bundle.
+// starting from a default bundle. The whole pass reads the recipe file under this format's number of its
+// read.
 #include "ProjectFiles410Fixture.h"
 
 #include "CCrossRefRegistry.h"
 #include "CIniFile.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "DataFiles410Goldens.h"
 #include "Format410/Files/CrossReferenceRebuild410.h"
 #include "FormatProfile.h"
+#include "RecordingWindow.h"
 #include "SectionFileImage.h"
+#include "SlotTable.h"
 
 namespace ProjectRebuild330Test
 {
@@ -56,5 +61,39 @@ TEST_F(ProjectRebuild330, TheStepRewritesProjectDatAndKeepsTheKeysOnlyItHolds)
     ASSERT_EQ(image.m_sections.count("PRJ"), 1u);
     EXPECT_EQ(image.m_sections.at("PRJ").at("CT"), "5") << "the value Project.dat held";
     EXPECT_EQ(image.m_sections.at("PRJ").at("OI"), "21");
+}
+// 1053 is this format's recipe file read, 1055 its recipe block read: a whole recipe file passes the
+// rebuild through the installed serializer, one cut short fails it, told, with the folder as it was.
+TEST_F(ProjectRebuild330, TheRebuildReadsTheRecipeFileAndOneCutShortFailsIt)
+{
+    ProjectSettingsBundle bundle;
+    Name(bundle.m_Settings);
+    ASSERT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 1);
+    AnswerTheFolderExtensions();
+    // The device manager lists no tags for the tag files the pass writes.
+    RecordingWindow deviceManager(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            return message == WM_DM_COLLECT_DEVICE_DATA ? 1
+                                                        : ::SendMessageA(m_devices.m_window.Handle(), message, wParam, lParam);
+        });
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, deviceManager.Handle());
+    const std::string recipes = golden410::RecipeFile();
+    m_folder.Write("Line.rcs", recipes);
+    ProjectSettings record;
+    Name(record);
+    CString folder = m_folder.Path().c_str();
+    ASSERT_EQ(Ask(WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record), &folder), 1)
+        << (m_boxes.Count() ? m_boxes.Last().text : "");
+
+    const std::string cut = recipes.substr(0, recipes.size() - 30); // inside an item
+    m_folder.Write("Line.rcs", cut);
+    const std::string projectDat = TempFolder::Read(m_folder.File("Project.dat"));
+    const size_t told = m_boxes.Count();
+    EXPECT_EQ(Ask(WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record), &folder), 0);
+    EXPECT_GT(m_boxes.Count(), told);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.rcs")), cut);
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
 }
 } // namespace ProjectRebuild330Test

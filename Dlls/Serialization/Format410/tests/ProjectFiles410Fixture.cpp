@@ -196,7 +196,8 @@ void ProjectFiles410Fixture::AnswerTheFolderExtensions()
                 {WM_PDB_GET_COMM_SETTINGS_EXTENSION, "cmm"},
                 {WM_PDB_GET_SCRIPT_FILE_EXTENSION, "scc"},
                 {WM_PDB_GET_TAG_ARCHIVE_EXTENSION, "tgz"},
-                {WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, "log"}};
+                {WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, "log"},
+                {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, "rcs"}};
             const auto found = extensions.find(message);
             if (message == WM_PDB_GET_PACKED_CONTAINER_EXTENSION && !m_packedPictures)
                 return 0;
