@@ -1,0 +1,202 @@
+#include "Format200/Records/CSelectorSwitchFileRecord.h"
+
+#include <algorithm>
+
+#include "CCrossRefRegistry.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Format200/Records/RunningNumbers200.h"
+#include "Records/PartBases/RecordColours.h"
+#include "Records/ScreenObjects/DesignRectList.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/Values/CByteTripleArrays.h"
+#include "SlotTable.h"
+
+namespace ser200
+{
+namespace
+{
+constexpr uint32_t kHighestEditorMode = 6;
+constexpr int32_t kDesignFromLibrary = 0;
+
+LRESULT AskRepresentation(UINT message, void* data, const ScreenObjectRecord& editorRecord)
+{
+    return SendToSlot(SLOT_REPRESENTATION, message, reinterpret_cast<WPARAM>(data),
+                      reinterpret_cast<LPARAM>(&const_cast<ScreenObjectRecord&>(editorRecord)));
+}
+} // namespace
+
+void CSelectorSwitchFileRecord::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return; // a 2.00 screen is never written
+    ReadHeader(ar);
+    ar.ReadExact(&m_Kind, sizeof m_Kind);
+    ReadComment(ar);
+    ar.ReadExact(&m_PositionMode, sizeof m_PositionMode);
+    ar.ReadExact(&m_Body, sizeof m_Body);
+    m_BodyList1.Serialize(ar, m_Body.m_Count1);
+    m_BodyList2.Serialize(ar, m_Body.m_Count2);
+    ReadStates(ar);
+    ReadLabelsAndAddresses(ar);
+    ar.ReadExact(&m_Tail, sizeof m_Tail);
+}
+
+// A state block's left offset is at bytes 12 and 13 of its 32-byte block.
+void CSelectorSwitchFileRecord::ReadStates(CArchive& ar)
+{
+    m_Levers = {};
+    for (size_t state = 0; state < m_Levers.size(); ++state)
+    {
+        if (state == 0 ? !ReadsFirstState() : !ReadsSecondState())
+            continue;
+        SelectorLeverSet& set = m_Levers[state];
+        set.Serialize(ar);
+        set.m_Block.m_Rect.m_Left = set.m_Block.m_LeftAgain;
+    }
+}
+
+void CSelectorSwitchFileRecord::ReadLabelsAndAddresses(CArchive& ar)
+{
+    for (int index = 0; index < kPositions; ++index)
+    {
+        ar.ReadExact(&m_Labels[index], sizeof m_Labels[index]);
+        ReadPaddedString(ar, m_PositionTexts[index]);
+    }
+    m_AddressOptions.fill(SelectorAddressOption());
+    m_Addresses.fill(UsedTagEntry());
+    for (uint32_t index = 0; index < AddressCount(); ++index)
+    {
+        ar.ReadExact(&m_AddressOptions[index], sizeof m_AddressOptions[index]);
+        ar.ReadExact(&m_Addresses[index], sizeof m_Addresses[index]);
+    }
+}
+
+uint32_t CSelectorSwitchFileRecord::GetRecordSize() const
+{
+    uint32_t size = kHeaderSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_PositionMode +
+                    sizeof m_Body + 4u * (m_Body.m_Count1 + m_Body.m_Count2) + sizeof m_Tail;
+    if (ReadsFirstState())
+        size += m_Levers[0].StoredSize();
+    if (ReadsSecondState())
+        size += m_Levers[1].StoredSize();
+    for (int index = 0; index < kPositions; ++index)
+        size += sizeof(SelectorLabel200) + PaddedSize(m_PositionTexts[index]);
+    return size + AddressCount() * (sizeof(SelectorAddressOption) + sizeof(UsedTagEntry));
+}
+
+void CSelectorSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
+{
+    auto& selector = static_cast<SelectorSwitchRecord&>(editorRecord);
+    DataPartToEditor(selector);
+    selector.m_TypeCode = kKindCode;
+    if (m_PositionMode <= kHighestEditorMode)
+        selector.m_PositionMode = m_PositionMode;
+    RectangleToEditor(selector);
+    selector.m_ObjectSerial = NextRunningNumber(RunningNumber::SelectorObject);
+    DesignsToEditor(selector);
+    PositionsToEditor(selector);
+    selector.m_ButtonColour = ColourValueOf(m_Tail.m_BodyColour, selector.m_ButtonColour);
+}
+
+// The switch's own rectangle (its right and bottom 0 where not positive) and the first state block's;
+// for every mode but 1 the second state block's too, which counts with zero offsets when not read.
+void CSelectorSwitchFileRecord::RectangleToEditor(SelectorSwitchRecord& selector) const
+{
+    const int32_t x = m_Anchor[0], y = m_Anchor[1];
+    int32_t left = x, top = y;
+    int32_t right = std::max(x + m_Body.m_Width - 1, 0);
+    int32_t bottom = std::max(y + m_Body.m_Height - 1, 0);
+    const size_t states = ModeByte() == 1 ? 1 : 2;
+    for (size_t state = 0; state < states; ++state)
+    {
+        const PotentioRect& rect = m_Levers[state].m_Block.m_Rect;
+        left = std::min(left, x + rect.m_Left);
+        top = std::min(top, y + rect.m_Top);
+        right = std::max(right, x + rect.m_Right);
+        bottom = std::max(bottom, y + rect.m_Bottom);
+    }
+    selector.m_StartPoint = CPoint(left, top);
+    selector.m_EndPoint = CPoint(right, bottom);
+}
+
+// The switch's lists as a layer design, the first state block's as item A1 and, unless m is 1, the
+// second's as item A0 (empty lists when that block was not read).
+void CSelectorSwitchFileRecord::DesignsToEditor(SelectorSwitchRecord& selector) const
+{
+    CByteTripleArrays body;
+    body.m_FirstCount = m_Body.m_Count1;
+    body.m_SecondCount = m_Body.m_Count2;
+    body.m_FirstValue = m_Body.m_DesignValue;
+    m_BodyList1.ToItems(body.m_FirstItems, m_Body.m_Count1);
+    m_BodyList2.ToItems(body.m_SecondItems, m_Body.m_Count2);
+    AskRepresentation(WM_REP_APPLY_LAYER_DESIGN, &body, selector);
+    CByteTripleArrays first = m_Levers[0].Design();
+    AskRepresentation(WM_REP_SET_ITEM_A1_ATTRIBUTES, &first, selector);
+    if (ModeByte() == 1)
+        return;
+    CByteTripleArrays second = m_Levers[1].Design();
+    AskRepresentation(WM_REP_SET_ITEM_A0_ATTRIBUTES, &second, selector);
+}
+
+// Two positions, three when m > 2, each with its address; the texts and colours come from the labels
+// as the editor places them: of two positions the second takes the right-hand (third) label.
+void CSelectorSwitchFileRecord::PositionsToEditor(SelectorSwitchRecord& selector)
+{
+    const int entries = static_cast<int>(AddressCount());
+    selector.m_Positions.RemoveAll();
+    for (int entry = 0; entry < entries; ++entry)
+    {
+        const int label = entries == 2 && entry == 1 ? 2 : entry;
+        StateTextRecord position;
+        position.m_Address = RegisterTagRef(m_Addresses[static_cast<size_t>(entry)]);
+        position.m_Text = m_PositionTexts[static_cast<size_t>(label)];
+        position.m_Colour = ColourValueOf(m_Labels[static_cast<size_t>(label)].m_Colour, position.m_Colour);
+        selector.m_Positions.Add(position);
+    }
+    selector.DesignKind() = kDesignFromLibrary;
+}
+
+BOOL CSelectorSwitchFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
+{
+    AddAddressUse(registry, m_Addresses[0]);
+    registry.RaiseMinimum2(NextRunningNumber(RunningNumber::SelectorSecond));
+    AddAddressUse(registry, m_Addresses[1]);
+    if (HasThirdAddress())
+        AddAddressUse(registry, m_Addresses[2]);
+    return TRUE;
+}
+
+BOOL CSelectorSwitchFileRecord::OnObjectCreated(const ScreenObjectRecord& editorRecord)
+{
+    const int32_t x = m_Anchor[0], y = m_Anchor[1];
+    DesignRectList rects;
+    DesignRectItem body;
+    body.m_ElementNumber = m_Body.m_DesignValue;
+    body.m_Left = x;
+    body.m_Top = y;
+    body.m_Right = x + m_Body.m_Width - 1;
+    body.m_Bottom = y + m_Body.m_Height - 1;
+    rects.m_Items.Add(body);
+    if (ModeByte() == 1)
+        AddStateRect(rects, m_Levers[1]);
+    else
+    {
+        AddStateRect(rects, m_Levers[0]);
+        if (ReadsSecondState())
+            AddStateRect(rects, m_Levers[1]);
+    }
+    return static_cast<BOOL>(AskRepresentation(WM_REP_BUILD_LAYOUT_FROM_RECTS, &rects, editorRecord));
+}
+
+void CSelectorSwitchFileRecord::AddStateRect(DesignRectList& rects, const SelectorLeverSet& state) const
+{
+    const PotentioKnobBlock& block = state.m_Block;
+    DesignRectItem item;
+    item.m_ElementNumber = block.m_FirstValue;
+    item.m_Left = m_Anchor[0] + block.m_Rect.m_Left;
+    item.m_Top = m_Anchor[1] + block.m_Rect.m_Top;
+    item.m_Right = m_Anchor[0] + block.m_Rect.m_Right;
+    item.m_Bottom = m_Anchor[1] + block.m_Rect.m_Bottom;
+    rects.m_Items.Add(item);
+}
+} // namespace ser200
