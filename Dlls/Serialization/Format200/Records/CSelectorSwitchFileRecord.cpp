@@ -6,7 +6,6 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Format200/Records/RunningNumbers200.h"
 #include "Records/PartBases/RecordColours.h"
-#include "Records/ScreenObjects/DesignRectList.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
 #include "SlotTable.h"
@@ -33,26 +32,14 @@ void CSelectorSwitchFileRecord::Serialize(CArchive& ar)
     ar.ReadExact(&m_Kind, sizeof m_Kind);
     ReadComment(ar);
     ar.ReadExact(&m_PositionMode, sizeof m_PositionMode);
+    m_Options.m_Mode = static_cast<uint8_t>(m_PositionMode & 0xFF);
     ar.ReadExact(&m_Body, sizeof m_Body);
     m_BodyList1.Serialize(ar, m_Body.m_Count1);
     m_BodyList2.Serialize(ar, m_Body.m_Count2);
-    ReadStates(ar);
+    m_Levers = {};
+    ReadOlderLeverSets(ar);
     ReadLabelsAndAddresses(ar);
     ar.ReadExact(&m_Tail, sizeof m_Tail);
-}
-
-// A state block's left offset is at bytes 12 and 13 of its 32-byte block.
-void CSelectorSwitchFileRecord::ReadStates(CArchive& ar)
-{
-    m_Levers = {};
-    for (size_t state = 0; state < m_Levers.size(); ++state)
-    {
-        if (state == 0 ? !ReadsFirstState() : !ReadsSecondState())
-            continue;
-        SelectorLeverSet& set = m_Levers[state];
-        set.Serialize(ar);
-        set.m_Block.m_Rect.m_Left = set.m_Block.m_LeftAgain;
-    }
 }
 
 void CSelectorSwitchFileRecord::ReadLabelsAndAddresses(CArchive& ar)
@@ -75,9 +62,9 @@ uint32_t CSelectorSwitchFileRecord::GetRecordSize() const
 {
     uint32_t size = kHeaderSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_PositionMode +
                     sizeof m_Body + 4u * (m_Body.m_Count1 + m_Body.m_Count2) + sizeof m_Tail;
-    if (ReadsFirstState())
+    if (UsesLeverSet1())
         size += m_Levers[0].StoredSize();
-    if (ReadsSecondState())
+    if (UsesLeverSet2())
         size += m_Levers[1].StoredSize();
     for (int index = 0; index < kPositions; ++index)
         size += sizeof(SelectorLabel200) + PaddedSize(m_PositionTexts[index]);
@@ -106,7 +93,7 @@ void CSelectorSwitchFileRecord::RectangleToEditor(SelectorSwitchRecord& selector
     int32_t left = x, top = y;
     int32_t right = std::max(x + m_Body.m_Width - 1, 0);
     int32_t bottom = std::max(y + m_Body.m_Height - 1, 0);
-    const size_t states = ModeByte() == 1 ? 1 : 2;
+    const size_t states = m_Options.m_Mode == 1 ? 1 : 2;
     for (size_t state = 0; state < states; ++state)
     {
         const PotentioRect& rect = m_Levers[state].m_Block.m_Rect;
@@ -132,7 +119,7 @@ void CSelectorSwitchFileRecord::DesignsToEditor(SelectorSwitchRecord& selector) 
     AskRepresentation(WM_REP_APPLY_LAYER_DESIGN, &body, selector);
     CByteTripleArrays first = m_Levers[0].Design();
     AskRepresentation(WM_REP_SET_ITEM_A1_ATTRIBUTES, &first, selector);
-    if (ModeByte() == 1)
+    if (m_Options.m_Mode == 1)
         return;
     CByteTripleArrays second = m_Levers[1].Design();
     AskRepresentation(WM_REP_SET_ITEM_A0_ATTRIBUTES, &second, selector);
@@ -168,35 +155,6 @@ BOOL CSelectorSwitchFileRecord::AddCrossReferences(int, CCrossRefRegistry& regis
 
 BOOL CSelectorSwitchFileRecord::OnObjectCreated(const ScreenObjectRecord& editorRecord)
 {
-    const int32_t x = m_Anchor[0], y = m_Anchor[1];
-    DesignRectList rects;
-    DesignRectItem body;
-    body.m_ElementNumber = m_Body.m_DesignValue;
-    body.m_Left = x;
-    body.m_Top = y;
-    body.m_Right = x + m_Body.m_Width - 1;
-    body.m_Bottom = y + m_Body.m_Height - 1;
-    rects.m_Items.Add(body);
-    if (ModeByte() == 1)
-        AddStateRect(rects, m_Levers[1]);
-    else
-    {
-        AddStateRect(rects, m_Levers[0]);
-        if (ReadsSecondState())
-            AddStateRect(rects, m_Levers[1]);
-    }
-    return static_cast<BOOL>(AskRepresentation(WM_REP_BUILD_LAYOUT_FROM_RECTS, &rects, editorRecord));
-}
-
-void CSelectorSwitchFileRecord::AddStateRect(DesignRectList& rects, const SelectorLeverSet& state) const
-{
-    const PotentioKnobBlock& block = state.m_Block;
-    DesignRectItem item;
-    item.m_ElementNumber = block.m_FirstValue;
-    item.m_Left = m_Anchor[0] + block.m_Rect.m_Left;
-    item.m_Top = m_Anchor[1] + block.m_Rect.m_Top;
-    item.m_Right = m_Anchor[0] + block.m_Rect.m_Right;
-    item.m_Bottom = m_Anchor[1] + block.m_Rect.m_Bottom;
-    rects.m_Items.Add(item);
+    return ::CSelectorSwitchFileRecord::RegisterDesignRects(editorRecord);
 }
 } // namespace ser200

@@ -14,8 +14,6 @@
 #include "Format200/Records/SelectorLabel200.h"
 #include "Records/LampsAndSwitches/CSelectorSwitchFileRecord.h"
 
-class DesignRectList;
-
 namespace ser200
 {
 class CSelectorSwitchFileRecord : public CDataPartFileRecord<::CSelectorSwitchFileRecord>
@@ -27,28 +25,22 @@ public:
     // The first address, the switch's second number as the highest second, then the second address and
     // with m > 2 the third. Answers 1.
     BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
-    // The switch's and its state blocks' design rectangles to the representation manager: its answer.
+    // The switch's and its state blocks' design rectangles to the representation manager, as the later
+    // switch lays out its lever sets: its answer.
     BOOL OnObjectCreated(const ScreenObjectRecord& editorRecord) override;
 
-    // The state blocks the mode's low byte reads, and whether m names the middle position's address.
-    bool ReadsFirstState() const { return ModeByte() != 1; }
-    bool ReadsSecondState() const
-    {
-        return ModeByte() == 1 || ModeByte() == 0 || (ModeByte() >= 3 && ModeByte() <= 6);
-    }
+    // m names the middle position's address; its low byte (the later switch's mode) the state blocks
+    // read, the first as lever set 1, the second as lever set 2.
     bool HasThirdAddress() const { return m_PositionMode > 2; }
 
     uint32_t m_PositionMode = 0;
     std::array<SelectorLabel200, kPositions> m_Labels = {};
 
 private:
-    uint8_t ModeByte() const { return static_cast<uint8_t>(m_PositionMode & 0xFF); }
     uint32_t AddressCount() const { return HasThirdAddress() ? 3 : 2; }
-    void ReadStates(CArchive& ar);
     void ReadLabelsAndAddresses(CArchive& ar);
     void RectangleToEditor(SelectorSwitchRecord& selector) const;
     void DesignsToEditor(SelectorSwitchRecord& selector) const;
     void PositionsToEditor(SelectorSwitchRecord& selector);
-    void AddStateRect(DesignRectList& rects, const SelectorLeverSet& state) const;
 };
 } // namespace ser200

@@ -83,6 +83,9 @@ public:
     bool UsesLeverSet1() const { return m_Options.m_Mode != 1; }
     bool UsesLeverSet2() const { return m_Options.m_Mode == 1 || ModeClass(m_Options.m_Mode) == 2; }
     bool UsesMiddlePosition() const { return m_Options.m_Mode > 2; }
+    // The lever sets the mode uses as the older formats store them, whose left offset stands at bytes 12
+    // and 13 of a set's block.
+    void ReadOlderLeverSets(CArchive& ar);
     // A library screen's level block, in a format whose parts store levels (the profile's securityLevels).
     bool StoresLibraryBlock() const;
     virtual const CsvForm& GetCsvForm() const;
