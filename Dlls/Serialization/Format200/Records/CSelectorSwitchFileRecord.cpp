@@ -110,12 +110,7 @@ void CSelectorSwitchFileRecord::RectangleToEditor(SelectorSwitchRecord& selector
 // second's as item A0 (empty lists when that block was not read).
 void CSelectorSwitchFileRecord::DesignsToEditor(SelectorSwitchRecord& selector) const
 {
-    CByteTripleArrays body;
-    body.m_FirstCount = m_Body.m_Count1;
-    body.m_SecondCount = m_Body.m_Count2;
-    body.m_FirstValue = m_Body.m_DesignValue;
-    m_BodyList1.ToItems(body.m_FirstItems, m_Body.m_Count1);
-    m_BodyList2.ToItems(body.m_SecondItems, m_Body.m_Count2);
+    CByteTripleArrays body = BodyDesign();
     AskRepresentation(WM_REP_APPLY_LAYER_DESIGN, &body, selector);
     CByteTripleArrays first = m_Levers[0].Design();
     AskRepresentation(WM_REP_SET_ITEM_A1_ATTRIBUTES, &first, selector);
