@@ -20,7 +20,8 @@ public:
     {
         this->m_Anchor = {entry.m_Family.m_AnchorX, entry.m_Family.m_AnchorY};
     }
-    // The 16-bit count the record keeps: the header's for the data parts and commands.
+    // The 16-bit count the record keeps: the header's in the data part and command bases; most kinds
+    // answer the value at offset 2 of their own first block.
     virtual uint16_t GetCount() const = 0;
     // Called with the editor record once its object was created; answers 1.
     virtual BOOL OnObjectCreated(const ScreenObjectRecord& editorRecord)

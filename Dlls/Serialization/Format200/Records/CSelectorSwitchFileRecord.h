@@ -22,6 +22,8 @@ public:
     void Serialize(CArchive& ar) override;
     uint32_t GetRecordSize() const override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    // The 16-bit value at offset 2 of its first block.
+    uint16_t GetCount() const override { return m_Kind.m_Head.m_Number; }
     // The first address, the switch's second number as the highest second, then the second address and
     // with m > 2 the third. Answers 1.
     BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;

@@ -19,6 +19,8 @@ public:
     void Serialize(CArchive& ar) override;
     uint32_t GetRecordSize() const override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    // The 16-bit value at offset 2 of its first block.
+    uint16_t GetCount() const override { return m_Kind.m_Head.m_Number; }
 
     std::array<uint8_t, 8> m_ThirdBlock = {};
 };

@@ -32,7 +32,7 @@ std::string TimerBytes(const Timer& timer)
 {
     ExpectedBytes bytes;
     PartHeader(bytes, timer.address, timer.commandModeFlag, timer.count);
-    bytes.U8(0).U8(58).U16(0).U32(0);                                 // first timer block
+    bytes.U8(0).U8(58).U16(timer.firstBlockCount).U32(0);             // first timer block
     bytes.PaddedText(timer.comment);                                  // comment
     bytes.I16(timer.firstValue).U16(0).U16(timer.secondValue).U16(0); // second timer block
     bytes.U32(0).U32(0);                                              // third timer block

@@ -20,7 +20,8 @@ struct Timer
 {
     std::string comment = "Timer";
     uint8_t commandModeFlag = 0;
-    uint16_t count = 0; // the header's count
+    uint16_t count = 0;           // the header's count
+    uint16_t firstBlockCount = 0; // the first timer block's value at offset 2
     Address address = {5, 255, 100};
     int16_t firstValue = 7;
     uint16_t secondValue = 300;

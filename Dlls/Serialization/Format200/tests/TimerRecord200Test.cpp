@@ -70,17 +70,20 @@ TEST_F(TimerRecord200, AnAddressWithoutTextStoresNoCondition)
     EXPECT_EQ(RegisteredNumbers(), std::vector<uint32_t>{100});
 }
 
-TEST_F(TimerRecord200, TheAnchorIsSignExtendedAndTheCountIsTheHeaders)
+TEST_F(TimerRecord200, TheAnchorIsSignExtendedAndTheCountIsTheFirstBlocks)
 {
     Timer stored;
     stored.count = 0x1234;
+    stored.firstBlockCount = 0x0567;
     auto record = Load(524, TimerBytes(stored), -5, -300);
     ASSERT_TRUE(record);
     int32_t pair[2] = {};
     record->GetAnchorPair(pair);
     EXPECT_EQ(pair[0], -5);
     EXPECT_EQ(pair[1], -300);
-    EXPECT_EQ(As<ser200::CTimerFileRecord>(record).GetCount(), 0x1234);
+    const auto& timer = As<ser200::CTimerFileRecord>(record);
+    EXPECT_EQ(timer.GetCount(), 0x0567);
+    EXPECT_EQ(timer.m_Header.m_Count, 0x1234);
 }
 
 // A comment of n bytes takes n - n mod 4 + 4: an empty one 4, three characters 4, four 8.
