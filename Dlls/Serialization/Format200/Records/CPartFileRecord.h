@@ -34,6 +34,9 @@ public:
     {
         return OnObjectCreated(editorRecord);
     }
+    // A format-2.00 part stores no security groups: it gives none and takes none.
+    BOOL GetSecurityNumbers(uint32_t&, uint32_t&) const override { return FALSE; }
+    void SetSecurityNumbers(uint32_t, uint32_t) override {}
 
 protected:
     void ReadComment(CArchive& ar)

@@ -191,6 +191,18 @@ TEST_F(SelectorSwitchRecord200, ItsCrossReferencesRaiseTheHighestSecondNumber)
     EXPECT_EQ(registry.GetHighestAoss(), raised + 1);
 }
 
+// The later switch keeps security groups in its option block; a 2.00 part stores none to give or take.
+TEST_F(SelectorSwitchRecord200, ItGivesAndTakesNoSecurityGroups)
+{
+    auto record = Load(505, SelectorSwitchBytes(OfMode(2, {kFirstState}, false)));
+    ASSERT_TRUE(record);
+    auto& part = dynamic_cast<CPartFileRecord&>(*record);
+    part.SetSecurityNumbers(3, 4);
+    uint32_t first = 0, second = 0;
+    EXPECT_FALSE(part.GetSecurityNumbers(first, second));
+    EXPECT_EQ(As<ser200::CSelectorSwitchFileRecord>(record).m_Options.m_SecurityGroups, 0);
+}
+
 TEST_F(SelectorSwitchRecord200, ADesignListAboveTwentyItemsFailsTheRead)
 {
     SelectorSwitch body = OfMode(2, {kFirstState}, false);
