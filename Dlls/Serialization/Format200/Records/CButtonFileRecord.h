@@ -8,6 +8,7 @@
 #include "Format200/Records/ButtonConversion200.h"
 #include "Format200/Records/ButtonHeader200.h"
 #include "Format200/Records/CPartFileRecord.h"
+#include "Format200/Records/IRenumberedPictures.h"
 #include "Format200/Records/PictureRenumbering200.h"
 #include "Format200/Records/RunningNumbers200.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"

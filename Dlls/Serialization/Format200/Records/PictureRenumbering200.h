@@ -2,9 +2,10 @@
 // take them: while a list is active a button in pictures takes the next number for each picture it
 // shows instead of asking the picture manager; a list used up gives 0. The screen document that
 // reads the library screen fills one for that screen's load and tells its records
-// (IRenumberedPictures), so no list outlives its screen or reaches another.
+// (IRenumberedPictures.h), so no list outlives its screen or reaches another.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace ser200
@@ -21,15 +22,5 @@ public:
 private:
     std::vector<int32_t> m_Numbers;
     size_t m_Position = 0;
-};
-
-// A record that takes its picture numbers from a library screen's list while one is given.
-class IRenumberedPictures
-{
-public:
-    virtual void UsePictureRenumbering(PictureRenumbering* list) = 0;
-
-protected:
-    ~IRenumberedPictures() = default;
 };
 } // namespace ser200

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "ArchiveImage.h"
 #include "ArchiveLoadFails.h"
@@ -18,6 +19,7 @@
 #include "Records/ButtonsAndCommands/ButtonEditorFields.h"
 #include "Records/ButtonsAndCommands/CBitButtonFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
+#include "SeededMutation.h"
 
 namespace PartBases200Test
 {
@@ -251,5 +253,30 @@ TEST_F(ButtonBase200, ItsCrossReferencesAreItsAddressPicturesAndReferenceNumber)
     CCrossRefRegistry second;
     m_button.AddCrossReferences(0, second);
     EXPECT_TRUE(second.PictureUses().empty());
+}
+// A damaged button head fails with the archive's error or reads no more than its bytes.
+TEST_F(ButtonBase200, AButtonHeadSurvivesItsMutants)
+{
+    Button stored;
+    stored.secondList = {1, 2};
+    std::mt19937 random(201);
+    const int refused =
+        RefusedMutants(ButtonBytes(stored), random, 300, "button ",
+                       [](const std::string& bytes, const std::string& label)
+                       {
+                           HeadOnlyButton button;
+                           try
+                           {
+                               ArchiveImage::Load(bytes, [&](CArchive& ar) { button.Serialize(ar); });
+                           }
+                           catch (CArchiveException* error)
+                           {
+                               error->Delete();
+                               return 0;
+                           }
+                           EXPECT_LE(button.GetRecordSize(), bytes.size()) << label;
+                           return 1;
+                       });
+    EXPECT_GT(refused, 0);
 }
 } // namespace PartBases200Test
