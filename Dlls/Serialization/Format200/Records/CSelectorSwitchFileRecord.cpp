@@ -49,13 +49,7 @@ void CSelectorSwitchFileRecord::ReadLabelsAndAddresses(CArchive& ar)
         ar.ReadExact(&m_Labels[index], sizeof m_Labels[index]);
         ReadPaddedString(ar, m_PositionTexts[index]);
     }
-    m_AddressOptions.fill(SelectorAddressOption());
-    m_Addresses.fill(UsedTagEntry());
-    for (uint32_t index = 0; index < AddressCount(); ++index)
-    {
-        ar.ReadExact(&m_AddressOptions[index], sizeof m_AddressOptions[index]);
-        ar.ReadExact(&m_Addresses[index], sizeof m_Addresses[index]);
-    }
+    ReadOlderPositionAddresses(ar, AddressCount());
 }
 
 uint32_t CSelectorSwitchFileRecord::GetRecordSize() const

@@ -43,14 +43,9 @@ void CSelectorSwitchFileRecord::ReadPositions(CArchive& ar)
         ar.ReadExact(&m_Positions[index], sizeof m_Positions[index]);
         ReadPaddedString(ar, m_PositionTexts[index]);
     }
-    m_AddressOptions.fill(SelectorAddressOption());
-    m_Addresses.fill(UsedTagEntry());
+    ReadOlderPositionAddresses(ar, AddressCount());
     for (uint32_t index = 0; index < AddressCount(); ++index)
-    {
-        ar.ReadExact(&m_AddressOptions[index], sizeof m_AddressOptions[index]);
-        ar.ReadExact(&m_Addresses[index], sizeof m_Addresses[index]);
         ClearUnusedBytes(m_Addresses[index]);
-    }
 }
 
 uint32_t CSelectorSwitchFileRecord::GetRecordSize() const

@@ -52,6 +52,17 @@ void CSelectorSwitchFileRecord::ReadOlderLeverSets(CArchive& ar)
     }
 }
 
+void CSelectorSwitchFileRecord::ReadOlderPositionAddresses(CArchive& ar, uint32_t count)
+{
+    m_AddressOptions.fill(SelectorAddressOption());
+    m_Addresses.fill(UsedTagEntry());
+    for (uint32_t index = 0; index < count && index < kPositions; ++index)
+    {
+        ar.ReadExact(&m_AddressOptions[index], sizeof m_AddressOptions[index]);
+        ar.ReadExact(&m_Addresses[index], sizeof m_Addresses[index]);
+    }
+}
+
 // The middle block of a two-position mode is kept empty, in the file and in the record.
 void CSelectorSwitchFileRecord::SerializePosition(CArchive& ar, int index)
 {

@@ -86,6 +86,9 @@ public:
     // The lever sets the mode uses as the older formats store them, whose left offset stands at bytes 12
     // and 13 of a set's block.
     void ReadOlderLeverSets(CArchive& ar);
+    // The addresses of the first count positions, each after its option block, as the older formats store
+    // them; the others cleared.
+    void ReadOlderPositionAddresses(CArchive& ar, uint32_t count);
     // The body's design as the representation manager takes it: its two lists and design number.
     CByteTripleArrays BodyDesign() const;
     // A library screen's level block, in a format whose parts store levels (the profile's securityLevels).
