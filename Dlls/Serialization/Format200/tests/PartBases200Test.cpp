@@ -1,6 +1,6 @@
-// The format-2.00 part bases: the value maps of the Parts' tables, and the button base (its stored head,
-// size and conversion) through a button kind of this test's own that reads the head alone, since the
-// base is the whole of its stream.
+// The format-2.00 part bases: the value maps their kinds pass stored codes through, and the button base
+// (its stored head, size and conversion) through a button kind of this test's own that reads the head
+// alone, since the base is the whole of its stream.
 #include <gtest/gtest.h>
 
 #include <functional>
