@@ -27,26 +27,13 @@ void CSelectorSwitchFileRecord::Serialize(CArchive& ar)
     ar.ReadExact(&m_Body, sizeof m_Body);
     m_BodyList1.Serialize(ar, m_Body.m_Count1);
     m_BodyList2.Serialize(ar, m_Body.m_Count2);
-    ReadLayers(ar);
+    ReadOlderLeverSets(ar);
     ReadPositions(ar);
     ar.ReadExact(&m_Tail, sizeof m_Tail);
     m_Tail.m_AddressOption = 0; // a kept byte in 2.60: every position address is written
     ar.ReadExact(&m_KeptWord, sizeof m_KeptWord);
     m_Condition.Read(ar);
     m_Condition.IntoPart(*this);
-}
-
-// A layer's left offset is at bytes 12 and 13 of its block.
-void CSelectorSwitchFileRecord::ReadLayers(CArchive& ar)
-{
-    for (size_t layer = 0; layer < m_Levers.size(); ++layer)
-    {
-        if (layer == 0 ? !UsesLeverSet1() : !UsesLeverSet2())
-            continue;
-        PotentioKnobSet& set = m_Levers[layer];
-        set.Serialize(ar);
-        set.m_Block.m_Rect.m_Left = set.m_Block.m_LeftAgain;
-    }
 }
 
 void CSelectorSwitchFileRecord::ReadPositions(CArchive& ar)
@@ -56,14 +43,9 @@ void CSelectorSwitchFileRecord::ReadPositions(CArchive& ar)
         ar.ReadExact(&m_Positions[index], sizeof m_Positions[index]);
         ReadPaddedString(ar, m_PositionTexts[index]);
     }
-    m_AddressOptions.fill(SelectorAddressOption());
-    m_Addresses.fill(UsedTagEntry());
+    ReadOlderPositionAddresses(ar, AddressCount());
     for (uint32_t index = 0; index < AddressCount(); ++index)
-    {
-        ar.ReadExact(&m_AddressOptions[index], sizeof m_AddressOptions[index]);
-        ar.ReadExact(&m_Addresses[index], sizeof m_Addresses[index]);
         ClearUnusedBytes(m_Addresses[index]);
-    }
 }
 
 uint32_t CSelectorSwitchFileRecord::GetRecordSize() const

@@ -23,7 +23,6 @@ public:
     ConditionBlock260 m_Condition;
 
 private:
-    void ReadLayers(CArchive& ar);
     void ReadPositions(CArchive& ar);
     uint32_t AddressCount() const { return UsesMiddlePosition() ? 3 : 2; }
     void RectangleToEditor260(SelectorSwitchRecord& selector) const;

@@ -40,6 +40,29 @@ int CSelectorSwitchFileRecord::ModeClass(uint8_t mode)
     return mode <= 6 ? 2 : 0;
 }
 
+void CSelectorSwitchFileRecord::ReadOlderLeverSets(CArchive& ar)
+{
+    for (size_t set = 0; set < m_Levers.size(); ++set)
+    {
+        if (set == 0 ? !UsesLeverSet1() : !UsesLeverSet2())
+            continue;
+        SelectorLeverSet& lever = m_Levers[set];
+        lever.Serialize(ar);
+        lever.m_Block.m_Rect.m_Left = lever.m_Block.m_LeftAgain;
+    }
+}
+
+void CSelectorSwitchFileRecord::ReadOlderPositionAddresses(CArchive& ar, uint32_t count)
+{
+    m_AddressOptions.fill(SelectorAddressOption());
+    m_Addresses.fill(UsedTagEntry());
+    for (uint32_t index = 0; index < count && index < kPositions; ++index)
+    {
+        ar.ReadExact(&m_AddressOptions[index], sizeof m_AddressOptions[index]);
+        ar.ReadExact(&m_Addresses[index], sizeof m_Addresses[index]);
+    }
+}
+
 // The middle block of a two-position mode is kept empty, in the file and in the record.
 void CSelectorSwitchFileRecord::SerializePosition(CArchive& ar, int index)
 {

@@ -83,6 +83,14 @@ public:
     bool UsesLeverSet1() const { return m_Options.m_Mode != 1; }
     bool UsesLeverSet2() const { return m_Options.m_Mode == 1 || ModeClass(m_Options.m_Mode) == 2; }
     bool UsesMiddlePosition() const { return m_Options.m_Mode > 2; }
+    // The lever sets the mode uses as the older formats store them, whose left offset stands at bytes 12
+    // and 13 of a set's block.
+    void ReadOlderLeverSets(CArchive& ar);
+    // The addresses of the first count positions, each after its option block, as the older formats store
+    // them; the others cleared.
+    void ReadOlderPositionAddresses(CArchive& ar, uint32_t count);
+    // The body's design as the representation manager takes it: its two lists and design number.
+    CByteTripleArrays BodyDesign() const;
     // A library screen's level block, in a format whose parts store levels (the profile's securityLevels).
     bool StoresLibraryBlock() const;
     virtual const CsvForm& GetCsvForm() const;

@@ -236,7 +236,7 @@ void CSelectorSwitchFileRecord::OptionsToEditor(SelectorSwitchRecord& selector) 
     selector.m_SecondUserGroup = groupB;
 }
 
-void CSelectorSwitchFileRecord::DesignsToEditor(SelectorSwitchRecord& selector) const
+CByteTripleArrays CSelectorSwitchFileRecord::BodyDesign() const
 {
     CByteTripleArrays body;
     body.m_FirstCount = m_Body.m_Count1;
@@ -244,6 +244,12 @@ void CSelectorSwitchFileRecord::DesignsToEditor(SelectorSwitchRecord& selector) 
     body.m_FirstValue = m_Body.m_DesignValue;
     m_BodyList1.ToItems(body.m_FirstItems, m_Body.m_Count1);
     m_BodyList2.ToItems(body.m_SecondItems, m_Body.m_Count2);
+    return body;
+}
+
+void CSelectorSwitchFileRecord::DesignsToEditor(SelectorSwitchRecord& selector) const
+{
+    CByteTripleArrays body = BodyDesign();
     SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_LAYER_DESIGN, reinterpret_cast<WPARAM>(&body),
                reinterpret_cast<LPARAM>(&selector));
     const UINT messages[2] = {WM_REP_SET_ITEM_A1_ATTRIBUTES, WM_REP_SET_ITEM_A0_ATTRIBUTES};

@@ -1,0 +1,38 @@
+// The conversion every format-2.00 button kind starts with, from the stored button head into the
+// editor's button record: rectangle, state mode, pictures or plain design numbers, flag, the running
+// object number, the registered address, colours, font and scales, text style, text position, the
+// design and the two texts.
+#pragma once
+#include <cstdint>
+
+#include "CString.h"
+#include "Format200/Records/ButtonHeader200.h"
+
+class ButtonPartsRecord;
+class CByteTripleArrays;
+
+namespace ser200
+{
+class PictureRenumbering;
+
+struct StoredButton200
+{
+    const ButtonHeader200& header;
+    const ButtonStyle200& style;
+    const CString& comment;
+    const CString& firstText;
+    const CString& secondText;
+    int32_t anchorX;
+    int32_t anchorY;
+    uint32_t addressHandle;       // the button's address as the device manager registered it
+    CByteTripleArrays& design;    // the two lists with the first number, for the representation manager
+    PictureRenumbering* pictures; // the library screen's list while one is active, else null
+};
+
+void ButtonToEditor(const StoredButton200& stored, ButtonPartsRecord& button);
+
+// The font type's scales into the editor's width and height scale; a type of 3 is drawn as type 2 at
+// half width. Answers the font type the font request takes.
+uint8_t RequestFontScale(ButtonPartsRecord& button, uint8_t fontType, uint8_t horizontalCode,
+                         uint8_t verticalCode);
+} // namespace ser200

@@ -1,0 +1,37 @@
+// The base of the format-2.00 commands and the lamp (bit, word and screen command, timer, lamp) over
+// the later record of the kind (Base): the 24-byte part header, whose address is the part's device
+// address, the command step of the conversion and the address's use in the cross references.
+#pragma once
+#include "Format200/Records/CPartFileRecord.h"
+#include "Format200/Records/CommandConversion200.h"
+#include "Format200/Records/PartHeader200.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+
+namespace ser200
+{
+template <class Base> class CCommandFileRecord : public CPartFileRecord<Base>
+{
+public:
+    static constexpr uint32_t kHeaderSize = sizeof(PartHeader200);
+
+    uint16_t GetCount() const override { return m_Header.m_Count; }
+    // The header's address under the comment. Answers 1.
+    BOOL AddCrossReferences(int, CCrossRefRegistry& registry) override
+    {
+        this->AddAddressUse(registry, m_Header.m_Address);
+        return TRUE;
+    }
+
+    PartHeader200 m_Header;
+
+protected:
+    void ReadHeader(CArchive& ar) { ar.ReadExact(&m_Header, sizeof m_Header); }
+    // The comment, no operation kind yet, then the command step.
+    void CommandPartToEditor(PartsRecord& part) const
+    {
+        part.m_Comment = this->m_ObjectComment;
+        part.m_OperationKind = -1;
+        CommandToEditor(m_Header.m_CommandModeFlag, this->RegisterTagRef(m_Header.m_Address), part);
+    }
+};
+} // namespace ser200

@@ -1,0 +1,125 @@
+#include "PartGoldens200.h"
+
+#include "ExpectedBytes.h"
+
+namespace PartGoldens200
+{
+namespace
+{
+void AddressBytes(ExpectedBytes& bytes, const Address& address)
+{
+    bytes.U8(address.device).U8(0).U16(address.station).U32(address.number);
+}
+
+// length 12, category 2, count, two reserved words, the address, the command mode flag, three zeros
+void PartHeader(ExpectedBytes& bytes, const Address& address, uint8_t commandModeFlag, uint16_t count = 0)
+{
+    bytes.U8(12).U8(2).U16(count).U32(0).U32(0);
+    AddressBytes(bytes, address);
+    bytes.U8(commandModeFlag).U16(0).U8(0);
+}
+
+void List(ExpectedBytes& bytes, const std::vector<uint32_t>& items)
+{
+    for (const uint32_t item : items)
+        bytes.U32(item);
+}
+
+const Address kDataPartAddress = {122, 0, 0};
+} // namespace
+
+std::string TimerBytes(const Timer& timer)
+{
+    ExpectedBytes bytes;
+    PartHeader(bytes, timer.address, timer.commandModeFlag, timer.count);
+    bytes.U8(0).U8(58).U16(timer.firstBlockCount).U32(0);             // first timer block
+    bytes.PaddedText(timer.comment);                                  // comment
+    bytes.I16(timer.firstValue).U16(0).U16(timer.secondValue).U16(0); // second timer block
+    bytes.U32(0).U32(0);                                              // third timer block
+    return bytes.Bytes();
+}
+
+std::string TrendChartBytes(const TrendChart& chart)
+{
+    ExpectedBytes bytes;
+    PartHeader(bytes, kDataPartAddress, 0);
+    bytes.U8(0).U8(26).U16(0).U32(0); // first block
+    bytes.PaddedText(chart.comment);
+    bytes.Field("", 16); // second block
+    const auto count = static_cast<uint8_t>(
+        chart.channelCountStored < 0 ? chart.channels.size() : static_cast<size_t>(chart.channelCountStored));
+    bytes.U32(0).U8(chart.mode).U8(count).U8(chart.lineStyle).U8(chart.colour); // mode block
+    AddressBytes(bytes, chart.single);
+    bytes.U16(chart.rangeValue).U8(chart.rangeByte).U8(0).U32(chart.lower).U32(0).U32(chart.upper);
+    bytes.Field("", 14).U8(chart.threeAddresses).U8(0); // range block: flag at 30
+    for (const Address& address : chart.addresses)
+        AddressBytes(bytes, address);
+    for (const TrendChannel& channel : chart.channels)
+        bytes.U8(channel.number).U8(channel.colour).U8(channel.lineCode).U8(channel.markCode);
+    bytes.U16(chart.width).U16(chart.height).U16(chart.designNumber).U32(0); // size block
+    bytes.U8(static_cast<uint8_t>(chart.firstList.size())).U8(static_cast<uint8_t>(chart.secondList.size()));
+    List(bytes, chart.firstList);
+    List(bytes, chart.secondList);
+    return bytes.Bytes();
+}
+
+std::string SelectorSwitchBytes(const SelectorSwitch& selector)
+{
+    ExpectedBytes bytes;
+    PartHeader(bytes, kDataPartAddress, 0);
+    bytes.U8(0).U8(25).Field("", 10); // first switch block
+    bytes.PaddedText(selector.comment);
+    bytes.U32(selector.mode);
+    bytes.U32(0).I16(selector.width).I16(selector.height).U16(selector.designNumber).U32(0); // second block
+    bytes.U8(static_cast<uint8_t>(selector.firstList.size()))
+        .U8(static_cast<uint8_t>(selector.secondList.size()));
+    List(bytes, selector.firstList);
+    List(bytes, selector.secondList);
+    for (const SelectorState& state : selector.states)
+    {
+        bytes.Field("", 6).I16(state.top).I16(state.right).I16(state.bottom).I16(state.left);
+        bytes.Field("", 10).U16(state.designNumber).U32(0);
+        bytes.U8(static_cast<uint8_t>(state.firstList.size()))
+            .U8(static_cast<uint8_t>(state.secondList.size()));
+        List(bytes, state.firstList);
+        List(bytes, state.secondList);
+        bytes.Field("", 24);
+    }
+    for (size_t i = 0; i < selector.labels.size(); ++i)
+    {
+        // label block: colour number at byte 4, 16 at byte 6, ones at 7, 8, 10 and 11
+        bytes.U32(0).U8(selector.labelColours[i]).U8(0).U8(16).U8(1).U8(1).U8(0).U8(1).U8(1).U32(0);
+        bytes.PaddedText(selector.labels[i]);
+    }
+    for (size_t i = 0; i < (selector.storesThirdAddress ? 3u : 2u); ++i)
+    {
+        bytes.U32(selector.addressValues[i]);
+        AddressBytes(bytes, selector.addresses[i]);
+    }
+    bytes.U32(0).U32(0).U8(selector.finalColour).U8(0).U16(0); // final block: colour number at byte 8
+    return bytes.Bytes();
+}
+std::string ButtonBytes(const Button& button)
+{
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(7).U16(0).U32(0).U32(0); // header block
+    bytes.U32(0).I16(button.width).I16(button.height).U8(button.flags).U8(button.flagByte).U16(0).U32(0);
+    AddressBytes(bytes, button.address); // button address
+    bytes.U32(0)
+        .I16(button.firstNumber)
+        .I16(button.secondNumber)
+        .U8(button.designMode)
+        .U8(button.displayMode);
+    bytes.U8(static_cast<uint8_t>(button.firstList.size()))
+        .U8(static_cast<uint8_t>(button.secondList.size()));
+    List(bytes, button.firstList);
+    List(bytes, button.secondList);
+    bytes.U8(button.firstColour).U8(button.secondColour).Field("", 9).U8(button.fontType).U8(button.fontCode);
+    bytes.U8(button.textStyle)
+        .U8(button.horizontalScale)
+        .U8(button.verticalScale)
+        .Field("", 8); // style block
+    bytes.PaddedText(button.firstText).PaddedText(button.secondText);
+    return bytes.Bytes();
+}
+} // namespace PartGoldens200

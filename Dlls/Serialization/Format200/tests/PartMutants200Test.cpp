@@ -1,0 +1,61 @@
+// Seeded mutants of every format-2.00 part golden: a damaged record either fails its read with the
+// archive's error or reads no more than its bytes hold, and never crashes or hangs.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+#include "ArchiveImage.h"
+#include "CArchiveException.h"
+#include "Format200/Records/RecordFactory200.h"
+#include "PartGoldens200.h"
+#include "SeededMutation.h"
+
+namespace PartMutants200Test
+{
+using namespace PartGoldens200;
+
+// 1 when the mutant read, 0 when the read refused it.
+int ReadMutant(int32_t typeCode, const std::string& bytes, const std::string& label)
+{
+    std::unique_ptr<CFileRecord> record(ser200::Format200Records().CreateRecord(typeCode, 0));
+    try
+    {
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { record->Serialize(ar); });
+    }
+    catch (CArchiveException* error)
+    {
+        error->Delete();
+        return 0;
+    }
+    EXPECT_LE(record->GetRecordSize(), bytes.size()) << label << ": a size past the bytes read";
+    return 1;
+}
+
+TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
+{
+    SelectorSwitch twoStates;
+    twoStates.mode = 3;
+    twoStates.states = {{-5, 60, 35, -8, 31, {1}, {}}, {0, 0, 50, 0, 32, {}, {2, 3}}};
+    twoStates.storesThirdAddress = true;
+    SelectorSwitch oneState;
+    oneState.mode = 1;
+    oneState.states = {{2, 30, 25, 3, 77, {4, 5, 6}, {}}};
+    const std::pair<int32_t, std::string> goldens[] = {
+        {524, TimerBytes(Timer())},
+        {517, TrendChartBytes(TrendChart())},
+        {505, SelectorSwitchBytes(twoStates)},
+        {505, SelectorSwitchBytes(oneState)},
+    };
+    std::mt19937 random(200);
+    for (const auto& [typeCode, golden] : goldens)
+    {
+        const std::string prefix = "type " + std::to_string(typeCode) + " ";
+        const int refused =
+            RefusedMutants(golden, random, 300, prefix,
+                           [typeCode = typeCode](const std::string& bytes, const std::string& label)
+                           { return ReadMutant(typeCode, bytes, label); });
+        EXPECT_GT(refused, 0) << prefix << "no mutant was refused";
+    }
+}
+} // namespace PartMutants200Test

@@ -1,0 +1,118 @@
+#include "PartRecords200Fixture.h"
+
+#include "ArchiveImage.h"
+#include "ArchiveLoadFails.h"
+#include "CArchiveException.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Format200/Records/RecordFactory200.h"
+#include "Format200/Serializer200Builds.h"
+#include "Records/PartBases/CPartFileRecord.h"
+#include "Records/ScreenObjects/DesignRectList.h"
+#include "SerializerSeries.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr uint32_t kMarker = 0x5A5AA5A5u;
+
+std::string WithMarker(const std::string& bytes)
+{
+    std::string marked = bytes;
+    marked.append(reinterpret_cast<const char*>(&kMarker), sizeof kMarker);
+    return marked;
+}
+} // namespace
+
+PartRecords200Fixture::PartRecords200Fixture()
+    : m_representation(
+          [this](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+          {
+              DesignRequest request{message, {}, {}};
+              if (message == WM_REP_BUILD_LAYOUT_FROM_RECTS)
+              {
+                  const auto& items = reinterpret_cast<const DesignRectList*>(wParam)->m_Items;
+                  for (INT_PTR i = 0; i < items.GetSize(); ++i)
+                      request.rects.insert(request.rects.end(),
+                                           {items[i].m_ElementNumber, items[i].m_Left, items[i].m_Top,
+                                            items[i].m_Right, items[i].m_Bottom});
+                  m_designRequests.push_back(request);
+                  return m_layoutAnswer;
+              }
+              request.design = *reinterpret_cast<const CByteTripleArrays*>(wParam);
+              m_designRequests.push_back(request);
+              return 1;
+          }),
+      // the picture manager's picture of a stored number is 1000 above it
+      m_pictures(
+          [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+          {
+              if (message != WM_PIC_GET_PICTURE_OF_FILE_NUMBER)
+                  return 0;
+              *reinterpret_cast<int32_t*>(lParam) = static_cast<int16_t>(wParam) + 1000;
+              return 1;
+          })
+{
+    m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, m_representation.Handle());
+    m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
+}
+
+std::unique_ptr<CFileRecord> PartRecords200Fixture::Load(int32_t typeCode, const std::string& bytes,
+                                                         int16_t x, int16_t y)
+{
+    std::unique_ptr<CFileRecord> record(ser200::Format200Records().CreateRecord(typeCode, 0));
+    if (!record)
+    {
+        ADD_FAILURE() << "no 2.00 record of type " << typeCode;
+        return nullptr;
+    }
+    record->SetProfile(ser200::kBrax200Profile); // as the 2.00 documents tell every record they make
+    ObjectIndexEntry entry;
+    entry.m_Family.m_AnchorX = x;
+    entry.m_Family.m_AnchorY = y;
+    dynamic_cast<CPartFileRecord&>(*record).SetAnchorPair(entry);
+    uint32_t marker = 0;
+    ArchiveImage::Load(WithMarker(bytes),
+                       [&](CArchive& ar)
+                       {
+                           record->Serialize(ar);
+                           ar.ReadExact(&marker, sizeof marker);
+                       });
+    EXPECT_EQ(marker, kMarker) << "the record read other than its stored bytes";
+    EXPECT_EQ(record->GetRecordSize(), bytes.size());
+    return marker == kMarker ? std::move(record) : nullptr;
+}
+
+bool PartRecords200Fixture::LoadFails(int32_t typeCode, const std::string& bytes)
+{
+    std::unique_ptr<CFileRecord> record(ser200::Format200Records().CreateRecord(typeCode, 0));
+    return ArchiveLoadFails(bytes, [&](CArchive& ar) { record->Serialize(ar); });
+}
+
+std::unique_ptr<ScreenObjectRecord> PartRecords200Fixture::EditorRecord(int32_t typeCode)
+{
+    return std::unique_ptr<ScreenObjectRecord>(ser200::Format200Records().CreateEditorRecord(typeCode));
+}
+
+uint32_t PartRecords200Fixture::KnownAddress(uint8_t device, uint16_t station, uint32_t number,
+                                             const std::string& text)
+{
+    UsedTagEntry stored;
+    stored.m_DeviceNumber = device;
+    stored.m_StationNumber = 0;
+    stored.m_BitNumber = static_cast<uint8_t>(station & 0xFF);
+    stored.m_Reserved = static_cast<uint8_t>(station >> 8);
+    stored.m_AddressNumber = number;
+    const uint32_t handle = CPartFileRecord::RegisterTagRef(stored, kBraxSerializerSeries);
+    if (handle != 0)
+        m_devices.m_texts[handle - 1] = text;
+    return handle;
+}
+
+std::vector<uint32_t> PartRecords200Fixture::RegisteredNumbers() const
+{
+    std::vector<uint32_t> numbers;
+    for (const DeviceAddress& address : m_devices.m_addresses)
+        numbers.push_back(address.m_AddressNumber);
+    return numbers;
+}
