@@ -1,7 +1,8 @@
 #include "Format200/Documents/CLibraryScreenDocument200.h"
 
 #include "Contracts/PictureManager/PictureManagerMessages.h"
-#include "Format200/Documents/LibraryPictureNumbers.h"
+#include "Format200/Records/IRenumberedPictures.h"
+#include "Records/PartBases/CFileRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Values/CPictureEntry.h"
 #include "Records/Values/CPictureLibraryList.h"
@@ -12,6 +13,7 @@ namespace ser200
 BOOL CLibraryScreenDocument200::Load(ScreenFileRequest* request)
 {
     m_pictureNames.clear();
+    m_pictureNumbers = PictureRenumbering();
     if (!CScreenDocument200::Load(request))
         return FALSE;
     TakeScreenPictures();
@@ -86,6 +88,15 @@ void CLibraryScreenDocument200::TakeScreenPictures()
         const auto* picture = static_cast<const CPictureEntry*>(library->m_Pictures.GetAt(i));
         numbers.push_back(picture != nullptr ? static_cast<int32_t>(picture->m_PictureNumber) : 0);
     }
-    LibraryPictureNumbers::Start(std::move(numbers));
+    m_pictureNumbers = PictureRenumbering(std::move(numbers));
+    GivePictureNumbersToRecords();
+}
+
+// The records that show pictures take their numbers from this screen's list, in the list's order.
+void CLibraryScreenDocument200::GivePictureNumbersToRecords()
+{
+    for (CFileRecord* record : GetPartRecords())
+        if (auto* renumbered = dynamic_cast<IRenumberedPictures*>(record))
+            renumbered->UsePictureRenumbering(&m_pictureNumbers);
 }
 } // namespace ser200

@@ -3,12 +3,14 @@
 // names of the pictures the screen uses: a 16-bit count and the names, each ended by a zero byte. The
 // request takes the header's colour, number, mode, width and height; the title stays in the document.
 // Once read, the names go to the picture manager (WM_PIC_TAKE_SCREEN_PICTURES), and the numbers it
-// gives them are the screen's picture numbers while its records are handed over.
+// gives them are the screen's picture numbers while its records are handed over: the document keeps
+// them for this load only and gives them to its records that show pictures.
 #pragma once
 #include <vector>
 
 #include "CString.h"
 #include "Format200/Documents/CScreenDocument200.h"
+#include "Format200/Records/PictureRenumbering200.h"
 
 namespace ser200
 {
@@ -26,6 +28,7 @@ public:
 
     // attributes
     const std::vector<CString>& PictureNames() const { return m_pictureNames; }
+    PictureRenumbering& PictureNumbers() { return m_pictureNumbers; }
 
 private:
     BOOL ReadDocument(CArchive& ar) override;
@@ -33,7 +36,9 @@ private:
     CString ReadPictureName(CArchive& ar);
     void ApplyToRequest() override;
     void TakeScreenPictures();
+    void GivePictureNumbersToRecords();
 
     std::vector<CString> m_pictureNames;
+    PictureRenumbering m_pictureNumbers;
 };
 } // namespace ser200

@@ -1,6 +1,5 @@
 #include "Format200/Documents/CScreenDocument200.h"
 
-#include "Format200/Documents/LibraryPictureNumbers.h"
 #include "Records/Screens/ScreenFileRequest.h"
 
 namespace ser200
@@ -12,7 +11,6 @@ constexpr uint32_t kWord = sizeof(uint32_t);
 
 BOOL CScreenDocument200::Load(ScreenFileRequest* request)
 {
-    LibraryPictureNumbers::Reset();
     m_figureEndValue = 0xFFFFFFFF;
     m_tableEntries.clear();
     return CScreenArchiveDocument::Load(request);

@@ -19,7 +19,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Documents/ScreenDocumentHost.h"
 #include "Format200/Documents/CScreenDocument200.h"
-#include "Format200/Documents/LibraryPictureNumbers.h"
+#include "Format200/Documents/CLibraryScreenDocument200.h"
 #include "Format200/Documents/PartKinds200.h"
 #include "Format200/Documents/ScreenDocumentFormat200.h"
 #include "Format200/Serializer200Builds.h"
@@ -521,21 +521,18 @@ TEST_F(ScreenDocuments200, ALibraryScreenHandsItsPictureNamesOverAndNumbersByIts
     EXPECT_EQ(m_request.ScreenName(), "Kept");
     EXPECT_EQ(m_request.LinkedScreens().GetSize(), 0);
     EXPECT_EQ(Document200().TableEntries().size(), 2u);
-    EXPECT_TRUE(ser200::LibraryPictureNumbers::Active());
-    EXPECT_EQ(ser200::LibraryPictureNumbers::Next(), 41);
-    EXPECT_EQ(ser200::LibraryPictureNumbers::Next(), 42);
-    EXPECT_EQ(ser200::LibraryPictureNumbers::Next(), 0); // used up
+    ser200::PictureRenumbering& numbers = static_cast<ser200::CLibraryScreenDocument200&>(*m_document).PictureNumbers();
+    EXPECT_EQ(numbers.Next(), 41);
+    EXPECT_EQ(numbers.Next(), 42);
+    EXPECT_EQ(numbers.Next(), 0); // used up
 
     ASSERT_EQ(Load(LibraryScreen({"Tank"}).Build(), 2), TRUE);
-    EXPECT_EQ(ser200::LibraryPictureNumbers::Next(), 41); // this screen's own list from its start
-
-    ASSERT_EQ(Load(ScreenBytes().Build()), TRUE);
-    EXPECT_FALSE(ser200::LibraryPictureNumbers::Active());
-    EXPECT_EQ(ser200::LibraryPictureNumbers::Next(), 0);
+    EXPECT_EQ(static_cast<ser200::CLibraryScreenDocument200&>(*m_document).PictureNumbers().Next(), 41)
+        << "this screen's own list from its start";
 
     ASSERT_EQ(Load(LibraryScreen({}).Build(), 2), TRUE);
     EXPECT_EQ(m_host.picturesTaken.size(), 2u); // no names, no request
-    EXPECT_FALSE(ser200::LibraryPictureNumbers::Active());
+    EXPECT_EQ(static_cast<ser200::CLibraryScreenDocument200&>(*m_document).PictureNumbers().Next(), 0);
 }
 
 // Figures are numbered from 1 while they answer 1, a group record taking no number; the parts follow.
