@@ -2,6 +2,7 @@
 
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Format200/Records/ValueMaps200.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "SlotTable.h"
 
@@ -14,12 +15,6 @@ constexpr uint8_t kBoldCleared = 1;
 constexpr uint8_t kBoldSet = 3;
 constexpr int32_t kLeftAligned = 0;
 constexpr int32_t kTopAligned = 3;
-
-// The scale codes as the text block stores them: 2, 3, 4 and 8 stay, any other is the plain scale 1.
-int32_t ScaleCodeToModel(uint8_t code)
-{
-    return code == 2 || code == 3 || code == 4 || code == 8 ? code : 1;
-}
 
 struct HorizontalFontScale
 {
@@ -35,17 +30,7 @@ HorizontalFontScale HorizontalScaleOf(uint8_t scaleMode, uint8_t code)
     constexpr uint8_t kHalfScaleModeAsked = 2;
     if (scaleMode != kHalfScaleMode)
         return {scaleMode, ScaleCodeToModel(code)};
-    switch (code)
-    {
-    case 1:
-        return {kHalfScaleModeAsked, 0};
-    case 4:
-        return {kHalfScaleModeAsked, 2};
-    case 8:
-        return {kHalfScaleModeAsked, 4};
-    default:
-        return {kHalfScaleModeAsked, 1};
-    }
+    return {kHalfScaleModeAsked, HalfWidthScaleCodeToModel(code)};
 }
 
 void TakeColour(uint8_t number, uint32_t& field)
