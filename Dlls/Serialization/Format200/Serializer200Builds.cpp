@@ -5,7 +5,10 @@
 #include "Format200/Serializer200Builds.h"
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format200/Files/DeviceDatRequest200.h"
 #include "Format200/Files/DeviceListRequest200.h"
+#include "Format200/Files/MessageFileRequest200.h"
+#include "Format200/Files/ScreensFileRequest200.h"
 #include "Format270/Serializer270Builds.h"
 #include "FormatProfile.h"
 #include "SerializerSeries.h"
@@ -27,13 +30,13 @@ struct Request200
 const Request200 kRequests200[] = {
     {WM_SER_LOAD_SCREEN, nullptr},
     {WM_SER_LOAD_PICTURE_LIBRARY, nullptr},
-    {WM_SER_LOAD_MESSAGE_FILE, nullptr},
+    {WM_SER_LOAD_MESSAGE_FILE, &LoadMessageFile},
     {WM_SER_LOAD_PROJECT_FILE, nullptr},
-    {WM_SER_LOAD_SCREENS_FILE, nullptr},
+    {WM_SER_LOAD_SCREENS_FILE, &LoadScreensFile},
     {WM_SER_READ_PROJECT_SETTINGS, nullptr},
     {WM_SER_SAVE_TAG_FILES, nullptr},
     {WM_SER_LOAD_DEVICE_FILE, &LoadDeviceList},
-    {WM_SER_PACK_TAG_FILES, nullptr},
+    {WM_SER_PACK_TAG_FILES, &PackDeviceFile},
     {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, nullptr},
     {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, nullptr},
 };
@@ -49,11 +52,13 @@ ScreenObjectRecord* MakeNoEditorRecord(int32_t)
     return nullptr;
 }
 
-// The later formats' layouts but for "Device.dat", which 2.00 reads in the 4.10 section/key layout.
+// The later formats' layouts but for "Device.dat", which 2.00 reads in the 4.10 section/key layout, and
+// its own screen list.
 FormatLayouts Layouts200()
 {
     FormatLayouts layouts = ser270::Layouts270();
     layouts.deviceFiles = &DeviceTagFiles::kFormat410;
+    layouts.screensFile = &kScreensFile200;
     return layouts;
 }
 } // namespace

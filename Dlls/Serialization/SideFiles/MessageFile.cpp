@@ -494,6 +494,11 @@ void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage&
         entry = new LabelTable;
         entry->m_Number = message.number;
     }
+    entry->SetItem(bank, TextOf(bank, message, readsBack));
+}
+
+TextFontRecord MessageFile::TextOf(int32_t bank, const BankMessage& message, bool readsBack)
+{
     TextFontRecord text;
     text.m_Text = readsBack ? MessageBankFile::ReadBackText(message.text) : message.text;
     const FontAnswer& font = FontNumberOf(message.fontCode);
@@ -504,7 +509,7 @@ void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage&
     text.m_OwnFontFlag = message.bitmap ? 1 : 0;
     if (message.bitmap)
         text.m_OwnFont = FontOf(message);
-    entry->SetItem(bank, text);
+    return text;
 }
 
 bool MessageFile::ReadUses(const CString& folder, MessageIndex& loaded)

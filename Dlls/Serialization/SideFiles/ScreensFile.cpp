@@ -278,7 +278,7 @@ bool ReadScreen(CIniFile& file, LPCSTR section, ScreenFileRequest& screen, int& 
         count.word(screen) =
             static_cast<uint32_t>(file.GetInt(count.key, static_cast<int>(count.word(screen)), section));
     screen.m_ObjectLists.m_field2 = file.GetString("VPN", screen.m_ObjectLists.m_field2, section);
-    partCounts = file.GetInt("CPT", partCounts, section);
+    partCounts = file.GetInt("CPT", layout.carriesPartCount ? partCounts : 0, section);
     if (partCounts < 0)
         return false;
     for (int entry = 1; entry <= partCounts; ++entry)

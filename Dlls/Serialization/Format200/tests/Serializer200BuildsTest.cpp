@@ -1,6 +1,6 @@
 // The format-2.00 request table and the installed Brax library in slot 19: one table of the eleven
-// numbers, each answering 0 while its worker is to come (the device list is built), and every other
-// number unanswered.
+// numbers, each answering 0 while its worker is to come (the device list, the screen list, the message
+// files and the device file's write are built), and every other number unanswered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,8 +26,8 @@ struct NumberRow
 
 // clang-format off
 const NumberRow kNumbers[] = {
-    {1026, true}, {1035, true}, {1036, true}, {1039, true}, {1041, true}, {1042, true},
-    {1043, true}, {1044, false}, {1045, true}, {1046, true}, {1047, true},
+    {1026, true}, {1035, true}, {1036, false}, {1039, true}, {1041, false}, {1042, true},
+    {1043, true}, {1044, false}, {1045, false}, {1046, true}, {1047, true},
 };
 // clang-format on
 
