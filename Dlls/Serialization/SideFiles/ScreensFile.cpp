@@ -14,6 +14,7 @@
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
 #include "SideFiles/DataFileSaveError.h"
+#include "SideFiles/MissingFileMessage.h"
 #include "SideFiles/ReplacementFileSet.h"
 #include "ShortText.h"
 #include "SlotTable.h"
@@ -385,6 +386,8 @@ int ScreensFile::Read(const CString& folder, CScreenIndexRecord& list, const Lay
     if (!file.LoadWholeFile(FALSE) || !ReadList(file, list, layout))
     {
         Empty(list);
+        if (layout.showsDamagedFile)
+            ShowDamagedFileMessage(path);
         return 0;
     }
     return 1;

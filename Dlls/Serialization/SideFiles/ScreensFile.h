@@ -32,6 +32,8 @@ public:
         bool fontKeys = true;
         // A screen without "CPT" takes the previous screen's count (format 2.00: none).
         bool carriesPartCount = true;
+        // A refused file is told of with the damaged-file message (format 2.00), else answered 0 alone.
+        bool showsDamagedFile = false;
     };
     // The rows, defined after the class (a row's member defaults are complete only there).
     static const Layout kLayout470;

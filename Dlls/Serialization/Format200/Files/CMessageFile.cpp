@@ -12,6 +12,7 @@
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "ShortText.h"
+#include "SideFiles/MissingFileMessage.h"
 #include "SideFiles/TextSetFile.h"
 #include "SlotTable.h"
 
@@ -83,7 +84,10 @@ LRESULT CMessageFile::ReadMessageTexts(ConditionListRecord& list)
         return named;
     std::vector<BankMessage> stored;
     if (!TextSetFile::Parse(bytes, stored, TextSetFile::kLayout200))
+    {
+        ShowDamagedFileMessage(folder + fileName);
         return 0;
+    }
     for (const BankMessage& text : stored)
     {
         auto message = std::make_unique<LabelTable>();
@@ -101,9 +105,11 @@ LRESULT CMessageFile::ReadMessageDat(ConditionListRecord& list)
     const LRESULT answer = ReadMessageTexts(list);
     if (answer != 1)
         return answer;
-    if (!ReadUses(ProjectFolder(), list))
+    const CString folder = ProjectFolder();
+    if (!ReadUses(folder, list))
     {
         list.m_Elements.Resize(before);
+        ShowDamagedFileMessage(folder + MessageFile::kUsesFileName);
         return 0;
     }
     return 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ListFiles200Golden.h"
+#include "MessageBoxAnswerer.h"
 #include "MessageFiles410Fixture.h"
 #include "Records/Messages/LabelTable.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -56,6 +57,8 @@ protected:
     {
         return golden200::WriteSectionFile(m_folder.File("Message.dat"), uses);
     }
+
+    MessageBoxAnswerer m_boxes;
 };
 
 TEST_F(MessageFile200Test, EachTextBecomesAMessageInFileOrderWithTheUsesOfItsPosition)
@@ -132,6 +135,7 @@ TEST_F(MessageFile200Test, SpansAreClampedToTheFileAndShortFilesHoldNoMessage)
     EXPECT_EQ(TextOf(clamped, 1), "CDEF") << "up to the start of a text past the file: the file's end";
     EXPECT_EQ(TextOf(clamped, 2), "") << "a text past the file is empty";
 
+    EXPECT_EQ(m_boxes.Count(), 0u) << "clamped spans are no damage";
     ::DeleteFileA(m_folder.File("Set0.msg").c_str());
     ConditionListRecord missing;
     EXPECT_EQ(LoadSets(missing), 1);
@@ -141,7 +145,7 @@ TEST_F(MessageFile200Test, SpansAreClampedToTheFileAndShortFilesHoldNoMessage)
 }
 
 // An entry table that runs past the file, or a "Message.dat" whose counts its keys do not bear out,
-// answers 0 and leaves the list as it was.
+// answers 0 with a message and leaves the list as it was.
 TEST_F(MessageFile200Test, ADamagedFileAnswers0AndAppendsNothing)
 {
     ASSERT_NE(m_serializer, nullptr);
@@ -172,7 +176,9 @@ TEST_F(MessageFile200Test, ADamagedFileAnswers0AndAppendsNothing)
         auto kept = std::make_unique<LabelTable>();
         kept->m_Number = 9;
         read.m_Elements.Add(std::move(kept));
+        const size_t boxes = m_boxes.Count();
         Load(c.file, 0, read);
+        EXPECT_EQ(m_boxes.Count(), boxes + 1) << c.what;
         ASSERT_EQ(read.m_Elements.GetSize(), 1) << c.what;
         EXPECT_EQ(At(read, 0).m_Number, 9) << c.what;
         EXPECT_EQ(At(read, 0).m_Usage.GetSize(), 0) << c.what;

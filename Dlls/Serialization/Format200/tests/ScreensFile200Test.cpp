@@ -7,6 +7,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "InstalledScreensFileTest.h"
 #include "ListFiles200Golden.h"
+#include "MessageBoxAnswerer.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
 #include "SeededMutation.h"
 
@@ -26,6 +27,8 @@ protected:
         return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&folder));
     }
     int HandedOver() const { return m_projects.Count(WM_PM_ADD_SCREENS); }
+
+    MessageBoxAnswerer m_boxes;
 };
 
 TEST_F(ScreensFile200Test, EveryGroupAndScreenOfTheFileReachesTheProjectManager)
@@ -80,13 +83,15 @@ TEST_F(ScreensFile200Test, NoGroupAnswers1AndNoProjectManagerAnswers0)
     ASSERT_TRUE(golden200::WriteSectionFile(Path(), {{"SCR", {{"SC", "0"}, {"STC", "0"}}}}));
     EXPECT_EQ(Load(), 1);
     EXPECT_EQ(HandedOver(), 0);
+    EXPECT_EQ(m_boxes.Count(), 0u);
 
     ASSERT_TRUE(golden200::WriteSectionFile(Path(), golden200::ScreensDat()));
     m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
     EXPECT_EQ(Load(), 0);
 }
 
-// Counts the sections do not bear out, or negative ones, refuse the whole file: nothing is handed over.
+// Counts the sections do not bear out, or negative ones, refuse the whole file with a message: nothing
+// is handed over.
 TEST_F(ScreensFile200Test, CountsTheFileDoesNotHoldAreRefused)
 {
     ASSERT_NE(m_serializer, nullptr);
@@ -108,8 +113,11 @@ TEST_F(ScreensFile200Test, CountsTheFileDoesNotHoldAreRefused)
         SectionKeys file = golden200::ScreensDat();
         file[c.section][c.key] = c.value;
         ASSERT_TRUE(golden200::WriteSectionFile(Path(), file));
+        const size_t boxes = m_boxes.Count();
         EXPECT_EQ(Load(), 0) << c.what;
         EXPECT_EQ(HandedOver(), 0) << c.what;
+        ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.what;
+        EXPECT_NE(m_boxes.Last().type & MB_ICONERROR, 0u) << c.what;
     }
 }
 
