@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <windows.h>
@@ -68,6 +69,16 @@ public:
     // manager and the project database, each code asked once a worker. A bank's stored line feeds are
     // read back as line breaks; a text set's text is taken as it stands.
     TextFontRecord TextOf(int32_t bank, const BankMessage& message, bool readsBack = true);
+
+    // One section of "Message.dat": the message number its "MID" names (empty without the key) and its uses.
+    struct UseSection
+    {
+        CString number;
+        std::vector<std::unique_ptr<LabelUsageEntry>> uses;
+    };
+    // The first `most` sections of the folder's "Message.dat" (every one for a negative most); true with
+    // none for a missing file; false when it does not load or a count is negative or runs past its keys.
+    static bool ReadUseSections(const CString& folder, int most, std::vector<UseSection>& sections);
 
     // attributes
     CString m_FirstText;        // the folder of "Message.dat"

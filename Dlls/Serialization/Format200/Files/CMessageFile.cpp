@@ -1,17 +1,14 @@
 #include "Format200/Files/CMessageFile.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "CFile.h"
-#include "CIniFile.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Messages/LabelTable.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
-#include "ShortText.h"
 #include "SideFiles/MissingFileMessage.h"
 #include "SideFiles/TextSetFile.h"
 #include "SlotTable.h"
@@ -20,10 +17,6 @@ namespace ser200
 {
 namespace
 {
-constexpr int32_t kScrambled = 1;
-constexpr const char* kListSection = "MSG";
-// A default no stored use line can be: a key the file lacks.
-constexpr const char* kMissing = "\x7F";
 // The one bank of a 2.00 message: its label entry's key.
 constexpr int32_t kOnlyBank = 0;
 
@@ -49,26 +42,6 @@ bool ReadFile(const CString& path, std::vector<uint8_t>& bytes)
     return read == bytes.size();
 }
 
-using Uses = std::vector<std::unique_ptr<LabelUsageEntry>>;
-
-// The uses of section "M<number>"; false when its count is negative or runs past its keys.
-bool ReadSection(CIniFile& file, int number, Uses& uses)
-{
-    const ShortText section("M%d", number);
-    const int count = file.GetInt("OC", 0, section);
-    if (count < 0)
-        return false;
-    for (int m = 1; m <= count; ++m)
-    {
-        const CString line = file.GetString(ShortText::Decimal(m), kMissing, section);
-        if (line == kMissing)
-            return false;
-        auto use = std::make_unique<LabelUsageEntry>();
-        MessageFile::ReadUseLine(line, *use);
-        uses.push_back(std::move(use));
-    }
-    return true;
-}
 } // namespace
 
 LRESULT CMessageFile::ReadMessageTexts(ConditionListRecord& list)
@@ -115,26 +88,17 @@ LRESULT CMessageFile::ReadMessageDat(ConditionListRecord& list)
     return 1;
 }
 
-// Every section is read before any use is handed to its message, so a refused file adds none.
+// Every section is read before any use is handed to its message, so a refused file adds none. Sections
+// past the list's messages have no message to go to and are not read.
 bool CMessageFile::ReadUses(const CString& folder, ConditionListRecord& list)
 {
-    const CString path = folder + MessageFile::kUsesFileName;
-    if (folder.IsEmpty() || ::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+    if (folder.IsEmpty())
         return true;
-    CIniFile file(path, kScrambled);
-    file.SetWholeFileMode(TRUE);
-    if (!file.LoadWholeFile(FALSE))
+    std::vector<MessageFile::UseSection> sections;
+    if (!MessageFile::ReadUseSections(folder, list.m_Elements.GetSize(), sections))
         return false;
-    const int sections = file.GetInt("MC", 0, kListSection);
-    if (sections < 0)
-        return false;
-    // Sections past the list's messages have no message to go to and are not read.
-    std::vector<Uses> read(static_cast<size_t>(std::min(sections, list.m_Elements.GetSize())));
-    for (size_t i = 0; i < read.size(); ++i)
-        if (!ReadSection(file, static_cast<int>(i) + 1, read[i]))
-            return false;
-    for (size_t i = 0; i < read.size(); ++i)
-        for (std::unique_ptr<LabelUsageEntry>& use : read[i])
+    for (size_t i = 0; i < sections.size(); ++i)
+        for (std::unique_ptr<LabelUsageEntry>& use : sections[i].uses)
             list.m_Elements[static_cast<int>(i)]->m_Usage.Add(std::move(use));
     return true;
 }
