@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "CFile.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Messages/LabelTable.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SideFiles/MissingFileMessage.h"
+#include "SideFiles/SideFileText.h"
 #include "SideFiles/TextSetFile.h"
 #include "SlotTable.h"
 
@@ -31,15 +31,13 @@ CString ProjectFolder()
 bool ReadFile(const CString& path, std::vector<uint8_t>& bytes)
 {
     const DWORD attributes = ::GetFileAttributesA(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    CString text;
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+        !SideFileText::ReadWhole(path, text))
         return false;
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
-        return false;
-    bytes.resize(file.GetLength());
-    const UINT read = bytes.empty() ? 0 : file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
-    return read == bytes.size();
+    const auto* first = reinterpret_cast<const uint8_t*>(static_cast<LPCSTR>(text));
+    bytes.assign(first, first + text.GetLength());
+    return true;
 }
 
 } // namespace
