@@ -303,8 +303,11 @@ bool ReadList(CIniFile& file, CScreenIndexRecord& list, const ScreensFile::Layou
         const ShortText groupSection = Numbered("T%d", g);
         count = file.GetInt("C", count, groupSection);
         storedKind = file.GetInt("STV", storedKind, groupSection);
-        // Every screen is a section of its own, so a group cannot hold more screens than the list.
-        if (count < 0 || count > total - list.GetCount())
+        // Every screen is a section of its own, so a group cannot hold more screens than the list. A
+        // group of no screen is in the file only with a count of its own: else a stored group count
+        // alone would make that many groups.
+        if (count < 0 || count > total - list.GetCount() ||
+            (count == 0 && file.GetString("C", kMissing, groupSection).IsEmpty()))
             return false;
         list.m_GroupStarts.Add(static_cast<DWORD>(list.GetCount()));
         for (int i = 1; i <= count; ++i)

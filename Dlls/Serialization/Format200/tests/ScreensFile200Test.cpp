@@ -119,6 +119,18 @@ TEST_F(ScreensFile200Test, CountsTheFileDoesNotHoldAreRefused)
         ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.what;
         EXPECT_NE(m_boxes.Last().type & MB_ICONERROR, 0u) << c.what;
     }
+
+    // After a group of no screen, a group count past the groups the file holds makes no empty groups.
+    SectionKeys emptyLast = golden200::ScreensDat();
+    emptyLast["SCR"] = {{"SC", "4"}, {"STC", "2000000000"}};
+    emptyLast["T4"]["C"] = "0";
+    ASSERT_TRUE(golden200::WriteSectionFile(Path(), emptyLast));
+    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(HandedOver(), 0);
+    emptyLast["SCR"]["STC"] = "4";
+    ASSERT_TRUE(golden200::WriteSectionFile(Path(), emptyLast));
+    EXPECT_EQ(Load(), 1) << "a group of no screen with its own count is read";
+    EXPECT_EQ(m_added.m_GroupStarts.GetSize(), 4);
 }
 
 // Seeded mutants of the golden file's bytes: each is refused with nothing handed over, or read with
