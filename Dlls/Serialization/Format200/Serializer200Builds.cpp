@@ -52,12 +52,13 @@ ScreenObjectRecord* MakeNoEditorRecord(int32_t)
     return nullptr;
 }
 
-// The later formats' layouts but for "Device.dat", which 2.00 reads in the 4.10 section/key layout, and
-// its own screen list.
+// The later formats' layouts but for "Device.dat" and the screen list. "Device.dat" is read and written
+// as format 2.60 keeps it, alone and with the address triple: the 4.10 reader would take the
+// hexadecimal address numbers the 2.00 writer stores as decimal ones.
 FormatLayouts Layouts200()
 {
     FormatLayouts layouts = ser270::Layouts270();
-    layouts.deviceFiles = &DeviceTagFiles::kFormat410;
+    layouts.deviceFiles = &DeviceTagFiles::kFormat260;
     layouts.screensFile = &kScreensFile200;
     return layouts;
 }

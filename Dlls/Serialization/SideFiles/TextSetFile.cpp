@@ -37,6 +37,7 @@ CString TextBetween(const std::vector<uint8_t>& bytes, int64_t start, int64_t en
     const auto length = static_cast<int>(strnlen(first, static_cast<size_t>(span)));
     return CString(first, length);
 }
+
 // Whether the index lies inside the file. A clamping layout takes a D too small for a message as none
 // and the whole entries before D; the other wants an index of whole entries and entry 0's zero word.
 bool IndexFits(int64_t data, int64_t size, const Layout& layout)

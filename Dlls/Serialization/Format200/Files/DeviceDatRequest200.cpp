@@ -1,14 +1,12 @@
 #include "Format200/Files/DeviceDatRequest200.h"
 
-#include "SideFiles/DeviceTagFiles.h"
-#include "SideFiles/TagFilePacking.h"
+#include "Service/CSerializerWnd.h"
 
 namespace ser200
 {
-// Format 2.00 writes "Device.dat" alone, as format 2.60 does and in its layout.
-LRESULT PackDeviceFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+// The window's own write and pack, over the profile's "Device.dat" row.
+LRESULT PackDeviceFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
-    return TagFilePacking::WriteAndPack(DeviceTagFiles::kFormat260, reinterpret_cast<const CString*>(wParam),
-                                        reinterpret_cast<DeviceFileRecord*>(lParam));
+    return window.OnPackTagFiles(wParam, lParam);
 }
 } // namespace ser200

@@ -1,8 +1,9 @@
-// "Device.dat" written by the installed Brax 2.00 library's device file request (1045): the device list
-// in the section/key layout its table gives (a device's address as device, hexadecimal address and bit;
-// a use by its screen type's code, any other use without its first number and text), written in slices
-// of 200 devices beside the old file, then packed with the project's archive file. A failed write shows
-// message 264, keeps the old file and packs nothing.
+// "Device.dat" written by the installed Brax 2.00 library's device file request (1045) and read back by
+// its device list request (1044): the device list in the section/key layout its table gives (a device's
+// address as device, hexadecimal address and bit; a use by its screen type's code, any other use
+// without its first number and text), written in slices of 200 devices beside the old file, then
+// packed with the project's archive file. A failed write shows message 264, keeps the old file and
+// packs nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,6 +68,29 @@ TEST_F(DeviceDat200Test, TheListIsWrittenAsTheTableGivesAndPacked)
     DeviceFileRecord none;
     ASSERT_EQ(Pack(&none), 1);
     EXPECT_EQ(Written(), golden200::DeviceDat({}, {})) << "an empty list writes \"DC\" 0 alone";
+}
+
+// The device list request reads the file back with every address as written: without "Devices.dat" it
+// falls back to this "Device.dat", whose hexadecimal address numbers must not be taken as decimal.
+TEST_F(DeviceDat200Test, TheDeviceListRequestReadsTheWrittenFileBack)
+{
+    DeviceFileRecord list;
+    list.m_Addresses.Add(Device({2, 0xFF, 3, "Pump"}, {1}));
+    list.m_Addresses.Add(Device({16, 0x1A2B, 0, ""}));
+    ASSERT_EQ(Pack(&list), 1);
+    DeviceFileRecord read;
+    ASSERT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.m_Addresses.GetSize(), 2);
+    const auto& first = *static_cast<const AddressUseRecord*>(read.m_Addresses[0]);
+    const auto& second = *static_cast<const AddressUseRecord*>(read.m_Addresses[1]);
+    EXPECT_EQ(first.m_Address.m_DeviceNumber, 2);
+    EXPECT_EQ(first.m_Address.m_AddressNumber, 0xFFu);
+    EXPECT_EQ(first.m_Address.m_BitNumber, 3);
+    EXPECT_STREQ(first.m_Comment, "Pump");
+    ASSERT_EQ(first.m_Uses.GetSize(), 1);
+    EXPECT_EQ(static_cast<const AddressUseEntry*>(first.m_Uses[0])->m_ScreenKind, 1);
+    EXPECT_EQ(second.m_Address.m_DeviceNumber, 16);
+    EXPECT_EQ(second.m_Address.m_AddressNumber, 0x1A2Bu);
 }
 
 // Without a folder or a list, the project folder's file takes the device manager's whole list.
