@@ -236,6 +236,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_DESIGN_LINE_FILL_COLOUR,    "0"},
 
     {TXT_MSG_SER_FILE_MISSING, "The file %s cannot be found."},
+    {TXT_MSG_SER_LIST_FILE_DAMAGED, "The file %s is damaged. Nothing was read from it."},
     {TXT_MSG_SER_DISK_FULL, "There is not enough free space on the disk to save the file."},
     {TXT_MSG_SER_TOO_MANY_ACCOUNTS, "A project keeps at most 15 user accounts. Remove accounts before saving."},
     {TXT_MSG_SER_SIDE_FILE_DISK_FULL, "There is not enough free space on the disk; the file was not written."},

@@ -6,8 +6,11 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format200/Documents/ScreenDocumentFormat200.h"
+#include "Format200/Files/DeviceDatRequest200.h"
 #include "Format200/Files/DeviceListRequest200.h"
+#include "Format200/Files/MessageFileRequest200.h"
 #include "Format200/Files/ProjectFileRequests200.h"
+#include "Format200/Files/ScreensFileRequest200.h"
 #include "Format200/Records/RecordFactory200.h"
 #include "Format270/Serializer270Builds.h"
 #include "FormatProfile.h"
@@ -31,13 +34,13 @@ struct Request200
 const Request200 kRequests200[] = {
     {WM_SER_LOAD_SCREEN, &OlderScreenLoads::LoadScreen},
     {WM_SER_LOAD_PICTURE_LIBRARY, nullptr},
-    {WM_SER_LOAD_MESSAGE_FILE, nullptr},
+    {WM_SER_LOAD_MESSAGE_FILE, &LoadMessageFile},
     {WM_SER_LOAD_PROJECT_FILE, &LoadProjectFile},
-    {WM_SER_LOAD_SCREENS_FILE, nullptr},
+    {WM_SER_LOAD_SCREENS_FILE, &LoadScreensFile},
     {WM_SER_READ_PROJECT_SETTINGS, &ReadProjectSettings},
     {WM_SER_SAVE_TAG_FILES, nullptr},
     {WM_SER_LOAD_DEVICE_FILE, &LoadDeviceList},
-    {WM_SER_PACK_TAG_FILES, nullptr},
+    {WM_SER_PACK_TAG_FILES, &PackDeviceFile},
     {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &ImportProjectSettingsPairs},
     {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, &ExportProjectSettingsPairs},
 };
@@ -53,11 +56,14 @@ ScreenObjectRecord* MakeEditorRecord200(int32_t typeCode)
     return Format200Records().CreateEditorRecord(typeCode);
 }
 
-// The later formats' layouts but for "Device.dat", which 2.00 reads in the 4.10 section/key layout.
+// The later formats' layouts but for "Device.dat" and the screen list. "Device.dat" is read and written
+// as format 2.60 keeps it, alone and with the address triple: the 4.10 reader would take the
+// hexadecimal address numbers the 2.00 writer stores as decimal ones.
 FormatLayouts Layouts200()
 {
     FormatLayouts layouts = ser270::Layouts270();
-    layouts.deviceFiles = &DeviceTagFiles::kFormat410;
+    layouts.deviceFiles = &DeviceTagFiles::kFormat260;
+    layouts.screensFile = &kScreensFile200;
     return layouts;
 }
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -494,6 +495,11 @@ void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage&
         entry = new LabelTable;
         entry->m_Number = message.number;
     }
+    entry->SetItem(bank, TextOf(bank, message, readsBack));
+}
+
+TextFontRecord MessageFile::TextOf(int32_t bank, const BankMessage& message, bool readsBack)
+{
     TextFontRecord text;
     text.m_Text = readsBack ? MessageBankFile::ReadBackText(message.text) : message.text;
     const FontAnswer& font = FontNumberOf(message.fontCode);
@@ -504,11 +510,12 @@ void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage&
     text.m_OwnFontFlag = message.bitmap ? 1 : 0;
     if (message.bitmap)
         text.m_OwnFont = FontOf(message);
-    entry->SetItem(bank, text);
+    return text;
 }
 
-bool MessageFile::ReadUses(const CString& folder, MessageIndex& loaded)
+bool MessageFile::ReadUseSections(const CString& folder, int most, std::vector<UseSection>& sections)
 {
+    sections.clear();
     const CString path = folder + kUsesFileName;
     if (!FileExists(path))
         return true;
@@ -519,25 +526,41 @@ bool MessageFile::ReadUses(const CString& folder, MessageIndex& loaded)
     const int count = file.GetInt("MC", 0, kListSection);
     if (count < 0)
         return false;
-    for (int i = 1; i <= count; ++i)
+    sections.resize(static_cast<size_t>(most < 0 ? count : std::min(count, most)));
+    for (size_t i = 0; i < sections.size(); ++i)
     {
-        const ShortText section("M%d", i);
-        const CString number = file.GetString("MID", "", section);
+        const ShortText section("M%d", static_cast<int>(i) + 1);
+        sections[i].number = file.GetString("MID", "", section);
         const int uses = file.GetInt("OC", 0, section);
-        if (number.IsEmpty() || uses < 0)
+        if (uses < 0)
             return false;
-        const auto found = loaded.find(static_cast<uint32_t>(atoi(number)));
         for (int u = 1; u <= uses; ++u)
         {
             const CString line = file.GetString(Number(u), "", section);
             if (line.IsEmpty())
                 return false;
-            if (found == loaded.end())
-                continue;
-            auto* use = new LabelUsageEntry;
-            ReadUseLine(line, *use);
-            found->second->m_Usage.Add(TakeOwnership(use));
+            sections[i].uses.push_back(std::make_unique<LabelUsageEntry>());
+            ReadUseLine(line, *sections[i].uses.back());
         }
+    }
+    return true;
+}
+
+// Each section's uses go to the message its number names; a section without a number is damage.
+bool MessageFile::ReadUses(const CString& folder, MessageIndex& loaded)
+{
+    std::vector<UseSection> sections;
+    if (!ReadUseSections(folder, -1, sections))
+        return false;
+    for (UseSection& section : sections)
+    {
+        if (section.number.IsEmpty())
+            return false;
+        const auto found = loaded.find(static_cast<uint32_t>(atoi(section.number)));
+        if (found == loaded.end())
+            continue;
+        for (std::unique_ptr<LabelUsageEntry>& use : section.uses)
+            found->second->m_Usage.Add(std::move(use));
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <windows.h>
@@ -64,6 +65,20 @@ public:
     // the use's text, which takes everything after the fifth comma.
     static CString UseLine(const LabelUsageEntry& use);
     static void ReadUseLine(const CString& line, LabelUsageEntry& use);
+    // A stored text as the editor keeps it in a bank: its font number and colour through the font
+    // manager and the project database, each code asked once a worker. A bank's stored line feeds are
+    // read back as line breaks; a text set's text is taken as it stands.
+    TextFontRecord TextOf(int32_t bank, const BankMessage& message, bool readsBack = true);
+
+    // One section of "Message.dat": the message number its "MID" names (empty without the key) and its uses.
+    struct UseSection
+    {
+        CString number;
+        std::vector<std::unique_ptr<LabelUsageEntry>> uses;
+    };
+    // The first `most` sections of the folder's "Message.dat" (every one for a negative most); true with
+    // none for a missing file; false when it does not load or a count is negative or runs past its keys.
+    static bool ReadUseSections(const CString& folder, int most, std::vector<UseSection>& sections);
 
     // attributes
     CString m_FirstText;        // the folder of "Message.dat"
@@ -85,7 +100,6 @@ private:
     static void WriteUses(const CString& path, const ConditionListRecord& set);
     bool ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded, int32_t& bank,
                   CString& name);
-    // A bank's stored line feeds are read back as line breaks; a text set's text is taken as it stands.
     void AddText(MessageIndex& loaded, int32_t bank, const BankMessage& message, bool readsBack = true);
     // The messages of the index into the set, the uses of "Message.dat" first; false when they do not read.
     static bool MergeWithUses(const CString& folder, MessageIndex& index, ConditionListRecord& set);

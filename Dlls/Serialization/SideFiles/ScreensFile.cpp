@@ -14,6 +14,7 @@
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
 #include "SideFiles/DataFileSaveError.h"
+#include "SideFiles/MissingFileMessage.h"
 #include "SideFiles/ReplacementFileSet.h"
 #include "ShortText.h"
 #include "SlotTable.h"
@@ -278,7 +279,7 @@ bool ReadScreen(CIniFile& file, LPCSTR section, ScreenFileRequest& screen, int& 
         count.word(screen) =
             static_cast<uint32_t>(file.GetInt(count.key, static_cast<int>(count.word(screen)), section));
     screen.m_ObjectLists.m_field2 = file.GetString("VPN", screen.m_ObjectLists.m_field2, section);
-    partCounts = file.GetInt("CPT", partCounts, section);
+    partCounts = file.GetInt("CPT", layout.carriesPartCount ? partCounts : 0, section);
     if (partCounts < 0)
         return false;
     for (int entry = 1; entry <= partCounts; ++entry)
@@ -302,8 +303,11 @@ bool ReadList(CIniFile& file, CScreenIndexRecord& list, const ScreensFile::Layou
         const ShortText groupSection = Numbered("T%d", g);
         count = file.GetInt("C", count, groupSection);
         storedKind = file.GetInt("STV", storedKind, groupSection);
-        // Every screen is a section of its own, so a group cannot hold more screens than the list.
-        if (count < 0 || count > total - list.GetCount())
+        // Every screen is a section of its own, so a group cannot hold more screens than the list. A
+        // group of no screen is in the file only with a count of its own: else a stored group count
+        // alone would make that many groups.
+        if (count < 0 || count > total - list.GetCount() ||
+            (count == 0 && file.GetString("C", kMissing, groupSection).IsEmpty()))
             return false;
         list.m_GroupStarts.Add(static_cast<DWORD>(list.GetCount()));
         for (int i = 1; i <= count; ++i)
@@ -385,6 +389,8 @@ int ScreensFile::Read(const CString& folder, CScreenIndexRecord& list, const Lay
     if (!file.LoadWholeFile(FALSE) || !ReadList(file, list, layout))
     {
         Empty(list);
+        if (layout.showsDamagedFile)
+            ShowDamagedFileMessage(path);
         return 0;
     }
     return 1;

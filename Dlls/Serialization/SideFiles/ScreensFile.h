@@ -30,6 +30,10 @@ public:
         // A screen keeps its font, title source and file name ("Font", "UTB", "TEXTID", "SFN"); without
         // them (format 2.30) those fields stay as a new screen has them.
         bool fontKeys = true;
+        // A screen without "CPT" takes the previous screen's count (format 2.00: none).
+        bool carriesPartCount = true;
+        // A refused file is told of with the damaged-file message (format 2.00), else answered 0 alone.
+        bool showsDamagedFile = false;
     };
     // The rows, defined after the class (a row's member defaults are complete only there).
     static const Layout kLayout470;

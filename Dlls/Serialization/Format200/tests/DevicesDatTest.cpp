@@ -250,6 +250,33 @@ TEST_F(DevicesDat, ARepeatedKeyKeepsTheLaterDeviceInTheEarliersPlace)
     EXPECT_EQ(entries[3].address, 77u);
 }
 
+// The same request over the installed Brax device manager with the Modbus devices: the data register
+// (0x10) counts in decimal, so its stored 10 is read as 0x10; the link relay (0x04) counts in
+// hexadecimal and keeps 10; a device the definitions lack (0x99) is not answered for and keeps 10.
+TEST_F(DevicesDat, TheInstalledDeviceManagerGivesEachDevicesRadix)
+{
+    HINSTANCE devices = AfxLoadLibrary(InstalledFile("Brax\\BraxDeviceManager.dll").c_str());
+    ASSERT_NE(devices, nullptr);
+    ASSERT_NE(GetSlotWindow(SLOT_DEVICE_MANAGER), m_deviceManager.Handle());
+    CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
+    ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+    // "A", "B" and "C" fall into the buckets 14, 15 and 16, in the file's order.
+    const std::vector<StoredDevice> stored = {{"A", 0, 0x10, 10, 1, "Decimal", NoTextArrays(), NoEntries()},
+                                              {"B", 1, 0x04, 10, 2, "Hexadecimal", NoTextArrays(), NoEntries()},
+                                              {"C", 1, 0x99, 10, 3, "Unknown", NoTextArrays(), NoEntries()}};
+    DeviceFileRecord list;
+    EXPECT_EQ(LoadBytes(FileOf(stored), list), 1);
+    AfxFreeLibrary(devices);
+    const std::vector<Entry> entries = EntriesOf(list);
+    ASSERT_EQ(entries.size(), 3u);
+    const uint32_t addresses[] = {0x10, 10, 10};
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        EXPECT_EQ(entries[i].comment, stored[i].comment) << i;
+        EXPECT_EQ(entries[i].address, addresses[i]) << entries[i].comment;
+    }
+}
+
 // An empty map is a read list: the later formats' "Device.dat" is not looked for. Without
 // "Devices.dat", or with a folder of that name, it is.
 TEST_F(DevicesDat, AnEmptyListIsReadAndAMissingOneFallsBackToDeviceDat)

@@ -1,6 +1,7 @@
 // The format-2.00 request table and the installed Brax library in slot 19: one table of the eleven
-// numbers, each answering 0 while its worker is to come (the screen load, the device list and the
-// project files are built), and every other number unanswered.
+// numbers, each answering 0 while its worker is to come (the screen load, the device list, the project
+// files, the screen list, the message files and the device file's write are built), and every other
+// number unanswered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,8 +28,8 @@ struct NumberRow
 
 // clang-format off
 const NumberRow kNumbers[] = {
-    {1026, false}, {1035, true}, {1036, true}, {1039, false}, {1041, true}, {1042, false},
-    {1043, true}, {1044, false}, {1045, true}, {1046, false}, {1047, false},
+    {1026, false}, {1035, true}, {1036, false}, {1039, false}, {1041, false}, {1042, false},
+    {1043, true}, {1044, false}, {1045, false}, {1046, false}, {1047, false},
 };
 // clang-format on
 

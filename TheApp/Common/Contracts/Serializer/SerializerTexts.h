@@ -443,6 +443,8 @@
     X(TXT_MSG_SER_DISK_FULL, 264) \
     X(TXT_MSG_SER_TOO_MANY_ACCOUNTS, 25190) \
     X(TXT_MSG_SER_SIDE_FILE_DISK_FULL, 283) \
+    /* a list file of a project whose counts or spans its contents do not bear out (with its path) */ \
+    X(TXT_MSG_SER_LIST_FILE_DAMAGED, 25320) \
     /* the project rebuild: a screen file left out of the screen list, a file that could not be read */ \
     X(TXT_MSG_SER_SCREEN_LEFT_OUT, 25211) \
     X(TXT_MSG_SER_REBUILD_FILE_UNREADABLE, 25212) \
