@@ -641,7 +641,8 @@ constexpr PopupHeaderBytes kRaskPopupHeader450 = {0x17, 0, 0};
 // The parts of a Rask 4.50 base screen, each as the editor's new part: first the kinds whose 4.50
 // stream is their own, then the kinds whose conversion takes the Rask rules, then the rest, then the
 // groups: a multi button led by a key button, one led by a script button (which stands only in a
-// group) and a multi-function command, each with a script command after its first member. The picture
+// group) and a multi-function command led by a key command (which stands only in a group too: the
+// screen-object library makes none alone), each with a script command after its first member. The picture
 // display's frame option is off, as the Rask part records keep it. Left out: the print button and the
 // print command, as the 4.10 screens leave them.
 struct Part450
@@ -659,7 +660,7 @@ void FrameOptionOff(CPartFileRecord& record)
 const std::vector<Part450>& Parts450()
 {
     static const std::vector<Part450> parts = {
-        {TYPE_BAR_GRAPH},       {TYPE_METER},          {TYPE_KEY_BUTTON},       {TYPE_KEY_COMMAND},
+        {TYPE_BAR_GRAPH},       {TYPE_METER},          {TYPE_KEY_BUTTON},
         {TYPE_TREND_CHART},     {TYPE_MULTI_LAMP},     {TYPE_PICTURE_DISPLAY, {}, FrameOptionOff},  {TYPE_NUM_INPUT},
         {TYPE_BIT_BUTTON},      {TYPE_WORD_BUTTON},    {TYPE_SCREEN_BUTTON},    {TYPE_LAMP},
         {TYPE_POTENTIO_METER},  {TYPE_PIE_CHART},      {TYPE_SELECTOR_SWITCH},  {TYPE_TIMER},
@@ -672,16 +673,6 @@ const std::vector<Part450>& Parts450()
     return parts;
 }
 
-// The Rask 4.70 screens leave out the key button and the key command, alone or in a group: the Rask 4.70
-// library refuses a screen that holds one.
-bool HeldBy(const Project410Spec& spec, const Part450& kind)
-{
-    if (spec.format != 470)
-        return true;
-    const auto isKey = [](int32_t type) { return type == TYPE_KEY_BUTTON || type == TYPE_KEY_COMMAND; };
-    return !isKey(kind.typeCode) && std::none_of(kind.memberCommands.begin(), kind.memberCommands.end(), isKey);
-}
-
 // The parts of a 4.50 base screen: every part of Parts450 as many rounds as asked, the n-th part
 // at (10 + 8 (n mod 30), 20 + 4 (n mod 40)) as the 4.10 screens place theirs.
 std::vector<FixturePart> PartArea450(const Project410Spec& spec)
@@ -690,8 +681,6 @@ std::vector<FixturePart> PartArea450(const Project410Spec& spec)
     for (int round = 0; round < spec.figureRounds; ++round)
         for (const Part450& kind : Parts450())
         {
-            if (!HeldBy(spec, kind))
-                continue;
             const int n = static_cast<int>(parts.size());
             parts.push_back({kind.typeCode, "Part", 10 + 8 * (n % 30), 20 + 4 * (n % 40), kind.memberCommands,
                              kind.editedValues});
