@@ -225,11 +225,9 @@ const OlderFormat kOlderFormats[] = {
     }(),
     Seva420(),
     // the Rask 4.70 folder opened and converted where the current format is 4.80: its communication
-    // settings file is not generated, so its ports and hosts are kept apart; its pictures, in the 4.50
-    // package, are compared
+    // settings file is written back alone; its pictures, in the 4.50 package, are compared
     [] {
-        OlderFormat row = {"Rask", 40, 470, "4.70", "Rask\\RaskSerialization_470.dll", true, false, false};
-        row.commSettingsRead = false;
+        OlderFormat row = {"Rask", 40, 470, "4.70", "Rask\\RaskSerialization_470.dll", true, false, true};
         row.currentVersion = 4.80f;
         row.pictures450 = true;
         return row;

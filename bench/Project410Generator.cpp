@@ -783,6 +783,12 @@ void LoggingSettingsFile450(const Project410Spec& spec, Files& files)
         golden450::LoggingSettingsFile(Project410Generator::Logging450(spec));
 }
 
+// The Rask 4.70 communication settings file of the same values.
+void CommSettingsFile470(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.commSettingsExtension] = golden450::CommSettingsFile470OfOwnValues(spec.commPanel);
+}
+
 // The Rask 4.70 logging-settings file of one entry in use, which names no address.
 void LoggingSettingsFile470(const Project410Spec& spec, Files& files)
 {
@@ -1388,11 +1394,12 @@ const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,          &Bas
                             &SecurityGroupsFile,   &TagArchive,             &ScreenList,
                             &PictureFiles450};
 // The Rask 4.70 folder holds the designed bundle of 4.50 in its own layouts: the binary project file, the
-// screens and the logging-settings file of 4.70, the pictures in the 4.50 package the Rask 4.70 program
-// keeps.
-const FileRow kRows470[] = {&BinaryProjectFile470, &ProjectDat450,   &BaseScreens470,         &PopupScreens470,
-                            &RecipeFile,           &ScriptCodeFile,  &LoggingSettingsFile470, &MessageSetFiles,
-                            &SecurityGroupsFile,   &TagArchive,      &ScreenList,             &PictureFiles450};
+// screens, the communication and logging-settings files of 4.70, the pictures in the 4.50 package the
+// Rask 4.70 program keeps.
+const FileRow kRows470[] = {&BinaryProjectFile470, &ProjectDat450,       &BaseScreens470,  &PopupScreens470,
+                            &RecipeFile,           &ScriptCodeFile,      &CommSettingsFile470,
+                            &LoggingSettingsFile470, &MessageSetFiles,   &SecurityGroupsFile,
+                            &TagArchive,           &ScreenList,          &PictureFiles450};
 // The recipe file's layout is the one of 4.10 (the open reads it through the current serializer), and so
 // is the script code file's.
 const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,  &PopupScreens,

@@ -251,11 +251,12 @@ const OlderFormat kFormats[] = {
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
     // The Rask 4.70 project: the 4.50 folder's bundle in its own layouts (the binary project file, the
-    // screens in the 4.70 records, the logging settings file of one entry in use and the pictures in
-    // the 4.50 package, which the open restores into the picture manager) without its communication
-    // settings file, opened where the current format is 4.80 through "Rask\RaskSerialization_470.dll".
+    // screens in the 4.70 records, the communication settings file, which the 4.70 library writes back
+    // to its bytes as opened and as converted, the logging settings file of one entry in use and the
+    // pictures in the 4.50 package, which the open restores into the picture manager), opened where the
+    // current format is 4.80 through "Rask\RaskSerialization_470.dll".
     {"Rask470", "Rask", "4.70",
-     {"series Rask format 4.70\n", "generated 15 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+     {"series Rask format 4.70\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
       "screens 3\n", "1115 -> 1\n", "4.70 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
      ConvertLines("4.70", {"objects a base screen 132\n", ", format 4.8000\n", "logging entries in use 1: Log\n",
