@@ -40,7 +40,7 @@
 // settings and logging settings files, the message text sets, security groups and tag files, base
 // screens of every figure kind (the picture figure showing a picture of the package, whose uses
 // "Picture.dat" lists) and every part kind of the Rask 4.50 screens but the print parts (the multi buttons, one led by a script button, and the multi-function command with
-// their members), each as the editor's new part, and the fixture popup of the 4.50 documents (a
+// their members, a key command only as a member, as the editor holds one), each as the editor's new part, and the fixture popup of the 4.50 documents (a
 // character input); every field of the converted screens agrees but those the field rules name. Its communication settings, written again through the 4.50 serializer as
 // opened and as converted, are the 4.50 file's bytes, and so are its logging settings and its binary
 // project file but for the named rules; its message files, security groups and tag files,
