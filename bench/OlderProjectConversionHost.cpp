@@ -230,12 +230,11 @@ const OlderFormat kOlderFormats[] = {
     }(),
     Seva420(),
     // the Rask 4.70 folder opened and converted where the current format is 4.80: its communication
-    // settings file is not generated, so its ports and hosts are kept apart; its pictures are not
-    // compared, as the picture manager holds other pictures than its package's after the open
+    // settings file is written back alone; its pictures, in the 4.50 package, are compared
     [] {
-        OlderFormat row = {"Rask", 40, 470, "4.70", "Rask\\RaskSerialization_470.dll", true, false, false};
-        row.commSettingsRead = false;
+        OlderFormat row = {"Rask", 40, 470, "4.70", "Rask\\RaskSerialization_470.dll", true, false, true};
         row.currentVersion = 4.80f;
+        row.pictures450 = true;
         return row;
     }(),
     Format330To310("Lobi", 21, 330, "3.30", "Lobi\\LobiSerialization_330.dll"),

@@ -641,7 +641,8 @@ constexpr PopupHeaderBytes kRaskPopupHeader450 = {0x17, 0, 0};
 // The parts of a Rask 4.50 base screen, each as the editor's new part: first the kinds whose 4.50
 // stream is their own, then the kinds whose conversion takes the Rask rules, then the rest, then the
 // groups: a multi button led by a key button, one led by a script button (which stands only in a
-// group) and a multi-function command, each with a script command after its first member. The picture
+// group) and a multi-function command led by a key command (which stands only in a group too: the
+// screen-object library makes none alone), each with a script command after its first member. The picture
 // display's frame option is off, as the Rask part records keep it. Left out: the print button and the
 // print command, as the 4.10 screens leave them.
 struct Part450
@@ -659,7 +660,7 @@ void FrameOptionOff(CPartFileRecord& record)
 const std::vector<Part450>& Parts450()
 {
     static const std::vector<Part450> parts = {
-        {TYPE_BAR_GRAPH},       {TYPE_METER},          {TYPE_KEY_BUTTON},       {TYPE_KEY_COMMAND},
+        {TYPE_BAR_GRAPH},       {TYPE_METER},          {TYPE_KEY_BUTTON},
         {TYPE_TREND_CHART},     {TYPE_MULTI_LAMP},     {TYPE_PICTURE_DISPLAY, {}, FrameOptionOff},  {TYPE_NUM_INPUT},
         {TYPE_BIT_BUTTON},      {TYPE_WORD_BUTTON},    {TYPE_SCREEN_BUTTON},    {TYPE_LAMP},
         {TYPE_POTENTIO_METER},  {TYPE_PIE_CHART},      {TYPE_SELECTOR_SWITCH},  {TYPE_TIMER},
@@ -672,16 +673,6 @@ const std::vector<Part450>& Parts450()
     return parts;
 }
 
-// The Rask 4.70 screens leave out the key button and the key command, alone or in a group: the Rask 4.70
-// library refuses a screen that holds one.
-bool HeldBy(const Project410Spec& spec, const Part450& kind)
-{
-    if (spec.format != 470)
-        return true;
-    const auto isKey = [](int32_t type) { return type == TYPE_KEY_BUTTON || type == TYPE_KEY_COMMAND; };
-    return !isKey(kind.typeCode) && std::none_of(kind.memberCommands.begin(), kind.memberCommands.end(), isKey);
-}
-
 // The parts of a 4.50 base screen: every part of Parts450 as many rounds as asked, the n-th part
 // at (10 + 8 (n mod 30), 20 + 4 (n mod 40)) as the 4.10 screens place theirs.
 std::vector<FixturePart> PartArea450(const Project410Spec& spec)
@@ -690,8 +681,6 @@ std::vector<FixturePart> PartArea450(const Project410Spec& spec)
     for (int round = 0; round < spec.figureRounds; ++round)
         for (const Part450& kind : Parts450())
         {
-            if (!HeldBy(spec, kind))
-                continue;
             const int n = static_cast<int>(parts.size());
             parts.push_back({kind.typeCode, "Part", 10 + 8 * (n % 30), 20 + 4 * (n % 40), kind.memberCommands,
                              kind.editedValues});
@@ -792,6 +781,12 @@ void LoggingSettingsFile450(const Project410Spec& spec, Files& files)
 {
     files[spec.name + "." + spec.loggingExtension] =
         golden450::LoggingSettingsFile(Project410Generator::Logging450(spec));
+}
+
+// The Rask 4.70 communication settings file of the same values.
+void CommSettingsFile470(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.commSettingsExtension] = golden450::CommSettingsFile470OfOwnValues(spec.commPanel);
 }
 
 // The Rask 4.70 logging-settings file of one entry in use, which names no address.
@@ -1445,11 +1440,12 @@ const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,          &Bas
                             &SecurityGroupsFile,   &TagArchive,             &ScreenList,
                             &PictureFiles450};
 // The Rask 4.70 folder holds the designed bundle of 4.50 in its own layouts: the binary project file, the
-// screens and the logging-settings file of 4.70, the pictures in the 4.50 package the Rask 4.70 program
-// keeps.
-const FileRow kRows470[] = {&BinaryProjectFile470, &ProjectDat450,   &BaseScreens470,         &PopupScreens470,
-                            &RecipeFile,           &ScriptCodeFile,  &LoggingSettingsFile470, &MessageSetFiles,
-                            &SecurityGroupsFile,   &TagArchive,      &ScreenList,             &PictureFiles450};
+// screens, the communication and logging-settings files of 4.70, the pictures in the 4.50 package the
+// Rask 4.70 program keeps.
+const FileRow kRows470[] = {&BinaryProjectFile470, &ProjectDat450,       &BaseScreens470,  &PopupScreens470,
+                            &RecipeFile,           &ScriptCodeFile,      &CommSettingsFile470,
+                            &LoggingSettingsFile470, &MessageSetFiles,   &SecurityGroupsFile,
+                            &TagArchive,           &ScreenList,          &PictureFiles450};
 // The recipe file's layout is the one of 4.10 (the open reads it through the current serializer), and so
 // is the script code file's.
 const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,  &PopupScreens,

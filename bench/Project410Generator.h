@@ -18,8 +18,8 @@
 // project file's, logging settings' and recipes' addresses, "Picture.dat" with the packed picture
 // package of two raster pictures in two libraries, and the fixture screens of the 4.50 documents (a
 // numeric display and a numeric input on each base screen, a character input on each popup).
-// A Rask format-4.70 folder (470) holds the files of the 4.50 one but the communication settings file, its
-// binary project file, screens and logging-settings file (one entry in use) in the 4.70 layouts.
+// A Rask format-4.70 folder (470) holds the files of the 4.50 one, its binary project file, screens,
+// communication settings file and logging-settings file (one entry in use) in the 4.70 layouts.
 // A format-3.10 folder (310) holds the files of 3.30 in the 3.10 layouts: the 3.10 binary project file,
 // the part group of no name, the parts of format 3.10 (its own calendar and numeric input) and the
 // communication settings file without its address table.

@@ -63,3 +63,26 @@ void FetchMessageText(UINT textNumber, CString& text)
 {
     FetchText(WM_STR_GET_MESSAGE_TEXT, textNumber, text);
 }
+
+CString MessageBoxText(UINT textNumber, const CString* subject)
+{
+    CString text;
+    FetchMessageText(textNumber, text);
+    return MessageBoxTextOf(textNumber, text, subject);
+}
+
+CString MessageBoxTextOf(UINT textNumber, const CString& fetched, const CString* subject)
+{
+    CString shown;
+    if (fetched.IsEmpty())
+    {
+        shown.Format("Error %u", textNumber);
+        if (subject != nullptr && !subject->IsEmpty())
+            shown += ": " + *subject;
+    }
+    else if (subject != nullptr && fetched.Find("%s") >= 0)
+        shown.Format(fetched, static_cast<LPCSTR>(*subject));
+    else
+        shown = fetched;
+    return shown;
+}

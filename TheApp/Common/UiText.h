@@ -8,6 +8,13 @@
 
 void FetchUiText(UINT textNumber, CString& text);
 void FetchMessageText(UINT textNumber, CString& text);
+// The text a message box shows for a message of the string resources: the fetched text, with the
+// subject (a file's path) in its place where the text has one ("%s"). Where the component gives no
+// text (not loaded, or without that number) the box still says what failed: the message number and
+// the subject, never an empty box.
+CString MessageBoxText(UINT textNumber, const CString* subject = nullptr);
+// The same for a text already fetched (through a component's own way to the string resources).
+CString MessageBoxTextOf(UINT textNumber, const CString& fetched, const CString* subject = nullptr);
 
 // While one is held on a thread, each user-interface text that the component gives is asked of it
 // once and then answered from memory: a text table of ten thousand rows asks for the same few dozen

@@ -40,7 +40,7 @@
 // settings and logging settings files, the message text sets, security groups and tag files, base
 // screens of every figure kind (the picture figure showing a picture of the package, whose uses
 // "Picture.dat" lists) and every part kind of the Rask 4.50 screens but the print parts (the multi buttons, one led by a script button, and the multi-function command with
-// their members), each as the editor's new part, and the fixture popup of the 4.50 documents (a
+// their members, a key command only as a member, as the editor holds one), each as the editor's new part, and the fixture popup of the 4.50 documents (a
 // character input); every field of the converted screens agrees but those the field rules name. Its communication settings, written again through the 4.50 serializer as
 // opened and as converted, are the 4.50 file's bytes, and so are its logging settings and its binary
 // project file but for the named rules; its message files, security groups and tag files,
@@ -243,26 +243,28 @@ const OlderFormat kFormats[] = {
                            "picture differences -> 0\n", "sound differences -> 0\n"})},
     // Format 4.50: two base screens of every figure kind (the picture one of the package's) and every
     // part kind of the Rask 4.50 screens, each as the editor's new part, the groups with their members
-    // among them, three rounds (15 figures and 30 parts a round), the popup and the side files of 4.50,
+    // among them, three rounds (15 figures and 29 parts a round), the popup and the side files of 4.50,
     // converted through "Rask\RaskSerialization_450.dll".
     {"Rask450", "Rask", "4.50",
      {"format 4.50\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
       "1115 -> 1\n", "4.50 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
-     ConvertLines("4.50", {"objects a base screen 135\n", "message differences -> 0\n",
+     ConvertLines("4.50", {"objects a base screen 132\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
     // The Rask 4.70 project: the 4.50 folder's bundle in its own layouts (the binary project file, the
-    // screens in the 4.70 records without the key button and key command, and the logging settings file
-    // of one entry in use; the pictures in the 4.50 package, not compared) without its communication
-    // settings file, opened where the current format is 4.80 through "Rask\RaskSerialization_470.dll".
+    // screens in the 4.70 records, the communication settings file, which the 4.70 library writes back
+    // to its bytes as opened and as converted, the logging settings file of one entry in use and the
+    // pictures in the 4.50 package, which the open restores into the picture manager), opened where the
+    // current format is 4.80 through "Rask\RaskSerialization_470.dll".
     {"Rask470", "Rask", "4.70",
-     {"series Rask format 4.70\n", "generated 15 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+     {"series Rask format 4.70\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
       "screens 3\n", "1115 -> 1\n", "4.70 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
-     ConvertLines("4.70", {"objects a base screen 123\n", ", format 4.8000\n", "logging entries in use 1: Log\n",
+     ConvertLines("4.70", {"objects a base screen 132\n", ", format 4.8000\n", "logging entries in use 1: Log\n",
                            "message differences -> 0\n", "security group differences -> 0\n",
-                           "tag differences -> 0\n", "recipe and script differences -> 0\n"})},
+                           "tag differences -> 0\n", "recipe and script differences -> 0\n",
+                           "picture differences -> 0\n"})},
     // The binary project file, two base screens of every figure kind but the picture with an alarm list
     // display alone and one in a part group, the display parts and every operation part, the popup
     // screen, the communication and logging settings files and the screen list; 13 figures, 2 alarm

@@ -17,6 +17,7 @@
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
+#include "UiText.h"
 
 CScreenArchiveDocument::CScreenArchiveDocument(ScreenDocumentHost& host, const ScreenDocumentFormat& format)
     : m_host(host), m_format(format)
@@ -279,13 +280,7 @@ void CScreenArchiveDocument::ShowMessage(UINT textId, UINT icon, const CString* 
 {
     CString text;
     Ask(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, textId, reinterpret_cast<LPARAM>(&text));
-    if (arg != nullptr && text.Find("%s") >= 0)
-    {
-        CString formatted;
-        formatted.Format(text, static_cast<LPCSTR>(*arg));
-        text = formatted;
-    }
-    AfxMessageBox(text, MB_OK | icon);
+    AfxMessageBox(MessageBoxTextOf(textId, text, arg), MB_OK | icon);
 }
 
 uint8_t CScreenArchiveDocument::ColourToCode(uint32_t colour)

@@ -11,7 +11,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/CRecordFactory.h"
 #include "Documents/ScreenDocumentFormat.h"
-#include "Format450/Files/PictureRebuild450.h"
+#include "Service/PackagedPictureRebuild.h"
 #include "Format450/Files/CLoggingSettingsCodec450.h"
 #include "Format450/Records/CBarGraphFileRecord.h"
 #include "Format450/Records/CKeyButtonFileRecord.h"
@@ -115,7 +115,7 @@ const ProjectFileLayout kSevaProjectFile450 = {true, ProjectBody::ColumnOf(450).
 
 // The rebuild (1043) over the 4.50 project file of the profile's layout, the communication settings,
 // logging settings and recipe files of its rows and the pictures restored from the packed containers.
-const RebuildFormat kRebuild450 = {nullptr, &RebuildPictureStep};
+const RebuildFormat kRebuild450 = {nullptr, &RebuildPicturesFromPackages};
 
 // The records of format 4.50 store the screen change kinds 0 to 11 (a stored 7003 is a screen number),
 // an arc's radii as the editor gives them, unscaled by a conversion, and the older forms of the numeric

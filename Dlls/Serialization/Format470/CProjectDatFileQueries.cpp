@@ -88,9 +88,7 @@ int CProjectDatFile::CheckDiskSpace()
     SendToSlot(SLOT_HUB, WM_HUB_GET_FILE_SIZE, reinterpret_cast<WPARAM>(&path), reinterpret_cast<LPARAM>(&existing));
     if (SafeSettingsFileWrite::s_freeSpace(m_filePath) + existing >= static_cast<uint64_t>(m_fileSize))
         return 1;
-    CString text;
-    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
     return 0;
 }
 

@@ -108,9 +108,7 @@ int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
     // The accounts are stored in the panel's order; the caller's list keeps its own.
     if (!StoreAccounts(bundle.m_UserAccountSettings, firstGroup))
     {
-        CString text;
-        FetchMessageText(TXT_MSG_SER_TOO_MANY_ACCOUNTS, text);
-        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        AfxMessageBox(MessageBoxText(TXT_MSG_SER_TOO_MANY_ACCOUNTS), MB_OK | MB_ICONERROR);
         return 0;
     }
     TailFromSettings(settings);

@@ -18,7 +18,9 @@
 #include "Records/Settings/CLoggingSettingsCodec470.h"
 #include "OlderCurrentSerializerSeries.h"
 #include "SerializerSeries.h"
+#include "Service/CProjectFilesRebuilder.h"
 #include "Service/CSerializerWnd.h"
+#include "Service/PackagedPictureRebuild.h"
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
 #include "SideFiles/RecipeFilesFormat.h"
@@ -215,13 +217,17 @@ constexpr FormatLayouts kRaskVersionLayouts470 = []
     return layouts;
 }();
 constexpr FormatSwitches kSwitches470 = {true, CNumberListFile::RoomNeeded::ValueCount, true};
+// The rebuild (1043) of a Rask 4.70 project restores its pictures from format 4.50's packed containers,
+// which are all the folder holds of them, as the 4.50 rebuild does.
+const RebuildFormat kRaskRebuild470 = {nullptr, &RebuildPicturesFromPackages};
 } // namespace
 
 // clang-format off
 const FormatProfile kSeva470Profile = {
     "4.70", 470, &Seva470Build, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries};
 const FormatProfile kRask470Profile = {
-    "4.70", 470, &Rask470Build, kRecords470, kRaskVersionLayouts470, kSwitches470, &kRaskSerializerSeries};
+    "4.70", 470, &Rask470Build, kRecords470, kRaskVersionLayouts470, kSwitches470, &kRaskSerializerSeries,
+    &kRaskRebuild470};
 const FormatProfile kSevaCurrentProfile = {
     "4.70", 470, &SevaCurrentBuild, kRecords470, kLayouts470, kSwitches470, &kSevaSerializerSeries};
 const FormatProfile kRaskCurrentProfile = {

@@ -179,9 +179,7 @@ bool CProjectFilesRebuilder::HasRoomForRewrite() const
         needed += 2 * SizeOfMatches(pattern, m_folder);
     if (m_freeSpace.FreeBytesAt(m_folder) >= needed)
         return true;
-    CString text;
-    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -196,11 +194,7 @@ CString CProjectFilesRebuilder::ProjectFilePath(UINT extensionRequest) const
 
 void CProjectFilesRebuilder::ReportUnreadable(const CString& path)
 {
-    CString format;
-    FetchMessageText(TXT_MSG_SER_REBUILD_FILE_UNREADABLE, format);
-    CString text;
-    text.Format(format, static_cast<LPCSTR>(path));
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(TXT_MSG_SER_REBUILD_FILE_UNREADABLE, &path), MB_OK | MB_ICONERROR);
 }
 
 // A project without recipes has no settings file: nothing to collect.

@@ -46,11 +46,7 @@ CString NumberTextOf(const CString& fileName, const CString& prefix)
 
 void ReportSkippedScreen(const CString& path)
 {
-    CString format;
-    FetchMessageText(TXT_MSG_SER_SCREEN_LEFT_OUT, format);
-    CString text;
-    text.Format(format, static_cast<LPCSTR>(path));
-    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+    AfxMessageBox(MessageBoxText(TXT_MSG_SER_SCREEN_LEFT_OUT, &path), MB_OK | MB_ICONWARNING);
 }
 } // namespace
 

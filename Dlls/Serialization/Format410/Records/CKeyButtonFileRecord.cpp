@@ -22,7 +22,7 @@ void CKeyButtonFileRecord::Serialize(CArchive& ar)
     if (!ar.IsStoring())
         m_ExtraText.Empty();
     DropKindSectionText(m_EmptyText);
-    if (ar.IsStoring() && KeepsKindSectionText())
+    if (ar.IsStoring()) // the length leads a reader to the key mark, so it counts the texts stored
         m_Key.m_Head.m_Head.m_Length = StoredBlockLength(KeyOperationForm::HeadLength(m_ExtraText, m_EmptyText));
     m_Key.Serialize(ar, m_ExtraText, m_EmptyText);
     DropKindSectionText(m_EmptyText);

@@ -103,6 +103,11 @@ std::string CommSettingsFileOfOwnValues(const golden410::CommPanel& panel)
     return CommSettingsFile(6, 1, true, panel);
 }
 
+std::string CommSettingsFile470OfOwnValues(const golden410::CommPanel& panel)
+{
+    return golden450::CommSettingsFileOfOwnValues(panel);
+}
+
 std::string SixPortCommSettingsFile(uint8_t hostByte)
 {
     constexpr uint32_t kPorts = 8 + 8 + 8 + 84 + 4 + 4;

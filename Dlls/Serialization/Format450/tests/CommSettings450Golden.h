@@ -30,6 +30,10 @@ std::string CommSettingsFile(uint8_t code = 6, uint8_t hostByte = 1, bool constr
 // The whole file a project of its own values on that panel saves: the Ethernet record as a record is
 // made.
 std::string CommSettingsFileOfOwnValues(const golden410::CommPanel& panel = golden410::CommPanel());
+// The file a Rask 4.70 project of the same values saves: format 4.70 keeps this frame byte for byte.
+// The two formats part only in what a read takes in (the older models read as six ports, the character
+// code a read repairs) and in the host byte of a host word other than 1, which such a project lacks.
+std::string CommSettingsFile470OfOwnValues(const golden410::CommPanel& panel = golden410::CommPanel());
 // The six-port file of an older model: the header 100, the blocks of the kinds 1, 2, 0, 4, 5 and 3, the
 // Ethernet record's 84-byte form (on, its addresses at 64), the network record's 12-byte options, the
 // 8-byte printer block.

@@ -26,7 +26,6 @@
 #include "ExpectedBytes.h"
 #include "PictureLibraryRows.h"
 #include "PictureProject450.h"
-#include "Format450/Files/PictureRebuild450.h"
 #include "FormatProfile.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -36,6 +35,8 @@
 #include "Records/Values/CPictureLibraryList.h"
 #include "SectionKeyImage.h"
 #include "SeededMutation.h"
+#include "Service/CProjectFilesRebuilder.h"
+#include "Service/PackagedPictureRebuild.h"
 #include "SideFiles/CPictureLibraryCodec.h"
 #include "SideFiles/PictureLibraryFiles.h"
 #include "SlotTable.h"
@@ -427,11 +428,32 @@ TEST_F(PictureFiles450Test, TheRebuildStepWritesPictureDatOfTheRestoredPictures)
     m_files.cardFlag = 0;
     WritePacked(ProjectFile("pcz"), RestorePackage(7));
     CCrossRefRegistry collector;
-    ASSERT_EQ(ser450::RebuildPictureStep(ser450::kRask450Profile, m_project.Path().c_str(), "Line", collector), 1);
+    ASSERT_EQ(RebuildPicturesFromPackages(ser450::kRask450Profile, m_project.Path().c_str(), "Line", collector), 1);
     const SectionKeys keys = ReadSectionKeys(m_project.File("Picture.dat"), true);
     ASSERT_EQ(keys.count("PIC1-1"), 1u);
     EXPECT_EQ(keys.at("PIC1-1").at("PNAME"), "Tank");
     EXPECT_EQ(keys.at("PIC1-1").at("PFILETYPE"), "13");
     EXPECT_EQ(keys.at("PIC1-1").count("%d"), 0u);
+}
+} // namespace PictureFiles450Tests
+
+namespace PictureFiles450Tests
+{
+// The Rask 4.70 profile's rebuild restores the same packed containers, which are all a Rask 4.70
+// folder holds of its pictures, and writes "Picture.dat" in the keys of format 4.70.
+TEST_F(PictureFiles450Test, TheRask470RebuildRestoresThePackagesAndWritesPictureDatInItsOwnKeys)
+{
+    m_files.cardFlag = 0;
+    WritePacked(ProjectFile("pcz"), RestorePackage(7));
+    CCrossRefRegistry collector;
+    ASSERT_NE(kRask470Profile.rebuild, nullptr);
+    ASSERT_NE(kRask470Profile.rebuild->pictureStep, nullptr);
+    ASSERT_EQ(kRask470Profile.rebuild->pictureStep(kRask470Profile, m_project.Path().c_str(), "Line", collector), 1);
+    ASSERT_FALSE(m_stored.empty()) << "the pictures handed to the picture manager";
+    EXPECT_EQ(m_stored[0].path, m_project.Path() + "LIB\\Tank.SBP");
+    const SectionKeys keys = ReadSectionKeys(m_project.File("Picture.dat"), true);
+    ASSERT_EQ(keys.count("PIC1-1"), 1u);
+    EXPECT_EQ(keys.at("PIC1-1").at("PNAME"), "Tank");
+    EXPECT_EQ(keys.at("PIC1-1").count("%d"), 1u);
 }
 } // namespace PictureFiles450Tests

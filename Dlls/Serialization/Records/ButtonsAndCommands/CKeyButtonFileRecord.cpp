@@ -28,6 +28,10 @@ void CKeyButtonFileRecord::Serialize(CArchive& ar)
     if (!ar.IsStoring())
         m_ExtraText.Empty();
     m_EmptyText.Empty();
+    // The head's length tells a reader where the operation block starts (the key mark that makes the
+    // record a key record stands there), so it always counts the texts stored, whoever set the record.
+    if (ar.IsStoring())
+        m_Key.m_Head.m_Head.m_Length = StoredBlockLength(KeyOperationForm::HeadLength(m_ExtraText, m_EmptyText));
     m_Key.Serialize(ar, m_ExtraText, m_EmptyText);
     m_EmptyText.Empty();
 }

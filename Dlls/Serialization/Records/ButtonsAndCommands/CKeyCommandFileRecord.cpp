@@ -32,6 +32,9 @@ void CKeyCommandFileRecord::Serialize(CArchive& ar)
         m_ObjectName.Empty();
         m_ObjectComment.Empty();
     }
+    else // the head's length leads a reader to the key mark: it counts the texts stored
+        m_Key.m_Head.m_Head.m_Length =
+            StoredBlockLength(KeyOperationForm::HeadLength(m_ObjectName, m_ObjectComment));
     m_Key.Serialize(ar, m_ObjectName, m_ObjectComment);
 }
 

@@ -92,6 +92,10 @@ uint32_t KeyOperationForm::GetStoredSize(const CString& firstText, const CString
 
 void KeyOperationForm::Serialize(CArchive& ar, CString& firstText, CString& secondText)
 {
+    // The mark is what makes a reader take the record for a key record rather than a bit or word one:
+    // a key record always stores it, also one that no editor part has filled.
+    if (ar.IsStoring())
+        m_Operation.m_KeyMark = kKeyMark;
     Exchange(ar, &m_Head, sizeof m_Head);
     ExchangePaddedString(ar, firstText);
     ExchangePaddedString(ar, secondText);

@@ -956,6 +956,18 @@ TEST_F(ScreenDocuments, AMissingFileShowsMessage212WithItsPathAndLoadsNothing)
     EXPECT_EQ(m_boxes.Count(), 2u);
 }
 
+// Without the string resources a box still says what failed: the message's number and the file.
+TEST_F(ScreenDocuments, WithoutTheStringResourcesADamagedFileIsToldByItsMessageNumberAndPath)
+{
+    m_folder.Write("cut.scr", BaseScreenBytes().substr(0, 40));
+    m_services.m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, nullptr);
+    ScreenRequest request(0);
+    request.m_FilePath = m_folder.File("cut.scr").c_str();
+    EXPECT_EQ(Load(&request), 0);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "Error " + std::to_string(TXT_MSG_SER_SCREEN_DAMAGED) + ": " + m_folder.File("cut.scr"));
+}
+
 // Damaged files of each kind: cut short anywhere, an object entry naming an unknown part kind, an
 // offset outside the file, a linked-screen table longer than six places, a figure of unknown kind.
 TEST_F(ScreenDocuments, ADamagedFileLoadsNothingAndLeavesTheRequestAndTheFileAsTheyWere)

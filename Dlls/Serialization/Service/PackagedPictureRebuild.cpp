@@ -1,14 +1,12 @@
-#include "Format450/Files/PictureRebuild450.h"
+#include "Service/PackagedPictureRebuild.h"
 
 #include "CCrossRefRegistry.h"
 #include "FormatProfile.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "SideFiles/PictureLibraryFiles.h"
 
-namespace ser450
-{
-LRESULT RebuildPictureStep(const FormatProfile& profile, const CString& folder, const CString& projectName,
-                           CCrossRefRegistry& collector)
+LRESULT RebuildPicturesFromPackages(const FormatProfile& profile, const CString& folder, const CString& projectName,
+                                    CCrossRefRegistry& collector)
 {
     PictureLibraryFiles files(profile.layouts.Pictures());
     files.SetProject(folder, projectName);
@@ -18,4 +16,3 @@ LRESULT RebuildPictureStep(const FormatProfile& profile, const CString& folder, 
     list.m_LastLibraryName = files.StoredLastLibraryName(folder);
     return files.WritePictureDat(folder, list, files.GetLayout().dat);
 }
-} // namespace ser450
