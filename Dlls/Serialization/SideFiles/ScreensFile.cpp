@@ -20,6 +20,17 @@
 #include "SlotTable.h"
 #include "TextSplitter.h"
 
+const ScreensFile::Layout ScreensFile::kLayout470 = {true, 30, true, false};
+const ScreensFile::Layout ScreensFile::kLayout410 = {false, 29, true, false};
+const ScreensFile::Layout ScreensFile::kLayout270 = {false, 27, false, false};
+const ScreensFile::Layout ScreensFile::kLayout260 = {false, 27, false, true};
+const ScreensFile::Layout ScreensFile::kLayout230 = []
+{
+    ScreensFile::Layout layout = {false, 26, false, true};
+    layout.fontKeys = false;
+    return layout;
+}();
+
 namespace
 {
 constexpr int32_t kScrambled = 1;

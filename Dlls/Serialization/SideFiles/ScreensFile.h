@@ -35,7 +35,7 @@ public:
         // A refused file is told of with the damaged-file message (format 2.00), else answered 0 alone.
         bool showsDamagedFile = false;
     };
-    // The rows, defined after the class (a row's member defaults are complete only there).
+    // The rows, defined with the reader (one definition in the library for every module that links it).
     static const Layout kLayout470;
     static const Layout kLayout410;
     // Format 2.70 numbers the part types 501 to 524, 526, 530 and 531 alone (1 to 27) and keeps no
@@ -67,14 +67,3 @@ public:
     static int32_t StoredKindOf(int32_t screenKind);
     static int32_t ScreenKindOf(int32_t storedKind);
 };
-
-inline constexpr ScreensFile::Layout ScreensFile::kLayout470 = {true, 30, true, false};
-inline constexpr ScreensFile::Layout ScreensFile::kLayout410 = {false, 29, true, false};
-inline constexpr ScreensFile::Layout ScreensFile::kLayout270 = {false, 27, false, false};
-inline constexpr ScreensFile::Layout ScreensFile::kLayout260 = {false, 27, false, true};
-inline constexpr ScreensFile::Layout ScreensFile::kLayout230 = []
-{
-    ScreensFile::Layout layout = {false, 26, false, true};
-    layout.fontKeys = false;
-    return layout;
-}();
