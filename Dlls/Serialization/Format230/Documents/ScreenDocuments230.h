@@ -5,6 +5,7 @@
 // never written: its save request answers 0 and leaves the file (screens are saved in the current
 // format).
 #pragma once
+#include "Format230/Documents/CSaveDecliningScreenDocument.h"
 #include "Format260/Documents/ScreenDocuments260.h"
 
 namespace ser230
@@ -34,5 +35,12 @@ template <const FormatProfile& kProfile>
 IScreenArchiveDocument* NewScreenDocument(ScreenDocumentHost& host, int screenKind)
 {
     return ser410::NewScreenDocumentOf(ScreenDocumentFormat230::Of<kProfile>(), host, screenKind);
+}
+
+// The same for a series whose 2.30 screen save writes nothing.
+template <const FormatProfile& kProfile>
+IScreenArchiveDocument* NewSaveDecliningScreenDocument(ScreenDocumentHost& host, int screenKind)
+{
+    return CSaveDecliningScreenDocument::Wrap(NewScreenDocument<kProfile>(host, screenKind));
 }
 } // namespace ser230
