@@ -123,6 +123,13 @@ struct SerializerSeries
     // code names behind the action block, without the later formats' link block (else the record ends
     // with the action block).
     bool olderKeyButtonTexts = false;
+    // Whether the format-2.30 builds' screen save goes as far as the save itself (the picture manager
+    // and a library screen's bracket told as in a save) and then writes nothing and answers 0, so no
+    // saved-screen notification follows (else the save is not answered).
+    bool screenSaveWritesNothing230 = false;
+    // Whether the format-2.30 builds write the recipe value list at 1052 (wParam the CRecipeSettings,
+    // lParam the CString path; RecipeListFile), which the format's table answers 1 without writing.
+    bool recipeListAt1052In230 = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;

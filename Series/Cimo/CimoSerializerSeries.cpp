@@ -25,5 +25,6 @@ constexpr SerializerSeries kCimoSerializerSeries = []
     series.transferModelRows = kCimoTransferModelRows;
     series.transferModelRowCount = 3;
     series.textFilesAnswerOnly260 = true;
+    series.recipeListAt1052In230 = true;
     return series;
 }();

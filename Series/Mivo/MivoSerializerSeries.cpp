@@ -7,10 +7,9 @@ const int32_t kMivoModels[] = {19};
 const SerializerModelRow kMivoModelRows[] = {{220, kMivoModels, 1}};
 } // namespace
 
-// clang-format off
-const SerializerSeries kMivoSerializerSeries = {
-    "Mivo",
-    kMivoModelRows, 1, 19,
-    nullptr, 0, nullptr, 0, nullptr, 0,
-    false, false};
-// clang-format on
+constexpr SerializerSeries kMivoSerializerSeries = []
+{
+    SerializerSeries series = {"Mivo", kMivoModelRows, 1, 19};
+    series.screenSaveWritesNothing230 = true;
+    return series;
+}();

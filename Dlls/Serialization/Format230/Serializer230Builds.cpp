@@ -8,7 +8,9 @@
 // 2.60 worker, whose layout this format's is, and the project file's save (1038) the 2.60 one,
 // "Project.dat" in this format's keys. The picture library (1033, 1035) is the profile's worker over this
 // format's transfer file; the message file load (1036: the text set, then "Message.dat"), the project
-// file's load (1039) and password word (1048) are this format's own.
+// file's load (1039) and password word (1048) are this format's own. Two series switches change a row:
+// the Mivo builds' screen save (1025) runs the window's save over documents whose save writes nothing,
+// and the Cimo builds write the recipe value list at 1052.
 #include "Format230/Serializer230Builds.h"
 
 #include <algorithm>
@@ -51,11 +53,28 @@ constexpr UINT kLoadMessageRequest = 1036;
 // The picture library's save and load, over this format's transfer file.
 constexpr UINT kSavePicturesRequest = 1033;
 constexpr UINT kLoadPicturesRequest = 1035;
+// The numbers a series switch answers otherwise.
+constexpr UINT kSaveScreenRequest = 1025;
+constexpr UINT kRecipeListAt1052 = 1052;
 
 bool Answers(UINT number)
 {
     return std::any_of(std::begin(kAnsweredRuns), std::end(kAnsweredRuns),
                        [number](const SerializerRequestPair& run) { return number >= run.number && number <= run.other; });
+}
+
+// The series' own rows of this format: a screen save that writes nothing, the recipe value list at 1052.
+std::vector<SerializerRequest> WithSeriesSwitches(std::vector<SerializerRequest> requests,
+                                                  const SerializerSeries& series)
+{
+    for (SerializerRequest& request : requests)
+    {
+        if (request.number == kSaveScreenRequest && series.screenSaveWritesNothing230)
+            request = {request.number, &CSerializerWnd::OnSaveScreen};
+        if (request.number == kRecipeListAt1052 && series.recipeListAt1052In230)
+            request = {request.number, &CSerializerWnd::OnSaveRecipeList};
+    }
+    return requests;
 }
 
 bool Holds(const UINT* first, const UINT* last, UINT number)
@@ -146,7 +165,8 @@ std::vector<SerializerRequest> Format230Requests()
 
 template <const FormatProfile& kProfile> const SerializerBuild& Build230()
 {
-    static const std::vector<SerializerRequest> requests = WithSeriesRows(Format230Requests(), *kProfile.series);
+    static const std::vector<SerializerRequest> requests =
+        WithSeriesSwitches(WithSeriesRows(Format230Requests(), *kProfile.series), *kProfile.series);
     // A stored screen is told, and a loaded one handed over, as in format 2.60.
     const SerializerBuild& build260 = ser260::Lobi260Build();
     static const SerializerBuild build = {kProfile.series->name,
@@ -163,7 +183,8 @@ template <const FormatProfile& kProfile> const SerializerBuild& Build230()
 template <const FormatProfile& kProfile> CComponentWnd* NewSerializerWindow(HINSTANCE)
 {
     auto* window = new CSerializerWnd(Build230<kProfile>());
-    window->SetDocumentFactory(&NewScreenDocument<kProfile>);
+    window->SetDocumentFactory(kProfile.series->screenSaveWritesNothing230 ? &NewSaveDecliningScreenDocument<kProfile>
+                                                                           : &NewScreenDocument<kProfile>);
     return window;
 }
 

@@ -73,6 +73,7 @@ const FontImageLayout CFontDownloadFile::kLayout470 = {CFontDownloadFile::FONT_S
 const FontImageLayout CFontDownloadFile::kLayout410 = {15, 1};
 const FontImageLayout CFontDownloadFile::kLayout330 = {14, 0, 131072, false};
 const FontImageLayout CFontDownloadFile::kLayout260 = {14, 0, 131072, false, 204};
+const FontImageLayout CFontDownloadFile::kLayout240 = {8, 0, 131072, true};
 
 CString CFontDownloadFile::FilePath()
 {

@@ -1,9 +1,10 @@
 // The font download file of request 1029: the used panel fonts one after another (the highest slot
-// first), padded with 0xFF so that the file ends on a block boundary (64 KiB, or 128 KiB in format
-// 3.30), and a closing block of 256 bytes with each slot's panel address, the magic word, the size and
-// the XOR of every word before it. The file is built whole in memory and replaces an old one only once
-// it is written. The formats differ only in their number of slots, their block size and whether and
-// where an unused word stands among the closing block's slot addresses: a layout row each.
+// first), padded with 0xFF so that the file ends on a block boundary (64 KiB, or 128 KiB in formats
+// 3.30, 2.60 and 2.40), and a closing block of 256 bytes with each slot's panel address, the magic
+// word, the size and the XOR of every word before it. The file is built whole in memory and replaces an
+// old one only once it is written. The formats differ only in their number of slots, their block size
+// and whether and where an unused word stands among the closing block's slot addresses: a layout row
+// each.
 #pragma once
 #include <windows.h>
 
@@ -38,6 +39,7 @@ public:
     static const FontImageLayout kLayout410; // 15 slots, 14 alone before it
     static const FontImageLayout kLayout330; // 14 slots, no unused word, blocks of 128 KiB
     static const FontImageLayout kLayout260; // as 3.30's, closed by 204 bytes 0xFF and the words (272)
+    static const FontImageLayout kLayout240; // 8 slots, the unused word before them all, blocks of 128 KiB
 
     // 1 when written and the request filled with the size word and the load address it gives; 0 when a font cannot be read, the fonts and the closing
     // block do not fit below PANEL_END, or the file cannot be written, the old file then left as it

@@ -6,6 +6,7 @@
 // format). A library screen has a reading of its own (CLibraryScreenArchiveDocument230).
 #pragma once
 #include "Format230/Documents/CLibraryScreenArchiveDocument230.h"
+#include "Format230/Documents/CSaveDecliningScreenDocument.h"
 #include "Format260/Documents/ScreenDocuments260.h"
 
 namespace ser230
@@ -39,5 +40,12 @@ IScreenArchiveDocument* NewScreenDocument(ScreenDocumentHost& host, int screenKi
     if (screenKind == kLibraryScreenKind)
         return new CLibraryScreenArchiveDocument230(host, format);
     return ser410::NewScreenDocumentOf(format, host, screenKind);
+}
+
+// The same for a series whose 2.30 screen save writes nothing.
+template <const FormatProfile& kProfile>
+IScreenArchiveDocument* NewSaveDecliningScreenDocument(ScreenDocumentHost& host, int screenKind)
+{
+    return CSaveDecliningScreenDocument::Wrap(NewScreenDocument<kProfile>(host, screenKind));
 }
 } // namespace ser230

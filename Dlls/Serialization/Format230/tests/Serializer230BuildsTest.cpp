@@ -72,6 +72,27 @@ const NumberRow kNumbers[] = {
 };
 // clang-format on
 
+// Where a series' switch answers a number with a window member instead of the format's row.
+struct SeriesNumberRow
+{
+    const char* series;
+    UINT number;
+    SerializerHandler handler;
+};
+
+const SeriesNumberRow kSeriesNumbers[] = {
+    {"Mivo", 1025, &CSerializerWnd::OnSaveScreen},
+    {"Cimo", 1052, &CSerializerWnd::OnSaveRecipeList},
+};
+
+const SeriesNumberRow* SeriesNumberOf(const std::string& series, UINT number)
+{
+    for (const SeriesNumberRow& row : kSeriesNumbers)
+        if (series == row.series && number == row.number)
+            return &row;
+    return nullptr;
+}
+
 bool Answered(UINT number)
 {
     return (number >= 1025 && number <= 1028) || (number >= 1033 && number <= 1058);
@@ -106,6 +127,11 @@ TEST(Serializer230Builds, EachNumberTakesThe260RowOfItsNumberOrItsOwn)
             const std::string where = std::string(build.series) + " " + std::to_string(expected.number);
             ASSERT_EQ(rows.count(expected.number), 1u) << where;
             const SerializerRequest& request = rows[expected.number];
+            if (const SeriesNumberRow* own = SeriesNumberOf(build.series, expected.number))
+            {
+                EXPECT_TRUE(request.handler == own->handler && request.worker == nullptr) << where;
+                continue;
+            }
             switch (expected.row)
             {
             case Row::As260:
@@ -151,12 +177,16 @@ TEST(Serializer230Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSer
         EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1) << name;
         for (const NumberRow& expected : kNumbers)
         {
-            if (expected.row == Row::As260 || expected.row == Row::Own)
+            if (expected.row == Row::As260 || expected.row == Row::Own ||
+                SeriesNumberOf(row.series, expected.number) != nullptr)
                 continue;
             EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, expected.number, 0, 0), expected.row == Row::Done ? 1 : 0)
                 << name << " " << expected.number;
         }
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1052, 0, 1), 1) << name;
+        if (SeriesNumberOf(row.series, 1052) == nullptr)
+        {
+            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1052, 0, 1), 1) << name;
+        }
         ScreenFileRequest base;
         base.m_ScreenKind = 0;
         CString version;
