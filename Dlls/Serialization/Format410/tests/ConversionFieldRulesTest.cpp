@@ -13,6 +13,7 @@
 #include "ConversionFieldRules.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "DisplayParts410Goldens.h"
+#include "Parts410Goldens.h"
 #include "EditorRecordFields.h"
 #include "Screens410Goldens.h"
 #include "StoredAlarmAreas.h"
@@ -22,6 +23,9 @@
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 
@@ -261,5 +265,63 @@ TEST(ConversionFieldRules, TheMeterPotentiometerAndSelectorSwitchAreReadWithTheC
             EXPECT_EQ(screen.outside, registry.m_ScreenSummary.OutsideCount())
                 << part.typeCode << " in " << screen.width << " x " << screen.height;
         }
+    }
+}
+
+// A print button and a print command laid out at the first two anchors are read with the editor's
+// rectangle of each and no corner a rebuild tests: their records count nothing outside even a screen too
+// small for them, and the rule allows the editor's check one more for each print part past the screen's
+// edge, and no other.
+TEST(ConversionFieldRules, PrintPartsAreReadWithTheirExtentsAloneAndCountForTheCheckOnly)
+{
+    std::vector<golden410::PartGolden> parts;
+    for (const golden410::PartGolden& part : golden410::OperationPartGoldens())
+        if (part.typeCode == TYPE_PRINT_BUTTON || part.typeCode == TYPE_PRINT_COMMAND)
+            parts.push_back(part);
+    ASSERT_EQ(parts.size(), 2u);
+    TempFolder folder;
+    std::vector<StoredAlarmAreas::Part> read;
+    ASSERT_TRUE(StoredAlarmAreas::Read(folder.Write("base.bin", golden410::BaseScreenOfParts("", parts, 1)), read));
+    ASSERT_EQ(read.size(), 2u);
+    for (size_t n = 0; n < parts.size(); ++n)
+    {
+        const StoredAlarmAreas::Part& part = read[n];
+        EXPECT_EQ(parts[n].typeCode, part.typeCode);
+        EXPECT_FALSE(part.testedByRebuild) << part.typeCode;
+        std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(part.typeCode, 0));
+        ArchiveImage::Load(parts[n].bytes, [&](CArchive& ar) { record->Serialize(ar); });
+        auto& placed = static_cast<CPartFileRecord&>(*record);
+        placed.m_Anchor = {static_cast<int32_t>(10 + 8 * n), static_cast<int32_t>(20 + 4 * n)};
+        const std::unique_ptr<FigureRecord> editor(
+            part.typeCode == TYPE_PRINT_BUTTON ? static_cast<FigureRecord*>(new PrintButtonRecord)
+                                               : new PrintCommandRecord);
+        record->ToEditorObject(*editor);
+        EXPECT_EQ(std::vector<int32_t>({editor->m_EndPoint.x, editor->m_EndPoint.y}),
+                  std::vector<int32_t>({part.extentRight, part.extentBottom}))
+            << part.typeCode;
+        CCrossRefRegistry registry;
+        registry.m_ScreenSummary.ScreenWidth() = 1;
+        registry.m_ScreenSummary.ScreenHeight() = 1;
+        record->AddCrossReferences(0, registry);
+        EXPECT_EQ(0u, registry.m_ScreenSummary.OutsideCount()) << part.typeCode;
+    }
+    // the 20 x 20 command lies within the button's rectangle
+    const StoredAlarmAreas::Part& button = read[0];
+    const StoredAlarmAreas::Part& command = read[1];
+    ASSERT_LT(command.extentRight, button.extentRight);
+    ASSERT_LT(command.extentBottom, button.extentBottom);
+    const struct
+    {
+        const char* what;
+        int32_t width, height;
+        int64_t excess;
+    } screens[] = {{"both inside", button.extentRight, button.extentBottom, 0},
+                   {"the button past the bottom", button.extentRight, button.extentBottom - 1, 1},
+                   {"both past the right", command.extentRight - 1, button.extentBottom, 2}};
+    for (const auto& screen : screens)
+    {
+        const ConversionFieldRules::StoredScreen stored = {screen.width, screen.height, read};
+        EXPECT_TRUE(ConversionFieldRules::CounterAgrees("COOS", 3, 3 + screen.excess, stored)) << screen.what;
+        EXPECT_FALSE(ConversionFieldRules::CounterAgrees("COOS", 3, 4 + screen.excess, stored)) << screen.what;
     }
 }
