@@ -4,6 +4,8 @@
 // screen's stored parts that test an area of their own, read from a screen file through the 4.10 records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -225,15 +227,36 @@ TEST(ConversionFieldRules, TheStoredAlarmPartsOfAScreenFileAreReadThroughThe410R
     EXPECT_FALSE(StoredAlarmAreas::Read(folder.Write("cut.bin", bytes.substr(0, bytes.size() - 30)), cut));
 }
 
+namespace
+{
+// The goldens of the kinds given, in their order.
+std::vector<golden410::PartGolden> OfKinds(const std::vector<golden410::PartGolden>& goldens,
+                                           std::initializer_list<int32_t> typeCodes)
+{
+    std::vector<golden410::PartGolden> parts;
+    for (const golden410::PartGolden& part : goldens)
+        if (std::find(typeCodes.begin(), typeCodes.end(), part.typeCode) != typeCodes.end())
+            parts.push_back(part);
+    return parts;
+}
+
+// The nth part of a laid-out screen read into its 4.10 record, at the layout's anchor of the nth part.
+std::unique_ptr<CFileRecord> LaidOutRecord(const golden410::PartGolden& part, size_t n)
+{
+    std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(part.typeCode, 0));
+    ArchiveImage::Load(part.bytes, [&](CArchive& ar) { record->Serialize(ar); });
+    static_cast<CPartFileRecord&>(*record).m_Anchor = {static_cast<int32_t>(10 + 8 * n),
+                                                      static_cast<int32_t>(20 + 4 * n)};
+    return record;
+}
+} // namespace
+
 // A meter, a potentiometer and a selector switch laid out along the screen are read with the corner
 // their own records test: each record counts itself outside a screen one point narrower or lower than
 // that corner and inside one of it, and the corner lies within the part's extent.
 TEST(ConversionFieldRules, TheMeterPotentiometerAndSelectorSwitchAreReadWithTheCornerTheirRecordsTest)
 {
-    std::vector<golden410::PartGolden> parts;
-    for (const golden410::PartGolden& part : golden410::DisplayPartGoldens())
-        if (part.typeCode == 519 || part.typeCode == 506 || part.typeCode == 505)
-            parts.push_back(part);
+    const std::vector<golden410::PartGolden> parts = OfKinds(golden410::DisplayPartGoldens(), {519, 506, 505});
     ASSERT_EQ(parts.size(), 3u);
     TempFolder folder;
     std::vector<StoredAlarmAreas::Part> read;
@@ -245,10 +268,7 @@ TEST(ConversionFieldRules, TheMeterPotentiometerAndSelectorSwitchAreReadWithTheC
         EXPECT_EQ(parts[n].typeCode, part.typeCode);
         EXPECT_LE(part.areaRight, part.extentRight) << part.typeCode;
         EXPECT_LE(part.areaBottom, part.extentBottom) << part.typeCode;
-        std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(part.typeCode, 0));
-        ArchiveImage::Load(parts[n].bytes, [&](CArchive& ar) { record->Serialize(ar); });
-        // the layout's anchor of the nth part
-        static_cast<CPartFileRecord&>(*record).m_Anchor = {static_cast<int32_t>(10 + 8 * n), static_cast<int32_t>(20 + 4 * n)};
+        const std::unique_ptr<CFileRecord> record = LaidOutRecord(parts[n], n);
         const struct
         {
             int32_t width, height;
@@ -274,10 +294,8 @@ TEST(ConversionFieldRules, TheMeterPotentiometerAndSelectorSwitchAreReadWithTheC
 // edge, and no other.
 TEST(ConversionFieldRules, PrintPartsAreReadWithTheirExtentsAloneAndCountForTheCheckOnly)
 {
-    std::vector<golden410::PartGolden> parts;
-    for (const golden410::PartGolden& part : golden410::OperationPartGoldens())
-        if (part.typeCode == TYPE_PRINT_BUTTON || part.typeCode == TYPE_PRINT_COMMAND)
-            parts.push_back(part);
+    const std::vector<golden410::PartGolden> parts =
+        OfKinds(golden410::OperationPartGoldens(), {TYPE_PRINT_BUTTON, TYPE_PRINT_COMMAND});
     ASSERT_EQ(parts.size(), 2u);
     TempFolder folder;
     std::vector<StoredAlarmAreas::Part> read;
@@ -288,10 +306,7 @@ TEST(ConversionFieldRules, PrintPartsAreReadWithTheirExtentsAloneAndCountForTheC
         const StoredAlarmAreas::Part& part = read[n];
         EXPECT_EQ(parts[n].typeCode, part.typeCode);
         EXPECT_FALSE(part.testedByRebuild) << part.typeCode;
-        std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(part.typeCode, 0));
-        ArchiveImage::Load(parts[n].bytes, [&](CArchive& ar) { record->Serialize(ar); });
-        auto& placed = static_cast<CPartFileRecord&>(*record);
-        placed.m_Anchor = {static_cast<int32_t>(10 + 8 * n), static_cast<int32_t>(20 + 4 * n)};
+        const std::unique_ptr<CFileRecord> record = LaidOutRecord(parts[n], n);
         const std::unique_ptr<FigureRecord> editor(
             part.typeCode == TYPE_PRINT_BUTTON ? static_cast<FigureRecord*>(new PrintButtonRecord)
                                                : new PrintCommandRecord);
