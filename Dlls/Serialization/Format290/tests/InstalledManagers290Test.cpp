@@ -19,6 +19,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "EditorFormGoldens290.h"
 #include "Goldens270.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -198,6 +199,24 @@ TEST_F(InstalledManagers290, AScreenOfEveryKindKeepsItsObjectsAndSavesAlikeAfter
         EXPECT_TRUE(twice == once) << kind << ": " << FirstDifference(twice, once);
         for (ScreenFileRequest* request : {&first, &read})
             SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(request));
+    }
+}
+
+// A part alone on a screen is saved as the editor's form of its golden: the part and its kind numbered
+// anew, every other byte as the golden has it.
+TEST_F(InstalledManagers290, APartAloneIsSavedInTheEditorsFormOfItsGolden)
+{
+    const std::vector<golden410::PartGolden> parts = golden290::GoldensWithoutDesigns290(kPlainPanelMessages);
+    ASSERT_FALSE(parts.empty());
+    for (size_t n = 0; n < parts.size(); ++n)
+    {
+        ScreenFileRequest screen = Request(kBaseScreen, "alone.scr");
+        ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), {parts[n]})), 1) << n;
+        const std::string saved = Save(screen, "alone-saved.scr");
+        const std::string expected =
+            golden270::BaseScreenOfParts(std::string(), {golden290::AloneInEditorForm(parts[n])});
+        EXPECT_TRUE(saved == expected) << n << " type " << parts[n].typeCode << ": " << FirstDifference(saved, expected);
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
     }
 }
 
