@@ -8,9 +8,13 @@
 
 namespace golden290
 {
-// A part saved alone on a screen: a save sets every counter back to 0 and then numbers the parts, so the
-// part's head takes the common object number 1 and its kind head the first number of its class counter,
-// 1, whichever of the save's steps draws it.
+// The parts of a screen, in its order, as a save numbers them: it sets every counter back to 0, numbers
+// every part (its head the next common object number, its kind head a number of the counter its kind
+// draws from then), and then fills each, when the bit, word and screen parts draw again from the counter
+// of their stored operation type (51 shared by the bit, word and key parts); a kind head keeps its last
+// draw.
+std::vector<golden410::PartGolden> InEditorForm(std::vector<golden410::PartGolden> parts);
+// A part saved alone on a screen: the numbers 1 in both heads.
 golden410::PartGolden AloneInEditorForm(golden410::PartGolden part);
 // The goldens of the generated screens whose editor form differs from them by those numbers alone: every
 // operation kind and mode, and the parts that name no design (the multi lamp and the picture display).

@@ -220,6 +220,20 @@ TEST_F(InstalledManagers290, APartAloneIsSavedInTheEditorsFormOfItsGolden)
     }
 }
 
+// A screen of those parts together is saved as the editor's form of their goldens: the parts numbered in
+// screen order and the kinds by the draws of a save, the bit parts' second draw of their operation's counter
+// coming after the key buttons' one draw.
+TEST_F(InstalledManagers290, AScreenOfThosePartsIsSavedInTheEditorsFormOfTheirGoldens)
+{
+    const std::vector<golden410::PartGolden> parts = golden290::GoldensWithoutDesigns290(kPlainPanelMessages);
+    ScreenFileRequest screen = Request(kBaseScreen, "parts.scr");
+    ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), parts)), 1);
+    const std::string saved = Save(screen, "parts-saved.scr");
+    const std::string expected = golden270::BaseScreenOfParts(std::string(), golden290::InEditorForm(parts));
+    EXPECT_TRUE(saved == expected) << FirstDifference(saved, expected);
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
+}
+
 // The device manager's texts of an expression's address handles.
 std::string AddressTexts(PartsRecord& record, int expression)
 {
