@@ -240,6 +240,17 @@ std::vector<golden410::PartGolden> OfKinds(const std::vector<golden410::PartGold
     return parts;
 }
 
+// The parts laid out along a base screen, read back from its file with their corners; none when the file
+// does not read.
+std::vector<StoredAlarmAreas::Part> ReadLaidOut(const std::vector<golden410::PartGolden>& parts)
+{
+    TempFolder folder;
+    std::vector<StoredAlarmAreas::Part> read;
+    if (!StoredAlarmAreas::Read(folder.Write("base.bin", golden410::BaseScreenOfParts("", parts, 1)), read))
+        read.clear();
+    return read;
+}
+
 // The nth part of a laid-out screen read into its 4.10 record, at the layout's anchor of the nth part.
 std::unique_ptr<CFileRecord> LaidOutRecord(const golden410::PartGolden& part, size_t n)
 {
@@ -258,9 +269,7 @@ TEST(ConversionFieldRules, TheMeterPotentiometerAndSelectorSwitchAreReadWithTheC
 {
     const std::vector<golden410::PartGolden> parts = OfKinds(golden410::DisplayPartGoldens(), {519, 506, 505});
     ASSERT_EQ(parts.size(), 3u);
-    TempFolder folder;
-    std::vector<StoredAlarmAreas::Part> read;
-    ASSERT_TRUE(StoredAlarmAreas::Read(folder.Write("base.bin", golden410::BaseScreenOfParts("", parts, 1)), read));
+    const std::vector<StoredAlarmAreas::Part> read = ReadLaidOut(parts);
     ASSERT_EQ(read.size(), 3u);
     for (size_t n = 0; n < parts.size(); ++n)
     {
@@ -297,9 +306,7 @@ TEST(ConversionFieldRules, PrintPartsAreReadWithTheirExtentsAloneAndCountForTheC
     const std::vector<golden410::PartGolden> parts =
         OfKinds(golden410::OperationPartGoldens(), {TYPE_PRINT_BUTTON, TYPE_PRINT_COMMAND});
     ASSERT_EQ(parts.size(), 2u);
-    TempFolder folder;
-    std::vector<StoredAlarmAreas::Part> read;
-    ASSERT_TRUE(StoredAlarmAreas::Read(folder.Write("base.bin", golden410::BaseScreenOfParts("", parts, 1)), read));
+    const std::vector<StoredAlarmAreas::Part> read = ReadLaidOut(parts);
     ASSERT_EQ(read.size(), 2u);
     for (size_t n = 0; n < parts.size(); ++n)
     {
