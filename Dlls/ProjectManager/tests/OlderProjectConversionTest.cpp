@@ -187,7 +187,7 @@ OlderFormat Format310(const char* label, const char* series)
 OlderFormat Format290(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.90", 11,
-                     {"objects a base screen 189\n", "picture differences -> 0\n",
+                     {"objects a base screen 207\n", "picture differences -> 0\n",
                       "recipe and script differences -> 0\n"});
 }
 
@@ -305,8 +305,10 @@ const OlderFormat kFormats[] = {
     Format230("Lobi230", "Lobi"),
     // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
     // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
-    // display and input and lamp in their 2.90 layouts, the display with an expression naming D100; three
-    // rounds), the popup screen of one round, the
+    // display and input and lamp in their 2.90 layouts, the display with an expression naming D100, the key
+    // button of the key classes 1, 2, 6, 7 and 8 and the print parts of modes 0 and 2; three rounds), the
+    // popup screen of one round (its print parts past the screen's edge counted by the editor's check
+    // alone), the
     // screen list, the picture files ("Picture.dat" with file types and the packed library data file)
     // and the script code file of one script with its "Script.dat" device line, converted through
     // "Mivo\MivoSerialization_290.dll".

@@ -19,6 +19,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "EditorFormGoldens290.h"
 #include "Goldens270.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -199,6 +200,38 @@ TEST_F(InstalledManagers290, AScreenOfEveryKindKeepsItsObjectsAndSavesAlikeAfter
         for (ScreenFileRequest* request : {&first, &read})
             SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(request));
     }
+}
+
+// A part alone on a screen is saved as the editor's form of its golden: the part and its kind numbered
+// anew, every other byte as the golden has it.
+TEST_F(InstalledManagers290, APartAloneIsSavedInTheEditorsFormOfItsGolden)
+{
+    const std::vector<golden410::PartGolden> parts = golden290::GoldensWithoutDesigns290(kPlainPanelMessages);
+    ASSERT_FALSE(parts.empty());
+    for (size_t n = 0; n < parts.size(); ++n)
+    {
+        ScreenFileRequest screen = Request(kBaseScreen, "alone.scr");
+        ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), {parts[n]})), 1) << n;
+        const std::string saved = Save(screen, "alone-saved.scr");
+        const std::string expected =
+            golden270::BaseScreenOfParts(std::string(), {golden290::AloneInEditorForm(parts[n])});
+        EXPECT_TRUE(saved == expected) << n << " type " << parts[n].typeCode << ": " << FirstDifference(saved, expected);
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
+    }
+}
+
+// A screen of those parts together is saved as the editor's form of their goldens: the parts numbered in
+// screen order and the kinds by the draws of a save, the bit parts' second draw of their operation's counter
+// coming after the key buttons' one draw.
+TEST_F(InstalledManagers290, AScreenOfThosePartsIsSavedInTheEditorsFormOfTheirGoldens)
+{
+    const std::vector<golden410::PartGolden> parts = golden290::GoldensWithoutDesigns290(kPlainPanelMessages);
+    ScreenFileRequest screen = Request(kBaseScreen, "parts.scr");
+    ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), parts)), 1);
+    const std::string saved = Save(screen, "parts-saved.scr");
+    const std::string expected = golden270::BaseScreenOfParts(std::string(), golden290::InEditorForm(parts));
+    EXPECT_TRUE(saved == expected) << FirstDifference(saved, expected);
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
 }
 
 // The device manager's texts of an expression's address handles.

@@ -17,7 +17,10 @@
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
@@ -69,9 +72,16 @@ TEST(PartGoldens290, TheBarGraphCalendarAndLampGiveTheirGroupsToTheEditor)
                 EXPECT_EQ(grouped.group, static_cast<PartsRecord&>(*editor).m_FirstUserGroup) << part.typeCode;
             }
 }
-// The editor's mode field of an operation part: the bit or word operation, or the screen change kind.
+// The editor's mode field of an operation part: the bit or word operation, the screen change kind, the key
+// class or the print mode.
 int64_t ModeOf(ScreenObjectRecord& editor)
 {
+    if (auto* key = dynamic_cast<KeyButtonRecord*>(&editor))
+        return key->KeyTarget();
+    if (auto* print = dynamic_cast<PrintButtonRecord*>(&editor))
+        return print->PrintMode();
+    if (auto* print = dynamic_cast<PrintCommandRecord*>(&editor))
+        return print->PrintMode();
     if (auto* bit = dynamic_cast<BitButtonRecord*>(&editor))
         return bit->OperationCode();
     if (auto* bit = dynamic_cast<BitCommandRecord*>(&editor))
@@ -85,12 +95,24 @@ int64_t ModeOf(ScreenObjectRecord& editor)
     return -1;
 }
 
+// A key class and print mode no golden holds, so that a load that left the editor's field would show.
+void PresetMode(ScreenObjectRecord& editor)
+{
+    if (auto* key = dynamic_cast<KeyButtonRecord*>(&editor))
+        key->KeyTarget() = 5;
+    if (auto* print = dynamic_cast<PrintButtonRecord*>(&editor))
+        print->PrintMode() = 1;
+    if (auto* print = dynamic_cast<PrintCommandRecord*>(&editor))
+        print->PrintMode() = 1;
+}
+
 TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
 {
     RecordKindServices services;
     // the bit set, set, invert, invert and invert while pressed; the word copy, arithmetic and logical
-    // operation; the screen changes of modes 0, 10, 2, 4, 6, 8, 3, 5, 7 and 9
-    const int64_t kModes[] = {0, 0, 2, 2, 3, 5, 7, 12, 0, 10, 2, 4, 6, 8, 3, 5, 7, 9};
+    // operation; the screen changes of modes 0, 10, 2, 4, 6, 8, 3, 5, 7 and 9; the key classes 1 (stored
+    // 0), 2, 7 and 8; the print button's and command's mode 0
+    const int64_t kModes[] = {0, 0, 2, 2, 3, 5, 7, 12, 0, 10, 2, 4, 6, 8, 3, 5, 7, 9, 1, 2, 7, 8, 0, 0};
     const std::vector<golden410::PartGolden> parts = golden290::OperationModeGoldens290();
     ASSERT_EQ(parts.size(), std::size(kModes));
     for (size_t i = 0; i < parts.size(); ++i)
@@ -100,6 +122,7 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
         EXPECT_EQ(parts[i].bytes, ArchiveImage::Store([&](CArchive& ar) { record->Serialize(ar); })) << i;
         static_cast<CPartFileRecord&>(*record).m_Anchor = {10, 20};
         std::unique_ptr<ScreenObjectRecord> editor(ser290::kMivo290Profile.records.makeEditorRecord(parts[i].typeCode));
+        PresetMode(*editor);
         record->ToEditorObject(*editor);
         EXPECT_EQ(ModeOf(*editor), kModes[i]) << i << " type " << parts[i].typeCode;
     }

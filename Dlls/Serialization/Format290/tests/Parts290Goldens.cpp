@@ -189,6 +189,37 @@ std::vector<golden410::PartGolden> ScreenChangeModes(const std::vector<golden410
                                         ScreenChangeSection(mode, ++numbers[mode.type])));
     return parts;
 }
+// The key classes the goldens' key button (class 6) leaves out: 1, which 2.90 stores as 0, and 2, 7 and 8,
+// stored as themselves; each of the Enter key with the value 1.
+std::vector<golden410::PartGolden> KeyClasses(const std::vector<golden410::PartGolden>& operations)
+{
+    constexpr uint8_t kKeyOperation = 51;
+    std::vector<golden410::PartGolden> parts;
+    for (uint8_t storedClass : {0, 2, 7, 8})
+    {
+        const std::string section = KindHead(kKeyOperation, 0, "KeyButton", "Enter key").Bytes() +
+                                    golden410::KeyBlocks(13, 1, storedClass);
+        parts.push_back(WithKindSection(*FirstOf(operations, TYPE_KEY_BUTTON), TYPE_KEY_BUTTON, section));
+    }
+    return parts;
+}
+
+// The print mode 0 (stored 0) on a button and a command, with the first option (byte 1) where the goldens'
+// mode 2 has the second.
+// Each class numbers its print parts on from the golden's 1.
+std::vector<golden410::PartGolden> PrintModeZero(const std::vector<golden410::PartGolden>& operations)
+{
+    constexpr uint8_t kPrintOperation = 72;
+    std::vector<golden410::PartGolden> parts;
+    for (int32_t typeCode : {TYPE_PRINT_BUTTON, TYPE_PRINT_COMMAND})
+    {
+        ExpectedBytes section =
+            KindHead(kPrintOperation, 2, typeCode == TYPE_PRINT_BUTTON ? "PrintButton" : "PrintCommand", "Report");
+        section.U8(0).U8(1).U16(0).U8(0).U8(0).U8(0).U8(0);
+        parts.push_back(WithKindSection(*FirstOf(operations, typeCode), typeCode, section.Bytes()));
+    }
+    return parts;
+}
 } // namespace
 
 std::vector<golden410::PartGolden> OperationModeGoldens290()
@@ -198,6 +229,10 @@ std::vector<golden410::PartGolden> OperationModeGoldens290()
     for (golden410::PartGolden& part : WordButtonModes(operations))
         parts.push_back(part);
     for (golden410::PartGolden& part : ScreenChangeModes(operations))
+        parts.push_back(part);
+    for (golden410::PartGolden& part : KeyClasses(operations))
+        parts.push_back(part);
+    for (golden410::PartGolden& part : PrintModeZero(operations))
         parts.push_back(part);
     return parts;
 }

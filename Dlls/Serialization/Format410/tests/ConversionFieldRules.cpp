@@ -301,12 +301,14 @@ const std::vector<CounterRule>& CounterRules()
         {"COOS", "parts outside by their extent alone",
          "a rebuild counts an alarm list or alarm log outside the screen by the far corner of the list area "
          "its record stores, a meter by its text area's, a potentiometer by its main area's and a selector "
-         "switch by its face's, the editor's check by the far corner of the whole part: a part whose own "
-         "area ends inside the screen but whose extent reaches past it counts for the check only",
+         "switch by its face's, and a print button or print command not at all (their cross-reference steps "
+         "hold no screen check), the editor's check by the far corner of the whole part: a part whose own "
+         "area ends inside the screen but whose extent reaches past it, and a print part past it, count for "
+         "the check only",
          [](const StoredScreen& screen) {
              int32_t excess = 0;
              for (const StoredAlarmAreas::Part& part : screen.alarmParts)
-                 if (!Beyond(part.areaRight, part.areaBottom, screen) &&
+                 if ((!part.testedByRebuild || !Beyond(part.areaRight, part.areaBottom, screen)) &&
                      Beyond(part.extentRight, part.extentBottom, screen))
                      ++excess;
              return excess;

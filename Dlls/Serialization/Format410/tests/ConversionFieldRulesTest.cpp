@@ -4,6 +4,8 @@
 // screen's stored parts that test an area of their own, read from a screen file through the 4.10 records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "ConversionFieldRules.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "DisplayParts410Goldens.h"
+#include "Parts410Goldens.h"
 #include "EditorRecordFields.h"
 #include "Screens410Goldens.h"
 #include "StoredAlarmAreas.h"
@@ -22,6 +25,9 @@
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 
@@ -221,19 +227,49 @@ TEST(ConversionFieldRules, TheStoredAlarmPartsOfAScreenFileAreReadThroughThe410R
     EXPECT_FALSE(StoredAlarmAreas::Read(folder.Write("cut.bin", bytes.substr(0, bytes.size() - 30)), cut));
 }
 
+namespace
+{
+// The goldens of the kinds given, in their order.
+std::vector<golden410::PartGolden> OfKinds(const std::vector<golden410::PartGolden>& goldens,
+                                           std::initializer_list<int32_t> typeCodes)
+{
+    std::vector<golden410::PartGolden> parts;
+    for (const golden410::PartGolden& part : goldens)
+        if (std::find(typeCodes.begin(), typeCodes.end(), part.typeCode) != typeCodes.end())
+            parts.push_back(part);
+    return parts;
+}
+
+// The parts laid out along a base screen, read back from its file with their corners; none when the file
+// does not read.
+std::vector<StoredAlarmAreas::Part> ReadLaidOut(const std::vector<golden410::PartGolden>& parts)
+{
+    TempFolder folder;
+    std::vector<StoredAlarmAreas::Part> read;
+    if (!StoredAlarmAreas::Read(folder.Write("base.bin", golden410::BaseScreenOfParts("", parts, 1)), read))
+        read.clear();
+    return read;
+}
+
+// The nth part of a laid-out screen read into its 4.10 record, at the layout's anchor of the nth part.
+std::unique_ptr<CFileRecord> LaidOutRecord(const golden410::PartGolden& part, size_t n)
+{
+    std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(part.typeCode, 0));
+    ArchiveImage::Load(part.bytes, [&](CArchive& ar) { record->Serialize(ar); });
+    static_cast<CPartFileRecord&>(*record).m_Anchor = {static_cast<int32_t>(10 + 8 * n),
+                                                      static_cast<int32_t>(20 + 4 * n)};
+    return record;
+}
+} // namespace
+
 // A meter, a potentiometer and a selector switch laid out along the screen are read with the corner
 // their own records test: each record counts itself outside a screen one point narrower or lower than
 // that corner and inside one of it, and the corner lies within the part's extent.
 TEST(ConversionFieldRules, TheMeterPotentiometerAndSelectorSwitchAreReadWithTheCornerTheirRecordsTest)
 {
-    std::vector<golden410::PartGolden> parts;
-    for (const golden410::PartGolden& part : golden410::DisplayPartGoldens())
-        if (part.typeCode == 519 || part.typeCode == 506 || part.typeCode == 505)
-            parts.push_back(part);
+    const std::vector<golden410::PartGolden> parts = OfKinds(golden410::DisplayPartGoldens(), {519, 506, 505});
     ASSERT_EQ(parts.size(), 3u);
-    TempFolder folder;
-    std::vector<StoredAlarmAreas::Part> read;
-    ASSERT_TRUE(StoredAlarmAreas::Read(folder.Write("base.bin", golden410::BaseScreenOfParts("", parts, 1)), read));
+    const std::vector<StoredAlarmAreas::Part> read = ReadLaidOut(parts);
     ASSERT_EQ(read.size(), 3u);
     for (size_t n = 0; n < parts.size(); ++n)
     {
@@ -241,10 +277,7 @@ TEST(ConversionFieldRules, TheMeterPotentiometerAndSelectorSwitchAreReadWithTheC
         EXPECT_EQ(parts[n].typeCode, part.typeCode);
         EXPECT_LE(part.areaRight, part.extentRight) << part.typeCode;
         EXPECT_LE(part.areaBottom, part.extentBottom) << part.typeCode;
-        std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(part.typeCode, 0));
-        ArchiveImage::Load(parts[n].bytes, [&](CArchive& ar) { record->Serialize(ar); });
-        // the layout's anchor of the nth part
-        static_cast<CPartFileRecord&>(*record).m_Anchor = {static_cast<int32_t>(10 + 8 * n), static_cast<int32_t>(20 + 4 * n)};
+        const std::unique_ptr<CFileRecord> record = LaidOutRecord(parts[n], n);
         const struct
         {
             int32_t width, height;
@@ -261,5 +294,56 @@ TEST(ConversionFieldRules, TheMeterPotentiometerAndSelectorSwitchAreReadWithTheC
             EXPECT_EQ(screen.outside, registry.m_ScreenSummary.OutsideCount())
                 << part.typeCode << " in " << screen.width << " x " << screen.height;
         }
+    }
+}
+
+// A print button and a print command laid out at the first two anchors are read with the editor's
+// rectangle of each and no corner a rebuild tests: their records count nothing outside even a screen too
+// small for them, and the rule allows the editor's check one more for each print part past the screen's
+// edge, and no other.
+TEST(ConversionFieldRules, PrintPartsAreReadWithTheirExtentsAloneAndCountForTheCheckOnly)
+{
+    const std::vector<golden410::PartGolden> parts =
+        OfKinds(golden410::OperationPartGoldens(), {TYPE_PRINT_BUTTON, TYPE_PRINT_COMMAND});
+    ASSERT_EQ(parts.size(), 2u);
+    const std::vector<StoredAlarmAreas::Part> read = ReadLaidOut(parts);
+    ASSERT_EQ(read.size(), 2u);
+    for (size_t n = 0; n < parts.size(); ++n)
+    {
+        const StoredAlarmAreas::Part& part = read[n];
+        EXPECT_EQ(parts[n].typeCode, part.typeCode);
+        EXPECT_FALSE(part.testedByRebuild) << part.typeCode;
+        const std::unique_ptr<CFileRecord> record = LaidOutRecord(parts[n], n);
+        const std::unique_ptr<FigureRecord> editor(
+            part.typeCode == TYPE_PRINT_BUTTON ? static_cast<FigureRecord*>(new PrintButtonRecord)
+                                               : new PrintCommandRecord);
+        record->ToEditorObject(*editor);
+        EXPECT_EQ(std::vector<int32_t>({editor->m_EndPoint.x, editor->m_EndPoint.y}),
+                  std::vector<int32_t>({part.extentRight, part.extentBottom}))
+            << part.typeCode;
+        CCrossRefRegistry registry;
+        registry.m_ScreenSummary.ScreenWidth() = 1;
+        registry.m_ScreenSummary.ScreenHeight() = 1;
+        record->AddCrossReferences(0, registry);
+        EXPECT_EQ(0u, registry.m_ScreenSummary.OutsideCount()) << part.typeCode;
+    }
+    // the 20 x 20 command lies within the button's rectangle
+    const StoredAlarmAreas::Part& button = read[0];
+    const StoredAlarmAreas::Part& command = read[1];
+    ASSERT_LT(command.extentRight, button.extentRight);
+    ASSERT_LT(command.extentBottom, button.extentBottom);
+    const struct
+    {
+        const char* what;
+        int32_t width, height;
+        int64_t excess;
+    } screens[] = {{"both inside", button.extentRight, button.extentBottom, 0},
+                   {"the button past the bottom", button.extentRight, button.extentBottom - 1, 1},
+                   {"both past the right", command.extentRight - 1, button.extentBottom, 2}};
+    for (const auto& screen : screens)
+    {
+        const ConversionFieldRules::StoredScreen stored = {screen.width, screen.height, read};
+        EXPECT_TRUE(ConversionFieldRules::CounterAgrees("COOS", 3, 3 + screen.excess, stored)) << screen.what;
+        EXPECT_FALSE(ConversionFieldRules::CounterAgrees("COOS", 3, 4 + screen.excess, stored)) << screen.what;
     }
 }

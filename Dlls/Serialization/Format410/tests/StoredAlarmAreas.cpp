@@ -9,6 +9,8 @@
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/Alarms/CAlarmListDisplayFileRecord.h"
 #include "Records/Alarms/CAlarmLogFileRecord.h"
+#include "Records/ButtonsAndCommands/CButtonFileRecord.h"
+#include "Records/ButtonsAndCommands/CPrintCommandFileRecord.h"
 #include "Records/ChartsAndGraphs/CMeterFileRecord.h"
 #include "Records/InputsAndDisplays/CPotentioMeterFileRecord.h"
 #include "Records/LampsAndSwitches/CSelectorSwitchFileRecord.h"
@@ -73,7 +75,28 @@ Part SelectorAreas(const CFileRecord& loaded)
             selector.m_Anchor[1] + tail.m_FaceTop + tail.m_FaceHeight - 1, extent.m_EndPoint.x, extent.m_EndPoint.y};
 }
 
-// The areas of the kinds that test a corner of their own, none for another kind.
+// A print button has the editor's rectangle of its button's size at its anchor, a print command one of
+// 20 x 20; neither record tests it in a rebuild.
+Part PrintPartAreas(const CFileRecord& loaded, int32_t typeCode, int32_t width, int32_t height)
+{
+    const auto& part = static_cast<const CPartFileRecord&>(loaded);
+    const int32_t right = part.m_Anchor[0] + width, bottom = part.m_Anchor[1] + height;
+    return {typeCode, right, bottom, right, bottom, false};
+}
+
+Part PrintButtonAreas(const CFileRecord& loaded)
+{
+    const auto& button = static_cast<const CButtonFileRecord&>(loaded);
+    return PrintPartAreas(loaded, TYPE_PRINT_BUTTON, button.m_ButtonGeometry.m_Width, button.m_ButtonGeometry.m_Height);
+}
+
+Part PrintCommandAreas(const CFileRecord& loaded)
+{
+    constexpr int32_t kSize = CPrintCommandFileRecord::kCommandSize;
+    return PrintPartAreas(loaded, TYPE_PRINT_COMMAND, kSize, kSize);
+}
+
+// The areas of the kinds a rebuild does not test by their extent, none for another kind.
 Part (*AreasOfKind(int32_t typeCode))(const CFileRecord&)
 {
     switch (typeCode)
@@ -88,6 +111,10 @@ Part (*AreasOfKind(int32_t typeCode))(const CFileRecord&)
         return &PotentiometerAreas;
     case TYPE_SELECTOR_SWITCH:
         return &SelectorAreas;
+    case TYPE_PRINT_BUTTON:
+        return &PrintButtonAreas;
+    case TYPE_PRINT_COMMAND:
+        return &PrintCommandAreas;
     default:
         return nullptr;
     }

@@ -1,8 +1,9 @@
-// The parts of a screen file of format 4.10 or later that test a corner of their own against the screen,
-// read through the format's own records from the part index: for each alarm list and alarm log, meter,
-// potentiometer and selector switch, the far corner its record tests in a cross-reference rebuild
-// (the list area's, the text area's, the main area's, the face's) and the far corner of the part
-// itself (the rectangle its load gives the editor, which the editor's check tests). Beside them, the kind of every
+// The parts of a screen file of format 4.10 or later that a cross-reference rebuild does not test by their
+// own extent against the screen, read through the format's own records from the part index: for each alarm
+// list and alarm log, meter, potentiometer and selector switch, the far corner its record tests in a rebuild
+// (the list area's, the text area's, the main area's, the face's), and for each print button and print
+// command, whose rebuild steps test none, no corner; beside it the far corner of the part itself (the
+// rectangle its load gives the editor, which the editor's check tests). Beside them, the kind of every
 // entry of the index (a format-3.30 file's too, whose index is laid out alike).
 #pragma once
 #include <cstdint>
@@ -20,6 +21,8 @@ struct Part
     int32_t areaBottom;
     int32_t extentRight;
     int32_t extentBottom;
+    // False for a part whose rebuild tests no corner (its area is then its extent).
+    bool testedByRebuild = true;
 };
 
 // How a format lays out its part index: the end mark after its entries (4 bytes from format 2.60 on,
