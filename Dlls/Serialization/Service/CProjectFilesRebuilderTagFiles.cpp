@@ -141,12 +141,17 @@ LRESULT CProjectFilesRebuilder::TagFileStep(const ProjectSettings& record)
 
 LRESULT CProjectFilesRebuilder::UnpackTagArchive(const CString& archive)
 {
+    return UnpackArchive(archive, m_folder);
+}
+
+LRESULT CProjectFilesRebuilder::UnpackArchive(const CString& archive, const CString& folder)
+{
     HINSTANCE library = AfxLoadLibrary(MainProgramFolder() + kArchiveLibrary);
     if (library == nullptr)
         return 0;
     FileListRecord files;
     files.m_Files.Add(archive);
-    files.m_Files.Add(m_folder);
+    files.m_Files.Add(folder);
     const LRESULT unpacked =
         SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_UNPACK_TO_FOLDER, 0, reinterpret_cast<LPARAM>(&files));
     AfxFreeLibrary(library);
