@@ -14,17 +14,20 @@
 #include "ConversionProgress.h"
 
 class CCrossRefRegistry;
+class CPictureLibraryList;
 class CScreenIndexRecord;
 class CSerializerWnd;
 
 namespace ser200
 {
-// The steps whose format-2.00 worker is a function of its own rather than a request of the window:
-// the picture store imported, its pictures given the collected uses and "Picture.dat" written. A step
-// without its worker answers 0, as a request whose worker is not built does.
+// The picture workers of format 2.00, which the picture step calls on one list: the folder's picture
+// store imported into it, and "Picture.dat" written from it once the collected picture uses are in
+// its pictures. Each answers 1, else the step fails with its answer; a step without both workers
+// answers 0, as a request whose worker is not built does.
 struct ConversionWorkers200
 {
-    LRESULT (*pictureStep)(CSerializerWnd& window, const CString& folder, CCrossRefRegistry& registry) = nullptr;
+    int (*importPictureStore)(const CString& folder, CPictureLibraryList& list) = nullptr;
+    int (*writePictureDat)(const CString& folder, CPictureLibraryList& list) = nullptr;
 };
 
 class CConversionRun

@@ -15,6 +15,7 @@
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Values/CPictureLibraryList.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Service/CProjectFilesRebuilder.h"
 #include "Service/CSerializerWnd.h"
@@ -85,7 +86,15 @@ LRESULT CConversionRun::DeviceDatStep()
 
 LRESULT CConversionRun::PictureDatStep()
 {
-    return m_workers.pictureStep ? m_workers.pictureStep(m_window, m_folder, *m_registry) : 0;
+    if (m_workers.importPictureStore == nullptr || m_workers.writePictureDat == nullptr)
+        return 0;
+    CPictureLibraryList pictures;
+    int result = m_workers.importPictureStore(m_folder, pictures);
+    if (result == 1)
+        result = m_registry->MergeInto(pictures);
+    if (result == 1)
+        result = m_workers.writePictureDat(m_folder, pictures);
+    return result;
 }
 
 // The message texts are read only to be looked at: the pass writes no "Message.dat".

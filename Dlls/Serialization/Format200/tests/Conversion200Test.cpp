@@ -19,6 +19,9 @@
 #include "ProjectFiles200Golden.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
+#include "Records/Values/CPictureEntry.h"
+#include "Records/Values/CPictureLibrary.h"
+#include "Records/Values/CPictureLibraryList.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "ScreenFile200Golden.h"
@@ -45,6 +48,8 @@ std::ostream& operator<<(std::ostream& out, const ProgressLine& line)
 }
 
 const ProgressLine kPoll = {WM_USER, PROGRESS_ASK_CANCELLED, ""};
+constexpr UINT kPictureImport = 1;
+constexpr UINT kPictureWrite = 2;
 const std::vector<std::string> kAllListed = {"B0003.scr", "B0012.scr", "P0001.scr"};
 
 // The lines of a file step that answered 1 (or failed), with the poll after it.
@@ -155,7 +160,8 @@ protected:
         CSerializerWnd window(ser200::Brax200Build());
         window.SetDocumentFactory(&ser200::NewScreenDocument);
         ser200::ConversionWorkers200 workers;
-        workers.pictureStep = &PictureStep;
+        workers.importPictureStore = &ImportPictures;
+        workers.writePictureDat = &WritePictures;
         s_fixture = this;
         ser200::CConversionRun run(window, m_progress.Handle(), Folder(), workers);
         const LRESULT answer = run.Run();
@@ -163,12 +169,27 @@ protected:
         return answer;
     }
 
-    // The picture step's stand-in: it sees the registry's picture and message uses of the run.
-    static LRESULT PictureStep(CSerializerWnd&, const CString& folder, CCrossRefRegistry& registry)
+    // The picture workers' stand-ins: the store gives one library of one picture, and the list written
+    // is the one imported.
+    static int ImportPictures(const CString& folder, CPictureLibraryList& list)
     {
         EXPECT_EQ(folder, s_fixture->Folder());
-        s_fixture->m_libraryRequests.push_back(0);
-        s_fixture->m_messageUses = registry.MessageUses().size();
+        s_fixture->m_libraryRequests.push_back(kPictureImport);
+        auto* library = new CPictureLibrary;
+        library->m_LibraryName = "Pic_Lib";
+        auto* picture = new CPictureEntry;
+        picture->m_PictureNumber = 5;
+        library->m_Pictures.Add(TakeOwnership(picture));
+        list.m_Libraries.Add(TakeOwnership(library));
+        return s_fixture->m_importAnswer;
+    }
+
+    static int WritePictures(const CString& folder, CPictureLibraryList& list)
+    {
+        EXPECT_EQ(folder, s_fixture->Folder());
+        s_fixture->m_libraryRequests.push_back(kPictureWrite);
+        EXPECT_EQ(list.m_Libraries.GetSize(), 1);
+        EXPECT_EQ(list.GetLibrary(0)->m_LibraryName, "Pic_Lib");
         return s_fixture->m_pictureAnswer;
     }
 
@@ -204,13 +225,13 @@ protected:
     int m_cancelAtPoll = 0; // 0: never
     LRESULT m_screensAnswer = 1;
     LRESULT m_deviceAnswer = 1;
-    LRESULT m_pictureAnswer = 1;
+    int m_importAnswer = 1;
+    int m_pictureAnswer = 1;
     LRESULT m_messageAnswer = 1;
     std::vector<std::string> m_listed;
     std::vector<DWORD> m_groupStarts;
-    std::vector<UINT> m_libraryRequests; // 0 for the picture step
+    std::vector<UINT> m_libraryRequests; // with the picture workers' calls
     std::vector<ReceivedDevice> m_devices;
-    size_t m_messageUses = 0;
 };
 
 Conversion200* Conversion200::s_fixture = nullptr;
@@ -228,8 +249,8 @@ TEST_F(Conversion200, EveryStepRunsInItsOrderBetweenItsProgressLines)
     EXPECT_EQ(ColoursAsked(), 6) << "three screens loaded for their uses, then again for the list";
     EXPECT_EQ(ListedByKind(), kAllListed);
     EXPECT_EQ(m_groupStarts, (std::vector<DWORD>{0, 2}));
-    EXPECT_EQ(m_libraryRequests, (std::vector<UINT>{WM_SER_PACK_TAG_FILES, 0, WM_SER_LOAD_MESSAGE_FILE}));
-    EXPECT_EQ(m_messageUses, 32u) << "the 16 bit items of each of the two alarm words";
+    EXPECT_EQ(m_libraryRequests,
+              (std::vector<UINT>{WM_SER_PACK_TAG_FILES, kPictureImport, kPictureWrite, WM_SER_LOAD_MESSAGE_FILE}));
     EXPECT_NE(GetFileAttributesA(File("Project.dat").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
@@ -289,7 +310,8 @@ TEST_F(Conversion200, AFailingStepEndsTheRun)
         kScreen,
         kScreens,
         kDevice,
-        kPicture,
+        kImport,
+        kWrite,
         kMessage
     };
     struct Case
@@ -303,14 +325,18 @@ TEST_F(Conversion200, AFailingStepEndsTheRun)
         {kScreen, {kPoll, kPoll}, 0},
         {kScreens, Joined({start, FileStep("Project.dat"), FileStep("Screens.dat", false)}), 0},
         {kDevice, Joined({start, FileStep("Project.dat"), FileStep("Screens.dat"), FileStep("Device.dat", false)}), 1},
-        {kPicture,
+        {kImport,
          Joined({start, FileStep("Project.dat"), FileStep("Screens.dat"), FileStep("Device.dat"),
                  FileStep("Picture.dat", false)}),
          2},
+        {kWrite,
+         Joined({start, FileStep("Project.dat"), FileStep("Screens.dat"), FileStep("Device.dat"),
+                 FileStep("Picture.dat", false)}),
+         3},
         {kMessage,
          Joined({start, FileStep("Project.dat"), FileStep("Screens.dat"), FileStep("Device.dat"),
                  FileStep("Picture.dat"), FileStep("Message.dat", false)}),
-         3},
+         4},
     };
     for (const Case& c : cases)
     {
@@ -318,7 +344,8 @@ TEST_F(Conversion200, AFailingStepEndsTheRun)
         m_libraryRequests.clear();
         m_screensAnswer = c.step == kScreens ? 0 : 1;
         m_deviceAnswer = c.step == kDevice ? 0 : 1;
-        m_pictureAnswer = c.step == kPicture ? 0 : 1;
+        m_importAnswer = c.step == kImport ? 0 : 1;
+        m_pictureAnswer = c.step == kWrite ? 0 : 1;
         m_messageAnswer = c.step == kMessage ? 0 : 1;
         m_folder.Write("B0003.scr", c.step == kScreen ? Screen(0, 3).substr(0, 40) : Screen(0, 3));
         EXPECT_EQ(RunWithStandIn(), 0) << c.step;
