@@ -51,14 +51,7 @@ void TakeCollectedUses(const CCrossRefRegistry& collector, DeviceFileRecord& tag
             if (!SameAddress(entry->m_Address, tag.m_Address))
                 continue;
             for (const auto& use : entry->m_Uses)
-            {
-                auto* copy = new AddressUseEntry;
-                copy->m_ScreenKind = UsageItem::ScreenKind(*use);
-                copy->m_ScreenNumber = UsageItem::ScreenNumber(*use);
-                copy->m_ObjectNumber = UsageItem::ObjectNumber(*use);
-                copy->m_Name = use->m_Text;
-                tag.m_Uses.Add(TakeOwnership(copy));
-            }
+                tag.m_Uses.Add(UsageItem::ToAddressUse(*use));
         }
     }
 }

@@ -40,14 +40,7 @@ void FillDeviceList(const CCrossRefRegistry& registry, DeviceFileRecord& devices
         auto* device = new AddressUseRecord;
         device->m_Address = entry->m_Address;
         for (const auto& use : entry->m_Uses)
-        {
-            auto* item = new AddressUseEntry;
-            item->m_ScreenKind = UsageItem::ScreenKind(*use);
-            item->m_ScreenNumber = UsageItem::ScreenNumber(*use);
-            item->m_ObjectNumber = UsageItem::ObjectNumber(*use);
-            item->m_Name = use->m_Text;
-            device->m_Uses.Add(TakeOwnership(item));
-        }
+            device->m_Uses.Add(UsageItem::ToAddressUse(*use));
         devices.m_Addresses.Add(device);
     }
 }
