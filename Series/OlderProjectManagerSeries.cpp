@@ -8,12 +8,13 @@
 // Formats 2.30 and 2.60 to 3.30 keep their recipe files in format 4.10's layout, which the current
 // format does not share: the 2.70 and 3.10 libraries read them under the current numbers, the 2.30,
 // 2.60, 2.80, 2.90 and 3.30 ones number their recipe, representation and transfer requests from 1048 in
-// their own order (the file read at 1053, its blocks at 1055).
+// their own order (the file read at 1053, its blocks at 1055). Formats 2.00 and 2.20 convert the whole
+// project with the open's progress window.
 // clang-format off
 const SerializerVersionRow kOlderVersionRows[] = {
-    {2.0, 2.1, "200", VersionRowUse::Both},
+    WithProgressWindowConversion({2.0, 2.1, "200", VersionRowUse::Both}),
     {2.1, 2.2, "210", VersionRowUse::Both},
-    {2.2, 2.3, "220", VersionRowUse::Both},
+    WithProgressWindowConversion({2.2, 2.3, "220", VersionRowUse::Both}),
     WithOwnRecipeReads({2.3, 2.4, "230", VersionRowUse::Both}, 1053, 1055),
     {2.4, 2.5, "240", VersionRowUse::Both},
     WithOwnRecipeReads({2.5, 2.7, "260", VersionRowUse::Both}, 1053, 1055),

@@ -30,7 +30,17 @@ struct SerializerVersionRow
     // format's recipe layout is not the current format's; 0: the current serializer reads the file.
     uint32_t recipeFileRead = 0;
     uint32_t recipeBlocksRead = 0;
+    // What the open's whole-project conversion (1043) carries in wParam: the oldest formats take the
+    // open's progress window, which shows their steps and may cancel them; the others the settings record.
+    bool convertsWithProgressWindow = false;
 };
+
+// The row whose library's conversion takes the open's progress window in place of the settings.
+constexpr SerializerVersionRow WithProgressWindowConversion(SerializerVersionRow row)
+{
+    row.convertsWithProgressWindow = true;
+    return row;
+}
 
 // The row with the numbers under which its library reads the format's own recipe file.
 constexpr SerializerVersionRow WithOwnRecipeReads(SerializerVersionRow row, uint32_t fileRead, uint32_t blocksRead)

@@ -233,7 +233,10 @@ void CProjectManagerWnd::ReadOlderProject(ApplyRun& run, ProjectSettingsBundle& 
     if (run.ok())
     {
         m_settings.m_PreConversionName = name;
-        run.r = SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES, Ptr(m_settings), Ptr(m_projectFolder));
+        const WPARAM conversionParam = SerializerVersionMap::ConvertsWithProgressWindow(m_series, run.storedVersion)
+                                           ? reinterpret_cast<WPARAM>(m_progressWindow)
+                                           : static_cast<WPARAM>(Ptr(m_settings));
+        run.r = SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES, conversionParam, Ptr(m_projectFolder));
     }
 }
 

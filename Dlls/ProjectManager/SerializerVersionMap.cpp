@@ -62,3 +62,9 @@ bool SerializerVersionMap::RecipeReadsOf(const ProjectManagerSeries& series, dou
     reads = {row->recipeFileRead, row->recipeBlocksRead};
     return true;
 }
+
+bool SerializerVersionMap::ConvertsWithProgressWindow(const ProjectManagerSeries& series, double version)
+{
+    const SerializerVersionRow* row = ServingRowOf(series, version, true);
+    return row != nullptr && row->convertsWithProgressWindow;
+}

@@ -23,4 +23,8 @@ struct RecipeReads
     UINT blocksRead;
 };
 bool RecipeReadsOf(const ProjectManagerSeries& series, double version, RecipeReads& reads);
+
+// Whether the version serializer of a stored version converts the project (1043) with the open's
+// progress window in wParam rather than the settings record.
+bool ConvertsWithProgressWindow(const ProjectManagerSeries& series, double version);
 } // namespace SerializerVersionMap

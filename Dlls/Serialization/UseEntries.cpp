@@ -10,3 +10,13 @@ std::unique_ptr<IndexedTextRecord> UsageItem::Make(int16_t screenNumber, int32_t
     item->m_Text = partName;
     return item;
 }
+
+std::unique_ptr<AddressUseEntry> UsageItem::ToAddressUse(const IndexedTextRecord& item)
+{
+    auto use = std::make_unique<AddressUseEntry>();
+    use->m_ScreenKind = ScreenKind(item);
+    use->m_ScreenNumber = ScreenNumber(item);
+    use->m_ObjectNumber = ObjectNumber(item);
+    use->m_Name = item.m_Text;
+    return use;
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CString.h"
+#include "Records/Devices/AddressUseEntry.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Values/IndexedTextRecord.h"
 
@@ -28,6 +29,8 @@ inline int32_t ObjectNumber(const IndexedTextRecord& item)
 }
 std::unique_ptr<IndexedTextRecord> Make(int16_t screenNumber, int32_t screenKind, int32_t objectNumber,
                                         const CString& partName);
+// The use as the device files keep it: where it stands and the part's name.
+std::unique_ptr<AddressUseEntry> ToAddressUse(const IndexedTextRecord& item);
 } // namespace UsageItem
 
 // List A: one device address and its uses; the four texts are left to the tag-file writer.

@@ -13,9 +13,9 @@ namespace
 // the current Rask format shares): both 4.20 libraries read it under the current numbers.
 // clang-format off
 constexpr SerializerVersionRow kVersionRows[] = {
-    {2.0, 2.1, "200", VersionRowUse::Both},
+    WithProgressWindowConversion({2.0, 2.1, "200", VersionRowUse::Both}),
     {2.1, 2.2, "210", VersionRowUse::Both},
-    {2.2, 2.3, "220", VersionRowUse::Both},
+    WithProgressWindowConversion({2.2, 2.3, "220", VersionRowUse::Both}),
     {2.3, 2.4, "230", VersionRowUse::Both},
     {2.4, 2.5, "240", VersionRowUse::Both},
     {2.5, 2.7, "260", VersionRowUse::Both},

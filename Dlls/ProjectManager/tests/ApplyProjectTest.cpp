@@ -534,6 +534,19 @@ TEST_F(OlderProject, IsReadThroughItsVersionSerializerAndLeftForConversion)
     EXPECT_EQ(m_window.Settings().m_PreviousVersionText, "4.4400");
     EXPECT_EQ(m_window.Settings().m_PreConversionName, "Line");
     EXPECT_TRUE(m_statuses.empty()) << "a conversion shows its progress window instead";
+    EXPECT_EQ(m_doubles[SLOT_SERIALIZER]->WParamsOf(WM_SER_SAVE_TAG_FILES),
+              std::vector<WPARAM>{reinterpret_cast<WPARAM>(&m_window.Settings())});
+}
+
+// A format-2.00 project converts (1043) with the open's progress window in place of the settings.
+TEST_F(OlderProject, AFormat200ProjectConvertsWithTheOpensProgressWindow)
+{
+    ASSERT_TRUE(::CopyFileA((TestProgramFolder() + "ModuleFixtureA.dll").c_str(),
+                            m_program.File("Seva\\SevaSerialization_200.dll").c_str(), FALSE));
+    m_storedVersion = "2.0000";
+    EXPECT_EQ(Apply(26), 1);
+    EXPECT_EQ(m_doubles[SLOT_SERIALIZER]->WParamsOf(WM_SER_SAVE_TAG_FILES),
+              std::vector<WPARAM>{reinterpret_cast<WPARAM>(m_progress.Handle())});
 }
 
 // A cancelled conversion answers -101, closes its progress window with the cancel texts and removes

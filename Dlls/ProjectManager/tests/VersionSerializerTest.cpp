@@ -82,6 +82,27 @@ TEST(SerializerVersionMapTest, RecipeFilesInAnotherLayoutAreReadByTheirOwnLibrar
     }
 }
 
+// The conversion (1043) of formats 2.00 and 2.20 takes the open's progress window in wParam; every
+// other version the settings record, a version no row holds among them, whatever the series.
+TEST(SerializerVersionMapTest, TheOldestFormatsConvertWithTheProgressWindow)
+{
+    struct Case
+    {
+        const char* series;
+        double version;
+        bool withWindow;
+    };
+    const Case cases[] = {
+        {"Brax", 2.0, true},  {"Brax", 2.05, true}, {"Lobi", 2.2, true},  {"Cimo", 2.2999, true},
+        {"Brax", 2.1, false}, {"Brax", 2.3, false}, {"Lobi", 2.6, false}, {"Brax", 1.5, false},
+        {"Seva", 2.2, true},  {"Seva", 4.7, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SerializerVersionMap::ConvertsWithProgressWindow(SeriesTableNamed(c.series), c.version),
+                  c.withWindow)
+            << c.series << " " << c.version;
+}
+
 namespace VersionSerializerTests
 {
 class FormatVersions : public ProjectManagerFixture

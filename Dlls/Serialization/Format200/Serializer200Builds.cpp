@@ -5,6 +5,7 @@
 #include "Format200/Serializer200Builds.h"
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format200/Conversion/ConversionRequest200.h"
 #include "Format200/Documents/ScreenDocumentFormat200.h"
 #include "Format200/Files/DeviceDatRequest200.h"
 #include "Format200/Files/DeviceListRequest200.h"
@@ -38,7 +39,7 @@ const Request200 kRequests200[] = {
     {WM_SER_LOAD_PROJECT_FILE, &LoadProjectFile},
     {WM_SER_LOAD_SCREENS_FILE, &LoadScreensFile},
     {WM_SER_READ_PROJECT_SETTINGS, &ReadProjectSettings},
-    {WM_SER_SAVE_TAG_FILES, nullptr},
+    {WM_SER_SAVE_TAG_FILES, &ConvertProjectFiles},
     {WM_SER_LOAD_DEVICE_FILE, &LoadDeviceList},
     {WM_SER_PACK_TAG_FILES, &PackDeviceFile},
     {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &ImportProjectSettingsPairs},

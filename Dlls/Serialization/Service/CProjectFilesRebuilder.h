@@ -99,6 +99,9 @@ public:
     // file that does not read (told). The file is read by the codec of its format's layout; without
     // one, by the later format's.
     static LRESULT CollectLoggingUses(ProjectSettingsBundle& bundle, CCrossRefRegistry& collector);
+    // The packed archive unpacked into the folder by the archive library, loaded for it and freed: 1 when
+    // the library took the request, 0 when it refused it or did not load.
+    static LRESULT UnpackArchive(const CString& archive, const CString& folder);
     static LRESULT CollectLoggingUses(ProjectSettingsBundle& bundle, CCrossRefRegistry& collector,
                                       CLoggingSettingsCsv* codec);
 

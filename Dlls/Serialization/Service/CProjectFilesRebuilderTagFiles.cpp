@@ -51,14 +51,7 @@ void TakeCollectedUses(const CCrossRefRegistry& collector, DeviceFileRecord& tag
             if (!SameAddress(entry->m_Address, tag.m_Address))
                 continue;
             for (const auto& use : entry->m_Uses)
-            {
-                auto* copy = new AddressUseEntry;
-                copy->m_ScreenKind = UsageItem::ScreenKind(*use);
-                copy->m_ScreenNumber = UsageItem::ScreenNumber(*use);
-                copy->m_ObjectNumber = UsageItem::ObjectNumber(*use);
-                copy->m_Name = use->m_Text;
-                tag.m_Uses.Add(TakeOwnership(copy));
-            }
+                tag.m_Uses.Add(UsageItem::ToAddressUse(*use));
         }
     }
 }
@@ -141,12 +134,17 @@ LRESULT CProjectFilesRebuilder::TagFileStep(const ProjectSettings& record)
 
 LRESULT CProjectFilesRebuilder::UnpackTagArchive(const CString& archive)
 {
+    return UnpackArchive(archive, m_folder);
+}
+
+LRESULT CProjectFilesRebuilder::UnpackArchive(const CString& archive, const CString& folder)
+{
     HINSTANCE library = AfxLoadLibrary(MainProgramFolder() + kArchiveLibrary);
     if (library == nullptr)
         return 0;
     FileListRecord files;
     files.m_Files.Add(archive);
-    files.m_Files.Add(m_folder);
+    files.m_Files.Add(folder);
     const LRESULT unpacked =
         SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_UNPACK_TO_FOLDER, 0, reinterpret_cast<LPARAM>(&files));
     AfxFreeLibrary(library);

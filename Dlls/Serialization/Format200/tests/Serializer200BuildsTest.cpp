@@ -1,12 +1,12 @@
 // The format-2.00 request table and the installed Brax library in slot 19: one table of the eleven
-// numbers, each answering 0 while its worker is to come (the screen load, the device list, the project
-// files, the screen list, the message files and the device file's write are built), and every other
-// number unanswered.
+// numbers, each answering 0 while its worker is to come (every one is built but the picture library's),
+// and every other number unanswered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
 
+#include "Format200/Conversion/ConversionRequest200.h"
 #include "Format200/Files/DeviceListRequest200.h"
 #include "Format200/Serializer200Builds.h"
 #include "FormatProfile.h"
@@ -29,7 +29,7 @@ struct NumberRow
 // clang-format off
 const NumberRow kNumbers[] = {
     {1026, false}, {1035, true}, {1036, false}, {1039, false}, {1041, false}, {1042, false},
-    {1043, true}, {1044, false}, {1045, false}, {1046, false}, {1047, false},
+    {1043, false}, {1044, false}, {1045, false}, {1046, false}, {1047, false},
 };
 // clang-format on
 
@@ -65,7 +65,9 @@ TEST(Serializer200Builds, TheBraxBuildAnswersElevenNumbersInSlot19)
         UINT number;
         SerializerWorker worker;
     };
-    const BuiltRow built[] = {{1026, &OlderScreenLoads::LoadScreen}, {1044, &ser200::LoadDeviceList}};
+    const BuiltRow built[] = {{1026, &OlderScreenLoads::LoadScreen},
+                              {1043, &ser200::ConvertProjectFiles},
+                              {1044, &ser200::LoadDeviceList}};
     for (const BuiltRow& row : built)
     {
         const SerializerRequest* request =

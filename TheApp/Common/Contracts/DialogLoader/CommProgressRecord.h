@@ -20,6 +20,9 @@ constexpr WPARAM PROGRESS_ASK_CANCELLED = 1027; // lParam int*: set to 1 once th
 constexpr WPARAM PROGRESS_START = 1030;         // lParam 0: the bar starts from 0
 constexpr WPARAM PROGRESS_SET_STEP_SIZE = 1037; // lParam float*: the percent of one step
 constexpr WPARAM PROGRESS_STEP = 1038;          // lParam 0: the bar moves on by one step
+// A conversion step's text under its name comes as a message of its own (wParam PROGRESS_SET_FIRST_LINE,
+// lParam LPCSTR), right after the name.
+constexpr UINT PROGRESS_STEP_TEXT_MESSAGE = WM_USER + 2;
 
 #pragma pack(push, 1)
 

@@ -22,6 +22,10 @@ public:
     void SetPosition(int percent) const;
     // Closes the window once its last lines are shown.
     void Close() const;
+    // A step of a whole-project conversion: its name, then its starting text as a message of its own;
+    // at its end the result text and one step of the bar.
+    void StartStep(const CString& name, const CString& startText) const;
+    void EndStep(const CString& resultText) const;
 
 private:
     HWND m_window;

@@ -63,3 +63,19 @@ void ConversionProgress::Close() const
     if (m_window != nullptr)
         ::SendMessageA(m_window, WM_USER, PROGRESS_CLOSE, 0);
 }
+
+void ConversionProgress::StartStep(const CString& name, const CString& startText) const
+{
+    if (m_window == nullptr)
+        return;
+    ::SendMessageA(m_window, WM_USER, PROGRESS_SET_FIRST_LINE, TextParam(name));
+    ::SendMessageA(m_window, PROGRESS_STEP_TEXT_MESSAGE, PROGRESS_SET_FIRST_LINE, TextParam(startText));
+}
+
+void ConversionProgress::EndStep(const CString& resultText) const
+{
+    if (m_window == nullptr)
+        return;
+    ::SendMessageA(m_window, WM_USER, PROGRESS_SET_RESULT_LINE, TextParam(resultText));
+    Step();
+}

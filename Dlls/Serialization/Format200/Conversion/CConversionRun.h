@@ -1,0 +1,81 @@
+// One whole-project conversion of a format-2.00 folder (request 1043): every base and then every popup
+// screen loaded and its uses collected, then the transfer file's uses, "Project.dat", "Screens.dat"
+// (written by the current-format serializer), "Device.dat", "Picture.dat" and the message file, each
+// only while everything before it answered 1 and the user did not cancel. The caller's progress window
+// is asked for a cancel before every step and shows each file step's name and result. The uses are
+// kept in a registry that lives for the run alone.
+#pragma once
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "CString.h"
+#include "ConversionProgress.h"
+
+class CCrossRefRegistry;
+class CPictureLibraryList;
+class CScreenIndexRecord;
+class CSerializerWnd;
+
+namespace ser200
+{
+// The picture workers of format 2.00, which the picture step calls on one list: the folder's picture
+// store imported into it, and "Picture.dat" written from it once the collected picture uses are in
+// its pictures. Each answers 1, else the step fails with its answer; a step without both workers
+// answers 0, as a request whose worker is not built does.
+struct ConversionWorkers200
+{
+    int (*importPictureStore)(const CString& folder, CPictureLibraryList& list) = nullptr;
+    int (*writePictureDat)(const CString& folder, CPictureLibraryList& list) = nullptr;
+};
+
+class CConversionRun
+{
+public:
+    static constexpr LRESULT kCancelled = -101;
+
+    CConversionRun(CSerializerWnd& window, HWND progressWindow, const CString& folder,
+                   const ConversionWorkers200& workers);
+    ~CConversionRun();
+    CConversionRun(const CConversionRun&) = delete;
+    CConversionRun& operator=(const CConversionRun&) = delete;
+
+    // 1 when every step answered 1, -101 when the user cancelled, else the failing step's answer.
+    LRESULT Run();
+
+private:
+    bool GoesOn() const { return m_result == 1 && !m_cancelled; }
+    void PollCancel();
+    // A file step between its progress lines; its answer becomes the run's result.
+    void RunFileStep(const char* fileName, LRESULT (CConversionRun::*step)());
+
+    // The screen files of a kind (0 base, 1 popup) as full paths, and the prefix their number follows.
+    std::vector<CString> ListScreenFiles(int32_t kind, CString& prefix) const;
+    LRESULT LoadScreens(int32_t kind, const std::vector<CString>& files, const CString& prefix);
+    LRESULT LoadScreen(int32_t kind, const CString& path, const CString& prefix);
+
+    LRESULT TransferFileStep();
+    LRESULT ProjectDatStep();
+    LRESULT ScreensDatStep();
+    bool ListScreensOfKind(int32_t kind, CScreenIndexRecord& list);
+    LRESULT DeviceDatStep();
+    LRESULT PictureDatStep();
+    LRESULT MessageDatStep();
+
+    CSerializerWnd& m_window;
+    ConversionProgress m_progress;
+    bool m_hasProgressWindow;
+    CString m_folder;
+    ConversionWorkers200 m_workers;
+    std::unique_ptr<CCrossRefRegistry> m_registry;
+    CString m_startText;
+    CString m_doneText;
+    CString m_failedText;
+    LRESULT m_result = 1;
+    bool m_cancelled = false;
+};
+
+// The screen number in a screen file's name: the digits after the prefix, up to its last point.
+int32_t ScreenNumberOfFile(const CString& path, const CString& prefix);
+} // namespace ser200

@@ -1,0 +1,123 @@
+// The run's screen steps: the base and popup screen files found by their kind's prefix, each loaded
+// and its uses collected under its kind and number, and "Screens.dat" of both kinds written by the
+// current-format serializer.
+#include "Format200/Conversion/CConversionRun.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "CCrossRefRegistry.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Documents/CScreenArchiveDocument.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Screens/ScreenIndexRecord.h"
+#include "Service/CSerializerWnd.h"
+#include "SlotTable.h"
+
+namespace ser200
+{
+namespace
+{
+CString AskText(UINT request, WPARAM wParam)
+{
+    CString text;
+    SendToSlot(SLOT_PROJECT_DB, request, wParam, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+// The screen file loaded into the request by its kind's document; null when it does not load.
+std::unique_ptr<CScreenArchiveDocument> LoadedDocument(CSerializerWnd& window, ScreenFileRequest& request)
+{
+    std::unique_ptr<IScreenArchiveDocument> made(window.CreateDocument(request.m_ScreenKind));
+    auto* document = dynamic_cast<CScreenArchiveDocument*>(made.get());
+    if (document == nullptr || document->Load(&request) != TRUE)
+        return nullptr;
+    made.release();
+    return std::unique_ptr<CScreenArchiveDocument>(document);
+}
+} // namespace
+
+int32_t ScreenNumberOfFile(const CString& path, const CString& prefix)
+{
+    CString name = path.Mid(path.ReverseFind('\\') + 1);
+    const int point = name.ReverseFind('.');
+    if (point >= 0)
+        name = name.Left(point);
+    return std::atoi(name.Mid(prefix.GetLength()));
+}
+
+std::vector<CString> CConversionRun::ListScreenFiles(int32_t kind, CString& prefix) const
+{
+    prefix = AskText(WM_PDB_GET_KIND_TEXT, static_cast<WPARAM>(kind));
+    const CString extension = AskText(WM_PDB_GET_SCREEN_EXTENSION, 0);
+    std::vector<CString> files;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA(m_folder + prefix + "*." + extension, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return files;
+    do
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            files.push_back(m_folder + found.cFileName);
+    while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return files;
+}
+
+LRESULT CConversionRun::LoadScreens(int32_t kind, const std::vector<CString>& files, const CString& prefix)
+{
+    LRESULT result = 1;
+    for (size_t i = 0; i < files.size() && result == 1; ++i)
+        result = LoadScreen(kind, files[i], prefix);
+    return result;
+}
+
+LRESULT CConversionRun::LoadScreen(int32_t kind, const CString& path, const CString& prefix)
+{
+    ScreenFileRequest request;
+    request.m_FilePath = path;
+    request.m_ScreenKind = kind;
+    m_registry->SetPosition(static_cast<int16_t>(ScreenNumberOfFile(path, prefix)), kind);
+    std::unique_ptr<CScreenArchiveDocument> document = LoadedDocument(m_window, request);
+    return document && document->CollectCrossReferences(*m_registry) == TRUE ? 1 : 0;
+}
+
+LRESULT CConversionRun::ScreensDatStep()
+{
+    CScreenIndexRecord list;
+    for (int32_t kind : {0, 1})
+    {
+        const int start = list.GetCount();
+        if (!ListScreensOfKind(kind, list))
+            return 0;
+        if (list.GetCount() > start)
+            list.m_GroupStarts.Add(static_cast<DWORD>(start));
+    }
+    list.m_Total = static_cast<uint32_t>(list.GetCount());
+    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREENS_FILE, reinterpret_cast<WPARAM>(&m_folder),
+                      reinterpret_cast<LPARAM>(&list));
+}
+
+// Each screen file of the kind gives the list its number, size, title and, for a popup, its flags and
+// mode, named "<prefix><number, four digits>.<extension>"; false at the first file that does not read.
+bool CConversionRun::ListScreensOfKind(int32_t kind, CScreenIndexRecord& list)
+{
+    CString prefix;
+    const std::vector<CString> files = ListScreenFiles(kind, prefix);
+    const CString extension = AskText(WM_PDB_GET_SCREEN_EXTENSION, 0);
+    for (const CString& path : files)
+    {
+        auto request = std::make_unique<ScreenFileRequest>();
+        request->m_FilePath = path;
+        request->m_ScreenKind = kind;
+        if (!LoadedDocument(m_window, *request))
+            return false;
+        request->m_ZoomFactor = 1.0f;
+        request->m_FilePath.Format("%s%04d.%s", static_cast<LPCSTR>(prefix), request->m_ScreenNumber,
+                                   static_cast<LPCSTR>(extension));
+        request->m_FileName = request->m_FilePath;
+        list.AddScreen(request.release());
+    }
+    return true;
+}
+} // namespace ser200

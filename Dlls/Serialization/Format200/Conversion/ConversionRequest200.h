@@ -1,0 +1,12 @@
+// Request 1043 of format 2.00: the whole project converted (CConversionRun).
+#pragma once
+#include <windows.h>
+
+class CSerializerWnd;
+
+namespace ser200
+{
+// wParam the caller's progress window, lParam the CString of the project folder (ending in its
+// separator). 1, 0 when a step failed or either parameter is missing, -101 when the user cancelled.
+LRESULT ConvertProjectFiles(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
+} // namespace ser200
