@@ -7,6 +7,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format200/Documents/ScreenDocumentFormat200.h"
 #include "Format200/Files/DeviceListRequest200.h"
+#include "Format200/Files/PictureLibraryRequest200.h"
 #include "Format200/Records/RecordFactory200.h"
 #include "Format270/Serializer270Builds.h"
 #include "FormatProfile.h"
@@ -29,7 +30,7 @@ struct Request200
 
 const Request200 kRequests200[] = {
     {WM_SER_LOAD_SCREEN, &OlderScreenLoads::LoadScreen},
-    {WM_SER_LOAD_PICTURE_LIBRARY, nullptr},
+    {WM_SER_LOAD_PICTURE_LIBRARY, &LoadPictureLibrary},
     {WM_SER_LOAD_MESSAGE_FILE, nullptr},
     {WM_SER_LOAD_PROJECT_FILE, nullptr},
     {WM_SER_LOAD_SCREENS_FILE, nullptr},

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "Format200/Files/DeviceListRequest200.h"
+#include "Format200/Files/PictureLibraryRequest200.h"
 #include "Format200/Serializer200Builds.h"
 #include "FormatProfile.h"
 #include "InstallationFolder.h"
@@ -27,7 +28,7 @@ struct NumberRow
 
 // clang-format off
 const NumberRow kNumbers[] = {
-    {1026, false}, {1035, true}, {1036, true}, {1039, true}, {1041, true}, {1042, true},
+    {1026, false}, {1035, false}, {1036, true}, {1039, true}, {1041, true}, {1042, true},
     {1043, true}, {1044, false}, {1045, true}, {1046, true}, {1047, true},
 };
 // clang-format on
@@ -64,7 +65,9 @@ TEST(Serializer200Builds, TheBraxBuildAnswersElevenNumbersInSlot19)
         UINT number;
         SerializerWorker worker;
     };
-    const BuiltRow built[] = {{1026, &OlderScreenLoads::LoadScreen}, {1044, &ser200::LoadDeviceList}};
+    const BuiltRow built[] = {{1026, &OlderScreenLoads::LoadScreen},
+                              {1035, &ser200::LoadPictureLibrary},
+                              {1044, &ser200::LoadDeviceList}};
     for (const BuiltRow& row : built)
     {
         const SerializerRequest* request =
