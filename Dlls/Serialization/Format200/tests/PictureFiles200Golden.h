@@ -58,36 +58,20 @@ inline std::vector<StorePicture> GoldenStorePictures()
     };
 }
 
+// clang-format off
 inline std::string GoldenPictureStore()
 {
     return ExpectedBytes()
         .U32(28)
-        .I16(7)
-        .U16(0xBEEF)
-        .U32(0xDEADBEEF)
-        .I16(3)
-        .U16(0xBEEF)
-        .U32(0xDEADBEEF)
-        .I16(300)
-        .U16(0xBEEF)
-        .U32(0xDEADBEEF)
-        .I32(16)
-        .I16(5)
-        .I16(2)
-        .Raw("BOTTO###TOPRW###")
-        .Raw(std::string("Tnk\0", 4))
-        .I32(8)
-        .I16(8)
-        .I16(1)
-        .Raw("ABCDEFGH")
-        .Raw(std::string("Pump\0\0\0\0", 8))
-        .I32(12)
-        .I16(2)
-        .I16(3)
-        .Raw("r3##r2##r1##")
-        .Raw(std::string("V\0\0\0", 4))
+        .I16(7).U16(0xBEEF).U32(0xDEADBEEF)
+        .I16(3).U16(0xBEEF).U32(0xDEADBEEF)
+        .I16(300).U16(0xBEEF).U32(0xDEADBEEF)
+        .I32(16).I16(5).I16(2).Raw("BOTTO###TOPRW###").Raw(std::string("Tnk\0", 4))
+        .I32(8).I16(8).I16(1).Raw("ABCDEFGH").Raw(std::string("Pump\0\0\0\0", 8))
+        .I32(12).I16(2).I16(3).Raw("r3##r2##r1##").Raw(std::string("V\0\0\0", 4))
         .Bytes();
 }
+// clang-format on
 
 struct IndexLibrary
 {
