@@ -4,11 +4,24 @@
 #include "MessageBox.h"
 #include "UiText.h"
 
-void ShowMissingFileMessage(const CString& path)
+namespace
+{
+void ShowFileMessage(UINT textId, const CString& path, UINT style)
 {
     CString format;
-    FetchMessageText(TXT_MSG_SER_FILE_MISSING, format);
+    FetchMessageText(textId, format);
     CString shown;
     shown.Format(format, static_cast<LPCSTR>(path));
-    AfxMessageBox(shown, MB_OK);
+    AfxMessageBox(shown, style);
+}
+} // namespace
+
+void ShowMissingFileMessage(const CString& path)
+{
+    ShowFileMessage(TXT_MSG_SER_FILE_MISSING, path, MB_OK);
+}
+
+void ShowFileErrorMessage(UINT textId, const CString& path)
+{
+    ShowFileMessage(textId, path, MB_OK | MB_ICONERROR);
 }

@@ -1,6 +1,9 @@
-// The plain message box a side-file reader shows when the file it was given does not exist: text 212
-// with the path in its placeholder.
+// The message boxes a side-file reader shows about a file: the plain one when the file it was given
+// does not exist (text 212), and an error box of any text, each with the path in its placeholder.
 #pragma once
+#include <windows.h>
+
 #include "CString.h"
 
 void ShowMissingFileMessage(const CString& path);
+void ShowFileErrorMessage(UINT textId, const CString& path);

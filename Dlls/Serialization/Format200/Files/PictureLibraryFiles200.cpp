@@ -11,6 +11,7 @@
 #include "PictureManagerSeries.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "SideFiles/CPictureLibraryCodec.h"
+#include "SideFiles/MissingFileMessage.h"
 #include "SideFiles/SafeFileName.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -48,13 +49,10 @@ CString FieldText(const std::vector<uint8_t>& bytes, uint32_t offset, uint32_t w
     return CString(first, static_cast<int>(std::find(first, first + width, '\0') - first));
 }
 
-void ShowFileMessage(UINT textId, const CString& path)
+// A name that is not empty and would not stay in its folder; an empty one names no file.
+bool LeadsOutOfFolder(const CString& name)
 {
-    CString format;
-    FetchMessageText(textId, format);
-    CString text;
-    text.Format(format, static_cast<LPCSTR>(path));
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    return !name.IsEmpty() && !IsSafeFileName(name);
 }
 
 void ShowMessage(UINT textId)
@@ -100,7 +98,7 @@ LRESULT PictureLibraryFiles200::ImportLegacyLibrary(const CString& folder, CPict
     const CString expanded = packed.Left(dot) + "." + Extension(WM_PDB_GET_PICTURE_CONTAINER_EXTENSION);
     if (::GetFileAttributesA(packed) == INVALID_FILE_ATTRIBUTES)
     {
-        ShowFileMessage(TXT_MSG_SER_FILE_MISSING, packed);
+        ShowFileErrorMessage(TXT_MSG_SER_FILE_MISSING, packed);
         return 0;
     }
     // The expansion stands beside the packed file only once it reads whole, so a damaged store leaves
@@ -112,7 +110,7 @@ LRESULT PictureLibraryFiles200::ImportLegacyLibrary(const CString& folder, CPict
         image.SetBytes(std::move(bytes));
     if (image.GetLength() == 0 || !PictureStoreFile200::Read(image, pictures))
     {
-        ShowFileMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, packed);
+        ShowFileErrorMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, packed);
         return 0;
     }
     // The index is read before the expansion is written, so that a refused name changes no file.
@@ -148,7 +146,7 @@ LRESULT PictureLibraryFiles200::ReadIndexOrStore(const CString& folder,
     const Agreement agreement = ReadIndexLibraries(folder, read);
     if (agreement == Agreement::Refused)
     {
-        ShowFileMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, InLibraryFolder(folder, "PICTURES.IDX"));
+        ShowFileErrorMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, InLibraryFolder(folder, "PICTURES.IDX"));
         return 0;
     }
     if (agreement == Agreement::Disagrees)
@@ -177,8 +175,6 @@ PictureLibraryFiles200::ReadIndexLibraries(const CString& folder, CPictureLibrar
         library->m_LibraryName = FieldText(bytes, static_cast<uint32_t>(position), kIndexNameSize);
         uint16_t count = 0;
         index.PeekValue(static_cast<uint32_t>(position + kIndexNameSize), count);
-        if (!IsSafeFileName(library->m_LibraryName))
-            return Agreement::Refused;
         const Agreement read = ReadLibraryPictures(folder, *library, count);
         if (read != Agreement::Agrees)
             return read;
@@ -194,15 +190,17 @@ LRESULT PictureLibraryFiles200::ReadLibraryFile(const CString& folder, CPictureL
     return ReadLibraryPictures(folder, library, expectedCount) == Agreement::Agrees ? 1 : 0;
 }
 
-// The pictures are added only when the file agrees with its count; a name that would lead out of
-// the picture folder refuses the whole store.
+// The pictures are added only when the file agrees with its count; a library or picture name that
+// would lead out of the picture folder refuses the whole store.
 PictureLibraryFiles200::Agreement PictureLibraryFiles200::ReadLibraryPictures(const CString& folder,
                                                                               CPictureLibrary& library,
                                                                               uint32_t expectedCount) const
 {
     CScreenFileImage file;
     DWORD systemError = ERROR_SUCCESS;
-    if (!IsSafeFileName(library.m_LibraryName))
+    if (library.m_LibraryName.IsEmpty())
+        return Agreement::Disagrees; // no file is named by it
+    if (LeadsOutOfFolder(library.m_LibraryName))
         return Agreement::Refused;
     if (!file.LoadFrom(InLibraryFolder(folder, library.m_LibraryName + ".LIB"), systemError))
         return Agreement::Disagrees;
@@ -219,7 +217,7 @@ PictureLibraryFiles200::Agreement PictureLibraryFiles200::ReadLibraryPictures(co
         picture->m_PictureNumber = number;
         picture->m_PictureName = FieldText(bytes, i * kLibraryRecordSize + 2, kLibraryNameSize);
         picture->m_LibraryName = library.m_LibraryName;
-        if (!IsSafeFileName(picture->m_PictureName))
+        if (LeadsOutOfFolder(picture->m_PictureName))
             return Agreement::Refused;
         read.push_back(std::move(picture));
     }
@@ -234,12 +232,12 @@ bool PictureLibraryFiles200::ReadStore(const CString& path, std::vector<StoredPi
     DWORD systemError = ERROR_SUCCESS;
     if (!image.LoadFrom(path, systemError))
     {
-        ShowFileMessage(TXT_MSG_SER_FILE_MISSING, path);
+        ShowFileErrorMessage(TXT_MSG_SER_FILE_MISSING, path);
         return false;
     }
     if (!PictureStoreFile200::Read(image, pictures))
     {
-        ShowFileMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, path);
+        ShowFileErrorMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, path);
         return false;
     }
     return true;

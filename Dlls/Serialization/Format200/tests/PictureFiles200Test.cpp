@@ -114,7 +114,7 @@ TEST_F(PictureFiles200Test, TheStoreImportsByItsIndexAndHandsEveryPictureOver)
 }
 
 // Where the index and its files disagree (no index, a ".LIB" file missing, one record more or fewer
-// than its count) the list is the one library "Pic_Lib" of the store's pictures, and every picture is
+// than its count, a library without a name, which names no file) the list is the one library "Pic_Lib" of the store's pictures, and every picture is
 // still handed over. An empty index lists no library.
 TEST_F(PictureFiles200Test, AnIndexThatDisagreesGivesTheStoresOneLibrary)
 {
@@ -126,20 +126,22 @@ TEST_F(PictureFiles200Test, AnIndexThatDisagreesGivesTheStoresOneLibrary)
     struct Case
     {
         const char* name;
+        std::vector<IndexLibrary> index;
         std::vector<LibraryPicture> tanks;
         bool withIndex;
         bool withMisc;
     };
     const Case cases[] = {
-        {"no index", GoldenTanks(), false, true},
-        {"a missing .LIB file", GoldenTanks(), true, false},
-        {"a record more", longer, true, true},
-        {"a record fewer", shorter, true, true},
+        {"no index", GoldenIndex(), GoldenTanks(), false, true},
+        {"a missing .LIB file", GoldenIndex(), GoldenTanks(), true, false},
+        {"a record more", GoldenIndex(), longer, true, true},
+        {"a record fewer", GoldenIndex(), shorter, true, true},
+        {"a library without a name", {{"Tanks", 2}, {"", 0}}, GoldenTanks(), true, true},
     };
     for (const Case& c : cases)
     {
         WritePacked(GoldenPictureStore());
-        WriteIndex(GoldenIndex(), c.tanks, GoldenMisc());
+        WriteIndex(c.index, c.tanks, GoldenMisc());
         if (!c.withIndex)
             ::DeleteFileA(m_project.File("LIB\\PICTURES.IDX").c_str());
         if (!c.withMisc)
