@@ -113,9 +113,34 @@ TEST_F(PictureFiles200Test, TheStoreImportsByItsIndexAndHandsEveryPictureOver)
     EXPECT_EQ(tank.m_Flags, PictureEntryBase::kCompressed);
 }
 
+// The real picture manager ("Brax\BraxPictureManager.dll", in the slot while it is loaded) takes
+// every picture: it writes the rows under the picture's ".SBP" path and lists the picture by number
+// in "Pic_Lib" with its row width, row count and data size.
+TEST_F(PictureFiles200Test, TheBraxPictureManagerTakesEveryPicture)
+{
+    HINSTANCE manager = AfxLoadLibrary(InstalledFile("Brax\\BraxPictureManager.dll").c_str());
+    ASSERT_NE(manager, nullptr);
+    WriteGoldenStore();
+    CPictureLibraryList list;
+    EXPECT_EQ(Import(list), 1) << LastBox();
+    EXPECT_EQ(TempFolder::Read(m_project.File("LIB\\Tnk.SBP")), std::string("TOPRW\0\0\0BOTTO\0\0\0", 16));
+    EXPECT_EQ(TempFolder::Read(m_project.File("LIB\\V.SBP")), std::string("r1\0\0r2\0\0r3\0\0", 12));
+    {
+        // The list's libraries are the manager's objects: they go before the manager does.
+        CPictureLibraryList taken;
+        ASSERT_EQ(
+            SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_LIBRARY_LIST, 0, reinterpret_cast<LPARAM>(&taken)),
+            1);
+        const std::vector<std::string> expected = {"[Pic_Lib]", "3 Pump 8x1/8 Pic_Lib",
+                                                   "7 Tnk 5x2/16 Pic_Lib", "300 V 2x3/12 Pic_Lib"};
+        EXPECT_EQ(Listed(taken), expected);
+    }
+    AfxFreeLibrary(manager);
+}
+
 // Where the index and its files disagree (no index, a ".LIB" file missing, one record more or fewer
-// than its count, a library without a name, which names no file) the list is the one library "Pic_Lib" of the store's pictures, and every picture is
-// still handed over. An empty index lists no library.
+// than its count, a library without a name, which names no file) the list is the one library "Pic_Lib" of the
+// store's pictures, and every picture is still handed over. An empty index lists no library.
 TEST_F(PictureFiles200Test, AnIndexThatDisagreesGivesTheStoresOneLibrary)
 {
     const std::vector<std::string> fallback = {"[Pic_Lib]", "7 Tnk 5x2/16 Pic_Lib", "3 Pump 8x1/8 Pic_Lib",
