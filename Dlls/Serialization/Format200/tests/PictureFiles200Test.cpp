@@ -308,23 +308,6 @@ TEST_F(PictureFiles200Test, AMissingPackedFileIsTold)
     EXPECT_FALSE(Exists(ProjectFile("pic")));
 }
 
-// A "Picture.dat" of one library with one picture of the one use line given.
-void WriteOneUsePictureDat(const std::string& path, const char* useLine)
-{
-    ::DeleteFileA(path.c_str());
-    CIniFile ini(path.c_str(), 1);
-    ini.SetWholeFileMode(TRUE);
-    ASSERT_TRUE(ini.Open(TRUE));
-    ini.WriteInt("LCNT", 1, "LIB");
-    ini.WriteInt("PCNT", 1, "LIB1");
-    ini.WriteString("LNM", "Lib", "LIB1");
-    ini.WriteInt("PID", 4, "PIC1-1");
-    ini.WriteString("PNAME", "Old", "PIC1-1");
-    ini.WriteInt("OC", 1, "PIC1-1");
-    ini.WriteString("1", useLine, "PIC1-1");
-    ini.Save();
-}
-
 CPictureLibraryList TwoLibraries()
 {
     CPictureLibraryList list;
@@ -388,7 +371,7 @@ TEST_F(PictureFiles200Test, PictureDatIsWrittenByItsTableAndReadBackBy1035)
     EXPECT_EQ(uses[1]->m_Index, -1);
 
     // A short use line: the code and the screen number alone.
-    WriteOneUsePictureDat(m_project.File("Picture.dat"), "7,3");
+    PictureLibraryRows::WriteCountedPictureDat(m_project.File("Picture.dat"), 1, 1, 1, "7,3");
     CPictureLibraryList shortLine;
     ASSERT_EQ(Load(shortLine), 1);
     ASSERT_EQ(shortLine.m_Libraries.GetSize(), 1);
