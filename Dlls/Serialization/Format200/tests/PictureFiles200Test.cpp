@@ -184,6 +184,13 @@ TEST_F(PictureFiles200Test, AnIndexThatDisagreesGivesTheStoresOneLibrary)
     EXPECT_EQ(Import(list), 1);
     EXPECT_EQ(list.m_Libraries.GetSize(), 0);
     EXPECT_EQ(m_stored.size(), 3u);
+
+    // The index step alone takes the fallback from the expansion the import left.
+    ::DeleteFileA(m_project.File("LIB\\PICTURES.IDX").c_str());
+    ser200::PictureLibraryFiles200 files;
+    CPictureLibraryList alone;
+    EXPECT_EQ(files.ReadPictureIndex(m_project.Path().c_str(), alone), 1);
+    EXPECT_EQ(Listed(alone), fallback);
 }
 
 // A table size below 12 counts no picture (rounded down): no library, nothing handed over, answer 1.
