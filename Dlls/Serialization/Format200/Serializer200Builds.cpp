@@ -10,6 +10,7 @@
 #include "Format200/Files/DeviceDatRequest200.h"
 #include "Format200/Files/DeviceListRequest200.h"
 #include "Format200/Files/MessageFileRequest200.h"
+#include "Format200/Files/PictureLibraryRequest200.h"
 #include "Format200/Files/ProjectFileRequests200.h"
 #include "Format200/Files/ScreensFileRequest200.h"
 #include "Format200/Records/RecordFactory200.h"
@@ -34,7 +35,7 @@ struct Request200
 
 const Request200 kRequests200[] = {
     {WM_SER_LOAD_SCREEN, &OlderScreenLoads::LoadScreen},
-    {WM_SER_LOAD_PICTURE_LIBRARY, nullptr},
+    {WM_SER_LOAD_PICTURE_LIBRARY, &LoadPictureLibrary},
     {WM_SER_LOAD_MESSAGE_FILE, &LoadMessageFile},
     {WM_SER_LOAD_PROJECT_FILE, &LoadProjectFile},
     {WM_SER_LOAD_SCREENS_FILE, &LoadScreensFile},

@@ -6,22 +6,25 @@
 
 namespace
 {
-void ShowWithPath(UINT textId, const CString& path, UINT type)
+void ShowFileMessage(UINT textId, const CString& path, UINT style)
 {
     CString format;
     FetchMessageText(textId, format);
-    CString shown;
-    shown.Format(format, static_cast<LPCSTR>(path));
-    AfxMessageBox(shown, type);
+    AfxMessageBox(MessageBoxTextOf(textId, format, &path), style);
 }
 } // namespace
 
 void ShowMissingFileMessage(const CString& path)
 {
-    ShowWithPath(TXT_MSG_SER_FILE_MISSING, path, MB_OK);
+    ShowFileMessage(TXT_MSG_SER_FILE_MISSING, path, MB_OK);
+}
+
+void ShowFileErrorMessage(UINT textId, const CString& path)
+{
+    ShowFileMessage(textId, path, MB_OK | MB_ICONERROR);
 }
 
 void ShowDamagedFileMessage(const CString& path)
 {
-    ShowWithPath(TXT_MSG_SER_LIST_FILE_DAMAGED, path, MB_OK | MB_ICONERROR);
+    ShowFileErrorMessage(TXT_MSG_SER_LIST_FILE_DAMAGED, path);
 }

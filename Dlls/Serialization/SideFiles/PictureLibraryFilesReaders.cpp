@@ -29,6 +29,7 @@
 #include "WholeFileWriter.h"
 #include "SideFiles/CObjectsFile.h"
 #include "SideFiles/CPictureLibraryCodec.h"
+#include "SideFiles/MissingFileMessage.h"
 #include "SideFiles/SideFileText.h"
 #include "UiText.h"
 #include "SlotTable.h"
@@ -408,14 +409,6 @@ void WriteVectorFile(const CString& path, const ScreenObjectRecord& figures)
     SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_EXPORT_OBJECTS_FILE, reinterpret_cast<WPARAM>(&target),
                reinterpret_cast<LPARAM>(&request));
 }
-void ShowFileMessage(UINT textId, const CString& path)
-{
-    CString format;
-    FetchMessageText(textId, format);
-    CString text;
-    text.Format(format, static_cast<LPCSTR>(path));
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
-}
 
 // The card container's record of a picture kept on the card: at its index entry's offset past the
 // container's data start, its two numbers, then the payload; false when it does not stand whole there.
@@ -493,7 +486,7 @@ LRESULT PictureLibraryFiles::ImportPackage(const CString& folder, const CString&
     const bool withCard = !cardPath.IsEmpty();
     if (!package.LoadFrom(packagePath, systemError) || (withCard && !card.LoadFrom(cardPath, systemError)))
     {
-        ShowFileMessage(TXT_MSG_SER_FILE_MISSING, package.GetLength() == 0 ? packagePath : cardPath);
+        ShowFileErrorMessage(TXT_MSG_SER_FILE_MISSING, package.GetLength() == 0 ? packagePath : cardPath);
         return 0;
     }
     std::vector<ContainerRecord> records;
@@ -505,7 +498,7 @@ LRESULT PictureLibraryFiles::ImportPackage(const CString& folder, const CString&
         whole = PreparePackageRows(folder, records[i]);
     if (!whole)
     {
-        ShowFileMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, packagePath);
+        ShowFileErrorMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, packagePath);
         return 0;
     }
     LibrariesByName libraries(list);
@@ -540,7 +533,7 @@ LRESULT PictureLibraryFiles::RestorePackages(CPictureLibraryList& list)
     std::vector<uint8_t> container, cardContainer;
     if (CPictureLibraryCodec().ExpandFileInto(packed, container) != 1)
     {
-        ShowFileMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, packed);
+        ShowFileErrorMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, packed);
         return 0; // a stale container beside it is not read in its place
     }
     ProjectSettings settings;

@@ -131,9 +131,10 @@ inline bool AnswerListOrData(const std::vector<PictureRow>& pictures, bool giveD
     }
     return false;
 }
-// A "Picture.dat" of one library with one picture of one use, whose counts say the numbers given:
-// a count above one names entries the file does not hold.
-inline void WriteCountedPictureDat(const std::string& path, int libraries, int pictures, int uses)
+// A "Picture.dat" of one library with one picture of one use (the line given), whose counts say the
+// numbers given: a count above one names entries the file does not hold.
+inline void WriteCountedPictureDat(const std::string& path, int libraries, int pictures, int uses,
+                                   const char* useLine = "1,2,0,0,5,Part")
 {
     ::DeleteFileA(path.c_str());
     CIniFile ini(path.c_str(), 1);
@@ -146,7 +147,7 @@ inline void WriteCountedPictureDat(const std::string& path, int libraries, int p
     ini.WriteInt("PID", 4, "PIC1-1");
     ini.WriteString("PNAME", "Old", "PIC1-1");
     ini.WriteInt("OC", uses, "PIC1-1");
-    ini.WriteString("1", "1,2,0,0,5,Part", "PIC1-1");
+    ini.WriteString("1", useLine, "PIC1-1");
     ini.Save();
 }
 } // namespace PictureLibraryRows

@@ -8,6 +8,7 @@
 
 #include "Format200/Conversion/ConversionRequest200.h"
 #include "Format200/Files/DeviceListRequest200.h"
+#include "Format200/Files/PictureLibraryRequest200.h"
 #include "Format200/Serializer200Builds.h"
 #include "FormatProfile.h"
 #include "InstallationFolder.h"
@@ -28,7 +29,7 @@ struct NumberRow
 
 // clang-format off
 const NumberRow kNumbers[] = {
-    {1026, false}, {1035, true}, {1036, false}, {1039, false}, {1041, false}, {1042, false},
+    {1026, false}, {1035, false}, {1036, false}, {1039, false}, {1041, false}, {1042, false},
     {1043, false}, {1044, false}, {1045, false}, {1046, false}, {1047, false},
 };
 // clang-format on
@@ -67,6 +68,7 @@ TEST(Serializer200Builds, TheBraxBuildAnswersElevenNumbersInSlot19)
     };
     const BuiltRow built[] = {{1026, &OlderScreenLoads::LoadScreen},
                               {1043, &ser200::ConvertProjectFiles},
+                              {1035, &ser200::LoadPictureLibrary},
                               {1044, &ser200::LoadDeviceList}};
     for (const BuiltRow& row : built)
     {

@@ -1,0 +1,46 @@
+// The expanded picture store of a 2.00 project: a table size T (4 + 8 bytes a picture, its count
+// rounded down), each picture's signed number and six unread bytes, then every picture in table order:
+// its data size, row width and row count, its rows (last row first, each padded to four bytes) and its
+// name, NUL-terminated and padded to four bytes. Read whole and checked before anything is made of it:
+// the table and every block inside the file, a data size that is exactly the padded rows (so a buffer
+// of that size holds them), and every name one that stays in the picture folder.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CString.h"
+
+class CScreenFileImage;
+
+namespace ser200
+{
+// One picture of the store, its rows turned to top row first at the padded pitch.
+struct StoredPicture200
+{
+    int16_t number = 0;
+    int32_t dataSize = 0;
+    int16_t width = 0;  // bytes of data a row
+    int16_t height = 0; // rows
+    std::string rows;   // dataSize bytes
+    CString name;
+};
+
+class PictureStoreFile200
+{
+public:
+    static constexpr uint32_t kTableHeadSize = 4;
+    static constexpr uint32_t kTableEntrySize = 8;
+    static constexpr uint32_t kBlockHeadSize = 8;
+
+    // A row's bytes in the file: the width rounded up to a multiple of four.
+    static uint32_t Stride(uint32_t width) { return (width + 3) & ~3u; }
+
+    // Every picture of the image; false, and nothing given, for an image outside the layout.
+    static bool Read(const CScreenFileImage& image, std::vector<StoredPicture200>& pictures);
+
+private:
+    static bool ReadBlock(const CScreenFileImage& image, uint32_t& position, StoredPicture200& picture);
+    static bool ReadName(const CScreenFileImage& image, uint32_t& position, CString& name);
+};
+} // namespace ser200
