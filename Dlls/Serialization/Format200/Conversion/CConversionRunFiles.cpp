@@ -19,6 +19,7 @@
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Service/CProjectFilesRebuilder.h"
 #include "Service/CSerializerWnd.h"
+#include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
 
 namespace ser200
@@ -71,10 +72,11 @@ LRESULT CConversionRun::DeviceDatStep()
     const CString archive = m_folder + ProjectName() + "." + extension;
     if (!extension.IsEmpty() && ::GetFileAttributesA(archive) != INVALID_FILE_ATTRIBUTES)
         return CProjectFilesRebuilder::UnpackArchive(archive, m_folder);
+    // The file alone, in the layout the later formats read: packing it is the open's later step.
     DeviceFileRecord devices;
     FillDeviceList(*m_registry, devices);
-    return SendToSlot(SLOT_SERIALIZER, WM_SER_PACK_TAG_FILES, reinterpret_cast<WPARAM>(&m_folder),
-                      reinterpret_cast<LPARAM>(&devices));
+    DeviceTagFiles files(*m_window.Profile().layouts.deviceFiles);
+    return files.WriteTagFiles(&m_folder, &devices);
 }
 
 LRESULT CConversionRun::PictureDatStep()

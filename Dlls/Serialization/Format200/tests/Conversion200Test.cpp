@@ -26,6 +26,9 @@
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "ScreenFile200Golden.h"
 #include "Service/CSerializerWnd.h"
+#include "FormatProfile.h"
+#include "SideFiles/DeviceDatFile.h"
+#include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
 
 namespace Conversion200Test
@@ -147,12 +150,6 @@ protected:
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 m_libraryRequests.push_back(message);
-                if (message == WM_SER_PACK_TAG_FILES)
-                {
-                    EXPECT_EQ(*reinterpret_cast<const CString*>(wParam), Folder());
-                    TakeDevices(*reinterpret_cast<const DeviceFileRecord*>(lParam));
-                    return m_deviceAnswer;
-                }
                 return message == WM_SER_LOAD_MESSAGE_FILE ? m_messageAnswer : 0;
             });
         const HWND installed = GetSlotWindow(SLOT_SERIALIZER);
@@ -163,8 +160,14 @@ protected:
         workers.importPictureStore = &ImportPictures;
         workers.writePictureDat = &WritePictures;
         s_fixture = this;
+        // a folder in the file's place: "Device.dat" cannot be written
+        const CString deviceFile = Folder() + "Device.dat";
+        if (m_deviceAnswer != 1)
+            ::CreateDirectoryA(deviceFile, nullptr);
         ser200::CConversionRun run(window, m_progress.Handle(), Folder(), workers);
         const LRESULT answer = run.Run();
+        if (m_deviceAnswer != 1)
+            ::RemoveDirectoryA(deviceFile);
         m_process.Table().RegisterSlot(SLOT_SERIALIZER, installed);
         return answer;
     }
@@ -193,8 +196,12 @@ protected:
         return s_fixture->m_pictureAnswer;
     }
 
-    void TakeDevices(const DeviceFileRecord& devices)
+    // The devices of the "Device.dat" the run wrote, read back in the profile's layout.
+    void TakeWrittenDevices()
     {
+        DeviceFileRecord devices;
+        const bool triple = ser200::kBrax200Profile.layouts.deviceFiles->deviceDatAddressTriple;
+        ASSERT_EQ(DeviceDatFile(0, triple).Read(Folder() + "Device.dat", devices), 1);
         for (int i = 0; i < devices.m_Addresses.GetSize(); ++i)
         {
             const auto& device = *static_cast<const AddressUseRecord*>(devices.m_Addresses[i]);
@@ -250,7 +257,7 @@ TEST_F(Conversion200, EveryStepRunsInItsOrderBetweenItsProgressLines)
     EXPECT_EQ(ListedByKind(), kAllListed);
     EXPECT_EQ(m_groupStarts, (std::vector<DWORD>{0, 2}));
     EXPECT_EQ(m_libraryRequests,
-              (std::vector<UINT>{WM_SER_PACK_TAG_FILES, kPictureImport, kPictureWrite, WM_SER_LOAD_MESSAGE_FILE}));
+              (std::vector<UINT>{kPictureImport, kPictureWrite, WM_SER_LOAD_MESSAGE_FILE}));
     EXPECT_NE(GetFileAttributesA(File("Project.dat").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
@@ -260,6 +267,7 @@ TEST_F(Conversion200, EveryStepRunsInItsOrderBetweenItsProgressLines)
 TEST_F(Conversion200, TheDeviceListHoldsEachAddressOnceWithAllItsUses)
 {
     ASSERT_EQ(RunWithStandIn(), 1);
+    TakeWrittenDevices();
     std::vector<uint32_t> numbers;
     for (const ReceivedDevice& device : m_devices)
     {
@@ -282,9 +290,9 @@ TEST_F(Conversion200, ACancelSkipsEveryLaterStep)
         int poll;
         int colours;           // screens loaded
         size_t listed;         // screens sent to the current serializer
-        size_t libraryAsked;   // requests and steps of slot 19
+        size_t libraryAsked;   // requests of slot 19 and the picture steps
     };
-    const Case cases[] = {{1, 0, 0, 0}, {2, 2, 0, 0}, {3, 3, 0, 0}, {5, 3, 0, 0}, {6, 6, 3, 0}, {7, 6, 3, 1}};
+    const Case cases[] = {{1, 0, 0, 0}, {2, 2, 0, 0}, {3, 3, 0, 0}, {5, 3, 0, 0}, {6, 6, 3, 0}, {7, 6, 3, 0}};
     for (const Case& c : cases)
     {
         m_lines.clear();
@@ -324,19 +332,19 @@ TEST_F(Conversion200, AFailingStepEndsTheRun)
     const Case cases[] = {
         {kScreen, {kPoll, kPoll}, 0},
         {kScreens, Joined({start, FileStep("Project.dat"), FileStep("Screens.dat", false)}), 0},
-        {kDevice, Joined({start, FileStep("Project.dat"), FileStep("Screens.dat"), FileStep("Device.dat", false)}), 1},
+        {kDevice, Joined({start, FileStep("Project.dat"), FileStep("Screens.dat"), FileStep("Device.dat", false)}), 0},
         {kImport,
          Joined({start, FileStep("Project.dat"), FileStep("Screens.dat"), FileStep("Device.dat"),
                  FileStep("Picture.dat", false)}),
-         2},
+         1},
         {kWrite,
          Joined({start, FileStep("Project.dat"), FileStep("Screens.dat"), FileStep("Device.dat"),
                  FileStep("Picture.dat", false)}),
-         3},
+         2},
         {kMessage,
          Joined({start, FileStep("Project.dat"), FileStep("Screens.dat"), FileStep("Device.dat"),
                  FileStep("Picture.dat"), FileStep("Message.dat", false)}),
-         4},
+         3},
     };
     for (const Case& c : cases)
     {
@@ -404,9 +412,9 @@ TEST(Conversion200Names, TheScreenNumberFollowsThePrefixUpToTheLastPoint)
         EXPECT_EQ(ser200::ScreenNumberOfFile(c.path, c.prefix), c.number) << c.path;
 }
 
-// Through the installed library in slot 19: the screens, the transfer file, Project.dat and the screen
-// list are converted; the Device.dat writer of this format is still to come, so the run ends there with
-// 0. A request without a progress window or folder answers 0.
+// Through the installed library in slot 19: the screens, the transfer file, Project.dat, the screen list
+// and "Device.dat" are converted; the folder holds no picture store, so the picture step ends the run
+// with 0. A request without a progress window or folder answers 0.
 TEST_F(Conversion200, TheInstalledLibraryConvertsAsFarAsItsWorkersAreBuilt)
 {
     const CString folder = Folder();
@@ -414,7 +422,8 @@ TEST_F(Conversion200, TheInstalledLibraryConvertsAsFarAsItsWorkersAreBuilt)
                          reinterpret_cast<LPARAM>(&folder)),
               0);
     const std::vector<ProgressLine> expected = Joined({{kPoll, kPoll, kPoll, kPoll}, FileStep("Project.dat"),
-                                                       FileStep("Screens.dat"), FileStep("Device.dat", false)});
+                                                       FileStep("Screens.dat"), FileStep("Device.dat"),
+                                                       FileStep("Picture.dat", false)});
     EXPECT_EQ(m_lines, expected);
     EXPECT_EQ(ListedByKind(), kAllListed);
     EXPECT_NE(GetFileAttributesA(File("Project.dat").c_str()), INVALID_FILE_ATTRIBUTES);
