@@ -151,7 +151,7 @@ std::string ActionTailBytes(const ActionTail& tail)
 {
     ExpectedBytes bytes;
     KindBlockBytes(bytes, tail.kind);
-    bytes.U8(tail.actionFlags).U8(0).U16(0).I32(tail.code).U32(0); // action block
+    bytes.U8(tail.actionFlags).U8(0).U8(tail.keyMark).U8(0).I32(tail.code).U32(0); // action block
     AddressBytes(bytes, tail.bit);
     for (const uint8_t option : tail.option)
         bytes.U8(option);

@@ -134,8 +134,9 @@ struct KindBlock
 struct ActionTail
 {
     KindBlock kind;
-    uint8_t actionFlags = 0;
-    int32_t code = 0; // the action code, or the key code
+    uint8_t actionFlags = 0; // bit 4 tells the screen document a bit operation
+    uint8_t keyMark = 0;     // byte 2 of the action block: 1 tells the screen document a key button
+    int32_t code = 0;        // the action code, or the key code
     Address bit = {6, 255, 60};
     std::array<uint8_t, 4> option = {};
 };
