@@ -3,7 +3,9 @@
 // function (51 set a constant, 52 copy a word, 56 arithmetic, 57 logical) and whose 32-bit value is the
 // flag, the comment, then the function's blocks in the later formats' layouts with one text and no copy
 // extras (WordOperationForm). Another function refuses the record. Its editor values and uses follow
-// the function; a constant is signed, a calculation's constant operand unsigned.
+// the function; a constant is signed, a calculation's constant operand unsigned. The addresses take the
+// editor's fields as the current format reads them back: a copy's source is the editor's source, a
+// calculation's first word its operand and an address operand its source.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -67,7 +69,7 @@ protected:
             if (form.m_Copy.m_WordsPerItem == kOneWordCopy || form.m_Copy.m_WordsPerItem == kTwoWordCopy)
                 record.DataType() = form.m_Copy.m_WordsPerItem == kOneWordCopy ? 0 : kTwoWordType;
             record.OperationCode() = WordOperationForm::kCopy;
-            record.OperandAddress() = this->RegisterTagRef(form.m_OperandOrSource);
+            record.SourceAddress() = this->RegisterTagRef(form.m_OperandOrSource);
             record.DestinationAddress() = this->RegisterTagRef(form.m_Destination);
             break;
         default:
@@ -111,11 +113,11 @@ private:
         const int32_t code = CalculationCodeToModel(this->m_Form.m_Head.m_Code, block.m_Operation);
         if (code >= 0)
             record.OperationCode() = code;
-        record.SourceAddress() = this->RegisterTagRef(this->m_Form.m_OperandOrSource);
+        record.OperandAddress() = this->RegisterTagRef(this->m_Form.m_OperandOrSource);
         if (OperandIsAddress())
         {
             record.OperandIsAddress() = 1;
-            record.OperandAddress() = this->RegisterTagRef(OperandAddress());
+            record.SourceAddress() = this->RegisterTagRef(OperandAddress());
         }
         else
         {

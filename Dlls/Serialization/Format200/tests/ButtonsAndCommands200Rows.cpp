@@ -162,7 +162,7 @@ std::vector<RecordKindRow> ButtonRows()
                                                              {
                                                                  EXPECT_EQ(5, back.OperationCode());
                                                                  EXPECT_EQ(2u, back.DataType());
-                                                                 EXPECT_NE(0u, back.OperandAddress());
+                                                                 EXPECT_NE(0u, back.SourceAddress());
                                                                  EXPECT_EQ(1u, back.CommentFlag());
                                                              }),
         Row<ser200::CWordButtonFileRecord, WordButtonRecord>(

@@ -258,7 +258,9 @@ TEST_F(ButtonsAndCommands200, ARecordCutShortFailsTheRead)
 }
 
 // A constant is a signed value, a calculation's constant operand an unsigned one; the data type goes
-// through the operation's map and the operation code through the function's.
+// through the operation's map and the operation code through the function's. The addresses land where
+// the current format's word operation reads them: a copy's source in the source field, a calculation's
+// first word in the operand field and an address operand in the source field.
 TEST_F(ButtonsAndCommands200, EachWordFunctionFillsItsValuesAndAddresses)
 {
     const uint32_t source = KnownAddress(3, 255, 30, "D30");
@@ -273,21 +275,21 @@ TEST_F(ButtonsAndCommands200, EachWordFunctionFillsItsValuesAndAddresses)
         int32_t operation;
         uint32_t dataType;
         double value;
-        uint32_t sourceHandle;
-        uint32_t operandHandle;
+        uint32_t sourceField;
+        uint32_t operandField;
     };
     const Case cases[] = {
         {51, 0x01, 0, false, 0, 4, -1.0, 0, 0},
         {51, 0x0D, 0, false, 0, 0, -1.0, 0, 0}, // outside the map
-        {52, 0x00, 1, false, 5, 0, 0, 0, source},
-        {52, 0x00, 2, false, 5, 2, 0, 0, source},
-        {56, 0x03, 1, false, 6, 1, 4294967295.0, source, 0},
-        {56, 0x09, 5, true, 10, 5, 0, source, operand},
-        {56, 0x0A, 9, false, kUntouched, 2, 4294967295.0, source, 0}, // code outside 1 to 5
-        {57, 0x0B, 1, false, 12, 3, 4294967295.0, source, 0},
-        {57, 0x01, 2, true, 11, 4, 0, source, operand},
-        {57, 0x01, 3, false, 13, 4, 4294967295.0, source, 0},
-        {57, 0x01, 4, false, kUntouched, 4, 4294967295.0, source, 0},
+        {52, 0x00, 1, false, 5, 0, 0, source, 0},
+        {52, 0x00, 2, false, 5, 2, 0, source, 0},
+        {56, 0x03, 1, false, 6, 1, 4294967295.0, 0, source},
+        {56, 0x09, 5, true, 10, 5, 0, operand, source},
+        {56, 0x0A, 9, false, kUntouched, 2, 4294967295.0, 0, source}, // code outside 1 to 5
+        {57, 0x0B, 1, false, 12, 3, 4294967295.0, 0, source},
+        {57, 0x01, 2, true, 11, 4, 0, operand, source},
+        {57, 0x01, 3, false, 13, 4, 4294967295.0, 0, source},
+        {57, 0x01, 4, false, kUntouched, 4, 4294967295.0, 0, source},
     };
     for (const Case& c : cases)
     {
@@ -306,8 +308,8 @@ TEST_F(ButtonsAndCommands200, EachWordFunctionFillsItsValuesAndAddresses)
         EXPECT_EQ(button.OperationCode(), c.operation) << label;
         EXPECT_EQ(button.DataType(), c.dataType) << label;
         EXPECT_EQ(button.FirstValue(), c.value) << label;
-        EXPECT_EQ(button.SourceAddress(), c.sourceHandle) << label;
-        EXPECT_EQ(button.OperandAddress(), c.operandHandle) << label;
+        EXPECT_EQ(button.SourceAddress(), c.sourceField) << label;
+        EXPECT_EQ(button.OperandAddress(), c.operandField) << label;
         EXPECT_EQ(button.DestinationAddress(), target) << label;
         if (c.function >= 56)
         {
@@ -320,7 +322,8 @@ TEST_F(ButtonsAndCommands200, EachWordFunctionFillsItsValuesAndAddresses)
         ASSERT_TRUE(Convert(522, Command(WordTailBytes(tail)), command)) << label;
         EXPECT_EQ(command.OperationCode(), c.operation) << label;
         EXPECT_EQ(command.FirstValue(), c.value) << label;
-        EXPECT_EQ(command.OperandAddress(), c.operandHandle) << label;
+        EXPECT_EQ(command.SourceAddress(), c.sourceField) << label;
+        EXPECT_EQ(command.OperandAddress(), c.operandField) << label;
         EXPECT_EQ(command.DestinationAddress(), target) << label;
     }
 }
