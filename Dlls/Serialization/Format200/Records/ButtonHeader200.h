@@ -18,7 +18,8 @@ struct ButtonHeader200
     uint8_t m_Category = 7;
     uint16_t m_Count = 0;
     std::array<uint32_t, 2> m_Reserved1 = {};
-    uint32_t m_Reserved2 = 0;
+    int16_t m_SwitchX = 0; // the position a screen button of stored type 71 opens its screen at
+    int16_t m_SwitchY = 0;
     int16_t m_Width = 0;
     int16_t m_Height = 0;
     uint8_t m_Flags = 0; // bit 4: the button's own address state

@@ -11,6 +11,7 @@
 #include "Format200/Records/IRenumberedPictures.h"
 #include "Format200/Records/PictureRenumbering200.h"
 #include "Format200/Records/RunningNumbers200.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
 
@@ -70,6 +71,14 @@ protected:
                                         design,
                                         m_Pictures};
         ButtonToEditor(stored, button);
+    }
+    // The start every button kind's conversion shares: the button head, the kind's type code, and the
+    // editor's flag, set only by a stored flag value of exactly 1.
+    void ButtonKindToEditor(ButtonPartsRecord& button, int32_t typeCode, uint32_t flagValue) const
+    {
+        ButtonPartToEditor(button);
+        button.m_TypeCode = typeCode;
+        NumericEditorFields::HeadFlag(button) = flagValue == 1 ? 1 : 0;
     }
 
 private:

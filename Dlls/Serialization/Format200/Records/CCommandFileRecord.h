@@ -13,6 +13,7 @@ template <class Base> class CCommandFileRecord : public CPartFileRecord<Base>
 {
 public:
     static constexpr uint32_t kHeaderSize = sizeof(PartHeader200);
+    static constexpr int32_t kCommandArea = 20; // the dots a command occupies each way from its anchor
 
     uint16_t GetCount() const override { return m_Header.m_Count; }
     // The header's address under the comment. Answers 1.
@@ -32,6 +33,12 @@ protected:
         part.m_Comment = this->m_ObjectComment;
         part.m_OperationKind = -1;
         CommandToEditor(m_Header.m_CommandModeFlag, this->RegisterTagRef(m_Header.m_Address), part);
+    }
+    // A command's fixed area from its anchor, whatever its header holds.
+    void CommandAreaToEditor(PartsRecord& part) const
+    {
+        part.m_StartPoint = CPoint(this->m_Anchor[0], this->m_Anchor[1]);
+        part.m_EndPoint = CPoint(this->m_Anchor[0] + kCommandArea, this->m_Anchor[1] + kCommandArea);
     }
 };
 } // namespace ser200

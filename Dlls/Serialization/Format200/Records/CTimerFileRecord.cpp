@@ -26,8 +26,7 @@ void CTimerFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     auto& timer = static_cast<TimerRecord&>(editorRecord);
     CommandPartToEditor(timer);
     timer.ConditionValueKind() = kEditorValue;
-    timer.m_StartPoint = CPoint(m_Anchor[0], m_Anchor[1]);
-    timer.m_EndPoint = CPoint(m_Anchor[0] + kTimerSize, m_Anchor[1] + kTimerSize);
+    CommandAreaToEditor(timer);
     timer.m_TypeCode = kKindCode;
     timer.SettingA() = m_Settings.m_SettingA;
     timer.ConstantTime() = m_Settings.m_ConstantTime;

@@ -24,6 +24,7 @@
 #include "Format200/Records/RecordFactory200.h"
 #include "Format200/Serializer200Builds.h"
 #include "FormatProfile.h"
+#include "LoadRows200.h"
 #include "RecordKindHarness.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
@@ -43,28 +44,13 @@ using RecordKindHarness::PresetBack;
 
 namespace
 {
-template <class Stored, class Editor>
-RecordKindRow LoadRow(const std::string& name, int32_t typeCode, std::string bytes, uint32_t layoutSize)
-{
-    RecordKindRow row{
-        "Format200_" + name,  &ser200::kBrax200Profile, typeCode, 0, IsRecordClass<Stored>,
-        IsEditorClass<Editor>};
-    row.loadsOnly = true;
-    row.expectedBytes = [bytes] { return bytes; };
-    row.expectedSize = layoutSize;
-    // the document makes the editor record of the kind code the loaded record tells
-    row.checkLoaded = [typeCode](const CFileRecord& loaded, const std::string&)
-    { EXPECT_EQ(typeCode, loaded.GetKindCode()); };
-    return row;
-}
-
 // A figure of golden200::FigureBlock: the block's codes mapped, the reserved bytes 12 to 15 giving the
 // editor no fill flag or bevel, and what the kind checks of its own bytes.
 template <class Stored, class Editor>
 RecordKindRow FigureRow(const std::string& name, int32_t typeCode, const std::string& bytes,
                         uint32_t layoutSize, std::function<void(const Editor&)> checkOwn)
 {
-    RecordKindRow row = LoadRow<Stored, Editor>(name, typeCode, bytes, layoutSize);
+    RecordKindRow row = LoadRow200<Stored, Editor>(name, typeCode, bytes, layoutSize);
     row.presetBack = PresetBack<Editor>(
         [](Editor& back)
         {
@@ -195,7 +181,7 @@ RecordKindRow RectangleRow()
 // the editor's picture flag stays.
 RecordKindRow PictureRow()
 {
-    RecordKindRow row = LoadRow<ser200::CPictureFileRecord, PictureFigureRecord>(
+    RecordKindRow row = LoadRow200<ser200::CPictureFileRecord, PictureFigureRecord>(
         "Picture_NumberAsStored", 14, golden200::PictureFigure(-7), 12);
     row.setUp = [](RecordKindServices& kit)
     {
@@ -237,7 +223,7 @@ struct TextCase
 
 RecordKindRow TextRow(const TextCase& c)
 {
-    RecordKindRow row = LoadRow<ser200::CTextFigureFileRecord, TextFigureRecord>(
+    RecordKindRow row = LoadRow200<ser200::CTextFigureFileRecord, TextFigureRecord>(
         std::string("Text_") + c.name, 13, golden200::TextFigure(c.block, c.text), c.layoutSize);
     row.setUp = [](RecordKindServices& kit) { kit.services.m_fontOfType[6] = kFontOfCode6; };
     row.presetBack = PresetBack<TextFigureRecord>(

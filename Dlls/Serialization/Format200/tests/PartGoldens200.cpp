@@ -103,7 +103,14 @@ std::string ButtonBytes(const Button& button)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(7).U16(0).U32(0).U32(0); // header block
-    bytes.U32(0).I16(button.width).I16(button.height).U8(button.flags).U8(button.flagByte).U16(0).U32(0);
+    bytes.I16(button.switchX)
+        .I16(button.switchY)
+        .I16(button.width)
+        .I16(button.height)
+        .U8(button.flags)
+        .U8(button.flagByte)
+        .U16(0)
+        .U32(0);
     AddressBytes(bytes, button.address); // button address
     bytes.U32(0)
         .I16(button.firstNumber)
@@ -120,6 +127,93 @@ std::string ButtonBytes(const Button& button)
         .U8(button.verticalScale)
         .Field("", 8); // style block
     bytes.PaddedText(button.firstText).PaddedText(button.secondText);
+    return bytes.Bytes();
+}
+
+std::string CommandHeaderBytes(const Address& address, uint8_t commandModeFlag)
+{
+    ExpectedBytes bytes;
+    PartHeader(bytes, address, commandModeFlag);
+    return bytes.Bytes();
+}
+
+namespace
+{
+// not interpreted, stored type, count, flag value, then the padded comment
+void KindBlockBytes(ExpectedBytes& bytes, const KindBlock& kind)
+{
+    bytes.U8(8).U8(kind.storedType).I16(kind.count).U32(kind.flagValue);
+    bytes.PaddedText(kind.comment);
+}
+} // namespace
+
+std::string ActionTailBytes(const ActionTail& tail)
+{
+    ExpectedBytes bytes;
+    KindBlockBytes(bytes, tail.kind);
+    bytes.U8(tail.actionFlags).U8(0).U8(tail.keyMark).U8(0).I32(tail.code).U32(0); // action block
+    AddressBytes(bytes, tail.bit);
+    for (const uint8_t option : tail.option)
+        bytes.U8(option);
+    return bytes.Bytes();
+}
+
+std::string ScreenTailBytes(const ScreenTail& tail)
+{
+    ExpectedBytes bytes;
+    KindBlockBytes(bytes, tail.kind);
+    switch (tail.kind.storedType)
+    {
+    case 50:
+        bytes.I16(tail.target).U16(0);
+        break;
+    case 70:
+        bytes.I16(tail.x).I16(tail.y).I16(tail.target).I16(0);
+        break;
+    case 71:
+        bytes.U16(0).I16(tail.target);
+        break;
+    default:
+        break;
+    }
+    return bytes.Bytes();
+}
+
+std::string WordTailBytes(const WordTail& tail)
+{
+    ExpectedBytes bytes;
+    bytes.U8(0).U8(tail.kind.storedType).I16(tail.kind.count).U32(tail.kind.flagValue); // type block
+    bytes.PaddedText(tail.kind.comment);
+    switch (tail.kind.storedType)
+    {
+    case 51:
+        bytes.U8(tail.typeByte).U8(0).U16(0).U32(tail.constant).U32(0); // value block
+        AddressBytes(bytes, tail.target);
+        bytes.U32(0);
+        break;
+    case 52:
+        bytes.U8(0).U8(tail.copyMode).U16(0); // copy block
+        AddressBytes(bytes, tail.source);
+        AddressBytes(bytes, tail.target);
+        break;
+    case 56:
+    case 57:
+        bytes
+            .U8(static_cast<uint8_t>(tail.typeByte |
+                                     (tail.operandIsAddress ? 0x40 : 0))) // bit 6: address operand
+            .U8(0)
+            .U8(tail.operation)
+            .U8(0); // operation block
+        AddressBytes(bytes, tail.source);
+        if (tail.operandIsAddress)
+            AddressBytes(bytes, tail.operandAddress);
+        else
+            bytes.U32(tail.constant).U32(0);
+        AddressBytes(bytes, tail.target);
+        break;
+    default:
+        break;
+    }
     return bytes.Bytes();
 }
 } // namespace PartGoldens200

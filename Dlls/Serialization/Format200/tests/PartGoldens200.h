@@ -92,6 +92,8 @@ struct SelectorSwitch
 std::string SelectorSwitchBytes(const SelectorSwitch& selector);
 struct Button
 {
+    int16_t switchX = 0; // the header's two values at offsets 12 and 14
+    int16_t switchY = 0;
     int16_t width = 10;
     int16_t height = 8;
     uint8_t flags = 0;
@@ -115,4 +117,57 @@ struct Button
 };
 // The button head every button kind starts with; the kinds add their tails behind it.
 std::string ButtonBytes(const Button& button);
+
+// The 24-byte part header every command starts with.
+std::string CommandHeaderBytes(const Address& address, uint8_t commandModeFlag = 0);
+
+// The 8-byte kind block every button and command tail starts with, and the comment after it.
+struct KindBlock
+{
+    std::string comment = "Act";
+    uint8_t storedType = 51;
+    int16_t count = 0;
+    uint32_t flagValue = 0;
+};
+
+// The bit button's, key button's and bit command's tail.
+struct ActionTail
+{
+    KindBlock kind;
+    uint8_t actionFlags = 0; // bit 4 tells the screen document a bit operation
+    uint8_t keyMark = 0;     // byte 2 of the action block: 1 tells the screen document a key button
+    int32_t code = 0;        // the action code, or the key code
+    Address bit = {6, 255, 60};
+    std::array<uint8_t, 4> option = {};
+};
+std::string ActionTailBytes(const ActionTail& tail);
+
+// The screen button's and screen command's tail: the block of the stored type (50 target; 70 x, y,
+// target; 71 target), or none for another type.
+struct ScreenTail
+{
+    KindBlock kind = {"Go", 50, 0, 0};
+    int16_t target = 1;
+    int16_t x = 0;
+    int16_t y = 0;
+};
+std::string ScreenTailBytes(const ScreenTail& tail);
+
+// The word button's and word command's tail; the kind block's stored type is the function. Function 51
+// stores typeByte and constant; 52 the copy mode, the source and the target; 56 and 57 typeByte, the
+// operation code, the source, the operand (an address, or the constant in its first four bytes) and
+// the target. Another function stores nothing after the comment.
+struct WordTail
+{
+    KindBlock kind = {"Word", 51, 0, 0};
+    uint8_t typeByte = 1;
+    uint32_t constant = 0;
+    uint8_t copyMode = 1;
+    uint8_t operation = 1;
+    Address source = {3, 255, 30};
+    Address operandAddress = {4, 255, 40};
+    bool operandIsAddress = false;
+    Address target = {5, 255, 50};
+};
+std::string WordTailBytes(const WordTail& tail);
 } // namespace PartGoldens200

@@ -41,8 +41,28 @@ TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
     SelectorSwitch oneState;
     oneState.mode = 1;
     oneState.states = {{2, 30, 25, 3, 77, {4, 5, 6}, {}}};
+    const std::string button = ButtonBytes(Button());
+    const std::string command = CommandHeaderBytes({2, 255, 20});
+    ActionTail key;
+    key.code = 133;
+    key.option = {1, 0, 0, 0};
+    WordTail calculation;
+    calculation.kind.storedType = 56;
+    calculation.operandIsAddress = true;
+    WordTail copy;
+    copy.kind.storedType = 52;
     const std::pair<int32_t, std::string> goldens[] = {
         {524, TimerBytes(Timer())},
+        {501, button + ActionTailBytes(ActionTail())},
+        {504, button + ActionTailBytes(key)},
+        {503, button + ScreenTailBytes({{"Go", 70, 0, 0}, 12, 5, 6})},
+        {503, button + ScreenTailBytes({{"Go", 71, 0, 0}, 7000})},
+        {502, button + WordTailBytes(WordTail())},
+        {502, button + WordTailBytes(calculation)},
+        {521, command + ActionTailBytes(ActionTail())},
+        {523, command + ScreenTailBytes(ScreenTail())},
+        {522, command + WordTailBytes(copy)},
+        {522, command + WordTailBytes(calculation)},
         {517, TrendChartBytes(TrendChart())},
         {505, SelectorSwitchBytes(twoStates)},
         {505, SelectorSwitchBytes(oneState)},

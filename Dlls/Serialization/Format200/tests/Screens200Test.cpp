@@ -10,9 +10,14 @@
 
 #include "CComponentWnd.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "DeviceManagerDouble.h"
 #include "Figures200Goldens.h"
 #include "Format200/Serializer200Builds.h"
 #include "MessageBoxAnswerer.h"
+#include "PartGoldens200.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenEntitiesDouble.h"
@@ -54,6 +59,7 @@ protected:
 
     ServiceDoubles m_services;
     ScreenEntitiesDouble m_entities{m_services.m_process};
+    DeviceManagerDouble m_devices{m_services.m_process};
     TempFolder m_folder;
     MessageBoxAnswerer m_boxes;
     std::unique_ptr<CComponentWnd> m_window;
@@ -70,9 +76,9 @@ TEST_F(Screens200, EveryFigureKindOfABaseScreenBecomesItsEditorFigure)
                      golden200::PictureFigure(5);
     ScreenFileRequest request;
     ASSERT_EQ(Load(request, screen), 1);
-    const int32_t expected[] = {TYPE_LINE,      TYPE_POLYLINE,  TYPE_POLYGON, TYPE_TRIANGLE,
-                                TYPE_OCTAGON,   TYPE_PAINT_FILL, TYPE_RECTANGLE, TYPE_ELLIPSE,
-                                TYPE_ARC,       TYPE_TEXT,      TYPE_PICTURE};
+    const int32_t expected[] = {TYPE_LINE,    TYPE_POLYLINE,   TYPE_POLYGON,   TYPE_TRIANGLE,
+                                TYPE_OCTAGON, TYPE_PAINT_FILL, TYPE_RECTANGLE, TYPE_ELLIPSE,
+                                TYPE_ARC,     TYPE_TEXT,       TYPE_PICTURE};
     ASSERT_EQ(m_entities.m_createdReferences.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(CreatedType(i), expected[i]) << i;
@@ -87,5 +93,79 @@ TEST_F(Screens200, AFigureGroupGathersItsMembers)
     ASSERT_EQ(Load(request, screen), 1);
     ASSERT_EQ(m_entities.m_createdReferences.size(), 3u);
     EXPECT_EQ(m_entities.m_markedGroups, (std::vector<int>{2}));
+}
+
+// Each button and command kind of a base screen: the document tells type 51 apart by the action block
+// its entry points into (the key mark, bit 4 of the flags), and each record fills its editor record.
+TEST_F(Screens200, EveryButtonAndCommandKindOfABaseScreenBecomesItsEditorPart)
+{
+    using namespace PartGoldens200;
+    const std::string button = ButtonBytes(Button());
+    const std::string command = CommandHeaderBytes({2, 255, 20});
+    ActionTail bit;
+    bit.actionFlags = 0x10;
+    bit.code = 1;
+    ActionTail key;
+    key.keyMark = 1;
+    key.code = 133;
+    ScreenTail screenChange = {{"Go", 71, 0, 0}, 7000};
+    WordTail word = {{"Word", 56, 0, 0}};
+    const uint32_t actionBlock = 8 + 4; // behind the kind block and the padded "Act"
+    golden200::ScreenBytes screen;
+    screen.parts = {
+        {button + ActionTailBytes(bit),
+         7,
+         51,
+         10,
+         20,
+         {},
+         static_cast<uint32_t>(button.size()) + actionBlock},
+        {button + ActionTailBytes(key),
+         7,
+         51,
+         30,
+         20,
+         {},
+         static_cast<uint32_t>(button.size()) + actionBlock},
+        {button + WordTailBytes(word), 7, 56, 50, 20},
+        {button + ScreenTailBytes(screenChange), 7, 71, 70, 20},
+        {command + ActionTailBytes(bit), 2, 51, 90, 20, {}, 24 + actionBlock},
+        {command + WordTailBytes(word), 2, 56, 110, 20},
+        {command + ScreenTailBytes(screenChange), 2, 71, 130, 20},
+    };
+    m_entities.m_keepPartsWhole = true;
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, screen), 1);
+    const int32_t expected[] = {TYPE_BIT_BUTTON,  TYPE_KEY_BUTTON,   TYPE_WORD_BUTTON,   TYPE_SCREEN_BUTTON,
+                                TYPE_BIT_COMMAND, TYPE_WORD_COMMAND, TYPE_SCREEN_COMMAND};
+    ASSERT_EQ(m_entities.m_createdReferences.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(CreatedType(i), expected[i]) << i;
+    const auto* keyButton =
+        dynamic_cast<const KeyButtonRecord*>(m_entities.Object(m_entities.m_createdReferences[1]));
+    ASSERT_NE(keyButton, nullptr);
+    EXPECT_EQ(keyButton->m_KeyCode, 0xFF85);
+    const auto* wordButton =
+        dynamic_cast<const WordButtonRecord*>(m_entities.Object(m_entities.m_createdReferences[2]));
+    ASSERT_NE(wordButton, nullptr);
+    EXPECT_EQ(const_cast<WordButtonRecord*>(wordButton)->OperationCode(), 6);
+    const auto* screenCommand =
+        dynamic_cast<const ScreenCommandRecord*>(m_entities.Object(m_entities.m_createdReferences[6]));
+    ASSERT_NE(screenCommand, nullptr);
+    EXPECT_EQ(screenCommand->m_ScreenAction, 5u);
+    EXPECT_EQ(screenCommand->m_StartPoint, CPoint(130, 20));
+    EXPECT_EQ(screenCommand->m_EndPoint, CPoint(150, 40));
+}
+
+// A screen whose screen button names a stored type without a block loads nothing.
+TEST_F(Screens200, AnUnknownStoredTypeRefusesTheScreen)
+{
+    using namespace PartGoldens200;
+    golden200::ScreenBytes screen;
+    screen.parts = {{ButtonBytes(Button()) + ScreenTailBytes({{"Go", 60, 0, 0}}), 7, 70, 10, 20},
+                    {CommandHeaderBytes({2, 255, 20}) + ScreenTailBytes(ScreenTail()), 2, 50, 30, 20}};
+    ScreenFileRequest request;
+    EXPECT_EQ(Load(request, screen), 0);
+    EXPECT_TRUE(m_entities.m_createdReferences.empty());
 }
 } // namespace

@@ -1,23 +1,13 @@
 #include "Format260/Records/CKeyButtonFileRecord.h"
 
-#include <algorithm>
-#include <array>
-
 #include "CCrossRefRegistry.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 
 namespace ser260
 {
-namespace
-{
-constexpr std::array<int32_t, 10> kSpecialKeys = {127, 128, 129, 132, 133, 134, 135, 136, 242, 243};
-constexpr int32_t kSpecialKeyBase = 0xFF00;
-} // namespace
-
 int32_t CKeyButtonFileRecord::KeyCodeToModel(int32_t stored)
 {
-    const bool special = std::find(kSpecialKeys.begin(), kSpecialKeys.end(), stored) != kSpecialKeys.end();
-    return special ? kSpecialKeyBase | stored : stored;
+    return KeyOperationForm::MapKeyCode(stored);
 }
 
 uint8_t CKeyButtonFileRecord::DataTypeToModel(uint8_t stored)

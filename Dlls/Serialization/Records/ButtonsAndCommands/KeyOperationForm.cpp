@@ -1,5 +1,8 @@
 #include "Records/ButtonsAndCommands/KeyOperationForm.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/PartBases/FixedBlockExchange.h"
@@ -42,6 +45,14 @@ uint8_t KeyOperationForm::ActionCodeToFile(int32_t editorCode)
     default:
         return 0;
     }
+}
+
+int32_t KeyOperationForm::MapKeyCode(int32_t stored)
+{
+    static constexpr std::array<int32_t, 10> kSpecialKeys = {127, 128, 129, 132, 133, 134, 135, 136, 242, 243};
+    constexpr int32_t kSpecialKeyBase = 0xFF00;
+    const bool special = std::find(kSpecialKeys.begin(), kSpecialKeys.end(), stored) != kSpecialKeys.end();
+    return special ? kSpecialKeyBase | stored : stored;
 }
 
 uint8_t KeyOperationForm::ActionCodeToEditor(uint8_t fileCode)

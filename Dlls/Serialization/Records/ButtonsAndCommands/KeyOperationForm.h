@@ -103,6 +103,9 @@ public:
     // The editor's action codes 2, 6, 7 and 8 are stored as they are, every other as 0, read as 1.
     static uint8_t ActionCodeToFile(int32_t editorCode);
     static uint8_t ActionCodeToEditor(uint8_t fileCode);
+    // A key code as the older formats store it: the special keys (127 to 129, 132 to 136, 242, 243)
+    // become 0xFF00 plus the code, every other code stays.
+    static int32_t MapKeyCode(int32_t stored);
 
     uint16_t NextNumber();
     uint16_t ClassNumber() const { return m_Head.m_Head.m_Number; }

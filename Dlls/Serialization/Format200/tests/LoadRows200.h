@@ -1,0 +1,28 @@
+// A harness row of a format-2.00 record kind (RecordKindHarness): loaded from the layout table's bytes
+// through the 2.00 profile, never stored, its size the layout's.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Format200/Serializer200Builds.h"
+#include "RecordKindHarness.h"
+#include "Records/PartBases/CFileRecord.h"
+
+template <class Stored, class Editor>
+RecordKindRow LoadRow200(const std::string& name, int32_t typeCode, std::string bytes, uint32_t layoutSize)
+{
+    RecordKindRow row{"Format200_" + name,
+                      &ser200::kBrax200Profile,
+                      typeCode,
+                      0,
+                      RecordKindHarness::IsRecordClass<Stored>,
+                      RecordKindHarness::IsEditorClass<Editor>};
+    row.loadsOnly = true;
+    row.expectedBytes = [bytes] { return bytes; };
+    row.expectedSize = layoutSize;
+    // the document makes the editor record of the kind code the loaded record tells
+    row.checkLoaded = [typeCode](const CFileRecord& loaded, const std::string&)
+    { EXPECT_EQ(typeCode, loaded.GetKindCode()); };
+    return row;
+}
