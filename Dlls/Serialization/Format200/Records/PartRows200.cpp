@@ -1,7 +1,13 @@
+#include "Format200/Records/CChrInputFileRecord.h"
+#include "Format200/Records/CNumDisplayFileRecord.h"
+#include "Format200/Records/CNumInputFileRecord.h"
 #include "Format200/Records/CSelectorSwitchFileRecord.h"
 #include "Format200/Records/CTimerFileRecord.h"
 #include "Format200/Records/CTrendChartFileRecord.h"
 #include "Format200/Records/RecordFactory200.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
@@ -13,5 +19,9 @@ void SetPartRows200(ser410::CRecordFactory& factory)
     factory.SetRow(ser410::RecordFactoryRowOf<CSelectorSwitchFileRecord, SelectorSwitchRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CTrendChartFileRecord, TrendChartRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CTimerFileRecord, TimerRecord>());
+    // the numeric and character parts
+    factory.SetRow(ser410::RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>());
 }
 } // namespace ser200
