@@ -16,38 +16,25 @@ void CChrInputFileRecord::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
         return; // a 2.00 screen is never written
-    ReadHeader(ar);
-    ar.ReadExact(&m_Kind, sizeof m_Kind);
-    ReadComment(ar);
-    ar.ReadExact(m_ReservedBlock.data(), static_cast<UINT>(m_ReservedBlock.size()));
-    ar.ReadExact(&m_Input, sizeof m_Input);
-    ar.ReadExact(&m_Settings, sizeof m_Settings);
-    ar.ReadExact(&m_Font, sizeof m_Font);
+    ReadInputLead(ar);
     ar.ReadExact(&m_InputAddress200, sizeof m_InputAddress200);
     ar.ReadExact(&m_Colours200, sizeof m_Colours200);
-    ar.ReadExact(&m_Size, sizeof m_Size);
-    SerializeDesignLists(ar, m_Size.m_FirstCount, m_Size.m_SecondCount);
+    ReadSizeAndDesigns(ar);
     ar.ReadExact(&m_Switches, sizeof m_Switches);
     ar.ReadExact(&m_SecondAddress200, sizeof m_SecondAddress200);
 }
 
 uint32_t CChrInputFileRecord::GetRecordSize() const
 {
-    return kHeaderSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_ReservedBlock + sizeof m_Input +
-           sizeof m_Settings + sizeof m_Font + sizeof m_InputAddress200 + sizeof m_Colours200 + sizeof m_Size +
-           4u * (m_Size.m_FirstCount + m_Size.m_SecondCount) + sizeof m_Switches + sizeof m_SecondAddress200;
+    return InputLeadSize() + sizeof m_InputAddress200 + sizeof m_Colours200 + SizeAndDesignsSize() +
+           sizeof m_Switches + sizeof m_SecondAddress200;
 }
 
 void CChrInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     auto& input = static_cast<ChrInputRecord&>(editorRecord);
-    DataPartToEditor(input);
-    input.m_TypeCode = kKindCode;
-    HeadFlag(input) = m_Kind.m_FlagValue == 1 ? 1 : 0;
-    input.m_EndPoint = CPoint(m_Anchor[0] + m_Input.m_Width, m_Anchor[1] + m_Input.m_Height);
-    InputToEditor(input);
-    FontToEditor(input, m_Font.m_FontType, m_Font.m_FontCode, m_Font.m_TextStyle, m_Font.m_HorizontalScale,
-                 m_Font.m_VerticalScale);
+    InputToEditor(input, kKindCode);
+    InputBlockToEditor(input);
     ChrInputFields::InputAddressHandle(input) = RegisterTagRef(m_InputAddress200);
     ChrInputFields::Option1(input) = m_Colours200.m_Option != 0 ? 1 : 0;
     // the first list's items only, with both counts
@@ -55,7 +42,7 @@ void CChrInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     SwitchesToEditor(input);
 }
 
-void CChrInputFileRecord::InputToEditor(ChrInputRecord& input) const
+void CChrInputFileRecord::InputBlockToEditor(ChrInputRecord& input) const
 {
     const ChrInputBlock200& block = m_Input;
     ChrInputFields::DataCharacters(input) = block.m_FirstCount;

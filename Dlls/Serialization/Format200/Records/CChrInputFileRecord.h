@@ -5,40 +5,29 @@
 // and the second address, registered only when the switch block's last byte is exactly 1. Its right and
 // bottom are its width and height from the anchor. A design count above 20 fails the read.
 #pragma once
-#include <array>
-
-#include "Format200/Records/CDataPartFileRecord.h"
-#include "Format200/Records/InputBlocks200.h"
+#include "Format200/Records/CInputFileRecord.h"
 #include "Records/InputsAndDisplays/CChrInputFileRecord.h"
 
 namespace ser200
 {
-class CChrInputFileRecord : public CDataPartFileRecord<::CChrInputFileRecord>
+class CChrInputFileRecord : public CInputFileRecord<::CChrInputFileRecord, ChrInputBlock200>
 {
 public:
     void Serialize(CArchive& ar) override;
     uint32_t GetRecordSize() const override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
-    uint16_t GetCount() const override { return m_Kind.m_Count; }
-    int TextPositionCode(int stored) const override { return ReverseCode012(stored); }
     // The input address, then the second address when it is used. Answers 1.
     BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
 
     bool UsesSecondAddress() const { return m_Switches.m_SecondAddressUsed == 1; }
 
-    DataKindBlock200 m_Kind;
-    std::array<uint8_t, 16> m_ReservedBlock = {};
-    ChrInputBlock200 m_Input;
-    InputSettings200 m_Settings;
-    InputFontBlock200 m_Font;
     UsedTagEntry m_InputAddress200;
     ChrColourBlock200 m_Colours200;
-    InputSizeBlock200 m_Size;
     ChrSwitchBlock200 m_Switches;
     UsedTagEntry m_SecondAddress200;
 
 private:
-    void InputToEditor(ChrInputRecord& input) const;
+    void InputBlockToEditor(ChrInputRecord& input) const;
     void SwitchesToEditor(ChrInputRecord& input) const;
 };
 } // namespace ser200

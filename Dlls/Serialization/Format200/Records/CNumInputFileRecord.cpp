@@ -24,17 +24,10 @@ void CNumInputFileRecord::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
         return; // a 2.00 screen is never written
-    ReadHeader(ar);
-    ar.ReadExact(&m_Kind, sizeof m_Kind);
-    ReadComment(ar);
-    ar.ReadExact(m_ReservedBlock.data(), static_cast<UINT>(m_ReservedBlock.size()));
-    ar.ReadExact(&m_Input, sizeof m_Input);
-    ar.ReadExact(&m_Settings, sizeof m_Settings);
-    ar.ReadExact(&m_Font, sizeof m_Font);
+    ReadInputLead(ar);
     ar.ReadExact(&m_InputAddress, sizeof m_InputAddress);
     ar.ReadExact(&m_SecondAddress, sizeof m_SecondAddress);
-    ar.ReadExact(&m_Size, sizeof m_Size);
-    SerializeDesignLists(ar, m_Size.m_FirstCount, m_Size.m_SecondCount);
+    ReadSizeAndDesigns(ar);
     ar.ReadExact(&m_Limits, sizeof m_Limits);
     ar.ReadExact(m_UpperLimit.data(), static_cast<UINT>(m_UpperLimit.size()));
     ar.ReadExact(m_LowerLimit.data(), static_cast<UINT>(m_LowerLimit.size()));
@@ -42,10 +35,8 @@ void CNumInputFileRecord::Serialize(CArchive& ar)
 
 uint32_t CNumInputFileRecord::GetRecordSize() const
 {
-    return kHeaderSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_ReservedBlock + sizeof m_Input +
-           sizeof m_Settings + sizeof m_Font + sizeof m_InputAddress + sizeof m_SecondAddress + sizeof m_Size +
-           4u * (m_Size.m_FirstCount + m_Size.m_SecondCount) + sizeof m_Limits + sizeof m_UpperLimit +
-           sizeof m_LowerLimit;
+    return InputLeadSize() + sizeof m_InputAddress + sizeof m_SecondAddress + SizeAndDesignsSize() +
+           sizeof m_Limits + sizeof m_UpperLimit + sizeof m_LowerLimit;
 }
 
 bool CNumInputFileRecord::UsesSecondAddress() const
@@ -56,13 +47,8 @@ bool CNumInputFileRecord::UsesSecondAddress() const
 void CNumInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     auto& input = static_cast<NumInputRecord&>(editorRecord);
-    DataPartToEditor(input);
-    input.m_TypeCode = kKindCode;
-    HeadFlag(input) = m_Kind.m_FlagValue == 1 ? 1 : 0;
-    input.m_EndPoint = CPoint(m_Anchor[0] + m_Input.m_Width, m_Anchor[1] + m_Input.m_Height);
-    InputToEditor(input);
-    FontToEditor(input, m_Font.m_FontType, m_Font.m_FontCode, m_Font.m_TextStyle, m_Font.m_HorizontalScale,
-                 m_Font.m_VerticalScale);
+    InputToEditor(input, kKindCode);
+    InputBlockToEditor(input);
     NumInputFields::InputAddressHandle(input) = RegisterTagRef(m_InputAddress);
     NumInputFields::UseSecondAddress(input) = UsesSecondAddress() ? 1 : 0;
     if (UsesSecondAddress())
@@ -71,7 +57,7 @@ void CNumInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     LimitsToEditor(input);
 }
 
-void CNumInputFileRecord::InputToEditor(NumInputRecord& input) const
+void CNumInputFileRecord::InputBlockToEditor(NumInputRecord& input) const
 {
     const NumInputBlock200& block = m_Input;
     NumInputFields::UseDecimalPoint(input) = block.m_DigitCount != 0 ? 1 : 0;

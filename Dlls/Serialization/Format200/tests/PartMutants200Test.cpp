@@ -8,6 +8,7 @@
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
 #include "Format200/Records/RecordFactory200.h"
+#include "InputGoldens200.h"
 #include "PartGoldens200.h"
 #include "SeededMutation.h"
 
@@ -46,6 +47,9 @@ TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
         {517, TrendChartBytes(TrendChart())},
         {505, SelectorSwitchBytes(twoStates)},
         {505, SelectorSwitchBytes(oneState)},
+        {515, InputGoldens200::NumDisplayBytes({})},
+        {507, InputGoldens200::NumInputBytes({})},
+        {508, InputGoldens200::ChrInputBytes({})},
     };
     std::mt19937 random(200);
     for (const auto& [typeCode, golden] : goldens)

@@ -1,6 +1,7 @@
 // A format-2.00 screen of every figure kind through the Brax 2.00 window: the document picks each
 // figure's class from its tag and shape bytes, the class reads its bytes and fills the editor record,
-// and the screen-object library makes one object a figure; a figure group gathers its members.
+// and the screen-object library makes one object a figure; a figure group gathers its members. The
+// numeric and character parts of a base screen become their editor parts at their anchors.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Figures200Goldens.h"
 #include "Format200/Serializer200Builds.h"
+#include "InputGoldens200.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -87,5 +89,22 @@ TEST_F(Screens200, AFigureGroupGathersItsMembers)
     ASSERT_EQ(Load(request, screen), 1);
     ASSERT_EQ(m_entities.m_createdReferences.size(), 3u);
     EXPECT_EQ(m_entities.m_markedGroups, (std::vector<int>{2}));
+}
+TEST_F(Screens200, TheNumericAndCharacterPartsOfABaseScreenBecomeTheirEditorParts)
+{
+    golden200::ScreenBytes screen;
+    screen.parts = {{InputGoldens200::NumDisplayBytes({}), 2, 18, 10, 20},
+                    {InputGoldens200::NumInputBytes({}), 2, 19, 30, 40},
+                    {InputGoldens200::ChrInputBytes({}), 2, 27, 50, 60}};
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, screen), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 3u);
+    const int32_t expected[] = {TYPE_NUM_DISPLAY, TYPE_NUM_INPUT, TYPE_CHR_INPUT};
+    const CPoint corners[] = {{10, 20}, {30, 40}, {50, 60}};
+    for (size_t i = 0; i < std::size(expected); ++i)
+    {
+        EXPECT_EQ(CreatedType(i), expected[i]) << i;
+        EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_StartPoint, corners[i]) << i;
+    }
 }
 } // namespace
