@@ -1,4 +1,6 @@
 #include "Format200/Records/CChrInputFileRecord.h"
+#include "Format200/Records/CMessageDisplayFileRecord.h"
+#include "Format200/Records/CMessageSwitchFileRecord.h"
 #include "Format200/Records/CNumDisplayFileRecord.h"
 #include "Format200/Records/CNumInputFileRecord.h"
 #include "Format200/Records/CSelectorSwitchFileRecord.h"
@@ -6,6 +8,8 @@
 #include "Format200/Records/CTrendChartFileRecord.h"
 #include "Format200/Records/RecordFactory200.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
@@ -19,7 +23,9 @@ void SetPartRows200(ser410::CRecordFactory& factory)
     factory.SetRow(ser410::RecordFactoryRowOf<CSelectorSwitchFileRecord, SelectorSwitchRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CTrendChartFileRecord, TrendChartRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CTimerFileRecord, TimerRecord>());
-    // the numeric and character parts
+    // the message, numeric and character parts
+    factory.SetRow(ser410::RecordFactoryRowOf<CMessageDisplayFileRecord, MessageDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CMessageSwitchFileRecord, MessageSwitchRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>());
