@@ -1,5 +1,6 @@
 #include "Format200/Records/CMessageDisplayFileRecord.h"
 
+#include "Records/InputsAndDisplays/MessageTextLayout.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 
 namespace ser200
@@ -8,18 +9,6 @@ namespace
 {
 constexpr uint8_t kFirstControlBits = 0x06, kSecondControlBit = 0x01;
 const char kPlaceholder[] = "\\@";
-
-CString WithDoubledBackslashes(const CString& text)
-{
-    CString doubled;
-    for (int i = 0; i < text.GetLength(); ++i)
-    {
-        doubled += text[i];
-        if (text[i] == '\\')
-            doubled += '\\';
-    }
-    return doubled;
-}
 } // namespace
 
 void CMessageDisplayFileRecord::Serialize(CArchive& ar)
@@ -45,7 +34,7 @@ void CMessageDisplayFileRecord::BuildMessageText()
 {
     m_MessageText.Empty();
     for (size_t i = 0; i < m_Texts200.size(); ++i)
-        m_MessageText += i < m_Counts.m_SourceCount ? WithDoubledBackslashes(m_Texts200[i]) + kPlaceholder
+        m_MessageText += i < m_Counts.m_SourceCount ? MessageTextLayout::WithDoubledBackslashes(m_Texts200[i]) + kPlaceholder
                                                     : m_Texts200[i];
 }
 

@@ -32,25 +32,6 @@ uint32_t FloatBits(float value)
 class InputRecords200 : public PartRecords200Fixture
 {
 protected:
-    template <class Editor> Editor Convert(int32_t typeCode, const std::string& bytes, Editor editor = Editor())
-    {
-        auto record = Load(typeCode, bytes, 10, 50);
-        EXPECT_TRUE(record);
-        if (record)
-            record->ToEditorObject(editor);
-        return editor;
-    }
-    // The uses of the record's addresses, by address number in order.
-    std::vector<uint32_t> CrossReferences(int32_t typeCode, const std::string& bytes)
-    {
-        auto record = Load(typeCode, bytes);
-        CCrossRefRegistry registry;
-        EXPECT_TRUE(record && record->AddCrossReferences(0, registry));
-        std::vector<uint32_t> numbers;
-        for (const auto& use : registry.TagUses())
-            numbers.push_back(use->m_Address.m_AddressNumber);
-        return numbers;
-    }
     void ExpectOneDesign(uint16_t number, uint8_t firstCount, uint8_t secondCount, int secondItems)
     {
         ASSERT_EQ(m_designRequests.size(), 1u);
@@ -165,7 +146,7 @@ TEST_F(InputRecords200, TheDisplaysOptionBitsChooseItsLastAddress)
     EXPECT_EQ(UseSecondAddress(display), 0u);
     EXPECT_EQ(FormatOptionB(display), 0u);
     EXPECT_EQ(RegisteredNumbers(), (std::vector<uint32_t>{100, 200}));
-    EXPECT_EQ(CrossReferences(515, NumDisplayBytes(stored)), (std::vector<uint32_t>{100, 200}));
+    EXPECT_EQ(CrossReferenceNumbers(515, NumDisplayBytes(stored)), (std::vector<uint32_t>{100, 200}));
 }
 
 // The display keeps 1 and 2 (else 0); both inputs reverse 0, 1, 2, and the character input leaves its
@@ -230,7 +211,7 @@ TEST_F(InputRecords200, ANumericInputConvertsEveryField)
     EXPECT_EQ(NumInputFields::UpperLimit(record), 90.0);
     EXPECT_EQ(DesignType(record), 0);
     ExpectOneDesign(8, 1, 0, 0);
-    EXPECT_EQ(CrossReferences(507, NumInputBytes(stored)), (std::vector<uint32_t>{110, 210}));
+    EXPECT_EQ(CrossReferenceNumbers(507, NumInputBytes(stored)), (std::vector<uint32_t>{110, 210}));
 }
 
 // Switch bytes other than 0 and 1 leave the editor's values; without option bit 2 the second address
@@ -249,7 +230,7 @@ TEST_F(InputRecords200, TheNumericInputsSwitchesAndSecondAddress)
     EXPECT_EQ(NumInputFields::KeypadMode(record), 0u);
     EXPECT_EQ(NumInputFields::UseSecondAddress(record), 0u);
     EXPECT_EQ(RegisteredNumbers(), std::vector<uint32_t>{110});
-    EXPECT_EQ(CrossReferences(507, NumInputBytes(stored)), std::vector<uint32_t>{110});
+    EXPECT_EQ(CrossReferenceNumbers(507, NumInputBytes(stored)), std::vector<uint32_t>{110});
 }
 
 TEST_F(InputRecords200, ACharacterInputConvertsEveryField)
@@ -282,7 +263,7 @@ TEST_F(InputRecords200, ACharacterInputConvertsEveryField)
     EXPECT_EQ(ChrInputFields::SecondAddressHandle(record), second);
     EXPECT_EQ(DesignType(record), 0);
     ExpectOneDesign(6, 1, 2, 0); // both counts, the first list's items only
-    EXPECT_EQ(CrossReferences(508, ChrInputBytes(stored)), (std::vector<uint32_t>{120, 220}));
+    EXPECT_EQ(CrossReferenceNumbers(508, ChrInputBytes(stored)), (std::vector<uint32_t>{120, 220}));
 }
 
 // Only a second-address byte of exactly 1 uses the second address.
@@ -295,7 +276,7 @@ TEST_F(InputRecords200, ACharacterInputsSecondAddressByteOfTwoLeavesItUnused)
     EXPECT_EQ(ChrInputFields::UseSecondAddress(record), 0u);
     EXPECT_EQ(ChrInputFields::FlagA(record), 0u);
     EXPECT_EQ(RegisteredNumbers(), std::vector<uint32_t>{120});
-    EXPECT_EQ(CrossReferences(508, ChrInputBytes(stored)), std::vector<uint32_t>{120});
+    EXPECT_EQ(CrossReferenceNumbers(508, ChrInputBytes(stored)), std::vector<uint32_t>{120});
 }
 
 // Each kind's size is its fixed bytes, the padded comment and four bytes a design item.

@@ -25,25 +25,6 @@ class MessageRecords200 : public PartRecords200Fixture
 protected:
     MessageRecords200() { m_services.m_fontOfType[2] = 42; }
 
-    template <class Editor> Editor Convert(int32_t typeCode, const std::string& bytes)
-    {
-        Editor editor;
-        auto record = Load(typeCode, bytes, 10, 50);
-        EXPECT_TRUE(record);
-        if (record)
-            record->ToEditorObject(editor);
-        return editor;
-    }
-    std::vector<uint32_t> CrossReferences(int32_t typeCode, const std::string& bytes)
-    {
-        auto record = Load(typeCode, bytes);
-        CCrossRefRegistry registry;
-        EXPECT_TRUE(record && record->AddCrossReferences(0, registry));
-        std::vector<uint32_t> numbers;
-        for (const auto& use : registry.TagUses())
-            numbers.push_back(use->m_Address.m_AddressNumber);
-        return numbers;
-    }
     void ExpectStyle(DataPartsRecord& part)
     {
         EXPECT_EQ(part.m_StartPoint, CPoint(10, 50));
@@ -86,7 +67,7 @@ TEST_F(MessageRecords200, AMessageDisplayConvertsEveryField)
     EXPECT_EQ(display.SecondColour(), Rgb(7));
     EXPECT_EQ(display.FirstAddressHandle(), control1);
     EXPECT_EQ(display.SecondAddressHandle(), control2);
-    EXPECT_EQ(CrossReferences(511, MessageDisplayBytes(stored)), (std::vector<uint32_t>{100, 101, 200, 300}));
+    EXPECT_EQ(CrossReferenceNumbers(511, MessageDisplayBytes(stored)), (std::vector<uint32_t>{100, 101, 200, 300}));
 }
 
 // The first control switch needs bits 1 and 2 both, the second bit 0; both control addresses are
@@ -103,7 +84,7 @@ TEST_F(MessageRecords200, ControlFlagsTurnEachControlOnByItsOwnBits)
         EXPECT_EQ(display.FirstAddressFlag(), firstOn) << int(flags);
         EXPECT_EQ(display.SecondAddressFlag(), secondOn) << int(flags);
         EXPECT_EQ(HeadFlag(display), 0u);
-        EXPECT_EQ(CrossReferences(511, MessageDisplayBytes(stored)).size(), 4u);
+        EXPECT_EQ(CrossReferenceNumbers(511, MessageDisplayBytes(stored)).size(), 4u);
     }
 }
 
@@ -144,7 +125,7 @@ TEST_F(MessageRecords200, AMessageSwitchConvertsEveryState)
     EXPECT_EQ(messages.m_Entries[1].EntryText(), "Running");
     EXPECT_EQ(messages.m_Entries[1].EntryFlag(), 0u); // a flag byte of 3
     EXPECT_EQ(messages.m_Entries[1].SecondColour(), Rgb(9));
-    EXPECT_EQ(CrossReferences(512, MessageSwitchBytes(stored)), std::vector<uint32_t>{110});
+    EXPECT_EQ(CrossReferenceNumbers(512, MessageSwitchBytes(stored)), std::vector<uint32_t>{110});
 }
 
 // A switch without states has its fixed bytes, the padded comment and the design items alone; a switch
