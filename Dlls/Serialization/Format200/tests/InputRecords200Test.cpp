@@ -314,4 +314,21 @@ TEST_F(InputRecords200, OverlongDesignListsAndShortRecordsAreRefused)
         for (const size_t cut : {size_t(23), bytes.size() / 2, bytes.size() - 1})
             EXPECT_TRUE(LoadFails(typeCode, bytes.substr(0, cut))) << typeCode << " " << cut;
 }
+// Two records naming one address give the registry one entry with a use from each.
+TEST_F(InputRecords200, TwoRecordsNamingOneAddressShareItsEntry)
+{
+    auto display = Load(515, NumDisplayBytes(NumDisplay()));
+    NumInput stored;
+    stored.address = {5, 255, 100};
+    auto input = Load(507, NumInputBytes(stored));
+    ASSERT_TRUE(display && input);
+    CCrossRefRegistry registry;
+    ASSERT_TRUE(display->AddCrossReferences(0, registry));
+    ASSERT_TRUE(input->AddCrossReferences(0, registry));
+    ASSERT_EQ(registry.TagUses().size(), 3u); // D100, the display's D200 and the input's D210
+    EXPECT_EQ(registry.TagUses()[0]->m_Address.m_AddressNumber, 100u);
+    ASSERT_EQ(registry.TagUses()[0]->m_Uses.size(), 2u);
+    EXPECT_EQ(registry.TagUses()[0]->m_Uses[0]->m_Text, "Value");
+    EXPECT_EQ(registry.TagUses()[0]->m_Uses[1]->m_Text, "Input");
+}
 } // namespace InputRecords200Test
