@@ -73,13 +73,12 @@ void StyleToEditor(const ButtonStyle200& style, ButtonPartsRecord& button)
 }
 } // namespace
 
-uint8_t RequestFontScale(ButtonPartsRecord& button, uint8_t fontType, uint8_t horizontalCode,
-                         uint8_t verticalCode)
+uint8_t RequestFontScale(PartsRecord& part, uint8_t fontType, uint8_t horizontalCode, uint8_t verticalCode)
 {
     const bool halfWidth = fontType == kHalfWidthFontType;
-    ButtonEditorFields::MagnificationX(button) =
+    ButtonEditorFields::MagnificationX(part) =
         halfWidth ? HalfWidthScaleCodeToModel(horizontalCode) : ScaleCodeToModel(horizontalCode);
-    ButtonEditorFields::MagnificationY(button) = ScaleCodeToModel(verticalCode);
+    ButtonEditorFields::MagnificationY(part) = ScaleCodeToModel(verticalCode);
     return halfWidth ? 2 : fontType;
 }
 

@@ -9,6 +9,7 @@
 #include "Format200/Records/ButtonHeader200.h"
 
 class ButtonPartsRecord;
+class PartsRecord;
 class CByteTripleArrays;
 
 namespace ser200
@@ -33,6 +34,6 @@ void ButtonToEditor(const StoredButton200& stored, ButtonPartsRecord& button);
 
 // The font type's scales into the editor's width and height scale; a type of 3 is drawn as type 2 at
 // half width. Answers the font type the font request takes.
-uint8_t RequestFontScale(ButtonPartsRecord& button, uint8_t fontType, uint8_t horizontalCode,
+uint8_t RequestFontScale(PartsRecord& part, uint8_t fontType, uint8_t horizontalCode,
                          uint8_t verticalCode);
 } // namespace ser200

@@ -1,6 +1,11 @@
 #include "Format200/Records/CBitButtonFileRecord.h"
 #include "Format200/Records/CBitCommandFileRecord.h"
+#include "Format200/Records/CChrInputFileRecord.h"
 #include "Format200/Records/CKeyButtonFileRecord.h"
+#include "Format200/Records/CMessageDisplayFileRecord.h"
+#include "Format200/Records/CMessageSwitchFileRecord.h"
+#include "Format200/Records/CNumDisplayFileRecord.h"
+#include "Format200/Records/CNumInputFileRecord.h"
 #include "Format200/Records/CScreenButtonFileRecord.h"
 #include "Format200/Records/CScreenCommandFileRecord.h"
 #include "Format200/Records/CSelectorSwitchFileRecord.h"
@@ -11,7 +16,12 @@
 #include "Format200/Records/RecordFactory200.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
@@ -35,5 +45,11 @@ void SetPartRows200(ser410::CRecordFactory& factory)
     factory.SetRow(ser410::RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>());
+    // the message, numeric and character parts
+    factory.SetRow(ser410::RecordFactoryRowOf<CMessageDisplayFileRecord, MessageDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CMessageSwitchFileRecord, MessageSwitchRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>());
 }
 } // namespace ser200

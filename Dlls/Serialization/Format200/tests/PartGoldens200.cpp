@@ -4,21 +4,21 @@
 
 namespace PartGoldens200
 {
-namespace
-{
 void AddressBytes(ExpectedBytes& bytes, const Address& address)
 {
     bytes.U8(address.device).U8(0).U16(address.station).U32(address.number);
 }
 
 // length 12, category 2, count, two reserved words, the address, the command mode flag, three zeros
-void PartHeader(ExpectedBytes& bytes, const Address& address, uint8_t commandModeFlag, uint16_t count = 0)
+void PartHeader(ExpectedBytes& bytes, const Address& address, uint8_t commandModeFlag, uint16_t count)
 {
     bytes.U8(12).U8(2).U16(count).U32(0).U32(0);
     AddressBytes(bytes, address);
     bytes.U8(commandModeFlag).U16(0).U8(0);
 }
 
+namespace
+{
 void List(ExpectedBytes& bytes, const std::vector<uint32_t>& items)
 {
     for (const uint32_t item : items)

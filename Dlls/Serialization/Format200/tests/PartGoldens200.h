@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class ExpectedBytes;
+
 namespace PartGoldens200
 {
 struct Address
@@ -15,6 +17,10 @@ struct Address
     uint16_t station = 255;
     uint32_t number = 0;
 };
+
+// An address as stored (device, a zero byte, station, number), and the 24-byte part header.
+void AddressBytes(ExpectedBytes& bytes, const Address& address);
+void PartHeader(ExpectedBytes& bytes, const Address& address, uint8_t commandModeFlag, uint16_t count = 0);
 
 struct Timer
 {

@@ -8,6 +8,8 @@
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
 #include "Format200/Records/RecordFactory200.h"
+#include "InputGoldens200.h"
+#include "MessageGoldens200.h"
 #include "PartGoldens200.h"
 #include "SeededMutation.h"
 
@@ -66,6 +68,11 @@ TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
         {517, TrendChartBytes(TrendChart())},
         {505, SelectorSwitchBytes(twoStates)},
         {505, SelectorSwitchBytes(oneState)},
+        {515, InputGoldens200::NumDisplayBytes({})},
+        {507, InputGoldens200::NumInputBytes({})},
+        {508, InputGoldens200::ChrInputBytes({})},
+        {511, MessageGoldens200::MessageDisplayBytes({})},
+        {512, MessageGoldens200::MessageSwitchBytes({})},
     };
     std::mt19937 random(200);
     for (const auto& [typeCode, golden] : goldens)

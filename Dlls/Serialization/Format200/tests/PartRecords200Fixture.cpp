@@ -1,5 +1,7 @@
 #include "PartRecords200Fixture.h"
 
+#include "CCrossRefRegistry.h"
+
 #include "ArchiveImage.h"
 #include "ArchiveLoadFails.h"
 #include "CArchiveException.h"
@@ -114,5 +116,16 @@ std::vector<uint32_t> PartRecords200Fixture::RegisteredNumbers() const
     std::vector<uint32_t> numbers;
     for (const DeviceAddress& address : m_devices.m_addresses)
         numbers.push_back(address.m_AddressNumber);
+    return numbers;
+}
+
+std::vector<uint32_t> PartRecords200Fixture::CrossReferenceNumbers(int32_t typeCode, const std::string& bytes)
+{
+    auto record = Load(typeCode, bytes);
+    CCrossRefRegistry registry;
+    EXPECT_TRUE(record && record->AddCrossReferences(0, registry));
+    std::vector<uint32_t> numbers;
+    for (const auto& use : registry.TagUses())
+        numbers.push_back(use->m_Address.m_AddressNumber);
     return numbers;
 }

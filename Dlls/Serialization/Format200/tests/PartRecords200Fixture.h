@@ -41,6 +41,17 @@ public:
     // Whether reading the bytes into a fresh record of the type code fails with the archive's error.
     static bool LoadFails(int32_t typeCode, const std::string& bytes);
     static std::unique_ptr<ScreenObjectRecord> EditorRecord(int32_t typeCode);
+    // The record of the type code read at (10, 50) and converted into the editor record given.
+    template <class Editor> Editor Convert(int32_t typeCode, const std::string& bytes, Editor editor = Editor())
+    {
+        auto record = Load(typeCode, bytes, 10, 50);
+        EXPECT_TRUE(record);
+        if (record)
+            record->ToEditorObject(editor);
+        return editor;
+    }
+    // The address numbers of the record's uses in the cross references, in order.
+    std::vector<uint32_t> CrossReferenceNumbers(int32_t typeCode, const std::string& bytes);
     // The handle the device manager gives the address of a stored record, registered before the record
     // converts, with the text the device manager answers for it.
     uint32_t KnownAddress(uint8_t device, uint16_t station, uint32_t number, const std::string& text);

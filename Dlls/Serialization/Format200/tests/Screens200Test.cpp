@@ -1,6 +1,7 @@
 // A format-2.00 screen of every figure kind through the Brax 2.00 window: the document picks each
 // figure's class from its tag and shape bytes, the class reads its bytes and fills the editor record,
-// and the screen-object library makes one object a figure; a figure group gathers its members.
+// and the screen-object library makes one object a figure; a figure group gathers its members. The
+// message, numeric and character parts of a base screen become their editor parts at their anchors.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -13,6 +14,8 @@
 #include "DeviceManagerDouble.h"
 #include "Figures200Goldens.h"
 #include "Format200/Serializer200Builds.h"
+#include "InputGoldens200.h"
+#include "MessageGoldens200.h"
 #include "MessageBoxAnswerer.h"
 #include "PartGoldens200.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -167,5 +170,26 @@ TEST_F(Screens200, AnUnknownStoredTypeRefusesTheScreen)
     ScreenFileRequest request;
     EXPECT_EQ(Load(request, screen), 0);
     EXPECT_TRUE(m_entities.m_createdReferences.empty());
+}
+
+TEST_F(Screens200, TheMessageNumericAndCharacterPartsOfABaseScreenBecomeTheirEditorParts)
+{
+    golden200::ScreenBytes screen;
+    screen.parts = {{InputGoldens200::NumDisplayBytes({}), 2, 18, 10, 20},
+                    {InputGoldens200::NumInputBytes({}), 2, 19, 30, 40},
+                    {InputGoldens200::ChrInputBytes({}), 2, 27, 50, 60},
+                    {MessageGoldens200::MessageDisplayBytes({}), 2, 30, 70, 80},
+                    {MessageGoldens200::MessageSwitchBytes({}), 2, 28, 90, 100}};
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, screen), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 5u);
+    const int32_t expected[] = {TYPE_NUM_DISPLAY, TYPE_NUM_INPUT, TYPE_CHR_INPUT, TYPE_MESSAGE_DISPLAY,
+                                TYPE_MESSAGE_SWITCH};
+    const CPoint corners[] = {{10, 20}, {30, 40}, {50, 60}, {70, 80}, {90, 100}};
+    for (size_t i = 0; i < std::size(expected); ++i)
+    {
+        EXPECT_EQ(CreatedType(i), expected[i]) << i;
+        EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_StartPoint, corners[i]) << i;
+    }
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "CArchiveException.h"
 #include "Format230/Records/BlockSpans230.h"
 #include "Format260/Records/ActionBodies260.h"
+#include "Records/InputsAndDisplays/MessageTextLayout.h"
 
 namespace ser230
 {
@@ -14,18 +15,6 @@ constexpr size_t kBytesBeforeMessages = offsetof(MessageDisplayBody, m_FromMessa
 constexpr size_t kDesignAt = offsetof(MessageDisplayBody, m_Width);
 constexpr size_t kDesignBytes = sizeof(MessageDisplayBody) - kDesignAt;
 constexpr uint32_t kDisplayBlockSize = static_cast<uint32_t>(kBytesBeforeMessages + kDesignBytes);
-
-CString WithDoubledBackslashes(const CString& text)
-{
-    CString doubled;
-    for (int i = 0; i < text.GetLength(); ++i)
-    {
-        doubled += text[i];
-        if (text[i] == '\\')
-            doubled += '\\';
-    }
-    return doubled;
-}
 } // namespace
 
 void CMessageDisplayFileRecord::Serialize(CArchive& ar)
@@ -51,7 +40,7 @@ void CMessageDisplayFileRecord::Serialize(CArchive& ar)
     for (size_t i = 0; i < m_Texts.size(); ++i)
     {
         ReadPaddedString(ar, m_Texts[i]);
-        m_MessageText += i < m_Body.m_ValueCount ? WithDoubledBackslashes(m_Texts[i]) + "\\@" : m_Texts[i];
+        m_MessageText += i < m_Body.m_ValueCount ? MessageTextLayout::WithDoubledBackslashes(m_Texts[i]) + "\\@" : m_Texts[i];
     }
     ar.ReadExact(&m_Tail, sizeof m_Tail);
     ar.ReadExact(&m_ControlAddress1, sizeof m_ControlAddress1);

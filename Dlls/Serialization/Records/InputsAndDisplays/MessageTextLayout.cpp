@@ -40,6 +40,18 @@ int32_t PlaceholdersIn(const CString& line, int codePage)
 
 namespace MessageTextLayout
 {
+CString WithDoubledBackslashes(const CString& text)
+{
+    CString doubled;
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        doubled += text[i];
+        if (text[i] == '\\')
+            doubled += '\\';
+    }
+    return doubled;
+}
+
 void CutAtPlaceholders(const CString& text, int codePage, CStringArray& pieces)
 {
     pieces.RemoveAll();

@@ -15,6 +15,8 @@ struct MessageDisplayBody;
 
 namespace MessageTextLayout
 {
+// The text with each backslash doubled, as a stored piece stands before its placeholder.
+CString WithDoubledBackslashes(const CString& text);
 // The pieces of the text, cut at each placeholder; a non-empty rest is the last piece.
 void CutAtPlaceholders(const CString& text, int codePage, CStringArray& pieces);
 // The widest line in characters: each placeholder counts twice the word count of its value, the
