@@ -1,8 +1,9 @@
 // The profile of the format-2.00 serializer and its request table: the eleven numbers 2.00 answers,
 // each the job the later formats give the same number. Every other number, the screen save 1025
-// among them, is not in the table and answers 0. A request over a 2.00 file whose worker is not built
-// answers 0, the answer of its failure, rather than read a 2.00 file in a later layout.
+// among them, is not in the table and answers 0.
 #include "Format200/Serializer200Builds.h"
+
+#include <iterator>
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format200/Conversion/ConversionRequest200.h"
@@ -26,25 +27,19 @@ namespace ser200
 {
 namespace
 {
-// The format's requests, one row each: the number and its 2.00 worker, null while it is still to come.
-struct Request200
-{
-    UINT number;
-    SerializerWorker worker;
-};
-
-const Request200 kRequests200[] = {
-    {WM_SER_LOAD_SCREEN, &OlderScreenLoads::LoadScreen},
-    {WM_SER_LOAD_PICTURE_LIBRARY, &LoadPictureLibrary},
-    {WM_SER_LOAD_MESSAGE_FILE, &LoadMessageFile},
-    {WM_SER_LOAD_PROJECT_FILE, &LoadProjectFile},
-    {WM_SER_LOAD_SCREENS_FILE, &LoadScreensFile},
-    {WM_SER_READ_PROJECT_SETTINGS, &ReadProjectSettings},
-    {WM_SER_SAVE_TAG_FILES, &ConvertProjectFiles},
-    {WM_SER_LOAD_DEVICE_FILE, &LoadDeviceList},
-    {WM_SER_PACK_TAG_FILES, &PackDeviceFile},
-    {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &ImportProjectSettingsPairs},
-    {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, &ExportProjectSettingsPairs},
+// The format's requests, each the number and its 2.00 worker.
+const SerializerRequest kRequests200[] = {
+    {WM_SER_LOAD_SCREEN, nullptr, &OlderScreenLoads::LoadScreen},
+    {WM_SER_LOAD_PICTURE_LIBRARY, nullptr, &LoadPictureLibrary},
+    {WM_SER_LOAD_MESSAGE_FILE, nullptr, &LoadMessageFile},
+    {WM_SER_LOAD_PROJECT_FILE, nullptr, &LoadProjectFile},
+    {WM_SER_LOAD_SCREENS_FILE, nullptr, &LoadScreensFile},
+    {WM_SER_READ_PROJECT_SETTINGS, nullptr, &ReadProjectSettings},
+    {WM_SER_SAVE_TAG_FILES, nullptr, &ConvertProjectFiles},
+    {WM_SER_LOAD_DEVICE_FILE, nullptr, &LoadDeviceList},
+    {WM_SER_PACK_TAG_FILES, nullptr, &PackDeviceFile},
+    {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, nullptr, &ImportProjectSettingsPairs},
+    {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, nullptr, &ExportProjectSettingsPairs},
 };
 
 // The records of the 2.00 table, each told the screen kind and this profile.
@@ -81,25 +76,9 @@ FormatSwitches Switches200()
 }
 } // namespace
 
-bool WorkerToCome(UINT number)
-{
-    for (const Request200& request : kRequests200)
-        if (request.number == number)
-            return request.worker == nullptr;
-    return false;
-}
-
 std::vector<SerializerRequest> Format200Requests()
 {
-    std::vector<SerializerRequest> requests;
-    for (const Request200& request : kRequests200)
-    {
-        if (request.worker)
-            requests.push_back({request.number, nullptr, request.worker});
-        else
-            requests.push_back({request.number, &CSerializerWnd::OnWorkerNotBuilt});
-    }
-    return requests;
+    return std::vector<SerializerRequest>(std::begin(kRequests200), std::end(kRequests200));
 }
 
 const SerializerBuild& Brax200Build()

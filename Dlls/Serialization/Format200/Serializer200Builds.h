@@ -21,9 +21,6 @@ extern const FormatProfile kBrax200Profile;
 std::vector<SerializerRequest> Format200Requests();
 const SerializerBuild& Brax200Build();
 
-// The requests that answer 0 until their 2.00 worker comes, by number.
-bool WorkerToCome(UINT number);
-
 // The service window of the library.
 CComponentWnd* NewSerializerWindow(HINSTANCE library);
 } // namespace ser200

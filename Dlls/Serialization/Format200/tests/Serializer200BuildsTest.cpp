@@ -1,14 +1,17 @@
 // The format-2.00 request table and the installed Brax library in slot 19: one table of the eleven
-// numbers, each answering 0 while its worker is to come (every one is built but the picture library's),
-// and every other number unanswered.
+// numbers, each bound to its 2.00 worker, and every other number unanswered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
 
 #include "Format200/Conversion/ConversionRequest200.h"
+#include "Format200/Files/DeviceDatRequest200.h"
 #include "Format200/Files/DeviceListRequest200.h"
+#include "Format200/Files/MessageFileRequest200.h"
 #include "Format200/Files/PictureLibraryRequest200.h"
+#include "Format200/Files/ProjectFileRequests200.h"
+#include "Format200/Files/ScreensFileRequest200.h"
 #include "Format200/Serializer200Builds.h"
 #include "FormatProfile.h"
 #include "InstallationFolder.h"
@@ -24,15 +27,17 @@ namespace Serializer200BuildsTest
 struct NumberRow
 {
     UINT number;
-    bool toCome; // answers 0 until the 2.00 worker comes
+    SerializerWorker worker;
 };
 
-// clang-format off
 const NumberRow kNumbers[] = {
-    {1026, false}, {1035, false}, {1036, false}, {1039, false}, {1041, false}, {1042, false},
-    {1043, false}, {1044, false}, {1045, false}, {1046, false}, {1047, false},
+    {1026, &OlderScreenLoads::LoadScreen},        {1035, &ser200::LoadPictureLibrary},
+    {1036, &ser200::LoadMessageFile},             {1039, &ser200::LoadProjectFile},
+    {1041, &ser200::LoadScreensFile},             {1042, &ser200::ReadProjectSettings},
+    {1043, &ser200::ConvertProjectFiles},         {1044, &ser200::LoadDeviceList},
+    {1045, &ser200::PackDeviceFile},              {1046, &ser200::ImportProjectSettingsPairs},
+    {1047, &ser200::ExportProjectSettingsPairs},
 };
-// clang-format on
 
 bool Listed(UINT number)
 {
@@ -52,25 +57,7 @@ TEST(Serializer200Builds, TheBraxBuildAnswersElevenNumbersInSlot19)
     EXPECT_FALSE(build.screenRules.handOverBracket);
     EXPECT_FALSE(build.screenRules.tellsUserManager);
     ASSERT_EQ(build.requestCount, static_cast<int32_t>(std::size(kNumbers)));
-    for (int32_t i = 0; i < build.requestCount; ++i)
-    {
-        const SerializerRequest& request = build.requests[i];
-        EXPECT_TRUE(Listed(request.number)) << request.number;
-        EXPECT_EQ(ser200::WorkerToCome(request.number), request.handler == &CSerializerWnd::OnWorkerNotBuilt)
-            << request.number;
-    }
     for (const NumberRow& row : kNumbers)
-        EXPECT_EQ(ser200::WorkerToCome(row.number), row.toCome) << row.number;
-    struct BuiltRow
-    {
-        UINT number;
-        SerializerWorker worker;
-    };
-    const BuiltRow built[] = {{1026, &OlderScreenLoads::LoadScreen},
-                              {1043, &ser200::ConvertProjectFiles},
-                              {1035, &ser200::LoadPictureLibrary},
-                              {1044, &ser200::LoadDeviceList}};
-    for (const BuiltRow& row : built)
     {
         const SerializerRequest* request =
             std::find_if(build.requests, build.requests + build.requestCount,
@@ -81,7 +68,7 @@ TEST(Serializer200Builds, TheBraxBuildAnswersElevenNumbersInSlot19)
 }
 
 // The library from the Brax folder of the installation registers in slot 19; the screen save of the
-// later formats and every number 2.00 lacks answer 0, and so does each request still to come.
+// later formats and every number 2.00 lacks answer 0.
 TEST(Serializer200Builds, TheInstalledLibraryAnswersInSlot19)
 {
     SlotTableProcess process;
@@ -89,13 +76,6 @@ TEST(Serializer200Builds, TheInstalledLibraryAnswersInSlot19)
     HINSTANCE library = AfxLoadLibrary(InstalledFile("Brax\\BraxSerialization_200.dll").c_str());
     ASSERT_NE(library, nullptr);
     ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr);
-    for (const NumberRow& row : kNumbers)
-    {
-        if (row.toCome)
-        {
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, row.number, 0, 0), 0) << row.number;
-        }
-    }
     for (UINT number = 1024; number <= 1112; ++number)
     {
         if (!Listed(number))
