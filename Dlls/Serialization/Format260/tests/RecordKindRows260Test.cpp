@@ -1480,8 +1480,8 @@ std::vector<RecordKindRow> MeterRows()
 }
 
 // A trend chart "Trend" (multi-word code 1) of the chart kind, display-mode code and pens, chart colour
-// 5, its source D100, the range block's values B 7 and A 8, the two limits 0xFFFFFFF0 (at 4) and 1000
-// (at 12) and the control-address flag 1, the control addresses D200, D300 and D100, 60 by 50 with the
+// 5, its source D100, the range block's values B 7 and A 8, the lower limit 1000 (at 4) and the upper
+// 0xFFFFFFF0 (at 12) and the control-address flag 1, the control addresses D200, D300 and D100, 60 by 50 with the
 // array entries, the limit block (from D100 and D200 when its flags have bit 2, else the values -5 and
 // 50), the data address D300 and the two scale groups, the first with its caption "Up".
 struct TrendCase
@@ -1512,9 +1512,9 @@ RecordKindRow TrendChartRow(const TrendCase& trend)
         Address(bytes.U8(trend.displayMode).U8(5), kDevice, 255, 100);
         bytes.I16(7)
             .I16(8)
-            .U32(0xFFFFFFF0)
-            .U32(0)
             .U32(1000)
+            .U32(0)
+            .U32(0xFFFFFFF0)
             .U32(0)
             .I16(0)
             .I16(0)
@@ -1568,8 +1568,8 @@ RecordKindRow TrendChartRow(const TrendCase& trend)
             EXPECT_EQ(oneWord ? 0u : d300, back.ControlAddress(1));
             EXPECT_EQ(oneWord ? 0u : d100, back.ControlAddress(2));
             EXPECT_EQ(0u, back.MinimumSource()) << "2.60 takes no range from an address";
-            EXPECT_EQ(4294967280.0, back.ScaleMaximum()) << "the value at 4, unsigned";
-            EXPECT_EQ(1000.0, back.ScaleMinimum()) << "the value at 12";
+            EXPECT_EQ(1000.0, back.ScaleMinimum()) << "the lower value at 4";
+            EXPECT_EQ(4294967280.0, back.ScaleMaximum()) << "the upper value at 12, unsigned";
             EXPECT_EQ(8, back.PrimaryCount()) << "value A";
             EXPECT_EQ(7, back.SecondaryCount()) << "value B";
             EXPECT_EQ(0u, back.m_FirstUserGroup) << "2.60 keeps no group";

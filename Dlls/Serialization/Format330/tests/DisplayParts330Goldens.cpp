@@ -78,7 +78,7 @@ std::string TrendChartGolden(uint8_t device, int32_t minimum)
     bytes.U32(96 + kTexts + kPens).U32(0).U32(96 + kTexts + kPens + 12 + kDesignItems).U32(0);
     bytes.U32(0).U8(1).U8(3).U8(3).U8(7); // mode 1, three pens, signed 16-bit, chart colour
     StoredAddress(bytes, 0, 0);           // no device-mode address in mode 1
-    bytes.U16(40).U16(100).I32(99).U32(0).I32(minimum).U32(0);
+    bytes.U16(40).U16(100).I32(minimum).U32(0).I32(99).U32(0); // lower value, then upper
     bytes.I16(4).I16(4).I16(95).I16(35).U16(0).U8(1).U8(2); // plot area, control flag, reference
     for (uint32_t number = 100; number <= 102; ++number)
         StoredAddress(bytes, device, number);

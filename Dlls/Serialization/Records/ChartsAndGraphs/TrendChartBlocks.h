@@ -115,17 +115,18 @@ struct TrendFrameBlock
     uint32_t m_Reserved = 0;
 };
 
-// The value block of the older formats (4.10, 4.50): the range block in 32 bytes: the two counts,
-// maximum and minimum (each followed by a word not converted), the plot area, a word not converted, the
-// control flag and the reference byte.
+// The value block of the older formats (4.50 down to 2.30): the range block in 32 bytes: the two counts,
+// the lower and the upper value (each followed by a word not converted; format 4.70 lays its range out
+// the other way round, maximum first), the plot area, a word not converted, the control flag and the
+// reference byte.
 struct OlderTrendValueBlock
 {
     uint16_t m_Count2 = 0;
     uint16_t m_Count1 = 0;
-    int32_t m_Maximum = 0;
-    uint32_t m_Reserved1 = 0;
     int32_t m_Minimum = 0;
     uint32_t m_Reserved2 = 0;
+    int32_t m_Maximum = 0;
+    uint32_t m_Reserved1 = 0;
     int16_t m_PlotArea[4] = {};
     uint16_t m_Reserved3 = 0;
     uint8_t m_Flags = 0;
