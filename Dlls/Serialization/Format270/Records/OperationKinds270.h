@@ -40,14 +40,31 @@ public:
     }
 };
 
+// The bit button and bit command draw their kind number twice in a save, where the 3.30 records they
+// stand on draw once: when the document numbers every record, the next number of the type-51 counter
+// whatever their operation, and again when each is filled, the next number of its operation's counter
+// (51 or 52), which is the one stored. Drawing once would give the later key buttons and word parts of
+// the screen other numbers.
+//
 // Bit 2 of the button's flags is set for action 3 alone, whatever button mode the editor names, so that
 // the stored bits give that action back.
 class CBitButtonFileRecord : public KeptBitOption<ser330::CBitButtonFileRecord, BitButtonRecord>
 {
 public:
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    // a record made for the save holds operation 51, so its first draw is of that counter
+    int32_t AssignObjectNumber() override { return ser410::CBitButtonFileRecord::AssignObjectNumber(); }
 };
-using CBitCommandFileRecord = KeptBitOption<ser330::CBitCommandFileRecord, BitCommandRecord>;
+
+class CBitCommandFileRecord : public KeptBitOption<ser330::CBitCommandFileRecord, BitCommandRecord>
+{
+public:
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override
+    {
+        KeptBitOption<ser330::CBitCommandFileRecord, BitCommandRecord>::FromEditorObject(editorRecord);
+        m_Form.NextNumber();
+    }
+};
 
 class CKeyButtonFileRecord : public ser330::CKeyButtonFileRecord
 {

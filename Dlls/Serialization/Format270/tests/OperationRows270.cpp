@@ -129,7 +129,7 @@ std::string BitOperationBytes(const BitCase& bit)
     ExpectedBytes bytes;
     bytes.Raw(button ? ButtonBase(bit.action == 3 ? 0x04 : 0) : CommandBase());
     const auto length = static_cast<uint8_t>(8 + PaddedSize(name) + PaddedSize(comment));
-    const uint16_t ordinal = button ? 1 : 0; // a command's comes from its document
+    const uint16_t ordinal = 1; // drawn as the lone record is filled
     if (bit.action == 5)
     {
         bytes.U8(length).U8(52).U16(ordinal).I16(1).I16(1).PaddedText(name).PaddedText(comment);
@@ -183,8 +183,8 @@ template <class Stored, class Editor> RecordKindRow BitOperationRow(const BitCas
             EXPECT_EQ(button ? CPoint(109, 59) : CPoint(30, 40), back.m_EndPoint);
         });
     row.presetBack = RecordKindHarness::PresetBack<Editor>([](Editor& back) { back.OperationOption() = 0; });
-    // A button draws the next ordinal as it is filled again; an action read back as another is saved so.
-    row.storesBackAlike = !button && bit.action == bit.actionBack;
+    // Either kind draws the next ordinal as it is filled again.
+    row.storesBackAlike = false;
     return row;
 }
 

@@ -1,7 +1,6 @@
 #include "Format290/Records/RecordFactory290.h"
 
 #include "Format270/Records/RecordFactory270.h"
-#include "Format290/Records/BitOperationNumbers290.h"
 #include "Format290/Records/CBarGraphFileRecord.h"
 #include "Format290/Records/ScreenChangeKinds290.h"
 #include "Format330/Records/CNumDisplayFileRecord.h"
@@ -9,8 +8,6 @@
 #include "Format410/Records/CLampFileRecord.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
-#include "Records/ScreenObjects/BitButtonRecord.h"
-#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -42,9 +39,6 @@ ser410::CRecordFactory Rows290()
     // the change kinds 6 to 9 to 2.70's.
     factory.SetRow(ser410::RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>());
-    // The bit records draw their kind number both when numbered and when filled.
-    factory.SetRow(ser410::RecordFactoryRowOf<CBitButtonFileRecord, BitButtonRecord>());
-    factory.SetRow(ser410::RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>());
     return factory;
 }
 } // namespace

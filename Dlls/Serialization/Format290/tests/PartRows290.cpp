@@ -49,29 +49,11 @@ namespace
 {
 const char* const kFormat270 = "Format270";
 constexpr int32_t kSelectorSwitch = 505, kNumInput = 507, kLamp = 509, kNumDisplay = 515, kBarGraph = 516;
-constexpr int32_t kBitCommand = 521;
 
 RecordKindRow Over290(RecordKindRow row)
 {
     row.profile = &ser290::kMivo290Profile;
     row.name.replace(0, std::strlen(kFormat270), "Format290");
-    return row;
-}
-
-// A 2.90 bit command draws its kind number as it is filled, where the 2.70 one takes it from its document
-// alone: a lone record filled takes the first number, and filled again from the editor record the load
-// gave, the next one.
-RecordKindRow NumberedAsFilled(RecordKindRow row)
-{
-    constexpr size_t kKindNumber = 12 + 12 + 2; // behind the command block and the trigger block, the kind head's
-    const auto bytes270 = row.expectedBytes;
-    row.expectedBytes = [bytes270]
-    {
-        std::string bytes = bytes270();
-        bytes.at(kKindNumber) = 1;
-        return bytes;
-    };
-    row.storesBackAlike = false;
     return row;
 }
 
@@ -517,8 +499,6 @@ std::vector<RecordKindRow> Rows()
                 rows.push_back(Grouped(row, *group));
             else if (IsPopupTargetRow(row))
                 rows.push_back(WithPositionAddresses(Over290(row)));
-            else if (row.typeCode == kBitCommand)
-                rows.push_back(NumberedAsFilled(Over290(row)));
             else
                 rows.push_back(Over290(row));
         }
