@@ -99,7 +99,7 @@ void BitOperationForm::Serialize(CArchive& ar, CString& firstText, CString& seco
     Exchange(ar, m_WordAddresses.data(), sizeof m_WordAddresses);
 }
 
-bool BitOperationForm::FillOperation(int32_t operationCode, bool commentCheck, uint8_t option,
+void BitOperationForm::FillOperation(int32_t operationCode, bool commentCheck, uint8_t option,
                                      uint8_t wordCount)
 {
     if (operationCode == kWordOperation)
@@ -112,20 +112,22 @@ bool BitOperationForm::FillOperation(int32_t operationCode, bool commentCheck, u
         m_WordAddresses[2] = UsedTagEntry();
         m_WordAddresses[3] = UsedTagEntry();
         m_WordCommentCheck = commentCheck ? 1 : 0;
-        return true;
+        return;
     }
-    if (operationCode < 0 || operationCode > 4)
-        return false;
+    // A part whose operation is not chosen yet is a bit operation that names none: its operation block
+    // (enable 0 with the bit of operations 2 and 3) matches no operation and reads back as none, and its
+    // flags keep the part a bit part for the reader's look-ahead. The class header alone would leave the
+    // look-ahead reading the next record's bytes, and the part would come back as a word operation.
+    const bool chosen = operationCode >= 0 && operationCode <= 4;
     m_Header.m_Code = kBitOperationCode;
-    const bool twoOrThree = operationCode == 2 || operationCode == 3;
+    const bool twoOrThree = !chosen || operationCode == 2 || operationCode == 3;
     m_Operation.m_Flags = static_cast<uint8_t>((m_Operation.m_Flags & ~kOperation2Or3Bit) | kBitOperationBit |
                                                kFixedBitOperationBits | (twoOrThree ? kOperation2Or3Bit : 0));
-    m_Operation.m_Enable = operationCode == 1 ? 0 : 1;
+    m_Operation.m_Enable = operationCode == 1 || !chosen ? 0 : 1;
     // cleared for the others too, so that a record filled again never keeps an earlier operation 4
     m_Operation.m_Operation4Marker = operationCode == 4 ? 1 : 0;
     m_Option.m_Option = option;
     m_CommentCheck = commentCheck ? 1 : 0;
-    return true;
 }
 
 int32_t BitOperationForm::StoredOperation() const

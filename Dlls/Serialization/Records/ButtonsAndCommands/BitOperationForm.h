@@ -72,8 +72,8 @@ public:
     }
 
     // The bit operation's blocks for operation codes 0 to 4 (3 stored as 2) and the word operation's
-    // for 5; the addresses are the caller's. Answers false for any other code and changes nothing.
-    bool FillOperation(int32_t operationCode, bool commentCheck, uint8_t option, uint8_t wordCount);
+    // for 5, and for any other code a bit operation that names none; the addresses are the caller's.
+    void FillOperation(int32_t operationCode, bool commentCheck, uint8_t option, uint8_t wordCount);
     // The operation code of the stored blocks, operation 2 for 2 and 3; kUnchanged when the bit
     // operation's blocks match no operation.
     int32_t StoredOperation() const;

@@ -46,24 +46,15 @@ void CBitButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
     BitButtonRecord& button = AsBitButton(editorRecord);
     const int32_t operation = button.OperationCode();
     uint8_t& flags = m_ButtonGeometry.m_OptionBits;
-    if (m_Form.FillOperation(operation, button.CommentCheck() == 1, button.OperationOption(),
-                             button.WordCount()))
+    m_Form.FillOperation(operation, button.CommentCheck() == 1, button.OperationOption(), button.WordCount());
+    if (operation == BitOperationForm::kWordOperation)
     {
-        if (operation == BitOperationForm::kWordOperation)
-        {
-            m_Form.m_WordAddresses[0] = BitOperationForm::StoredAddress(button.WordAddress(), true, Series());
-            m_Form.m_WordAddresses[1] =
-                BitOperationForm::StoredAddress(button.OperationAddress(), true, Series());
-        }
-        else
-            m_Form.m_OperatedBit = BitOperationForm::StoredAddress(button.OperationAddress(), true, Series());
-        SetBit(flags, kButtonModeBit, operation == 3);
+        m_Form.m_WordAddresses[0] = BitOperationForm::StoredAddress(button.WordAddress(), true, Series());
+        m_Form.m_WordAddresses[1] = BitOperationForm::StoredAddress(button.OperationAddress(), true, Series());
     }
     else
-    {
-        m_Form.m_Header.m_Code = 0; // no operation: the class header alone, counting the two texts
-        m_Form.m_Header.m_Length = m_Form.ClassHeaderLength(m_ExtraText, m_EmptyText);
-    }
+        m_Form.m_OperatedBit = BitOperationForm::StoredAddress(button.OperationAddress(), true, Series());
+    SetBit(flags, kButtonModeBit, operation == 3);
     if (button.m_ButtonMode == kTouchedMode || button.m_ButtonMode == kPressedMode)
         SetBit(flags, kButtonModeBit, button.m_ButtonMode == kPressedMode);
     SetBit(flags, kOwnAddressBit, button.ButtonAddressMode() == kReadButtonAddress);

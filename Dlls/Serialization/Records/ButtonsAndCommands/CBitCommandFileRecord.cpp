@@ -46,20 +46,14 @@ void CBitCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     BitCommandRecord& command = AsBitCommand(editorRecord);
     m_ObjectComment = command.m_Comment;
     const int32_t operation = command.OperationCode();
-    if (m_Form.FillOperation(operation, command.CommentCheck() == 1, command.OperationOption(),
-                             command.WordCount()))
+    m_Form.FillOperation(operation, command.CommentCheck() == 1, command.OperationOption(), command.WordCount());
+    if (operation == BitOperationForm::kWordOperation)
     {
-        if (operation == BitOperationForm::kWordOperation)
-        {
-            m_Form.m_WordAddresses[0] =
-                BitOperationForm::StoredAddress(command.WordAddress(), false, Series());
-            m_Form.m_WordAddresses[1] =
-                BitOperationForm::StoredAddress(command.OperationAddress(), false, Series());
-        }
-        else
-            m_Form.m_OperatedBit =
-                BitOperationForm::StoredAddress(command.OperationAddress(), false, Series());
+        m_Form.m_WordAddresses[0] = BitOperationForm::StoredAddress(command.WordAddress(), false, Series());
+        m_Form.m_WordAddresses[1] = BitOperationForm::StoredAddress(command.OperationAddress(), false, Series());
     }
+    else
+        m_Form.m_OperatedBit = BitOperationForm::StoredAddress(command.OperationAddress(), false, Series());
     DisplayConditionFromEditor(command.m_Trigger);
 }
 

@@ -101,13 +101,28 @@ TEST_F(BitButtonTest, TheWordOperationStoresTheFiftyTwoByteForm)
     EXPECT_EQ(StoredLayoutSizes::ButtonBase(record) + 52, record.GetRecordSize());
 }
 
-TEST_F(BitButtonTest, AnOperationOutsideZeroToFiveStoresTheClassHeaderAlone)
+// A button whose operation is not chosen yet (a new one: -1) stays a bit button: the forty-byte form
+// with an operation block of enable 0 and bit 5 set, which names no operation and reads back as none.
+TEST_F(BitButtonTest, AnOperationNotChosenStoresTheBitFormNamingNoneAndReadsBackAsNone)
 {
-    CBitButtonFileRecord record = Saved(9);
-    ExpectedBytes expected;
-    expected.U8(12).U8(0).U16(0);
-    EXPECT_EQ(expected.Bytes(), ClassPart(record));
-    EXPECT_EQ(StoredLayoutSizes::ButtonBase(record) + 4, record.GetRecordSize());
+    m_button.OperationOption() = 7;
+    for (int32_t operation : {-1, 9})
+    {
+        CBitButtonFileRecord record = Saved(operation);
+        ExpectedBytes expected;
+        expected.U8(16).U8(51).U16(0).U32(0).PaddedText("").PaddedText("");
+        expected.U8(0xF0).U8(0).U8(0).U8(0).U32(0).U32(0);
+        Address(expected, 1, 3, 100).U8(7).U8(0).U8(0).U8(0);
+        EXPECT_EQ(expected.Bytes(), ClassPart(record)) << operation;
+        EXPECT_EQ(StoredLayoutSizes::ButtonBase(record) + 40, record.GetRecordSize());
+        CBitButtonFileRecord loaded;
+        ArchiveImage::Load(Store(record), [&](CArchive& ar) { loaded.Serialize(ar); });
+        BitButtonRecord back;
+        back.OperationCode() = -1;
+        loaded.ToEditorObject(back);
+        EXPECT_EQ(-1, back.OperationCode()) << operation;
+        EXPECT_EQ(501, back.m_TypeCode);
+    }
 }
 
 TEST_F(BitButtonTest, TheButtonModeSetsTheFlagBitAfterTheOperationAndBothComeBack)
@@ -288,10 +303,10 @@ TEST_F(BitButtonTest, CrossReferencesNameTheOperatedAndWordAddresses)
     }
 }
 
-TEST_F(BitButtonTest, TheLookAheadFindsTheBitClassOfBothForms)
+TEST_F(BitButtonTest, TheLookAheadFindsTheBitClassOfBothFormsAndOfAnOperationNotChosen)
 {
     TempFolder folder;
-    for (int32_t operation : {0, 5})
+    for (int32_t operation : {0, 5, -1})
     {
         CBitButtonFileRecord record = Saved(operation);
         const std::string bytes = std::string(24, 'x') + Store(record);

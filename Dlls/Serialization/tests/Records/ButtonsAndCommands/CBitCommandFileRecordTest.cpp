@@ -112,7 +112,7 @@ TEST_F(BitCommandTest, TheClassHeaderLengthLeadsTheLookAheadToTheFlagByteSoBitCo
     {
         int32_t operation;
         const char* comment;
-    } cases[] = {{0, ""}, {2, "a longer comment text"}, {5, "w"}};
+    } cases[] = {{0, ""}, {2, "a longer comment text"}, {5, "w"}, {-1, "not chosen yet"}};
     for (const auto& c : cases)
     {
         m_command.m_Comment = c.comment;
@@ -126,6 +126,18 @@ TEST_F(BitCommandTest, TheClassHeaderLengthLeadsTheLookAheadToTheFlagByteSoBitCo
                   OperationClassLookAhead::Read(file, entry.m_Class.m_Position, entry.m_Class.m_Category))
             << "operation " << c.operation << ", comment \"" << c.comment << "\"";
     }
+}
+
+TEST_F(BitCommandTest, AnOperationNotChosenReadsBackAsNone)
+{
+    CBitCommandFileRecord saved = Saved(-1);
+    CBitCommandFileRecord loaded;
+    ArchiveImage::Load(Store(saved), [&](CArchive& ar) { loaded.Serialize(ar); });
+    BitCommandRecord back;
+    back.OperationCode() = -1;
+    loaded.ToEditorObject(back);
+    EXPECT_EQ(-1, back.OperationCode()) << "a bit command still, of no operation";
+    EXPECT_EQ(521, back.m_TypeCode);
 }
 
 TEST_F(BitCommandTest, ASavedOperationThreeLoadsAsTwoAndTheRectangleIsAlwaysTwentyByTwenty)
