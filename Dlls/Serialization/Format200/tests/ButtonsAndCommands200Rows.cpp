@@ -100,6 +100,7 @@ std::vector<RecordKindRow> ButtonRows()
     WordTail logical = {{"Or", 57, 0, 0}};
     logical.operation = 2;
     logical.constant = 0xFFFFFFFFu;
+    logical.typeByte = 0x0A; // data type 2: the constant reads unsigned
     return {
         Row<ser200::CBitButtonFileRecord, BitButtonRecord>(
             "BitButton_SecondActionPressed", 501, ButtonBytes(pressed) + ActionTailBytes(second),
