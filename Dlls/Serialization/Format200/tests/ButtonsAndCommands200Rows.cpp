@@ -26,7 +26,6 @@
 namespace
 {
 using namespace PartGoldens200;
-using RecordKindHarness::CheckBack;
 
 // A text's length less its remainder by 4, as the layouts count their padded texts.
 uint32_t Trunc4(const std::string& text)
@@ -63,14 +62,7 @@ template <class Stored, class Editor>
 RecordKindRow Row(const std::string& name, int32_t typeCode, const std::string& bytes, uint32_t size,
                   std::function<void(Editor&)> check)
 {
-    RecordKindRow row = LoadRow200<Stored, Editor>(name, typeCode, bytes, size);
-    row.checkBack = CheckBack<Editor>(
-        [typeCode, check](RecordKindServices&, const Editor&, Editor& back)
-        {
-            EXPECT_EQ(typeCode, back.m_TypeCode);
-            check(back);
-        });
-    return row;
+    return CheckedLoadRow200<Stored, Editor>(name, typeCode, bytes, size, std::move(check));
 }
 
 std::vector<RecordKindRow> ButtonRows()
