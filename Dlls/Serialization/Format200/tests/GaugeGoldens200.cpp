@@ -37,15 +37,6 @@ void GaugeBytes(ExpectedBytes& bytes, const Gauge& gauge)
     Lists(bytes, designs.firstList, designs.secondList);
 }
 
-void LayerBytes(ExpectedBytes& bytes, const Layer& layer)
-{
-    bytes.Field("", 6).I16(layer.top).I16(layer.right).I16(layer.bottom).I16(layer.left).Field("", 2);
-    bytes.Field("", 8).U16(layer.designNumber).U32(0);
-    bytes.U8(static_cast<uint8_t>(layer.firstList.size())).U8(static_cast<uint8_t>(layer.secondList.size()));
-    Lists(bytes, layer.firstList, layer.secondList);
-    bytes.Field("", 24);
-}
-
 void LimitBytes(ExpectedBytes& bytes, const Limit& limit, bool fromAddress)
 {
     if (fromAddress)
@@ -103,7 +94,7 @@ std::string PotentioMeterBytes(const PotentioMeter& meter)
     GaugeBytes(bytes, meter.gauge);
     bytes.U8(meter.secondColour).Field("", 3);
     for (const Layer& layer : meter.layers)
-        LayerBytes(bytes, layer);
+        PartGoldens200::StateBlockBytes(bytes, layer);
     return bytes.Bytes();
 }
 
@@ -134,6 +125,15 @@ std::string BarGraphBytes(const BarGraph& graph)
     }
     return bytes.Bytes();
 }
+
+BarGraph AddressLimitsGraph()
+{
+    BarGraph graph;
+    graph.scaleFlags = 0x07;
+    graph.firstLimit.address = {8, 255, 180};
+    graph.secondLimit.address = {8, 255, 181};
+    return graph;
+}
 } // namespace GaugeGoldens200
 
 namespace golden200
@@ -143,10 +143,7 @@ std::vector<golden260::StoredPart> GaugesAndBarGraphs()
     using namespace GaugeGoldens200;
     PieChart noSegments;
     noSegments.segments.clear();
-    BarGraph addressLimits;
-    addressLimits.scaleFlags = 0x07;
-    addressLimits.firstLimit.address = {8, 255, 180};
-    addressLimits.secondLimit.address = {8, 255, 181};
+    const BarGraph addressLimits = AddressLimitsGraph();
     BarGraph noBars;
     noBars.bars.clear();
     constexpr uint8_t kDataPart = 2;

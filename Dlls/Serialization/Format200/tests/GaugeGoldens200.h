@@ -58,17 +58,9 @@ struct PieChart
 };
 std::string PieChartBytes(const PieChart& chart);
 
-// A second or third layer: its place relative to the anchor, its design number and lists.
-struct Layer
-{
-    int16_t top = 0;
-    int16_t right = 0;
-    int16_t bottom = 0;
-    int16_t left = 0;
-    uint16_t designNumber = 0;
-    std::vector<uint32_t> firstList = {};
-    std::vector<uint32_t> secondList = {};
-};
+// A second or third layer: its place relative to the anchor, its design number and lists, stored as a
+// selector switch's state block.
+using Layer = PartGoldens200::SelectorState;
 
 struct PotentioMeter
 {
@@ -115,6 +107,8 @@ struct BarGraph
     int barCountStored = -1; // -1: the bars' own count
 };
 std::string BarGraphBytes(const BarGraph& graph);
+// The graph with both limits turned on and taken from addresses: D180 (8, 255, 180) and D181.
+BarGraph AddressLimitsGraph();
 } // namespace GaugeGoldens200
 
 namespace golden200

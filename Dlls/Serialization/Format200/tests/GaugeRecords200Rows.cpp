@@ -77,10 +77,7 @@ std::vector<RecordKindRow> Rows()
     noSegments.comment = "Four";
     const PotentioMeter knob;
     const BarGraph graph;
-    BarGraph addressLimits;
-    addressLimits.scaleFlags = 0x07;
-    addressLimits.firstLimit.address = {8, 255, 180};
-    addressLimits.secondLimit.address = {8, 255, 181};
+    const BarGraph addressLimits = AddressLimitsGraph();
     BarGraph noBars;
     noBars.bars.clear();
     using ser200::CBarGraphFileRecord;

@@ -357,11 +357,7 @@ TEST_F(GaugeRecords200, TheBarGraphScaleFlagsChooseItsLimits)
 
     const uint32_t lower = KnownAddress(8, 255, 180, "D180");
     const uint32_t upper = KnownAddress(8, 255, 181, "D181");
-    BarGraph fromAddresses;
-    fromAddresses.scaleFlags = 0x07;
-    fromAddresses.firstLimit.address = {8, 255, 180};
-    fromAddresses.secondLimit.address = {8, 255, 181};
-    auto both = Convert<BarGraphRecord>(kBarGraph, BarGraphBytes(fromAddresses));
+    auto both = Convert<BarGraphRecord>(kBarGraph, BarGraphBytes(AddressLimitsGraph()));
     EXPECT_EQ(LimitsFromAddresses(both), 1u);
     EXPECT_EQ(LowerLimitAddress(both), lower);
     EXPECT_EQ(UpperLimitAddress(both), upper);
