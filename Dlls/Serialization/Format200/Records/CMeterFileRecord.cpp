@@ -22,8 +22,7 @@ void CMeterFileRecord::Serialize(CArchive& ar)
         return; // a 2.00 screen is never written
     ReadHeader(ar);
     ar.ReadExact(&m_Head, sizeof m_Head);
-    m_ObjectName.Empty();
-    m_ObjectComment = PaddedText::LoadAt(ar, kCommentOffset);
+    ReadCommentAt(ar, kCommentOffset);
     ser230::ReadMeterValueBlock(ar, m_Body);
     ar.ReadExact(&m_ValueAddress, sizeof m_ValueAddress);
     ar.ReadExact(&m_TextArea, sizeof m_TextArea);

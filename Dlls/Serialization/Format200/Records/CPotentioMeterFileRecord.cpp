@@ -36,8 +36,7 @@ void CPotentioMeterFileRecord::Serialize(CArchive& ar)
         return; // a 2.00 screen is never written
     ReadHeader(ar);
     ar.ReadExact(&m_Head200, sizeof m_Head200);
-    m_ObjectName.Empty();
-    m_ObjectComment = PaddedText::LoadAt(ar, kCommentOffset);
+    ReadCommentAt(ar, kCommentOffset);
     ar.ReadExact(&m_Options, sizeof m_Options);
     ar.ReadExact(&m_Address, sizeof m_Address);
     ar.ReadExact(m_ReservedBlock.data(), static_cast<UINT>(m_ReservedBlock.size()));
