@@ -218,15 +218,27 @@ TEST_F(Screens200, TheGaugesAndBarGraphsOfABaseScreenBecomeTheirEditorParts)
     }
 }
 
-TEST_F(Screens200, ABarGraphOfElevenBarsRefusesTheScreen)
+// Eleven bars, or a count above the bars stored (the third bar would be the next record's bytes), refuse
+// the screen, whichever record follows.
+TEST_F(Screens200, ABarGraphCountPastItsBarsRefusesTheScreen)
 {
     GaugeGoldens200::BarGraph elevenBars;
     elevenBars.bars.assign(11, {{1, 255, 31}, {}, 1});
-    golden200::ScreenBytes screen;
-    screen.parts = {{GaugeGoldens200::MeterBytes({}), 2, 21, 10, 20},
-                    {GaugeGoldens200::BarGraphBytes(elevenBars), 2, 14, 30, 40}};
-    ScreenFileRequest request;
-    EXPECT_EQ(Load(request, screen), 0);
-    EXPECT_TRUE(m_entities.m_createdReferences.empty());
+    GaugeGoldens200::BarGraph countAboveBars;
+    countAboveBars.barCountStored = 3;
+    for (const auto& graph : {elevenBars, countAboveBars})
+    {
+        const std::string bars = GaugeGoldens200::BarGraphBytes(graph);
+        const std::string meter = GaugeGoldens200::MeterBytes({});
+        for (const bool meterLast : {true, false})
+        {
+            golden200::ScreenBytes screen;
+            screen.parts = {{meterLast ? bars : meter, 2, uint8_t(meterLast ? 14 : 21), 10, 20},
+                            {meterLast ? meter : bars, 2, uint8_t(meterLast ? 21 : 14), 30, 40}};
+            ScreenFileRequest request;
+            EXPECT_EQ(Load(request, screen), 0) << graph.bars.size() << " " << meterLast;
+            EXPECT_TRUE(m_entities.m_createdReferences.empty());
+        }
+    }
 }
 } // namespace
