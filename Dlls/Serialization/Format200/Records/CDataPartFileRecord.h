@@ -49,13 +49,19 @@ protected:
     void DesignToEditor(PartsRecord& part, uint16_t designNumber, uint8_t firstCount, uint8_t secondCount,
                         bool secondItems = true) const
     {
+        SendDesign(part, designNumber, firstCount, secondCount, secondItems);
+        constexpr int32_t libraryDesign = 0;
+        NumericEditorFields::DesignType(part) = libraryDesign;
+    }
+    // The design request alone: the display kind stays as the representation manager leaves it.
+    void SendDesign(PartsRecord& part, uint16_t designNumber, uint8_t firstCount, uint8_t secondCount,
+                    bool secondItems = true) const
+    {
         CByteTripleArrays design =
             this->DesignAttributesFromLists(firstCount, secondItems ? secondCount : 0, designNumber);
         design.m_SecondCount = secondCount;
         SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&design),
                    reinterpret_cast<LPARAM>(&part));
-        constexpr int32_t libraryDesign = 0;
-        NumericEditorFields::DesignType(part) = libraryDesign;
     }
 };
 } // namespace ser200

@@ -9,6 +9,7 @@
 #include "CArchive.h"
 #include "CCrossRefRegistry.h"
 #include "Records/PartBases/CPartFileRecord.h"
+#include "Records/SideFileRecords/PaddedText.h"
 
 namespace ser200
 {
@@ -43,6 +44,13 @@ protected:
     {
         this->m_ObjectName.Empty();
         ::CPartFileRecord::ReadPaddedString(ar, this->m_ObjectComment);
+    }
+    // A comment a kind keeps at an offset that is not a multiple of four: padded to the next multiple
+    // of four counted from the record's first byte.
+    void ReadCommentAt(CArchive& ar, uint32_t startOffset)
+    {
+        this->m_ObjectName.Empty();
+        this->m_ObjectComment = PaddedText::LoadAt(ar, startOffset);
     }
     // A use of the address in the cross references, under the record's comment.
     void AddAddressUse(CCrossRefRegistry& registry, const UsedTagEntry& address)

@@ -3,9 +3,10 @@
 // function (51 set a constant, 52 copy a word, 56 arithmetic, 57 logical) and whose 32-bit value is the
 // flag, the comment, then the function's blocks in the later formats' layouts with one text and no copy
 // extras (WordOperationForm). Another function refuses the record. Its editor values and uses follow
-// the function; a constant is signed, a calculation's constant operand unsigned. The addresses take the
-// editor's fields as the current format reads them back: a copy's source is the editor's source, a
-// calculation's first word its operand and an address operand its source.
+// the function; a constant and a calculation's constant operand read by the stored value rule of the
+// operation's data type (StoredValueRule). The addresses take the editor's fields as the current
+// format reads them back: a copy's source is the editor's source, a calculation's first word its
+// operand and an address operand its source.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "CArchiveException.h"
 #include "CCrossRefRegistry.h"
 #include "Records/ButtonsAndCommands/WordOperationForm.h"
+#include "Records/PartBases/StoredValueRule.h"
 
 namespace ser200
 {
@@ -61,7 +63,7 @@ protected:
         {
         case WordOperationForm::kConstantTag:
             record.DataType() = OperationDataTypeToModel(form.m_Constant.m_TypeByte);
-            record.SetFirstValue(static_cast<int32_t>(form.m_Constant.m_First));
+            record.SetFirstValue(StoredValueRule::ToEditor(form.m_Constant.m_First, DataTypeOf(record)));
             record.OperationCode() = 0;
             record.DestinationAddress() = this->RegisterTagRef(form.m_Destination);
             break;
@@ -89,6 +91,10 @@ protected:
     }
 
 private:
+    template <class Record> static int DataTypeOf(Record& record)
+    {
+        return static_cast<int>(record.DataType());
+    }
     bool IsCalculation() const
     {
         const uint8_t function = this->m_Form.m_Head.m_Code;
@@ -122,9 +128,7 @@ private:
         else
         {
             record.OperandIsAddress() = 0;
-            uint32_t constant = 0;
-            std::memcpy(&constant, this->m_Form.m_SecondOperand.data(), sizeof constant);
-            record.SetFirstValue(constant);
+            record.SetFirstValue(StoredValueRule::ToEditor(this->m_Form.m_SecondOperand, DataTypeOf(record)));
         }
         record.DestinationAddress() = this->RegisterTagRef(this->m_Form.m_Destination);
     }

@@ -1,11 +1,15 @@
+#include "Format200/Records/CBarGraphFileRecord.h"
 #include "Format200/Records/CBitButtonFileRecord.h"
 #include "Format200/Records/CBitCommandFileRecord.h"
 #include "Format200/Records/CChrInputFileRecord.h"
 #include "Format200/Records/CKeyButtonFileRecord.h"
 #include "Format200/Records/CMessageDisplayFileRecord.h"
 #include "Format200/Records/CMessageSwitchFileRecord.h"
+#include "Format200/Records/CMeterFileRecord.h"
 #include "Format200/Records/CNumDisplayFileRecord.h"
 #include "Format200/Records/CNumInputFileRecord.h"
+#include "Format200/Records/CPieChartFileRecord.h"
+#include "Format200/Records/CPotentioMeterFileRecord.h"
 #include "Format200/Records/CScreenButtonFileRecord.h"
 #include "Format200/Records/CScreenCommandFileRecord.h"
 #include "Format200/Records/CSelectorSwitchFileRecord.h"
@@ -14,14 +18,18 @@
 #include "Format200/Records/CWordButtonFileRecord.h"
 #include "Format200/Records/CWordCommandFileRecord.h"
 #include "Format200/Records/RecordFactory200.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
@@ -51,5 +59,10 @@ void SetPartRows200(ser410::CRecordFactory& factory)
     factory.SetRow(ser410::RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>());
+    // the gauges and the bar graph
+    factory.SetRow(ser410::RecordFactoryRowOf<CMeterFileRecord, MeterRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPieChartFileRecord, PieChartRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPotentioMeterFileRecord, PotentioMeterRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
 }
 } // namespace ser200

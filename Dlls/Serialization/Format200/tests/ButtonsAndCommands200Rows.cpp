@@ -26,7 +26,6 @@
 namespace
 {
 using namespace PartGoldens200;
-using RecordKindHarness::CheckBack;
 
 // A text's length less its remainder by 4, as the layouts count their padded texts.
 uint32_t Trunc4(const std::string& text)
@@ -63,14 +62,7 @@ template <class Stored, class Editor>
 RecordKindRow Row(const std::string& name, int32_t typeCode, const std::string& bytes, uint32_t size,
                   std::function<void(Editor&)> check)
 {
-    RecordKindRow row = LoadRow200<Stored, Editor>(name, typeCode, bytes, size);
-    row.checkBack = CheckBack<Editor>(
-        [typeCode, check](RecordKindServices&, const Editor&, Editor& back)
-        {
-            EXPECT_EQ(typeCode, back.m_TypeCode);
-            check(back);
-        });
-    return row;
+    return CheckedLoadRow200<Stored, Editor>(name, typeCode, bytes, size, std::move(check));
 }
 
 std::vector<RecordKindRow> ButtonRows()
@@ -100,6 +92,7 @@ std::vector<RecordKindRow> ButtonRows()
     WordTail logical = {{"Or", 57, 0, 0}};
     logical.operation = 2;
     logical.constant = 0xFFFFFFFFu;
+    logical.typeByte = 0x0A; // data type 2: the constant reads unsigned
     return {
         Row<ser200::CBitButtonFileRecord, BitButtonRecord>(
             "BitButton_SecondActionPressed", 501, ButtonBytes(pressed) + ActionTailBytes(second),

@@ -257,8 +257,8 @@ TEST_F(ButtonsAndCommands200, ARecordCutShortFailsTheRead)
             EXPECT_TRUE(LoadFails(types[i], goldens[i].substr(0, cut))) << types[i] << " cut " << cut;
 }
 
-// A constant is a signed value, a calculation's constant operand an unsigned one; the data type goes
-// through the operation's map and the operation code through the function's. The addresses land where
+// A constant and a calculation's constant operand read by the stored value rule of the converted data
+// type (unsigned for data type 2, else signed); the data type goes through the operation's map and the operation code through the function's. The addresses land where
 // the current format's word operation reads them: a copy's source in the source field, a calculation's
 // first word in the operand field and an address operand in the source field.
 TEST_F(ButtonsAndCommands200, EachWordFunctionFillsItsValuesAndAddresses)
@@ -281,15 +281,16 @@ TEST_F(ButtonsAndCommands200, EachWordFunctionFillsItsValuesAndAddresses)
     const Case cases[] = {
         {51, 0x01, 0, false, 0, 4, -1.0, 0, 0},
         {51, 0x0D, 0, false, 0, 0, -1.0, 0, 0}, // outside the map
+        {51, 0x0A, 0, false, 0, 2, 4294967295.0, 0, 0},
         {52, 0x00, 1, false, 5, 0, 0, source, 0},
         {52, 0x00, 2, false, 5, 2, 0, source, 0},
-        {56, 0x03, 1, false, 6, 1, 4294967295.0, 0, source},
+        {56, 0x03, 1, false, 6, 1, -1.0, 0, source},
         {56, 0x09, 5, true, 10, 5, 0, operand, source},
         {56, 0x0A, 9, false, kUntouched, 2, 4294967295.0, 0, source}, // code outside 1 to 5
-        {57, 0x0B, 1, false, 12, 3, 4294967295.0, 0, source},
+        {57, 0x0B, 1, false, 12, 3, -1.0, 0, source},
         {57, 0x01, 2, true, 11, 4, 0, operand, source},
-        {57, 0x01, 3, false, 13, 4, 4294967295.0, 0, source},
-        {57, 0x01, 4, false, kUntouched, 4, 4294967295.0, 0, source},
+        {57, 0x01, 3, false, 13, 4, -1.0, 0, source},
+        {57, 0x01, 4, false, kUntouched, 4, -1.0, 0, source},
     };
     for (const Case& c : cases)
     {

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Format200/Serializer200Builds.h"
@@ -24,5 +25,20 @@ RecordKindRow LoadRow200(const std::string& name, int32_t typeCode, std::string 
     // the document makes the editor record of the kind code the loaded record tells
     row.checkLoaded = [typeCode](const CFileRecord& loaded, const std::string&)
     { EXPECT_EQ(typeCode, loaded.GetKindCode()); };
+    return row;
+}
+
+// The same row whose converted editor record has the kind's type code and passes the branch's check.
+template <class Stored, class Editor>
+RecordKindRow CheckedLoadRow200(const std::string& name, int32_t typeCode, const std::string& bytes, uint32_t size,
+                                std::function<void(Editor&)> check)
+{
+    RecordKindRow row = LoadRow200<Stored, Editor>(name, typeCode, bytes, size);
+    row.checkBack = RecordKindHarness::CheckBack<Editor>(
+        [typeCode, check](RecordKindServices&, const Editor&, Editor& back)
+        {
+            EXPECT_EQ(typeCode, back.m_TypeCode);
+            check(back);
+        });
     return row;
 }

@@ -63,6 +63,16 @@ std::string TrendChartBytes(const TrendChart& chart)
     return bytes.Bytes();
 }
 
+void StateBlockBytes(ExpectedBytes& bytes, const SelectorState& state)
+{
+    bytes.Field("", 6).I16(state.top).I16(state.right).I16(state.bottom).I16(state.left);
+    bytes.Field("", 10).U16(state.designNumber).U32(0);
+    bytes.U8(static_cast<uint8_t>(state.firstList.size())).U8(static_cast<uint8_t>(state.secondList.size()));
+    List(bytes, state.firstList);
+    List(bytes, state.secondList);
+    bytes.Field("", 24);
+}
+
 std::string SelectorSwitchBytes(const SelectorSwitch& selector)
 {
     ExpectedBytes bytes;
@@ -76,15 +86,7 @@ std::string SelectorSwitchBytes(const SelectorSwitch& selector)
     List(bytes, selector.firstList);
     List(bytes, selector.secondList);
     for (const SelectorState& state : selector.states)
-    {
-        bytes.Field("", 6).I16(state.top).I16(state.right).I16(state.bottom).I16(state.left);
-        bytes.Field("", 10).U16(state.designNumber).U32(0);
-        bytes.U8(static_cast<uint8_t>(state.firstList.size()))
-            .U8(static_cast<uint8_t>(state.secondList.size()));
-        List(bytes, state.firstList);
-        List(bytes, state.secondList);
-        bytes.Field("", 24);
-    }
+        StateBlockBytes(bytes, state);
     for (size_t i = 0; i < selector.labels.size(); ++i)
     {
         // label block: colour number at byte 4, 16 at byte 6, ones at 7, 8, 10 and 11

@@ -77,6 +77,10 @@ struct SelectorState
     std::vector<uint32_t> secondList = {};
 };
 
+// A state block as stored (also a potentiometer's second and third layer): 32 bytes, its lists and a
+// 24-byte reserved tail.
+void StateBlockBytes(ExpectedBytes& bytes, const SelectorState& state);
+
 struct SelectorSwitch
 {
     std::string comment = "Switch";

@@ -2,12 +2,14 @@
 // archive's error or reads no more than its bytes hold, and never crashes or hangs.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <random>
 
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
 #include "Format200/Records/RecordFactory200.h"
+#include "GaugeGoldens200.h"
 #include "InputGoldens200.h"
 #include "MessageGoldens200.h"
 #include "PartGoldens200.h"
@@ -53,7 +55,7 @@ TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
     calculation.operandIsAddress = true;
     WordTail copy;
     copy.kind.storedType = 52;
-    const std::pair<int32_t, std::string> goldens[] = {
+    std::vector<std::pair<int32_t, std::string>> goldens = {
         {524, TimerBytes(Timer())},
         {501, button + ActionTailBytes(ActionTail())},
         {504, button + ActionTailBytes(key)},
@@ -74,6 +76,9 @@ TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
         {511, MessageGoldens200::MessageDisplayBytes({})},
         {512, MessageGoldens200::MessageSwitchBytes({})},
     };
+    const std::map<uint8_t, int32_t> gaugeTypeCodes = {{21, 519}, {20, 518}, {23, 506}, {14, 516}};
+    for (const golden260::StoredPart& part : golden200::GaugesAndBarGraphs())
+        goldens.emplace_back(gaugeTypeCodes.at(part.kindCode), part.bytes);
     std::mt19937 random(200);
     for (const auto& [typeCode, golden] : goldens)
     {

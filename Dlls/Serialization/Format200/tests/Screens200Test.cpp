@@ -15,6 +15,7 @@
 #include "Figures200Goldens.h"
 #include "Format200/Serializer200Builds.h"
 #include "InputGoldens200.h"
+#include "GaugeGoldens200.h"
 #include "MessageGoldens200.h"
 #include "MessageBoxAnswerer.h"
 #include "PartGoldens200.h"
@@ -190,6 +191,54 @@ TEST_F(Screens200, TheMessageNumericAndCharacterPartsOfABaseScreenBecomeTheirEdi
     {
         EXPECT_EQ(CreatedType(i), expected[i]) << i;
         EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_StartPoint, corners[i]) << i;
+    }
+}
+
+TEST_F(Screens200, TheGaugesAndBarGraphsOfABaseScreenBecomeTheirEditorParts)
+{
+    golden200::ScreenBytes screen;
+    const std::vector<golden260::StoredPart> parts = golden200::GaugesAndBarGraphs();
+    for (size_t i = 0; i < parts.size(); ++i)
+        screen.parts.push_back({parts[i].bytes, parts[i].category, parts[i].kindCode,
+                                static_cast<int16_t>(10 * i), static_cast<int16_t>(20 + i)});
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, screen), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), parts.size());
+    const int32_t expected[] = {TYPE_METER,     TYPE_PIE_CHART, TYPE_PIE_CHART, TYPE_POTENTIO_METER,
+                                TYPE_BAR_GRAPH, TYPE_BAR_GRAPH, TYPE_BAR_GRAPH};
+    ASSERT_EQ(std::size(expected), parts.size());
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        EXPECT_EQ(CreatedType(i), expected[i]) << i;
+        // the potentiometer's rectangle reaches its second layer, (-6, -4) from the anchor
+        const CPoint layer = expected[i] == TYPE_POTENTIO_METER ? CPoint(-6, -4) : CPoint(0, 0);
+        EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_StartPoint,
+                  CPoint(static_cast<int>(10 * i) + layer.x, static_cast<int>(20 + i) + layer.y))
+            << i;
+    }
+}
+
+// Eleven bars, or a count above the bars stored (the third bar would be the next record's bytes), refuse
+// the screen, whichever record follows.
+TEST_F(Screens200, ABarGraphCountPastItsBarsRefusesTheScreen)
+{
+    GaugeGoldens200::BarGraph elevenBars;
+    elevenBars.bars.assign(11, {{1, 255, 31}, {}, 1});
+    GaugeGoldens200::BarGraph countAboveBars;
+    countAboveBars.barCountStored = 3;
+    for (const auto& graph : {elevenBars, countAboveBars})
+    {
+        const std::string bars = GaugeGoldens200::BarGraphBytes(graph);
+        const std::string meter = GaugeGoldens200::MeterBytes({});
+        for (const bool meterLast : {true, false})
+        {
+            golden200::ScreenBytes screen;
+            screen.parts = {{meterLast ? bars : meter, 2, uint8_t(meterLast ? 14 : 21), 10, 20},
+                            {meterLast ? meter : bars, 2, uint8_t(meterLast ? 21 : 14), 30, 40}};
+            ScreenFileRequest request;
+            EXPECT_EQ(Load(request, screen), 0) << graph.bars.size() << " " << meterLast;
+            EXPECT_TRUE(m_entities.m_createdReferences.empty());
+        }
     }
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "Format230/Records/BlockSpans230.h"
 #include "Format260/Records/ActionBodies260.h"
+#include "Records/SideFileRecords/PaddedText.h"
 
 namespace ser230
 {
@@ -13,6 +14,15 @@ constexpr size_t kKindBytes = 4, kLimitSize = 4;
 constexpr uint32_t kMeterBlockSize = kKindBytes + 2 * kLimitSize;
 } // namespace
 
+void ReadMeterValueBlock(CArchive& ar, MeterBody& body)
+{
+    body = MeterBody();
+    ReadSpans(ar, body,
+              {{offsetof(MeterBody, m_MeterKind), kKindBytes},
+               {offsetof(MeterBody, m_RangeMin), kLimitSize},
+               {offsetof(MeterBody, m_RangeMax), kLimitSize}});
+}
+
 void CMeterFileRecord::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
@@ -20,11 +30,7 @@ void CMeterFileRecord::Serialize(CArchive& ar)
     ReadPartHead(ar);
     ar.ReadExact(&m_Head, sizeof m_Head);
     ReadComment(ar);
-    m_Body = MeterBody();
-    ReadSpans(ar, m_Body,
-               {{offsetof(MeterBody, m_MeterKind), kKindBytes},
-                {offsetof(MeterBody, m_RangeMin), kLimitSize},
-                {offsetof(MeterBody, m_RangeMax), kLimitSize}});
+    ReadMeterValueBlock(ar, m_Body);
     m_Body.m_Level = 0;
     m_LibraryLevel = LibraryLevelBlock();
     ar.ReadExact(&m_ValueAddress, sizeof m_ValueAddress);
@@ -43,27 +49,13 @@ void CMeterFileRecord::Serialize(CArchive& ar)
 // The comment's characters up to its zero, then zeros up to a multiple of 4 from the object block's start.
 void CMeterFileRecord::ReadComment(CArchive& ar)
 {
-    m_ObjectComment.Empty();
-    uint32_t length = 0;
-    for (;;)
-    {
-        uint8_t character = 0;
-        ar.ReadExact(&character, 1);
-        if (character == 0)
-            break;
-        m_ObjectComment += static_cast<char>(character);
-        ++length;
-    }
-    const uint32_t used = static_cast<uint32_t>(sizeof m_Head) + length + 1;
-    uint8_t padding[3];
-    const uint32_t paddingBytes = (4 - used % 4) % 4;
-    ar.ReadExact(padding, paddingBytes);
-    m_CommentBytes = length + 1 + paddingBytes;
+    m_ObjectComment = PaddedText::LoadAt(ar, sizeof m_Head);
 }
 
 uint32_t CMeterFileRecord::GetRecordSize() const
 {
-    return kPartHeadSize + sizeof m_Head + m_CommentBytes + kMeterBlockSize + sizeof m_ValueAddress +
-           sizeof m_TextArea + sizeof m_Design + 4u * (m_Design.m_CountA + m_Design.m_CountB);
+    return kPartHeadSize + sizeof m_Head + PaddedText::StoredSizeAt(m_ObjectComment, sizeof m_Head) +
+           kMeterBlockSize + sizeof m_ValueAddress + sizeof m_TextArea + sizeof m_Design +
+           4u * (m_Design.m_CountA + m_Design.m_CountB);
 }
 } // namespace ser230

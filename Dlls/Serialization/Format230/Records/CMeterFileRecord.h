@@ -9,6 +9,10 @@
 
 namespace ser230
 {
+// The 12-byte value block 2.30 and 2.00 store: the meter's mode, data type, colour and a kept byte, the
+// first range end (the minimum) and the second (the maximum); the body's other bytes keep a new meter's.
+void ReadMeterValueBlock(CArchive& ar, MeterBody& body);
+
 class CMeterFileRecord : public ser260::CMeterFileRecord
 {
 public:
@@ -17,6 +21,5 @@ public:
 
 private:
     void ReadComment(CArchive& ar);
-    uint32_t m_CommentBytes = 4; // the comment, its zero and its padding
 };
 } // namespace ser230

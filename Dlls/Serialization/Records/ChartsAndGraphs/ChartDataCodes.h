@@ -24,4 +24,12 @@ constexpr uint32_t TypeOf(uint8_t code, uint32_t current)
             return type;
     return current;
 }
+
+// The same for a record that knows whole-number data only: the real type's code keeps the editor's type.
+constexpr uint32_t WholeTypeOf(uint8_t code, uint32_t current)
+{
+    constexpr uint32_t kRealType = 6;
+    const uint32_t type = TypeOf(code, current);
+    return type == kRealType && (code & kCodeBits) == kCodes[kRealType] ? current : type;
+}
 } // namespace ChartDataCodes

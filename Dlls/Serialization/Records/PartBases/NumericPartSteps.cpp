@@ -14,6 +14,7 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/PartBases/CPartFileRecord.h"
+#include "Records/PartBases/StoredValueRule.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/Project/TriggerConditionSetting.h"
@@ -27,7 +28,6 @@ namespace
 {
 constexpr char kDecimalPoints[] = {'.', ':', ';', ',', '/'};
 constexpr int kFloatType = 6;
-constexpr int kUnsignedType = 2;
 constexpr int32_t kLargestCode = 8;
 constexpr int32_t kSmallestDots = 8;
 constexpr int32_t kLargestDots = 128;
@@ -226,18 +226,7 @@ void LimitToEditor(const std::array<uint8_t, 8>& limit, bool fromAddress, int da
         handle = CPartFileRecord::RegisterTagRef(address, series);
         return;
     }
-    uint32_t bits = 0;
-    memcpy(&bits, limit.data(), sizeof bits);
-    if (dataType == kFloatType)
-    {
-        float constant = 0;
-        memcpy(&constant, &bits, sizeof constant);
-        value = constant;
-    }
-    else if (dataType == kUnsignedType)
-        value = bits;
-    else
-        value = static_cast<int32_t>(bits);
+    value = StoredValueRule::ToEditor(limit, dataType);
 }
 
 void LimitsFromEditor(const EditorLimits& editor, uint8_t& bits, std::array<uint8_t, 8>& lower,

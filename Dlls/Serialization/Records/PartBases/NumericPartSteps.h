@@ -46,7 +46,7 @@ int32_t MagnificationToFile(int32_t code);
 // to 32 bits) or the stored form of its address.
 void LimitFromEditor(bool used, bool fromAddress, double value, uint32_t handle, int dataType,
                      std::array<uint8_t, 8>& limit, const SerializerSeries& series);
-// A constant reads as a float (data type 6), an unsigned (2) or a signed word; an address registers.
+// A constant reads by the stored value rule of its data type (StoredValueRule); an address registers.
 void LimitToEditor(const std::array<uint8_t, 8>& limit, bool fromAddress, int dataType, double& value,
                    uint32_t& handle, const SerializerSeries& series);
 

@@ -10,7 +10,7 @@ void PaddedText::Store(CArchive& ar, const CString& text)
     ar.Write(bytes.data(), size);
 }
 
-CString PaddedText::Load(CArchive& ar)
+CString PaddedText::LoadAt(CArchive& ar, uint32_t startOffset)
 {
     std::string text;
     for (uint8_t ch = 0;;)
@@ -20,10 +20,11 @@ CString PaddedText::Load(CArchive& ar)
             break;
         text.push_back(static_cast<char>(ch));
     }
-    for (size_t pad = 3 - text.size() % 4; pad > 0; --pad)
+    const CString loaded(text.c_str(), static_cast<int>(text.size()));
+    for (size_t pad = StoredSizeAt(loaded, startOffset) - text.size() - 1; pad > 0; --pad)
     {
         uint8_t zero = 0;
         ar >> zero;
     }
-    return CString(text.c_str(), static_cast<int>(text.size()));
+    return loaded;
 }
