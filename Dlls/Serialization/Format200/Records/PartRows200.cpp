@@ -1,11 +1,14 @@
 #include "Format200/Records/CBitButtonFileRecord.h"
 #include "Format200/Records/CBitCommandFileRecord.h"
+#include "Format200/Records/CCalendarFileRecord.h"
 #include "Format200/Records/CChrInputFileRecord.h"
 #include "Format200/Records/CKeyButtonFileRecord.h"
+#include "Format200/Records/CLampFileRecord.h"
 #include "Format200/Records/CMessageDisplayFileRecord.h"
 #include "Format200/Records/CMessageSwitchFileRecord.h"
 #include "Format200/Records/CNumDisplayFileRecord.h"
 #include "Format200/Records/CNumInputFileRecord.h"
+#include "Format200/Records/CPictureDisplayFileRecord.h"
 #include "Format200/Records/CScreenButtonFileRecord.h"
 #include "Format200/Records/CScreenCommandFileRecord.h"
 #include "Format200/Records/CSelectorSwitchFileRecord.h"
@@ -16,12 +19,15 @@
 #include "Format200/Records/RecordFactory200.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
@@ -51,5 +57,9 @@ void SetPartRows200(ser410::CRecordFactory& factory)
     factory.SetRow(ser410::RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>());
+    // the lamp, the picture display and the calendar
+    factory.SetRow(ser410::RecordFactoryRowOf<CLampFileRecord, LampRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CCalendarFileRecord, CalendarRecord>());
 }
 } // namespace ser200

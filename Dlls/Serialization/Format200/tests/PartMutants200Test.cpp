@@ -2,13 +2,16 @@
 // archive's error or reads no more than its bytes hold, and never crashes or hangs.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
 #include "Format200/Records/RecordFactory200.h"
 #include "InputGoldens200.h"
+#include "LampPictureCalendarGoldens200.h"
 #include "MessageGoldens200.h"
 #include "PartGoldens200.h"
 #include "SeededMutation.h"
@@ -53,7 +56,7 @@ TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
     calculation.operandIsAddress = true;
     WordTail copy;
     copy.kind.storedType = 52;
-    const std::pair<int32_t, std::string> goldens[] = {
+    std::vector<std::pair<int32_t, std::string>> goldens = {
         {524, TimerBytes(Timer())},
         {501, button + ActionTailBytes(ActionTail())},
         {504, button + ActionTailBytes(key)},
@@ -74,6 +77,10 @@ TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
         {511, MessageGoldens200::MessageDisplayBytes({})},
         {512, MessageGoldens200::MessageSwitchBytes({})},
     };
+    // the lamp (stored type 12), the picture display (16) and the calendar (17) by their editor kinds
+    const std::map<uint8_t, int32_t> kindOfStoredType = {{12, 509}, {16, 510}, {17, 520}};
+    for (const golden260::StoredPart& part : golden200::LampsPicturesAndCalendars())
+        goldens.emplace_back(kindOfStoredType.at(part.kindCode), part.bytes);
     std::mt19937 random(200);
     for (const auto& [typeCode, golden] : goldens)
     {

@@ -1,7 +1,9 @@
 // A format-2.00 screen of every figure kind through the Brax 2.00 window: the document picks each
 // figure's class from its tag and shape bytes, the class reads its bytes and fills the editor record,
 // and the screen-object library makes one object a figure; a figure group gathers its members. The
-// message, numeric and character parts of a base screen become their editor parts at their anchors.
+// message, numeric and character parts, the lamps, picture displays and calendars of a base screen
+// become their editor parts at their anchors; a library screen's lamp and picture display show its own
+// pictures.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -15,14 +17,23 @@
 #include "Figures200Goldens.h"
 #include "Format200/Serializer200Builds.h"
 #include "InputGoldens200.h"
+#include "LampPictureCalendarGoldens200.h"
 #include "MessageGoldens200.h"
 #include "MessageBoxAnswerer.h"
 #include "PartGoldens200.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Records/ButtonsAndCommands/ButtonEditorFields.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Values/CPictureEntry.h"
+#include "Records/Values/CPictureLibraryList.h"
+#include "RecordingWindow.h"
 #include "ScreenEntitiesDouble.h"
 #include "ScreenFile200Golden.h"
 #include "ServiceDoubles.h"
@@ -191,5 +202,77 @@ TEST_F(Screens200, TheMessageNumericAndCharacterPartsOfABaseScreenBecomeTheirEdi
         EXPECT_EQ(CreatedType(i), expected[i]) << i;
         EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_StartPoint, corners[i]) << i;
     }
+}
+// The picture manager of a library screen's load: it numbers the screen's pictures from 41 in name
+// order and gives every picture a size of 64 by 48.
+LRESULT LibraryPictures(UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_PIC_GET_SIZE)
+    {
+        reinterpret_cast<int32_t*>(lParam)[0] = 64;
+        reinterpret_cast<int32_t*>(lParam)[1] = 48;
+        return 1;
+    }
+    if (message != WM_PIC_TAKE_SCREEN_PICTURES)
+        return 0;
+    auto& libraries = *reinterpret_cast<CPictureLibraryList*>(lParam);
+    auto* library = static_cast<CPictureLibrary*>(libraries.m_Libraries.GetAt(0));
+    for (int i = 0; i < library->m_Pictures.GetSize(); ++i)
+        static_cast<CPictureEntry*>(library->m_Pictures.GetAt(i))->m_PictureNumber = 41 + i;
+    return 1;
+}
+
+TEST_F(Screens200, TheLampsPictureDisplaysAndCalendarsOfABaseScreenBecomeTheirEditorParts)
+{
+    golden200::ScreenBytes screen;
+    int16_t x = 10;
+    for (const golden260::StoredPart& part : golden200::LampsPicturesAndCalendars())
+    {
+        screen.parts.push_back({part.bytes, part.category, part.kindCode, x, 20});
+        x += 20;
+    }
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, screen), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 6u);
+    const int32_t expected[] = {TYPE_LAMP, TYPE_LAMP, TYPE_PICTURE_DISPLAY, TYPE_PICTURE_DISPLAY, TYPE_CALENDAR,
+                                TYPE_CALENDAR};
+    for (size_t i = 0; i < std::size(expected); ++i)
+    {
+        EXPECT_EQ(CreatedType(i), expected[i]) << i;
+        EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_StartPoint,
+                  CPoint(10 + 20 * static_cast<int>(i), 20))
+            << i;
+    }
+}
+
+TEST_F(Screens200, ALibraryScreensLampAndPictureDisplayShowItsOwnPictures)
+{
+    using namespace LampPictureCalendarGoldens200;
+    RecordingWindow pictures(LibraryPictures);
+    m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, pictures.Handle());
+    m_entities.m_keepPartsWhole = true;
+    Lamp lamp;
+    lamp.displayMode = 3;
+    golden200::ScreenBytes screen;
+    screen.kind = 2;
+    screen.title = "Lib";
+    screen.table = {{3, 1, 2}};
+    screen.parts = {{LampBytes(lamp), 2, 12, 10, 20}, {PictureDisplayBytes({}), 2, 16, 100, 20}};
+    screen.pictureNames = {"Pump", "Valve", "Tank", "Motor", "Fan"};
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, screen), 1);
+    m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, nullptr);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 2u);
+    auto* shownLamp = dynamic_cast<const LampRecord*>(m_entities.Object(m_entities.m_createdReferences[0]));
+    auto* display = dynamic_cast<const PictureDisplayRecord*>(m_entities.Object(m_entities.m_createdReferences[1]));
+    ASSERT_TRUE(shownLamp != nullptr && display != nullptr);
+    LampRecord lampCopy = *shownLamp;
+    EXPECT_EQ(ButtonEditorFields::DesignA(lampCopy), 41);
+    EXPECT_EQ(ButtonEditorFields::DesignB(lampCopy), 42);
+    ASSERT_EQ(display->m_PictureNumbers.GetSize(), 3);
+    EXPECT_EQ(display->m_PictureNumbers.GetAt(0), 43u);
+    EXPECT_EQ(display->m_PictureNumbers.GetAt(2), 45u);
+    EXPECT_EQ(display->m_EndPoint, CPoint(163, 67)) << "the first picture's size";
+    EXPECT_EQ(pictures.Count(WM_PIC_GET_PICTURE_OF_FILE_NUMBER), 0);
 }
 } // namespace

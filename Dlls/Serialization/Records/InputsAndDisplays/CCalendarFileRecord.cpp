@@ -7,6 +7,7 @@
 #include "CCrossRefRegistry.h"
 #include "Records/InputsAndDisplays/CalendarComponents.h"
 #include "Records/PartBases/FixedBlockExchange.h"
+#include "Records/SideFileRecords/PaddedText.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
@@ -46,8 +47,7 @@ CCalendarFileRecord::CCalendarFileRecord(const CCalendarFileRecord& source)
 
 uint32_t CCalendarFileRecord::TextAreaSize(const CString& name, const CString& leadText)
 {
-    const uint32_t length = static_cast<uint32_t>(name.GetLength() + leadText.GetLength());
-    return 2 + length + Zeros(length);
+    return PaddedText::JointStoredSize(leadText, name);
 }
 
 uint32_t CCalendarFileRecord::HeadLength() const

@@ -10,20 +10,47 @@ void PaddedText::Store(CArchive& ar, const CString& text)
     ar.Write(bytes.data(), size);
 }
 
-CString PaddedText::Load(CArchive& ar)
+std::string PaddedText::LoadUpToZero(CArchive& ar)
 {
     std::string text;
     for (uint8_t ch = 0;;)
     {
         ar >> ch;
         if (ch == 0)
-            break;
+            return text;
         text.push_back(static_cast<char>(ch));
     }
-    for (size_t pad = 3 - text.size() % 4; pad > 0; --pad)
+}
+
+namespace
+{
+void SkipBytes(CArchive& ar, size_t count)
+{
+    for (; count > 0; --count)
     {
         uint8_t zero = 0;
         ar >> zero;
     }
+}
+
+CString ToCString(const std::string& text)
+{
     return CString(text.c_str(), static_cast<int>(text.size()));
+}
+} // namespace
+
+CString PaddedText::Load(CArchive& ar)
+{
+    const std::string text = LoadUpToZero(ar);
+    SkipBytes(ar, 3 - text.size() % 4);
+    return ToCString(text);
+}
+
+void PaddedText::LoadJoint(CArchive& ar, CString& first, CString& second)
+{
+    const std::string firstText = LoadUpToZero(ar);
+    const std::string secondText = LoadUpToZero(ar);
+    SkipBytes(ar, JointPadding(static_cast<uint32_t>(firstText.size() + secondText.size())));
+    first = ToCString(firstText);
+    second = ToCString(secondText);
 }
