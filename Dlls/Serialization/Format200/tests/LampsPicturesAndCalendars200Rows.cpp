@@ -18,13 +18,6 @@
 namespace
 {
 using namespace LampPictureCalendarGoldens200;
-using RecordKindHarness::CheckBack;
-
-// A text's length less its remainder by 4, as the layouts count their padded texts.
-uint32_t Trunc4(const std::string& text)
-{
-    return static_cast<uint32_t>(text.size() - text.size() % 4);
-}
 
 uint32_t ListBytes(const std::vector<uint32_t>& first, const std::vector<uint32_t>& second)
 {
@@ -52,20 +45,6 @@ uint32_t CalendarSize(const Calendar& calendar)
     return static_cast<uint32_t>(24 + 63 + length - remainder) + ListBytes(calendar.firstList, calendar.secondList);
 }
 
-template <class Stored, class Editor>
-RecordKindRow Row(const std::string& name, int32_t typeCode, const std::string& bytes, uint32_t size,
-                  std::function<void(Editor&)> check)
-{
-    RecordKindRow row = LoadRow200<Stored, Editor>(name, typeCode, bytes, size);
-    row.checkBack = CheckBack<Editor>(
-        [typeCode, check](RecordKindServices&, const Editor&, Editor& back)
-        {
-            EXPECT_EQ(typeCode, back.m_TypeCode);
-            check(back);
-        });
-    return row;
-}
-
 std::vector<RecordKindRow> Rows()
 {
     Lamp pictures;
@@ -84,20 +63,20 @@ std::vector<RecordKindRow> Rows()
     withoutTexts.firstText = "";
     withoutTexts.displayKind = 2;
     return {
-        Row<ser200::CLampFileRecord, LampRecord>("Lamp_Plain", 509, LampBytes(Lamp()), LampSize(Lamp()),
+        CheckedLoadRow200<ser200::CLampFileRecord, LampRecord>("Lamp_Plain", 509, LampBytes(Lamp()), LampSize(Lamp()),
                                                  [](LampRecord& back) { EXPECT_EQ(2u, back.LampKind()); }),
-        Row<ser200::CLampFileRecord, LampRecord>("Lamp_Pictures", 509, LampBytes(pictures), LampSize(pictures),
+        CheckedLoadRow200<ser200::CLampFileRecord, LampRecord>("Lamp_Pictures", 509, LampBytes(pictures), LampSize(pictures),
                                                  [](LampRecord& back) { EXPECT_EQ(1, back.DesignKind()); }),
-        Row<ser200::CPictureDisplayFileRecord, PictureDisplayRecord>(
+        CheckedLoadRow200<ser200::CPictureDisplayFileRecord, PictureDisplayRecord>(
             "PictureDisplay_ThreePictures", 510, PictureDisplayBytes({}), PictureDisplaySize({}),
             [](PictureDisplayRecord& back) { EXPECT_EQ(3, back.m_PictureNumbers.GetSize()); }),
-        Row<ser200::CPictureDisplayFileRecord, PictureDisplayRecord>(
+        CheckedLoadRow200<ser200::CPictureDisplayFileRecord, PictureDisplayRecord>(
             "PictureDisplay_None", 510, PictureDisplayBytes(empty), PictureDisplaySize(empty),
             [](PictureDisplayRecord& back) { EXPECT_EQ(0, back.m_PictureNumbers.GetSize()); }),
-        Row<ser200::CCalendarFileRecord, CalendarRecord>("Calendar_JointTexts", 520, CalendarBytes(joined),
+        CheckedLoadRow200<ser200::CCalendarFileRecord, CalendarRecord>("Calendar_JointTexts", 520, CalendarBytes(joined),
                                                          CalendarSize(joined),
                                                          [](CalendarRecord& back) { EXPECT_EQ(3u, back.Content()); }),
-        Row<ser200::CCalendarFileRecord, CalendarRecord>("Calendar_WithoutDesign", 520, CalendarBytes(withoutTexts),
+        CheckedLoadRow200<ser200::CCalendarFileRecord, CalendarRecord>("Calendar_WithoutDesign", 520, CalendarBytes(withoutTexts),
                                                          CalendarSize(withoutTexts),
                                                          [](CalendarRecord& back) { EXPECT_EQ(1u, back.AddressMode()); }),
     };
