@@ -275,4 +275,27 @@ TEST_F(Screens200, ALibraryScreensLampAndPictureDisplayShowItsOwnPictures)
     EXPECT_EQ(display->m_EndPoint, CPoint(163, 67)) << "the first picture's size";
     EXPECT_EQ(pictures.Count(WM_PIC_GET_PICTURE_OF_FILE_NUMBER), 0);
 }
+// A calendar whose first text runs past its zero reads into the blocks behind it and misplaces the
+// records after it: the screen loads nothing. So does a picture display of more than 16 pictures.
+TEST_F(Screens200, ACalendarTextWithoutItsEndOrTooManyPicturesRefuseTheScreen)
+{
+    using namespace LampPictureCalendarGoldens200;
+    Calendar named;
+    named.comment = "Clock";
+    std::string calendar = CalendarBytes(named);
+    constexpr size_t kFirstTextZero = 24 + 10 + 3; // behind "abc"
+    ASSERT_EQ(calendar[kFirstTextZero], '\0');
+    calendar[kFirstTextZero] = 'x';
+    PictureDisplay seventeen;
+    seventeen.pictures.assign(17, 1);
+    for (const golden200::StoredPart& damaged :
+         {golden200::StoredPart{calendar, 2, 17, 10, 20}, golden200::StoredPart{PictureDisplayBytes(seventeen), 2, 16, 10, 20}})
+    {
+        golden200::ScreenBytes screen;
+        screen.parts = {damaged, {LampBytes(Lamp()), 2, 12, 50, 20}};
+        ScreenFileRequest request;
+        EXPECT_EQ(Load(request, screen), 0) << int(damaged.storedType);
+        EXPECT_TRUE(m_entities.m_createdReferences.empty()) << int(damaged.storedType);
+    }
+}
 } // namespace
