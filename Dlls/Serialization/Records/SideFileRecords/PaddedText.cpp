@@ -46,6 +46,15 @@ CString PaddedText::Load(CArchive& ar)
     return ToCString(text);
 }
 
+void PaddedText::StoreJoint(CArchive& ar, const CString& first, const CString& second)
+{
+    std::string bytes(static_cast<LPCSTR>(first), static_cast<size_t>(first.GetLength()));
+    bytes.push_back('\0');
+    bytes.append(static_cast<LPCSTR>(second), static_cast<size_t>(second.GetLength()));
+    bytes.resize(JointStoredSize(first, second), '\0');
+    ar.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+}
+
 void PaddedText::LoadJoint(CArchive& ar, CString& first, CString& second)
 {
     const std::string firstText = LoadUpToZero(ar);

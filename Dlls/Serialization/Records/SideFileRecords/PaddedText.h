@@ -25,6 +25,7 @@ public:
         const uint32_t length = static_cast<uint32_t>(first.GetLength() + second.GetLength());
         return length + 2 + JointPadding(length);
     }
+    static void StoreJoint(CArchive& ar, const CString& first, const CString& second);
     static void LoadJoint(CArchive& ar, CString& first, CString& second);
 
 private:
