@@ -15,6 +15,8 @@ public:
     void Serialize(CArchive& ar) override;
     uint32_t GetRecordSize() const override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    // The 16-bit value at offset 2 of its kind block.
+    uint16_t GetCount() const override { return m_StoredKind.m_Kind.m_Count; }
     // The calendar address. Answers 1.
     BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
 

@@ -65,7 +65,7 @@ std::string CalendarBytes(const Calendar& calendar)
 {
     ExpectedBytes bytes;
     PartGoldens200::PartHeader(bytes, kDataPartAddress, 0);
-    bytes.U8(0).U8(kCalendarType).U16(0).U32(calendar.flagValue).U8(calendar.textPosition).U8(calendar.firstColour);
+    bytes.U8(0).U8(kCalendarType).U16(calendar.count).U32(calendar.flagValue).U8(calendar.textPosition).U8(calendar.firstColour);
     JointTexts(bytes, calendar.firstText, calendar.comment);
     // the calendar block: display kind 0, style 2, switch 3, second colour 8, font 11 to 15, fixed 20 to 27
     bytes.U8(calendar.displayKind).U8(2).U8(calendar.styleFlags).U8(calendar.switchByte).U32(0);

@@ -54,6 +54,7 @@ struct Calendar
 {
     std::string firstText = "abc";
     std::string comment = "";
+    uint16_t count = 4; // the kind block's, at offset 26
     uint32_t flagValue = 1;
     uint8_t textPosition = 2;
     uint8_t firstColour = 5;

@@ -204,6 +204,7 @@ TEST_F(LampsPicturesAndCalendars200, ACalendarConvertsEveryField)
     auto record = Load(kCalendar, CalendarBytes(Calendar()));
     ASSERT_TRUE(record);
     EXPECT_EQ(As<ser200::CCalendarFileRecord>(record).m_LeadText, "abc") << "the first text stays in the record";
+    EXPECT_EQ(As<ser200::CCalendarFileRecord>(record).GetCount(), 4u) << "the kind block's count";
 }
 
 // Display kind 2 means no design, whatever the fixed values; else fixed values choose mode 2, and the
