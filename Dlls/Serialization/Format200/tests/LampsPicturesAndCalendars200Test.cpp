@@ -120,6 +120,25 @@ TEST_F(LampsPicturesAndCalendars200, TheLampAndDisplayModesChooseTheLampsFields)
     }
 }
 
+// The lamp's flag byte and the calendar's 32-bit flag value turn the editor's flag on only when 1.
+TEST_F(LampsPicturesAndCalendars200, OnlyAStoredOneSetsTheFlags)
+{
+    for (const uint8_t flagByte : {1, 0, 2, 255})
+    {
+        Lamp lamp;
+        lamp.flagByte = flagByte;
+        EXPECT_EQ(Convert<LampRecord>(kLamp, LampBytes(lamp)).LabelOptionFlag(), flagByte == 1 ? 1u : 0u)
+            << int(flagByte);
+    }
+    for (const uint32_t flagValue : {1u, 0u, 2u, 0x101u})
+    {
+        Calendar calendar;
+        calendar.flagValue = flagValue;
+        auto converted = Convert<CalendarRecord>(kCalendar, CalendarBytes(calendar));
+        EXPECT_EQ(NumericEditorFields::HeadFlag(converted), flagValue == 1 ? 1u : 0u) << flagValue;
+    }
+}
+
 TEST_F(LampsPicturesAndCalendars200, ALampAndAPictureDisplayTakeALibraryScreensPictures)
 {
     Lamp pictures;
