@@ -35,14 +35,6 @@ int32_t StateMode(const ButtonHeader200& header)
     return header.m_FirstNumber == 0 ? 1 : 0;
 }
 
-int32_t PictureOf(int16_t stored, int32_t current)
-{
-    int32_t picture = current;
-    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_OF_FILE_NUMBER, static_cast<WPARAM>(stored),
-               reinterpret_cast<LPARAM>(&picture));
-    return picture;
-}
-
 void DisplayToEditor(const StoredButton200& stored, ButtonPartsRecord& button)
 {
     const ButtonHeader200& header = stored.header;
@@ -51,8 +43,8 @@ void DisplayToEditor(const StoredButton200& stored, ButtonPartsRecord& button)
     if (header.m_DisplayMode == kPicturesDisplay)
     {
         button.DesignKind() = kPictureKind;
-        first = stored.pictures ? stored.pictures->Next() : PictureOf(header.m_FirstNumber, first);
-        second = stored.pictures ? stored.pictures->Next() : PictureOf(header.m_SecondNumber, second);
+        first = PictureNumberToEditor(header.m_FirstNumber, first, stored.pictures);
+        second = PictureNumberToEditor(header.m_SecondNumber, second, stored.pictures);
     }
     else if (header.m_DisplayMode == kPlainDisplay)
     {
@@ -62,7 +54,9 @@ void DisplayToEditor(const StoredButton200& stored, ButtonPartsRecord& button)
     }
 }
 
-void StyleToEditor(const ButtonStyle200& style, ButtonPartsRecord& button)
+} // namespace
+
+void ButtonStyleToEditor(const ButtonStyle200& style, ButtonPartsRecord& button)
 {
     button.FirstStateColour() = ColourValueOf(style.m_FirstColour, button.FirstStateColour());
     button.SecondStateColour() = ColourValueOf(style.m_SecondColour, button.SecondStateColour());
@@ -70,8 +64,19 @@ void StyleToEditor(const ButtonStyle200& style, ButtonPartsRecord& button)
         RequestFontScale(button, style.m_FontType, style.m_HorizontalScale, style.m_VerticalScale);
     RecordLabelSteps::LabelFontToEditor(fontType, style.m_FontCode, button.PanelFontNumber());
     button.WeightChoice() = static_cast<uint32_t>(TextStyleCodeToModel(style.m_TextStyle));
+    ButtonEditorFields::HorizontalAlignment(button) = kTextPositionX;
+    ButtonEditorFields::VerticalAlignment(button) = kTextPositionY;
 }
-} // namespace
+
+int32_t PictureNumberToEditor(int16_t stored, int32_t current, PictureRenumbering* pictures)
+{
+    if (pictures != nullptr)
+        return pictures->Next();
+    int32_t picture = current;
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_OF_FILE_NUMBER, static_cast<WPARAM>(stored),
+               reinterpret_cast<LPARAM>(&picture));
+    return picture;
+}
 
 uint8_t RequestFontScale(PartsRecord& part, uint8_t fontType, uint8_t horizontalCode, uint8_t verticalCode)
 {
@@ -93,9 +98,7 @@ void ButtonToEditor(const StoredButton200& stored, ButtonPartsRecord& button)
     ButtonEditorFields::Option1(button) = header.m_FlagByte == 1 ? 1 : 0;
     button.m_ObjectSerial = TakeRunningNumber(RunningNumber::ButtonObject);
     button.MainAddressHandle() = stored.addressHandle;
-    StyleToEditor(stored.style, button);
-    ButtonEditorFields::HorizontalAlignment(button) = kTextPositionX;
-    ButtonEditorFields::VerticalAlignment(button) = kTextPositionY;
+    ButtonStyleToEditor(stored.style, button);
     if (header.m_DesignMode != kNoDesign)
         SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&stored.design),
                    reinterpret_cast<LPARAM>(&button));

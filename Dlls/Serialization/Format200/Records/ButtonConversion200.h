@@ -32,6 +32,14 @@ struct StoredButton200
 
 void ButtonToEditor(const StoredButton200& stored, ButtonPartsRecord& button);
 
+// The style block as every button and the lamp take it: the two colours, the font with its scales, the
+// text style, and the text position pair (8, 5).
+void ButtonStyleToEditor(const ButtonStyle200& style, ButtonPartsRecord& button);
+
+// The editor's picture of a stored picture number: the library screen's next number while its list is
+// active, else the picture manager's; current when neither gives one.
+int32_t PictureNumberToEditor(int16_t stored, int32_t current, PictureRenumbering* pictures);
+
 // The font type's scales into the editor's width and height scale; a type of 3 is drawn as type 2 at
 // half width. Answers the font type the font request takes.
 uint8_t RequestFontScale(PartsRecord& part, uint8_t fontType, uint8_t horizontalCode,

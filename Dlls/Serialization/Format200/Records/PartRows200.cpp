@@ -1,13 +1,16 @@
 #include "Format200/Records/CBarGraphFileRecord.h"
 #include "Format200/Records/CBitButtonFileRecord.h"
 #include "Format200/Records/CBitCommandFileRecord.h"
+#include "Format200/Records/CCalendarFileRecord.h"
 #include "Format200/Records/CChrInputFileRecord.h"
 #include "Format200/Records/CKeyButtonFileRecord.h"
+#include "Format200/Records/CLampFileRecord.h"
 #include "Format200/Records/CMessageDisplayFileRecord.h"
 #include "Format200/Records/CMessageSwitchFileRecord.h"
 #include "Format200/Records/CMeterFileRecord.h"
 #include "Format200/Records/CNumDisplayFileRecord.h"
 #include "Format200/Records/CNumInputFileRecord.h"
+#include "Format200/Records/CPictureDisplayFileRecord.h"
 #include "Format200/Records/CPieChartFileRecord.h"
 #include "Format200/Records/CPotentioMeterFileRecord.h"
 #include "Format200/Records/CScreenButtonFileRecord.h"
@@ -21,13 +24,16 @@
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -64,5 +70,9 @@ void SetPartRows200(ser410::CRecordFactory& factory)
     factory.SetRow(ser410::RecordFactoryRowOf<CPieChartFileRecord, PieChartRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CPotentioMeterFileRecord, PotentioMeterRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
+    // the lamp, the picture display and the calendar
+    factory.SetRow(ser410::RecordFactoryRowOf<CLampFileRecord, LampRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CCalendarFileRecord, CalendarRecord>());
 }
 } // namespace ser200

@@ -27,12 +27,6 @@ namespace
 {
 using namespace PartGoldens200;
 
-// A text's length less its remainder by 4, as the layouts count their padded texts.
-uint32_t Trunc4(const std::string& text)
-{
-    return static_cast<uint32_t>(text.size() - text.size() % 4);
-}
-
 // The button base's size: 80, four bytes a design item, and both texts.
 uint32_t ButtonBaseSize(const Button& button)
 {
@@ -56,13 +50,6 @@ uint32_t WordTailSize(const WordTail& tail)
     const auto length = static_cast<uint32_t>(tail.kind.comment.size());
     const uint32_t body = tail.kind.storedType == 51 ? 33 : tail.kind.storedType == 52 ? 29 : 37;
     return length + (3 - length % 4) + body;
-}
-
-template <class Stored, class Editor>
-RecordKindRow Row(const std::string& name, int32_t typeCode, const std::string& bytes, uint32_t size,
-                  std::function<void(Editor&)> check)
-{
-    return CheckedLoadRow200<Stored, Editor>(name, typeCode, bytes, size, std::move(check));
 }
 
 std::vector<RecordKindRow> ButtonRows()
@@ -94,7 +81,7 @@ std::vector<RecordKindRow> ButtonRows()
     logical.constant = 0xFFFFFFFFu;
     logical.typeByte = 0x0A; // data type 2: the constant reads unsigned
     return {
-        Row<ser200::CBitButtonFileRecord, BitButtonRecord>(
+        CheckedLoadRow200<ser200::CBitButtonFileRecord, BitButtonRecord>(
             "BitButton_SecondActionPressed", 501, ButtonBytes(pressed) + ActionTailBytes(second),
             ButtonBaseSize(pressed) + Trunc4(second.kind.comment) + 36,
             [](BitButtonRecord& back)
@@ -102,7 +89,7 @@ std::vector<RecordKindRow> ButtonRows()
                 EXPECT_EQ(3, back.OperationCode());
                 EXPECT_NE(0u, back.OperationAddress());
             }),
-        Row<ser200::CKeyButtonFileRecord, KeyButtonRecord>(
+        CheckedLoadRow200<ser200::CKeyButtonFileRecord, KeyButtonRecord>(
             "KeyButton_SpecialKey", 504, ButtonBytes(Button()) + ActionTailBytes(key),
             ButtonBaseSize(Button()) + Trunc4(key.kind.comment) + 36,
             [](KeyButtonRecord& back)
@@ -110,7 +97,7 @@ std::vector<RecordKindRow> ButtonRows()
                 EXPECT_EQ(0xFF85, back.KeyCode());
                 EXPECT_EQ(1u, back.m_CommentFlag);
             }),
-        Row<ser200::CScreenButtonFileRecord, ScreenButtonRecord>(
+        CheckedLoadRow200<ser200::CScreenButtonFileRecord, ScreenButtonRecord>(
             "ScreenButton_Type50_ScreenBefore", 503, ButtonBytes(Button()) + ScreenTailBytes(previous),
             ButtonBaseSize(Button()) + ScreenTailSize(previous),
             [](ScreenButtonRecord& back)
@@ -118,7 +105,7 @@ std::vector<RecordKindRow> ButtonRows()
                 EXPECT_EQ(10u, back.ScreenOperationKind());
                 EXPECT_EQ(1, back.TargetScreen());
             }),
-        Row<ser200::CScreenButtonFileRecord, ScreenButtonRecord>(
+        CheckedLoadRow200<ser200::CScreenButtonFileRecord, ScreenButtonRecord>(
             "ScreenButton_Type70_Window", 503, ButtonBytes(Button()) + ScreenTailBytes(popup),
             ButtonBaseSize(Button()) + ScreenTailSize(popup),
             [](ScreenButtonRecord& back)
@@ -129,7 +116,7 @@ std::vector<RecordKindRow> ButtonRows()
                 EXPECT_EQ(6, back.PopupY());
                 EXPECT_EQ(1u, back.m_CommentFlag);
             }),
-        Row<ser200::CScreenButtonFileRecord, ScreenButtonRecord>(
+        CheckedLoadRow200<ser200::CScreenButtonFileRecord, ScreenButtonRecord>(
             "ScreenButton_Type71_AtTheSwitchPosition", 503, ButtonBytes(switchAt) + ScreenTailBytes(fixed),
             ButtonBaseSize(switchAt) + ScreenTailSize(fixed),
             [](ScreenButtonRecord& back)
@@ -139,7 +126,7 @@ std::vector<RecordKindRow> ButtonRows()
                 EXPECT_EQ(33, back.PopupX());
                 EXPECT_EQ(-44, back.PopupY());
             }),
-        Row<ser200::CWordButtonFileRecord, WordButtonRecord>(
+        CheckedLoadRow200<ser200::CWordButtonFileRecord, WordButtonRecord>(
             "WordButton_Function51_SignedConstant", 502, ButtonBytes(Button()) + WordTailBytes(constant),
             ButtonBaseSize(Button()) + WordTailSize(constant),
             [](WordButtonRecord& back)
@@ -148,7 +135,7 @@ std::vector<RecordKindRow> ButtonRows()
                 EXPECT_EQ(-1.0, back.FirstValue());
                 EXPECT_EQ(4u, back.DataType());
             }),
-        Row<ser200::CWordButtonFileRecord, WordButtonRecord>("WordButton_Function52_TwoWords", 502,
+        CheckedLoadRow200<ser200::CWordButtonFileRecord, WordButtonRecord>("WordButton_Function52_TwoWords", 502,
                                                              ButtonBytes(Button()) + WordTailBytes(copy),
                                                              ButtonBaseSize(Button()) + WordTailSize(copy),
                                                              [](WordButtonRecord& back)
@@ -158,7 +145,7 @@ std::vector<RecordKindRow> ButtonRows()
                                                                  EXPECT_NE(0u, back.SourceAddress());
                                                                  EXPECT_EQ(1u, back.CommentFlag());
                                                              }),
-        Row<ser200::CWordButtonFileRecord, WordButtonRecord>(
+        CheckedLoadRow200<ser200::CWordButtonFileRecord, WordButtonRecord>(
             "WordButton_Function56_AddressOperand", 502, ButtonBytes(Button()) + WordTailBytes(arithmetic),
             ButtonBaseSize(Button()) + WordTailSize(arithmetic),
             [](WordButtonRecord& back)
@@ -168,7 +155,7 @@ std::vector<RecordKindRow> ButtonRows()
                 EXPECT_NE(0u, back.OperandAddress());
                 EXPECT_NE(back.SourceAddress(), back.OperandAddress());
             }),
-        Row<ser200::CWordButtonFileRecord, WordButtonRecord>("WordButton_Function57_UnsignedConstant", 502,
+        CheckedLoadRow200<ser200::CWordButtonFileRecord, WordButtonRecord>("WordButton_Function57_UnsignedConstant", 502,
                                                              ButtonBytes(Button()) + WordTailBytes(logical),
                                                              ButtonBaseSize(Button()) + WordTailSize(logical),
                                                              [](WordButtonRecord& back)
@@ -192,7 +179,7 @@ std::vector<RecordKindRow> CommandRows()
     WordTail arithmetic = {{"Sub", 56, 0, 1}};
     arithmetic.operation = 5;
     return {
-        Row<ser200::CBitCommandFileRecord, BitCommandRecord>(
+        CheckedLoadRow200<ser200::CBitCommandFileRecord, BitCommandRecord>(
             "BitCommand_SecondActionIsTwo", 521, head + ActionTailBytes(second),
             kCommandBaseSize + Trunc4(second.kind.comment) + 36,
             [](BitCommandRecord& back)
@@ -200,7 +187,7 @@ std::vector<RecordKindRow> CommandRows()
                 EXPECT_EQ(2, back.OperationCode());
                 EXPECT_EQ(CPoint(20, 20), back.m_EndPoint - back.m_StartPoint);
             }),
-        Row<ser200::CScreenCommandFileRecord, ScreenCommandRecord>(
+        CheckedLoadRow200<ser200::CScreenCommandFileRecord, ScreenCommandRecord>(
             "ScreenCommand_Type50_EveryTargetAScreen", 523, head + ScreenTailBytes(previous),
             kCommandBaseSize + ScreenTailSize(previous),
             [](ScreenCommandRecord& back)
@@ -209,7 +196,7 @@ std::vector<RecordKindRow> CommandRows()
                 EXPECT_EQ(0xFFFF, back.TargetScreen());
                 EXPECT_EQ(1u, back.m_CommentFlag);
             }),
-        Row<ser200::CScreenCommandFileRecord, ScreenCommandRecord>(
+        CheckedLoadRow200<ser200::CScreenCommandFileRecord, ScreenCommandRecord>(
             "ScreenCommand_Type70_Fixed7000", 523, head + ScreenTailBytes(popup),
             kCommandBaseSize + ScreenTailSize(popup),
             [](ScreenCommandRecord& back)
@@ -218,7 +205,7 @@ std::vector<RecordKindRow> CommandRows()
                 EXPECT_EQ(5, back.PopupX());
                 EXPECT_EQ(6, back.PopupY());
             }),
-        Row<ser200::CScreenCommandFileRecord, ScreenCommandRecord>(
+        CheckedLoadRow200<ser200::CScreenCommandFileRecord, ScreenCommandRecord>(
             "ScreenCommand_Type71_AtTheOrigin", 523, head + ScreenTailBytes(fixed),
             kCommandBaseSize + ScreenTailSize(fixed),
             [](ScreenCommandRecord& back)
@@ -228,7 +215,7 @@ std::vector<RecordKindRow> CommandRows()
                 EXPECT_EQ(0, back.PopupX());
                 EXPECT_EQ(0, back.PopupY());
             }),
-        Row<ser200::CWordCommandFileRecord, WordCommandRecord>(
+        CheckedLoadRow200<ser200::CWordCommandFileRecord, WordCommandRecord>(
             "WordCommand_Function56_NoFlag", 522, head + WordTailBytes(arithmetic),
             kCommandBaseSize + WordTailSize(arithmetic),
             [](WordCommandRecord& back)

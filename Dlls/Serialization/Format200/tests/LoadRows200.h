@@ -28,12 +28,12 @@ RecordKindRow LoadRow200(const std::string& name, int32_t typeCode, std::string 
     return row;
 }
 
-// The same row whose converted editor record has the kind's type code and passes the branch's check.
+// The row with the editor record of the kind code, once converted, checked by check.
 template <class Stored, class Editor>
-RecordKindRow CheckedLoadRow200(const std::string& name, int32_t typeCode, const std::string& bytes, uint32_t size,
-                                std::function<void(Editor&)> check)
+RecordKindRow CheckedLoadRow200(const std::string& name, int32_t typeCode, const std::string& bytes,
+                                uint32_t layoutSize, std::function<void(Editor&)> check)
 {
-    RecordKindRow row = LoadRow200<Stored, Editor>(name, typeCode, bytes, size);
+    RecordKindRow row = LoadRow200<Stored, Editor>(name, typeCode, bytes, layoutSize);
     row.checkBack = RecordKindHarness::CheckBack<Editor>(
         [typeCode, check](RecordKindServices&, const Editor&, Editor& back)
         {
@@ -41,4 +41,10 @@ RecordKindRow CheckedLoadRow200(const std::string& name, int32_t typeCode, const
             check(back);
         });
     return row;
+}
+
+// A text's length less its remainder by 4, as the layouts count their padded texts.
+inline uint32_t Trunc4(const std::string& text)
+{
+    return static_cast<uint32_t>(text.size() - text.size() % 4);
 }

@@ -5,12 +5,14 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
 #include "Format200/Records/RecordFactory200.h"
 #include "GaugeGoldens200.h"
 #include "InputGoldens200.h"
+#include "LampPictureCalendarGoldens200.h"
 #include "MessageGoldens200.h"
 #include "PartGoldens200.h"
 #include "SeededMutation.h"
@@ -79,6 +81,10 @@ TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
     const std::map<uint8_t, int32_t> gaugeTypeCodes = {{21, 519}, {20, 518}, {23, 506}, {14, 516}};
     for (const golden260::StoredPart& part : golden200::GaugesAndBarGraphs())
         goldens.emplace_back(gaugeTypeCodes.at(part.kindCode), part.bytes);
+    // the lamp (stored type 12), the picture display (16) and the calendar (17) by their editor kinds
+    const std::map<uint8_t, int32_t> kindOfStoredType = {{12, 509}, {16, 510}, {17, 520}};
+    for (const golden260::StoredPart& part : golden200::LampsPicturesAndCalendars())
+        goldens.emplace_back(kindOfStoredType.at(part.kindCode), part.bytes);
     std::mt19937 random(200);
     for (const auto& [typeCode, golden] : goldens)
     {

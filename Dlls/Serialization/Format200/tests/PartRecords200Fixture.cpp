@@ -45,10 +45,17 @@ PartRecords200Fixture::PartRecords200Fixture()
               m_designRequests.push_back(request);
               return 1;
           }),
-      // the picture manager's picture of a stored number is 1000 above it
+      // the picture manager's picture of a stored number is 1000 above it; every picture is 64 by 48
       m_pictures(
           [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
           {
+              if (message == WM_PIC_GET_SIZE)
+              {
+                  auto* size = reinterpret_cast<int32_t*>(lParam);
+                  size[0] = kPictureWidth;
+                  size[1] = kPictureHeight;
+                  return 1;
+              }
               if (message != WM_PIC_GET_PICTURE_OF_FILE_NUMBER)
                   return 0;
               *reinterpret_cast<int32_t*>(lParam) = static_cast<int16_t>(wParam) + 1000;

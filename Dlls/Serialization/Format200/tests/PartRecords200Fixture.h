@@ -32,6 +32,9 @@ public:
         std::vector<int32_t> rects;
     };
 
+    static constexpr int32_t kPictureWidth = 64; // the picture manager's size of every picture
+    static constexpr int32_t kPictureHeight = 48;
+
     PartRecords200Fixture();
 
     // The record of the type code read from the bytes at the anchor; null (with a failure) when it

@@ -1,7 +1,9 @@
 // A format-2.00 screen of every figure kind through the Brax 2.00 window: the document picks each
 // figure's class from its tag and shape bytes, the class reads its bytes and fills the editor record,
 // and the screen-object library makes one object a figure; a figure group gathers its members. The
-// message, numeric and character parts of a base screen become their editor parts at their anchors.
+// message, numeric and character parts, the lamps, picture displays and calendars of a base screen
+// become their editor parts at their anchors; a library screen's lamp and picture display show its own
+// pictures.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -14,16 +16,25 @@
 #include "DeviceManagerDouble.h"
 #include "Figures200Goldens.h"
 #include "Format200/Serializer200Builds.h"
-#include "InputGoldens200.h"
 #include "GaugeGoldens200.h"
+#include "InputGoldens200.h"
+#include "LampPictureCalendarGoldens200.h"
 #include "MessageGoldens200.h"
 #include "MessageBoxAnswerer.h"
 #include "PartGoldens200.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Records/ButtonsAndCommands/ButtonEditorFields.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Values/CPictureEntry.h"
+#include "Records/Values/CPictureLibraryList.h"
+#include "RecordingWindow.h"
 #include "ScreenEntitiesDouble.h"
 #include "ScreenFile200Golden.h"
 #include "ServiceDoubles.h"
@@ -239,6 +250,101 @@ TEST_F(Screens200, ABarGraphCountPastItsBarsRefusesTheScreen)
             EXPECT_EQ(Load(request, screen), 0) << graph.bars.size() << " " << meterLast;
             EXPECT_TRUE(m_entities.m_createdReferences.empty());
         }
+    }
+}
+// The picture manager of a library screen's load: it numbers the screen's pictures from 41 in name
+// order and gives every picture a size of 64 by 48.
+LRESULT LibraryPictures(UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_PIC_GET_SIZE)
+    {
+        reinterpret_cast<int32_t*>(lParam)[0] = 64;
+        reinterpret_cast<int32_t*>(lParam)[1] = 48;
+        return 1;
+    }
+    if (message != WM_PIC_TAKE_SCREEN_PICTURES)
+        return 0;
+    auto& libraries = *reinterpret_cast<CPictureLibraryList*>(lParam);
+    auto* library = static_cast<CPictureLibrary*>(libraries.m_Libraries.GetAt(0));
+    for (int i = 0; i < library->m_Pictures.GetSize(); ++i)
+        static_cast<CPictureEntry*>(library->m_Pictures.GetAt(i))->m_PictureNumber = 41 + i;
+    return 1;
+}
+
+TEST_F(Screens200, TheLampsPictureDisplaysAndCalendarsOfABaseScreenBecomeTheirEditorParts)
+{
+    golden200::ScreenBytes screen;
+    int16_t x = 10;
+    for (const golden260::StoredPart& part : golden200::LampsPicturesAndCalendars())
+    {
+        screen.parts.push_back({part.bytes, part.category, part.kindCode, x, 20});
+        x += 20;
+    }
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, screen), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 6u);
+    const int32_t expected[] = {TYPE_LAMP, TYPE_LAMP, TYPE_PICTURE_DISPLAY, TYPE_PICTURE_DISPLAY, TYPE_CALENDAR,
+                                TYPE_CALENDAR};
+    for (size_t i = 0; i < std::size(expected); ++i)
+    {
+        EXPECT_EQ(CreatedType(i), expected[i]) << i;
+        EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_StartPoint,
+                  CPoint(10 + 20 * static_cast<int>(i), 20))
+            << i;
+    }
+}
+
+TEST_F(Screens200, ALibraryScreensLampAndPictureDisplayShowItsOwnPictures)
+{
+    using namespace LampPictureCalendarGoldens200;
+    RecordingWindow pictures(LibraryPictures);
+    m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, pictures.Handle());
+    m_entities.m_keepPartsWhole = true;
+    Lamp lamp;
+    lamp.displayMode = 3;
+    golden200::ScreenBytes screen;
+    screen.kind = 2;
+    screen.title = "Lib";
+    screen.table = {{3, 1, 2}};
+    screen.parts = {{LampBytes(lamp), 2, 12, 10, 20}, {PictureDisplayBytes({}), 2, 16, 100, 20}};
+    screen.pictureNames = {"Pump", "Valve", "Tank", "Motor", "Fan"};
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, screen), 1);
+    m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, nullptr);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 2u);
+    auto* shownLamp = dynamic_cast<const LampRecord*>(m_entities.Object(m_entities.m_createdReferences[0]));
+    auto* display = dynamic_cast<const PictureDisplayRecord*>(m_entities.Object(m_entities.m_createdReferences[1]));
+    ASSERT_TRUE(shownLamp != nullptr && display != nullptr);
+    LampRecord lampCopy = *shownLamp;
+    EXPECT_EQ(ButtonEditorFields::DesignA(lampCopy), 41);
+    EXPECT_EQ(ButtonEditorFields::DesignB(lampCopy), 42);
+    ASSERT_EQ(display->m_PictureNumbers.GetSize(), 3);
+    EXPECT_EQ(display->m_PictureNumbers.GetAt(0), 43u);
+    EXPECT_EQ(display->m_PictureNumbers.GetAt(2), 45u);
+    EXPECT_EQ(display->m_EndPoint, CPoint(163, 67)) << "the first picture's size";
+    EXPECT_EQ(pictures.Count(WM_PIC_GET_PICTURE_OF_FILE_NUMBER), 0);
+}
+// A calendar whose first text runs past its zero reads into the blocks behind it and misplaces the
+// records after it: the screen loads nothing. So does a picture display of more than 16 pictures.
+TEST_F(Screens200, ACalendarTextWithoutItsEndOrTooManyPicturesRefuseTheScreen)
+{
+    using namespace LampPictureCalendarGoldens200;
+    Calendar named;
+    named.comment = "Clock";
+    std::string calendar = CalendarBytes(named);
+    constexpr size_t kFirstTextZero = 24 + 10 + 3; // behind "abc"
+    ASSERT_EQ(calendar[kFirstTextZero], '\0');
+    calendar[kFirstTextZero] = 'x';
+    PictureDisplay seventeen;
+    seventeen.pictures.assign(17, 1);
+    for (const golden200::StoredPart& damaged :
+         {golden200::StoredPart{calendar, 2, 17, 10, 20}, golden200::StoredPart{PictureDisplayBytes(seventeen), 2, 16, 10, 20}})
+    {
+        golden200::ScreenBytes screen;
+        screen.parts = {damaged, {LampBytes(Lamp()), 2, 12, 50, 20}};
+        ScreenFileRequest request;
+        EXPECT_EQ(Load(request, screen), 0) << int(damaged.storedType);
+        EXPECT_TRUE(m_entities.m_createdReferences.empty()) << int(damaged.storedType);
     }
 }
 } // namespace

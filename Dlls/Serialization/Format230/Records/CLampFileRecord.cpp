@@ -12,7 +12,6 @@ namespace
 {
 constexpr size_t kAddressAt = offsetof(LampStateBlock, m_StateRef);
 constexpr size_t kSizeAt = offsetof(LampStateBlock, m_Width);
-constexpr uint32_t kLampBlockSize = static_cast<uint32_t>(sizeof(LampStateBlock) - sizeof(UsedTagEntry));
 constexpr size_t kStoredLabelBytes = offsetof(LampLabelBlock, m_LabelValue1);
 constexpr uint8_t kWordStateMode = 3;
 } // namespace
@@ -29,7 +28,7 @@ void CLampFileRecord::Serialize(CArchive& ar)
     ar.ReadExact(&m_Kind, sizeof m_Kind);
     ReadPaddedString(ar, m_ObjectComment);
     m_State = LampStateBlock();
-    ReadSpans(ar, m_State, {{0, kAddressAt}, {kSizeAt, sizeof(LampStateBlock) - kSizeAt}});
+    ReadLampBlock(ar, m_State);
     if (m_State.m_LampFlags == kWordStateMode)
         m_State.m_StateRef = m_Condition.m_Head.m_Address;
     SerializeDesignLists(ar, m_State.m_CountA, m_State.m_CountB);
@@ -42,6 +41,11 @@ void CLampFileRecord::Serialize(CArchive& ar)
     m_Label2Text.Empty();
     ReadPaddedString(ar, m_Label1Text);
     ReadPaddedString(ar, m_Label2Text);
+}
+
+void CLampFileRecord::ReadLampBlock(CArchive& ar, LampStateBlock& block)
+{
+    ReadSpans(ar, block, {{0, kAddressAt}, {kSizeAt, sizeof(LampStateBlock) - kSizeAt}});
 }
 
 // The address block is a condition head whose kind is always the address condition.

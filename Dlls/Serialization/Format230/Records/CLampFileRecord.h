@@ -13,6 +13,11 @@ class CLampFileRecord : public ser260::CLampFileRecord
 {
 public:
     static constexpr uint8_t kAddressConditionKind = 4;
+    // The lamp block as the older formats store it: the later block without the address at 12 to 19.
+    static constexpr uint32_t kLampBlockSize = static_cast<uint32_t>(sizeof(LampStateBlock) - sizeof(UsedTagEntry));
+
+    // The older formats' lamp block into the later one; its address keeps the value it had.
+    static void ReadLampBlock(CArchive& ar, LampStateBlock& block);
 
     void Serialize(CArchive& ar) override;
     uint32_t GetRecordSize() const override;

@@ -7,7 +7,6 @@ namespace ser230
 {
 namespace
 {
-constexpr uint32_t kPictureEntrySize = 4;
 constexpr int kPairAddresses = 4;
 } // namespace
 
@@ -24,17 +23,22 @@ void CPictureDisplayFileRecord::Serialize(CArchive& ar)
     ser260::ClearUnusedBytes(m_SwitchingRef);
     ar.ReadExact(&m_Geometry, sizeof m_Geometry);
     m_ExtraRefs.fill(UsedTagEntry());
-    m_Entries.assign(m_Pictures.m_Count, PictureEntry());
-    for (PictureEntry& entry : m_Entries)
+    ReadPictureEntries(ar, m_Pictures.m_Count, m_Entries);
+    m_Offsets.clear();
+    m_Security = PictureSecurityBlock();
+    m_LibrarySecurity = LibrarySecurityBlock();
+}
+
+void CPictureDisplayFileRecord::ReadPictureEntries(CArchive& ar, size_t count, std::vector<PictureEntry>& entries)
+{
+    entries.assign(count, PictureEntry());
+    for (PictureEntry& entry : entries)
     {
         uint16_t kept = 0;
         int16_t number = 0;
         ar >> kept >> number;
         entry.m_Reference = number;
     }
-    m_Offsets.clear();
-    m_Security = PictureSecurityBlock();
-    m_LibrarySecurity = LibrarySecurityBlock();
 }
 
 uint32_t CPictureDisplayFileRecord::GetRecordSize() const

@@ -11,8 +11,13 @@ namespace ser230
 class CPictureDisplayFileRecord : public ser260::CPictureDisplayFileRecord
 {
 public:
+    static constexpr uint32_t kPictureEntrySize = 4;
+
     void Serialize(CArchive& ar) override;
     uint32_t GetRecordSize() const override;
+    // The older formats' picture entries: count entries of a reserved 16-bit value and the picture
+    // number.
+    static void ReadPictureEntries(CArchive& ar, size_t count, std::vector<PictureEntry>& entries);
     // The 2.60 conversion; the editor's four pair addresses stay none, as 2.30 stores none.
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
 };

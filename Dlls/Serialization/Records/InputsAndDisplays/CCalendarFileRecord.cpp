@@ -7,6 +7,7 @@
 #include "CCrossRefRegistry.h"
 #include "Records/InputsAndDisplays/CalendarComponents.h"
 #include "Records/PartBases/FixedBlockExchange.h"
+#include "Records/SideFileRecords/PaddedText.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 
@@ -23,12 +24,6 @@ constexpr int kWrittenAddress = 2;
 // The project check's order of the component addresses: month, year, hour, day, weekday, minute, second.
 constexpr int kCheckedSlots[] = {0, 1, 2, 3, 6, 5, 4};
 constexpr int kStoredSlots[] = {0, 1, 2, 3, 4, 5, 6};
-
-uint32_t Zeros(uint32_t nameLength)
-{
-    // The name's length less one, taken 0 to 3; an empty name counts as 3.
-    return 3 - (nameLength + 3) % 4;
-}
 } // namespace
 
 CCalendarFileRecord::CCalendarFileRecord(const CCalendarFileRecord& source)
@@ -46,8 +41,7 @@ CCalendarFileRecord::CCalendarFileRecord(const CCalendarFileRecord& source)
 
 uint32_t CCalendarFileRecord::TextAreaSize(const CString& name, const CString& leadText)
 {
-    const uint32_t length = static_cast<uint32_t>(name.GetLength() + leadText.GetLength());
-    return 2 + length + Zeros(length);
+    return PaddedText::JointStoredSize(leadText, name);
 }
 
 uint32_t CCalendarFileRecord::HeadLength() const
@@ -58,30 +52,10 @@ uint32_t CCalendarFileRecord::HeadLength() const
 // The leading text and the name, each up to its zero, then the padding that both lengths give.
 void CCalendarFileRecord::ExchangeTextArea(CArchive& ar)
 {
-    std::array<uint8_t, 4> padding = {};
-    const uint8_t zero = 0;
     if (ar.IsStoring())
-    {
-        for (const CString* text : {&m_LeadText, &m_ObjectName})
-        {
-            ar.Write(static_cast<LPCSTR>(*text), static_cast<UINT>(text->GetLength()));
-            ar.Write(&zero, 1);
-        }
-    }
+        PaddedText::StoreJoint(ar, m_LeadText, m_ObjectName);
     else
-    {
-        for (CString* text : {&m_LeadText, &m_ObjectName})
-        {
-            text->Empty();
-            for (uint8_t character = 0; ar.ReadExact(&character, 1), character != 0;)
-                *text += static_cast<char>(character);
-        }
-    }
-    const uint32_t zeros = Zeros(static_cast<uint32_t>(m_LeadText.GetLength() + m_ObjectName.GetLength()));
-    if (ar.IsStoring())
-        ar.Write(padding.data(), zeros);
-    else
-        ar.ReadExact(padding.data(), zeros);
+        PaddedText::LoadJoint(ar, m_LeadText, m_ObjectName);
 }
 
 void CCalendarFileRecord::Serialize(CArchive& ar)
