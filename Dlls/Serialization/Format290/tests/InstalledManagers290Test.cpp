@@ -22,6 +22,7 @@
 #include "EditorFormGoldens290.h"
 #include "Goldens270.h"
 #include "InstallationFolder.h"
+#include "InstalledDesigns290.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "OperationParts270Goldens.h"
@@ -78,6 +79,19 @@ std::string ScreenOfTheGolden(int32_t typeCode)
     return golden270::BaseScreenOfParts(std::string(), parts);
 }
 
+// Eight bytes from the place given, in hexadecimal.
+std::string Hex(const std::string& bytes, size_t at)
+{
+    std::string text;
+    char digits[4];
+    for (size_t i = at; i < bytes.size() && i < at + 8; ++i)
+    {
+        snprintf(digits, sizeof digits, "%02X ", static_cast<uint8_t>(bytes[i]));
+        text += digits;
+    }
+    return text;
+}
+
 // Where two byte strings first differ, for a failure's message.
 std::string FirstDifference(const std::string& a, const std::string& b)
 {
@@ -85,7 +99,7 @@ std::string FirstDifference(const std::string& a, const std::string& b)
     while (at < a.size() && at < b.size() && a[at] == b[at])
         ++at;
     return "sizes " + std::to_string(a.size()) + " / " + std::to_string(b.size()) + ", first difference at " +
-           std::to_string(at);
+           std::to_string(at) + ": " + Hex(a, at) + " / " + Hex(b, at);
 }
 
 class InstalledManagers290 : public ::testing::Test
@@ -232,6 +246,28 @@ TEST_F(InstalledManagers290, AScreenOfThosePartsIsSavedInTheEditorsFormOfTheirGo
     const std::string expected = golden270::BaseScreenOfParts(std::string(), golden290::InEditorForm(parts));
     EXPECT_TRUE(saved == expected) << FirstDifference(saved, expected);
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
+}
+
+// The design parts named in the installation's designs: the golden of each kind alone, its lists in the
+// part's colours, is saved as its editor form.
+TEST_F(InstalledManagers290, ADesignPartAloneIsSavedInTheEditorsFormOfItsGolden)
+{
+    const golden290::StateColours off = {1, 11, 0}, on = {3, 13, 0};
+    for (const golden410::PartGolden& golden : golden290::PartGoldens290(kPlainPanelMessages))
+    {
+        if (golden290::InstalledDesignOf(golden.typeCode) == nullptr)
+            continue;
+        const golden410::PartGolden part = golden290::WithInstalledDesign(golden, off, on);
+        ScreenFileRequest screen = Request(kBaseScreen, "design.scr");
+        ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), {part})), 1) << part.typeCode;
+        const std::string saved = Save(screen, "design-saved.scr");
+        const std::string expected =
+            golden270::BaseScreenOfParts(std::string(), {golden290::AloneInEditorForm(part)});
+        EXPECT_TRUE(saved == expected) << "type " << part.typeCode << " part at "
+                                       << expected.find(golden290::AloneInEditorForm(part).bytes) << ": "
+                                       << FirstDifference(saved, expected);
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
+    }
 }
 
 // The device manager's texts of an expression's address handles.

@@ -1,0 +1,134 @@
+#include "InstalledDesigns290.h"
+
+#include <cstring>
+
+#include "DesignDoubles.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+namespace golden290
+{
+namespace
+{
+constexpr ShapeColour kVar = ShapeColour::Variable;
+// The "round" design of a simple library, number 2 (its first design 1): an OFF ellipse and an ON
+// ellipse, both drawn wholly in the state's colours, and no active area, so that a part's area laid out
+// in it is empty.
+const DesignShape kStateEllipse = {kVar, kVar, kVar, {0, 0, 0}};
+InstalledDesign Round(int32_t typeCode)
+{
+    return {typeCode, 2, false, {kStateEllipse}, {kStateEllipse}, {0, 0, 0, 0}};
+}
+
+const InstalledDesign kDesigns[] = {
+    Round(TYPE_METER),
+};
+
+// Where a kind keeps what depends on its design: the design block's own length byte (counted back from
+// the design number; 0 for none), the 32-bit offsets, from the part's start, that point past the block,
+// and the rectangles (left, top, right, bottom in 16 bits) it keeps of the design's laid-out area.
+struct BlockPlaces
+{
+    int32_t typeCode;
+    size_t lengthBefore;
+    std::vector<size_t> offsetWords;
+    std::vector<size_t> areaRects;
+};
+const BlockPlaces kPlaces[] = {
+    {TYPE_PIE_CHART, 8, {}, {}},
+    {TYPE_BAR_GRAPH, 8, {52}, {92}},   // the first scale block's; the bars' area
+    {TYPE_CHR_INPUT, 0, {56}, {}},     // the option block's
+    {TYPE_METER, 8, {48}, {80}},       // the scale block's; the dial's area
+    {TYPE_TREND_CHART, 0, {52}, {96}}, // the scale block's; the plot area
+};
+
+const BlockPlaces* PlacesOf(int32_t typeCode)
+{
+    for (const BlockPlaces& places : kPlaces)
+        if (places.typeCode == typeCode)
+            return &places;
+    return nullptr;
+}
+
+// The design double's block from its design number on: the number, four zeros, the counts 2 and 1
+// and the two first items; then the second item, or a zero word where the kind keeps no second list.
+std::string DoubleBlockStart()
+{
+    const uint8_t bytes[] = {DesignDoubles::kDesignNumber, 0, 0, 0, 0, 0, 2, 1, 1, 11, 0, 21, 2, 12, 0, 22};
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+const char kDoubleSecondItem[] = {3, 13, 0, 23};
+constexpr size_t kItem = 4;
+
+uint8_t Pick(ShapeColour source, uint8_t fixed, uint8_t stateColour)
+{
+    return source == ShapeColour::Variable ? stateColour : fixed;
+}
+
+void ShiftWord(std::string& bytes, size_t at, int32_t by)
+{
+    int32_t value = 0;
+    memcpy(&value, bytes.data() + at, sizeof value);
+    value += by;
+    memcpy(&bytes[at], &value, sizeof value);
+}
+void SetArea(std::string& bytes, size_t at, const DesignArea& area)
+{
+    const int16_t sides[] = {area.left, area.top, area.right, area.bottom};
+    memcpy(&bytes[at], sides, sizeof sides);
+}
+} // namespace
+
+const InstalledDesign* InstalledDesignOf(int32_t typeCode)
+{
+    for (const InstalledDesign& design : kDesigns)
+        if (design.typeCode == typeCode)
+            return &design;
+    return nullptr;
+}
+
+std::string DesignListItems(const std::vector<DesignShape>& shapes, const StateColours& state)
+{
+    std::string items;
+    for (const DesignShape& shape : shapes)
+    {
+        items += static_cast<char>(Pick(shape.foreground, shape.fixed[0], state.foreground));
+        items += static_cast<char>(Pick(shape.background, shape.fixed[1], state.background));
+        items += '\0';
+        items += static_cast<char>(Pick(shape.pattern, shape.fixed[2], state.pattern));
+    }
+    return items;
+}
+
+golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const StateColours& off, const StateColours& on)
+{
+    const InstalledDesign* design = InstalledDesignOf(part.typeCode);
+    const size_t at = part.bytes.find(DoubleBlockStart());
+    if (design == nullptr || at == std::string::npos)
+        return part;
+    const size_t second = at + DoubleBlockStart().size();
+    const bool secondList = part.bytes.compare(second, kItem, kDoubleSecondItem, kItem) == 0;
+    const std::string firstItems = design->defaultFrame ? std::string() : DesignListItems(design->off, off);
+    std::string block;
+    block += static_cast<char>(design->number & 0xFF);
+    block += static_cast<char>(design->number >> 8);
+    block.append(4, '\0');
+    block += static_cast<char>(design->defaultFrame ? 0 : design->off.size());
+    block += static_cast<char>(design->on.size());
+    block += firstItems;
+    // A kind of no second list keeps its zero word whatever the design.
+    block += secondList ? DesignListItems(design->on, on) : std::string(kItem, '\0');
+    const size_t oldSize = second + kItem - at;
+    const auto growth = static_cast<int32_t>(block.size()) - static_cast<int32_t>(oldSize);
+    part.bytes.replace(at, oldSize, block);
+    if (const BlockPlaces* places = PlacesOf(part.typeCode))
+    {
+        if (places->lengthBefore > 0)
+            part.bytes[at - places->lengthBefore] = static_cast<char>(part.bytes[at - places->lengthBefore] + growth);
+        for (size_t word : places->offsetWords)
+            ShiftWord(part.bytes, word, growth);
+        for (size_t rect : places->areaRects)
+            SetArea(part.bytes, rect, design->area);
+    }
+    return part;
+}
+} // namespace golden290
