@@ -9,6 +9,19 @@ namespace golden290
 {
 namespace
 {
+enum class Horizontal
+{
+    Left,
+    Centre,
+    Right
+};
+enum class Vertical
+{
+    Top,
+    Centre,
+    Bottom
+};
+
 constexpr ShapeColour kVar = ShapeColour::Variable;
 // The "round" design of a simple library, number 2 (its first design 1): an OFF ellipse and an ON
 // ellipse, both drawn wholly in the state's colours, and no active area, so that a part's area laid out
@@ -21,22 +34,31 @@ InstalledDesign Round(int32_t typeCode)
 
 const InstalledDesign kDesigns[] = {
     Round(TYPE_METER),
+    Round(TYPE_CHR_INPUT),
 };
 
 // Where a kind keeps what depends on its design: the design block's own length byte (counted back from
 // the design number; 0 for none), the 32-bit offsets, from the part's start, that point past the block,
-// and the rectangles (left, top, right, bottom in 16 bits) it keeps of the design's laid-out area.
+// the rectangles (left, top, right, bottom in 16 bits) it keeps of the design's laid-out area, and the
+// anchors (x, y in 16 bits) of a text aligned in that area.
+struct TextAnchor
+{
+    size_t at;
+    Horizontal horizontal;
+    Vertical vertical;
+};
 struct BlockPlaces
 {
     int32_t typeCode;
     size_t lengthBefore;
     std::vector<size_t> offsetWords;
     std::vector<size_t> areaRects;
+    std::vector<TextAnchor> anchors;
 };
 const BlockPlaces kPlaces[] = {
     {TYPE_PIE_CHART, 8, {}, {}},
     {TYPE_BAR_GRAPH, 8, {52}, {92}},   // the first scale block's; the bars' area
-    {TYPE_CHR_INPUT, 0, {56}, {}},     // the option block's
+    {TYPE_CHR_INPUT, 0, {56}, {}, {{88, Horizontal::Right, Vertical::Centre}}}, // the option block's
     {TYPE_METER, 8, {48}, {80}},       // the scale block's; the dial's area
     {TYPE_TREND_CHART, 0, {52}, {96}}, // the scale block's; the plot area
 };
@@ -76,6 +98,19 @@ void SetArea(std::string& bytes, size_t at, const DesignArea& area)
     const int16_t sides[] = {area.left, area.top, area.right, area.bottom};
     memcpy(&bytes[at], sides, sizeof sides);
 }
+
+// A text's anchor in the area: one point in from the side it is aligned to, or the middle.
+void SetAnchor(std::string& bytes, const TextAnchor& anchor, const DesignArea& area)
+{
+    const int16_t x = anchor.horizontal == Horizontal::Left    ? static_cast<int16_t>(area.left + 1)
+                      : anchor.horizontal == Horizontal::Right ? static_cast<int16_t>(area.right - 1)
+                                                               : static_cast<int16_t>((area.left + area.right) / 2);
+    const int16_t y = anchor.vertical == Vertical::Top      ? static_cast<int16_t>(area.top + 1)
+                      : anchor.vertical == Vertical::Bottom ? static_cast<int16_t>(area.bottom - 1)
+                                                            : static_cast<int16_t>((area.top + area.bottom) / 2);
+    const int16_t point[] = {x, y};
+    memcpy(&bytes[anchor.at], point, sizeof point);
+}
 } // namespace
 
 const InstalledDesign* InstalledDesignOf(int32_t typeCode)
@@ -99,6 +134,13 @@ std::string DesignListItems(const std::vector<DesignShape>& shapes, const StateC
     return items;
 }
 
+bool KeepsOnList(const golden410::PartGolden& golden)
+{
+    const size_t at = golden.bytes.find(DoubleBlockStart());
+    return at != std::string::npos &&
+           golden.bytes.compare(at + DoubleBlockStart().size(), kItem, kDoubleSecondItem, kItem) == 0;
+}
+
 golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const StateColours& off, const StateColours& on)
 {
     const InstalledDesign* design = InstalledDesignOf(part.typeCode);
@@ -106,7 +148,7 @@ golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const Stat
     if (design == nullptr || at == std::string::npos)
         return part;
     const size_t second = at + DoubleBlockStart().size();
-    const bool secondList = part.bytes.compare(second, kItem, kDoubleSecondItem, kItem) == 0;
+    const bool secondList = KeepsOnList(part);
     const std::string firstItems = design->defaultFrame ? std::string() : DesignListItems(design->off, off);
     std::string block;
     block += static_cast<char>(design->number & 0xFF);
@@ -128,6 +170,8 @@ golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const Stat
             ShiftWord(part.bytes, word, growth);
         for (size_t rect : places->areaRects)
             SetArea(part.bytes, rect, design->area);
+        for (const TextAnchor& anchor : places->anchors)
+            SetAnchor(part.bytes, anchor, design->area);
     }
     return part;
 }

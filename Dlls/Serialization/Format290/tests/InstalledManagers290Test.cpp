@@ -30,6 +30,8 @@
 #include "RecordingWindow.h"
 #include "Screens290Fixture.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -248,18 +250,51 @@ TEST_F(InstalledManagers290, AScreenOfThosePartsIsSavedInTheEditorsFormOfTheirGo
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
 }
 
+// The state colours the representation manager gave the editor record of the screen's first part, as
+// palette numbers (the stand-in palette's grey of n is n * 0x010101): OFF foreground and background,
+// then ON.
+template <typename Record> std::vector<uint32_t> StateColoursOf(const ScreenFileRequest& screen)
+{
+    Record record;
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD,
+                   screen.m_Objects.GetObjectReference(0), reinterpret_cast<LPARAM>(&record)) != 1)
+        return {};
+    const PartAppearanceRecord& words = record;
+    return {words.m_Colour2 & 0xFF, words.m_OffColour2 & 0xFF, words.m_Colour1 & 0xFF, words.m_OnColour2 & 0xFF};
+}
+
+std::vector<uint32_t> StateColoursOfKind(int32_t typeCode, const ScreenFileRequest& screen)
+{
+    switch (typeCode)
+    {
+    case TYPE_METER:
+        return StateColoursOf<MeterRecord>(screen);
+    case TYPE_CHR_INPUT:
+        return StateColoursOf<ChrInputRecord>(screen);
+    default:
+        return {};
+    }
+}
+
 // The design parts named in the installation's designs: the golden of each kind alone, its lists in the
-// part's colours, is saved as its editor form.
+// part's colours, gives the editor those colours and is saved as its editor form.
 TEST_F(InstalledManagers290, ADesignPartAloneIsSavedInTheEditorsFormOfItsGolden)
 {
     const golden290::StateColours off = {1, 11, 0}, on = {3, 13, 0};
+    int kinds = 0;
     for (const golden410::PartGolden& golden : golden290::PartGoldens290(kPlainPanelMessages))
     {
         if (golden290::InstalledDesignOf(golden.typeCode) == nullptr)
             continue;
+        ++kinds;
         const golden410::PartGolden part = golden290::WithInstalledDesign(golden, off, on);
+        ASSERT_NE(part.bytes, golden.bytes) << part.typeCode << ": the design block is found";
         ScreenFileRequest screen = Request(kBaseScreen, "design.scr");
         ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), {part})), 1) << part.typeCode;
+        // A kind of no ON list leaves its ON colours as the record has them.
+        const std::vector<uint32_t> colours = golden290::KeepsOnList(golden) ? std::vector<uint32_t>{1, 11, 3, 13}
+                                                                            : std::vector<uint32_t>{1, 11, 0, 0};
+        EXPECT_EQ(StateColoursOfKind(part.typeCode, screen), colours) << part.typeCode;
         const std::string saved = Save(screen, "design-saved.scr");
         const std::string expected =
             golden270::BaseScreenOfParts(std::string(), {golden290::AloneInEditorForm(part)});
@@ -268,6 +303,7 @@ TEST_F(InstalledManagers290, ADesignPartAloneIsSavedInTheEditorsFormOfItsGolden)
                                        << FirstDifference(saved, expected);
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
     }
+    EXPECT_GT(kinds, 0);
 }
 
 // The device manager's texts of an expression's address handles.
