@@ -1,6 +1,7 @@
 #include "InstalledDesigns290.h"
 
 #include <cstring>
+#include <utility>
 
 #include "DesignDoubles.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -29,12 +30,13 @@ constexpr ShapeColour kVar = ShapeColour::Variable;
 const DesignShape kStateEllipse = {kVar, kVar, kVar, {0, 0, 0}};
 InstalledDesign Round(int32_t typeCode)
 {
-    return {typeCode, 2, false, {kStateEllipse}, {kStateEllipse}, {0, 0, 0, 0}};
+    return {typeCode, 2, 30, 30, false, {kStateEllipse}, {kStateEllipse}, {0, 0, 0, 0}};
 }
 
 const InstalledDesign kDesigns[] = {
     Round(TYPE_METER),
     Round(TYPE_CHR_INPUT),
+    Round(TYPE_PIE_CHART),
 };
 
 // Where a kind keeps what depends on its design: the design block's own length byte (counted back from
@@ -47,6 +49,13 @@ struct TextAnchor
     Horizontal horizontal;
     Vertical vertical;
 };
+// How a kind lays its area out: stretched with the design, or (the pie chart) the part less the margin
+// the design's extent keeps right of its active area, on both axes, from the area's corner.
+enum class AreaRule
+{
+    Stretched,
+    PartLessMargin,
+};
 struct BlockPlaces
 {
     int32_t typeCode;
@@ -54,9 +63,10 @@ struct BlockPlaces
     std::vector<size_t> offsetWords;
     std::vector<size_t> areaRects;
     std::vector<TextAnchor> anchors;
+    AreaRule rule = AreaRule::Stretched;
 };
 const BlockPlaces kPlaces[] = {
-    {TYPE_PIE_CHART, 8, {}, {}},
+    {TYPE_PIE_CHART, 8, {}, {44}, {}, AreaRule::PartLessMargin}, // the pie's area
     {TYPE_BAR_GRAPH, 8, {52}, {92}},   // the first scale block's; the bars' area
     {TYPE_CHR_INPUT, 0, {56}, {}, {{88, Horizontal::Right, Vertical::Centre}}}, // the option block's
     {TYPE_METER, 8, {48}, {80}},       // the scale block's; the dial's area
@@ -97,6 +107,24 @@ void SetArea(std::string& bytes, size_t at, const DesignArea& area)
 {
     const int16_t sides[] = {area.left, area.top, area.right, area.bottom};
     memcpy(&bytes[at], sides, sizeof sides);
+}
+
+// The part's width and height, which the design block keeps before the design number.
+std::pair<int16_t, int16_t> PartSizeBefore(const std::string& bytes, size_t designAt)
+{
+    int16_t size[2] = {0, 0};
+    memcpy(size, bytes.data() + designAt - sizeof size, sizeof size);
+    return {size[0], size[1]};
+}
+
+// The part's rectangle runs from 0 to its size less 1; the design's extent likewise.
+DesignArea LaidOutArea(const InstalledDesign& design, AreaRule rule, std::pair<int16_t, int16_t> partSize)
+{
+    if (rule == AreaRule::Stretched)
+        return design.area;
+    const int16_t margin = static_cast<int16_t>(design.width - 1 - design.area.right);
+    return {design.area.left, design.area.top, static_cast<int16_t>(partSize.first - 1 - margin),
+            static_cast<int16_t>(partSize.second - 1 - margin)};
 }
 
 // A text's anchor in the area: one point in from the side it is aligned to, or the middle.
@@ -168,10 +196,11 @@ golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const Stat
             part.bytes[at - places->lengthBefore] = static_cast<char>(part.bytes[at - places->lengthBefore] + growth);
         for (size_t word : places->offsetWords)
             ShiftWord(part.bytes, word, growth);
+        const DesignArea area = LaidOutArea(*design, places->rule, PartSizeBefore(part.bytes, at));
         for (size_t rect : places->areaRects)
-            SetArea(part.bytes, rect, design->area);
+            SetArea(part.bytes, rect, area);
         for (const TextAnchor& anchor : places->anchors)
-            SetAnchor(part.bytes, anchor, design->area);
+            SetAnchor(part.bytes, anchor, area);
     }
     return part;
 }

@@ -34,6 +34,7 @@
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ServiceDoubles.h"
@@ -271,6 +272,8 @@ std::vector<uint32_t> StateColoursOfKind(int32_t typeCode, const ScreenFileReque
         return StateColoursOf<MeterRecord>(screen);
     case TYPE_CHR_INPUT:
         return StateColoursOf<ChrInputRecord>(screen);
+    case TYPE_PIE_CHART:
+        return StateColoursOf<PieChartRecord>(screen);
     default:
         return {};
     }
