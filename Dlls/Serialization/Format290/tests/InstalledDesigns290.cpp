@@ -37,6 +37,8 @@ const InstalledDesign kDesigns[] = {
     Round(TYPE_METER),
     Round(TYPE_CHR_INPUT),
     Round(TYPE_PIE_CHART),
+    Round(TYPE_MESSAGE_DISPLAY),
+    Round(TYPE_MESSAGE_SWITCH),
 };
 
 // Where a kind keeps what depends on its design: the design block's own length byte (counted back from
@@ -64,6 +66,8 @@ struct BlockPlaces
     std::vector<size_t> areaRects;
     std::vector<TextAnchor> anchors;
     AreaRule rule = AreaRule::Stretched;
+    // The start, end and anchor (x, y each) of a centred text that nothing measured (of no width or height).
+    std::vector<size_t> unmeasuredTexts = {};
 };
 const BlockPlaces kPlaces[] = {
     {TYPE_PIE_CHART, 8, {}, {44}, {}, AreaRule::PartLessMargin}, // the pie's area
@@ -71,6 +75,8 @@ const BlockPlaces kPlaces[] = {
     {TYPE_CHR_INPUT, 0, {56}, {}, {{88, Horizontal::Right, Vertical::Centre}}}, // the option block's
     {TYPE_METER, 8, {48}, {80}},       // the scale block's; the dial's area
     {TYPE_TREND_CHART, 0, {52}, {96}}, // the scale block's; the plot area
+    {TYPE_MESSAGE_DISPLAY, 0, {}, {124}, {}, AreaRule::Stretched, {48}},
+    {TYPE_MESSAGE_SWITCH, 0, {}, {60}, {{68, Horizontal::Centre, Vertical::Centre}}},
 };
 
 const BlockPlaces* PlacesOf(int32_t typeCode)
@@ -107,6 +113,17 @@ void SetArea(std::string& bytes, size_t at, const DesignArea& area)
 {
     const int16_t sides[] = {area.left, area.top, area.right, area.bottom};
     memcpy(&bytes[at], sides, sizeof sides);
+}
+
+// A centred text of no size: it starts half a point past the middle and ends and is anchored at it.
+void SetUnmeasuredText(std::string& bytes, size_t at, const DesignArea& area)
+{
+    const auto middleX = static_cast<int16_t>((area.left + area.right) / 2);
+    const auto middleY = static_cast<int16_t>((area.top + area.bottom) / 2);
+    const int16_t points[] = {static_cast<int16_t>((area.left + area.right + 1) / 2),
+                              static_cast<int16_t>((area.top + area.bottom + 1) / 2),
+                              middleX, middleY, middleX, middleY};
+    memcpy(&bytes[at], points, sizeof points);
 }
 
 // The part's width and height, which the design block keeps before the design number.
@@ -201,6 +218,8 @@ golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const Stat
             SetArea(part.bytes, rect, area);
         for (const TextAnchor& anchor : places->anchors)
             SetAnchor(part.bytes, anchor, area);
+        for (size_t text : places->unmeasuredTexts)
+            SetUnmeasuredText(part.bytes, text, area);
     }
     return part;
 }

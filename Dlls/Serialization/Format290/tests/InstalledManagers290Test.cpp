@@ -31,6 +31,8 @@
 #include "Screens290Fixture.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -48,6 +50,9 @@ using namespace NumericEditorFields;
 constexpr int32_t kBaseScreen = 0;
 constexpr int32_t kLibraryScreen = 2;
 constexpr uint8_t kPlainPanelMessages = 2; // the message font kind of a panel without colours
+// The message font kind a part keeps where the project database names no text kind, as this fixture's
+// stand-in does not.
+constexpr uint8_t kUnnamedTextKindMessages = 1;
 constexpr int kDisplayExpression = 2;
 constexpr int kInputExpression = 1;
 constexpr size_t kLibraryVersionAt = 20; // the library screen's version bytes in its head
@@ -95,6 +100,20 @@ std::string Hex(const std::string& bytes, size_t at)
     return text;
 }
 
+std::string OtherDifferences(const std::string& a, const std::string& b, size_t first)
+{
+    std::string text;
+    int shown = 0;
+    for (size_t at = first + 8; at < a.size() && at < b.size() && shown < 6; ++at)
+        if (a[at] != b[at])
+        {
+            text += "; at " + std::to_string(at) + ": " + Hex(a, at) + " / " + Hex(b, at);
+            at += 8;
+            ++shown;
+        }
+    return text;
+}
+
 // Where two byte strings first differ, for a failure's message.
 std::string FirstDifference(const std::string& a, const std::string& b)
 {
@@ -102,7 +121,7 @@ std::string FirstDifference(const std::string& a, const std::string& b)
     while (at < a.size() && at < b.size() && a[at] == b[at])
         ++at;
     return "sizes " + std::to_string(a.size()) + " / " + std::to_string(b.size()) + ", first difference at " +
-           std::to_string(at) + ": " + Hex(a, at) + " / " + Hex(b, at);
+           std::to_string(at) + ": " + Hex(a, at) + " / " + Hex(b, at) + OtherDifferences(a, b, at);
 }
 
 class InstalledManagers290 : public ::testing::Test
@@ -274,6 +293,10 @@ std::vector<uint32_t> StateColoursOfKind(int32_t typeCode, const ScreenFileReque
         return StateColoursOf<ChrInputRecord>(screen);
     case TYPE_PIE_CHART:
         return StateColoursOf<PieChartRecord>(screen);
+    case TYPE_MESSAGE_DISPLAY:
+        return StateColoursOf<MessageDisplayRecord>(screen);
+    case TYPE_MESSAGE_SWITCH:
+        return StateColoursOf<MessageSwitchRecord>(screen);
     default:
         return {};
     }
@@ -285,7 +308,7 @@ TEST_F(InstalledManagers290, ADesignPartAloneIsSavedInTheEditorsFormOfItsGolden)
 {
     const golden290::StateColours off = {1, 11, 0}, on = {3, 13, 0};
     int kinds = 0;
-    for (const golden410::PartGolden& golden : golden290::PartGoldens290(kPlainPanelMessages))
+    for (const golden410::PartGolden& golden : golden290::PartGoldens290(kUnnamedTextKindMessages))
     {
         if (golden290::InstalledDesignOf(golden.typeCode) == nullptr)
             continue;
