@@ -39,6 +39,8 @@ const InstalledDesign kDesigns[] = {
     Round(TYPE_PIE_CHART),
     Round(TYPE_MESSAGE_DISPLAY),
     Round(TYPE_MESSAGE_SWITCH),
+    Round(TYPE_BAR_GRAPH),
+    Round(TYPE_TREND_CHART),
 };
 
 // Where a kind keeps what depends on its design: the design block's own length byte (counted back from

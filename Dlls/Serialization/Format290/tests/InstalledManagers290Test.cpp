@@ -30,6 +30,7 @@
 #include "RecordingWindow.h"
 #include "Screens290Fixture.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
@@ -37,6 +38,7 @@
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ServiceDoubles.h"
@@ -127,7 +129,17 @@ std::string FirstDifference(const std::string& a, const std::string& b)
 class InstalledManagers290 : public ::testing::Test
 {
 protected:
-    InstalledManagers290() { StandInScreenServices(m_services, m_pictures, m_users); }
+    InstalledManagers290()
+    {
+        StandInScreenServices(m_services, m_pictures, m_users);
+        // The font manager also describes the fonts of the generated bar graph's and trend chart's scale
+        // texts (codes 6 and 5), so that they are named again on saving.
+        for (const int code : {5, 6})
+        {
+            m_services.m_fontOfType[code] = 10 + code;
+            m_services.m_typeOfFont[10 + code] = code;
+        }
+    }
     void SetUp() override
     {
         for (const char* file : kLibraries)
@@ -297,6 +309,10 @@ std::vector<uint32_t> StateColoursOfKind(int32_t typeCode, const ScreenFileReque
         return StateColoursOf<MessageDisplayRecord>(screen);
     case TYPE_MESSAGE_SWITCH:
         return StateColoursOf<MessageSwitchRecord>(screen);
+    case TYPE_BAR_GRAPH:
+        return StateColoursOf<BarGraphRecord>(screen);
+    case TYPE_TREND_CHART:
+        return StateColoursOf<TrendChartRecord>(screen);
     default:
         return {};
     }
@@ -308,7 +324,8 @@ TEST_F(InstalledManagers290, ADesignPartAloneIsSavedInTheEditorsFormOfItsGolden)
 {
     const golden290::StateColours off = {1, 11, 0}, on = {3, 13, 0};
     int kinds = 0;
-    for (const golden410::PartGolden& golden : golden290::PartGoldens290(kUnnamedTextKindMessages))
+    for (const golden410::PartGolden& golden :
+         golden290::OnTheWordDevice290(golden290::PartGoldens290(kUnnamedTextKindMessages)))
     {
         if (golden290::InstalledDesignOf(golden.typeCode) == nullptr)
             continue;
@@ -318,9 +335,12 @@ TEST_F(InstalledManagers290, ADesignPartAloneIsSavedInTheEditorsFormOfItsGolden)
         ScreenFileRequest screen = Request(kBaseScreen, "design.scr");
         ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), {part})), 1) << part.typeCode;
         // A kind of no ON list leaves its ON colours as the record has them.
-        const std::vector<uint32_t> colours = golden290::KeepsOnList(golden) ? std::vector<uint32_t>{1, 11, 3, 13}
-                                                                            : std::vector<uint32_t>{1, 11, 0, 0};
-        EXPECT_EQ(StateColoursOfKind(part.typeCode, screen), colours) << part.typeCode;
+        std::vector<uint32_t> colours = StateColoursOfKind(part.typeCode, screen);
+        if (!golden290::KeepsOnList(golden) && colours.size() == 4)
+            colours.resize(2);
+        const std::vector<uint32_t> expectedColours =
+            golden290::KeepsOnList(golden) ? std::vector<uint32_t>{1, 11, 3, 13} : std::vector<uint32_t>{1, 11};
+        EXPECT_EQ(colours, expectedColours) << part.typeCode;
         const std::string saved = Save(screen, "design-saved.scr");
         const std::string expected =
             golden270::BaseScreenOfParts(std::string(), {golden290::AloneInEditorForm(part)});

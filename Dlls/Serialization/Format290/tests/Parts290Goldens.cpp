@@ -3,6 +3,7 @@
 #include <map>
 
 #include "AlarmParts270Goldens.h"
+#include "DisplayGoldens270Inputs.h"
 #include "DisplayParts330Goldens.h"
 #include "ExpectedBytes.h"
 #include "GraphicParts270Goldens.h"
@@ -234,6 +235,18 @@ std::vector<golden410::PartGolden> OperationModeGoldens290()
         parts.push_back(part);
     for (golden410::PartGolden& part : PrintModeZero(operations))
         parts.push_back(part);
+    return parts;
+}
+
+std::vector<golden410::PartGolden> OnTheWordDevice290(std::vector<golden410::PartGolden> parts)
+{
+    constexpr uint8_t kCalendarFontCode = 1; // the generated calendar's panel font
+    for (golden410::PartGolden& part : parts)
+        if (part.typeCode == TYPE_BAR_GRAPH)
+            part.bytes = BarGraphOf(golden270::BarGraphGolden(golden410::kWordDevice), kBarGraphGroup);
+        else if (part.typeCode == TYPE_CALENDAR)
+            part.bytes =
+                CalendarOf(golden270::CalendarGolden(golden410::kWordDevice, kCalendarFontCode), kCalendarGroup);
     return parts;
 }
 
