@@ -41,6 +41,7 @@ const InstalledDesign kDesigns[] = {
     Round(TYPE_MESSAGE_SWITCH),
     Round(TYPE_BAR_GRAPH),
     Round(TYPE_TREND_CHART),
+    Round(TYPE_LAMP),
 };
 
 // Where a kind keeps what depends on its design: the design block's own length byte (counted back from
@@ -70,6 +71,9 @@ struct BlockPlaces
     AreaRule rule = AreaRule::Stretched;
     // The start, end and anchor (x, y each) of a centred text that nothing measured (of no width or height).
     std::vector<size_t> unmeasuredTexts = {};
+    // The lamp keeps its second and first design numbers and its design source twice where the others
+    // keep a design number and four zeros.
+    bool numberTwice = false;
 };
 const BlockPlaces kPlaces[] = {
     {TYPE_PIE_CHART, 8, {}, {44}, {}, AreaRule::PartLessMargin}, // the pie's area
@@ -79,6 +83,7 @@ const BlockPlaces kPlaces[] = {
     {TYPE_TREND_CHART, 0, {52}, {96}}, // the scale block's; the plot area
     {TYPE_MESSAGE_DISPLAY, 0, {}, {124}, {}, AreaRule::Stretched, {48}},
     {TYPE_MESSAGE_SWITCH, 0, {}, {60}, {{68, Horizontal::Centre, Vertical::Centre}}},
+    {TYPE_LAMP, 0, {}, {}, {}, AreaRule::Stretched, {}, true},
 };
 
 const BlockPlaces* PlacesOf(int32_t typeCode)
@@ -89,11 +94,21 @@ const BlockPlaces* PlacesOf(int32_t typeCode)
     return nullptr;
 }
 
-// The design double's block from its design number on: the number, four zeros, the counts 2 and 1
-// and the two first items; then the second item, or a zero word where the kind keeps no second list.
-std::string DoubleBlockStart()
+bool NumberTwice(int32_t typeCode)
 {
-    const uint8_t bytes[] = {DesignDoubles::kDesignNumber, 0, 0, 0, 0, 0, 2, 1, 1, 11, 0, 21, 2, 12, 0, 22};
+    const BlockPlaces* places = PlacesOf(typeCode);
+    return places != nullptr && places->numberTwice;
+}
+
+// The design double's block from its design number on: the number, four zeros (the lamp: the number
+// again and the library source twice), the counts 2 and 1 and the two first items; then the second
+// item, or a zero word where the kind keeps no second list.
+std::string DoubleBlockStart(int32_t typeCode)
+{
+    constexpr uint8_t kNumber = DesignDoubles::kDesignNumber, kLibrary = 1;
+    const bool twice = NumberTwice(typeCode);
+    const uint8_t bytes[] = {kNumber, 0, twice ? kNumber : uint8_t{0}, 0, twice ? kLibrary : uint8_t{0},
+                             twice ? kLibrary : uint8_t{0}, 2, 1, 1, 11, 0, 21, 2, 12, 0, 22};
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 const char kDoubleSecondItem[] = {3, 13, 0, 23};
@@ -183,24 +198,25 @@ std::string DesignListItems(const std::vector<DesignShape>& shapes, const StateC
 
 bool KeepsOnList(const golden410::PartGolden& golden)
 {
-    const size_t at = golden.bytes.find(DoubleBlockStart());
-    return at != std::string::npos &&
-           golden.bytes.compare(at + DoubleBlockStart().size(), kItem, kDoubleSecondItem, kItem) == 0;
+    const std::string start = DoubleBlockStart(golden.typeCode);
+    const size_t at = golden.bytes.find(start);
+    return at != std::string::npos && golden.bytes.compare(at + start.size(), kItem, kDoubleSecondItem, kItem) == 0;
 }
 
 golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const StateColours& off, const StateColours& on)
 {
     const InstalledDesign* design = InstalledDesignOf(part.typeCode);
-    const size_t at = part.bytes.find(DoubleBlockStart());
+    const std::string start = DoubleBlockStart(part.typeCode);
+    const size_t at = part.bytes.find(start);
     if (design == nullptr || at == std::string::npos)
         return part;
-    const size_t second = at + DoubleBlockStart().size();
+    const size_t second = at + start.size();
     const bool secondList = KeepsOnList(part);
     const std::string firstItems = design->defaultFrame ? std::string() : DesignListItems(design->off, off);
     std::string block;
-    block += static_cast<char>(design->number & 0xFF);
-    block += static_cast<char>(design->number >> 8);
-    block.append(4, '\0');
+    const std::string number = {static_cast<char>(design->number & 0xFF), static_cast<char>(design->number >> 8)};
+    block += number;
+    block += NumberTwice(part.typeCode) ? number + part.bytes.substr(at + 4, 2) : std::string(4, '\0');
     block += static_cast<char>(design->defaultFrame ? 0 : design->off.size());
     block += static_cast<char>(design->on.size());
     block += firstItems;

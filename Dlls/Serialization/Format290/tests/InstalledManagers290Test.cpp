@@ -32,6 +32,7 @@
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
@@ -313,6 +314,8 @@ std::vector<uint32_t> StateColoursOfKind(int32_t typeCode, const ScreenFileReque
         return StateColoursOf<BarGraphRecord>(screen);
     case TYPE_TREND_CHART:
         return StateColoursOf<TrendChartRecord>(screen);
+    case TYPE_LAMP:
+        return StateColoursOf<LampRecord>(screen);
     default:
         return {};
     }

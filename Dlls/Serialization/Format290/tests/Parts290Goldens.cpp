@@ -238,6 +238,19 @@ std::vector<golden410::PartGolden> OperationModeGoldens290()
     return parts;
 }
 
+namespace
+{
+// The lamp's bit 2 of word 0x30 of device 1 in place on the word device.
+std::string LampOnTheWordDevice(std::string bytes)
+{
+    const std::string bit = ExpectedBytes().TagRef(1, 0, 2, 0x30).Bytes();
+    const size_t at = bytes.find(bit);
+    if (at != std::string::npos)
+        bytes[at] = static_cast<char>(golden410::kWordDevice);
+    return bytes;
+}
+} // namespace
+
 std::vector<golden410::PartGolden> OnTheWordDevice290(std::vector<golden410::PartGolden> parts)
 {
     constexpr uint8_t kCalendarFontCode = 1; // the generated calendar's panel font
@@ -247,6 +260,8 @@ std::vector<golden410::PartGolden> OnTheWordDevice290(std::vector<golden410::Par
         else if (part.typeCode == TYPE_CALENDAR)
             part.bytes =
                 CalendarOf(golden270::CalendarGolden(golden410::kWordDevice, kCalendarFontCode), kCalendarGroup);
+        else if (part.typeCode == TYPE_LAMP)
+            part.bytes = LampOnTheWordDevice(part.bytes);
     return parts;
 }
 
