@@ -87,4 +87,14 @@ std::vector<golden410::PartGolden> GoldensWithoutDesigns290(uint8_t messageFontK
             parts.push_back(part);
     return parts;
 }
+
+std::vector<golden410::PartGolden> GoldensInInstalledDesigns290(uint8_t messageFontKind, const StateColours& off,
+                                                               const StateColours& on)
+{
+    std::vector<golden410::PartGolden> parts;
+    for (const golden410::PartGolden& part : OnTheWordDevice290(PartGoldens290(messageFontKind)))
+        if (InstalledDesignOf(part.typeCode) != nullptr)
+            parts.push_back(WithInstalledDesign(part, off, on));
+    return parts;
+}
 } // namespace golden290

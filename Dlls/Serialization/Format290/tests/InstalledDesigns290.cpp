@@ -74,13 +74,15 @@ struct BlockPlaces
     // The lamp keeps its second and first design numbers and its design source twice where the others
     // keep a design number and four zeros.
     bool numberTwice = false;
+    // The character input and the trend chart keep a zero word in place of the ON list.
+    bool noOnList = false;
 };
 const BlockPlaces kPlaces[] = {
     {TYPE_PIE_CHART, 8, {}, {44}, {}, AreaRule::PartLessMargin}, // the pie's area
     {TYPE_BAR_GRAPH, 8, {52}, {92}},   // the first scale block's; the bars' area
-    {TYPE_CHR_INPUT, 0, {56}, {}, {{88, Horizontal::Right, Vertical::Centre}}}, // the option block's
+    {TYPE_CHR_INPUT, 0, {56}, {}, {{88, Horizontal::Right, Vertical::Centre}}, AreaRule::Stretched, {}, false, true},
     {TYPE_METER, 8, {48}, {80}},       // the scale block's; the dial's area
-    {TYPE_TREND_CHART, 0, {52}, {96}}, // the scale block's; the plot area
+    {TYPE_TREND_CHART, 0, {52}, {96}, {}, AreaRule::Stretched, {}, false, true}, // the scale block's; the plot area
     {TYPE_MESSAGE_DISPLAY, 0, {}, {124}, {}, AreaRule::Stretched, {48}},
     {TYPE_MESSAGE_SWITCH, 0, {}, {60}, {{68, Horizontal::Centre, Vertical::Centre}}},
     {TYPE_LAMP, 0, {}, {}, {}, AreaRule::Stretched, {}, true},
@@ -101,8 +103,8 @@ bool NumberTwice(int32_t typeCode)
 }
 
 // The design double's block from its design number on: the number, four zeros (the lamp: the number
-// again and the library source twice), the counts 2 and 1 and the two first items; then the second
-// item, or a zero word where the kind keeps no second list.
+// again and the library source twice), the counts 2 and 1 and the two first items; then comes the
+// second item, or a zero word where the kind keeps no ON list.
 std::string DoubleBlockStart(int32_t typeCode)
 {
     constexpr uint8_t kNumber = DesignDoubles::kDesignNumber, kLibrary = 1;
@@ -196,22 +198,21 @@ std::string DesignListItems(const std::vector<DesignShape>& shapes, const StateC
     return items;
 }
 
-bool KeepsOnList(const golden410::PartGolden& golden)
+bool KeepsOnList(int32_t typeCode)
 {
-    const std::string start = DoubleBlockStart(golden.typeCode);
-    const size_t at = golden.bytes.find(start);
-    return at != std::string::npos && golden.bytes.compare(at + start.size(), kItem, kDoubleSecondItem, kItem) == 0;
+    const BlockPlaces* places = PlacesOf(typeCode);
+    return places == nullptr || !places->noOnList;
 }
 
 golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const StateColours& off, const StateColours& on)
 {
     const InstalledDesign* design = InstalledDesignOf(part.typeCode);
-    const std::string start = DoubleBlockStart(part.typeCode);
+    const bool secondList = KeepsOnList(part.typeCode);
+    const std::string start = DoubleBlockStart(part.typeCode) + (secondList ? std::string(kDoubleSecondItem, kItem)
+                                                                            : std::string(kItem, '\0'));
     const size_t at = part.bytes.find(start);
     if (design == nullptr || at == std::string::npos)
         return part;
-    const size_t second = at + start.size();
-    const bool secondList = KeepsOnList(part);
     const std::string firstItems = design->defaultFrame ? std::string() : DesignListItems(design->off, off);
     std::string block;
     const std::string number = {static_cast<char>(design->number & 0xFF), static_cast<char>(design->number >> 8)};
@@ -222,9 +223,8 @@ golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const Stat
     block += firstItems;
     // A kind of no second list keeps its zero word whatever the design.
     block += secondList ? DesignListItems(design->on, on) : std::string(kItem, '\0');
-    const size_t oldSize = second + kItem - at;
-    const auto growth = static_cast<int32_t>(block.size()) - static_cast<int32_t>(oldSize);
-    part.bytes.replace(at, oldSize, block);
+    const auto growth = static_cast<int32_t>(block.size()) - static_cast<int32_t>(start.size());
+    part.bytes.replace(at, start.size(), block);
     if (const BlockPlaces* places = PlacesOf(part.typeCode))
     {
         if (places->lengthBefore > 0)

@@ -59,8 +59,8 @@ const InstalledDesign* InstalledDesignOf(int32_t typeCode);
 // The 4-byte list items of a layer: foreground, background, 0, pattern.
 std::string DesignListItems(const std::vector<DesignShape>& shapes, const StateColours& state);
 
-// Whether the kind's golden keeps an ON list (some keep a zero word in its place).
-bool KeepsOnList(const golden410::PartGolden& golden);
+// Whether the kind keeps an ON list (some keep a zero word in its place).
+bool KeepsOnList(int32_t typeCode);
 
 // The golden with the design double's design block replaced by the installed design of its kind: the
 // number, both counts and the lists of the colours given, every offset the kind keeps past the block

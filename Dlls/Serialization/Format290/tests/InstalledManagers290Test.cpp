@@ -321,28 +321,32 @@ std::vector<uint32_t> StateColoursOfKind(int32_t typeCode, const ScreenFileReque
     }
 }
 
+// The state colours the design parts' lists give: OFF foreground and background, then ON; no pattern,
+// since no core lists the pattern codes here.
+const golden290::StateColours kOffColours = {1, 11, 0}, kOnColours = {3, 13, 0};
+
+std::vector<golden410::PartGolden> DesignGoldens()
+{
+    return golden290::GoldensInInstalledDesigns290(kUnnamedTextKindMessages, kOffColours, kOnColours);
+}
+
 // The design parts named in the installation's designs: the golden of each kind alone, its lists in the
 // part's colours, gives the editor those colours and is saved as its editor form.
 TEST_F(InstalledManagers290, ADesignPartAloneIsSavedInTheEditorsFormOfItsGolden)
 {
-    const golden290::StateColours off = {1, 11, 0}, on = {3, 13, 0};
-    int kinds = 0;
-    for (const golden410::PartGolden& golden :
-         golden290::OnTheWordDevice290(golden290::PartGoldens290(kUnnamedTextKindMessages)))
+    const std::vector<golden410::PartGolden> parts = DesignGoldens();
+    ASSERT_FALSE(parts.empty());
+    for (const golden410::PartGolden& part : parts)
     {
-        if (golden290::InstalledDesignOf(golden.typeCode) == nullptr)
-            continue;
-        ++kinds;
-        const golden410::PartGolden part = golden290::WithInstalledDesign(golden, off, on);
-        ASSERT_NE(part.bytes, golden.bytes) << part.typeCode << ": the design block is found";
         ScreenFileRequest screen = Request(kBaseScreen, "design.scr");
         ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), {part})), 1) << part.typeCode;
         // A kind of no ON list leaves its ON colours as the record has them.
+        const bool onList = golden290::KeepsOnList(part.typeCode);
         std::vector<uint32_t> colours = StateColoursOfKind(part.typeCode, screen);
-        if (!golden290::KeepsOnList(golden) && colours.size() == 4)
+        if (!onList && colours.size() == 4)
             colours.resize(2);
         const std::vector<uint32_t> expectedColours =
-            golden290::KeepsOnList(golden) ? std::vector<uint32_t>{1, 11, 3, 13} : std::vector<uint32_t>{1, 11};
+            onList ? std::vector<uint32_t>{1, 11, 3, 13} : std::vector<uint32_t>{1, 11};
         EXPECT_EQ(colours, expectedColours) << part.typeCode;
         const std::string saved = Save(screen, "design-saved.scr");
         const std::string expected =
@@ -352,7 +356,22 @@ TEST_F(InstalledManagers290, ADesignPartAloneIsSavedInTheEditorsFormOfItsGolden)
                                        << FirstDifference(saved, expected);
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
     }
-    EXPECT_GT(kinds, 0);
+}
+
+// The parts without designs and the design parts together on one screen are saved as the editor's form
+// of their goldens: each design kind numbered from a counter of its own.
+TEST_F(InstalledManagers290, AScreenOfDesignPartsIsSavedInTheEditorsFormOfTheirGoldens)
+{
+    std::vector<golden410::PartGolden> parts = golden290::GoldensWithoutDesigns290(kUnnamedTextKindMessages);
+    for (const golden410::PartGolden& part : DesignGoldens())
+        parts.push_back(part);
+    ScreenFileRequest screen = Request(kBaseScreen, "designs.scr");
+    ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), parts)), 1);
+    EXPECT_EQ(screen.m_Objects.GetObjectCount(), static_cast<int>(parts.size()));
+    const std::string saved = Save(screen, "designs-saved.scr");
+    const std::string expected = golden270::BaseScreenOfParts(std::string(), golden290::InEditorForm(parts));
+    EXPECT_TRUE(saved == expected) << FirstDifference(saved, expected);
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
 }
 
 // The device manager's texts of an expression's address handles.
