@@ -42,6 +42,7 @@ const InstalledDesign kDesigns[] = {
     Round(TYPE_BAR_GRAPH),
     Round(TYPE_TREND_CHART),
     Round(TYPE_LAMP),
+    Round(TYPE_NUM_INPUT),
 };
 
 // Where a kind keeps what depends on its design: the design block's own length byte (counted back from
@@ -86,6 +87,7 @@ const BlockPlaces kPlaces[] = {
     {TYPE_MESSAGE_DISPLAY, 0, {}, {124}, {}, AreaRule::Stretched, {48}},
     {TYPE_MESSAGE_SWITCH, 0, {}, {60}, {{68, Horizontal::Centre, Vertical::Centre}}},
     {TYPE_LAMP, 0, {}, {}, {}, AreaRule::Stretched, {}, true},
+    {TYPE_NUM_INPUT, 0, {56, 60}, {}, {{92, Horizontal::Left, Vertical::Centre}}, AreaRule::Stretched, {}, false, true},
 };
 
 const BlockPlaces* PlacesOf(int32_t typeCode)

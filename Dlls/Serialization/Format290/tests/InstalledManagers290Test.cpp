@@ -316,6 +316,8 @@ std::vector<uint32_t> StateColoursOfKind(int32_t typeCode, const ScreenFileReque
         return StateColoursOf<TrendChartRecord>(screen);
     case TYPE_LAMP:
         return StateColoursOf<LampRecord>(screen);
+    case TYPE_NUM_INPUT:
+        return StateColoursOf<NumInputRecord>(screen);
     default:
         return {};
     }

@@ -251,6 +251,16 @@ std::string LampOnTheWordDevice(std::string bytes)
 }
 } // namespace
 
+std::vector<golden410::PartGolden> WithoutExpressions290(std::vector<golden410::PartGolden> parts)
+{
+    for (golden410::PartGolden& part : parts)
+        if (part.typeCode == TYPE_NUM_INPUT)
+            for (const golden410::PartGolden& plain : golden330::DisplayPartGoldens(0))
+                if (plain.typeCode == TYPE_NUM_INPUT)
+                    part.bytes = golden330::NumInputWithoutDecimalPoint(plain.bytes);
+    return parts;
+}
+
 std::vector<golden410::PartGolden> OnTheWordDevice290(std::vector<golden410::PartGolden> parts)
 {
     constexpr uint8_t kCalendarFontCode = 1; // the generated calendar's panel font
