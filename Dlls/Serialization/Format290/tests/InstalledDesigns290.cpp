@@ -45,10 +45,7 @@ const InstalledDesign kDesigns[] = {
     Round(TYPE_NUM_INPUT),
 };
 
-// Where a kind keeps what depends on its design: the design block's own length byte (counted back from
-// the design number; 0 for none), the 32-bit offsets, from the part's start, that point past the block,
-// the rectangles (left, top, right, bottom in 16 bits) it keeps of the design's laid-out area, and the
-// anchors (x, y in 16 bits) of a text aligned in that area.
+// A text aligned in the design's laid-out area: where its anchor (x, y in 16 bits) stands.
 struct TextAnchor
 {
     size_t at;
@@ -62,6 +59,10 @@ enum class AreaRule
     Stretched,
     PartLessMargin,
 };
+// Where a kind keeps what depends on its design: the design block's own length byte (counted back from
+// the design number; 0 for none), the 32-bit offsets, from the part's start, that point past the block,
+// the rectangles (left, top, right, bottom in 16 bits) it keeps of the design's laid-out area, and the
+// anchors of its texts in that area.
 struct BlockPlaces
 {
     int32_t typeCode;
@@ -75,18 +76,26 @@ struct BlockPlaces
     // The lamp keeps its second and first design numbers and its design source twice where the others
     // keep a design number and four zeros.
     bool numberTwice = false;
-    // The character input and the trend chart keep a zero word in place of the ON list.
+    // The character and numeric inputs and the trend chart keep a zero word in place of the ON list.
     bool noOnList = false;
 };
 const BlockPlaces kPlaces[] = {
-    {TYPE_PIE_CHART, 8, {}, {44}, {}, AreaRule::PartLessMargin}, // the pie's area
-    {TYPE_BAR_GRAPH, 8, {52}, {92}},   // the first scale block's; the bars' area
+    // the pie's area
+    {TYPE_PIE_CHART, 8, {}, {44}, {}, AreaRule::PartLessMargin},
+    // the first scale block's offset; the bars' area
+    {TYPE_BAR_GRAPH, 8, {52}, {92}},
+    // the option block's offset; the value's anchor
     {TYPE_CHR_INPUT, 0, {56}, {}, {{88, Horizontal::Right, Vertical::Centre}}, AreaRule::Stretched, {}, false, true},
-    {TYPE_METER, 8, {48}, {80}},       // the scale block's; the dial's area
-    {TYPE_TREND_CHART, 0, {52}, {96}, {}, AreaRule::Stretched, {}, false, true}, // the scale block's; the plot area
+    // the scale block's offset; the dial's area
+    {TYPE_METER, 8, {48}, {80}},
+    // the scale block's offset; the plot area
+    {TYPE_TREND_CHART, 0, {52}, {96}, {}, AreaRule::Stretched, {}, false, true},
+    // the text area; the text's start, end and anchor
     {TYPE_MESSAGE_DISPLAY, 0, {}, {124}, {}, AreaRule::Stretched, {48}},
+    // the text area; the texts' anchor
     {TYPE_MESSAGE_SWITCH, 0, {}, {60}, {{68, Horizontal::Centre, Vertical::Centre}}},
     {TYPE_LAMP, 0, {}, {}, {}, AreaRule::Stretched, {}, true},
+    // the option block's and the trigger block's offsets; the value's anchor
     {TYPE_NUM_INPUT, 0, {56, 60}, {}, {{92, Horizontal::Left, Vertical::Centre}}, AreaRule::Stretched, {}, false, true},
 };
 
