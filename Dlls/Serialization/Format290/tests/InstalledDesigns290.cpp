@@ -95,7 +95,7 @@ const BlockPlaces kPlaces[] = {
     // the text area; the texts' anchor
     {TYPE_MESSAGE_SWITCH, 0, {}, {60}, {{68, Horizontal::Centre, Vertical::Centre}}},
     {TYPE_LAMP, 0, {}, {}, {}, AreaRule::Stretched, {}, true},
-    // the option block's and the trigger block's offsets; the value's anchor
+    // the two offsets past the block; the value's anchor
     {TYPE_NUM_INPUT, 0, {56, 60}, {}, {{92, Horizontal::Left, Vertical::Centre}}, AreaRule::Stretched, {}, false, true},
 };
 

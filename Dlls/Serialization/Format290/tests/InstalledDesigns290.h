@@ -1,8 +1,9 @@
 // The generated 2.90 screens' design parts naming a design the installation's libraries hold, in place
 // of the design double's design 77: per kind, the design's number and its OFF and ON shapes with their
 // colour variables. A golden's design lists are then worked out as the representation manager gives
-// them from the part's colours: one triple a listed shape, the OFF list only when the design has a frame
-// of its own, a variable taking the part's colour of its state and a fixed colour its own number.
+// them from the part's colours: one triple a listed shape, the OFF list only for a design the library
+// does not frame by default, a variable taking the part's colour of its state and a fixed colour its own
+// number.
 #pragma once
 #include <cstdint>
 #include <string>
