@@ -43,6 +43,7 @@ const InstalledDesign kDesigns[] = {
     Round(TYPE_TREND_CHART),
     Round(TYPE_LAMP),
     Round(TYPE_NUM_INPUT),
+    Round(TYPE_NUM_DISPLAY),
 };
 
 // A text aligned in the design's laid-out area: where its anchor (x, y in 16 bits) stands.
@@ -95,6 +96,8 @@ const BlockPlaces kPlaces[] = {
     // the text area; the texts' anchor
     {TYPE_MESSAGE_SWITCH, 0, {}, {60}, {{68, Horizontal::Centre, Vertical::Centre}}},
     {TYPE_LAMP, 0, {}, {}, {}, AreaRule::Stretched, {}, true},
+    // the value's anchor
+    {TYPE_NUM_DISPLAY, 0, {}, {}, {{80, Horizontal::Centre, Vertical::Centre}}},
     // the two offsets past the block; the value's anchor
     {TYPE_NUM_INPUT, 0, {56, 60}, {}, {{92, Horizontal::Left, Vertical::Centre}}, AreaRule::Stretched, {}, false, true},
 };

@@ -318,6 +318,8 @@ std::vector<uint32_t> StateColoursOfKind(int32_t typeCode, const ScreenFileReque
         return StateColoursOf<LampRecord>(screen);
     case TYPE_NUM_INPUT:
         return StateColoursOf<NumInputRecord>(screen);
+    case TYPE_NUM_DISPLAY:
+        return StateColoursOf<NumDisplayRecord>(screen);
     default:
         return {};
     }

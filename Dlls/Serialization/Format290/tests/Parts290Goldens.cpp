@@ -240,6 +240,21 @@ std::vector<golden410::PartGolden> OperationModeGoldens290()
 
 namespace
 {
+// The words of station 2 of the word device given, in place of station 0.
+std::string OfStationZero(std::string bytes, const std::vector<uint32_t>& numbers)
+{
+    constexpr uint8_t kStation = 2;
+    for (uint32_t number : numbers)
+    {
+        ExpectedBytes stored;
+        const std::string word = golden410::StoredAddress(stored, golden410::kWordDevice, number, 255, kStation).Bytes();
+        const size_t at = bytes.find(word);
+        if (at != std::string::npos)
+            bytes[at + 1] = 0;
+    }
+    return bytes;
+}
+
 // The lamp's bit 2 of word 0x30 of device 1 in place on the word device.
 std::string LampOnTheWordDevice(std::string bytes)
 {
@@ -254,10 +269,11 @@ std::string LampOnTheWordDevice(std::string bytes)
 std::vector<golden410::PartGolden> WithoutExpressions290(std::vector<golden410::PartGolden> parts)
 {
     for (golden410::PartGolden& part : parts)
-        if (part.typeCode == TYPE_NUM_INPUT)
-            for (const golden410::PartGolden& plain : golden330::DisplayPartGoldens(0))
-                if (plain.typeCode == TYPE_NUM_INPUT)
-                    part.bytes = golden330::NumInputWithoutDecimalPoint(plain.bytes);
+        for (const golden410::PartGolden& plain : golden330::DisplayPartGoldens(0))
+            if (part.typeCode == plain.typeCode && part.typeCode == TYPE_NUM_INPUT)
+                part.bytes = golden330::NumInputWithoutDecimalPoint(plain.bytes);
+            else if (part.typeCode == plain.typeCode && part.typeCode == TYPE_NUM_DISPLAY)
+                part.bytes = OfStationZero(NumDisplayWithoutDecimalPoint(plain.bytes), {300, 310});
     return parts;
 }
 
