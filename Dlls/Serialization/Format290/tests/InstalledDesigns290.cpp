@@ -28,23 +28,7 @@ constexpr ShapeColour kVar = ShapeColour::Variable;
 // ellipse, both drawn wholly in the state's colours, and no active area, so that a part's area laid out
 // in it is empty.
 const DesignShape kStateEllipse = {kVar, kVar, kVar, {0, 0, 0}};
-InstalledDesign Round(int32_t typeCode)
-{
-    return {typeCode, 2, 30, 30, false, {kStateEllipse}, {kStateEllipse}, {0, 0, 0, 0}};
-}
-
-const InstalledDesign kDesigns[] = {
-    Round(TYPE_METER),
-    Round(TYPE_CHR_INPUT),
-    Round(TYPE_PIE_CHART),
-    Round(TYPE_MESSAGE_DISPLAY),
-    Round(TYPE_MESSAGE_SWITCH),
-    Round(TYPE_BAR_GRAPH),
-    Round(TYPE_TREND_CHART),
-    Round(TYPE_LAMP),
-    Round(TYPE_NUM_INPUT),
-    Round(TYPE_NUM_DISPLAY),
-};
+const InstalledDesign kRound = {2, 30, 30, false, {kStateEllipse}, {kStateEllipse}, {0, 0, 0, 0}};
 
 // A text aligned in the design's laid-out area: where its anchor (x, y in 16 bits) stands.
 struct TextAnchor
@@ -60,13 +44,14 @@ enum class AreaRule
     Stretched,
     PartLessMargin,
 };
-// Where a kind keeps what depends on its design: the design block's own length byte (counted back from
-// the design number; 0 for none), the 32-bit offsets, from the part's start, that point past the block,
-// the rectangles (left, top, right, bottom in 16 bits) it keeps of the design's laid-out area, and the
-// anchors of its texts in that area.
-struct BlockPlaces
+// A kind's row: the installed design its goldens name, and where the kind keeps what depends on it: the
+// design block's own length byte (counted back from the design number; 0 for none), the 32-bit offsets,
+// from the part's start, that point past the block, the rectangles (left, top, right, bottom in 16 bits)
+// it keeps of the design's laid-out area, and the anchors of its texts in that area.
+struct KindRow
 {
     int32_t typeCode;
+    InstalledDesign design;
     size_t lengthBefore;
     std::vector<size_t> offsetWords;
     std::vector<size_t> areaRects;
@@ -80,40 +65,42 @@ struct BlockPlaces
     // The character and numeric inputs and the trend chart keep a zero word in place of the ON list.
     bool noOnList = false;
 };
-const BlockPlaces kPlaces[] = {
+const KindRow kRows[] = {
     // the pie's area
-    {TYPE_PIE_CHART, 8, {}, {44}, {}, AreaRule::PartLessMargin},
+    {TYPE_PIE_CHART, kRound, 8, {}, {44}, {}, AreaRule::PartLessMargin},
     // the first scale block's offset; the bars' area
-    {TYPE_BAR_GRAPH, 8, {52}, {92}},
+    {TYPE_BAR_GRAPH, kRound, 8, {52}, {92}},
     // the option block's offset; the value's anchor
-    {TYPE_CHR_INPUT, 0, {56}, {}, {{88, Horizontal::Right, Vertical::Centre}}, AreaRule::Stretched, {}, false, true},
+    {TYPE_CHR_INPUT, kRound, 0, {56}, {}, {{88, Horizontal::Right, Vertical::Centre}}, AreaRule::Stretched, {}, false,
+     true},
     // the scale block's offset; the dial's area
-    {TYPE_METER, 8, {48}, {80}},
+    {TYPE_METER, kRound, 8, {48}, {80}},
     // the scale block's offset; the plot area
-    {TYPE_TREND_CHART, 0, {52}, {96}, {}, AreaRule::Stretched, {}, false, true},
+    {TYPE_TREND_CHART, kRound, 0, {52}, {96}, {}, AreaRule::Stretched, {}, false, true},
     // the text area; the text's start, end and anchor
-    {TYPE_MESSAGE_DISPLAY, 0, {}, {124}, {}, AreaRule::Stretched, {48}},
+    {TYPE_MESSAGE_DISPLAY, kRound, 0, {}, {124}, {}, AreaRule::Stretched, {48}},
     // the text area; the texts' anchor
-    {TYPE_MESSAGE_SWITCH, 0, {}, {60}, {{68, Horizontal::Centre, Vertical::Centre}}},
-    {TYPE_LAMP, 0, {}, {}, {}, AreaRule::Stretched, {}, true},
+    {TYPE_MESSAGE_SWITCH, kRound, 0, {}, {60}, {{68, Horizontal::Centre, Vertical::Centre}}},
+    {TYPE_LAMP, kRound, 0, {}, {}, {}, AreaRule::Stretched, {}, true},
     // the value's anchor
-    {TYPE_NUM_DISPLAY, 0, {}, {}, {{80, Horizontal::Centre, Vertical::Centre}}},
+    {TYPE_NUM_DISPLAY, kRound, 0, {}, {}, {{80, Horizontal::Centre, Vertical::Centre}}},
     // the two offsets past the block; the value's anchor
-    {TYPE_NUM_INPUT, 0, {56, 60}, {}, {{92, Horizontal::Left, Vertical::Centre}}, AreaRule::Stretched, {}, false, true},
+    {TYPE_NUM_INPUT, kRound, 0, {56, 60}, {}, {{92, Horizontal::Left, Vertical::Centre}}, AreaRule::Stretched, {},
+     false, true},
 };
 
-const BlockPlaces* PlacesOf(int32_t typeCode)
+const KindRow* RowOf(int32_t typeCode)
 {
-    for (const BlockPlaces& places : kPlaces)
-        if (places.typeCode == typeCode)
-            return &places;
+    for (const KindRow& row : kRows)
+        if (row.typeCode == typeCode)
+            return &row;
     return nullptr;
 }
 
 bool NumberTwice(int32_t typeCode)
 {
-    const BlockPlaces* places = PlacesOf(typeCode);
-    return places != nullptr && places->numberTwice;
+    const KindRow* row = RowOf(typeCode);
+    return row != nullptr && row->numberTwice;
 }
 
 // The design double's block from its design number on: the number, four zeros (the lamp: the number
@@ -193,10 +180,8 @@ void SetAnchor(std::string& bytes, const TextAnchor& anchor, const DesignArea& a
 
 const InstalledDesign* InstalledDesignOf(int32_t typeCode)
 {
-    for (const InstalledDesign& design : kDesigns)
-        if (design.typeCode == typeCode)
-            return &design;
-    return nullptr;
+    const KindRow* row = RowOf(typeCode);
+    return row != nullptr ? &row->design : nullptr;
 }
 
 std::string DesignListItems(const std::vector<DesignShape>& shapes, const StateColours& state)
@@ -214,8 +199,8 @@ std::string DesignListItems(const std::vector<DesignShape>& shapes, const StateC
 
 bool KeepsOnList(int32_t typeCode)
 {
-    const BlockPlaces* places = PlacesOf(typeCode);
-    return places == nullptr || !places->noOnList;
+    const KindRow* row = RowOf(typeCode);
+    return row == nullptr || !row->noOnList;
 }
 
 golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const StateColours& off, const StateColours& on)
@@ -239,18 +224,18 @@ golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const Stat
     block += secondList ? DesignListItems(design->on, on) : std::string(kItem, '\0');
     const auto growth = static_cast<int32_t>(block.size()) - static_cast<int32_t>(start.size());
     part.bytes.replace(at, start.size(), block);
-    if (const BlockPlaces* places = PlacesOf(part.typeCode))
+    if (const KindRow* row = RowOf(part.typeCode))
     {
-        if (places->lengthBefore > 0)
-            part.bytes[at - places->lengthBefore] = static_cast<char>(part.bytes[at - places->lengthBefore] + growth);
-        for (size_t word : places->offsetWords)
+        if (row->lengthBefore > 0)
+            part.bytes[at - row->lengthBefore] = static_cast<char>(part.bytes[at - row->lengthBefore] + growth);
+        for (size_t word : row->offsetWords)
             ShiftWord(part.bytes, word, growth);
-        const DesignArea area = LaidOutArea(*design, places->rule, PartSizeBefore(part.bytes, at));
-        for (size_t rect : places->areaRects)
+        const DesignArea area = LaidOutArea(*design, row->rule, PartSizeBefore(part.bytes, at));
+        for (size_t rect : row->areaRects)
             SetArea(part.bytes, rect, area);
-        for (const TextAnchor& anchor : places->anchors)
+        for (const TextAnchor& anchor : row->anchors)
             SetAnchor(part.bytes, anchor, area);
-        for (size_t text : places->unmeasuredTexts)
+        for (size_t text : row->unmeasuredTexts)
             SetUnmeasuredText(part.bytes, text, area);
     }
     return part;

@@ -36,7 +36,6 @@ struct DesignArea
 
 struct InstalledDesign
 {
-    int32_t typeCode;
     uint16_t number;
     int16_t width, height;
     bool defaultFrame; // a design of no layers, framed by the library: no OFF list
