@@ -1,5 +1,6 @@
 #include "EditorFormGoldens290.h"
 
+#include <cstring>
 #include <map>
 
 #include "OperationParts270Goldens.h"
@@ -13,6 +14,9 @@ namespace
 // Both heads keep their 16-bit number after the length and type bytes.
 constexpr size_t kNumberInHead = 2;
 constexpr uint8_t kOperation51 = 51;
+// The inputs keep their option block's offset, from the kind section's start, in the third word after
+// the section's head; the block's second byte is the input order number.
+constexpr size_t kOptionBlockWord = 8, kOrderInOptions = 1;
 
 // Where a kind draws its kind number: when numbered, from the type-51 counter (bit and key parts) or
 // from a counter of its own (the print, script and timer parts, and every kind the table leaves out);
@@ -45,6 +49,22 @@ void Number(std::string& bytes, uint32_t head, uint16_t number)
     bytes.at(head + kNumberInHead + 1) = static_cast<char>(number >> 8);
 }
 
+// A save numbers the numeric and the character inputs 0, 1 ... a kind, in their order by position, which
+// here is the screen order (the screens hold one input of each kind).
+void NumberInputs(std::vector<golden410::PartGolden>& parts)
+{
+    std::map<int32_t, uint8_t> next;
+    for (golden410::PartGolden& part : parts)
+        if (part.typeCode == TYPE_NUM_INPUT || part.typeCode == TYPE_CHR_INPUT)
+        {
+            const uint32_t kind = part.indexed[0].second;
+            uint32_t options = 0;
+            const size_t head = static_cast<uint8_t>(part.bytes.at(kind));
+            memcpy(&options, part.bytes.data() + kind + head + kOptionBlockWord, sizeof options);
+            part.bytes.at(kind + options + kOrderInOptions) = static_cast<char>(next[part.typeCode]++);
+        }
+}
+
 uint8_t OperationType(const golden410::PartGolden& part)
 {
     return static_cast<uint8_t>(part.bytes.at(part.indexed[0].second + 1));
@@ -69,6 +89,7 @@ std::vector<golden410::PartGolden> InEditorForm(std::vector<golden410::PartGolde
     for (golden410::PartGolden& part : parts)
         if (DrawsOf(part.typeCode).filledFromOperation)
             Number(part.bytes, part.indexed[0].second, ++operations[OperationType(part)]);
+    NumberInputs(parts);
     return parts;
 }
 
@@ -85,6 +106,17 @@ std::vector<golden410::PartGolden> GoldensWithoutDesigns290(uint8_t messageFontK
     for (const golden410::PartGolden& part : PartGoldens290(messageFontKind))
         if (part.typeCode == TYPE_MULTI_LAMP || part.typeCode == TYPE_PICTURE_DISPLAY)
             parts.push_back(part);
+    return parts;
+}
+
+std::vector<golden410::PartGolden> GoldensInInstalledDesigns290(uint8_t messageFontKind, const StateColours& off,
+                                                               const StateColours& on)
+{
+    std::vector<golden410::PartGolden> parts;
+    for (const golden410::PartGolden& part :
+         WithoutExpressions290(OnTheWordDevice290(PartGoldens290(messageFontKind))))
+        if (InstalledDesignOf(part.typeCode) != nullptr)
+            parts.push_back(WithInstalledDesign(part, off, on));
     return parts;
 }
 } // namespace golden290

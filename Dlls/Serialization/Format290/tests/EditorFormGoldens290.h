@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "InstalledDesigns290.h"
 #include "Parts410Goldens.h"
 
 namespace golden290
@@ -21,4 +22,8 @@ golden410::PartGolden AloneInEditorForm(golden410::PartGolden part);
 // The others name designs of the design double, which the installed representation manager does not
 // hold and so lays out anew.
 std::vector<golden410::PartGolden> GoldensWithoutDesigns290(uint8_t messageFontKind);
+// The goldens of the generated screens of the kinds the installed design table holds, on the word device,
+// each named in its kind's installed design with its lists in the state colours given.
+std::vector<golden410::PartGolden> GoldensInInstalledDesigns290(uint8_t messageFontKind, const StateColours& off,
+                                                               const StateColours& on);
 } // namespace golden290

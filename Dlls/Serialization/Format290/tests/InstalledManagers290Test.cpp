@@ -22,6 +22,7 @@
 #include "EditorFormGoldens290.h"
 #include "Goldens270.h"
 #include "InstallationFolder.h"
+#include "InstalledDesigns290.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "OperationParts270Goldens.h"
@@ -29,8 +30,16 @@
 #include "RecordingWindow.h"
 #include "Screens290Fixture.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ServiceDoubles.h"
@@ -44,6 +53,9 @@ using namespace NumericEditorFields;
 constexpr int32_t kBaseScreen = 0;
 constexpr int32_t kLibraryScreen = 2;
 constexpr uint8_t kPlainPanelMessages = 2; // the message font kind of a panel without colours
+// The message font kind a part keeps where the project database names no text kind, as this fixture's
+// stand-in does not.
+constexpr uint8_t kUnnamedTextKindMessages = 1;
 constexpr int kDisplayExpression = 2;
 constexpr int kInputExpression = 1;
 constexpr size_t kLibraryVersionAt = 20; // the library screen's version bytes in its head
@@ -78,6 +90,33 @@ std::string ScreenOfTheGolden(int32_t typeCode)
     return golden270::BaseScreenOfParts(std::string(), parts);
 }
 
+// Eight bytes from the place given, in hexadecimal.
+std::string Hex(const std::string& bytes, size_t at)
+{
+    std::string text;
+    char digits[4];
+    for (size_t i = at; i < bytes.size() && i < at + 8; ++i)
+    {
+        snprintf(digits, sizeof digits, "%02X ", static_cast<uint8_t>(bytes[i]));
+        text += digits;
+    }
+    return text;
+}
+
+std::string OtherDifferences(const std::string& a, const std::string& b, size_t first)
+{
+    std::string text;
+    int shown = 0;
+    for (size_t at = first + 8; at < a.size() && at < b.size() && shown < 6; ++at)
+        if (a[at] != b[at])
+        {
+            text += "; at " + std::to_string(at) + ": " + Hex(a, at) + " / " + Hex(b, at);
+            at += 8;
+            ++shown;
+        }
+    return text;
+}
+
 // Where two byte strings first differ, for a failure's message.
 std::string FirstDifference(const std::string& a, const std::string& b)
 {
@@ -85,13 +124,23 @@ std::string FirstDifference(const std::string& a, const std::string& b)
     while (at < a.size() && at < b.size() && a[at] == b[at])
         ++at;
     return "sizes " + std::to_string(a.size()) + " / " + std::to_string(b.size()) + ", first difference at " +
-           std::to_string(at);
+           std::to_string(at) + ": " + Hex(a, at) + " / " + Hex(b, at) + OtherDifferences(a, b, at);
 }
 
 class InstalledManagers290 : public ::testing::Test
 {
 protected:
-    InstalledManagers290() { StandInScreenServices(m_services, m_pictures, m_users); }
+    InstalledManagers290()
+    {
+        StandInScreenServices(m_services, m_pictures, m_users);
+        // The font manager also describes the fonts of the generated bar graph's and trend chart's scale
+        // texts (codes 6 and 5), so that they are named again on saving.
+        for (const int code : {5, 6})
+        {
+            m_services.m_fontOfType[code] = 10 + code;
+            m_services.m_typeOfFont[10 + code] = code;
+        }
+    }
     void SetUp() override
     {
         for (const char* file : kLibraries)
@@ -229,6 +278,101 @@ TEST_F(InstalledManagers290, AScreenOfThosePartsIsSavedInTheEditorsFormOfTheirGo
     ScreenFileRequest screen = Request(kBaseScreen, "parts.scr");
     ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), parts)), 1);
     const std::string saved = Save(screen, "parts-saved.scr");
+    const std::string expected = golden270::BaseScreenOfParts(std::string(), golden290::InEditorForm(parts));
+    EXPECT_TRUE(saved == expected) << FirstDifference(saved, expected);
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
+}
+
+// The state colours the representation manager gave the editor record of the screen's first part, as
+// palette numbers (the stand-in palette's grey of n is n * 0x010101): OFF foreground and background,
+// then ON.
+template <typename Record> std::vector<uint32_t> StateColoursOf(const ScreenFileRequest& screen)
+{
+    Record record;
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD,
+                   screen.m_Objects.GetObjectReference(0), reinterpret_cast<LPARAM>(&record)) != 1)
+        return {};
+    const PartAppearanceRecord& words = record;
+    return {words.m_Colour2 & 0xFF, words.m_OffColour2 & 0xFF, words.m_Colour1 & 0xFF, words.m_OnColour2 & 0xFF};
+}
+
+std::vector<uint32_t> StateColoursOfKind(int32_t typeCode, const ScreenFileRequest& screen)
+{
+    switch (typeCode)
+    {
+    case TYPE_METER:
+        return StateColoursOf<MeterRecord>(screen);
+    case TYPE_CHR_INPUT:
+        return StateColoursOf<ChrInputRecord>(screen);
+    case TYPE_PIE_CHART:
+        return StateColoursOf<PieChartRecord>(screen);
+    case TYPE_MESSAGE_DISPLAY:
+        return StateColoursOf<MessageDisplayRecord>(screen);
+    case TYPE_MESSAGE_SWITCH:
+        return StateColoursOf<MessageSwitchRecord>(screen);
+    case TYPE_BAR_GRAPH:
+        return StateColoursOf<BarGraphRecord>(screen);
+    case TYPE_TREND_CHART:
+        return StateColoursOf<TrendChartRecord>(screen);
+    case TYPE_LAMP:
+        return StateColoursOf<LampRecord>(screen);
+    case TYPE_NUM_INPUT:
+        return StateColoursOf<NumInputRecord>(screen);
+    case TYPE_NUM_DISPLAY:
+        return StateColoursOf<NumDisplayRecord>(screen);
+    default:
+        return {};
+    }
+}
+
+// The state colours the design parts' lists give: OFF foreground and background, then ON; no pattern,
+// since no core lists the pattern codes here.
+const golden290::StateColours kOffColours = {1, 11, 0}, kOnColours = {3, 13, 0};
+
+std::vector<golden410::PartGolden> DesignGoldens()
+{
+    return golden290::GoldensInInstalledDesigns290(kUnnamedTextKindMessages, kOffColours, kOnColours);
+}
+
+// The design parts named in the installation's designs: the golden of each kind alone, its lists in the
+// part's colours, gives the editor those colours and is saved as its editor form.
+TEST_F(InstalledManagers290, ADesignPartAloneIsSavedInTheEditorsFormOfItsGolden)
+{
+    const std::vector<golden410::PartGolden> parts = DesignGoldens();
+    ASSERT_FALSE(parts.empty());
+    for (const golden410::PartGolden& part : parts)
+    {
+        ScreenFileRequest screen = Request(kBaseScreen, "design.scr");
+        ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), {part})), 1) << part.typeCode;
+        // A kind of no ON list leaves its ON colours as the record has them.
+        const bool onList = golden290::KeepsOnList(part.typeCode);
+        std::vector<uint32_t> colours = StateColoursOfKind(part.typeCode, screen);
+        if (!onList && colours.size() == 4)
+            colours.resize(2);
+        const std::vector<uint32_t> expectedColours =
+            onList ? std::vector<uint32_t>{1, 11, 3, 13} : std::vector<uint32_t>{1, 11};
+        EXPECT_EQ(colours, expectedColours) << part.typeCode;
+        const std::string saved = Save(screen, "design-saved.scr");
+        const std::string expected =
+            golden270::BaseScreenOfParts(std::string(), {golden290::AloneInEditorForm(part)});
+        EXPECT_TRUE(saved == expected) << "type " << part.typeCode << " part at "
+                                       << expected.find(golden290::AloneInEditorForm(part).bytes) << ": "
+                                       << FirstDifference(saved, expected);
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
+    }
+}
+
+// The parts without designs and the design parts together on one screen are saved as the editor's form
+// of their goldens: each design kind numbered from a counter of its own.
+TEST_F(InstalledManagers290, AScreenOfDesignPartsIsSavedInTheEditorsFormOfTheirGoldens)
+{
+    std::vector<golden410::PartGolden> parts = golden290::GoldensWithoutDesigns290(kUnnamedTextKindMessages);
+    for (const golden410::PartGolden& part : DesignGoldens())
+        parts.push_back(part);
+    ScreenFileRequest screen = Request(kBaseScreen, "designs.scr");
+    ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), parts)), 1);
+    EXPECT_EQ(screen.m_Objects.GetObjectCount(), static_cast<int>(parts.size()));
+    const std::string saved = Save(screen, "designs-saved.scr");
     const std::string expected = golden270::BaseScreenOfParts(std::string(), golden290::InEditorForm(parts));
     EXPECT_TRUE(saved == expected) << FirstDifference(saved, expected);
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "AlarmParts270Goldens.h"
+#include "DisplayGoldens270Inputs.h"
 #include "DisplayParts330Goldens.h"
 #include "ExpectedBytes.h"
 #include "GraphicParts270Goldens.h"
@@ -234,6 +235,59 @@ std::vector<golden410::PartGolden> OperationModeGoldens290()
         parts.push_back(part);
     for (golden410::PartGolden& part : PrintModeZero(operations))
         parts.push_back(part);
+    return parts;
+}
+
+namespace
+{
+// The words of station 2 of the word device given, in place of station 0.
+std::string OfStationZero(std::string bytes, const std::vector<uint32_t>& numbers)
+{
+    constexpr uint8_t kStation = 2;
+    for (uint32_t number : numbers)
+    {
+        ExpectedBytes stored;
+        const std::string word = golden410::StoredAddress(stored, golden410::kWordDevice, number, 255, kStation).Bytes();
+        const size_t at = bytes.find(word);
+        if (at != std::string::npos)
+            bytes[at + 1] = 0;
+    }
+    return bytes;
+}
+
+// The lamp's bit 2 of word 0x30 of device 1 in place on the word device.
+std::string LampOnTheWordDevice(std::string bytes)
+{
+    const std::string bit = ExpectedBytes().TagRef(1, 0, 2, 0x30).Bytes();
+    const size_t at = bytes.find(bit);
+    if (at != std::string::npos)
+        bytes[at] = static_cast<char>(golden410::kWordDevice);
+    return bytes;
+}
+} // namespace
+
+std::vector<golden410::PartGolden> WithoutExpressions290(std::vector<golden410::PartGolden> parts)
+{
+    for (golden410::PartGolden& part : parts)
+        for (const golden410::PartGolden& plain : golden330::DisplayPartGoldens(0))
+            if (part.typeCode == plain.typeCode && part.typeCode == TYPE_NUM_INPUT)
+                part.bytes = golden330::NumInputWithoutDecimalPoint(plain.bytes);
+            else if (part.typeCode == plain.typeCode && part.typeCode == TYPE_NUM_DISPLAY)
+                part.bytes = OfStationZero(NumDisplayWithoutDecimalPoint(plain.bytes), {300, 310});
+    return parts;
+}
+
+std::vector<golden410::PartGolden> OnTheWordDevice290(std::vector<golden410::PartGolden> parts)
+{
+    constexpr uint8_t kCalendarFontCode = 1; // the generated calendar's panel font
+    for (golden410::PartGolden& part : parts)
+        if (part.typeCode == TYPE_BAR_GRAPH)
+            part.bytes = BarGraphOf(golden270::BarGraphGolden(golden410::kWordDevice), kBarGraphGroup);
+        else if (part.typeCode == TYPE_CALENDAR)
+            part.bytes =
+                CalendarOf(golden270::CalendarGolden(golden410::kWordDevice, kCalendarFontCode), kCalendarGroup);
+        else if (part.typeCode == TYPE_LAMP)
+            part.bytes = LampOnTheWordDevice(part.bytes);
     return parts;
 }
 

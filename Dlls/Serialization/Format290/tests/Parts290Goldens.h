@@ -39,4 +39,11 @@ std::vector<golden410::PartGolden> OperationModeGoldens290();
 // expression "@+[D110]"; the later formats' lamp (its separate-texts flag, its second label's length 0)
 // and the 2.70 message parts, the switch's texts in the message font kind given.
 std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind);
+// The parts with the numeric display and input without their expressions, which a save through the
+// script manager stores with the code it compiles; the display's words D300 and D310 of station 0, as a
+// project of one station keeps them where another part named them first.
+std::vector<golden410::PartGolden> WithoutExpressions290(std::vector<golden410::PartGolden> parts);
+// The parts with the bar graph and the calendar addressing the generated controller's word device: the
+// generated screens' address device 1, which the installed device manager does not know.
+std::vector<golden410::PartGolden> OnTheWordDevice290(std::vector<golden410::PartGolden> parts);
 } // namespace golden290
