@@ -119,6 +119,9 @@ struct FormatSwitches
     // "Project.dat" holds the project's keys alone (format 2.30): no path, host number, download list,
     // slaves or master address are written, and a read leaves the settings' own.
     bool projectDatKeysAlone = false;
+    // With the keys alone, "Project.dat" still keeps the device manager's host number ("SSD" of
+    // "DEVICE"), written and read (format 2.40).
+    bool projectDatKeepsHostNumber = false;
     // "Project.dat" holds the project values "CT" and "AT" (not in format 2.00, whose file has neither:
     // none is written, and a read leaves the settings' own).
     bool projectDatKeepsValues = true;
@@ -340,6 +343,16 @@ extern const FormatProfile kBrax230Profile;
 extern const FormatProfile kCimo230Profile;
 extern const FormatProfile kMivo230Profile;
 } // namespace ser230
+
+namespace ser240
+{
+// The serializers of format 2.40 over the 2.30 rows, one a series (Format240/Serializer240Builds.cpp,
+// library Serialization240).
+extern const FormatProfile kLobi240Profile;
+extern const FormatProfile kBrax240Profile;
+extern const FormatProfile kCimo240Profile;
+extern const FormatProfile kMivo240Profile;
+} // namespace ser240
 
 namespace ser330
 {
