@@ -24,6 +24,8 @@ void CPictureDisplayFileRecord::Serialize(CArchive& ar)
     ser260::ClearUnusedBytes(m_SwitchingRef);
     ar.ReadExact(&m_Geometry, sizeof m_Geometry);
     m_ExtraRefs.fill(UsedTagEntry());
+    if (CarriesPairAddresses())
+        ar.ReadExact(m_ExtraRefs.data(), sizeof m_ExtraRefs);
     m_Entries.assign(m_Pictures.m_Count, PictureEntry());
     for (PictureEntry& entry : m_Entries)
     {
@@ -40,7 +42,7 @@ void CPictureDisplayFileRecord::Serialize(CArchive& ar)
 uint32_t CPictureDisplayFileRecord::GetRecordSize() const
 {
     return kPartHeadSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_Pictures +
-           sizeof m_SwitchingRef + sizeof m_Geometry +
+           sizeof m_SwitchingRef + sizeof m_Geometry + (CarriesPairAddresses() ? sizeof m_ExtraRefs : 0) +
            kPictureEntrySize * static_cast<uint32_t>(m_Entries.size());
 }
 

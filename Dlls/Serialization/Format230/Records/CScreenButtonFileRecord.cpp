@@ -10,11 +10,11 @@ void CScreenButtonFileRecord::Serialize(CArchive& ar)
         return; // a 2.30 screen is never written
     ReadButtonHead(ar);
     m_ExtraText.Empty();
-    ReadScreenChange(ar, m_Change, m_ObjectComment);
+    ReadScreenChange(ar, m_Change, m_ObjectComment, ChangeStoresAddress());
 }
 
 uint32_t CScreenButtonFileRecord::GetRecordSize() const
 {
-    return ButtonHeadSize() + ScreenChangeSize(m_Change, m_ObjectComment);
+    return ButtonHeadSize() + ScreenChangeSize(m_Change, m_ObjectComment, ChangeStoresAddress());
 }
 } // namespace ser230

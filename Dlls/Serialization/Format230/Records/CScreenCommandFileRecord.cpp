@@ -10,11 +10,11 @@ void CScreenCommandFileRecord::Serialize(CArchive& ar)
         return; // a 2.30 screen is never written
     ReadCommandHead(ar);
     m_ObjectName.Empty();
-    ReadScreenChange(ar, m_Change, m_ObjectComment);
+    ReadScreenChange(ar, m_Change, m_ObjectComment, ChangeStoresAddress());
 }
 
 uint32_t CScreenCommandFileRecord::GetRecordSize() const
 {
-    return CommandHeadSize() + ScreenChangeSize(m_Change, m_ObjectComment);
+    return CommandHeadSize() + ScreenChangeSize(m_Change, m_ObjectComment, ChangeStoresAddress());
 }
 } // namespace ser230

@@ -10,6 +10,6 @@ void CWordButtonFileRecord::Serialize(CArchive& ar)
         return; // a 2.30 screen is never written
     ReadButtonHead(ar);
     m_ExtraText.Empty();
-    ReadWordOperation(ar, m_Form, m_ObjectComment);
+    ReadWordOperation(ar, m_Form, m_ObjectComment, CopyStoresExtras());
 }
 } // namespace ser230

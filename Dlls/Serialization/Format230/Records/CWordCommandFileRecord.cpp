@@ -10,6 +10,6 @@ void CWordCommandFileRecord::Serialize(CArchive& ar)
         return; // a 2.30 screen is never written
     ReadCommandHead(ar);
     m_ObjectName.Empty();
-    ReadWordOperation(ar, m_Form, m_ObjectComment);
+    ReadWordOperation(ar, m_Form, m_ObjectComment, CopyStoresExtras());
 }
 } // namespace ser230
