@@ -218,6 +218,11 @@ struct RecordProfile
     // library screen's name table maps them.
     bool libraryGroupNumbers = true;
 
+    // A button's or command's label block gives its stored condition kinds 0 to 6 as they stand, whatever
+    // the part's type (format 2.40). Without it (format 2.30) the kinds above 5 are none, the text kind 2
+    // is the second text kind 6 but on the commands, and a timer's 0 and 1 are its address sources.
+    bool conditionKindsAsStored = false;
+
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;
 };

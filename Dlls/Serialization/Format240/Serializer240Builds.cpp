@@ -62,6 +62,14 @@ FormatSwitches Switches240()
     return switches;
 }
 
+// The 2.30 records' fields, the label blocks giving their condition kinds as stored.
+RecordProfile RecordFields240()
+{
+    RecordProfile fields = ser270::RecordFields270();
+    fields.conditionKindsAsStored = true;
+    return fields;
+}
+
 template <const FormatProfile& kProfile> FormatProfile Profile240(const SerializerSeries& series)
 {
     return {"2.40",
@@ -72,7 +80,7 @@ template <const FormatProfile& kProfile> FormatProfile Profile240(const Serializ
             Switches240(),
             &series,
             &kRebuild240,
-            ser270::RecordFields270()};
+            RecordFields240()};
 }
 } // namespace
 

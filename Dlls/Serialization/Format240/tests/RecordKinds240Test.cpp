@@ -105,21 +105,52 @@ std::string ScreenActionWithAddress(uint8_t mode, uint8_t flag)
 
 template <class Stored, class Editor>
 RecordKindRow ButtonRow(const std::string& name, int32_t typeCode, const std::string& body,
-                        std::function<void(RecordKindServices&, Editor&)> check)
+                        std::function<void(RecordKindServices&, Editor&)> check,
+                        const golden230::ButtonHeadBytes& head = {})
 {
     RecordKindRow row = LoadRow<Stored, Editor>(name, typeCode);
     row.placeLoaded = PlaceLoaded<Stored>([](Stored& loaded) { loaded.m_Anchor = {10, 20}; });
     row.setUp = AddDevices;
-    const std::string bytes = golden230::ButtonHead({}) + body;
+    const std::string bytes = golden230::ButtonHead(head) + body;
     row.expectedBytes = [bytes] { return bytes; };
     row.checkBack = CheckBack<Editor>([check](RecordKindServices& kit, const Editor&, Editor& back)
                                       { check(kit, back); });
     return row;
 }
 
+// The label block's stored kinds as they stand on a button: the text 2 is the editor's 3 (2.30: 6), the
+// text 6 its 6 (2.30: none), the address 0 its 4, and 7 none.
+struct LabelKindCase
+{
+    const char* name;
+    std::string label;
+    int32_t editorKind;
+};
+
+std::vector<LabelKindCase> LabelKindCases()
+{
+    std::string text6 = golden230::TextLabel();
+    text6[8] = 6;
+    return {{"Text2", golden230::TextLabel(), 3},
+            {"Text6", text6, 6},
+            {"Address0", golden230::AddressLabel(0), 4},
+            {"Kind7", golden230::AddressLabel(7), -1}};
+}
+
 std::vector<RecordKindRow> ButtonRows()
 {
     std::vector<RecordKindRow> rows;
+    for (const LabelKindCase& label : LabelKindCases())
+    {
+        golden230::ButtonHeadBytes head;
+        head.label = label.label;
+        const int32_t kind = label.editorKind;
+        rows.push_back(ButtonRow<ser240::CScreenButtonFileRecord, ScreenButtonRecord>(
+            std::string("ScreenButton_Label") + label.name, 503, golden230::ScreenAction(50, 12, "Go"),
+            [kind](RecordKindServices&, ScreenButtonRecord& back)
+            { EXPECT_EQ(kind, static_cast<int32_t>(back.m_Trigger.m_ConditionKind)); },
+            head));
+    }
     for (uint8_t mode : {uint8_t(70), uint8_t(71)})
         for (uint8_t flag : {uint8_t(0), uint8_t(1)})
             rows.push_back(ButtonRow<ser240::CScreenButtonFileRecord, ScreenButtonRecord>(

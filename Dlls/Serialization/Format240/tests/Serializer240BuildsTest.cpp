@@ -3,9 +3,11 @@
 // one of the numbers where a series answers the Lobi request of another number.
 #include "Installed240Fixture.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format230/Files/FontDownloadByMask.h"
@@ -176,6 +178,29 @@ TEST(Serializer240Builds, TheSeriesOrderHoldsInFormat240Alone)
                 EXPECT_EQ(build.profile->series->AnsweredAs(row.number, 240), row.lobiNumber);
                 EXPECT_EQ(build.profile->series->AnsweredAs(row.number, 230), row.number);
             }
+}
+
+// The model codes a 2.40 header keeps by series: Lobi 21, Mivo 19, Brax and Cimo 13 to 15; any other
+// code reads as -1, in the project header and in the transfer file's.
+TEST(Serializer240Builds, EachSeriesKeepsItsModelCodes)
+{
+    const struct
+    {
+        const FormatProfile* profile;
+        std::vector<int> kept;
+    } cases[] = {{&ser240::kLobi240Profile, {21}},
+                 {&ser240::kMivo240Profile, {19}},
+                 {&ser240::kBrax240Profile, {13, 14, 15}},
+                 {&ser240::kCimo240Profile, {13, 14, 15}}};
+    for (const auto& c : cases)
+        for (int code : {12, 13, 14, 15, 16, 19, 21, 23, 52})
+        {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), code) != c.kept.end();
+            const auto stored = static_cast<uint8_t>(code);
+            EXPECT_EQ(c.profile->ModelOfHeader(stored), kept ? code : -1) << c.profile->series->name << " " << code;
+            EXPECT_EQ(c.profile->ModelOfTransferHeader(stored), kept ? code : -1)
+                << c.profile->series->name << " " << code;
+        }
 }
 
 struct InstalledCase
