@@ -150,6 +150,32 @@ TEST_F(ProjectFile240Test, ListedItemsReadTheirValuesFromTheEntryBlock)
     EXPECT_EQ(FirstStation(loaded).m_PortNumber, 8080);
 }
 
+// Items whose values would pass the block's 32 bytes are not read: eight numbers fill it, the ninth keeps
+// its value, and the blocks after it stand where the table puts them.
+TEST_F(ProjectFile240Test, ItemsPastTheEntryBlockKeepTheirValues)
+{
+    golden240::AddedBlocks added;
+    ExpectedBytes entries;
+    for (uint32_t value = 1; value <= 8; ++value)
+        entries.U32(value * 11);
+    added.entries = entries.Bytes();
+    ProjectSettingsBundle bundle = Bundle();
+    auto& items = bundle.m_Settings.m_TypedSettings.m_Settings;
+    for (int i = 0; i < 9; ++i)
+    {
+        auto item = std::make_unique<TypedSetting1>();
+        item->m_Value = -5;
+        items.Add(std::move(item));
+    }
+    ProjectSettingsBundle loaded = Loaded(golden240::ProjectFile({}, added), bundle);
+    const auto& read = loaded.m_Settings.m_TypedSettings.m_Settings;
+    ASSERT_EQ(read.GetSize(), 9);
+    EXPECT_EQ(static_cast<const TypedSetting1*>(read[0])->m_Value, 11);
+    EXPECT_EQ(static_cast<const TypedSetting1*>(read[7])->m_Value, 88);
+    EXPECT_EQ(static_cast<const TypedSetting1*>(read[8])->m_Value, -5) << "past the block";
+    EXPECT_STREQ(loaded.m_Settings.m_Text124, "STATION8") << "the next blocks in place";
+}
+
 // A file cut inside or after the added blocks, one grown, one of too many channels or a missing one
 // answer 0: the bundle is as it was, "Project.dat" is not read and the folder gains no file.
 TEST_F(ProjectFile240Test, ADamagedFileChangesNothing)
