@@ -222,6 +222,13 @@ struct RecordProfile
     // the part's type (format 2.40). Without it (format 2.30) the kinds above 5 are none, the text kind 2
     // is the second text kind 6 but on the commands, and a timer's 0 and 1 are its address sources.
     bool conditionKindsAsStored = false;
+    // The screen button's and command's change of the modes 70 and 71 ends in the screen number's device
+    // address, the word copy in its two extra addresses (both in use), and the picture display's picture
+    // block is followed by its four pair addresses, which the record carries (format 2.40; 2.30 stores
+    // none of them).
+    bool screenChangeAddress = false;
+    bool copyExtraAddresses = false;
+    bool picturePairAddresses = false;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;

@@ -62,11 +62,15 @@ FormatSwitches Switches240()
     return switches;
 }
 
-// The 2.30 records' fields, the label blocks giving their condition kinds as stored.
+// The 2.30 records' fields, the label blocks giving their condition kinds as stored and the kinds that
+// store more holding their longer blocks.
 RecordProfile RecordFields240()
 {
     RecordProfile fields = ser270::RecordFields270();
     fields.conditionKindsAsStored = true;
+    fields.screenChangeAddress = true;
+    fields.copyExtraAddresses = true;
+    fields.picturePairAddresses = true;
     return fields;
 }
 

@@ -1,6 +1,7 @@
 #include "Format230/Records/CPictureDisplayFileRecord.h"
 
 #include "Format260/Records/ActionBodies260.h"
+#include "FormatProfile.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 
 namespace ser230
@@ -24,7 +25,7 @@ void CPictureDisplayFileRecord::Serialize(CArchive& ar)
     ser260::ClearUnusedBytes(m_SwitchingRef);
     ar.ReadExact(&m_Geometry, sizeof m_Geometry);
     m_ExtraRefs.fill(UsedTagEntry());
-    if (CarriesPairAddresses())
+    if (Profile().recordFields.picturePairAddresses)
         ar.ReadExact(m_ExtraRefs.data(), sizeof m_ExtraRefs);
     m_Entries.assign(m_Pictures.m_Count, PictureEntry());
     for (PictureEntry& entry : m_Entries)
@@ -42,7 +43,7 @@ void CPictureDisplayFileRecord::Serialize(CArchive& ar)
 uint32_t CPictureDisplayFileRecord::GetRecordSize() const
 {
     return kPartHeadSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_Pictures +
-           sizeof m_SwitchingRef + sizeof m_Geometry + (CarriesPairAddresses() ? sizeof m_ExtraRefs : 0) +
+           sizeof m_SwitchingRef + sizeof m_Geometry + (Profile().recordFields.picturePairAddresses ? sizeof m_ExtraRefs : 0) +
            kPictureEntrySize * static_cast<uint32_t>(m_Entries.size());
 }
 

@@ -14,9 +14,5 @@ public:
     // A mode other than 50, 70 and 71 refuses the record once its action text is read.
     void Serialize(CArchive& ar) override;
     uint32_t GetRecordSize() const override;
-
-protected:
-    // Whether the screen change ends in the screen number's address (a later format's record).
-    virtual bool ChangeStoresAddress() const { return false; }
 };
 } // namespace ser230

@@ -12,9 +12,5 @@ class CWordButtonFileRecord : public CButton230FileRecord<ser260::CWordButtonFil
 public:
     // A code other than 51, 52, 56 and 57 refuses the record once the operation's head is read.
     void Serialize(CArchive& ar) override;
-
-protected:
-    // Whether the copy stores its two extra addresses (a later format's record).
-    virtual bool CopyStoresExtras() const { return false; }
 };
 } // namespace ser230

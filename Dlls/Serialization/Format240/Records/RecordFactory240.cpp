@@ -2,19 +2,9 @@
 
 #include "Format230/Records/RecordFactory230.h"
 #include "Format240/Records/CBarGraphFileRecord.h"
-#include "Format240/Records/CPictureDisplayFileRecord.h"
-#include "Format240/Records/CScreenButtonFileRecord.h"
-#include "Format240/Records/CScreenCommandFileRecord.h"
 #include "Format240/Records/CTrendChartFileRecord.h"
-#include "Format240/Records/CWordButtonFileRecord.h"
-#include "Format240/Records/CWordCommandFileRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
-#include "Records/ScreenObjects/PictureDisplayRecord.h"
-#include "Records/ScreenObjects/ScreenButtonRecord.h"
-#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
-#include "Records/ScreenObjects/WordButtonRecord.h"
-#include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace ser240
 {
@@ -24,11 +14,6 @@ ser410::CRecordFactory Rows240()
 {
     ser410::CRecordFactory factory = ser230::Format230Records();
     ser230::SetShapeFigureRows(factory, /*countsLastPixel*/ true);
-    factory.SetRow(ser410::RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>());
-    factory.SetRow(ser410::RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>());
-    factory.SetRow(ser410::RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>());
-    factory.SetRow(ser410::RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>());
-    factory.SetRow(ser410::RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CTrendChartFileRecord, TrendChartRecord>());
     return factory;

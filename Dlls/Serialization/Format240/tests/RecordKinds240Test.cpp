@@ -9,10 +9,10 @@
 
 #include "ExpectedBytes.h"
 #include "Format240/Records/CBarGraphFileRecord.h"
-#include "Format240/Records/CPictureDisplayFileRecord.h"
-#include "Format240/Records/CScreenButtonFileRecord.h"
+#include "Format230/Records/CPictureDisplayFileRecord.h"
+#include "Format230/Records/CScreenButtonFileRecord.h"
 #include "Format240/Records/CTrendChartFileRecord.h"
-#include "Format240/Records/CWordButtonFileRecord.h"
+#include "Format230/Records/CWordButtonFileRecord.h"
 #include "Format230/Records/CFigure230FileRecord.h"
 #include "Format260/Records/CFigure260FileRecord.h"
 #include "Format260/Records/CRectangleFigureFileRecord.h"
@@ -145,7 +145,7 @@ std::vector<RecordKindRow> ButtonRows()
         golden230::ButtonHeadBytes head;
         head.label = label.label;
         const int32_t kind = label.editorKind;
-        rows.push_back(ButtonRow<ser240::CScreenButtonFileRecord, ScreenButtonRecord>(
+        rows.push_back(ButtonRow<ser230::CScreenButtonFileRecord, ScreenButtonRecord>(
             std::string("ScreenButton_Label") + label.name, 503, golden230::ScreenAction(50, 12, "Go"),
             [kind](RecordKindServices&, ScreenButtonRecord& back)
             { EXPECT_EQ(kind, static_cast<int32_t>(back.m_Trigger.m_ConditionKind)); },
@@ -153,7 +153,7 @@ std::vector<RecordKindRow> ButtonRows()
     }
     for (uint8_t mode : {uint8_t(70), uint8_t(71)})
         for (uint8_t flag : {uint8_t(0), uint8_t(1)})
-            rows.push_back(ButtonRow<ser240::CScreenButtonFileRecord, ScreenButtonRecord>(
+            rows.push_back(ButtonRow<ser230::CScreenButtonFileRecord, ScreenButtonRecord>(
                 "ScreenButton_Mode" + std::to_string(mode) + "_Flag" + std::to_string(flag), 503,
                 ScreenActionWithAddress(mode, flag),
                 [flag](RecordKindServices& kit, ScreenButtonRecord& back)
@@ -168,7 +168,7 @@ std::vector<RecordKindRow> ButtonRows()
     copy.U8(0x80).U8(2).U8(0).U8(0);
     for (uint32_t number : {100u, 200u, 400u, 500u})
         Address(copy, number);
-    RecordKindRow word = ButtonRow<ser240::CWordButtonFileRecord, WordButtonRecord>(
+    RecordKindRow word = ButtonRow<ser230::CWordButtonFileRecord, WordButtonRecord>(
         "WordButton_CopyWithTwoExtraAddresses", 502, copy.Bytes(),
         [](RecordKindServices& kit, WordButtonRecord& back)
         {
@@ -187,7 +187,7 @@ std::vector<RecordKindRow> ButtonRows()
 // addresses stay none.
 RecordKindRow PictureDisplayRow(uint8_t pictures)
 {
-    using Stored = ser240::CPictureDisplayFileRecord;
+    using Stored = ser230::CPictureDisplayFileRecord;
     RecordKindRow row = LoadRow<Stored, PictureDisplayRecord>("PictureDisplay_" + std::to_string(pictures), 510);
     row.setUp = AddDevices;
     std::string bytes = golden230::PictureDisplay("Pic", pictures);
