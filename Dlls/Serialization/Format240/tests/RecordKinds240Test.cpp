@@ -11,8 +11,10 @@
 #include "Format240/Records/CBarGraphFileRecord.h"
 #include "Format230/Records/CPictureDisplayFileRecord.h"
 #include "Format230/Records/CScreenButtonFileRecord.h"
+#include "Format230/Records/CScreenCommandFileRecord.h"
 #include "Format240/Records/CTrendChartFileRecord.h"
 #include "Format230/Records/CWordButtonFileRecord.h"
+#include "Format230/Records/CWordCommandFileRecord.h"
 #include "Format230/Records/CFigure230FileRecord.h"
 #include "Format260/Records/CFigure260FileRecord.h"
 #include "Format260/Records/CRectangleFigureFileRecord.h"
@@ -28,8 +30,10 @@
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 #include "TriggerConditionDouble.h"
 
 using RecordKindHarness::CheckBack;
@@ -103,6 +107,17 @@ std::string ScreenActionWithAddress(uint8_t mode, uint8_t flag)
     return Address(action, 300).Bytes();
 }
 
+// The copy (52): its block, the source D100, the destination D200, then the extras D400 and D500.
+std::string CopyWithExtras()
+{
+    ExpectedBytes copy;
+    copy.U8(8 + 4).U8(52).U16(3).U32(0).PaddedText("");
+    copy.U8(0x80).U8(2).U8(0).U8(0);
+    for (uint32_t number : {100u, 200u, 400u, 500u})
+        Address(copy, number);
+    return copy.Bytes();
+}
+
 template <class Stored, class Editor>
 RecordKindRow ButtonRow(const std::string& name, int32_t typeCode, const std::string& body,
                         std::function<void(RecordKindServices&, Editor&)> check,
@@ -162,14 +177,8 @@ std::vector<RecordKindRow> ButtonRows()
                     EXPECT_EQ(flag, back.ScreenNumberAddressFlag());
                     EXPECT_EQ(flag == 1 ? kit.devices.HandleOfText("D300") : 0u, back.ScreenNumberAddressHandle());
                 }));
-    // the copy (52): its block, the source D100, the destination D200, then the extras D400 and D500
-    ExpectedBytes copy;
-    copy.U8(8 + 4).U8(52).U16(3).U32(0).PaddedText("");
-    copy.U8(0x80).U8(2).U8(0).U8(0);
-    for (uint32_t number : {100u, 200u, 400u, 500u})
-        Address(copy, number);
     RecordKindRow word = ButtonRow<ser230::CWordButtonFileRecord, WordButtonRecord>(
-        "WordButton_CopyWithTwoExtraAddresses", 502, copy.Bytes(),
+        "WordButton_CopyWithTwoExtraAddresses", 502, CopyWithExtras(),
         [](RecordKindServices& kit, WordButtonRecord& back)
         {
             EXPECT_EQ(kit.devices.HandleOfText("D200"), back.DestinationAddress());
@@ -181,6 +190,29 @@ std::vector<RecordKindRow> ButtonRows()
     word.expectedSize = static_cast<uint32_t>(golden230::ButtonHead({}).size() + 8 + 4 + 36);
     rows.push_back(word);
     return rows;
+}
+
+// The commands read the same longer bodies behind their label block: the screen change of mode 70 with the
+// address in use, and the copy with its extras.
+std::vector<RecordKindRow> CommandRows()
+{
+    RecordKindRow screen = LoadRow<ser230::CScreenCommandFileRecord, ScreenCommandRecord>("ScreenCommand_Mode70", 523);
+    RecordKindRow word = LoadRow<ser230::CWordCommandFileRecord, WordCommandRecord>("WordCommand_Copy", 522);
+    const std::string screenBytes = golden230::CommandOf(golden230::NoLabel(), ScreenActionWithAddress(70, 1));
+    const std::string wordBytes = golden230::CommandOf(golden230::NoLabel(), CopyWithExtras());
+    screen.expectedBytes = [screenBytes] { return screenBytes; };
+    word.expectedBytes = [wordBytes] { return wordBytes; };
+    screen.checkBack = CheckBack<ScreenCommandRecord>(
+        [](RecordKindServices& kit, const ScreenCommandRecord&, ScreenCommandRecord& back)
+        { EXPECT_EQ(kit.devices.HandleOfText("D300"), back.ScreenNumberAddressHandle()); });
+    word.checkBack = CheckBack<WordCommandRecord>(
+        [](RecordKindServices& kit, const WordCommandRecord&, WordCommandRecord& back)
+        {
+            EXPECT_EQ(kit.devices.HandleOfText("D400"), back.FirstExtraAddress());
+            EXPECT_EQ(kit.devices.HandleOfText("D500"), back.SecondExtraAddress());
+        });
+    screen.setUp = word.setUp = AddDevices;
+    return {screen, word};
 }
 
 // The 2.30 picture display with the four pair addresses (D100 to D400) before its list; its editor's pair
@@ -262,7 +294,7 @@ RecordKindRow TrendChartRow()
 std::vector<RecordKindRow> Rows()
 {
     std::vector<RecordKindRow> rows = FigureRows();
-    for (const auto& kind : {ButtonRows()})
+    for (const auto& kind : {ButtonRows(), CommandRows()})
         rows.insert(rows.end(), kind.begin(), kind.end());
     for (uint8_t pictures : {uint8_t(0), uint8_t(1), uint8_t(200)})
         rows.push_back(PictureDisplayRow(pictures));
