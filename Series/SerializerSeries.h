@@ -21,6 +21,14 @@ struct SerializerFormatSwap
     SerializerRequestPair pair;
 };
 
+// A number answered with the handler the format's table gives the other number, in one format's builds
+// of a series only (a series that orders a run of requests otherwise in that format).
+struct SerializerFormatAnswer
+{
+    int32_t versionNumber; // 240 for format 2.40
+    SerializerRequestPair pair;
+};
+
 // The model codes a header keeps from a format on, up to the format of the next row.
 struct SerializerModelRow
 {
@@ -101,6 +109,9 @@ struct SerializerSeries
     // Two numbers the series swaps in one format's builds alone.
     const SerializerFormatSwap* formatSwaps = nullptr;
     int32_t formatSwapCount = 0;
+    // Numbers the series answers as others in one format's builds alone, before that format's swaps.
+    const SerializerFormatAnswer* formatAnswers = nullptr;
+    int32_t formatAnswerCount = 0;
     // Whether a print button keeps the two texts after its kind block, which the editor's print button
     // carries both ways: the button's third text (its operation's own comment) and the second text
     // (else a save stores both empty, a group member's comment aside, and a load drops them).

@@ -119,6 +119,9 @@ struct FormatSwitches
     // "Project.dat" holds the project's keys alone (format 2.30): no path, host number, download list,
     // slaves or master address are written, and a read leaves the settings' own.
     bool projectDatKeysAlone = false;
+    // With the keys alone, "Project.dat" still keeps the device manager's host number ("SSD" of
+    // "DEVICE"), written and read (format 2.40).
+    bool projectDatKeepsHostNumber = false;
     // "Project.dat" holds the project values "CT" and "AT" (not in format 2.00, whose file has neither:
     // none is written, and a read leaves the settings' own).
     bool projectDatKeepsValues = true;
@@ -214,6 +217,18 @@ struct RecordProfile
     // Without it (format 2.90) they stay in the block's group byte as on every other screen, and the
     // library screen's name table maps them.
     bool libraryGroupNumbers = true;
+
+    // A button's or command's label block gives its stored condition kinds 0 to 6 as they stand, whatever
+    // the part's type (format 2.40). Without it (format 2.30) the kinds above 5 are none, the text kind 2
+    // is the second text kind 6 but on the commands, and a timer's 0 and 1 are its address sources.
+    bool conditionKindsAsStored = false;
+    // The screen button's and command's change of the modes 70 and 71 ends in the screen number's device
+    // address, the word copy in its two extra addresses (both in use), and the picture display's picture
+    // block is followed by its four pair addresses, which the record carries (format 2.40; 2.30 stores
+    // none of them).
+    bool screenChangeAddress = false;
+    bool copyExtraAddresses = false;
+    bool picturePairAddresses = false;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;
@@ -340,6 +355,16 @@ extern const FormatProfile kBrax230Profile;
 extern const FormatProfile kCimo230Profile;
 extern const FormatProfile kMivo230Profile;
 } // namespace ser230
+
+namespace ser240
+{
+// The serializers of format 2.40 over the 2.30 rows, one a series (Format240/Serializer240Builds.cpp,
+// library Serialization240).
+extern const FormatProfile kLobi240Profile;
+extern const FormatProfile kBrax240Profile;
+extern const FormatProfile kCimo240Profile;
+extern const FormatProfile kMivo240Profile;
+} // namespace ser240
 
 namespace ser330
 {

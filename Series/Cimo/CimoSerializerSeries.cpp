@@ -15,6 +15,11 @@ const SerializerModelRow kCimoTransferModelRows[] = {
     {220, kCimoModels, 3}, {310, kCimo310Models, 1}, {330, kCimoModels, 3}};
 // The Cimo 3.10 builds answer the transfer header at 1049 and the project summary at 1048.
 const SerializerFormatSwap kCimoFormatSwaps[] = {{310, {1048, 1049}}};
+// The Cimo 2.40 builds answer the transfer import at 1049 and the transfer name at 1051; the requests
+// from the representation data load to the recipe file load each move up one or two numbers.
+const SerializerFormatAnswer kCimoFormatAnswers[] = {
+    {240, {1049, 1056}}, {240, {1050, 1049}}, {240, {1051, 1057}}, {240, {1052, 1050}}, {240, {1053, 1051}},
+    {240, {1054, 1052}}, {240, {1055, 1053}}, {240, {1056, 1054}}, {240, {1057, 1055}}};
 } // namespace
 
 constexpr SerializerSeries kCimoSerializerSeries = []
@@ -22,6 +27,8 @@ constexpr SerializerSeries kCimoSerializerSeries = []
     SerializerSeries series = {"Cimo", kCimoModelRows, 5, 15};
     series.formatSwaps = kCimoFormatSwaps;
     series.formatSwapCount = 1;
+    series.formatAnswers = kCimoFormatAnswers;
+    series.formatAnswerCount = 9;
     series.transferModelRows = kCimoTransferModelRows;
     series.transferModelRowCount = 3;
     series.textFilesAnswerOnly260 = true;

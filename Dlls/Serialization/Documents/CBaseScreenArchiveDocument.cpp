@@ -158,8 +158,10 @@ void CBaseScreenArchiveDocument::ReadLinkedTable(CArchive& ar, uint32_t tableByt
     constexpr uint32_t kEndWord = 4;
     const bool anySize = m_format.ReadsScreenTableOfAnySize();
     const uint32_t entries = tableBytes >= kEndWord ? (tableBytes - kEndWord) / sizeof(LinkedScreenEntry) : 0;
+    const uint32_t most = m_format.MostScreenTableEntries();
     if (tableBytes < kEndWord + (anySize ? 0 : sizeof(LinkedScreenEntry)) ||
-        (!anySize && ((tableBytes - kEndWord) % sizeof(LinkedScreenEntry) != 0 || entries > kTablePlaces)))
+        (!anySize && ((tableBytes - kEndWord) % sizeof(LinkedScreenEntry) != 0 || entries > kTablePlaces)) ||
+        (anySize && most != 0 && entries > most))
         ThrowDamaged();
     m_tableCount = static_cast<int32_t>(entries);
     m_table.assign(entries, LinkedScreenEntry());

@@ -99,6 +99,9 @@ public:
     // any number of them, the bytes up to the part area skipped (else it holds one to six entries and
     // its word 0 ends it right before the part area).
     virtual bool ReadsScreenTableOfAnySize() const { return false; }
+    // The most entries a linked-screen table read whatever its size may hold (format 2.40: six, on
+    // base and library screens); a table of more makes the file damaged. 0: any number.
+    virtual uint32_t MostScreenTableEntries() const { return 0; }
     // Whether the part area is followed by the script list and the screen value, the object table and
     // the file each end in a zero word and a header's first byte is its kind mark. Without it (format
     // 2.30) the part area ends in two words a load passes over, the object table holds whole entries up

@@ -106,6 +106,20 @@ constexpr ser410::CPictureTransferFiles::Layout kPictureFiles230 = []
     return layout;
 }();
 
+template <const FormatProfile& kProfile> FormatProfile Profile230(const SerializerSeries& series)
+{
+    return {"2.30",
+            230,
+            &Build230<kProfile>,
+            {&MakeRecord230<kProfile>, &MakeEditorRecord230},
+            Layouts230(),
+            Switches230(),
+            &series,
+            &kRebuild230,
+            ser270::RecordFields270()};
+}
+} // namespace
+
 // The 2.60 files' layouts but for the screen list (the part kinds 1 to 26, no font keys) and the
 // picture transfer file.
 FormatLayouts Layouts230()
@@ -123,20 +137,6 @@ FormatSwitches Switches230()
     switches.projectDatKeysAlone = true;
     return switches;
 }
-
-template <const FormatProfile& kProfile> FormatProfile Profile230(const SerializerSeries& series)
-{
-    return {"2.30",
-            230,
-            &Build230<kProfile>,
-            {&MakeRecord230<kProfile>, &MakeEditorRecord230},
-            Layouts230(),
-            Switches230(),
-            &series,
-            &kRebuild230,
-            ser270::RecordFields270()};
-}
-} // namespace
 
 std::vector<SerializerRequest> Format230Requests()
 {

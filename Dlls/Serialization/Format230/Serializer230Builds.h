@@ -9,12 +9,17 @@
 #include "Service/SerializerBuild.h"
 
 class CComponentWnd;
+struct FormatLayouts;
 struct FormatProfile;
+struct FormatSwitches;
 
 namespace ser230
 {
 // The format's table before its series' rows.
 std::vector<SerializerRequest> Format230Requests();
+// The format's file layouts and rules, which a format built on this one starts from.
+FormatLayouts Layouts230();
+FormatSwitches Switches230();
 
 // The build of a format-2.30 profile: its series' table, made once.
 template <const FormatProfile& kProfile> const SerializerBuild& Build230();

@@ -87,6 +87,7 @@ CStringArray CommentLines(const CString& comment)
 }
 
 void WriteNetworkKeys(KeyWriter& keys, ProjectSettings& settings);
+void WriteHostNumberKey(KeyWriter& keys);
 
 void WriteKeys(KeyWriter& keys, ProjectSettings& settings, const FormatSwitches& switches)
 {
@@ -113,11 +114,18 @@ void WriteKeys(KeyWriter& keys, ProjectSettings& settings, const FormatSwitches&
     }
     if (!switches.projectDatKeysAlone)
         WriteNetworkKeys(keys, settings);
+    else if (switches.projectDatKeepsHostNumber)
+        WriteHostNumberKey(keys);
+}
+
+void WriteHostNumberKey(KeyWriter& keys)
+{
+    keys.Int("SSD", AskCounter(SLOT_DEVICE_MANAGER, WM_DM_GET_HOST_NUMBER), "DEVICE");
 }
 
 void WriteNetworkKeys(KeyWriter& keys, ProjectSettings& settings)
 {
-    keys.Int("SSD", AskCounter(SLOT_DEVICE_MANAGER, WM_DM_GET_HOST_NUMBER), "DEVICE");
+    WriteHostNumberKey(keys);
     const auto& targets = settings.DownloadTargets().m_Entries;
     keys.Int("COUNT", targets.GetSize(), "IPADDRESS");
     for (int n = 1; n <= targets.GetSize(); ++n)
@@ -233,9 +241,10 @@ int CProjectDatFile::ReadProjectDat(WPARAM hostNumberContext, ProjectSettingsBun
     const FormatSwitches& switches = m_profile.switches;
     ReadProjectKeys(file, settings, switches.projectDatKeepsValues && !switches.projectSerialIsValueCT,
                     switches.projectDatKeepsValues);
-    if (m_profile.switches.projectDatKeysAlone)
+    if (!switches.projectDatKeysAlone)
+        ReadNetworkKeys(file, settings);
+    else if (!switches.projectDatKeepsHostNumber)
         return 1;
-    ReadNetworkKeys(file, settings);
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_HOST_NUMBER, hostNumberContext, file.GetInt("SSD", 0, "DEVICE"));
     return 1;
 }

@@ -40,12 +40,17 @@ void CLibraryScreenArchiveDocument230::ReadLinkedTable(CArchive& ar)
     if (tableBytes < kTableEndWord)
         ThrowDamaged();
     const size_t entries = (tableBytes - kTableEndWord) / sizeof(LinkedScreenEntry);
+    // A format that bounds the table keeps every entry of it and refuses a longer one.
+    const size_t most = m_format.MostScreenTableEntries();
+    if (most != 0 && entries > most)
+        ThrowDamaged();
+    const size_t kept = most != 0 ? most : kKeptTableEntries;
     m_table.clear();
     for (size_t i = 0; i < entries; ++i)
     {
         LinkedScreenEntry entry;
         ar.ReadExact(&entry, sizeof entry);
-        if (m_table.size() < kKeptTableEntries)
+        if (m_table.size() < kept)
             m_table.push_back(entry);
     }
     SkipTo(ar, m_head.m_PartOffset); // the table's word and the bytes of an entry cut short

@@ -102,8 +102,15 @@ int CProjectDatFile::ReadFile(const CString& path)
 {
     *this = CProjectDatFile();
     std::string bytes;
-    if (!ReadWhole(path, FIXED_FILE_SIZE + ser260::kMostAlarmChannels * BYTES_A_CHANNEL, bytes) ||
-        bytes.size() < FIXED_FILE_SIZE)
+    if (!ReadWhole(path, FIXED_FILE_SIZE + ser260::kMostAlarmChannels * BYTES_A_CHANNEL, bytes))
+        return 0;
+    return ReadBytes(bytes);
+}
+
+int CProjectDatFile::ReadBytes(const std::string& bytes)
+{
+    *this = CProjectDatFile();
+    if (bytes.size() < FIXED_FILE_SIZE)
         return 0;
     FixedPart fixed;
     std::memcpy(&fixed, bytes.data(), sizeof fixed);
@@ -129,10 +136,11 @@ void CProjectDatFile::CompletePortList(ProjectSettings& settings) const
     UpdatePortList(settings);
 }
 
-void CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle, const FormatProfile& profile) const
+void CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle, const FormatProfile& profile)
 {
     ser270::CProjectDatFile image;
     To270Image(image);
+    CompleteImage(image);
     // The operator's password: the general options' word as four lower-case hexadecimal digits, none
     // for a word of 0.
     const uint16_t word = static_cast<uint16_t>(m_fixed230.general.reserved4);

@@ -11,6 +11,8 @@
 #include "Format230/Files/ProjectFileBlocks230.h"
 #include "Format260/Files/CProjectDatFile.h"
 
+#include <string>
+
 struct OlderBinaryFileSettings;
 
 namespace ser230
@@ -28,12 +30,14 @@ public:
     // The file whole into m_fixed230 and the 2.60 blocks: 1 read; 0 for a missing file, one of more
     // than 64 channels or of another length than its channels give (the worker then at its defaults).
     int ReadFile(const CString& path);
+    // The same over the file's bytes.
+    int ReadBytes(const std::string& bytes);
     // Request 1039's first half: the project file into the bundle; 0 for a missing or refused file,
     // the bundle then as it was.
     int ReadProjectFile(ProjectSettingsBundle* bundle, const FormatProfile& profile);
     // The read blocks (m_fixed230, m_fixed and the channels) into the bundle: the 2.60 conversion, then
     // what this format reads otherwise.
-    void ToSettings(ProjectSettingsBundle& bundle, const FormatProfile& profile) const;
+    void ToSettings(ProjectSettingsBundle& bundle, const FormatProfile& profile);
 
     // The uses the read file makes, in the file's order, each at the collector's current position:
     // address C when block 11 says it is used, A and B, each logging entry's address at 4 and, when
@@ -50,6 +54,9 @@ public:
 protected:
     // The port list after the read values: the 2.60 rule; format 2.00 gives its own.
     virtual void CompletePortList(ProjectSettings& settings) const;
+    // The blocks a later format's file adds, given to the 2.70 image before it is converted; this
+    // format's file has none, so the image keeps its fresh ones.
+    virtual void CompleteImage(ser270::CProjectDatFile&) {}
 
 private:
     // What this format reads that the 2.60 conversion does not give.

@@ -8,9 +8,7 @@
 
 namespace ser230
 {
-namespace
-{
-bool ReadWord(const CString& path, uint16_t& word)
+bool ReadPasswordWordOf(const CString& path, uint16_t& word)
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
@@ -28,7 +26,6 @@ bool ReadWord(const CString& path, uint16_t& word)
         return false;
     }
 }
-} // namespace
 
 LRESULT ReadPasswordWord(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {
@@ -37,7 +34,7 @@ LRESULT ReadPasswordWord(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
     if (settings == nullptr)
         return 1;
     uint16_t word = 0;
-    if (text == nullptr || !ReadWord(::CProjectDatFile::BinaryFilePath(*settings), word))
+    if (text == nullptr || !ReadPasswordWordOf(::CProjectDatFile::BinaryFilePath(*settings), word))
         return 0;
     if (word != 0)
         text->Format("%04x", word);

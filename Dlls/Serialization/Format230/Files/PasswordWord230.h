@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "CString.h"
+
 class CSerializerWnd;
 
 namespace ser230
@@ -13,6 +15,9 @@ namespace ser230
 // Where the word stands in the file.
 constexpr uint32_t kHeaderBytes = 24;
 constexpr uint32_t kPasswordWordAt = kHeaderBytes + 4;
+
+// The word of the binary project file at the path: false for a file that does not open or ends before it.
+bool ReadPasswordWordOf(const CString& path, uint16_t& word);
 
 // wParam the ProjectSettings naming the project, lParam the CString that takes a word other than 0 as
 // four lower-case hexadecimal digits (a word of 0 leaves it). Without settings the answer is 1 and

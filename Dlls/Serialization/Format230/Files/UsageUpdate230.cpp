@@ -15,6 +15,7 @@ constexpr UINT kMessageSave = 1037;
 // The project file's uses stand outside the screens.
 constexpr int16_t kProjectFileScreen = 0;
 constexpr int32_t kProjectFileScreenKind = -1;
+} // namespace
 
 // Built from the 2.70 rows, which are constant data, so that no other unit's start comes first.
 RebuildFormat Rebuild230()
@@ -29,7 +30,6 @@ RebuildFormat Rebuild230()
     rows.screenListThroughCurrentSerializer = true;
     return rows;
 }
-} // namespace
 
 const RebuildFormat kRebuild230 = Rebuild230();
 

@@ -17,6 +17,8 @@ struct FormatProfile;
 namespace ser230
 {
 extern const RebuildFormat kRebuild230;
+// The rows, for a format built on this one to start from while the units start in any order.
+RebuildFormat Rebuild230();
 
 // The binary project file read whole and its uses collected (at screen number 0, kind -1), then
 // "Project.dat" rebuilt from its header, its counters one above the highest object and second numbers

@@ -40,7 +40,7 @@ uint32_t ModeBlockSize(uint8_t mode)
 }
 } // namespace
 
-void ReadScreenChange(CArchive& ar, ScreenChangeForm& change, CString& actionText)
+void ReadScreenChange(CArchive& ar, ScreenChangeForm& change, CString& actionText, bool withAddress)
 {
     change.m_StoresPositionAddresses = false;
     ar.ReadExact(&change.m_Head, sizeof change.m_Head);
@@ -49,14 +49,20 @@ void ReadScreenChange(CArchive& ar, ScreenChangeForm& change, CString& actionTex
     void* block = ModeBlock(change);
     if (block == nullptr)
         throw new CArchiveException(CArchiveException::badIndex);
+    if (withAddress)
+    {
+        change.SerializeModeBlock(ar);
+        return;
+    }
     ar.ReadExact(block, ModeBlockSize(change.Mode()));
     change.m_PopupTarget.m_DeviceOptions = 0;
     change.m_AnchoredTarget.m_FromDevice = 0;
     change.m_ScreenNumberRef = UsedTagEntry();
 }
 
-uint32_t ScreenChangeSize(const ScreenChangeForm& change, const CString& actionText)
+uint32_t ScreenChangeSize(const ScreenChangeForm& change, const CString& actionText, bool withAddress)
 {
-    return ScreenChangeForm::kHeadSize + CPartFileRecord::PaddedSize(actionText) + ModeBlockSize(change.Mode());
+    const uint32_t blocks = withAddress ? change.ModeDataSize() : ModeBlockSize(change.Mode());
+    return ScreenChangeForm::kHeadSize + CPartFileRecord::PaddedSize(actionText) + blocks;
 }
 } // namespace ser230

@@ -38,7 +38,8 @@ protected:
         ar.ReadExact(settings.data(), kSettingsSize);
         SettingsIntoBlockD(settings);
         this->ReadButtonTexts(ar);
-        ReadLabelBlock(ar, this->m_Condition, this->GetKindCode());
+        ReadLabelBlock(ar, this->m_Condition, this->GetKindCode(),
+                       this->Profile().recordFields.conditionKindsAsStored);
         this->m_Condition.IntoPart(*this);
         this->MirrorDesign();
     }

@@ -15,7 +15,8 @@ protected:
         PartFamilyHeader lead;
         ar.ReadExact(&lead, sizeof lead);
         this->m_PartHeader = lead;
-        ReadLabelBlock(ar, this->m_Condition, this->GetKindCode());
+        ReadLabelBlock(ar, this->m_Condition, this->GetKindCode(),
+                       this->Profile().recordFields.conditionKindsAsStored);
         this->m_Condition.IntoPart(*this);
     }
 };

@@ -1,6 +1,7 @@
 #include "Format230/Records/CPictureDisplayFileRecord.h"
 
 #include "Format260/Records/ActionBodies260.h"
+#include "FormatProfile.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 
 namespace ser230
@@ -23,6 +24,8 @@ void CPictureDisplayFileRecord::Serialize(CArchive& ar)
     ser260::ClearUnusedBytes(m_SwitchingRef);
     ar.ReadExact(&m_Geometry, sizeof m_Geometry);
     m_ExtraRefs.fill(UsedTagEntry());
+    if (Profile().recordFields.picturePairAddresses)
+        ar.ReadExact(m_ExtraRefs.data(), sizeof m_ExtraRefs);
     ReadPictureEntries(ar, m_Pictures.m_Count, m_Entries);
     m_Offsets.clear();
     m_Security = PictureSecurityBlock();
@@ -44,7 +47,7 @@ void CPictureDisplayFileRecord::ReadPictureEntries(CArchive& ar, size_t count, s
 uint32_t CPictureDisplayFileRecord::GetRecordSize() const
 {
     return kPartHeadSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_Pictures +
-           sizeof m_SwitchingRef + sizeof m_Geometry +
+           sizeof m_SwitchingRef + sizeof m_Geometry + (Profile().recordFields.picturePairAddresses ? sizeof m_ExtraRefs : 0) +
            kPictureEntrySize * static_cast<uint32_t>(m_Entries.size());
 }
 

@@ -2,7 +2,8 @@
 // pair addresses: the part header, the object block, the comment, the list block (byte 0 the picture
 // count; 2.30 has no switching mode, pair flags or display flags, so they are 0), the address, the
 // picture block (display code 0x30 the editor's display flag, width and height) and a 4-byte entry a
-// picture (its number at 2).
+// picture (its number at 2). Format 2.40 stores the four pair addresses after the picture block
+// (RecordProfile::picturePairAddresses); the record carries them, the editor's stay none.
 #pragma once
 #include "Format260/Records/CPictureDisplayFileRecord.h"
 

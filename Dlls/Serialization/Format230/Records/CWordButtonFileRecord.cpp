@@ -1,6 +1,7 @@
 #include "Format230/Records/CWordButtonFileRecord.h"
 
 #include "Format230/Records/WordOperation230.h"
+#include "FormatProfile.h"
 
 namespace ser230
 {
@@ -10,6 +11,6 @@ void CWordButtonFileRecord::Serialize(CArchive& ar)
         return; // a 2.30 screen is never written
     ReadButtonHead(ar);
     m_ExtraText.Empty();
-    ReadWordOperation(ar, m_Form, m_ObjectComment);
+    ReadWordOperation(ar, m_Form, m_ObjectComment, Profile().recordFields.copyExtraAddresses);
 }
 } // namespace ser230

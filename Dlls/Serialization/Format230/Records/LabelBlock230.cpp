@@ -9,6 +9,7 @@ namespace
 {
 constexpr uint8_t kTextMode = 2;
 constexpr uint8_t kHighestMode = 5;
+constexpr uint8_t kHighestStoredKind = 6; // of a format that keeps the stored kinds
 // 2.60's stored kinds that give the editor's 6 (a text), 1 and 2 (the timer's address sources), and none.
 constexpr uint8_t kSecondTextKind = 6;
 constexpr uint8_t kTimerSourceKinds = 4;
@@ -27,8 +28,10 @@ bool KeepsFirstTextKind(int32_t typeCode)
 }
 
 // The 2.60 stored kind whose editor kind the 2.30 mode gives on the record.
-uint8_t StoredKindOf(uint8_t mode, int32_t typeCode)
+uint8_t StoredKindOf(uint8_t mode, int32_t typeCode, bool kindsAsStored)
 {
+    if (kindsAsStored)
+        return mode <= kHighestStoredKind ? mode : kNoKind;
     if (mode > kHighestMode)
         return kNoKind;
     if (mode == kTextMode)
@@ -39,12 +42,12 @@ uint8_t StoredKindOf(uint8_t mode, int32_t typeCode)
 }
 } // namespace
 
-void ReadLabelBlock(CArchive& ar, ser260::ConditionBlock260& block, int32_t typeCode)
+void ReadLabelBlock(CArchive& ar, ser260::ConditionBlock260& block, int32_t typeCode, bool kindsAsStored)
 {
     ser260::ConditionHead260 head;
     ar.ReadExact(&head, sizeof head);
     const auto format = static_cast<uint8_t>(head.m_Kept & kFormatBits); // byte 10
-    head.m_Kind = StoredKindOf(head.m_Kind, typeCode);
+    head.m_Kind = StoredKindOf(head.m_Kind, typeCode, kindsAsStored);
     head.m_DataType = format == kFormatUnknownTo230 ? kNoFormat : format;
     block.ReadAfterHead(ar, head);
     const CString stored = UiText(kStoredTextName);

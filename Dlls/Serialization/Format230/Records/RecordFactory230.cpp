@@ -89,28 +89,34 @@ bool IsFigureOrPart(int32_t typeCode)
     return kind == ser410::RecordClass::Figure || kind == ser410::RecordClass::Part;
 }
 
-// A tag-2 figure of 2.30 over the 2.60 record of its kind.
-template <class Shape, class Editor> ser410::RecordFactoryRow FigureRow()
+// A tag-2 figure of 2.30 over the 2.60 record of its kind, its rectangle of the whole size or not.
+template <class Shape, class Editor, bool kWholeSize> ser410::RecordFactoryRow FigureRow()
 {
-    return ser410::RecordFactoryRowOf<CFigure230FileRecord<ser260::CFigure260FileRecord<Shape>>, Editor>();
+    return ser410::RecordFactoryRowOf<CFigure230FileRecord<ser260::CFigure260FileRecord<Shape>, kWholeSize>,
+                                      Editor>();
+}
+
+template <bool kWholeSize> void SetShapeRows(ser410::CRecordFactory& factory)
+{
+    factory.SetRow(FigureRow<CLineFigureFileRecord, ColouredFigureRecord, kWholeSize>());
+    factory.SetRow(FigureRow<CPolylineFigureFileRecord, MultiPointFigureRecord, kWholeSize>());
+    factory.SetRow(FigureRow<CPolygonFigureFileRecord, MultiPointFigureRecord, kWholeSize>());
+    factory.SetRow(FigureRow<CFixedPolygon3FileRecord, MultiPointFigureRecord, kWholeSize>());
+    factory.SetRow(FigureRow<CFixedPolygon4FileRecord, MultiPointFigureRecord, kWholeSize>());
+    factory.SetRow(FigureRow<CFixedPolygon5FileRecord, MultiPointFigureRecord, kWholeSize>());
+    factory.SetRow(FigureRow<CFixedPolygon7FileRecord, MultiPointFigureRecord, kWholeSize>());
+    factory.SetRow(FigureRow<CFixedPolygon8FileRecord, MultiPointFigureRecord, kWholeSize>());
+    factory.SetRow(FigureRow<CPaintFigureFileRecord, ColouredFigureRecord, kWholeSize>());
+    factory.SetRow(FigureRow<CEllipseFigureFileRecord, EllipseFigureRecord, kWholeSize>());
+    factory.SetRow(FigureRow<CArcFileRecord, ArcFigureRecord, kWholeSize>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CFigure230FileRecord<ser260::CRectangleFigureFileRecord, kWholeSize>,
+                                              RectangleFigureRecord>());
 }
 
 void SetFigureRows(ser410::CRecordFactory& factory)
 {
-    factory.SetRow(FigureRow<CLineFigureFileRecord, ColouredFigureRecord>());
-    factory.SetRow(FigureRow<CPolylineFigureFileRecord, MultiPointFigureRecord>());
-    factory.SetRow(FigureRow<CPolygonFigureFileRecord, MultiPointFigureRecord>());
-    factory.SetRow(FigureRow<CFixedPolygon3FileRecord, MultiPointFigureRecord>());
-    factory.SetRow(FigureRow<CFixedPolygon4FileRecord, MultiPointFigureRecord>());
-    factory.SetRow(FigureRow<CFixedPolygon5FileRecord, MultiPointFigureRecord>());
-    factory.SetRow(FigureRow<CFixedPolygon7FileRecord, MultiPointFigureRecord>());
-    factory.SetRow(FigureRow<CFixedPolygon8FileRecord, MultiPointFigureRecord>());
-    factory.SetRow(FigureRow<CPaintFigureFileRecord, ColouredFigureRecord>());
-    factory.SetRow(FigureRow<CEllipseFigureFileRecord, EllipseFigureRecord>());
-    factory.SetRow(FigureRow<CArcFileRecord, ArcFigureRecord>());
-    factory.SetRow(FigureRow<CPieFigureFileRecord, ArcFigureRecord>());
-    factory.SetRow(ser410::RecordFactoryRowOf<CFigure230FileRecord<ser260::CRectangleFigureFileRecord>,
-                                              RectangleFigureRecord>());
+    SetShapeFigureRows(factory, /*countsLastPixel*/ false);
+    factory.SetRow(FigureRow<CPieFigureFileRecord, ArcFigureRecord, true>());
     factory.SetRow(ser410::RecordFactoryRowOf<CPictureFigureFileRecord, PictureFigureRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CTextFigureFileRecord, TextFigureRecord>());
 }
@@ -167,6 +173,14 @@ ser410::CRecordFactory Rows230()
     return factory;
 }
 } // namespace
+
+void SetShapeFigureRows(ser410::CRecordFactory& factory, bool countsLastPixel)
+{
+    if (countsLastPixel)
+        SetShapeRows<false>(factory);
+    else
+        SetShapeRows<true>(factory);
+}
 
 const ser410::CRecordFactory& Format230Records()
 {

@@ -10,4 +10,8 @@
 namespace ser230
 {
 const ser410::CRecordFactory& Format230Records();
+// The rows of the figure kinds 0 to 11 (the line to the arc, the rectangle): their rectangle of the
+// header's whole size (this format's), or counting its last pixel (right = left + width - 1) as the
+// later formats and 2.40 do.
+void SetShapeFigureRows(ser410::CRecordFactory& factory, bool countsLastPixel);
 } // namespace ser230

@@ -38,7 +38,8 @@ void CBarGraphFileRecord::Serialize(CArchive& ar)
     for (uint8_t i = 0; i < m_Values.m_BarCount; ++i)
         ClearUnusedBytes(m_Bars[i].m_Address);
     ar.ReadExact(&m_Scale, sizeof m_Scale);
-    ar.ReadExact(&m_CaptionBlock, sizeof m_CaptionBlock);
+    m_CaptionBlock = BarGraphCaptionBlock();
+    ar.ReadExact(&m_CaptionBlock, CaptionBlockBytes());
     ReadPaddedString(ar, m_Caption);
 }
 
@@ -46,7 +47,7 @@ uint32_t CBarGraphFileRecord::GetRecordSize() const
 {
     return kPartHeadSize + sizeof m_Class + PaddedSize(m_ObjectComment) + sizeof m_Values + sizeof m_Extra +
            sizeof m_Design + 4u * (m_Design.m_Count1 + m_Design.m_Count2) +
-           static_cast<uint32_t>(sizeof(BarGraphBar)) * m_Values.m_BarCount + sizeof m_Scale + sizeof m_CaptionBlock +
+           static_cast<uint32_t>(sizeof(BarGraphBar)) * m_Values.m_BarCount + sizeof m_Scale + CaptionBlockBytes() +
            PaddedSize(m_Caption);
 }
 

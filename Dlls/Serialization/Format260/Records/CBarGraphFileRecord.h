@@ -17,5 +17,10 @@ public:
     void Serialize(CArchive& ar) override;
     uint32_t GetRecordSize() const override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+
+protected:
+    // The bytes of the caption block the file stores, the rest keeping a new graph's values (format
+    // 2.40 stores its first 24).
+    virtual uint32_t CaptionBlockBytes() const { return sizeof m_CaptionBlock; }
 };
 } // namespace ser260

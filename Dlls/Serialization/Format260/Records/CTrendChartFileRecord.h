@@ -20,8 +20,6 @@ public:
 
 protected:
     void ReadRangeBlock(CArchive& ar);
-
-private:
     void ReadLimitBlock(CArchive& ar);
 };
 } // namespace ser260

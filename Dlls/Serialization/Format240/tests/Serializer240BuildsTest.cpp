@@ -1,0 +1,279 @@
+// The format-2.40 request tables of the four series against the Lobi build and the 2.30 table, and the
+// installed libraries in slot 19: one table of the 31 numbers and what the Lobi build answers with, and
+// one of the numbers where a series answers the Lobi request of another number.
+#include "Installed240Fixture.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Format230/Files/FontDownloadByMask.h"
+#include "Format230/Serializer230Builds.h"
+#include "Format240/Files/ProjectFileRequests240.h"
+#include "Format240/Files/UsageUpdate240.h"
+#include "Format260/Files/AnswerOnlyRequests260.h"
+#include "FormatProfile.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SerializerBuildRows.h"
+#include "SerializerSeries.h"
+#include "SideFiles/CFontDownloadFile.h"
+#include "SlotTable.h"
+
+namespace Serializer240BuildsTest
+{
+using SerializerBuildRows::CheckedRowsOf;
+using SerializerBuildRows::RowsOf;
+using SerializerBuildRows::SeriesBuild;
+
+const SeriesBuild kBuilds[] = {{"Lobi", &ser240::kLobi240Profile},
+                               {"Brax", &ser240::kBrax240Profile},
+                               {"Cimo", &ser240::kCimo240Profile},
+                               {"Mivo", &ser240::kMivo240Profile}};
+
+// What a Lobi 2.40 number answers with: the 2.30 row of the same number, the shared answer 1, or this
+// format's own worker.
+enum class Row
+{
+    As230,
+    Done,
+    Own
+};
+
+struct NumberRow
+{
+    UINT number;
+    Row row;
+    SerializerWorker own = nullptr;
+};
+
+// clang-format off
+const NumberRow kNumbers[] = {
+    {1025, Row::As230},  {1026, Row::As230},  {1027, Row::As230},  {1028, Row::As230},
+    {1029, Row::Own, &ser230::WriteFontDownloadFileByMask},
+    {1033, Row::As230},  {1034, Row::As230},  {1035, Row::As230},  {1036, Row::As230},
+    {1037, Row::Done},   {1038, Row::As230},
+    {1039, Row::Own, &ser240::LoadProjectFile},
+    {1040, Row::As230},  {1041, Row::As230},  {1042, Row::As230},  {1043, Row::As230},
+    {1044, Row::As230},  {1045, Row::As230},  {1046, Row::As230},  {1047, Row::Done},
+    {1048, Row::Own, &ser240::ReadFormatWord},
+    {1049, Row::As230},  {1050, Row::Done},   {1051, Row::As230},  {1052, Row::As230},
+    {1053, Row::As230},  {1054, Row::As230},  {1055, Row::As230},  {1056, Row::As230},
+    {1057, Row::As230},  {1058, Row::As230},
+};
+
+// Where a series answers a number with the Lobi request of another number.
+struct SeriesNumber
+{
+    const char* series;
+    UINT number;
+    UINT lobiNumber;
+};
+
+const SeriesNumber kSeriesNumbers[] = {
+    {"Mivo", 1046, 1050},
+    {"Cimo", 1049, 1056}, {"Cimo", 1050, 1049}, {"Cimo", 1051, 1057}, {"Cimo", 1052, 1050},
+    {"Cimo", 1053, 1051}, {"Cimo", 1054, 1052}, {"Cimo", 1055, 1053}, {"Cimo", 1056, 1054},
+    {"Cimo", 1057, 1055},
+    {"Brax", 1048, 1056}, {"Brax", 1049, 1048}, {"Brax", 1050, 1049}, {"Brax", 1051, 1057},
+    {"Brax", 1052, 1050}, {"Brax", 1053, 1051}, {"Brax", 1054, 1052}, {"Brax", 1055, 1053},
+    {"Brax", 1056, 1054}, {"Brax", 1057, 1055},
+};
+// clang-format on
+
+UINT LobiNumberOf(const std::string& series, UINT number)
+{
+    for (const SeriesNumber& row : kSeriesNumbers)
+        if (series == row.series && number == row.number)
+            return row.lobiNumber;
+    return number;
+}
+
+const NumberRow& LobiRowOf(UINT number)
+{
+    for (const NumberRow& row : kNumbers)
+        if (row.number == number)
+            return row;
+    ADD_FAILURE() << number << " is no Lobi number";
+    return kNumbers[0];
+}
+
+bool Answered(UINT number)
+{
+    return (number >= 1025 && number <= 1029) || (number >= 1033 && number <= 1058);
+}
+
+TEST(Serializer240Builds, EverySeriesAnswersTheThirtyOneNumbersOfItsProfile)
+{
+    ASSERT_EQ(std::size(kNumbers), 31u);
+    for (const SeriesBuild& row : kBuilds)
+    {
+        std::map<UINT, SerializerRequest> rows = CheckedRowsOf(row);
+        EXPECT_EQ(rows.size(), 31u) << row.series;
+        for (UINT number = 1024; number <= 1100; ++number)
+            EXPECT_EQ(rows.count(number), Answered(number) ? 1u : 0u) << row.series << " " << number;
+        const FormatProfile& profile = *row.profile;
+        EXPECT_EQ(profile.versionNumber, 240) << row.series;
+        EXPECT_STREQ(profile.version, "2.40") << row.series;
+        EXPECT_EQ(profile.layouts.fontImage, &CFontDownloadFile::kLayout240) << row.series;
+        EXPECT_EQ(profile.layouts.screensFile, ser230::kLobi230Profile.layouts.screensFile) << row.series;
+        EXPECT_TRUE(profile.switches.projectDatKeysAlone && profile.switches.projectDatKeepsHostNumber)
+            << row.series;
+        EXPECT_EQ(profile.rebuild, &ser240::kRebuild240) << row.series;
+    }
+    EXPECT_FALSE(ser240::kRebuild240.readsScreens);
+    EXPECT_FALSE(ser240::kRebuild240.screenListThroughCurrentSerializer);
+    EXPECT_EQ(ser240::kRebuild240.projectFileStep, &ser240::RebuildProjectFileStep);
+}
+
+// The Lobi build against the table and the 2.30 rows; every other build's number against the Lobi
+// row of the number its series answers it as.
+TEST(Serializer240Builds, EachNumberTakesTheLobiRowItsSeriesNames)
+{
+    std::map<UINT, SerializerRequest> rows230 = RowsOf(ser230::Lobi230Build());
+    std::map<UINT, SerializerRequest> lobi = RowsOf(ser240::kLobi240Profile.Requests());
+    for (const NumberRow& expected : kNumbers)
+    {
+        const SerializerRequest& request = lobi[expected.number];
+        const std::string where = std::to_string(expected.number);
+        switch (expected.row)
+        {
+        case Row::As230:
+            ASSERT_EQ(rows230.count(expected.number), 1u) << where;
+            EXPECT_TRUE(request.handler == rows230[expected.number].handler &&
+                        request.worker == rows230[expected.number].worker)
+                << where;
+            break;
+        case Row::Done:
+            EXPECT_TRUE(request.handler == nullptr && request.worker == &ser260::AnswerDone) << where;
+            break;
+        case Row::Own:
+            EXPECT_TRUE(request.handler == nullptr && request.worker == expected.own) << where;
+            break;
+        }
+    }
+    for (const SeriesBuild& build : kBuilds)
+    {
+        std::map<UINT, SerializerRequest> rows = RowsOf(build.profile->Requests());
+        for (const NumberRow& number : kNumbers)
+        {
+            const SerializerRequest& request = rows[number.number];
+            const SerializerRequest& base = lobi[LobiNumberOf(build.series, number.number)];
+            EXPECT_TRUE(request.handler == base.handler && request.worker == base.worker)
+                << build.series << " " << number.number;
+        }
+    }
+}
+
+// The series' 2.40 order is its own: the 2.30 builds of the same series keep the format's numbers.
+TEST(Serializer240Builds, TheSeriesOrderHoldsInFormat240Alone)
+{
+    for (const SeriesBuild& build : kBuilds)
+        for (const SeriesNumber& row : kSeriesNumbers)
+            if (build.series == std::string(row.series))
+            {
+                EXPECT_EQ(build.profile->series->AnsweredAs(row.number, 240), row.lobiNumber);
+                EXPECT_EQ(build.profile->series->AnsweredAs(row.number, 230), row.number);
+            }
+}
+
+// The model codes a 2.40 header keeps by series: Lobi 21, Mivo 19, Brax and Cimo 13 to 15; any other
+// code reads as -1, in the project header and in the transfer file's.
+TEST(Serializer240Builds, EachSeriesKeepsItsModelCodes)
+{
+    const struct
+    {
+        const FormatProfile* profile;
+        std::vector<int> kept;
+    } cases[] = {{&ser240::kLobi240Profile, {21}},
+                 {&ser240::kMivo240Profile, {19}},
+                 {&ser240::kBrax240Profile, {13, 14, 15}},
+                 {&ser240::kCimo240Profile, {13, 14, 15}}};
+    for (const auto& c : cases)
+        for (int code : {12, 13, 14, 15, 16, 19, 21, 23, 52})
+        {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), code) != c.kept.end();
+            const auto stored = static_cast<uint8_t>(code);
+            EXPECT_EQ(c.profile->ModelOfHeader(stored), kept ? code : -1) << c.profile->series->name << " " << code;
+            EXPECT_EQ(c.profile->ModelOfTransferHeader(stored), kept ? code : -1)
+                << c.profile->series->name << " " << code;
+        }
+}
+
+struct InstalledCase
+{
+    const char* series;
+    const char* library;
+};
+
+const InstalledCase kInstalled[] = {{"Lobi", "Lobi\\LobiSerialization_240.dll"},
+                                    {"Brax", "Brax\\BraxSerialization_240.dll"},
+                                    {"Cimo", "Cimo\\CimoSerialization_240.dll"},
+                                    {"Mivo", "Mivo\\MivoSerialization_240.dll"}};
+
+class InstalledBuild240 : public Installed240Fixture, public ::testing::WithParamInterface<InstalledCase>
+{
+protected:
+    InstalledBuild240() : Installed240Fixture(GetParam().library) {}
+
+    // The series' number of a Lobi request.
+    UINT NumberOfLobi(UINT lobiNumber) const
+    {
+        for (const NumberRow& row : kNumbers)
+            if (LobiNumberOf(GetParam().series, row.number) == lobiNumber)
+                return row.number;
+        return 0;
+    }
+};
+
+// Each library answers in slot 19: the library-screen scope refuses a wParam other than 2, the
+// requests that write nothing answer 1 under the series' numbers, the font download file is written
+// with no font selected, the format word is answered as a number under the series' number of the
+// Lobi 1048, the version check refuses a base screen, and the numbers 2.40 lacks are unanswered.
+TEST_P(InstalledBuild240, AnswersInSlot19UnderItsSeriesNumbers)
+{
+    const std::string where = GetParam().library;
+    ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr) << where;
+    ProjectSettings library;
+    library.m_ProjectFolder = "C:\\Library\\";
+    EXPECT_EQ(Ask(WM_SER_ENTER_LIBRARY_SCREEN, reinterpret_cast<void*>(1), &library), 0) << where;
+    EXPECT_EQ(Ask(WM_SER_LEAVE_LIBRARY_SCREEN, reinterpret_cast<void*>(3), nullptr), 0) << where;
+    EXPECT_EQ(Ask(WM_SER_ENTER_LIBRARY_SCREEN, reinterpret_cast<void*>(2), &library), 1) << where;
+    EXPECT_EQ(Ask(WM_SER_LEAVE_LIBRARY_SCREEN, reinterpret_cast<void*>(2), nullptr), 1) << where;
+    for (UINT lobiNumber : {1037u, 1047u, 1050u})
+        EXPECT_EQ(Ask(NumberOfLobi(lobiNumber), nullptr, nullptr), 1) << where << " " << lobiNumber;
+
+    CreateDirectoryA(File("CONFIGURATIONDATA\\Common").c_str(), nullptr);
+    CreateDirectoryA(File("CONFIGURATIONDATA\\Common\\RuntimeSys").c_str(), nullptr);
+    CString path;
+    ASSERT_EQ(Ask(1029, nullptr, &path), 1) << where;
+    EXPECT_EQ(m_folder.Read(File("CONFIGURATIONDATA\\Common\\RuntimeSys\\TemporaryFontDownloadFile.bin")).size(),
+              131072u)
+        << where;
+
+    const UINT formatWord = NumberOfLobi(1048);
+    EXPECT_EQ(Ask(formatWord, nullptr, nullptr), 1) << where << ": no settings, nothing read";
+    std::string file(40, '\0');
+    file[28] = '\xF3';
+    file[29] = '\x0A';
+    m_folder.Write(kProjectFile, file);
+    uint16_t word = 0;
+    EXPECT_EQ(Ask(formatWord, &m_settings, &word), 1) << where;
+    EXPECT_EQ(word, 0x0AF3) << where;
+
+    ScreenFileRequest base;
+    base.m_ScreenKind = 0;
+    CString version;
+    EXPECT_EQ(Ask(1058, &version, &base), 0) << where;
+    for (UINT number = 1030; number <= 1032; ++number)
+        EXPECT_EQ(Ask(number, nullptr, nullptr), 0) << where << " " << number;
+    for (UINT number = 1059; number <= 1080; ++number)
+        EXPECT_EQ(Ask(number, nullptr, nullptr), 0) << where << " " << number;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySeries, InstalledBuild240, ::testing::ValuesIn(kInstalled),
+                         [](const ::testing::TestParamInfo<InstalledCase>& info) { return info.param.series; });
+} // namespace Serializer240BuildsTest

@@ -1,0 +1,116 @@
+// The usage update (1043) of a format-2.40 project through the installed Lobi 2.40 library: the 2.30
+// pass without its screens, so no screen is read, no screen list written and no current serializer is
+// needed; the binary project file of this format is read and "Project.dat" rebuilt with the keys "CT"
+// and "AT" the old file holds and the host number. A project file that does not read ends the update
+// with 0 and the folder as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CIniFile.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "DeviceManagerDouble.h"
+#include "Goldens230.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "ProjectFile240Golden.h"
+#include "ProjectFileAnswers.h"
+#include "Records/Project/ProjectSettings.h"
+#include "ScreenEntitiesDouble.h"
+#include "ServiceDoubles.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+
+namespace UsageUpdate240Test
+{
+class UsageUpdate240 : public ::testing::Test
+{
+protected:
+    UsageUpdate240()
+    {
+        m_services.m_formatVersion = 2.4f;
+        AnswerProjectFiles(m_services, m_folder.Path().c_str(), "Line",
+                           {{WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},
+                            {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, "rcs"},
+                            {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pkg"},
+                            {WM_PDB_GET_LANGUAGE_TEXT, "Set0.msg"}});
+        m_library = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization_240.dll").c_str());
+    }
+    ~UsageUpdate240() override
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+    }
+
+    // The project file, "Project.dat" with a comment line and the values CT and AT, a base screen and a
+    // text set of one message.
+    void WriteProject()
+    {
+        m_folder.Write("Line.prj", golden240::ProjectFile({}));
+        m_folder.Write("Set0.msg", golden230::TextSet({{1, 4, 105, std::string("Pump on\0", 8)}}));
+        CIniFile dat(m_folder.File("Project.dat").c_str(), "PRJ", 1);
+        dat.WriteInt("PC", 1);
+        dat.WriteString("PCL-0", "hall two");
+        dat.WriteInt("CT", 17);
+        dat.WriteInt("AT", 23);
+        golden230::ScreenBytes screen;
+        screen.parts = {{golden260::PieChart("Pie"), 2, 20}};
+        m_folder.Write("B1.scr", golden230::BaseScreen(screen));
+    }
+    LRESULT Update()
+    {
+        ProjectSettings record;
+        record.m_ProjectFolder = m_folder.Path().c_str();
+        record.m_ProjectName = "Line";
+        CString folder = m_folder.Path().c_str();
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record),
+                          reinterpret_cast<LPARAM>(&folder));
+    }
+    bool Exists(const char* name) const
+    {
+        return ::GetFileAttributesA(m_folder.File(name).c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+
+    ServiceDoubles m_services;
+    ScreenEntitiesDouble m_entities{m_services.m_process};
+    DeviceManagerDouble m_devices{m_services.m_process};
+    TempFolder m_folder;
+    MessageBoxAnswerer m_boxes;
+    HINSTANCE m_library = nullptr;
+};
+
+TEST_F(UsageUpdate240, NoScreenIsReadAndProjectDatKeepsItsValues)
+{
+    ASSERT_NE(m_library, nullptr);
+    WriteProject();
+    m_devices.m_hostNumber = 6;
+    const std::string projectFile = TempFolder::Read(m_folder.File("Line.prj"));
+
+    ASSERT_EQ(Update(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    EXPECT_FALSE(Exists("Screens.dat")) << "no screen list without the current serializer";
+    EXPECT_EQ(m_entities.m_createdReferences.size(), 0u) << "no screen read";
+    CIniFile dat(m_folder.File("Project.dat").c_str(), "PRJ", 1);
+    EXPECT_EQ(dat.GetInt("CT", 0), 17);
+    EXPECT_EQ(dat.GetInt("AT", 0), 23);
+    EXPECT_STREQ(dat.GetString("PCL-0", ""), "hall two");
+    EXPECT_EQ(dat.GetInt("SSD", -1, "DEVICE"), 6);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.prj")), projectFile);
+}
+
+TEST_F(UsageUpdate240, AProjectFileThatDoesNotReadEndsTheUpdateAndLeavesTheFolder)
+{
+    ASSERT_NE(m_library, nullptr);
+    WriteProject();
+    const std::string cut = golden240::ProjectFile({}).substr(0, 1448);
+    m_folder.Write("Line.prj", cut);
+    const std::string projectDat = TempFolder::Read(m_folder.File("Project.dat"));
+
+    EXPECT_EQ(Update(), 0);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.prj")), cut);
+    EXPECT_FALSE(Exists("Screens.dat"));
+}
+} // namespace UsageUpdate240Test
