@@ -1,3 +1,5 @@
+#include "Format200/Records/CAlarmListDisplayFileRecord.h"
+#include "Format200/Records/CAlarmLogFileRecord.h"
 #include "Format200/Records/CBitButtonFileRecord.h"
 #include "Format200/Records/CBitCommandFileRecord.h"
 #include "Format200/Records/CChrInputFileRecord.h"
@@ -14,6 +16,8 @@
 #include "Format200/Records/CWordButtonFileRecord.h"
 #include "Format200/Records/CWordCommandFileRecord.h"
 #include "Format200/Records/RecordFactory200.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
@@ -51,5 +55,8 @@ void SetPartRows200(ser410::CRecordFactory& factory)
     factory.SetRow(ser410::RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>());
+    // the alarm parts
+    factory.SetRow(ser410::RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
 }
 } // namespace ser200

@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 
+#include "AlarmGoldens200.h"
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
 #include "Format200/Records/RecordFactory200.h"
@@ -53,6 +54,8 @@ TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
     calculation.operandIsAddress = true;
     WordTail copy;
     copy.kind.storedType = 52;
+    AlarmGoldens200::AlarmListDisplay noEntries;
+    noEntries.entries.clear();
     const std::pair<int32_t, std::string> goldens[] = {
         {524, TimerBytes(Timer())},
         {501, button + ActionTailBytes(ActionTail())},
@@ -73,6 +76,10 @@ TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
         {508, InputGoldens200::ChrInputBytes({})},
         {511, MessageGoldens200::MessageDisplayBytes({})},
         {512, MessageGoldens200::MessageSwitchBytes({})},
+        // the alarm parts
+        {513, AlarmGoldens200::AlarmListDisplayBytes({})},
+        {513, AlarmGoldens200::AlarmListDisplayBytes(noEntries)},
+        {514, AlarmGoldens200::AlarmLogBytes({})},
     };
     std::mt19937 random(200);
     for (const auto& [typeCode, golden] : goldens)
