@@ -41,9 +41,7 @@ void CAlarmListDisplayFileRecord::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
         return; // a 2.00 screen is never written
-    ReadHeader(ar);
-    ar.ReadExact(&m_Kind, sizeof m_Kind);
-    ReadComment(ar);
+    ReadKindLead(ar, m_Kind);
     ar.ReadExact(&m_Offsets, sizeof m_Offsets);
     ar.ReadExact(&m_Display, sizeof m_Display);
     if (m_Display.m_EntryCount > kMostEntries)

@@ -31,9 +31,7 @@ void CAlarmLogFileRecord::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
         return; // a 2.00 screen is never written
-    ReadHeader(ar);
-    ar.ReadExact(&m_Kind, sizeof m_Kind);
-    ReadComment(ar);
+    ReadKindLead(ar, m_Kind);
     ar.ReadExact(&m_Offsets, sizeof m_Offsets);
     ar.ReadExact(&m_Log, sizeof m_Log);
     for (int i = 0; i < kColumns; ++i)

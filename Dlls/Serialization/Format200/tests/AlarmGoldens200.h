@@ -8,18 +8,13 @@
 #include <vector>
 
 #include "Format260/tests/Goldens260.h"
+#include "InputGoldens200.h"
 #include "PartGoldens200.h"
 
 namespace AlarmGoldens200
 {
+using InputGoldens200::Designs;
 using PartGoldens200::Address;
-
-struct Designs
-{
-    uint16_t number = 0;
-    std::vector<uint32_t> firstList = {};
-    std::vector<uint32_t> secondList = {};
-};
 
 struct AlarmEntry
 {
