@@ -120,7 +120,6 @@ void CAlarmListDisplayFileRecord::EntriesToEditor(AlarmListDisplayRecord& list) 
     ListEnabled(list) = OnlyOne(m_List.m_ListEnabled);
     if (ListEnabled(list) != 1)
         return;
-    EntryCount(list) = m_Display.m_EntryCount;
     for (uint32_t i = 0; i < m_Display.m_EntryCount; ++i)
     {
         FlagTable entry;
