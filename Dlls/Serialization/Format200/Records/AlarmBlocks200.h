@@ -15,7 +15,7 @@ struct AlarmLogBlock200
     uint32_t m_Reserved1 = 0;
     int16_t m_DesignNumber = 0;
     uint16_t m_Reserved2 = 0;
-    uint8_t m_LogSwitch = 0; // exactly 1: on
+    uint8_t m_LogSwitch = 0;                                    // exactly 1: on
     std::array<uint8_t, 6> m_Colours = {0, 20, 24, 28, 247, 0}; // the fifth is the part colour
     std::array<uint8_t, 17> m_Reserved3 = {};
     uint8_t m_FontCode = 2;

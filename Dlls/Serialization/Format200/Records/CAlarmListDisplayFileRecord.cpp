@@ -57,7 +57,8 @@ void CAlarmListDisplayFileRecord::Serialize(CArchive& ar)
     SerializeDesignLists(ar, m_Design.m_Count1, m_Design.m_Count2);
     ar.ReadExact(&m_ValueBlock, sizeof m_ValueBlock);
     m_Values.fill(0);
-    ar.ReadExact(m_Values.data(), static_cast<UINT>(m_Display.m_EntryCount * kValuesPerEntry * sizeof(uint16_t)));
+    ar.ReadExact(m_Values.data(),
+                 static_cast<UINT>(m_Display.m_EntryCount * kValuesPerEntry * sizeof(uint16_t)));
 }
 
 uint32_t CAlarmListDisplayFileRecord::GetRecordSize() const

@@ -46,8 +46,8 @@ void CAlarmLogFileRecord::Serialize(CArchive& ar)
 
 uint32_t CAlarmLogFileRecord::GetRecordSize() const
 {
-    uint32_t size = kHeaderSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_Offsets + sizeof m_Log +
-                    sizeof m_Design + 4u * (m_Design.m_Count1 + m_Design.m_Count2);
+    uint32_t size = kHeaderSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_Offsets +
+                    sizeof m_Log + sizeof m_Design + 4u * (m_Design.m_Count1 + m_Design.m_Count2);
     for (const CString& caption : m_Captions)
         size += kColumnBlockSize + PaddedSize(caption);
     return size;

@@ -9,7 +9,8 @@ namespace
 const Address kDataPartAddress = {122, 0, 0};
 
 // the part header, then the kind block: a byte not interpreted, the stored type, the count, the flag value
-void Head(ExpectedBytes& bytes, uint8_t storedType, uint16_t count, uint32_t flagValue, const std::string& comment)
+void Head(ExpectedBytes& bytes, uint8_t storedType, uint16_t count, uint32_t flagValue,
+          const std::string& comment)
 {
     PartGoldens200::PartHeader(bytes, kDataPartAddress, 0);
     bytes.U8(0).U8(storedType).U16(count).U32(flagValue);
@@ -21,7 +22,8 @@ void Head(ExpectedBytes& bytes, uint8_t storedType, uint16_t count, uint32_t fla
 void SizeBlock(ExpectedBytes& bytes, int16_t width, int16_t height, const Designs& designs)
 {
     bytes.I16(width).I16(height).U16(designs.number).U32(0);
-    bytes.U8(static_cast<uint8_t>(designs.firstList.size())).U8(static_cast<uint8_t>(designs.secondList.size()));
+    bytes.U8(static_cast<uint8_t>(designs.firstList.size()))
+        .U8(static_cast<uint8_t>(designs.secondList.size()));
     for (const auto* list : {&designs.firstList, &designs.secondList})
         for (const uint32_t item : *list)
             bytes.U32(item);

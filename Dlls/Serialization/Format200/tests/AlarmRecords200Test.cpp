@@ -19,8 +19,14 @@ namespace AlarmRecords200Test
 using namespace AlarmGoldens200;
 using namespace AlarmPartFields;
 
-constexpr uint32_t Rgb(uint32_t colourNumber) { return colourNumber * 0x010101u; }
-constexpr uint32_t Word(int32_t value) { return static_cast<uint32_t>(value); }
+constexpr uint32_t Rgb(uint32_t colourNumber)
+{
+    return colourNumber * 0x010101u;
+}
+constexpr uint32_t Word(int32_t value)
+{
+    return static_cast<uint32_t>(value);
+}
 
 class AlarmRecords200 : public PartRecords200Fixture
 {
@@ -118,20 +124,27 @@ TEST_F(AlarmRecords200, TheStoredBranchesOfTheAlarmListDisplay)
     };
     const Row rows[] = {
         {"entry mode 0 adds no entries but keeps the values",
-         [](AlarmListDisplay& d) { d.entryMode = 0; d.entries = WithEntries(3).entries; },
-         [](AlarmListDisplayRecord& l) {
+         [](AlarmListDisplay& d)
+         {
+             d.entryMode = 0;
+             d.entries = WithEntries(3).entries;
+         },
+         [](AlarmListDisplayRecord& l)
+         {
              EXPECT_EQ(ListEnabled(l), 0u);
              EXPECT_EQ(l.m_FlagTables.GetSize(), 0);
              EXPECT_EQ(l.m_Values.GetSize(), 48);
              EXPECT_EQ(EntryCount(l), 3);
          }},
         {"three entries give 48 values", [](AlarmListDisplay& d) { d.entries = WithEntries(3).entries; },
-         [](AlarmListDisplayRecord& l) {
+         [](AlarmListDisplayRecord& l)
+         {
              EXPECT_EQ(l.m_FlagTables.GetSize(), 3);
              EXPECT_EQ(l.m_Values.GetSize(), 48);
          }},
         {"no entries", [](AlarmListDisplay& d) { d.entries.clear(); },
-         [](AlarmListDisplayRecord& l) {
+         [](AlarmListDisplayRecord& l)
+         {
              EXPECT_EQ(l.m_FlagTables.GetSize(), 0);
              EXPECT_EQ(l.m_Values.GetSize(), 0);
              EXPECT_EQ(EntryCount(l), 0);
@@ -147,13 +160,15 @@ TEST_F(AlarmRecords200, TheStoredBranchesOfTheAlarmListDisplay)
         {"mode code 4", [](AlarmListDisplay& d) { d.modeCode = 4; },
          [](AlarmListDisplayRecord& l) { EXPECT_EQ(ListOption2(l), 1u); }},
         {"switches of 2 are off",
-         [](AlarmListDisplay& d) {
+         [](AlarmListDisplay& d)
+         {
              d.flagValue = 2;
              d.listSwitch = 2;
              d.firstOption = d.secondOption = d.thirdOption = 2;
              d.valueSwitch = 2;
          },
-         [](AlarmListDisplayRecord& l) {
+         [](AlarmListDisplayRecord& l)
+         {
              EXPECT_EQ(CommentCheck(l), 0u);
              EXPECT_EQ(DisplayFlag(l), 0u);
              EXPECT_EQ(ListOption1(l) + AddressEnabled(l) + ListOption3(l) + DesignOption2(l), 0u);
@@ -161,8 +176,13 @@ TEST_F(AlarmRecords200, TheStoredBranchesOfTheAlarmListDisplay)
         {"fourth option 1", [](AlarmListDisplay& d) { d.fourthOption = 1; },
          [](AlarmListDisplayRecord& l) { EXPECT_EQ(ListOption4(l), 1u); }},
         {"scale codes outside the map read 1, the height follows the stored code",
-         [](AlarmListDisplay& d) { d.horizontalScale = 5; d.verticalScale = 8; },
-         [](AlarmListDisplayRecord& l) {
+         [](AlarmListDisplay& d)
+         {
+             d.horizontalScale = 5;
+             d.verticalScale = 8;
+         },
+         [](AlarmListDisplayRecord& l)
+         {
              EXPECT_EQ(TextWidthScale(l), 1u);
              EXPECT_EQ(TextHeightScale(l), 8u);
              EXPECT_EQ(LineHeight(l), 80);
@@ -172,7 +192,11 @@ TEST_F(AlarmRecords200, TheStoredBranchesOfTheAlarmListDisplay)
         {"text style 0", [](AlarmListDisplay& d) { d.textStyle = 0; },
          [](AlarmListDisplayRecord& l) { EXPECT_EQ(TextKind(l), 1u); }},
         {"a comment of 4 characters and no design lists",
-         [](AlarmListDisplay& d) { d.comment = "Four"; d.designs = {3, {}, {}}; },
+         [](AlarmListDisplay& d)
+         {
+             d.comment = "Four";
+             d.designs = {3, {}, {}};
+         },
          [](AlarmListDisplayRecord& l) { EXPECT_EQ(l.m_Comment, "Four"); }},
     };
     for (const Row& row : rows)
@@ -286,41 +310,63 @@ TEST_F(AlarmRecords200, TheStoredBranchesOfTheAlarmLog)
     };
     const Row rows[] = {
         {"group flags 0x39 keep the editor's mode", [](AlarmLog& l) { l.groups[0].flags = 0x39; },
-         [](AlarmLogRecord& r) {
+         [](AlarmLogRecord& r)
+         {
              EXPECT_EQ(ColumnChoiceA(Column(r, 1)), 1u);
              EXPECT_EQ(ColumnChoiceB(Column(r, 1)), 2u);
          }},
         {"group flags 0 give mode 5", [](AlarmLog& l) { l.groups[3].flags = 0; },
-         [](AlarmLogRecord& r) {
+         [](AlarmLogRecord& r)
+         {
              EXPECT_EQ(ColumnChoiceA(Column(r, 4)), 5u);
              EXPECT_EQ(ColumnChoiceB(Column(r, 4)), 2u);
          }},
-        {"row mode 2 and option bit 1", [](AlarmLog& l) { l.rowMode = 2; l.optionFlags = 0x02; },
-         [](AlarmLogRecord& r) {
+        {"row mode 2 and option bit 1",
+         [](AlarmLog& l)
+         {
+             l.rowMode = 2;
+             l.optionFlags = 0x02;
+         },
+         [](AlarmLogRecord& r)
+         {
              EXPECT_EQ(LogMode(r), 3u);
              EXPECT_EQ(LogOption(r, 8), 1u);
              EXPECT_EQ(LogOption(r, 9), 0u);
          }},
-        {"switches of 2 are off", [](AlarmLog& l) { l.logSwitch = 2; l.flagValue = 2; },
-         [](AlarmLogRecord& r) {
+        {"switches of 2 are off",
+         [](AlarmLog& l)
+         {
+             l.logSwitch = 2;
+             l.flagValue = 2;
+         },
+         [](AlarmLogRecord& r)
+         {
              EXPECT_EQ(LogOption(r, 1), 0u);
              EXPECT_EQ(CommentCheck(r), 0u);
          }},
         {"scale codes outside the map, text style 0",
-         [](AlarmLog& l) { l.horizontalScale = 7; l.verticalScale = 0; l.textStyle = 0; },
-         [](AlarmLogRecord& r) {
+         [](AlarmLog& l)
+         {
+             l.horizontalScale = 7;
+             l.verticalScale = 0;
+             l.textStyle = 0;
+         },
+         [](AlarmLogRecord& r)
+         {
              EXPECT_EQ(TextWidthScale(r), 1u);
              EXPECT_EQ(TextHeightScale(r), 1u);
              EXPECT_EQ(LineHeight(r), 112);
              EXPECT_EQ(TextKind(r), 1u);
          }},
         {"long texts of groups 5 and 6 move the size block and stay out",
-         [](AlarmLog& l) {
+         [](AlarmLog& l)
+         {
              l.groups[4].text = "A longer fifth text";
              l.groups[5].text = "";
              l.width = 64;
          },
-         [](AlarmLogRecord& r) {
+         [](AlarmLogRecord& r)
+         {
              EXPECT_EQ(r.m_EndPoint, CPoint(73, 149));
              AlarmLogRecord fresh;
              EXPECT_EQ(ColumnCaption(Column(r, 5)), ColumnCaption(Column(fresh, 5)));

@@ -34,7 +34,8 @@ class InputRecords200 : public PartRecords200Fixture
 protected:
     void ExpectOneDesign(uint16_t number, uint8_t firstCount, uint8_t secondCount, int secondItems)
     {
-        PartRecords200Fixture::ExpectOneDesign(WM_REP_APPLY_DESIGN, number, firstCount, secondCount, secondItems);
+        PartRecords200Fixture::ExpectOneDesign(WM_REP_APPLY_DESIGN, number, firstCount, secondCount,
+                                               secondItems);
     }
 };
 

@@ -73,7 +73,8 @@ protected:
         CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
         CString designs = InstalledFile("Lib\\Parts").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_REPRESENTATION, WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&designs), 0), 1);
+        ASSERT_EQ(
+            SendToSlot(SLOT_REPRESENTATION, WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&designs), 0), 1);
     }
     void TearDown() override
     {
@@ -118,7 +119,9 @@ TEST_F(InstalledManagers200, TheAlarmPartsReachTheScreenObjectLibraryWithTheirAd
     ASSERT_EQ(references.size(), 2u);
 
     AlarmListDisplayRecord list;
-    ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, references[0], reinterpret_cast<LPARAM>(&list)), 1);
+    ASSERT_EQ(
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, references[0], reinterpret_cast<LPARAM>(&list)),
+        1);
     EXPECT_EQ(list.m_StartPoint, CPoint(10, 20));
     EXPECT_EQ(list.m_EndPoint, CPoint(129, 99));
     EXPECT_EQ(AddressText(AlarmListFields::Address(list)), "D 00100");
@@ -131,7 +134,8 @@ TEST_F(InstalledManagers200, TheAlarmPartsReachTheScreenObjectLibraryWithTheirAd
     EXPECT_EQ(list.m_Values[17], static_cast<uint32_t>(-200));
 
     AlarmLogRecord log;
-    ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, references[1], reinterpret_cast<LPARAM>(&log)), 1);
+    ASSERT_EQ(
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, references[1], reinterpret_cast<LPARAM>(&log)), 1);
     EXPECT_EQ(log.m_StartPoint, CPoint(30, 40));
     EXPECT_EQ(log.m_EndPoint, CPoint(229, 139));
     EXPECT_EQ(log.m_Columns[0].m_Title, "Date");

@@ -217,7 +217,8 @@ TEST_F(Screens200, TheAlarmPartsOfABaseScreenBecomeTheirEditorParts)
     EXPECT_EQ(list->m_StartPoint, CPoint(10, 20));
     EXPECT_EQ(list->m_FlagTables.GetSize(), 2);
     EXPECT_EQ(list->m_Values.GetSize(), 32);
-    const auto* log = dynamic_cast<const AlarmLogRecord*>(m_entities.Object(m_entities.m_createdReferences[1]));
+    const auto* log =
+        dynamic_cast<const AlarmLogRecord*>(m_entities.Object(m_entities.m_createdReferences[1]));
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->m_StartPoint, CPoint(30, 40));
     EXPECT_EQ(log->m_Columns[2].m_Title, "Message");

@@ -274,7 +274,8 @@ void CAlarmLogFileRecord::ConvertTextGroups(AlarmLogRecord& held, AlarmLogRecord
             if ((block.m_Flags & kGroupModeBit) == 0)
                 ColumnChoiceA(column) = kNoDateChoice;
             else
-                ColumnChoiceA(column) = mode <= kHighestGroupMode ? mode : ColumnChoiceA(Column(held, number));
+                ColumnChoiceA(column) =
+                    mode <= kHighestGroupMode ? mode : ColumnChoiceA(Column(held, number));
             ColumnChoiceB(column) = (block.m_Flags & kGroupSecondZeroBit) != 0 ? 0 : kGroupSecondNotZero;
         }
         ColumnTextNumber(column) =
