@@ -131,12 +131,13 @@ void CAlarmListDisplayFileRecord::EntriesToEditor(AlarmListDisplayRecord& list) 
     }
 }
 
+// The value block's value code, value switch and two values are the later tail's design options and point.
 void CAlarmListDisplayFileRecord::ValuesToEditor(AlarmListDisplayRecord& list) const
 {
-    DesignOption1(list) = static_cast<uint32_t>(NormalizeCode12(m_ValueBlock.m_ValueCode));
-    DesignOption2(list) = OnlyOne(m_ValueBlock.m_ValueSwitch);
-    DesignPointX(list) = static_cast<uint32_t>(static_cast<int32_t>(m_ValueBlock.m_FirstValue));
-    DesignPointY(list) = static_cast<uint32_t>(static_cast<int32_t>(m_ValueBlock.m_SecondValue));
+    DesignOption1(list) = static_cast<uint32_t>(NormalizeCode12(m_ValueBlock.m_DesignOption1));
+    DesignOption2(list) = OnlyOne(m_ValueBlock.m_DesignOption2);
+    DesignPointX(list) = static_cast<uint32_t>(static_cast<int32_t>(m_ValueBlock.m_DesignPointX));
+    DesignPointY(list) = static_cast<uint32_t>(static_cast<int32_t>(m_ValueBlock.m_DesignPointY));
     list.m_Values.RemoveAll();
     for (uint32_t i = 0; i < m_Display.m_EntryCount * kValuesPerEntry; ++i)
         list.m_Values.Add(static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(m_Values[i]))));

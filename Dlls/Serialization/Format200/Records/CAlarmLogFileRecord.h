@@ -4,7 +4,7 @@
 // are read, so that the later fields stand where they are, and never reach the editor's record. A design
 // count above 20 fails the read.
 #pragma once
-#include "Format200/Records/AlarmBlocks200.h"
+#include "Format200/Records/AlarmLogBlock200.h"
 #include "Format200/Records/CDataPartFileRecord.h"
 #include "Format200/Records/InputBlocks200.h"
 #include "Records/Alarms/CAlarmLogFileRecord.h"

@@ -1,6 +1,6 @@
-// The blocks of the format-2.00 alarm parts that the later records lay out otherwise: the alarm log's
-// 56-byte log block and the alarm list display's 8-byte value block. Each is read as the memory image
-// it is; the parts' other blocks are the later records' as they stand.
+// The block of the format-2.00 alarm parts that the later records lay out otherwise: the alarm log's
+// 56-byte log block, read as the memory image it is. The parts' other blocks are the later records' as
+// they stand.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -32,15 +32,6 @@ struct AlarmLogBlock200
     uint16_t m_SecondPosition = 0;
 };
 
-struct AlarmListValueBlock200
-{
-    uint8_t m_Reserved1 = 0;
-    uint8_t m_ValueCode = 0;   // 1 and 2 kept, else 0
-    uint8_t m_ValueSwitch = 0; // exactly 1: on
-    uint8_t m_Reserved2 = 0;
-    int16_t m_FirstValue = 0;
-    int16_t m_SecondValue = 0;
-};
 } // namespace ser200
 
 #pragma pack(pop)
@@ -50,4 +41,3 @@ static_assert(offsetof(ser200::AlarmLogBlock200, m_FontCode) == 32 &&
                   offsetof(ser200::AlarmLogBlock200, m_RowSetting) == 42 &&
                   offsetof(ser200::AlarmLogBlock200, m_FirstPosition) == 52,
               "the 2.00 alarm log block's fields at their offsets");
-static_assert(sizeof(ser200::AlarmListValueBlock200) == 8, "the 2.00 alarm list value block is 8 bytes");
