@@ -18,12 +18,6 @@
 namespace
 {
 using namespace AlarmGoldens200;
-using RecordKindHarness::CheckBack;
-
-uint32_t Trunc4(const std::string& text)
-{
-    return static_cast<uint32_t>(text.size() - text.size() % 4);
-}
 
 uint32_t DesignItems(const Designs& designs)
 {
@@ -46,20 +40,6 @@ uint32_t LogSize(const AlarmLog& log)
     return size;
 }
 
-template <class Stored, class Editor>
-RecordKindRow Row(const std::string& name, int32_t typeCode, const std::string& bytes, uint32_t size,
-                  std::function<void(Editor&)> check)
-{
-    RecordKindRow row = LoadRow200<Stored, Editor>(name, typeCode, bytes, size);
-    row.checkBack = CheckBack<Editor>(
-        [typeCode, check](RecordKindServices&, const Editor&, Editor& back)
-        {
-            EXPECT_EQ(typeCode, back.m_TypeCode);
-            check(back);
-        });
-    return row;
-}
-
 std::vector<RecordKindRow> Rows()
 {
     AlarmListDisplay leftOut;
@@ -73,7 +53,7 @@ std::vector<RecordKindRow> Rows()
     longTexts.groups[5].text = "Nine char";
     longTexts.designs = {2, {}, {0x01020304u}};
     return {
-        Row<ser200::CAlarmListDisplayFileRecord, AlarmListDisplayRecord>(
+        CheckedLoadRow200<ser200::CAlarmListDisplayFileRecord, AlarmListDisplayRecord>(
             "AlarmListDisplay_EntriesLeftOut", 513, AlarmListDisplayBytes(leftOut), ListSize(leftOut),
             [](AlarmListDisplayRecord& back)
             {
@@ -81,7 +61,7 @@ std::vector<RecordKindRow> Rows()
                 EXPECT_EQ(0, back.m_FlagTables.GetSize());
                 EXPECT_EQ(48, back.m_Values.GetSize());
             }),
-        Row<ser200::CAlarmListDisplayFileRecord, AlarmListDisplayRecord>(
+        CheckedLoadRow200<ser200::CAlarmListDisplayFileRecord, AlarmListDisplayRecord>(
             "AlarmListDisplay_NoEntries", 513, AlarmListDisplayBytes(none), ListSize(none),
             [](AlarmListDisplayRecord& back)
             {
@@ -89,7 +69,7 @@ std::vector<RecordKindRow> Rows()
                 EXPECT_EQ(0, back.m_Values.GetSize());
                 EXPECT_EQ("Four", back.m_Comment);
             }),
-        Row<ser200::CAlarmLogFileRecord, AlarmLogRecord>(
+        CheckedLoadRow200<ser200::CAlarmLogFileRecord, AlarmLogRecord>(
             "AlarmLog_LongTextsOfGroups5And6", 514, AlarmLogBytes(longTexts), LogSize(longTexts),
             [](AlarmLogRecord& back)
             {

@@ -26,13 +26,6 @@
 namespace
 {
 using namespace PartGoldens200;
-using RecordKindHarness::CheckBack;
-
-// A text's length less its remainder by 4, as the layouts count their padded texts.
-uint32_t Trunc4(const std::string& text)
-{
-    return static_cast<uint32_t>(text.size() - text.size() % 4);
-}
 
 // The button base's size: 80, four bytes a design item, and both texts.
 uint32_t ButtonBaseSize(const Button& button)
@@ -57,20 +50,6 @@ uint32_t WordTailSize(const WordTail& tail)
     const auto length = static_cast<uint32_t>(tail.kind.comment.size());
     const uint32_t body = tail.kind.storedType == 51 ? 33 : tail.kind.storedType == 52 ? 29 : 37;
     return length + (3 - length % 4) + body;
-}
-
-template <class Stored, class Editor>
-RecordKindRow Row(const std::string& name, int32_t typeCode, const std::string& bytes, uint32_t size,
-                  std::function<void(Editor&)> check)
-{
-    RecordKindRow row = LoadRow200<Stored, Editor>(name, typeCode, bytes, size);
-    row.checkBack = CheckBack<Editor>(
-        [typeCode, check](RecordKindServices&, const Editor&, Editor& back)
-        {
-            EXPECT_EQ(typeCode, back.m_TypeCode);
-            check(back);
-        });
-    return row;
 }
 
 std::vector<RecordKindRow> ButtonRows()
@@ -101,7 +80,7 @@ std::vector<RecordKindRow> ButtonRows()
     logical.operation = 2;
     logical.constant = 0xFFFFFFFFu;
     return {
-        Row<ser200::CBitButtonFileRecord, BitButtonRecord>(
+        CheckedLoadRow200<ser200::CBitButtonFileRecord, BitButtonRecord>(
             "BitButton_SecondActionPressed", 501, ButtonBytes(pressed) + ActionTailBytes(second),
             ButtonBaseSize(pressed) + Trunc4(second.kind.comment) + 36,
             [](BitButtonRecord& back)
@@ -109,7 +88,7 @@ std::vector<RecordKindRow> ButtonRows()
                 EXPECT_EQ(3, back.OperationCode());
                 EXPECT_NE(0u, back.OperationAddress());
             }),
-        Row<ser200::CKeyButtonFileRecord, KeyButtonRecord>(
+        CheckedLoadRow200<ser200::CKeyButtonFileRecord, KeyButtonRecord>(
             "KeyButton_SpecialKey", 504, ButtonBytes(Button()) + ActionTailBytes(key),
             ButtonBaseSize(Button()) + Trunc4(key.kind.comment) + 36,
             [](KeyButtonRecord& back)
@@ -117,7 +96,7 @@ std::vector<RecordKindRow> ButtonRows()
                 EXPECT_EQ(0xFF85, back.KeyCode());
                 EXPECT_EQ(1u, back.m_CommentFlag);
             }),
-        Row<ser200::CScreenButtonFileRecord, ScreenButtonRecord>(
+        CheckedLoadRow200<ser200::CScreenButtonFileRecord, ScreenButtonRecord>(
             "ScreenButton_Type50_ScreenBefore", 503, ButtonBytes(Button()) + ScreenTailBytes(previous),
             ButtonBaseSize(Button()) + ScreenTailSize(previous),
             [](ScreenButtonRecord& back)
@@ -125,7 +104,7 @@ std::vector<RecordKindRow> ButtonRows()
                 EXPECT_EQ(10u, back.ScreenOperationKind());
                 EXPECT_EQ(1, back.TargetScreen());
             }),
-        Row<ser200::CScreenButtonFileRecord, ScreenButtonRecord>(
+        CheckedLoadRow200<ser200::CScreenButtonFileRecord, ScreenButtonRecord>(
             "ScreenButton_Type70_Window", 503, ButtonBytes(Button()) + ScreenTailBytes(popup),
             ButtonBaseSize(Button()) + ScreenTailSize(popup),
             [](ScreenButtonRecord& back)
@@ -136,7 +115,7 @@ std::vector<RecordKindRow> ButtonRows()
                 EXPECT_EQ(6, back.PopupY());
                 EXPECT_EQ(1u, back.m_CommentFlag);
             }),
-        Row<ser200::CScreenButtonFileRecord, ScreenButtonRecord>(
+        CheckedLoadRow200<ser200::CScreenButtonFileRecord, ScreenButtonRecord>(
             "ScreenButton_Type71_AtTheSwitchPosition", 503, ButtonBytes(switchAt) + ScreenTailBytes(fixed),
             ButtonBaseSize(switchAt) + ScreenTailSize(fixed),
             [](ScreenButtonRecord& back)
@@ -146,7 +125,7 @@ std::vector<RecordKindRow> ButtonRows()
                 EXPECT_EQ(33, back.PopupX());
                 EXPECT_EQ(-44, back.PopupY());
             }),
-        Row<ser200::CWordButtonFileRecord, WordButtonRecord>(
+        CheckedLoadRow200<ser200::CWordButtonFileRecord, WordButtonRecord>(
             "WordButton_Function51_SignedConstant", 502, ButtonBytes(Button()) + WordTailBytes(constant),
             ButtonBaseSize(Button()) + WordTailSize(constant),
             [](WordButtonRecord& back)
@@ -155,7 +134,7 @@ std::vector<RecordKindRow> ButtonRows()
                 EXPECT_EQ(-1.0, back.FirstValue());
                 EXPECT_EQ(4u, back.DataType());
             }),
-        Row<ser200::CWordButtonFileRecord, WordButtonRecord>("WordButton_Function52_TwoWords", 502,
+        CheckedLoadRow200<ser200::CWordButtonFileRecord, WordButtonRecord>("WordButton_Function52_TwoWords", 502,
                                                              ButtonBytes(Button()) + WordTailBytes(copy),
                                                              ButtonBaseSize(Button()) + WordTailSize(copy),
                                                              [](WordButtonRecord& back)
@@ -165,7 +144,7 @@ std::vector<RecordKindRow> ButtonRows()
                                                                  EXPECT_NE(0u, back.SourceAddress());
                                                                  EXPECT_EQ(1u, back.CommentFlag());
                                                              }),
-        Row<ser200::CWordButtonFileRecord, WordButtonRecord>(
+        CheckedLoadRow200<ser200::CWordButtonFileRecord, WordButtonRecord>(
             "WordButton_Function56_AddressOperand", 502, ButtonBytes(Button()) + WordTailBytes(arithmetic),
             ButtonBaseSize(Button()) + WordTailSize(arithmetic),
             [](WordButtonRecord& back)
@@ -175,7 +154,7 @@ std::vector<RecordKindRow> ButtonRows()
                 EXPECT_NE(0u, back.OperandAddress());
                 EXPECT_NE(back.SourceAddress(), back.OperandAddress());
             }),
-        Row<ser200::CWordButtonFileRecord, WordButtonRecord>("WordButton_Function57_UnsignedConstant", 502,
+        CheckedLoadRow200<ser200::CWordButtonFileRecord, WordButtonRecord>("WordButton_Function57_UnsignedConstant", 502,
                                                              ButtonBytes(Button()) + WordTailBytes(logical),
                                                              ButtonBaseSize(Button()) + WordTailSize(logical),
                                                              [](WordButtonRecord& back)
@@ -199,7 +178,7 @@ std::vector<RecordKindRow> CommandRows()
     WordTail arithmetic = {{"Sub", 56, 0, 1}};
     arithmetic.operation = 5;
     return {
-        Row<ser200::CBitCommandFileRecord, BitCommandRecord>(
+        CheckedLoadRow200<ser200::CBitCommandFileRecord, BitCommandRecord>(
             "BitCommand_SecondActionIsTwo", 521, head + ActionTailBytes(second),
             kCommandBaseSize + Trunc4(second.kind.comment) + 36,
             [](BitCommandRecord& back)
@@ -207,7 +186,7 @@ std::vector<RecordKindRow> CommandRows()
                 EXPECT_EQ(2, back.OperationCode());
                 EXPECT_EQ(CPoint(20, 20), back.m_EndPoint - back.m_StartPoint);
             }),
-        Row<ser200::CScreenCommandFileRecord, ScreenCommandRecord>(
+        CheckedLoadRow200<ser200::CScreenCommandFileRecord, ScreenCommandRecord>(
             "ScreenCommand_Type50_EveryTargetAScreen", 523, head + ScreenTailBytes(previous),
             kCommandBaseSize + ScreenTailSize(previous),
             [](ScreenCommandRecord& back)
@@ -216,7 +195,7 @@ std::vector<RecordKindRow> CommandRows()
                 EXPECT_EQ(0xFFFF, back.TargetScreen());
                 EXPECT_EQ(1u, back.m_CommentFlag);
             }),
-        Row<ser200::CScreenCommandFileRecord, ScreenCommandRecord>(
+        CheckedLoadRow200<ser200::CScreenCommandFileRecord, ScreenCommandRecord>(
             "ScreenCommand_Type70_Fixed7000", 523, head + ScreenTailBytes(popup),
             kCommandBaseSize + ScreenTailSize(popup),
             [](ScreenCommandRecord& back)
@@ -225,7 +204,7 @@ std::vector<RecordKindRow> CommandRows()
                 EXPECT_EQ(5, back.PopupX());
                 EXPECT_EQ(6, back.PopupY());
             }),
-        Row<ser200::CScreenCommandFileRecord, ScreenCommandRecord>(
+        CheckedLoadRow200<ser200::CScreenCommandFileRecord, ScreenCommandRecord>(
             "ScreenCommand_Type71_AtTheOrigin", 523, head + ScreenTailBytes(fixed),
             kCommandBaseSize + ScreenTailSize(fixed),
             [](ScreenCommandRecord& back)
@@ -235,7 +214,7 @@ std::vector<RecordKindRow> CommandRows()
                 EXPECT_EQ(0, back.PopupX());
                 EXPECT_EQ(0, back.PopupY());
             }),
-        Row<ser200::CWordCommandFileRecord, WordCommandRecord>(
+        CheckedLoadRow200<ser200::CWordCommandFileRecord, WordCommandRecord>(
             "WordCommand_Function56_NoFlag", 522, head + WordTailBytes(arithmetic),
             kCommandBaseSize + WordTailSize(arithmetic),
             [](WordCommandRecord& back)

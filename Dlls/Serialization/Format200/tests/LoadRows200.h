@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Format200/Serializer200Builds.h"
@@ -25,4 +26,25 @@ RecordKindRow LoadRow200(const std::string& name, int32_t typeCode, std::string 
     row.checkLoaded = [typeCode](const CFileRecord& loaded, const std::string&)
     { EXPECT_EQ(typeCode, loaded.GetKindCode()); };
     return row;
+}
+
+// The row with a check of the editor record its load fills: its type code and what the branch decides.
+template <class Stored, class Editor>
+RecordKindRow CheckedLoadRow200(const std::string& name, int32_t typeCode, const std::string& bytes, uint32_t size,
+                                std::function<void(Editor&)> check)
+{
+    RecordKindRow row = LoadRow200<Stored, Editor>(name, typeCode, bytes, size);
+    row.checkBack = RecordKindHarness::CheckBack<Editor>(
+        [typeCode, check](RecordKindServices&, const Editor&, Editor& back)
+        {
+            EXPECT_EQ(typeCode, back.m_TypeCode);
+            check(back);
+        });
+    return row;
+}
+
+// A text's length less its remainder by 4, as the layouts count their padded texts.
+inline uint32_t Trunc4(const std::string& text)
+{
+    return static_cast<uint32_t>(text.size() - text.size() % 4);
 }
