@@ -30,6 +30,13 @@ public:
 
 protected:
     void ReadHeader(CArchive& ar) { ar.ReadExact(&m_Header, sizeof m_Header); }
+    // The lead most data parts start with: the part header, the kind's first block, the comment.
+    template <class KindBlock> void ReadKindLead(CArchive& ar, KindBlock& kind)
+    {
+        ReadHeader(ar);
+        ar.ReadExact(&kind, sizeof kind);
+        this->ReadComment(ar);
+    }
     void DataPartToEditor(PartsRecord& part) const
     {
         part.m_Comment = this->m_ObjectComment;

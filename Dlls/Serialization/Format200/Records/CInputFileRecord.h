@@ -26,9 +26,7 @@ public:
 protected:
     void ReadInputLead(CArchive& ar)
     {
-        this->ReadHeader(ar);
-        ar.ReadExact(&m_Kind, sizeof m_Kind);
-        this->ReadComment(ar);
+        this->ReadKindLead(ar, m_Kind);
         ar.ReadExact(m_ReservedBlock.data(), static_cast<UINT>(m_ReservedBlock.size()));
         ar.ReadExact(&m_Input, sizeof m_Input);
         ar.ReadExact(&m_Settings, sizeof m_Settings);

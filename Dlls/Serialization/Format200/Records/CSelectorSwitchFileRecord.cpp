@@ -28,9 +28,7 @@ void CSelectorSwitchFileRecord::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
         return; // a 2.00 screen is never written
-    ReadHeader(ar);
-    ar.ReadExact(&m_Kind, sizeof m_Kind);
-    ReadComment(ar);
+    ReadKindLead(ar, m_Kind);
     ar.ReadExact(&m_PositionMode, sizeof m_PositionMode);
     m_Options.m_Mode = static_cast<uint8_t>(m_PositionMode & 0xFF);
     ar.ReadExact(&m_Body, sizeof m_Body);

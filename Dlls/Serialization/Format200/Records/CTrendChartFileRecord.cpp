@@ -19,9 +19,7 @@ void CTrendChartFileRecord::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
         return; // a 2.00 screen is never written
-    ReadHeader(ar);
-    ar.ReadExact(&m_Kind, sizeof m_Kind);
-    ReadComment(ar);
+    ReadKindLead(ar, m_Kind);
     ar.ReadExact(&m_Offsets, sizeof m_Offsets);
     ar.ReadExact(&m_Settings, sizeof m_Settings);
     if (m_Settings.m_ChannelCount > m_Channels200.size())

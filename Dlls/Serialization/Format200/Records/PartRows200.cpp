@@ -1,3 +1,5 @@
+#include "Format200/Records/CAlarmListDisplayFileRecord.h"
+#include "Format200/Records/CAlarmLogFileRecord.h"
 #include "Format200/Records/CBarGraphFileRecord.h"
 #include "Format200/Records/CBitButtonFileRecord.h"
 #include "Format200/Records/CBitCommandFileRecord.h"
@@ -21,6 +23,8 @@
 #include "Format200/Records/CWordButtonFileRecord.h"
 #include "Format200/Records/CWordCommandFileRecord.h"
 #include "Format200/Records/RecordFactory200.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -74,5 +78,8 @@ void SetPartRows200(ser410::CRecordFactory& factory)
     factory.SetRow(ser410::RecordFactoryRowOf<CLampFileRecord, LampRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CCalendarFileRecord, CalendarRecord>());
+    // the alarm parts
+    factory.SetRow(ser410::RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
 }
 } // namespace ser200

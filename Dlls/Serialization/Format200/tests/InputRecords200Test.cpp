@@ -34,14 +34,8 @@ class InputRecords200 : public PartRecords200Fixture
 protected:
     void ExpectOneDesign(uint16_t number, uint8_t firstCount, uint8_t secondCount, int secondItems)
     {
-        ASSERT_EQ(m_designRequests.size(), 1u);
-        const CByteTripleArrays& design = m_designRequests[0].design;
-        EXPECT_EQ(m_designRequests[0].message, WM_REP_APPLY_DESIGN);
-        EXPECT_EQ(design.m_FirstValue, number);
-        EXPECT_EQ(design.m_FirstCount, firstCount);
-        EXPECT_EQ(design.m_SecondCount, secondCount);
-        EXPECT_EQ(design.m_FirstItems.GetSize(), firstCount);
-        EXPECT_EQ(design.m_SecondItems.GetSize(), secondItems);
+        PartRecords200Fixture::ExpectOneDesign(WM_REP_APPLY_DESIGN, number, firstCount, secondCount,
+                                               secondItems);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "AlarmGoldens200.h"
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
 #include "Format200/Records/RecordFactory200.h"
@@ -57,6 +58,8 @@ TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
     calculation.operandIsAddress = true;
     WordTail copy;
     copy.kind.storedType = 52;
+    AlarmGoldens200::AlarmListDisplay noEntries;
+    noEntries.entries.clear();
     std::vector<std::pair<int32_t, std::string>> goldens = {
         {524, TimerBytes(Timer())},
         {501, button + ActionTailBytes(ActionTail())},
@@ -77,6 +80,10 @@ TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
         {508, InputGoldens200::ChrInputBytes({})},
         {511, MessageGoldens200::MessageDisplayBytes({})},
         {512, MessageGoldens200::MessageSwitchBytes({})},
+        // the alarm parts
+        {513, AlarmGoldens200::AlarmListDisplayBytes({})},
+        {513, AlarmGoldens200::AlarmListDisplayBytes(noEntries)},
+        {514, AlarmGoldens200::AlarmLogBytes({})},
     };
     const std::map<uint8_t, int32_t> gaugeTypeCodes = {{21, 519}, {20, 518}, {23, 506}, {14, 516}};
     for (const golden260::StoredPart& part : golden200::GaugesAndBarGraphs())

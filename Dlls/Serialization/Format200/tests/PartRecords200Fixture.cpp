@@ -136,3 +136,16 @@ std::vector<uint32_t> PartRecords200Fixture::CrossReferenceNumbers(int32_t typeC
         numbers.push_back(use->m_Address.m_AddressNumber);
     return numbers;
 }
+
+void PartRecords200Fixture::ExpectOneDesign(UINT message, uint16_t number, uint8_t firstCount,
+                                            uint8_t secondCount, int secondItems) const
+{
+    ASSERT_EQ(m_designRequests.size(), 1u);
+    const CByteTripleArrays& design = m_designRequests[0].design;
+    EXPECT_EQ(m_designRequests[0].message, message);
+    EXPECT_EQ(design.m_FirstValue, number);
+    EXPECT_EQ(design.m_FirstCount, firstCount);
+    EXPECT_EQ(design.m_SecondCount, secondCount);
+    EXPECT_EQ(design.m_FirstItems.GetSize(), firstCount);
+    EXPECT_EQ(design.m_SecondItems.GetSize(), secondItems);
+}

@@ -59,6 +59,10 @@ public:
     // converts, with the text the device manager answers for it.
     uint32_t KnownAddress(uint8_t device, uint16_t station, uint32_t number, const std::string& text);
     std::vector<uint32_t> RegisteredNumbers() const;
+    // That the record sent the representation manager one design, with the message, its design number,
+    // its two counts and the items of each list.
+    void ExpectOneDesign(UINT message, uint16_t number, uint8_t firstCount, uint8_t secondCount,
+                         int secondItems) const;
 
     ServiceDoubles m_services;
     DeviceManagerDouble m_devices{m_services.m_process};

@@ -2,15 +2,17 @@
 // figure's class from its tag and shape bytes, the class reads its bytes and fills the editor record,
 // and the screen-object library makes one object a figure; a figure group gathers its members. The
 // message, numeric and character parts, the lamps, picture displays and calendars of a base screen
-// become their editor parts at their anchors; a library screen's lamp and picture display show its own
-// pictures.
+// become their editor parts at their anchors, and so do the alarm parts, a list of more entries than it
+// holds refusing its screen; a library screen's lamp and picture display show its own pictures.
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "AlarmGoldens200.h"
 #include "CComponentWnd.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
@@ -24,6 +26,8 @@
 #include "PartGoldens200.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Records/ButtonsAndCommands/ButtonEditorFields.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
@@ -346,5 +350,42 @@ TEST_F(Screens200, ACalendarTextWithoutItsEndOrTooManyPicturesRefuseTheScreen)
         EXPECT_EQ(Load(request, screen), 0) << int(damaged.storedType);
         EXPECT_TRUE(m_entities.m_createdReferences.empty()) << int(damaged.storedType);
     }
+}
+
+TEST_F(Screens200, TheAlarmPartsOfABaseScreenBecomeTheirEditorParts)
+{
+    golden200::ScreenBytes screen;
+    for (const golden260::StoredPart& part : golden200::AlarmParts())
+        screen.parts.push_back({part.bytes, part.category, part.kindCode, 0, 0, {}, part.bodyAt});
+    screen.parts[0].anchorX = 10;
+    screen.parts[0].anchorY = 20;
+    screen.parts[1].anchorX = 30;
+    screen.parts[1].anchorY = 40;
+    m_entities.m_keepPartsWhole = true;
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, screen), 1);
+    ASSERT_EQ(m_entities.m_createdReferences.size(), 2u);
+    const auto* list =
+        dynamic_cast<const AlarmListDisplayRecord*>(m_entities.Object(m_entities.m_createdReferences[0]));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->m_StartPoint, CPoint(10, 20));
+    EXPECT_EQ(list->m_FlagTables.GetSize(), 2);
+    EXPECT_EQ(list->m_Values.GetSize(), 32);
+    const auto* log =
+        dynamic_cast<const AlarmLogRecord*>(m_entities.Object(m_entities.m_createdReferences[1]));
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->m_StartPoint, CPoint(30, 40));
+    EXPECT_EQ(log->m_Columns[2].m_Title, "Message");
+    EXPECT_EQ(log->m_Columns[4].m_Title, AlarmLogRecord().m_Columns[4].m_Title); // group 5 is not converted
+
+    // the log first, so that a part read before the bad list is not created either
+    AlarmGoldens200::AlarmListDisplay tooMany;
+    tooMany.entries.assign(65, {});
+    std::swap(screen.parts[0], screen.parts[1]);
+    screen.parts[1].body = AlarmGoldens200::AlarmListDisplayBytes(tooMany);
+    m_entities.m_createdReferences.clear();
+    ScreenFileRequest refused;
+    EXPECT_EQ(Load(refused, screen), 0);
+    EXPECT_TRUE(m_entities.m_createdReferences.empty());
 }
 } // namespace

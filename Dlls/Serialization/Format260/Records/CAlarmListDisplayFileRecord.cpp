@@ -6,23 +6,6 @@
 
 namespace ser260
 {
-namespace
-{
-#pragma pack(push, 1)
-// The tail block: the later tail without its size code and kept bytes.
-struct AlarmListTail260
-{
-    uint8_t m_Kept = 0;
-    uint8_t m_Code = 0;
-    uint8_t m_Flag = 0;
-    uint8_t m_Security = 0; // kept: 2.60 stores no security number
-    int16_t m_Value1 = 0;
-    int16_t m_Value2 = 0;
-};
-#pragma pack(pop)
-static_assert(sizeof(AlarmListTail260) == 8, "the alarm list tail is 8 bytes");
-} // namespace
-
 void CAlarmListDisplayFileRecord::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
@@ -44,13 +27,13 @@ void CAlarmListDisplayFileRecord::Serialize(CArchive& ar)
     }
     ar.ReadExact(&m_Design, sizeof m_Design);
     SerializeDesignLists(ar, m_Design.m_Count1, m_Design.m_Count2);
-    AlarmListTail260 tail;
+    AlarmListShortTail tail; // its security byte is kept: 2.60 stores no security number
     ar.ReadExact(&tail, sizeof tail);
-    m_Tail.m_Reserved1 = tail.m_Kept;
-    m_Tail.m_DesignOption1 = tail.m_Code;
-    m_Tail.m_DesignOption2 = tail.m_Flag;
-    m_Tail.m_DesignPointX = tail.m_Value1;
-    m_Tail.m_DesignPointY = tail.m_Value2;
+    m_Tail.m_Reserved1 = tail.m_Reserved1;
+    m_Tail.m_DesignOption1 = tail.m_DesignOption1;
+    m_Tail.m_DesignOption2 = tail.m_DesignOption2;
+    m_Tail.m_DesignPointX = tail.m_DesignPointX;
+    m_Tail.m_DesignPointY = tail.m_DesignPointY;
     m_Values.fill(0);
     ar.ReadExact(m_Values.data(), static_cast<UINT>(m_Display.m_EntryCount * kValuesPerEntry * sizeof(uint16_t)));
 }
@@ -60,7 +43,7 @@ uint32_t CAlarmListDisplayFileRecord::GetRecordSize() const
     const uint32_t entryBytes = sizeof(AlarmWordMasks) + sizeof(UsedTagEntry) + kValuesPerEntry * sizeof(uint16_t);
     return kPartHeadSize + sizeof m_Class + PaddedSize(m_ObjectComment) + sizeof m_Offsets + sizeof m_Display +
            sizeof m_NotifyAddress + sizeof m_List + entryBytes * m_Display.m_EntryCount + sizeof m_Design +
-           4u * (m_Design.m_Count1 + m_Design.m_Count2) + sizeof(AlarmListTail260);
+           4u * (m_Design.m_Count1 + m_Design.m_Count2) + sizeof(AlarmListShortTail);
 }
 
 void CAlarmListDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)

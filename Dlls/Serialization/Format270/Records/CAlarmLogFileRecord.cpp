@@ -16,10 +16,7 @@ namespace
 constexpr uint8_t kStoredOptions = 0x03;  // first option byte: option 1 and the line-height mode
 constexpr uint8_t kStoredOptions2 = 0x06; // second option byte: options 8 and 9
 constexpr uint8_t kSetOnEveryStore = 0x01;
-constexpr uint8_t kModeBit = 0x01, kSecondZeroBit = 0x02, kLaterSecondBit = 0x04;
-constexpr int kModeShift = 3;
-constexpr uint32_t kNoMode = 5, kHighestMode = 4, kSecondNotZero = 2;
-constexpr int kTextGroups = 4, kGroupWithoutFlags = 2;
+constexpr uint8_t kSecondZeroBit = 0x02, kLaterSecondBit = 0x04;
 constexpr int kUnstoredOptions[] = {2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14};
 constexpr int kUnstoredColour = 5, kStyles = 4;
 } // namespace
@@ -117,25 +114,4 @@ void CAlarmLogFileRecord::KeepUnstoredFields(AlarmLogRecord& held, AlarmLogRecor
     log.m_Number = held.m_Number;
 }
 
-void CAlarmLogFileRecord::ConvertTextGroups(AlarmLogRecord& held, AlarmLogRecord& log) const
-{
-    for (int number = 1; number <= kTextGroups; ++number)
-    {
-        const AlarmLogColumnBlock& block = m_Columns[number - 1];
-        AlarmLogColumn& column = Column(log, number);
-        ColumnCaption(column) = m_Captions[number - 1];
-        ColumnValue(column) = block.m_Value;
-        if (number != kGroupWithoutFlags)
-        {
-            const uint32_t mode = static_cast<uint32_t>(block.m_Flags >> kModeShift & 0x07);
-            if ((block.m_Flags & kModeBit) == 0)
-                ColumnChoiceA(column) = kNoMode;
-            else
-                ColumnChoiceA(column) = mode <= kHighestMode ? mode : ColumnChoiceA(Column(held, number));
-            ColumnChoiceB(column) = (block.m_Flags & kSecondZeroBit) != 0 ? 0 : kSecondNotZero;
-        }
-        ColumnTextNumber(column) =
-            static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(block.m_CaptionNumber)));
-    }
-}
 } // namespace ser270

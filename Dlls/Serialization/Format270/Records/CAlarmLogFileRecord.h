@@ -18,11 +18,6 @@ public:
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
 
-    // The four text groups (the captions of columns 1 to 4) into the editor's record, whose fields before
-    // the load are held: the caption, the value byte, for groups 1, 3 and 4 the mode (bit 0 clear: 5; a
-    // stored mode above 4 keeps the held one) and the second setting, and the text number sign-extended.
-    void ConvertTextGroups(AlarmLogRecord& held, AlarmLogRecord& log) const;
-
 protected:
     void ExchangeDisplay(CArchive& ar) override;
     uint32_t DisplaySize() const override;

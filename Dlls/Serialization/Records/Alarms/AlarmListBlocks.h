@@ -63,9 +63,22 @@ struct AlarmListTailBlock
     int16_t m_DesignPointY = 0;
 };
 
+// The tail of the formats that store no size code (2.00 to 2.60): the tail above without its size code
+// and the bytes behind it. 2.00 calls it the value block: a value code, a value switch and two values.
+struct AlarmListShortTail
+{
+    uint8_t m_Reserved1 = 0;
+    uint8_t m_DesignOption1 = 0;
+    uint8_t m_DesignOption2 = 0;
+    uint8_t m_Security = 0;
+    int16_t m_DesignPointX = 0;
+    int16_t m_DesignPointY = 0;
+};
+
 #pragma pack(pop)
 
 static_assert(sizeof(AlarmListDisplayBlock) == 36, "the alarm list display block is 36 bytes");
 static_assert(sizeof(AlarmListBlock) == 8, "the alarm list block is 8 bytes");
 static_assert(sizeof(AlarmWordMasks) == 8, "an alarm word's mask block is 8 bytes");
 static_assert(sizeof(AlarmListTailBlock) == 12, "the alarm list tail block is 12 bytes");
+static_assert(sizeof(AlarmListShortTail) == 8, "the alarm list tail without a size code is 8 bytes");

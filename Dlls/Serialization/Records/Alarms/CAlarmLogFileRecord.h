@@ -54,6 +54,11 @@ public:
     // A library screen keeps the level block in a format whose parts store levels.
     bool StoresLibraryBlock() const;
     uint32_t CaptionsSize() const;
+    // The four text groups (the captions of columns 1 to 4) into the editor's record as every older format
+    // (2.00 to 2.70) reads them, held being the editor's record before the load: the caption, the value
+    // byte, for groups 1, 3 and 4 the mode (bit 0 clear: 5; a stored mode above 4 keeps the held one) and
+    // the second setting (bit 1: 0, else 2), and the text number sign-extended.
+    void ConvertTextGroups(AlarmLogRecord& held, AlarmLogRecord& log) const;
     // The offsets of the design block and of the first column from the class header; neither counts
     // the security block of a library screen.
     uint32_t LayoutOffset() const;

@@ -21,6 +21,10 @@ constexpr uint8_t kLogModeStored = 1;
 constexpr uint32_t kLogModeOn = 4, kLogModeOff = 3;
 constexpr uint32_t kNoDateChoice = 5;
 constexpr int32_t kNoExtraValue = -1;
+constexpr uint8_t kGroupModeBit = 0x01, kGroupSecondZeroBit = 0x02;
+constexpr int kGroupModeShift = 3;
+constexpr uint32_t kHighestGroupMode = 4, kGroupSecondNotZero = 2;
+constexpr int kGroupWithoutFlags = 2;
 
 // The bit of each option in the first option byte; bit 1 is the line-height mode.
 constexpr int kOptionBits[] = {0, 2, 3, 4, 5, 6};
@@ -254,4 +258,27 @@ void CAlarmLogFileRecord::DesignToEditor(AlarmLogRecord& log) const
         log.m_Number = m_Design.m_DesignValue;
     }
     AlarmPartSteps::LayerDesignToEditor(*this, m_Design, log);
+}
+
+void CAlarmLogFileRecord::ConvertTextGroups(AlarmLogRecord& held, AlarmLogRecord& log) const
+{
+    for (int number = 1; number <= kEditorColumns; ++number)
+    {
+        const AlarmLogColumnBlock& block = m_Columns[number - 1];
+        AlarmLogColumn& column = Column(log, number);
+        ColumnCaption(column) = m_Captions[number - 1];
+        ColumnValue(column) = block.m_Value;
+        if (number != kGroupWithoutFlags)
+        {
+            const uint32_t mode = static_cast<uint32_t>(block.m_Flags >> kGroupModeShift & 0x07);
+            if ((block.m_Flags & kGroupModeBit) == 0)
+                ColumnChoiceA(column) = kNoDateChoice;
+            else
+                ColumnChoiceA(column) =
+                    mode <= kHighestGroupMode ? mode : ColumnChoiceA(Column(held, number));
+            ColumnChoiceB(column) = (block.m_Flags & kGroupSecondZeroBit) != 0 ? 0 : kGroupSecondNotZero;
+        }
+        ColumnTextNumber(column) =
+            static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(block.m_CaptionNumber)));
+    }
 }
