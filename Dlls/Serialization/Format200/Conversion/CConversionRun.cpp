@@ -33,6 +33,27 @@ LRESULT CConversionRun::Run()
 {
     if (!m_hasProgressWindow || !m_registry)
         return 0;
+    if (m_workers.screenListFromLoads)
+        RunScreenListStep();
+    else
+        RunScreenPasses();
+    if (GoesOn())
+    {
+        m_result = TransferFileStep();
+        PollCancel();
+    }
+    RunFileStep("Project.dat", &CConversionRun::ProjectDatStep);
+    if (!m_workers.screenListFromLoads)
+        RunFileStep("Screens.dat", &CConversionRun::ScreensDatStep);
+    RunFileStep("Device.dat", &CConversionRun::DeviceDatStep);
+    RunFileStep("Picture.dat", &CConversionRun::PictureDatStep);
+    RunFileStep("Message.dat", &CConversionRun::MessageDatStep);
+    m_registry.reset();
+    return m_cancelled ? kCancelled : m_result;
+}
+
+void CConversionRun::RunScreenPasses()
+{
     CString basePrefix;
     const std::vector<CString> baseFiles = ListScreenFiles(kBaseScreens, basePrefix);
     PollCancel();
@@ -46,18 +67,6 @@ LRESULT CConversionRun::Run()
         m_result = LoadScreens(kPopupScreens, popupFiles, popupPrefix);
         PollCancel();
     }
-    if (GoesOn())
-    {
-        m_result = TransferFileStep();
-        PollCancel();
-    }
-    RunFileStep("Project.dat", &CConversionRun::ProjectDatStep);
-    RunFileStep("Screens.dat", &CConversionRun::ScreensDatStep);
-    RunFileStep("Device.dat", &CConversionRun::DeviceDatStep);
-    RunFileStep("Picture.dat", &CConversionRun::PictureDatStep);
-    RunFileStep("Message.dat", &CConversionRun::MessageDatStep);
-    m_registry.reset();
-    return m_cancelled ? kCancelled : m_result;
 }
 
 // Once the user cancelled, no later poll asks again: the run only winds down.

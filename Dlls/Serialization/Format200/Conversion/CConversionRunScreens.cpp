@@ -38,13 +38,18 @@ std::unique_ptr<CScreenArchiveDocument> LoadedDocument(CSerializerWnd& window, S
 }
 } // namespace
 
-int32_t ScreenNumberOfFile(const CString& path, const CString& prefix)
+CString ScreenNumberTextOfFile(const CString& path, const CString& prefix)
 {
     CString name = path.Mid(path.ReverseFind('\\') + 1);
     const int point = name.ReverseFind('.');
     if (point >= 0)
         name = name.Left(point);
-    return std::atoi(name.Mid(prefix.GetLength()));
+    return name.Mid(prefix.GetLength());
+}
+
+int32_t ScreenNumberOfFile(const CString& path, const CString& prefix)
+{
+    return std::atoi(ScreenNumberTextOfFile(path, prefix));
 }
 
 std::vector<CString> CConversionRun::ListScreenFiles(int32_t kind, CString& prefix) const
@@ -80,6 +85,67 @@ LRESULT CConversionRun::LoadScreen(int32_t kind, const CString& path, const CStr
     m_registry->SetPosition(static_cast<int16_t>(ScreenNumberOfFile(path, prefix)), kind);
     std::unique_ptr<CScreenArchiveDocument> document = LoadedDocument(m_window, request);
     return document && document->CollectCrossReferences(*m_registry) == TRUE ? 1 : 0;
+}
+
+void CConversionRun::RunScreenListStep()
+{
+    PollCancel();
+    if (m_cancelled)
+        return;
+    m_result = WriteLoadedScreenList();
+    PollCancel();
+}
+
+LRESULT CConversionRun::WriteLoadedScreenList()
+{
+    CScreenIndexRecord list;
+    for (int32_t kind : {0, 1})
+    {
+        const int start = list.GetCount();
+        if (!LoadListedScreens(kind, list))
+            return 0;
+        if (list.GetCount() > start)
+            list.m_GroupStarts.Add(static_cast<DWORD>(start));
+    }
+    list.m_Total = static_cast<uint32_t>(list.GetCount());
+    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREENS_FILE, reinterpret_cast<WPARAM>(&m_folder),
+                      reinterpret_cast<LPARAM>(&list));
+}
+
+bool CConversionRun::LoadListedScreens(int32_t kind, CScreenIndexRecord& list)
+{
+    CString prefix;
+    const std::vector<CString> files = ListScreenFiles(kind, prefix);
+    const CString extension = AskText(WM_PDB_GET_SCREEN_EXTENSION, 0);
+    for (const CString& path : files)
+        if (!LoadListedScreen(kind, path, prefix, extension, list))
+            return false;
+    return true;
+}
+
+// The screen's counters start clear and take its size, so that its parts are checked against it; its
+// uses fill them, and the screen goes into the list with them.
+bool CConversionRun::LoadListedScreen(int32_t kind, const CString& path, const CString& prefix,
+                                      const CString& extension, CScreenIndexRecord& list)
+{
+    auto request = std::make_unique<ScreenFileRequest>();
+    const CString number = ScreenNumberTextOfFile(path, prefix);
+    request->m_FilePath = path;
+    request->m_FileName = prefix + number + "." + extension;
+    request->m_ScreenKind = kind;
+    request->m_ScreenNumber = std::atoi(number);
+    m_registry->SetPosition(static_cast<int16_t>(request->m_ScreenNumber), kind);
+    m_registry->ResetScreenSummary();
+    std::unique_ptr<CScreenArchiveDocument> document = LoadedDocument(m_window, *request);
+    if (!document)
+        return false;
+    m_registry->m_ScreenSummary.ScreenWidth() = static_cast<uint32_t>(request->m_Width);
+    m_registry->m_ScreenSummary.ScreenHeight() = static_cast<uint32_t>(request->m_Height);
+    if (document->CollectCrossReferences(*m_registry) != TRUE)
+        return false;
+    request->m_ObjectLists = m_registry->m_ScreenSummary;
+    list.AddScreen(request.release());
+    return true;
 }
 
 LRESULT CConversionRun::ScreensDatStep()

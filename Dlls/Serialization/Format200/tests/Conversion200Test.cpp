@@ -97,7 +97,7 @@ protected:
                 else if (message == WM_PDB_GET_TAG_ARCHIVE_EXTENSION)
                     *text = "tgz";
                 else if (message == WM_PDB_GET_TRANSFER_FILE_EXTENSION)
-                    *text = "t2f";
+                    *text = m_projectFileExtension;
                 else
                     return base(message, wParam, lParam);
                 return 1;
@@ -120,7 +120,12 @@ protected:
                 EXPECT_EQ(*reinterpret_cast<const CString*>(wParam), Folder());
                 const auto& list = *reinterpret_cast<const CScreenIndexRecord*>(lParam);
                 for (int i = 0; i < list.GetCount(); ++i)
-                    m_listed.push_back(static_cast<LPCSTR>(list.GetScreen(i)->m_FilePath));
+                {
+                    ScreenFileRequest& screen = *list.GetScreen(i);
+                    m_listed.push_back(static_cast<LPCSTR>(screen.m_FilePath));
+                    m_listedNames.push_back(static_cast<LPCSTR>(screen.m_FileName));
+                    m_listedSizes.push_back({screen.m_ObjectLists.ScreenWidth(), screen.m_ObjectLists.ScreenHeight()});
+                }
                 for (int i = 0; i < list.m_GroupStarts.GetSize(); ++i)
                     m_groupStarts.push_back(list.m_GroupStarts[i]);
                 return m_screensAnswer;
@@ -159,6 +164,11 @@ protected:
         ser200::ConversionWorkers200 workers;
         workers.importPictureStore = &ImportPictures;
         workers.writePictureDat = &WritePictures;
+        if (m_rows220)
+        {
+            workers.projectFile = ser200::kProjectFile220;
+            workers.screenListFromLoads = true;
+        }
         s_fixture = this;
         // a folder in the file's place: "Device.dat" cannot be written
         const CString deviceFile = Folder() + "Device.dat";
@@ -236,7 +246,11 @@ protected:
     int m_pictureAnswer = 1;
     LRESULT m_messageAnswer = 1;
     std::vector<std::string> m_listed;
+    std::vector<std::string> m_listedNames;
+    std::vector<std::pair<uint32_t, uint32_t>> m_listedSizes;
     std::vector<DWORD> m_groupStarts;
+    bool m_rows220 = false;
+    const char* m_projectFileExtension = "t2f";
     std::vector<UINT> m_libraryRequests; // with the picture workers' calls
     std::vector<ReceivedDevice> m_devices;
 };
@@ -393,6 +407,51 @@ TEST_F(Conversion200, AProjectArchiveIsUnpackedInPlaceOfTheDeviceList)
     ASSERT_GE(m_lines.size(), 3u);
     EXPECT_EQ(m_lines[m_lines.size() - 5].text, "Device.dat");
     EXPECT_EQ(m_lines[m_lines.size() - 3].text, "text 118");
+}
+
+// Format 2.20's rows: each screen is loaded once and listed with its counters (its size among them)
+// right after the loads, the list going to the current serializer before any file step and without a
+// progress line; the project's uses come from the binary project file of the database's extension,
+// and no "Screens.dat" step follows "Project.dat".
+TEST_F(Conversion200, TheFormat220RowsListTheScreensAsTheyLoad)
+{
+    m_rows220 = true;
+    m_projectFileExtension = "prj";
+    ASSERT_TRUE(MoveFileA(File("PRJ.t2f").c_str(), File("PRJ.prj").c_str()));
+    ASSERT_EQ(RunWithStandIn(), 1);
+    const std::vector<ProgressLine> expected = Joined({{kPoll, kPoll, kPoll}, FileStep("Project.dat"),
+                                                       FileStep("Device.dat"), FileStep("Picture.dat"),
+                                                       FileStep("Message.dat")});
+    EXPECT_EQ(m_lines, expected);
+    EXPECT_EQ(ColoursAsked(), 3) << "each screen loaded once";
+    std::vector<std::string> names = m_listedNames;
+    ASSERT_EQ(names.size(), 3u);
+    std::sort(names.begin(), names.begin() + 2);
+    EXPECT_EQ(names, kAllListed);
+    EXPECT_EQ(m_listed[2], File("P0001.scr"));
+    EXPECT_EQ(m_groupStarts, (std::vector<DWORD>{0, 2}));
+    EXPECT_EQ(m_listedSizes[0], (std::pair<uint32_t, uint32_t>{640, 480}));
+    TakeWrittenDevices();
+    EXPECT_EQ(m_devices.size(), 9u) << "the binary project file's uses";
+}
+
+// Under the 2.20 rows a screen that does not load fails the screen step: no list is written and no file
+// step runs. A cancel after "Project.dat" lets it finish and skips the later steps.
+TEST_F(Conversion200, TheFormat220ScreenStepFailsWholeAndACancelEndsAfterProjectDat)
+{
+    m_rows220 = true;
+    m_folder.Write("B0003.scr", Screen(0, 3).substr(0, 40));
+    EXPECT_EQ(RunWithStandIn(), 0);
+    EXPECT_TRUE(m_listed.empty());
+    EXPECT_EQ(m_lines, (std::vector<ProgressLine>{kPoll, kPoll}));
+
+    m_folder.Write("B0003.scr", Screen(0, 3));
+    m_lines.clear();
+    m_cancelAtPoll = 4;
+    EXPECT_EQ(RunWithStandIn(), ser200::CConversionRun::kCancelled);
+    EXPECT_EQ(m_lines, Joined({{kPoll, kPoll, kPoll}, FileStep("Project.dat")}));
+    EXPECT_NE(GetFileAttributesA(File("Project.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(m_libraryRequests.empty());
 }
 
 TEST(Conversion200Names, TheScreenNumberFollowsThePrefixUpToTheLastPoint)
