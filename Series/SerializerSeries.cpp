@@ -156,6 +156,14 @@ bool SerializerSeries::FiltersKey(int32_t key) const
     return false;
 }
 
+const SerializerFormatRow* SerializerSeries::FormatRowOf(UINT number, int32_t versionNumber) const
+{
+    for (int32_t i = 0; i < formatRowCount; ++i)
+        if (formatRows[i].versionNumber == versionNumber && formatRows[i].number == number)
+            return &formatRows[i];
+    return nullptr;
+}
+
 UINT SerializerSeries::AnsweredAs(UINT number, int32_t versionNumber) const
 {
     const UINT answered = AnsweredAs(number);

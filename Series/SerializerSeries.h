@@ -21,6 +21,15 @@ struct SerializerFormatSwap
     SerializerRequestPair pair;
 };
 
+// A row of one format's request table as one series' builds answer it: the number answered with the
+// handler the format's own table gives `from` (a number the table may lack); `from` 0: not answered.
+struct SerializerFormatRow
+{
+    int32_t versionNumber; // 220 for format 2.20
+    UINT number;
+    UINT from;
+};
+
 // The model codes a header keeps from a format on, up to the format of the next row.
 struct SerializerModelRow
 {
@@ -130,6 +139,14 @@ struct SerializerSeries
     // Whether the format-2.30 builds write the recipe value list at 1052 (wParam the CRecipeSettings,
     // lParam the CString path; RecipeListFile), which the format's table answers 1 without writing.
     bool recipeListAt1052In230 = false;
+    // The rows the series' builds of one format answer otherwise than the format's table, each taken
+    // from that table (format 2.20: the transfer project, its name, the summary and the design file).
+    const SerializerFormatRow* formatRows = nullptr;
+    int32_t formatRowCount = 0;
+    // Whether the format-2.20 builds' transfer project import reads the transfer file alone, with the
+    // format-2.60 reader (else it falls back to the binary project file when the transfer file is
+    // missing, with the 2.70 reader).
+    bool transferFileAlone220 = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
@@ -146,6 +163,8 @@ struct SerializerSeries
     // format's table gives this number; 0 when they do not answer it.
     UINT NumberOf(UINT request) const;
     bool FiltersKey(int32_t key) const;
+    // The format row of the number in the format's builds; null where the format's table holds.
+    const SerializerFormatRow* FormatRowOf(UINT number, int32_t versionNumber) const;
 };
 
 extern const SerializerSeries kSevaSerializerSeries;

@@ -7,11 +7,18 @@ const int32_t kBraxModels[] = {13, 14, 15};
 const int32_t kBrax310Models[] = {13, 14};
 const SerializerModelRow kBraxModelRows[] = {
     {200, kBraxModels, 3}, {310, kBrax310Models, 2}, {330, kBraxModels, 3}};
+// The Brax 2.20 builds answer the transfer project at 1048, the project summary at 1049, the design
+// file at 1050 and the transfer name at 1051, and neither 1056 nor 1057.
+const SerializerFormatRow kBraxFormatRows[] = {{220, 1048, 1056}, {220, 1049, 1048}, {220, 1050, 1049},
+                                               {220, 1051, 1057}, {220, 1056, 0},    {220, 1057, 0}};
 } // namespace
 
 const SerializerSeries kBraxSerializerSeries = []
 {
     SerializerSeries series = {"Brax", kBraxModelRows, 3, 13};
     series.textFilesAnswerOnly260 = true;
+    series.formatRows = kBraxFormatRows;
+    series.formatRowCount = 6;
+    series.transferFileAlone220 = true;
     return series;
 }();

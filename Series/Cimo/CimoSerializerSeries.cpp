@@ -15,6 +15,10 @@ const SerializerModelRow kCimoTransferModelRows[] = {
     {220, kCimoModels, 3}, {310, kCimo310Models, 1}, {330, kCimoModels, 3}};
 // The Cimo 3.10 builds answer the transfer header at 1049 and the project summary at 1048.
 const SerializerFormatSwap kCimoFormatSwaps[] = {{310, {1048, 1049}}};
+// The Cimo 2.20 builds answer the transfer project at 1049, the design file at 1050 and the transfer
+// name at 1051, and neither 1056 nor 1057.
+const SerializerFormatRow kCimoFormatRows[] = {
+    {220, 1049, 1056}, {220, 1050, 1049}, {220, 1051, 1057}, {220, 1056, 0}, {220, 1057, 0}};
 } // namespace
 
 constexpr SerializerSeries kCimoSerializerSeries = []
@@ -26,5 +30,7 @@ constexpr SerializerSeries kCimoSerializerSeries = []
     series.transferModelRowCount = 3;
     series.textFilesAnswerOnly260 = true;
     series.recipeListAt1052In230 = true;
+    series.formatRows = kCimoFormatRows;
+    series.formatRowCount = 5;
     return series;
 }();
