@@ -25,6 +25,7 @@
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
 #include "Service/SeriesRequestRows.h"
+#include "SideFiles/ScreensFile.h"
 #include "SlotTable.h"
 
 namespace ser220
@@ -73,12 +74,23 @@ ScreenObjectRecord* MakeEditorRecord220(int32_t typeCode)
 }
 
 // The rules of format 2.00; the transfer project falls back to the binary project file where the
-// transfer file is missing, but in a series whose builds read the transfer file alone.
+// transfer file is missing, but in a series whose builds read the transfer file alone. "Project.dat"
+// holds the project values "CT" and "AT", and its write tells only a full disk.
 FormatSwitches Switches220(const SerializerSeries& series)
 {
     FormatSwitches switches = ser200::Switches200();
     switches.transferHeaderFallsBack = !series.transferFileAlone220;
+    switches.projectDatKeepsValues = true;
+    switches.projectDatTellsEveryError = false;
     return switches;
+}
+
+// The 2.00 files' layouts but for the screen list, which this format writes and reads in its own.
+FormatLayouts Layouts220()
+{
+    FormatLayouts layouts = ser200::Layouts200();
+    layouts.screensFile = &ScreensFile::kLayout220;
+    return layouts;
 }
 
 template <const FormatProfile& kProfile> FormatProfile Profile220(const SerializerSeries& series)
@@ -87,7 +99,7 @@ template <const FormatProfile& kProfile> FormatProfile Profile220(const Serializ
             220,
             &Build220<kProfile>,
             {&MakeRecord220<kProfile>, &MakeEditorRecord220},
-            ser200::Layouts200(),
+            Layouts220(),
             Switches220(series),
             &series,
             nullptr,

@@ -92,7 +92,8 @@ LRESULT PictureLibraryFiles200::WritePictureDat(const CString& folder, const CPi
 
 CString PictureLibraryFiles200::PackedPath(const CString& folder) const
 {
-    return folder + ProjectName() + "." + Extension(WM_PDB_GET_PACKED_CONTAINER_EXTENSION);
+    const bool separated = !folder.IsEmpty() && folder.Right(1) == "\\";
+    return folder + (separated ? "" : "\\") + ProjectName() + "." + Extension(WM_PDB_GET_PACKED_CONTAINER_EXTENSION);
 }
 
 CString PictureLibraryFiles200::ExpandedPath(const CString& packed) const
@@ -103,7 +104,7 @@ CString PictureLibraryFiles200::ExpandedPath(const CString& packed) const
 LRESULT PictureLibraryFiles200::ImportLegacyLibrary(const CString& folder, CPictureLibraryList& list,
                                                     const PictureStoreFormat& format)
 {
-    const CString packed = PackedPath(ProjectFolder());
+    const CString packed = PackedPath(folder);
     const CString expanded = ExpandedPath(packed);
     if (::GetFileAttributesA(packed) == INVALID_FILE_ATTRIBUTES)
     {

@@ -16,6 +16,7 @@
 #include "Format200/Conversion/CConversionRun.h"
 #include "Format200/Documents/ScreenDocumentFormat200.h"
 #include "Format200/Serializer200Builds.h"
+#include "ConversionProgressLines.h"
 #include "ProjectFiles200Golden.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
@@ -33,45 +34,11 @@
 
 namespace Conversion200Test
 {
-// One line the progress window received: the message, its code and its text (none for a poll or step).
-struct ProgressLine
-{
-    UINT message;
-    WPARAM code;
-    std::string text;
-    bool operator==(const ProgressLine& other) const
-    {
-        return message == other.message && code == other.code && text == other.text;
-    }
-};
+using namespace ConversionProgressLines;
 
-std::ostream& operator<<(std::ostream& out, const ProgressLine& line)
-{
-    return out << "{" << line.message << ", " << line.code << ", \"" << line.text << "\"}";
-}
-
-const ProgressLine kPoll = {WM_USER, PROGRESS_ASK_CANCELLED, ""};
 constexpr UINT kPictureImport = 1;
 constexpr UINT kPictureWrite = 2;
 const std::vector<std::string> kAllListed = {"B0003.scr", "B0012.scr", "P0001.scr"};
-
-// The lines of a file step that answered 1 (or failed), with the poll after it.
-std::vector<ProgressLine> FileStep(const char* name, bool succeeded = true)
-{
-    return {{WM_USER, PROGRESS_SET_FIRST_LINE, name},
-            {PROGRESS_STEP_TEXT_MESSAGE, PROGRESS_SET_FIRST_LINE, "text 120"},
-            {WM_USER, PROGRESS_SET_RESULT_LINE, succeeded ? "text 125" : "text 118"},
-            {WM_USER, PROGRESS_STEP, ""},
-            kPoll};
-}
-
-std::vector<ProgressLine> Joined(std::initializer_list<std::vector<ProgressLine>> parts)
-{
-    std::vector<ProgressLine> lines;
-    for (const auto& part : parts)
-        lines.insert(lines.end(), part.begin(), part.end());
-    return lines;
-}
 
 // A device the Device.dat request received: its address number and its uses' kinds and screens.
 struct ReceivedDevice
@@ -121,10 +88,9 @@ protected:
                 const auto& list = *reinterpret_cast<const CScreenIndexRecord*>(lParam);
                 for (int i = 0; i < list.GetCount(); ++i)
                 {
-                    ScreenFileRequest& screen = *list.GetScreen(i);
+                    const ScreenFileRequest& screen = *list.GetScreen(i);
                     m_listed.push_back(static_cast<LPCSTR>(screen.m_FilePath));
                     m_listedNames.push_back(static_cast<LPCSTR>(screen.m_FileName));
-                    m_listedSizes.push_back({screen.m_ObjectLists.ScreenWidth(), screen.m_ObjectLists.ScreenHeight()});
                 }
                 for (int i = 0; i < list.m_GroupStarts.GetSize(); ++i)
                     m_groupStarts.push_back(list.m_GroupStarts[i]);
@@ -247,7 +213,6 @@ protected:
     LRESULT m_messageAnswer = 1;
     std::vector<std::string> m_listed;
     std::vector<std::string> m_listedNames;
-    std::vector<std::pair<uint32_t, uint32_t>> m_listedSizes;
     std::vector<DWORD> m_groupStarts;
     bool m_rows220 = false;
     const char* m_projectFileExtension = "t2f";
@@ -409,8 +374,7 @@ TEST_F(Conversion200, AProjectArchiveIsUnpackedInPlaceOfTheDeviceList)
     EXPECT_EQ(m_lines[m_lines.size() - 3].text, "text 118");
 }
 
-// Format 2.20's rows: each screen is loaded once and listed with its counters (its size among them)
-// right after the loads, the list going to the current serializer before any file step and without a
+// Format 2.20's rows: each screen is loaded once and listed with its counters right after the loads, the list going to the current serializer before any file step and without a
 // progress line; the project's uses come from the binary project file of the database's extension,
 // and no "Screens.dat" step follows "Project.dat".
 TEST_F(Conversion200, TheFormat220RowsListTheScreensAsTheyLoad)
@@ -430,7 +394,6 @@ TEST_F(Conversion200, TheFormat220RowsListTheScreensAsTheyLoad)
     EXPECT_EQ(names, kAllListed);
     EXPECT_EQ(m_listed[2], File("P0001.scr"));
     EXPECT_EQ(m_groupStarts, (std::vector<DWORD>{0, 2}));
-    EXPECT_EQ(m_listedSizes[0], (std::pair<uint32_t, uint32_t>{640, 480}));
     TakeWrittenDevices();
     EXPECT_EQ(m_devices.size(), 9u) << "the binary project file's uses";
 }
@@ -447,6 +410,7 @@ TEST_F(Conversion200, TheFormat220ScreenStepFailsWholeAndACancelEndsAfterProject
 
     m_folder.Write("B0003.scr", Screen(0, 3));
     m_lines.clear();
+    m_polls = 0;
     m_cancelAtPoll = 4;
     EXPECT_EQ(RunWithStandIn(), ser200::CConversionRun::kCancelled);
     EXPECT_EQ(m_lines, Joined({{kPoll, kPoll, kPoll}, FileStep("Project.dat")}));

@@ -63,7 +63,7 @@ TEST_F(ProjectFile220Test, TheBinaryProjectFileGivesTheModelMatchByItsOptionByte
         ProjectSettingsBundle bundle = Bundle();
         ASSERT_EQ(Load(bundle), 1) << int(byte2);
         EXPECT_EQ(bundle.m_Settings.m_ModelCode, 14);
-        const auto& link = *static_cast<LinkSetting0*>(bundle.m_Settings.PortList().m_Links[0]);
+        auto& link = *static_cast<LinkSetting0*>(bundle.m_Settings.PortList().m_Links[0]);
         EXPECT_EQ(bundle.m_Settings.m_OlderBinaryFile.m_OptionFlag16, byte2 == 7 ? uint32_t(-1) : byte2);
         EXPECT_EQ(link.Function(), byte2 == 1 ? 4 : untouched.m_Function) << int(byte2);
         EXPECT_EQ(link.PortBaudRate(), byte2 == 1 ? 19200u : untouched.m_BaudRate) << int(byte2);
