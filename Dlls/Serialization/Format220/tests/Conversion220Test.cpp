@@ -18,9 +18,12 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "ProjectFiles200Golden.h"
+#include "Records/Devices/AddressUseRecord.h"
+#include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "SectionKeyImage.h"
 #include "SideFiles/CPictureLibraryCodec.h"
+#include "SideFiles/DeviceDatFile.h"
 #include "SlotTable.h"
 
 namespace Conversion220Test
@@ -160,7 +163,17 @@ TEST_F(Conversion220, TheInstalledLibraryConvertsTheFolder)
     EXPECT_EQ(project["PRJ"]["OI"], "14");
     EXPECT_EQ(project["PRJ"].count("PATH"), 0u);
 
-    EXPECT_TRUE(Exists("Device.dat"));
+    // The binary project file's ten addresses, one device each (the three system addresses, the two
+    // triggers' three, the two alarm addresses and the two alarm words'), every use the project's.
+    DeviceFileRecord devices;
+    ASSERT_EQ(DeviceDatFile(0, true).Read(Folder() + "Device.dat", devices), 1);
+    EXPECT_EQ(devices.m_Addresses.GetSize(), 10);
+    for (int i = 0; i < devices.m_Addresses.GetSize(); ++i)
+    {
+        const auto& device = *static_cast<const AddressUseRecord*>(devices.m_Addresses[i]);
+        for (int k = 0; k < device.m_Uses.GetSize(); ++k)
+            EXPECT_EQ(device.m_Uses[k]->m_ScreenKind, -1) << i;
+    }
     SectionKeys pictures = ReadSectionKeys(File("Picture.dat"), true);
     EXPECT_EQ(pictures["LIB"]["LCNT"], "1");
     EXPECT_EQ(pictures["LIB1"]["LNM"], "Pic_Lib");
