@@ -6,6 +6,7 @@
 // its progress window or folder does no work and answers 0; a damaged picture data file fails its step.
 #include "SideFiles410Fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "ProjectFiles200Golden.h"
+#include "Records/Screens/ScreenObjectStatistics.h"
+#include "ScreenFile200Golden.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Screens/ScreenIndexRecord.h"
@@ -93,7 +96,16 @@ protected:
             {
                 if (message != WM_SER_SAVE_SCREENS_FILE)
                     return 0;
-                m_listedScreens = reinterpret_cast<const CScreenIndexRecord*>(lParam)->GetCount();
+                const auto& list = *reinterpret_cast<const CScreenIndexRecord*>(lParam);
+                m_listedScreens = list.GetCount();
+                for (int i = 0; i < list.GetCount(); ++i)
+                {
+                    const ScreenFileRequest& screen = *list.GetScreen(i);
+                    m_listed.push_back(std::string(screen.m_FileName) + " " + std::to_string(screen.m_ScreenNumber) +
+                                       " " + std::to_string(screen.m_ObjectLists.m_field1[COUNT_CP]));
+                }
+                for (int i = 0; i < list.m_GroupStarts.GetSize(); ++i)
+                    m_groupStarts.push_back(list.m_GroupStarts[i]);
                 return 1;
             });
         m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, m_currentSerializer.Handle());
@@ -132,6 +144,13 @@ protected:
         return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(progress),
                           reinterpret_cast<LPARAM>(&folder));
     }
+    static std::string Screen(int kind, int16_t number)
+    {
+        golden200::ScreenBytes screen;
+        screen.kind = kind;
+        screen.number = number;
+        return screen.Build();
+    }
     bool Exists(const char* name) const { return ::GetFileAttributesA(File(name).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
     RecordingWindow m_progress;
@@ -140,6 +159,8 @@ protected:
     HINSTANCE m_pictureManager = nullptr;
     std::vector<ProgressLine> m_lines;
     int m_listedScreens = -1;
+    std::vector<std::string> m_listed; // "<file name> <number> <part count>"
+    std::vector<DWORD> m_groupStarts;
 };
 
 TEST_F(Conversion220, TheInstalledLibraryConvertsTheFolder)
@@ -151,6 +172,20 @@ TEST_F(Conversion220, TheInstalledLibraryConvertsTheFolder)
                                                        FileStep("Message.dat")});
     EXPECT_EQ(m_lines, expected);
     EXPECT_EQ(m_listedScreens, 0) << "a folder of no screen still hands its list on";
+}
+
+// Two base screens and a popup screen: one group each kind, each screen named by its prefix and number
+// and listed with its counters.
+TEST_F(Conversion220, TheScreensAreListedByKindAsTheyLoad)
+{
+    m_folder.Write("B0012.scr", Screen(0, 12));
+    m_folder.Write("B0003.scr", Screen(0, 3));
+    m_folder.Write("P0001.scr", Screen(1, 1));
+    ASSERT_EQ(Convert(m_progress.Handle()), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    ASSERT_EQ(m_listed.size(), 3u);
+    std::sort(m_listed.begin(), m_listed.begin() + 2);
+    EXPECT_EQ(m_listed, (std::vector<std::string>{"B0003.scr 3 0", "B0012.scr 12 0", "P0001.scr 1 0"}));
+    EXPECT_EQ(m_groupStarts, (std::vector<DWORD>{0, 2}));
 
     SectionKeys project = ReadSectionKeys(File("Project.dat"), true);
     EXPECT_EQ(project["PRJ"]["PC"], "2");
