@@ -62,19 +62,26 @@ private:
     // The same with every screen listed with its counters, and the list written by the current-format
     // serializer; a screen that does not load fails the step and no list is written.
     void RunScreenListStep();
-    LRESULT WriteLoadedScreenList();
     // The screen files of a kind (0 base, 1 popup) as full paths, and the prefix their number follows.
     std::vector<CString> ListScreenFiles(int32_t kind, CString& prefix) const;
     LRESULT LoadScreens(int32_t kind, const std::vector<CString>& files, const CString& prefix);
     LRESULT LoadScreen(int32_t kind, const CString& path, const CString& prefix);
-    bool LoadListedScreens(int32_t kind, CScreenIndexRecord& list);
+
+    // One screen file of a kind into the list; false when it does not read.
+    using ScreenLister = bool (CConversionRun::*)(int32_t kind, const CString& path, const CString& prefix,
+                                                  const CString& extension, CScreenIndexRecord& list);
+    // The list of both kinds, a group a kind that has screens, by the lister, written by the
+    // current-format serializer; 0 at the first screen that does not read, nothing then written.
+    LRESULT WriteScreenList(ScreenLister lister);
+    bool ListScreensOfKind(int32_t kind, ScreenLister lister, CScreenIndexRecord& list);
     bool LoadListedScreen(int32_t kind, const CString& path, const CString& prefix, const CString& extension,
                           CScreenIndexRecord& list);
+    bool ListScreenHead(int32_t kind, const CString& path, const CString& prefix, const CString& extension,
+                        CScreenIndexRecord& list);
 
     LRESULT TransferFileStep();
     LRESULT ProjectDatStep();
     LRESULT ScreensDatStep();
-    bool ListScreensOfKind(int32_t kind, CScreenIndexRecord& list);
     LRESULT DeviceDatStep();
     LRESULT PictureDatStep();
     LRESULT MessageDatStep();

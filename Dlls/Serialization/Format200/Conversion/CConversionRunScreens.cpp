@@ -92,17 +92,22 @@ void CConversionRun::RunScreenListStep()
     PollCancel();
     if (m_cancelled)
         return;
-    m_result = WriteLoadedScreenList();
+    m_result = WriteScreenList(&CConversionRun::LoadListedScreen);
     PollCancel();
 }
 
-LRESULT CConversionRun::WriteLoadedScreenList()
+LRESULT CConversionRun::ScreensDatStep()
+{
+    return WriteScreenList(&CConversionRun::ListScreenHead);
+}
+
+LRESULT CConversionRun::WriteScreenList(ScreenLister lister)
 {
     CScreenIndexRecord list;
     for (int32_t kind : {0, 1})
     {
         const int start = list.GetCount();
-        if (!LoadListedScreens(kind, list))
+        if (!ListScreensOfKind(kind, lister, list))
             return 0;
         if (list.GetCount() > start)
             list.m_GroupStarts.Add(static_cast<DWORD>(start));
@@ -112,13 +117,13 @@ LRESULT CConversionRun::WriteLoadedScreenList()
                       reinterpret_cast<LPARAM>(&list));
 }
 
-bool CConversionRun::LoadListedScreens(int32_t kind, CScreenIndexRecord& list)
+bool CConversionRun::ListScreensOfKind(int32_t kind, ScreenLister lister, CScreenIndexRecord& list)
 {
     CString prefix;
     const std::vector<CString> files = ListScreenFiles(kind, prefix);
     const CString extension = AskText(WM_PDB_GET_SCREEN_EXTENSION, 0);
     for (const CString& path : files)
-        if (!LoadListedScreen(kind, path, prefix, extension, list))
+        if (!(this->*lister)(kind, path, prefix, extension, list))
             return false;
     return true;
 }
@@ -148,42 +153,21 @@ bool CConversionRun::LoadListedScreen(int32_t kind, const CString& path, const C
     return true;
 }
 
-LRESULT CConversionRun::ScreensDatStep()
+// The screen file gives the list its number, size, title and, for a popup, its flags and mode, named
+// "<prefix><number, four digits>.<extension>"; false for a file that does not read.
+bool CConversionRun::ListScreenHead(int32_t kind, const CString& path, const CString& prefix,
+                                    const CString& extension, CScreenIndexRecord& list)
 {
-    CScreenIndexRecord list;
-    for (int32_t kind : {0, 1})
-    {
-        const int start = list.GetCount();
-        if (!ListScreensOfKind(kind, list))
-            return 0;
-        if (list.GetCount() > start)
-            list.m_GroupStarts.Add(static_cast<DWORD>(start));
-    }
-    list.m_Total = static_cast<uint32_t>(list.GetCount());
-    return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREENS_FILE, reinterpret_cast<WPARAM>(&m_folder),
-                      reinterpret_cast<LPARAM>(&list));
-}
-
-// Each screen file of the kind gives the list its number, size, title and, for a popup, its flags and
-// mode, named "<prefix><number, four digits>.<extension>"; false at the first file that does not read.
-bool CConversionRun::ListScreensOfKind(int32_t kind, CScreenIndexRecord& list)
-{
-    CString prefix;
-    const std::vector<CString> files = ListScreenFiles(kind, prefix);
-    const CString extension = AskText(WM_PDB_GET_SCREEN_EXTENSION, 0);
-    for (const CString& path : files)
-    {
-        auto request = std::make_unique<ScreenFileRequest>();
-        request->m_FilePath = path;
-        request->m_ScreenKind = kind;
-        if (!LoadedDocument(m_window, *request))
-            return false;
-        request->m_ZoomFactor = 1.0f;
-        request->m_FilePath.Format("%s%04d.%s", static_cast<LPCSTR>(prefix), request->m_ScreenNumber,
-                                   static_cast<LPCSTR>(extension));
-        request->m_FileName = request->m_FilePath;
-        list.AddScreen(request.release());
-    }
+    auto request = std::make_unique<ScreenFileRequest>();
+    request->m_FilePath = path;
+    request->m_ScreenKind = kind;
+    if (!LoadedDocument(m_window, *request))
+        return false;
+    request->m_ZoomFactor = 1.0f;
+    request->m_FilePath.Format("%s%04d.%s", static_cast<LPCSTR>(prefix), request->m_ScreenNumber,
+                               static_cast<LPCSTR>(extension));
+    request->m_FileName = request->m_FilePath;
+    list.AddScreen(request.release());
     return true;
 }
 } // namespace ser200

@@ -69,16 +69,7 @@ protected:
                     return base(message, wParam, lParam);
                 return 1;
             });
-        m_progress.SetScript(
-            [this](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
-            {
-                const bool poll = message == WM_USER && code == PROGRESS_ASK_CANCELLED;
-                const bool step = message == WM_USER && code == PROGRESS_STEP;
-                m_lines.push_back({message, code, poll || step ? "" : reinterpret_cast<LPCSTR>(lParam)});
-                if (poll && ++m_polls == m_cancelAtPoll)
-                    *reinterpret_cast<int*>(lParam) = 1;
-                return 1;
-            });
+        m_progress.SetScript(RecordingLines(m_lines, m_polls, m_cancelAtPoll));
         m_currentSerializer.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "RecordingWindow.h"
 
 namespace ConversionProgressLines
 {
@@ -48,4 +49,18 @@ inline std::vector<ProgressLine> Joined(std::initializer_list<std::vector<Progre
     return lines;
 }
 
+// The script of a progress window double: every line it receives kept, and the poll of the number
+// cancelAt (counting from 1 in polls; 0 for none) answered with a cancel.
+inline RecordingWindow::Script RecordingLines(std::vector<ProgressLine>& lines, int& polls, const int& cancelAt)
+{
+    return [&lines, &polls, &cancelAt](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
+    {
+        const bool poll = message == WM_USER && code == PROGRESS_ASK_CANCELLED;
+        const bool step = message == WM_USER && code == PROGRESS_STEP;
+        lines.push_back({message, code, poll || step ? "" : reinterpret_cast<LPCSTR>(lParam)});
+        if (poll && ++polls == cancelAt)
+            *reinterpret_cast<int*>(lParam) = 1;
+        return 1;
+    };
+}
 } // namespace ConversionProgressLines

@@ -83,14 +83,7 @@ protected:
                     return 0;
                 return 1;
             });
-        m_progress.SetScript(
-            [this](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
-            {
-                const bool poll = message == WM_USER && code == PROGRESS_ASK_CANCELLED;
-                const bool step = message == WM_USER && code == PROGRESS_STEP;
-                m_lines.push_back({message, code, poll || step ? "" : reinterpret_cast<LPCSTR>(lParam)});
-                return 1;
-            });
+        m_progress.SetScript(RecordingLines(m_lines, m_polls, m_neverCancel));
         m_currentSerializer.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
@@ -158,6 +151,8 @@ protected:
     DeviceManagerDouble m_addresses{m_process};
     HINSTANCE m_pictureManager = nullptr;
     std::vector<ProgressLine> m_lines;
+    int m_polls = 0;
+    const int m_neverCancel = 0;
     int m_listedScreens = -1;
     std::vector<std::string> m_listed; // "<file name> <number> <part count>"
     std::vector<DWORD> m_groupStarts;

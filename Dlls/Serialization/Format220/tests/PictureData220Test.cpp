@@ -14,6 +14,7 @@
 #include "ExpectedBytes.h"
 #include "Format220/Files/PictureDataRequests220.h"
 #include "OlderPictureFilesFixture.h"
+#include "PictureListLines.h"
 #include "SectionKeyImage.h"
 #include "SeededMutation.h"
 
@@ -52,24 +53,6 @@ std::string OnePicture(uint32_t dataSize, int16_t rowLength, int16_t rows, const
     return bytes.Bytes();
 }
 
-// A library's pictures as "number name RxN/S library" lines.
-std::vector<std::string> Listed(const CPictureLibraryList& list)
-{
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.m_Libraries.GetSize(); ++i)
-    {
-        const CPictureLibrary& library = *list.GetLibrary(i);
-        lines.push_back("[" + std::string(library.m_LibraryName) + "]");
-        for (int j = 0; j < library.m_Pictures.GetSize(); ++j)
-        {
-            const CPictureEntry& picture = *library.m_Pictures[j];
-            lines.push_back(std::to_string(picture.m_PictureNumber) + " " + std::string(picture.m_PictureName) +
-                            " " + std::to_string(picture.m_Width) + "x" + std::to_string(picture.m_Height) + "/" +
-                            std::to_string(picture.m_DataSize) + " " + std::string(picture.m_LibraryName));
-        }
-    }
-    return lines;
-}
 
 class PictureData220Test : public OlderPictureFilesFixture
 {
@@ -85,7 +68,7 @@ TEST_F(PictureData220Test, TheDataFileExpandsAndEveryPictureIsHandedOver)
     CPictureLibraryList list;
     ASSERT_EQ(Import(list), 1) << LastBox();
     EXPECT_EQ(m_boxes.Count(), 0u);
-    EXPECT_EQ(Listed(list), (std::vector<std::string>{"[Pic_Lib]", "12 Pump 6x2/16 Pic_Lib", "-3 Valve 3x1/12 Pic_Lib"}));
+    EXPECT_EQ(ListedPictures(list), (std::vector<std::string>{"[Pic_Lib]", "12 Pump 6x2/16 Pic_Lib", "-3 Valve 3x1/12 Pic_Lib"}));
     EXPECT_EQ(TempFolder::Read(ProjectFile("pic")), GoldenDataFile());
     const std::string lib = m_project.Path() + "LIB\\";
     ASSERT_EQ(m_stored.size(), 2u);
