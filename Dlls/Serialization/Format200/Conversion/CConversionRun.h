@@ -4,7 +4,8 @@
 // only while everything before it answered 1 and the user did not cancel. The caller's progress window
 // is asked for a cancel before every step and shows each file step's name and result. The uses are
 // kept in a registry that lives for the run alone. Format 2.20 writes the screen list from the loaded
-// screens with their counters, right after them and without a progress line of its own.
+// screens with their counters, right after them and without a progress line of its own. A run that
+// fails puts the folder's files back as they were before it.
 #pragma once
 #include <windows.h>
 
@@ -52,6 +53,7 @@ public:
     LRESULT Run();
 
 private:
+    LRESULT RunSteps();
     bool GoesOn() const { return m_result == 1 && !m_cancelled; }
     void PollCancel();
     // A file step between its progress lines; its answer becomes the run's result.

@@ -428,7 +428,8 @@ TEST(Conversion200Names, TheScreenNumberFollowsThePrefixUpToTheLastPoint)
 
 // Through the installed library in slot 19: the screens, the transfer file, Project.dat, the screen list
 // and "Device.dat" are converted; the folder holds no picture store, so the picture step ends the run
-// with 0. A request without a progress window or folder answers 0.
+// with 0, and the files written before it are taken back. A request without a progress window or
+// folder answers 0.
 TEST_F(Conversion200, TheInstalledLibraryConvertsAsFarAsItsWorkersAreBuilt)
 {
     const CString folder = Folder();
@@ -440,7 +441,8 @@ TEST_F(Conversion200, TheInstalledLibraryConvertsAsFarAsItsWorkersAreBuilt)
                                                        FileStep("Picture.dat", false)});
     EXPECT_EQ(m_lines, expected);
     EXPECT_EQ(ListedByKind(), kAllListed);
-    EXPECT_NE(GetFileAttributesA(File("Project.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+    for (const char* name : {"Project.dat", "Device.dat"})
+        EXPECT_EQ(GetFileAttributesA(File(name).c_str()), INVALID_FILE_ATTRIBUTES) << name;
 
     m_lines.clear();
     EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES, 0, reinterpret_cast<LPARAM>(&folder)), 0);

@@ -226,7 +226,8 @@ TEST_F(Conversion220, WithoutItsProgressWindowNothingIsDone)
 }
 
 // A picture data file whose rows overrun their data size fails the picture step: nothing is handed over,
-// neither "Picture.dat" nor the expansion is written, and no later step runs.
+// neither "Picture.dat" nor the expansion is written, no later step runs, and the files the steps before
+// it wrote are put back as they were: the folder is left as it was.
 TEST_F(Conversion220, ADamagedPictureDataFileFailsItsStep)
 {
     std::string damaged = OnePictureData();
@@ -239,5 +240,9 @@ TEST_F(Conversion220, ADamagedPictureDataFileFailsItsStep)
     EXPECT_FALSE(Exists("Picture.dat"));
     EXPECT_FALSE(Exists("PRJ.pic"));
     EXPECT_FALSE(Exists("LIB\\Gauge.SBP"));
+    EXPECT_FALSE(Exists("Device.dat"));
+    SectionKeys project = ReadSectionKeys(File("Project.dat"), true);
+    EXPECT_EQ(project["PRJ"].count("OI"), 0u) << "the old Project.dat";
+    EXPECT_EQ(project["PRJ"]["CT"], "7");
 }
 } // namespace Conversion220Test
