@@ -11,6 +11,7 @@ ser410::CRecordFactory Rows220()
     ser410::CRecordFactory factory;
     ser200::SetFigureRows200(factory);
     ser200::SetPartRows200(factory);
+    SetPartRows220(factory);
     return factory;
 }
 } // namespace

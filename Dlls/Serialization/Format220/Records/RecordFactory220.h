@@ -7,4 +7,7 @@
 namespace ser220
 {
 const ser410::CRecordFactory& Format220Records();
+
+// The part records this format stores otherwise than format 2.00 (Records/PartRows220.cpp).
+void SetPartRows220(ser410::CRecordFactory& factory);
 } // namespace ser220

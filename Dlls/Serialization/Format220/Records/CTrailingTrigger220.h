@@ -1,0 +1,48 @@
+// A format-2.20 data part whose record ends in a 32-bit value (not interpreted) and the trigger block
+// (numeric and character input, selector switch), over its 2.00 record (Part200). The editor takes the
+// trigger from the block after the 2.00 conversion; the cross references add the trigger address,
+// where the block names one, without a text.
+#pragma once
+#include "CCrossRefRegistry.h"
+#include "Format220/Records/TriggerConversion220.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+
+namespace ser220
+{
+template <class Part200> class CTrailingTrigger220 : public Part200
+{
+public:
+    void Serialize(CArchive& ar) override
+    {
+        Part200::Serialize(ar);
+        if (ar.IsStoring())
+            return; // a 2.20 screen is never written
+        ar >> m_ValueAfterBlocks;
+        m_Trigger.Read(ar);
+    }
+    uint32_t GetRecordSize() const override
+    {
+        return Part200::GetRecordSize() + sizeof m_ValueAfterBlocks + m_Trigger.StoredSize();
+    }
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override
+    {
+        Part200::ToEditorObject(editorRecord);
+        TriggerToEditor(m_Trigger, Part200::kKindCode, this->Series(), static_cast<PartsRecord&>(editorRecord));
+    }
+    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override
+    {
+        const BOOL added = Part200::AddCrossReferences(unused, registry);
+        if (HasTriggerAddress(m_Trigger))
+        {
+            const CString comment = this->m_ObjectName;
+            this->m_ObjectName.Empty();
+            this->ForwardAddress(registry, m_Trigger.Address());
+            this->m_ObjectName = comment;
+        }
+        return added;
+    }
+
+    uint32_t m_ValueAfterBlocks = 0;
+    TriggerBlock220 m_Trigger;
+};
+} // namespace ser220
