@@ -245,4 +245,17 @@ TEST_F(Conversion220, ADamagedPictureDataFileFailsItsStep)
     EXPECT_EQ(project["PRJ"].count("OI"), 0u) << "the old Project.dat";
     EXPECT_EQ(project["PRJ"]["CT"], "7");
 }
+// A "Project.dat" that cannot be written (a folder stands where its new copy goes) fails the project
+// step; format 2.20 tells message 264 only for a full disk, so no such box is shown, and the old file
+// stays.
+TEST_F(Conversion220, AProjectDatThatCannotBeWrittenFailsItsStepWithoutTheDiskFullText)
+{
+    ASSERT_TRUE(::CreateDirectoryA(File("Project.dat.new").c_str(), nullptr));
+    EXPECT_EQ(Convert(m_progress.Handle()), 0);
+    ::RemoveDirectoryA(File("Project.dat.new").c_str());
+    EXPECT_EQ(m_lines, Joined({{kPoll, kPoll, kPoll}, FileStep("Project.dat", false)}));
+    for (const auto& box : m_boxes.Boxes())
+        EXPECT_NE(box.text, "text 264");
+    EXPECT_EQ(ReadSectionKeys(File("Project.dat"), true)["PRJ"]["PCL-0"], "first");
+}
 } // namespace Conversion220Test
