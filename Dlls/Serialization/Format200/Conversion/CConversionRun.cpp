@@ -72,7 +72,8 @@ LRESULT CConversionRun::RunSteps()
     if (GoesOn())
     {
         m_result = TransferFileStep();
-        PollCancel();
+        if (!m_workers.projectReadWithProjectDat)
+            PollCancel();
     }
     RunFileStep("Project.dat", &CConversionRun::ProjectDatStep);
     if (!m_workers.screenListFromLoads)

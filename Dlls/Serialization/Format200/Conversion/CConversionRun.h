@@ -36,6 +36,8 @@ struct ConversionWorkers200
     int (*writePictureDat)(const CString& folder, CPictureLibraryList& list) = nullptr;
     ProjectFileRows200 projectFile = kTransferFile200;
     bool screenListFromLoads = false;
+    // The project file's read and "Project.dat" are one step, with no cancel poll between them (2.20).
+    bool projectReadWithProjectDat = false;
 };
 
 class CConversionRun

@@ -125,6 +125,7 @@ protected:
         {
             workers.projectFile = ser200::kProjectFile220;
             workers.screenListFromLoads = true;
+            workers.projectReadWithProjectDat = true;
         }
         s_fixture = this;
         // a folder in the file's place: "Device.dat" cannot be written
@@ -367,14 +368,14 @@ TEST_F(Conversion200, AProjectArchiveIsUnpackedInPlaceOfTheDeviceList)
 
 // Format 2.20's rows: each screen is loaded once and listed with its counters right after the loads, the list going to the current serializer before any file step and without a
 // progress line; the project's uses come from the binary project file of the database's extension,
-// and no "Screens.dat" step follows "Project.dat".
+// read in the "Project.dat" step (no poll between them), and no "Screens.dat" step follows.
 TEST_F(Conversion200, TheFormat220RowsListTheScreensAsTheyLoad)
 {
     m_rows220 = true;
     m_projectFileExtension = "prj";
     ASSERT_TRUE(MoveFileA(File("PRJ.t2f").c_str(), File("PRJ.prj").c_str()));
     ASSERT_EQ(RunWithStandIn(), 1);
-    const std::vector<ProgressLine> expected = Joined({{kPoll, kPoll, kPoll}, FileStep("Project.dat"),
+    const std::vector<ProgressLine> expected = Joined({{kPoll, kPoll}, FileStep("Project.dat"),
                                                        FileStep("Device.dat"), FileStep("Picture.dat"),
                                                        FileStep("Message.dat")});
     EXPECT_EQ(m_lines, expected);
@@ -402,9 +403,9 @@ TEST_F(Conversion200, TheFormat220ScreenStepFailsWholeAndACancelEndsAfterProject
     m_folder.Write("B0003.scr", Screen(0, 3));
     m_lines.clear();
     m_polls = 0;
-    m_cancelAtPoll = 4;
+    m_cancelAtPoll = 3;
     EXPECT_EQ(RunWithStandIn(), ser200::CConversionRun::kCancelled);
-    EXPECT_EQ(m_lines, Joined({{kPoll, kPoll, kPoll}, FileStep("Project.dat")}));
+    EXPECT_EQ(m_lines, Joined({{kPoll, kPoll}, FileStep("Project.dat")}));
     EXPECT_NE(GetFileAttributesA(File("Project.dat").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(m_libraryRequests.empty());
 }

@@ -11,6 +11,7 @@ ser200::ConversionWorkers200 Workers220()
     workers.importPictureStore = &ImportPictureData;
     workers.projectFile = ser200::kProjectFile220;
     workers.screenListFromLoads = true;
+    workers.projectReadWithProjectDat = true;
     return workers;
 }
 

@@ -19,7 +19,6 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "ProjectFiles200Golden.h"
-#include "Records/Screens/ScreenObjectStatistics.h"
 #include "ScreenFile200Golden.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
@@ -94,8 +93,9 @@ protected:
                 for (int i = 0; i < list.GetCount(); ++i)
                 {
                     const ScreenFileRequest& screen = *list.GetScreen(i);
+                    ObjectListsRecord counters = screen.m_ObjectLists;
                     m_listed.push_back(std::string(screen.m_FileName) + " " + std::to_string(screen.m_ScreenNumber) +
-                                       " " + std::to_string(screen.m_ObjectLists.m_field1[COUNT_CP]));
+                                       " " + std::to_string(counters.ObjectCount()));
                 }
                 for (int i = 0; i < list.m_GroupStarts.GetSize(); ++i)
                     m_groupStarts.push_back(list.m_GroupStarts[i]);
@@ -162,7 +162,7 @@ TEST_F(Conversion220, TheInstalledLibraryConvertsTheFolder)
 {
     ASSERT_NE(m_pictureManager, nullptr);
     ASSERT_EQ(Convert(m_progress.Handle()), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
-    const std::vector<ProgressLine> expected = Joined({{kPoll, kPoll, kPoll}, FileStep("Project.dat"),
+    const std::vector<ProgressLine> expected = Joined({{kPoll, kPoll}, FileStep("Project.dat"),
                                                        FileStep("Device.dat"), FileStep("Picture.dat"),
                                                        FileStep("Message.dat")});
     EXPECT_EQ(m_lines, expected);
@@ -234,7 +234,7 @@ TEST_F(Conversion220, ADamagedPictureDataFileFailsItsStep)
     damaged[12] = 3; // S = 3 < R rounded up to 4
     WritePacked(damaged);
     EXPECT_EQ(Convert(m_progress.Handle()), 0);
-    const std::vector<ProgressLine> expected = Joined({{kPoll, kPoll, kPoll}, FileStep("Project.dat"),
+    const std::vector<ProgressLine> expected = Joined({{kPoll, kPoll}, FileStep("Project.dat"),
                                                        FileStep("Device.dat"), FileStep("Picture.dat", false)});
     EXPECT_EQ(m_lines, expected);
     EXPECT_FALSE(Exists("Picture.dat"));
@@ -253,7 +253,7 @@ TEST_F(Conversion220, AProjectDatThatCannotBeWrittenFailsItsStepWithoutTheDiskFu
     ASSERT_TRUE(::CreateDirectoryA(File("Project.dat.new").c_str(), nullptr));
     EXPECT_EQ(Convert(m_progress.Handle()), 0);
     ::RemoveDirectoryA(File("Project.dat.new").c_str());
-    EXPECT_EQ(m_lines, Joined({{kPoll, kPoll, kPoll}, FileStep("Project.dat", false)}));
+    EXPECT_EQ(m_lines, Joined({{kPoll, kPoll}, FileStep("Project.dat", false)}));
     for (const auto& box : m_boxes.Boxes())
         EXPECT_NE(box.text, "text 264");
     EXPECT_EQ(ReadSectionKeys(File("Project.dat"), true)["PRJ"]["PCL-0"], "first");
