@@ -1,7 +1,6 @@
 // A format-2.20 data part whose record ends in a 32-bit value (not interpreted) and the trigger block
 // (numeric and character input, selector switch), over its 2.00 record (Part200). The editor takes the
-// trigger from the block after the 2.00 conversion; the cross references add the trigger address,
-// where the block names one, without a text.
+// trigger from the block after the 2.00 conversion; the cross references add the trigger's references.
 #pragma once
 #include "CCrossRefRegistry.h"
 #include "Format220/Records/TriggerConversion220.h"
@@ -32,13 +31,7 @@ public:
     BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override
     {
         const BOOL added = Part200::AddCrossReferences(unused, registry);
-        if (HasTriggerAddress(m_Trigger))
-        {
-            const CString comment = this->m_ObjectName;
-            this->m_ObjectName.Empty();
-            this->ForwardAddress(registry, m_Trigger.Address());
-            this->m_ObjectName = comment;
-        }
+        AddTriggerReferences(m_Trigger, Part200::kKindCode, this->Series(), registry);
         return added;
     }
 

@@ -1,8 +1,7 @@
 // A format-2.20 command (bit, word and screen command, timer) over its 2.00 record (Command200): the
 // header's second half is the trigger block, so the header is the 12-byte lead and the block. The
 // editor takes the trigger from the block in place of the 2.00 command step; the cross references
-// check the command's 20 by 20 dots against the screen and use the trigger address, where it names one,
-// without a text.
+// check the command's 20 by 20 dots against the screen and add the trigger's references.
 #pragma once
 #include <array>
 
@@ -37,12 +36,7 @@ protected:
     {
         const int32_t area = Command200::kCommandArea;
         this->CheckTagRefLimits({this->m_Anchor[0] + area, this->m_Anchor[1] + area}, registry.m_ScreenSummary);
-        if (!HasTriggerAddress(m_Trigger))
-            return;
-        const CString comment = this->m_ObjectName;
-        this->m_ObjectName.Empty();
-        this->ForwardAddress(registry, m_Trigger.Address());
-        this->m_ObjectName = comment;
+        AddTriggerReferences(m_Trigger, Command200::kKindCode, this->Series(), registry);
     }
 };
 } // namespace ser220

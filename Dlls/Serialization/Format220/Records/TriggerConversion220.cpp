@@ -1,5 +1,6 @@
 #include "Format220/Records/TriggerConversion220.h"
 
+#include "CCrossRefRegistry.h"
 #include "CDWordArray.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/PartBases/CPartFileRecord.h"
@@ -16,6 +17,7 @@ namespace
 constexpr int32_t kExpression = 3;
 constexpr int32_t kPartExpression = 6;
 constexpr int32_t kNoTrigger = 0;
+constexpr int kReadUse = 1; // the screen's read addresses ("CRD")
 
 bool IsCommand(int32_t typeCode)
 {
@@ -104,5 +106,58 @@ void TriggerToEditor(const TriggerBlock220& trigger, int32_t typeCode, const Ser
 bool HasTriggerAddress(const TriggerBlock220& trigger)
 {
     return IsAddressKind(trigger.TriggerKind());
+}
+
+namespace
+{
+// The condition as the trigger-condition library reads it, its addresses registered; false when
+// the block has no condition or the library refuses it.
+bool ReadCondition(const TriggerBlock220& trigger, int32_t typeCode, const SerializerSeries& series,
+                   FigureTextRecord& condition)
+{
+    const int32_t kind = EditorTriggerKind(trigger, typeCode);
+    if (kind == kExpression || kind == kPartExpression)
+        condition.m_FirstConditionText = trigger.text;
+    else if (IsAddressKind(kind))
+        condition.m_FirstConditionText =
+            ::CPartFileRecord::GetAddressText(::CPartFileRecord::RegisterTagRef(trigger.Address(), series));
+    else
+        return false;
+    TriggerConditionSetting setting;
+    setting.m_ConditionKind = static_cast<uint32_t>(kind);
+    setting.m_ModeWord = trigger.Condition();
+    return SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&setting),
+                      reinterpret_cast<LPARAM>(&condition)) > 0 &&
+           RegisterConditionAddresses(condition);
+}
+} // namespace
+
+void AddTriggerReferences(const TriggerBlock220& trigger, int32_t typeCode, const SerializerSeries& series,
+                          CCrossRefRegistry& registry)
+{
+    if (HasTriggerAddress(trigger))
+    {
+        TagUseRef use;
+        const UsedTagEntry address = trigger.Address();
+        use.m_DeviceNumber = address.m_DeviceNumber;
+        use.m_StationNumber = address.m_StationNumber;
+        use.m_BitNumber = address.m_BitNumber;
+        use.m_AddressNumber = address.m_AddressNumber;
+        registry.ForwardTagReference(use);
+    }
+    FigureTextRecord condition;
+    if (!ReadCondition(trigger, typeCode, series, condition))
+        return;
+    for (int i = 0; i < condition.m_FirstTexts.GetSize(); ++i)
+    {
+        const TextValuesEntry& operand = condition.m_FirstTexts[i];
+        if (operand.m_Values[TRIG_OPERAND_KIND] != TRIGGER_ENTRY_ADDRESS)
+            continue;
+        const uint32_t handle = static_cast<uint32_t>(operand.m_Values[TRIG_OPERAND_TAG]);
+        UsedTagEntry reference;
+        ::CPartFileRecord::AddressToTagRef(handle, reference);
+        ::CPartFileRecord::CollectTagRefRange(reference, kReadUse, registry,
+                                              ::CPartFileRecord::WordsOfDeviceFlag(handle, 1));
+    }
 }
 } // namespace ser220

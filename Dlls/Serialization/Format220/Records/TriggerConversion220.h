@@ -23,4 +23,10 @@ void TriggerToEditor(const TriggerBlock220& trigger, int32_t typeCode, const Ser
 
 // Whether the block names a trigger address (the kinds 1, 2, 4 and 5 of its selector).
 bool HasTriggerAddress(const TriggerBlock220& trigger);
+
+// The trigger's references: the trigger address without a text, where the block names one; then every
+// address its condition names (the trigger-condition library's reading of the condition, its addresses
+// registered) as a read use of 1 word, or 2 where the address's device counts in double words.
+void AddTriggerReferences(const TriggerBlock220& trigger, int32_t typeCode, const SerializerSeries& series,
+                          CCrossRefRegistry& registry);
 } // namespace ser220

@@ -215,4 +215,32 @@ TEST_F(Records220, TheCommandsCheckTheirExtentAndUseTheTriggerAddress)
     const std::vector<uint32_t> without = CrossReferenceNumbers(521, Stored(521, none));
     EXPECT_EQ(std::find(without.begin(), without.end(), 4321u), without.end());
 }
+// The trigger's condition names its addresses as the screen's read uses: an expression naming a known
+// address, and an address trigger, each add the address to the read set ("CRD"); a refused expression
+// adds nothing.
+TEST_F(Records220, TheTriggerConditionsAddressesAreReadUses)
+{
+    KnownAddress(2, 255, 20, "D20");
+    Trigger expression;
+    expression.selector = 2;
+    expression.text = "D20";
+    expression.textLength = 4;
+    Trigger refused = expression;
+    refused.text = "what";
+    const struct
+    {
+        Trigger trigger;
+        int reads;
+    } rows[] = {{expression, 1}, {Trigger(), 1}, {refused, 0}};
+    for (const auto& row : rows)
+    {
+        auto record = Load(521, Stored(521, row.trigger));
+        ASSERT_TRUE(record);
+        CCrossRefRegistry registry;
+        registry.m_ScreenSummary.ScreenWidth() = 320;
+        registry.m_ScreenSummary.ScreenHeight() = 240;
+        EXPECT_TRUE(record->AddCrossReferences(0, registry));
+        EXPECT_EQ(registry.m_ScreenSummary.m_FirstAddresses.GetCount(), row.reads) << row.trigger.text;
+    }
+}
 } // namespace Records220Test

@@ -4,6 +4,7 @@
 // library, and damaged picture lists refused whole. The files are built from the screen file's tables.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "Records/Values/CPictureLibraryList.h"
 #include "RecordingWindow.h"
 #include "ScreenFile220Golden.h"
+#include "SeededMutation.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -132,6 +134,39 @@ TEST_F(ScreenDocuments220Test, AnEmptyOrDamagedPictureListSendsNothing)
         EXPECT_TRUE(m_taken.empty()) << row.shift << " " << row.closed;
     }
     EXPECT_EQ(m_boxes.Count(), std::size(damaged));
+}
+
+// A base screen links at most five screens: a table of five loads, one of six is refused whole.
+TEST_F(ScreenDocuments220Test, ALinkTableAboveFiveEntriesIsRefused)
+{
+    for (const size_t entries : {5u, 6u})
+    {
+        golden200::ScreenBytes base;
+        for (size_t i = 0; i < entries; ++i)
+            base.table.push_back({static_cast<int16_t>(i + 1), 0, 0});
+        ScreenFileRequest request;
+        EXPECT_EQ(Load(0, base.Build(), request), entries <= 5 ? 1 : 0) << entries;
+    }
+}
+
+// Seeded mutants of a library screen with two pictures: each load answers 1 or 0, a refused one hands
+// no picture over, and none crashes or hangs.
+TEST_F(ScreenDocuments220Test, LibraryScreenMutantsLoadOrAreRefusedWhole)
+{
+    golden220::LibraryScreenBytes bytes;
+    bytes.pictures = {{5, {1, 2, 3}, "Tank"}, {9, {4, 5, 6}, "Pmp"}};
+    std::mt19937 random(2201);
+    const int refused = RefusedMutants(bytes.Build(), random, 150, "library ",
+                                       [this](const std::string& mutant, const std::string& label)
+                                       {
+                                           m_taken.clear();
+                                           ScreenFileRequest request;
+                                           const LRESULT loaded = Load(2, mutant, request);
+                                           EXPECT_TRUE(loaded == 0 || loaded == 1) << label;
+                                           EXPECT_TRUE(loaded == 1 || m_taken.empty()) << label;
+                                           return static_cast<int>(loaded);
+                                       });
+    EXPECT_GT(refused, 0);
 }
 
 // A popup's header byte 9 = 0x05 sets the first and third popup flags and clears the other three; a
