@@ -215,12 +215,13 @@ void CProjectDatFile::CompletePortList(ProjectSettings& settings) const
     }
 }
 
-int CProjectDatFile::ReadProjectSettings(ProjectSettings* settings, const FormatProfile& profile)
+int CProjectDatFile::ReadProjectSettings(ProjectSettings* settings, const FormatProfile& profile,
+                                         const ProjectFileRows200& rows)
 {
     if (settings == nullptr)
         return 0;
     ProjectFileHeader header;
-    if (!::CProjectDatFile::ReadHeaderOf(TransferFilePath(*settings), header))
+    if (!::CProjectDatFile::ReadHeaderOf(CProjectDatFile(rows).StoredFilePath(*settings), header))
         return 0;
     ::CProjectDatFile::HeaderToSettings(header, profile, *settings);
     settings->m_Opt20 = ser260::NormalisedModelThird(header.opt18, header.opt19, header.opt20);

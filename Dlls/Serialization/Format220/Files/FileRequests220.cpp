@@ -1,7 +1,7 @@
 // The rows of the project folder's files: the picture library's save (Picture.dat, then the data file
-// packed back), the design side file, the binary project file with "Project.dat", the screen list (the
-// window's worker over the profile's 2.20 layout), the project conversion and "Device.dat" with its
-// packing (the window's worker, as in format 2.00).
+// packed back), the design side file, the binary project file with "Project.dat" and its header alone,
+// the screen list (the window's worker over the profile's 2.20 layout), the project conversion and
+// "Device.dat" with its packing (the window's worker, as in format 2.00).
 #include "Format220/Files/FileRequests220.h"
 
 #include <iterator>
@@ -23,6 +23,7 @@ const SerializerRequest kFileRequests220[] = {
     {WM_SER_SAVE_PICTURE_LIBRARY, nullptr, &SavePictureLibrary},
     {WM_SER_SAVE_REPRESENTATION_DATA, nullptr, &SaveDesignFile},
     {WM_SER_LOAD_PROJECT_FILE, nullptr, &LoadProjectFile},
+    {WM_SER_READ_PROJECT_SETTINGS, nullptr, &ReadProjectSettings},
     {WM_SER_SAVE_SCREENS_FILE, &CSerializerWnd::OnSaveScreensFile},
     {WM_SER_SAVE_TAG_FILES, nullptr, &ConvertProjectFiles},
     {WM_SER_PACK_TAG_FILES, nullptr, &ser200::PackDeviceFile},

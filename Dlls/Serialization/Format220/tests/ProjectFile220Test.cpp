@@ -104,4 +104,18 @@ TEST_F(ProjectFile220Test, ProjectDatGivesTheValuesAndOnlyTheProjectFileIsRead)
     EXPECT_EQ(cut.m_Settings.m_ModelCode, Bundle().m_Settings.m_ModelCode);
     EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, nullptr, nullptr), 0);
 }
+// 1042: the header of the binary project file of the database's extension, not of a transfer file.
+TEST_F(ProjectFile220Test, TheHeaderComesFromTheBinaryProjectFile)
+{
+    TransferFileBytes bytes;
+    bytes.model = 15;
+    m_folder.Write("PRJ.t2f", TransferFile({}));
+    ProjectSettings settings = Bundle().m_Settings;
+    EXPECT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, &settings), 0) << "no binary project file";
+    m_folder.Write("PRJ.prj", TransferFile(bytes));
+    ASSERT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, &settings), 1);
+    EXPECT_EQ(settings.m_ModelCode, 15);
+    EXPECT_STREQ(settings.m_FormatVersionText, "2.0000");
+    EXPECT_EQ(settings.m_FileLength, 0x1234);
+}
 } // namespace
