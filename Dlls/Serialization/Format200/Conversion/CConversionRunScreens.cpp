@@ -57,6 +57,9 @@ std::vector<CString> CConversionRun::ListScreenFiles(int32_t kind, CString& pref
     prefix = AskText(WM_PDB_GET_KIND_TEXT, static_cast<WPARAM>(kind));
     const CString extension = AskText(WM_PDB_GET_SCREEN_EXTENSION, 0);
     std::vector<CString> files;
+    // Without a prefix or an extension the search would take every file of the folder for a screen.
+    if (prefix.IsEmpty() || extension.IsEmpty())
+        return files;
     WIN32_FIND_DATAA found;
     HANDLE search = ::FindFirstFileA(m_folder + prefix + "*." + extension, &found);
     if (search == INVALID_HANDLE_VALUE)
