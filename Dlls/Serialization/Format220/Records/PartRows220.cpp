@@ -4,9 +4,7 @@
 // trend chart keep their 2.00 rows.
 #include "Format200/Records/CBitButtonFileRecord.h"
 #include "Format200/Records/CBitCommandFileRecord.h"
-#include "Format200/Records/CChrInputFileRecord.h"
 #include "Format200/Records/CKeyButtonFileRecord.h"
-#include "Format200/Records/CNumInputFileRecord.h"
 #include "Format200/Records/CScreenButtonFileRecord.h"
 #include "Format200/Records/CScreenCommandFileRecord.h"
 #include "Format200/Records/CSelectorSwitchFileRecord.h"
@@ -16,6 +14,7 @@
 #include "Format220/Records/CButton220.h"
 #include "Format220/Records/CTrailingTrigger220.h"
 #include "Format220/Records/CTriggeredCommand220.h"
+#include "Format220/Records/InputRecords220.h"
 #include "Format220/Records/RecordFactory220.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -43,8 +42,8 @@ void SetPartRows220(ser410::CRecordFactory& factory)
     factory.SetRow(
         RecordFactoryRowOf<CTriggeredCommand220<ser200::CScreenCommandFileRecord>, ScreenCommandRecord>());
     factory.SetRow(RecordFactoryRowOf<CTriggeredCommand220<ser200::CTimerFileRecord>, TimerRecord>());
-    factory.SetRow(RecordFactoryRowOf<CTrailingTrigger220<ser200::CNumInputFileRecord>, NumInputRecord>());
-    factory.SetRow(RecordFactoryRowOf<CTrailingTrigger220<ser200::CChrInputFileRecord>, ChrInputRecord>());
+    factory.SetRow(RecordFactoryRowOf<CNumInputFileRecord220, NumInputRecord>());
+    factory.SetRow(RecordFactoryRowOf<CChrInputFileRecord220, ChrInputRecord>());
     factory.SetRow(
         RecordFactoryRowOf<CTrailingTrigger220<ser200::CSelectorSwitchFileRecord>, SelectorSwitchRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CBitButtonFileRecord>, BitButtonRecord>());

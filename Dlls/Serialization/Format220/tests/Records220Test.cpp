@@ -243,4 +243,27 @@ TEST_F(Records220, TheTriggerConditionsAddressesAreReadUses)
         EXPECT_EQ(registry.m_ScreenSummary.m_FirstAddresses.GetCount(), row.reads) << row.trigger.text;
     }
 }
+// A numeric input of data type code 10 (two words) at (300, 230), 40 by 20, on a 320 x 240 screen: its
+// corner lies outside; its limit block's second code 1 counts in "CNIAE"; its input address is read and
+// written over two words; with its flag value 1 and the second address used, that address is read over
+// one word and counted in "CINI".
+TEST_F(Records220, ANumericInputCountsItsExtentAndUses)
+{
+    InputGoldens200::NumInput input;
+    input.secondCode = 1;
+    auto record = Load(507, InputGoldens200::NumInputBytes(input) + golden220::KeptValue() +
+                                golden220::TriggerBytes(Trigger{0, 255, 0, 3}),
+                       300, 230);
+    ASSERT_TRUE(record);
+    CCrossRefRegistry registry;
+    ObjectListsRecord& summary = registry.m_ScreenSummary;
+    summary.ScreenWidth() = 320;
+    summary.ScreenHeight() = 240;
+    EXPECT_TRUE(record->AddCrossReferences(0, registry));
+    EXPECT_EQ(summary.OutsideCount(), 1u);
+    EXPECT_EQ(summary.InputCommonAddressCount(), 1u);
+    EXPECT_EQ(summary.CountedInputCount(), 1u);
+    EXPECT_EQ(summary.m_FirstAddresses.GetCount(), 3);
+    EXPECT_EQ(summary.m_SecondAddresses.GetCount(), 2);
+}
 } // namespace Records220Test
