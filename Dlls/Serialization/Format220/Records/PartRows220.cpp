@@ -7,11 +7,11 @@
 #include "Format200/Records/CKeyButtonFileRecord.h"
 #include "Format200/Records/CScreenButtonFileRecord.h"
 #include "Format200/Records/CScreenCommandFileRecord.h"
-#include "Format200/Records/CSelectorSwitchFileRecord.h"
 #include "Format200/Records/CTimerFileRecord.h"
 #include "Format200/Records/CWordButtonFileRecord.h"
 #include "Format200/Records/CWordCommandFileRecord.h"
 #include "Format220/Records/CButton220.h"
+#include "Format220/Records/CSelectorSwitchFileRecord220.h"
 #include "Format220/Records/CTrailingTrigger220.h"
 #include "Format220/Records/CTriggeredCommand220.h"
 #include "Format220/Records/InputRecords220.h"
@@ -44,8 +44,7 @@ void SetPartRows220(ser410::CRecordFactory& factory)
     factory.SetRow(RecordFactoryRowOf<CTriggeredCommand220<ser200::CTimerFileRecord>, TimerRecord>());
     factory.SetRow(RecordFactoryRowOf<CNumInputFileRecord220, NumInputRecord>());
     factory.SetRow(RecordFactoryRowOf<CChrInputFileRecord220, ChrInputRecord>());
-    factory.SetRow(
-        RecordFactoryRowOf<CTrailingTrigger220<ser200::CSelectorSwitchFileRecord>, SelectorSwitchRecord>());
+    factory.SetRow(RecordFactoryRowOf<CSelectorSwitchFileRecord220, SelectorSwitchRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CBitButtonFileRecord>, BitButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CWordButtonFileRecord>, WordButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CScreenButtonFileRecord>, ScreenButtonRecord>());

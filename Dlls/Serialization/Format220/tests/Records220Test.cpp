@@ -266,4 +266,36 @@ TEST_F(Records220, ANumericInputCountsItsExtentAndUses)
     EXPECT_EQ(summary.m_FirstAddresses.GetCount(), 3);
     EXPECT_EQ(summary.m_SecondAddresses.GetCount(), 2);
 }
+// A selector switch counts in "CSS", checks the point at bytes 4 to 7 of its final block (0, 0 here:
+// inside) and writes each position's address over one word: two positions, or three above mode 2.
+TEST_F(Records220, ASelectorSwitchCountsItselfAndWritesItsPositions)
+{
+    const SelectorState first = {-5, 60, 35, -8, 31, {0x01020304u}, {}};
+    const SelectorState second = {0, 0, 50, 0, 32, {}, {0x0A0B0C0Du}};
+    const struct
+    {
+        uint32_t mode;
+        std::vector<SelectorState> states;
+        bool third;
+        int written;
+    } rows[] = {{2, {first}, false, 2}, {4, {first, second}, true, 3}};
+    for (const auto& row : rows)
+    {
+        SelectorSwitch selector;
+        selector.mode = row.mode;
+        selector.states = row.states;
+        selector.storesThirdAddress = row.third;
+        auto record = Load(505, SelectorSwitchBytes(selector) + golden220::KeptValue() +
+                                    golden220::TriggerBytes(Trigger{0, 255, 0, 3}));
+        ASSERT_TRUE(record) << row.mode;
+        CCrossRefRegistry registry;
+        ObjectListsRecord& summary = registry.m_ScreenSummary;
+        summary.ScreenWidth() = 320;
+        summary.ScreenHeight() = 240;
+        EXPECT_TRUE(record->AddCrossReferences(0, registry));
+        EXPECT_EQ(summary.SelectorSwitchCount(), 1u) << row.mode;
+        EXPECT_EQ(summary.OutsideCount(), 0u) << row.mode;
+        EXPECT_EQ(summary.m_SecondAddresses.GetCount(), row.written) << row.mode;
+    }
+}
 } // namespace Records220Test
