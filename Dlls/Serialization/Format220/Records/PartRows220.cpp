@@ -3,13 +3,13 @@
 // blocks, the buttons with a value after their texts. The numeric display, the message parts and the
 // trend chart keep their 2.00 rows.
 #include "Format200/Records/CBitButtonFileRecord.h"
-#include "Format200/Records/CBitCommandFileRecord.h"
 #include "Format200/Records/CKeyButtonFileRecord.h"
 #include "Format200/Records/CScreenButtonFileRecord.h"
 #include "Format200/Records/CScreenCommandFileRecord.h"
 #include "Format200/Records/CTimerFileRecord.h"
 #include "Format200/Records/CWordButtonFileRecord.h"
 #include "Format200/Records/CWordCommandFileRecord.h"
+#include "Format220/Records/CBitCommandFileRecord220.h"
 #include "Format220/Records/CButton220.h"
 #include "Format220/Records/CSelectorSwitchFileRecord220.h"
 #include "Format220/Records/CTrailingTrigger220.h"
@@ -37,7 +37,7 @@ using ser410::RecordFactoryRowOf;
 
 void SetPartRows220(ser410::CRecordFactory& factory)
 {
-    factory.SetRow(RecordFactoryRowOf<CTriggeredCommand220<ser200::CBitCommandFileRecord>, BitCommandRecord>());
+    factory.SetRow(RecordFactoryRowOf<CBitCommandFileRecord220, BitCommandRecord>());
     factory.SetRow(RecordFactoryRowOf<CTriggeredCommand220<ser200::CWordCommandFileRecord>, WordCommandRecord>());
     factory.SetRow(
         RecordFactoryRowOf<CTriggeredCommand220<ser200::CScreenCommandFileRecord>, ScreenCommandRecord>());

@@ -8,9 +8,8 @@
 #include <string>
 
 #include "CCrossRefRegistry.h"
-#include "Format220/Records/CTriggeredCommand220.h"
+#include "Format220/Records/CBitCommandFileRecord220.h"
 #include "Format220/Records/RecordFactory220.h"
-#include "Format200/Records/CBitCommandFileRecord.h"
 #include "FormatProfile.h"
 #include "InputGoldens200.h"
 #include "PartGoldens200.h"
@@ -78,7 +77,7 @@ TEST_F(Records220, AnExpressionBlockIsSixteenPlusNPlusLBytes)
     EXPECT_EQ(golden220::TriggerBytes(trigger).size(), 30u);
     auto record = Load(521, Stored(521, trigger));
     ASSERT_TRUE(record);
-    const auto& command = As<ser220::CTriggeredCommand220<ser200::CBitCommandFileRecord>>(record);
+    const auto& command = As<ser220::CBitCommandFileRecord220>(record);
     EXPECT_EQ(command.m_Trigger.StoredSize(), 30u);
     EXPECT_STREQ(command.m_Trigger.text, "12345");
     EXPECT_EQ(command.m_Trigger.compiled.size(), 6u);
@@ -214,6 +213,12 @@ TEST_F(Records220, TheCommandsCheckTheirExtentAndUseTheTriggerAddress)
     none.number = 4321;
     const std::vector<uint32_t> without = CrossReferenceNumbers(521, Stored(521, none));
     EXPECT_EQ(std::find(without.begin(), without.end(), 4321u), without.end());
+    // The bit command writes its operated bit's address, one word.
+    auto bitCommand = Load(521, Stored(521, none));
+    ASSERT_TRUE(bitCommand);
+    CCrossRefRegistry bitRegistry;
+    EXPECT_TRUE(bitCommand->AddCrossReferences(0, bitRegistry));
+    EXPECT_EQ(bitRegistry.m_ScreenSummary.m_SecondAddresses.GetCount(), 1);
 }
 // The trigger's condition names its addresses as the screen's read uses: an expression naming a known
 // address, and an address trigger, each add the address to the read set ("CRD"); a refused expression
