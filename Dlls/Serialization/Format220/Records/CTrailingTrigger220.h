@@ -28,14 +28,19 @@ public:
         Part200::ToEditorObject(editorRecord);
         TriggerToEditor(m_Trigger, Part200::kKindCode, this->Series(), static_cast<PartsRecord&>(editorRecord));
     }
+    // The 2.00 kind's references, the kind's own 2.20 uses, then the trigger's.
     BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override
     {
         const BOOL added = Part200::AddCrossReferences(unused, registry);
+        AddKindUses(registry);
         AddTriggerReferences(m_Trigger, Part200::kKindCode, this->Series(), registry);
         return added;
     }
 
     uint32_t m_ValueAfterBlocks = 0;
     TriggerBlock220 m_Trigger;
+
+protected:
+    virtual void AddKindUses(CCrossRefRegistry& registry) { (void)registry; }
 };
 } // namespace ser220

@@ -3,19 +3,18 @@
 // blocks, the buttons with a value after their texts. The numeric display, the message parts and the
 // trend chart keep their 2.00 rows.
 #include "Format200/Records/CBitButtonFileRecord.h"
-#include "Format200/Records/CBitCommandFileRecord.h"
-#include "Format200/Records/CChrInputFileRecord.h"
 #include "Format200/Records/CKeyButtonFileRecord.h"
-#include "Format200/Records/CNumInputFileRecord.h"
 #include "Format200/Records/CScreenButtonFileRecord.h"
 #include "Format200/Records/CScreenCommandFileRecord.h"
-#include "Format200/Records/CSelectorSwitchFileRecord.h"
 #include "Format200/Records/CTimerFileRecord.h"
 #include "Format200/Records/CWordButtonFileRecord.h"
 #include "Format200/Records/CWordCommandFileRecord.h"
+#include "Format220/Records/CBitCommandFileRecord220.h"
 #include "Format220/Records/CButton220.h"
+#include "Format220/Records/CSelectorSwitchFileRecord220.h"
 #include "Format220/Records/CTrailingTrigger220.h"
 #include "Format220/Records/CTriggeredCommand220.h"
+#include "Format220/Records/InputRecords220.h"
 #include "Format220/Records/RecordFactory220.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -38,15 +37,14 @@ using ser410::RecordFactoryRowOf;
 
 void SetPartRows220(ser410::CRecordFactory& factory)
 {
-    factory.SetRow(RecordFactoryRowOf<CTriggeredCommand220<ser200::CBitCommandFileRecord>, BitCommandRecord>());
+    factory.SetRow(RecordFactoryRowOf<CBitCommandFileRecord220, BitCommandRecord>());
     factory.SetRow(RecordFactoryRowOf<CTriggeredCommand220<ser200::CWordCommandFileRecord>, WordCommandRecord>());
     factory.SetRow(
         RecordFactoryRowOf<CTriggeredCommand220<ser200::CScreenCommandFileRecord>, ScreenCommandRecord>());
     factory.SetRow(RecordFactoryRowOf<CTriggeredCommand220<ser200::CTimerFileRecord>, TimerRecord>());
-    factory.SetRow(RecordFactoryRowOf<CTrailingTrigger220<ser200::CNumInputFileRecord>, NumInputRecord>());
-    factory.SetRow(RecordFactoryRowOf<CTrailingTrigger220<ser200::CChrInputFileRecord>, ChrInputRecord>());
-    factory.SetRow(
-        RecordFactoryRowOf<CTrailingTrigger220<ser200::CSelectorSwitchFileRecord>, SelectorSwitchRecord>());
+    factory.SetRow(RecordFactoryRowOf<CNumInputFileRecord220, NumInputRecord>());
+    factory.SetRow(RecordFactoryRowOf<CChrInputFileRecord220, ChrInputRecord>());
+    factory.SetRow(RecordFactoryRowOf<CSelectorSwitchFileRecord220, SelectorSwitchRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CBitButtonFileRecord>, BitButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CWordButtonFileRecord>, WordButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CScreenButtonFileRecord>, ScreenButtonRecord>());

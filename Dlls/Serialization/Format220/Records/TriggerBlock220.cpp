@@ -5,6 +5,7 @@
 #include "CFile.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Records/PartBases/StoredDataType.h"
 #include "SlotTable.h"
 
 namespace ser220
@@ -98,22 +99,6 @@ int32_t TriggerBlock220::TriggerKind() const
 
 int32_t TriggerBlock220::Condition() const
 {
-    switch (head[10] & 0x0F)
-    {
-    case 1:
-        return 4;
-    case 2:
-        return 0;
-    case 3:
-        return 1;
-    case 9:
-        return 5;
-    case 10:
-        return 2;
-    case 11:
-        return 3;
-    default:
-        return -1;
-    }
+    return EditorDataTypeOfCode(head[10]);
 }
 } // namespace ser220

@@ -38,8 +38,7 @@ struct TriggerBlock220
     // The editor's trigger kind of the selector: 0 -> 4, 1 -> 5, 2 -> 3 (expression), 3 -> 0 (none),
     // 4 -> 1, 5 -> 2, any other -> -1.
     int32_t TriggerKind() const;
-    // The editor's condition data type of the code's low four bits: 1 -> 4, 2 -> 0, 3 -> 1, 9 -> 5,
-    // 10 -> 2, 11 -> 3, any other -> -1.
+    // The editor's condition data type of the condition code's low four bits (EditorDataTypeOfCode).
     int32_t Condition() const;
 };
 } // namespace ser220

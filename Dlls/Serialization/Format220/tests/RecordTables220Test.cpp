@@ -17,6 +17,7 @@
 #include "MessageGoldens200.h"
 #include "PartGoldens200.h"
 #include "RecordGoldens220.h"
+#include "RecordMutant.h"
 #include "SeededMutation.h"
 
 namespace RecordTables220Test
@@ -115,24 +116,6 @@ TEST(RecordTables220, SharedRowsReadTheSameBytesAndLongerOnesTheirOwn)
     }
 }
 
-// 1 when the mutant read, 0 when the read refused it.
-int ReadMutant(int32_t typeCode, const std::string& bytes, const std::string& label)
-{
-    std::unique_ptr<CFileRecord> record(ser220::Format220Records().CreateRecord(typeCode, 0));
-    record->SetProfile(ser220::kMivo220Profile);
-    try
-    {
-        ArchiveImage::Load(bytes, [&](CArchive& ar) { record->Serialize(ar); });
-    }
-    catch (CArchiveException* error)
-    {
-        error->Delete();
-        return 0;
-    }
-    EXPECT_LE(record->GetRecordSize(), bytes.size()) << label << ": a size past the bytes read";
-    return 1;
-}
-
 TEST(RecordTables220, EveryDifferingGoldenSurvivesItsMutants)
 {
     std::mt19937 random(220);
@@ -143,7 +126,11 @@ TEST(RecordTables220, EveryDifferingGoldenSurvivesItsMutants)
         const std::string prefix = "type " + std::to_string(golden.typeCode) + " ";
         const int refused = RefusedMutants(golden.bytes220, random, 300, prefix,
                                            [typeCode = golden.typeCode](const std::string& bytes, const std::string& label)
-                                           { return ReadMutant(typeCode, bytes, label); });
+                                           {
+                                               return ReadRecordMutant(ser220::Format220Records(),
+                                                                       &ser220::kMivo220Profile, typeCode, bytes,
+                                                                       label);
+                                           });
         EXPECT_GT(refused, 0) << prefix << "no mutant was refused";
     }
 }

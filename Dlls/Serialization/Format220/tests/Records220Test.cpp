@@ -8,9 +8,8 @@
 #include <string>
 
 #include "CCrossRefRegistry.h"
-#include "Format220/Records/CTriggeredCommand220.h"
+#include "Format220/Records/CBitCommandFileRecord220.h"
 #include "Format220/Records/RecordFactory220.h"
-#include "Format200/Records/CBitCommandFileRecord.h"
 #include "FormatProfile.h"
 #include "InputGoldens200.h"
 #include "PartGoldens200.h"
@@ -78,7 +77,7 @@ TEST_F(Records220, AnExpressionBlockIsSixteenPlusNPlusLBytes)
     EXPECT_EQ(golden220::TriggerBytes(trigger).size(), 30u);
     auto record = Load(521, Stored(521, trigger));
     ASSERT_TRUE(record);
-    const auto& command = As<ser220::CTriggeredCommand220<ser200::CBitCommandFileRecord>>(record);
+    const auto& command = As<ser220::CBitCommandFileRecord220>(record);
     EXPECT_EQ(command.m_Trigger.StoredSize(), 30u);
     EXPECT_STREQ(command.m_Trigger.text, "12345");
     EXPECT_EQ(command.m_Trigger.compiled.size(), 6u);
@@ -214,6 +213,12 @@ TEST_F(Records220, TheCommandsCheckTheirExtentAndUseTheTriggerAddress)
     none.number = 4321;
     const std::vector<uint32_t> without = CrossReferenceNumbers(521, Stored(521, none));
     EXPECT_EQ(std::find(without.begin(), without.end(), 4321u), without.end());
+    // The bit command writes its operated bit's address, one word.
+    auto bitCommand = Load(521, Stored(521, none));
+    ASSERT_TRUE(bitCommand);
+    CCrossRefRegistry bitRegistry;
+    EXPECT_TRUE(bitCommand->AddCrossReferences(0, bitRegistry));
+    EXPECT_EQ(bitRegistry.m_ScreenSummary.m_SecondAddresses.GetCount(), 1);
 }
 // The trigger's condition names its addresses as the screen's read uses: an expression naming a known
 // address, and an address trigger, each add the address to the read set ("CRD"); a refused expression
@@ -241,6 +246,61 @@ TEST_F(Records220, TheTriggerConditionsAddressesAreReadUses)
         registry.m_ScreenSummary.ScreenHeight() = 240;
         EXPECT_TRUE(record->AddCrossReferences(0, registry));
         EXPECT_EQ(registry.m_ScreenSummary.m_FirstAddresses.GetCount(), row.reads) << row.trigger.text;
+    }
+}
+// A numeric input of data type code 10 (two words) at (300, 230), 40 by 20, on a 320 x 240 screen: its
+// corner lies outside; its limit block's second code 1 counts in "CNIAE"; its input address is read and
+// written over two words; with its flag value 1 and the second address used, that address is read over
+// one word and counted in "CINI".
+TEST_F(Records220, ANumericInputCountsItsExtentAndUses)
+{
+    InputGoldens200::NumInput input;
+    input.secondCode = 1;
+    auto record = Load(507, InputGoldens200::NumInputBytes(input) + golden220::KeptValue() +
+                                golden220::TriggerBytes(Trigger{0, 255, 0, 3}),
+                       300, 230);
+    ASSERT_TRUE(record);
+    CCrossRefRegistry registry;
+    ObjectListsRecord& summary = registry.m_ScreenSummary;
+    summary.ScreenWidth() = 320;
+    summary.ScreenHeight() = 240;
+    EXPECT_TRUE(record->AddCrossReferences(0, registry));
+    EXPECT_EQ(summary.OutsideCount(), 1u);
+    EXPECT_EQ(summary.InputCommonAddressCount(), 1u);
+    EXPECT_EQ(summary.CountedInputCount(), 1u);
+    EXPECT_EQ(summary.m_FirstAddresses.GetCount(), 3);
+    EXPECT_EQ(summary.m_SecondAddresses.GetCount(), 2);
+}
+// A selector switch counts in "CSS", checks the point at bytes 4 to 7 of its final block (0, 0 here:
+// inside) and writes each position's address over one word: two positions, or three above mode 2.
+TEST_F(Records220, ASelectorSwitchCountsItselfAndWritesItsPositions)
+{
+    const SelectorState first = {-5, 60, 35, -8, 31, {0x01020304u}, {}};
+    const SelectorState second = {0, 0, 50, 0, 32, {}, {0x0A0B0C0Du}};
+    const struct
+    {
+        uint32_t mode;
+        std::vector<SelectorState> states;
+        bool third;
+        int written;
+    } rows[] = {{2, {first}, false, 2}, {4, {first, second}, true, 3}};
+    for (const auto& row : rows)
+    {
+        SelectorSwitch selector;
+        selector.mode = row.mode;
+        selector.states = row.states;
+        selector.storesThirdAddress = row.third;
+        auto record = Load(505, SelectorSwitchBytes(selector) + golden220::KeptValue() +
+                                    golden220::TriggerBytes(Trigger{0, 255, 0, 3}));
+        ASSERT_TRUE(record) << row.mode;
+        CCrossRefRegistry registry;
+        ObjectListsRecord& summary = registry.m_ScreenSummary;
+        summary.ScreenWidth() = 320;
+        summary.ScreenHeight() = 240;
+        EXPECT_TRUE(record->AddCrossReferences(0, registry));
+        EXPECT_EQ(summary.SelectorSwitchCount(), 1u) << row.mode;
+        EXPECT_EQ(summary.OutsideCount(), 0u) << row.mode;
+        EXPECT_EQ(summary.m_SecondAddresses.GetCount(), row.written) << row.mode;
     }
 }
 } // namespace Records220Test
