@@ -156,11 +156,16 @@ bool SerializerSeries::FiltersKey(int32_t key) const
     return false;
 }
 
+const SerializerFormatRow* SerializerSeries::FormatRowOf(UINT number, int32_t versionNumber) const
+{
+    for (int32_t i = 0; i < formatRowCount; ++i)
+        if (formatRows[i].versionNumber == versionNumber && formatRows[i].number == number)
+            return &formatRows[i];
+    return nullptr;
+}
+
 UINT SerializerSeries::AnsweredAs(UINT number, int32_t versionNumber) const
 {
-    for (int32_t i = 0; i < formatAnswerCount; ++i)
-        if (formatAnswers[i].versionNumber == versionNumber && formatAnswers[i].pair.number == number)
-            return formatAnswers[i].pair.other;
     const UINT answered = AnsweredAs(number);
     for (int32_t i = 0; i < formatSwapCount; ++i)
     {

@@ -21,12 +21,13 @@ struct SerializerFormatSwap
     SerializerRequestPair pair;
 };
 
-// A number answered with the handler the format's table gives the other number, in one format's builds
-// of a series only (a series that orders a run of requests otherwise in that format).
-struct SerializerFormatAnswer
+// A row of one format's request table as one series' builds answer it: the number answered with the
+// handler the format's own table gives `from` (a number the table may lack); `from` 0: not answered.
+struct SerializerFormatRow
 {
-    int32_t versionNumber; // 240 for format 2.40
-    SerializerRequestPair pair;
+    int32_t versionNumber; // 220 for format 2.20, 240 for 2.40
+    UINT number;
+    UINT from;
 };
 
 // The model codes a header keeps from a format on, up to the format of the next row.
@@ -109,9 +110,6 @@ struct SerializerSeries
     // Two numbers the series swaps in one format's builds alone.
     const SerializerFormatSwap* formatSwaps = nullptr;
     int32_t formatSwapCount = 0;
-    // Numbers the series answers as others in one format's builds alone, before that format's swaps.
-    const SerializerFormatAnswer* formatAnswers = nullptr;
-    int32_t formatAnswerCount = 0;
     // Whether a print button keeps the two texts after its kind block, which the editor's print button
     // carries both ways: the button's third text (its operation's own comment) and the second text
     // (else a save stores both empty, a group member's comment aside, and a load drops them).
@@ -141,6 +139,15 @@ struct SerializerSeries
     // Whether the format-2.30 builds write the recipe value list at 1052 (wParam the CRecipeSettings,
     // lParam the CString path; RecipeListFile), which the format's table answers 1 without writing.
     bool recipeListAt1052In230 = false;
+    // The rows the series' builds of one format answer otherwise than the format's table, each taken
+    // from that table (format 2.20: the transfer project, its name, the summary and the design file;
+    // format 2.40: the order of the requests from the settings CSV import to the recipe file load).
+    const SerializerFormatRow* formatRows = nullptr;
+    int32_t formatRowCount = 0;
+    // Whether the format-2.20 builds' transfer project import reads the transfer file alone, with the
+    // format-2.60 reader (else it falls back to the binary project file when the transfer file is
+    // missing, with the 2.70 reader).
+    bool transferFileAlone220 = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
@@ -157,6 +164,8 @@ struct SerializerSeries
     // format's table gives this number; 0 when they do not answer it.
     UINT NumberOf(UINT request) const;
     bool FiltersKey(int32_t key) const;
+    // The format row of the number in the format's builds; null where the format's table holds.
+    const SerializerFormatRow* FormatRowOf(UINT number, int32_t versionNumber) const;
 };
 
 extern const SerializerSeries kSevaSerializerSeries;

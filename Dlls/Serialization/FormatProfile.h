@@ -356,6 +356,16 @@ extern const FormatProfile kCimo230Profile;
 extern const FormatProfile kMivo230Profile;
 } // namespace ser230
 
+namespace ser220
+{
+// The serializers of format 2.20, one a series, profiles of format 2.00 (Format220/Serializer220Builds.cpp,
+// library Serialization220).
+extern const FormatProfile kMivo220Profile;
+extern const FormatProfile kLobi220Profile;
+extern const FormatProfile kCimo220Profile;
+extern const FormatProfile kBrax220Profile;
+} // namespace ser220
+
 namespace ser240
 {
 // The serializers of format 2.40 over the 2.30 rows, one a series (Format240/Serializer240Builds.cpp,

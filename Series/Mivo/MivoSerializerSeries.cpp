@@ -6,14 +6,14 @@ namespace
 const int32_t kMivoModels[] = {19};
 const SerializerModelRow kMivoModelRows[] = {{220, kMivoModels, 1}};
 // The Mivo 2.40 builds answer the settings CSV import as the request that does nothing.
-const SerializerFormatAnswer kMivoFormatAnswers[] = {{240, {1046, 1050}}};
+const SerializerFormatRow kMivoFormatRows[] = {{240, 1046, 1050}};
 } // namespace
 
 constexpr SerializerSeries kMivoSerializerSeries = []
 {
     SerializerSeries series = {"Mivo", kMivoModelRows, 1, 19};
     series.screenSaveWritesNothing230 = true;
-    series.formatAnswers = kMivoFormatAnswers;
-    series.formatAnswerCount = 1;
+    series.formatRows = kMivoFormatRows;
+    series.formatRowCount = 1;
     return series;
 }();

@@ -109,6 +109,31 @@ std::string StoredRask342File()
     return Stored342ProjectFile(40);
 }
 
+// A format-2.20 binary project file of no alarm words: the 24-byte header (its length word, the version
+// bytes 20 00 02 ("2.2000"), the header setting, the series' model) and the 932-byte body, all zero.
+std::string Stored220ProjectFile(uint8_t model)
+{
+    std::string image = StoredMivoProjectFile(24 + 932, 956, 0x20, 0x02);
+    image[16] = static_cast<char>(model);
+    return image;
+}
+std::string StoredMivo220File()
+{
+    return Stored220ProjectFile(kMivo330Model);
+}
+std::string StoredLobi220File()
+{
+    return Stored220ProjectFile(21);
+}
+std::string StoredCimo220File()
+{
+    return Stored220ProjectFile(15);
+}
+std::string StoredBrax220File()
+{
+    return Stored220ProjectFile(13);
+}
+
 // A format-2.70 binary project file of no alarm-log blocks, its 1420 fixed bytes as its layout table
 // gives them: the size estimate 1392 in the header's first word, the version bytes 70 00 02 ("2.7000").
 std::string StoredMivo270ProjectFile()
@@ -329,6 +354,22 @@ protected:
     {
         m_project.Write(std::string("Line.") + kRecipeFileExtension, std::string("\x08\0\0\0\0\0\0\0", 8));
     }
+    // A format-2.20 project's packed picture data of no picture, which its conversion reads: the index
+    // length 4 packed in one group of seven codes and a flag byte (the literals 04 and 00, a run of two
+    // more zeros, four empty codes). The project database names the packed and expanded files.
+    void WriteEmptyPictureData220()
+    {
+        m_project.Write("Line.pcz", std::string("\x84\x80\x42\0\0\0\0\x80", 8));
+        m_script = [](int slot, UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (slot != SLOT_PROJECT_DB || (message != WM_PDB_GET_PICTURE_CONTAINER_EXTENSION &&
+                                            message != WM_PDB_GET_PACKED_CONTAINER_EXTENSION))
+                return false;
+            *reinterpret_cast<CString*>(lParam) = message == WM_PDB_GET_PACKED_CONTAINER_EXTENSION ? "pcz" : "pic";
+            answer = 1;
+            return true;
+        };
+    }
     // The library that read the opened project's settings (the fixture writes its file name).
     static CString SettingsReader()
     {
@@ -518,6 +559,10 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         {"Lobi", "3.420000", 4.7f, 1, nullptr, &StoredLobi342File, 21},
         {"Brax", "3.420000", 4.7f, 1, nullptr, &StoredBrax342File, 14},
         {"Cimo", "3.420000", 4.7f, 1, nullptr, &StoredCimo342File, 15},
+        {"Mivo", "2.200000", 3.4f, 1, nullptr, &StoredMivo220File, kMivo330Model},
+        {"Lobi", "2.200000", 3.4f, 1, nullptr, &StoredLobi220File, 21},
+        {"Cimo", "2.200000", 3.4f, 1, nullptr, &StoredCimo220File, 15},
+        {"Brax", "2.200000", 3.4f, 1, nullptr, &StoredBrax220File, 13},
         {"Rask", "3.420000", 4.7f, 1, nullptr, &StoredRask342File, 40},
         {"Mivo", "2.150000", 3.4f, -101, ""},                       // no Mivo row below 2.2
         {"Cimo", "2.150000", 3.4f, -101, ""},                       // its 2.10 library is not installed
@@ -532,7 +577,10 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         if (c.projectFile != nullptr)
             m_project.Write(std::string("Line.") + kProjectFileExtension, c.projectFile());
         WriteEmptyRecipeFile();
+        if (std::string(c.stored) == "2.200000")
+            WriteEmptyPictureData220();
         EXPECT_EQ(Open(c.stored, c.current), c.result) << c.series << " " << c.stored;
+        m_script = nullptr;
         if (c.result == 1 && c.reader == nullptr)
         {
             ProjectSettings settings;

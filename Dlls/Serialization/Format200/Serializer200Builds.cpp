@@ -52,6 +52,7 @@ ScreenObjectRecord* MakeEditorRecord200(int32_t typeCode)
 {
     return Format200Records().CreateEditorRecord(typeCode);
 }
+} // namespace
 
 // The later formats' layouts but for "Device.dat" and the screen list. "Device.dat" is read and written
 // as format 2.60 keeps it, alone and with the address triple: the 4.10 reader would take the
@@ -74,7 +75,6 @@ FormatSwitches Switches200()
     switches.projectDatTellsEveryError = true;
     return switches;
 }
-} // namespace
 
 std::vector<SerializerRequest> Format200Requests()
 {

@@ -9,13 +9,19 @@
 #include "Service/SerializerBuild.h"
 
 class CComponentWnd;
+struct FormatLayouts;
 struct FormatProfile;
+struct FormatSwitches;
 
 namespace ser200
 {
 // The profile of "Brax\BraxSerialization_200.dll". Declared here, beside its build, rather than with
 // the later formats' profiles: only this library, its tests and the format 2.20 built over it name it.
 extern const FormatProfile kBrax200Profile;
+
+// The format's file layouts and rules, which format 2.20 starts from.
+FormatLayouts Layouts200();
+FormatSwitches Switches200();
 
 // The format's eleven requests.
 std::vector<SerializerRequest> Format200Requests();

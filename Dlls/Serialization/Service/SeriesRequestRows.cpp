@@ -1,5 +1,7 @@
 #include "Service/SeriesRequestRows.h"
 
+#include <algorithm>
+
 #include "SerializerSeries.h"
 
 namespace
@@ -11,6 +13,38 @@ const SerializerRequest* FindSeriesRow(const std::vector<SerializerRequest>& row
             return &row;
     return nullptr;
 }
+
+// The handler the series' row of the format gives the number: the format's row of its `from`.
+bool TakeFormatRow(const std::vector<SerializerRequest>& format, const SerializerFormatRow& formatRow,
+                   SerializerRequest& request)
+{
+    const SerializerRequest* from = FindSeriesRow(format, formatRow.from);
+    if (from == nullptr)
+        return false;
+    request = *from;
+    request.number = formatRow.number;
+    return true;
+}
+
+// The numbers the series' rows of the format add to its table, in number order.
+void AddFormatRows(const std::vector<SerializerRequest>& format, const SerializerSeries& series,
+                   int32_t versionNumber, std::vector<SerializerRequest>& requests)
+{
+    bool added = false;
+    for (int32_t i = 0; i < series.formatRowCount; ++i)
+    {
+        const SerializerFormatRow& formatRow = series.formatRows[i];
+        SerializerRequest request = {};
+        if (formatRow.versionNumber != versionNumber || FindSeriesRow(format, formatRow.number) != nullptr ||
+            !TakeFormatRow(format, formatRow, request))
+            continue;
+        requests.push_back(request);
+        added = true;
+    }
+    if (added)
+        std::stable_sort(requests.begin(), requests.end(),
+                         [](const SerializerRequest& a, const SerializerRequest& b) { return a.number < b.number; });
+}
 } // namespace
 
 std::vector<SerializerRequest> WithSeriesRows(const std::vector<SerializerRequest>& format,
@@ -21,11 +55,19 @@ std::vector<SerializerRequest> WithSeriesRows(const std::vector<SerializerReques
     {
         if (series.Drops(row.number))
             continue;
+        if (const SerializerFormatRow* formatRow = series.FormatRowOf(row.number, versionNumber))
+        {
+            SerializerRequest request = {};
+            if (TakeFormatRow(format, *formatRow, request))
+                requests.push_back(request);
+            continue;
+        }
         const SerializerRequest* answering = FindSeriesRow(format, series.AnsweredAs(row.number, versionNumber));
         SerializerRequest request = answering != nullptr ? *answering : row;
         request.number = row.number;
         requests.push_back(request);
     }
+    AddFormatRows(format, series, versionNumber, requests);
     return requests;
 }
 

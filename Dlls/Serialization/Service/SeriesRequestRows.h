@@ -9,7 +9,9 @@
 struct SerializerRequestPair;
 struct SerializerSeries;
 
-// A format's own swaps of a series (versionNumber 310 for format 3.10) apply too.
+// A format's own swaps and rows of a series (versionNumber 310 for format 3.10) apply too: a format row
+// takes the format's row of its `from` under its own number, added where the format lacks the number,
+// and a row from 0 leaves its number out.
 std::vector<SerializerRequest> WithSeriesRows(const std::vector<SerializerRequest>& format,
                                               const SerializerSeries& series, int32_t versionNumber = 0);
 

@@ -3,7 +3,8 @@
 // header when its flags ask, and keep the polyline's length words four bytes above what it writes, as
 // their stored files hold them. Format 2.70 copies the positions as they stand, has no extra words,
 // and its polyline counts the bytes it writes. Format 2.60's list of designs in use keeps free places
-// as design 0, which stand for no design.
+// as design 0, which stand for no design. Format 2.20 orders its index by the signed 16-bit design
+// number (the later formats by the unsigned one).
 #pragma once
 
 struct DesignFigureLayout
@@ -12,6 +13,7 @@ struct DesignFigureLayout
     bool storesExtraWords = true;
     bool polylineCountsItsBytes = false;
     bool skipsDesignZero = false;
+    bool ordersSignedNumbers = false;
 };
 
 inline constexpr DesignFigureLayout kCurrentDesignFigures = {};

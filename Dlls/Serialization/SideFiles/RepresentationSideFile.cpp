@@ -167,7 +167,11 @@ LRESULT RepresentationSideFile::CollectDesigns()
     for (int i = 0; i < listed.GetSize(); ++i)
         if (listed[i] != 0 || !m_layout.skipsDesignZero)
             m_numbers.push_back(static_cast<uint16_t>(listed[i] & 0xFFFF));
-    std::sort(m_numbers.begin(), m_numbers.end());
+    if (m_layout.ordersSignedNumbers)
+        std::sort(m_numbers.begin(), m_numbers.end(),
+                  [](uint16_t a, uint16_t b) { return static_cast<int16_t>(a) < static_cast<int16_t>(b); });
+    else
+        std::sort(m_numbers.begin(), m_numbers.end());
     LRESULT result = 1;
     for (uint16_t number : m_numbers)
         result = CollectDesign(number);

@@ -30,6 +30,12 @@ const ScreensFile::Layout ScreensFile::kLayout230 = []
     layout.fontKeys = false;
     return layout;
 }();
+const ScreensFile::Layout ScreensFile::kLayout220 = []
+{
+    ScreensFile::Layout layout = ScreensFile::kLayout230;
+    layout.indexedPartTypes = 24;
+    return layout;
+}();
 
 namespace
 {

@@ -45,6 +45,8 @@ public:
     static const Layout kLayout260;
     // Format 2.30 numbers the part types 501 to 524, 526 and 530 alone (1 to 26) and keeps no font keys.
     static const Layout kLayout230;
+    // Format 2.20 numbers the part types 501 to 524 alone (1 to 24) and keeps no font keys.
+    static const Layout kLayout220;
 
     // The requests: save (wParam the folder or null for the project's, lParam the list) and load
     // (lParam the folder or null), the list read handed to the project manager.

@@ -50,7 +50,7 @@ void FillDeviceList(const CCrossRefRegistry& registry, DeviceFileRecord& devices
 // A transfer file that does not read adds no use: the step still answers 1.
 LRESULT CConversionRun::TransferFileStep()
 {
-    CProjectDatFile reader;
+    CProjectDatFile reader(m_workers.projectFile);
     ProjectSettingsBundle bundle;
     bundle.m_Settings.m_ProjectFolder = m_folder;
     bundle.m_Settings.m_ProjectName = ProjectName();
@@ -62,7 +62,7 @@ LRESULT CConversionRun::TransferFileStep()
 
 LRESULT CConversionRun::ProjectDatStep()
 {
-    return CProjectDatFile::ConvertProjectFile(m_folder, *m_registry, m_window.Profile());
+    return CProjectDatFile::ConvertProjectFile(m_folder, *m_registry, m_window.Profile(), m_workers.projectFile);
 }
 
 LRESULT CConversionRun::DeviceDatStep()

@@ -38,13 +38,18 @@ std::unique_ptr<CScreenArchiveDocument> LoadedDocument(CSerializerWnd& window, S
 }
 } // namespace
 
-int32_t ScreenNumberOfFile(const CString& path, const CString& prefix)
+CString ScreenNumberTextOfFile(const CString& path, const CString& prefix)
 {
     CString name = path.Mid(path.ReverseFind('\\') + 1);
     const int point = name.ReverseFind('.');
     if (point >= 0)
         name = name.Left(point);
-    return std::atoi(name.Mid(prefix.GetLength()));
+    return name.Mid(prefix.GetLength());
+}
+
+int32_t ScreenNumberOfFile(const CString& path, const CString& prefix)
+{
+    return std::atoi(ScreenNumberTextOfFile(path, prefix));
 }
 
 std::vector<CString> CConversionRun::ListScreenFiles(int32_t kind, CString& prefix) const
@@ -52,6 +57,9 @@ std::vector<CString> CConversionRun::ListScreenFiles(int32_t kind, CString& pref
     prefix = AskText(WM_PDB_GET_KIND_TEXT, static_cast<WPARAM>(kind));
     const CString extension = AskText(WM_PDB_GET_SCREEN_EXTENSION, 0);
     std::vector<CString> files;
+    // Without a prefix or an extension the search would take every file of the folder for a screen.
+    if (prefix.IsEmpty() || extension.IsEmpty())
+        return files;
     WIN32_FIND_DATAA found;
     HANDLE search = ::FindFirstFileA(m_folder + prefix + "*." + extension, &found);
     if (search == INVALID_HANDLE_VALUE)
@@ -82,13 +90,27 @@ LRESULT CConversionRun::LoadScreen(int32_t kind, const CString& path, const CStr
     return document && document->CollectCrossReferences(*m_registry) == TRUE ? 1 : 0;
 }
 
+void CConversionRun::RunScreenListStep()
+{
+    PollCancel();
+    if (m_cancelled)
+        return;
+    m_result = WriteScreenList(&CConversionRun::LoadListedScreen);
+    PollCancel();
+}
+
 LRESULT CConversionRun::ScreensDatStep()
+{
+    return WriteScreenList(&CConversionRun::ListScreenHead);
+}
+
+LRESULT CConversionRun::WriteScreenList(ScreenLister lister)
 {
     CScreenIndexRecord list;
     for (int32_t kind : {0, 1})
     {
         const int start = list.GetCount();
-        if (!ListScreensOfKind(kind, list))
+        if (!ListScreensOfKind(kind, lister, list))
             return 0;
         if (list.GetCount() > start)
             list.m_GroupStarts.Add(static_cast<DWORD>(start));
@@ -98,26 +120,57 @@ LRESULT CConversionRun::ScreensDatStep()
                       reinterpret_cast<LPARAM>(&list));
 }
 
-// Each screen file of the kind gives the list its number, size, title and, for a popup, its flags and
-// mode, named "<prefix><number, four digits>.<extension>"; false at the first file that does not read.
-bool CConversionRun::ListScreensOfKind(int32_t kind, CScreenIndexRecord& list)
+bool CConversionRun::ListScreensOfKind(int32_t kind, ScreenLister lister, CScreenIndexRecord& list)
 {
     CString prefix;
     const std::vector<CString> files = ListScreenFiles(kind, prefix);
     const CString extension = AskText(WM_PDB_GET_SCREEN_EXTENSION, 0);
     for (const CString& path : files)
-    {
-        auto request = std::make_unique<ScreenFileRequest>();
-        request->m_FilePath = path;
-        request->m_ScreenKind = kind;
-        if (!LoadedDocument(m_window, *request))
+        if (!(this->*lister)(kind, path, prefix, extension, list))
             return false;
-        request->m_ZoomFactor = 1.0f;
-        request->m_FilePath.Format("%s%04d.%s", static_cast<LPCSTR>(prefix), request->m_ScreenNumber,
-                                   static_cast<LPCSTR>(extension));
-        request->m_FileName = request->m_FilePath;
-        list.AddScreen(request.release());
-    }
+    return true;
+}
+
+// The screen's counters start clear and take its size, so that its parts are checked against it; its
+// uses fill them, and the screen goes into the list with them.
+bool CConversionRun::LoadListedScreen(int32_t kind, const CString& path, const CString& prefix,
+                                      const CString& extension, CScreenIndexRecord& list)
+{
+    auto request = std::make_unique<ScreenFileRequest>();
+    const CString number = ScreenNumberTextOfFile(path, prefix);
+    request->m_FilePath = path;
+    request->m_FileName = prefix + number + "." + extension;
+    request->m_ScreenKind = kind;
+    request->m_ScreenNumber = std::atoi(number);
+    m_registry->SetPosition(static_cast<int16_t>(request->m_ScreenNumber), kind);
+    m_registry->ResetScreenSummary();
+    std::unique_ptr<CScreenArchiveDocument> document = LoadedDocument(m_window, *request);
+    if (!document)
+        return false;
+    m_registry->m_ScreenSummary.ScreenWidth() = static_cast<uint32_t>(request->m_Width);
+    m_registry->m_ScreenSummary.ScreenHeight() = static_cast<uint32_t>(request->m_Height);
+    if (document->CollectCrossReferences(*m_registry) != TRUE)
+        return false;
+    request->m_ObjectLists = m_registry->m_ScreenSummary;
+    list.AddScreen(request.release());
+    return true;
+}
+
+// The screen file gives the list its number, size, title and, for a popup, its flags and mode, named
+// "<prefix><number, four digits>.<extension>"; false for a file that does not read.
+bool CConversionRun::ListScreenHead(int32_t kind, const CString& path, const CString& prefix,
+                                    const CString& extension, CScreenIndexRecord& list)
+{
+    auto request = std::make_unique<ScreenFileRequest>();
+    request->m_FilePath = path;
+    request->m_ScreenKind = kind;
+    if (!LoadedDocument(m_window, *request))
+        return false;
+    request->m_ZoomFactor = 1.0f;
+    request->m_FilePath.Format("%s%04d.%s", static_cast<LPCSTR>(prefix), request->m_ScreenNumber,
+                               static_cast<LPCSTR>(extension));
+    request->m_FileName = request->m_FilePath;
+    list.AddScreen(request.release());
     return true;
 }
 } // namespace ser200

@@ -20,6 +20,7 @@ int WritePictureDat(const CString& folder, CPictureLibraryList& list)
     const PictureLibraryFiles200 files;
     return static_cast<int>(files.WritePictureDat(folder, list));
 }
+} // namespace
 
 ConversionWorkers200 Workers200()
 {
@@ -28,14 +29,19 @@ ConversionWorkers200 Workers200()
     workers.writePictureDat = &WritePictureDat;
     return workers;
 }
-} // namespace
 
 LRESULT ConvertProjectFiles(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
+{
+    return ConvertProjectFilesWith(window, wParam, lParam, Workers200());
+}
+
+LRESULT ConvertProjectFilesWith(CSerializerWnd& window, WPARAM wParam, LPARAM lParam,
+                                const ConversionWorkers200& workers)
 {
     const auto* folder = reinterpret_cast<const CString*>(lParam);
     if (folder == nullptr)
         return 0;
-    CConversionRun run(window, reinterpret_cast<HWND>(wParam), *folder, Workers200());
+    CConversionRun run(window, reinterpret_cast<HWND>(wParam), *folder, workers);
     return run.Run();
 }
 } // namespace ser200

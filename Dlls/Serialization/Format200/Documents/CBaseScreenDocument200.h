@@ -16,7 +16,7 @@ public:
         m_header = ScreenHeader(ScreenHeader::kBaseScreenMark);
     }
 
-private:
+protected:
     BOOL ReadDocument(CArchive& ar) override;
     void ApplyToRequest() override;
 };

@@ -15,7 +15,7 @@ public:
         m_header = PopupScreenHeader();
     }
 
-private:
+protected:
     BOOL ReadDocument(CArchive& ar) override;
     void ApplyToRequest() override;
 };

@@ -64,6 +64,11 @@ CString CProjectDatFile::TransferFilePath(const ProjectSettings& settings)
     return settings.m_ProjectFolder + settings.m_ProjectName + ".t2f";
 }
 
+CString CProjectDatFile::StoredFilePath(const ProjectSettings& settings) const
+{
+    return m_rows.binaryProjectFile ? ::CProjectDatFile::BinaryFilePath(settings) : TransferFilePath(settings);
+}
+
 int CProjectDatFile::ReadTransferBody(CArchive& ar)
 {
     ar.ReadExact(&m_header, sizeof m_header);
@@ -86,7 +91,7 @@ int CProjectDatFile::ReadTransferFile(ProjectSettingsBundle* bundle, const Forma
     if (bundle == nullptr)
         return 0;
     const int read = ProjectFileArchive::Load(
-        TransferFilePath(bundle->m_Settings), [this](CArchive& ar) { return ReadTransferBody(ar); },
+        StoredFilePath(bundle->m_Settings), [this](CArchive& ar) { return ReadTransferBody(ar); },
         [](ULONGLONG) { return true; });
     if (read != 1)
         return 0;
@@ -181,7 +186,8 @@ uint32_t CProjectDatFile::ModelMatch(ProjectSettings& settings) const
 void CProjectDatFile::CompletePortList(ProjectSettings& settings) const
 {
     // The O/I link follows the model match in place of the option block's byte 2.
-    settings.m_OlderBinaryFile.m_OptionFlag16 = ModelMatch(settings);
+    if (m_rows.asksModelMatch)
+        settings.m_OlderBinaryFile.m_OptionFlag16 = ModelMatch(settings);
     // The third state of each port's second three-state byte (format 2.70 knows two), before the ports
     // take the line values; SERIAL1 holds the second port block, SERIAL2 the first.
     settings.Serial1Parameter(5) = ThreeState(m_body.secondPort.flag4);
@@ -209,12 +215,13 @@ void CProjectDatFile::CompletePortList(ProjectSettings& settings) const
     }
 }
 
-int CProjectDatFile::ReadProjectSettings(ProjectSettings* settings, const FormatProfile& profile)
+int CProjectDatFile::ReadProjectSettings(ProjectSettings* settings, const FormatProfile& profile,
+                                         const ProjectFileRows200& rows)
 {
     if (settings == nullptr)
         return 0;
     ProjectFileHeader header;
-    if (!::CProjectDatFile::ReadHeaderOf(TransferFilePath(*settings), header))
+    if (!::CProjectDatFile::ReadHeaderOf(CProjectDatFile(rows).StoredFilePath(*settings), header))
         return 0;
     ::CProjectDatFile::HeaderToSettings(header, profile, *settings);
     settings->m_Opt20 = ser260::NormalisedModelThird(header.opt18, header.opt19, header.opt20);

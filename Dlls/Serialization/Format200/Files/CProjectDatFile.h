@@ -22,15 +22,33 @@ struct FormatProfile;
 
 namespace ser200
 {
+// What the formats that keep this body differ in. Format 2.20 keeps it in the binary project file of
+// the project database's extension (2.00: the transfer file "<name>.t2f"); its model match is the
+// option block's byte 2, as in the later formats (2.00 asks the project database for the O/I link's
+// code); and its conversion keeps the comment and the keys "Project.dat" holds alone from the file it
+// replaces (2.00 takes the comment from the workspace file).
+struct ProjectFileRows200
+{
+    bool binaryProjectFile;
+    bool asksModelMatch;
+    bool keepsProjectDatKeys;
+};
+inline constexpr ProjectFileRows200 kTransferFile200 = {false, true, false};
+inline constexpr ProjectFileRows200 kProjectFile220 = {true, false, true};
+
 class CProjectDatFile : public ser230::CProjectDatFile
 {
 public:
     static constexpr uint32_t BODY_SIZE = sizeof(TransferBody);
+
+    explicit CProjectDatFile(const ProjectFileRows200& rows = kTransferFile200) : m_rows(rows) {}
     static constexpr uint32_t WORKSPACE_COMMENT_AT = 1830;
     static constexpr uint32_t WORKSPACE_COMMENT_FIELD = 512;
 
     // folder + name + ".t2f" of the record.
     static CString TransferFilePath(const ProjectSettings& settings);
+    // The file the rows read: the transfer file, or the binary project file.
+    CString StoredFilePath(const ProjectSettings& settings) const;
 
     // The header, the body, the alarm words and their bit items from a loading archive: 1, or 0 for more
     // than 64 alarm words. A file that ends early throws the archive's exception.
@@ -43,18 +61,19 @@ public:
 
     // Request 1039's second step: the counters to the project manager and the comment. Always 1.
     static int ReadProjectDat(ProjectSettingsBundle* bundle, const FormatProfile& profile);
-    // Request 1042: the transfer file's header into the record (the model triple normalised); 0 for a
-    // null record, a missing file or one shorter than the header, the record then as it was.
-    static int ReadProjectSettings(ProjectSettings* settings, const FormatProfile& profile);
+    // Request 1042: the header of the file the rows read into the record (the model triple normalised);
+    // 0 for a null record, a missing file or one shorter than the header, the record then as it was.
+    static int ReadProjectSettings(ProjectSettings* settings, const FormatProfile& profile,
+                                   const ProjectFileRows200& rows = kTransferFile200);
     // The comment of folder's "Project.qenw" into the record; a file that does not open leaves it.
     static void ReadWorkspaceFile(const CString& folder, ProjectSettings& settings);
 
     // The conversion's "Project.dat": model and variant from the header of the project's transfer file
-    // (named by the project manager and the project database), the workspace comment, then the serial
-    // counters one above the registry's highest numbers. 0 without a readable header, or when a write
-    // fails (message 264); the old "Project.dat" then stays.
+    // (named by the project manager and the project database), the workspace comment or the keys of the
+    // file it replaces, then the serial counters one above the registry's highest numbers. 0 without a
+    // readable header, or when a write fails (message 264); the old "Project.dat" then stays.
     static int ConvertProjectFile(const CString& folder, const CCrossRefRegistry& registry,
-                                  const FormatProfile& profile);
+                                  const FormatProfile& profile, const ProjectFileRows200& rows = kTransferFile200);
     static int WriteProjectDat(ProjectSettingsBundle& bundle, const FormatProfile& profile);
     static int WriteSerialCounters(const ProjectSettings& settings, const CCrossRefRegistry& registry,
                                    const FormatProfile& profile);
@@ -69,6 +88,8 @@ protected:
     void CompletePortList(ProjectSettings& settings) const override;
 
 private:
+    ProjectFileRows200 m_rows;
+
     // The read blocks in the places of the 2.30 blocks of the same meaning (m_fixed230, m_fixed).
     void LayInto230Blocks();
     // What 2.00 keeps that the 2.30 conversion does not give.

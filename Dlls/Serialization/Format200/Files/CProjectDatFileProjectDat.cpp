@@ -20,6 +20,15 @@ namespace
 {
 const char kWorkspaceFile[] = "Project.qenw";
 
+ProjectScanNumbers HighestNumbers(const ProjectSettings& settings, const CCrossRefRegistry& registry)
+{
+    ProjectScanNumbers highest;
+    highest.projectName = settings.m_ProjectName;
+    highest.highestObject = registry.GetHighestAob();
+    highest.highestSecond = registry.GetHighestAoss();
+    return highest;
+}
+
 CString WithSeparator(const CString& folder)
 {
     if (folder.IsEmpty() || folder[folder.GetLength() - 1] == '\\' || folder[folder.GetLength() - 1] == '/')
@@ -61,7 +70,7 @@ void CProjectDatFile::ReadWorkspaceFile(const CString& folder, ProjectSettings& 
 }
 
 int CProjectDatFile::ConvertProjectFile(const CString& folder, const CCrossRefRegistry& registry,
-                                        const FormatProfile& profile)
+                                        const FormatProfile& profile, const ProjectFileRows200& rows)
 {
     std::unique_ptr<ProjectSettingsBundle> bundle(new (std::nothrow) ProjectSettingsBundle());
     if (!bundle)
@@ -70,12 +79,17 @@ int CProjectDatFile::ConvertProjectFile(const CString& folder, const CCrossRefRe
     settings.m_ProjectFolder = WithSeparator(folder);
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0,
                reinterpret_cast<LPARAM>(&settings.m_ProjectName));
-    ReadWorkspaceFile(folder, settings);
     ProjectFileHeader header;
     if (!::CProjectDatFile::ReadHeaderOf(::CProjectDatFile::BinaryFilePath(settings), header))
         return 0;
     settings.m_ModelCode = profile.ModelOfTransferHeader(header.model);
     settings.m_ModelVariant = header.mode;
+    if (rows.keepsProjectDatKeys)
+    {
+        std::unique_ptr<::CProjectDatFile> sections(new (std::nothrow)::CProjectDatFile(profile));
+        return sections ? sections->RewriteProjectDat(*bundle, HighestNumbers(settings, registry)) : 0;
+    }
+    ReadWorkspaceFile(folder, settings);
     if (WriteProjectDat(*bundle, profile) != 1)
         return 0;
     return WriteSerialCounters(settings, registry, profile);
@@ -95,10 +109,6 @@ int CProjectDatFile::WriteSerialCounters(const ProjectSettings& settings, const 
     std::unique_ptr<::CProjectDatFile> sections(new (std::nothrow)::CProjectDatFile(profile));
     if (!sections)
         return 0;
-    ProjectScanNumbers highest;
-    highest.projectName = settings.m_ProjectName;
-    highest.highestObject = registry.GetHighestAob();
-    highest.highestSecond = registry.GetHighestAoss();
-    return sections->WriteObjectCounters(settings, highest);
+    return sections->WriteObjectCounters(settings, HighestNumbers(settings, registry));
 }
 } // namespace ser200

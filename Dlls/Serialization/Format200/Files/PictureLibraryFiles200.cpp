@@ -90,12 +90,22 @@ LRESULT PictureLibraryFiles200::WritePictureDat(const CString& folder, const CPi
     return m_files.WritePictureDat(folder, list, kDatLayout);
 }
 
-LRESULT PictureLibraryFiles200::ImportLegacyLibrary(const CString& folder, CPictureLibraryList& list)
+CString PictureLibraryFiles200::PackedPath(const CString& folder) const
 {
-    const CString packed =
-        ProjectFolder() + ProjectName() + "." + Extension(WM_PDB_GET_PACKED_CONTAINER_EXTENSION);
-    const int dot = packed.ReverseFind('.');
-    const CString expanded = packed.Left(dot) + "." + Extension(WM_PDB_GET_PICTURE_CONTAINER_EXTENSION);
+    const bool separated = !folder.IsEmpty() && folder.Right(1) == "\\";
+    return folder + (separated ? "" : "\\") + ProjectName() + "." + Extension(WM_PDB_GET_PACKED_CONTAINER_EXTENSION);
+}
+
+CString PictureLibraryFiles200::ExpandedPath(const CString& packed) const
+{
+    return packed.Left(packed.ReverseFind('.')) + "." + Extension(WM_PDB_GET_PICTURE_CONTAINER_EXTENSION);
+}
+
+LRESULT PictureLibraryFiles200::ImportLegacyLibrary(const CString& folder, CPictureLibraryList& list,
+                                                    const PictureStoreFormat& format)
+{
+    const CString packed = PackedPath(folder);
+    const CString expanded = ExpandedPath(packed);
     if (::GetFileAttributesA(packed) == INVALID_FILE_ATTRIBUTES)
     {
         ShowFileErrorMessage(TXT_MSG_SER_FILE_MISSING, packed);
@@ -108,14 +118,16 @@ LRESULT PictureLibraryFiles200::ImportLegacyLibrary(const CString& folder, CPict
     CScreenFileImage image;
     if (CPictureLibraryCodec().ExpandFileInto(packed, bytes) == 1)
         image.SetBytes(std::move(bytes));
-    if (image.GetLength() == 0 || !PictureStoreFile200::Read(image, pictures))
+    if (image.GetLength() == 0 || !PictureStoreFile200::Read(image, pictures, format.store))
     {
         ShowFileErrorMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, packed);
         return 0;
     }
     // The index is read before the expansion is written, so that a refused name changes no file.
     CPictureLibraryList read;
-    if (ReadIndexOrStore(folder, pictures, read) != 1)
+    if (!format.librariesFromIndex)
+        ListStorePictures(pictures, read);
+    else if (ReadIndexOrStore(folder, pictures, read) != 1)
         return 0;
     if (!WholeFileWriter::Write(expanded, image.GetBytes().data(), image.GetLength()))
     {
@@ -126,6 +138,12 @@ LRESULT PictureLibraryFiles200::ImportLegacyLibrary(const CString& folder, CPict
         return 0;
     MoveLibraries(read, list);
     return 1;
+}
+
+LRESULT PictureLibraryFiles200::CompressStore(const CString& folder) const
+{
+    const CString packed = PackedPath(folder);
+    return CPictureLibraryCodec().CompressFile(ExpandedPath(packed), packed);
 }
 
 LRESULT PictureLibraryFiles200::ReadPictureIndex(const CString& folder, CPictureLibraryList& list) const

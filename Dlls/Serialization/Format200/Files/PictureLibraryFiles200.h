@@ -20,9 +20,20 @@ class CPictureEntry;
 class CPictureLibrary;
 class CPictureLibraryList;
 
+#include "Format200/Files/PictureStoreFile200.h"
+
 namespace ser200
 {
-struct StoredPicture200;
+// What the formats' picture stores differ in: the expanded store's layout, and whether the "LIB"
+// folder's index groups the pictures (2.00) or the store's pictures are the one library "Pic_Lib"
+// (2.20, which keeps no index).
+struct PictureStoreFormat
+{
+    PictureStoreFile200::Layout store;
+    bool librariesFromIndex;
+};
+inline constexpr PictureStoreFormat kPictureStore200 = {PictureStoreFile200::kLayout200, true};
+inline constexpr PictureStoreFormat kPictureStore220 = {PictureStoreFile200::kLayout220, false};
 
 class PictureLibraryFiles200
 {
@@ -44,11 +55,15 @@ public:
     LRESULT ReadPictureDat(const CString& folder, CPictureLibraryList& list) const;
     // 1 when folder + "Picture.dat" holds the list; 0 with message 264, the old file then kept.
     LRESULT WritePictureDat(const CString& folder, const CPictureLibraryList& list) const;
-    // The 2.00 store into the list: the packed file expanded (the expansion written beside it only once
-    // it reads whole), the libraries of the index, then every picture handed to the picture manager.
-    // 1 when all was read and every picture taken over; 0, told, else (pictures handed over before a
-    // refusal stay with the picture manager).
-    LRESULT ImportLegacyLibrary(const CString& folder, CPictureLibraryList& list);
+    // The store into the list: the packed file expanded (the expansion written beside it only once it
+    // reads whole), the libraries of the index or the store's one library, then every picture handed to
+    // the picture manager. 1 when all was read and every picture taken over; 0, told, else (pictures
+    // handed over before a refusal stay with the picture manager, the list then as it was).
+    LRESULT ImportLegacyLibrary(const CString& folder, CPictureLibraryList& list,
+                                const PictureStoreFormat& format = kPictureStore200);
+    // The folder's expanded store of the project compressed back into its packed file (2.20's save): 1,
+    // or 0 when the expansion does not read or the packed file cannot be written (the old one then kept).
+    LRESULT CompressStore(const CString& folder) const;
     // The libraries of folder's "LIB\PICTURES.IDX" and their ".LIB" files appended to the list; where
     // they disagree, the single library "Pic_Lib" of the expanded store's pictures. 0 when the store
     // cannot be read for it, or a library or picture name would lead out of its folder (told).
@@ -83,6 +98,9 @@ private:
     // The index's libraries, or the store's one library where they disagree; 0, told, for a refused name.
     LRESULT ReadIndexOrStore(const CString& folder, const std::vector<StoredPicture200>& store,
                              CPictureLibraryList& list) const;
+    // The packed file's path, and the expansion's beside it.
+    CString PackedPath(const CString& folder) const;
+    CString ExpandedPath(const CString& packed) const;
     LRESULT HandOverAll(const CString& folder, const std::vector<StoredPicture200>& pictures);
     // The pictures of the expanded store at the path, or false with the file told.
     bool ReadStore(const CString& path, std::vector<StoredPicture200>& pictures) const;

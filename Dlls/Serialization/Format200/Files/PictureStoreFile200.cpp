@@ -8,11 +8,14 @@
 
 namespace ser200
 {
-bool PictureStoreFile200::Read(const CScreenFileImage& image, std::vector<StoredPicture200>& pictures)
+bool PictureStoreFile200::Read(const CScreenFileImage& image, std::vector<StoredPicture200>& pictures,
+                               const Layout& layout)
 {
     uint32_t tableSize = 0;
     // A table size below its own field has no count: it would wrap.
     if (!image.PeekValue(0, tableSize) || tableSize < kTableHeadSize)
+        return false;
+    if (layout.wholeTable && (tableSize - kTableHeadSize) % kTableEntrySize != 0)
         return false;
     const uint32_t count = (tableSize - kTableHeadSize) / kTableEntrySize;
     const uint64_t tableEnd = kTableHeadSize + uint64_t{count} * kTableEntrySize;
@@ -22,16 +25,24 @@ bool PictureStoreFile200::Read(const CScreenFileImage& image, std::vector<Stored
     uint32_t position = static_cast<uint32_t>(tableEnd);
     for (uint32_t k = 0; k < count; ++k)
         if (!image.PeekValue(kTableHeadSize + k * kTableEntrySize, read[k].number) ||
-            !ReadBlock(image, position, read[k]))
+            !ReadBlock(image, position, read[k], layout))
             return false;
     pictures = std::move(read);
     return true;
 }
 
-// The block's sizes are checked before its rows are taken: the data size must be the padded rows
-// exactly, which the file must hold.
+bool PictureStoreFile200::RowsFit(uint64_t rowBytes, int32_t dataSize, const Layout& layout)
+{
+    if (dataSize < 0 || dataSize > kMostDataSize)
+        return false;
+    return layout.dataSizeIsRows ? rowBytes == static_cast<uint64_t>(dataSize)
+                                 : rowBytes <= static_cast<uint64_t>(dataSize);
+}
+
+// The block's sizes are checked before its rows are taken: the padded rows must fit the data size as
+// the layout says, and the file must hold them.
 bool PictureStoreFile200::ReadBlock(const CScreenFileImage& image, uint32_t& position,
-                                    StoredPicture200& picture)
+                                    StoredPicture200& picture, const Layout& layout)
 {
     if (!image.PeekValue(position, picture.dataSize) || !image.PeekValue(position + 4, picture.width) ||
         !image.PeekValue(position + 6, picture.height) || picture.width < 0 || picture.height < 0)
@@ -39,17 +50,23 @@ bool PictureStoreFile200::ReadBlock(const CScreenFileImage& image, uint32_t& pos
     const uint32_t stride = Stride(static_cast<uint32_t>(picture.width));
     const uint64_t rowBytes = uint64_t{stride} * static_cast<uint32_t>(picture.height);
     const uint32_t rowsStart = position + kBlockHeadSize;
-    if (picture.dataSize < 0 || rowBytes != static_cast<uint64_t>(picture.dataSize) ||
+    if (!RowsFit(rowBytes, picture.dataSize, layout) ||
         rowBytes > image.GetLength() - std::min<uint64_t>(rowsStart, image.GetLength()))
         return false;
     const std::vector<uint8_t>& bytes = image.GetBytes();
-    picture.rows.assign(static_cast<size_t>(rowBytes), '\0');
+    const uint64_t dataSize = static_cast<uint32_t>(picture.dataSize);
+    picture.rows.assign(static_cast<size_t>(dataSize), '\0');
     // Stored row r (from 1) goes to offset S - r x stride: the top row first.
     for (uint32_t r = 1; r <= static_cast<uint32_t>(picture.height); ++r)
         std::copy_n(bytes.begin() + rowsStart + (r - 1) * stride, picture.width,
-                    picture.rows.begin() + (rowBytes - uint64_t{r} * stride));
+                    picture.rows.begin() + (dataSize - uint64_t{r} * stride));
     position = rowsStart + static_cast<uint32_t>(rowBytes);
-    return ReadName(image, position, picture.name);
+    if (!ReadName(image, position, picture.name))
+        return false;
+    if (layout.reservedAfterName > image.GetLength() - position)
+        return false;
+    position += layout.reservedAfterName;
+    return true;
 }
 
 bool PictureStoreFile200::ReadName(const CScreenFileImage& image, uint32_t& position, CString& name)

@@ -14,8 +14,13 @@ namespace ser200
 {
 LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
+    return LoadProjectFileOf(window, lParam, kTransferFile200);
+}
+
+LRESULT LoadProjectFileOf(CSerializerWnd& window, LPARAM lParam, const ProjectFileRows200& rows)
+{
     auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
-    std::unique_ptr<CProjectDatFile> worker(new (std::nothrow) CProjectDatFile());
+    std::unique_ptr<CProjectDatFile> worker(new (std::nothrow) CProjectDatFile(rows));
     if (!worker || bundle == nullptr)
         return 0;
     const int transfer = worker->ReadTransferFile(bundle, window.Profile());

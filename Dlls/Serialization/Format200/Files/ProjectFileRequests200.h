@@ -7,9 +7,13 @@ class CSerializerWnd;
 
 namespace ser200
 {
+struct ProjectFileRows200;
+
 // lParam the ProjectSettingsBundle with folder and name. The transfer file and then "Project.dat",
 // which is read also when the transfer file is not: 1 only when both were read; 0 for a null bundle.
 LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
+// The same over the file the rows name (the 2.20 binary project file).
+LRESULT LoadProjectFileOf(CSerializerWnd& window, LPARAM lParam, const ProjectFileRows200& rows);
 // lParam the ProjectSettings with folder and name: its header's values
 // (CProjectDatFile::ReadProjectSettings).
 LRESULT ReadProjectSettings(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);

@@ -15,7 +15,7 @@ void CBitCommandFileRecord::Serialize(CArchive& ar)
 
 uint32_t CBitCommandFileRecord::GetRecordSize() const
 {
-    return kHeaderSize + ActionTail200::Size(m_ObjectComment);
+    return HeaderSize() + ActionTail200::Size(m_ObjectComment);
 }
 
 void CBitCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)

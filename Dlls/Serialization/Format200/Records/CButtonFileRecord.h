@@ -40,6 +40,7 @@ public:
     ButtonStyle200 m_Style;
     CString m_FirstText;
     CString m_SecondText;
+    uint32_t m_WordAfterTexts = 0;
 
 protected:
     void ReadButtonHead(CArchive& ar)
@@ -49,12 +50,17 @@ protected:
         ar.ReadExact(&m_Style, sizeof m_Style);
         this->ReadPaddedString(ar, m_FirstText);
         this->ReadPaddedString(ar, m_SecondText);
+        if (KeepsWordAfterTexts())
+            ar >> m_WordAfterTexts;
     }
     uint32_t ButtonHeadSize() const
     {
         return sizeof m_ButtonHeader + 4u * (m_ButtonHeader.m_FirstCount + m_ButtonHeader.m_SecondCount) +
-               sizeof m_Style + this->PaddedSize(m_FirstText) + this->PaddedSize(m_SecondText);
+               sizeof m_Style + this->PaddedSize(m_FirstText) + this->PaddedSize(m_SecondText) +
+               (KeepsWordAfterTexts() ? sizeof m_WordAfterTexts : 0u);
     }
+    // A later format's button head holds a 32-bit value after the two texts, not interpreted.
+    virtual bool KeepsWordAfterTexts() const { return false; }
     void ButtonPartToEditor(ButtonPartsRecord& button) const
     {
         CByteTripleArrays design =

@@ -19,16 +19,20 @@ public:
     // The header's address under the comment. Answers 1.
     BOOL AddCrossReferences(int, CCrossRefRegistry& registry) override
     {
-        this->AddAddressUse(registry, m_Header.m_Address);
+        AddHeaderReferences(registry);
         return TRUE;
     }
 
     PartHeader200 m_Header;
 
 protected:
-    void ReadHeader(CArchive& ar) { ar.ReadExact(&m_Header, sizeof m_Header); }
+    // A later format whose commands keep another block in the header's second half reads, sizes,
+    // converts and references it in these four steps.
+    virtual void ReadHeader(CArchive& ar) { ar.ReadExact(&m_Header, sizeof m_Header); }
+    virtual uint32_t HeaderSize() const { return kHeaderSize; }
+    virtual void AddHeaderReferences(CCrossRefRegistry& registry) { this->AddAddressUse(registry, m_Header.m_Address); }
     // The comment, no operation kind yet, then the command step.
-    void CommandPartToEditor(PartsRecord& part) const
+    virtual void CommandPartToEditor(PartsRecord& part) const
     {
         part.m_Comment = this->m_ObjectComment;
         part.m_OperationKind = -1;

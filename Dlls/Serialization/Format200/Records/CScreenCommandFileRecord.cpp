@@ -17,7 +17,7 @@ void CScreenCommandFileRecord::Serialize(CArchive& ar)
 
 uint32_t CScreenCommandFileRecord::GetRecordSize() const
 {
-    return kHeaderSize + ser230::ScreenChangeSize(m_Change, m_ObjectComment);
+    return HeaderSize() + ser230::ScreenChangeSize(m_Change, m_ObjectComment);
 }
 
 void CScreenCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)

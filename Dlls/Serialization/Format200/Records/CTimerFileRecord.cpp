@@ -17,7 +17,7 @@ void CTimerFileRecord::Serialize(CArchive& ar)
 
 uint32_t CTimerFileRecord::GetRecordSize() const
 {
-    return kHeaderSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_Settings +
+    return HeaderSize() + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_Settings +
            static_cast<uint32_t>(m_ThirdBlock.size());
 }
 

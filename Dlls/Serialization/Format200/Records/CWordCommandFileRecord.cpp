@@ -14,7 +14,7 @@ void CWordCommandFileRecord::Serialize(CArchive& ar)
 
 uint32_t CWordCommandFileRecord::GetRecordSize() const
 {
-    return kHeaderSize + OperationSize();
+    return HeaderSize() + OperationSize();
 }
 
 void CWordCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)

@@ -16,6 +16,7 @@
 #include "Format200/Conversion/CConversionRun.h"
 #include "Format200/Documents/ScreenDocumentFormat200.h"
 #include "Format200/Serializer200Builds.h"
+#include "ConversionProgressLines.h"
 #include "ProjectFiles200Golden.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
@@ -33,45 +34,11 @@
 
 namespace Conversion200Test
 {
-// One line the progress window received: the message, its code and its text (none for a poll or step).
-struct ProgressLine
-{
-    UINT message;
-    WPARAM code;
-    std::string text;
-    bool operator==(const ProgressLine& other) const
-    {
-        return message == other.message && code == other.code && text == other.text;
-    }
-};
+using namespace ConversionProgressLines;
 
-std::ostream& operator<<(std::ostream& out, const ProgressLine& line)
-{
-    return out << "{" << line.message << ", " << line.code << ", \"" << line.text << "\"}";
-}
-
-const ProgressLine kPoll = {WM_USER, PROGRESS_ASK_CANCELLED, ""};
 constexpr UINT kPictureImport = 1;
 constexpr UINT kPictureWrite = 2;
 const std::vector<std::string> kAllListed = {"B0003.scr", "B0012.scr", "P0001.scr"};
-
-// The lines of a file step that answered 1 (or failed), with the poll after it.
-std::vector<ProgressLine> FileStep(const char* name, bool succeeded = true)
-{
-    return {{WM_USER, PROGRESS_SET_FIRST_LINE, name},
-            {PROGRESS_STEP_TEXT_MESSAGE, PROGRESS_SET_FIRST_LINE, "text 120"},
-            {WM_USER, PROGRESS_SET_RESULT_LINE, succeeded ? "text 125" : "text 118"},
-            {WM_USER, PROGRESS_STEP, ""},
-            kPoll};
-}
-
-std::vector<ProgressLine> Joined(std::initializer_list<std::vector<ProgressLine>> parts)
-{
-    std::vector<ProgressLine> lines;
-    for (const auto& part : parts)
-        lines.insert(lines.end(), part.begin(), part.end());
-    return lines;
-}
 
 // A device the Device.dat request received: its address number and its uses' kinds and screens.
 struct ReceivedDevice
@@ -97,21 +64,12 @@ protected:
                 else if (message == WM_PDB_GET_TAG_ARCHIVE_EXTENSION)
                     *text = "tgz";
                 else if (message == WM_PDB_GET_TRANSFER_FILE_EXTENSION)
-                    *text = "t2f";
+                    *text = m_projectFileExtension;
                 else
                     return base(message, wParam, lParam);
                 return 1;
             });
-        m_progress.SetScript(
-            [this](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
-            {
-                const bool poll = message == WM_USER && code == PROGRESS_ASK_CANCELLED;
-                const bool step = message == WM_USER && code == PROGRESS_STEP;
-                m_lines.push_back({message, code, poll || step ? "" : reinterpret_cast<LPCSTR>(lParam)});
-                if (poll && ++m_polls == m_cancelAtPoll)
-                    *reinterpret_cast<int*>(lParam) = 1;
-                return 1;
-            });
+        m_progress.SetScript(RecordingLines(m_lines, m_polls, m_cancelAtPoll));
         m_currentSerializer.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
@@ -120,7 +78,11 @@ protected:
                 EXPECT_EQ(*reinterpret_cast<const CString*>(wParam), Folder());
                 const auto& list = *reinterpret_cast<const CScreenIndexRecord*>(lParam);
                 for (int i = 0; i < list.GetCount(); ++i)
-                    m_listed.push_back(static_cast<LPCSTR>(list.GetScreen(i)->m_FilePath));
+                {
+                    const ScreenFileRequest& screen = *list.GetScreen(i);
+                    m_listed.push_back(static_cast<LPCSTR>(screen.m_FilePath));
+                    m_listedNames.push_back(static_cast<LPCSTR>(screen.m_FileName));
+                }
                 for (int i = 0; i < list.m_GroupStarts.GetSize(); ++i)
                     m_groupStarts.push_back(list.m_GroupStarts[i]);
                 return m_screensAnswer;
@@ -159,6 +121,12 @@ protected:
         ser200::ConversionWorkers200 workers;
         workers.importPictureStore = &ImportPictures;
         workers.writePictureDat = &WritePictures;
+        if (m_rows220)
+        {
+            workers.projectFile = ser200::kProjectFile220;
+            workers.screenListFromLoads = true;
+            workers.projectReadWithProjectDat = true;
+        }
         s_fixture = this;
         // a folder in the file's place: "Device.dat" cannot be written
         const CString deviceFile = Folder() + "Device.dat";
@@ -236,7 +204,10 @@ protected:
     int m_pictureAnswer = 1;
     LRESULT m_messageAnswer = 1;
     std::vector<std::string> m_listed;
+    std::vector<std::string> m_listedNames;
     std::vector<DWORD> m_groupStarts;
+    bool m_rows220 = false;
+    const char* m_projectFileExtension = "t2f";
     std::vector<UINT> m_libraryRequests; // with the picture workers' calls
     std::vector<ReceivedDevice> m_devices;
 };
@@ -395,6 +366,50 @@ TEST_F(Conversion200, AProjectArchiveIsUnpackedInPlaceOfTheDeviceList)
     EXPECT_EQ(m_lines[m_lines.size() - 3].text, "text 118");
 }
 
+// Format 2.20's rows: each screen is loaded once and listed with its counters right after the loads, the list going to the current serializer before any file step and without a
+// progress line; the project's uses come from the binary project file of the database's extension,
+// read in the "Project.dat" step (no poll between them), and no "Screens.dat" step follows.
+TEST_F(Conversion200, TheFormat220RowsListTheScreensAsTheyLoad)
+{
+    m_rows220 = true;
+    m_projectFileExtension = "prj";
+    ASSERT_TRUE(MoveFileA(File("PRJ.t2f").c_str(), File("PRJ.prj").c_str()));
+    ASSERT_EQ(RunWithStandIn(), 1);
+    const std::vector<ProgressLine> expected = Joined({{kPoll, kPoll}, FileStep("Project.dat"),
+                                                       FileStep("Device.dat"), FileStep("Picture.dat"),
+                                                       FileStep("Message.dat")});
+    EXPECT_EQ(m_lines, expected);
+    EXPECT_EQ(ColoursAsked(), 3) << "each screen loaded once";
+    std::vector<std::string> names = m_listedNames;
+    ASSERT_EQ(names.size(), 3u);
+    std::sort(names.begin(), names.begin() + 2);
+    EXPECT_EQ(names, kAllListed);
+    EXPECT_EQ(m_listed[2], File("P0001.scr"));
+    EXPECT_EQ(m_groupStarts, (std::vector<DWORD>{0, 2}));
+    TakeWrittenDevices();
+    EXPECT_EQ(m_devices.size(), 9u) << "the binary project file's uses";
+}
+
+// Under the 2.20 rows a screen that does not load fails the screen step: no list is written and no file
+// step runs. A cancel after "Project.dat" lets it finish and skips the later steps.
+TEST_F(Conversion200, TheFormat220ScreenStepFailsWholeAndACancelEndsAfterProjectDat)
+{
+    m_rows220 = true;
+    m_folder.Write("B0003.scr", Screen(0, 3).substr(0, 40));
+    EXPECT_EQ(RunWithStandIn(), 0);
+    EXPECT_TRUE(m_listed.empty());
+    EXPECT_EQ(m_lines, (std::vector<ProgressLine>{kPoll, kPoll}));
+
+    m_folder.Write("B0003.scr", Screen(0, 3));
+    m_lines.clear();
+    m_polls = 0;
+    m_cancelAtPoll = 3;
+    EXPECT_EQ(RunWithStandIn(), ser200::CConversionRun::kCancelled);
+    EXPECT_EQ(m_lines, Joined({{kPoll, kPoll}, FileStep("Project.dat")}));
+    EXPECT_NE(GetFileAttributesA(File("Project.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(m_libraryRequests.empty());
+}
+
 TEST(Conversion200Names, TheScreenNumberFollowsThePrefixUpToTheLastPoint)
 {
     struct Case
@@ -414,7 +429,8 @@ TEST(Conversion200Names, TheScreenNumberFollowsThePrefixUpToTheLastPoint)
 
 // Through the installed library in slot 19: the screens, the transfer file, Project.dat, the screen list
 // and "Device.dat" are converted; the folder holds no picture store, so the picture step ends the run
-// with 0. A request without a progress window or folder answers 0.
+// with 0, and the files written before it are taken back. A request without a progress window or
+// folder answers 0.
 TEST_F(Conversion200, TheInstalledLibraryConvertsAsFarAsItsWorkersAreBuilt)
 {
     const CString folder = Folder();
@@ -426,7 +442,8 @@ TEST_F(Conversion200, TheInstalledLibraryConvertsAsFarAsItsWorkersAreBuilt)
                                                        FileStep("Picture.dat", false)});
     EXPECT_EQ(m_lines, expected);
     EXPECT_EQ(ListedByKind(), kAllListed);
-    EXPECT_NE(GetFileAttributesA(File("Project.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+    for (const char* name : {"Project.dat", "Device.dat"})
+        EXPECT_EQ(GetFileAttributesA(File(name).c_str()), INVALID_FILE_ATTRIBUTES) << name;
 
     m_lines.clear();
     EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES, 0, reinterpret_cast<LPARAM>(&folder)), 0);

@@ -16,28 +16,12 @@
 #include "LampPictureCalendarGoldens200.h"
 #include "MessageGoldens200.h"
 #include "PartGoldens200.h"
+#include "RecordMutant.h"
 #include "SeededMutation.h"
 
 namespace PartMutants200Test
 {
 using namespace PartGoldens200;
-
-// 1 when the mutant read, 0 when the read refused it.
-int ReadMutant(int32_t typeCode, const std::string& bytes, const std::string& label)
-{
-    std::unique_ptr<CFileRecord> record(ser200::Format200Records().CreateRecord(typeCode, 0));
-    try
-    {
-        ArchiveImage::Load(bytes, [&](CArchive& ar) { record->Serialize(ar); });
-    }
-    catch (CArchiveException* error)
-    {
-        error->Delete();
-        return 0;
-    }
-    EXPECT_LE(record->GetRecordSize(), bytes.size()) << label << ": a size past the bytes read";
-    return 1;
-}
 
 TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
 {
@@ -99,7 +83,7 @@ TEST(PartMutants200, EveryPartGoldenSurvivesItsMutants)
         const int refused =
             RefusedMutants(golden, random, 300, prefix,
                            [typeCode = typeCode](const std::string& bytes, const std::string& label)
-                           { return ReadMutant(typeCode, bytes, label); });
+                           { return ReadRecordMutant(ser200::Format200Records(), nullptr, typeCode, bytes, label); });
         EXPECT_GT(refused, 0) << prefix << "no mutant was refused";
     }
 }

@@ -27,7 +27,12 @@ std::string WithMarker(const std::string& bytes)
 } // namespace
 
 PartRecords200Fixture::PartRecords200Fixture()
-    : m_representation(
+    : PartRecords200Fixture(ser200::Format200Records(), ser200::kBrax200Profile)
+{
+}
+
+PartRecords200Fixture::PartRecords200Fixture(const ser410::CRecordFactory& records, const FormatProfile& profile)
+    : m_records(records), m_profile(profile), m_representation(
           [this](UINT message, WPARAM wParam, LPARAM) -> LRESULT
           {
               DesignRequest request{message, {}, {}};
@@ -69,13 +74,13 @@ PartRecords200Fixture::PartRecords200Fixture()
 std::unique_ptr<CFileRecord> PartRecords200Fixture::Load(int32_t typeCode, const std::string& bytes,
                                                          int16_t x, int16_t y)
 {
-    std::unique_ptr<CFileRecord> record(ser200::Format200Records().CreateRecord(typeCode, 0));
+    std::unique_ptr<CFileRecord> record(m_records.CreateRecord(typeCode, 0));
     if (!record)
     {
-        ADD_FAILURE() << "no 2.00 record of type " << typeCode;
+        ADD_FAILURE() << "no record of type " << typeCode;
         return nullptr;
     }
-    record->SetProfile(ser200::kBrax200Profile); // as the 2.00 documents tell every record they make
+    record->SetProfile(m_profile); // as the documents tell every record they make
     ObjectIndexEntry entry;
     entry.m_Family.m_AnchorX = x;
     entry.m_Family.m_AnchorY = y;
@@ -92,15 +97,15 @@ std::unique_ptr<CFileRecord> PartRecords200Fixture::Load(int32_t typeCode, const
     return marker == kMarker ? std::move(record) : nullptr;
 }
 
-bool PartRecords200Fixture::LoadFails(int32_t typeCode, const std::string& bytes)
+bool PartRecords200Fixture::LoadFails(int32_t typeCode, const std::string& bytes) const
 {
-    std::unique_ptr<CFileRecord> record(ser200::Format200Records().CreateRecord(typeCode, 0));
+    std::unique_ptr<CFileRecord> record(m_records.CreateRecord(typeCode, 0));
     return ArchiveLoadFails(bytes, [&](CArchive& ar) { record->Serialize(ar); });
 }
 
-std::unique_ptr<ScreenObjectRecord> PartRecords200Fixture::EditorRecord(int32_t typeCode)
+std::unique_ptr<ScreenObjectRecord> PartRecords200Fixture::EditorRecord(int32_t typeCode) const
 {
-    return std::unique_ptr<ScreenObjectRecord>(ser200::Format200Records().CreateEditorRecord(typeCode));
+    return std::unique_ptr<ScreenObjectRecord>(m_records.CreateEditorRecord(typeCode));
 }
 
 uint32_t PartRecords200Fixture::KnownAddress(uint8_t device, uint16_t station, uint32_t number,

@@ -20,6 +20,12 @@
 #include "ServiceDoubles.h"
 #include "TriggerConditionDouble.h"
 
+struct FormatProfile;
+namespace ser410
+{
+class CRecordFactory;
+}
+
 class PartRecords200Fixture : public ::testing::Test
 {
 public:
@@ -36,14 +42,16 @@ public:
     static constexpr int32_t kPictureHeight = 48;
 
     PartRecords200Fixture();
+    // The same over a later format's record table, each record told that format's profile.
+    PartRecords200Fixture(const ser410::CRecordFactory& records, const FormatProfile& profile);
 
     // The record of the type code read from the bytes at the anchor; null (with a failure) when it
     // does not consume exactly the bytes.
     std::unique_ptr<CFileRecord> Load(int32_t typeCode, const std::string& bytes, int16_t x = 0,
                                       int16_t y = 0);
     // Whether reading the bytes into a fresh record of the type code fails with the archive's error.
-    static bool LoadFails(int32_t typeCode, const std::string& bytes);
-    static std::unique_ptr<ScreenObjectRecord> EditorRecord(int32_t typeCode);
+    bool LoadFails(int32_t typeCode, const std::string& bytes) const;
+    std::unique_ptr<ScreenObjectRecord> EditorRecord(int32_t typeCode) const;
     // The record of the type code read at (10, 50) and converted into the editor record given.
     template <class Editor> Editor Convert(int32_t typeCode, const std::string& bytes, Editor editor = Editor())
     {
@@ -64,6 +72,8 @@ public:
     void ExpectOneDesign(UINT message, uint16_t number, uint8_t firstCount, uint8_t secondCount,
                          int secondItems) const;
 
+    const ser410::CRecordFactory& m_records;
+    const FormatProfile& m_profile;
     ServiceDoubles m_services;
     DeviceManagerDouble m_devices{m_services.m_process};
     TriggerConditionDouble m_conditions{m_services.m_process, m_devices};

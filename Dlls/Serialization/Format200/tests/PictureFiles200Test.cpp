@@ -15,6 +15,7 @@
 #include "Format200/Files/PictureLibraryFiles200.h"
 #include "OlderPictureFilesFixture.h"
 #include "PictureFiles200Golden.h"
+#include "PictureListLines.h"
 #include "Records/Values/IndexedTextRecord.h"
 #include "SectionKeyImage.h"
 #include "SeededMutation.h"
@@ -26,25 +27,6 @@ using namespace golden200;
 const std::map<UINT, const char*> kExtensions = {{WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "pic"},
                                                  {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pcz"}};
 
-// A library's pictures as "number name width x height / size" lines, for comparing whole lists.
-std::vector<std::string> Listed(const CPictureLibraryList& list)
-{
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.m_Libraries.GetSize(); ++i)
-    {
-        const CPictureLibrary& library = *list.GetLibrary(i);
-        lines.push_back("[" + std::string(library.m_LibraryName) + "]");
-        for (int j = 0; j < library.m_Pictures.GetSize(); ++j)
-        {
-            const CPictureEntry& picture = *library.m_Pictures[j];
-            lines.push_back(std::to_string(picture.m_PictureNumber) + " " +
-                            std::string(picture.m_PictureName) + " " + std::to_string(picture.m_Width) + "x" +
-                            std::to_string(picture.m_Height) + "/" + std::to_string(picture.m_DataSize) +
-                            " " + std::string(picture.m_LibraryName));
-        }
-    }
-    return lines;
-}
 
 class PictureFiles200Test : public OlderPictureFilesFixture
 {
@@ -88,7 +70,7 @@ TEST_F(PictureFiles200Test, TheStoreImportsByItsIndexAndHandsEveryPictureOver)
     EXPECT_EQ(m_boxes.Count(), 0u);
     const std::vector<std::string> expected = {"[Tanks]", "7 Tnk 0x0/0 Tanks", "3 Pump 0x0/0 Tanks", "[Misc]",
                                                "300 V 0x0/0 Misc"};
-    EXPECT_EQ(Listed(list), expected);
+    EXPECT_EQ(ListedPictures(list), expected);
     EXPECT_EQ(TempFolder::Read(ProjectFile("pic")), GoldenPictureStore());
     const std::string lib = m_project.Path() + "LIB\\";
     ASSERT_EQ(m_stored.size(), 3u);
@@ -133,7 +115,7 @@ TEST_F(PictureFiles200Test, TheBraxPictureManagerTakesEveryPicture)
             1);
         const std::vector<std::string> expected = {"[Pic_Lib]", "3 Pump 8x1/8 Pic_Lib",
                                                    "7 Tnk 5x2/16 Pic_Lib", "300 V 2x3/12 Pic_Lib"};
-        EXPECT_EQ(Listed(taken), expected);
+        EXPECT_EQ(ListedPictures(taken), expected);
     }
     AfxFreeLibrary(manager);
 }
@@ -174,7 +156,7 @@ TEST_F(PictureFiles200Test, AnIndexThatDisagreesGivesTheStoresOneLibrary)
         m_stored.clear();
         CPictureLibraryList list;
         EXPECT_EQ(Import(list), 1) << c.name << LastBox();
-        EXPECT_EQ(Listed(list), fallback) << c.name;
+        EXPECT_EQ(ListedPictures(list), fallback) << c.name;
         EXPECT_EQ(m_stored.size(), 3u) << c.name;
     }
 
@@ -190,7 +172,7 @@ TEST_F(PictureFiles200Test, AnIndexThatDisagreesGivesTheStoresOneLibrary)
     ser200::PictureLibraryFiles200 files;
     CPictureLibraryList alone;
     EXPECT_EQ(files.ReadPictureIndex(m_project.Path().c_str(), alone), 1);
-    EXPECT_EQ(Listed(alone), fallback);
+    EXPECT_EQ(ListedPictures(alone), fallback);
 }
 
 // A table size below 12 counts no picture (rounded down): no library, nothing handed over, answer 1.
@@ -369,7 +351,7 @@ TEST_F(PictureFiles200Test, PictureDatIsWrittenByItsTableAndReadBackBy1035)
     const std::vector<std::string> listed = {
         "[Tanks]", "10 Tnk 0x0/0 Tanks", "[Misc]", "20 A 0x0/0 Misc", "21 B 0x0/0 Misc", "22 C 0x0/0 Misc",
     };
-    EXPECT_EQ(Listed(read), listed);
+    EXPECT_EQ(ListedPictures(read), listed);
     const auto& uses = Picture(read, 1, 2).m_References;
     ASSERT_EQ(uses.GetSize(), 2);
     EXPECT_EQ(uses[0]->m_Index, 1);

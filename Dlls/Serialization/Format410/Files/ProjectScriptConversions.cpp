@@ -10,6 +10,7 @@
 #include "Format470/ProjectFileAddress.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
+#include "Records/PartBases/StoredDataType.h"
 #include "SlotTable.h"
 
 using ProjectFileAddress::Bits;
@@ -31,29 +32,6 @@ constexpr int kValueScale = 10;
 bool IsAddressKind(uint32_t kind)
 {
     return kind == 4 || kind == 5;
-}
-
-int32_t EdgeOf(uint16_t stored)
-{
-    switch (stored & 0xF)
-    {
-    case 1:
-        return 4;
-    case 2:
-        return 0;
-    case 3:
-        return 1;
-    case 9:
-        return 5;
-    case 10:
-        return 2;
-    case 11:
-        return 3;
-    case 13:
-        return 6;
-    default:
-        return -1;
-    }
 }
 } // namespace
 
@@ -105,7 +83,7 @@ void Load(const ProjectScriptBlock& script, ProjectSettings& settings, const Ser
     TriggerConditionSetting& setting = trigger.m_Condition;
     setting.m_ConditionKind = static_cast<uint32_t>(
         script.kind < sizeof kStoredToKind / sizeof kStoredToKind[0] ? kStoredToKind[script.kind] : -1);
-    setting.m_ModeWord = EdgeOf(script.edge);
+    setting.m_ModeWord = EditorDataTypeOfCode(script.edge);
     const WPARAM key = reinterpret_cast<WPARAM>(&setting);
     FigureTextRecord condition;
     uint32_t handle = 0;

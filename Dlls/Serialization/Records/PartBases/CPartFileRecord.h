@@ -270,6 +270,9 @@ public:
     // each word once. Answers 1.
     static BOOL CollectTagRefRange(const UsedTagEntry& reference, int flag, CCrossRefRegistry& collector,
                                    int count);
+    // The words an address of a condition takes by its device's unit: 1 for words, 2 for double words;
+    // previous when the device manager does not tell.
+    static int WordsOfDeviceFlag(uint32_t addressHandle, int previous);
     // A part without an address is counted, the first one kept by name.
     void CountMissingAddress(CCrossRefRegistry& collector) const;
     // The range of an address, or the missing-address count for an address without a device.

@@ -8,11 +8,9 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "SlotTable.h"
 
-namespace
-{
 // The words a condition address covers, by its device's unit flag: one word, or two for a device
 // that counts in double words. An unanswered flag keeps the count of the item before.
-int WordsOfDeviceFlag(uint32_t addressHandle, int previous)
+int CPartFileRecord::WordsOfDeviceFlag(uint32_t addressHandle, int previous)
 {
     int32_t flag = -1;
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_DEVICE_UNIT, addressHandle,
@@ -24,7 +22,6 @@ int WordsOfDeviceFlag(uint32_t addressHandle, int previous)
         return 2;
     return previous;
 }
-} // namespace
 
 BOOL CPartFileRecord::CollectTagRefRange(const UsedTagEntry& reference, int flag, CCrossRefRegistry& collector,
                                          int count)

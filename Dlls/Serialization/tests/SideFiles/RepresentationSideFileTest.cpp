@@ -190,6 +190,25 @@ TEST_F(RepresentationSideFileTest, DesignsAreWrittenInAscendingNumberAndTheirUsa
     }
 }
 
+// Format 2.20 orders the index by the signed design number: 0x8001 (-32767) comes before 3 and 7, where
+// the later formats put it last. A design listed twice is written twice, next to each other.
+TEST_F(RepresentationSideFileTest, TheSignedOrderPutsTheHighNumbersFirst)
+{
+    m_designs.m_listed = {{7, {1, 2, "X", 4, 1, {}}}, {0x8001, {1, 1, "N", 0, 0, {}}}, {3, {2, 2, "B", 1, 1, {}}},
+                          {7, {1, 2, "X", 4, 1, {}}}};
+    DesignFigureLayout signedOrder;
+    signedOrder.ordersSignedNumbers = true;
+    for (bool isSigned : {true, false})
+    {
+        ASSERT_EQ(RepresentationSideFile(File().c_str(), isSigned ? signedOrder : DesignFigureLayout()).Save(), 1);
+        const std::string written = TempFolder::Read(File());
+        std::vector<int16_t> numbers;
+        for (size_t at = 4; at < 4 + 4 * 8; at += 8)
+            numbers.push_back(static_cast<int16_t>(static_cast<uint8_t>(written[at]) | (written[at + 1] << 8)));
+        EXPECT_EQ(numbers, isSigned ? (std::vector<int16_t>{-32767, 3, 7, 7}) : (std::vector<int16_t>{3, 7, 7, -32767}));
+    }
+}
+
 TEST_F(RepresentationSideFileTest, NoDesignsInUseWriteAFileHoldingFourThatRestoresNothing)
 {
     ASSERT_EQ(SendTo(SLOT_SERIALIZER, WM_SER_SAVE_REPRESENTATION_DATA, nullptr, nullptr), 1);

@@ -1,0 +1,53 @@
+// The part records whose stored record differs from format 2.00's: the commands with the trigger block
+// in their header, the inputs and the selector switch with a value and the trigger block after their
+// blocks, the buttons with a value after their texts. The numeric display, the message parts and the
+// trend chart keep their 2.00 rows.
+#include "Format200/Records/CBitButtonFileRecord.h"
+#include "Format200/Records/CKeyButtonFileRecord.h"
+#include "Format200/Records/CScreenButtonFileRecord.h"
+#include "Format200/Records/CScreenCommandFileRecord.h"
+#include "Format200/Records/CTimerFileRecord.h"
+#include "Format200/Records/CWordButtonFileRecord.h"
+#include "Format200/Records/CWordCommandFileRecord.h"
+#include "Format220/Records/CBitCommandFileRecord220.h"
+#include "Format220/Records/CButton220.h"
+#include "Format220/Records/CSelectorSwitchFileRecord220.h"
+#include "Format220/Records/CTrailingTrigger220.h"
+#include "Format220/Records/CTriggeredCommand220.h"
+#include "Format220/Records/InputRecords220.h"
+#include "Format220/Records/RecordFactory220.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
+
+namespace ser220
+{
+namespace
+{
+using ser410::RecordFactoryRowOf;
+} // namespace
+
+void SetPartRows220(ser410::CRecordFactory& factory)
+{
+    factory.SetRow(RecordFactoryRowOf<CBitCommandFileRecord220, BitCommandRecord>());
+    factory.SetRow(RecordFactoryRowOf<CTriggeredCommand220<ser200::CWordCommandFileRecord>, WordCommandRecord>());
+    factory.SetRow(
+        RecordFactoryRowOf<CTriggeredCommand220<ser200::CScreenCommandFileRecord>, ScreenCommandRecord>());
+    factory.SetRow(RecordFactoryRowOf<CTriggeredCommand220<ser200::CTimerFileRecord>, TimerRecord>());
+    factory.SetRow(RecordFactoryRowOf<CNumInputFileRecord220, NumInputRecord>());
+    factory.SetRow(RecordFactoryRowOf<CChrInputFileRecord220, ChrInputRecord>());
+    factory.SetRow(RecordFactoryRowOf<CSelectorSwitchFileRecord220, SelectorSwitchRecord>());
+    factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CBitButtonFileRecord>, BitButtonRecord>());
+    factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CWordButtonFileRecord>, WordButtonRecord>());
+    factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CScreenButtonFileRecord>, ScreenButtonRecord>());
+    factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CKeyButtonFileRecord>, KeyButtonRecord>());
+}
+} // namespace ser220
