@@ -175,7 +175,10 @@ TEST(Serializer240Builds, TheSeriesOrderHoldsInFormat240Alone)
         for (const SeriesNumber& row : kSeriesNumbers)
             if (build.series == std::string(row.series))
             {
-                EXPECT_EQ(build.profile->series->AnsweredAs(row.number, 240), row.lobiNumber);
+                const SerializerFormatRow* formatRow = build.profile->series->FormatRowOf(row.number, 240);
+                ASSERT_NE(formatRow, nullptr) << build.series << " " << row.number;
+                EXPECT_EQ(formatRow->from, row.lobiNumber);
+                EXPECT_EQ(build.profile->series->FormatRowOf(row.number, 230), nullptr);
                 EXPECT_EQ(build.profile->series->AnsweredAs(row.number, 230), row.number);
             }
 }
