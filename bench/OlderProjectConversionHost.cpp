@@ -1161,6 +1161,8 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
            baseScreens + popupScreens,
            hub.RebuildSeconds(), rawCopy);
     printf("peak working set after the open %u MB\n", static_cast<unsigned>(PeakMegabytes()));
+    if (format.deviceFileRebuilt)
+        RebuiltDeviceTags(hub.RebuiltFolder() + "Device.dat");
     if (format.progressWindow)
         ok = Reported("progress steps not done", progress.StepProblems(SucceededStepText())) && ok;
     PrintLongestRequests(requestTimes);
