@@ -63,8 +63,6 @@
 // components with its answer.
 #include <windows.h>
 
-#include <psapi.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -138,6 +136,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "bench/BenchClock.h"
+#include "bench/PeakMemory.h"
 
 namespace
 {
@@ -358,14 +357,6 @@ std::string SucceededStepText()
     CString text;
     SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, TXT_UI_CONVERSION_STEP_DONE, Ptr(text));
     return text.IsEmpty() ? std::string("(no step text)") : std::string(static_cast<LPCSTR>(text));
-}
-
-size_t PeakMegabytes()
-{
-    PROCESS_MEMORY_COUNTERS counters = {};
-    counters.cb = sizeof counters;
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
-    return counters.PeakWorkingSetSize / (1024 * 1024);
 }
 
 using RequestTimes = std::map<std::pair<int, UINT>, std::pair<double, int>>;
