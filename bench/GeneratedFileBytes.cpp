@@ -28,7 +28,8 @@ std::string Packed(const std::string& bytes)
 {
     char folder[MAX_PATH] = {};
     ::GetTempPathA(MAX_PATH, folder);
-    const std::string plain = std::string(folder) + "package.plain", packed = std::string(folder) + "package.packed";
+    const std::string plain = std::string(folder) + "package.plain",
+                      packed = std::string(folder) + "package.packed";
     {
         std::ofstream out(plain, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

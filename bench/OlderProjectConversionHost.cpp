@@ -721,6 +721,9 @@ public:
     double RebuildSeconds() const { return m_rebuildSeconds; }
     // The folder of the last rebuild: the open's working copy.
     const std::string& RebuiltFolder() const { return m_rebuiltFolder; }
+    // A copy of the "Device.dat" the last rebuild wrote, as it was then: the open's device take-over
+    // moves its devices into the tag files and leaves the working copy's file empty.
+    std::string RebuiltDeviceFile() const { return m_temp + "RebuiltDevice.dat"; }
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam)
@@ -758,7 +761,10 @@ private:
                         const LARGE_INTEGER start = Now();
                         const LRESULT answer = ::SendMessageA(real, request, w, l);
                         if (request == WM_SER_SAVE_TAG_FILES)
+                        {
                             m_rebuildSeconds += Seconds(start, Now());
+                            KeepRebuiltDeviceFile();
+                        }
                         if (traced)
                             printf("  slot %d request %u -> %ld\n", SLOT_SERIALIZER, request, static_cast<long>(answer));
                         return answer;
@@ -769,6 +775,12 @@ private:
         default:
             return ::SendMessageA(m_process.HubWindow(), message, wParam, lParam);
         }
+    }
+
+    void KeepRebuiltDeviceFile() const
+    {
+        ::DeleteFileA(RebuiltDeviceFile().c_str());
+        ::CopyFileA((m_rebuiltFolder + "Device.dat").c_str(), RebuiltDeviceFile().c_str(), FALSE);
     }
 
     SlotTableProcess& m_process;
@@ -854,10 +866,12 @@ std::vector<GeneratedDeviceTag> RebuiltDeviceTags(const std::string& path)
 
 // The data files the open's rebuild wrote into the working copy (kept in the folder opened410) and
 // the generated ones, against the converted project's: the screen list, the message files, the
-// security groups and the tag files. True when none differs.
+// security groups and the tag files (and, where the format's row says, the addresses of the copy of the
+// "Device.dat" its rebuild wrote). True when none differs.
 bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
                       const std::map<std::string, std::string>& files, const std::string& opened410,
-                      const std::string& convertedFolder, const CheckedKeys& checked)
+                      const std::string& convertedFolder, const CheckedKeys& checked,
+                      const std::string& rebuiltDeviceFile)
 {
     bool ok = true;
     std::vector<ConvertedScreenList::Screen> generated;
@@ -938,7 +952,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     if (format.deviceFileRebuilt)
     {
         ConvertedDeviceFile::Files deviceFile;
-        deviceFile.generated = RebuiltDeviceTags(opened410 + "Device.dat");
+        deviceFile.generated = RebuiltDeviceTags(rebuiltDeviceFile);
         deviceFile.convertedFolder = convertedFolder;
         deviceFile.tagFiles = Project410Generator::TagFiles(spec);
         deviceFile.bitDevices = BitDevices();
@@ -1153,7 +1167,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
            hub.RebuildSeconds(), rawCopy);
     printf("peak working set after the open %u MB\n", static_cast<unsigned>(PeakMegabytes()));
     if (format.deviceFileRebuilt)
-        RebuiltDeviceTags(hub.RebuiltFolder() + "Device.dat");
+        RebuiltDeviceTags(hub.RebuiltDeviceFile());
     if (format.progressWindow)
         ok = Reported("progress steps not done", progress.StepProblems(SucceededStepText())) && ok;
     PrintLongestRequests(requestTimes);
@@ -1170,7 +1184,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     // conversion writes the working folder anew.
     const std::string opened410 = target + "\\Opened410\\";
     ::CreateDirectoryA(opened410.c_str(), nullptr);
-    std::vector<std::string> kept = {"Screens.dat", "Message.dat", "PSec.dat", "Device.dat"};
+    std::vector<std::string> kept = {"Screens.dat", "Message.dat", "PSec.dat"};
     for (const std::string& name : Project410Generator::TagFiles(spec))
         kept.push_back(name);
     for (const std::string& name : kept)
@@ -1231,7 +1245,9 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         printf("naming by address: as opened %d, reopened %d\n", static_cast<int>(namingAsOpened),
                static_cast<int>(NamingByAddress()));
         ok = Step("naming by address kept", NamingByAddress() == namingAsOpened ? 1 : 0) && ok;
-        ok = CompareDataFiles(format, spec, files, opened410, std::string(converted.m_ProjectFolder), checked) && ok;
+        ok = CompareDataFiles(format, spec, files, opened410, std::string(converted.m_ProjectFolder), checked,
+                              hub.RebuiltDeviceFile()) &&
+             ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
         for (const std::string& rule : ConvertedSettingsFields::Rules())

@@ -105,10 +105,15 @@ void ProjectFiles(const Project410Spec& spec, Files& files)
     files[spec.name + ".t2f"] = file;
     files[spec.name + "." + spec.projectFileExtension] = file;
     files["Project.qenw"] = golden200::WorkspaceFile(kComment);
-    files["Project.dat"] = GeneratedFileBytes::SectionFile(
-        {{"PRJ",
-          {{"OI", std::to_string(spec.model)}, {"MOD", "0"}, {"AOB", "0"}, {"AOSS", "0"}, {"PN", spec.name},
-           {"PC", "2"}, {"PCL-0", "Generated"}, {"PCL-1", "for the conversion"}}}});
+    files["Project.dat"] = GeneratedFileBytes::SectionFile({{"PRJ",
+                                                             {{"OI", std::to_string(spec.model)},
+                                                              {"MOD", "0"},
+                                                              {"AOB", "0"},
+                                                              {"AOSS", "0"},
+                                                              {"PN", spec.name},
+                                                              {"PC", "2"},
+                                                              {"PCL-0", "Generated"},
+                                                              {"PCL-1", "for the conversion"}}}});
 }
 
 // "Screens.dat" of the 2.00 keys: a group of the base screens (file type 1), one of the popups (7).

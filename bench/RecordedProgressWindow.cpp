@@ -18,12 +18,14 @@ RecordedProgressWindow::RecordedProgressWindow()
           {
               if (message == WM_USER && code == PROGRESS_ASK_CANCELLED && lParam != 0)
                   *reinterpret_cast<int*>(lParam) = 0;
-              const bool text = message == WM_USER && (code == PROGRESS_SET_FIRST_LINE || code == PROGRESS_SET_RESULT_LINE);
+              const bool text =
+                  message == WM_USER && (code == PROGRESS_SET_FIRST_LINE || code == PROGRESS_SET_RESULT_LINE);
               if (!text || lParam == 0)
                   return 1;
               m_lines.push_back({code, reinterpret_cast<LPCSTR>(lParam)});
               if (getenv("HOST_TRACE") != nullptr)
-                  printf("  progress line %u: %s\n", static_cast<unsigned>(code), m_lines.back().text.c_str());
+                  printf("  progress line %u: %s\n", static_cast<unsigned>(code),
+                         m_lines.back().text.c_str());
               return 1;
           }))
 {
@@ -42,7 +44,8 @@ std::vector<std::string> RecordedProgressWindow::StepProblems(const std::string&
     size_t at = 0;
     for (const char* step : kFileSteps)
     {
-        while (at < m_lines.size() && !(m_lines[at].code == PROGRESS_SET_FIRST_LINE && m_lines[at].text == step))
+        while (at < m_lines.size() &&
+               !(m_lines[at].code == PROGRESS_SET_FIRST_LINE && m_lines[at].text == step))
             ++at;
         size_t result = at;
         while (result < m_lines.size() && m_lines[result].code != PROGRESS_SET_RESULT_LINE)

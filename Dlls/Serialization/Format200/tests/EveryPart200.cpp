@@ -59,11 +59,19 @@ std::vector<PartKindRow> EveryPartKind()
     const auto buttonAhead = static_cast<uint32_t>(button.size()) + kActionBlock;
     const ScreenTail fixedScreen = {{"Go", 71, 0, 0}, 7000};
     return {
-        {{button + ActionTailBytes(BitOperation()), kButtonCategory, 51, 0, 0, {}, buttonAhead}, TYPE_BIT_BUTTON},
-        {{button + ActionTailBytes(KeyOperation()), kButtonCategory, 51, 0, 0, {}, buttonAhead}, TYPE_KEY_BUTTON},
+        {{button + ActionTailBytes(BitOperation()), kButtonCategory, 51, 0, 0, {}, buttonAhead},
+         TYPE_BIT_BUTTON},
+        {{button + ActionTailBytes(KeyOperation()), kButtonCategory, 51, 0, 0, {}, buttonAhead},
+         TYPE_KEY_BUTTON},
         {{button + WordTailBytes(WordOperation(56)), kButtonCategory, 56}, TYPE_WORD_BUTTON},
         {{button + ScreenTailBytes(ScreenTail()), kButtonCategory, 50}, TYPE_SCREEN_BUTTON},
-        {{command + ActionTailBytes(BitOperation()), kPartCategory, 51, 0, 0, {}, kCommandHeader + kActionBlock},
+        {{command + ActionTailBytes(BitOperation()),
+          kPartCategory,
+          51,
+          0,
+          0,
+          {},
+          kCommandHeader + kActionBlock},
          TYPE_BIT_COMMAND},
         {{command + WordTailBytes(WordOperation(52)), kPartCategory, 52}, TYPE_WORD_COMMAND},
         {{command + ScreenTailBytes(fixedScreen), kPartCategory, 71}, TYPE_SCREEN_COMMAND},

@@ -28,7 +28,8 @@ struct FigureKindRow
     int objects;
 };
 
-// Every figure kind: the line, polyline, polygon, the fixed polygons of 3, 4, 5, 6 and 8 corners, paint, rectangle, ellipse, arc, pie,
-// text and picture (of the picture number given), and a figure group of a line and a rectangle.
+// Every figure kind: the line, polyline, polygon, the fixed polygons of 3, 4, 5, 6 and 8 corners, paint,
+// rectangle, ellipse, arc, pie, text and picture (of the picture number given), and a figure group of a line
+// and a rectangle.
 std::vector<FigureKindRow> EveryFigureKind(int16_t pictureNumber);
 } // namespace golden200
