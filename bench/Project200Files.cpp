@@ -18,6 +18,8 @@ using Files = std::map<std::string, std::string>;
 constexpr int16_t kScreenWidth = 320, kScreenHeight = 240;
 constexpr int16_t kPopupWidth = 200, kPopupHeight = 100;
 constexpr uint8_t kPopupFlags = 0x1F;
+// The generated controller's word device ("D"), which takes every address the parts name.
+constexpr uint8_t kWordDevice = 0x10;
 // Parts of a round stand in rows of this many, each row and round further down.
 constexpr int kPartsARow = 8;
 const char kLibraryTitle[] = "Valves";
@@ -51,7 +53,7 @@ int FigureObjects()
 std::vector<golden200::StoredPart> Parts(int rounds)
 {
     std::vector<golden200::StoredPart> parts;
-    const std::vector<golden200::PartKindRow> kinds = golden200::EveryPartKind();
+    const std::vector<golden200::PartKindRow> kinds = golden200::EveryPartKind(kWordDevice);
     const int rows = static_cast<int>((kinds.size() + kPartsARow - 1) / kPartsARow);
     for (int round = 0; round < rounds; ++round)
         for (size_t i = 0; i < kinds.size(); ++i)

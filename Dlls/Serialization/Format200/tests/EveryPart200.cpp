@@ -19,17 +19,27 @@ constexpr uint8_t kButtonCategory = 7;
 constexpr uint32_t kActionBlock = 8 + 4;
 constexpr uint32_t kCommandHeader = 24;
 
-ActionTail BitOperation()
+// The golden's address, or the same number on the device given and station 0.
+struct OnDevice
+{
+    bool moved;
+    uint8_t device;
+    Address operator()(Address address) const { return moved ? Address{device, 0, address.number} : address; }
+};
+
+ActionTail BitOperation(const OnDevice& on)
 {
     ActionTail bit;
+    bit.bit = on(bit.bit);
     bit.actionFlags = 0x10;
     bit.code = 1;
     return bit;
 }
 
-ActionTail KeyOperation()
+ActionTail KeyOperation(const OnDevice& on)
 {
     ActionTail key;
+    key.bit = on(key.bit);
     key.keyMark = 1;
     key.code = 133;
     return key;
@@ -44,28 +54,98 @@ SelectorSwitch OneStateSelector()
     return selector;
 }
 
-WordTail WordOperation(uint8_t function)
+WordTail WordOperation(uint8_t function, const OnDevice& on)
 {
     WordTail word = {{"Word", function, 0, 0}};
     word.operandIsAddress = function == 56;
+    word.source = on(word.source);
+    word.operandAddress = on(word.operandAddress);
+    word.target = on(word.target);
     return word;
 }
-} // namespace
 
-std::vector<PartKindRow> EveryPartKind()
+Button ButtonOn(const OnDevice& on)
 {
-    const std::string button = ButtonBytes(Button());
-    const std::string command = CommandHeaderBytes({2, 255, 20});
+    Button button;
+    button.address = on(button.address);
+    return button;
+}
+
+Timer TimerOn(const OnDevice& on)
+{
+    Timer timer;
+    timer.address = on(timer.address);
+    return timer;
+}
+
+TrendChart TrendChartOn(const OnDevice& on)
+{
+    TrendChart chart;
+    chart.single = on(chart.single);
+    for (Address& address : chart.addresses)
+        address = on(address);
+    return chart;
+}
+
+InputGoldens200::NumDisplay NumDisplayOn(const OnDevice& on)
+{
+    InputGoldens200::NumDisplay display;
+    display.address = on(display.address);
+    display.secondAddress = on(display.secondAddress);
+    display.thirdAddress = on(display.thirdAddress);
+    return display;
+}
+
+InputGoldens200::NumInput NumInputOn(const OnDevice& on)
+{
+    InputGoldens200::NumInput input;
+    input.address = on(input.address);
+    input.secondAddress = on(input.secondAddress);
+    return input;
+}
+
+InputGoldens200::ChrInput ChrInputOn(const OnDevice& on)
+{
+    InputGoldens200::ChrInput input;
+    input.address = on(input.address);
+    input.secondAddress = on(input.secondAddress);
+    return input;
+}
+
+MessageGoldens200::MessageDisplay MessageDisplayOn(const OnDevice& on)
+{
+    MessageGoldens200::MessageDisplay display;
+    for (MessageGoldens200::MessageSource& source : display.sources)
+        source.address = on(source.address);
+    display.firstControl = on(display.firstControl);
+    display.secondControl = on(display.secondControl);
+    return display;
+}
+
+MessageGoldens200::MessageSwitch MessageSwitchOn(const OnDevice& on)
+{
+    MessageGoldens200::MessageSwitch messages;
+    messages.address = on(messages.address);
+    return messages;
+}
+
+std::vector<PartKindRow> PartKinds(const OnDevice& on)
+{
+    const std::string button = ButtonBytes(ButtonOn(on));
+    const std::string command = CommandHeaderBytes(on({2, 255, 20}));
     const auto buttonAhead = static_cast<uint32_t>(button.size()) + kActionBlock;
     const ScreenTail fixedScreen = {{"Go", 71, 0, 0}, 7000};
+    SelectorSwitch selector = OneStateSelector();
+    for (Address& address : selector.addresses)
+        address = on(address);
     return {
-        {{button + ActionTailBytes(BitOperation()), kButtonCategory, 51, 0, 0, {}, buttonAhead},
+        {{button + ActionTailBytes(BitOperation(on)), kButtonCategory, 51, 0, 0, {}, buttonAhead},
          TYPE_BIT_BUTTON},
-        {{button + ActionTailBytes(KeyOperation()), kButtonCategory, 51, 0, 0, {}, buttonAhead},
+        {{button + ActionTailBytes(KeyOperation(on)), kButtonCategory, 51, 0, 0, {}, buttonAhead},
          TYPE_KEY_BUTTON},
-        {{button + WordTailBytes(WordOperation(56)), kButtonCategory, 56}, TYPE_WORD_BUTTON},
+        {{button + WordTailBytes(WordOperation(56, on)), kButtonCategory, 56}, TYPE_WORD_BUTTON},
         {{button + ScreenTailBytes(ScreenTail()), kButtonCategory, 50}, TYPE_SCREEN_BUTTON},
-        {{command + ActionTailBytes(BitOperation()),
+        {{command + ActionTailBytes(BitOperation(on)),
           kPartCategory,
           51,
           0,
@@ -73,17 +153,30 @@ std::vector<PartKindRow> EveryPartKind()
           {},
           kCommandHeader + kActionBlock},
          TYPE_BIT_COMMAND},
-        {{command + WordTailBytes(WordOperation(52)), kPartCategory, 52}, TYPE_WORD_COMMAND},
+        {{command + WordTailBytes(WordOperation(52, on)), kPartCategory, 52}, TYPE_WORD_COMMAND},
         {{command + ScreenTailBytes(fixedScreen), kPartCategory, 71}, TYPE_SCREEN_COMMAND},
-        {{TimerBytes(Timer()), kPartCategory, 58}, TYPE_TIMER},
-        {{TrendChartBytes(TrendChart()), kPartCategory, 26}, TYPE_TREND_CHART},
-        {{SelectorSwitchBytes(OneStateSelector()), kPartCategory, 25}, TYPE_SELECTOR_SWITCH},
-        {{InputGoldens200::NumDisplayBytes({}), kPartCategory, 18}, TYPE_NUM_DISPLAY},
-        {{InputGoldens200::NumInputBytes({}), kPartCategory, 19}, TYPE_NUM_INPUT},
-        {{InputGoldens200::ChrInputBytes({}), kPartCategory, 27}, TYPE_CHR_INPUT},
-        {{MessageGoldens200::MessageDisplayBytes({}), kPartCategory, 30}, TYPE_MESSAGE_DISPLAY},
-        {{MessageGoldens200::MessageSwitchBytes({}), kPartCategory, 28}, TYPE_MESSAGE_SWITCH},
+        {{TimerBytes(TimerOn(on)), kPartCategory, 58}, TYPE_TIMER},
+        {{TrendChartBytes(TrendChartOn(on)), kPartCategory, 26}, TYPE_TREND_CHART},
+        {{SelectorSwitchBytes(selector), kPartCategory, 25}, TYPE_SELECTOR_SWITCH},
+        {{InputGoldens200::NumDisplayBytes(NumDisplayOn(on)), kPartCategory, 18}, TYPE_NUM_DISPLAY},
+        {{InputGoldens200::NumInputBytes(NumInputOn(on)), kPartCategory, 19}, TYPE_NUM_INPUT},
+        {{InputGoldens200::ChrInputBytes(ChrInputOn(on)), kPartCategory, 27}, TYPE_CHR_INPUT},
+        {{MessageGoldens200::MessageDisplayBytes(MessageDisplayOn(on)), kPartCategory, 30},
+         TYPE_MESSAGE_DISPLAY},
+        {{MessageGoldens200::MessageSwitchBytes(MessageSwitchOn(on)), kPartCategory, 28},
+         TYPE_MESSAGE_SWITCH},
     };
+}
+} // namespace
+
+std::vector<PartKindRow> EveryPartKind()
+{
+    return PartKinds({false, 0});
+}
+
+std::vector<PartKindRow> EveryPartKind(uint8_t device)
+{
+    return PartKinds({true, device});
 }
 
 std::vector<FigureKindRow> EveryFigureKind(int16_t pictureNumber)

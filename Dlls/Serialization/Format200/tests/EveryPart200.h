@@ -18,8 +18,10 @@ struct PartKindRow
 };
 
 // One row a part kind, or a branch of a kind the screen document tells apart by its stored type or
-// its action block.
+// its action block. With a device, every address the parts name is on that device and station 0 (the
+// goldens' numbers kept), so that a controller of that word device takes them all.
 std::vector<PartKindRow> EveryPartKind();
+std::vector<PartKindRow> EveryPartKind(uint8_t device);
 
 // A figure as a screen stores it and the objects it makes (a group counting its members, not itself).
 struct FigureKindRow
