@@ -49,8 +49,12 @@
 // "Device.dat" in the keys 2.30 shares with 2.60, whose tags are compared, the text-set file, whose
 // messages are compared with the converted set file's, and "Picture.dat" with the packed transfer file
 // of the 2.70 pictures, which the picture manager then holds).
+// A Brax 2.00 folder (--format=2.00) holds the files of the 2.00 layouts (Project200Files): the
+// installed project manager has "Brax\BraxSerialization_200.dll" convert the whole folder (1043)
+// through the open's progress window, a recording one here whose file steps must all succeed; the
+// folder's library screen, which no conversion lists, is read through the version serializer.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.30]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.30|2.00]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -84,9 +88,11 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "ConversionFieldRules.h"
 #include "ConversionScreenWorkspace.h"
 #include "ConvertedScreenFields.h"
@@ -102,6 +108,7 @@
 #include "ConvertedRecipesAndScripts.h"
 #include "ConvertedSideFiles.h"
 #include "ConvertedSounds.h"
+#include "RecordedProgressWindow.h"
 #include "ConvertedTags.h"
 #include "FolderServices.h"
 #include "InstallationCopy.h"
@@ -111,19 +118,25 @@
 #include "SeriesLibraryReplacements.h"
 #include "MessageBox.h"
 #include "Module.h"
+#include "Project200Files.h"
 #include "Project410Generator.h"
 #include "ProjectFileWriteBack.h"
 #include "RecordingWindow.h"
 #include "Records/Communication/LinkSetting.h"
+#include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceAddress.h"
+#include "Records/Devices/DeviceFileRecord.h"
+#include "SideFiles/DeviceDatFile.h"
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Screens/CScreenDocBase.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "bench/BenchClock.h"
+#include "bench/PeakMemory.h"
 
 namespace
 {
@@ -181,6 +194,14 @@ struct OlderFormat
     // the current format the project database names while the project opens and converts: a format the
     // installation's database names current (4.70) is older only to a later one; 0 keeps the database's
     float currentVersion = 0;
+    // the version serializer converts the whole folder (1043) through the open's progress window: the
+    // dialog library's progress window is then a recording one, whose file steps are printed
+    bool progressWindow = false;
+    // the folder's library screen loaded through the version serializer (no conversion lists one)
+    bool libraryScreen = false;
+    // the open's rebuild writes "Device.dat" from the uses it collected (in the device, hexadecimal
+    // address and bit form): its addresses compared with the converted tag files
+    bool deviceFileRebuilt = false;
 };
 // The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
 // besides and in the Seva build's key and print records, opened by the Seva project manager itself; its
@@ -277,6 +298,18 @@ const OlderFormat kOlderFormats[] = {
         row.projectFile230 = true;
         return row;
     }(),
+    // a 2.00 project keeps its ports in its transfer project file and has neither a communication nor a
+    // logging settings file, nor text tables; its conversion runs through the progress window
+    [] {
+        OlderFormat row = {"Brax", 13, 200, "2.00", "Brax\\BraxSerialization_200.dll", false, false, false};
+        row.commSettingsRead = false;
+        row.textTables = false;
+        row.loggingSettingsHeld = false;
+        row.progressWindow = true;
+        row.libraryScreen = true;
+        row.deviceFileRebuilt = true;
+        return row;
+    }(),
     // the files of 2.70 with the 2.80 project file and the logging settings file of its format
     [] {
         OlderFormat row = Format270("Mivo", 19, "Mivo\\MivoSerialization_280.dll");
@@ -317,6 +350,15 @@ HINSTANCE LoadedStringLibrary()
                : nullptr;
 }
 
+// The line a whole-project conversion (1043) shows under a file step that succeeded; a marker when the
+// string library gives none, so that a missing text cannot pass for it.
+std::string SucceededStepText()
+{
+    CString text;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, TXT_UI_CONVERSION_STEP_DONE, Ptr(text));
+    return text.IsEmpty() ? std::string("(no step text)") : std::string(static_cast<LPCSTR>(text));
+}
+
 using RequestTimes = std::map<std::pair<int, UINT>, std::pair<double, int>>;
 
 // The requests that took longest (HOST_TIMES), each with its slot, number and count.
@@ -334,6 +376,25 @@ void PrintLongestRequests(const RequestTimes& requestTimes)
 // With checked given, the keys of each screen's list entry that the editor's check gives, as it gives
 // them of the 4.10 file's objects, by screen number.
 using CheckedKeys = std::map<int, std::map<std::string, std::string>>;
+
+// The folder's library screen, which no conversion lists, read by the version serializer as a library
+// screen: every object its file holds, or what it lacks.
+std::vector<std::string> LibraryScreenDifferences(const Project410Spec& spec)
+{
+    ScreenFileRequest library;
+    library.ScreenKind() = 2;
+    library.m_Objects.SetLayout(CScreenDocBase::ListLayout());
+    library.m_FilePath = (spec.folder + Project200Files::LibraryScreenFile(spec)).c_str();
+    if (SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, Ptr(library)) != 1)
+        return {"unreadable " + Project200Files::LibraryScreenFile(spec)};
+    const int objects = library.m_Objects.GetObjectCount();
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, Ptr(library.m_Objects));
+    printf("library screen objects %d\n", objects);
+    if (objects != Project200Files::LibraryScreenObjects())
+        return {"objects " + std::to_string(objects) + ", generated " +
+                std::to_string(Project200Files::LibraryScreenObjects())};
+    return {};
+}
 
 int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec, const std::string& tableFolder,
                           CheckedKeys& checked)
@@ -368,6 +429,13 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
                                {"VPN", static_cast<LPCSTR>(check.FirstProblemName())}};
         for (const std::string& difference : found)
             printf("  screen %d: %s\n", number, difference.c_str());
+        differences += static_cast<int>(found.size());
+    }
+    if (format.libraryScreen)
+    {
+        const std::vector<std::string> found = LibraryScreenDifferences(spec);
+        for (const std::string& difference : found)
+            printf("  library screen: %s\n", difference.c_str());
         differences += static_cast<int>(found.size());
     }
     if (getenv("HOST_TRACE") == nullptr && !tableFolder.empty()) // kept to be looked at
@@ -653,6 +721,9 @@ public:
     double RebuildSeconds() const { return m_rebuildSeconds; }
     // The folder of the last rebuild: the open's working copy.
     const std::string& RebuiltFolder() const { return m_rebuiltFolder; }
+    // A copy of the "Device.dat" the last rebuild wrote, as it was then: the open's device take-over
+    // moves its devices into the tag files and leaves the working copy's file empty.
+    std::string RebuiltDeviceFile() const { return m_temp + "RebuiltDevice.dat"; }
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam)
@@ -690,7 +761,10 @@ private:
                         const LARGE_INTEGER start = Now();
                         const LRESULT answer = ::SendMessageA(real, request, w, l);
                         if (request == WM_SER_SAVE_TAG_FILES)
+                        {
                             m_rebuildSeconds += Seconds(start, Now());
+                            KeepRebuiltDeviceFile();
+                        }
                         if (traced)
                             printf("  slot %d request %u -> %ld\n", SLOT_SERIALIZER, request, static_cast<long>(answer));
                         return answer;
@@ -701,6 +775,12 @@ private:
         default:
             return ::SendMessageA(m_process.HubWindow(), message, wParam, lParam);
         }
+    }
+
+    void KeepRebuiltDeviceFile() const
+    {
+        ::DeleteFileA(RebuiltDeviceFile().c_str());
+        ::CopyFileA((m_rebuiltFolder + "Device.dat").c_str(), RebuiltDeviceFile().c_str(), FALSE);
     }
 
     SlotTableProcess& m_process;
@@ -763,12 +843,35 @@ bool CompareRecipesAndScripts(const Project410Spec& spec, const std::string& con
     return Reported("recipe and script differences", ConvertedRecipesAndScripts::Differences(recipeFiles));
 }
 
+// The addresses of a "Device.dat" the open's rebuild wrote from the uses it collected, with their
+// comments; their count and their uses' are printed.
+std::vector<GeneratedDeviceTag> RebuiltDeviceTags(const std::string& path)
+{
+    DeviceFileRecord devices;
+    std::vector<GeneratedDeviceTag> tags;
+    if (DeviceDatFile(0, true).Read(path.c_str(), devices) != 1)
+        return tags;
+    int uses = 0;
+    for (int i = 0; i < devices.m_Addresses.GetSize(); ++i)
+    {
+        const auto& device = *static_cast<const AddressUseRecord*>(devices.m_Addresses[i]);
+        const DeviceAddress& address = device.m_Address;
+        tags.push_back({address.m_StationNumber, address.m_DeviceNumber, address.m_AddressNumber,
+                        static_cast<uint16_t>(address.m_BitNumber), static_cast<LPCSTR>(device.m_Comment)});
+        uses += device.m_Uses.GetSize();
+    }
+    printf("rebuilt Device.dat: %d addresses, %d uses\n", static_cast<int>(tags.size()), uses);
+    return tags;
+}
+
 // The data files the open's rebuild wrote into the working copy (kept in the folder opened410) and
 // the generated ones, against the converted project's: the screen list, the message files, the
-// security groups and the tag files. True when none differs.
+// security groups and the tag files (and, where the format's row says, the addresses of the copy of the
+// "Device.dat" its rebuild wrote). True when none differs.
 bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
                       const std::map<std::string, std::string>& files, const std::string& opened410,
-                      const std::string& convertedFolder, const CheckedKeys& checked)
+                      const std::string& convertedFolder, const CheckedKeys& checked,
+                      const std::string& rebuiltDeviceFile)
 {
     bool ok = true;
     std::vector<ConvertedScreenList::Screen> generated;
@@ -846,6 +949,17 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         printf("  tags: %s\n", ConvertedDeviceFile::UsesRule());
         ok = Reported("tag differences", ConvertedDeviceFile::Differences(deviceFile)) && ok;
     }
+    if (format.deviceFileRebuilt)
+    {
+        ConvertedDeviceFile::Files deviceFile;
+        deviceFile.generated = RebuiltDeviceTags(rebuiltDeviceFile);
+        deviceFile.convertedFolder = convertedFolder;
+        deviceFile.tagFiles = Project410Generator::TagFiles(spec);
+        deviceFile.bitDevices = BitDevices();
+        deviceFile.addressName = AddressName(deviceFile.bitDevices);
+        ok = Step("rebuilt device addresses", deviceFile.generated.empty() ? 0 : 1) && ok;
+        ok = Reported("tag differences", ConvertedDeviceFile::Differences(deviceFile)) && ok;
+    }
     if (format.scriptFile)
     {
         ConvertedRecipesAndScripts::Files scriptFiles;
@@ -896,9 +1010,20 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     ::CreateDirectoryA(target.c_str(), nullptr);
     SlotTableProcess process;
     ConversionHub hub(process, target + "\\Temp\\");
-    // The conversion's question is answered yes; its progress window is not shown.
-    RecordingWindow dialogs([](UINT message, WPARAM code, LPARAM) -> LRESULT
-                            { return message == WM_DLGLOADER_RUN_DIALOG && code == DLG_CONVERT_PROJECT_CONFIRM; });
+    // The conversion's question is answered yes; its progress window is not shown, or is a recording one
+    // where the format's row asks for it.
+    RecordedProgressWindow progress;
+    RecordingWindow dialogs(
+        [&format, &progress](UINT message, WPARAM code, LPARAM record) -> LRESULT
+        {
+            if (message == WM_DLGLOADER_RUN_DIALOG && code == DLG_COMM_PROGRESS && format.progressWindow)
+            {
+                reinterpret_cast<CommProgressRecord*>(record)->m_Window =
+                    static_cast<uint32_t>(reinterpret_cast<uintptr_t>(progress.Handle()));
+                return 1;
+            }
+            return message == WM_DLGLOADER_RUN_DIALOG && code == DLG_CONVERT_PROJECT_CONFIRM;
+        });
     process.Table().RegisterSlot(SLOT_DIALOG_LOADER, dialogs.Handle());
     InstalledSevaLibraries libraries(InstallationFolder(), SeriesLibraryReplacements(format.series));
     for (const std::string& missing : libraries.Missing())
@@ -908,6 +1033,18 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         return 1;
     ConversionScreenWorkspace screens(process);
     screens.ExpectScreens(baseScreens + popupScreens);
+    // A conversion that reports its steps through the progress window takes their texts from the string
+    // library, which the application's own start would have loaded.
+    const HINSTANCE stepTexts = format.progressWindow ? LoadedStringLibrary() : nullptr;
+    struct FreedLibrary
+    {
+        HINSTANCE library;
+        ~FreedLibrary()
+        {
+            if (library != nullptr)
+                AfxFreeLibrary(library);
+        }
+    } freedStepTexts{stepTexts};
     LaterCurrentFormat laterFormat(process, format.currentVersion);
 
     Project410Spec spec;
@@ -933,6 +1070,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     spec.commSettingsExtension = AskDatabase(WM_PDB_GET_COMM_SETTINGS_EXTENSION);
     spec.loggingExtension = AskDatabase(WM_PDB_GET_LOGGING_SETTINGS_EXTENSION);
     spec.packedPictureExtension = AskDatabase(WM_PDB_GET_PACKED_CONTAINER_EXTENSION);
+    spec.libraryScreenExtension = AskDatabase(WM_PDB_GET_KIND_TEXT, 2);
     spec.packedCardPictureExtension = AskDatabase(WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION);
     spec.soundLibraryExtension = AskDatabase(WM_PDB_GET_SOUND_LIBRARY_EXTENSION);
     spec.tagArchiveExtension = AskDatabase(WM_PDB_GET_TAG_ARCHIVE_EXTENSION);
@@ -1027,6 +1165,11 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     printf("format %s rebuild (1043) of %d screens %.3f s, raw copy %.3f s\n", format.version,
            baseScreens + popupScreens,
            hub.RebuildSeconds(), rawCopy);
+    printf("peak working set after the open %u MB\n", static_cast<unsigned>(PeakMegabytes()));
+    if (format.deviceFileRebuilt)
+        RebuiltDeviceTags(hub.RebuiltDeviceFile());
+    if (format.progressWindow)
+        ok = Reported("progress steps not done", progress.StepProblems(SucceededStepText())) && ok;
     PrintLongestRequests(requestTimes);
     if (openOnly)
     {
@@ -1102,7 +1245,9 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         printf("naming by address: as opened %d, reopened %d\n", static_cast<int>(namingAsOpened),
                static_cast<int>(NamingByAddress()));
         ok = Step("naming by address kept", NamingByAddress() == namingAsOpened ? 1 : 0) && ok;
-        ok = CompareDataFiles(format, spec, files, opened410, std::string(converted.m_ProjectFolder), checked) && ok;
+        ok = CompareDataFiles(format, spec, files, opened410, std::string(converted.m_ProjectFolder), checked,
+                              hub.RebuiltDeviceFile()) &&
+             ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
         for (const std::string& rule : ConvertedSettingsFields::Rules())
@@ -1165,7 +1310,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.30]\n");
+               "[--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.30|2.00]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.

@@ -41,6 +41,8 @@
 #include "PictureFiles420Golden.h"
 #include "ProjectFile420Golden.h"
 #include "ProjectFileGoldenBytes.h"
+#include "GeneratedFileBytes.h"
+#include "Project200Files.h"
 #include "Format450/Serializer450Builds.h"
 #include "ArchiveImage.h"
 #include "Format470/ScreenRecordClasses.h"
@@ -52,7 +54,6 @@
 #include "ScreenDocumentFixtures.h"
 #include "SerializerSeries.h"
 #include "Screens410Goldens.h"
-#include "SideFiles/CPictureLibraryCodec.h"
 #include "SideFiles/MessageBankFile.h"
 
 namespace
@@ -296,22 +297,8 @@ void MessageSetFiles260(const Project410Spec& spec, Files& files)
     MessageSetFilesOf(spec, files, 16);
 }
 
-// A section/key file of the format: each section, key and value scrambled by the file class, one
-// section after another.
-using SectionLines = std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>;
-std::string SectionFile(const SectionLines& sections)
-{
-    const CIniFile scrambler(1);
-    std::string bytes;
-    for (const auto& [section, keys] : sections)
-    {
-        bytes += "[" + std::string(static_cast<LPCSTR>(scrambler.ScrambleValue(section.c_str()))) + "]\r\n";
-        for (const auto& [key, value] : keys)
-            bytes += std::string(static_cast<LPCSTR>(scrambler.ScrambleValue(key.c_str()))) + "=" +
-                     static_cast<LPCSTR>(scrambler.ScrambleValue(value.c_str())) + "\r\n";
-    }
-    return bytes;
-}
+using GeneratedFileBytes::SectionFile;
+using SectionLines = GeneratedFileBytes::SectionLines;
 
 // Format 2.90's "Script.dat" beside the script code file of ScriptCodeFile: the one script's section
 // (its number 2, no use) with the device line of the address its text names, D100 on the generated
@@ -1253,25 +1240,7 @@ int PartObjects(const std::vector<golden410::PartGolden>& parts)
     return count;
 }
 
-// The bytes packed as the picture packages are, through two scratch files of the temporary folder.
-std::string Packed(const std::string& bytes)
-{
-    char folder[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, folder);
-    const std::string plain = std::string(folder) + "package.plain", packed = std::string(folder) + "package.packed";
-    {
-        std::ofstream out(plain, std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    CPictureLibraryCodec().CompressFile(plain.c_str(), packed.c_str());
-    std::ifstream in(packed, std::ios::binary);
-    std::ostringstream result;
-    result << in.rdbuf();
-    in.close();
-    ::DeleteFileA(plain.c_str());
-    ::DeleteFileA(packed.c_str());
-    return result.str();
-}
+using GeneratedFileBytes::Packed;
 
 // The 4.20 pictures as a save leaves them: "Picture.dat" and the packed transfer file, the Seva build's
 // with the key-colour key and named records and its packed card transfer file (which the restore reads
@@ -1491,6 +1460,9 @@ const FileRow kRows260[] = {&BinaryProjectFile260, &BaseScreens260, &PopupScreen
 const FileRow kRows230[] = {&BinaryProjectFile230, &Screens230,    &ScreenList,     &ProjectDat230,
                             &RecipeFile,           &DeviceFile260, &TextSetFile230, &PictureFiles230};
 
+// Format 2.00: its own files alone (Project200Files); the conversion writes every later file.
+const FileRow kRows200[] = {&Project200Files::Add};
+
 struct FormatRows
 {
     int format;
@@ -1507,7 +1479,8 @@ const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)
                                   {290, std::begin(kRows290), std::end(kRows290)},
                                   {280, std::begin(kRows280), std::end(kRows280)},
                                   {260, std::begin(kRows260), std::end(kRows260)},
-                                  {230, std::begin(kRows230), std::end(kRows230)}};
+                                  {230, std::begin(kRows230), std::end(kRows230)},
+                                  {200, std::begin(kRows200), std::end(kRows200)}};
 
 std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::PartGolden>& parts)
 {
@@ -1829,6 +1802,8 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
         return spec.figureRounds * (golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects());
     if (spec.format == 230)
         return spec.figureRounds * (golden230::kEveryFigureObjects + ObjectsOf(PartsOfARound230()));
+    if (spec.format == 200)
+        return Project200Files::BaseScreenObjects(spec);
     if (spec.format == 420)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea420(spec)));
     return spec.figureRounds * ObjectsPerRound();
@@ -1840,6 +1815,8 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
         return golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects();
     if (spec.format == 230)
         return golden230::kEveryFigureObjects + ObjectsOf(PartsOfARound230());
+    if (spec.format == 200)
+        return Project200Files::PopupScreenObjects();
     if (spec.format == 290)
         return static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea290(spec));
     return OfDesignedBundle(spec) ? static_cast<int>(PopupFixtureParts().size()) : 0;

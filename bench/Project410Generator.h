@@ -48,6 +48,7 @@
 // such round, the recipe file, the script code file of one script with its "Script.dat" device line,
 // the screen list and the picture files ("Picture.dat" with file types, the packed library data file
 // of 2.70).
+// A format-2.00 folder (200) holds the files of Project200Files.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -79,6 +80,7 @@ struct Project410Spec
     std::string commSettingsExtension;
     std::string loggingExtension;
     std::string packedPictureExtension; // the packed picture package's
+    std::string libraryScreenExtension; // a library screen's (format 2.00)
     golden410::CommPanel commPanel; // what of the panel the communication settings file holds
     // The logging-settings file's alarm groups and the texts it takes from the installation (the
     // project's name is the one described here).
@@ -98,7 +100,8 @@ struct Project410Spec
     // missing leaves them.
     bool tagFilesUnpacked = false;
     // The project format: 410, 420 (the 4.10 files with the 4.20 binary project file), 450 (the files of
-    // format 4.50 that its readers read), 470 (the Rask 4.70 ones), 330, 310, 270, 290, 260, 280 or 230.
+    // format 4.50 that its readers read), 470 (the Rask 4.70 ones), 330, 310, 270, 290, 260, 280, 230 or
+    // 200.
     int format = 410;
     // Format 4.20: the base screens' key and print records are the Seva build's (KeyParts420Golden.h);
     // the Rask build keeps the 4.10 ones.

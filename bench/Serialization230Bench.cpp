@@ -8,8 +8,6 @@
 // writes the list in the current layout.
 #include <windows.h>
 
-#include <psapi.h>
-
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -35,6 +33,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "bench/BenchClock.h"
+#include "bench/PeakMemory.h"
 #include "bench/BenchStart.h"
 
 namespace
@@ -42,14 +41,6 @@ namespace
 constexpr int kObjectsPerScreen = 100;
 constexpr int kScreenKinds = 2; // base, popup
 const char kProjectName[] = "Bench";
-
-size_t PeakMegabytes()
-{
-    PROCESS_MEMORY_COUNTERS counters = {};
-    counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return counters.PeakWorkingSetSize / (1024 * 1024);
-}
 
 // A part group of a pie chart, then a potentiometer alone: two objects a round.
 std::vector<golden260::StoredPart> PartsOfScreen()

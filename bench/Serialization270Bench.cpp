@@ -6,8 +6,6 @@
 // tests' double in its slot.
 #include <windows.h>
 
-#include <psapi.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -55,6 +53,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "bench/BenchClock.h"
+#include "bench/PeakMemory.h"
 #include "bench/BenchStart.h"
 
 namespace
@@ -63,14 +62,6 @@ constexpr int kObjectsPerScreen = 100;
 constexpr uint32_t kGroupBegin = 100;
 constexpr uint32_t kGroupEnd = 99;
 constexpr int kScreenKinds = 3; // base, popup, library
-
-size_t PeakMegabytes()
-{
-    PROCESS_MEMORY_COUNTERS counters = {};
-    counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return counters.PeakWorkingSetSize / (1024 * 1024);
-}
 
 template <class Record> std::unique_ptr<FigureRecord> NewPart(int32_t typeCode, int x, int y)
 {

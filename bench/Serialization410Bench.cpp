@@ -15,8 +15,6 @@
 // representation manager are the serializer tests' doubles in their slots.
 #include <windows.h>
 
-#include <psapi.h>
-
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -65,6 +63,7 @@
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "bench/BenchClock.h"
+#include "bench/PeakMemory.h"
 #include "bench/BenchStart.h"
 #include "bench/FlushedCopy.h"
 #include "SlotTableProcess.h"
@@ -138,14 +137,6 @@ const BenchFormat* FormatNamed(const char* name)
         if (strcmp(format.name, name) == 0)
             return &format;
     return nullptr;
-}
-
-size_t PeakMegabytes()
-{
-    PROCESS_MEMORY_COUNTERS counters = {};
-    counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return counters.PeakWorkingSetSize / (1024 * 1024);
 }
 
 const ser410::CRecordFactory& Factory()

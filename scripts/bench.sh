@@ -70,8 +70,8 @@ run_benchmark() {
     # data file, opened and converted through the installed Rask project manager (a program of the
     # build's sample tools); then the 4.20 project of the same files in its own layouts through the same
     # manager and "Rask\RaskSerialization_420.dll", a 3.10 project through the Tavo one, a 2.70 project
-    # of the same sizes through the Cimo one, a 2.90 and a 2.80 project through the Mivo ones and a 2.60 project
-    # through the Lobi one.
+    # of the same sizes through the Cimo one, a 2.90 and a 2.80 project through the Mivo ones, a 2.60 project
+    # through the Lobi one and the open of a Brax 2.00 project, which converts it whole.
     OlderProjectConversionHost)
       # Every size runs; the benchmark fails when any size's conversion fails or differs.
       local projects="$bin/conversion" result=0
@@ -80,6 +80,12 @@ run_benchmark() {
           rm -rf "$projects"
           wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" convert $size $format || result=1
         done
+      done
+      # A Brax 2.00 project of the same sizes, converted whole (1043) by the open through its progress
+      # window; its conversion's field comparison is not clean yet, so its open is timed alone.
+      for size in 250x100 500x100 1000x100; do
+        rm -rf "$projects"
+        wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" open $size --series=Brax --format=2.00 || result=1
       done
       rm -rf "$projects"
       return $result ;;

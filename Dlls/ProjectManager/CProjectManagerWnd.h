@@ -382,6 +382,7 @@ protected:
     LRESULT OnConvertProjectFormat(WPARAM wParam, LPARAM lParam);
     LRESULT SaveConvertedProject();
     void DeleteOldProjectStateFiles() const;
+    void DeleteOldTransferFile() const;
     LRESULT OnSaveAsTagProject(WPARAM wParam, LPARAM lParam);
     LRESULT SaveAsTagProject(const UserSettingsRecord& saveAs, const CString& oldName);
     void DeleteAutoSaveCopy() const;

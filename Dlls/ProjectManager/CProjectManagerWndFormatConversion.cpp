@@ -258,7 +258,10 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
     RefreshSettingsUses();
     LRESULT result = m_screenList != nullptr ? m_screenList->ConvertScreensWithProgress(m_progressWindow) : 0;
     if (result == 1)
+    {
+        DeleteOldTransferFile();
         result = SaveConvertedProject();
+    }
 
     int32_t takeOver = 0;
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SET_OLD_FORMAT, 0, Ptr(&takeOver));
@@ -311,6 +314,18 @@ LRESULT CProjectManagerWnd::SaveConvertedProject()
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SET_MODIFIED, 0, 1);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_MODIFIED, 0, 1);
     return SendOwnRequest(WM_PM_SAVE_PROJECT, kConversionSaveAs, 0);
+}
+
+// The old format's transfer file of the working copy, once the version serializer has read all it needs
+// of the old files: the current format reads a project's stored format from a transfer file before its
+// project file, so an old one saved beside the converted files would have every later open take the
+// project for the old format and convert it again. A current project's transfer file is written anew by
+// its next transfer.
+void CProjectManagerWnd::DeleteOldTransferFile() const
+{
+    const CString path = m_projectFolder + m_settings.m_ProjectName + ".t2f";
+    if (FileExists(path) && IsInHubTemporaryFolder(path))
+        ::DeleteFileA(path);
 }
 
 // The old format's device and workspace files of the project's folder beside its project file; the

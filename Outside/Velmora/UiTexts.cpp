@@ -796,6 +796,9 @@ static const TextRow kRows[] = {
     // project renames, format conversion and save as
     {TXT_UI_CONVERSION_PROGRESS_LINE,    "Converting the project..."},
     {TXT_UI_CONVERSION_COPYING,          "Copying %s"},
+    {TXT_UI_CONVERSION_STEP_STARTED,     "Converting..."},
+    {TXT_UI_CONVERSION_STEP_DONE,        "Done"},
+    {TXT_UI_CONVERSION_STEP_FAILED,      "Failed"},
     {TXT_UI_TEXT_TABLE_SEMICOLON_TYPE,   "CSV, semicolon separated (*.csv)"},
     {TXT_UI_COMPARE_OTHER_MODEL,         "The uploaded project is of another panel model."},
     {TXT_UI_COMPARE_OTHER_PANEL_OPTIONS, "The uploaded project has other panel options."},

@@ -370,6 +370,43 @@ TEST_P(OlderProjectConversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheO
     }
 }
 
+// Format 2.00: the Brax files of the 2.00 layouts (the transfer project file under both its names, the
+// workspace file, "Project.dat", "Screens.dat", two base screens and a popup of every figure and part
+// kind of the shared lists, a library screen, the picture store and the message files), converted
+// whole (1043) by "Brax\BraxSerialization_200.dll" through the open's progress window, every file step
+// of which succeeds. Its field comparison is not clean yet, so it is no row of the formats above.
+TEST(OlderProjectConversion200, ABrax200ProjectOpensThroughItsConversionAndIsLeftForTheScreens)
+{
+    TempFolder folder;
+    std::string output;
+    EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" open 2 1 --series=Brax --format=2.00", output), 0)
+        << output;
+    for (const char* line : {"series Brax format 2.00\n", "generated 15 files\n", "1028 -> 1\n",
+                             "conversion pending -> 1\n", "progress steps not done -> 0\n", "screens 3\n",
+                             "1115 -> 1\n", "2.00 folder changed: nothing\n"})
+        EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
+    EXPECT_EQ(output.find("message:"), std::string::npos) << output;
+    EXPECT_EQ(output.find("not loaded"), std::string::npos) << output;
+}
+
+// A Brax 2.00 project converts through every file step of its progress window, saves in the current
+// format and opens again as a current project of its three screens, each in the converted project; the
+// library screen, which no conversion lists, reads whole through the installed 2.00 library; the 2.00
+// folder keeps every byte.
+TEST(OlderProjectConversion200, ABrax200ProjectConvertsThroughItsProgressWindowAndReopens)
+{
+    TempFolder folder;
+    std::string output;
+    RunHost("\"" + folder.Path() + "Projects\" convert 2 1 3 --series=Brax --format=2.00", output);
+    for (const char* line : {"objects a base screen 96\n", "progress steps not done -> 0\n", "1038 -> 1\n",
+                             "1028 again -> 1\n", "conversion pending again -> 0\n",
+                             "screens stored by the conversion 3\n", "library screen objects 32\n",
+                             "2.00 folder changed: nothing\n"})
+        EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
+    for (const char* problem : {"not in the converted project", ": unreadable ", "library screen: "})
+        EXPECT_EQ(output.find(problem), std::string::npos) << problem << "in\n" << output;
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, OlderProjectConversion, ::testing::ValuesIn(kFormats),
                          [](const ::testing::TestParamInfo<OlderFormat>& info) { return std::string(info.param.label); });
 } // namespace OlderProjectConversionTests

@@ -134,6 +134,44 @@ std::string StoredBrax220File()
     return Stored220ProjectFile(13);
 }
 
+// A format-2.00 transfer project file of no alarm words, as its layout table gives it: the 24-byte
+// header (the version parts 2, 0, 0 at 6, 4 and 5, the header setting, the Brax model 14 at 16), then
+// the body's 932 bytes of zeros.
+std::string StoredBrax200TransferFile()
+{
+    std::string image(24 + 932, '\0');
+    image[6] = 2;
+    for (int i = 0; i < 4; ++i)
+        image[8 + i] = static_cast<char>((kHeaderSetting >> (8 * i)) & 0xFF);
+    image[16] = 14;
+    return image;
+}
+
+// The packed form of the bytes given, each a literal code (high bit set, its flag bit clear below
+// 0x80), seven codes and a flag byte a group, the last group filled with codes that repeat nothing.
+std::string PackedLiterals(const std::string& bytes)
+{
+    std::string packed;
+    for (size_t at = 0; at < bytes.size(); at += 7)
+    {
+        uint8_t flags = 0;
+        for (size_t k = 0; k < 7; ++k)
+        {
+            if (at + k >= bytes.size())
+            {
+                packed += '\0';
+                continue;
+            }
+            const auto byte = static_cast<uint8_t>(bytes[at + k]);
+            packed += static_cast<char>(byte | 0x80);
+            if (byte & 0x80)
+                flags = static_cast<uint8_t>(flags | (0x80 >> (k + 1)));
+        }
+        packed += static_cast<char>(flags);
+    }
+    return packed;
+}
+
 // A format-2.70 binary project file of no alarm-log blocks, its 1420 fixed bytes as its layout table
 // gives them: the size estimate 1392 in the header's first word, the version bytes 70 00 02 ("2.7000").
 std::string StoredMivo270ProjectFile()
@@ -775,6 +813,63 @@ TEST_F(ProjectManagerSeriesBuilds, NumberedRecipeFilesAreReadBackIntoTheirRecipe
         for (const char* file : c.files)
             EXPECT_TRUE(IsFile(folder.File(file).c_str())) << file << ": the user's file stays";
     }
+    m_script = nullptr;
+}
+
+// The Brax build opens a format-2.00 project through the installed "Brax\\BraxSerialization_200.dll": its
+// transfer file's header gives the settings (the model and the header setting), and the whole folder is
+// converted (1043) through the open's progress window, every file step named there, before the open
+// leaves the project for its conversion: the working copy holds the "Project.dat", "Device.dat" and
+// "Picture.dat" the conversion writes. The folder holds no screen, an empty picture store and a message
+// file of none.
+TEST_F(ProjectManagerSeriesBuilds, ABrax200ProjectOpensThroughItsWholeConversionInTheProgressWindow)
+{
+    ASSERT_TRUE(Load("Brax"));
+    m_project.Write("Line.t2f", StoredBrax200TransferFile());
+    m_project.Write(std::string("Line.") + kProjectFileExtension, StoredBrax200TransferFile());
+    m_project.Write("Line.pcz", PackedLiterals(std::string("\x04\0\0\0", 4)));
+    m_project.Write("Set0.msg", std::string("\x0c\0\0\0\x4d\0\x09\x09\0\0\0\0ZERO", 16));
+    WriteEmptyRecipeFile();
+    const std::map<UINT, CString> extensions = {{WM_PDB_GET_SCREEN_EXTENSION, "scr"},
+                                                {WM_PDB_GET_TAG_ARCHIVE_EXTENSION, "tgz"},
+                                                {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pcz"},
+                                                {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "pic"},
+                                                {WM_PDB_GET_LANGUAGE_TEXT, "Set0.msg"}};
+    m_script = [&extensions](int slot, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+    {
+        if (slot != SLOT_PROJECT_DB)
+            return false;
+        const auto found = extensions.find(message);
+        if (message == WM_PDB_GET_KIND_TEXT)
+            *reinterpret_cast<CString*>(lParam) = wParam == 0 ? "B" : "W";
+        else if (found != extensions.end())
+            *reinterpret_cast<CString*>(lParam) = found->second;
+        else
+            return false;
+        answer = 1;
+        return true;
+    };
+    std::vector<std::string> firstLines;
+    m_progress.SetScript(
+        [&firstLines](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_USER && code == PROGRESS_SET_FIRST_LINE && lParam != 0)
+                firstLines.push_back(reinterpret_cast<LPCSTR>(lParam));
+            return message == WM_USER ? 1 : 0;
+        });
+    EXPECT_EQ(Open("2.000000", 4.7f), 1);
+    ProjectSettings settings;
+    Send(WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(&settings));
+    EXPECT_EQ(settings.m_ModelCode, 14);
+    EXPECT_EQ(settings.m_Opt8, kHeaderSetting);
+    EXPECT_EQ(m_openRecord->m_ConversionPending, 1u);
+    for (const char* step : {"Project.dat", "Screens.dat", "Device.dat", "Picture.dat", "Message.dat"})
+        EXPECT_NE(std::find(firstLines.begin(), firstLines.end(), step), firstLines.end()) << step;
+    const CString working = settings.m_ProjectFolder;
+    EXPECT_EQ(working.Find(m_working->Path().c_str()), 0) << static_cast<LPCSTR>(working);
+    for (const char* written : {"Project.dat", "Device.dat", "Picture.dat"})
+        EXPECT_TRUE(IsFile(working + written)) << written;
+    EXPECT_EQ(m_standIns[SLOT_CURRENT_SERIALIZER]->Count(WM_SER_SAVE_SCREENS_FILE), 1);
     m_script = nullptr;
 }
 } // namespace

@@ -6,17 +6,13 @@
 #include "Service/CProjectFilesRebuilder.h"
 #include "Service/RebuildFileSnapshot.h"
 #include "SlotTable.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "UiText.h"
 
 namespace ser200
 {
 namespace
 {
-// The user-interface texts of a file step: its start, its success and its failure.
-constexpr UINT kStepStartText = 120;
-constexpr UINT kStepDoneText = 125;
-constexpr UINT kStepFailedText = 118;
-
 constexpr int32_t kBaseScreens = 0;
 constexpr int32_t kPopupScreens = 1;
 
@@ -38,9 +34,9 @@ CConversionRun::CConversionRun(CSerializerWnd& window, HWND progressWindow, cons
     : m_window(window), m_progress(progressWindow), m_hasProgressWindow(progressWindow != nullptr),
       m_folder(folder), m_workers(workers), m_registry(std::make_unique<CCrossRefRegistry>())
 {
-    FetchUiText(kStepStartText, m_startText);
-    FetchUiText(kStepDoneText, m_doneText);
-    FetchUiText(kStepFailedText, m_failedText);
+    FetchUiText(TXT_UI_CONVERSION_STEP_STARTED, m_startText);
+    FetchUiText(TXT_UI_CONVERSION_STEP_DONE, m_doneText);
+    FetchUiText(TXT_UI_CONVERSION_STEP_FAILED, m_failedText);
 }
 
 CConversionRun::~CConversionRun() = default;

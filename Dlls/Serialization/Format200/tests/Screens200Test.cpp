@@ -16,6 +16,7 @@
 #include "CComponentWnd.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
+#include "EveryPart200.h"
 #include "Figures200Goldens.h"
 #include "Format200/Serializer200Builds.h"
 #include "GaugeGoldens200.h"
@@ -387,5 +388,38 @@ TEST_F(Screens200, TheAlarmPartsOfABaseScreenBecomeTheirEditorParts)
     ScreenFileRequest refused;
     EXPECT_EQ(Load(refused, screen), 0);
     EXPECT_TRUE(m_entities.m_createdReferences.empty());
+}
+
+// The shared list of every part kind: each row becomes its editor part on every screen kind, in the
+// list's order, and a base screen's parts stand at their anchors.
+TEST_F(Screens200, EveryPartKindOfTheSharedListBecomesItsEditorPartOnEveryScreenKind)
+{
+    const std::vector<golden200::PartKindRow> kinds = golden200::EveryPartKind();
+    for (int kind : {0, 1, 2})
+    {
+        m_entities.m_createdReferences.clear();
+        golden200::ScreenBytes screen;
+        screen.kind = kind;
+        for (size_t i = 0; i < kinds.size(); ++i)
+        {
+            golden200::StoredPart part = kinds[i].part;
+            part.anchorX = static_cast<int16_t>(10 + 10 * i);
+            part.anchorY = static_cast<int16_t>(5 * i);
+            screen.parts.push_back(part);
+        }
+        ScreenFileRequest request;
+        ASSERT_EQ(Load(request, screen), 1) << "screen kind " << kind;
+        ASSERT_EQ(m_entities.m_createdReferences.size(), kinds.size()) << "screen kind " << kind;
+        for (size_t i = 0; i < kinds.size(); ++i)
+        {
+            EXPECT_EQ(CreatedType(i), kinds[i].typeCode) << "screen kind " << kind << ", row " << i;
+            if (kind == 0)
+            {
+                EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_StartPoint,
+                          CPoint(screen.parts[i].anchorX, screen.parts[i].anchorY))
+                    << "row " << i;
+            }
+        }
+    }
 }
 } // namespace

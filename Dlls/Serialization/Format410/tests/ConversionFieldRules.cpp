@@ -111,6 +111,43 @@ const std::vector<Rule>& Rules()
              return MemberBytes(by410, trigger.m_field6, 0u, 0xFFFFFFFFu) +
                     MemberBytes(by410, trigger.m_SecondModeWord, -1, 66);
          }},
+        {"part operation condition of format 2.00",
+         "format 2.00 stores no operation condition for the selector switch, the numeric and character inputs "
+         "and the message switch: the editor's defaults stay, where the current format takes them from its "
+         "own empty block",
+         {505, 507, 508, 512},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const TriggerConditionSetting& older = As<PartsRecord>(by200).m_Trigger;
+             const TriggerConditionSetting& current = As<PartsRecord>(byCurrent).m_Trigger;
+             if (older.m_field6 != 0u || older.m_SecondModeWord != -1 || current.m_field6 != 0xFFFFFFFFu ||
+                 current.m_SecondModeWord != 66)
+                 return std::string();
+             return MemberBytes(by200, older.m_field6, 0u, 0xFFFFFFFFu) +
+                    MemberBytes(by200, older.m_SecondModeWord, -1, 66);
+         }},
+        {"running object numbers of format 2.00",
+         "the format-2.00 library numbers its buttons as it loads them, from a counter it never resets, so a "
+         "load's numbers are its own; the current format keeps no button's number and reads 0",
+         {501, 502, 503, 504},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const uint32_t serial = As<PartsRecord>(by200).m_ObjectSerial;
+             if (serial == 0 || As<PartsRecord>(byCurrent).m_ObjectSerial != 0)
+                 return std::string();
+             return MemberBytes(by200, As<PartsRecord>(by200).m_ObjectSerial, serial, 0u);
+         }},
+        {"button text position of format 2.00",
+         "a format-2.00 button takes the fixed text position 8 across and 5 down, which the current format's "
+         "alignment bits (three choices each way) cannot hold: the converted button reads back 0 and 3",
+         {501, 502, 503, 504},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const auto& older = As<PartsRecord>(by200);
+             const auto& current = As<PartsRecord>(byCurrent);
+             if (older.m_HorizontalAlignment != 8u || older.m_VerticalAlignment != 5u ||
+                 current.m_HorizontalAlignment != 0u || current.m_VerticalAlignment != 3u)
+                 return std::string();
+             return MemberBytes(by200, older.m_VerticalAlignment, 5u, 3u) +
+                    MemberBytes(by200, older.m_HorizontalAlignment, 8u, 0u);
+         }},
         {"label format of an address label",
          "format 2.30 keeps a label's format (byte 10 of the label block) on an address label too; the current "
          "format keeps a condition's data type for an expression alone, so an address label's format reads "

@@ -458,6 +458,10 @@
     /* project renames, format conversion and save as */ \
     X(TXT_UI_CONVERSION_PROGRESS_LINE, 103) \
     X(TXT_UI_CONVERSION_COPYING, 104) \
+    /* a whole-project conversion's file step: started, succeeded, failed */ \
+    X(TXT_UI_CONVERSION_STEP_STARTED, 120) \
+    X(TXT_UI_CONVERSION_STEP_DONE, 125) \
+    X(TXT_UI_CONVERSION_STEP_FAILED, 118) \
     /* the text table dialog's titles and file type share the link-register texts (SerializerTexts.h) */ \
     X(TXT_UI_TEXT_TABLE_IMPORT_TITLE, 20205) \
     X(TXT_UI_TEXT_TABLE_EXPORT_TITLE, 20206) \

@@ -1,0 +1,203 @@
+#include "EveryPart200.h"
+
+#include "Figures200Goldens.h"
+#include "InputGoldens200.h"
+#include "MessageGoldens200.h"
+#include "PartGoldens200.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+namespace golden200
+{
+namespace
+{
+using namespace PartGoldens200;
+
+constexpr uint8_t kPartCategory = 2;
+constexpr uint8_t kButtonCategory = 7;
+// The action block of a bit or key operation starts behind the kind block (8 bytes) and the padded
+// comment "Act" (4): the index entry points there, so that the document reads its marks.
+constexpr uint32_t kActionBlock = 8 + 4;
+constexpr uint32_t kCommandHeader = 24;
+
+// The golden's address, or the same number on the device given and station 0.
+struct OnDevice
+{
+    bool moved;
+    uint8_t device;
+    Address operator()(Address address) const { return moved ? Address{device, 0, address.number} : address; }
+};
+
+ActionTail BitOperation(const OnDevice& on)
+{
+    ActionTail bit;
+    bit.bit = on(bit.bit);
+    bit.actionFlags = 0x10;
+    bit.code = 1;
+    return bit;
+}
+
+ActionTail KeyOperation(const OnDevice& on)
+{
+    ActionTail key;
+    key.bit = on(key.bit);
+    key.keyMark = 1;
+    key.code = 133;
+    return key;
+}
+
+// Mode 1: the one state block the mode stores, and no third address.
+SelectorSwitch OneStateSelector()
+{
+    SelectorSwitch selector;
+    selector.mode = 1;
+    selector.states = {{2, 30, 25, 3, 77, {4, 5, 6}, {}}};
+    return selector;
+}
+
+WordTail WordOperation(uint8_t function, const OnDevice& on)
+{
+    WordTail word = {{"Word", function, 0, 0}};
+    word.operandIsAddress = function == 56;
+    word.source = on(word.source);
+    word.operandAddress = on(word.operandAddress);
+    word.target = on(word.target);
+    return word;
+}
+
+Button ButtonOn(const OnDevice& on)
+{
+    Button button;
+    button.address = on(button.address);
+    return button;
+}
+
+Timer TimerOn(const OnDevice& on)
+{
+    Timer timer;
+    timer.address = on(timer.address);
+    return timer;
+}
+
+TrendChart TrendChartOn(const OnDevice& on)
+{
+    TrendChart chart;
+    chart.single = on(chart.single);
+    for (Address& address : chart.addresses)
+        address = on(address);
+    return chart;
+}
+
+InputGoldens200::NumDisplay NumDisplayOn(const OnDevice& on)
+{
+    InputGoldens200::NumDisplay display;
+    display.address = on(display.address);
+    display.secondAddress = on(display.secondAddress);
+    display.thirdAddress = on(display.thirdAddress);
+    return display;
+}
+
+InputGoldens200::NumInput NumInputOn(const OnDevice& on)
+{
+    InputGoldens200::NumInput input;
+    input.address = on(input.address);
+    input.secondAddress = on(input.secondAddress);
+    return input;
+}
+
+InputGoldens200::ChrInput ChrInputOn(const OnDevice& on)
+{
+    InputGoldens200::ChrInput input;
+    input.address = on(input.address);
+    input.secondAddress = on(input.secondAddress);
+    return input;
+}
+
+MessageGoldens200::MessageDisplay MessageDisplayOn(const OnDevice& on)
+{
+    MessageGoldens200::MessageDisplay display;
+    for (MessageGoldens200::MessageSource& source : display.sources)
+        source.address = on(source.address);
+    display.firstControl = on(display.firstControl);
+    display.secondControl = on(display.secondControl);
+    return display;
+}
+
+MessageGoldens200::MessageSwitch MessageSwitchOn(const OnDevice& on)
+{
+    MessageGoldens200::MessageSwitch messages;
+    messages.address = on(messages.address);
+    return messages;
+}
+
+std::vector<PartKindRow> PartKinds(const OnDevice& on)
+{
+    const std::string button = ButtonBytes(ButtonOn(on));
+    const std::string command = CommandHeaderBytes(on({2, 255, 20}));
+    const auto buttonAhead = static_cast<uint32_t>(button.size()) + kActionBlock;
+    const ScreenTail fixedScreen = {{"Go", 71, 0, 0}, 7000};
+    SelectorSwitch selector = OneStateSelector();
+    for (Address& address : selector.addresses)
+        address = on(address);
+    return {
+        {{button + ActionTailBytes(BitOperation(on)), kButtonCategory, 51, 0, 0, {}, buttonAhead},
+         TYPE_BIT_BUTTON},
+        {{button + ActionTailBytes(KeyOperation(on)), kButtonCategory, 51, 0, 0, {}, buttonAhead},
+         TYPE_KEY_BUTTON},
+        {{button + WordTailBytes(WordOperation(56, on)), kButtonCategory, 56}, TYPE_WORD_BUTTON},
+        {{button + ScreenTailBytes(ScreenTail()), kButtonCategory, 50}, TYPE_SCREEN_BUTTON},
+        {{command + ActionTailBytes(BitOperation(on)),
+          kPartCategory,
+          51,
+          0,
+          0,
+          {},
+          kCommandHeader + kActionBlock},
+         TYPE_BIT_COMMAND},
+        {{command + WordTailBytes(WordOperation(52, on)), kPartCategory, 52}, TYPE_WORD_COMMAND},
+        {{command + ScreenTailBytes(fixedScreen), kPartCategory, 71}, TYPE_SCREEN_COMMAND},
+        {{TimerBytes(TimerOn(on)), kPartCategory, 58}, TYPE_TIMER},
+        {{TrendChartBytes(TrendChartOn(on)), kPartCategory, 26}, TYPE_TREND_CHART},
+        {{SelectorSwitchBytes(selector), kPartCategory, 25}, TYPE_SELECTOR_SWITCH},
+        {{InputGoldens200::NumDisplayBytes(NumDisplayOn(on)), kPartCategory, 18}, TYPE_NUM_DISPLAY},
+        {{InputGoldens200::NumInputBytes(NumInputOn(on)), kPartCategory, 19}, TYPE_NUM_INPUT},
+        {{InputGoldens200::ChrInputBytes(ChrInputOn(on)), kPartCategory, 27}, TYPE_CHR_INPUT},
+        {{MessageGoldens200::MessageDisplayBytes(MessageDisplayOn(on)), kPartCategory, 30},
+         TYPE_MESSAGE_DISPLAY},
+        {{MessageGoldens200::MessageSwitchBytes(MessageSwitchOn(on)), kPartCategory, 28},
+         TYPE_MESSAGE_SWITCH},
+    };
+}
+} // namespace
+
+std::vector<PartKindRow> EveryPartKind()
+{
+    return PartKinds({false, 0});
+}
+
+std::vector<PartKindRow> EveryPartKind(uint8_t device)
+{
+    return PartKinds({true, device});
+}
+
+std::vector<FigureKindRow> EveryFigureKind(int16_t pictureNumber)
+{
+    return {
+        {LineFigure(1, 2, 30, 40), 1},
+        {PointListFigure(1, 3), 1},
+        {PointListFigure(2, 4), 1},
+        {FixedPolygon(3), 1},
+        {FixedPolygon(4), 1},
+        {FixedPolygon(5), 1},
+        {FixedPolygon(6), 1},
+        {FixedPolygon(8), 1},
+        {PaintFigure(15, 25), 1},
+        {RectangleFigure(1), 1},
+        {EllipseFigure(1), 1},
+        {ArcFigure(2, 10, 20, 40, 20), 1},
+        {ArcFigure(3, 40, 20, 10, 20), 1},
+        {TextFigure({}, "Tank level"), 1},
+        {PictureFigure(pictureNumber), 1},
+        {FigureGroup(2) + LineFigure(5, 5, 50, 5) + RectangleFigure(1), 2},
+    };
+}
+} // namespace golden200

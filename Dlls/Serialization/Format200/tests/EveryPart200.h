@@ -1,0 +1,37 @@
+// Every figure and part kind a format-2.00 screen stores, each once, from the kinds' layout tables: the
+// list the screen tests and the generated 2.00 project share. A kind joins with one row.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ScreenFile200Golden.h"
+
+namespace golden200
+{
+// A part as a screen stores it (its anchor left to the screen that holds it) and the editor type code
+// it loads as.
+struct PartKindRow
+{
+    StoredPart part;
+    int32_t typeCode;
+};
+
+// One row a part kind, or a branch of a kind the screen document tells apart by its stored type or
+// its action block. With a device, every address the parts name is on that device and station 0 (the
+// goldens' numbers kept), so that a controller of that word device takes them all.
+std::vector<PartKindRow> EveryPartKind();
+std::vector<PartKindRow> EveryPartKind(uint8_t device);
+
+// A figure as a screen stores it and the objects it makes (a group counting its members, not itself).
+struct FigureKindRow
+{
+    std::string bytes;
+    int objects;
+};
+
+// Every figure kind: the line, polyline, polygon, the fixed polygons of 3, 4, 5, 6 and 8 corners, paint,
+// rectangle, ellipse, arc, pie, text and picture (of the picture number given), and a figure group of a line
+// and a rectangle.
+std::vector<FigureKindRow> EveryFigureKind(int16_t pictureNumber);
+} // namespace golden200

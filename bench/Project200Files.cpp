@@ -1,0 +1,205 @@
+#include "Project200Files.h"
+
+#include <cstdio>
+
+#include "EveryPart200.h"
+#include "GeneratedFileBytes.h"
+#include "ListFiles200Golden.h"
+#include "PictureFiles200Golden.h"
+#include "Project410Generator.h"
+#include "ProjectFiles200Golden.h"
+
+namespace Project200Files
+{
+namespace
+{
+using Files = std::map<std::string, std::string>;
+
+constexpr int16_t kScreenWidth = 320, kScreenHeight = 240;
+constexpr int16_t kPopupWidth = 200, kPopupHeight = 100;
+constexpr uint8_t kPopupFlags = 0x1F;
+// The generated controller's word device ("D"), which takes every address the parts name.
+constexpr uint8_t kWordDevice = 0x10;
+// Parts of a round stand in rows of this many, each row and round further down.
+constexpr int kPartsARow = 8;
+const char kLibraryTitle[] = "Valves";
+const char kComment[] = "Generated\r\nfor the conversion";
+
+std::string ScreenFileName(const std::string& prefix, int number, const std::string& extension)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04d", number);
+    return prefix + digits + "." + extension;
+}
+
+std::string Figures(int rounds)
+{
+    std::string bytes;
+    for (int round = 0; round < rounds; ++round)
+        for (const golden200::FigureKindRow& row : golden200::EveryFigureKind(FigurePicture()))
+            bytes += row.bytes;
+    return bytes;
+}
+
+int FigureObjects()
+{
+    int objects = 0;
+    for (const golden200::FigureKindRow& row : golden200::EveryFigureKind(FigurePicture()))
+        objects += row.objects;
+    return objects;
+}
+
+// Every part kind a round, each at an anchor of its own; the first two of a round form a part group.
+std::vector<golden200::StoredPart> Parts(int rounds)
+{
+    std::vector<golden200::StoredPart> parts;
+    const std::vector<golden200::PartKindRow> kinds = golden200::EveryPartKind(kWordDevice);
+    const int rows = static_cast<int>((kinds.size() + kPartsARow - 1) / kPartsARow);
+    for (int round = 0; round < rounds; ++round)
+        for (size_t i = 0; i < kinds.size(); ++i)
+        {
+            golden200::StoredPart part = kinds[i].part;
+            const int index = static_cast<int>(i);
+            part.anchorX = static_cast<int16_t>(4 + 38 * (index % kPartsARow) + 6 * round);
+            part.anchorY = static_cast<int16_t>(60 + 30 * (index / kPartsARow + rows * round));
+            if (i == 0)
+                part.groupsBefore = {golden200::PartGroup(2)};
+            parts.push_back(part);
+        }
+    return parts;
+}
+
+golden200::ScreenBytes Screen(int kind, int number, int rounds)
+{
+    golden200::ScreenBytes screen;
+    screen.kind = kind;
+    screen.number = static_cast<int16_t>(number);
+    screen.width = kind == 1 ? kPopupWidth : kScreenWidth;
+    screen.height = kind == 1 ? kPopupHeight : kScreenHeight;
+    screen.popupBits = kind == 1 ? kPopupFlags : 0;
+    screen.title = kind == 1 ? "Popup" : kind == 2 ? kLibraryTitle : "Main";
+    screen.figures = Figures(rounds);
+    screen.parts = Parts(rounds);
+    return screen;
+}
+
+void Screens(const Project410Spec& spec, Files& files)
+{
+    for (int number = 1; number <= spec.baseScreens; ++number)
+        files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
+            Screen(0, number, spec.figureRounds).Build();
+    for (int number = spec.baseScreens + 1; number <= spec.baseScreens + spec.popupScreens; ++number)
+        files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] = Screen(1, number, 1).Build();
+    golden200::ScreenBytes library = Screen(2, 1, 1);
+    library.libraryPairs = {{5, 6}};
+    library.pictureNames = {"Tnk"};
+    files[LibraryScreenFile(spec)] = library.Build();
+}
+
+// The transfer project file of the golden's blocks, of the project's model and name; the open reads
+// its header under the binary project file's name.
+void ProjectFiles(const Project410Spec& spec, Files& files)
+{
+    golden200::TransferFileBytes transfer;
+    transfer.model = spec.model;
+    transfer.projectName = spec.name;
+    const std::string file = golden200::TransferFile(transfer);
+    files[spec.name + ".t2f"] = file;
+    files[spec.name + "." + spec.projectFileExtension] = file;
+    files["Project.qenw"] = golden200::WorkspaceFile(kComment);
+    files["Project.dat"] = GeneratedFileBytes::SectionFile({{"PRJ",
+                                                             {{"OI", std::to_string(spec.model)},
+                                                              {"MOD", "0"},
+                                                              {"AOB", "0"},
+                                                              {"AOSS", "0"},
+                                                              {"PN", spec.name},
+                                                              {"PC", "2"},
+                                                              {"PCL-0", "Generated"},
+                                                              {"PCL-1", "for the conversion"}}}});
+}
+
+// "Screens.dat" of the 2.00 keys: a group of the base screens (file type 1), one of the popups (7).
+void ScreenList(const Project410Spec& spec, Files& files)
+{
+    GeneratedFileBytes::SectionLines sections = {
+        {"SCR", {{"SC", std::to_string(spec.baseScreens + spec.popupScreens)}, {"STC", "2"}}}};
+    const struct
+    {
+        int first, count;
+        const char *fileType, *title;
+        int16_t width, height;
+    } groups[] = {{1, spec.baseScreens, "1", "Main", kScreenWidth, kScreenHeight},
+                  {spec.baseScreens + 1, spec.popupScreens, "7", "Popup", kPopupWidth, kPopupHeight}};
+    for (int g = 0; g < 2; ++g)
+    {
+        const std::string group = "T" + std::to_string(g + 1);
+        sections.push_back({group, {{"C", std::to_string(groups[g].count)}, {"STV", groups[g].fileType}}});
+        for (int i = 0; i < groups[g].count; ++i)
+            sections.push_back({group + "-" + std::to_string(i + 1),
+                                {{"SNO", std::to_string(groups[g].first + i)},
+                                 {"ST", groups[g].title},
+                                 {"Width", std::to_string(groups[g].width)},
+                                 {"Height", std::to_string(groups[g].height)}}});
+    }
+    files["Screens.dat"] = GeneratedFileBytes::SectionFile(sections);
+}
+
+void PictureStore(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.packedPictureExtension] =
+        GeneratedFileBytes::Packed(golden200::GoldenPictureStore());
+    files["LIB\\PICTURES.IDX"] = golden200::PictureIndexFile(golden200::GoldenIndex());
+    files["LIB\\Tanks.LIB"] = golden200::LibraryFile(golden200::GoldenTanks());
+    files["LIB\\Misc.LIB"] = golden200::LibraryFile(golden200::GoldenMisc());
+}
+
+void Messages(const Project410Spec& spec, Files& files)
+{
+    if (!spec.messageSetFiles.empty())
+        files[spec.messageSetFiles[0]] = golden200::MessageFile(GeneratedMessages());
+    GeneratedFileBytes::SectionLines sections;
+    for (const auto& [section, keys] : golden200::MessageDat())
+        sections.push_back({section, {keys.begin(), keys.end()}});
+    files["Message.dat"] = GeneratedFileBytes::SectionFile(sections);
+}
+} // namespace
+
+std::vector<golden200::StoredMessage> GeneratedMessages()
+{
+    return {{8, 4, 105, "Pump on"}, {2, 2, 103, "Valve"}, {30, 1, 101, "Tank full"}};
+}
+
+void Add(const Project410Spec& spec, Files& files)
+{
+    ProjectFiles(spec, files);
+    ScreenList(spec, files);
+    Screens(spec, files);
+    PictureStore(spec, files);
+    Messages(spec, files);
+}
+
+int BaseScreenObjects(const Project410Spec& spec)
+{
+    return spec.figureRounds * (FigureObjects() + static_cast<int>(golden200::EveryPartKind().size()));
+}
+
+int PopupScreenObjects()
+{
+    return FigureObjects() + static_cast<int>(golden200::EveryPartKind().size());
+}
+
+int LibraryScreenObjects()
+{
+    return PopupScreenObjects();
+}
+
+std::string LibraryScreenFile(const Project410Spec& spec)
+{
+    return std::string(kLibraryTitle) + "." + spec.libraryScreenExtension;
+}
+
+int16_t FigurePicture()
+{
+    return golden200::GoldenStorePictures()[0].number;
+}
+} // namespace Project200Files
