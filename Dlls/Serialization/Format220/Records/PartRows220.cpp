@@ -7,13 +7,13 @@
 #include "Format200/Records/CScreenButtonFileRecord.h"
 #include "Format200/Records/CScreenCommandFileRecord.h"
 #include "Format200/Records/CTimerFileRecord.h"
-#include "Format200/Records/CWordButtonFileRecord.h"
 #include "Format200/Records/CWordCommandFileRecord.h"
 #include "Format220/Records/CBitCommandFileRecord220.h"
 #include "Format220/Records/CButton220.h"
 #include "Format220/Records/CSelectorSwitchFileRecord220.h"
 #include "Format220/Records/CTrailingTrigger220.h"
 #include "Format220/Records/CTriggeredCommand220.h"
+#include "Format220/Records/CWordButtonFileRecord220.h"
 #include "Format220/Records/InputRecords220.h"
 #include "Format220/Records/RecordFactory220.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -46,7 +46,7 @@ void SetPartRows220(ser410::CRecordFactory& factory)
     factory.SetRow(RecordFactoryRowOf<CChrInputFileRecord220, ChrInputRecord>());
     factory.SetRow(RecordFactoryRowOf<CSelectorSwitchFileRecord220, SelectorSwitchRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CBitButtonFileRecord>, BitButtonRecord>());
-    factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CWordButtonFileRecord>, WordButtonRecord>());
+    factory.SetRow(RecordFactoryRowOf<CWordButtonFileRecord220, WordButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CScreenButtonFileRecord>, ScreenButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CKeyButtonFileRecord>, KeyButtonRecord>());
 }

@@ -303,4 +303,22 @@ TEST_F(Records220, ASelectorSwitchCountsItselfAndWritesItsPositions)
         EXPECT_EQ(summary.m_SecondAddresses.GetCount(), row.written) << row.mode;
     }
 }
+// A word button, 10 by 8 dots, counts in "CTS" and lies inside at (310, 232) on a 320 x 240 screen and
+// outside at (311, 232).
+TEST_F(Records220, AWordButtonCountsItselfAndChecksItsExtent)
+{
+    const std::string bytes = ButtonBytes(Button()) + golden220::KeptValue() + WordTailBytes(WordTail());
+    for (const auto& [x, outside] : {std::pair<int16_t, uint32_t>{310, 0}, {311, 1}})
+    {
+        auto record = Load(502, bytes, x, 232);
+        ASSERT_TRUE(record);
+        CCrossRefRegistry registry;
+        ObjectListsRecord& summary = registry.m_ScreenSummary;
+        summary.ScreenWidth() = 320;
+        summary.ScreenHeight() = 240;
+        EXPECT_TRUE(record->AddCrossReferences(0, registry));
+        EXPECT_EQ(summary.WordButtonCount(), 1u) << x;
+        EXPECT_EQ(summary.OutsideCount(), outside) << x;
+    }
+}
 } // namespace Records220Test

@@ -64,6 +64,7 @@ public:
     uint32_t& ScreenWidth() { return m_field1[21]; }
     uint32_t& ScreenHeight() { return m_field1[22]; }
     uint32_t& EmptyActionCount() { return m_field1[23]; } // multi-function parts without actions
+    uint32_t& WordButtonCount() { return m_field3; }       // "CTS", raised by the format-2.20 word buttons
     // The name of the object that first raised a problem counter.
     CString& FirstProblemName() { return m_field2; }
     // The device addresses the parts use: by word (a bit address counts as its word) and exactly.
