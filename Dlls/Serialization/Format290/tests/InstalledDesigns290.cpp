@@ -82,6 +82,8 @@ const KindRow kRows[] = {
     // the text area; the texts' anchor
     {TYPE_MESSAGE_SWITCH, kRound, 0, {}, {60}, {{68, Horizontal::Centre, Vertical::Centre}}},
     {TYPE_LAMP, kRound, 0, {}, {}, {}, AreaRule::Stretched, {}, true},
+    // the text's anchor in the display block
+    {TYPE_CALENDAR, kRound, 0, {}, {}, {{48, Horizontal::Centre, Vertical::Centre}}},
     // the value's anchor
     {TYPE_NUM_DISPLAY, kRound, 0, {}, {}, {{80, Horizontal::Centre, Vertical::Centre}}},
     // the two offsets past the block; the value's anchor

@@ -31,6 +31,7 @@
 #include "Screens290Fixture.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
@@ -312,6 +313,8 @@ std::vector<uint32_t> StateColoursOfKind(int32_t typeCode, const ScreenFileReque
         return StateColoursOf<MessageSwitchRecord>(screen);
     case TYPE_BAR_GRAPH:
         return StateColoursOf<BarGraphRecord>(screen);
+    case TYPE_CALENDAR:
+        return StateColoursOf<CalendarRecord>(screen);
     case TYPE_TREND_CHART:
         return StateColoursOf<TrendChartRecord>(screen);
     case TYPE_LAMP:
@@ -447,3 +450,4 @@ TEST_F(InstalledManagers290, ANumericDisplaysExpressionIsCompiledOnSavingAndGive
     }
 }
 } // namespace InstalledManagers290Test
+
