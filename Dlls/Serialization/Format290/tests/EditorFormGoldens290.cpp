@@ -132,4 +132,14 @@ std::vector<golden410::PartGolden> GoldensInInstalledDesigns290(uint8_t messageF
             parts.push_back(WithInstalledDesign(WithAWeekday(part), off, on));
     return parts;
 }
+
+golden410::PartGolden NumDisplayInTheFrameDesign290(uint8_t messageFontKind, const StateColours& off,
+                                                    const StateColours& on)
+{
+    for (const golden410::PartGolden& part :
+         WithoutExpressions290(OnTheWordDevice290(PartGoldens290(messageFontKind))))
+        if (part.typeCode == TYPE_NUM_DISPLAY)
+            return WithInstalledDesign(part, NumberFrameDesign(), off, on);
+    return {};
+}
 } // namespace golden290
