@@ -65,6 +65,19 @@ void NumberInputs(std::vector<golden410::PartGolden>& parts)
         }
 }
 
+// The generated calendar's weekday 7 is no day, which a load leaves as the new editor record has it: the
+// day of the load. Its editor form takes a day, Wednesday (3), so that it is the same on every day. The
+// weekday is byte 27 of the display block, after the 24-byte head, the kind head, "\0Cal\0\0" and the
+// empty comment.
+golden410::PartGolden WithAWeekday(golden410::PartGolden part)
+{
+    constexpr size_t kWeekday = 24 + 10 + 6 + 4 + 27;
+    constexpr char kWednesday = 3;
+    if (part.typeCode == TYPE_CALENDAR)
+        part.bytes.at(kWeekday) = kWednesday;
+    return part;
+}
+
 uint8_t OperationType(const golden410::PartGolden& part)
 {
     return static_cast<uint8_t>(part.bytes.at(part.indexed[0].second + 1));
@@ -116,7 +129,17 @@ std::vector<golden410::PartGolden> GoldensInInstalledDesigns290(uint8_t messageF
     for (const golden410::PartGolden& part :
          WithoutExpressions290(OnTheWordDevice290(PartGoldens290(messageFontKind))))
         if (InstalledDesignOf(part.typeCode) != nullptr)
-            parts.push_back(WithInstalledDesign(part, off, on));
+            parts.push_back(WithInstalledDesign(WithAWeekday(part), off, on));
     return parts;
+}
+
+golden410::PartGolden NumDisplayInTheFrameDesign290(uint8_t messageFontKind, const StateColours& off,
+                                                    const StateColours& on)
+{
+    for (const golden410::PartGolden& part :
+         WithoutExpressions290(OnTheWordDevice290(PartGoldens290(messageFontKind))))
+        if (part.typeCode == TYPE_NUM_DISPLAY)
+            return WithInstalledDesign(part, NumberFrameDesign(), off, on);
+    return {};
 }
 } // namespace golden290

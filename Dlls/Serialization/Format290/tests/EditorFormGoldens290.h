@@ -26,4 +26,8 @@ std::vector<golden410::PartGolden> GoldensWithoutDesigns290(uint8_t messageFontK
 // each named in its kind's installed design with its lists in the state colours given.
 std::vector<golden410::PartGolden> GoldensInInstalledDesigns290(uint8_t messageFontKind, const StateColours& off,
                                                                const StateColours& on);
+// The generated numeric display, as above, in its library's "frame" design: a shape in the plate colour, a
+// fixed colour and an active area stretched into the part.
+golden410::PartGolden NumDisplayInTheFrameDesign290(uint8_t messageFontKind, const StateColours& off,
+                                                    const StateColours& on);
 } // namespace golden290

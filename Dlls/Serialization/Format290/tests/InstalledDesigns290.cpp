@@ -29,6 +29,17 @@ constexpr ShapeColour kVar = ShapeColour::Variable;
 // in it is empty.
 const DesignShape kStateEllipse = {kVar, kVar, kVar, {0, 0, 0}};
 const InstalledDesign kRound = {2, 30, 30, false, {kStateEllipse}, {kStateEllipse}, {0, 0, 0, 0}};
+constexpr ShapeColour kFixed = ShapeColour::Fixed, kPlate = ShapeColour::Plate;
+const DesignShape kPlateEllipse = {kPlate, kPlate, kFixed, {0, 0, 0}};
+// A line keeps its one colour and fills with 0.
+const DesignShape kLineOfFive = {kFixed, kFixed, kFixed, {5, 0, 0}};
+const InstalledDesign kNumberFrame = {1,
+                                      40,
+                                      24,
+                                      false,
+                                      {kStateEllipse, kStateEllipse, kStateEllipse},
+                                      {kStateEllipse, kPlateEllipse, kLineOfFive},
+                                      {2, 2, 37, 21}};
 
 // A text aligned in the design's laid-out area: where its anchor (x, y in 16 bits) stands.
 struct TextAnchor
@@ -64,6 +75,8 @@ struct KindRow
     bool numberTwice = false;
     // The character and numeric inputs and the trend chart keep a zero word in place of the ON list.
     bool noOnList = false;
+    // Where the part keeps its plate colour's number; 0 for none.
+    size_t plateAt = 0;
 };
 const KindRow kRows[] = {
     // the pie's area
@@ -82,8 +95,11 @@ const KindRow kRows[] = {
     // the text area; the texts' anchor
     {TYPE_MESSAGE_SWITCH, kRound, 0, {}, {60}, {{68, Horizontal::Centre, Vertical::Centre}}},
     {TYPE_LAMP, kRound, 0, {}, {}, {}, AreaRule::Stretched, {}, true},
-    // the value's anchor
-    {TYPE_NUM_DISPLAY, kRound, 0, {}, {}, {{80, Horizontal::Centre, Vertical::Centre}}},
+    // the text's anchor in the display block
+    {TYPE_CALENDAR, kRound, 0, {}, {}, {{48, Horizontal::Centre, Vertical::Centre}}},
+    // the value's anchor; the plate colour after the text colour
+    {TYPE_NUM_DISPLAY, kRound, 0, {}, {}, {{80, Horizontal::Centre, Vertical::Centre}}, AreaRule::Stretched, {},
+     false, false, 85},
     // the two offsets past the block; the value's anchor
     {TYPE_NUM_INPUT, kRound, 0, {56, 60}, {}, {{92, Horizontal::Left, Vertical::Centre}}, AreaRule::Stretched, {},
      false, true},
@@ -117,9 +133,17 @@ std::string DoubleBlockStart(int32_t typeCode)
 const char kDoubleSecondItem[] = {3, 13, 0, 23};
 constexpr size_t kItem = 4;
 
-uint8_t Pick(ShapeColour source, uint8_t fixed, uint8_t stateColour)
+uint8_t Pick(ShapeColour source, uint8_t fixed, uint8_t stateColour, uint8_t plate)
 {
-    return source == ShapeColour::Variable ? stateColour : fixed;
+    switch (source)
+    {
+    case ShapeColour::Variable:
+        return stateColour;
+    case ShapeColour::Plate:
+        return plate;
+    default:
+        return fixed;
+    }
 }
 
 void ShiftWord(std::string& bytes, size_t at, int32_t by)
@@ -154,11 +178,22 @@ std::pair<int16_t, int16_t> PartSizeBefore(const std::string& bytes, size_t desi
     return {size[0], size[1]};
 }
 
+// A side of the active area stretched from the design's extent to the part's, by a single-precision
+// factor, the product truncated.
+int16_t Stretched(int16_t side, int16_t partSize, int16_t designSize)
+{
+    const float factor = static_cast<float>(partSize - 1) / static_cast<float>(designSize - 1);
+    return static_cast<int16_t>(static_cast<double>(side) * static_cast<double>(factor));
+}
+
 // The part's rectangle runs from 0 to its size less 1; the design's extent likewise.
 DesignArea LaidOutArea(const InstalledDesign& design, AreaRule rule, std::pair<int16_t, int16_t> partSize)
 {
     if (rule == AreaRule::Stretched)
-        return design.area;
+        return {Stretched(design.area.left, partSize.first, design.width),
+                Stretched(design.area.top, partSize.second, design.height),
+                Stretched(design.area.right, partSize.first, design.width),
+                Stretched(design.area.bottom, partSize.second, design.height)};
     const int16_t margin = static_cast<int16_t>(design.width - 1 - design.area.right);
     return {design.area.left, design.area.top, static_cast<int16_t>(partSize.first - 1 - margin),
             static_cast<int16_t>(partSize.second - 1 - margin)};
@@ -184,17 +219,22 @@ const InstalledDesign* InstalledDesignOf(int32_t typeCode)
     return row != nullptr ? &row->design : nullptr;
 }
 
-std::string DesignListItems(const std::vector<DesignShape>& shapes, const StateColours& state)
+std::string DesignListItems(const std::vector<DesignShape>& shapes, const StateColours& state, uint8_t plate)
 {
     std::string items;
     for (const DesignShape& shape : shapes)
     {
-        items += static_cast<char>(Pick(shape.foreground, shape.fixed[0], state.foreground));
-        items += static_cast<char>(Pick(shape.background, shape.fixed[1], state.background));
+        items += static_cast<char>(Pick(shape.foreground, shape.fixed[0], state.foreground, plate));
+        items += static_cast<char>(Pick(shape.background, shape.fixed[1], state.background, plate));
         items += '\0';
-        items += static_cast<char>(Pick(shape.pattern, shape.fixed[2], state.pattern));
+        items += static_cast<char>(Pick(shape.pattern, shape.fixed[2], state.pattern, plate));
     }
     return items;
+}
+
+const InstalledDesign& NumberFrameDesign()
+{
+    return kNumberFrame;
 }
 
 bool KeepsOnList(int32_t typeCode)
@@ -206,31 +246,39 @@ bool KeepsOnList(int32_t typeCode)
 golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const StateColours& off, const StateColours& on)
 {
     const InstalledDesign* design = InstalledDesignOf(part.typeCode);
+    return design != nullptr ? WithInstalledDesign(part, *design, off, on) : part;
+}
+
+golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const InstalledDesign& installed,
+                                          const StateColours& off, const StateColours& on)
+{
     const bool secondList = KeepsOnList(part.typeCode);
     const std::string start = DoubleBlockStart(part.typeCode) + (secondList ? std::string(kDoubleSecondItem, kItem)
                                                                             : std::string(kItem, '\0'));
     const size_t at = part.bytes.find(start);
-    if (design == nullptr || at == std::string::npos)
+    if (at == std::string::npos)
         return part;
-    const std::string firstItems = design->defaultFrame ? std::string() : DesignListItems(design->off, off);
+    const KindRow* row = RowOf(part.typeCode);
+    const uint8_t plate = row != nullptr && row->plateAt > 0 ? static_cast<uint8_t>(part.bytes.at(row->plateAt)) : 0;
+    const std::string firstItems = installed.defaultFrame ? std::string() : DesignListItems(installed.off, off, plate);
     std::string block;
-    const std::string number = {static_cast<char>(design->number & 0xFF), static_cast<char>(design->number >> 8)};
+    const std::string number = {static_cast<char>(installed.number & 0xFF), static_cast<char>(installed.number >> 8)};
     block += number;
     block += NumberTwice(part.typeCode) ? number + part.bytes.substr(at + 4, 2) : std::string(4, '\0');
-    block += static_cast<char>(design->defaultFrame ? 0 : design->off.size());
-    block += static_cast<char>(design->on.size());
+    block += static_cast<char>(installed.defaultFrame ? 0 : installed.off.size());
+    block += static_cast<char>(installed.on.size());
     block += firstItems;
     // A kind of no second list keeps its zero word whatever the design.
-    block += secondList ? DesignListItems(design->on, on) : std::string(kItem, '\0');
+    block += secondList ? DesignListItems(installed.on, on, plate) : std::string(kItem, '\0');
     const auto growth = static_cast<int32_t>(block.size()) - static_cast<int32_t>(start.size());
     part.bytes.replace(at, start.size(), block);
-    if (const KindRow* row = RowOf(part.typeCode))
+    if (row != nullptr)
     {
         if (row->lengthBefore > 0)
             part.bytes[at - row->lengthBefore] = static_cast<char>(part.bytes[at - row->lengthBefore] + growth);
         for (size_t word : row->offsetWords)
             ShiftWord(part.bytes, word, growth);
-        const DesignArea area = LaidOutArea(*design, row->rule, PartSizeBefore(part.bytes, at));
+        const DesignArea area = LaidOutArea(installed, row->rule, PartSizeBefore(part.bytes, at));
         for (size_t rect : row->areaRects)
             SetArea(part.bytes, rect, area);
         for (const TextAnchor& anchor : row->anchors)

@@ -2,8 +2,8 @@
 // of the design double's design 77: per kind, the design's number and its OFF and ON shapes with their
 // colour variables. A golden's design lists are then worked out as the representation manager gives
 // them from the part's colours: one triple a listed shape, the OFF list only for a design the library
-// does not frame by default, a variable taking the part's colour of its state and a fixed colour its own
-// number.
+// does not frame by default, a variable taking the part's colour of its state, a shape in the plate colour
+// the part's plate colour and a fixed colour its own number.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -18,6 +18,7 @@ enum class ShapeColour : uint8_t
 {
     Fixed,    // the shape's own number
     Variable, // the part's colour of the layer's state
+    Plate,    // the part's plate colour (a shape so marked takes it for its foreground and background)
 };
 
 struct DesignShape
@@ -57,7 +58,13 @@ struct StateColours
 const InstalledDesign* InstalledDesignOf(int32_t typeCode);
 
 // The 4-byte list items of a layer: foreground, background, 0, pattern.
-std::string DesignListItems(const std::vector<DesignShape>& shapes, const StateColours& state);
+std::string DesignListItems(const std::vector<DesignShape>& shapes, const StateColours& state, uint8_t plate = 0);
+
+// The "frame" design of the numeric display's library, number 1, 40 x 24: OFF a box and a fan in the
+// state's colours and a polyline in the flange's (which are state variables too); ON a box in the state's
+// colours, an ellipse in the plate colour and a line of the fixed colour 5; its active area (2, 2) to
+// (37, 21), stretched with the design.
+const InstalledDesign& NumberFrameDesign();
 
 // Whether the kind keeps an ON list (some keep a zero word in its place).
 bool KeepsOnList(int32_t typeCode);
@@ -67,4 +74,7 @@ bool KeepsOnList(int32_t typeCode);
 // moved by the change of its size. The golden unchanged for a kind the table leaves out.
 golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const StateColours& off,
                                           const StateColours& on);
+// The same in the design given in place of its kind's.
+golden410::PartGolden WithInstalledDesign(golden410::PartGolden part, const InstalledDesign& design,
+                                          const StateColours& off, const StateColours& on);
 } // namespace golden290

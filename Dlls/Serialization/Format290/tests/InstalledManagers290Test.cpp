@@ -31,6 +31,7 @@
 #include "Screens290Fixture.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
@@ -312,6 +313,8 @@ std::vector<uint32_t> StateColoursOfKind(int32_t typeCode, const ScreenFileReque
         return StateColoursOf<MessageSwitchRecord>(screen);
     case TYPE_BAR_GRAPH:
         return StateColoursOf<BarGraphRecord>(screen);
+    case TYPE_CALENDAR:
+        return StateColoursOf<CalendarRecord>(screen);
     case TYPE_TREND_CHART:
         return StateColoursOf<TrendChartRecord>(screen);
     case TYPE_LAMP:
@@ -360,6 +363,23 @@ TEST_F(InstalledManagers290, ADesignPartAloneIsSavedInTheEditorsFormOfItsGolden)
                                        << FirstDifference(saved, expected);
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
     }
+}
+
+// In the numeric display's "frame" design: the ON ellipse in the plate colour lists the part's plate colour
+// whatever the stored list held, the line its fixed colour, and the value's anchor stands in the middle of
+// the active area stretched into the part.
+TEST_F(InstalledManagers290, ANumericDisplayInTheFrameDesignIsSavedInTheEditorsFormOfItsGolden)
+{
+    const golden410::PartGolden part =
+        golden290::NumDisplayInTheFrameDesign290(kUnnamedTextKindMessages, kOffColours, kOnColours);
+    ASSERT_EQ(part.typeCode, TYPE_NUM_DISPLAY);
+    ScreenFileRequest screen = Request(kBaseScreen, "frame.scr");
+    ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), {part})), 1);
+    EXPECT_EQ(StateColoursOfKind(part.typeCode, screen), (std::vector<uint32_t>{1, 11, 3, 13}));
+    const std::string saved = Save(screen, "frame-saved.scr");
+    const std::string expected = golden270::BaseScreenOfParts(std::string(), {golden290::AloneInEditorForm(part)});
+    EXPECT_TRUE(saved == expected) << FirstDifference(saved, expected);
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
 }
 
 // The parts without designs and the design parts together on one screen are saved as the editor's form
@@ -447,3 +467,5 @@ TEST_F(InstalledManagers290, ANumericDisplaysExpressionIsCompiledOnSavingAndGive
     }
 }
 } // namespace InstalledManagers290Test
+
+

@@ -17,6 +17,8 @@
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
@@ -125,6 +127,49 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
         PresetMode(*editor);
         record->ToEditorObject(*editor);
         EXPECT_EQ(ModeOf(*editor), kModes[i]) << i << " type " << parts[i].typeCode;
+    }
+}
+
+// The calendar's display block follows the 24-byte head, its 10-byte kind head, the texts "\0Cal\0\0" and
+// the empty comment; its plate colour is the block's byte 9.
+constexpr size_t kCalendarPlate = 24 + 10 + 6 + 4 + 9;
+
+// The generated calendar read into a new editor record (plate white, as the screen-object library makes
+// it) and stored again from that record.
+std::string CalendarStoredAgain(const std::string& bytes)
+{
+    const std::unique_ptr<CFileRecord> record = Loaded({TYPE_CALENDAR, bytes, {}, {}, {}});
+    static_cast<CPartFileRecord&>(*record).m_Anchor = {10, 20};
+    CalendarRecord editor;
+    NumericEditorFields::PlateColour(editor) = 0xFFFFFF;
+    record->ToEditorObject(editor);
+    std::unique_ptr<CFileRecord> again(ser290::kMivo290Profile.records.makeRecord(TYPE_CALENDAR, 0));
+    again->FromEditorObject(editor);
+    return ArchiveImage::Store([&](CArchive& ar) { again->Serialize(ar); });
+}
+
+// A stored plate colour is the calendar's own: a load that left the new record's white in the editor
+// would have the next save store white in its place; "no colour" (248) leaves the editor's.
+TEST(PartGoldens290, ACalendarKeepsItsPlateColourThroughALoadAndASave)
+{
+    RecordKindServices services;
+    std::string golden;
+    for (const golden410::PartGolden& part : golden290::PartGoldens290(2))
+        if (part.typeCode == TYPE_CALENDAR)
+            golden = part.bytes;
+    ASSERT_EQ(3, golden.at(kCalendarPlate)) << "the golden's plate colour";
+    std::string noPlate = golden;
+    noPlate[kCalendarPlate] = static_cast<char>(248);
+    const struct
+    {
+        const std::string* stored;
+        uint8_t plate;
+    } kCases[] = {{&golden, 3}, {&noPlate, 255}};
+    for (const auto& c : kCases)
+    {
+        const std::string again = CalendarStoredAgain(*c.stored);
+        ASSERT_GT(again.size(), kCalendarPlate);
+        EXPECT_EQ(c.plate, static_cast<uint8_t>(again[kCalendarPlate])) << int{c.plate};
     }
 }
 } // namespace PartGoldens290Test

@@ -92,7 +92,7 @@ TEST_F(Calendar310, StoresItsLayoutOnEveryScreenKindAndLoadsBackByteForByte)
         EXPECT_EQ(1u, back.ItemUseFlag(kWeekday));
         EXPECT_EQ(0u, back.FirstSetValue(kWeekday));
         EXPECT_EQ(5u * 0x010101u, TextColour(back));
-        EXPECT_EQ(0x123456u, PlateColour(back)) << "the parts colour is not read back";
+        EXPECT_EQ(3u * 0x010101u, PlateColour(back)) << "the stored plate colour is the part's";
         EXPECT_EQ(500u, m_devices.m_addresses.at(back.ClockAddress() - 1).m_AddressNumber);
         EXPECT_EQ(9, LevelB(back)) << screenKind;
         // what 3.10 does not store stays as the editor's record held it
