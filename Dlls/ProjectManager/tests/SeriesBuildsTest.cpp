@@ -13,6 +13,7 @@
 #include <set>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "Contracts/DialogLoader/CommProgressRecord.h"
@@ -512,6 +513,36 @@ TEST_F(ProjectManagerSeriesBuilds, RaskHandsTheFormatVersionAsANumber)
 }
 
 // The name query (1178) of each series, the edge cases as rows; "=" leaves the name unchanged.
+// The core's close fetches the settings into an open record of its own stack and frees its protocol table
+// afterwards. The fetch copies the settings only: the record's own members after them, the protocol table
+// last, keep what they held wherever the record lies, whatever the remainder of its address by four (the
+// members after a record of a size not a whole number of words lie at any).
+TEST_F(ProjectManagerSeriesBuilds, AFetchLeavesTheOpenRecordsOwnMembersAtAnyAddress)
+{
+    alignas(8) unsigned char storage[sizeof(ProjectOpenRecord) + 4];
+    for (const char* series : kSeries)
+    {
+        ASSERT_TRUE(Load(series)) << series;
+        for (size_t shift = 0; shift < 4; ++shift)
+        {
+            auto* record = new (storage + shift) ProjectOpenRecord;
+            record->m_ProjectName = "Before";
+            record->m_ConversionFileName = "Line.tmp";
+            record->m_ConvertedCopyFlag = 1;
+            CommInterfaceSetting* entry = record->m_ProtocolTable.m_Interfaces.AddNew();
+            entry->m_ProtocolName = "Native";
+            EXPECT_EQ(Send(WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(record)), 1) << series << shift;
+            EXPECT_STRNE(record->m_ProjectName, "Before") << series << shift;
+            EXPECT_STREQ(record->m_ConversionFileName, "Line.tmp") << series << shift;
+            EXPECT_EQ(record->m_ConvertedCopyFlag, 1u) << series << shift;
+            ASSERT_EQ(record->m_ProtocolTable.m_Interfaces.GetSize(), 1) << series << shift;
+            EXPECT_EQ(record->m_ProtocolTable.m_Interfaces[0], entry) << series << shift;
+            EXPECT_STREQ(entry->m_ProtocolName, "Native") << series << shift;
+            record->~ProjectOpenRecord();
+        }
+    }
+}
+
 TEST_F(ProjectManagerSeriesBuilds, TheNameQueryNamesEachSeriesLibraries)
 {
     struct Case
