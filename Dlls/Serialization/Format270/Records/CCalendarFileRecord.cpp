@@ -7,9 +7,7 @@
 #include "Format410/Records/TextPartSteps.h"
 #include "FormatProfile.h"
 #include "Records/InputsAndDisplays/CalendarComponents.h"
-#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/PartBases/FixedBlockExchange.h"
-#include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 
 namespace ser270
@@ -21,7 +19,6 @@ constexpr uint8_t kNoDesignMode = 2;
 constexpr int kSecondItem = 6;
 constexpr uint32_t kHighestPacked = 99;
 constexpr int kWrittenAddress = 2;
-constexpr uint8_t kNoColour = 248; // the plate of a calendar of pictures or of no design
 
 uint8_t PackedByte(uint32_t value)
 {
@@ -127,11 +124,6 @@ void CCalendarFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     calendar.SecondSetFlag() = held.SecondSetFlag();
     calendar.SetItem(kSecondItem, held.ItemUseFlag(kSecondItem), held.FirstSetValue(kSecondItem),
                      held.SecondSetValue(kSecondItem));
-    // The stored plate colour is the part's own: left out, every load would give the calendar the new
-    // record's plate and the next save would store that in place of the colour the file held.
-    uint32_t& plate = NumericEditorFields::PlateColour(calendar);
-    if (m_Display.m_PlateColour != kNoColour)
-        plate = ColourValueOf(m_Display.m_PlateColour, plate);
 }
 
 // The address is used only by a calendar without a design; the corner is tested in every case; a stored

@@ -4,8 +4,7 @@
 // decimal byte a component (1 to 99; 0 and any other value stored as 0), no seconds, no component
 // addresses and no second setting. The level blocks after the design are stored only where the
 // profile's securityLevels asks for them (formats 3.10 and 2.90; not 2.70). A load leaves the editor's
-// fields the format has no room for as they were, and gives back the stored plate colour (but "no colour",
-// 248), which the 4.10 record leaves as the editor had it. Its general row holds the calendar's
+// fields the format has no room for as they were. Its general row holds the calendar's
 // address alone; the address is used in the summary only for a calendar without a design.
 #pragma once
 #include "Format330/Records/CCalendarFileRecord.h"

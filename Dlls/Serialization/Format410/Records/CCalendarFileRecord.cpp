@@ -13,6 +13,7 @@ namespace
 {
 // the font type drawn with magnifications, which format 4.10 always writes
 constexpr uint8_t kWrittenFontFlag = 1;
+constexpr uint8_t kNoPlateColour = 248; // the plate of a calendar of pictures or of no design
 constexpr uint32_t kCalendarModeOne = 1;
 constexpr uint8_t kDateByteOfModeOne = 2;
 constexpr int32_t kNoDesign = 2, kLibraryDesign = 0;
@@ -73,7 +74,11 @@ void CCalendarFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     // a calendar of mode 1 stores no display kind
     if (m_Display.m_DisplayMode == kDateByteOfModeOne)
         calendar.Content() = displayKind;
-    NumericEditorFields::PlateColour(calendar) = plateColour;
+    // The stored plate colour is the part's own: left out, every load would give the calendar the new
+    // record's plate and the next save would store that in place of the colour the file held. A calendar
+    // of pictures or of no design stores none.
+    NumericEditorFields::PlateColour(calendar) =
+        m_Display.m_PlateColour != kNoPlateColour ? ColourValueOf(m_Display.m_PlateColour, plateColour) : plateColour;
     PartsOption(calendar) = partsOption;
     // with the series' rules the editor keeps the stored font type (the shared step's), and a size
     // font its size

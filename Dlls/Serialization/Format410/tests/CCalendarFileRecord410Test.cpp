@@ -95,7 +95,7 @@ TEST_F(Calendar410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
         EXPECT_EQ(0u, back.ItemUseFlag(kDay));
         EXPECT_EQ(3, MagnifyY(back));
         EXPECT_EQ(1, MagnifyX(back));
-        EXPECT_EQ(0x123456u, PlateColour(back)); // the plate colour is written only
+        EXPECT_EQ(PlateColour(m_calendar), PlateColour(back)) << "the stored plate colour is the part's own";
         EXPECT_EQ(9, LevelB(back));
         EXPECT_EQ(0, DesignType(back));
         EXPECT_EQ(TextColour(m_calendar), TextColour(back));
