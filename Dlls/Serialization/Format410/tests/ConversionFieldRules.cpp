@@ -127,13 +127,57 @@ const std::vector<Rule>& Rules()
          }},
         {"running object numbers of format 2.00",
          "the format-2.00 library numbers its buttons as it loads them, from a counter it never resets, so a "
-         "load's numbers are its own; the current format keeps no button's number and reads 0",
-         {501, 502, 503, 504},
+         "load's numbers are its own (the selector switch from a counter of its own); the current format "
+         "keeps no such number and reads 0",
+         {501, 502, 503, 504, 505},
          [](const FigureRecord& by200, const FigureRecord& byCurrent) {
              const uint32_t serial = As<PartsRecord>(by200).m_ObjectSerial;
              if (serial == 0 || As<PartsRecord>(byCurrent).m_ObjectSerial != 0)
                  return std::string();
              return MemberBytes(by200, As<PartsRecord>(by200).m_ObjectSerial, serial, 0u);
+         }},
+        {"command address of format 2.00",
+         "a format-2.00 command and timer keep their device address as the part's own address and build their "
+         "condition from it; the current format keeps a command's address in its condition alone (the "
+         "condition is compared by its text), so the converted part's own address reads back as none",
+         {521, 522, 523, 524},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const uint32_t handle = As<PartsRecord>(by200).m_ReferenceHandle;
+             if (handle == 0 || As<PartsRecord>(byCurrent).m_ReferenceHandle != 0)
+                 return std::string();
+             return MemberBytes(by200, As<PartsRecord>(by200).m_ReferenceHandle, handle, 0u);
+         }},
+        {"command operation kind of format 2.00",
+         "the format-2.00 command base sets the operation kind to -1 (none); the current format stores none "
+         "for a bit or word command, whose new record holds 0",
+         {521, 522},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const int32_t older = As<PartsRecord>(by200).m_OperationKind;
+             if (older != -1 || As<PartsRecord>(byCurrent).m_OperationKind != 0)
+                 return std::string();
+             return MemberBytes(by200, As<PartsRecord>(by200).m_OperationKind, -1, 0);
+         }},
+        {"selector switch font of format 2.00",
+         "a format-2.00 selector switch names no font, so its font number stays 0, which is no font of the "
+         "font manager; the current format stores the font's type and reads back the first font of that "
+         "type, 1",
+         {505},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             if (As<PartsRecord>(by200).m_FontNumber != 0u || As<PartsRecord>(byCurrent).m_FontNumber != 1u)
+                 return std::string();
+             return MemberBytes(by200, As<PartsRecord>(by200).m_FontNumber, 0u, 1u);
+         }},
+        {"trend chart scale maximum of format 2.00",
+         "format 2.00 converts the chart's upper value as an unsigned 32-bit number; the current format stores "
+         "the scale in a signed 32-bit value, so an upper value of 2^31 or more comes back 2^32 lower",
+         {517},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const double older = As<TrendChartRecord>(by200).m_ScaleMaximum;
+             const double current = As<TrendChartRecord>(byCurrent).m_ScaleMaximum;
+             constexpr double kWrap = 4294967296.0;
+             if (older < kWrap / 2 || older >= kWrap || current != older - kWrap)
+                 return std::string();
+             return MemberBytes(by200, As<TrendChartRecord>(by200).m_ScaleMaximum, older, current);
          }},
         {"button text position of format 2.00",
          "a format-2.00 button takes the fixed text position 8 across and 5 down, which the current format's "
