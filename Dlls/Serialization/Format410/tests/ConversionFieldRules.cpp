@@ -9,6 +9,7 @@
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/DataPartsRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -127,9 +128,8 @@ const std::vector<Rule>& Rules()
          }},
         {"running object numbers of format 2.00",
          "the format-2.00 library numbers its buttons as it loads them, from a counter it never resets, so a "
-         "load's numbers are its own (the selector switch from a counter of its own); the current format "
-         "keeps no such number and reads 0",
-         {501, 502, 503, 504, 505},
+         "load's numbers are its own; the current format keeps no button's number and reads 0",
+         {501, 502, 503, 504},
          [](const FigureRecord& by200, const FigureRecord& byCurrent) {
              const uint32_t serial = As<PartsRecord>(by200).m_ObjectSerial;
              if (serial == 0 || As<PartsRecord>(byCurrent).m_ObjectSerial != 0)
@@ -157,6 +157,17 @@ const std::vector<Rule>& Rules()
                  return std::string();
              return MemberBytes(by200, As<PartsRecord>(by200).m_OperationKind, -1, 0);
          }},
+        {"selector switch running number of format 2.00",
+         "the format-2.00 library numbers its selector switches from a counter of their own that it never "
+         "resets; the current format keeps the number the conversion's load gave, and every later 2.00 load "
+         "numbers on from where the last one stopped, so the 2.00 side's number is the greater",
+         {505},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const uint32_t older = As<PartsRecord>(by200).m_ObjectSerial;
+             const uint32_t current = As<PartsRecord>(byCurrent).m_ObjectSerial;
+             return older > current ? MemberBytes(by200, As<PartsRecord>(by200).m_ObjectSerial, older, current)
+                                    : std::string();
+         }},
         {"selector switch font of format 2.00",
          "a format-2.00 selector switch names no font, so its font number stays 0, which is no font of the "
          "font manager; the current format stores the font's type and reads back the first font of that "
@@ -166,6 +177,28 @@ const std::vector<Rule>& Rules()
              if (As<PartsRecord>(by200).m_FontNumber != 0u || As<PartsRecord>(byCurrent).m_FontNumber != 1u)
                  return std::string();
              return MemberBytes(by200, As<PartsRecord>(by200).m_FontNumber, 0u, 1u);
+         }},
+        {"character input second option of format 2.00",
+         "format 2.00 stores no second option for the character input, which keeps the editor's -1 (not "
+         "set); the current format keeps the option in one bit and reads an unset one back as 0",
+         {508},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const int32_t& older = As<DataPartsRecord>(by200).m_field13[2];
+             if (older != -1 || As<DataPartsRecord>(byCurrent).m_field13[2] != 0)
+                 return std::string();
+             return MemberBytes(by200, older, -1, 0);
+         }},
+        {"numeric display second colour of format 2.00",
+         "a format-2.00 numeric display's colour block holds a second colour; the current format's colour "
+         "block repeats the text colour and stores no second colour, so the converted display has the new "
+         "record's 0xFF0000",
+         {515},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             constexpr uint32_t kNewRecords = 0xFF0000u;
+             const uint32_t& older = As<DataPartsRecord>(by200).m_SecondColour;
+             if (older == kNewRecords || As<DataPartsRecord>(byCurrent).m_SecondColour != kNewRecords)
+                 return std::string();
+             return MemberBytes(by200, older, older, kNewRecords);
          }},
         {"trend chart scale maximum of format 2.00",
          "format 2.00 converts the chart's upper value as an unsigned 32-bit number; the current format stores "
