@@ -22,12 +22,14 @@
 #include "TempFolder.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 
@@ -105,6 +107,32 @@ Records PictureDisplays(uint32_t older, uint32_t current)
     return records;
 }
 
+// A bit command whose 2.00 load names its own address by the handle given and whose current load
+// by the other.
+Records BitCommands(uint32_t older, uint32_t current)
+{
+    Records records = Pair<BitCommandRecord>();
+    static_cast<BitCommandRecord&>(*records.first).m_ReferenceHandle = older;
+    static_cast<BitCommandRecord&>(*records.second).m_ReferenceHandle = current;
+    return records;
+}
+
+Records ScaleMaximums(double older, double current)
+{
+    Records records = Pair<TrendChartRecord>();
+    static_cast<TrendChartRecord&>(*records.first).m_ScaleMaximum = older;
+    static_cast<TrendChartRecord&>(*records.second).m_ScaleMaximum = current;
+    return records;
+}
+
+Records SelectorNumbers(uint32_t older, uint32_t current)
+{
+    Records records = Pair<SelectorSwitchRecord>();
+    static_cast<SelectorSwitchRecord&>(*records.first).m_ObjectSerial = older;
+    static_cast<SelectorSwitchRecord&>(*records.second).m_ObjectSerial = current;
+    return records;
+}
+
 Records WithText(Records records, const char* older, const char* current)
 {
     records.first->m_Text = older;
@@ -138,6 +166,13 @@ std::vector<Case> Cases()
     cases.push_back({"multi lamp's unset design kind read as pictures", MultiLamps(1), {}, true});
     cases.push_back({"picture display's frame option 0 read back as 1", PictureDisplays(0, 1), {}, false});
     cases.push_back({"picture display's frame option 1 read back as 0", PictureDisplays(1, 0), {}, true});
+    cases.push_back({"2.00 command's own address read back as none", BitCommands(7, 0), {}, false});
+    cases.push_back({"2.00 command's own address read back as another", BitCommands(7, 8), {}, true});
+    cases.push_back({"2.00 chart maximum read back signed", ScaleMaximums(4294967280.0, -16.0), {}, false});
+    cases.push_back({"2.00 chart maximum read back otherwise", ScaleMaximums(4294967280.0, -15.0), {}, true});
+    cases.push_back({"2.00 chart maximum below 2^31", ScaleMaximums(100.0, 100.0 - 4294967296.0), {}, true});
+    cases.push_back({"2.00 selector numbered on by a later load", SelectorNumbers(9, 6), {}, false});
+    cases.push_back({"2.00 selector numbered below the converted one", SelectorNumbers(6, 9), {}, true});
     cases.push_back({"calendar's alarm clock", Calendars(), {}, false});
     cases.push_back({"calendar's alarm clock and its text", WithText(Calendars(), "Date", "Day"),
                      {"text \"Date\" / \"Day\""}, false});
