@@ -10,6 +10,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/CScreenArchiveDocument.h"
+#include "Format200/Documents/CScreenDocument200.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Service/CSerializerWnd.h"
@@ -98,8 +99,8 @@ LRESULT CConversionRun::ScreensDatStep()
                       reinterpret_cast<LPARAM>(&list));
 }
 
-// Each screen file of the kind gives the list its number, size, title and, for a popup, its flags and
-// mode, named "<prefix><number, four digits>.<extension>"; false at the first file that does not read.
+// Each screen file of the kind gives the list its number, size (from its header), title and, for a
+// popup, its flags and mode, named "<prefix><number, four digits>.<extension>"; false at the first file that does not read.
 bool CConversionRun::ListScreensOfKind(int32_t kind, CScreenIndexRecord& list)
 {
     CString prefix;
@@ -110,8 +111,16 @@ bool CConversionRun::ListScreensOfKind(int32_t kind, CScreenIndexRecord& list)
         auto request = std::make_unique<ScreenFileRequest>();
         request->m_FilePath = path;
         request->m_ScreenKind = kind;
-        if (!LoadedDocument(m_window, *request))
+        const std::unique_ptr<CScreenArchiveDocument> document = LoadedDocument(m_window, *request);
+        if (!document)
             return false;
+        // The list keeps each screen's size from its header, which the load of a base or popup screen
+        // does not hand over; without it the converted list would hold every screen as 0 x 0.
+        if (const auto* screen = dynamic_cast<const CScreenDocument200*>(document.get()))
+        {
+            request->m_Width = screen->Header().m_Width;
+            request->m_Height = screen->Header().m_Height;
+        }
         request->m_ZoomFactor = 1.0f;
         request->m_FilePath.Format("%s%04d.%s", static_cast<LPCSTR>(prefix), request->m_ScreenNumber,
                                    static_cast<LPCSTR>(extension));
