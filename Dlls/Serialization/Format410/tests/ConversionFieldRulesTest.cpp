@@ -97,40 +97,33 @@ Records MultiLamps(int32_t currentDesign)
     return records;
 }
 
-// A picture display whose older load gives the frame option given and whose current load the new
-// record's 1, or the reverse.
-Records PictureDisplays(uint32_t older, uint32_t current)
+// Two records of the kind that differ in one member alone: the older load's value and the current one's.
+template <class Record, class Owner, class Value> Records WithMember(Value Owner::*member, Value older, Value current)
 {
-    Records records = Pair<PictureDisplayRecord>();
-    static_cast<PictureDisplayRecord&>(*records.first).m_FrameOption = older;
-    static_cast<PictureDisplayRecord&>(*records.second).m_FrameOption = current;
+    Records records = Pair<Record>();
+    static_cast<Record&>(*records.first).*member = older;
+    static_cast<Record&>(*records.second).*member = current;
     return records;
 }
 
-// A bit command whose 2.00 load names its own address by the handle given and whose current load
-// by the other.
+Records FrameOptions(uint32_t older, uint32_t current)
+{
+    return WithMember<PictureDisplayRecord>(&PictureDisplayRecord::m_FrameOption, older, current);
+}
+
 Records BitCommands(uint32_t older, uint32_t current)
 {
-    Records records = Pair<BitCommandRecord>();
-    static_cast<BitCommandRecord&>(*records.first).m_ReferenceHandle = older;
-    static_cast<BitCommandRecord&>(*records.second).m_ReferenceHandle = current;
-    return records;
+    return WithMember<BitCommandRecord>(&PartsRecord::m_ReferenceHandle, older, current);
 }
 
 Records ScaleMaximums(double older, double current)
 {
-    Records records = Pair<TrendChartRecord>();
-    static_cast<TrendChartRecord&>(*records.first).m_ScaleMaximum = older;
-    static_cast<TrendChartRecord&>(*records.second).m_ScaleMaximum = current;
-    return records;
+    return WithMember<TrendChartRecord>(&TrendChartRecord::m_ScaleMaximum, older, current);
 }
 
 Records SelectorNumbers(uint32_t older, uint32_t current)
 {
-    Records records = Pair<SelectorSwitchRecord>();
-    static_cast<SelectorSwitchRecord&>(*records.first).m_ObjectSerial = older;
-    static_cast<SelectorSwitchRecord&>(*records.second).m_ObjectSerial = current;
-    return records;
+    return WithMember<SelectorSwitchRecord>(&PartsRecord::m_ObjectSerial, older, current);
 }
 
 Records WithText(Records records, const char* older, const char* current)
@@ -164,8 +157,8 @@ std::vector<Case> Cases()
     cases.push_back({"first pen read signed and unsigned", TrendCharts(0, 0xFFFFFFF0u, 0xFFF0u), {"pens[0]"}, false});
     cases.push_back({"multi lamp's unset design kind read as the library's", MultiLamps(0), {}, false});
     cases.push_back({"multi lamp's unset design kind read as pictures", MultiLamps(1), {}, true});
-    cases.push_back({"picture display's frame option 0 read back as 1", PictureDisplays(0, 1), {}, false});
-    cases.push_back({"picture display's frame option 1 read back as 0", PictureDisplays(1, 0), {}, true});
+    cases.push_back({"picture display's frame option 0 read back as 1", FrameOptions(0, 1), {}, false});
+    cases.push_back({"picture display's frame option 1 read back as 0", FrameOptions(1, 0), {}, true});
     cases.push_back({"2.00 command's own address read back as none", BitCommands(7, 0), {}, false});
     cases.push_back({"2.00 command's own address read back as another", BitCommands(7, 8), {}, true});
     cases.push_back({"2.00 chart maximum read back signed", ScaleMaximums(4294967280.0, -16.0), {}, false});
