@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "EditorRecordFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
@@ -183,8 +185,8 @@ const std::vector<Rule>& Rules()
          "set); the current format keeps the option in one bit and reads an unset one back as 0",
          {508},
          [](const FigureRecord& by200, const FigureRecord& byCurrent) {
-             const int32_t& older = As<DataPartsRecord>(by200).m_field13[2];
-             if (older != -1 || As<DataPartsRecord>(byCurrent).m_field13[2] != 0)
+             const int32_t& older = ChrInputFields::Option2(As<ChrInputRecord>(by200));
+             if (older != -1 || ChrInputFields::Option2(As<ChrInputRecord>(byCurrent)) != 0)
                  return std::string();
              return MemberBytes(by200, older, -1, 0);
          }},
