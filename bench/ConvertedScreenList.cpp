@@ -157,8 +157,24 @@ const std::vector<std::pair<std::string, std::string>>& CheckedKeys()
     return kKeys;
 }
 
+std::string UncountedReason(int format)
+{
+    return format == 200 ? "the format-2.00 conversion lists a screen by its file's header alone, every counter "
+                           "cleared; the editor's check of the converted project counts them"
+                         : std::string();
+}
+
 namespace
 {
+// The screen's counters, which a conversion of no rebuild leaves 0.
+bool IsCounter(const std::string& key)
+{
+    static const std::set<std::string> kCounters = {"SD",   "CVD",  "COOS", "CSS",  "CPM",   "CLD",
+                                                    "CND",  "CALD", "CALGD", "CCIAE", "CICI", "CINI",
+                                                    "CIND", "CNIAE", "CP",  "CPA",  "CTD",  "CTS"};
+    return kCounters.count(key) != 0;
+}
+
 bool IsChecked(const std::string& key)
 {
     for (const auto& [checked, reason] : CheckedKeys())
@@ -178,6 +194,8 @@ void CompareEntries(const std::string& generatedFolder, const ScreenFileRequest&
         const std::string a = row.value(rebuilt);
         const std::string b = row.value(converted);
         if (IsChecked(row.key) || (a == b && !HasCounterRule(row.key)))
+            continue;
+        if (!UncountedReason(format).empty() && IsCounter(row.key) && a == "0")
             continue;
         const std::string difference =
             "screen list: screen " + Number(index + 1) + " " + row.key + " \"" + a + "\" / \"" + b + "\"";
@@ -262,9 +280,9 @@ std::vector<std::string> Differences(const std::string& generatedFolder, const s
         given.GetCount() != converted.GetCount())
         found.push_back("screen list: the generated list does not read, or holds " +
                         Number(given.GetCount()) + " screens");
-    // A 2.30 list names no files: the converted one names those it wrote, checked above.
+    // A 2.30 or 2.00 list names no files: the converted one names those it wrote, checked above.
     std::set<std::string> givenKeys = {"SNO", "kind", "ST", "ZF", "Width", "Height", "SFN"};
-    if (format == 230)
+    if (format == 230 || format == 200)
         givenKeys.erase("SFN");
     for (int i = 0; i < given.GetCount() && i < converted.GetCount(); ++i)
         for (const Row& row : kRows)

@@ -25,6 +25,9 @@ struct Screen
 // The keys a rebuild counts otherwise than the editor's check, and why: the converted list holds the
 // check's values, the rebuilt one its own.
 const std::vector<std::pair<std::string, std::string>>& CheckedKeys();
+// Why a format's conversion lists its screens with every counter 0, which the converted list's check
+// then counts; empty for a format whose rebuild counts them.
+std::string UncountedReason(int format);
 
 // The differences, each naming the screen and the key; empty when none. The generated folder's list
 // gives each screen's number, kind, name, zoom, size and file; the working copy's, which the rebuild

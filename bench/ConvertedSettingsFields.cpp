@@ -126,6 +126,23 @@ void FollowDeviceLogSwitchRule(Fields& fields)
             }
 }
 
+// A project's text mode (Opt460), which a format-2.00 or 2.30 transfer body holds, has no field in the 4.70
+// project file, whose load sets it to 0.
+const char* const kTextModeRule = "project text mode";
+const char* const kTextModeReason =
+    "the older transfer project file holds the project's text mode (0 to 5); the 4.70 project file has no "
+    "field for it and its load sets it to 0: a converted project reads 0";
+
+void FollowTextModeRule(Fields& fields)
+{
+    for (Field& field : fields)
+        if (field.name == "project Opt460")
+        {
+            field.convertedRule = kTextModeRule;
+            field.convertedValue = "0";
+        }
+}
+
 std::string StoredItemName(const LogSettings& entry, int place)
 {
     const CString& name = entry.m_LogItems[place].m_ItemName;
@@ -262,6 +279,7 @@ Fields Of(const ProjectSettingsBundle& bundle)
     Fields fields;
     const ProjectSettings& settings = bundle.m_Settings;
     Add(fields, "project ", settings, kProjectNumbers, kProjectTexts);
+    FollowTextModeRule(fields);
     Add(fields, "communication ", settings, kCommNumbers, kCommTags);
     for (size_t f = 0; f < settings.m_OptionFlags.size(); ++f)
         fields.push_back({"communication OptionFlag" + std::to_string(f + 1),
@@ -408,6 +426,7 @@ std::vector<std::string> Rules()
          {&LoggingFileWriteBack::LoggingNumbersRule(), &LoggingFileWriteBack::GroupCodeRule()})
         rules.push_back(std::string(rule->name) + ": " + rule->reason);
     rules.push_back(std::string(kUnnamedItemRule) + ": " + kUnnamedItemReason);
+    rules.push_back(std::string(kTextModeRule) + ": " + kTextModeReason);
     rules.push_back(std::string(kDeviceLogSwitchRule) + ": " + kDeviceLogSwitchReason);
     return rules;
 }

@@ -118,7 +118,7 @@ std::vector<std::string> ConvertLines(const std::string& format, std::vector<std
 {
     for (const char* line :
          {"1028 -> 1\n", "1038 -> 1\n", "screens stored by the conversion 3\n", "1028 again -> 1\n",
-          "conversion pending again -> 0\n", "field differences -> 0\n", "screen list differences -> 0\n",
+          "conversion pending again -> 0\n", "field differences -> 0\n", "screen list differences -> 0\n", "settings differences -> 0\n",
           "naming by address kept -> 1\n", "settings differences -> 0\n", "side file differences -> 0\n"})
         own.push_back(line);
     own.push_back(format + " folder changed: nothing\n");
@@ -374,7 +374,7 @@ TEST_P(OlderProjectConversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheO
 // workspace file, "Project.dat", "Screens.dat", two base screens and a popup of every figure and part
 // kind of the shared lists, a library screen, the picture store and the message files), converted
 // whole (1043) by "Brax\BraxSerialization_200.dll" through the open's progress window, every file step
-// of which succeeds. Its field comparison is not clean yet, so it is no row of the formats above.
+// of which succeeds. Its tag comparison is not clean yet, so it is no row of the formats above.
 TEST(OlderProjectConversion200, ABrax200ProjectOpensThroughItsConversionAndIsLeftForTheScreens)
 {
     TempFolder folder;
@@ -390,7 +390,8 @@ TEST(OlderProjectConversion200, ABrax200ProjectOpensThroughItsConversionAndIsLef
 }
 
 // A Brax 2.00 project converts through every file step of its progress window, saves in the current
-// format and opens again as a current project of its three screens, each in the converted project; the
+// format and opens again as a current project of its three screens, each in the converted project,
+// every field of its parts, its screen list and its settings agreeing but those the rules name; the
 // library screen, which no conversion lists, reads whole through the installed 2.00 library; the 2.00
 // folder keeps every byte.
 TEST(OlderProjectConversion200, ABrax200ProjectConvertsThroughItsProgressWindowAndReopens)
@@ -401,6 +402,7 @@ TEST(OlderProjectConversion200, ABrax200ProjectConvertsThroughItsProgressWindowA
     for (const char* line : {"objects a base screen 96\n", "progress steps not done -> 0\n", "1038 -> 1\n",
                              "1028 again -> 1\n", "conversion pending again -> 0\n",
                              "screens stored by the conversion 3\n", "library screen objects 32\n",
+                             "field differences -> 0\n", "screen list differences -> 0\n",
                              "2.00 folder changed: nothing\n"})
         EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
     for (const char* problem : {"not in the converted project", ": unreadable ", "library screen: "})

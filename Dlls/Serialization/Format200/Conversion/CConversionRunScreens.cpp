@@ -10,6 +10,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/CScreenArchiveDocument.h"
+#include "Format200/Documents/CScreenDocument200.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Service/CSerializerWnd.h"
@@ -35,6 +36,17 @@ std::unique_ptr<CScreenArchiveDocument> LoadedDocument(CSerializerWnd& window, S
         return nullptr;
     made.release();
     return std::unique_ptr<CScreenArchiveDocument>(document);
+}
+
+// The list keeps each screen's size from its header, which the load of a base or popup screen does not
+// hand over; without it the converted list would hold every screen as 0 x 0.
+void TakeHeaderSize(const CScreenArchiveDocument& document, ScreenFileRequest& request)
+{
+    if (const auto* screen = dynamic_cast<const CScreenDocument200*>(&document))
+    {
+        request.m_Width = screen->Header().m_Width;
+        request.m_Height = screen->Header().m_Height;
+    }
 }
 } // namespace
 
@@ -147,6 +159,7 @@ bool CConversionRun::LoadListedScreen(int32_t kind, const CString& path, const C
     std::unique_ptr<CScreenArchiveDocument> document = LoadedDocument(m_window, *request);
     if (!document)
         return false;
+    TakeHeaderSize(*document, *request);
     m_registry->m_ScreenSummary.ScreenWidth() = static_cast<uint32_t>(request->m_Width);
     m_registry->m_ScreenSummary.ScreenHeight() = static_cast<uint32_t>(request->m_Height);
     if (document->CollectCrossReferences(*m_registry) != TRUE)
@@ -164,8 +177,10 @@ bool CConversionRun::ListScreenHead(int32_t kind, const CString& path, const CSt
     auto request = std::make_unique<ScreenFileRequest>();
     request->m_FilePath = path;
     request->m_ScreenKind = kind;
-    if (!LoadedDocument(m_window, *request))
+    const std::unique_ptr<CScreenArchiveDocument> document = LoadedDocument(m_window, *request);
+    if (!document)
         return false;
+    TakeHeaderSize(*document, *request);
     request->m_ZoomFactor = 1.0f;
     request->m_FilePath.Format("%s%04d.%s", static_cast<LPCSTR>(prefix), request->m_ScreenNumber,
                                static_cast<LPCSTR>(extension));

@@ -32,6 +32,8 @@ public:
     // The 32-bit value after the figure records (-1 where the area ends at its end byte).
     uint32_t FigureEndValue() const { return m_figureEndValue; }
     const std::vector<LinkedScreenEntry>& TableEntries() const { return m_tableEntries; }
+    // The stored header; a base or popup screen's load gives the request no size of it.
+    const ScreenHeader& Header() const { return m_header; }
 
 protected:
     // The 48 bytes of the header; each kind checks the offsets it follows, then reads the title.

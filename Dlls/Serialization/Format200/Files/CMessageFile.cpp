@@ -40,6 +40,16 @@ bool ReadFile(const CString& path, std::vector<uint8_t>& bytes)
     return true;
 }
 
+// The file stores a message's number as a signed 16-bit value, but no part can name a negative number
+// and the current format cannot save one: such a file is refused whole, so that a conversion stops at
+// the read with the damaged-file message instead of failing its save, and no message is lost.
+bool HoldsNegativeNumber(const std::vector<BankMessage>& stored)
+{
+    for (const BankMessage& text : stored)
+        if (static_cast<int16_t>(text.number) < 0)
+            return true;
+    return false;
+}
 } // namespace
 
 LRESULT CMessageFile::ReadMessageTexts(ConditionListRecord& list)
@@ -54,7 +64,7 @@ LRESULT CMessageFile::ReadMessageTexts(ConditionListRecord& list)
     if (fileName.IsEmpty() || !ReadFile(folder + fileName, bytes))
         return named;
     std::vector<BankMessage> stored;
-    if (!TextSetFile::Parse(bytes, stored, TextSetFile::kLayout200))
+    if (!TextSetFile::Parse(bytes, stored, TextSetFile::kLayout200) || HoldsNegativeNumber(stored))
     {
         ShowDamagedFileMessage(folder + fileName);
         return 0;
@@ -62,7 +72,6 @@ LRESULT CMessageFile::ReadMessageTexts(ConditionListRecord& list)
     for (const BankMessage& text : stored)
     {
         auto message = std::make_unique<LabelTable>();
-        // The stored number is signed.
         message->m_Number = static_cast<int16_t>(text.number);
         message->SetItem(kOnlyBank, m_texts.TextOf(kOnlyBank, text, false));
         list.m_Elements.Add(std::move(message));

@@ -16,7 +16,8 @@ public:
     // 1 with one message appended to the list per stored text, in file order (also for a file of no
     // message); without the named file in the project folder, the project database's answer to the
     // name (0 with no database), nothing appended; 0 with nothing appended when the project manager
-    // gives no folder, or for a damaged file, which the damaged-file message tells of.
+    // gives no folder, or for a damaged file (a negative message number among them), which the
+    // damaged-file message tells of.
     LRESULT ReadMessageTexts(ConditionListRecord& list);
     // ReadMessageTexts, then, when it answered 1, the uses of "Message.dat" appended to the messages
     // of the list by position: its section "M<i>" to the list's i-th message. 0 for a "Message.dat"

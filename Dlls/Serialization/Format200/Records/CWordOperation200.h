@@ -71,6 +71,8 @@ protected:
             if (form.m_Copy.m_WordsPerItem == kOneWordCopy || form.m_Copy.m_WordsPerItem == kTwoWordCopy)
                 record.DataType() = form.m_Copy.m_WordsPerItem == kOneWordCopy ? 0 : kTwoWordType;
             record.OperationCode() = WordOperationForm::kCopy;
+            // a copy always reads its value from its source word: the editor's operand is that address
+            record.OperandIsAddress() = 1;
             record.SourceAddress() = this->RegisterTagRef(form.m_OperandOrSource);
             record.DestinationAddress() = this->RegisterTagRef(form.m_Destination);
             break;

@@ -312,9 +312,11 @@ TEST_F(ButtonsAndCommands200, EachWordFunctionFillsItsValuesAndAddresses)
         EXPECT_EQ(button.SourceAddress(), c.sourceField) << label;
         EXPECT_EQ(button.OperandAddress(), c.operandField) << label;
         EXPECT_EQ(button.DestinationAddress(), target) << label;
-        if (c.function >= 56)
+        // a copy's operand is always its source word, as the current format reads a copy
+        const uint32_t readsAddress = c.function == 52 || c.operandIsAddress ? 1u : 0u;
+        if (c.function != 51)
         {
-            EXPECT_EQ(button.OperandIsAddress(), c.operandIsAddress ? 1u : 0u) << label;
+            EXPECT_EQ(button.OperandIsAddress(), readsAddress) << label;
         }
         EXPECT_EQ(button.m_TypeCode, 502);
 
@@ -326,6 +328,10 @@ TEST_F(ButtonsAndCommands200, EachWordFunctionFillsItsValuesAndAddresses)
         EXPECT_EQ(command.SourceAddress(), c.sourceField) << label;
         EXPECT_EQ(command.OperandAddress(), c.operandField) << label;
         EXPECT_EQ(command.DestinationAddress(), target) << label;
+        if (c.function != 51)
+        {
+            EXPECT_EQ(command.OperandIsAddress(), static_cast<int32_t>(readsAddress)) << label;
+        }
     }
 }
 

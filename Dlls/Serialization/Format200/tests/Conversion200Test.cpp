@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CCrossRefRegistry.h"
@@ -82,6 +83,7 @@ protected:
                     const ScreenFileRequest& screen = *list.GetScreen(i);
                     m_listed.push_back(static_cast<LPCSTR>(screen.m_FilePath));
                     m_listedNames.push_back(static_cast<LPCSTR>(screen.m_FileName));
+                    m_listedSizes.push_back({screen.m_Width, screen.m_Height});
                 }
                 for (int i = 0; i < list.m_GroupStarts.GetSize(); ++i)
                     m_groupStarts.push_back(list.m_GroupStarts[i]);
@@ -90,18 +92,20 @@ protected:
         m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, m_currentSerializer.Handle());
         m_folder.Write("B0012.scr", Screen(0, 12));
         m_folder.Write("B0003.scr", Screen(0, 3));
-        m_folder.Write("P0001.scr", Screen(1, 1));
+        m_folder.Write("P0001.scr", Screen(1, 1, 200, 100));
         golden200::TransferFileBytes transfer;
         transfer.triggers = {{0, 0, 30, 0}, {3, 2, 61, 62}};
         m_folder.Write("PRJ.t2f", golden200::TransferFile(transfer));
     }
     ~Conversion200() override { m_process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, nullptr); }
 
-    static std::string Screen(int kind, int16_t number)
+    static std::string Screen(int kind, int16_t number, int16_t width = 640, int16_t height = 480)
     {
         golden200::ScreenBytes screen;
         screen.kind = kind;
         screen.number = number;
+        screen.width = width;
+        screen.height = height;
         return screen.Build();
     }
 
@@ -205,6 +209,7 @@ protected:
     LRESULT m_messageAnswer = 1;
     std::vector<std::string> m_listed;
     std::vector<std::string> m_listedNames;
+    std::vector<std::pair<int32_t, int32_t>> m_listedSizes;
     std::vector<DWORD> m_groupStarts;
     bool m_rows220 = false;
     const char* m_projectFileExtension = "t2f";
@@ -226,6 +231,8 @@ TEST_F(Conversion200, EveryStepRunsInItsOrderBetweenItsProgressLines)
     EXPECT_EQ(m_lines, expected);
     EXPECT_EQ(ColoursAsked(), 6) << "three screens loaded for their uses, then again for the list";
     EXPECT_EQ(ListedByKind(), kAllListed);
+    EXPECT_EQ(m_listedSizes, (std::vector<std::pair<int32_t, int32_t>>{{640, 480}, {640, 480}, {200, 100}}))
+        << "each screen's size from its header";
     EXPECT_EQ(m_groupStarts, (std::vector<DWORD>{0, 2}));
     EXPECT_EQ(m_libraryRequests,
               (std::vector<UINT>{kPictureImport, kPictureWrite, WM_SER_LOAD_MESSAGE_FILE}));

@@ -80,10 +80,10 @@ inline std::string MessageFile(const std::vector<StoredMessage>& messages,
     return table.Bytes() + texts.Bytes();
 }
 
-// Three messages, the second's number negative, the last's text running to the end of the file.
+// Three messages, not in number order, the last's text running to the end of the file.
 inline std::vector<StoredMessage> Messages()
 {
-    return {{8, 4, 105, "Pump on"}, {-2, 2, 103, "Valve"}, {30, 1, 101, "Tank full"}};
+    return {{8, 4, 105, "Pump on"}, {2, 2, 103, "Valve"}, {30, 1, 101, "Tank full"}};
 }
 
 // "Message.dat" over those messages: section 1 goes to the first message read whatever its "MID"

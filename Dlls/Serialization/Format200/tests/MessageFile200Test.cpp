@@ -68,7 +68,7 @@ TEST_F(MessageFile200Test, EachTextBecomesAMessageInFileOrderWithTheUsesOfItsPos
     ConditionListRecord read;
     Load(golden200::MessageFile(golden200::Messages()), 1, read);
     ASSERT_EQ(read.m_Elements.GetSize(), 3) << "entry 0 is no message";
-    const int32_t numbers[] = {8, -2, 30};
+    const int32_t numbers[] = {8, 2, 30};
     const char* texts[] = {"Pump on", "Valve", "Tank full"};
     const int32_t fonts[] = {5, 3, 1};
     const COLORREF colours[] = {RGB(4, 0, 0), RGB(2, 0, 0), RGB(1, 0, 0)};
@@ -164,6 +164,8 @@ TEST_F(MessageFile200Test, ADamagedFileAnswers0AndAppendsNothing)
         {"a use count past its keys", good, {{"MSG", {{"MC", "1"}}}, {"M1", {{"OC", "3"}, {"1", "1,1,1,1,1,A"}}}}},
         {"a negative use count", good, {{"MSG", {{"MC", "1"}}}, {"M1", {{"OC", "-1"}}}}},
         {"a negative section count", good, {{"MSG", {{"MC", "-2"}}}}},
+        // no part names a negative message and the current format cannot save one
+        {"a negative message number", golden200::MessageFile({{8, 4, 105, "Pump on"}, {-2, 2, 103, "Valve"}}), {}},
     };
     for (const Case& c : cases)
     {

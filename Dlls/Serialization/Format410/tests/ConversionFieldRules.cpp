@@ -5,10 +5,13 @@
 #include <utility>
 
 #include "EditorRecordFields.h"
+#include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/DataPartsRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -134,6 +137,82 @@ const std::vector<Rule>& Rules()
              if (serial == 0 || As<PartsRecord>(byCurrent).m_ObjectSerial != 0)
                  return std::string();
              return MemberBytes(by200, As<PartsRecord>(by200).m_ObjectSerial, serial, 0u);
+         }},
+        {"command address of format 2.00",
+         "a format-2.00 command and timer keep their device address as the part's own address and build their "
+         "condition from it; the current format keeps a command's address in its condition alone (the "
+         "condition is compared by its text), so the converted part's own address reads back as none",
+         {521, 522, 523, 524},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const uint32_t handle = As<PartsRecord>(by200).m_ReferenceHandle;
+             if (handle == 0 || As<PartsRecord>(byCurrent).m_ReferenceHandle != 0)
+                 return std::string();
+             return MemberBytes(by200, As<PartsRecord>(by200).m_ReferenceHandle, handle, 0u);
+         }},
+        {"command operation kind of format 2.00",
+         "the format-2.00 command base sets the operation kind to -1 (none); the current format stores none "
+         "for a bit or word command, whose new record holds 0",
+         {521, 522},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const int32_t older = As<PartsRecord>(by200).m_OperationKind;
+             if (older != -1 || As<PartsRecord>(byCurrent).m_OperationKind != 0)
+                 return std::string();
+             return MemberBytes(by200, As<PartsRecord>(by200).m_OperationKind, -1, 0);
+         }},
+        {"selector switch running number of format 2.00",
+         "the format-2.00 library numbers its selector switches from a counter of their own that it never "
+         "resets; the current format keeps the number the conversion's load gave, and every later 2.00 load "
+         "numbers on from where the last one stopped, so the 2.00 side's number is the greater",
+         {505},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const uint32_t older = As<PartsRecord>(by200).m_ObjectSerial;
+             const uint32_t current = As<PartsRecord>(byCurrent).m_ObjectSerial;
+             return older > current ? MemberBytes(by200, As<PartsRecord>(by200).m_ObjectSerial, older, current)
+                                    : std::string();
+         }},
+        {"selector switch font of format 2.00",
+         "a format-2.00 selector switch names no font, so its font number stays 0, which is no font of the "
+         "font manager; the current format stores the font's type and reads back the first font of that "
+         "type, 1",
+         {505},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             if (As<PartsRecord>(by200).m_FontNumber != 0u || As<PartsRecord>(byCurrent).m_FontNumber != 1u)
+                 return std::string();
+             return MemberBytes(by200, As<PartsRecord>(by200).m_FontNumber, 0u, 1u);
+         }},
+        {"character input second option of format 2.00",
+         "format 2.00 stores no second option for the character input, which keeps the editor's -1 (not "
+         "set); the current format keeps the option in one bit and reads an unset one back as 0",
+         {508},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const int32_t& older = ChrInputFields::Option2(As<ChrInputRecord>(by200));
+             if (older != -1 || ChrInputFields::Option2(As<ChrInputRecord>(byCurrent)) != 0)
+                 return std::string();
+             return MemberBytes(by200, older, -1, 0);
+         }},
+        {"numeric display second colour of format 2.00",
+         "a format-2.00 numeric display's colour block holds a second colour; the current format's colour "
+         "block repeats the text colour and stores no second colour, so the converted display has the new "
+         "record's 0xFF0000",
+         {515},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             constexpr uint32_t kNewRecords = 0xFF0000u;
+             const uint32_t& older = As<DataPartsRecord>(by200).m_SecondColour;
+             if (older == kNewRecords || As<DataPartsRecord>(byCurrent).m_SecondColour != kNewRecords)
+                 return std::string();
+             return MemberBytes(by200, older, older, kNewRecords);
+         }},
+        {"trend chart scale maximum of format 2.00",
+         "format 2.00 converts the chart's upper value as an unsigned 32-bit number; the current format stores "
+         "the scale in a signed 32-bit value, so an upper value of 2^31 or more comes back 2^32 lower",
+         {517},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const double older = As<TrendChartRecord>(by200).m_ScaleMaximum;
+             const double current = As<TrendChartRecord>(byCurrent).m_ScaleMaximum;
+             constexpr double kWrap = 4294967296.0;
+             if (older < kWrap / 2 || older >= kWrap || current != older - kWrap)
+                 return std::string();
+             return MemberBytes(by200, As<TrendChartRecord>(by200).m_ScaleMaximum, older, current);
          }},
         {"button text position of format 2.00",
          "a format-2.00 button takes the fixed text position 8 across and 5 down, which the current format's "

@@ -22,12 +22,14 @@
 #include "TempFolder.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 
@@ -95,14 +97,33 @@ Records MultiLamps(int32_t currentDesign)
     return records;
 }
 
-// A picture display whose older load gives the frame option given and whose current load the new
-// record's 1, or the reverse.
-Records PictureDisplays(uint32_t older, uint32_t current)
+// Two records of the kind that differ in one member alone: the older load's value and the current one's.
+template <class Record, class Owner, class Value> Records WithMember(Value Owner::*member, Value older, Value current)
 {
-    Records records = Pair<PictureDisplayRecord>();
-    static_cast<PictureDisplayRecord&>(*records.first).m_FrameOption = older;
-    static_cast<PictureDisplayRecord&>(*records.second).m_FrameOption = current;
+    Records records = Pair<Record>();
+    static_cast<Record&>(*records.first).*member = older;
+    static_cast<Record&>(*records.second).*member = current;
     return records;
+}
+
+Records FrameOptions(uint32_t older, uint32_t current)
+{
+    return WithMember<PictureDisplayRecord>(&PictureDisplayRecord::m_FrameOption, older, current);
+}
+
+Records BitCommands(uint32_t older, uint32_t current)
+{
+    return WithMember<BitCommandRecord>(&PartsRecord::m_ReferenceHandle, older, current);
+}
+
+Records ScaleMaximums(double older, double current)
+{
+    return WithMember<TrendChartRecord>(&TrendChartRecord::m_ScaleMaximum, older, current);
+}
+
+Records SelectorNumbers(uint32_t older, uint32_t current)
+{
+    return WithMember<SelectorSwitchRecord>(&PartsRecord::m_ObjectSerial, older, current);
 }
 
 Records WithText(Records records, const char* older, const char* current)
@@ -136,8 +157,15 @@ std::vector<Case> Cases()
     cases.push_back({"first pen read signed and unsigned", TrendCharts(0, 0xFFFFFFF0u, 0xFFF0u), {"pens[0]"}, false});
     cases.push_back({"multi lamp's unset design kind read as the library's", MultiLamps(0), {}, false});
     cases.push_back({"multi lamp's unset design kind read as pictures", MultiLamps(1), {}, true});
-    cases.push_back({"picture display's frame option 0 read back as 1", PictureDisplays(0, 1), {}, false});
-    cases.push_back({"picture display's frame option 1 read back as 0", PictureDisplays(1, 0), {}, true});
+    cases.push_back({"picture display's frame option 0 read back as 1", FrameOptions(0, 1), {}, false});
+    cases.push_back({"picture display's frame option 1 read back as 0", FrameOptions(1, 0), {}, true});
+    cases.push_back({"2.00 command's own address read back as none", BitCommands(7, 0), {}, false});
+    cases.push_back({"2.00 command's own address read back as another", BitCommands(7, 8), {}, true});
+    cases.push_back({"2.00 chart maximum read back signed", ScaleMaximums(4294967280.0, -16.0), {}, false});
+    cases.push_back({"2.00 chart maximum read back otherwise", ScaleMaximums(4294967280.0, -15.0), {}, true});
+    cases.push_back({"2.00 chart maximum below 2^31", ScaleMaximums(100.0, 100.0 - 4294967296.0), {}, true});
+    cases.push_back({"2.00 selector numbered on by a later load", SelectorNumbers(9, 6), {}, false});
+    cases.push_back({"2.00 selector numbered below the converted one", SelectorNumbers(6, 9), {}, true});
     cases.push_back({"calendar's alarm clock", Calendars(), {}, false});
     cases.push_back({"calendar's alarm clock and its text", WithText(Calendars(), "Date", "Day"),
                      {"text \"Date\" / \"Day\""}, false});
