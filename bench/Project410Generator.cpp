@@ -1115,7 +1115,7 @@ std::string ProjectFileBytes230(const Project410Spec& spec)
     using Layout = golden230::ProjectFileLayout;
     const GeneratedProjectFile230 values = Project410Generator::ProjectFile230();
     golden260::HeaderBytes header;
-    header.versionSecond = 0x30;
+    header.versionSecond = spec.format == 240 ? 0x40 : 0x30; // the version the project opens as
     header.model = spec.model;
     std::string file = golden230::ProjectFile(header, values.channels, values.passwordWord);
     for (size_t entry = 0; entry < 2; ++entry)
@@ -1201,14 +1201,13 @@ std::string Figures230(int rounds)
 }
 
 // Format 2.40's linked-screen table of six entries, the most it holds: the screen's own place second,
-// then each of the other base screens in turn.
-std::string LinkedScreens240(const Project410Spec& spec, int number)
+// the other five numbered apart from every screen's own (the table holds each screen once).
+std::string LinkedScreens240(int number)
 {
     std::string table;
     for (int16_t place = 1; place <= 6; ++place)
     {
-        const int other = 1 + (number + place - 1) % spec.baseScreens;
-        const int16_t linked = static_cast<int16_t>(place == 2 ? number : other);
+        const int16_t linked = static_cast<int16_t>(place == 2 ? number : 100 * number + place);
         table += golden230::LinkedScreen(linked, static_cast<int16_t>(10 * place), static_cast<int16_t>(-place));
     }
     return table;
@@ -1226,7 +1225,7 @@ void Screens230(const Project410Spec& spec, Files& files)
     {
         base.number = static_cast<int16_t>(number);
         if (format240)
-            base.screenTable = LinkedScreens240(spec, number);
+            base.screenTable = LinkedScreens240(number);
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] = golden230::BaseScreen(base);
     }
     // the popup's title and size as the screen list gives them

@@ -123,3 +123,38 @@ TEST_F(Screens240, MutantsLoadWholeOrAreRefused)
     EXPECT_GT(refused, 0);
 }
 } // namespace
+#include "Goldens240.h"
+namespace {
+TEST_F(Screens240, DebugEachPart)
+{
+    golden230::ButtonHeadBytes head;
+    head.label = golden230::AddressLabel(0);
+    std::vector<golden260::StoredPart> parts = golden240::EveryOperation(head.label, head);
+    for (const auto& p : golden240::EveryDisplayAndInput()) parts.push_back(p);
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        ScreenBytes screen;
+        screen.parts = {parts[i]};
+        ScreenFileRequest request;
+        EXPECT_EQ(Load(request, golden230::BaseScreen(screen)), 1) << i << " cat " << int(parts[i].category) << " kind " << int(parts[i].kindCode);
+    }
+    {
+        head.device = 1; head.address = 100;
+        ScreenBytes screen;
+        screen.parts = {{golden260::PartGroup(1)}, {golden260::PieChart("Pie"), 2, 20}, {golden260::PotentioMeter("Pot"), 2, 23}};
+        for (const auto& p : golden240::EveryOperation(head.label, head)) screen.parts.push_back(p);
+        for (const auto& p : golden240::EveryDisplayAndInput()) screen.parts.push_back(p);
+        ScreenFileRequest request;
+        EXPECT_EQ(Load(request, golden230::BaseScreen(screen)), 1) << "round";
+        screen.figures = golden230::EveryFigure("Hello");
+        ScreenFileRequest request2;
+        EXPECT_EQ(Load(request2, golden230::BaseScreen(screen)), 1) << "round with figures";
+        screen.parts.resize(3);
+        ScreenFileRequest request3;
+        EXPECT_EQ(Load(request3, golden230::BaseScreen(screen)), 1) << "group";
+    }
+    ScreenBytes figs; figs.figures = golden230::EveryFigure("Hello");
+    ScreenFileRequest request;
+    EXPECT_EQ(Load(request, golden230::BaseScreen(figs)), 1) << "figures";
+}
+}
