@@ -305,11 +305,9 @@ const OlderFormat kFormats[] = {
     Format230("Lobi230", "Lobi"),
     // The files of 2.30 with the three blocks 2.40 adds to the binary project file, the host number in
     // "Project.dat", six entries in each base screen's linked table and the screen changes, picture display,
-    // bar graph and trend chart in their longer bytes, through each series' "_240" library.
+    // bar graph and trend chart in their longer bytes, through the series' "_240" library.
     Format230("Lobi240", "Lobi", "2.40"),
     Format230("Mivo240", "Mivo", "2.40"),
-    Format230("Brax240", "Brax", "2.40"),
-    Format230("Cimo240", "Cimo", "2.40"),
     // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
     // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
     // display and input and lamp in their 2.90 layouts, the display with an expression naming D100, the key

@@ -12,6 +12,7 @@
 #include "Format240/Serializer240Builds.h"
 #include "FormatProfile.h"
 #include "Goldens230.h"
+#include "Goldens240.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenEntitiesDouble.h"
@@ -122,39 +123,25 @@ TEST_F(Screens240, MutantsLoadWholeOrAreRefused)
                                        });
     EXPECT_GT(refused, 0);
 }
-} // namespace
-#include "Goldens240.h"
-namespace {
-TEST_F(Screens240, DebugEachPart)
+// A screen of the 2.30 round's kinds in their 2.40 bytes (the longer screen changes, picture display,
+// bar graph and trend chart among them) behind every figure kind loads whole: each part ends where the
+// next begins.
+TEST_F(Screens240, AScreenOfEveryKindInItsLongerBytesLoadsWhole)
 {
     golden230::ButtonHeadBytes head;
     head.label = golden230::AddressLabel(0);
-    std::vector<golden260::StoredPart> parts = golden240::EveryOperation(head.label, head);
-    for (const auto& p : golden240::EveryDisplayAndInput()) parts.push_back(p);
-    for (size_t i = 0; i < parts.size(); ++i)
-    {
-        ScreenBytes screen;
-        screen.parts = {parts[i]};
-        ScreenFileRequest request;
-        EXPECT_EQ(Load(request, golden230::BaseScreen(screen)), 1) << i << " cat " << int(parts[i].category) << " kind " << int(parts[i].kindCode);
-    }
-    {
-        head.device = 1; head.address = 100;
-        ScreenBytes screen;
-        screen.parts = {{golden260::PartGroup(1)}, {golden260::PieChart("Pie"), 2, 20}, {golden260::PotentioMeter("Pot"), 2, 23}};
-        for (const auto& p : golden240::EveryOperation(head.label, head)) screen.parts.push_back(p);
-        for (const auto& p : golden240::EveryDisplayAndInput()) screen.parts.push_back(p);
-        ScreenFileRequest request;
-        EXPECT_EQ(Load(request, golden230::BaseScreen(screen)), 1) << "round";
-        screen.figures = golden230::EveryFigure("Hello");
-        ScreenFileRequest request2;
-        EXPECT_EQ(Load(request2, golden230::BaseScreen(screen)), 1) << "round with figures";
-        screen.parts.resize(3);
-        ScreenFileRequest request3;
-        EXPECT_EQ(Load(request3, golden230::BaseScreen(screen)), 1) << "group";
-    }
-    ScreenBytes figs; figs.figures = golden230::EveryFigure("Hello");
+    ScreenBytes screen = ScreenOfTable(6);
+    screen.figures = golden230::EveryFigure("Hello");
+    for (const auto& kinds : {golden240::EveryOperation(head.label, head), golden240::EveryDisplayAndInput()})
+        screen.parts.insert(screen.parts.end(), kinds.begin(), kinds.end());
     ScreenFileRequest request;
-    EXPECT_EQ(Load(request, golden230::BaseScreen(figs)), 1) << "figures";
+    ASSERT_EQ(Load(request, golden230::BaseScreen(screen)), 1);
+    EXPECT_EQ(request.m_Objects.GetItemCount(), static_cast<int>(golden230::kEveryFigureObjects + screen.parts.size()));
+
+    // The same kinds in their 2.30 bytes do not read as 2.40.
+    ScreenBytes older = ScreenOfTable(1);
+    older.parts = golden230::EveryDisplayAndInput();
+    ScreenFileRequest refused;
+    EXPECT_EQ(Load(refused, golden230::BaseScreen(older)), 0);
 }
-}
+} // namespace
