@@ -8,15 +8,15 @@
 // Formats 2.30 and 2.60 to 3.30 keep their recipe files in format 4.10's layout, which the current
 // format does not share: the 2.70 and 3.10 libraries read them under the current numbers, the 2.30,
 // 2.60, 2.80, 2.90 and 3.30 ones number their recipe, representation and transfer requests from 1048 in
-// their own order (the file read at 1053, its blocks at 1055). Formats 2.00 and 2.20 convert the whole
-// project with the open's progress window.
+// their own order (the file read at 1053, its blocks at 1055), as do the Lobi and Mivo 2.40 ones. Formats
+// 2.00 and 2.20 convert the whole project with the open's progress window.
 // clang-format off
 const SerializerVersionRow kOlderVersionRows[] = {
     WithProgressWindowConversion({2.0, 2.1, "200", VersionRowUse::Both}),
     {2.1, 2.2, "210", VersionRowUse::Both},
     WithProgressWindowConversion({2.2, 2.3, "220", VersionRowUse::Both}),
     WithOwnRecipeReads({2.3, 2.4, "230", VersionRowUse::Both}, 1053, 1055),
-    {2.4, 2.5, "240", VersionRowUse::Both},
+    WithOwnRecipeReads({2.4, 2.5, "240", VersionRowUse::Both}, 1053, 1055),
     WithOwnRecipeReads({2.5, 2.7, "260", VersionRowUse::Both}, 1053, 1055),
     WithOwnRecipeReads({2.7, 2.8, "270", VersionRowUse::Both}, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK),
     WithOwnRecipeReads({2.8, 2.9, "280", VersionRowUse::Both}, 1053, 1055),
@@ -32,6 +32,13 @@ const int32_t kOlderVersionRowCount = static_cast<int32_t>(std::size(kOlderVersi
 const SerializerVersionRow kFromZeroNamingRows[] = {
     {0.0, 2.1, "200", VersionRowUse::NamingOnly},
     {2.1, 2.2, "210", VersionRowUse::NamingOnly},
+};
+
+// The Brax and Cimo 2.40 libraries number the recipe requests two further on (the file read at 1055,
+// its blocks at 1057); Cimo's name query names 2.00 from 0.0 on too.
+const SerializerVersionRow kSwapped240RecipeRows[] = {
+    WithOwnRecipeReads({2.4, 2.5, "240", VersionRowUse::Both}, 1055, 1057),
+    {0.0, 2.1, "200", VersionRowUse::NamingOnly},
 };
 
 namespace

@@ -7,6 +7,7 @@
 #include "ConversionFieldRules.h"
 #include "Format230/Records/RecordFactory230.h"
 #include "Format230/Records/RecordKinds230.h"
+#include "Format240/Records/RecordFactory240.h"
 #include "Format260/Records/RecordFactory260.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Format280/Records/RecordFactory280.h"
@@ -118,9 +119,11 @@ bool StoredScreenOf(const std::string& generatedFolder, const ScreenFileRequest&
     screen = {rebuilt.m_Width, rebuilt.m_Height, {}};
     const std::string file = generatedFolder + static_cast<LPCSTR>(rebuilt.m_FileName);
     // A 2.30 index runs up to the word at byte 44 and names the kinds of its own table.
+    const bool index230 = format == 230 || format == 240; // 2.40 keeps the 2.30 index
     const StoredAlarmAreas::IndexLayout layout =
-        format == 230 ? StoredAlarmAreas::IndexLayout{0, &ser230::PartTypeCode230} : StoredAlarmAreas::IndexLayout();
+        index230 ? StoredAlarmAreas::IndexLayout{0, &ser230::PartTypeCode230} : StoredAlarmAreas::IndexLayout();
     const ::CRecordFactory& records = format == 230 ? ser230::Format230Records()
+                                    : format == 240 ? ser240::Format240Records()
                                     : format == 260 ? ser260::Format260Records()
                                     : format == 270 ? ser270::Format270Records()
                                     : format == 290 ? ser290::Format290Records()
@@ -280,9 +283,9 @@ std::vector<std::string> Differences(const std::string& generatedFolder, const s
         given.GetCount() != converted.GetCount())
         found.push_back("screen list: the generated list does not read, or holds " +
                         Number(given.GetCount()) + " screens");
-    // A 2.30 or 2.00 list names no files: the converted one names those it wrote, checked above.
+    // A 2.30, 2.40 or 2.00 list names no files: the converted one names those it wrote, checked above.
     std::set<std::string> givenKeys = {"SNO", "kind", "ST", "ZF", "Width", "Height", "SFN"};
-    if (format == 230 || format == 200)
+    if (format == 230 || format == 240 || format == 200)
         givenKeys.erase("SFN");
     for (int i = 0; i < given.GetCount() && i < converted.GetCount(); ++i)
         for (const Row& row : kRows)

@@ -21,7 +21,7 @@
 // default, --format=4.20, --format=4.50 or --format=4.70, opened where the current format is 4.80; --series=Seva with --format=4.20, whose own builds stay in
 // their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
 // --series=Tavo with --format=3.10; --series=Mivo with --format=2.90 or 2.80; --series=Cimo,
-// Lobi, Mivo or Brax with --format=2.70; --series=Lobi with --format=2.60 or 2.30): the series' row
+// Lobi, Mivo or Brax with --format=2.70 or 2.40; --series=Lobi with --format=2.60 or 2.30): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
 // and the project's model, the format's row the version text the project is opened as, the version
@@ -54,7 +54,7 @@
 // through the open's progress window, a recording one here whose file steps must all succeed; the
 // folder's library screen, which no conversion lists, is read through the version serializer.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.30|2.00]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.00]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -236,6 +236,21 @@ OlderFormat Format270(const char* series, uint8_t model, const char* serializer)
     format.scriptFile = true;
     return format;
 }
+// A series' format 2.30 or 2.40: a project that keeps its ports in the binary project file, writes no
+// text table and has no script files; its pictures, the 2.70 ones in its transfer file, and its
+// text-set file are compared.
+OlderFormat Format230Design(const char* series, uint8_t model, int number, const char* version, const char* serializer)
+{
+    OlderFormat row = {series, model, number, version, serializer, false, false, false};
+    row.commSettingsRead = false;
+    row.textTables = false;
+    row.deviceFile = true;
+    row.olderRecipesCompared = true;
+    row.pictures450 = true;
+    row.textSetFile = true;
+    row.projectFile230 = true;
+    return row;
+}
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
 // (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
 // A series' first row is its format unless one is asked.
@@ -285,19 +300,11 @@ const OlderFormat kOlderFormats[] = {
         row.scriptFile = true;
         return row;
     }(),
-    // a 2.30 project keeps its ports in the binary project file, writes no text table and has no
-    // script files; its pictures, the 2.70 ones in its transfer file, and its text-set file are compared
-    [] {
-        OlderFormat row = {"Lobi", 21, 230, "2.30", "Lobi\\LobiSerialization_230.dll", false, false, false};
-        row.commSettingsRead = false;
-        row.textTables = false;
-        row.deviceFile = true;
-        row.olderRecipesCompared = true;
-        row.pictures450 = true;
-        row.textSetFile = true;
-        row.projectFile230 = true;
-        return row;
-    }(),
+    Format230Design("Lobi", 21, 230, "2.30", "Lobi\\LobiSerialization_230.dll"),
+    Format230Design("Lobi", 21, 240, "2.40", "Lobi\\LobiSerialization_240.dll"),
+    Format230Design("Mivo", 19, 240, "2.40", "Mivo\\MivoSerialization_240.dll"),
+    Format230Design("Brax", 13, 240, "2.40", "Brax\\BraxSerialization_240.dll"),
+    Format230Design("Cimo", 15, 240, "2.40", "Cimo\\CimoSerialization_240.dll"),
     // a 2.00 project keeps its ports in its transfer project file and has neither a communication nor a
     // logging settings file, nor text tables; its conversion runs through the progress window
     [] {
@@ -943,7 +950,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     {
         ConvertedDeviceFile::Files deviceFile;
         deviceFile.generated =
-            spec.format == 260 || spec.format == 230 ? Project410Generator::DeviceFileTags260()
+            spec.format == 260 || spec.format == 230 || spec.format == 240 ? Project410Generator::DeviceFileTags260()
                                                      : Project410Generator::DeviceTags270();
         deviceFile.convertedFolder = convertedFolder;
         deviceFile.tagFiles = Project410Generator::TagFiles(spec);
@@ -1313,7 +1320,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.30|2.00]\n");
+               "[--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.00]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.

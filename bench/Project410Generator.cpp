@@ -18,6 +18,7 @@
 #include "ExpectedBytes.h"
 #include "Figures410Goldens.h"
 #include "Goldens230.h"
+#include "Goldens240.h"
 #include "Goldens260.h"
 #include "Goldens270.h"
 #include "AlarmParts270Goldens.h"
@@ -26,6 +27,7 @@
 #include "Goldens310.h"
 #include "LoggingSettings290Golden.h"
 #include "ProjectFile230Golden.h"
+#include "ProjectFile240Golden.h"
 #include "ProjectFile290Golden.h"
 #include "Parts290Goldens.h"
 #include "DisplayParts330Goldens.h"
@@ -317,13 +319,19 @@ void ScriptData260(const Project410Spec&, Files& files)
                                        {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "1,36,255,Mix level"}}}});
 }
 
+// Format 2.40 keeps the folder of 2.30: its screen list, screens' objects and picture uses.
+bool KeepsDesign230(int format)
+{
+    return format == 230 || format == 240;
+}
+
 // "Screens.dat" as a 4.10 save leaves it ("SCR" with the count and groups, "T<g>" with each group's
 // count and stored kind, 1 base and 7 popup, "T<g>-<n>" with each screen's keys in the list's order),
 // its counters not yet counted: the open's rebuild writes the list anew from the screen files.
 void ScreenList(const Project410Spec& spec, Files& files)
 {
-    // a 2.30 list keeps no font, title-text or file-name keys
-    const bool fontKeys = spec.format != 230;
+    // a 2.30 or 2.40 list keeps no font, title-text or file-name keys
+    const bool fontKeys = !KeepsDesign230(spec.format);
     const char* const counters[] = {"SD",   "CVD",  "CVT",  "COOS",  "CSS", "CPM", "CLD", "CND", "CALD", "CALGD", "CCIAE",
                                     "CICI", "CINI", "CIND", "CNIAE", "CP",  "CPA", "CRD", "CWD", "CTD",  "CTS"};
     SectionLines sections = {{"SCR", {{"SC", std::to_string(spec.baseScreens + spec.popupScreens)}, {"STC", "2"}}}};
@@ -346,8 +354,8 @@ void ScreenList(const Project410Spec& spec, Files& files)
             if (fontKeys)
                 keys.insert(keys.end(), {{"Font", "0"}, {"UTB", "0"}, {"TEXTID", "0"}});
             for (const char* counter : counters)
-                if ((spec.format != 270 && spec.format != 260 && spec.format != 230) ||
-                    std::string(counter) != "CVT") // 2.70, 2.60 and 2.30 keep no CVT count
+                if ((spec.format != 270 && spec.format != 260 && !KeepsDesign230(spec.format)) ||
+                    std::string(counter) != "CVT") // 2.70, 2.60, 2.30 and 2.40 keep no CVT count
                     keys.push_back({counter, "0"});
             keys.push_back({"VPN", ""});
             keys.push_back({"CPT", "0"});
@@ -1089,12 +1097,12 @@ void DeviceFile260(const Project410Spec&, Files& files)
 // its codes as the 2.60 one's (both logging entries in use with a plain sampling value, the second
 // channel's code 0); addresses A and E (the alarm bit set's bit 1) on words of the generated
 // controller's device 1; the project password word.
-void BinaryProjectFile230(const Project410Spec& spec, Files& files)
+std::string ProjectFileBytes230(const Project410Spec& spec)
 {
     using Layout = golden230::ProjectFileLayout;
     const GeneratedProjectFile230 values = Project410Generator::ProjectFile230();
     golden260::HeaderBytes header;
-    header.versionSecond = 0x30;
+    header.versionSecond = spec.format == 240 ? 0x40 : 0x30; // the version the project opens as
     header.model = spec.model;
     std::string file = golden230::ProjectFile(header, values.channels, values.passwordWord);
     for (size_t entry = 0; entry < 2; ++entry)
@@ -1107,13 +1115,27 @@ void BinaryProjectFile230(const Project410Spec& spec, Files& files)
     golden260::Put<uint8_t>(file, Layout::kAlarmSettings + 1, kUsesAddressE);
     golden260::PutAddress(file, Layout::kAddressA, values.device, values.addressA);
     golden260::PutAddress(file, Layout::kAddressE, values.device, values.addressE);
-    files[spec.name + "." + spec.projectFileExtension] = file;
+    return file;
+}
+
+void BinaryProjectFile230(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.projectFileExtension] = ProjectFileBytes230(spec);
+}
+
+// Format 2.40: the 2.30 file with the three blocks the format adds after its tenth block.
+void BinaryProjectFile240(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.projectFileExtension] = golden240::WithAddedBlocks(ProjectFileBytes230(spec));
 }
 
 // The parts of a 2.30 round, one row a kind the 2.30 records read: a part group of the pie chart, the
 // potentiometer alone, every button and command (their labels and the buttons' operation on D100 of device 1),
 // then every display and input.
-std::vector<golden260::StoredPart> PartsOfARound230()
+using Operations = std::vector<golden260::StoredPart> (*)(const std::string&, const golden230::ButtonHeadBytes&);
+using DisplaysAndInputs = std::vector<golden260::StoredPart> (*)();
+
+std::vector<golden260::StoredPart> PartsOfARound(Operations operations, DisplaysAndInputs displays)
 {
     constexpr uint8_t kOperationParts = 2, kPieChart = 20, kPotentiometer = 23;
     std::vector<golden260::StoredPart> parts = {{golden260::PartGroup(1)},
@@ -1124,10 +1146,21 @@ std::vector<golden260::StoredPart> PartsOfARound230()
     head.device = 1;
     head.address = 100;
     head.label = label;
-    for (const std::vector<golden260::StoredPart>& kinds : {golden230::EveryOperation(label, head),
-                                                            golden230::EveryDisplayAndInput()})
+    for (const std::vector<golden260::StoredPart>& kinds : {operations(label, head), displays()})
         parts.insert(parts.end(), kinds.begin(), kinds.end());
     return parts;
+}
+
+std::vector<golden260::StoredPart> PartsOfARound230()
+{
+    return PartsOfARound(&golden230::EveryOperation, &golden230::EveryDisplayAndInput);
+}
+
+// A 2.40 round holds the same kinds, the screen changes, picture display, bar graph and trend chart in
+// the format's longer bytes.
+std::vector<golden260::StoredPart> PartsOfARound240()
+{
+    return PartsOfARound(&golden240::EveryOperation, &golden240::EveryDisplayAndInput);
 }
 
 int ObjectsOf(const std::vector<golden260::StoredPart>& parts)
@@ -1136,10 +1169,10 @@ int ObjectsOf(const std::vector<golden260::StoredPart>& parts)
                                           [](const golden260::StoredPart& part) { return part.category != 0; }));
 }
 
-std::vector<golden260::StoredPart> Rounds230(int rounds)
+std::vector<golden260::StoredPart> Rounds230(int rounds, bool format240 = false)
 {
     std::vector<golden260::StoredPart> parts;
-    const std::vector<golden260::StoredPart> round = PartsOfARound230();
+    const std::vector<golden260::StoredPart> round = format240 ? PartsOfARound240() : PartsOfARound230();
     for (int i = 0; i < rounds; ++i)
         parts.insert(parts.end(), round.begin(), round.end());
     return parts;
@@ -1154,21 +1187,38 @@ std::string Figures230(int rounds)
     return figures;
 }
 
-// The 2.30 base screens hold the rounds of figures and parts; a popup screen holds one round.
+// Format 2.40's linked-screen table of six entries, the most it holds: the screen's own place second,
+// the other five numbered apart from every screen's own (the table holds each screen once).
+std::string LinkedScreens240(int number)
+{
+    std::string table;
+    for (int16_t place = 1; place <= 6; ++place)
+    {
+        const int16_t linked = static_cast<int16_t>(place == 2 ? number : 100 * number + place);
+        table += golden230::LinkedScreen(linked, static_cast<int16_t>(10 * place), static_cast<int16_t>(-place));
+    }
+    return table;
+}
+
+// The 2.30 base screens hold the rounds of figures and parts; a popup screen holds one round. A 2.40
+// screen holds the round in its longer bytes and a base screen the full linked-screen table.
 void Screens230(const Project410Spec& spec, Files& files)
 {
+    const bool format240 = spec.format == 240;
     golden230::ScreenBytes base;
     base.figures = Figures230(spec.figureRounds);
-    base.parts = Rounds230(spec.figureRounds);
+    base.parts = Rounds230(spec.figureRounds, format240);
     for (int number = 1; number <= spec.baseScreens; ++number)
     {
         base.number = static_cast<int16_t>(number);
+        if (format240)
+            base.screenTable = LinkedScreens240(number);
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] = golden230::BaseScreen(base);
     }
     // the popup's title and size as the screen list gives them
     golden230::ScreenBytes popup;
     popup.figures = Figures230(1);
-    popup.parts = Rounds230(1);
+    popup.parts = Rounds230(1, format240);
     popup.title = "AB";
     popup.width = 200;
     popup.height = 100;
@@ -1194,6 +1244,13 @@ void ProjectDat230(const Project410Spec& spec, Files& files)
                                           {"PCL-0", "Generated"},
                                           {"CT", "0"},
                                           {"AT", "0"}}}});
+}
+
+// Format 2.40's "Project.dat": the 2.30 keys and the host number "SSD" of "DEVICE".
+void ProjectDat240(const Project410Spec& spec, Files& files)
+{
+    ProjectDat230(spec, files);
+    files["Project.dat"] += SectionFile({{"DEVICE", {{"SSD", "3"}}}});
 }
 
 // The one text-set file of format 2.30, named as the database names set 0: the offset D of its data
@@ -1460,6 +1517,11 @@ const FileRow kRows260[] = {&BinaryProjectFile260, &BaseScreens260, &PopupScreen
 const FileRow kRows230[] = {&BinaryProjectFile230, &Screens230,    &ScreenList,     &ProjectDat230,
                             &RecipeFile,           &DeviceFile260, &TextSetFile230, &PictureFiles230};
 
+// Format 2.40: the files of 2.30 with the binary project file's added blocks, "SSD" and the screens'
+// longer bytes.
+const FileRow kRows240[] = {&BinaryProjectFile240, &Screens230,    &ScreenList,     &ProjectDat240,
+                            &RecipeFile,           &DeviceFile260, &TextSetFile230, &PictureFiles230};
+
 // Format 2.00: its own files alone (Project200Files); the conversion writes every later file.
 const FileRow kRows200[] = {&Project200Files::Add};
 
@@ -1480,6 +1542,7 @@ const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)
                                   {280, std::begin(kRows280), std::end(kRows280)},
                                   {260, std::begin(kRows260), std::end(kRows260)},
                                   {230, std::begin(kRows230), std::end(kRows230)},
+                                  {240, std::begin(kRows240), std::end(kRows240)},
                                   {200, std::begin(kRows200), std::end(kRows200)}};
 
 std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::PartGolden>& parts)
@@ -1708,7 +1771,7 @@ SectionKeys Project410Generator::PictureDat470(const Project410Spec& spec)
     // only the 4.50 screens show a picture of the package
     SectionKeys keys = OfDesignedBundle(spec) ? PictureDat450(spec)
                        : spec.format == 420  ? golden450::PictureDat(Pictures420(), {})
-                       : spec.format == 230  ? golden450::PictureDat(Pictures450(), PictureUses230(spec))
+                       : KeepsDesign230(spec.format)  ? golden450::PictureDat(Pictures450(), PictureUses230(spec))
                                              : golden450::PictureDat(Pictures450(), {});
     for (auto& [section, sectionKeys] : keys)
         if (sectionKeys.count("PID") != 0)
@@ -1800,7 +1863,7 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
                                     PartObjects(spec.format == 290 ? PartArea290(spec) : PartArea270(spec)));
     if (spec.format == 260)
         return spec.figureRounds * (golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects());
-    if (spec.format == 230)
+    if (KeepsDesign230(spec.format))
         return spec.figureRounds * (golden230::kEveryFigureObjects + ObjectsOf(PartsOfARound230()));
     if (spec.format == 200)
         return Project200Files::BaseScreenObjects(spec);
@@ -1813,7 +1876,7 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
 {
     if (spec.format == 260)
         return golden260::EveryFigureKindObjects() + golden260::EveryPartKindObjects();
-    if (spec.format == 230)
+    if (KeepsDesign230(spec.format))
         return golden230::kEveryFigureObjects + ObjectsOf(PartsOfARound230());
     if (spec.format == 200)
         return Project200Files::PopupScreenObjects();

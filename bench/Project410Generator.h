@@ -40,6 +40,9 @@
 // kinds the 2.30 records read), popup screens of one such round, the screen list without font keys, the
 // recipe file, "Device.dat" in the keys 2.30 shares with 2.60, the one text-set file of format 2.30 and
 // "Picture.dat" (without the transfer file of the pictures, whose reader is to come).
+// A format-2.40 folder (240) holds the files of a 2.30 one, its binary project file with the three
+// blocks 2.40 adds, "Project.dat" with the host number, the screens' parts in their longer 2.40 bytes and
+// each base screen's linked-screen table of six entries.
 // A format-2.80 folder (280) holds the files of a 2.70 one, its binary project file in the 2.80 layout
 // of 464 bytes, "Picture.dat" with the pictures' file types, and the logging-settings file of the 2.90
 // goldens, whose layout 2.80 shares.
@@ -100,8 +103,8 @@ struct Project410Spec
     // missing leaves them.
     bool tagFilesUnpacked = false;
     // The project format: 410, 420 (the 4.10 files with the 4.20 binary project file), 450 (the files of
-    // format 4.50 that its readers read), 470 (the Rask 4.70 ones), 330, 310, 270, 290, 260, 280, 230 or
-    // 200.
+    // format 4.50 that its readers read), 470 (the Rask 4.70 ones), 330, 310, 270, 290, 260, 280, 230, 240
+    // or 200.
     int format = 410;
     // Format 4.20: the base screens' key and print records are the Seva build's (KeyParts420Golden.h);
     // the Rask build keeps the 4.10 ones.

@@ -9,7 +9,7 @@ const ProjectManagerSeries& CimoProjectManagerSeries()
 {
     static const ProjectManagerSeries table = {
         "Cimo", 3000, 15, "", "", "", -1, 0, 0, false, kOlderVersionRows, kOlderVersionRowCount,
-        TransferFolderForm::Plain, kLobiProjectManagerRoutes, false, 1098, 1096, kFromZeroNamingRows, 1, 0.0, 2.7, true, false, false, true, true, {1049, WM_SER_SAVE_RECIPE_LIST, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_LIST, WM_SER_SAVE_RECIPE_BLOCK, WM_SER_SAVE_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK, WM_SER_LOAD_REPRESENTATION_DATA, 1048}, true, true,
+        TransferFolderForm::Plain, kLobiProjectManagerRoutes, false, 1098, 1096, kSwapped240RecipeRows, 2, 0.0, 2.7, true, false, false, true, true, {1049, WM_SER_SAVE_RECIPE_LIST, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_LIST, WM_SER_SAVE_RECIPE_BLOCK, WM_SER_SAVE_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK, WM_SER_LOAD_REPRESENTATION_DATA, 1048}, true, true,
         nullptr, false, true}; // its core loads no sound manager
     return table;
 }

@@ -161,9 +161,9 @@ OlderFormat Format260(const char* label, const char* series)
 }
 
 // Format 2.30: the Lobi files of the 2.30 layouts; a project of no scripts converts to a code file of none.
-OlderFormat Format230(const char* label, const char* series)
+OlderFormat Format230(const char* label, const char* series, const char* version = "2.30")
 {
-    OlderFormat format = OfGoldens(label, series, "2.30", 11,
+    OlderFormat format = OfGoldens(label, series, version, 11,
                                    {"objects a base screen 135\n", "screen list differences -> 0\n",
                                     "picture differences -> 0\n", "message differences -> 0\n",
                                     "tag differences -> 0\n", "recipe and script differences -> 0\n",
@@ -303,6 +303,11 @@ const OlderFormat kFormats[] = {
     // whose messages are compared, and "Picture.dat" with the packed transfer file of the 2.70 pictures,
     // converted through "Lobi\\LobiSerialization_230.dll".
     Format230("Lobi230", "Lobi"),
+    // The files of 2.30 with the three blocks 2.40 adds to the binary project file, the host number in
+    // "Project.dat", six entries in each base screen's linked table and the screen changes, picture display,
+    // bar graph and trend chart in their longer bytes, through the series' "_240" library.
+    Format230("Lobi240", "Lobi", "2.40"),
+    Format230("Mivo240", "Mivo", "2.40"),
     // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
     // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
     // display and input and lamp in their 2.90 layouts, the display with an expression naming D100, the key

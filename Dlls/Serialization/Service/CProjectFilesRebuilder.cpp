@@ -115,7 +115,7 @@ LRESULT CProjectFilesRebuilder::Rebuild(const ProjectSettings* record, const CSt
 
 LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
 {
-    LRESULT r = m_format.readsScreens ? RebuildScreenList() : 1;
+    LRESULT r = RebuildScreenList();
     m_collector->SetObjectNumber(kProjectFilesSource);
     if (r == 1 && m_format.readsRecipes)
         r = RecipeStep();

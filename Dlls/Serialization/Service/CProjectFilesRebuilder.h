@@ -63,9 +63,6 @@ struct RebuildFormat
     // The screen list is handed to the current-format serializer (its 1040), which writes "Screens.dat"
     // in its own layout; its answer then decides whether the pass goes on, and an empty slot fails it.
     bool screenListThroughCurrentSerializer = false;
-    // The pass starts with the screens and their list; without it (format 2.40) no screen is read and
-    // the list is left as it is.
-    bool readsScreens = true;
     // The window's number of the recipe file read, which formats number apart.
     UINT recipeFileRequest = WM_SER_LOAD_RECIPE_FILE;
     // Not 0: the messages are the format's text set (and the uses "Message.dat" holds), read and, with

@@ -27,8 +27,6 @@ RebuildFormat Rebuild240()
 {
     RebuildFormat rows = ser230::Rebuild230();
     rows.projectFileStep = &RebuildProjectFileStep;
-    rows.readsScreens = false;
-    rows.screenListThroughCurrentSerializer = false;
     return rows;
 }
 } // namespace

@@ -1,7 +1,8 @@
-// The format-2.40 rows of the usage update (1043): the 2.30 pass without its screens, whose list this
-// format leaves to the current-format serializer's own save, so the pass starts with the recipe file;
-// the binary project file is read by this format's worker and "Project.dat" rebuilt with its keys,
-// "CT" and "AT" read from the old file and the host number written.
+// The format-2.40 rows of the usage update (1043): the 2.30 pass, its screens listed through the
+// current-format serializer as 2.30's are: a 2.40 list names no screen files, and the conversion opens
+// each screen by the name the rebuilt list gives. The binary project file is read by this format's
+// worker and "Project.dat" rebuilt with its keys, "CT" and "AT" read from the old file and the host
+// number written.
 #pragma once
 #include <windows.h>
 

@@ -6,7 +6,11 @@ namespace golden240
 {
 std::string ProjectFile(const golden230::ProjectFileBytes& file, const AddedBlocks& added)
 {
-    const std::string blocks230 = golden230::ProjectFile(file);
+    return WithAddedBlocks(golden230::ProjectFile(file), added);
+}
+
+std::string WithAddedBlocks(const std::string& blocks230, const AddedBlocks& added)
+{
     ExpectedBytes bytes;
     bytes.Raw(blocks230.substr(0, ProjectFileLayout::kAddedBlocks));
     bytes.U32(added.extensionValue).Raw(std::string(52, '\x5A'));                   // 11

@@ -27,4 +27,6 @@ struct AddedBlocks
 };
 
 std::string ProjectFile(const golden230::ProjectFileBytes& file, const AddedBlocks& added = {});
+// A 2.30 file's bytes with the added blocks after its tenth block.
+std::string WithAddedBlocks(const std::string& blocks230, const AddedBlocks& added = {});
 } // namespace golden240

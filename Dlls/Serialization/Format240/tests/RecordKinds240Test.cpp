@@ -21,6 +21,7 @@
 #include "FormatProfile.h"
 #include "Goldens230.h"
 #include "Goldens260.h"
+#include "Goldens240.h"
 #include "RecordKindHarness.h"
 #include "Records/Figures/CEllipseFigureFileRecord.h"
 #include "Records/Figures/CPieFigureFileRecord.h"
@@ -97,14 +98,7 @@ std::vector<RecordKindRow> FigureRows()
 // A screen change of mode 70 or 71 to screen 12, "Go", its flag byte as given, then the address D300.
 std::string ScreenActionWithAddress(uint8_t mode, uint8_t flag)
 {
-    const std::string text = ExpectedBytes().PaddedText("Go").Bytes();
-    ExpectedBytes action;
-    action.U8(static_cast<uint8_t>(8 + text.size())).U8(mode).U16(4).U32(1).Raw(text);
-    if (mode == 70)
-        action.I16(5).I16(6).I16(12).U8(flag).U8(0); // the flag at body byte 6
-    else
-        action.U8(0).U8(flag).I16(12); // the flag at body byte 1
-    return Address(action, 300).Bytes();
+    return golden240::ScreenAction(mode, 12, "Go", flag, {kDevice, 300});
 }
 
 // The copy (52): its block, the source D100, the destination D200, then the extras D400 and D500.
@@ -222,11 +216,8 @@ RecordKindRow PictureDisplayRow(uint8_t pictures)
     using Stored = ser230::CPictureDisplayFileRecord;
     RecordKindRow row = LoadRow<Stored, PictureDisplayRecord>("PictureDisplay_" + std::to_string(pictures), 510);
     row.setUp = AddDevices;
-    std::string bytes = golden230::PictureDisplay("Pic", pictures);
-    ExpectedBytes pairs;
-    for (uint32_t number : {100u, 200u, 300u, 400u})
-        Address(pairs, number);
-    bytes.insert(bytes.size() - 4u * pictures, pairs.Bytes());
+    const golden240::StoredAddress pairs[4] = {{kDevice, 100}, {kDevice, 200}, {kDevice, 300}, {kDevice, 400}};
+    const std::string bytes = golden240::PictureDisplay("Pic", pictures, pairs);
     row.expectedBytes = [bytes] { return bytes; };
     row.placeLoaded = PlaceLoaded<Stored>(
         [pictures](Stored& loaded)
@@ -248,9 +239,7 @@ RecordKindRow BarGraphRow()
 {
     using Stored = ser240::CBarGraphFileRecord;
     RecordKindRow row = LoadRow<Stored, BarGraphRecord>("BarGraph_CaptionBlockOf24Bytes", 516);
-    std::string bytes = golden260::BarGraph("Bar");
-    const size_t caption = bytes.size() - 4;     // the padded "B"
-    bytes.erase(caption - 4, 4);                 // the later formats' last four bytes of the caption block
+    const std::string bytes = golden240::BarGraph("Bar");
     row.expectedBytes = [bytes] { return bytes; };
     row.placeLoaded = PlaceLoaded<Stored>(
         [](Stored& loaded)
@@ -270,16 +259,7 @@ RecordKindRow TrendChartRow()
     using Stored = ser240::CTrendChartFileRecord;
     RecordKindRow row = LoadRow<Stored, TrendChartRecord>("TrendChart_Tail", 517);
     row.setUp = AddDevices;
-    ExpectedBytes tail;
-    tail.U8(0x03).U8(0).U16(0).I32(90).U32(0).I32(40).U32(0);
-    Address(tail, 100);
-    for (const char* caption : {"Up", "Low"})
-    {
-        tail.U16(0).U8(0x10).U8(1).U8(1).U8(0).U8(3).U8(0).Raw(std::string(16, '\0')).U8(1).U8(0).U8(1).U8(0);
-        tail.Raw(std::string(12, '\0')).U8(5).U8(248).U8(0).U8(1).U8(2).U8(0).U8(1).U8(1).U8(0).U8(1);
-        tail.U16(0).PaddedText(caption);
-    }
-    const std::string bytes = golden230::TrendChart("Pen") + tail.Bytes();
+    const std::string bytes = golden240::TrendChart("Pen", 1, {kDevice, 100});
     row.expectedBytes = [bytes] { return bytes; };
     row.placeLoaded = PlaceLoaded<Stored>(
         [](Stored& loaded)

@@ -12,6 +12,7 @@
 #include "Format240/Serializer240Builds.h"
 #include "FormatProfile.h"
 #include "Goldens230.h"
+#include "Goldens240.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenEntitiesDouble.h"
@@ -121,5 +122,26 @@ TEST_F(Screens240, MutantsLoadWholeOrAreRefused)
                                            return static_cast<int>(answer);
                                        });
     EXPECT_GT(refused, 0);
+}
+// A screen of the 2.30 round's kinds in their 2.40 bytes (the longer screen changes, picture display,
+// bar graph and trend chart among them) behind every figure kind loads whole: each part ends where the
+// next begins.
+TEST_F(Screens240, AScreenOfEveryKindInItsLongerBytesLoadsWhole)
+{
+    golden230::ButtonHeadBytes head;
+    head.label = golden230::AddressLabel(0);
+    ScreenBytes screen = ScreenOfTable(6);
+    screen.figures = golden230::EveryFigure("Hello");
+    for (const auto& kinds : {golden240::EveryOperation(head.label, head), golden240::EveryDisplayAndInput()})
+        screen.parts.insert(screen.parts.end(), kinds.begin(), kinds.end());
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, golden230::BaseScreen(screen)), 1);
+    EXPECT_EQ(request.m_Objects.GetItemCount(), static_cast<int>(golden230::kEveryFigureObjects + screen.parts.size()));
+
+    // The same kinds in their 2.30 bytes do not read as 2.40.
+    ScreenBytes older = ScreenOfTable(1);
+    older.parts = golden230::EveryDisplayAndInput();
+    ScreenFileRequest refused;
+    EXPECT_EQ(Load(refused, golden230::BaseScreen(older)), 0);
 }
 } // namespace

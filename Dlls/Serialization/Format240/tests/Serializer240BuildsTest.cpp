@@ -124,8 +124,7 @@ TEST(Serializer240Builds, EverySeriesAnswersTheThirtyOneNumbersOfItsProfile)
             << row.series;
         EXPECT_EQ(profile.rebuild, &ser240::kRebuild240) << row.series;
     }
-    EXPECT_FALSE(ser240::kRebuild240.readsScreens);
-    EXPECT_FALSE(ser240::kRebuild240.screenListThroughCurrentSerializer);
+    EXPECT_TRUE(ser240::kRebuild240.screenListThroughCurrentSerializer);
     EXPECT_EQ(ser240::kRebuild240.projectFileStep, &ser240::RebuildProjectFileStep);
 }
 

@@ -1,8 +1,8 @@
 // The usage update (1043) of a format-2.40 project through the installed Lobi 2.40 library: the 2.30
-// pass without its screens, so no screen is read, no screen list written and no current serializer is
-// needed; the binary project file of this format is read and "Project.dat" rebuilt with the keys "CT"
-// and "AT" the old file holds and the host number. A project file that does not read ends the update
-// with 0 and the folder as it was.
+// pass, its screens named and listed through the current serializer as 2.30's are (the conversion opens
+// each screen by the name that list gives); the binary project file of this format is read and
+// "Project.dat" rebuilt with the keys "CT" and "AT" the old file holds and the host number. A project
+// file that does not read ends the update with 0 and the folder as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,8 +19,10 @@
 #include "ProjectFile240Golden.h"
 #include "ProjectFileAnswers.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Screens/ScreenIndexRecord.h"
 #include "ScreenEntitiesDouble.h"
 #include "ServiceDoubles.h"
+#include "SideFiles/ScreensFile.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
 
@@ -38,9 +40,12 @@ protected:
                             {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pkg"},
                             {WM_PDB_GET_LANGUAGE_TEXT, "Set0.msg"}});
         m_library = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization_240.dll").c_str());
+        m_current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
     }
     ~UsageUpdate240() override
     {
+        if (m_current != nullptr)
+            AfxFreeLibrary(m_current);
         if (m_library != nullptr)
             AfxFreeLibrary(m_library);
     }
@@ -80,18 +85,22 @@ protected:
     TempFolder m_folder;
     MessageBoxAnswerer m_boxes;
     HINSTANCE m_library = nullptr;
+    HINSTANCE m_current = nullptr;
 };
 
-TEST_F(UsageUpdate240, NoScreenIsReadAndProjectDatKeepsItsValues)
+TEST_F(UsageUpdate240, TheScreensAreListedByNameAndProjectDatKeepsItsValues)
 {
     ASSERT_NE(m_library, nullptr);
+    ASSERT_NE(m_current, nullptr);
     WriteProject();
     m_devices.m_hostNumber = 6;
     const std::string projectFile = TempFolder::Read(m_folder.File("Line.prj"));
 
     ASSERT_EQ(Update(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
-    EXPECT_FALSE(Exists("Screens.dat")) << "no screen list without the current serializer";
-    EXPECT_EQ(m_entities.m_createdReferences.size(), 0u) << "no screen read";
+    CScreenIndexRecord list;
+    ASSERT_EQ(ScreensFile::Read(m_folder.Path().c_str(), list, ScreensFile::kLayout470), 1);
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_STREQ(list.GetScreen(0)->m_FileName, "B1.scr") << "the name the conversion opens";
     CIniFile dat(m_folder.File("Project.dat").c_str(), "PRJ", 1);
     EXPECT_EQ(dat.GetInt("CT", 0), 17);
     EXPECT_EQ(dat.GetInt("AT", 0), 23);

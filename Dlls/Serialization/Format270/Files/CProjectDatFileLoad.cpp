@@ -114,11 +114,15 @@ int CProjectDatFile::ReadSettingsFile(ProjectSettingsBundle* bundle, const Forma
 {
     if (bundle == nullptr)
         return 0;
-    // Listed expansion units read the expansion area as their stored forms.
+    // Listed expansion units read the expansion area as their stored forms; their kinds and text
+    // widths decide how many bytes each takes, so a text unit moves every unit after it.
     RecordPointerList& units = bundle->m_Settings.m_TypedSettings;
     m_usesUnits = units.m_Settings.GetSize() > 0;
     if (m_usesUnits)
+    {
         m_units.Build(units);
+        m_units.TakeFrom(units);
+    }
     if (ReadFile(::CProjectDatFile::BinaryFilePath(bundle->m_Settings)) != 1)
         return 0;
     ToProjectSettings(*bundle, profile);

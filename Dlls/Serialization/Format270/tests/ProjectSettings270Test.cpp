@@ -18,6 +18,7 @@
 #include "FormatProfile.h"
 #include "ProjectFiles410Fixture.h"
 #include "Records/Project/AddressListSetting.h"
+#include "Records/Project/TypedSetting.h"
 #include "TempFolder.h"
 
 namespace
@@ -346,6 +347,25 @@ TEST_F(ProjectSettings270Test, APanelOfVersion5232TakesItsLinkAddressAndPortFrom
         static_cast<const NetworkAddressSetting*>(other.m_Settings.m_NetworkAddresses.m_Entries[0]);
     EXPECT_STREQ(untouched->m_IpAddress, "");
     EXPECT_EQ(untouched->m_PortNumber, 2101);
+}
+
+// A text unit of length 5 takes six bytes of the expansion area, so the number after it is read from
+// byte 6 on, not from the text's first bytes.
+TEST_F(ProjectSettings270Test, ATextUnitTakesItsWidthSoTheUnitsAfterItReadTheirOwnBytes)
+{
+    ser270::CProjectDatFile file;
+    const char area[] = {'A', 'B', 'C', 0, 0, 0, 0x78, 0x56, 0x34, 0x12};
+    std::memcpy(file.m_expansion.bytes, area, sizeof area);
+    ASSERT_EQ(file.WriteFile(ProjectFile(".prj").c_str()), 1);
+
+    auto text = std::make_unique<TypedSetting6>();
+    text->m_MaxLength = 5;
+    m_loaded.m_Settings.m_TypedSettings.m_Settings.Add(std::move(text));
+    m_loaded.m_Settings.m_TypedSettings.m_Settings.Add(std::make_unique<TypedSetting3>());
+    const auto& read = Loaded().m_Settings.m_TypedSettings.m_Settings;
+    ASSERT_EQ(read.GetSize(), 2);
+    EXPECT_STREQ(static_cast<const TypedSetting6*>(read[0])->m_Value, "ABC");
+    EXPECT_EQ(static_cast<const TypedSetting3*>(read[1])->m_Value, 0x12345678);
 }
 
 // The project manager names the project "Line" and answers its two counters.

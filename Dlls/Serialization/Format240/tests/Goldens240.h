@@ -1,0 +1,41 @@
+// The part records format 2.40 stores longer than 2.30, from its layout tables: the screen changes of
+// modes 70 and 71 with the screen number's address after their block, the picture display's four pair
+// addresses before its list, the bar graph of the later formats' blocks with a 24-byte caption block and
+// the trend chart with its limit block, alarm address and two scale groups. A round of them takes the
+// 2.30 round's place in a generated screen.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ExpectedBytes.h"
+#include "Goldens230.h"
+#include "Goldens260.h"
+
+namespace golden240
+{
+// A stored address: the device's word of the number, or none (device 0 and number 0, not in use).
+struct StoredAddress
+{
+    uint8_t device = 0;
+    uint32_t number = 0;
+};
+ExpectedBytes& Address(ExpectedBytes& bytes, const StoredAddress& address);
+
+// A screen change of mode 50, 70 or 71 to the target, the comment; modes 70 and 71 end with the flag
+// byte's address (flag 1: in use).
+std::string ScreenAction(uint8_t mode, int16_t target, const std::string& comment, uint8_t flag = 0,
+                         const StoredAddress& address = {});
+// The 2.30 picture display with the four pair addresses before its list.
+std::string PictureDisplay(const std::string& comment, uint8_t pictures, const StoredAddress (&pairs)[4]);
+std::string PictureDisplay(const std::string& comment, uint8_t pictures);
+// The 2.60 bar graph with the caption block's first 24 bytes.
+std::string BarGraph(const std::string& comment);
+// The 2.30 chart, then the limit block (flags 3, the items 40 and 90), the alarm address and two scale
+// groups of 28 + 24 bytes with the captions "Up" and "Low".
+std::string TrendChart(const std::string& comment, uint8_t pens = 1, const StoredAddress& alarm = {});
+
+// The 2.30 round's buttons and commands and its displays and inputs with these kinds in 2.40's bytes.
+std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const golden230::ButtonHeadBytes& head);
+std::vector<golden260::StoredPart> EveryDisplayAndInput();
+} // namespace golden240
