@@ -1,4 +1,4 @@
-// Every figure and part kind a format-2.00 screen stores, each once, from the kinds' layout tables: the
+// Every figure and part kind a format-2.00 screen stores, each once, as the goldens give its bytes: the
 // list the screen tests and the generated 2.00 project share. A kind joins with one row.
 #pragma once
 #include <cstdint>
