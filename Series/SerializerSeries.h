@@ -139,6 +139,9 @@ struct SerializerSeries
     // Whether the format-2.30 builds write the recipe value list at 1052 (wParam the CRecipeSettings,
     // lParam the CString path; RecipeListFile), which the format's table answers 1 without writing.
     bool recipeListAt1052In230 = false;
+    // Whether the format-2.30 builds' project file load (1039) assigns the ports the serial link code
+    // names after the port list is brought in line (ser260::CProjectDatFile::AssignPortsByLinkCode).
+    bool portsByLinkCode230 = false;
     // The rows the series' builds of one format answer otherwise than the format's table, each taken
     // from that table (format 2.20: the transfer project, its name, the summary and the design file;
     // format 2.40: the order of the requests from the settings CSV import to the recipe file load).

@@ -36,6 +36,7 @@ constexpr SerializerSeries kCimoSerializerSeries = []
     series.transferModelRowCount = 3;
     series.textFilesAnswerOnly260 = true;
     series.recipeListAt1052In230 = true;
+    series.portsByLinkCode230 = true;
     series.formatRows = kCimoFormatRows;
     series.formatRowCount = static_cast<int32_t>(std::size(kCimoFormatRows));
     return series;

@@ -9,7 +9,9 @@
 #include "Format270/Files/CProjectDatFile.h"
 #include "Format470/CProjectDatFile.h"
 #include "Format470/FixedTextField.h"
+#include "FormatProfile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "SerializerSeries.h"
 
 namespace ser230
 {
@@ -128,6 +130,8 @@ int CProjectDatFile::ReadProjectFile(ProjectSettingsBundle* bundle, const Format
     if (bundle == nullptr || ReadFile(::CProjectDatFile::BinaryFilePath(bundle->m_Settings)) != 1)
         return 0;
     ToSettings(*bundle, profile);
+    if (profile.series->portsByLinkCode230)
+        AssignPortsByLinkCode(bundle->m_Settings);
     return 1;
 }
 

@@ -32,8 +32,8 @@ public:
     int ReadFile(const CString& path);
     // The same over the file's bytes.
     int ReadBytes(const std::string& bytes);
-    // Request 1039's first half: the project file into the bundle; 0 for a missing or refused file,
-    // the bundle then as it was.
+    // Request 1039's first half: the project file into the bundle, then the ports the serial link code
+    // assigns where the series' builds do so; 0 for a missing or refused file, the bundle then as it was.
     int ReadProjectFile(ProjectSettingsBundle* bundle, const FormatProfile& profile);
     // The read blocks (m_fixed230, m_fixed and the channels) into the bundle: the 2.60 conversion, then
     // what this format reads otherwise.

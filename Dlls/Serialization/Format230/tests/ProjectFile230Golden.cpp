@@ -44,7 +44,7 @@ void FilledBlocks(const ProjectFileBytes& f, ExpectedBytes& b)
     b.U8(f.serial2BaudCode).U8(0).U8(1).U8(2).U8(1);
     Filled(b, 3, '\x33');
     // 4: serial port 1, its bytes 8 to 11 unused
-    b.U8(8).U8(1).U8(1).U8(2).U8(1).U8(3).U8(6).U8(7);
+    b.U8(8).U8(1).U8(1).U8(2).U8(1).U8(f.serialLinkCode).U8(6).U8(7);
     Filled(b, 4, '\xEE');
     b.U8(12).U8(13).U8(14).U8(1).U32(99);
     Address(b, 30);                                // 5: address A
@@ -52,7 +52,7 @@ void FilledBlocks(const ProjectFileBytes& f, ExpectedBytes& b)
     b.U8(1).U8(1).U8(0).U8(0);                     // 7
     Address(b, 31);                                // 8: address B
     Filled(b, 4, 0);                               // 9
-    b.U16(0xFFFE).U8(1).U8(5).U16(0).U8(1).U8(9);  // 10: system flags
+    b.U16(0xFFFE).U8(f.systemLinkFlag).U8(5).U16(0).U8(1).U8(9); // 10: system flags
     b.U8(0x1F).U8(1).U8(0).U8(0).U8(0).U8(42).U8(1).U8(0); // 11: byte 0 not read, address C used
     Address(b, 32, 3);                             // 12: address C
     b.Raw("STATION8");                             // 13: eight characters, no zero

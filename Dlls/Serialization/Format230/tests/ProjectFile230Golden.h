@@ -53,6 +53,8 @@ struct ProjectFileBytes
     golden260::HeaderBytes header = {2, 0x30, 0, 21, 5, 2, 6};
     uint16_t passwordWord = 0x0AF3;
     uint8_t serial2BaudCode = 6;
+    uint8_t serialLinkCode = 3;   // serial port 1's byte 5
+    uint8_t systemLinkFlag = 1;   // byte 2 of the system flags
     uint32_t nameCode = 2;
     std::string projectName = "Line";
     std::vector<AlarmChannel> alarmChannels = {{0xFFFE, 0x0001, 1, 50}, {0xFFFF, 0x0000, 5, 51}};

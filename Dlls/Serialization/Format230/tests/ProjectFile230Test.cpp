@@ -16,6 +16,7 @@
 #include "ProjectFile230Golden.h"
 #include "Goldens260.h"
 #include "Records/Communication/CommunicationPortList.h"
+#include "Records/Communication/LinkSetting.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -37,7 +38,7 @@ std::string HeaderAndOptions(const golden260::HeaderBytes& header, uint16_t pass
 class ProjectFile230Test : public SideFiles410Fixture
 {
 protected:
-    ProjectFile230Test() : SideFiles410Fixture("Lobi\\LobiSerialization_230.dll")
+    explicit ProjectFile230Test(const char* library = "Lobi\\LobiSerialization_230.dll") : SideFiles410Fixture(library)
     {
         const RecordingWindow::Script base = m_database.GetScript();
         m_database.SetScript(
@@ -58,6 +59,8 @@ protected:
 class ProjectLoad230Test : public ProjectFile230Test
 {
 protected:
+    using ProjectFile230Test::ProjectFile230Test;
+
     ProjectSettingsBundle Bundle() const
     {
         ProjectSettingsBundle bundle = LoggingProject();
@@ -352,5 +355,97 @@ TEST_F(ProjectLoad230Test, ProjectDatHoldsTheProjectKeysAlone)
     EXPECT_EQ(loaded.m_Settings.m_ValueAT, 12u);
     EXPECT_EQ(loaded.m_Settings.DownloadTargets().m_Entries.GetSize(), 1);
     EXPECT_STREQ(loaded.m_Settings.m_MasterIpAddress, "10.0.0.2");
+}
+
+// The ports after a load: the O/I Link, SERIAL1, SERIAL2, Ethernet and parallel ports of the port list,
+// each made fresh, loaded from the file with the serial link code and the system flag given.
+struct LoadedPorts
+{
+    int32_t oiLinkFunction;
+    uint32_t oiLinkBaudRate;
+    int32_t serial1Function;
+    uint32_t serial1BaudRate;
+    int32_t serial2Function;
+    uint32_t ethernetFourth;
+    uint32_t systemBaudRate;
+    uint32_t serial1LineBaudRate; // what serial port 1's block gives the line
+};
+
+class PortsByLinkCode230Test : public ProjectLoad230Test
+{
+protected:
+    using ProjectLoad230Test::ProjectLoad230Test;
+
+    LoadedPorts Load(uint8_t linkCode, uint8_t systemFlag)
+    {
+        golden230::ProjectFileBytes file;
+        file.serialLinkCode = linkCode;
+        file.systemLinkFlag = systemFlag;
+        m_folder.Write("Line.prj", golden230::ProjectFile(file));
+        ProjectSettingsBundle bundle = Bundle();
+        OwnedRecordArray& ports = bundle.m_Settings.PortList();
+        ports.m_Links.DeleteAll();
+        for (int32_t kind : {0, 1, 2, 4, 5})
+            ports.m_Links.Add(TakeOwnership(LinkSetting::Create(kind)));
+        bundle.m_Settings.EthernetValue(4) = 77;
+        EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, nullptr, &bundle), 1);
+        ProjectSettings& s = bundle.m_Settings;
+        auto* oiLink = static_cast<LinkSetting0*>(ports.m_Links[0]);
+        auto* serial1 = static_cast<LinkSetting1*>(ports.m_Links[1]);
+        auto* ethernet = static_cast<LinkSetting4*>(ports.m_Links[3]);
+        return {oiLink->Function(),      oiLink->PortBaudRate(),        serial1->Function(),
+                serial1->PortBaudRate(), ports.m_Links[2]->Function(), ethernet->EthernetValue(4),
+                s.m_OlderBinaryFile.m_OptionBaudRate, s.Serial1BaudRate()};
+    }
+};
+
+class CimoPorts230Test : public PortsByLinkCode230Test
+{
+protected:
+    CimoPorts230Test() : PortsByLinkCode230Test("Cimo\\CimoSerialization_230.dll") {}
+};
+
+// The serial link code (serial port 1's byte 5; above 15 "none") and the system flag decide the
+// ports' roles. Every build: with the flag set, the O/I Link port is master for code 0 and slave for a
+// station's code, at the system baud rate; "none" or the flag clear leave it. The Cimo build besides:
+// SERIAL1 is O/I Link slave at the system baud rate for a station's code whatever the flag, SERIAL2
+// the printer port always, and the Ethernet port takes the fourth network value.
+struct LinkCodeCase
+{
+    uint8_t linkCode;
+    uint8_t systemFlag;
+    int32_t oiLinkFunction; // -1: as made
+    bool serial1Slave;      // in the Cimo build
+};
+const LinkCodeCase kLinkCodeCases[] = {
+    {3, 1, 4, true}, {0, 1, 2, false}, {16, 1, -1, false}, {3, 0, -1, true}, {0, 0, -1, false},
+};
+
+void ExpectPorts(const LinkCodeCase& c, const LoadedPorts& p, bool assignsSerialPorts)
+{
+    const std::string label = "code " + std::to_string(c.linkCode) + ", flag " + std::to_string(c.systemFlag);
+    EXPECT_EQ(p.systemBaudRate, 19200u) << label;
+    EXPECT_EQ(p.oiLinkFunction, c.oiLinkFunction) << label;
+    if (c.oiLinkFunction != -1)
+    {
+        EXPECT_EQ(p.oiLinkBaudRate, p.systemBaudRate) << label;
+    }
+    const bool slave = assignsSerialPorts && c.serial1Slave;
+    EXPECT_EQ(p.serial1Function, slave ? 4 : LinkSetting1().Function()) << label;
+    EXPECT_EQ(p.serial1BaudRate, slave ? p.systemBaudRate : p.serial1LineBaudRate) << label;
+    EXPECT_EQ(p.serial2Function, assignsSerialPorts ? 8 : LinkSetting2().Function()) << label;
+    EXPECT_EQ(p.ethernetFourth, assignsSerialPorts ? 77u : 0u) << label;
+}
+
+TEST_F(PortsByLinkCode230Test, TheLinkCodeGivesTheOiLinkPortItsRole)
+{
+    for (const LinkCodeCase& c : kLinkCodeCases)
+        ExpectPorts(c, Load(c.linkCode, c.systemFlag), false);
+}
+
+TEST_F(CimoPorts230Test, TheLinkCodeAssignsTheSerialPortsToo)
+{
+    for (const LinkCodeCase& c : kLinkCodeCases)
+        ExpectPorts(c, Load(c.linkCode, c.systemFlag), true);
 }
 } // namespace

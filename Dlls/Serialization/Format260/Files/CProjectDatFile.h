@@ -62,6 +62,11 @@ public:
     // values, the Ethernet port its three values, the O/I Link port its role and the system baud rate
     // when the system flag asks for it, the parallel port the printer function.
     static void UpdatePortList(ProjectSettings& settings);
+    // The ports the serial link code assigns besides (a step some series' builds run after the port
+    // list is brought in line): SERIAL1 serves as O/I Link slave at the system baud rate when the code
+    // names a station (neither 0 nor "none"), SERIAL2 is the printer port, and the Ethernet port takes
+    // the fourth network value too.
+    static void AssignPortsByLinkCode(ProjectSettings& settings);
 
     // The device addresses the read file uses, in the file's order, each with the collector's current
     // position: address C when the option block says so, A and B, each logging entry's addresses of its

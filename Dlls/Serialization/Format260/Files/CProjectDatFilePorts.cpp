@@ -140,4 +140,25 @@ void CProjectDatFile::UpdatePortList(ProjectSettings& settings)
             link->Function() = kPrinter;
     }
 }
+
+void CProjectDatFile::AssignPortsByLinkCode(ProjectSettings& settings)
+{
+    const uint32_t code = settings.m_OlderBinaryFile.m_Serial2Code;
+    OwnedRecordArray& ports = settings.PortList();
+    for (int i = 0; i < ports.m_Links.GetSize(); ++i)
+    {
+        auto* link = static_cast<LinkSetting*>(ports.m_Links[i]);
+        if (auto* serial1 = PortOf<LinkSetting1>(link, 1))
+        {
+            if (code == 0 || code == kNoCode)
+                continue;
+            serial1->Function() = kLinkSlave;
+            serial1->PortBaudRate() = settings.m_OlderBinaryFile.m_OptionBaudRate;
+        }
+        else if (auto* serial2 = PortOf<LinkSetting2>(link, 2))
+            serial2->Function() = kPrinter;
+        else if (auto* ethernet = PortOf<LinkSetting4>(link, 4))
+            ethernet->EthernetValue(4) = settings.EthernetValue(4);
+    }
+}
 } // namespace ser260
