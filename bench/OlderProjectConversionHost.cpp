@@ -301,6 +301,8 @@ const OlderFormat kOlderFormats[] = {
         return row;
     }(),
     Format230Design("Lobi", 21, 230, "2.30", "Lobi\\LobiSerialization_230.dll"),
+    Format230Design("Cimo", 15, 230, "2.30", "Cimo\\CimoSerialization_230.dll"),
+    Format230Design("Mivo", 19, 230, "2.30", "Mivo\\MivoSerialization_230.dll"),
     Format230Design("Lobi", 21, 240, "2.40", "Lobi\\LobiSerialization_240.dll"),
     Format230Design("Mivo", 19, 240, "2.40", "Mivo\\MivoSerialization_240.dll"),
     Format230Design("Brax", 13, 240, "2.40", "Brax\\BraxSerialization_240.dll"),
