@@ -65,6 +65,16 @@ std::string MeterBytes(const Meter& meter)
     return bytes.Bytes();
 }
 
+std::vector<Segment> TwoSegments()
+{
+    return {{{1, 255, 11}, 3, 4, 2}, {{2, 255, 22}, 5, 6, 9}};
+}
+
+std::vector<Bar> TwoBars()
+{
+    return {{{1, 255, 31}, {2, 3, 4, 5}, 2}, {{2, 255, 32}, {6, 7, 8, 9}, 9}};
+}
+
 std::string PieChartBytes(const PieChart& chart)
 {
     ExpectedBytes bytes;

@@ -47,13 +47,17 @@ struct Segment
     uint8_t pattern = 0;
 };
 
+// Two segments of their own addresses, colours and patterns. (A list built here rather than in the
+// member's braces, which GCC 12's optimiser takes for uninitialised and warns of.)
+std::vector<Segment> TwoSegments();
+
 struct PieChart
 {
     std::string comment = "Pie";
     uint8_t mode = 2;
     uint8_t typeByte = 0x0A; // data type code 10
     Gauge gauge = {70, 70, {16, {0x07000809u}, {}}};
-    std::vector<Segment> segments = {{{1, 255, 11}, 3, 4, 2}, {{2, 255, 22}, 5, 6, 9}};
+    std::vector<Segment> segments = TwoSegments();
     int segmentCountStored = -1; // -1: the segments' own count
 };
 std::string PieChartBytes(const PieChart& chart);
@@ -88,6 +92,9 @@ struct Bar
     uint8_t pattern = 0;
 };
 
+// Two bars of their own addresses, colours and patterns (built apart, as the segments).
+std::vector<Bar> TwoBars();
+
 struct BarGraph
 {
     std::string comment = "Bars";
@@ -103,7 +110,7 @@ struct BarGraph
     Limit firstLimit = {0xFFFFFFF6u};
     Address address = {7, 255, 170};
     Gauge gauge = {100, 50, {15, {0x01000203u}, {}}};
-    std::vector<Bar> bars = {{{1, 255, 31}, {2, 3, 4, 5}, 2}, {{2, 255, 32}, {6, 7, 8, 9}, 9}};
+    std::vector<Bar> bars = TwoBars();
     int barCountStored = -1; // -1: the bars' own count
 };
 std::string BarGraphBytes(const BarGraph& graph);

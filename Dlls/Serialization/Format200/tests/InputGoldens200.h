@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PartGoldens200.h"
@@ -28,11 +29,18 @@ struct Font
     uint8_t verticalScale = 1;
 };
 
+// Made by a constructor rather than as an aggregate: the optimiser of GCC 12 takes an aggregate's
+// empty list nested in another part's defaults for an uninitialised vector and warns.
 struct Designs
 {
-    uint16_t number = 0;
-    std::vector<uint32_t> firstList = {};
-    std::vector<uint32_t> secondList = {};
+    Designs(uint16_t designNumber = 0, std::vector<uint32_t> first = {}, std::vector<uint32_t> second = {})
+        : number(designNumber), firstList(std::move(first)), secondList(std::move(second))
+    {
+    }
+
+    uint16_t number;
+    std::vector<uint32_t> firstList;
+    std::vector<uint32_t> secondList;
 };
 
 struct NumDisplay
