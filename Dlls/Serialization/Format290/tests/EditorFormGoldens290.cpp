@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 
+#include "ComplexDesigns290.h"
 #include "OperationParts270Goldens.h"
 #include "Parts290Goldens.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -130,6 +131,8 @@ std::vector<golden410::PartGolden> GoldensInInstalledDesigns290(uint8_t messageF
          WithoutExpressions290(OnTheWordDevice290(PartGoldens290(messageFontKind))))
         if (InstalledDesignOf(part.typeCode) != nullptr)
             parts.push_back(WithInstalledDesign(WithAWeekday(part), off, on));
+        else if (IsComplexDesignKind(part.typeCode))
+            parts.push_back(InComplexDesign(part, off, on));
     return parts;
 }
 
