@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ExpectedBytes.h"
+#include "SeededMutation.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace golden290
@@ -65,20 +66,6 @@ void Put16(std::string& bytes, size_t at, int32_t value)
     const auto word = static_cast<uint16_t>(value);
     bytes.at(at) = static_cast<char>(word & 0xFF);
     bytes.at(at + 1) = static_cast<char>(word >> 8);
-}
-
-int16_t Word(const std::string& bytes, size_t at)
-{
-    int16_t value = 0;
-    memcpy(&value, bytes.data() + at, sizeof value);
-    return value;
-}
-
-uint32_t Dword(const std::string& bytes, size_t at)
-{
-    uint32_t value = 0;
-    memcpy(&value, bytes.data() + at, sizeof value);
-    return value;
 }
 
 // The triples of a component's shapes as 4-byte list items: the OFF shapes in the state's colours, the ON
@@ -251,10 +238,10 @@ std::string AlarmLogIn(std::string bytes, const ComplexDesign& design, const Sta
     const AreaRect laid = LaidOutActiveArea();
     const auto code = static_cast<uint8_t>(bytes.at(kMagnification));
     const int32_t header = code == 0 ? 8 : 16 * code;
-    const int32_t pitch = Word(bytes, kRowHeight) + 3;
+    const int32_t pitch = ValueAt<int16_t>(bytes, kRowHeight) + 3;
     const int32_t lines = (laid.bottom - header - laid.top - 1) / pitch;
     SetListArea(bytes, kArea, laid.top + 1 + header + pitch * lines, laid);
-    const size_t sizeBlock = kClass + Dword(bytes, kSizeBlockWord);
+    const size_t sizeBlock = kClass + ValueAt<uint32_t>(bytes, kSizeBlockWord);
     const DesignComponent& layer = design.listLayer;
     ExpectedBytes rebuilt;
     rebuilt.Raw(bytes.substr(0, sizeBlock + 4)).U16(layer.number).U32(0).U8(layer.offShapes).U8(layer.onShapes);
@@ -267,12 +254,12 @@ std::string AlarmListWithoutDesign(std::string bytes)
 {
     constexpr size_t kClass = 24, kOffsets = kClass + 24, kList = kOffsets + 16, kRowHeight = kList + 6;
     constexpr size_t kArea = kList + 12, kSizeBlockSize = 12, kCounts = 10;
-    const uint32_t sizeBlockOffset = Dword(bytes, kOffsets);
+    const uint32_t sizeBlockOffset = ValueAt<uint32_t>(bytes, kOffsets);
     const size_t sizeBlock = kClass + sizeBlockOffset;
     const size_t lists = 4 * (static_cast<uint8_t>(bytes.at(sizeBlock + kCounts)) +
                               static_cast<uint8_t>(bytes.at(sizeBlock + kCounts + 1)));
     const AreaRect laid = {0, 0, 0, 0};
-    const int32_t row = Word(bytes, kRowHeight), pitch = row + 3;
+    const int32_t row = ValueAt<int16_t>(bytes, kRowHeight), pitch = row + 3;
     const int32_t lines = (laid.bottom - laid.top - 1) / pitch;
     const int32_t lastLine = pitch * (lines - 1) >= 0 ? laid.top + 1 + row + pitch * (lines - 1) : laid.top + 1 + row;
     SetListArea(bytes, kArea, lastLine, laid);

@@ -149,15 +149,21 @@ std::string CalendarStoredAgain(const std::string& bytes)
     return ArchiveImage::Store([&](CArchive& ar) { again->Serialize(ar); });
 }
 
+// The generated screens' golden of the kind.
+std::string GoldenOf(int32_t typeCode)
+{
+    for (const golden410::PartGolden& part : golden290::PartGoldens290(2))
+        if (part.typeCode == typeCode)
+            return part.bytes;
+    return std::string();
+}
+
 // A stored plate colour is the calendar's own: a load that left the new record's white in the editor
 // would have the next save store white in its place; "no colour" (248) leaves the editor's.
 TEST(PartGoldens290, ACalendarKeepsItsPlateColourThroughALoadAndASave)
 {
     RecordKindServices services;
-    std::string golden;
-    for (const golden410::PartGolden& part : golden290::PartGoldens290(2))
-        if (part.typeCode == TYPE_CALENDAR)
-            golden = part.bytes;
+    const std::string golden = GoldenOf(TYPE_CALENDAR);
     ASSERT_EQ(3, golden.at(kCalendarPlate)) << "the golden's plate colour";
     std::string noPlate = golden;
     noPlate[kCalendarPlate] = static_cast<char>(248);
@@ -183,10 +189,7 @@ constexpr size_t kAlarmLogDesign = 24 + 20 + 16 + 4;
 TEST(PartGoldens290, AnAlarmLogsListBlockKeepsItsDesignNumber)
 {
     RecordKindServices services;
-    std::string golden;
-    for (const golden410::PartGolden& part : golden290::PartGoldens290(2))
-        if (part.typeCode == TYPE_ALARM_LOG)
-            golden = part.bytes;
+    const std::string golden = GoldenOf(TYPE_ALARM_LOG);
     ASSERT_EQ(3, golden.at(kAlarmLogDesign)) << "the golden's design number";
     const std::unique_ptr<CFileRecord> record = Loaded({TYPE_ALARM_LOG, golden, {}, {}, {}});
     AlarmLogRecord editor;
