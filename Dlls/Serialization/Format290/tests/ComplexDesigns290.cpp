@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "ExpectedBytes.h"
 #include "SeededMutation.h"
@@ -12,6 +14,42 @@ namespace golden290
 {
 namespace
 {
+struct AreaRect
+{
+    int32_t left, top, right, bottom;
+};
+
+// A component design of a complex design: its number, its extent where the design places it, and its
+// shapes, all of them in colour variables.
+struct DesignComponent
+{
+    uint16_t number;
+    AreaRect extent;
+    uint8_t offShapes;
+    uint8_t onShapes;
+};
+
+struct DesignItem
+{
+    const char* keyCode; // read as a hexadecimal number, the item's key code
+    DesignComponent key;
+};
+
+struct ComplexDesign
+{
+    uint16_t number;
+    DesignComponent listLayer;
+    AreaRect plate; // the plate component's extent, which widens the design's
+    std::vector<DesignItem> items;
+};
+
+// An area of a part's layout: its number (its component's) and its rectangle in the part.
+struct LaidOutArea
+{
+    uint16_t number;
+    AreaRect rect;
+};
+
 // Every complex design of the installation's libraries is built alike: the flange layer 901 (60 x 40, a box
 // in the flange colours, no active area), the plate 903 at (45, 25) (10 x 10) and two keys of the key design
 // 902 (20 x 12, a box in the ON colours), "A1" at (5, 5) and "A0" at (30, 5).
@@ -25,9 +63,9 @@ ComplexDesign Installed(uint16_t number)
 {
     return {number, kFlange, kPlate, {{"A1", KeyAt(5, 5)}, {"A0", KeyAt(30, 5)}}};
 }
-const ComplexDesign kAlarmLogDesign = Installed(30);      // "Alarm log"
-const ComplexDesign kSliderAcross = Installed(60);        // the potentiometer's "Slider across"
-const ComplexDesign kTwoNotch = Installed(50);            // the selector switch's "Two notch"
+const ComplexDesign kAlarmLogDesign = Installed(30); // "Alarm log"
+const ComplexDesign kSliderAcross = Installed(60);   // the potentiometer's "Slider across"
+const ComplexDesign kTwoNotch = Installed(50);       // the selector switch's "Two notch"
 
 // The part sizes the goldens are laid out for: the design stretched to twice its extent across (the
 // potentiometer) or upright (the selector switch), whose factors are exact.
@@ -61,6 +99,77 @@ int32_t Scaled(int32_t value, float factor)
     return static_cast<int32_t>(static_cast<float>(value) * factor);
 }
 
+// The complex design of the installation's library of the kind; null for a kind without one.
+const ComplexDesign* ComplexDesignOf(int32_t typeCode)
+{
+    switch (typeCode)
+    {
+    case TYPE_ALARM_LOG:
+        return &kAlarmLogDesign;
+    case TYPE_POTENTIO_METER:
+        return &kSliderAcross;
+    case TYPE_SELECTOR_SWITCH:
+        return &kTwoNotch;
+    default:
+        return nullptr;
+    }
+}
+
+// The design's areas in a part of the size given (width and height in points): the list layer's, then each
+// item's key design's, one of the same number taking the later one's place.
+std::vector<LaidOutArea> PartLayout(const ComplexDesign& design, int32_t width, int32_t height)
+{
+    const AreaRect extent = ExtentOf(design);
+    const float sx = Factor(width - 1, extent.right - extent.left);
+    const float sy = Factor(height - 1, extent.bottom - extent.top);
+    std::vector<LaidOutArea> areas;
+    std::vector<DesignComponent> components = {design.listLayer};
+    for (const DesignItem& item : design.items)
+        components.push_back(item.key);
+    for (const DesignComponent& component : components)
+    {
+        const AreaRect& e = component.extent;
+        const LaidOutArea area = {
+            component.number,
+            {Scaled(e.left, sx), Scaled(e.top, sy), Scaled(e.right, sx), Scaled(e.bottom, sy)}};
+        auto same = std::find_if(areas.begin(), areas.end(),
+                                 [&](const LaidOutArea& a) { return a.number == component.number; });
+        if (same != areas.end())
+            *same = area;
+        else
+            areas.push_back(area);
+    }
+    return areas;
+}
+
+AreaRect AreaOf(const std::vector<LaidOutArea>& layout, uint16_t number)
+{
+    for (const LaidOutArea& area : layout)
+        if (area.number == number)
+            return area.rect;
+    return {0, 0, 0, 0};
+}
+
+AreaRect ListLayerArea(const ComplexDesign& design, const std::vector<LaidOutArea>& layout)
+{
+    return AreaOf(layout, design.listLayer.number);
+}
+
+// The area of the key design of the first item of the key code.
+AreaRect ItemArea(const ComplexDesign& design, const std::vector<LaidOutArea>& layout, const char* keyCode)
+{
+    for (const DesignItem& item : design.items)
+        if (strcmp(item.keyCode, keyCode) == 0)
+            return AreaOf(layout, item.key.number);
+    return {0, 0, 0, 0};
+}
+
+// The low byte of the item's key code read as a hexadecimal number ("A1" 0xA1).
+uint8_t KeyCodeByte(const char* keyCode)
+{
+    return static_cast<uint8_t>(strtol(keyCode, nullptr, 16));
+}
+
 void Put16(std::string& bytes, size_t at, int32_t value)
 {
     const auto word = static_cast<uint16_t>(value);
@@ -75,9 +184,19 @@ std::string ComponentItems(const DesignComponent& component, const StateColours&
 {
     std::string items;
     for (uint8_t i = 0; i < component.offShapes; ++i)
-        items += ExpectedBytes().U8(offShapes.foreground).U8(offShapes.background).U8(0).U8(offShapes.pattern).Bytes();
+        items += ExpectedBytes()
+                     .U8(offShapes.foreground)
+                     .U8(offShapes.background)
+                     .U8(0)
+                     .U8(offShapes.pattern)
+                     .Bytes();
     for (uint8_t i = 0; i < component.onShapes; ++i)
-        items += ExpectedBytes().U8(onShapes.foreground).U8(onShapes.background).U8(0).U8(onShapes.pattern).Bytes();
+        items += ExpectedBytes()
+                     .U8(onShapes.foreground)
+                     .U8(onShapes.background)
+                     .U8(0)
+                     .U8(onShapes.pattern)
+                     .Bytes();
     return items;
 }
 constexpr StateColours kNoColours = {0, 0, 0};
@@ -100,21 +219,24 @@ AreaRect LaidOutActiveArea()
 
 // The 32-byte head of a knob layer or a potentiometer's item block, its lists and its 24 reserved bytes: the
 // item's rectangle from the origin given, its key code byte, size, design number and counts.
-std::string KnobLayer(const ComplexDesign& design, const std::vector<LaidOutArea>& layout, const char* keyCode,
-                      int32_t originX, int32_t originY, const StateColours& on, uint8_t sizeBase)
+std::string KnobLayer(const ComplexDesign& design, const std::vector<LaidOutArea>& layout,
+                      const char* keyCode, int32_t originX, int32_t originY, const StateColours& on,
+                      uint8_t sizeBase)
 {
     const DesignItem* item = nullptr;
     for (const DesignItem& candidate : design.items)
         if (strcmp(candidate.keyCode, keyCode) == 0)
             item = &candidate;
     const AreaRect area = ItemArea(design, layout, keyCode);
-    const auto left = static_cast<int16_t>(area.left - originX), top = static_cast<int16_t>(area.top - originY);
+    const auto left = static_cast<int16_t>(area.left - originX),
+               top = static_cast<int16_t>(area.top - originY);
     ExpectedBytes bytes;
     bytes.U8(static_cast<uint8_t>((sizeBase + item->key.offShapes + item->key.onShapes) * 4)).U8(0).U16(0);
     bytes.I16(left).I16(top).I16(static_cast<int16_t>(area.right - originX));
     bytes.I16(static_cast<int16_t>(area.bottom - originY)).I16(left).I16(top);
     bytes.U8(KeyCodeByte(keyCode)).U8(0).U16(0);
-    bytes.I16(static_cast<int16_t>(area.right - area.left + 1)).I16(static_cast<int16_t>(area.bottom - area.top + 1));
+    bytes.I16(static_cast<int16_t>(area.right - area.left + 1))
+        .I16(static_cast<int16_t>(area.bottom - area.top + 1));
     bytes.U16(item->key.number).U32(0).U8(item->key.offShapes).U8(item->key.onShapes);
     return bytes.Raw(KeyItems(item->key, on)).Raw(std::string(24, '\0')).Bytes();
 }
@@ -125,7 +247,8 @@ std::string BodyLayer(const ComplexDesign& design, const AreaRect& area, const S
     const DesignComponent& layer = design.listLayer;
     ExpectedBytes bytes;
     bytes.U8(static_cast<uint8_t>((4 + layer.offShapes + layer.onShapes) * 4)).U8(0).U16(0);
-    bytes.I16(static_cast<int16_t>(area.right - area.left + 1)).I16(static_cast<int16_t>(area.bottom - area.top + 1));
+    bytes.I16(static_cast<int16_t>(area.right - area.left + 1))
+        .I16(static_cast<int16_t>(area.bottom - area.top + 1));
     bytes.U16(layer.number).U32(0).U8(layer.offShapes).U8(layer.onShapes);
     return bytes.Raw(ListLayerItems(design, off)).Bytes();
 }
@@ -143,17 +266,20 @@ std::string PotentioMeterIn(std::string bytes, const ComplexDesign& design, cons
 {
     constexpr size_t kDesignNumber = 24 + 8, kLayout = 64, kBody = 72, kBodyHead = 16;
     Put16(bytes, kDesignNumber, design.number);
-    const size_t colours = kBody + kBodyHead + 4 * (static_cast<uint8_t>(bytes.at(kBody + 14)) +
-                                                     static_cast<uint8_t>(bytes.at(kBody + 15)));
+    const size_t colours =
+        kBody + kBodyHead +
+        4 * (static_cast<uint8_t>(bytes.at(kBody + 14)) + static_cast<uint8_t>(bytes.at(kBody + 15)));
     const size_t firstItem = colours + 4;
-    const size_t tail = firstItem + LayerSize(bytes, firstItem) + LayerSize(bytes, firstItem + LayerSize(bytes, firstItem));
+    const size_t tail =
+        firstItem + LayerSize(bytes, firstItem) + LayerSize(bytes, firstItem + LayerSize(bytes, firstItem));
     const std::vector<LaidOutArea> layout = PartLayout(design, kPotentioMeterWidth, kPotentioMeterHeight);
     const AreaRect body = ListLayerArea(design, layout);
     const AreaRect face = LaidOutActiveArea();
     ExpectedBytes rebuilt;
     rebuilt.Raw(bytes.substr(0, kLayout));
     rebuilt.I16(static_cast<int16_t>(face.left - body.left)).I16(static_cast<int16_t>(face.top - body.top));
-    rebuilt.I16(static_cast<int16_t>(face.right - body.left)).I16(static_cast<int16_t>(face.bottom - body.top));
+    rebuilt.I16(static_cast<int16_t>(face.right - body.left))
+        .I16(static_cast<int16_t>(face.bottom - body.top));
     rebuilt.Raw(BodyLayer(design, body, off)).Raw(bytes.substr(colours, 4));
     constexpr uint8_t kItemBlockWords = 14; // the 32-byte head and the 24 reserved bytes
     for (const char* key : {"A1", "A0"})
@@ -213,7 +339,8 @@ std::string SelectorSwitchIn(std::string bytes, const ComplexDesign& design, con
     rebuilt.Raw(bytes.substr(at, frame - at));
     const AreaRect laid = LaidOutActiveArea();
     rebuilt.I16(static_cast<int16_t>(laid.left - body.left)).I16(static_cast<int16_t>(laid.top - body.top));
-    rebuilt.I16(static_cast<int16_t>(laid.right - laid.left + 1)).I16(static_cast<int16_t>(laid.bottom - laid.top + 1));
+    rebuilt.I16(static_cast<int16_t>(laid.right - laid.left + 1))
+        .I16(static_cast<int16_t>(laid.bottom - laid.top + 1));
     return rebuilt.Raw(bytes.substr(frame + 8, kFrame - 8)).Raw(bytes.substr(frame + kFrame)).Bytes();
 }
 
@@ -231,7 +358,8 @@ void SetListArea(std::string& bytes, size_t at, int32_t lastLine, const AreaRect
 std::string AlarmLogIn(std::string bytes, const ComplexDesign& design, const StateColours& off)
 {
     constexpr size_t kClass = 24, kSizeBlockWord = kClass + 20, kList = kClass + 36;
-    constexpr size_t kDesignNumber = kList + 4, kRowHeight = kList + 6, kArea = kList + 16, kFontCode = kList + 32;
+    constexpr size_t kDesignNumber = kList + 4, kRowHeight = kList + 6, kArea = kList + 16,
+                     kFontCode = kList + 32;
     constexpr size_t kMagnification = kList + 34;
     Put16(bytes, kDesignNumber, design.number);
     bytes.at(kFontCode) = static_cast<char>(kAlarmLogFontCode);
@@ -244,7 +372,11 @@ std::string AlarmLogIn(std::string bytes, const ComplexDesign& design, const Sta
     const size_t sizeBlock = kClass + ValueAt<uint32_t>(bytes, kSizeBlockWord);
     const DesignComponent& layer = design.listLayer;
     ExpectedBytes rebuilt;
-    rebuilt.Raw(bytes.substr(0, sizeBlock + 4)).U16(layer.number).U32(0).U8(layer.offShapes).U8(layer.onShapes);
+    rebuilt.Raw(bytes.substr(0, sizeBlock + 4))
+        .U16(layer.number)
+        .U32(0)
+        .U8(layer.offShapes)
+        .U8(layer.onShapes);
     return rebuilt.Raw(ListLayerItems(design, off)).Bytes();
 }
 
@@ -261,7 +393,8 @@ std::string AlarmListWithoutDesign(std::string bytes)
     const AreaRect laid = {0, 0, 0, 0};
     const int32_t row = ValueAt<int16_t>(bytes, kRowHeight), pitch = row + 3;
     const int32_t lines = (laid.bottom - laid.top - 1) / pitch;
-    const int32_t lastLine = pitch * (lines - 1) >= 0 ? laid.top + 1 + row + pitch * (lines - 1) : laid.top + 1 + row;
+    const int32_t lastLine =
+        pitch * (lines - 1) >= 0 ? laid.top + 1 + row + pitch * (lines - 1) : laid.top + 1 + row;
     SetListArea(bytes, kArea, lastLine, laid);
     Put16(bytes, sizeBlock + 4, 0);
     bytes.at(sizeBlock + kCounts) = bytes.at(sizeBlock + kCounts + 1) = 0;
@@ -271,74 +404,6 @@ std::string AlarmListWithoutDesign(std::string bytes)
     return bytes;
 }
 } // namespace
-
-const ComplexDesign* ComplexDesignOf(int32_t typeCode)
-{
-    switch (typeCode)
-    {
-    case TYPE_ALARM_LOG:
-        return &kAlarmLogDesign;
-    case TYPE_POTENTIO_METER:
-        return &kSliderAcross;
-    case TYPE_SELECTOR_SWITCH:
-        return &kTwoNotch;
-    default:
-        return nullptr;
-    }
-}
-
-std::vector<LaidOutArea> PartLayout(const ComplexDesign& design, int32_t width, int32_t height)
-{
-    const AreaRect extent = ExtentOf(design);
-    const float sx = Factor(width - 1, extent.right - extent.left);
-    const float sy = Factor(height - 1, extent.bottom - extent.top);
-    std::vector<LaidOutArea> areas;
-    std::vector<DesignComponent> components = {design.listLayer};
-    for (const DesignItem& item : design.items)
-        components.push_back(item.key);
-    for (const DesignComponent& component : components)
-    {
-        const AreaRect& e = component.extent;
-        const LaidOutArea area = {component.number,
-                                  {Scaled(e.left, sx), Scaled(e.top, sy), Scaled(e.right, sx), Scaled(e.bottom, sy)}};
-        auto same = std::find_if(areas.begin(), areas.end(),
-                                 [&](const LaidOutArea& a) { return a.number == component.number; });
-        if (same != areas.end())
-            *same = area;
-        else
-            areas.push_back(area);
-    }
-    return areas;
-}
-
-namespace
-{
-AreaRect AreaOf(const std::vector<LaidOutArea>& layout, uint16_t number)
-{
-    for (const LaidOutArea& area : layout)
-        if (area.number == number)
-            return area.rect;
-    return {0, 0, 0, 0};
-}
-} // namespace
-
-AreaRect ListLayerArea(const ComplexDesign& design, const std::vector<LaidOutArea>& layout)
-{
-    return AreaOf(layout, design.listLayer.number);
-}
-
-AreaRect ItemArea(const ComplexDesign& design, const std::vector<LaidOutArea>& layout, const char* keyCode)
-{
-    for (const DesignItem& item : design.items)
-        if (strcmp(item.keyCode, keyCode) == 0)
-            return AreaOf(layout, item.key.number);
-    return {0, 0, 0, 0};
-}
-
-uint8_t KeyCodeByte(const char* keyCode)
-{
-    return static_cast<uint8_t>(strtol(keyCode, nullptr, 16));
-}
 
 bool IsComplexDesignKind(int32_t typeCode)
 {
@@ -359,7 +424,8 @@ int StatesListedByComplexDesign(int32_t typeCode)
     }
 }
 
-golden410::PartGolden InComplexDesign(golden410::PartGolden part, const StateColours& off, const StateColours& on)
+golden410::PartGolden InComplexDesign(golden410::PartGolden part, const StateColours& off,
+                                      const StateColours& on)
 {
     const ComplexDesign* design = ComplexDesignOf(part.typeCode);
     switch (part.typeCode)
