@@ -30,4 +30,8 @@ int StatesListedByComplexDesign(int32_t typeCode);
 // golden unchanged for another kind.
 golden410::PartGolden InComplexDesign(golden410::PartGolden part, const StateColours& off,
                                       const StateColours& on);
+// The generated selector switch made one of three notches (kind 3: both knob layers, a middle notch "Mid"
+// and its address D102), in its complex design as above.
+golden410::PartGolden ThreeNotchSelectorInComplexDesign(golden410::PartGolden twoNotches,
+                                                        const StateColours& off, const StateColours& on);
 } // namespace golden290
