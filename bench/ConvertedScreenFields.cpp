@@ -10,6 +10,7 @@
 #include "Contracts/ProjectManager/CsvOptions.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "ConversionFieldRules.h"
 #include "EditorRecordFields.h"
@@ -30,6 +31,7 @@
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "UiText.h"
 #include "Screens/CScreenDocBase.h"
 #include "SlotTable.h"
 
@@ -411,6 +413,24 @@ bool UnsetDesignReadAsLibrary(const std::string& older, const std::string& conve
     return differing == 1;
 }
 
+// The field rule "alarm log design number of format 2.90" in the design table: the one cell that differs is
+// an alarm log's design, the title of the older row's and of none in the converted row.
+bool AlarmLogDesignNotCarried(const std::string& older, const std::string& converted)
+{
+    constexpr UINT kAlarmLogKindText = 20028;
+    CString kind, label;
+    FetchUiText(kAlarmLogKindText, kind);
+    FetchUiText(TXT_UI_SER_LABEL_DESIGN, label);
+    const std::vector<std::string> a = Cells(older), b = Cells(converted);
+    if (a.size() != b.size() || std::find(a.begin(), a.end(), static_cast<LPCSTR>(kind)) == a.end())
+        return false;
+    size_t differing = 0;
+    for (size_t cell = 0; cell < a.size(); ++cell)
+        if (a[cell] != b[cell] && (++differing > 1 || cell == 0 || a[cell - 1] != static_cast<LPCSTR>(label)))
+            return false;
+    return differing == 1;
+}
+
 // The cells of two rows that differ, each "cell N older/converted".
 std::string DifferingCells(const std::string& older, const std::string& converted)
 {
@@ -433,7 +453,8 @@ void CompareTableLines(const std::vector<std::string>& a, const std::vector<std:
         found.push_back(place + "lines " + std::to_string(a.size()) + " / " + std::to_string(b.size()));
     for (size_t line = 0; line < a.size() && line < b.size(); ++line)
         if (a[line] != b[line] && !FirstOperationNamesTheGroup(a, b, line) &&
-            !(format == kDesignTable && UnsetDesignReadAsLibrary(a[line], b[line])))
+            !(format == kDesignTable &&
+              (UnsetDesignReadAsLibrary(a[line], b[line]) || AlarmLogDesignNotCarried(a[line], b[line]))))
             found.push_back(place + "line " + std::to_string(line + 1) + " differs: " + RowHead(a[line]) +
                             DifferingCells(a[line], b[line]));
 }

@@ -22,11 +22,11 @@ std::string AlarmListGolden(uint8_t device)
     // colour 2, the base colour again, 0 1 1, style 1, height 2 and width 0, four zeros
     bytes.U32(0).I16(3).I16(16).U8(2).U8(3).U8(7).U8(1).I16(14).I16(24).I16(201).I16(117).I16(15).I16(25);
     bytes.U8(2).U8(7).U8(0).U8(1).U8(1).U8(1).U8(2).U8(0).U32(0);
-    bytes.U8(device).U8(0).U8(255).U8(0).U32(40);
+    golden410::StoredAddress(bytes, device, 40);
     // list header entry: count 100, mode 1, flag A, sort code 2, flag B 0, entries present, flag C
     bytes.U16(100).U8(1).U8(1).U8(2).U8(0).U8(1).U8(1);
-    bytes.U16(0xFFFF).U16(0x0001).U32(0).U8(device).U8(0).U8(255).U8(0).U32(300);
-    bytes.U16(0x00FF).U16(0x8000).U32(0).U8(device).U8(0).U8(255).U8(0).U32(301);
+    golden410::StoredAddress(bytes.U16(0xFFFF).U16(0x0001).U32(0), device, 300);
+    golden410::StoredAddress(bytes.U16(0x00FF).U16(0x8000).U32(0), device, 301);
     // design block: 200 x 120, design 9, lists of two and one
     bytes.U16(200).U16(120).U16(9).U32(0).U8(2).U8(1);
     bytes.U8(1).U8(2).U8(0).U8(3).U8(4).U8(5).U8(0).U8(6).U8(7).U8(8).U8(0).U8(9);

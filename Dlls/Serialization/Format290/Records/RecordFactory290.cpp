@@ -1,12 +1,14 @@
 #include "Format290/Records/RecordFactory290.h"
 
 #include "Format270/Records/RecordFactory270.h"
+#include "Format290/Records/CAlarmLogFileRecord.h"
 #include "Format290/Records/CBarGraphFileRecord.h"
 #include "Format290/Records/ScreenChangeKinds290.h"
 #include "Format330/Records/CNumDisplayFileRecord.h"
 #include "Format330/Records/CNumInputFileRecord.h"
 #include "Format410/Records/CLampFileRecord.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
@@ -28,6 +30,8 @@ ser410::CRecordFactory Rows290()
     // The lamp keeps its separate-texts flag and leaves the second label's length 0, as the later
     // formats' lamp does, where 2.70 counts that label and keeps no flag.
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CLampFileRecord, LampRecord>());
+    // The alarm log keeps its design number where 2.70 keeps its part value.
+    factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
     // The bar graph stores the part block and a trigger where 2.70 stores the extended parts' head, and
     // keeps a range from addresses and the parts option.
     factory.SetRow(ser410::RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>());

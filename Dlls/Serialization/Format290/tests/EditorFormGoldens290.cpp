@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 
+#include "ComplexDesigns290.h"
 #include "OperationParts270Goldens.h"
 #include "Parts290Goldens.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -29,9 +30,9 @@ struct KindDraws
     bool filledFromOperation;
 };
 const KindDraws kDraws[] = {
-    {TYPE_BIT_BUTTON, true, false, true},      {TYPE_BIT_COMMAND, true, false, true},
-    {TYPE_WORD_BUTTON, false, false, true},    {TYPE_WORD_COMMAND, false, false, true},
-    {TYPE_SCREEN_BUTTON, false, false, true},  {TYPE_SCREEN_COMMAND, false, false, true},
+    {TYPE_BIT_BUTTON, true, false, true},     {TYPE_BIT_COMMAND, true, false, true},
+    {TYPE_WORD_BUTTON, false, false, true},   {TYPE_WORD_COMMAND, false, false, true},
+    {TYPE_SCREEN_BUTTON, false, false, true}, {TYPE_SCREEN_COMMAND, false, false, true},
     {TYPE_KEY_BUTTON, true, false, false},
 };
 
@@ -122,14 +123,20 @@ std::vector<golden410::PartGolden> GoldensWithoutDesigns290(uint8_t messageFontK
     return parts;
 }
 
-std::vector<golden410::PartGolden> GoldensInInstalledDesigns290(uint8_t messageFontKind, const StateColours& off,
-                                                               const StateColours& on)
+std::vector<golden410::PartGolden>
+GoldensInInstalledDesigns290(uint8_t messageFontKind, const StateColours& off, const StateColours& on)
 {
     std::vector<golden410::PartGolden> parts;
     for (const golden410::PartGolden& part :
          WithoutExpressions290(OnTheWordDevice290(PartGoldens290(messageFontKind))))
         if (InstalledDesignOf(part.typeCode) != nullptr)
             parts.push_back(WithInstalledDesign(WithAWeekday(part), off, on));
+        else if (IsComplexDesignKind(part.typeCode))
+        {
+            parts.push_back(InComplexDesign(part, off, on));
+            if (part.typeCode == TYPE_SELECTOR_SWITCH)
+                parts.push_back(ThreeNotchSelectorInComplexDesign(part, off, on));
+        }
     return parts;
 }
 

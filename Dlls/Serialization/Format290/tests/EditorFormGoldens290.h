@@ -23,7 +23,9 @@ golden410::PartGolden AloneInEditorForm(golden410::PartGolden part);
 // hold and so lays out anew.
 std::vector<golden410::PartGolden> GoldensWithoutDesigns290(uint8_t messageFontKind);
 // The goldens of the generated screens of the kinds the installed design table holds, on the word device,
-// each named in its kind's installed design with its lists in the state colours given.
+// each named in its kind's installed design with its lists in the state colours given; then the alarm
+// parts, the potentiometer and the selector switch in their complex designs (ComplexDesigns290.h), the
+// selector switch also as one of three notches.
 std::vector<golden410::PartGolden> GoldensInInstalledDesigns290(uint8_t messageFontKind, const StateColours& off,
                                                                const StateColours& on);
 // The generated numeric display, as above, in its library's "frame" design: a shape in the plate colour, a

@@ -19,6 +19,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "ComplexDesigns290.h"
 #include "EditorFormGoldens290.h"
 #include "Goldens270.h"
 #include "InstallationFolder.h"
@@ -30,6 +31,7 @@
 #include "RecordingWindow.h"
 #include "Screens290Fixture.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
@@ -40,6 +42,8 @@
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -135,8 +139,9 @@ protected:
     {
         StandInScreenServices(m_services, m_pictures, m_users);
         // The font manager also describes the fonts of the generated bar graph's and trend chart's scale
-        // texts (codes 6 and 5), so that they are named again on saving.
-        for (const int code : {5, 6})
+        // texts (codes 6 and 5) and of the alarm log's list in its complex design (code 7), so that they
+        // are named again on saving.
+        for (const int code : {5, 6, golden290::kAlarmLogFontCode})
         {
             m_services.m_fontOfType[code] = 10 + code;
             m_services.m_typeOfFont[10 + code] = code;
@@ -323,6 +328,12 @@ std::vector<uint32_t> StateColoursOfKind(int32_t typeCode, const ScreenFileReque
         return StateColoursOf<NumInputRecord>(screen);
     case TYPE_NUM_DISPLAY:
         return StateColoursOf<NumDisplayRecord>(screen);
+    case TYPE_ALARM_LOG:
+        return StateColoursOf<AlarmLogRecord>(screen);
+    case TYPE_POTENTIO_METER:
+        return StateColoursOf<PotentioMeterRecord>(screen);
+    case TYPE_SELECTOR_SWITCH:
+        return StateColoursOf<SelectorSwitchRecord>(screen);
     default:
         return {};
     }
@@ -337,6 +348,15 @@ std::vector<golden410::PartGolden> DesignGoldens()
     return golden290::GoldensInInstalledDesigns290(kUnnamedTextKindMessages, kOffColours, kOnColours);
 }
 
+// The states whose colours the golden's lists give the part: both, the OFF state alone (a kind of no ON
+// list, the alarm log's list layer) or none (the alarm list display, which loads with no design).
+size_t StatesListed(int32_t typeCode)
+{
+    if (golden290::IsComplexDesignKind(typeCode))
+        return static_cast<size_t>(golden290::StatesListedByComplexDesign(typeCode));
+    return golden290::KeepsOnList(typeCode) ? 2 : 1;
+}
+
 // The design parts named in the installation's designs: the golden of each kind alone, its lists in the
 // part's colours, gives the editor those colours and is saved as its editor form.
 TEST_F(InstalledManagers290, ADesignPartAloneIsSavedInTheEditorsFormOfItsGolden)
@@ -347,13 +367,13 @@ TEST_F(InstalledManagers290, ADesignPartAloneIsSavedInTheEditorsFormOfItsGolden)
     {
         ScreenFileRequest screen = Request(kBaseScreen, "design.scr");
         ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), {part})), 1) << part.typeCode;
-        // A kind of no ON list leaves its ON colours as the record has them.
-        const bool onList = golden290::KeepsOnList(part.typeCode);
+        // A state the lists do not give keeps its colours as the record has them.
+        const size_t listed = 2 * StatesListed(part.typeCode);
         std::vector<uint32_t> colours = StateColoursOfKind(part.typeCode, screen);
-        if (!onList && colours.size() == 4)
-            colours.resize(2);
-        const std::vector<uint32_t> expectedColours =
-            onList ? std::vector<uint32_t>{1, 11, 3, 13} : std::vector<uint32_t>{1, 11};
+        if (colours.size() > listed)
+            colours.resize(listed);
+        std::vector<uint32_t> expectedColours = {1, 11, 3, 13};
+        expectedColours.resize(listed);
         EXPECT_EQ(colours, expectedColours) << part.typeCode;
         const std::string saved = Save(screen, "design-saved.scr");
         const std::string expected =

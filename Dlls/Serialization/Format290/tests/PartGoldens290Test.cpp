@@ -15,6 +15,7 @@
 #include "Parts290Goldens.h"
 #include "RecordKindHarness.h"
 #include "Records/PartBases/CPartFileRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
@@ -148,15 +149,21 @@ std::string CalendarStoredAgain(const std::string& bytes)
     return ArchiveImage::Store([&](CArchive& ar) { again->Serialize(ar); });
 }
 
+// The generated screens' golden of the kind.
+std::string GoldenOf(int32_t typeCode)
+{
+    for (const golden410::PartGolden& part : golden290::PartGoldens290(2))
+        if (part.typeCode == typeCode)
+            return part.bytes;
+    return std::string();
+}
+
 // A stored plate colour is the calendar's own: a load that left the new record's white in the editor
 // would have the next save store white in its place; "no colour" (248) leaves the editor's.
 TEST(PartGoldens290, ACalendarKeepsItsPlateColourThroughALoadAndASave)
 {
     RecordKindServices services;
-    std::string golden;
-    for (const golden410::PartGolden& part : golden290::PartGoldens290(2))
-        if (part.typeCode == TYPE_CALENDAR)
-            golden = part.bytes;
+    const std::string golden = GoldenOf(TYPE_CALENDAR);
     ASSERT_EQ(3, golden.at(kCalendarPlate)) << "the golden's plate colour";
     std::string noPlate = golden;
     noPlate[kCalendarPlate] = static_cast<char>(248);
@@ -171,5 +178,34 @@ TEST(PartGoldens290, ACalendarKeepsItsPlateColourThroughALoadAndASave)
         ASSERT_GT(again.size(), kCalendarPlate);
         EXPECT_EQ(c.plate, static_cast<uint8_t>(again[kCalendarPlate])) << int{c.plate};
     }
+}
+
+// The alarm log's list block starts after the 24-byte head, the 8-byte kind head with "Log" and "Shift" and
+// the 16-byte offset block; its first word is the design number.
+constexpr size_t kAlarmLogDesign = 24 + 20 + 16 + 4;
+
+// 2.70 keeps the log's part value in that word; 2.90 its design number, which a load gives to both of the
+// editor's design numbers and a save takes from the first, the part value left as the editor has it.
+TEST(PartGoldens290, AnAlarmLogsListBlockKeepsItsDesignNumber)
+{
+    RecordKindServices services;
+    const std::string golden = GoldenOf(TYPE_ALARM_LOG);
+    ASSERT_EQ(3, golden.at(kAlarmLogDesign)) << "the golden's design number";
+    const std::unique_ptr<CFileRecord> record = Loaded({TYPE_ALARM_LOG, golden, {}, {}, {}});
+    AlarmLogRecord editor;
+    editor.m_LogValue = 77;
+    record->ToEditorObject(editor);
+    EXPECT_EQ(editor.FirstDesignNumber(), 3u);
+    EXPECT_EQ(editor.SecondDesignNumber(), 3u);
+    EXPECT_EQ(editor.m_LogValue, 77) << "the part value is not stored";
+
+    editor.FirstDesignNumber() = 30;
+    editor.SecondDesignNumber() = 31;
+    std::unique_ptr<CFileRecord> again(ser290::kMivo290Profile.records.makeRecord(TYPE_ALARM_LOG, 0));
+    again->FromEditorObject(editor);
+    const std::string stored = ArchiveImage::Store([&](CArchive& ar) { again->Serialize(ar); });
+    ASSERT_GT(stored.size(), kAlarmLogDesign + 1);
+    EXPECT_EQ(30, stored[kAlarmLogDesign]);
+    EXPECT_EQ(0, stored[kAlarmLogDesign + 1]);
 }
 } // namespace PartGoldens290Test

@@ -281,7 +281,9 @@ std::vector<golden410::PartGolden> OnTheWordDevice290(std::vector<golden410::Par
 {
     constexpr uint8_t kCalendarFontCode = 1; // the generated calendar's panel font
     for (golden410::PartGolden& part : parts)
-        if (part.typeCode == TYPE_BAR_GRAPH)
+        if (part.typeCode == TYPE_ALARM_LIST_DISPLAY)
+            part.bytes = golden270::AlarmListGolden(golden410::kWordDevice);
+        else if (part.typeCode == TYPE_BAR_GRAPH)
             part.bytes = BarGraphOf(golden270::BarGraphGolden(golden410::kWordDevice), kBarGraphGroup);
         else if (part.typeCode == TYPE_CALENDAR)
             part.bytes =

@@ -43,7 +43,8 @@ std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind);
 // script manager stores with the code it compiles; the display's words D300 and D310 of station 0, as a
 // project of one station keeps them where another part named them first.
 std::vector<golden410::PartGolden> WithoutExpressions290(std::vector<golden410::PartGolden> parts);
-// The parts with the bar graph and the calendar addressing the generated controller's word device: the
-// generated screens' address device 1, which the installed device manager does not know.
+// The parts with the alarm list display, the bar graph and the calendar addressing the generated
+// controller's word device: the generated screens' address device 1, which the installed device manager
+// does not know.
 std::vector<golden410::PartGolden> OnTheWordDevice290(std::vector<golden410::PartGolden> parts);
 } // namespace golden290

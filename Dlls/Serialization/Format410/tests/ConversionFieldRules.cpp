@@ -268,6 +268,18 @@ const std::vector<Rule>& Rules()
              const auto& lamp = static_cast<const PartsRecord&>(by410);
              return MemberBytes(by410, lamp.m_StyleWord, lamp.m_StyleWord, 1u);
          }},
+        {"alarm log design number of format 2.90",
+         "format 2.90 keeps an alarm log's design number in its list block, which a load gives to both of the "
+         "editor's design numbers; the current format keeps only the design value of the log's list layer, so "
+         "the converted log's design numbers read back 0",
+         {514},
+         [](const FigureRecord& older, const FigureRecord& byCurrent) {
+             const PartsRecord& log = As<PartsRecord>(older);
+             if (As<PartsRecord>(byCurrent).m_DesignNumbers != std::array<uint32_t, 2>{})
+                 return std::string();
+             return MemberBytes(older, log.m_DesignNumbers[0], log.m_DesignNumbers[0], 0u) +
+                    MemberBytes(older, log.m_DesignNumbers[1], log.m_DesignNumbers[1], 0u);
+         }},
         {"alarm log colour outside the palette",
          "an alarm log's colour that no colour number of the project gives (the editor's default fourth "
          "colour, which format 2.30 does not store) comes back as the colour of the number the current format "
