@@ -688,6 +688,16 @@ std::set<uint8_t> BitDevices()
     return devices;
 }
 
+DeviceAddress AddressOf(uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
+{
+    DeviceAddress address;
+    address.m_DeviceNumber = device;
+    address.m_StationNumber = station;
+    address.m_AddressNumber = number;
+    address.m_BitNumber = bit;
+    return address;
+}
+
 // The name the tag files give a tag of this device, station, address and bit: the device manager's
 // text of the address.
 using AddressNaming = std::function<std::string(uint8_t, uint8_t, uint32_t, uint8_t)>;
@@ -695,12 +705,8 @@ AddressNaming AddressName(const std::set<uint8_t>& bitDevices)
 {
     return [bitDevices](uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
     {
-        DeviceAddress address;
-        address.m_DeviceNumber = device;
-        address.m_StationNumber = station;
-        address.m_AddressNumber = number;
         // A device that counts in bits keeps no bit number.
-        address.m_BitNumber = bitDevices.count(device) != 0 ? 0 : bit;
+        DeviceAddress address = AddressOf(device, station, number, bitDevices.count(device) != 0 ? 0 : bit);
         CString text;
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
                    Ptr(text));
@@ -853,11 +859,7 @@ bool CompareRecipesAndScripts(const Project410Spec& spec, const std::string& con
 // Whether the project's device refuses the address: the device manager registers no such address.
 bool RefusedByDevice(uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
 {
-    DeviceAddress address;
-    address.m_DeviceNumber = device;
-    address.m_StationNumber = station;
-    address.m_AddressNumber = number;
-    address.m_BitNumber = bit;
+    DeviceAddress address = AddressOf(device, station, number, bit);
     return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0, Ptr(address)) != 1;
 }
 
