@@ -52,7 +52,10 @@ std::vector<std::string> Differences(const Files& files)
                 other = &candidate;
         if (other == nullptr)
         {
-            found.push_back(Place(tag) + "not in the converted tag files");
+            const bool refused =
+                files.refused && files.refused(tag.device, tag.station, tag.address, KeptBit(files, tag));
+            found.push_back(Place(tag) + "not in the converted tag files" +
+                            (refused ? ": its device refuses the address" : ""));
             continue;
         }
         const std::string name = files.addressName(tag.device, tag.station, tag.address, KeptBit(files, tag));

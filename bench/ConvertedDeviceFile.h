@@ -23,6 +23,9 @@ struct Files
     std::set<uint8_t> bitDevices;
     // The name the tag files give a tag of this device, station, address and bit.
     std::function<std::string(uint8_t, uint8_t, uint32_t, uint8_t)> addressName;
+    // Whether the project's device refuses this address (device, station, address, bit): the device
+    // manager registers no such address, so a missing tag names that cause.
+    std::function<bool(uint8_t, uint8_t, uint32_t, uint8_t)> refused;
 };
 
 // Why the uses are not compared.

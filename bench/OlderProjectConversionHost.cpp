@@ -690,6 +690,16 @@ std::set<uint8_t> BitDevices()
     return devices;
 }
 
+DeviceAddress AddressOf(uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
+{
+    DeviceAddress address;
+    address.m_DeviceNumber = device;
+    address.m_StationNumber = station;
+    address.m_AddressNumber = number;
+    address.m_BitNumber = bit;
+    return address;
+}
+
 // The name the tag files give a tag of this device, station, address and bit: the device manager's
 // text of the address.
 using AddressNaming = std::function<std::string(uint8_t, uint8_t, uint32_t, uint8_t)>;
@@ -697,12 +707,8 @@ AddressNaming AddressName(const std::set<uint8_t>& bitDevices)
 {
     return [bitDevices](uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
     {
-        DeviceAddress address;
-        address.m_DeviceNumber = device;
-        address.m_StationNumber = station;
-        address.m_AddressNumber = number;
         // A device that counts in bits keeps no bit number.
-        address.m_BitNumber = bitDevices.count(device) != 0 ? 0 : bit;
+        DeviceAddress address = AddressOf(device, station, number, bitDevices.count(device) != 0 ? 0 : bit);
         CString text;
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
                    Ptr(text));
@@ -852,6 +858,13 @@ bool CompareRecipesAndScripts(const Project410Spec& spec, const std::string& con
     return Reported("recipe and script differences", ConvertedRecipesAndScripts::Differences(recipeFiles));
 }
 
+// Whether the project's device refuses the address: the device manager registers no such address.
+bool RefusedByDevice(uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
+{
+    DeviceAddress address = AddressOf(device, station, number, bit);
+    return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0, Ptr(address)) != 1;
+}
+
 // The addresses of a "Device.dat" the open's rebuild wrote from the uses it collected, with their
 // comments; their count and their uses' are printed.
 std::vector<GeneratedDeviceTag> RebuiltDeviceTags(const std::string& path)
@@ -870,6 +883,26 @@ std::vector<GeneratedDeviceTag> RebuiltDeviceTags(const std::string& path)
         uses += device.m_Uses.GetSize();
     }
     printf("rebuilt Device.dat: %d addresses, %d uses\n", static_cast<int>(tags.size()), uses);
+    return tags;
+}
+
+// The rebuilt addresses and the devices "Devices.dat" registers: a device's comment goes to the
+// rebuilt address it names, a device at an address nothing uses is a tag of its own.
+std::vector<GeneratedDeviceTag> WithRegisteredDevices(std::vector<GeneratedDeviceTag> tags)
+{
+    for (const GeneratedDeviceTag& device : Project200Files::RegisteredDevices())
+    {
+        auto same = std::find_if(tags.begin(), tags.end(),
+                                 [&device](const GeneratedDeviceTag& tag)
+                                 {
+                                     return tag.device == device.device && tag.station == device.station &&
+                                            tag.address == device.address && tag.bit == device.bit;
+                                 });
+        if (same != tags.end())
+            same->comment = device.comment;
+        else
+            tags.push_back(device);
+    }
     return tags;
 }
 
@@ -958,17 +991,19 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         deviceFile.tagFiles = Project410Generator::TagFiles(spec);
         deviceFile.bitDevices = BitDevices();
         deviceFile.addressName = AddressName(deviceFile.bitDevices);
+        deviceFile.refused = RefusedByDevice;
         printf("  tags: %s\n", ConvertedDeviceFile::UsesRule());
         ok = Reported("tag differences", ConvertedDeviceFile::Differences(deviceFile)) && ok;
     }
     if (format.deviceFileRebuilt)
     {
         ConvertedDeviceFile::Files deviceFile;
-        deviceFile.generated = RebuiltDeviceTags(rebuiltDeviceFile);
+        deviceFile.generated = WithRegisteredDevices(RebuiltDeviceTags(rebuiltDeviceFile));
         deviceFile.convertedFolder = convertedFolder;
         deviceFile.tagFiles = Project410Generator::TagFiles(spec);
         deviceFile.bitDevices = BitDevices();
         deviceFile.addressName = AddressName(deviceFile.bitDevices);
+        deviceFile.refused = RefusedByDevice;
         ok = Step("rebuilt device addresses", deviceFile.generated.empty() ? 0 : 1) && ok;
         ok = Reported("tag differences", ConvertedDeviceFile::Differences(deviceFile)) && ok;
     }
@@ -999,15 +1034,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     tagFiles.expectedTags = Project410Generator::TagCount(spec);
     tagFiles.places = Project410Generator::TagPlaces(spec);
     tagFiles.addressName = AddressName(tagFiles.bitDevices);
-    tagFiles.refused = [](uint8_t device, uint8_t station, uint32_t number, uint8_t bit)
-    {
-        DeviceAddress address;
-        address.m_DeviceNumber = device;
-        address.m_StationNumber = station;
-        address.m_AddressNumber = number;
-        address.m_BitNumber = bit;
-        return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0, Ptr(address)) != 1;
-    };
+    tagFiles.refused = RefusedByDevice;
     if (spec.tagFilesUnpacked)
         tagFiles.unpacked410Folder = spec.folder;
     printf("  tags: %s\n", ConvertedTags::UsesRule());

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "DevicesFile200Golden.h"
 #include "EveryPart200.h"
 #include "GeneratedFileBytes.h"
 #include "ListFiles200Golden.h"
+#include "PartGoldens200.h"
 #include "PictureFiles200Golden.h"
 #include "Project410Generator.h"
 #include "ProjectFiles200Golden.h"
@@ -18,8 +20,10 @@ using Files = std::map<std::string, std::string>;
 constexpr int16_t kScreenWidth = 320, kScreenHeight = 240;
 constexpr int16_t kPopupWidth = 200, kPopupHeight = 100;
 constexpr uint8_t kPopupFlags = 0x1F;
-// The generated controller's word device ("D"), which takes every address the parts name.
+// The generated controller's word device ("D"), which takes every address the parts name, and its
+// input relays ("X"), which count in octal.
 constexpr uint8_t kWordDevice = 0x10;
+constexpr uint8_t kInputRelay = 0x01;
 // Parts of a round stand in rows of this many, each row and round further down.
 constexpr int kPartsARow = 8;
 const char kLibraryTitle[] = "Valves";
@@ -103,6 +107,8 @@ void ProjectFiles(const Project410Spec& spec, Files& files)
     golden200::TransferFileBytes transfer;
     transfer.model = spec.model;
     transfer.projectName = spec.name;
+    // The settings' addresses are on the controller's input relays, which count in octal.
+    transfer.deviceDigits = true;
     const std::string file = golden200::TransferFile(transfer);
     files[spec.name + ".t2f"] = file;
     files[spec.name + "." + spec.projectFileExtension] = file;
@@ -153,6 +159,30 @@ void PictureStore(const Project410Spec& spec, Files& files)
     files["LIB\\Misc.LIB"] = golden200::LibraryFile(golden200::GoldenMisc());
 }
 
+struct RegisteredDevice
+{
+    const char* key;
+    uint8_t device;
+    uint32_t digits; // the address as the device counts it, which the file stores in decimal digits
+    const char* comment;
+};
+// "Pump" names the buttons' address (the golden's 80), "Tank" an address no part uses.
+const RegisteredDevice kRegisteredDevices[] = {
+    {"Pump", kWordDevice, 80, "Pump speed"},
+    {"Tank", kWordDevice, 500, "Tank level"},
+    {"Start", kInputRelay, 7, "Start switch"},
+};
+
+// The first device names the class, the later ones refer to it.
+void DeviceList(Files& files)
+{
+    std::vector<golden200::RegisteredDeviceBytes> devices;
+    for (const RegisteredDevice& device : kRegisteredDevices)
+        devices.push_back({device.key, static_cast<uint16_t>(devices.empty() ? 0 : 1), device.device,
+                           device.digits, 0, device.comment});
+    files["Devices.dat"] = golden200::DevicesFile(devices);
+}
+
 void Messages(const Project410Spec& spec, Files& files)
 {
     if (!spec.messageSetFiles.empty())
@@ -176,6 +206,15 @@ void Add(const Project410Spec& spec, Files& files)
     Screens(spec, files);
     PictureStore(spec, files);
     Messages(spec, files);
+    DeviceList(files);
+}
+
+std::vector<GeneratedDeviceTag> RegisteredDevices()
+{
+    std::vector<GeneratedDeviceTag> tags;
+    for (const RegisteredDevice& device : kRegisteredDevices)
+        tags.push_back({0, device.device, PartGoldens200::DeviceDigits(device.digits), 0, device.comment});
+    return tags;
 }
 
 int BaseScreenObjects(const Project410Spec& spec)

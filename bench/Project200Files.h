@@ -3,8 +3,8 @@
 // binary project file's name, whose header tells the open the format), the workspace file
 // "Project.qenw", "Project.dat" and "Screens.dat" in the 2.00 keys, the base and popup screens of every
 // figure and part kind of golden200's lists, a library screen of one round, the picture store (the
-// packed picture file, "LIB\PICTURES.IDX" and its ".LIB" files) and the binary message file with its
-// "Message.dat".
+// packed picture file, "LIB\PICTURES.IDX" and its ".LIB" files), the binary message file with its
+// "Message.dat" and the registered devices' "Devices.dat".
 #pragma once
 #include <map>
 #include <string>
@@ -13,6 +13,7 @@
 #include "ListFiles200Golden.h"
 
 struct Project410Spec;
+struct GeneratedDeviceTag;
 
 namespace Project200Files
 {
@@ -26,6 +27,9 @@ int LibraryScreenObjects();
 std::string LibraryScreenFile(const Project410Spec& spec);
 // The messages of the binary message file, each of a number of its own.
 std::vector<golden200::StoredMessage> GeneratedMessages();
+// The devices "Devices.dat" registers, each at its address as the device manager numbers it, with
+// its comment: one at the buttons' address, one used by nothing, one on the octal input relays.
+std::vector<GeneratedDeviceTag> RegisteredDevices();
 // The picture number the picture figures show: the first picture of the store, in library "Tanks".
 int16_t FigurePicture();
 } // namespace Project200Files

@@ -4,7 +4,8 @@
 // "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Tavo 3.10 through
 // "Tavo\TavoSerialization_310.dll"; Cimo, Lobi, Mivo and
 // Brax 2.70 through "<Series>\<Series>Serialization_270.dll"; Lobi 2.60 through
-// "Lobi\LobiSerialization_260.dll"; Mivo 2.90 through "Mivo\MivoSerialization_290.dll"):
+// "Lobi\LobiSerialization_260.dll"; Mivo 2.90 through "Mivo\MivoSerialization_290.dll"; Brax 2.00 through
+// "Brax\BraxSerialization_200.dll"):
 // the project is found older, copied into a working folder, read through the format's installed version
 // serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_420.dll",
 // "Rask\RaskSerialization_450.dll", "Rask\RaskSerialization_470.dll" where the current format is 4.80),
@@ -200,6 +201,21 @@ OlderFormat Format280(const char* label, const char* series)
                       "message differences -> 0\n", "tag differences -> 0\n", "script differences -> 0\n"});
 }
 
+// Format 2.00: the files of the 2.00 layouts, converted whole (1043) through the open's progress window,
+// every file step of which succeeds; the library screen, which no conversion lists, reads whole through
+// the installed 2.00 library; every address of the "Device.dat" the conversion wrote and every device of
+// "Devices.dat" is a tag of the converted tag files, a device's comment with it.
+OlderFormat Format200(const char* label, const char* series)
+{
+    OlderFormat format = OfGoldens(label, series, "2.00", 16,
+                                   {"objects a base screen 96\n", "progress steps not done -> 0\n",
+                                    "library screen objects 32\n", "rebuilt device addresses -> 1\n",
+                                    "tag differences -> 0\n"});
+    format.openLines.push_back("progress steps not done -> 0\n");
+    format.conversionMessages = 1;
+    return format;
+}
+
 OlderFormat Format330(const char* label, const char* series)
 {
     // the rules by which the operation parts' fields and the screen list's button count stay apart
@@ -322,6 +338,12 @@ const OlderFormat kFormats[] = {
     // with the pictures' file types and the logging settings file 2.80 shares with 2.90, converted
     // through "Mivo\MivoSerialization_280.dll".
     Format280("Mivo280", "Mivo"),
+    // The transfer project file under both its names, the workspace file, "Project.dat", "Screens.dat",
+    // two base screens of every figure and part kind of the shared lists three times over and a popup of
+    // one round, a library screen, the picture store, the message files and "Devices.dat", every address
+    // on the controller's decimal word device or its octal input relays, converted through
+    // "Brax\BraxSerialization_200.dll".
+    Format200("Brax200", "Brax"),
 };
 
 class OlderProjectConversion : public ::testing::TestWithParam<OlderFormat>
@@ -373,45 +395,6 @@ TEST_P(OlderProjectConversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheO
         // The screens' text tables of both sides hold the same rows.
         EXPECT_EQ(output.find("text table "), std::string::npos) << output;
     }
-}
-
-// Format 2.00: the Brax files of the 2.00 layouts (the transfer project file under both its names, the
-// workspace file, "Project.dat", "Screens.dat", two base screens and a popup of every figure and part
-// kind of the shared lists, a library screen, the picture store and the message files), converted
-// whole (1043) by "Brax\BraxSerialization_200.dll" through the open's progress window, every file step
-// of which succeeds. Its tag comparison is not clean yet, so it is no row of the formats above.
-TEST(OlderProjectConversion200, ABrax200ProjectOpensThroughItsConversionAndIsLeftForTheScreens)
-{
-    TempFolder folder;
-    std::string output;
-    EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" open 2 1 --series=Brax --format=2.00", output), 0)
-        << output;
-    for (const char* line : {"series Brax format 2.00\n", "generated 15 files\n", "1028 -> 1\n",
-                             "conversion pending -> 1\n", "progress steps not done -> 0\n", "screens 3\n",
-                             "1115 -> 1\n", "2.00 folder changed: nothing\n"})
-        EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
-    EXPECT_EQ(output.find("message:"), std::string::npos) << output;
-    EXPECT_EQ(output.find("not loaded"), std::string::npos) << output;
-}
-
-// A Brax 2.00 project converts through every file step of its progress window, saves in the current
-// format and opens again as a current project of its three screens, each in the converted project,
-// every field of its parts, its screen list and its settings agreeing but those the rules name; the
-// library screen, which no conversion lists, reads whole through the installed 2.00 library; the 2.00
-// folder keeps every byte.
-TEST(OlderProjectConversion200, ABrax200ProjectConvertsThroughItsProgressWindowAndReopens)
-{
-    TempFolder folder;
-    std::string output;
-    RunHost("\"" + folder.Path() + "Projects\" convert 2 1 3 --series=Brax --format=2.00", output);
-    for (const char* line : {"objects a base screen 96\n", "progress steps not done -> 0\n", "1038 -> 1\n",
-                             "1028 again -> 1\n", "conversion pending again -> 0\n",
-                             "screens stored by the conversion 3\n", "library screen objects 32\n",
-                             "field differences -> 0\n", "screen list differences -> 0\n",
-                             "2.00 folder changed: nothing\n"})
-        EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
-    for (const char* problem : {"not in the converted project", ": unreadable ", "library screen: "})
-        EXPECT_EQ(output.find(problem), std::string::npos) << problem << "in\n" << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, OlderProjectConversion, ::testing::ValuesIn(kFormats),

@@ -1,7 +1,8 @@
 // "Devices.dat" through the installed Brax 2.00 library's device list request (1044): the archived map
 // of registered devices built from its stored layout, with stand-ins for the project manager (the
 // folder) and the device manager (each device's radix). The entries come in the map's order, their
-// address numbers as the device's radix wants them; a damaged file answers 0 and appends nothing.
+// address numbers as the device's radix wants them, joined with the "Device.dat" beside the file (the
+// one a conversion writes); a damaged file is refused whole and "Device.dat" read alone.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,10 +16,12 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "DevicesFile200Golden.h"
 #include "ExpectedBytes.h"
 #include "Format200/Files/CRegisteredDeviceList.h"
 #include "Format200/Files/KPRegisteredDevice.h"
 #include "InstallationFolder.h"
+#include "ListFiles200Golden.h"
 #include "Module.h"
 #include "RecordingWindow.h"
 #include "Records/Devices/AddressUseRecord.h"
@@ -30,90 +33,32 @@
 
 namespace DevicesDatTest
 {
-// An archived text: an 8-bit length, 0xFF and a 16-bit one from 255 on.
-ExpectedBytes& Text(ExpectedBytes& bytes, const std::string& text)
-{
-    if (text.size() < 0xFF)
-        bytes.U8(static_cast<uint8_t>(text.size()));
-    else
-        bytes.U8(0xFF).U16(static_cast<uint16_t>(text.size()));
-    return bytes.Raw(text);
-}
-
-// The class tag of an object: the class named the first time, else 0x8000 with its table index.
-ExpectedBytes& ClassTag(ExpectedBytes& bytes, uint16_t index, uint16_t schema, const std::string& name)
-{
-    if (index != 0)
-        return bytes.U16(static_cast<uint16_t>(0x8000 | index));
-    return bytes.U16(0xFFFF).U16(schema).U16(static_cast<uint16_t>(name.size())).Raw(name);
-}
-
-struct StoredDevice
-{
-    std::string key;
-    uint16_t classIndex; // 0: the first device, which names the class
-    uint8_t device;
-    uint32_t address;
-    uint8_t bit;
-    std::string comment;
-    std::string textArrays; // the device's archived text-array map, whole
-    std::string entries;    // the entry count and entries, whole
-};
-
-std::string NoTextArrays()
-{
-    return std::string(2, '\0');
-}
-
-std::string NoEntries()
-{
-    return std::string(4, '\0');
-}
-
-// The device's stored fields, after its class tag.
-ExpectedBytes& DeviceFields(ExpectedBytes& bytes, const StoredDevice& stored)
-{
-    Text(bytes, "Name " + stored.key);
-    bytes.U8(stored.device).U32(stored.address).U8(stored.bit);
-    Text(bytes, stored.comment);
-    bytes.U8(0x11).U8(0x22).U32(0x33333333).U32(0x44444444);
-    return bytes.Raw(stored.textArrays).Raw(stored.entries);
-}
-
-ExpectedBytes& Device(ExpectedBytes& bytes, const StoredDevice& stored)
-{
-    Text(bytes, stored.key);
-    ClassTag(bytes, stored.classIndex, 1, "KPRegisteredDevice");
-    return DeviceFields(bytes, stored);
-}
-
-std::string FileOf(const std::vector<StoredDevice>& devices)
-{
-    ExpectedBytes bytes;
-    bytes.U16(static_cast<uint16_t>(devices.size()));
-    for (const StoredDevice& device : devices)
-        Device(bytes, device);
-    return bytes.Bytes();
-}
+using golden200::ArchivedText;
+using golden200::ClassTag;
+using golden200::DeviceFields;
+using golden200::DevicesFile;
+using golden200::NoEntries;
+using golden200::NoTextArrays;
+using golden200::RegisteredDeviceBytes;
 
 // The golden list. Index table: 1 the device class, 2 the first device, 3 the text-array class, 4 its
 // array, 5 on the later devices. "A" and "R" share bucket 14, "\xE9" "A" is in bucket 4 with its first
 // byte taken signed (2 unsigned), "T2" in bucket 0.
-std::vector<StoredDevice> GoldenDevices()
+std::vector<RegisteredDeviceBytes> GoldenDevices()
 {
     ExpectedBytes arrays;
     arrays.U16(1);
-    Text(arrays, "group");
+    ArchivedText(arrays, "group");
     ClassTag(arrays, 0, 0, "CStringArray");
     arrays.U16(2);
-    Text(Text(arrays, "x"), "y");
+    ArchivedText(ArchivedText(arrays, "x"), "y");
     ExpectedBytes entries;
     entries.I32(2);
-    Text(entries, "k").U16(1).U16(2);
-    Text(entries, "k").U16(3).U16(4);
+    ArchivedText(entries, "k").U16(1).U16(2);
+    ArchivedText(entries, "k").U16(3).U16(4);
     ExpectedBytes laterArrays;
     laterArrays.U16(1);
-    Text(laterArrays, "g");
+    ArchivedText(laterArrays, "g");
     ClassTag(laterArrays, 3, 0, "CStringArray");
     laterArrays.U16(0);
     ExpectedBytes negativeCount;
@@ -144,6 +89,9 @@ struct Entry
     int16_t bit;
     std::string comment;
 };
+
+// The one address of the "Device.dat" a test puts beside "Devices.dat", on a device no stored device uses.
+const golden200::StoredDevice kBeside = {9, 0x99, 0, ""};
 
 class DevicesDat : public ::testing::Test
 {
@@ -179,18 +127,21 @@ protected:
         m_folder.Write("Devices.dat", bytes);
         return Load(list);
     }
-    // Whether "Devices.dat" was refused, the later formats' "Device.dat" looked for in its place (the
-    // folder asked a second time); the folder holds none, which that reader answers 1 for.
+    // The later formats' "Device.dat" beside "Devices.dat", of the devices and their use lines.
+    void WriteDeviceDat(const std::vector<golden200::StoredDevice>& devices,
+                        const std::vector<std::vector<std::string>>& uses)
+    {
+        ASSERT_TRUE(golden200::WriteSectionFile(m_folder.File("Device.dat"), golden200::DeviceDat(devices, uses)));
+    }
+    // Whether "Devices.dat" was refused: the list then holds the one address of the "Device.dat" beside
+    // it, which the file's devices would have joined.
     bool RefusedAfter(const std::string& bytes)
     {
-        m_projectManager.Clear();
+        WriteDeviceDat({kBeside}, {{"1,20,5,6,4,Lamp 1"}});
         DeviceFileRecord list;
-        const LRESULT answer = LoadBytes(bytes, list);
-        EXPECT_EQ(answer, 1);
-        if (m_projectManager.Count(WM_PM_GET_PROJECT_FOLDER) < 2)
-            return false;
-        EXPECT_EQ(list.m_Addresses.GetSize(), 0) << "a refused file appends nothing";
-        return true;
+        EXPECT_EQ(LoadBytes(bytes, list), 1);
+        const std::vector<Entry> entries = EntriesOf(list);
+        return entries.size() == 1 && entries[0].device == kBeside.device && entries[0].address == kBeside.address;
     }
 
     static std::vector<Entry> EntriesOf(const DeviceFileRecord& list)
@@ -216,7 +167,7 @@ protected:
 TEST_F(DevicesDat, EveryDeviceBecomesAnEntryInTheMapsOrder)
 {
     DeviceFileRecord list;
-    ASSERT_EQ(LoadBytes(FileOf(GoldenDevices()), list), 1);
+    ASSERT_EQ(LoadBytes(DevicesFile(GoldenDevices()), list), 1);
     const std::vector<Entry> entries = EntriesOf(list);
     ASSERT_EQ(entries.size(), 4u);
     // Bucket 0, 4, then 14 with its later key first; nine decimal digits have no hexadecimal reading
@@ -235,15 +186,14 @@ TEST_F(DevicesDat, EveryDeviceBecomesAnEntryInTheMapsOrder)
         EXPECT_EQ(record->m_Address.m_StationNumber, 0) << i;
         EXPECT_TRUE(record->m_TagName.IsEmpty()) << i;
     }
-    EXPECT_EQ(m_projectManager.Count(WM_PM_GET_PROJECT_FOLDER), 1);
 }
 
 TEST_F(DevicesDat, ARepeatedKeyKeepsTheLaterDeviceInTheEarliersPlace)
 {
-    std::vector<StoredDevice> devices = GoldenDevices();
+    std::vector<RegisteredDeviceBytes> devices = GoldenDevices();
     devices.push_back({"A", 1, 2, 77, 1, "Later", NoTextArrays(), NoEntries()});
     DeviceFileRecord list;
-    ASSERT_EQ(LoadBytes(FileOf(devices), list), 1);
+    ASSERT_EQ(LoadBytes(DevicesFile(devices), list), 1);
     const std::vector<Entry> entries = EntriesOf(list);
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[3].comment, "Later");
@@ -261,11 +211,11 @@ TEST_F(DevicesDat, TheInstalledDeviceManagerGivesEachDevicesRadix)
     CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
     ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
     // "A", "B" and "C" fall into the buckets 14, 15 and 16, in the file's order.
-    const std::vector<StoredDevice> stored = {{"A", 0, 0x10, 10, 1, "Decimal", NoTextArrays(), NoEntries()},
+    const std::vector<RegisteredDeviceBytes> stored = {{"A", 0, 0x10, 10, 1, "Decimal", NoTextArrays(), NoEntries()},
                                               {"B", 1, 0x04, 10, 2, "Hexadecimal", NoTextArrays(), NoEntries()},
                                               {"C", 1, 0x99, 10, 3, "Unknown", NoTextArrays(), NoEntries()}};
     DeviceFileRecord list;
-    EXPECT_EQ(LoadBytes(FileOf(stored), list), 1);
+    EXPECT_EQ(LoadBytes(DevicesFile(stored), list), 1);
     AfxFreeLibrary(devices);
     const std::vector<Entry> entries = EntriesOf(list);
     ASSERT_EQ(entries.size(), 3u);
@@ -277,29 +227,60 @@ TEST_F(DevicesDat, TheInstalledDeviceManagerGivesEachDevicesRadix)
     }
 }
 
-// An empty map is a read list: the later formats' "Device.dat" is not looked for. Without
-// "Devices.dat", or with a folder of that name, it is.
+// An empty map is a read list of no device. Without "Devices.dat", or with a folder of that name, the
+// "Device.dat" beside is read alone.
 TEST_F(DevicesDat, AnEmptyListIsReadAndAMissingOneFallsBackToDeviceDat)
 {
-    EXPECT_FALSE(RefusedAfter(FileOf({})));
-    DeviceFileRecord list;
+    DeviceFileRecord empty;
+    EXPECT_EQ(LoadBytes(DevicesFile({}), empty), 1);
+    EXPECT_EQ(empty.m_Addresses.GetSize(), 0);
+
     ::DeleteFileA(m_folder.File("Devices.dat").c_str());
-    m_projectManager.Clear();
-    EXPECT_EQ(Load(list), 1);
-    EXPECT_EQ(m_projectManager.Count(WM_PM_GET_PROJECT_FOLDER), 2);
+    WriteDeviceDat({kBeside}, {{}});
+    DeviceFileRecord missing;
+    EXPECT_EQ(Load(missing), 1);
+    EXPECT_EQ(missing.m_Addresses.GetSize(), 1);
 
     ASSERT_TRUE(::CreateDirectoryA(m_folder.File("Devices.dat").c_str(), nullptr));
-    m_projectManager.Clear();
-    EXPECT_EQ(Load(list), 1);
-    EXPECT_EQ(m_projectManager.Count(WM_PM_GET_PROJECT_FOLDER), 2);
-    EXPECT_EQ(list.m_Addresses.GetSize(), 0);
+    DeviceFileRecord folder;
+    EXPECT_EQ(Load(folder), 1);
+    EXPECT_EQ(folder.m_Addresses.GetSize(), 1);
+}
+
+// A conversion's "Device.dat" beside "Devices.dat": an address of both is one entry with the file's uses
+// and the device's comment (the file's own where the device has none); the file's other addresses
+// follow the devices.
+TEST_F(DevicesDat, TheDeviceDatBesideGivesItsUsesAndTheDevicesTheirComments)
+{
+    // "A" on the decimal device 1 is 0x10, "B" on the hexadecimal device 2 keeps 10.
+    const std::vector<RegisteredDeviceBytes> stored = {{"A", 0, 1, 10, 3, "Pump"}, {"B", 1, 2, 10, 0, ""}};
+    WriteDeviceDat({{1, 0x10, 3, ""}, {2, 10, 0, "Valve"}, kBeside},
+                   {{"1,20,5,6,4,Lamp 1", "7,21,5,6,4,Lamp 1"}, {"0,0,5,6,4"}, {}});
+    DeviceFileRecord list;
+    ASSERT_EQ(LoadBytes(DevicesFile(stored), list), 1);
+    ASSERT_EQ(list.m_Addresses.GetSize(), 3);
+    const struct
+    {
+        uint8_t device;
+        uint32_t address;
+        const char* comment;
+        int uses;
+    } expected[] = {{1, 0x10, "Pump", 2}, {2, 10, "Valve", 1}, {kBeside.device, kBeside.address, "", 0}};
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto& entry = *static_cast<const AddressUseRecord*>(list.m_Addresses[i]);
+        EXPECT_EQ(entry.m_Address.m_DeviceNumber, expected[i].device) << i;
+        EXPECT_EQ(entry.m_Address.m_AddressNumber, expected[i].address) << i;
+        EXPECT_STREQ(entry.m_Comment, expected[i].comment) << i;
+        EXPECT_EQ(entry.m_Uses.GetSize(), expected[i].uses) << i;
+    }
 }
 
 TEST_F(DevicesDat, AFolderAnswerOtherThan1IsPassedOnWithNothingRead)
 {
     m_folderAnswer = 7;
     DeviceFileRecord list;
-    EXPECT_EQ(LoadBytes(FileOf(GoldenDevices()), list), 7);
+    EXPECT_EQ(LoadBytes(DevicesFile(GoldenDevices()), list), 7);
     EXPECT_EQ(m_projectManager.Count(WM_PM_GET_PROJECT_FOLDER), 1);
     EXPECT_EQ(list.m_Addresses.GetSize(), 0);
 }
@@ -307,7 +288,7 @@ TEST_F(DevicesDat, AFolderAnswerOtherThan1IsPassedOnWithNothingRead)
 // A damaged file is refused whole: nothing appended, and "Device.dat" read in its place.
 TEST_F(DevicesDat, ADamagedFileAnswers0AndAppendsNothing)
 {
-    const std::string golden = FileOf(GoldenDevices());
+    const std::string golden = DevicesFile(GoldenDevices());
     std::string otherClass = golden;
     otherClass.replace(otherClass.find("KPRegisteredDevice"), 2, "XX");
     std::string otherSchema = golden;
@@ -316,10 +297,10 @@ TEST_F(DevicesDat, ADamagedFileAnswers0AndAppendsNothing)
     noSuchClass.replace(noSuchClass.find("\x01R\x01\x80"), 4, std::string("\x01R\x09\x80", 4));
     std::string objectReference = golden;
     objectReference.replace(objectReference.find("\x01R\x01\x80"), 4, std::string("\x01R\x02\x00", 4));
-    std::string oneDevice = FileOf({{"A", 0, 1, 10, 3, "Pump", NoTextArrays(), NoEntries()}});
+    std::string oneDevice = DevicesFile({{"A", 0, 1, 10, 3, "Pump", NoTextArrays(), NoEntries()}});
     ExpectedBytes arrayValue;
     arrayValue.U16(1);
-    Text(arrayValue, "A");
+    ArchivedText(arrayValue, "A");
     ClassTag(arrayValue, 0, 0, "CStringArray").U16(0);
     const struct
     {
@@ -344,7 +325,7 @@ TEST_F(DevicesDat, ADamagedFileAnswers0AndAppendsNothing)
 // entries as its stored count gives; none crashes or hangs.
 TEST_F(DevicesDat, SeededMutantsAreRefusedOrReadWhole)
 {
-    const std::string golden = FileOf(GoldenDevices());
+    const std::string golden = DevicesFile(GoldenDevices());
     std::mt19937 random(200);
     const int refused = RefusedMutants(
         golden, random, 300, "Devices.dat ",
@@ -354,7 +335,7 @@ TEST_F(DevicesDat, SeededMutantsAreRefusedOrReadWhole)
                 return 0;
             DeviceFileRecord list;
             LoadBytes(bytes, list);
-            EXPECT_TRUE(bytes.size() >= 2 && list.m_Addresses.GetSize() <= ValueAt<uint16_t>(bytes, 0))
+            EXPECT_TRUE(bytes.size() >= 2 && list.m_Addresses.GetSize() <= ValueAt<uint16_t>(bytes, 0) + 1)
                 << label;
             return 1;
         });
@@ -367,8 +348,8 @@ TEST(RegisteredDevice, ReadsToItsEndAndKeepsTheLaterOfTwoEntries)
 {
     ExpectedBytes entries;
     entries.I32(2);
-    Text(entries, "k").U16(1).U16(2);
-    Text(entries, "k").U16(3).U16(4);
+    ArchivedText(entries, "k").U16(1).U16(2);
+    ArchivedText(entries, "k").U16(3).U16(4);
     ExpectedBytes bytes;
     ClassTag(bytes, 0, 1, "KPRegisteredDevice");
     DeviceFields(bytes, {"", 0, 4, 99, 2, "Comment", NoTextArrays(), entries.Bytes()}).U8(0x7E);

@@ -19,12 +19,15 @@ constexpr uint8_t kButtonCategory = 7;
 constexpr uint32_t kActionBlock = 8 + 4;
 constexpr uint32_t kCommandHeader = 24;
 
-// The golden's address, or the same number on the device given and station 0.
+// The golden's address, or its number as the device given counts it, at station 0.
 struct OnDevice
 {
     bool moved;
     uint8_t device;
-    Address operator()(Address address) const { return moved ? Address{device, 0, address.number} : address; }
+    Address operator()(Address address) const
+    {
+        return moved ? Address{device, 0, DeviceDigits(address.number)} : address;
+    }
 };
 
 ActionTail BitOperation(const OnDevice& on)

@@ -18,8 +18,9 @@ struct PartKindRow
 };
 
 // One row a part kind, or a branch of a kind the screen document tells apart by its stored type or
-// its action block. With a device, every address the parts name is on that device and station 0 (the
-// goldens' numbers kept), so that a controller of that word device takes them all.
+// its action block. With a device, every address the parts name is on that device and station 0, the
+// goldens' numbers as its digits (DeviceDigits), so that a controller of that decimal word device takes
+// them all.
 std::vector<PartKindRow> EveryPartKind();
 std::vector<PartKindRow> EveryPartKind(uint8_t device);
 

@@ -18,6 +18,15 @@ struct Address
     uint32_t number = 0;
 };
 
+// The stored number of an address on a device that counts in decimal or octal: its digits, each a
+// hexadecimal digit of the number (D60 is stored as 0x60), as the device manager numbers such a device's
+// addresses. 0x3C would be no address of a decimal device, which refuses it.
+constexpr uint32_t DeviceDigits(uint32_t number)
+{
+    return number < 10 ? number : DeviceDigits(number / 10) * 16 + number % 10;
+}
+static_assert(DeviceDigits(300) == 0x300 && DeviceDigits(60) == 0x60 && DeviceDigits(7) == 7, "DeviceDigits");
+
 // An address as stored (device, a zero byte, station, number), and the 24-byte part header.
 void AddressBytes(ExpectedBytes& bytes, const Address& address);
 void PartHeader(ExpectedBytes& bytes, const Address& address, uint8_t commandModeFlag, uint16_t count = 0);

@@ -1,6 +1,7 @@
 #include "ProjectFiles200Golden.h"
 
 #include "ExpectedBytes.h"
+#include "PartGoldens200.h"
 
 namespace golden200
 {
@@ -10,9 +11,11 @@ constexpr size_t kWorkspaceSize = 2342;
 constexpr size_t kCommentAt = 1830;
 constexpr size_t kCommentField = 512;
 
-ExpectedBytes& Address(ExpectedBytes& bytes, uint32_t number)
+ExpectedBytes& Address(ExpectedBytes& bytes, const TransferFileBytes& f, uint32_t number, uint8_t bit = 255)
 {
-    return number == 0 ? bytes.TagRef(0, 255, 255, 0) : bytes.TagRef(1, 0, 255, number);
+    if (number == 0)
+        return bytes.TagRef(0, 255, 255, 0);
+    return bytes.TagRef(1, 0, bit, f.deviceDigits ? PartGoldens200::DeviceDigits(number) : number);
 }
 
 void Header(ExpectedBytes& b, const TransferFileBytes& f)
@@ -40,18 +43,18 @@ void FixedBlocks(ExpectedBytes& b, const TransferFileBytes& f)
     b.U8(5).U8(20).U8(0).U8(2).U32(99);
     // port extension block, first system address, second port extension block, reserved block
     b.Raw(std::string(8, '\0'));
-    Address(b, 30);
+    Address(b, f, 30);
     b.Raw(std::string(8, '\0')).U32(0);
     // switch block A, second system address, switch block B
     b.U8(0).U8(1).U8(0).U8(0);
-    Address(b, 31);
+    Address(b, f, 31);
     b.U32(0);
     // option block: the flags word, byte 2, the baud code, a word, bytes 6 and 7
     b.U16(f.optionFlags).U8(1).U8(5).I16(0).U8(1).U8(9);
     // display block: bytes 0 and 1, three bytes, byte 5, the third address's byte 6, byte 7
     b.U8(0x1F).U8(1).U8(0).U8(0).U8(0).U8(42).U8(f.displayUsesThirdAddress).U8(0);
     // third system address, panel block
-    b.TagRef(1, 0, 3, 32);
+    Address(b, f, 32, 3);
     for (uint8_t byte : f.panel)
         b.U8(byte);
 }
@@ -62,9 +65,9 @@ void Triggers(ExpectedBytes& b, const TransferFileBytes& f)
     {
         const TriggerBytes t = i < f.triggers.size() ? f.triggers[i] : TriggerBytes();
         b.U8(t.modeCode).U8(t.secondCode).U16(0);
-        Address(b, t.address);
+        Address(b, f, t.address);
         if (t.secondCode != 0)
-            Address(b, t.secondValue);
+            Address(b, f, t.secondValue);
         else
             b.U32(t.secondValue).U32(0);
     }
@@ -75,16 +78,16 @@ void TextsAndAlarms(ExpectedBytes& b, const TransferFileBytes& f)
     b.U32(f.textMode).Field(f.projectName, 256).Field("First", 44).Field("Second", 44).I32(4711);
     const int count = f.storedWordCount >= 0 ? f.storedWordCount : static_cast<int>(f.words.size());
     b.U8(static_cast<uint8_t>(count)).U8(f.alarmFlags).U16(1).U16(2).U16(3).U16(1024).U16(20);
-    Address(b, 40);
-    Address(b, 41);
+    Address(b, f, 40);
+    Address(b, f, 41);
     // The alarm settings block: the alarm code at 2, then two outputs this format does not read.
     b.U8(0).U8(0).U8(4).U8(0);
-    b.U8(3).U8(7).U16(0).TagRef(1, 0, 255, 45);
-    b.U8(3).U8(7).U16(0).TagRef(1, 0, 255, 46);
+    Address(b.U8(3).U8(7).U16(0), f, 45);
+    Address(b.U8(3).U8(7).U16(0), f, 46);
     for (const AlarmWordBytes& word : f.words)
     {
         b.U16(word.firstMask).U16(word.secondMask).U8(word.code).U8(0).U16(0);
-        Address(b, word.address);
+        Address(b, f, word.address);
     }
     for (size_t k = 0; k < 16 * f.words.size(); ++k)
         b.I16(static_cast<int16_t>(k + 1)).I16(static_cast<int16_t>(1000 + k));

@@ -58,6 +58,9 @@ struct TransferFileBytes
     std::vector<AlarmWordBytes> words = {{0x0002, 0x0001, 1, 50}, {0, 0, 0, 51}};
     // The alarm word count as stored; -1: the number of words.
     int storedWordCount = -1;
+    // Every address number as its digits on a device that counts in octal (PartGoldens200::DeviceDigits),
+    // else the number itself.
+    bool deviceDigits = false;
 };
 
 std::string TransferFile(const TransferFileBytes& file);
