@@ -4,6 +4,12 @@
 
 namespace
 {
+// The ASCII characters that are written as a reference, or that make the markup invalid.
+bool NeedsCare(unsigned char character)
+{
+    return character < 0x20 || character == '&' || character == '<' || character == '>' || character == '"';
+}
+
 bool IsAscii(const CString& text)
 {
     for (const unsigned char* at = reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(text)); *at; ++at)
@@ -58,6 +64,26 @@ void XmlMarkupWriter::Text(const CString& text)
     Escaped(text, false);
 }
 
+void XmlMarkupWriter::PlainAttribute(LPCSTR name, std::string_view text)
+{
+    m_markup += ' ';
+    m_markup += name;
+    m_markup += "=\"";
+    m_markup += text;
+    m_markup += '"';
+}
+
+void XmlMarkupWriter::PlainTextElement(LPCSTR name, std::string_view text)
+{
+    Open(name);
+    if (!text.empty())
+    {
+        EndStartTag();
+        m_markup += text;
+    }
+    Close();
+}
+
 void XmlMarkupWriter::Close()
 {
     if (m_open.empty())
@@ -102,8 +128,17 @@ void XmlMarkupWriter::Escaped(const CString& text, bool attribute)
 {
     if (IsAscii(text))
     {
-        for (const unsigned char* at = reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(text)); *at; ++at)
-            EscapedCharacter(*at, attribute);
+        // Runs of characters that need no care go in whole: most texts are one such run.
+        const char* run = static_cast<LPCSTR>(text);
+        const char* at = run;
+        for (; *at != '\0'; ++at)
+            if (NeedsCare(static_cast<unsigned char>(*at)))
+            {
+                m_markup.append(run, static_cast<size_t>(at - run));
+                EscapedCharacter(static_cast<unsigned char>(*at), attribute);
+                run = at + 1;
+            }
+        m_markup.append(run, static_cast<size_t>(at - run));
         return;
     }
     const std::wstring wide = Widened(text);

@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CString.h"
@@ -28,6 +29,10 @@ public:
     void Close();
     // An element holding one text (or nothing, for an empty text).
     void TextElement(LPCSTR name, const CString& text);
+    // The same for a text the caller knows needs no reference (a number's digits): it goes in as it
+    // stands, without a copy into a CString or a look at each character.
+    void PlainAttribute(LPCSTR name, std::string_view text);
+    void PlainTextElement(LPCSTR name, std::string_view text);
 
     bool IsValid() const { return m_valid; }
     // One character of Unicode appended in UTF-8.

@@ -1,10 +1,13 @@
 #include "TagInfo/CTagInfoFile.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "TagInfo/HostTagElements.h"
+#include "UiText.h"
 #include "WholeFileWriter.h"
 #include "XmlMarkupWriter.h"
 #include "XmlPlainDocument.h"
@@ -22,19 +25,29 @@ CString Decimal(long value)
     return text;
 }
 
-CString Unsigned(int32_t value)
+// A number's digits as the markup takes them, formatted in place: a tag file writes several a tag,
+// and a CString each would be a heap block each. Decimal is "%ld", Unsigned "%lu", Hex "%lx".
+class Digits
 {
-    CString text;
-    text.Format("%lu", static_cast<unsigned long>(static_cast<uint32_t>(value)));
-    return text;
-}
+public:
+    static Digits Decimal(long value) { return Digits(value, 10); }
+    static Digits Unsigned(int32_t value)
+    {
+        return Digits(static_cast<unsigned long>(static_cast<uint32_t>(value)), 10);
+    }
+    static Digits Hex(uint32_t value) { return Digits(static_cast<unsigned long>(value), 16); }
+    std::string_view View() const { return std::string_view(m_text, m_length); }
 
-CString Hex(uint32_t value)
-{
-    CString text;
-    text.Format("%lx", static_cast<unsigned long>(value));
-    return text;
-}
+private:
+    template <class Number> Digits(Number value, int base)
+    {
+        m_length =
+            static_cast<size_t>(std::to_chars(m_text, m_text + sizeof m_text, value, base).ptr - m_text);
+    }
+
+    char m_text[24];
+    size_t m_length = 0;
+};
 
 uint32_t ReadHex(LPCSTR text)
 {
@@ -212,8 +225,10 @@ BOOL CTagInfoFile::Save(const CString& path)
 
 BOOL CTagInfoFile::MakeDocument(std::string& markup) const
 {
+    // Every cross reference names its screen kind in a text of the string library: asked once a file.
+    const UiTextMemo texts;
     XmlMarkupWriter writer = NewDocument();
-    writer.TextElement("ChangedFile", Decimal(m_ChangedFile));
+    writer.PlainTextElement("ChangedFile", Digits::Decimal(m_ChangedFile).View());
     WriteDevices(writer);
     markup = writer.Markup();
     return writer.IsValid();
@@ -247,11 +262,11 @@ void CTagInfoFile::WriteDevice(XmlMarkupWriter& writer, const TagInfoEntry& entr
     writer.Attribute("Tag", entry.Tag);
     writer.Attribute("Comment", entry.Comment);
     writer.TextElement("Key", entry.Key);
-    writer.TextElement("DeviceID", Hex(entry.DeviceID));
-    writer.TextElement("DeviceAddress", Hex(entry.DeviceAddress));
-    writer.TextElement("PortNo", Decimal(entry.PortNo));
-    writer.TextElement("Bit", Decimal(entry.Bit));
-    writer.TextElement("ChangedTag", Decimal(entry.ChangedTag));
+    writer.PlainTextElement("DeviceID", Digits::Hex(entry.DeviceID).View());
+    writer.PlainTextElement("DeviceAddress", Digits::Hex(entry.DeviceAddress).View());
+    writer.PlainTextElement("PortNo", Digits::Decimal(entry.PortNo).View());
+    writer.PlainTextElement("Bit", Digits::Decimal(entry.Bit).View());
+    writer.PlainTextElement("ChangedTag", Digits::Decimal(entry.ChangedTag).View());
     for (const CrossReferenceEntry& reference : entry.CrossReferences)
         WriteCrossReference(writer, reference);
     writer.Close();
@@ -261,19 +276,19 @@ void CTagInfoFile::WriteCrossReference(XmlMarkupWriter& writer, const CrossRefer
 {
     writer.Open("CrossReference");
     writer.Open("ScreenType");
-    writer.Attribute("ID", Decimal(reference.Kind));
+    writer.PlainAttribute("ID", Digits::Decimal(reference.Kind).View());
     writer.Text(GetScreenTypeText(reference));
     writer.Close();
     writer.Open("ScreenNo");
-    writer.Attribute("ID", Unsigned(reference.Number));
+    writer.PlainAttribute("ID", Digits::Unsigned(reference.Number).View());
     writer.Text(GetScreenNoText(reference));
     writer.Close();
     writer.Open("ObjectNo");
-    writer.Attribute("ID", Unsigned(reference.ObjectNo));
+    writer.PlainAttribute("ID", Digits::Unsigned(reference.ObjectNo).View());
     writer.Text(CrossReferenceTexts::ObjectNoText(reference));
     writer.Close();
     writer.TextElement("PartName", reference.PartName);
-    writer.TextElement("Used", Decimal(reference.Used));
+    writer.PlainTextElement("Used", Digits::Decimal(reference.Used).View());
     writer.Close();
 }
 

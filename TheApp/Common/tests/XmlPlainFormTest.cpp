@@ -121,6 +121,21 @@ TEST(XmlMarkupWriterTest, WritesTheDeclarationElementsAndEmptyElements)
     EXPECT_TRUE(writer.IsValid());
 }
 
+// Digits go in as they stand, beside escaped texts; an empty one still makes an empty-element tag.
+TEST(XmlMarkupWriterTest, PlainTextsGoInAsTheyStandBesideEscapedOnes)
+{
+    XmlMarkupWriter writer("version=\"1.0\"");
+    writer.Open("A");
+    writer.PlainAttribute("id", "4294967295");
+    writer.Attribute("t", "x&y");
+    writer.PlainTextElement("N", "2a");
+    writer.PlainTextElement("E", "");
+    writer.TextElement("T", "a<b");
+    EXPECT_EQ(writer.Markup(), "<?xml version=\"1.0\"?>\n"
+                               "<A id=\"4294967295\" t=\"x&amp;y\"><N>2a</N><E/><T>a&lt;b</T></A>\n");
+    EXPECT_TRUE(writer.IsValid());
+}
+
 TEST(XmlMarkupWriterTest, AControlCharacterMakesTheMarkupInvalid)
 {
     for (const char* text : {"bell\x07", "\x01", "esc\x1B"})
