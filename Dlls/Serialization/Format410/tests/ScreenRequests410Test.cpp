@@ -17,9 +17,10 @@
 TEST_F(ScreenDocuments410, ALibraryScreenSaveOpensItsBracketsAnnouncesInOrderAndClosesThem)
 {
     std::vector<std::string> journal;
-    auto keep = [&journal](const char* component, std::initializer_list<UINT> messages)
+    // The messages are copied into the handler: a list's own array lasts only as long as the call.
+    auto keep = [&journal](const char* component, std::initializer_list<UINT> list)
     {
-        return [&journal, component, messages](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+        return [&journal, component, messages = std::vector<UINT>(list)](UINT message, WPARAM wParam, LPARAM) -> LRESULT
         {
             for (UINT kept : messages)
                 if (kept == message)
