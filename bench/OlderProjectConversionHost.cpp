@@ -1311,6 +1311,9 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
 
 int main(int argc, char** argv)
 {
+    // Unbuffered, so that a run that hangs (a message box nobody answers, a request that never
+    // returns) has printed every step up to where it stopped.
+    setvbuf(stdout, nullptr, _IONBF, 0);
     // The libraries find their data below the program's folder.
     const int relaunched = RunCopyInInstallationFolder(argc, argv, "OlderProjectConversionHost.exe");
     if (relaunched >= 0)

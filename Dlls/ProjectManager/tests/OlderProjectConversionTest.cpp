@@ -308,6 +308,10 @@ const OlderFormat kFormats[] = {
     // bar graph and trend chart in their longer bytes, through the series' "_240" library.
     Format230("Lobi240", "Lobi", "2.40"),
     Format230("Mivo240", "Mivo", "2.40"),
+    // The Brax and Cimo builds answer the recipe file read under another number than the format's table
+    // gives it: the open's rebuild reads the project's recipe file through it.
+    Format230("Brax240", "Brax", "2.40"),
+    Format230("Cimo240", "Cimo", "2.40"),
     // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
     // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
     // display and input and lamp in their 2.90 layouts, the display with an expression naming D100, the key
