@@ -45,6 +45,7 @@
 #include "ProjectFileGoldenBytes.h"
 #include "GeneratedFileBytes.h"
 #include "Project200Files.h"
+#include "Project220Files.h"
 #include "Format450/Serializer450Builds.h"
 #include "ArchiveImage.h"
 #include "Format470/ScreenRecordClasses.h"
@@ -1525,6 +1526,8 @@ const FileRow kRows240[] = {&BinaryProjectFile240, &Screens230,    &ScreenList, 
 
 // Format 2.00: its own files alone (Project200Files); the conversion writes every later file.
 const FileRow kRows200[] = {&Project200Files::Add};
+// Format 2.20: the 2.00 folder with the 2.20 differences (Project220Files).
+const FileRow kRows220[] = {&Project220Files::Add};
 
 struct FormatRows
 {
@@ -1544,7 +1547,8 @@ const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)
                                   {260, std::begin(kRows260), std::end(kRows260)},
                                   {230, std::begin(kRows230), std::end(kRows230)},
                                   {240, std::begin(kRows240), std::end(kRows240)},
-                                  {200, std::begin(kRows200), std::end(kRows200)}};
+                                  {200, std::begin(kRows200), std::end(kRows200)},
+                                  {220, std::begin(kRows220), std::end(kRows220)}};
 
 std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::PartGolden>& parts)
 {
@@ -1868,6 +1872,8 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
         return spec.figureRounds * (golden230::kEveryFigureObjects + ObjectsOf(PartsOfARound230()));
     if (spec.format == 200)
         return Project200Files::BaseScreenObjects(spec);
+    if (spec.format == 220)
+        return Project220Files::BaseScreenObjects(spec);
     if (spec.format == 420)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea420(spec)));
     return spec.figureRounds * ObjectsPerRound();
@@ -1881,6 +1887,8 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
         return golden230::kEveryFigureObjects + ObjectsOf(PartsOfARound230());
     if (spec.format == 200)
         return Project200Files::PopupScreenObjects();
+    if (spec.format == 220)
+        return Project220Files::PopupScreenObjects();
     if (spec.format == 290)
         return static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea290(spec));
     return OfDesignedBundle(spec) ? static_cast<int>(PopupFixtureParts().size()) : 0;

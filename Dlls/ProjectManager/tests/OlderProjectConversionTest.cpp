@@ -390,9 +390,9 @@ TEST(OlderProjectConversion200, ABrax200ProjectOpensThroughItsConversionAndIsLef
     std::string output;
     EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" open 2 1 --series=Brax --format=2.00", output), 0)
         << output;
-    for (const char* line : {"series Brax format 2.00\n", "generated 15 files\n", "1028 -> 1\n",
-                             "conversion pending -> 1\n", "progress steps not done -> 0\n", "screens 3\n",
-                             "1115 -> 1\n", "2.00 folder changed: nothing\n"})
+    for (const char* line :
+         {"series Brax format 2.00\n", "generated 15 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+          "progress steps not done -> 0\n", "screens 3\n", "1115 -> 1\n", "2.00 folder changed: nothing\n"})
         EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
     EXPECT_EQ(output.find("message:"), std::string::npos) << output;
     EXPECT_EQ(output.find("not loaded"), std::string::npos) << output;
@@ -408,15 +408,43 @@ TEST(OlderProjectConversion200, ABrax200ProjectConvertsThroughItsProgressWindowA
     TempFolder folder;
     std::string output;
     RunHost("\"" + folder.Path() + "Projects\" convert 2 1 3 --series=Brax --format=2.00", output);
-    for (const char* line : {"objects a base screen 96\n", "progress steps not done -> 0\n", "1038 -> 1\n",
-                             "1028 again -> 1\n", "conversion pending again -> 0\n",
-                             "screens stored by the conversion 3\n", "library screen objects 32\n",
-                             "field differences -> 0\n", "screen list differences -> 0\n",
-                             "2.00 folder changed: nothing\n"})
+    for (const char* line :
+         {"objects a base screen 96\n", "progress steps not done -> 0\n", "1038 -> 1\n", "1028 again -> 1\n",
+          "conversion pending again -> 0\n", "screens stored by the conversion 3\n",
+          "library screen objects 32\n", "field differences -> 0\n", "screen list differences -> 0\n",
+          "2.00 folder changed: nothing\n"})
         EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
     for (const char* problem : {"not in the converted project", ": unreadable ", "library screen: "})
         EXPECT_EQ(output.find(problem), std::string::npos) << problem << "in\n" << output;
 }
+
+// Format 2.20 of each series: the 2.00 folder in the 2.20 layouts (the transfer project file of version
+// 2.20, the base and popup screens of every part kind the 2.20 records read, with their trigger blocks
+// and kept values, the one picture library's packed data file), converted whole (1043) by the series'
+// "_220" library through the open's progress window, every file step of which succeeds. Their field,
+// screen list and tag comparisons are not clean yet, so they are no rows of the formats above.
+class OlderProjectConversion220 : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(OlderProjectConversion220, AProjectOpensThroughItsWholeConversionAndIsLeftForTheScreens)
+{
+    TempFolder folder;
+    std::string output;
+    EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" open 2 1 --series=" + GetParam() + " --format=2.20", output),
+              0)
+        << output;
+    for (const std::string& line :
+         {std::string("series ") + GetParam() + " format 2.20\n", std::string("1028 -> 1\n"),
+          std::string("conversion pending -> 1\n"), std::string("progress steps not done -> 0\n"),
+          std::string("screens 3\n"), std::string("1115 -> 1\n"), std::string("2.20 folder changed: nothing\n")})
+        EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
+    EXPECT_EQ(output.find("message:"), std::string::npos) << output;
+    EXPECT_EQ(output.find("not loaded"), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, OlderProjectConversion220, ::testing::Values("Brax", "Cimo", "Lobi", "Mivo"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Formats, OlderProjectConversion, ::testing::ValuesIn(kFormats),
                          [](const ::testing::TestParamInfo<OlderFormat>& info) { return std::string(info.param.label); });
