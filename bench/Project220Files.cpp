@@ -24,7 +24,8 @@ std::string Figures(int rounds)
 {
     std::string bytes;
     for (int round = 0; round < rounds; ++round)
-        for (const golden200::FigureKindRow& row : golden200::EveryFigureKind(Project200Files::FigurePicture()))
+        for (const golden200::FigureKindRow& row :
+             golden200::EveryFigureKind(Project200Files::FigurePicture()))
             bytes += row.bytes;
     return bytes;
 }

@@ -26,14 +26,22 @@ struct KindChange
 };
 
 const KindChange kChanges[] = {
-    {TYPE_BIT_BUTTON, Change::ValueAfterTexts},        {TYPE_KEY_BUTTON, Change::ValueAfterTexts},
-    {TYPE_WORD_BUTTON, Change::ValueAfterTexts},       {TYPE_SCREEN_BUTTON, Change::ValueAfterTexts},
-    {TYPE_BIT_COMMAND, Change::TriggerLeadsHeader},    {TYPE_WORD_COMMAND, Change::TriggerLeadsHeader},
-    {TYPE_SCREEN_COMMAND, Change::TriggerLeadsHeader}, {TYPE_TIMER, Change::TriggerLeadsHeader},
-    {TYPE_NUM_INPUT, Change::ValueAndTriggerAfter},    {TYPE_CHR_INPUT, Change::ValueAndTriggerAfter},
+    {TYPE_BIT_BUTTON, Change::ValueAfterTexts},
+    {TYPE_KEY_BUTTON, Change::ValueAfterTexts},
+    {TYPE_WORD_BUTTON, Change::ValueAfterTexts},
+    {TYPE_SCREEN_BUTTON, Change::ValueAfterTexts},
+    {TYPE_BIT_COMMAND, Change::TriggerLeadsHeader},
+    {TYPE_WORD_COMMAND, Change::TriggerLeadsHeader},
+    {TYPE_SCREEN_COMMAND, Change::TriggerLeadsHeader},
+    {TYPE_TIMER, Change::TriggerLeadsHeader},
+    {TYPE_NUM_INPUT, Change::ValueAndTriggerAfter},
+    {TYPE_CHR_INPUT, Change::ValueAndTriggerAfter},
     {TYPE_SELECTOR_SWITCH, Change::ValueAndTriggerAfter},
-    {TYPE_TREND_CHART, Change::None},                  {TYPE_NUM_DISPLAY, Change::None},
-    {TYPE_MESSAGE_DISPLAY, Change::None},              {TYPE_MESSAGE_SWITCH, Change::None},
+    {TYPE_POTENTIO_METER, Change::ValueAndTriggerAfter},
+    {TYPE_TREND_CHART, Change::None},
+    {TYPE_NUM_DISPLAY, Change::None},
+    {TYPE_MESSAGE_DISPLAY, Change::None},
+    {TYPE_MESSAGE_SWITCH, Change::None},
 };
 
 // The 2.00 command header (and the timer's), whose place the 12-byte lead and the trigger block take.
