@@ -1,7 +1,7 @@
 // The part records whose stored record differs from format 2.00's: the commands with the trigger block
 // in their header, the inputs, the selector switch and the potentiometer with a value and the trigger
 // block after their blocks, the buttons with a value after their texts, the alarm log with its longer
-// log block. The numeric display, the message parts and the
+// log block, the lamp with the trigger block in its header. The numeric display, the message parts and the
 // trend chart keep their 2.00 rows.
 #include "Format200/Records/CBitButtonFileRecord.h"
 #include "Format200/Records/CKeyButtonFileRecord.h"
@@ -13,6 +13,7 @@
 #include "Format220/Records/CAlarmLogFileRecord220.h"
 #include "Format220/Records/CBitCommandFileRecord220.h"
 #include "Format220/Records/CButton220.h"
+#include "Format220/Records/CLampFileRecord220.h"
 #include "Format220/Records/CSelectorSwitchFileRecord220.h"
 #include "Format220/Records/CTrailingTrigger220.h"
 #include "Format220/Records/CTriggeredCommand220.h"
@@ -24,6 +25,7 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -43,7 +45,8 @@ using ser410::RecordFactoryRowOf;
 void SetPartRows220(ser410::CRecordFactory& factory)
 {
     factory.SetRow(RecordFactoryRowOf<CBitCommandFileRecord220, BitCommandRecord>());
-    factory.SetRow(RecordFactoryRowOf<CTriggeredCommand220<ser200::CWordCommandFileRecord>, WordCommandRecord>());
+    factory.SetRow(
+        RecordFactoryRowOf<CTriggeredCommand220<ser200::CWordCommandFileRecord>, WordCommandRecord>());
     factory.SetRow(
         RecordFactoryRowOf<CTriggeredCommand220<ser200::CScreenCommandFileRecord>, ScreenCommandRecord>());
     factory.SetRow(RecordFactoryRowOf<CTriggeredCommand220<ser200::CTimerFileRecord>, TimerRecord>());
@@ -53,6 +56,7 @@ void SetPartRows220(ser410::CRecordFactory& factory)
     factory.SetRow(
         RecordFactoryRowOf<CTrailingTrigger220<ser200::CPotentioMeterFileRecord>, PotentioMeterRecord>());
     factory.SetRow(RecordFactoryRowOf<CAlarmLogFileRecord220, AlarmLogRecord>());
+    factory.SetRow(RecordFactoryRowOf<CLampFileRecord220, LampRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CBitButtonFileRecord>, BitButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CWordButtonFileRecord220, WordButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CScreenButtonFileRecord>, ScreenButtonRecord>());

@@ -11,6 +11,7 @@
 #include "Format220/Records/RecordFactory220.h"
 #include "FormatProfile.h"
 #include "GaugeGoldens200.h"
+#include "LampPictureCalendarGoldens200.h"
 #include "PartRecords200Fixture.h"
 #include "RecordGoldens220.h"
 #include "Records/Alarms/AlarmEditorFields.h"
@@ -23,6 +24,7 @@ using golden220::Trigger;
 
 constexpr int32_t kPotentioMeter = 506;
 constexpr int32_t kAlarmLog = 514;
+constexpr int32_t kLamp = 509;
 
 class DataParts220 : public PartRecords200Fixture
 {
@@ -85,5 +87,36 @@ TEST_F(DataParts220, TheAlarmLogsLongerBlockLeavesTheLaterFieldsInPlace)
     EXPECT_EQ(ColumnValue(Column(log, 4)), 5u);
     EXPECT_EQ(log.m_StartPoint, CPoint(10, 50));
     EXPECT_EQ(log.m_EndPoint, CPoint(209, 149));
+}
+// The lamp's header ends in a trigger block: whatever header byte 20 holds, the trigger is an address
+// trigger (kind 1) on the lamp's address, of the condition code at byte 22 (0x0A: data type 2); an
+// address the device manager does not know leaves no trigger.
+TEST_F(DataParts220, ALampsTriggerIsAlwaysAnAddressTriggerOnItsAddress)
+{
+    KnownAddress(4, 255, 90, "D90");
+    const struct
+    {
+        uint8_t headerByte20;
+        uint32_t number;
+        uint32_t kind;
+    } rows[] = {{0, 90, 1}, {7, 90, 1}, {0, 91, 0}};
+    for (const auto& row : rows)
+    {
+        LampPictureCalendarGoldens200::Lamp lamp;
+        lamp.commandModeFlag = row.headerByte20;
+        lamp.address.number = row.number;
+        std::string bytes = LampPictureCalendarGoldens200::LampBytes(lamp);
+        bytes[22] = 0x0A;
+        auto editor = EditorRecord(kLamp);
+        auto record = Load(kLamp, bytes, 10, 50);
+        ASSERT_TRUE(record);
+        record->ToEditorObject(*editor);
+        const auto& part = static_cast<PartsRecord&>(*editor);
+        EXPECT_EQ(part.m_Trigger.m_ConditionKind, row.kind) << int(row.headerByte20) << " " << row.number;
+        if (row.kind != 0)
+        {
+            EXPECT_EQ(const_cast<PartsRecord&>(part).ConditionValueKind(), 2) << int(row.headerByte20);
+        }
+    }
 }
 } // namespace DataParts220Tests

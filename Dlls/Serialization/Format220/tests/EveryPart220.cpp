@@ -38,6 +38,7 @@ const KindChange kChanges[] = {
     {TYPE_CHR_INPUT, Change::ValueAndTriggerAfter},
     {TYPE_SELECTOR_SWITCH, Change::ValueAndTriggerAfter},
     {TYPE_POTENTIO_METER, Change::ValueAndTriggerAfter},
+    {TYPE_LAMP, Change::None},
     {TYPE_TREND_CHART, Change::None},
     {TYPE_NUM_DISPLAY, Change::None},
     {TYPE_MESSAGE_DISPLAY, Change::None},
