@@ -1,7 +1,8 @@
 // The part records whose stored record differs from format 2.00's: the commands with the trigger block
 // in their header, the inputs, the selector switch and the potentiometer with a value and the trigger
 // block after their blocks, the buttons with a value after their texts, the alarm log with its longer
-// log block, the lamp with the trigger block in its header. The numeric display, the message parts and the
+// log block, the lamp with the trigger block in its header, the picture display with its size in a
+// longer display block. The numeric display, the message parts and the
 // trend chart keep their 2.00 rows.
 #include "Format200/Records/CBitButtonFileRecord.h"
 #include "Format200/Records/CKeyButtonFileRecord.h"
@@ -14,6 +15,7 @@
 #include "Format220/Records/CBitCommandFileRecord220.h"
 #include "Format220/Records/CButton220.h"
 #include "Format220/Records/CLampFileRecord220.h"
+#include "Format220/Records/CPictureDisplayFileRecord220.h"
 #include "Format220/Records/CSelectorSwitchFileRecord220.h"
 #include "Format220/Records/CTrailingTrigger220.h"
 #include "Format220/Records/CTriggeredCommand220.h"
@@ -27,6 +29,7 @@
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
@@ -57,6 +60,7 @@ void SetPartRows220(ser410::CRecordFactory& factory)
         RecordFactoryRowOf<CTrailingTrigger220<ser200::CPotentioMeterFileRecord>, PotentioMeterRecord>());
     factory.SetRow(RecordFactoryRowOf<CAlarmLogFileRecord220, AlarmLogRecord>());
     factory.SetRow(RecordFactoryRowOf<CLampFileRecord220, LampRecord>());
+    factory.SetRow(RecordFactoryRowOf<CPictureDisplayFileRecord220, PictureDisplayRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CBitButtonFileRecord>, BitButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CWordButtonFileRecord220, WordButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CScreenButtonFileRecord>, ScreenButtonRecord>());

@@ -1,14 +1,15 @@
 // The data parts format 2.20 stores longer than format 2.00, over the 2.20 record table: the
 // potentiometer with a kept value and the trigger block after its blocks, the alarm log with a log
-// block of 68 bytes. Each reads exactly its bytes, and the fields after the longer block stand where the
-// 2.00 record reads them. The bytes are the 2.00 goldens' with the
-// blocks format 2.20 adds.
+// block of 68 bytes, the lamp with the trigger block in its header, the picture display with its size
+// in a display block of 12 bytes. Each reads exactly its bytes, and the fields after the longer block stand
+// where the 2.00 record reads them. The bytes are the 2.00 goldens' with the blocks format 2.20 adds.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "AlarmGoldens200.h"
 #include "Format220/Records/RecordFactory220.h"
+#include "ExpectedBytes.h"
 #include "FormatProfile.h"
 #include "GaugeGoldens200.h"
 #include "LampPictureCalendarGoldens200.h"
@@ -17,6 +18,7 @@
 #include "Records/Alarms/AlarmEditorFields.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 
 namespace DataParts220Tests
 {
@@ -25,6 +27,7 @@ using golden220::Trigger;
 constexpr int32_t kPotentioMeter = 506;
 constexpr int32_t kAlarmLog = 514;
 constexpr int32_t kLamp = 509;
+constexpr int32_t kPictureDisplay = 510;
 
 class DataParts220 : public PartRecords200Fixture
 {
@@ -118,5 +121,27 @@ TEST_F(DataParts220, ALampsTriggerIsAlwaysAnAddressTriggerOnItsAddress)
             EXPECT_EQ(const_cast<PartsRecord&>(part).ConditionValueKind(), 2) << int(row.headerByte20);
         }
     }
+}
+// The display block holds the part's width and height after the flags byte and seven reserved bytes: a
+// display at (10, 20) of width 30 and height 40 ends at (39, 59), not at its first picture's size (64 by
+// 48); each picture number is the picture manager's of the stored number (1000 above it here).
+TEST_F(DataParts220, APictureDisplayTakesItsAreaFromItsOwnSize)
+{
+    LampPictureCalendarGoldens200::PictureDisplay stored;
+    std::string bytes = LampPictureCalendarGoldens200::PictureDisplayBytes(stored);
+    const std::string size = ExpectedBytes().I16(30).I16(40).Bytes();
+    bytes.insert(bytes.size() - 4 * stored.pictures.size(), size);
+    EXPECT_TRUE(LoadFails(kPictureDisplay, LampPictureCalendarGoldens200::PictureDisplayBytes(stored)));
+    auto editor = EditorRecord(kPictureDisplay);
+    auto record = Load(kPictureDisplay, bytes, 10, 20);
+    ASSERT_TRUE(record);
+    record->ToEditorObject(*editor);
+    auto& display = static_cast<PictureDisplayRecord&>(*editor);
+    EXPECT_EQ(display.m_StartPoint, CPoint(10, 20));
+    EXPECT_EQ(display.m_EndPoint, CPoint(39, 59));
+    ASSERT_EQ(display.m_PictureNumbers.GetSize(), 3);
+    EXPECT_EQ(display.m_PictureNumbers[0], 1003u);
+    EXPECT_EQ(display.m_PictureNumbers[1], 998u);
+    EXPECT_EQ(display.m_PictureNumbers[2], 1009u);
 }
 } // namespace DataParts220Tests
