@@ -13,62 +13,8 @@ namespace
 {
 using Files = std::map<std::string, std::string>;
 
-constexpr int16_t kScreenWidth = 320, kScreenHeight = 240;
-constexpr int16_t kPopupWidth = 200, kPopupHeight = 100;
-constexpr uint8_t kPopupFlags = 0x1F;
 constexpr uint8_t kWordDevice = 0x10; // the generated controller's, as in the 2.00 folder
-constexpr int kPartsARow = 8;
 constexpr uint8_t kVersion220[3] = {2, 0x20, 0};
-
-std::string Figures(int rounds)
-{
-    std::string bytes;
-    for (int round = 0; round < rounds; ++round)
-        for (const golden200::FigureKindRow& row :
-             golden200::EveryFigureKind(Project200Files::FigurePicture()))
-            bytes += row.bytes;
-    return bytes;
-}
-
-int FigureObjects()
-{
-    int objects = 0;
-    for (const golden200::FigureKindRow& row : golden200::EveryFigureKind(Project200Files::FigurePicture()))
-        objects += row.objects;
-    return objects;
-}
-
-// Every 2.20 part kind a round, each at an anchor of its own, a row and round further down.
-std::vector<golden200::StoredPart> Parts(int rounds)
-{
-    std::vector<golden200::StoredPart> parts;
-    const std::vector<golden200::PartKindRow> kinds = golden220::EveryPartKind(kWordDevice);
-    const int rows = static_cast<int>((kinds.size() + kPartsARow - 1) / kPartsARow);
-    for (int round = 0; round < rounds; ++round)
-        for (size_t i = 0; i < kinds.size(); ++i)
-        {
-            golden200::StoredPart part = kinds[i].part;
-            const int index = static_cast<int>(i);
-            part.anchorX = static_cast<int16_t>(4 + 38 * (index % kPartsARow) + 6 * round);
-            part.anchorY = static_cast<int16_t>(60 + 30 * (index / kPartsARow + rows * round));
-            parts.push_back(part);
-        }
-    return parts;
-}
-
-std::string Screen(int kind, int number, int rounds)
-{
-    golden200::ScreenBytes screen;
-    screen.kind = kind;
-    screen.number = static_cast<int16_t>(number);
-    screen.width = kind == 1 ? kPopupWidth : kScreenWidth;
-    screen.height = kind == 1 ? kPopupHeight : kScreenHeight;
-    screen.popupBits = kind == 1 ? kPopupFlags : 0;
-    screen.title = kind == 1 ? "Popup" : "Main";
-    screen.figures = Figures(rounds);
-    screen.parts = Parts(rounds);
-    return screen.Build();
-}
 
 void Screens(const Project410Spec& spec, Files& files)
 {
@@ -76,7 +22,9 @@ void Screens(const Project410Spec& spec, Files& files)
     {
         const bool popup = number > spec.baseScreens;
         files[Project410Generator::ScreenFile(spec, number)] =
-            Screen(popup ? 1 : 0, number, popup ? 1 : spec.figureRounds);
+            Project200Files::Screen(popup ? 1 : 0, number, popup ? 1 : spec.figureRounds,
+                                    golden220::EveryPartKind(kWordDevice))
+                .Build();
     }
 }
 
@@ -126,6 +74,6 @@ int BaseScreenObjects(const Project410Spec& spec)
 
 int PopupScreenObjects()
 {
-    return FigureObjects() + static_cast<int>(golden220::EveryPartKind(kWordDevice).size());
+    return Project200Files::FigureObjects() + static_cast<int>(golden220::EveryPartKind(kWordDevice).size());
 }
 } // namespace Project220Files
