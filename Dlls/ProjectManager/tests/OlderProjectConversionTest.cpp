@@ -421,8 +421,9 @@ TEST(OlderProjectConversion200, ABrax200ProjectConvertsThroughItsProgressWindowA
 // Format 2.20 of each series: the 2.00 folder in the 2.20 layouts (the transfer project file of version
 // 2.20, the base and popup screens of every part kind the 2.20 records read, with their trigger blocks
 // and kept values, the one picture library's packed data file), converted whole (1043) by the series'
-// "_220" library through the open's progress window, every file step of which succeeds. Their field,
-// screen list and tag comparisons are not clean yet, so they are no rows of the formats above.
+// "_220" library through the open's progress window, every file step of which succeeds. Their screen list
+// (the counters each format keeps) and tag comparisons are not clean yet, so they are no rows of the
+// formats above.
 class OlderProjectConversion220 : public ::testing::TestWithParam<const char*>
 {
 };
@@ -431,16 +432,36 @@ TEST_P(OlderProjectConversion220, AProjectOpensThroughItsWholeConversionAndIsLef
 {
     TempFolder folder;
     std::string output;
-    EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" open 2 1 --series=" + GetParam() + " --format=2.20", output),
+    EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" open 2 1 --series=" + GetParam() + " --format=2.20",
+                      output),
               0)
         << output;
     for (const std::string& line :
          {std::string("series ") + GetParam() + " format 2.20\n", std::string("1028 -> 1\n"),
           std::string("conversion pending -> 1\n"), std::string("progress steps not done -> 0\n"),
-          std::string("screens 3\n"), std::string("1115 -> 1\n"), std::string("2.20 folder changed: nothing\n")})
+          std::string("screens 3\n"), std::string("1115 -> 1\n"),
+          std::string("2.20 folder changed: nothing\n")})
         EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
     EXPECT_EQ(output.find("message:"), std::string::npos) << output;
     EXPECT_EQ(output.find("not loaded"), std::string::npos) << output;
+}
+
+// Converted through every file step and reopened in the current format, the 2.20 project's screens agree
+// field by field with the 2.20 files but for the named rules, and so do its settings; the folder keeps
+// every byte.
+TEST_P(OlderProjectConversion220, TheConvertedProjectsScreensAndSettingsAgreeWithThe220Files)
+{
+    TempFolder folder;
+    std::string output;
+    RunHost("\"" + folder.Path() + "Projects\" convert 2 1 3 --series=" + GetParam() + " --format=2.20",
+            output);
+    for (const char* line : {"progress steps not done -> 0\n", "1038 -> 1\n", "1028 again -> 1\n",
+                             "conversion pending again -> 0\n", "screens stored by the conversion 3\n",
+                             "field differences -> 0\n", "settings differences -> 0\n",
+                             "side file differences -> 0\n", "2.20 folder changed: nothing\n"})
+        EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
+    for (const char* problem : {"not in the converted project", ": unreadable "})
+        EXPECT_EQ(output.find(problem), std::string::npos) << problem << "in\n" << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, OlderProjectConversion220, ::testing::Values("Brax", "Cimo", "Lobi", "Mivo"),
