@@ -71,7 +71,7 @@ run_benchmark() {
     # build's sample tools); then the 4.20 project of the same files in its own layouts through the same
     # manager and "Rask\RaskSerialization_420.dll", a 3.10 project through the Tavo one, a 2.70 project
     # of the same sizes through the Cimo one, a 2.90 and a 2.80 project through the Mivo ones, a 2.60 project
-    # through the Lobi one and the open of a Brax 2.00 project, which converts it whole.
+    # through the Lobi one and the opens of a Brax 2.00 and 2.20 project, which convert it whole.
     OlderProjectConversionHost)
       # Every size runs; the benchmark fails when any size's conversion fails or differs.
       local projects="$bin/conversion" result=0
@@ -81,11 +81,13 @@ run_benchmark() {
           wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" convert $size $format || result=1
         done
       done
-      # A Brax 2.00 project of the same sizes, converted whole (1043) by the open through its progress
-      # window; its conversion's field comparison is not clean yet, so its open is timed alone.
-      for size in 250x100 500x100 1000x100; do
-        rm -rf "$projects"
-        wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" open $size --series=Brax --format=2.00 || result=1
+      # A Brax 2.00 and a Brax 2.20 project of the same sizes, converted whole (1043) by the open through
+      # its progress window; their conversions' comparisons are not clean yet, so their opens are timed alone.
+      for format in 2.00 2.20; do
+        for size in 250x100 500x100 1000x100; do
+          rm -rf "$projects"
+          wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" open $size --series=Brax --format=$format || result=1
+        done
       done
       rm -rf "$projects"
       return $result ;;
