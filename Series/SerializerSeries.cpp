@@ -198,3 +198,24 @@ UINT SerializerSeries::NumberOf(UINT request) const
             return 0;
     return Drops(request) ? 0 : request;
 }
+
+UINT SerializerSeries::NumberOf(UINT request, int32_t versionNumber) const
+{
+    for (int32_t i = 0; i < formatRowCount; ++i)
+        if (formatRows[i].versionNumber == versionNumber && formatRows[i].from == request)
+            return formatRows[i].number;
+    // The number answers another job of the format's table now, and no number took this one.
+    if (FormatRowOf(request, versionNumber) != nullptr)
+        return 0;
+    for (int32_t i = 0; i < formatSwapCount; ++i)
+    {
+        const SerializerFormatSwap& swap = formatSwaps[i];
+        if (swap.versionNumber != versionNumber)
+            continue;
+        if (swap.pair.number == request)
+            return NumberOf(swap.pair.other);
+        if (swap.pair.other == request)
+            return NumberOf(swap.pair.number);
+    }
+    return NumberOf(request);
+}

@@ -166,6 +166,9 @@ struct SerializerSeries
     // The reverse, for a sender: the number under which the series' builds answer the request the
     // format's table gives this number; 0 when they do not answer it.
     UINT NumberOf(UINT request) const;
+    // The same in the format's builds, after that format's rows and swaps: what a build sends itself
+    // for a job of the format's table.
+    UINT NumberOf(UINT request, int32_t versionNumber) const;
     bool FiltersKey(int32_t key) const;
     // The format row of the number in the format's builds; null where the format's table holds.
     const SerializerFormatRow* FormatRowOf(UINT number, int32_t versionNumber) const;

@@ -283,9 +283,9 @@ std::vector<std::string> Differences(const std::string& generatedFolder, const s
         given.GetCount() != converted.GetCount())
         found.push_back("screen list: the generated list does not read, or holds " +
                         Number(given.GetCount()) + " screens");
-    // A 2.30, 2.40 or 2.00 list names no files: the converted one names those it wrote, checked above.
+    // A 2.30, 2.40, 2.20 or 2.00 list names no files: the converted one names those it wrote, checked above.
     std::set<std::string> givenKeys = {"SNO", "kind", "ST", "ZF", "Width", "Height", "SFN"};
-    if (format == 230 || format == 240 || format == 200)
+    if (format == 230 || format == 240 || format == 200 || format == 220)
         givenKeys.erase("SFN");
     for (int i = 0; i < given.GetCount() && i < converted.GetCount(); ++i)
         for (const Row& row : kRows)

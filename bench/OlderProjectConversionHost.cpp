@@ -52,9 +52,11 @@
 // A Brax 2.00 folder (--format=2.00) holds the files of the 2.00 layouts (Project200Files): the
 // installed project manager has "Brax\BraxSerialization_200.dll" convert the whole folder (1043)
 // through the open's progress window, a recording one here whose file steps must all succeed; the
-// folder's library screen, which no conversion lists, is read through the version serializer.
+// folder's library screen, which no conversion lists, is read through the version serializer. A 2.20
+// folder (--format=2.20, each of the Brax, Cimo, Lobi and Mivo series) holds the 2.00 files in the 2.20
+// layouts (Project220Files), converted whole by the series' "_220" library in the same way.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.00]; "open" stops after the open and its close; "convert-unpacked" converts a
+// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.20|2.00]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
 // but the picture and every part kind of the part goldens as many times as the rounds say (the
 // objects a round adds are printed). In place of the base screens,
@@ -202,6 +204,9 @@ struct OlderFormat
     // the open's rebuild writes "Device.dat" from the uses it collected (in the device, hexadecimal
     // address and bit form): its addresses compared with the converted tag files
     bool deviceFileRebuilt = false;
+    // with the progress window, the conversion's screen list a step of its own (format 2.20 writes it
+    // with the screens' loads, and shows no line for it)
+    bool screenListStep = true;
 };
 // The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
 // besides and in the Seva build's key and print records, opened by the Seva project manager itself; its
@@ -249,6 +254,20 @@ OlderFormat Format230Design(const char* series, uint8_t model, int number, const
     row.pictures450 = true;
     row.textSetFile = true;
     row.projectFile230 = true;
+    return row;
+}
+// A series' format 2.20: as the Brax 2.00 row, its ports in its transfer project file, neither a
+// communication nor a logging settings file nor text tables, the whole folder converted through the
+// progress window; "Device.dat" rebuilt by the open from the uses it collected.
+OlderFormat Format220(const char* series, uint8_t model, const char* serializer)
+{
+    OlderFormat row = {series, model, 220, "2.20", serializer, false, false, false};
+    row.commSettingsRead = false;
+    row.textTables = false;
+    row.loggingSettingsHeld = false;
+    row.progressWindow = true;
+    row.deviceFileRebuilt = true;
+    row.screenListStep = false;
     return row;
 }
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
@@ -319,6 +338,11 @@ const OlderFormat kOlderFormats[] = {
         row.deviceFileRebuilt = true;
         return row;
     }(),
+    // a 2.20 project: the 2.00 folder in the 2.20 layouts, without the library screen, converted as 2.00
+    Format220("Brax", 13, "Brax\\BraxSerialization_220.dll"),
+    Format220("Cimo", 15, "Cimo\\CimoSerialization_220.dll"),
+    Format220("Lobi", 21, "Lobi\\LobiSerialization_220.dll"),
+    Format220("Mivo", 19, "Mivo\\MivoSerialization_220.dll"),
     // the files of 2.70 with the 2.80 project file and the logging settings file of its format
     [] {
         OlderFormat row = Format270("Mivo", 19, "Mivo\\MivoSerialization_280.dll");
@@ -1208,7 +1232,9 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     if (format.deviceFileRebuilt)
         RebuiltDeviceTags(hub.RebuiltDeviceFile());
     if (format.progressWindow)
-        ok = Reported("progress steps not done", progress.StepProblems(SucceededStepText())) && ok;
+        ok = Reported("progress steps not done",
+                      progress.StepProblems(SucceededStepText(), format.screenListStep)) &&
+             ok;
     PrintLongestRequests(requestTimes);
     if (openOnly)
     {
@@ -1340,6 +1366,9 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
 
 int main(int argc, char** argv)
 {
+    // Unbuffered, so that a run that hangs (a message box nobody answers, a request that never
+    // returns) has printed every step up to where it stopped.
+    setvbuf(stdout, nullptr, _IONBF, 0);
     // The libraries find their data below the program's folder.
     const int relaunched = RunCopyInInstallationFolder(argc, argv, "OlderProjectConversionHost.exe");
     if (relaunched >= 0)
@@ -1349,7 +1378,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.00]\n");
+               "[--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.20|2.00]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.

@@ -36,65 +36,15 @@ std::string ScreenFileName(const std::string& prefix, int number, const std::str
     return prefix + digits + "." + extension;
 }
 
-std::string Figures(int rounds)
-{
-    std::string bytes;
-    for (int round = 0; round < rounds; ++round)
-        for (const golden200::FigureKindRow& row : golden200::EveryFigureKind(FigurePicture()))
-            bytes += row.bytes;
-    return bytes;
-}
-
-int FigureObjects()
-{
-    int objects = 0;
-    for (const golden200::FigureKindRow& row : golden200::EveryFigureKind(FigurePicture()))
-        objects += row.objects;
-    return objects;
-}
-
-// Every part kind a round, each at an anchor of its own; the first two of a round form a part group.
-std::vector<golden200::StoredPart> Parts(int rounds)
-{
-    std::vector<golden200::StoredPart> parts;
-    const std::vector<golden200::PartKindRow> kinds = golden200::EveryPartKind(kWordDevice);
-    const int rows = static_cast<int>((kinds.size() + kPartsARow - 1) / kPartsARow);
-    for (int round = 0; round < rounds; ++round)
-        for (size_t i = 0; i < kinds.size(); ++i)
-        {
-            golden200::StoredPart part = kinds[i].part;
-            const int index = static_cast<int>(i);
-            part.anchorX = static_cast<int16_t>(4 + 38 * (index % kPartsARow) + 6 * round);
-            part.anchorY = static_cast<int16_t>(60 + 30 * (index / kPartsARow + rows * round));
-            if (i == 0)
-                part.groupsBefore = {golden200::PartGroup(2)};
-            parts.push_back(part);
-        }
-    return parts;
-}
-
-golden200::ScreenBytes Screen(int kind, int number, int rounds)
-{
-    golden200::ScreenBytes screen;
-    screen.kind = kind;
-    screen.number = static_cast<int16_t>(number);
-    screen.width = kind == 1 ? kPopupWidth : kScreenWidth;
-    screen.height = kind == 1 ? kPopupHeight : kScreenHeight;
-    screen.popupBits = kind == 1 ? kPopupFlags : 0;
-    screen.title = kind == 1 ? "Popup" : kind == 2 ? kLibraryTitle : "Main";
-    screen.figures = Figures(rounds);
-    screen.parts = Parts(rounds);
-    return screen;
-}
-
 void Screens(const Project410Spec& spec, Files& files)
 {
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
-            Screen(0, number, spec.figureRounds).Build();
+            Screen(0, number, spec.figureRounds, golden200::EveryPartKind(kWordDevice)).Build();
     for (int number = spec.baseScreens + 1; number <= spec.baseScreens + spec.popupScreens; ++number)
-        files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] = Screen(1, number, 1).Build();
-    golden200::ScreenBytes library = Screen(2, 1, 1);
+        files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] =
+            Screen(1, number, 1, golden200::EveryPartKind(kWordDevice)).Build();
+    golden200::ScreenBytes library = Screen(2, 1, 1, golden200::EveryPartKind(kWordDevice));
     library.libraryPairs = {{5, 6}};
     library.pictureNames = {"Tnk"};
     files[LibraryScreenFile(spec)] = library.Build();
@@ -193,6 +143,65 @@ void Messages(const Project410Spec& spec, Files& files)
     files["Message.dat"] = GeneratedFileBytes::SectionFile(sections);
 }
 } // namespace
+
+namespace
+{
+std::string Figures(int rounds)
+{
+    std::string bytes;
+    for (int round = 0; round < rounds; ++round)
+        for (const golden200::FigureKindRow& row : golden200::EveryFigureKind(FigurePicture()))
+            bytes += row.bytes;
+    return bytes;
+}
+
+} // namespace
+
+int FigureObjects()
+{
+    int objects = 0;
+    for (const golden200::FigureKindRow& row : golden200::EveryFigureKind(FigurePicture()))
+        objects += row.objects;
+    return objects;
+}
+
+namespace
+{
+// Every part kind a round, each at an anchor of its own; the first two of a round form a part group.
+std::vector<golden200::StoredPart> Parts(const std::vector<golden200::PartKindRow>& kinds, int rounds)
+{
+    std::vector<golden200::StoredPart> parts;
+    const int rows = static_cast<int>((kinds.size() + kPartsARow - 1) / kPartsARow);
+    for (int round = 0; round < rounds; ++round)
+        for (size_t i = 0; i < kinds.size(); ++i)
+        {
+            golden200::StoredPart part = kinds[i].part;
+            const int index = static_cast<int>(i);
+            part.anchorX = static_cast<int16_t>(4 + 38 * (index % kPartsARow) + 6 * round);
+            part.anchorY = static_cast<int16_t>(60 + 30 * (index / kPartsARow + rows * round));
+            if (i == 0)
+                part.groupsBefore = {golden200::PartGroup(2)};
+            parts.push_back(part);
+        }
+    return parts;
+}
+
+} // namespace
+
+golden200::ScreenBytes Screen(int kind, int number, int rounds,
+                              const std::vector<golden200::PartKindRow>& kinds)
+{
+    golden200::ScreenBytes screen;
+    screen.kind = kind;
+    screen.number = static_cast<int16_t>(number);
+    screen.width = kind == 1 ? kPopupWidth : kScreenWidth;
+    screen.height = kind == 1 ? kPopupHeight : kScreenHeight;
+    screen.popupBits = kind == 1 ? kPopupFlags : 0;
+    screen.title = kind == 1 ? "Popup" : kind == 2 ? kLibraryTitle : "Main";
+    screen.figures = Figures(rounds);
+    screen.parts = Parts(kinds, rounds);
+    return screen;
+}
 
 std::vector<golden200::StoredMessage> GeneratedMessages()
 {

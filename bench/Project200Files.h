@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EveryPart200.h"
 #include "ListFiles200Golden.h"
 
 struct Project410Spec;
@@ -23,6 +24,11 @@ void Add(const Project410Spec& spec, std::map<std::string, std::string>& files);
 int BaseScreenObjects(const Project410Spec& spec);
 int PopupScreenObjects();
 int LibraryScreenObjects();
+// A screen of the kind (0 base, 1 popup, 2 library) and number: every figure kind and each of the part
+// kinds given, as many rounds as asked, the first two parts of a round in a part group.
+golden200::ScreenBytes Screen(int kind, int number, int rounds, const std::vector<golden200::PartKindRow>& kinds);
+// The objects a round of every figure kind makes.
+int FigureObjects();
 // The library screen's file name: its title and the library extension.
 std::string LibraryScreenFile(const Project410Spec& spec);
 // The messages of the binary message file, each of a number of its own.

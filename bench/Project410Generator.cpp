@@ -45,6 +45,7 @@
 #include "ProjectFileGoldenBytes.h"
 #include "GeneratedFileBytes.h"
 #include "Project200Files.h"
+#include "Project220Files.h"
 #include "Format450/Serializer450Builds.h"
 #include "ArchiveImage.h"
 #include "Format470/ScreenRecordClasses.h"
@@ -1178,12 +1179,13 @@ std::vector<golden260::StoredPart> Rounds230(int rounds, bool format240 = false)
     return parts;
 }
 
-// Every figure kind of 2.30 a round.
-std::string Figures230(int rounds)
+// Every figure kind of 2.30 a round. The text figure shows a registered text, which the editor stores in
+// the font of the panel's message texts.
+std::string Figures230(const Project410Spec& spec, int rounds)
 {
     std::string figures;
     for (int i = 0; i < rounds; ++i)
-        figures += golden230::EveryFigure("Hello");
+        figures += golden230::EveryFigure("Hello", MessageFontKindOf(spec));
     return figures;
 }
 
@@ -1206,7 +1208,7 @@ void Screens230(const Project410Spec& spec, Files& files)
 {
     const bool format240 = spec.format == 240;
     golden230::ScreenBytes base;
-    base.figures = Figures230(spec.figureRounds);
+    base.figures = Figures230(spec, spec.figureRounds);
     base.parts = Rounds230(spec.figureRounds, format240);
     for (int number = 1; number <= spec.baseScreens; ++number)
     {
@@ -1217,7 +1219,7 @@ void Screens230(const Project410Spec& spec, Files& files)
     }
     // the popup's title and size as the screen list gives them
     golden230::ScreenBytes popup;
-    popup.figures = Figures230(1);
+    popup.figures = Figures230(spec, 1);
     popup.parts = Rounds230(1, format240);
     popup.title = "AB";
     popup.width = 200;
@@ -1524,6 +1526,8 @@ const FileRow kRows240[] = {&BinaryProjectFile240, &Screens230,    &ScreenList, 
 
 // Format 2.00: its own files alone (Project200Files); the conversion writes every later file.
 const FileRow kRows200[] = {&Project200Files::Add};
+// Format 2.20: the 2.00 folder with the 2.20 differences (Project220Files).
+const FileRow kRows220[] = {&Project220Files::Add};
 
 struct FormatRows
 {
@@ -1543,7 +1547,8 @@ const FormatRows kFormatRows[] = {{410, std::begin(kRows410), std::end(kRows410)
                                   {260, std::begin(kRows260), std::end(kRows260)},
                                   {230, std::begin(kRows230), std::end(kRows230)},
                                   {240, std::begin(kRows240), std::end(kRows240)},
-                                  {200, std::begin(kRows200), std::end(kRows200)}};
+                                  {200, std::begin(kRows200), std::end(kRows200)},
+                                  {220, std::begin(kRows220), std::end(kRows220)}};
 
 std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::PartGolden>& parts)
 {
@@ -1867,6 +1872,8 @@ int Project410Generator::BaseScreenObjects(const Project410Spec& spec)
         return spec.figureRounds * (golden230::kEveryFigureObjects + ObjectsOf(PartsOfARound230()));
     if (spec.format == 200)
         return Project200Files::BaseScreenObjects(spec);
+    if (spec.format == 220)
+        return Project220Files::BaseScreenObjects(spec);
     if (spec.format == 420)
         return spec.figureRounds * (FigureCount() + PartObjects(PartArea420(spec)));
     return spec.figureRounds * ObjectsPerRound();
@@ -1880,6 +1887,8 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
         return golden230::kEveryFigureObjects + ObjectsOf(PartsOfARound230());
     if (spec.format == 200)
         return Project200Files::PopupScreenObjects();
+    if (spec.format == 220)
+        return Project220Files::PopupScreenObjects();
     if (spec.format == 290)
         return static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea290(spec));
     return OfDesignedBundle(spec) ? static_cast<int>(PopupFixtureParts().size()) : 0;

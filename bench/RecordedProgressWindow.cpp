@@ -9,7 +9,8 @@
 namespace
 {
 // The file steps of a whole-project conversion, as their first lines name them.
-const char* const kFileSteps[] = {"Project.dat", "Screens.dat", "Device.dat", "Picture.dat", "Message.dat"};
+const char kScreenListStep[] = "Screens.dat";
+const char* const kFileSteps[] = {"Project.dat", kScreenListStep, "Device.dat", "Picture.dat", "Message.dat"};
 } // namespace
 
 RecordedProgressWindow::RecordedProgressWindow()
@@ -38,12 +39,15 @@ HWND RecordedProgressWindow::Handle() const
     return m_window->Handle();
 }
 
-std::vector<std::string> RecordedProgressWindow::StepProblems(const std::string& succeeded) const
+std::vector<std::string> RecordedProgressWindow::StepProblems(const std::string& succeeded,
+                                                              bool screenListStep) const
 {
     std::vector<std::string> problems;
     size_t at = 0;
     for (const char* step : kFileSteps)
     {
+        if (!screenListStep && std::string(step) == kScreenListStep)
+            continue;
         while (at < m_lines.size() &&
                !(m_lines[at].code == PROGRESS_SET_FIRST_LINE && m_lines[at].text == step))
             ++at;

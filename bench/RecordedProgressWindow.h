@@ -17,8 +17,9 @@ public:
     ~RecordedProgressWindow();
     HWND Handle() const;
     // The file steps of the conversion, in their order, that did not come or did not end with the result
-    // line given: "<file>: missing" or "<file>: <its result line>".
-    std::vector<std::string> StepProblems(const std::string& succeeded) const;
+    // line given: "<file>: missing" or "<file>: <its result line>". Without the screen list's step, the
+    // conversion writes "Screens.dat" with its screens' loads and shows no line for it.
+    std::vector<std::string> StepProblems(const std::string& succeeded, bool screenListStep = true) const;
 
 private:
     struct Line

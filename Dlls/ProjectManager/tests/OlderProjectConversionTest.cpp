@@ -324,6 +324,10 @@ const OlderFormat kFormats[] = {
     // bar graph and trend chart in their longer bytes, through the series' "_240" library.
     Format230("Lobi240", "Lobi", "2.40"),
     Format230("Mivo240", "Mivo", "2.40"),
+    // The Brax and Cimo builds answer the recipe file read under another number than the format's table
+    // gives it: the open's rebuild reads the project's recipe file through it.
+    Format230("Brax240", "Brax", "2.40"),
+    Format230("Cimo240", "Cimo", "2.40"),
     // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
     // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
     // display and input and lamp in their 2.90 layouts, the display with an expression naming D100, the key
@@ -396,6 +400,55 @@ TEST_P(OlderProjectConversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheO
         EXPECT_EQ(output.find("text table "), std::string::npos) << output;
     }
 }
+
+// Format 2.20 of each series: the 2.00 folder in the 2.20 layouts (the transfer project file of version
+// 2.20, the base and popup screens of every part kind the 2.20 records read, with their trigger blocks
+// and kept values, the one picture library's packed data file), converted whole (1043) by the series'
+// "_220" library through the open's progress window, every file step of which succeeds. Their screen list
+// (the counters each format keeps) and tag comparisons are not clean yet, so they are no rows of the
+// formats above.
+class OlderProjectConversion220 : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(OlderProjectConversion220, AProjectOpensThroughItsWholeConversionAndIsLeftForTheScreens)
+{
+    TempFolder folder;
+    std::string output;
+    EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" open 2 1 --series=" + GetParam() + " --format=2.20",
+                      output),
+              0)
+        << output;
+    for (const std::string& line :
+         {std::string("series ") + GetParam() + " format 2.20\n", std::string("1028 -> 1\n"),
+          std::string("conversion pending -> 1\n"), std::string("progress steps not done -> 0\n"),
+          std::string("screens 3\n"), std::string("1115 -> 1\n"),
+          std::string("2.20 folder changed: nothing\n")})
+        EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
+    EXPECT_EQ(output.find("message:"), std::string::npos) << output;
+    EXPECT_EQ(output.find("not loaded"), std::string::npos) << output;
+}
+
+// Converted through every file step and reopened in the current format, the 2.20 project's screens agree
+// field by field with the 2.20 files but for the named rules, and so do its settings; the folder keeps
+// every byte.
+TEST_P(OlderProjectConversion220, TheConvertedProjectsScreensAndSettingsAgreeWithThe220Files)
+{
+    TempFolder folder;
+    std::string output;
+    RunHost("\"" + folder.Path() + "Projects\" convert 2 1 3 --series=" + GetParam() + " --format=2.20",
+            output);
+    for (const char* line : {"progress steps not done -> 0\n", "1038 -> 1\n", "1028 again -> 1\n",
+                             "conversion pending again -> 0\n", "screens stored by the conversion 3\n",
+                             "field differences -> 0\n", "settings differences -> 0\n",
+                             "side file differences -> 0\n", "2.20 folder changed: nothing\n"})
+        EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
+    for (const char* problem : {"not in the converted project", ": unreadable "})
+        EXPECT_EQ(output.find(problem), std::string::npos) << problem << "in\n" << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, OlderProjectConversion220, ::testing::Values("Brax", "Cimo", "Lobi", "Mivo"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Formats, OlderProjectConversion, ::testing::ValuesIn(kFormats),
                          [](const ::testing::TestParamInfo<OlderFormat>& info) { return std::string(info.param.label); });

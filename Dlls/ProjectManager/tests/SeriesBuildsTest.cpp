@@ -135,6 +135,36 @@ std::string StoredBrax220File()
     return Stored220ProjectFile(13);
 }
 
+// A format-2.40 binary project file of no alarm channels, as its layout table places it: the 24-byte
+// header (the word 1448, the fixed part's size; the version bytes 40 00 02, "2.4000"; the series' model
+// at 16), the 2.30 blocks up to 116, the 116 bytes of the three blocks format 2.40 adds, then the 2.30
+// blocks from 116 to 1448, every one zero (no channel at 1392).
+std::string Stored240ProjectFile(uint8_t model)
+{
+    constexpr size_t kFixedPart = 1448, kAddedBytes = 116;
+    std::string image = StoredMivoProjectFile(kFixedPart + kAddedBytes, kFixedPart, 0x40, 0x02);
+    image[16] = static_cast<char>(model);
+    for (int i = 0; i < 4; ++i) // the 2.30 layout's header keeps no header setting
+        image[8 + i] = 0;
+    return image;
+}
+std::string StoredMivo240File()
+{
+    return Stored240ProjectFile(kMivo330Model);
+}
+std::string StoredLobi240File()
+{
+    return Stored240ProjectFile(21);
+}
+std::string StoredCimo240File()
+{
+    return Stored240ProjectFile(15);
+}
+std::string StoredBrax240File()
+{
+    return Stored240ProjectFile(13);
+}
+
 // A format-2.00 transfer project file of no alarm words, as its layout table gives it: the 24-byte
 // header (the version parts 2, 0, 0 at 6, 4 and 5, the header setting, the Brax model 14 at 16), then
 // the body's 932 bytes of zeros.
@@ -596,8 +626,9 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderFormatQueryReadsANumberOnly)
 
 // An older project opens through the version serializer of its series and format, found in the series'
 // folder beside the program: the installed Mivo 2.70 and 3.30 libraries, the installed Rask and Seva
-// 4.20 and 4.50 libraries, the installed Rask 4.70 library and the five installed 3.42 libraries read the project's binary project file of their format (the 2.70 one rebuilds
-// the copy's project files from it), a fixture library under an older format's name shows its name in
+// 4.20 and 4.50 libraries, the installed Rask 4.70 library, the five installed 3.42 libraries and the
+// four installed 2.20 and 2.40 libraries read the project's binary project file of their format (the 2.70
+// and 2.40 ones rebuild the copy's project files from it, the recipe file among them), a fixture library under an older format's name shows its name in
 // the settings it read. A
 // version no library of the series reads is refused with text 487 and -101, and the current serializer
 // never reads it.
@@ -613,6 +644,10 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         // The installed library's project file as its format's layout gives it, and the model it holds.
         std::string (*projectFile)() = nullptr;
         int32_t model = 0;
+        // A setting the file holds: the header setting; none for the 2.30 layout, whose header has no
+        // such word.
+        uint32_t ProjectSettings::*held = &ProjectSettings::m_Opt8;
+        uint32_t heldValue = kHeaderSetting;
     };
     const Case cases[] = {
         {"Mivo", "3.300000", 3.4f, 1, nullptr, &StoredMivo330ProjectFile, kMivo330Model},
@@ -633,6 +668,10 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         {"Cimo", "2.200000", 3.4f, 1, nullptr, &StoredCimo220File, 15},
         {"Brax", "2.200000", 3.4f, 1, nullptr, &StoredBrax220File, 13},
         {"Rask", "3.420000", 4.7f, 1, nullptr, &StoredRask342File, 40},
+        {"Mivo", "2.400000", 3.4f, 1, nullptr, &StoredMivo240File, kMivo330Model, nullptr},
+        {"Lobi", "2.400000", 3.4f, 1, nullptr, &StoredLobi240File, 21, nullptr},
+        {"Cimo", "2.400000", 3.4f, 1, nullptr, &StoredCimo240File, 15, nullptr},
+        {"Brax", "2.400000", 3.4f, 1, nullptr, &StoredBrax240File, 13, nullptr},
         {"Mivo", "2.150000", 3.4f, -101, ""},                       // no Mivo row below 2.2
         {"Cimo", "2.150000", 3.4f, -101, ""},                       // its 2.10 library is not installed
         {"Mivo", "abc", 3.4f, -101, ""},                            // no number: nothing loaded
@@ -655,7 +694,10 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
             ProjectSettings settings;
             Send(WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(&settings));
             EXPECT_EQ(settings.m_ModelCode, c.model) << c.series << " " << c.stored;
-            EXPECT_EQ(settings.m_Opt8, kHeaderSetting) << c.series << " " << c.stored;
+            if (c.held != nullptr)
+            {
+                EXPECT_EQ(settings.*c.held, c.heldValue) << c.series << " " << c.stored;
+            }
         }
         else if (c.result == 1)
         {

@@ -197,6 +197,13 @@ void CProjectFilesRebuilder::ReportUnreadable(const CString& path)
     AfxMessageBox(MessageBoxText(TXT_MSG_SER_REBUILD_FILE_UNREADABLE, &path), MB_OK | MB_ICONERROR);
 }
 
+// The series' builds of some formats answer the format's jobs under other numbers: a request the pass
+// sends its own window goes under the number that answers the job in this build.
+UINT CProjectFilesRebuilder::OwnNumberOf(UINT request) const
+{
+    return m_series.NumberOf(request, m_profile.versionNumber);
+}
+
 // A project without recipes has no settings file: nothing to collect.
 LRESULT CProjectFilesRebuilder::RecipeStep()
 {
@@ -204,8 +211,8 @@ LRESULT CProjectFilesRebuilder::RecipeStep()
     if (path.IsEmpty() || !Exists(path))
         return 1;
     auto recipes = std::make_unique<CRecipeSettings>();
-    if (::SendMessageA(m_window.GetSafeHwnd(), m_format.recipeFileRequest, reinterpret_cast<WPARAM>(&path),
-                       reinterpret_cast<LPARAM>(recipes.get())) != 1)
+    if (::SendMessageA(m_window.GetSafeHwnd(), OwnNumberOf(m_format.recipeFileRequest),
+                       reinterpret_cast<WPARAM>(&path), reinterpret_cast<LPARAM>(recipes.get())) != 1)
     {
         ReportUnreadable(path);
         return 0;

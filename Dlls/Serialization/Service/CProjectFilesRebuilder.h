@@ -114,6 +114,7 @@ private:
     LRESULT RebuildScreenList();
     bool LoadScreenFile(int32_t kind, const CString& prefix, const CString& extension,
                         const CString& fileName, CScreenIndexRecord& list);
+    UINT OwnNumberOf(UINT request) const;
     LRESULT RecipeStep();
     LRESULT CommSettingsStep(const ProjectSettings& record);
     LRESULT ProjectFileStep();

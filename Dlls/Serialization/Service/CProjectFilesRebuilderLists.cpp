@@ -117,8 +117,8 @@ LRESULT CProjectFilesRebuilder::MessageStep()
     if (!textSet)
         return MessageFile::RewriteUses(m_folder, messages);
     CString folder = m_folder;
-    return ::SendMessageA(m_window.GetSafeHwnd(), m_format.textSetMessageSave, reinterpret_cast<WPARAM>(&folder),
-                          reinterpret_cast<LPARAM>(&messages));
+    return ::SendMessageA(m_window.GetSafeHwnd(), OwnNumberOf(m_format.textSetMessageSave),
+                          reinterpret_cast<WPARAM>(&folder), reinterpret_cast<LPARAM>(&messages));
 }
 
 void CProjectFilesRebuilder::TakeCollectedMessageUses(ConditionListRecord& messages) const

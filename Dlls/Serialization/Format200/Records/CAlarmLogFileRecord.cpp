@@ -34,6 +34,9 @@ void CAlarmLogFileRecord::Serialize(CArchive& ar)
     ReadKindLead(ar, m_Kind);
     ar.ReadExact(&m_Offsets, sizeof m_Offsets);
     ar.ReadExact(&m_Log, sizeof m_Log);
+    m_LogTail.assign(LogTailSize(), 0);
+    if (!m_LogTail.empty())
+        ar.ReadExact(m_LogTail.data(), static_cast<UINT>(m_LogTail.size()));
     for (int i = 0; i < kColumns; ++i)
     {
         m_Columns[i] = AlarmLogColumnBlock();
@@ -47,7 +50,7 @@ void CAlarmLogFileRecord::Serialize(CArchive& ar)
 uint32_t CAlarmLogFileRecord::GetRecordSize() const
 {
     uint32_t size = kHeaderSize + sizeof m_Kind + PaddedSize(m_ObjectComment) + sizeof m_Offsets +
-                    sizeof m_Log + sizeof m_Design + 4u * (m_Design.m_Count1 + m_Design.m_Count2);
+                    sizeof m_Log + static_cast<uint32_t>(m_LogTail.size()) + sizeof m_Design + 4u * (m_Design.m_Count1 + m_Design.m_Count2);
     for (const CString& caption : m_Captions)
         size += kColumnBlockSize + PaddedSize(caption);
     return size;

@@ -4,6 +4,8 @@
 // are read, so that the later fields stand where they are, and never reach the editor's record. A design
 // count above 20 fails the read.
 #pragma once
+#include <vector>
+
 #include "Format200/Records/AlarmLogBlock200.h"
 #include "Format200/Records/CDataPartFileRecord.h"
 #include "Format200/Records/InputBlocks200.h"
@@ -25,6 +27,12 @@ public:
 
     DataKindBlock200 m_Kind;
     AlarmLogBlock200 m_Log;
+    // The bytes a longer log block holds after the 56 this format reads, not interpreted.
+    std::vector<uint8_t> m_LogTail;
+
+protected:
+    // The log block's bytes after the 56: none in this format.
+    virtual uint32_t LogTailSize() const { return 0; }
 
 private:
     void ColoursToEditor(AlarmLogRecord& log) const;

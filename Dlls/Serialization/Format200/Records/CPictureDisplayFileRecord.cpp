@@ -37,15 +37,20 @@ void CPictureDisplayFileRecord::Serialize(CArchive& ar)
     m_Pictures.m_SwitchingMode = m_Pictures.m_PairFlags = m_Pictures.m_DisplayFlags = 0;
     ar.ReadExact(&m_SwitchingRef, sizeof m_SwitchingRef);
     m_Geometry = PictureGeometryBlock();
-    ar.ReadExact(&m_Geometry, kDisplayBlockSize);
+    ar.ReadExact(&m_Geometry, DisplayBlockSize());
     ser230::CPictureDisplayFileRecord::ReadPictureEntries(ar, m_Pictures.m_Count, m_Entries);
 }
 
 uint32_t CPictureDisplayFileRecord::GetRecordSize() const
 {
     return kHeaderSize + sizeof m_StoredKind + PaddedSize(m_ObjectComment) + kCountBlockSize +
-           sizeof m_SwitchingRef + kDisplayBlockSize +
+           sizeof m_SwitchingRef + DisplayBlockSize() +
            ser230::CPictureDisplayFileRecord::kPictureEntrySize * static_cast<uint32_t>(m_Entries.size());
+}
+
+uint32_t CPictureDisplayFileRecord::DisplayBlockSize() const
+{
+    return kDisplayBlockSize;
 }
 
 void CPictureDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)

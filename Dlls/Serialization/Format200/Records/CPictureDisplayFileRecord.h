@@ -29,6 +29,10 @@ public:
 
     DataKindBlock200 m_StoredKind;
 
+protected:
+    // The display block's stored bytes: the flags byte and seven reserved ones in this format.
+    virtual uint32_t DisplayBlockSize() const;
+
 private:
     void PicturesToEditor(PictureDisplayRecord& display) const;
 

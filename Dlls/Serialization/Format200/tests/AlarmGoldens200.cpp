@@ -69,7 +69,7 @@ std::string AlarmLogBytes(const AlarmLog& log)
         bytes.U8(colour);
     bytes.Field("", 17).U8(log.fontCode).U8(log.textStyle).U8(log.horizontalScale).U8(log.verticalScale);
     bytes.Field("", 6).U16(log.rowSetting).U32(0).U8(log.rowMode).U8(log.optionFlags).U16(0);
-    bytes.U16(log.firstPosition).U16(log.secondPosition);
+    bytes.U16(log.firstPosition).U16(log.secondPosition).Raw(log.logTail);
     // each group: 2 bytes not interpreted, its number, byte 3 (1), its value, its flags, 2 bytes; its text
     for (size_t i = 0; i < log.groups.size(); ++i)
     {

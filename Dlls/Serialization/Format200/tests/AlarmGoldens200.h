@@ -81,6 +81,8 @@ struct AlarmLog
     uint8_t optionFlags = 0x04;
     uint16_t firstPosition = 300;
     uint16_t secondPosition = 200;
+    // bytes a later format's longer log block holds after the 56 (none in format 2.00)
+    std::string logTail;
     std::array<ColumnGroup, 6> groups = {{{2, 0x19, "Date"},
                                           {3, 0x00, "Time"},
                                           {4, 0x02, "Message"},

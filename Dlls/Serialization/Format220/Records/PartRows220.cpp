@@ -1,26 +1,36 @@
 // The part records whose stored record differs from format 2.00's: the commands with the trigger block
-// in their header, the inputs and the selector switch with a value and the trigger block after their
-// blocks, the buttons with a value after their texts. The numeric display, the message parts and the
+// in their header, the inputs, the selector switch and the potentiometer with a value and the trigger
+// block after their blocks, the buttons with a value after their texts, the alarm log with its longer
+// log block, the lamp with the trigger block in its header, the picture display with its size in a
+// longer display block. The numeric display, the message parts and the
 // trend chart keep their 2.00 rows.
 #include "Format200/Records/CBitButtonFileRecord.h"
 #include "Format200/Records/CKeyButtonFileRecord.h"
+#include "Format200/Records/CPotentioMeterFileRecord.h"
 #include "Format200/Records/CScreenButtonFileRecord.h"
 #include "Format200/Records/CScreenCommandFileRecord.h"
 #include "Format200/Records/CTimerFileRecord.h"
 #include "Format200/Records/CWordCommandFileRecord.h"
+#include "Format220/Records/CAlarmLogFileRecord220.h"
 #include "Format220/Records/CBitCommandFileRecord220.h"
 #include "Format220/Records/CButton220.h"
+#include "Format220/Records/CLampFileRecord220.h"
+#include "Format220/Records/CPictureDisplayFileRecord220.h"
 #include "Format220/Records/CSelectorSwitchFileRecord220.h"
 #include "Format220/Records/CTrailingTrigger220.h"
 #include "Format220/Records/CTriggeredCommand220.h"
 #include "Format220/Records/CWordButtonFileRecord220.h"
 #include "Format220/Records/InputRecords220.h"
 #include "Format220/Records/RecordFactory220.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
@@ -38,13 +48,19 @@ using ser410::RecordFactoryRowOf;
 void SetPartRows220(ser410::CRecordFactory& factory)
 {
     factory.SetRow(RecordFactoryRowOf<CBitCommandFileRecord220, BitCommandRecord>());
-    factory.SetRow(RecordFactoryRowOf<CTriggeredCommand220<ser200::CWordCommandFileRecord>, WordCommandRecord>());
+    factory.SetRow(
+        RecordFactoryRowOf<CTriggeredCommand220<ser200::CWordCommandFileRecord>, WordCommandRecord>());
     factory.SetRow(
         RecordFactoryRowOf<CTriggeredCommand220<ser200::CScreenCommandFileRecord>, ScreenCommandRecord>());
     factory.SetRow(RecordFactoryRowOf<CTriggeredCommand220<ser200::CTimerFileRecord>, TimerRecord>());
     factory.SetRow(RecordFactoryRowOf<CNumInputFileRecord220, NumInputRecord>());
     factory.SetRow(RecordFactoryRowOf<CChrInputFileRecord220, ChrInputRecord>());
     factory.SetRow(RecordFactoryRowOf<CSelectorSwitchFileRecord220, SelectorSwitchRecord>());
+    factory.SetRow(
+        RecordFactoryRowOf<CTrailingTrigger220<ser200::CPotentioMeterFileRecord>, PotentioMeterRecord>());
+    factory.SetRow(RecordFactoryRowOf<CAlarmLogFileRecord220, AlarmLogRecord>());
+    factory.SetRow(RecordFactoryRowOf<CLampFileRecord220, LampRecord>());
+    factory.SetRow(RecordFactoryRowOf<CPictureDisplayFileRecord220, PictureDisplayRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CBitButtonFileRecord>, BitButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CWordButtonFileRecord220, WordButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CScreenButtonFileRecord>, ScreenButtonRecord>());

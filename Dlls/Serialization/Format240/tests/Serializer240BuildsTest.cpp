@@ -167,6 +167,39 @@ TEST(Serializer240Builds, EachNumberTakesTheLobiRowItsSeriesNames)
     }
 }
 
+// What a build sends itself for a job of the Lobi table (the rebuild's recipe file read and message
+// save among them) reaches that job under the series' own number: the Brax and Cimo rebuilds sent the
+// Lobi number of the recipe file read, which their builds answer with the recipe list load. A job no
+// number keeps is sent as 0.
+TEST(Serializer240Builds, ARequestABuildSendsItselfReachesTheJobOfItsLobiNumber)
+{
+    std::map<UINT, SerializerRequest> lobi = RowsOf(ser240::kLobi240Profile.Requests());
+    for (const SeriesBuild& build : kBuilds)
+    {
+        std::map<UINT, SerializerRequest> rows = RowsOf(build.profile->Requests());
+        for (const NumberRow& job : kNumbers)
+        {
+            const UINT own = build.profile->series->NumberOf(job.number, 240);
+            // Mivo's 1046 answers as 1050 and no number keeps the settings import.
+            if (own == 0)
+            {
+                EXPECT_NE(build.profile->series->FormatRowOf(job.number, 240), nullptr) << build.series;
+                continue;
+            }
+            ASSERT_EQ(rows.count(own), 1u) << build.series << " " << job.number << " sent as " << own;
+            EXPECT_TRUE(rows[own].handler == lobi[job.number].handler &&
+                        rows[own].worker == lobi[job.number].worker)
+                << build.series << " " << job.number << " sent as " << own;
+        }
+    }
+    const SerializerSeries& brax = *ser240::kBrax240Profile.series;
+    EXPECT_EQ(brax.NumberOf(ser240::kRebuild240.recipeFileRequest, 240), 1055u);
+    EXPECT_EQ(brax.NumberOf(ser240::kRebuild240.recipeFileRequest, 230),
+              ser240::kRebuild240.recipeFileRequest);
+    EXPECT_EQ(brax.NumberOf(ser240::kRebuild240.textSetMessageSave, 240),
+              ser240::kRebuild240.textSetMessageSave);
+}
+
 // The series' 2.40 order is its own: the 2.30 builds of the same series keep the format's numbers.
 TEST(Serializer240Builds, TheSeriesOrderHoldsInFormat240Alone)
 {

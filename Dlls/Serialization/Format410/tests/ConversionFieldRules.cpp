@@ -128,6 +128,19 @@ const std::vector<Rule>& Rules()
              return MemberBytes(by200, older.m_field6, 0u, 0xFFFFFFFFu) +
                     MemberBytes(by200, older.m_SecondModeWord, -1, 66);
          }},
+        {"address trigger data type of format 2.20",
+         "a format-2.20 selector switch or input gives its address trigger the data type of its condition "
+         "code; the current format's display condition keeps a data type for an expression alone, so the "
+         "converted address trigger reads none (-1)",
+         {505, 507, 508},
+         [](const FigureRecord& by220, const FigureRecord& byCurrent) {
+             const TriggerConditionSetting& older = As<PartsRecord>(by220).m_Trigger;
+             const bool addressKind = older.m_ConditionKind == 1 || older.m_ConditionKind == 2 ||
+                                      older.m_ConditionKind == 4 || older.m_ConditionKind == 5;
+             if (!addressKind || older.m_ModeWord == -1 || As<PartsRecord>(byCurrent).m_Trigger.m_ModeWord != -1)
+                 return std::string();
+             return MemberBytes(by220, older.m_ModeWord, older.m_ModeWord, -1);
+         }},
         {"running object numbers of format 2.00",
          "the format-2.00 library numbers its buttons as it loads them, from a counter it never resets, so a "
          "load's numbers are its own; the current format keeps no button's number and reads 0",

@@ -1,0 +1,147 @@
+// The data parts format 2.20 stores longer than format 2.00, over the 2.20 record table: the
+// potentiometer with a kept value and the trigger block after its blocks, the alarm log with a log
+// block of 68 bytes, the lamp with the trigger block in its header, the picture display with its size
+// in a display block of 12 bytes. Each reads exactly its bytes, and the fields after the longer block stand
+// where the 2.00 record reads them. The bytes are the 2.00 goldens' with the blocks format 2.20 adds.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AlarmGoldens200.h"
+#include "Format220/Records/RecordFactory220.h"
+#include "ExpectedBytes.h"
+#include "FormatProfile.h"
+#include "GaugeGoldens200.h"
+#include "LampPictureCalendarGoldens200.h"
+#include "PartRecords200Fixture.h"
+#include "RecordGoldens220.h"
+#include "Records/Alarms/AlarmEditorFields.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+
+namespace DataParts220Tests
+{
+using golden220::Trigger;
+
+constexpr int32_t kPotentioMeter = 506;
+constexpr int32_t kAlarmLog = 514;
+constexpr int32_t kLamp = 509;
+constexpr int32_t kPictureDisplay = 510;
+
+class DataParts220 : public PartRecords200Fixture
+{
+protected:
+    DataParts220() : PartRecords200Fixture(ser220::Format220Records(), ser220::kMivo220Profile) {}
+
+    static std::string PotentioMeter220(const Trigger& trigger)
+    {
+        return GaugeGoldens200::PotentioMeterBytes({}) + golden220::KeptValue() +
+               golden220::TriggerBytes(trigger);
+    }
+    static std::string AlarmLog220(AlarmGoldens200::AlarmLog log = {})
+    {
+        log.logTail = std::string("\x11\x22\x33\x44\x55\x66\x77\x88\x99\xAA\xBB\xCC", 12);
+        return AlarmGoldens200::AlarmLogBytes(log);
+    }
+};
+
+// Each reads exactly its bytes (the fixture's marker follows them) and a record cut by a byte fails; the
+// potentiometer's 2.00 bytes lack its value and trigger block.
+TEST_F(DataParts220, EachLongerDataPartReadsExactlyItsBytes)
+{
+    for (const auto& [typeCode, bytes] :
+         {std::pair<int32_t, std::string>{kPotentioMeter, PotentioMeter220(Trigger())},
+          {kAlarmLog, AlarmLog220()}})
+    {
+        EXPECT_TRUE(Load(typeCode, bytes)) << typeCode;
+        EXPECT_TRUE(LoadFails(typeCode, bytes.substr(0, bytes.size() - 1))) << typeCode;
+    }
+    EXPECT_TRUE(LoadFails(kPotentioMeter, GaugeGoldens200::PotentioMeterBytes({})));
+}
+
+// The potentiometer's trigger reaches the editor: selector 5 gives an address trigger of kind 2 on the
+// block's address, selector 3 none.
+TEST_F(DataParts220, APotentiometerTakesItsTriggerFromTheBlockAfterItsBlocks)
+{
+    KnownAddress(2, 255, 20, "D20");
+    for (const auto& [selector, kind] : {std::pair<uint8_t, uint32_t>{5, 2}, {3, 0}})
+    {
+        Trigger trigger;
+        trigger.selector = selector;
+        auto editor = EditorRecord(kPotentioMeter);
+        auto record = Load(kPotentioMeter, PotentioMeter220(trigger), 10, 50);
+        ASSERT_TRUE(record);
+        record->ToEditorObject(*editor);
+        EXPECT_EQ(static_cast<PartsRecord&>(*editor).ConditionKind(), kind) << int(selector);
+    }
+}
+
+// The fields before the longer log block's added bytes and those after it (the text groups, the size
+// block) read as in format 2.00.
+TEST_F(DataParts220, TheAlarmLogsLongerBlockLeavesTheLaterFieldsInPlace)
+{
+    auto log = Convert<AlarmLogRecord>(kAlarmLog, AlarmLog220());
+    using namespace AlarmLogFields;
+    EXPECT_EQ(LogValue(log), 12u);
+    EXPECT_EQ(LogPointX(log), 300);
+    EXPECT_EQ(LogPointY(log), 200);
+    EXPECT_EQ(ColumnCaption(Column(log, 1)), "Date");
+    EXPECT_EQ(ColumnValue(Column(log, 4)), 5u);
+    EXPECT_EQ(log.m_StartPoint, CPoint(10, 50));
+    EXPECT_EQ(log.m_EndPoint, CPoint(209, 149));
+}
+// The lamp's header ends in a trigger block: whatever header byte 20 holds, the trigger is an address
+// trigger (kind 1) on the lamp's address, of the condition code at byte 22 (0x0A: data type 2); an
+// address the device manager does not know leaves no trigger.
+TEST_F(DataParts220, ALampsTriggerIsAlwaysAnAddressTriggerOnItsAddress)
+{
+    KnownAddress(4, 255, 90, "D90");
+    const struct
+    {
+        uint8_t headerByte20;
+        uint32_t number;
+        uint32_t kind;
+    } rows[] = {{0, 90, 1}, {7, 90, 1}, {0, 91, 0}};
+    for (const auto& row : rows)
+    {
+        LampPictureCalendarGoldens200::Lamp lamp;
+        lamp.commandModeFlag = row.headerByte20;
+        lamp.address.number = row.number;
+        std::string bytes = LampPictureCalendarGoldens200::LampBytes(lamp);
+        bytes[22] = 0x0A;
+        auto editor = EditorRecord(kLamp);
+        auto record = Load(kLamp, bytes, 10, 50);
+        ASSERT_TRUE(record);
+        record->ToEditorObject(*editor);
+        const auto& part = static_cast<PartsRecord&>(*editor);
+        EXPECT_EQ(part.m_Trigger.m_ConditionKind, row.kind) << int(row.headerByte20) << " " << row.number;
+        if (row.kind != 0)
+        {
+            EXPECT_EQ(const_cast<PartsRecord&>(part).ConditionValueKind(), 2) << int(row.headerByte20);
+        }
+    }
+}
+// The display block holds the part's width and height after the flags byte and seven reserved bytes: a
+// display at (10, 20) of width 30 and height 40 ends at (39, 59), not at its first picture's size (64 by
+// 48); each picture number is the picture manager's of the stored number (1000 above it here).
+TEST_F(DataParts220, APictureDisplayTakesItsAreaFromItsOwnSize)
+{
+    LampPictureCalendarGoldens200::PictureDisplay stored;
+    std::string bytes = LampPictureCalendarGoldens200::PictureDisplayBytes(stored);
+    const std::string size = ExpectedBytes().I16(30).I16(40).Bytes();
+    bytes.insert(bytes.size() - 4 * stored.pictures.size(), size);
+    EXPECT_TRUE(LoadFails(kPictureDisplay, LampPictureCalendarGoldens200::PictureDisplayBytes(stored)));
+    auto editor = EditorRecord(kPictureDisplay);
+    auto record = Load(kPictureDisplay, bytes, 10, 20);
+    ASSERT_TRUE(record);
+    record->ToEditorObject(*editor);
+    auto& display = static_cast<PictureDisplayRecord&>(*editor);
+    EXPECT_EQ(display.m_StartPoint, CPoint(10, 20));
+    EXPECT_EQ(display.m_EndPoint, CPoint(39, 59));
+    ASSERT_EQ(display.m_PictureNumbers.GetSize(), 3);
+    EXPECT_EQ(display.m_PictureNumbers[0], 1003u);
+    EXPECT_EQ(display.m_PictureNumbers[1], 998u);
+    EXPECT_EQ(display.m_PictureNumbers[2], 1009u);
+}
+} // namespace DataParts220Tests
