@@ -84,9 +84,13 @@ std::string AlarmLogBytes(const AlarmLog& log)
 
 namespace golden200
 {
-std::vector<golden260::StoredPart> AlarmParts()
+std::vector<golden260::StoredPart> AlarmParts(const PartGoldens200::OnDevice& on)
 {
-    return {{AlarmGoldens200::AlarmListDisplayBytes({}), 2, 29, 0},
+    AlarmGoldens200::AlarmListDisplay list;
+    list.listAddress = on(list.listAddress);
+    for (AlarmGoldens200::AlarmEntry& entry : list.entries)
+        entry.address = on(entry.address);
+    return {{AlarmGoldens200::AlarmListDisplayBytes(list), 2, 29, 0},
             {AlarmGoldens200::AlarmLogBytes({}), 2, 31, 0}};
 }
 } // namespace golden200

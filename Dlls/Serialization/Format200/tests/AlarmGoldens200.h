@@ -98,5 +98,5 @@ namespace golden200
 {
 // The alarm list display and the alarm log of the defaults above as parts of a screen: category 2, their
 // stored types 29 and 31, the index entry at the record's first byte.
-std::vector<golden260::StoredPart> AlarmParts();
+std::vector<golden260::StoredPart> AlarmParts(const PartGoldens200::OnDevice& on = {});
 } // namespace golden200

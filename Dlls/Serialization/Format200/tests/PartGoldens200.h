@@ -18,6 +18,18 @@ struct Address
     uint32_t number = 0;
 };
 
+// A golden's address as it stands, or its number on the device given and station 0: the shape in which a
+// generated project's controller of that one word device takes every address the goldens name.
+struct OnDevice
+{
+    bool moved = false;
+    uint8_t device = 0;
+    Address operator()(const Address& address) const
+    {
+        return moved ? Address{device, 0, address.number} : address;
+    }
+};
+
 // An address as stored (device, a zero byte, station, number), and the 24-byte part header.
 void AddressBytes(ExpectedBytes& bytes, const Address& address);
 void PartHeader(ExpectedBytes& bytes, const Address& address, uint8_t commandModeFlag, uint16_t count = 0);
