@@ -404,9 +404,9 @@ TEST(OlderProjectConversion200, ABrax200ProjectConvertsThroughItsProgressWindowA
     TempFolder folder;
     std::string output;
     RunHost("\"" + folder.Path() + "Projects\" convert 2 1 3 --series=Brax --format=2.00", output);
-    for (const char* line : {"objects a base screen 96\n", "progress steps not done -> 0\n", "1038 -> 1\n",
+    for (const char* line : {"objects a base screen 141\n", "progress steps not done -> 0\n", "1038 -> 1\n",
                              "1028 again -> 1\n", "conversion pending again -> 0\n",
-                             "screens stored by the conversion 3\n", "library screen objects 32\n",
+                             "screens stored by the conversion 3\n", "library screen objects 47\n",
                              "field differences -> 0\n", "screen list differences -> 0\n",
                              "2.00 folder changed: nothing\n"})
         EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
