@@ -90,9 +90,11 @@ void Screens(const Project410Spec& spec, Files& files)
             Screen(0, number, spec.figureRounds).Build();
     for (int number = spec.baseScreens + 1; number <= spec.baseScreens + spec.popupScreens; ++number)
         files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] = Screen(1, number, 1).Build();
+    // A library screen numbers its parts' pictures from its own list, one name a picture in the order the
+    // parts take them: the lamp in pictures (7, 3), then the picture display (3, 300, 7).
     golden200::ScreenBytes library = Screen(2, 1, 1);
     library.libraryPairs = {{5, 6}};
-    library.pictureNames = {"Tnk"};
+    library.pictureNames = {"Tnk", "Pump", "Pump", "V", "Tnk"};
     files[LibraryScreenFile(spec)] = library.Build();
 }
 
