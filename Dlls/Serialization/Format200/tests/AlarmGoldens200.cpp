@@ -1,5 +1,7 @@
 #include "AlarmGoldens200.h"
 
+#include <algorithm>
+
 #include "ExpectedBytes.h"
 
 namespace AlarmGoldens200
@@ -89,7 +91,14 @@ std::vector<golden260::StoredPart> AlarmParts(const PartGoldens200::OnDevice& on
     AlarmGoldens200::AlarmListDisplay list;
     list.listAddress = on(list.listAddress);
     for (AlarmGoldens200::AlarmEntry& entry : list.entries)
+    {
         entry.address = on(entry.address);
+        entry.values.fill(-1);
+    }
+    // each bit's message: those of the golden message file, -1 none
+    const std::array<int16_t, 3> messages = {8, 2, 30};
+    std::copy(messages.begin(), messages.end(), list.entries[0].values.begin());
+    list.entries[1].values[0] = messages[1];
     return {{AlarmGoldens200::AlarmListDisplayBytes(list), 2, 29, 0},
             {AlarmGoldens200::AlarmLogBytes({}), 2, 31, 0}};
 }
