@@ -287,9 +287,10 @@ const std::vector<Rule>& Rules()
                  return std::string();
              return MemberBytes(by200, older, older, current);
          }},
-        {"alarm list values of format 2.00",
-         "format 2.00 reads an alarm entry's 16-bit values signed, the current format the same 16 bits "
-         "unsigned: a negative value comes back 65536 higher",
+        {"alarm list values read signed",
+         "formats 4.10 and 2.00 read an alarm entry's 16-bit values (its bits' message numbers) signed, the "
+         "current format the same 16 bits unsigned: the empty -1 comes back as 65535, any negative value "
+         "65536 higher",
          {513},
          [](const FigureRecord& by200, const FigureRecord& byCurrent) {
              const CDWordArray& a = As<AlarmListDisplayRecord>(by200).m_Values;
@@ -397,16 +398,6 @@ const std::vector<Rule>& Rules()
                     MemberBytes(by410, a.m_AlarmEndDate, a.m_AlarmEndDate, b.m_AlarmEndDate) +
                     MemberBytes(by410, a.m_AlarmEndWeekday, a.m_AlarmEndWeekday, b.m_AlarmEndWeekday) +
                     MemberBytes(by410, a.m_AlarmEndTime, a.m_AlarmEndTime, b.m_AlarmEndTime);
-         }},
-        {"alarm list empty message number",
-         "format 4.10 stores an alarm word's message numbers as signed 16-bit numbers and reads the empty one "
-         "as -1; the current format reads the same 16 bits unsigned, as 65535",
-         {513},
-         [](const FigureRecord& by410, const FigureRecord& byCurrent) {
-             const CDWordArray& a = static_cast<const AlarmListDisplayRecord&>(by410).m_Values;
-             const CDWordArray& b = static_cast<const AlarmListDisplayRecord&>(byCurrent).m_Values;
-             const bool empty = a.GetSize() > 0 && b.GetSize() > 0 && a[0] == 0xFFFFFFFFu && b[0] == 0xFFFFu;
-             return empty ? std::string("alarm values[0] 4294967295/65535; ") : std::string();
          }},
         {"trend chart pen value and scale option",
          "both formats store a pen's value in 16 bits; format 4.10 reads it sign-extended, the current format "
