@@ -176,8 +176,8 @@ struct DataPartKind
     int16_t startY = 0;
 };
 constexpr DataPartKind kDataPartKinds[] = {
-    {12, TYPE_LAMP},      {16, TYPE_PICTURE_DISPLAY}, {17, TYPE_CALENDAR},
-    {21, TYPE_METER},     {20, TYPE_PIE_CHART},       {23, TYPE_POTENTIO_METER, -6, -4},
+    {12, TYPE_LAMP},      {16, TYPE_PICTURE_DISPLAY},    {17, TYPE_CALENDAR},
+    {21, TYPE_METER},     {20, TYPE_PIE_CHART},          {23, TYPE_POTENTIO_METER, -6, -4},
     {14, TYPE_BAR_GRAPH}, {29, TYPE_ALARM_LIST_DISPLAY}, {31, TYPE_ALARM_LOG},
 };
 
@@ -185,8 +185,13 @@ void AddDataParts(const std::vector<golden260::StoredPart>& parts, std::vector<P
 {
     for (const golden260::StoredPart& part : parts)
     {
-        const DataPartKind* kind = std::find_if(std::begin(kDataPartKinds), std::end(kDataPartKinds),
-                                                [&](const DataPartKind& k) { return k.storedType == part.kindCode; });
+        const DataPartKind* kind =
+            std::find_if(std::begin(kDataPartKinds), std::end(kDataPartKinds),
+                         [&](const DataPartKind& k) { return k.storedType == part.kindCode; });
+        // a kind without its row loads as no editor type, which the tests report
+        const DataPartKind unknown = {part.kindCode, -1};
+        if (kind == std::end(kDataPartKinds))
+            kind = &unknown;
         rows.push_back({{part.bytes, part.category, part.kindCode, 0, 0, {}, part.bodyAt},
                         kind->typeCode,
                         kind->startX,

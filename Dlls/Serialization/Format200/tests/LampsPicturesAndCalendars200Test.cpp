@@ -82,7 +82,8 @@ TEST_F(LampsPicturesAndCalendars200, ALampConvertsEveryField)
 }
 
 // Lamp mode 1 and 3 give 0 and 2, another keeps the editor's; display mode 1 takes the design's number
-// for both and sends the design, 3 converts both pictures and sends none, another leaves the numbers and sends it.
+// for both and sends the design, 3 converts both pictures and sends none, another leaves the numbers and
+// sends it.
 TEST_F(LampsPicturesAndCalendars200, TheLampAndDisplayModesChooseTheLampsFields)
 {
     struct Row
@@ -95,7 +96,9 @@ TEST_F(LampsPicturesAndCalendars200, TheLampAndDisplayModesChooseTheLampsFields)
         int32_t second;
         size_t designs;
     };
-    const Row rows[] = {{1, 1, 0, 0, 7, 7, 1}, {3, 3, 2, 1, 1007, 1008, 0}, {5, 2, 9, 4, -1, -1, 1},
+    const Row rows[] = {{1, 1, 0, 0, 7, 7, 1},
+                        {3, 3, 2, 1, 1007, 1008, 0},
+                        {5, 2, 9, 4, -1, -1, 1},
                         {1, 3, 0, 1, 1007, 1008, 0}};
     for (const Row& row : rows)
     {
@@ -187,7 +190,8 @@ TEST_F(LampsPicturesAndCalendars200, APictureDisplayWithoutASizeStandsAtItsAncho
     EXPECT_EQ(m_pictures.Count(WM_PIC_GET_SIZE), 0);
     RecordingWindow unknowing([](UINT, WPARAM, LPARAM) -> LRESULT { return 0; });
     m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, unknowing.Handle());
-    EXPECT_EQ(Convert<PictureDisplayRecord>(kPictureDisplay, PictureDisplayBytes({})).m_EndPoint, CPoint(10, 50))
+    EXPECT_EQ(Convert<PictureDisplayRecord>(kPictureDisplay, PictureDisplayBytes({})).m_EndPoint,
+              CPoint(10, 50))
         << "a picture of no size";
     m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
     for (const uint8_t flags : {16, 49, 0})

@@ -145,7 +145,8 @@ TEST_F(SelectorSwitchRecord200, TheFirstMarkedAddressBecomesTheAddressSelector)
                             Case{{0, 0, 0x0100}, true, 3}, Case{{0, 0, 0x0100}, false, kEditors},
                             Case{{0x0001, 0x0200, 0x01000000}, true, kEditors}})
     {
-        SelectorSwitch stored = OfMode(row.thirdAddress ? 3 : 0, {kFirstState, kSecondState}, row.thirdAddress);
+        SelectorSwitch stored =
+            OfMode(row.thirdAddress ? 3 : 0, {kFirstState, kSecondState}, row.thirdAddress);
         stored.addressValues = row.values;
         SelectorSwitchRecord selector;
         selector.m_SelectionByte = kEditors;

@@ -211,9 +211,11 @@ std::vector<Case> Cases()
     cases.push_back({"2.00 chart maximum below 2^31", ScaleMaximums(100.0, 100.0 - 4294967296.0), {}, true});
     cases.push_back({"2.00 selector numbered on by a later load", SelectorNumbers(9, 6), {}, false});
     cases.push_back({"2.00 selector numbered below the converted one", SelectorNumbers(6, 9), {}, true});
-    cases.push_back({"2.00 meter's zones stored as the current format counts them", Meters(1000.0), {}, false});
+    cases.push_back(
+        {"2.00 meter's zones stored as the current format counts them", Meters(1000.0), {}, false});
     cases.push_back({"2.00 meter's first zone read back otherwise", Meters(999.0), {}, true});
-    cases.push_back({"2.00 alarm value read signed and unsigned", AlarmValues(0xFFFFFF38u, 0xFF38u), {}, false});
+    cases.push_back(
+        {"2.00 alarm value read signed and unsigned", AlarmValues(0xFFFFFF38u, 0xFF38u), {}, false});
     cases.push_back({"2.00 alarm value of another value", AlarmValues(0xFFFFFF38u, 0xFF39u), {}, true});
     cases.push_back({"2.00 calendar without a design", CalendarsWithoutDesign(2), {}, false});
     cases.push_back({"2.00 calendar read back with a design", CalendarsWithoutDesign(0), {}, true});
