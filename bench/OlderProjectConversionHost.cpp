@@ -189,6 +189,8 @@ struct OlderFormat
     bool recipeLayoutKept = true;
     // the 4.20 pictures generated (in the build's packed transfer files) and compared
     bool pictures420 = false;
+    // the 2.00 picture store generated and its pictures compared, as held and as read back
+    bool pictures200 = false;
     // the Seva 4.20 sound library generated (its file and "SLIB") and compared
     bool sounds420 = false;
     // the current format the project database names while the project opens and converts: a format the
@@ -315,6 +317,7 @@ const OlderFormat kOlderFormats[] = {
         row.progressWindow = true;
         row.libraryScreen = true;
         row.deviceFileRebuilt = true;
+        row.pictures200 = true;
         return row;
     }(),
     // the files of 2.70 with the 2.80 project file and the logging settings file of its format
@@ -906,6 +909,9 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
             Project410Generator::Pictures450(), Project410Generator::PictureDat470(spec), convertedFolder);
         ok = Reported("picture differences", picturesFound) && ok;
     }
+    if (format.pictures200)
+        ok = Reported("picture differences", ConvertedPictures::HeldAndReadBack(Project200Files::StorePictures())) &&
+             ok;
     if (format.pictures420)
     {
         printf("  pictures: the picture manager lists every picture it holds as an old bitmap without its key "

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ListFiles200Golden.h"
+#include "PictureFiles450Golden.h"
 
 struct Project410Spec;
 
@@ -28,4 +29,7 @@ std::string LibraryScreenFile(const Project410Spec& spec);
 std::vector<golden200::StoredMessage> GeneratedMessages();
 // The picture number the picture figures show: the first picture of the store, in library "Tanks".
 int16_t FigurePicture();
+// The store's pictures as the picture manager holds them once imported: each by its number and name, in
+// the import's one library, its rows as its data request gives them back.
+std::vector<golden450::GoldenPicture> StorePictures();
 } // namespace Project200Files

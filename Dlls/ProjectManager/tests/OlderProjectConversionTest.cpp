@@ -396,9 +396,9 @@ TEST(OlderProjectConversion200, ABrax200ProjectOpensThroughItsConversionAndIsLef
 
 // A Brax 2.00 project converts through every file step of its progress window, saves in the current
 // format and opens again as a current project of its three screens, each in the converted project,
-// every field of its parts, its screen list and its settings agreeing but those the rules name; the
-// library screen, which no conversion lists, reads whole through the installed 2.00 library; the 2.00
-// folder keeps every byte.
+// every field of its parts, its screen list and its settings agreeing but those the rules name, and its
+// store's pictures held and read back; the library screen, which no conversion lists, reads whole
+// through the installed 2.00 library; the 2.00 folder keeps every byte.
 TEST(OlderProjectConversion200, ABrax200ProjectConvertsThroughItsProgressWindowAndReopens)
 {
     TempFolder folder;
@@ -408,7 +408,7 @@ TEST(OlderProjectConversion200, ABrax200ProjectConvertsThroughItsProgressWindowA
                              "1028 again -> 1\n", "conversion pending again -> 0\n",
                              "screens stored by the conversion 3\n", "library screen objects 47\n",
                              "field differences -> 0\n", "screen list differences -> 0\n",
-                             "2.00 folder changed: nothing\n"})
+                             "picture differences -> 0\n", "2.00 folder changed: nothing\n"})
         EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
     for (const char* problem : {"not in the converted project", ": unreadable ", "library screen: "})
         EXPECT_EQ(output.find(problem), std::string::npos) << problem << "in\n" << output;
