@@ -191,6 +191,8 @@ struct OlderFormat
     bool recipeLayoutKept = true;
     // the 4.20 pictures generated (in the build's packed transfer files) and compared
     bool pictures420 = false;
+    // the 2.00 picture store generated and its pictures compared, as held and as read back
+    bool pictures200 = false;
     // the Seva 4.20 sound library generated (its file and "SLIB") and compared
     bool sounds420 = false;
     // the current format the project database names while the project opens and converts: a format the
@@ -336,6 +338,7 @@ const OlderFormat kOlderFormats[] = {
         row.progressWindow = true;
         row.libraryScreen = true;
         row.deviceFileRebuilt = true;
+        row.pictures200 = true;
         return row;
     }(),
     // a 2.20 project: the 2.00 folder in the 2.20 layouts, without the library screen, converted as 2.00
@@ -965,6 +968,9 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
             Project410Generator::Pictures450(), Project410Generator::PictureDat470(spec), convertedFolder);
         ok = Reported("picture differences", picturesFound) && ok;
     }
+    if (format.pictures200)
+        ok = Reported("picture differences", ConvertedPictures::HeldAndReadBack(Project200Files::StorePictures())) &&
+             ok;
     if (format.pictures420)
     {
         printf("  pictures: the picture manager lists every picture it holds as an old bitmap without its key "

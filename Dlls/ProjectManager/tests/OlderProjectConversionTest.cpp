@@ -208,9 +208,9 @@ OlderFormat Format280(const char* label, const char* series)
 OlderFormat Format200(const char* label, const char* series)
 {
     OlderFormat format = OfGoldens(label, series, "2.00", 16,
-                                   {"objects a base screen 96\n", "progress steps not done -> 0\n",
-                                    "library screen objects 32\n", "rebuilt device addresses -> 1\n",
-                                    "tag differences -> 0\n"});
+                                   {"objects a base screen 141\n", "progress steps not done -> 0\n",
+                                    "library screen objects 47\n", "rebuilt device addresses -> 1\n",
+                                    "picture differences -> 0\n", "tag differences -> 0\n"});
     format.openLines.push_back("progress steps not done -> 0\n");
     format.conversionMessages = 1;
     return format;
