@@ -153,10 +153,11 @@ const std::vector<Rule>& Rules()
              return MemberBytes(by200, As<PartsRecord>(by200).m_ObjectSerial, serial, 0u);
          }},
         {"command address of format 2.00",
-         "a format-2.00 command and timer keep their device address as the part's own address and build their "
-         "condition from it; the current format keeps a command's address in its condition alone (the "
-         "condition is compared by its text), so the converted part's own address reads back as none",
-         {521, 522, 523, 524},
+         "a format-2.00 command and timer, and a lamp, which stands on the command base, keep their device "
+         "address as the part's own address and build their condition from it; the current format keeps a "
+         "command's address, and that of a lamp of no address mode, in its condition alone (the condition is "
+         "compared by its text), so the converted part's own address reads back as none",
+         {521, 522, 523, 524, 509},
          [](const FigureRecord& by200, const FigureRecord& byCurrent) {
              const uint32_t handle = As<PartsRecord>(by200).m_ReferenceHandle;
              if (handle == 0 || As<PartsRecord>(byCurrent).m_ReferenceHandle != 0)
