@@ -10,6 +10,7 @@
 #include "Controls/CListGridCtrl.h"
 #include "Controls/GridColumnSort.h"
 #include "Controls/GridDateReader.h"
+#include "Controls/GridRowsByOwnerData.h"
 #include "MessageBoxAnswerer.h"
 #include <commctrl.h>
 #include <cstdio>
@@ -367,8 +368,8 @@ TEST_F(ListGridTest, TimeAndDateSortsKeepTheirOrderOnEqualAndUnreadableTexts)
 }
 
 // Each row keeps its own item data through a sort, whether the rows' data all differ, some are shared
-// or none was given, and the order is the same. Rows whose data all differ are sorted as they are:
-// the owner hears of no item change.
+// or none was given, and the order is the same. Only a row whose data an earlier row carries takes a
+// key of its own for the sort: the owner hears of that row's two changes and of no other.
 TEST_F(ListGridTest, RowsKeepTheirItemDataThroughASortWhetherTheirDataDifferOrNot)
 {
     const BYTE types[] = {'0', '2', '0', '6'};
@@ -378,11 +379,11 @@ TEST_F(ListGridTest, RowsKeepTheirItemDataThroughASortWhetherTheirDataDifferOrNo
     {
         const char* name;
         std::map<std::string, DWORD_PTR> data; // by the row's name
-        bool distinct;
+        size_t rekeyedRows;
     };
-    for (const Case& c : {Case{"different", {{"a", 11}, {"b", 22}, {"c", 33}}, true},
-                          Case{"shared", {{"a", 5}, {"b", 5}, {"c", 9}}, false},
-                          Case{"none", {{"a", 0}, {"b", 0}, {"c", 0}}, false}})
+    for (const Case& c : {Case{"different", {{"a", 11}, {"b", 22}, {"c", 33}}, 0},
+                          Case{"shared", {{"a", 5}, {"b", 5}, {"c", 9}}, 1},
+                          Case{"none", {{"a", 0}, {"b", 0}, {"c", 0}}, 2}})
     {
         for (int row = 0; row < m_grid.GetItemCount(); ++row)
             m_grid.SetItemData(row, c.data.at(static_cast<LPCSTR>(m_grid.GetItemText(row, 0))));
@@ -397,14 +398,61 @@ TEST_F(ListGridTest, RowsKeepTheirItemDataThroughASortWhetherTheirDataDifferOrNo
         EXPECT_EQ((std::vector<std::string>{"c", "b", "a"}), Column(0)) << c.name << ": by count";
         EXPECT_EQ((std::vector<std::string>{"2", "9", "10"}), Column(1)) << c.name;
         EXPECT_TRUE(dataFollowRows()) << c.name;
+        EXPECT_EQ(2 * c.rekeyedRows, m_host.m_changedRows.size()) << c.name;
         ClickHeader(0);
         EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), Column(0)) << c.name << ": by name";
         EXPECT_TRUE(dataFollowRows()) << c.name;
-        if (c.distinct)
-        {
-            EXPECT_TRUE(m_host.m_changedRows.empty()) << c.name;
-        }
     }
+}
+
+// A long list whose rows mostly share their data is sorted with its drawing held, and draws again
+// afterwards; each row still has its own data back.
+TEST_F(ListGridTest, ALongListOfSharedDataSortsAndDrawsAgain)
+{
+    m_grid.DeleteAllItems();
+    constexpr int kRows = 200;
+    char name[16];
+    for (int row = 0; row < kRows; ++row)
+    {
+        std::snprintf(name, sizeof name, "r%03d", kRows - 1 - row);
+        m_grid.InsertItem(row, name);
+        m_grid.SetItemData(row, row % 5 == 0 ? 7000 + static_cast<DWORD_PTR>(row) : 0);
+    }
+    const BYTE types[] = {'0'};
+    ASSERT_TRUE(m_grid.SetColumnTypes(types, 1));
+    m_grid.SetOptionByte(1);
+    ClickHeader(0);
+    for (int row = 0; row < kRows; ++row)
+    {
+        std::snprintf(name, sizeof name, "r%03d", row);
+        ASSERT_EQ(std::string(name), static_cast<LPCSTR>(m_grid.GetItemText(row, 0)));
+        const int inserted = kRows - 1 - row;
+        EXPECT_EQ(inserted % 5 == 0 ? 7000 + static_cast<DWORD_PTR>(inserted) : 0, m_grid.GetItemData(row))
+            << name;
+    }
+    EXPECT_TRUE(m_grid.IsWindowVisible()) << "the list's drawing is let go again";
+}
+
+// A stand-in key is never a key a row carries: an owner's number equal to the record's address moves
+// it on, and a row's own data is never taken for a stand-in.
+TEST(GridRowsByOwnerDataTest, StandInsAvoidTheRowsOwnData)
+{
+    GridRowRecord first;
+    GridRowRecord second;
+    first.ownerItemData = reinterpret_cast<DWORD_PTR>(&second);
+    second.ownerItemData = first.ownerItemData;
+    GridRowsByOwnerData keys('0', 1, nullptr);
+    ASSERT_TRUE(keys.Add(first));
+    ASSERT_FALSE(keys.Add(second));
+    const DWORD_PTR standIn = keys.AddStandIn(second);
+    EXPECT_NE(first.ownerItemData, standIn);
+    EXPECT_EQ(&second, keys.StandInRecord(static_cast<LPARAM>(standIn)));
+    EXPECT_EQ(nullptr, keys.StandInRecord(static_cast<LPARAM>(first.ownerItemData)));
+    first.text = "b";
+    second.text = "a";
+    EXPECT_GT(GridRowsByOwnerData::Compare(static_cast<LPARAM>(first.ownerItemData),
+                                           static_cast<LPARAM>(standIn), reinterpret_cast<LPARAM>(&keys)),
+              0);
 }
 
 TEST_F(ListGridTest, SortingStaysOffUntilSwitchedOnAndBadTypeTablesAreRefused)
