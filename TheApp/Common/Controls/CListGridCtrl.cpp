@@ -629,11 +629,10 @@ char CListGridCtrl::ColumnType(int column) const
 
 namespace
 {
-// Past this many rows given a key of their own, the list's drawing is held through the sort. Under
-// Wine each change of an item's data is a request to the server to repaint its row, shown or not
-// (20 to 100 us on a loaded machine), while holding the drawing and letting it go again costs one
-// update of the window (about 14 ms, whatever its size): each row is changed twice.
-constexpr size_t kRekeyedRowsBeforeHoldingRedraw = 64;
+// Past this many rows given a key of their own, the list's drawing is held through the sort: under
+// Wine each change of an item's data is otherwise a request to the server to repaint its row, shown
+// or not (20 to 100 us on a loaded machine), and each row changes twice.
+constexpr size_t kRekeyedRowsBeforeHoldingDrawing = 32;
 } // namespace
 
 // The list sorts its rows by their item data: a row whose data another row already carries takes a
@@ -647,9 +646,7 @@ void CListGridCtrl::SortRows(int column, bool ownerKeys)
     for (size_t row = 0; row < records.size(); ++row)
         if (!keys.Add(records[row]))
             rekeyed.emplace_back(static_cast<int>(row), keys.AddStandIn(records[row]));
-    const bool holdRedraw = rekeyed.size() > kRekeyedRowsBeforeHoldingRedraw;
-    if (holdRedraw)
-        SetRedraw(FALSE);
+    const DrawingHold hold = HoldDrawing(rekeyed.size());
     for (const auto& row : rekeyed)
         SetItemData(row.first, row.second);
     SortItems(&GridRowsByOwnerData::Compare, reinterpret_cast<DWORD_PTR>(&keys));
@@ -657,9 +654,33 @@ void CListGridCtrl::SortRows(int column, bool ownerKeys)
         for (int row = 0; row < GetItemCount(); ++row)
             if (const GridRowRecord* pStandIn = keys.StandInRecord(static_cast<LPARAM>(GetItemData(row))))
                 SetItemData(row, pStandIn->ownerItemData);
-    if (holdRedraw)
-        SetRedraw(TRUE);
+    ReleaseDrawing(hold);
     Invalidate();
+}
+
+// Letting a held drawing go makes the list draw its scroll bar at once, a full update of the window
+// under Wine (about 20 ms whatever its size); hidden meanwhile, the list leaves that to its next
+// paint. A list that holds the focus, itself or in an editor, stays shown: hiding it would move the
+// focus. A list not shown is left as it is: letting its drawing go would show it.
+CListGridCtrl::DrawingHold CListGridCtrl::HoldDrawing(size_t changedRows)
+{
+    if (changedRows <= kRekeyedRowsBeforeHoldingDrawing || (GetStyle() & WS_VISIBLE) == 0)
+        return DrawingHold::None;
+    const HWND focus = ::GetFocus();
+    const bool hide = focus != m_hWnd && !::IsChild(m_hWnd, focus);
+    if (hide)
+        ShowWindow(SW_HIDE);
+    SetRedraw(FALSE);
+    return hide ? DrawingHold::HeldHidden : DrawingHold::Held;
+}
+
+void CListGridCtrl::ReleaseDrawing(DrawingHold hold)
+{
+    if (hold == DrawingHold::None)
+        return;
+    SetRedraw(TRUE);
+    if (hold == DrawingHold::HeldHidden)
+        ShowWindow(SW_SHOWNA);
 }
 
 // Each row's record for a sort: its item data, its text of the column with the key read once, and

@@ -198,6 +198,15 @@ protected:
     char ColumnType(int column) const;
     void SortRows(int column, bool ownerKeys);
     std::vector<GridRowRecord> SortRecords(int column, char type, bool ownerKeys) const;
+    // The list's drawing through many changes of item data.
+    enum class DrawingHold
+    {
+        None,
+        Held,
+        HeldHidden
+    };
+    DrawingHold HoldDrawing(size_t changedRows);
+    void ReleaseDrawing(DrawingHold hold);
     void OnHeaderItemClick(NMHEADERA* pHeader);
     // fonts
     int FindOrAddFont(std::unique_ptr<GridFontRecord> pRecord, const LOGFONTA& logFont, bool pointFont);

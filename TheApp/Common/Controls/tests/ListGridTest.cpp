@@ -405,32 +405,52 @@ TEST_F(ListGridTest, RowsKeepTheirItemDataThroughASortWhetherTheirDataDifferOrNo
     }
 }
 
-// A long list whose rows mostly share their data is sorted with its drawing held, and draws again
-// afterwards; each row still has its own data back.
-TEST_F(ListGridTest, ALongListOfSharedDataSortsAndDrawsAgain)
+// A long list whose rows mostly share their data is sorted with its drawing held: each row has its
+// own data back, the focus stays where it was, and the list is shown again unless it was hidden.
+TEST_F(ListGridTest, ALongListOfSharedDataSortsAndIsShownAsBefore)
 {
-    m_grid.DeleteAllItems();
     constexpr int kRows = 200;
     char name[16];
-    for (int row = 0; row < kRows; ++row)
-    {
-        std::snprintf(name, sizeof name, "r%03d", kRows - 1 - row);
-        m_grid.InsertItem(row, name);
-        m_grid.SetItemData(row, row % 5 == 0 ? 7000 + static_cast<DWORD_PTR>(row) : 0);
-    }
     const BYTE types[] = {'0'};
     ASSERT_TRUE(m_grid.SetColumnTypes(types, 1));
     m_grid.SetOptionByte(1);
-    ClickHeader(0);
-    for (int row = 0; row < kRows; ++row)
+    struct Case
     {
-        std::snprintf(name, sizeof name, "r%03d", row);
-        ASSERT_EQ(std::string(name), static_cast<LPCSTR>(m_grid.GetItemText(row, 0)));
-        const int inserted = kRows - 1 - row;
-        EXPECT_EQ(inserted % 5 == 0 ? 7000 + static_cast<DWORD_PTR>(inserted) : 0, m_grid.GetItemData(row))
-            << name;
+        const char* name;
+        CWnd* focus;
+        bool shown;
+    };
+    for (const Case& c : {Case{"focus in the list", &m_grid, true}, Case{"focus in its owner", &m_host, true},
+                          Case{"list hidden", &m_host, false}})
+    {
+        m_grid.SetRedraw(FALSE); // a row inserted into a list shown costs a paint
+        m_grid.DeleteAllItems();
+        for (int row = 0; row < kRows; ++row)
+        {
+            std::snprintf(name, sizeof name, "r%03d", kRows - 1 - row);
+            m_grid.InsertItem(row, name);
+            m_grid.SetItemData(row, row % 5 == 0 ? 7000 + static_cast<DWORD_PTR>(row) : 0);
+        }
+        m_grid.SetRedraw(TRUE);
+        m_grid.ShowWindow(c.shown ? SW_SHOW : SW_HIDE);
+        c.focus->SetFocus();
+        Pump();
+        ClickHeader(0);
+        for (int row = 0; row < kRows; ++row)
+        {
+            std::snprintf(name, sizeof name, "r%03d", row);
+            ASSERT_EQ(std::string(name), static_cast<LPCSTR>(m_grid.GetItemText(row, 0))) << c.name;
+            const int inserted = kRows - 1 - row;
+            EXPECT_EQ(inserted % 5 == 0 ? 7000 + static_cast<DWORD_PTR>(inserted) : 0, m_grid.GetItemData(row))
+                << c.name << " " << name;
+        }
+        EXPECT_EQ(c.shown, m_grid.IsWindowVisible() != FALSE) << c.name;
+        EXPECT_EQ(c.focus->m_hWnd, ::GetFocus()) << c.name;
+        ClickHeader(0); // descending: the list takes its data back again
+        EXPECT_EQ(std::string("r199"), static_cast<LPCSTR>(m_grid.GetItemText(0, 0))) << c.name;
+        EXPECT_EQ(7000u, m_grid.GetItemData(0)) << c.name;
     }
-    EXPECT_TRUE(m_grid.IsWindowVisible()) << "the list's drawing is let go again";
+    m_grid.ShowWindow(SW_SHOW);
 }
 
 // A stand-in key is never a key a row carries: an owner's number equal to the record's address moves
