@@ -36,7 +36,9 @@ bool SetsCellText(UINT message, WPARAM wParam, LPARAM lParam, int& row, int& col
     if (!setsText && message != LVM_SETITEMA && message != LVM_SETITEMW)
         return false;
     const auto* item = reinterpret_cast<const LVITEMA*>(lParam); // the A and W records share their layout
-    if (item == nullptr || item->pszText == LPSTR_TEXTCALLBACKA || (!setsText && (item->mask & LVIF_TEXT) == 0))
+    if (item == nullptr || item->pszText == LPSTR_TEXTCALLBACKA)
+        return false;
+    if (!setsText && (item->mask & LVIF_TEXT) == 0)
         return false;
     row = setsText ? static_cast<int>(wParam) : item->iItem;
     column = item->iSubItem;

@@ -494,22 +494,24 @@ TEST_F(MonitorListTest, RefreshedTextsFollowTheirCells)
     };
     std::vector<AddressNode> nodes(3);
     const Case cases[] = {
-        {"sorted by address", [](CMonitorListCtrl& list) { list.ResortByAddress(); }, {"D100", "D101", "D102"}, 1},
+        {"sorted by address", [](CMonitorListCtrl& list) { list.ResortByAddress(); },
+         {"D100", "D101", "D102"}, 1},
         {"a row inserted first", [](CMonitorListCtrl& list) { list.InsertItem(0, "D99"); },
          {"D99", "D102", "D100", "D101"}, 1},
         {"the first row deleted", [](CMonitorListCtrl& list) { list.DeleteItem(0); }, {"D100", "D101"}, 1},
-        {"a column inserted before", [](CMonitorListCtrl& list) { list.InsertColumn(1, "Comment", LVCFMT_LEFT, 60); },
+        {"a column inserted before",
+         [](CMonitorListCtrl& list) { list.InsertColumn(1, "Comment", LVCFMT_LEFT, 60); },
          {"D102", "D100", "D101"}, 2},
     };
     for (const Case& c : cases)
     {
         m_list.DeleteAllItems();
         const char* addresses[] = {"D102", "D100", "D101"};
-        for (int i = 0; i < 3; ++i)
+        for (size_t i = 0; i < nodes.size(); ++i)
         {
-            nodes[static_cast<size_t>(i)].m_DeviceNumber = 5;
-            nodes[static_cast<size_t>(i)].m_AddressNumber = static_cast<uint32_t>(atoi(addresses[i] + 1));
-            m_list.SetItemData(AddRow(addresses[i], "????"), reinterpret_cast<DWORD_PTR>(&nodes[static_cast<size_t>(i)]));
+            nodes[i].m_DeviceNumber = 5;
+            nodes[i].m_AddressNumber = static_cast<uint32_t>(atoi(addresses[i] + 1));
+            m_list.SetItemData(AddRow(addresses[i], "????"), reinterpret_cast<DWORD_PTR>(&nodes[i]));
         }
         m_list.BeginCellRefresh();
         for (int row = 0; row < 3; ++row)

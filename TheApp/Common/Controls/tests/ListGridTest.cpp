@@ -441,8 +441,8 @@ TEST_F(ListGridTest, ALongListOfSharedDataSortsAndIsShownAsBefore)
             std::snprintf(name, sizeof name, "r%03d", row);
             ASSERT_EQ(std::string(name), static_cast<LPCSTR>(m_grid.GetItemText(row, 0))) << c.name;
             const int inserted = kRows - 1 - row;
-            EXPECT_EQ(inserted % 5 == 0 ? 7000 + static_cast<DWORD_PTR>(inserted) : 0, m_grid.GetItemData(row))
-                << c.name << " " << name;
+            const DWORD_PTR data = inserted % 5 == 0 ? 7000 + static_cast<DWORD_PTR>(inserted) : 0;
+            EXPECT_EQ(data, m_grid.GetItemData(row)) << c.name << " " << name;
         }
         EXPECT_EQ(c.shown, m_grid.IsWindowVisible() != FALSE) << c.name;
         EXPECT_EQ(c.focus->m_hWnd, ::GetFocus()) << c.name;
