@@ -1178,12 +1178,12 @@ std::vector<golden260::StoredPart> Rounds230(int rounds, bool format240 = false)
     return parts;
 }
 
-// Every figure kind of 2.30 a round.
-std::string Figures230(int rounds)
+// Every figure kind of 2.30 a round, the text figure's registered text in the panel's text font.
+std::string Figures230(const Project410Spec& spec, int rounds)
 {
     std::string figures;
     for (int i = 0; i < rounds; ++i)
-        figures += golden230::EveryFigure("Hello");
+        figures += golden230::EveryFigure("Hello", MessageFontKindOf(spec));
     return figures;
 }
 
@@ -1206,7 +1206,7 @@ void Screens230(const Project410Spec& spec, Files& files)
 {
     const bool format240 = spec.format == 240;
     golden230::ScreenBytes base;
-    base.figures = Figures230(spec.figureRounds);
+    base.figures = Figures230(spec, spec.figureRounds);
     base.parts = Rounds230(spec.figureRounds, format240);
     for (int number = 1; number <= spec.baseScreens; ++number)
     {
@@ -1217,7 +1217,7 @@ void Screens230(const Project410Spec& spec, Files& files)
     }
     // the popup's title and size as the screen list gives them
     golden230::ScreenBytes popup;
-    popup.figures = Figures230(1);
+    popup.figures = Figures230(spec, 1);
     popup.parts = Rounds230(1, format240);
     popup.title = "AB";
     popup.width = 200;
