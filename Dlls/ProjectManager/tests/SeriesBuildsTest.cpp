@@ -135,6 +135,24 @@ std::string StoredBrax220File()
     return Stored220ProjectFile(13);
 }
 
+// A format-2.30 binary project file of no alarm channels: the 24-byte header (its length word, the version
+// bytes 30 00 02 ("2.3000"), the header setting, the series' model) and the rest of the 1448 fixed bytes,
+// all zero.
+std::string Stored230ProjectFile(uint8_t model)
+{
+    std::string image = StoredMivoProjectFile(1448, 1448, 0x30, 0x02);
+    image[16] = static_cast<char>(model);
+    return image;
+}
+std::string StoredMivo230File()
+{
+    return Stored230ProjectFile(kMivo330Model);
+}
+std::string StoredCimo230File()
+{
+    return Stored230ProjectFile(14);
+}
+
 // A format-2.00 transfer project file of no alarm words, as its layout table gives it: the 24-byte
 // header (the version parts 2, 0, 0 at 6, 4 and 5, the header setting, the Brax model 14 at 16), then
 // the body's 932 bytes of zeros.
@@ -596,7 +614,10 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderFormatQueryReadsANumberOnly)
 
 // An older project opens through the version serializer of its series and format, found in the series'
 // folder beside the program: the installed Mivo 2.70 and 3.30 libraries, the installed Rask and Seva
-// 4.20 and 4.50 libraries, the installed Rask 4.70 library and the five installed 3.42 libraries read the project's binary project file of their format (the 2.70 one rebuilds
+// 4.20 and 4.50 libraries, the installed Rask 4.70 library, the five installed 3.42 libraries, the four
+// installed 2.20 libraries and the installed Mivo and Cimo 2.30 libraries (their own builds: Mivo's screen
+// documents save nothing, Cimo's ports follow the serial link code) read the project's binary project
+// file of their format (the 2.70 one rebuilds
 // the copy's project files from it), a fixture library under an older format's name shows its name in
 // the settings it read. A
 // version no library of the series reads is refused with text 487 and -101, and the current serializer
@@ -632,6 +653,8 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         {"Lobi", "2.200000", 3.4f, 1, nullptr, &StoredLobi220File, 21},
         {"Cimo", "2.200000", 3.4f, 1, nullptr, &StoredCimo220File, 15},
         {"Brax", "2.200000", 3.4f, 1, nullptr, &StoredBrax220File, 13},
+        {"Mivo", "2.300000", 3.4f, 1, nullptr, &StoredMivo230File, kMivo330Model},
+        {"Cimo", "2.300000", 3.4f, 1, nullptr, &StoredCimo230File, 14},
         {"Rask", "3.420000", 4.7f, 1, nullptr, &StoredRask342File, 40},
         {"Mivo", "2.150000", 3.4f, -101, ""},                       // no Mivo row below 2.2
         {"Cimo", "2.150000", 3.4f, -101, ""},                       // its 2.10 library is not installed
