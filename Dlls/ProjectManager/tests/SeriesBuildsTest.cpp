@@ -615,9 +615,9 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderFormatQueryReadsANumberOnly)
 // An older project opens through the version serializer of its series and format, found in the series'
 // folder beside the program: the installed Mivo 2.70 and 3.30 libraries, the installed Rask and Seva
 // 4.20 and 4.50 libraries, the installed Rask 4.70 library, the five installed 3.42 libraries, the four
-// installed 2.20 libraries and the installed Mivo and Cimo 2.30 libraries (their own builds: Mivo's screen
-// documents save nothing, Cimo's ports follow the serial link code) read the project's binary project
-// file of their format (the 2.70 one rebuilds
+// installed 2.20 libraries and the installed Mivo and Cimo 2.30 libraries (the 2.30 open rebuilds the
+// copy's project files through the Mivo build's screen documents, whose save writes nothing) read the
+// project's binary project file of their format (the 2.70 one rebuilds
 // the copy's project files from it), a fixture library under an older format's name shows its name in
 // the settings it read. A
 // version no library of the series reads is refused with text 487 and -101, and the current serializer

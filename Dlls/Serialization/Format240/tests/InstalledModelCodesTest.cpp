@@ -10,8 +10,7 @@
 
 #include "CString.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
-#include "InstallationFolder.h"
-#include "Module.h"
+#include "InstalledLibrary.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
@@ -71,20 +70,12 @@ protected:
               })
     {
         m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_projectDatabase.Handle());
-        const std::string series = GetParam().series;
-        m_library = AfxLoadLibrary(
-            InstalledFile(series + "\\" + series + "Serialization_" + GetParam().version + ".dll").c_str());
         m_folder.Write("Project.dat", std::string("[PRJ]\r\nPN=") + kProjectName + "\r\n");
-    }
-    ~InstalledModelCodes() override
-    {
-        if (m_library != nullptr)
-            AfxFreeLibrary(m_library);
     }
     void SetUp() override
     {
         ASSERT_TRUE(m_process.IsReady());
-        ASSERT_NE(m_library, nullptr);
+        ASSERT_TRUE(m_library.IsLoaded());
         ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr);
     }
     // Both headers of the folder hold the stored code.
@@ -104,7 +95,8 @@ protected:
     SlotTableProcess m_process;
     RecordingWindow m_projectDatabase;
     TempFolder m_folder;
-    HINSTANCE m_library = nullptr;
+    InstalledLibrary m_library{std::string(GetParam().series) + "\\" + GetParam().series + "Serialization_" +
+                               GetParam().version + ".dll"};
 };
 
 TEST_P(InstalledModelCodes, BothHeadersKeepTheSeriesCodesAndNoOther)
