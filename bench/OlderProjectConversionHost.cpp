@@ -21,7 +21,8 @@
 // default, --format=4.20, --format=4.50 or --format=4.70, opened where the current format is 4.80; --series=Seva with --format=4.20, whose own builds stay in
 // their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
 // --series=Tavo with --format=3.10; --series=Mivo with --format=2.90 or 2.80; --series=Cimo,
-// Lobi, Mivo or Brax with --format=2.70 or 2.40; --series=Lobi with --format=2.60 or 2.30): the series' row
+// Lobi, Mivo or Brax with --format=2.70 or 2.40; --series=Lobi, Cimo or Mivo with --format=2.30;
+// --series=Lobi with --format=2.60): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
 // and the project's model, the format's row the version text the project is opened as, the version
