@@ -413,7 +413,7 @@ bool UnsetDesignReadAsLibrary(const std::string& older, const std::string& conve
     return differing == 1;
 }
 
-// The field rule "alarm log design number of format 2.90" in the design table: the one cell that differs is
+// The field rule "alarm part design numbers of formats 2.00 and 2.90" in the design table: the one cell that differs is
 // an alarm log's design, the title of the older row's and of none in the converted row.
 bool AlarmLogDesignNotCarried(const std::string& older, const std::string& converted)
 {

@@ -289,10 +289,10 @@ const std::vector<Rule>& Rules()
              }
              return texts;
          }},
-        {"alarm part design numbers of format 2.00",
-         "format 2.00 gives an alarm list display's or alarm log's design number to both of the editor's design "
-         "numbers; the current format keeps an alarm part's design as its layer design alone and reads both "
-         "numbers as 0",
+        {"alarm part design numbers of formats 2.00 and 2.90",
+         "formats 2.00 and 2.90 give an alarm list display's or alarm log's design number (2.90 an alarm log's, "
+         "from its list block) to both of the editor's design numbers; the current format keeps an alarm part's "
+         "design as its layer design alone and reads both numbers as 0",
          {513, 514},
          [](const FigureRecord& by200, const FigureRecord& byCurrent) {
              const auto& older = As<PartsRecord>(by200).m_DesignNumbers;
@@ -377,18 +377,6 @@ const std::vector<Rule>& Rules()
          [](const FigureRecord& by410, const FigureRecord&) {
              const auto& lamp = static_cast<const PartsRecord&>(by410);
              return MemberBytes(by410, lamp.m_StyleWord, lamp.m_StyleWord, 1u);
-         }},
-        {"alarm log design number of format 2.90",
-         "format 2.90 keeps an alarm log's design number in its list block, which a load gives to both of the "
-         "editor's design numbers; the current format keeps only the design value of the log's list layer, so "
-         "the converted log's design numbers read back 0",
-         {514},
-         [](const FigureRecord& older, const FigureRecord& byCurrent) {
-             const PartsRecord& log = As<PartsRecord>(older);
-             if (As<PartsRecord>(byCurrent).m_DesignNumbers != std::array<uint32_t, 2>{})
-                 return std::string();
-             return MemberBytes(older, log.m_DesignNumbers[0], log.m_DesignNumbers[0], 0u) +
-                    MemberBytes(older, log.m_DesignNumbers[1], log.m_DesignNumbers[1], 0u);
          }},
         {"alarm log colour outside the palette",
          "an alarm log's colour that no colour number of the project gives (the editor's default fourth "
