@@ -521,6 +521,10 @@ bool MessageFile::ReadUseSections(const CString& folder, int most, std::vector<U
         return true;
     CIniFile file(path, kScrambled);
     file.SetWholeFileMode(TRUE);
+    // One section a message and the numbers stored in 16 bits: the whole file fits in memory, and
+    // the sections are read in file order, which moving the early ones out to temporary files and
+    // reading them back in would only double.
+    file.SetMemoryLimits(static_cast<int32_t>(kLargestStoredNumber) + 2, static_cast<int32_t>(kLargestStoredNumber) + 1);
     if (!file.LoadWholeFile(FALSE))
         return false;
     const int count = file.GetInt("MC", 0, kListSection);

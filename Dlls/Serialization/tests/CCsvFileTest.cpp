@@ -3,6 +3,7 @@
 #include "CCsvFile.h"
 
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,10 @@ TEST_F(CCsvFileTest, ValueWritersFormatAsTheSheetsExpect)
         ASSERT_TRUE(csv.OpenForWrite(path.c_str()));
         csv.SetSeparator(",");
         csv.WriteInt(-4);
+        csv.WriteInt(INT32_MIN);
+        csv.WriteLong(0);
+        csv.WriteUInt16(65535);
+        csv.WriteULong(4294967295u);
         csv.WriteFloat(2.5f);
         csv.WriteDouble(3.0);
         csv.WriteExponent(1234.56);
@@ -264,7 +269,7 @@ TEST_F(CCsvFileTest, ValueWritersFormatAsTheSheetsExpect)
         EXPECT_FALSE(csv.WriteLabeledInt(0, 1)) << "an empty label stops the pair";
         csv.WriteLineEnd();
     }
-    EXPECT_EQ("-4,2.5,3,1.2346E+003,ABCDEF,T20100,7\r\n", TempFolder::Read(path));
+    EXPECT_EQ("-4,-2147483648,0,65535,4294967295,2.5,3,1.2346E+003,ABCDEF,T20100,7\r\n", TempFolder::Read(path));
 }
 
 TEST_F(CCsvFileTest, ImmediateReportsShowLineAndColumnFromOne)

@@ -19,7 +19,7 @@ int CodeOfText(const CodeTextTable& table, const CString& text)
 {
     for (size_t i = 0; i < table.count; ++i)
     {
-        if (!text.IsEmpty() && UiText(table.entries[i].textId) == text)
+        if (!text.IsEmpty() && IsRecordText(table.entries[i].textId, text))
             return table.entries[i].code;
     }
     return -1;

@@ -17,6 +17,11 @@ CString UiText(UINT textId)
     return text;
 }
 
+bool IsRecordText(UINT textId, const CString& text)
+{
+    return textId == 0 ? text.IsEmpty() : IsUiText(textId, text);
+}
+
 namespace
 {
 
@@ -30,7 +35,7 @@ int CodeOfText(const CodeTextTable& table, const CString& text)
 {
     for (size_t i = 0; i < table.count; ++i)
     {
-        if (UiText(table.entries[i].textId) == text)
+        if (IsRecordText(table.entries[i].textId, text))
             return table.entries[i].code;
     }
     return -1;
@@ -123,7 +128,7 @@ int FindListedCodeText(const CString& text, const CodeTextTable& fontTypeTexts)
     int typeByte = 255;
     for (size_t i = 0; i < fontTypeTexts.count; ++i)
     {
-        if (UiText(fontTypeTexts.entries[i].textId) == text)
+        if (IsRecordText(fontTypeTexts.entries[i].textId, text))
             typeByte = fontTypeTexts.entries[i].code; // the later match wins
     }
     int32_t fontNumber = -1;

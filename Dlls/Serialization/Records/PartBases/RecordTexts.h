@@ -12,6 +12,8 @@
 
 // The user-interface text of a number; empty for 0 or a text the string resources do not hold.
 CString UiText(UINT textId);
+// Whether the text equals UiText(textId), without a copy of it.
+bool IsRecordText(UINT textId, const CString& text);
 CString GetAmbrelText(int colourNumber);
 int FindAmbrelTextNumber(const CString& text);
 CString GetPatternText(int code);
