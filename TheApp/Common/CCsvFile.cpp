@@ -29,6 +29,22 @@ unsigned long ParseUnsigned(const char* text)
 {
     return strtoul(text, nullptr, 10);
 }
+
+using DecimalDigits = char[24];
+
+// The number's text as "%d" prints it, at the end of the given room.
+const char* DecimalText(int64_t value, DecimalDigits& text)
+{
+    char* at = text + sizeof text;
+    *--at = '\0';
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    do
+        *--at = static_cast<char>('0' + magnitude % 10);
+    while ((magnitude /= 10) != 0);
+    if (value < 0)
+        *--at = '-';
+    return at;
+}
 } // namespace
 
 CCsvFile::CCsvFile() : m_codePage(static_cast<int16_t>(GetACP()))
@@ -330,16 +346,8 @@ BOOL CCsvFile::WriteFormatted(LPCSTR format, ...)
 // several in every row.
 BOOL CCsvFile::WriteDecimal(int64_t value)
 {
-    char text[24];
-    char* at = text + sizeof text;
-    *--at = '\0';
-    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    do
-        *--at = static_cast<char>('0' + magnitude % 10);
-    while ((magnitude /= 10) != 0);
-    if (value < 0)
-        *--at = '-';
-    return WriteField(at);
+    DecimalDigits text;
+    return WriteField(DecimalText(value, text));
 }
 
 BOOL CCsvFile::WriteTrimmedReal(double value)
@@ -790,6 +798,12 @@ BOOL CCsvFile::CheckFieldText(int column, LPCSTR text, int readErrorId, int mism
 
 BOOL CCsvFile::CheckFieldInt(int column, int32_t value, int readErrorId, int mismatchErrorId)
 {
+    // A field that holds the number's own text is that number, and the hub's integer check (digits
+    // with an optional leading minus) passes it: a table's row numbers are not asked about one by one.
+    std::string_view stored;
+    DecimalDigits expected;
+    if (StoredField(column, stored) && stored == DecimalText(value, expected))
+        return TRUE;
     int32_t field = 0;
     if (!GetFieldInt(column, field, readErrorId))
         return FALSE;

@@ -498,18 +498,18 @@ void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage&
     entry->SetItem(bank, TextOf(bank, message, readsBack));
 }
 
-TextFontRecord MessageFile::TextOf(int32_t bank, const BankMessage& message, bool readsBack)
+std::unique_ptr<TextFontRecord> MessageFile::TextOf(int32_t bank, const BankMessage& message, bool readsBack)
 {
-    TextFontRecord text;
-    text.m_Text = readsBack ? MessageBankFile::ReadBackText(message.text) : message.text;
+    auto text = std::make_unique<TextFontRecord>();
+    text->m_Text = readsBack ? MessageBankFile::ReadBackText(message.text) : message.text;
     const FontAnswer& font = FontNumberOf(message.fontCode);
     if (font.answered)
-        text.m_FontNumber = font.number;
-    text.m_TextColour = ColourValueOf(message.colourCode);
-    text.m_BankIndex = bank;
-    text.m_OwnFontFlag = message.bitmap ? 1 : 0;
+        text->m_FontNumber = font.number;
+    text->m_TextColour = ColourValueOf(message.colourCode);
+    text->m_BankIndex = bank;
+    text->m_OwnFontFlag = message.bitmap ? 1 : 0;
     if (message.bitmap)
-        text.m_OwnFont = FontOf(message);
+        text->m_OwnFont = FontOf(message);
     return text;
 }
 

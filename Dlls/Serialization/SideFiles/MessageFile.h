@@ -68,7 +68,7 @@ public:
     // A stored text as the editor keeps it in a bank: its font number and colour through the font
     // manager and the project database, each code asked once a worker. A bank's stored line feeds are
     // read back as line breaks; a text set's text is taken as it stands.
-    TextFontRecord TextOf(int32_t bank, const BankMessage& message, bool readsBack = true);
+    std::unique_ptr<TextFontRecord> TextOf(int32_t bank, const BankMessage& message, bool readsBack = true);
 
     // One section of "Message.dat": the message number its "MID" names (empty without the key) and its uses.
     struct UseSection

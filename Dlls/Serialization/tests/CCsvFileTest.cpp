@@ -209,6 +209,34 @@ TEST_F(CCsvFileTest, EachIntegerTextIsCheckedByTheHubOnceAFile)
     EXPECT_EQ(4, m_services.m_hub.Count(WM_HUB_VALIDATE_INTEGER)) << "a file opened again is asked again";
 }
 
+// A field that holds the expected number's own text needs no question; any other goes the typed way.
+TEST_F(CCsvFileTest, AFieldIsComparedWithANumber)
+{
+    CCsvFile csv;
+    csv.SetSeparator(",");
+    const std::string path = m_folder.Write("in.csv", "12,-7,012,13,x,+12\r\n");
+    ASSERT_TRUE(csv.OpenForRead(path.c_str()));
+    struct Case
+    {
+        int column;
+        int32_t value;
+        bool equal;
+        int error; // 0 for none
+    } cases[] = {{0, 12, true, 0}, {1, -7, true, 0}, {2, 12, true, 0},
+                 {3, 12, false, 8}, {4, 12, false, 7}, {5, 12, false, 7}};
+    for (const Case& c : cases)
+    {
+        csv.ClearErrors();
+        EXPECT_EQ(c.equal, csv.CheckFieldInt(c.column, c.value, 7, 8) != FALSE) << c.column;
+        ASSERT_EQ(c.error != 0 ? 1u : 0u, csv.GetErrors().size()) << c.column;
+        if (c.error != 0)
+        {
+            EXPECT_EQ(c.error, csv.GetErrors()[0].m_MessageId) << c.column;
+        }
+    }
+    EXPECT_EQ(4, m_services.m_hub.Count(WM_HUB_VALIDATE_INTEGER)) << "012, 13, x and +12";
+}
+
 // Short fields of one line are checked where they lie, long or multi-line ones read whole: both the same.
 TEST_F(CCsvFileTest, ShortAndLongFieldsReadAlike)
 {

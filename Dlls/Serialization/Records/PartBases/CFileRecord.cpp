@@ -121,7 +121,8 @@ BOOL CFileRecord::WriteCsvPosition(const FigureRecord& editorRecord, CCsvFile& c
 
 BOOL CFileRecord::WriteCsvColour(CCsvFile& csv, int colourNumber, UINT labelId)
 {
-    return csv.WriteLabeledText(labelId, GetAmbrelText(colourNumber));
+    CString spare;
+    return csv.WriteLabeledText(labelId, AmbrelTextIn(colourNumber, spare));
 }
 
 BOOL CFileRecord::WriteCsvColour20099(CCsvFile& csv, int colourNumber)

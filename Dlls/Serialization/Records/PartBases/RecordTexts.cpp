@@ -22,6 +22,13 @@ bool IsRecordText(UINT textId, const CString& text)
     return textId == 0 ? text.IsEmpty() : IsUiText(textId, text);
 }
 
+const CString& UiTextIn(UINT textId, CString& spare)
+{
+    if (const CString* held = textId != 0 ? MemoizedUiText(textId) : nullptr)
+        return *held;
+    return spare = UiText(textId);
+}
+
 namespace
 {
 
@@ -65,14 +72,20 @@ int AskColourNumber(const CString& text)
 }
 } // namespace
 
-CString GetAmbrelText(int colourNumber)
+const CString& AmbrelTextIn(int colourNumber, CString& spare)
 {
     ColourTextMemo* memo = ColourTextMemo::Current();
     if (memo == nullptr)
-        return AskColourText(colourNumber);
+        return spare = AskColourText(colourNumber);
     const auto known = memo->m_texts.find(colourNumber);
     return known != memo->m_texts.end() ? known->second
                                         : (memo->m_texts[colourNumber] = AskColourText(colourNumber));
+}
+
+CString GetAmbrelText(int colourNumber)
+{
+    CString spare;
+    return AmbrelTextIn(colourNumber, spare);
 }
 
 int FindAmbrelTextNumber(const CString& text)
