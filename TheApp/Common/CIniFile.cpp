@@ -960,19 +960,21 @@ std::string CIniFile::Scrambled(std::string_view text) const
     return letters;
 }
 
+// Both directions fill their result in place, the key's letters taken in turn: a data file scrambles
+// and unscrambles every key and value it holds.
 void CIniFile::ScrambleInto(std::string_view text, std::string& letters) const
 {
     LPCSTR key = m_scrambleKey;
-    letters.clear();
-    letters.reserve(text.size() * 2);
-    for (size_t i = 0; i < text.size(); ++i)
+    letters.resize(text.size() * 2);
+    char* out = letters.data();
+    for (size_t i = 0, k = 0; i < text.size(); ++i, k = k + 1 == kScrambleKeyLength ? 0 : k + 1)
     {
         unsigned byte = static_cast<BYTE>(text[i]);
-        unsigned mixed = byte ^ static_cast<BYTE>(key[i % kScrambleKeyLength]);
+        unsigned mixed = byte ^ static_cast<BYTE>(key[k]);
         if (IsReservedByte(mixed))
             mixed = byte;
-        letters += static_cast<char>('A' + (mixed & 15));
-        letters += static_cast<char>('A' + (mixed >> 4));
+        *out++ = static_cast<char>('A' + (mixed & 15));
+        *out++ = static_cast<char>('A' + (mixed >> 4));
     }
 }
 
@@ -986,17 +988,17 @@ std::string CIniFile::Unscrambled(const std::string& letters) const
 void CIniFile::UnscrambleInto(std::string_view letters, std::string& text) const
 {
     LPCSTR key = m_scrambleKey;
-    text.clear();
-    text.reserve(letters.size() / 2 + 1);
-    for (size_t j = 0; 2 * j < letters.size(); ++j)
+    text.resize((letters.size() + 1) / 2);
+    char* out = text.data();
+    for (size_t j = 0, k = 0; 2 * j < letters.size(); ++j, k = k + 1 == kScrambleKeyLength ? 0 : k + 1)
     {
         // Any character is taken: the arithmetic is on 32 bits and the result cut to 8.
         uint32_t low = static_cast<BYTE>(letters[2 * j]);
         uint32_t high = 2 * j + 1 < letters.size() ? static_cast<BYTE>(letters[2 * j + 1]) : 0;
         unsigned byte = static_cast<BYTE>(((high - 65) << 4) | (low - 65));
-        unsigned plain = byte ^ static_cast<BYTE>(key[j % kScrambleKeyLength]);
+        unsigned plain = byte ^ static_cast<BYTE>(key[k]);
         if (IsReservedByte(plain))
             plain = byte;
-        text += static_cast<char>(plain);
+        *out++ = static_cast<char>(plain);
     }
 }
