@@ -107,7 +107,8 @@ private:
     // The value of a key the whole-file table holds, in the object's buffer as ReadValue gives it; null
     // for a missing key and in key-by-key mode.
     LPCSTR ReadHeldValue(LPCSTR key, LPCSTR section);
-    template <typename Number> LPCSTR ReadNumberText(LPCSTR key, LPCSTR section, LPCSTR format, Number defaultValue);
+    template <typename Number>
+    LPCSTR ReadNumberText(LPCSTR key, LPCSTR section, LPCSTR format, Number defaultValue);
     LPCSTR CutIntoValueBuffer(const std::string& value);
     // The value read, in m_valueScratch.
     const std::string& ReadRawValue(const std::string& key, const std::string& defaultValue);

@@ -72,7 +72,7 @@ LRESULT CSerializerWnd::OnExportTextFile(WPARAM wParam, LPARAM lParam)
 {
     const UiTextMemo texts; // each label and name of the table asked for once
     const ColourTextMemo colours; // and each colour
-    const ScreenSizeMemo sizes; // and the screen's size
+    const ScreenSizeMemo sizes;   // and the screen's size
     auto* table = reinterpret_cast<CsvOptions*>(wParam);
     auto* request = reinterpret_cast<ScreenFileRequest*>(lParam);
     if (table == nullptr || request == nullptr || DocumentInUse())
@@ -101,7 +101,7 @@ LRESULT CSerializerWnd::OnImportTextFile(WPARAM wParam, LPARAM lParam)
 {
     const UiTextMemo texts; // each label and name of the table asked for once
     const ColourTextMemo colours; // and each colour
-    const ScreenSizeMemo sizes; // and the screen's size
+    const ScreenSizeMemo sizes;   // and the screen's size
     auto* table = reinterpret_cast<CsvOptions*>(wParam);
     auto* request = reinterpret_cast<ScreenFileRequest*>(lParam);
     if (table == nullptr || request == nullptr || DocumentInUse())

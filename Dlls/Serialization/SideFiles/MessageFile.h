@@ -89,7 +89,8 @@ public:
     std::array<uint8_t, 20> m_DataBlock = {}; // a bitmap's font block
 
 private:
-    using MessageIndex = std::map<uint32_t, LabelTable*>;
+    // The messages read, by number: a slot for each of the 16-bit numbers, empty while none is read.
+    using MessageIndex = std::vector<LabelTable*>;
 
 
     bool WriteBank(ReplacementFileSet& files, int32_t bank, const CString& fileName,

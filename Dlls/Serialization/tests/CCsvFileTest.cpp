@@ -222,7 +222,7 @@ TEST_F(CCsvFileTest, AFieldIsComparedWithANumber)
         int32_t value;
         bool equal;
         int error; // 0 for none
-    } cases[] = {{0, 12, true, 0}, {1, -7, true, 0}, {2, 12, true, 0},
+    } cases[] = {{0, 12, true, 0},  {1, -7, true, 0},  {2, 12, true, 0},
                  {3, 12, false, 8}, {4, 12, false, 7}, {5, 12, false, 7}};
     for (const Case& c : cases)
     {
@@ -297,7 +297,8 @@ TEST_F(CCsvFileTest, ValueWritersFormatAsTheSheetsExpect)
         EXPECT_FALSE(csv.WriteLabeledInt(0, 1)) << "an empty label stops the pair";
         csv.WriteLineEnd();
     }
-    EXPECT_EQ("-4,-2147483648,0,65535,4294967295,2.5,3,1.2346E+003,ABCDEF,T20100,7\r\n", TempFolder::Read(path));
+    EXPECT_EQ("-4,-2147483648,0,65535,4294967295,2.5,3,1.2346E+003,ABCDEF,T20100,7\r\n",
+              TempFolder::Read(path));
 }
 
 TEST_F(CCsvFileTest, ImmediateReportsShowLineAndColumnFromOne)

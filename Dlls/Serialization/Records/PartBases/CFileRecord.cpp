@@ -289,7 +289,8 @@ namespace
 std::array<int32_t, 2> AskScreenSize(uint32_t ownerKey)
 {
     std::array<int32_t, 2> size = {0, 0};
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, ownerKey, reinterpret_cast<LPARAM>(size.data()));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, ownerKey,
+               reinterpret_cast<LPARAM>(size.data()));
     return size;
 }
 

@@ -20,8 +20,9 @@ uint8_t ColourNumberOf(uint32_t colourValue)
     if (memo == nullptr)
         return AskColourNumber(colourValue);
     const auto known = memo->m_numbersOfValues.find(colourValue);
-    return known != memo->m_numbersOfValues.end() ? known->second
-                                                  : (memo->m_numbersOfValues[colourValue] = AskColourNumber(colourValue));
+    return known != memo->m_numbersOfValues.end()
+               ? known->second
+               : (memo->m_numbersOfValues[colourValue] = AskColourNumber(colourValue));
 }
 
 uint32_t ColourValueOf(int colourNumber, uint32_t unchanged)

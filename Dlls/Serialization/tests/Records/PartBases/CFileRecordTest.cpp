@@ -245,7 +245,8 @@ TEST_F(CFileRecordTest, AColourMemoKeepsTheDatabasesColourNumbersAndValues)
         m_services.m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_services.m_database.Handle());
     }
     EXPECT_EQ(0x050505u, ColourValueOf(5, 7));
-    EXPECT_EQ(valuesAsked + 2, m_services.m_database.Count(WM_PDB_COLOUR_TO_RGB)) << "without a memo every one asks";
+    EXPECT_EQ(valuesAsked + 2, m_services.m_database.Count(WM_PDB_COLOUR_TO_RGB))
+        << "without a memo every one asks";
 }
 
 TEST_F(CFileRecordTest, AScreenSizeMemoAsksOnceForEachScreen)
