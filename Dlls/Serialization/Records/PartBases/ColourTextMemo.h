@@ -1,8 +1,7 @@
 // While one is held on a thread, the project database's colour texts and colour numbers are asked for
 // once each, number to text and text to number, RGB value to number and number to RGB value, and then
 // answered from memory: a text table of ten thousand figures names the same few colours row by row,
-// and the palette does not change within one request. Memos on one thread nest; the outermost one
-// serves.
+// and the palette does not change within one request.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -10,18 +9,11 @@
 #include <utility>
 
 #include "CString.h"
+#include "Records/PartBases/RequestMemo.h"
 
-class ColourTextMemo
+class ColourTextMemo : public RequestMemo<ColourTextMemo>
 {
 public:
-    ColourTextMemo();
-    ~ColourTextMemo();
-    ColourTextMemo(const ColourTextMemo&) = delete;
-    ColourTextMemo& operator=(const ColourTextMemo&) = delete;
-
-    // The memo held on this thread, or null.
-    static ColourTextMemo* Current();
-
     // attributes
     std::map<int, CString> m_texts;      // by colour number
     std::map<std::string, int> m_numbers; // by the text as given
