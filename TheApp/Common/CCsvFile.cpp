@@ -29,6 +29,22 @@ unsigned long ParseUnsigned(const char* text)
 {
     return strtoul(text, nullptr, 10);
 }
+
+using DecimalDigits = char[24];
+
+// The number's text as "%d" prints it, at the end of the given room.
+const char* DecimalText(int64_t value, DecimalDigits& text)
+{
+    char* at = text + sizeof text;
+    *--at = '\0';
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    do
+        *--at = static_cast<char>('0' + magnitude % 10);
+    while ((magnitude /= 10) != 0);
+    if (value < 0)
+        *--at = '-';
+    return at;
+}
 } // namespace
 
 CCsvFile::CCsvFile() : m_codePage(static_cast<int16_t>(GetACP()))
@@ -289,6 +305,8 @@ BOOL CCsvFile::WriteTextIdField(UINT textId)
 {
     if (!m_writeMode)
         return FALSE;
+    if (const CString* held = MemoizedUiText(textId))
+        return WriteField(*held);
     CString text;
     FetchUiText(textId, text);
     if (text.IsEmpty())
@@ -311,14 +329,25 @@ BOOL CCsvFile::WriteTwoTextIdFields(UINT textId1, UINT textId2)
     return WriteTextIdField(textId1) && WriteTextIdField(textId2);
 }
 
+// The values' formats are numbers of at most twenty characters: printed where they lie, not into a
+// text of their own.
 BOOL CCsvFile::WriteFormatted(LPCSTR format, ...)
 {
+    char text[64];
     va_list args;
     va_start(args, format);
-    CString text;
-    text.FormatV(format, args);
+    const int length = _vsnprintf(text, sizeof text - 1, format, args);
     va_end(args);
+    text[length >= 0 ? length : sizeof text - 1] = '\0';
     return WriteField(text);
+}
+
+// A whole number as "%d" (or "%u" for an unsigned one) prints it, the digits made here: a table writes
+// several in every row.
+BOOL CCsvFile::WriteDecimal(int64_t value)
+{
+    DecimalDigits text;
+    return WriteField(DecimalText(value, text));
 }
 
 BOOL CCsvFile::WriteTrimmedReal(double value)
@@ -348,10 +377,10 @@ BOOL CCsvFile::WriteTrimmedReal(double value)
         return WriteTextIdField(labelId) && WriteValue;                                                      \
     }
 
-CSV_VALUE_WRITERS(Int, int32_t, WriteFormatted("%d", value))
-CSV_VALUE_WRITERS(Long, int32_t, WriteFormatted("%ld", static_cast<long>(value)))
-CSV_VALUE_WRITERS(UInt16, uint16_t, WriteFormatted("%u", static_cast<unsigned>(value)))
-CSV_VALUE_WRITERS(ULong, uint32_t, WriteFormatted("%lu", static_cast<unsigned long>(value)))
+CSV_VALUE_WRITERS(Int, int32_t, WriteDecimal(value))
+CSV_VALUE_WRITERS(Long, int32_t, WriteDecimal(value))
+CSV_VALUE_WRITERS(UInt16, uint16_t, WriteDecimal(value))
+CSV_VALUE_WRITERS(ULong, uint32_t, WriteDecimal(value))
 CSV_VALUE_WRITERS(Float, float, WriteTrimmedReal(static_cast<double>(value)))
 CSV_VALUE_WRITERS(Double, double, WriteTrimmedReal(value))
 CSV_VALUE_WRITERS(Hex64, uint64_t, WriteFormatted("%I64X", static_cast<unsigned long long>(value)))
@@ -414,6 +443,16 @@ void CCsvFile::SplitText(const char* chars, size_t size)
     const int length = static_cast<int>(endMark != nullptr ? static_cast<const char*>(endMark) - chars : size);
     m_fieldText.reserve(static_cast<size_t>(length));
     const char sep = m_separator[0];
+    // Every separator and line end begins a field, every line end a row: counted first, the tables
+    // are made once at their size rather than grown and copied field by field.
+    size_t lineEnds = 0, separators = 0;
+    for (int i = 0; i < length; ++i)
+    {
+        lineEnds += chars[i] == '\n';
+        separators += chars[i] == sep;
+    }
+    m_rows.reserve(lineEnds + 1);
+    m_fields.reserve(2 * (lineEnds + 1) + separators);
 
     auto newRow = [this] { m_rows.push_back(Row{static_cast<uint32_t>(m_fields.size()), 0, -1}); };
     auto addField = [this](const char* text, size_t count)
@@ -729,6 +768,8 @@ int CCsvFile::FirstDataColumn(int column) const
 
 BOOL CCsvFile::CheckFieldTextId(int column, UINT textId, int readErrorId, int mismatchErrorId)
 {
+    if (const CString* held = MemoizedUiText(textId))
+        return CheckFieldText(column, *held, readErrorId, mismatchErrorId);
     CString expected;
     FetchUiText(textId, expected);
     return CheckFieldText(column, expected, readErrorId, mismatchErrorId);
@@ -757,6 +798,12 @@ BOOL CCsvFile::CheckFieldText(int column, LPCSTR text, int readErrorId, int mism
 
 BOOL CCsvFile::CheckFieldInt(int column, int32_t value, int readErrorId, int mismatchErrorId)
 {
+    // A field that holds the number's own text is that number, and the hub's integer check (digits
+    // with an optional leading minus) passes it: a table's row numbers are not asked about one by one.
+    std::string_view stored;
+    DecimalDigits expected;
+    if (StoredField(column, stored) && stored == DecimalText(value, expected))
+        return TRUE;
     int32_t field = 0;
     if (!GetFieldInt(column, field, readErrorId))
         return FALSE;

@@ -146,6 +146,7 @@ private:
     void Buffer(const void* bytes, size_t count);
     void FlushPending();
     BOOL WriteFormatted(LPCSTR format, ...);
+    BOOL WriteDecimal(int64_t value);
     BOOL WriteTrimmedReal(double value);
     BOOL NeedsQuotes(const CString& copy) const;
     bool IsPlainField(LPCSTR text, size_t length) const;

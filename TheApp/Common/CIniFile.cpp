@@ -115,11 +115,36 @@ bool ParseSectionLine(std::string_view line, std::string& name)
     return true;
 }
 
+// The common line "key=value" with one "=", no tab and no line-end character but a last carriage
+// return, split where it lies as the general rule below splits it: a data file of ten thousand
+// sections is read without a text gathered for every value.
+bool ParsePlainKeyLine(std::string_view line, std::string& key, std::string& value, bool& parsed)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    const size_t equals = line.find('=');
+    if (equals == 0 || equals == std::string_view::npos ||
+        line.find_first_of("=\t\r\n", equals + 1) != std::string_view::npos ||
+        line.substr(0, equals).find_first_of("\t\r\n") != std::string_view::npos)
+        return false;
+    const std::string_view keyToken = line.substr(0, equals);
+    parsed = keyToken != ";";
+    if (parsed)
+    {
+        key.assign(TrimmedView(keyToken));
+        value.assign(TrimmedView(line.substr(equals + 1)));
+    }
+    return true;
+}
+
 // "key=value": every further "=" or tab is dropped from the value.
 bool ParseKeyLine(std::string_view line, std::string& key, std::string& value)
 {
     if (line.empty() || line[0] == '[')
         return false;
+    bool parsed = false;
+    if (ParsePlainKeyLine(line, key, value, parsed))
+        return parsed;
     bool first = true;
     bool refused = false;
     std::string joined;
@@ -338,8 +363,13 @@ CString CIniFile::GetString(LPCSTR key, LPCSTR defaultValue, LPCSTR section)
 LPCSTR CIniFile::ReadValue(LPCSTR key, LPCSTR section, LPCSTR defaultValue)
 {
     SelectSection(section);
-    const std::string& value = ReadRawValue(Text(key), Text(defaultValue));
-    size_t length = 0;
+    return CutIntoValueBuffer(ReadRawValue(Text(key), Text(defaultValue)));
+}
+
+// A value that fits is taken whole; only a longer one is cut, at the edge of a character.
+LPCSTR CIniFile::CutIntoValueBuffer(const std::string& value)
+{
+    size_t length = value.size() < sizeof m_valueBuffer ? value.size() : 0;
     while (length < value.size())
     {
         size_t step = IsDBCSLeadByte(static_cast<BYTE>(value[length])) && length + 1 < value.size() ? 2 : 1;
@@ -352,29 +382,51 @@ LPCSTR CIniFile::ReadValue(LPCSTR key, LPCSTR section, LPCSTR defaultValue)
     return m_valueBuffer;
 }
 
+// The typed getters make the default's text only for a key the table does not hold: a reader of a
+// data file takes tens of thousands of numbers, each of which would otherwise be printed once.
+template <typename Number>
+LPCSTR CIniFile::ReadNumberText(LPCSTR key, LPCSTR section, LPCSTR format, Number defaultValue)
+{
+    if (LPCSTR held = ReadHeldValue(key, section))
+        return held;
+    return ReadValue(key, section, Formatted(format, defaultValue).c_str());
+}
+
 int CIniFile::GetInt(LPCSTR key, int defaultValue, LPCSTR section)
 {
-    return atoi(ReadValue(key, section, Formatted("%d", defaultValue).c_str()));
+    return atoi(ReadNumberText(key, section, "%d", defaultValue));
 }
 
 long CIniFile::GetInt(LPCSTR key, long defaultValue, LPCSTR section)
 {
-    return atol(ReadValue(key, section, Formatted("%d", static_cast<int>(defaultValue)).c_str()));
+    return atol(ReadNumberText(key, section, "%d", static_cast<int>(defaultValue)));
 }
 
 BOOL CIniFile::GetBool(LPCSTR key, BOOL defaultValue, LPCSTR section)
 {
-    return atoi(ReadValue(key, section, Formatted("%d", defaultValue).c_str())) != 0 ? 1 : 0;
+    return atoi(ReadNumberText(key, section, "%d", static_cast<int>(defaultValue))) != 0 ? 1 : 0;
 }
 
 double CIniFile::GetDouble(LPCSTR key, double defaultValue, LPCSTR section)
 {
-    return atof(ReadValue(key, section, Formatted("%g", defaultValue).c_str()));
+    return atof(ReadNumberText(key, section, "%g", defaultValue));
 }
 
 float CIniFile::GetFloat(LPCSTR key, float defaultValue, LPCSTR section)
 {
-    return static_cast<float>(atof(ReadValue(key, section, Formatted("%g", defaultValue).c_str())));
+    return static_cast<float>(atof(ReadNumberText(key, section, "%g", static_cast<double>(defaultValue))));
+}
+
+LPCSTR CIniFile::ReadHeldValue(LPCSTR key, LPCSTR section)
+{
+    if (!m_wholeFile || m_fileName.IsEmpty())
+        return nullptr;
+    SelectSection(section);
+    const std::string* stored = FindStoredValue(key ? std::string_view(key) : std::string_view());
+    if (stored == nullptr)
+        return nullptr;
+    TakeStoredValue(*stored, m_valueScratch);
+    return CutIntoValueBuffer(m_valueScratch);
 }
 
 const std::string& CIniFile::ReadRawValue(const std::string& key, const std::string& defaultValue)
@@ -402,14 +454,31 @@ std::string CIniFile::ReadProfileValue(const std::string& key, const std::string
 // its room.
 void CIniFile::ReadSectionMapValue(const std::string& key, const std::string& defaultValue, std::string& value)
 {
-    IniSectionTable::Section* found = CurrentSection(false);
-    const std::string* stored = found ? found->FindValue(m_scramble ? StoredKey(key) : key) : nullptr;
+    const std::string* stored = FindStoredValue(key);
     if (!stored)
         value = defaultValue;
-    else if (m_scramble)
-        UnscrambleInto(*stored, value);
     else
-        value = *stored;
+        TakeStoredValue(*stored, value);
+}
+
+const std::string* CIniFile::FindStoredValue(std::string_view key)
+{
+    IniSectionTable::Section* found = CurrentSection(false);
+    if (found == nullptr)
+        return nullptr;
+    if (m_scramble)
+        ScrambleInto(key, m_keyScratch);
+    else
+        m_keyScratch.assign(key);
+    return found->FindValue(m_keyScratch);
+}
+
+void CIniFile::TakeStoredValue(const std::string& stored, std::string& value) const
+{
+    if (m_scramble)
+        UnscrambleInto(stored, value);
+    else
+        value = stored;
 }
 
 // The current section's stored name and, once looked up, the section itself are kept while the same
@@ -430,12 +499,6 @@ IniSectionTable::Section* CIniFile::CurrentSection(bool create)
         m_cachedSectionOf = m_section;
     }
     return section;
-}
-
-const std::string& CIniFile::StoredKey(const std::string& key)
-{
-    ScrambleInto(key, m_keyScratch);
-    return m_keyScratch;
 }
 
 IniSectionTable::Section* CIniFile::FindSection(const std::string& storedName)
@@ -897,19 +960,21 @@ std::string CIniFile::Scrambled(std::string_view text) const
     return letters;
 }
 
+// Both directions fill their result in place, the key's letters taken in turn: a data file scrambles
+// and unscrambles every key and value it holds.
 void CIniFile::ScrambleInto(std::string_view text, std::string& letters) const
 {
     LPCSTR key = m_scrambleKey;
-    letters.clear();
-    letters.reserve(text.size() * 2);
-    for (size_t i = 0; i < text.size(); ++i)
+    letters.resize(text.size() * 2);
+    char* out = letters.data();
+    for (size_t i = 0, k = 0; i < text.size(); ++i, k = k + 1 == kScrambleKeyLength ? 0 : k + 1)
     {
         unsigned byte = static_cast<BYTE>(text[i]);
-        unsigned mixed = byte ^ static_cast<BYTE>(key[i % kScrambleKeyLength]);
+        unsigned mixed = byte ^ static_cast<BYTE>(key[k]);
         if (IsReservedByte(mixed))
             mixed = byte;
-        letters += static_cast<char>('A' + (mixed & 15));
-        letters += static_cast<char>('A' + (mixed >> 4));
+        *out++ = static_cast<char>('A' + (mixed & 15));
+        *out++ = static_cast<char>('A' + (mixed >> 4));
     }
 }
 
@@ -923,17 +988,17 @@ std::string CIniFile::Unscrambled(const std::string& letters) const
 void CIniFile::UnscrambleInto(std::string_view letters, std::string& text) const
 {
     LPCSTR key = m_scrambleKey;
-    text.clear();
-    text.reserve(letters.size() / 2 + 1);
-    for (size_t j = 0; 2 * j < letters.size(); ++j)
+    text.resize((letters.size() + 1) / 2);
+    char* out = text.data();
+    for (size_t j = 0, k = 0; 2 * j < letters.size(); ++j, k = k + 1 == kScrambleKeyLength ? 0 : k + 1)
     {
         // Any character is taken: the arithmetic is on 32 bits and the result cut to 8.
         uint32_t low = static_cast<BYTE>(letters[2 * j]);
         uint32_t high = 2 * j + 1 < letters.size() ? static_cast<BYTE>(letters[2 * j + 1]) : 0;
         unsigned byte = static_cast<BYTE>(((high - 65) << 4) | (low - 65));
-        unsigned plain = byte ^ static_cast<BYTE>(key[j % kScrambleKeyLength]);
+        unsigned plain = byte ^ static_cast<BYTE>(key[k]);
         if (IsReservedByte(plain))
             plain = byte;
-        text += static_cast<char>(plain);
+        *out++ = static_cast<char>(plain);
     }
 }

@@ -100,8 +100,16 @@ private:
     std::string Unscrambled(const std::string& text) const;
     void UnscrambleInto(std::string_view letters, std::string& text) const;
     IniSectionTable::Section* CurrentSection(bool create);
-    const std::string& StoredKey(const std::string& key);
+    // The value stored under the key in the current section (scrambled as the file holds it), or null.
+    const std::string* FindStoredValue(std::string_view key);
+    void TakeStoredValue(const std::string& stored, std::string& value) const;
 
+    // The value of a key the whole-file table holds, in the object's buffer as ReadValue gives it; null
+    // for a missing key and in key-by-key mode.
+    LPCSTR ReadHeldValue(LPCSTR key, LPCSTR section);
+    template <typename Number>
+    LPCSTR ReadNumberText(LPCSTR key, LPCSTR section, LPCSTR format, Number defaultValue);
+    LPCSTR CutIntoValueBuffer(const std::string& value);
     // The value read, in m_valueScratch.
     const std::string& ReadRawValue(const std::string& key, const std::string& defaultValue);
     std::string ReadProfileValue(const std::string& key, const std::string& defaultValue) const;

@@ -7,6 +7,9 @@ namespace
 // A section is walked until it holds this many keys; from then on it keeps an index.
 constexpr size_t kWalkedKeys = 8;
 constexpr size_t kFirstIndexSize = 16;
+// Room a section takes with its first key: most sections of a data file hold a handful of keys, each
+// growth step of the entries being one more block made and the texts moved.
+constexpr size_t kFirstEntries = 4;
 
 size_t HashOfName(const std::string& name)
 {
@@ -69,6 +72,8 @@ void IniSectionTable::Section::Add(std::string&& key, std::string&& value)
     const auto keyAt = [this](size_t i) -> const std::string& { return m_entries[i].first; };
     if (m_entries.size() + 1 > kWalkedKeys)
         ReserveInIndex(m_index, m_entries.size(), keyAt);
+    if (m_entries.capacity() == 0)
+        m_entries.reserve(kFirstEntries);
     m_entries.emplace_back(std::move(key), std::move(value));
     if (!m_index.empty())
         PutInIndex(m_index, m_entries.back().first, m_entries.size() - 1);

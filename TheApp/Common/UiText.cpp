@@ -1,6 +1,7 @@
 #include "UiText.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "SlotTable.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
@@ -37,26 +38,39 @@ UiTextMemo::~UiTextMemo()
     }
 }
 
-void FetchUiText(UINT textNumber, CString& text)
+const CString* MemoizedUiText(UINT textNumber)
 {
     if (t_memo == nullptr)
-    {
-        FetchText(WM_STR_GET_UI_TEXT, textNumber, text);
-        return;
-    }
+        return nullptr;
     const auto found = t_memo->find(textNumber);
     if (found != t_memo->end())
-    {
-        text = found->second;
-        return;
-    }
+        return &found->second;
     // Only a text the component filled in is kept: one it left alone stays as the caller had it.
     CString fetched;
     FetchText(WM_STR_GET_UI_TEXT, textNumber, fetched);
     if (fetched.IsEmpty())
-        FetchText(WM_STR_GET_UI_TEXT, textNumber, text);
+        return nullptr;
+    return &t_memo->emplace(textNumber, std::move(fetched)).first->second;
+}
+
+void FetchUiText(UINT textNumber, CString& text)
+{
+    if (const CString* held = MemoizedUiText(textNumber))
+        text = *held;
     else
-        text = t_memo->emplace(textNumber, fetched).first->second;
+        FetchText(WM_STR_GET_UI_TEXT, textNumber, text);
+}
+
+bool IsUiText(UINT textNumber, const CString& text)
+{
+    if (t_memo != nullptr)
+    {
+        const CString* held = MemoizedUiText(textNumber);
+        return held != nullptr ? *held == text : text.IsEmpty(); // asked already, and not given
+    }
+    CString fetched;
+    FetchText(WM_STR_GET_UI_TEXT, textNumber, fetched);
+    return fetched == text;
 }
 
 void FetchMessageText(UINT textNumber, CString& text)

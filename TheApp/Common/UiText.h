@@ -16,6 +16,13 @@ CString MessageBoxText(UINT textNumber, const CString* subject = nullptr);
 // The same for a text already fetched (through a component's own way to the string resources).
 CString MessageBoxTextOf(UINT textNumber, const CString& fetched, const CString* subject = nullptr);
 
+// The text FetchUiText gives, where the memo of this thread holds it: the rows of a table write and
+// compare the same labels ten thousand times, each without a copy of its own. Null without a memo,
+// and for a text the component does not give (FetchUiText then leaves the caller's text alone).
+const CString* MemoizedUiText(UINT textNumber);
+// Whether the text FetchUiText gives for the number equals the given text byte for byte.
+bool IsUiText(UINT textNumber, const CString& text);
+
 // While one is held on a thread, each user-interface text that the component gives is asked of it
 // once and then answered from memory: a text table of ten thousand rows asks for the same few dozen
 // labels and names row by row. The texts do not change within one request, which is what a memo

@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/PartBases/ColourTextMemo.h"
+#include "Records/PartBases/ScreenSizeMemo.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -71,6 +72,7 @@ LRESULT CSerializerWnd::OnExportTextFile(WPARAM wParam, LPARAM lParam)
 {
     const UiTextMemo texts; // each label and name of the table asked for once
     const ColourTextMemo colours; // and each colour
+    const ScreenSizeMemo sizes;   // and the screen's size
     auto* table = reinterpret_cast<CsvOptions*>(wParam);
     auto* request = reinterpret_cast<ScreenFileRequest*>(lParam);
     if (table == nullptr || request == nullptr || DocumentInUse())
@@ -99,6 +101,7 @@ LRESULT CSerializerWnd::OnImportTextFile(WPARAM wParam, LPARAM lParam)
 {
     const UiTextMemo texts; // each label and name of the table asked for once
     const ColourTextMemo colours; // and each colour
+    const ScreenSizeMemo sizes;   // and the screen's size
     auto* table = reinterpret_cast<CsvOptions*>(wParam);
     auto* request = reinterpret_cast<ScreenFileRequest*>(lParam);
     if (table == nullptr || request == nullptr || DocumentInUse())

@@ -395,7 +395,7 @@ LRESULT MessageFile::Load(const CString& folder, ConditionListRecord& set)
         CString name;
         if (!ReadBank(folder + fileName, windowsFontCode, index, bank, name))
         {
-            for (auto& [number, message] : index)
+            for (LabelTable* message : index)
                 delete message;
             return 0;
         }
@@ -410,8 +410,9 @@ LRESULT MessageFile::Load(const CString& folder, ConditionListRecord& set)
 bool MessageFile::MergeWithUses(const CString& folder, MessageIndex& index, ConditionListRecord& set)
 {
     ConditionListRecord loaded;
-    for (auto& [number, message] : index)
-        loaded.m_Elements.Add(TakeOwnership(message));
+    for (LabelTable* message : index)
+        if (message != nullptr)
+            loaded.m_Elements.Add(TakeOwnership(message));
     if (!ReadUses(folder, index))
         return false;
     MergeInto(set, loaded);
@@ -489,6 +490,8 @@ const MessageFile::FontAnswer& MessageFile::FontNumberOf(uint8_t fontCode)
 
 void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage& message, bool readsBack)
 {
+    if (loaded.empty())
+        loaded.resize(kLargestStoredNumber + 1);
     LabelTable*& entry = loaded[message.number];
     if (entry == nullptr)
     {
@@ -498,18 +501,18 @@ void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage&
     entry->SetItem(bank, TextOf(bank, message, readsBack));
 }
 
-TextFontRecord MessageFile::TextOf(int32_t bank, const BankMessage& message, bool readsBack)
+std::unique_ptr<TextFontRecord> MessageFile::TextOf(int32_t bank, const BankMessage& message, bool readsBack)
 {
-    TextFontRecord text;
-    text.m_Text = readsBack ? MessageBankFile::ReadBackText(message.text) : message.text;
+    auto text = std::make_unique<TextFontRecord>();
+    text->m_Text = readsBack ? MessageBankFile::ReadBackText(message.text) : message.text;
     const FontAnswer& font = FontNumberOf(message.fontCode);
     if (font.answered)
-        text.m_FontNumber = font.number;
-    text.m_TextColour = ColourValueOf(message.colourCode);
-    text.m_BankIndex = bank;
-    text.m_OwnFontFlag = message.bitmap ? 1 : 0;
+        text->m_FontNumber = font.number;
+    text->m_TextColour = ColourValueOf(message.colourCode);
+    text->m_BankIndex = bank;
+    text->m_OwnFontFlag = message.bitmap ? 1 : 0;
     if (message.bitmap)
-        text.m_OwnFont = FontOf(message);
+        text->m_OwnFont = FontOf(message);
     return text;
 }
 
@@ -521,6 +524,10 @@ bool MessageFile::ReadUseSections(const CString& folder, int most, std::vector<U
         return true;
     CIniFile file(path, kScrambled);
     file.SetWholeFileMode(TRUE);
+    // A section a message, and message numbers of 16 bits: the file fits in memory. The default limits
+    // would move the first 5,000 sections out to a temporary file, only to read them back at once.
+    constexpr int32_t kMostSections = static_cast<int32_t>(kLargestStoredNumber) + 2;
+    file.SetMemoryLimits(kMostSections, kMostSections);
     if (!file.LoadWholeFile(FALSE))
         return false;
     const int count = file.GetInt("MC", 0, kListSection);
@@ -556,11 +563,11 @@ bool MessageFile::ReadUses(const CString& folder, MessageIndex& loaded)
     {
         if (section.number.IsEmpty())
             return false;
-        const auto found = loaded.find(static_cast<uint32_t>(atoi(section.number)));
-        if (found == loaded.end())
+        const int number = atoi(section.number);
+        if (number < 0 || static_cast<size_t>(number) >= loaded.size() || loaded[number] == nullptr)
             continue;
         for (std::unique_ptr<LabelUsageEntry>& use : section.uses)
-            found->second->m_Usage.Add(std::move(use));
+            loaded[number]->m_Usage.Add(std::move(use));
     }
     return true;
 }

@@ -68,7 +68,7 @@ public:
     // A stored text as the editor keeps it in a bank: its font number and colour through the font
     // manager and the project database, each code asked once a worker. A bank's stored line feeds are
     // read back as line breaks; a text set's text is taken as it stands.
-    TextFontRecord TextOf(int32_t bank, const BankMessage& message, bool readsBack = true);
+    std::unique_ptr<TextFontRecord> TextOf(int32_t bank, const BankMessage& message, bool readsBack = true);
 
     // One section of "Message.dat": the message number its "MID" names (empty without the key) and its uses.
     struct UseSection
@@ -89,7 +89,8 @@ public:
     std::array<uint8_t, 20> m_DataBlock = {}; // a bitmap's font block
 
 private:
-    using MessageIndex = std::map<uint32_t, LabelTable*>;
+    // The messages read, by number: a slot for each of the 16-bit numbers, empty while none is read.
+    using MessageIndex = std::vector<LabelTable*>;
 
 
     bool WriteBank(ReplacementFileSet& files, int32_t bank, const CString& fileName,

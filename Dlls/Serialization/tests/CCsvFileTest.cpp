@@ -3,6 +3,7 @@
 #include "CCsvFile.h"
 
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,34 @@ TEST_F(CCsvFileTest, EachIntegerTextIsCheckedByTheHubOnceAFile)
     EXPECT_EQ(4, m_services.m_hub.Count(WM_HUB_VALIDATE_INTEGER)) << "a file opened again is asked again";
 }
 
+// A field that holds the expected number's own text needs no question; any other goes the typed way.
+TEST_F(CCsvFileTest, AFieldIsComparedWithANumber)
+{
+    CCsvFile csv;
+    csv.SetSeparator(",");
+    const std::string path = m_folder.Write("in.csv", "12,-7,012,13,x,+12\r\n");
+    ASSERT_TRUE(csv.OpenForRead(path.c_str()));
+    struct Case
+    {
+        int column;
+        int32_t value;
+        bool equal;
+        int error; // 0 for none
+    } cases[] = {{0, 12, true, 0},  {1, -7, true, 0},  {2, 12, true, 0},
+                 {3, 12, false, 8}, {4, 12, false, 7}, {5, 12, false, 7}};
+    for (const Case& c : cases)
+    {
+        csv.ClearErrors();
+        EXPECT_EQ(c.equal, csv.CheckFieldInt(c.column, c.value, 7, 8) != FALSE) << c.column;
+        ASSERT_EQ(c.error != 0 ? 1u : 0u, csv.GetErrors().size()) << c.column;
+        if (c.error != 0)
+        {
+            EXPECT_EQ(c.error, csv.GetErrors()[0].m_MessageId) << c.column;
+        }
+    }
+    EXPECT_EQ(4, m_services.m_hub.Count(WM_HUB_VALIDATE_INTEGER)) << "012, 13, x and +12";
+}
+
 // Short fields of one line are checked where they lie, long or multi-line ones read whole: both the same.
 TEST_F(CCsvFileTest, ShortAndLongFieldsReadAlike)
 {
@@ -256,6 +285,10 @@ TEST_F(CCsvFileTest, ValueWritersFormatAsTheSheetsExpect)
         ASSERT_TRUE(csv.OpenForWrite(path.c_str()));
         csv.SetSeparator(",");
         csv.WriteInt(-4);
+        csv.WriteInt(INT32_MIN);
+        csv.WriteLong(0);
+        csv.WriteUInt16(65535);
+        csv.WriteULong(4294967295u);
         csv.WriteFloat(2.5f);
         csv.WriteDouble(3.0);
         csv.WriteExponent(1234.56);
@@ -264,7 +297,8 @@ TEST_F(CCsvFileTest, ValueWritersFormatAsTheSheetsExpect)
         EXPECT_FALSE(csv.WriteLabeledInt(0, 1)) << "an empty label stops the pair";
         csv.WriteLineEnd();
     }
-    EXPECT_EQ("-4,2.5,3,1.2346E+003,ABCDEF,T20100,7\r\n", TempFolder::Read(path));
+    EXPECT_EQ("-4,-2147483648,0,65535,4294967295,2.5,3,1.2346E+003,ABCDEF,T20100,7\r\n",
+              TempFolder::Read(path));
 }
 
 TEST_F(CCsvFileTest, ImmediateReportsShowLineAndColumnFromOne)

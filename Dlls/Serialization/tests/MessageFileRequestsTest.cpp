@@ -611,10 +611,13 @@ TEST_F(MessageFileRequestsTest, UsesGoToTheMessageTheirSectionNames)
         CIniFile uses(m_folder.File("Message.dat").c_str(), 1);
         uses.SetWholeFileMode(TRUE);
         ASSERT_TRUE(uses.Open(TRUE));
-        uses.WriteString("MC", "3", "MSG");
+        uses.WriteString("MC", "5", "MSG");
+        // numbers no message has, also beyond the 16 bits a number is stored in
         const char* const lines[][3] = {{"M1", "301", "7,2,3,0,0,second"},
                                         {"M2", "999", "1,1,1,0,0,gone"},
-                                        {"M3", "5", "1,4,5,6,8,first"}};
+                                        {"M3", "5", "1,4,5,6,8,first"},
+                                        {"M4", "70000", "1,1,1,0,0,beyond"},
+                                        {"M5", "-1", "1,1,1,0,0,below"}};
         for (const auto& line : lines)
         {
             uses.WriteString("MID", line[1], line[0]);

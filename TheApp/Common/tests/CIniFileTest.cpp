@@ -303,6 +303,9 @@ TEST(CIniFileTest, ReadsBrokenLines)
                                                               "Width = 60\r\n"
                                                               "Dup=first\r\n"
                                                               "A=1=2\r\n"
+                                                              "Cr=b\rc\r\n"
+                                                              "  Spaced  =  v w  \r\n"
+                                                              "Blank=\r\n"
                                                               "; note\r\n"
                                                               ";\r\n"
                                                               ";=hidden\r\n"
@@ -336,6 +339,9 @@ TEST(CIniFileTest, ReadsBrokenLines)
         {"Main", "Width", "60"},
         {"Main", "Dup", "last"}, // a repeated section joins the first, and the last key wins
         {"Main", "A", "12"},
+        {"Main", "Cr", "bc"}, // a carriage return inside a line is dropped like "="
+        {"Main", "Spaced", "v w"},
+        {"Main", "Blank", ""},
         {"Main", "; note", ""},
         {"Main", ";", "<missing>"},
         {"Main", "5", ""},

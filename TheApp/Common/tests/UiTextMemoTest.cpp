@@ -69,4 +69,21 @@ TEST_F(UiTextMemoTest, ATextTheComponentLeavesEmptyIsNotKept)
     m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, nullptr);
     EXPECT_STREQ(Fetched(5, "as it was"), "as it was") << "no component, no text";
 }
+TEST_F(UiTextMemoTest, ATextIsComparedWithoutACopyWhereTheMemoHoldsIt)
+{
+    EXPECT_TRUE(IsUiText(7, "text 7"));
+    EXPECT_EQ(MemoizedUiText(7), nullptr) << "without a memo nothing is held";
+    {
+        const UiTextMemo memo;
+        const CString* held = MemoizedUiText(7);
+        ASSERT_NE(held, nullptr);
+        EXPECT_STREQ(*held, "text 7");
+        EXPECT_EQ(MemoizedUiText(7), held);
+        EXPECT_TRUE(IsUiText(7, "text 7"));
+        EXPECT_FALSE(IsUiText(7, "text 8"));
+        EXPECT_EQ(MemoizedUiText(0), nullptr) << "a text the component does not give is not held";
+        EXPECT_TRUE(IsUiText(0, ""));
+    }
+    EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 4) << "7 once without and once with the memo, 0 each time";
+}
 } // namespace UiTextMemoTests

@@ -19,7 +19,7 @@ int CodeOfText(const CodeTextTable& table, const CString& text)
 {
     for (size_t i = 0; i < table.count; ++i)
     {
-        if (!text.IsEmpty() && UiText(table.entries[i].textId) == text)
+        if (!text.IsEmpty() && IsRecordText(table.entries[i].textId, text))
             return table.entries[i].code;
     }
     return -1;
@@ -55,7 +55,8 @@ void CFigureFileRecord::SetPlacement(int32_t context, int32_t originX, int32_t o
 
 BOOL CFigureFileRecord::WriteCsvFigureKind(const ScreenObjectRecord&, CCsvFile& csv)
 {
-    const CString kind = UiText(GetKindTextId());
+    CString spare;
+    const CString& kind = UiTextIn(GetKindTextId(), spare);
     csv.WriteLabeledText(TXT_UI_SER_LABEL_FIGURE_KIND, kind);
     csv.WriteLabeledText(TXT_UI_SER_LABEL_FIGURE_KIND_AGAIN, kind);
     return TRUE;
@@ -63,24 +64,28 @@ BOOL CFigureFileRecord::WriteCsvFigureKind(const ScreenObjectRecord&, CCsvFile& 
 
 BOOL CFigureFileRecord::WriteCsvLineStyle(const ColouredFigureRecord& editorRecord, CCsvFile& csv)
 {
+    CString spare;
     csv.WriteLabeledText(TXT_UI_SER_LABEL_LINE_WIDTH,
-                         UiText(kLineWidthTexts.TextIdOf(editorRecord.m_LineWidth)));
+                         UiTextIn(kLineWidthTexts.TextIdOf(editorRecord.m_LineWidth), spare));
     csv.WriteLabeledText(TXT_UI_SER_LABEL_LINE_STYLE,
-                         UiText(kLineStyleTexts.TextIdOf(editorRecord.m_LineStyle)));
+                         UiTextIn(kLineStyleTexts.TextIdOf(editorRecord.m_LineStyle), spare));
     return TRUE;
 }
 
 BOOL CFigureFileRecord::WriteCsvFigureColours(const ColouredFigureRecord& editorRecord, CCsvFile& csv)
 {
+    CString spare;
     return WriteCsvColour(csv, ColourNumberOf(editorRecord.m_LineColour), TXT_UI_SER_LABEL_FIGURE_COLOUR) &&
            WriteCsvColour(csv, ColourNumberOf(editorRecord.m_SecondColour),
                           TXT_UI_SER_LABEL_FIGURE_SECOND_COLOUR) &&
-           csv.WriteLabeledText(TXT_UI_SER_LABEL_FIGURE_PATTERN, GetPatternText(editorRecord.m_FillPattern));
+           csv.WriteLabeledText(TXT_UI_SER_LABEL_FIGURE_PATTERN,
+                                UiTextIn(kPatternTexts.TextIdOf(editorRecord.m_FillPattern), spare));
 }
 
 BOOL CFigureFileRecord::ReadCsvFigureKind(int, int& column, CCsvFile& csv)
 {
-    const CString kind = UiText(GetKindTextId());
+    CString spare;
+    const CString& kind = UiTextIn(GetKindTextId(), spare);
     return CheckCsvLabel(csv, column, TXT_UI_SER_LABEL_FIGURE_KIND) &&
            csv.CheckFieldText(++column, kind, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_FIGURE_KIND) &&
            csv.CheckFieldTextId(++column, TXT_UI_SER_LABEL_FIGURE_KIND_AGAIN, TXT_MSG_SER_UNREADABLE,

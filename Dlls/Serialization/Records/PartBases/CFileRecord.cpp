@@ -6,6 +6,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Format470/CsvTextIds.h"
 #include "Records/PartBases/RecordTexts.h"
+#include "Records/PartBases/ScreenSizeMemo.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "FormatProfile.h"
@@ -120,7 +121,8 @@ BOOL CFileRecord::WriteCsvPosition(const FigureRecord& editorRecord, CCsvFile& c
 
 BOOL CFileRecord::WriteCsvColour(CCsvFile& csv, int colourNumber, UINT labelId)
 {
-    return csv.WriteLabeledText(labelId, GetAmbrelText(colourNumber));
+    CString spare;
+    return csv.WriteLabeledText(labelId, AmbrelTextIn(colourNumber, spare));
 }
 
 BOOL CFileRecord::WriteCsvColour20099(CCsvFile& csv, int colourNumber)
@@ -282,11 +284,29 @@ bool CFileRecord::CheckTagRefLimits(const std::array<int32_t, 2>& pair, ObjectLi
     return false;
 }
 
+namespace
+{
+std::array<int32_t, 2> AskScreenSize(uint32_t ownerKey)
+{
+    std::array<int32_t, 2> size = {0, 0};
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, ownerKey,
+               reinterpret_cast<LPARAM>(size.data()));
+    return size;
+}
+
+std::array<int32_t, 2> ScreenSizeOf(uint32_t ownerKey)
+{
+    ScreenSizeMemo* memo = ScreenSizeMemo::Current();
+    if (memo == nullptr)
+        return AskScreenSize(ownerKey);
+    const auto known = memo->m_sizes.find(ownerKey);
+    return known != memo->m_sizes.end() ? known->second : (memo->m_sizes[ownerKey] = AskScreenSize(ownerKey));
+}
+} // namespace
+
 BOOL CFileRecord::IsInsideScreen(const FigureRecord& editorRecord)
 {
-    int32_t size[2] = {0, 0};
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, editorRecord.m_OwnerKey,
-               reinterpret_cast<LPARAM>(size));
+    const std::array<int32_t, 2> size = ScreenSizeOf(editorRecord.m_OwnerKey);
     const int32_t width = size[0] != 0 && size[1] != 0 ? size[0] : kDefaultScreenWidth;
     const int32_t height = size[0] != 0 && size[1] != 0 ? size[1] : kDefaultScreenHeight;
     const int32_t left = editorRecord.m_StartPoint.x, top = editorRecord.m_StartPoint.y;

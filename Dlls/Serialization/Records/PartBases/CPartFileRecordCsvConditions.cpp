@@ -38,7 +38,7 @@ int TypeOfText(const CString& text, const ConditionTrigger& trigger)
     for (int i = 0; i < kConditionTypeCount; ++i)
     {
         const ConditionTypeRow& row = kConditionTypes[i];
-        if (row.csvTextId != 0 && !text.IsEmpty() && UiText(row.csvTextId) == text)
+        if (row.csvTextId != 0 && !text.IsEmpty() && IsRecordText(row.csvTextId, text))
             return row.editorType == kDisplayNoCondition ? trigger.noneType : row.editorType;
     }
     return -1;

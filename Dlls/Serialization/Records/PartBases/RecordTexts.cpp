@@ -17,6 +17,18 @@ CString UiText(UINT textId)
     return text;
 }
 
+bool IsRecordText(UINT textId, const CString& text)
+{
+    return textId == 0 ? text.IsEmpty() : IsUiText(textId, text);
+}
+
+const CString& UiTextIn(UINT textId, CString& spare)
+{
+    if (const CString* held = textId != 0 ? MemoizedUiText(textId) : nullptr)
+        return *held;
+    return spare = UiText(textId);
+}
+
 namespace
 {
 
@@ -30,7 +42,7 @@ int CodeOfText(const CodeTextTable& table, const CString& text)
 {
     for (size_t i = 0; i < table.count; ++i)
     {
-        if (UiText(table.entries[i].textId) == text)
+        if (IsRecordText(table.entries[i].textId, text))
             return table.entries[i].code;
     }
     return -1;
@@ -60,14 +72,20 @@ int AskColourNumber(const CString& text)
 }
 } // namespace
 
-CString GetAmbrelText(int colourNumber)
+const CString& AmbrelTextIn(int colourNumber, CString& spare)
 {
     ColourTextMemo* memo = ColourTextMemo::Current();
     if (memo == nullptr)
-        return AskColourText(colourNumber);
+        return spare = AskColourText(colourNumber);
     const auto known = memo->m_texts.find(colourNumber);
     return known != memo->m_texts.end() ? known->second
                                         : (memo->m_texts[colourNumber] = AskColourText(colourNumber));
+}
+
+CString GetAmbrelText(int colourNumber)
+{
+    CString spare;
+    return AmbrelTextIn(colourNumber, spare);
 }
 
 int FindAmbrelTextNumber(const CString& text)
@@ -123,7 +141,7 @@ int FindListedCodeText(const CString& text, const CodeTextTable& fontTypeTexts)
     int typeByte = 255;
     for (size_t i = 0; i < fontTypeTexts.count; ++i)
     {
-        if (UiText(fontTypeTexts.entries[i].textId) == text)
+        if (IsRecordText(fontTypeTexts.entries[i].textId, text))
             typeByte = fontTypeTexts.entries[i].code; // the later match wins
     }
     int32_t fontNumber = -1;

@@ -12,6 +12,12 @@
 
 // The user-interface text of a number; empty for 0 or a text the string resources do not hold.
 CString UiText(UINT textId);
+// Whether the text equals UiText(textId), without a copy of it.
+bool IsRecordText(UINT textId, const CString& text);
+// The text UiText gives, from the text memo where it holds it, else made in spare: the fixed texts
+// of ten thousand rows without a copy each. The same for a colour's text and the colour memo.
+const CString& UiTextIn(UINT textId, CString& spare);
+const CString& AmbrelTextIn(int colourNumber, CString& spare);
 CString GetAmbrelText(int colourNumber);
 int FindAmbrelTextNumber(const CString& text);
 CString GetPatternText(int code);

@@ -60,8 +60,13 @@ TextFontRecord* TextFontTable::Item(int32_t number) const
 
 void TextFontTable::SetItem(int32_t number, const TextFontRecord& item)
 {
+    SetItem(number, std::make_unique<TextFontRecord>(item));
+}
+
+void TextFontTable::SetItem(int32_t number, std::unique_ptr<TextFontRecord> item)
+{
     RemoveItem(number);
-    m_TextFonts[number] = new TextFontRecord(item);
+    m_TextFonts[number] = item.release();
 }
 
 void TextFontTable::RemoveItem(int32_t number)

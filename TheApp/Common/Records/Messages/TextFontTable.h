@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "CMap.h"
 #include "Records/DataRecord.h"
@@ -35,6 +36,8 @@ public:
     TextFontRecord* Item(int32_t number) const;
     // Stores a copy of item under the number, replacing what was there.
     void SetItem(int32_t number, const TextFontRecord& item);
+    // Stores the item itself under the number, replacing what was there.
+    void SetItem(int32_t number, std::unique_ptr<TextFontRecord> item);
     void RemoveItem(int32_t number);
 
     static constexpr UINT kBucketCount = 19;

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "CCsvFile.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/PartBases/ColourTextMemo.h"
+#include "Records/PartBases/RecordColours.h"
 #include "Records/PartBases/RecordCodes.h"
 #include "Records/PartBases/RecordTexts.h"
+#include "Records/PartBases/ScreenSizeMemo.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ServiceDoubles.h"
@@ -218,6 +222,53 @@ TEST_F(CFileRecordTest, AColourMemoAsksTheDatabaseOnceForEachColour)
     }
     EXPECT_EQ(5, FindAmbrelTextNumber("1"));
     EXPECT_EQ(CString("xyz"), GetAmbrelText(2));
+}
+
+TEST_F(CFileRecordTest, AColourMemoKeepsTheDatabasesColourNumbersAndValues)
+{
+    const int numbersAsked = m_services.m_database.Count(WM_PDB_RGB_TO_COLOUR);
+    const int valuesAsked = m_services.m_database.Count(WM_PDB_COLOUR_TO_RGB);
+    {
+        const ColourTextMemo memo;
+        for (int round = 0; round < 2; ++round)
+        {
+            EXPECT_EQ(0x56, ColourNumberOf(0x123456));
+            EXPECT_EQ(0x030303u, ColourValueOf(3, 7));
+        }
+        EXPECT_EQ(numbersAsked + 1, m_services.m_database.Count(WM_PDB_RGB_TO_COLOUR));
+        EXPECT_EQ(valuesAsked + 1, m_services.m_database.Count(WM_PDB_COLOUR_TO_RGB));
+        // A number the database does not answer leaves each caller's own value, not the first one's.
+        m_services.m_process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
+        EXPECT_EQ(11u, ColourValueOf(9, 11));
+        EXPECT_EQ(12u, ColourValueOf(9, 12));
+        EXPECT_EQ(0x030303u, ColourValueOf(3, 7)) << "answered from the memo";
+        m_services.m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_services.m_database.Handle());
+    }
+    EXPECT_EQ(0x050505u, ColourValueOf(5, 7));
+    EXPECT_EQ(valuesAsked + 2, m_services.m_database.Count(WM_PDB_COLOUR_TO_RGB))
+        << "without a memo every one asks";
+}
+
+TEST_F(CFileRecordTest, AScreenSizeMemoAsksOnceForEachScreen)
+{
+    m_services.m_screenSizes[40] = {320, 240};
+    m_services.m_screenSizes[41] = {640, 480};
+    FigureRecord small = Rectangle(0, 0, 400, 300);
+    small.m_OwnerKey = 40;
+    FigureRecord large = small;
+    large.m_OwnerKey = 41;
+    const int asked = m_services.m_projects.Count(WM_PM_GET_SCREEN_DIMENSIONS);
+    {
+        const ScreenSizeMemo memo;
+        for (int round = 0; round < 2; ++round)
+        {
+            EXPECT_FALSE(m_record.IsInsideScreen(small)) << "checked against its own screen";
+            EXPECT_TRUE(m_record.IsInsideScreen(large));
+        }
+        EXPECT_EQ(asked + 2, m_services.m_projects.Count(WM_PM_GET_SCREEN_DIMENSIONS));
+    }
+    m_services.m_screenSizes[40] = {640, 480};
+    EXPECT_TRUE(m_record.IsInsideScreen(small)) << "once the memo is gone the size is asked again";
 }
 
 TEST_F(CFileRecordTest, RowNumberAndRowEnd)
