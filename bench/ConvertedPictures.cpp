@@ -127,4 +127,12 @@ std::vector<std::string> Differences(const std::vector<golden450::GoldenPicture>
     CompareReadBack(pictures, found);
     return found;
 }
+
+std::vector<std::string> HeldAndReadBack(const std::vector<golden450::GoldenPicture>& pictures)
+{
+    std::vector<std::string> found;
+    ComparePictures(pictures, found);
+    CompareReadBack(pictures, found);
+    return found;
+}
 } // namespace ConvertedPictures

@@ -18,4 +18,7 @@ namespace ConvertedPictures
 // Each difference; empty when none.
 std::vector<std::string> Differences(const std::vector<golden450::GoldenPicture>& pictures,
                                      const SectionKeys& pictureDat, const std::string& convertedFolder);
+// The pictures the picture manager holds and those the converted "Picture.dat" gives back through the
+// current serializer, without the file's keys.
+std::vector<std::string> HeldAndReadBack(const std::vector<golden450::GoldenPicture>& pictures);
 } // namespace ConvertedPictures

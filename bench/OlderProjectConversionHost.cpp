@@ -21,7 +21,8 @@
 // default, --format=4.20, --format=4.50 or --format=4.70, opened where the current format is 4.80; --series=Seva with --format=4.20, whose own builds stay in
 // their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
 // --series=Tavo with --format=3.10; --series=Mivo with --format=2.90 or 2.80; --series=Cimo,
-// Lobi, Mivo or Brax with --format=2.70 or 2.40; --series=Lobi with --format=2.60 or 2.30): the series' row
+// Lobi, Mivo or Brax with --format=2.70 or 2.40; --series=Lobi, Cimo or Mivo with --format=2.30;
+// --series=Lobi with --format=2.60): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
 // and the project's model, the format's row the version text the project is opened as, the version
@@ -191,6 +192,8 @@ struct OlderFormat
     bool recipeLayoutKept = true;
     // the 4.20 pictures generated (in the build's packed transfer files) and compared
     bool pictures420 = false;
+    // the 2.00 picture store generated and its pictures compared, as held and as read back
+    bool pictures200 = false;
     // the Seva 4.20 sound library generated (its file and "SLIB") and compared
     bool sounds420 = false;
     // the current format the project database names while the project opens and converts: a format the
@@ -336,6 +339,7 @@ const OlderFormat kOlderFormats[] = {
         row.progressWindow = true;
         row.libraryScreen = true;
         row.deviceFileRebuilt = true;
+        row.pictures200 = true;
         return row;
     }(),
     // a 2.20 project: the 2.00 folder in the 2.20 layouts, without the library screen, converted as 2.00
@@ -967,6 +971,9 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
             Project410Generator::Pictures450(), Project410Generator::PictureDat470(spec), convertedFolder);
         ok = Reported("picture differences", picturesFound) && ok;
     }
+    if (format.pictures200)
+        ok = Reported("picture differences", ConvertedPictures::HeldAndReadBack(Project200Files::StorePictures())) &&
+             ok;
     if (format.pictures420)
     {
         printf("  pictures: the picture manager lists every picture it holds as an old bitmap without its key "

@@ -1,5 +1,6 @@
 #include "Project200Files.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "DevicesFile200Golden.h"
@@ -44,9 +45,11 @@ void Screens(const Project410Spec& spec, Files& files)
     for (int number = spec.baseScreens + 1; number <= spec.baseScreens + spec.popupScreens; ++number)
         files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] =
             Screen(1, number, 1, golden200::EveryPartKind(kWordDevice)).Build();
+    // A library screen numbers its parts' pictures from its own list, one name a picture in the order the
+    // parts take them: the lamp in pictures (7, 3), then the picture display (3, 300, 7).
     golden200::ScreenBytes library = Screen(2, 1, 1, golden200::EveryPartKind(kWordDevice));
     library.libraryPairs = {{5, 6}};
-    library.pictureNames = {"Tnk"};
+    library.pictureNames = {"Tnk", "Pump", "Pump", "V", "Tnk"};
     files[LibraryScreenFile(spec)] = library.Build();
 }
 
@@ -249,5 +252,28 @@ std::string LibraryScreenFile(const Project410Spec& spec)
 int16_t FigurePicture()
 {
     return golden200::GoldenStorePictures()[0].number;
+}
+
+std::vector<golden450::GoldenPicture> StorePictures()
+{
+    // The import hands every picture of the packed file to the picture manager through its working
+    // library "Pic_Lib", whatever library the index names for it.
+    static const char kImportLibrary[] = "Pic_Lib";
+    // the names the rows point at live as long as the program
+    static const std::vector<golden200::StorePicture> stored = golden200::GoldenStorePictures();
+    std::vector<golden450::GoldenPicture> pictures;
+    for (const golden200::StorePicture& picture : stored)
+    {
+        // The import turns the stored rows round and the picture manager, which takes rows bottom row
+        // first, hands them back turned round again: in the stored order, each padded with zeros.
+        const size_t pitch = (static_cast<size_t>(picture.width) + 3) / 4 * 4;
+        std::string rows = picture.storedRows;
+        for (size_t row = 0; row < static_cast<size_t>(picture.height); ++row)
+            std::fill(rows.begin() + static_cast<std::ptrdiff_t>(row * pitch + static_cast<size_t>(picture.width)),
+                      rows.begin() + static_cast<std::ptrdiff_t>((row + 1) * pitch), '\0');
+        pictures.push_back(
+            {picture.number, picture.name.c_str(), kImportLibrary, false, picture.width, picture.height, rows});
+    }
+    return pictures;
 }
 } // namespace Project200Files

@@ -12,6 +12,7 @@
 
 #include "EveryPart200.h"
 #include "ListFiles200Golden.h"
+#include "PictureFiles450Golden.h"
 
 struct Project410Spec;
 struct GeneratedDeviceTag;
@@ -38,4 +39,7 @@ std::vector<golden200::StoredMessage> GeneratedMessages();
 std::vector<GeneratedDeviceTag> RegisteredDevices();
 // The picture number the picture figures show: the first picture of the store, in library "Tanks".
 int16_t FigurePicture();
+// The store's pictures as the picture manager holds them once imported: each by its number and name, in
+// the import's one library, its rows as its data request gives them back.
+std::vector<golden450::GoldenPicture> StorePictures();
 } // namespace Project200Files

@@ -1179,8 +1179,7 @@ std::vector<golden260::StoredPart> Rounds230(int rounds, bool format240 = false)
     return parts;
 }
 
-// Every figure kind of 2.30 a round. The text figure shows a registered text, which the editor stores in
-// the font of the panel's message texts.
+// Every figure kind of 2.30 a round, the text figure's registered text in the panel's text font.
 std::string Figures230(const Project410Spec& spec, int rounds)
 {
     std::string figures;

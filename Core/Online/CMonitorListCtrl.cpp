@@ -35,6 +35,8 @@ BEGIN_MESSAGE_MAP(CMonitorListCtrl, CListCtrl)
     ON_MESSAGE(WM_NCHITTEST, OnNcHitTestRequest)
     ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemChanged)
     ON_MESSAGE(WM_SETFONT, OnSetFontRequest)
+    ON_NOTIFY_REFLECT(LVN_GETDISPINFOA, OnGetDisplayText)
+    ON_NOTIFY_REFLECT(LVN_GETDISPINFOW, OnGetDisplayText)
     ON_WM_MEASUREITEM_REFLECT()
     ON_REGISTERED_MESSAGE(WM_IPC_CTRLMSG, OnEditorNotice)
 END_MESSAGE_MAP()
@@ -74,6 +76,7 @@ void CMonitorListCtrl::PrepareControls()
     if (header != nullptr && m_header.m_hWnd == nullptr)
         m_header.SubclassWindow(header);
     m_hasFocus = ::GetFocus() == m_hWnd;
+    m_heldTexts.clear();
     CreateEditors();
 }
 
@@ -110,47 +113,6 @@ BOOL CMonitorListCtrl::CanEditCell(int, int)
 BOOL CMonitorListCtrl::AcceptEdit(int, BOOL)
 {
     return TRUE;
-}
-
-void CMonitorListCtrl::BeginCellRefresh()
-{
-    m_refreshedCells.clear();
-    m_narrowRefresh = GetSafeHwnd() != nullptr && ::GetUpdateRect(m_hWnd, nullptr, FALSE) == FALSE;
-}
-
-bool CMonitorListCtrl::RefreshCellText(int row, int column, LPCSTR text)
-{
-    if (GetItemText(row, column) == text)
-        return false;
-    SetItemText(row, column, text);
-    CRect cell;
-    // Column 0's bounds are the whole row's.
-    if (m_narrowRefresh && column > 0 && GetSubItemRect(row, column, LVIR_BOUNDS, cell))
-        m_refreshedCells.push_back(cell);
-    else
-        m_narrowRefresh = false;
-    return true;
-}
-
-void CMonitorListCtrl::EndCellRefresh()
-{
-    if (m_narrowRefresh && !m_refreshedCells.empty())
-    {
-        // The rows the list marked for repainting become the changed cells alone.
-        HRGN cells = ::CreateRectRgn(0, 0, 0, 0);
-        for (const CRect& cell : m_refreshedCells)
-        {
-            HRGN one = ::CreateRectRgnIndirect(&cell);
-            ::CombineRgn(cells, cells, one, RGN_OR);
-            ::DeleteObject(one);
-        }
-        // The editors over a cell keep what they have to paint.
-        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
-        ::InvalidateRgn(m_hWnd, cells, TRUE);
-        ::DeleteObject(cells);
-    }
-    m_narrowRefresh = false;
-    m_refreshedCells.clear();
 }
 
 void CMonitorListCtrl::EnsureLastSelectedVisible()

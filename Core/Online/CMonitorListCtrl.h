@@ -7,6 +7,9 @@
 #include "CListCtrl.h"
 #include "CPen.h"
 #include "CRect.h"
+#include "CString.h"
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "CColumnMenuHeaderCtrl.h"
@@ -62,11 +65,14 @@ public:
     void EnsureLastSelectedVisible();
     void MoveColumn(int sourceColumn, int targetPosition);
     // A refresh of cell texts. RefreshCellText rewrites a cell only when its text differs; between
-    // BeginCellRefresh and EndCellRefresh only the cells it changed are repainted, where the list
-    // would repaint their whole rows.
+    // BeginCellRefresh and EndCellRefresh the list holds the changed texts itself (the list asks its
+    // parent for them, which hands the notice back to this control) and only the cells they changed
+    // are repainted, where the list would repaint their whole rows.
     void BeginCellRefresh();
     bool RefreshCellText(int row, int column, LPCSTR text);
     void EndCellRefresh();
+    // The text a cell shows, held or written.
+    CString CellText(int row, int column) const;
 
     // Overridables
     virtual BOOL CanEditCell(int row, int column);
@@ -74,6 +80,7 @@ public:
     virtual void OnEditButton(int row);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
 
@@ -92,6 +99,7 @@ protected:
     afx_msg void OnItemChanged(NMHDR* pNotify, LRESULT* pResult);
     afx_msg LRESULT OnSetFontRequest(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnEditorNotice(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnGetDisplayText(NMHDR* pNotify, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -104,6 +112,7 @@ private:
     void SetAllowedCharacters(LPCSTR characters);
     void HideSideEditors();
     void DrawCells(const DRAWITEMSTRUCT& item, bool highlighted);
+    void ReleaseHeldTexts();
     // Twice the width of a blank in the list's font, measured once per font: every row drawn needs it.
     int TextOffset();
 
@@ -136,7 +145,11 @@ private:
     // asks it, and asking the system costs a round trip per row.
     bool m_hasFocus = false;
     int m_textOffset = -1;
-    // The cells a refresh changed, when nothing else waited to be painted as it began.
+    // The cells a refresh changed; narrow when nothing else waited to be painted as it began.
+    bool m_refreshing = false;
     bool m_narrowRefresh = false;
     std::vector<CRect> m_refreshedCells;
+    // The texts the list asks for, by row and column: those a refresh changed since their cells were
+    // last written.
+    std::map<std::pair<int, int>, CString> m_heldTexts;
 };

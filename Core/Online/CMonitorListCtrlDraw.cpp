@@ -122,7 +122,7 @@ void CMonitorListCtrl::DrawCells(const DRAWITEMSTRUCT& item, bool highlighted)
         else
             ::SetTextColor(dc, ::GetSysColor(highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
 
-        const CString text = GetItemText(row, k);
+        const CString text = CellText(row, k);
         CRect textArea(cell.left + offset / 2, cell.top, cell.right - offset / 2, cell.bottom);
         if (!text.IsEmpty())
             ::DrawTextA(dc, text, -1, &textArea, (k == 0 ? DT_LEFT : AlignmentOf(column.fmt)) | kTextFlags);

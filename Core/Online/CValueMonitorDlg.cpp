@@ -327,7 +327,7 @@ void CValueMonitorDlg::FillDerivedColumn(MonitorColumn column, int first, int la
         last = RowCount() - 1;
     for (int row = first; row <= last; ++row)
     {
-        m_list.RefreshCellText(row, target, DerivedText(column, row, m_list.GetItemText(row, valueColumn)));
+        m_list.RefreshCellText(row, target, DerivedText(column, row, m_list.CellText(row, valueColumn)));
     }
 }
 

@@ -263,7 +263,7 @@ void CWordBlockMonitorDlg::UpdateDerivedColumns()
     const int last = std::min(m_list.GetItemCount(), top + kWordBlockVisibleRowLimit + 1);
     for (int row = top; row < last; ++row)
     {
-        const CString value = m_list.GetItemText(row, valueColumn);
+        const CString value = m_list.CellText(row, valueColumn);
         const auto* key = reinterpret_cast<const AddressNode*>(m_list.GetItemData(row));
         const MonitorValueRecord* current = key != nullptr ? FindItem(*key) : nullptr;
         if (hexColumn >= 0)

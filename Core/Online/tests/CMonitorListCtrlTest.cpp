@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "Canvas.h"
 #include "CMonitorListCtrl.h"
@@ -478,5 +480,61 @@ TEST_F(MonitorListTest, RefreshKeepsWhatWaitedToBePainted)
     m_list.GetClientRect(&client);
     EXPECT_EQ(client, pending);
     EXPECT_STREQ("9", m_list.GetItemText(1, 1));
+}
+// The texts a refresh wrote stay with their rows and columns whatever moves them, and a text written
+// into a cell afterwards is the one it shows and draws.
+TEST_F(MonitorListTest, RefreshedTextsFollowTheirCells)
+{
+    struct Case
+    {
+        const char* change;
+        std::function<void(CMonitorListCtrl&)> apply;
+        std::vector<CString> addresses; // column 0 afterwards
+        int valueColumn;
+    };
+    std::vector<AddressNode> nodes(3);
+    const Case cases[] = {
+        {"sorted by address", [](CMonitorListCtrl& list) { list.ResortByAddress(); },
+         {"D100", "D101", "D102"}, 1},
+        {"a row inserted first", [](CMonitorListCtrl& list) { list.InsertItem(0, "D99"); },
+         {"D99", "D102", "D100", "D101"}, 1},
+        {"the first row deleted", [](CMonitorListCtrl& list) { list.DeleteItem(0); }, {"D100", "D101"}, 1},
+        {"a column inserted before",
+         [](CMonitorListCtrl& list) { list.InsertColumn(1, "Comment", LVCFMT_LEFT, 60); },
+         {"D102", "D100", "D101"}, 2},
+    };
+    for (const Case& c : cases)
+    {
+        m_list.DeleteAllItems();
+        const char* addresses[] = {"D102", "D100", "D101"};
+        for (size_t i = 0; i < nodes.size(); ++i)
+        {
+            nodes[i].m_DeviceNumber = 5;
+            nodes[i].m_AddressNumber = static_cast<uint32_t>(atoi(addresses[i] + 1));
+            m_list.SetItemData(AddRow(addresses[i], "????"), reinterpret_cast<DWORD_PTR>(&nodes[i]));
+        }
+        m_list.BeginCellRefresh();
+        for (int row = 0; row < 3; ++row)
+            EXPECT_TRUE(m_list.RefreshCellText(row, 1, m_list.GetItemText(row, 0) + "=v"));
+        m_list.EndCellRefresh();
+        c.apply(m_list);
+        EXPECT_EQ(c.addresses, Column(0)) << c.change;
+        for (int row = 0; row < m_list.GetItemCount(); ++row)
+        {
+            const CString address = m_list.GetItemText(row, 0);
+            const CString expected = address == "D99" ? CString() : address + "=v";
+            EXPECT_STREQ(expected, m_list.GetItemText(row, c.valueColumn)) << c.change << " " << address;
+            EXPECT_STREQ(expected, m_list.CellText(row, c.valueColumn)) << c.change << " " << address;
+        }
+        if (c.valueColumn == 2)
+            m_list.DeleteColumn(1);
+    }
+    m_list.BeginCellRefresh();
+    m_list.RefreshCellText(0, 1, "7");
+    m_list.EndCellRefresh();
+    m_list.SetItemText(0, 1, "????");
+    EXPECT_STREQ("????", m_list.GetItemText(0, 1));
+    EXPECT_STREQ("????", m_list.CellText(0, 1)) << "the cell draws the text written last";
+    m_list.DeleteAllItems();
 }
 } // namespace CMonitorListCtrlTests

@@ -4,8 +4,8 @@
 // "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Tavo 3.10 through
 // "Tavo\TavoSerialization_310.dll"; Cimo, Lobi, Mivo and
 // Brax 2.70 through "<Series>\<Series>Serialization_270.dll"; Lobi 2.60 through
-// "Lobi\LobiSerialization_260.dll"; Mivo 2.90 through "Mivo\MivoSerialization_290.dll"; Brax 2.00 through
-// "Brax\BraxSerialization_200.dll"):
+// "Lobi\LobiSerialization_260.dll"; Lobi, Cimo and Mivo 2.30 through "<Series>\<Series>Serialization_230.dll";
+// Mivo 2.90 through "Mivo\MivoSerialization_290.dll"; Brax 2.00 through "Brax\BraxSerialization_200.dll"):
 // the project is found older, copied into a working folder, read through the format's installed version
 // serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_420.dll",
 // "Rask\RaskSerialization_450.dll", "Rask\RaskSerialization_470.dll" where the current format is 4.80),
@@ -208,9 +208,9 @@ OlderFormat Format280(const char* label, const char* series)
 OlderFormat Format200(const char* label, const char* series)
 {
     OlderFormat format = OfGoldens(label, series, "2.00", 16,
-                                   {"objects a base screen 96\n", "progress steps not done -> 0\n",
-                                    "library screen objects 32\n", "rebuilt device addresses -> 1\n",
-                                    "tag differences -> 0\n"});
+                                   {"objects a base screen 141\n", "progress steps not done -> 0\n",
+                                    "library screen objects 47\n", "rebuilt device addresses -> 1\n",
+                                    "picture differences -> 0\n", "tag differences -> 0\n"});
     format.openLines.push_back("progress steps not done -> 0\n");
     format.conversionMessages = 1;
     return format;
@@ -334,8 +334,12 @@ const OlderFormat kFormats[] = {
     // figures and 30 parts a round), the popup screen of one round (its title and size as the screen list
     // gives them), the screen list without file names, the recipe file, "Device.dat", the text-set file,
     // whose messages are compared, and "Picture.dat" with the packed transfer file of the 2.70 pictures,
-    // converted through "Lobi\\LobiSerialization_230.dll".
+    // converted through "Lobi\\LobiSerialization_230.dll". The Cimo and Mivo projects of their own models
+    // convert through their series' libraries: Cimo's ports take the serial link code, and Mivo's screen
+    // documents, whose save writes nothing, still read every screen for the open's rebuild.
     Format230("Lobi230", "Lobi"),
+    Format230("Cimo230", "Cimo"),
+    Format230("Mivo230", "Mivo"),
     // The files of 2.30 with the three blocks 2.40 adds to the binary project file, the host number in
     // "Project.dat", six entries in each base screen's linked table and the screen changes, picture display,
     // bar graph and trend chart in their longer bytes, through the series' "_240" library.

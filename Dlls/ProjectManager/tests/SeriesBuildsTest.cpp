@@ -164,6 +164,23 @@ std::string StoredBrax240File()
 {
     return Stored240ProjectFile(13);
 }
+// A format-2.30 binary project file of no alarm channels: the 24-byte header (its length word, the version
+// bytes 30 00 02 ("2.3000"), the header setting, the series' model) and the rest of the 1448 fixed bytes,
+// all zero.
+std::string Stored230ProjectFile(uint8_t model)
+{
+    std::string image = StoredMivoProjectFile(1448, 1448, 0x30, 0x02);
+    image[16] = static_cast<char>(model);
+    return image;
+}
+std::string StoredMivo230File()
+{
+    return Stored230ProjectFile(kMivo330Model);
+}
+std::string StoredCimo230File()
+{
+    return Stored230ProjectFile(14);
+}
 
 // A format-2.00 transfer project file of no alarm words, as its layout table gives it: the 24-byte
 // header (the version parts 2, 0, 0 at 6, 4 and 5, the header setting, the Brax model 14 at 16), then
@@ -626,9 +643,12 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderFormatQueryReadsANumberOnly)
 
 // An older project opens through the version serializer of its series and format, found in the series'
 // folder beside the program: the installed Mivo 2.70 and 3.30 libraries, the installed Rask and Seva
-// 4.20 and 4.50 libraries, the installed Rask 4.70 library, the five installed 3.42 libraries and the
-// four installed 2.20 and 2.40 libraries read the project's binary project file of their format (the 2.70
-// and 2.40 ones rebuild the copy's project files from it, the recipe file among them), a fixture library under an older format's name shows its name in
+// 4.20 and 4.50 libraries, the installed Rask 4.70 library, the five installed 3.42 libraries, the
+// four installed 2.20 and 2.40 libraries and the installed Mivo and Cimo 2.30 libraries (the 2.30 open
+// rebuilds the copy's project files through the Mivo build's screen documents, whose save writes
+// nothing) read the project's binary project file of their format (the 2.70 and 2.40 ones rebuild the
+// copy's project files from it, the recipe file among them), a fixture library under an older format's
+// name shows its name in
 // the settings it read. A
 // version no library of the series reads is refused with text 487 and -101, and the current serializer
 // never reads it.
@@ -667,6 +687,8 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         {"Lobi", "2.200000", 3.4f, 1, nullptr, &StoredLobi220File, 21},
         {"Cimo", "2.200000", 3.4f, 1, nullptr, &StoredCimo220File, 15},
         {"Brax", "2.200000", 3.4f, 1, nullptr, &StoredBrax220File, 13},
+        {"Mivo", "2.300000", 3.4f, 1, nullptr, &StoredMivo230File, kMivo330Model},
+        {"Cimo", "2.300000", 3.4f, 1, nullptr, &StoredCimo230File, 14},
         {"Rask", "3.420000", 4.7f, 1, nullptr, &StoredRask342File, 40},
         {"Mivo", "2.400000", 3.4f, 1, nullptr, &StoredMivo240File, kMivo330Model, nullptr},
         {"Lobi", "2.400000", 3.4f, 1, nullptr, &StoredLobi240File, 21, nullptr},

@@ -92,7 +92,7 @@ public:
 
     // The uses of the loaded records for the cross references, numbered from object 1: figures while
     // they answer 1, then every part.
-    BOOL CollectCrossReferences(CCrossRefRegistry& registry);
+    BOOL CollectCrossReferences(CCrossRefRegistry& registry) override;
 
     // section sizes
     uint32_t GetFigureSectionSize() const;

@@ -9,12 +9,12 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
-#include "Documents/CScreenArchiveDocument.h"
 #include "FormatProfile.h"
 #include "MessageBox.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Service/CSerializerWnd.h"
+#include "Service/IScreenArchiveDocument.h"
 #include "SideFiles/ScreensFile.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -110,8 +110,8 @@ bool CProjectFilesRebuilder::LoadScreenFile(int32_t kind, const CString& prefix,
     request->m_ScreenNumber = atoi(number);
     m_collector->SetPosition(static_cast<int16_t>(request->m_ScreenNumber), kind);
     m_collector->ResetScreenSummary();
-    std::unique_ptr<IScreenArchiveDocument> document(m_window.CreateDocument(kind));
-    auto* screen = dynamic_cast<CScreenArchiveDocument*>(document.get());
+    // Any document of the build reads the screen, one whose save writes nothing among them.
+    std::unique_ptr<IScreenArchiveDocument> screen(m_window.CreateDocument(kind));
     if (screen == nullptr || screen->Load(request.get()) != TRUE)
         return false;
     // The objects check themselves against the screen's size: without it every object would count

@@ -4,6 +4,7 @@
 #pragma once
 #include "CString.h"
 
+class CCrossRefRegistry;
 class CCsvFile;
 class ScreenDocumentHost;
 class ScreenFileRequest;
@@ -35,6 +36,8 @@ public:
     // file's error list. Once the engineer confirms, the records read go to the screen objects.
     virtual int ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format) = 0;
     virtual int ApplyImportedRecords() = 0;
+    // After a load: the uses of the loaded records for the cross references; 0 when one fails.
+    virtual int CollectCrossReferences(CCrossRefRegistry& registry) = 0;
 };
 
 // Makes the document of a screen kind (0 base, 1 popup, 2 library) that asks its components through the

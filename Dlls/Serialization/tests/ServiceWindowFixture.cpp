@@ -76,6 +76,12 @@ int ScriptedDocument::ApplyImportedRecords()
     return 1;
 }
 
+int ScriptedDocument::CollectCrossReferences(CCrossRefRegistry&)
+{
+    m_state.calls.push_back("CollectCrossReferences");
+    return 1;
+}
+
 IScreenArchiveDocument* ServiceWindowFixture::NewScriptedDocument(ScreenDocumentHost&, int kind)
 {
     s_document.createdKind = kind;

@@ -59,6 +59,7 @@ public:
     int ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format) override;
     int ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format) override;
     int ApplyImportedRecords() override;
+    int CollectCrossReferences(CCrossRefRegistry& registry) override;
 
 private:
     ScriptedDocumentState& m_state;

@@ -620,16 +620,6 @@ CString CListGridCtrl::ColourName(COLORREF colour, COLORREF* pTextColour)
     return record.m_Text;
 }
 
-int CALLBACK CListGridCtrl::CompareRows(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
-{
-    const auto* pA = reinterpret_cast<const GridRowRecord*>(lParam1);
-    const auto* pB = reinterpret_cast<const GridRowRecord*>(lParam2);
-    char type = static_cast<char>((lParamSort >> 8) & 0xFF);
-    int ascending = static_cast<int>(lParamSort & 0xFF);
-    int order = GridColumnSort::Compare(type, *pA, *pB, [](COLORREF colour) { return ColourName(colour); });
-    return ascending != 0 ? order : -order;
-}
-
 char CListGridCtrl::ColumnType(int column) const
 {
     if (column < 0 || column >= static_cast<int>(m_columnTypes.size()))
@@ -637,60 +627,85 @@ char CListGridCtrl::ColumnType(int column) const
     return static_cast<char>(m_columnTypes[static_cast<size_t>(column)]);
 }
 
+namespace
+{
+// Past this many rows given a key of their own, the list's drawing is held through the sort: under
+// Wine each change of an item's data is otherwise a request to the server to repaint its row, shown
+// or not (20 to 100 us on a loaded machine), and each row changes twice.
+constexpr size_t kRekeyedRowsBeforeHoldingDrawing = 32;
+} // namespace
+
+// The list sorts its rows by their item data: a row whose data another row already carries takes a
+// key of its own for the sort and its data back afterwards; the others are sorted as they are.
 void CListGridCtrl::SortRows(int column, bool ownerKeys)
 {
     const char type = ColumnType(column);
-    const std::vector<std::unique_ptr<GridRowRecord>> records = SortRecords(column, type, ownerKeys);
-    GridRowsByOwnerData byOwnerData(type, m_ascending, [](COLORREF colour) { return ColourName(colour); });
-    bool distinct = true;
-    for (auto record = records.begin(); distinct && record != records.end(); ++record)
-        distinct = byOwnerData.Add(**record);
-    if (distinct)
-        SortItems(&GridRowsByOwnerData::Compare, reinterpret_cast<DWORD_PTR>(&byOwnerData));
-    else
-        SortThroughRecords(records, type);
+    const std::vector<GridRowRecord> records = SortRecords(column, type, ownerKeys);
+    GridRowsByOwnerData keys(type, m_ascending, [](COLORREF colour) { return ColourName(colour); });
+    std::vector<std::pair<int, DWORD_PTR>> rekeyed;
+    for (size_t row = 0; row < records.size(); ++row)
+        if (!keys.Add(records[row]))
+            rekeyed.emplace_back(static_cast<int>(row), keys.AddStandIn(records[row]));
+    const DrawingHold hold = HoldDrawing(rekeyed.size());
+    for (const auto& row : rekeyed)
+        SetItemData(row.first, row.second);
+    SortItems(&GridRowsByOwnerData::Compare, reinterpret_cast<DWORD_PTR>(&keys));
+    if (!rekeyed.empty())
+        for (int row = 0; row < GetItemCount(); ++row)
+            if (const GridRowRecord* pStandIn = keys.StandInRecord(static_cast<LPARAM>(GetItemData(row))))
+                SetItemData(row, pStandIn->ownerItemData);
+    ReleaseDrawing(hold);
     Invalidate();
+}
+
+// Letting a held drawing go makes the list draw its scroll bar at once, a full update of the window
+// under Wine (about 20 ms whatever its size); hidden meanwhile, the list leaves that to its next
+// paint. A list that holds the focus, itself or in an editor, stays shown: hiding it would move the
+// focus. A list not shown is left as it is: letting its drawing go would show it.
+CListGridCtrl::DrawingHold CListGridCtrl::HoldDrawing(size_t changedRows)
+{
+    if (changedRows <= kRekeyedRowsBeforeHoldingDrawing || (GetStyle() & WS_VISIBLE) == 0)
+        return DrawingHold::None;
+    const HWND focus = ::GetFocus();
+    const bool hide = focus != m_hWnd && !::IsChild(m_hWnd, focus);
+    if (hide)
+        ShowWindow(SW_HIDE);
+    SetRedraw(FALSE);
+    return hide ? DrawingHold::HeldHidden : DrawingHold::Held;
+}
+
+void CListGridCtrl::ReleaseDrawing(DrawingHold hold)
+{
+    if (hold == DrawingHold::None)
+        return;
+    SetRedraw(TRUE);
+    if (hold == DrawingHold::HeldHidden)
+        ShowWindow(SW_SHOWNA);
 }
 
 // Each row's record for a sort: its item data, its text of the column with the key read once, and
 // with the owner's keys, the category and sub-key of the owner's record that is its item data.
-std::vector<std::unique_ptr<GridRowRecord>> CListGridCtrl::SortRecords(int column, char type, bool ownerKeys) const
+std::vector<GridRowRecord> CListGridCtrl::SortRecords(int column, char type, bool ownerKeys) const
 {
     const int count = GetItemCount();
-    std::vector<std::unique_ptr<GridRowRecord>> records;
-    records.reserve(static_cast<size_t>(count));
+    std::vector<GridRowRecord> records(static_cast<size_t>(count));
     GridDateReader dates;
     for (int row = 0; row < count; ++row)
     {
-        auto pRecord = std::make_unique<GridRowRecord>();
-        pRecord->ownerItemData = GetItemData(row);
-        pRecord->text = GetItemText(row, column);
-        pRecord->referenceTime = m_referenceTime;
-        GridColumnSort::PrepareKey(type, *pRecord, dates);
-        const auto* pOwner = ownerKeys ? reinterpret_cast<const GridRowRecord*>(pRecord->ownerItemData) : nullptr;
+        GridRowRecord& record = records[static_cast<size_t>(row)];
+        record.ownerItemData = GetItemData(row);
+        record.text = GetItemText(row, column);
+        record.referenceTime = m_referenceTime;
+        GridColumnSort::PrepareKey(type, record, dates);
+        const auto* pOwner =
+            ownerKeys ? reinterpret_cast<const GridRowRecord*>(record.ownerItemData) : nullptr;
         if (pOwner != nullptr)
         {
-            pRecord->category = pOwner->category;
-            pRecord->subKey = pOwner->subKey;
+            record.category = pOwner->category;
+            record.subKey = pOwner->subKey;
         }
-        records.push_back(std::move(pRecord));
     }
     return records;
-}
-
-// Rows that share item data: every row's item data becomes its record for the sort and goes back to
-// the owner's after it.
-void CListGridCtrl::SortThroughRecords(const std::vector<std::unique_ptr<GridRowRecord>>& records, char type)
-{
-    const int count = static_cast<int>(records.size());
-    SetRedraw(FALSE); // one repaint after the sort, not one per row touched
-    for (int row = 0; row < count; ++row)
-        SetItemData(row, reinterpret_cast<DWORD_PTR>(records[static_cast<size_t>(row)].get()));
-    SortItems(&CListGridCtrl::CompareRows,
-              static_cast<DWORD_PTR>(GridColumnSort::Parameter(type, m_ascending)));
-    for (int row = 0; row < count; ++row)
-        SetItemData(row, reinterpret_cast<GridRowRecord*>(GetItemData(row))->ownerItemData);
-    SetRedraw(TRUE);
 }
 
 void CListGridCtrl::OnHeaderItemClick(NMHEADERA* pHeader)

@@ -192,14 +192,21 @@ protected:
             }
     }
     static void MoveColumnOf(CListCtrl* pList, int sourceColumn, int targetPosition);
-    static int CALLBACK CompareRows(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
     static CString ColourName(COLORREF colour, COLORREF* pTextColour = nullptr);
 
     // sorting
     char ColumnType(int column) const;
     void SortRows(int column, bool ownerKeys);
-    std::vector<std::unique_ptr<GridRowRecord>> SortRecords(int column, char type, bool ownerKeys) const;
-    void SortThroughRecords(const std::vector<std::unique_ptr<GridRowRecord>>& records, char type);
+    std::vector<GridRowRecord> SortRecords(int column, char type, bool ownerKeys) const;
+    // The list's drawing through many changes of item data.
+    enum class DrawingHold
+    {
+        None,
+        Held,
+        HeldHidden
+    };
+    DrawingHold HoldDrawing(size_t changedRows);
+    void ReleaseDrawing(DrawingHold hold);
     void OnHeaderItemClick(NMHEADERA* pHeader);
     // fonts
     int FindOrAddFont(std::unique_ptr<GridFontRecord> pRecord, const LOGFONTA& logFont, bool pointFont);

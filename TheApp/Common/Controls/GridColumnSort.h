@@ -18,9 +18,4 @@ int Compare(char type, const GridRowRecord& a, const GridRowRecord& b, const Col
 // (a date, a time or a number costs more than the sort's own steps); one reader serves every row of a
 // sort.
 void PrepareKey(char type, GridRowRecord& record, GridDateReader& dates);
-// The sort parameter of a column: type in the high byte, ascending in the low.
-inline LPARAM Parameter(char type, int ascending)
-{
-    return static_cast<LPARAM>(static_cast<unsigned char>(type)) * 256 + ascending;
-}
 } // namespace GridColumnSort

@@ -12,6 +12,20 @@ bool GridRowsByOwnerData::Add(const GridRowRecord& record)
     return m_rows.emplace(record.ownerItemData, &record).second;
 }
 
+DWORD_PTR GridRowsByOwnerData::AddStandIn(const GridRowRecord& record)
+{
+    auto key = reinterpret_cast<DWORD_PTR>(&record);
+    while (!m_rows.emplace(key, &record).second)
+        ++key; // an owner's number that happens to equal the address
+    m_standIns.insert(key);
+    return key;
+}
+
+const GridRowRecord* GridRowsByOwnerData::StandInRecord(LPARAM itemData) const
+{
+    return m_standIns.count(static_cast<DWORD_PTR>(itemData)) != 0 ? Find(itemData) : nullptr;
+}
+
 const GridRowRecord* GridRowsByOwnerData::Find(LPARAM itemData) const
 {
     const auto found = m_rows.find(static_cast<DWORD_PTR>(itemData));

@@ -108,6 +108,8 @@ void CBarGraphFileRecord::BarsToEditor(BarGraphRecord& bar) const
         BarPattern(item) = static_cast<uint32_t>(StyleCodeToModel(stored.m_Pattern1));
         bar.m_Bars.Add(item);
     }
+    // the editor draws and stores as many bars as it counts in use
+    bar.BarCount() = m_Values.m_BarCount;
 }
 
 BOOL CBarGraphFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)

@@ -74,7 +74,9 @@ void CLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     lamp.ConditionKind() = kLampCommandMode;
 }
 
-// Plain: the stored numbers as they are and the lists' design; pictures: both numbers converted.
+// Plain: the lists' design, whose number (the first stored) is the one the editor keeps for both states
+// of a lamp of a library design, and the one a save stores: the second stored number is a picture's and
+// means nothing here. Pictures: both numbers converted.
 void CLampFileRecord::DisplayToEditor(LampRecord& lamp) const
 {
     int32_t& first = ButtonEditorFields::DesignA(lamp);
@@ -82,8 +84,7 @@ void CLampFileRecord::DisplayToEditor(LampRecord& lamp) const
     if (m_State.m_DesignSource == kPlainDisplay)
     {
         lamp.DesignKind() = kDesignKind;
-        first = FirstNumber();
-        second = SecondNumber();
+        first = second = FirstNumber();
     }
     else if (m_State.m_DesignSource == kPicturesDisplay)
     {

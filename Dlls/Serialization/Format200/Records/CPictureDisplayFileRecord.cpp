@@ -65,8 +65,12 @@ void CPictureDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 }
 
 // The pictures in stored order; the first one's size, as the picture manager gives it, is the part's.
+// Without a size (no picture, or one the picture manager does not know) the part is an empty rectangle
+// at its anchor: the record's own corner (0, 0) would turn it inside out, and a save would store the
+// anchor's distance from the screen's corner as its size.
 void CPictureDisplayFileRecord::PicturesToEditor(PictureDisplayRecord& display) const
 {
+    display.m_EndPoint = display.m_StartPoint;
     display.m_PictureNumbers.RemoveAll();
     for (const PictureEntry& entry : m_Entries)
         display.m_PictureNumbers.Add(static_cast<DWORD>(PictureNumberToEditor(entry.m_Reference, 0, m_PictureList)));

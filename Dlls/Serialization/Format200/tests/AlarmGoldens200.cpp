@@ -1,5 +1,7 @@
 #include "AlarmGoldens200.h"
 
+#include <algorithm>
+
 #include "ExpectedBytes.h"
 
 namespace AlarmGoldens200
@@ -84,9 +86,20 @@ std::string AlarmLogBytes(const AlarmLog& log)
 
 namespace golden200
 {
-std::vector<golden260::StoredPart> AlarmParts()
+std::vector<golden260::StoredPart> AlarmParts(const PartGoldens200::OnDevice& on)
 {
-    return {{AlarmGoldens200::AlarmListDisplayBytes({}), 2, 29, 0},
+    AlarmGoldens200::AlarmListDisplay list;
+    list.listAddress = on(list.listAddress);
+    for (AlarmGoldens200::AlarmEntry& entry : list.entries)
+    {
+        entry.address = on(entry.address);
+        entry.values.fill(-1);
+    }
+    // each bit's message: those of the golden message file, -1 none
+    const std::array<int16_t, 3> messages = {8, 2, 30};
+    std::copy(messages.begin(), messages.end(), list.entries[0].values.begin());
+    list.entries[1].values[0] = messages[1];
+    return {{AlarmGoldens200::AlarmListDisplayBytes(list), 2, 29, 0},
             {AlarmGoldens200::AlarmLogBytes({}), 2, 31, 0}};
 }
 } // namespace golden200

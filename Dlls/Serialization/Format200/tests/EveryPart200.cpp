@@ -1,7 +1,13 @@
 #include "EveryPart200.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "AlarmGoldens200.h"
 #include "Figures200Goldens.h"
+#include "GaugeGoldens200.h"
 #include "InputGoldens200.h"
+#include "LampPictureCalendarGoldens200.h"
 #include "MessageGoldens200.h"
 #include "PartGoldens200.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -18,17 +24,6 @@ constexpr uint8_t kButtonCategory = 7;
 // comment "Act" (4): the index entry points there, so that the document reads its marks.
 constexpr uint32_t kActionBlock = 8 + 4;
 constexpr uint32_t kCommandHeader = 24;
-
-// The golden's address, or its number as the device given counts it, at station 0.
-struct OnDevice
-{
-    bool moved;
-    uint8_t device;
-    Address operator()(Address address) const
-    {
-        return moved ? Address{device, 0, DeviceDigits(address.number)} : address;
-    }
-};
 
 ActionTail BitOperation(const OnDevice& on)
 {
@@ -132,7 +127,7 @@ MessageGoldens200::MessageSwitch MessageSwitchOn(const OnDevice& on)
     return messages;
 }
 
-std::vector<PartKindRow> PartKinds(const OnDevice& on)
+std::vector<PartKindRow> OperationAndInputParts(const OnDevice& on)
 {
     const std::string button = ButtonBytes(ButtonOn(on));
     const std::string command = CommandHeaderBytes(on({2, 255, 20}));
@@ -169,6 +164,48 @@ std::vector<PartKindRow> PartKinds(const OnDevice& on)
         {{MessageGoldens200::MessageSwitchBytes(MessageSwitchOn(on)), kPartCategory, 28},
          TYPE_MESSAGE_SWITCH},
     };
+}
+
+// The editor type of each data part the goldens of the lamps, gauges and alarm parts give, by its stored
+// type; the potentiometer's rectangle reaches its second layer, (-6, -4) from the anchor.
+struct DataPartKind
+{
+    uint8_t storedType;
+    int32_t typeCode;
+    int16_t startX = 0;
+    int16_t startY = 0;
+};
+constexpr DataPartKind kDataPartKinds[] = {
+    {12, TYPE_LAMP},      {16, TYPE_PICTURE_DISPLAY},    {17, TYPE_CALENDAR},
+    {21, TYPE_METER},     {20, TYPE_PIE_CHART},          {23, TYPE_POTENTIO_METER, -6, -4},
+    {14, TYPE_BAR_GRAPH}, {29, TYPE_ALARM_LIST_DISPLAY}, {31, TYPE_ALARM_LOG},
+};
+
+void AddDataParts(const std::vector<golden260::StoredPart>& parts, std::vector<PartKindRow>& rows)
+{
+    for (const golden260::StoredPart& part : parts)
+    {
+        const DataPartKind* kind =
+            std::find_if(std::begin(kDataPartKinds), std::end(kDataPartKinds),
+                         [&](const DataPartKind& k) { return k.storedType == part.kindCode; });
+        // a kind without its row loads as no editor type, which the tests report
+        const DataPartKind unknown = {part.kindCode, -1};
+        if (kind == std::end(kDataPartKinds))
+            kind = &unknown;
+        rows.push_back({{part.bytes, part.category, part.kindCode, 0, 0, {}, part.bodyAt},
+                        kind->typeCode,
+                        kind->startX,
+                        kind->startY});
+    }
+}
+
+std::vector<PartKindRow> PartKinds(const OnDevice& on)
+{
+    std::vector<PartKindRow> rows = OperationAndInputParts(on);
+    AddDataParts(golden200::LampsPicturesAndCalendars(on), rows);
+    AddDataParts(golden200::GaugesAndBarGraphs(on), rows);
+    AddDataParts(golden200::AlarmParts(on), rows);
+    return rows;
 }
 } // namespace
 

@@ -9,12 +9,14 @@
 
 namespace golden200
 {
-// A part as a screen stores it (its anchor left to the screen that holds it) and the editor type code
-// it loads as.
+// A part as a screen stores it (its anchor left to the screen that holds it), the editor type code it
+// loads as, and where its editor rectangle starts from the anchor.
 struct PartKindRow
 {
     StoredPart part;
     int32_t typeCode;
+    int16_t startX = 0;
+    int16_t startY = 0;
 };
 
 // One row a part kind, or a branch of a kind the screen document tells apart by its stored type or

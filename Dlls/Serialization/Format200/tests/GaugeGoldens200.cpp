@@ -148,20 +148,36 @@ BarGraph AddressLimitsGraph()
 
 namespace golden200
 {
-std::vector<golden260::StoredPart> GaugesAndBarGraphs()
+std::vector<golden260::StoredPart> GaugesAndBarGraphs(const PartGoldens200::OnDevice& on)
 {
     using namespace GaugeGoldens200;
-    PieChart noSegments;
+    Meter meter;
+    meter.address = on(meter.address);
+    PieChart pie;
+    for (Segment& segment : pie.segments)
+        segment.address = on(segment.address);
+    PieChart noSegments = pie;
     noSegments.segments.clear();
-    const BarGraph addressLimits = AddressLimitsGraph();
-    BarGraph noBars;
+    PotentioMeter knob;
+    knob.address = on(knob.address);
+    BarGraph constantLimits;
+    BarGraph addressLimits = AddressLimitsGraph();
+    for (BarGraph* graph : {&constantLimits, &addressLimits})
+    {
+        graph->address = on(graph->address);
+        for (Bar& bar : graph->bars)
+            bar.address = on(bar.address);
+    }
+    addressLimits.firstLimit.address = on(addressLimits.firstLimit.address);
+    addressLimits.secondLimit.address = on(addressLimits.secondLimit.address);
+    BarGraph noBars = constantLimits;
     noBars.bars.clear();
     constexpr uint8_t kDataPart = 2;
-    return {{MeterBytes({}), kDataPart, 21},
-            {PieChartBytes({}), kDataPart, 20},
+    return {{MeterBytes(meter), kDataPart, 21},
+            {PieChartBytes(pie), kDataPart, 20},
             {PieChartBytes(noSegments), kDataPart, 20},
-            {PotentioMeterBytes({}), kDataPart, 23},
-            {BarGraphBytes({}), kDataPart, 14},
+            {PotentioMeterBytes(knob), kDataPart, 23},
+            {BarGraphBytes(constantLimits), kDataPart, 14},
             {BarGraphBytes(addressLimits), kDataPart, 14},
             {BarGraphBytes(noBars), kDataPart, 14}};
 }

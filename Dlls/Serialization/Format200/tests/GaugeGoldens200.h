@@ -123,5 +123,5 @@ namespace golden200
 // A golden of each of these kinds and of each branch that changes its layout: a meter, a pie chart with
 // two segments and one with none, a potentiometer, a bar graph with constant limits, one with limits
 // from addresses and one without bars; each a data part of category 2 under its stored type.
-std::vector<golden260::StoredPart> GaugesAndBarGraphs();
+std::vector<golden260::StoredPart> GaugesAndBarGraphs(const PartGoldens200::OnDevice& on = {});
 } // namespace golden200

@@ -304,6 +304,7 @@ TEST_F(GaugeRecords200, ABarGraphConvertsEveryField)
     EXPECT_EQ(NumericEditorFields::DesignType(bar), 0);
     ExpectDesign(0, WM_REP_APPLY_DESIGN, 15, 1, 0);
     ASSERT_EQ(bar.m_Bars.GetSize(), 2);
+    EXPECT_EQ(bar.BarCount(), 2u) << "the bars in use";
     // the item's colours are the first, third, second and fourth colour numbers
     const uint32_t expected[2][6] = {{first, Rgb(2), Rgb(4), Rgb(3), Rgb(5), 3},
                                      {second, Rgb(6), Rgb(8), Rgb(7), Rgb(9), 7}};
@@ -372,8 +373,10 @@ TEST_F(GaugeRecords200, ABarGraphWithoutBarsHasAnEmptyList)
     EXPECT_EQ(RecordSize(kBarGraph, BarGraphBytes(stored)), 24u + 92 + 4);
     BarGraphRecord preset;
     preset.m_Bars.Add(BarGraphBarEntry());
+    preset.BarCount() = 1;
     auto bar = Convert<BarGraphRecord>(kBarGraph, BarGraphBytes(stored), preset);
     EXPECT_EQ(bar.m_Bars.GetSize(), 0);
+    EXPECT_EQ(bar.BarCount(), 0u);
     auto atOrigin = Load(kBarGraph, BarGraphBytes(stored), 0, 0);
     ASSERT_TRUE(atOrigin);
     BarGraphRecord placed;

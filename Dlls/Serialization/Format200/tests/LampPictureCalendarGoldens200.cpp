@@ -84,28 +84,36 @@ std::string CalendarBytes(const Calendar& calendar)
 
 namespace golden200
 {
-std::vector<golden260::StoredPart> LampsPicturesAndCalendars()
+std::vector<golden260::StoredPart> LampsPicturesAndCalendars(const PartGoldens200::OnDevice& on)
 {
     using namespace LampPictureCalendarGoldens200;
     constexpr uint8_t kPartCategory = 2;
-    Lamp pictures;
+    Lamp plain;
+    plain.address = on(plain.address);
+    Lamp pictures = plain;
     pictures.lampMode = 1;
     pictures.displayMode = 3;
+    pictures.secondNumber = 3;
     pictures.firstList = {};
     pictures.secondList = {};
-    PictureDisplay empty;
+    PictureDisplay shown;
+    shown.selection = on(shown.selection);
+    shown.pictures = {3, 300, 7};
+    PictureDisplay empty = shown;
     empty.pictures = {};
     Calendar fixed;
+    fixed.address = on(fixed.address);
     fixed.fixedFlags = 0x5F;
     fixed.fixedBytes = {0x12, 0x98, 0x10, 0x25, 0, 0x30, 3};
     Calendar withoutDesign;
+    withoutDesign.address = fixed.address;
     withoutDesign.displayKind = 2;
     withoutDesign.firstText = "";
     withoutDesign.comment = "Clock";
     return {
-        {LampBytes(Lamp()), kPartCategory, kLampType, 0},
+        {LampBytes(plain), kPartCategory, kLampType, 0},
         {LampBytes(pictures), kPartCategory, kLampType, 0},
-        {PictureDisplayBytes(PictureDisplay()), kPartCategory, kPictureDisplayType, 0},
+        {PictureDisplayBytes(shown), kPartCategory, kPictureDisplayType, 0},
         {PictureDisplayBytes(empty), kPartCategory, kPictureDisplayType, 0},
         {CalendarBytes(fixed), kPartCategory, kCalendarType, 0},
         {CalendarBytes(withoutDesign), kPartCategory, kCalendarType, 0},

@@ -84,6 +84,7 @@ namespace golden200
 {
 // A lamp in plain and in pictures display, a picture display of three pictures and one of none, and a
 // calendar with fixed values and one without a design: parts of category 2 whose index entries name
-// them by stored type; none needs a look-ahead (bodyAt 0).
-std::vector<golden260::StoredPart> LampsPicturesAndCalendars();
+// them by stored type; none needs a look-ahead (bodyAt 0). The pictures shown are those of the golden
+// picture store (7, 3 and 300), so that a generated project holding these parts holds their pictures.
+std::vector<golden260::StoredPart> LampsPicturesAndCalendars(const PartGoldens200::OnDevice& on = {});
 } // namespace golden200

@@ -60,7 +60,7 @@ TEST_F(LampsPicturesAndCalendars200, ALampConvertsEveryField)
     EXPECT_EQ(lamp.LabelOptionFlag(), 1u);
     EXPECT_EQ(lamp.DesignKind(), 0);
     EXPECT_EQ(ButtonEditorFields::DesignA(lamp), 7);
-    EXPECT_EQ(ButtonEditorFields::DesignB(lamp), 8);
+    EXPECT_EQ(lamp.FirstDesignNumber(), 7u) << "the design's number, which a save keeps, not the picture's 8";
     EXPECT_EQ(lamp.FirstStateColour(), Rgb(2));
     EXPECT_EQ(lamp.SecondStateColour(), Rgb(3));
     EXPECT_EQ(ButtonEditorFields::MagnificationX(lamp), 2);
@@ -81,8 +81,9 @@ TEST_F(LampsPicturesAndCalendars200, ALampConvertsEveryField)
     ASSERT_EQ(design.m_SecondItems.GetSize(), 2);
 }
 
-// Lamp mode 1 and 3 give 0 and 2, another keeps the editor's; display mode 1 keeps the numbers and
-// sends the design, 3 converts both pictures and sends none, another leaves the numbers and sends it.
+// Lamp mode 1 and 3 give 0 and 2, another keeps the editor's; display mode 1 takes the design's number
+// for both and sends the design, 3 converts both pictures and sends none, another leaves the numbers and
+// sends it.
 TEST_F(LampsPicturesAndCalendars200, TheLampAndDisplayModesChooseTheLampsFields)
 {
     struct Row
@@ -95,7 +96,9 @@ TEST_F(LampsPicturesAndCalendars200, TheLampAndDisplayModesChooseTheLampsFields)
         int32_t second;
         size_t designs;
     };
-    const Row rows[] = {{1, 1, 0, 0, 7, 8, 1}, {3, 3, 2, 1, 1007, 1008, 0}, {5, 2, 9, 4, -1, -1, 1},
+    const Row rows[] = {{1, 1, 0, 0, 7, 7, 1},
+                        {3, 3, 2, 1, 1007, 1008, 0},
+                        {5, 2, 9, 4, -1, -1, 1},
                         {1, 3, 0, 1, 1007, 1008, 0}};
     for (const Row& row : rows)
     {
@@ -174,15 +177,23 @@ TEST_F(LampsPicturesAndCalendars200, APictureDisplayConvertsEveryField)
     EXPECT_EQ(display.DisplayFlag(), 1u);
 }
 
-TEST_F(LampsPicturesAndCalendars200, APictureDisplayWithoutPicturesKeepsItsSizeAndOnly48SetsTheFlag)
+// A display without pictures asks no size and is an empty rectangle at its anchor, as is one whose first
+// picture the picture manager gives no size for; only the flags 48 set the flag.
+TEST_F(LampsPicturesAndCalendars200, APictureDisplayWithoutASizeStandsAtItsAnchorAndOnly48SetsTheFlag)
 {
     PictureDisplay empty;
     empty.pictures = {};
-    const PictureDisplayRecord fresh;
     auto display = Convert<PictureDisplayRecord>(kPictureDisplay, PictureDisplayBytes(empty));
     EXPECT_EQ(display.m_PictureNumbers.GetSize(), 0);
-    EXPECT_EQ(display.m_EndPoint, fresh.m_EndPoint);
+    EXPECT_EQ(display.m_StartPoint, CPoint(10, 50));
+    EXPECT_EQ(display.m_EndPoint, CPoint(10, 50));
     EXPECT_EQ(m_pictures.Count(WM_PIC_GET_SIZE), 0);
+    RecordingWindow unknowing([](UINT, WPARAM, LPARAM) -> LRESULT { return 0; });
+    m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, unknowing.Handle());
+    EXPECT_EQ(Convert<PictureDisplayRecord>(kPictureDisplay, PictureDisplayBytes({})).m_EndPoint,
+              CPoint(10, 50))
+        << "a picture of no size";
+    m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
     for (const uint8_t flags : {16, 49, 0})
     {
         PictureDisplay stored;

@@ -27,6 +27,18 @@ constexpr uint32_t DeviceDigits(uint32_t number)
 }
 static_assert(DeviceDigits(300) == 0x300 && DeviceDigits(60) == 0x60 && DeviceDigits(7) == 7, "DeviceDigits");
 
+// A golden's address as it stands, or its number as the device given counts it, at station 0: the shape
+// in which a generated project's controller of that one word device takes every address the goldens name.
+struct OnDevice
+{
+    bool moved = false;
+    uint8_t device = 0;
+    Address operator()(const Address& address) const
+    {
+        return moved ? Address{device, 0, DeviceDigits(address.number)} : address;
+    }
+};
+
 // An address as stored (device, a zero byte, station, number), and the 24-byte part header.
 void AddressBytes(ExpectedBytes& bytes, const Address& address);
 void PartHeader(ExpectedBytes& bytes, const Address& address, uint8_t commandModeFlag, uint16_t count = 0);

@@ -416,7 +416,8 @@ TEST_F(Screens200, EveryPartKindOfTheSharedListBecomesItsEditorPartOnEveryScreen
             if (kind == 0)
             {
                 EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_StartPoint,
-                          CPoint(screen.parts[i].anchorX, screen.parts[i].anchorY))
+                          CPoint(screen.parts[i].anchorX + kinds[i].startX,
+                                 screen.parts[i].anchorY + kinds[i].startY))
                     << "row " << i;
             }
         }

@@ -130,6 +130,32 @@ TEST_F(SelectorSwitchRecord200, ItsBlocksConvertIntoTheSwitch)
     EXPECT_EQ(two.m_ObjectSerial, selector.m_ObjectSerial + 1) << "the selector counter runs on";
 }
 
+// The address selector names the first stored address whose value before it holds 1 in byte 1; an
+// unmarked switch, or a mark on a third value the mode does not store, leaves the editor's value.
+TEST_F(SelectorSwitchRecord200, TheFirstMarkedAddressBecomesTheAddressSelector)
+{
+    struct Case
+    {
+        std::array<uint32_t, 3> values;
+        bool thirdAddress;
+        uint8_t selector;
+    };
+    constexpr uint8_t kEditors = 9;
+    for (const Case& row : {Case{{0, 0x0100, 0}, false, 2}, Case{{0x0100, 0x0100, 0x0100}, true, 1},
+                            Case{{0, 0, 0x0100}, true, 3}, Case{{0, 0, 0x0100}, false, kEditors},
+                            Case{{0x0001, 0x0200, 0x01000000}, true, kEditors}})
+    {
+        SelectorSwitch stored =
+            OfMode(row.thirdAddress ? 3 : 0, {kFirstState, kSecondState}, row.thirdAddress);
+        stored.addressValues = row.values;
+        SelectorSwitchRecord selector;
+        selector.m_SelectionByte = kEditors;
+        ASSERT_TRUE(Converted(stored, selector));
+        EXPECT_EQ(selector.m_SelectionByte, row.selector)
+            << std::hex << row.values[0] << " " << row.values[1] << " " << row.values[2];
+    }
+}
+
 // Mode 1's state block sits in the second place: the rectangle and the design requests look at the
 // first, which stays empty; the creation hook lays out the second.
 TEST_F(SelectorSwitchRecord200, ModeOneLaysOutItsOneStateBlockOnceCreated)

@@ -25,6 +25,8 @@ struct KindChange
     Change change;
 };
 
+// The kinds a generated 2.20 screen holds. The lamp (whose header's second half is a trigger block in
+// 2.20) and the potentiometer are not among them yet: their 2.20 bytes are not built from the 2.00 ones.
 const KindChange kChanges[] = {
     {TYPE_BIT_BUTTON, Change::ValueAfterTexts},
     {TYPE_KEY_BUTTON, Change::ValueAfterTexts},
@@ -37,8 +39,6 @@ const KindChange kChanges[] = {
     {TYPE_NUM_INPUT, Change::ValueAndTriggerAfter},
     {TYPE_CHR_INPUT, Change::ValueAndTriggerAfter},
     {TYPE_SELECTOR_SWITCH, Change::ValueAndTriggerAfter},
-    {TYPE_POTENTIO_METER, Change::ValueAndTriggerAfter},
-    {TYPE_LAMP, Change::None},
     {TYPE_TREND_CHART, Change::None},
     {TYPE_NUM_DISPLAY, Change::None},
     {TYPE_MESSAGE_DISPLAY, Change::None},

@@ -33,6 +33,10 @@ public:
         return m_wrapped->ImportTexts(request, context, csv, format);
     }
     int ApplyImportedRecords() override { return m_wrapped->ApplyImportedRecords(); }
+    int CollectCrossReferences(CCrossRefRegistry& registry) override
+    {
+        return m_wrapped->CollectCrossReferences(registry);
+    }
 
 private:
     std::unique_ptr<IScreenArchiveDocument> m_wrapped;

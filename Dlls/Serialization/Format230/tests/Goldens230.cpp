@@ -273,11 +273,11 @@ std::string PictureFigure()
     return ExpectedBytes().U8(1).U8(0x80).I16(5).I16(10).I16(20).I16(30).I16(40).Bytes();
 }
 
-std::string TextFigure(const std::string& text, uint8_t fontNumber)
+std::string TextFigure(const std::string& text, uint8_t fontKind)
 {
     ExpectedBytes bytes;
     bytes.U8(3).U8(0).U16(0).I16(5).I16(6).I16(10).I16(4).I16(7).I16(8);
-    bytes.U8(1).U8(2).U8(3).U8(1).U8(fontNumber).U8(1).U8(5).U8(8).U8(0).U8(0x22).U16(0);
+    bytes.U8(1).U8(2).U8(3).U8(1).U8(fontKind).U8(1).U8(5).U8(8).U8(0).U8(0x22).U16(0);
     bytes.U8(1).U8(0).I16(12);
     return bytes.PaddedText(text).Bytes();
 }
@@ -351,11 +351,11 @@ std::string TextSet(const std::vector<StoredText>& texts)
     }
     return head.Bytes() + data.Bytes();
 }
-std::string EveryFigure(const std::string& text, uint8_t textFont)
+std::string EveryFigure(const std::string& text, uint8_t textFontKind)
 {
     return LineFigure() + FixedPolygon(3) + FixedPolygon(4) + FixedPolygon(5) + FixedPolygon(6) + FixedPolygon(8) +
            RoundFigure(4) + RoundFigure(5) + RoundFigure(3) + PaintFigure() + PointListFigure(1) +
-           PointListFigure(2) + RectangleFigure() + PassiveFigure() + PictureFigure() + TextFigure(text, textFont);
+           PointListFigure(2) + RectangleFigure() + PassiveFigure() + PictureFigure() + TextFigure(text, textFontKind);
 }
 
 std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const ButtonHeadBytes& head)

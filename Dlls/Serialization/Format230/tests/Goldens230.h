@@ -59,9 +59,10 @@ std::string PointListFigure(uint8_t kind);
 std::string RectangleFigure();
 // The picture figure (tag 1) of picture 5 at (10, 20), 30 by 40, its second byte 0x80.
 std::string PictureFigure();
-// A text figure (tag 3) of the text: the 32-byte block (at (5, 6), 10 by 4, colours 1 to 3, size codes 5
-// and 8, the style byte 0x22, registered text 12 shown, in the font number given) and the padded text.
-std::string TextFigure(const std::string& text, uint8_t fontNumber = 1);
+// A text figure (tag 3) of the text: the 32-byte block (at (5, 6), 10 by 4, colours 1 to 3, the font
+// kind, size codes 5 and 8, the style byte 0x22, registered text 12 shown) and the padded text. A
+// registered text is shown in the panel's text font: kind 1 for wide texts, else 2.
+std::string TextFigure(const std::string& text, uint8_t fontKind = 1);
 // The passive record (tag 4): 16 bytes, its count word at 12 set to 2 as a figure group's would be.
 std::string PassiveFigure();
 
@@ -128,8 +129,8 @@ std::string AlarmLog(const std::string& comment);
 std::string BarGraph(const std::string& comment, uint8_t bars = 1);
 // Every figure kind in one figure area: the line, the fixed polygons of 3, 4, 5, 6 and 8 corners, the
 // ellipse, arc and pie, the paint fill, the polyline and polygon, the rectangle, the passive record (no
-// object), the picture and the text figure of the text: 15 objects.
-std::string EveryFigure(const std::string& text, uint8_t textFont = 1);
+// object), the picture and the text figure of the text in the font kind: 15 objects.
+std::string EveryFigure(const std::string& text, uint8_t textFontKind = 1);
 constexpr int kEveryFigureObjects = 15;
 // Every button and command kind: the timer, the screen commands of the three modes, a bit, word and print
 // command (each behind the label block), then the screen buttons of the three modes, a key, bit, word and

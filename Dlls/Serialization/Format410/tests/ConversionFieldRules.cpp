@@ -12,6 +12,7 @@
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -115,10 +116,10 @@ const std::vector<Rule>& Rules()
                     MemberBytes(by410, trigger.m_SecondModeWord, -1, 66);
          }},
         {"part operation condition of format 2.00",
-         "format 2.00 stores no operation condition for the selector switch, the numeric and character inputs "
-         "and the message switch: the editor's defaults stay, where the current format takes them from its "
-         "own empty block",
-         {505, 507, 508, 512},
+         "format 2.00 stores no operation condition for the selector switch, the numeric and character inputs, "
+         "the message switch, the lamp and the potentiometer: the editor's defaults stay, where the current "
+         "format takes them from its own empty block",
+         {505, 506, 507, 508, 509, 512},
          [](const FigureRecord& by200, const FigureRecord& byCurrent) {
              const TriggerConditionSetting& older = As<PartsRecord>(by200).m_Trigger;
              const TriggerConditionSetting& current = As<PartsRecord>(byCurrent).m_Trigger;
@@ -152,10 +153,11 @@ const std::vector<Rule>& Rules()
              return MemberBytes(by200, As<PartsRecord>(by200).m_ObjectSerial, serial, 0u);
          }},
         {"command address of format 2.00",
-         "a format-2.00 command and timer keep their device address as the part's own address and build their "
-         "condition from it; the current format keeps a command's address in its condition alone (the "
-         "condition is compared by its text), so the converted part's own address reads back as none",
-         {521, 522, 523, 524},
+         "a format-2.00 command and timer, and a lamp, which stands on the command base, keep their device "
+         "address as the part's own address and build their condition from it; the current format keeps a "
+         "command's address, and that of a lamp of no address mode, in its condition alone (the condition is "
+         "compared by its text), so the converted part's own address reads back as none",
+         {521, 522, 523, 524, 509},
          [](const FigureRecord& by200, const FigureRecord& byCurrent) {
              const uint32_t handle = As<PartsRecord>(by200).m_ReferenceHandle;
              if (handle == 0 || As<PartsRecord>(byCurrent).m_ReferenceHandle != 0)
@@ -228,9 +230,9 @@ const std::vector<Rule>& Rules()
              return MemberBytes(by200, As<TrendChartRecord>(by200).m_ScaleMaximum, older, current);
          }},
         {"button text position of format 2.00",
-         "a format-2.00 button takes the fixed text position 8 across and 5 down, which the current format's "
-         "alignment bits (three choices each way) cannot hold: the converted button reads back 0 and 3",
-         {501, 502, 503, 504},
+         "a format-2.00 button or lamp takes the fixed text position 8 across and 5 down, which the current "
+         "format's alignment bits (three choices each way) cannot hold: the converted part reads back 0 and 3",
+         {501, 502, 503, 504, 509},
          [](const FigureRecord& by200, const FigureRecord& byCurrent) {
              const auto& older = As<PartsRecord>(by200);
              const auto& current = As<PartsRecord>(byCurrent);
@@ -239,6 +241,101 @@ const std::vector<Rule>& Rules()
                  return std::string();
              return MemberBytes(by200, older.m_VerticalAlignment, 5u, 3u) +
                     MemberBytes(by200, older.m_HorizontalAlignment, 8u, 0u);
+         }},
+        {"lamp command mode of format 2.00",
+         "a format-2.00 lamp stands on the command base, which leaves the command mode 1 in the condition kind "
+         "of its trigger; the lamp names no condition there (its address is its own), and the current format "
+         "keeps no kind for a lamp without a condition, which reads 0",
+         {509},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const TriggerConditionSetting& older = As<PartsRecord>(by200).m_Trigger;
+             if (older.m_ConditionKind != 1u || older.ConditionHandle() != 0u ||
+                 As<PartsRecord>(byCurrent).m_Trigger.m_ConditionKind != 0u)
+                 return std::string();
+             return MemberBytes(by200, older.m_ConditionKind, 1u, 0u);
+         }},
+        {"bar graph scale title font of format 2.00",
+         "a format-2.00 bar graph names no font for its scales' titles, so their font numbers stay 0, which is "
+         "no font of the font manager; the current format stores the font's type and reads back the first font "
+         "of that type, 1",
+         {516},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const auto& older = As<DataPartsRecord>(by200);
+             const auto& current = As<DataPartsRecord>(byCurrent);
+             std::string texts;
+             for (const auto& [a, b] : {std::pair{&older.m_LimitA, &current.m_LimitA},
+                                        std::pair{&older.m_LimitB, &current.m_LimitB}})
+                 if (a->m_TitleFontNumber == 0u && b->m_TitleFontNumber == 1u)
+                     texts += MemberBytes(by200, a->m_TitleFontNumber, 0u, 1u);
+             return texts;
+         }},
+        {"meter zones of format 2.00",
+         "a format-2.00 meter stores no zones: the editor's four zone limits of 100 stay, where the current "
+         "format stores the zones the editor counts, the last ending at the scale's maximum, and reads a zone "
+         "it did not store as 0",
+         {519},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             auto& older = As<MeterRecord>(by200);
+             auto& current = As<MeterRecord>(byCurrent);
+             constexpr double kNewRecords = 100.0;
+             std::string texts;
+             for (int band = 1; band <= 4; ++band)
+             {
+                 const double a = older.BandUpperLimit(band);
+                 const double b = current.BandUpperLimit(band);
+                 if (a != kNewRecords || (b != 0.0 && b != current.ScaleMaximum()))
+                     return std::string();
+                 texts += MemberBytes(by200, older.BandUpperLimit(band), a, b);
+             }
+             return texts;
+         }},
+        {"alarm part design numbers of format 2.00",
+         "format 2.00 gives an alarm list display's or alarm log's design number to both of the editor's design "
+         "numbers; the current format keeps an alarm part's design as its layer design alone and reads both "
+         "numbers as 0",
+         {513, 514},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const auto& older = As<PartsRecord>(by200).m_DesignNumbers;
+             const auto& current = As<PartsRecord>(byCurrent).m_DesignNumbers;
+             if (older[0] != older[1] || current[0] != 0u || current[1] != 0u)
+                 return std::string();
+             return MemberBytes(by200, older, older, current);
+         }},
+        {"alarm list values read signed",
+         "formats 4.10 and 2.00 read an alarm entry's 16-bit values (its bits' message numbers) signed, the "
+         "current format the same 16 bits unsigned: the empty -1 comes back as 65535, any negative value "
+         "65536 higher",
+         {513},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             const CDWordArray& a = As<AlarmListDisplayRecord>(by200).m_Values;
+             const CDWordArray& b = As<AlarmListDisplayRecord>(byCurrent).m_Values;
+             std::string texts;
+             for (INT_PTR i = 0; i < a.GetSize() && i < b.GetSize(); ++i)
+                 if (b[i] >= 0x8000u && b[i] <= 0xFFFFu &&
+                     a[i] == static_cast<DWORD>(static_cast<int32_t>(static_cast<int16_t>(b[i]))))
+                     texts += "alarm values[" + std::to_string(i) + "] " + std::to_string(a[i]) + "/" +
+                              std::to_string(b[i]) + "; ";
+             return texts;
+         }},
+        {"calendar without a design of format 2.00",
+         "a format-2.00 calendar without a design keeps the editor's content 0 and takes its plate colour; the "
+         "current format marks a calendar without a design in the byte that else says date or time, which it "
+         "reads back as the date (2), and stores no plate colour for it, so the new record's colour comes back",
+         {520},
+         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
+             auto& older = As<CalendarRecord>(by200);
+             auto& current = As<CalendarRecord>(byCurrent);
+             const CalendarRecord fresh;
+             if (NumericEditorFields::DesignType(older) != 2 || NumericEditorFields::DesignType(current) != 2)
+                 return std::string();
+             std::string texts;
+             if (older.Content() == 0u && current.Content() == 2u)
+                 texts += MemberBytes(by200, older.Content(), 0u, 2u);
+             const uint32_t plate = NumericEditorFields::PlateColour(current);
+             if (plate == fresh.m_Colour3)
+                 texts += MemberBytes(by200, NumericEditorFields::PlateColour(older),
+                                      NumericEditorFields::PlateColour(older), plate);
+             return texts;
          }},
         {"label format of an address label",
          "format 2.30 keeps a label's format (byte 10 of the label block) on an address label too; the current "
@@ -327,16 +424,6 @@ const std::vector<Rule>& Rules()
                     MemberBytes(by410, a.m_AlarmEndDate, a.m_AlarmEndDate, b.m_AlarmEndDate) +
                     MemberBytes(by410, a.m_AlarmEndWeekday, a.m_AlarmEndWeekday, b.m_AlarmEndWeekday) +
                     MemberBytes(by410, a.m_AlarmEndTime, a.m_AlarmEndTime, b.m_AlarmEndTime);
-         }},
-        {"alarm list empty message number",
-         "format 4.10 stores an alarm word's message numbers as signed 16-bit numbers and reads the empty one "
-         "as -1; the current format reads the same 16 bits unsigned, as 65535",
-         {513},
-         [](const FigureRecord& by410, const FigureRecord& byCurrent) {
-             const CDWordArray& a = static_cast<const AlarmListDisplayRecord&>(by410).m_Values;
-             const CDWordArray& b = static_cast<const AlarmListDisplayRecord&>(byCurrent).m_Values;
-             const bool empty = a.GetSize() > 0 && b.GetSize() > 0 && a[0] == 0xFFFFFFFFu && b[0] == 0xFFFFu;
-             return empty ? std::string("alarm values[0] 4294967295/65535; ") : std::string();
          }},
         {"trend chart pen value and scale option",
          "both formats store a pen's value in 16 bits; format 4.10 reads it sign-extended, the current format "

@@ -21,9 +21,11 @@
 #include "StoredAlarmAreas.h"
 #include "TempFolder.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
@@ -126,6 +128,49 @@ Records SelectorNumbers(uint32_t older, uint32_t current)
     return WithMember<SelectorSwitchRecord>(&PartsRecord::m_ObjectSerial, older, current);
 }
 
+// A 2.00 meter keeps the new record's zone limits; the current one reads its first zone as given and the
+// others as 0; both scales end at 1000.
+Records Meters(double currentFirstZone)
+{
+    Records records = Pair<MeterRecord>();
+    static_cast<MeterRecord&>(*records.first).ScaleMaximum() = 1000.0;
+    auto& current = static_cast<MeterRecord&>(*records.second);
+    current.ScaleMaximum() = 1000.0;
+    current.BandUpperLimit(1) = currentFirstZone;
+    for (int band = 2; band <= 4; ++band)
+        current.BandUpperLimit(band) = 0.0;
+    return records;
+}
+
+Records AlarmValues(uint32_t older, uint32_t current)
+{
+    Records records = Pair<AlarmListDisplayRecord>();
+    static_cast<AlarmListDisplayRecord&>(*records.first).m_Values.Add(older);
+    static_cast<AlarmListDisplayRecord&>(*records.second).m_Values.Add(current);
+    return records;
+}
+
+// A 2.00 calendar without a design (content 0, a plate colour of its own); the current one of the design
+// kind given, read back with content 2 and the new record's plate colour.
+Records CalendarsWithoutDesign(int32_t currentDesign)
+{
+    Records records = Pair<CalendarRecord>();
+    auto& older = static_cast<CalendarRecord&>(*records.first);
+    auto& current = static_cast<CalendarRecord&>(*records.second);
+    older.m_AppearanceMode = 2;
+    older.m_Colour3 = 0x808000u;
+    current.m_AppearanceMode = currentDesign;
+    current.Content() = 2;
+    return records;
+}
+
+Records AlarmLogDesigns(uint32_t olderFirst, uint32_t olderSecond)
+{
+    Records records = Pair<AlarmLogRecord>();
+    static_cast<AlarmLogRecord&>(*records.first).m_DesignNumbers = {olderSecond, olderFirst};
+    return records;
+}
+
 Records WithText(Records records, const char* older, const char* current)
 {
     records.first->m_Text = older;
@@ -166,6 +211,16 @@ std::vector<Case> Cases()
     cases.push_back({"2.00 chart maximum below 2^31", ScaleMaximums(100.0, 100.0 - 4294967296.0), {}, true});
     cases.push_back({"2.00 selector numbered on by a later load", SelectorNumbers(9, 6), {}, false});
     cases.push_back({"2.00 selector numbered below the converted one", SelectorNumbers(6, 9), {}, true});
+    cases.push_back(
+        {"2.00 meter's zones stored as the current format counts them", Meters(1000.0), {}, false});
+    cases.push_back({"2.00 meter's first zone read back otherwise", Meters(999.0), {}, true});
+    cases.push_back(
+        {"2.00 alarm value read signed and unsigned", AlarmValues(0xFFFFFF38u, 0xFF38u), {}, false});
+    cases.push_back({"2.00 alarm value of another value", AlarmValues(0xFFFFFF38u, 0xFF39u), {}, true});
+    cases.push_back({"2.00 calendar without a design", CalendarsWithoutDesign(2), {}, false});
+    cases.push_back({"2.00 calendar read back with a design", CalendarsWithoutDesign(0), {}, true});
+    cases.push_back({"2.00 alarm log's design number in both", AlarmLogDesigns(6, 6), {}, false});
+    cases.push_back({"2.00 alarm log's two design numbers", AlarmLogDesigns(6, 7), {}, true});
     cases.push_back({"calendar's alarm clock", Calendars(), {}, false});
     cases.push_back({"calendar's alarm clock and its text", WithText(Calendars(), "Date", "Day"),
                      {"text \"Date\" / \"Day\""}, false});

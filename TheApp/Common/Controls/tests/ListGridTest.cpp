@@ -10,6 +10,7 @@
 #include "Controls/CListGridCtrl.h"
 #include "Controls/GridColumnSort.h"
 #include "Controls/GridDateReader.h"
+#include "Controls/GridRowsByOwnerData.h"
 #include "MessageBoxAnswerer.h"
 #include <commctrl.h>
 #include <cstdio>
@@ -367,8 +368,8 @@ TEST_F(ListGridTest, TimeAndDateSortsKeepTheirOrderOnEqualAndUnreadableTexts)
 }
 
 // Each row keeps its own item data through a sort, whether the rows' data all differ, some are shared
-// or none was given, and the order is the same. Rows whose data all differ are sorted as they are:
-// the owner hears of no item change.
+// or none was given, and the order is the same. Only a row whose data an earlier row carries takes a
+// key of its own for the sort: the owner hears of that row's two changes and of no other.
 TEST_F(ListGridTest, RowsKeepTheirItemDataThroughASortWhetherTheirDataDifferOrNot)
 {
     const BYTE types[] = {'0', '2', '0', '6'};
@@ -378,11 +379,11 @@ TEST_F(ListGridTest, RowsKeepTheirItemDataThroughASortWhetherTheirDataDifferOrNo
     {
         const char* name;
         std::map<std::string, DWORD_PTR> data; // by the row's name
-        bool distinct;
+        size_t rekeyedRows;
     };
-    for (const Case& c : {Case{"different", {{"a", 11}, {"b", 22}, {"c", 33}}, true},
-                          Case{"shared", {{"a", 5}, {"b", 5}, {"c", 9}}, false},
-                          Case{"none", {{"a", 0}, {"b", 0}, {"c", 0}}, false}})
+    for (const Case& c : {Case{"different", {{"a", 11}, {"b", 22}, {"c", 33}}, 0},
+                          Case{"shared", {{"a", 5}, {"b", 5}, {"c", 9}}, 1},
+                          Case{"none", {{"a", 0}, {"b", 0}, {"c", 0}}, 2}})
     {
         for (int row = 0; row < m_grid.GetItemCount(); ++row)
             m_grid.SetItemData(row, c.data.at(static_cast<LPCSTR>(m_grid.GetItemText(row, 0))));
@@ -397,14 +398,81 @@ TEST_F(ListGridTest, RowsKeepTheirItemDataThroughASortWhetherTheirDataDifferOrNo
         EXPECT_EQ((std::vector<std::string>{"c", "b", "a"}), Column(0)) << c.name << ": by count";
         EXPECT_EQ((std::vector<std::string>{"2", "9", "10"}), Column(1)) << c.name;
         EXPECT_TRUE(dataFollowRows()) << c.name;
+        EXPECT_EQ(2 * c.rekeyedRows, m_host.m_changedRows.size()) << c.name;
         ClickHeader(0);
         EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), Column(0)) << c.name << ": by name";
         EXPECT_TRUE(dataFollowRows()) << c.name;
-        if (c.distinct)
-        {
-            EXPECT_TRUE(m_host.m_changedRows.empty()) << c.name;
-        }
     }
+}
+
+// A long list whose rows mostly share their data is sorted with its drawing held: each row has its
+// own data back, the focus stays where it was, and the list is shown again unless it was hidden.
+TEST_F(ListGridTest, ALongListOfSharedDataSortsAndIsShownAsBefore)
+{
+    constexpr int kRows = 200;
+    char name[16];
+    const BYTE types[] = {'0'};
+    ASSERT_TRUE(m_grid.SetColumnTypes(types, 1));
+    m_grid.SetOptionByte(1);
+    struct Case
+    {
+        const char* name;
+        CWnd* focus;
+        bool shown;
+    };
+    for (const Case& c : {Case{"focus in the list", &m_grid, true}, Case{"focus in its owner", &m_host, true},
+                          Case{"list hidden", &m_host, false}})
+    {
+        m_grid.SetRedraw(FALSE); // a row inserted into a list shown costs a paint
+        m_grid.DeleteAllItems();
+        for (int row = 0; row < kRows; ++row)
+        {
+            std::snprintf(name, sizeof name, "r%03d", kRows - 1 - row);
+            m_grid.InsertItem(row, name);
+            m_grid.SetItemData(row, row % 5 == 0 ? 7000 + static_cast<DWORD_PTR>(row) : 0);
+        }
+        m_grid.SetRedraw(TRUE);
+        m_grid.ShowWindow(c.shown ? SW_SHOW : SW_HIDE);
+        c.focus->SetFocus();
+        Pump();
+        ClickHeader(0);
+        for (int row = 0; row < kRows; ++row)
+        {
+            std::snprintf(name, sizeof name, "r%03d", row);
+            ASSERT_EQ(std::string(name), static_cast<LPCSTR>(m_grid.GetItemText(row, 0))) << c.name;
+            const int inserted = kRows - 1 - row;
+            const DWORD_PTR data = inserted % 5 == 0 ? 7000 + static_cast<DWORD_PTR>(inserted) : 0;
+            EXPECT_EQ(data, m_grid.GetItemData(row)) << c.name << " " << name;
+        }
+        EXPECT_EQ(c.shown, m_grid.IsWindowVisible() != FALSE) << c.name;
+        EXPECT_EQ(c.focus->m_hWnd, ::GetFocus()) << c.name;
+        ClickHeader(0); // descending: the list takes its data back again
+        EXPECT_EQ(std::string("r199"), static_cast<LPCSTR>(m_grid.GetItemText(0, 0))) << c.name;
+        EXPECT_EQ(7000u, m_grid.GetItemData(0)) << c.name;
+    }
+    m_grid.ShowWindow(SW_SHOW);
+}
+
+// A stand-in key is never a key a row carries: an owner's number equal to the record's address moves
+// it on, and a row's own data is never taken for a stand-in.
+TEST(GridRowsByOwnerDataTest, StandInsAvoidTheRowsOwnData)
+{
+    GridRowRecord first;
+    GridRowRecord second;
+    first.ownerItemData = reinterpret_cast<DWORD_PTR>(&second);
+    second.ownerItemData = first.ownerItemData;
+    GridRowsByOwnerData keys('0', 1, nullptr);
+    ASSERT_TRUE(keys.Add(first));
+    ASSERT_FALSE(keys.Add(second));
+    const DWORD_PTR standIn = keys.AddStandIn(second);
+    EXPECT_NE(first.ownerItemData, standIn);
+    EXPECT_EQ(&second, keys.StandInRecord(static_cast<LPARAM>(standIn)));
+    EXPECT_EQ(nullptr, keys.StandInRecord(static_cast<LPARAM>(first.ownerItemData)));
+    first.text = "b";
+    second.text = "a";
+    EXPECT_GT(GridRowsByOwnerData::Compare(static_cast<LPARAM>(first.ownerItemData),
+                                           static_cast<LPARAM>(standIn), reinterpret_cast<LPARAM>(&keys)),
+              0);
 }
 
 TEST_F(ListGridTest, SortingStaysOffUntilSwitchedOnAndBadTypeTablesAreRefused)
