@@ -169,6 +169,58 @@ std::string UncountedReason(int format)
 
 namespace
 {
+const ConvertedScreenList::OwnCounter kOwnCounters[] = {
+    {220, "SD", ConvertedScreenList::CountedBy::CheckAlone,
+     "the format-2.20 conversion's button steps count no button in SD"},
+    {220, "CND", ConvertedScreenList::CountedBy::CheckAlone,
+     "the format-2.20 conversion collects a numeric display's references by the 2.00 steps, which count none"},
+    {220, "CIND", ConvertedScreenList::CountedBy::CheckAlone,
+     "the format-2.20 conversion's input steps count no input in CIND"},
+    {220, "CPA", ConvertedScreenList::CountedBy::CheckAlone,
+     "the format-2.20 conversion's figure steps count no polygon points"},
+    {220, "CNIAE", ConvertedScreenList::CountedBy::CheckAlone,
+     "the format-2.20 conversion counts a numeric input only when its limit block's second code byte is 1 "
+     "(the generated inputs' is not), the editor's check by the input's own settings"},
+    {220, "CCIAE", ConvertedScreenList::CountedBy::CheckAlone,
+     "the format-2.20 conversion counts a character input only when its second switch byte is 1 (the "
+     "generated inputs' is not), the editor's check by the input's own settings"},
+    {220, "CINI", ConvertedScreenList::CountedBy::ConversionAlone,
+     "the format-2.20 conversion counts a numeric input's second address read under a trigger flag of 1; the "
+     "editor's check counts none"},
+    {220, "CICI", ConvertedScreenList::CountedBy::ConversionAlone,
+     "the format-2.20 conversion counts a character input's second address read under a trigger flag of 1; "
+     "the editor's check counts none"},
+    {220, "CTS", ConvertedScreenList::CountedBy::ConversionAlone,
+     "the format-2.20 conversion counts every word button; the editor's check counts none"},
+    {220, "COOS", ConvertedScreenList::CountedBy::CheckAtLeast,
+     "the format-2.20 conversion tests each part at the one point its kind's step names (the far corner of "
+     "an input's or button's size, a selector switch's face), the editor's check the whole part's extent: "
+     "the check counts at least as many, and a screen file of the 2.20 layout is not read here to count "
+     "the excess"},
+};
+
+const ConvertedScreenList::OwnCounter* OwnCounterOf(int format, const std::string& key)
+{
+    for (const ConvertedScreenList::OwnCounter& rule : kOwnCounters)
+        if (rule.format == format && rule.key == key)
+            return &rule;
+    return nullptr;
+}
+
+bool OwnCounterAgrees(const ConvertedScreenList::OwnCounter& rule, long long rebuilt, long long converted)
+{
+    switch (rule.countedBy)
+    {
+    case ConvertedScreenList::CountedBy::CheckAlone:
+        return rebuilt == 0;
+    case ConvertedScreenList::CountedBy::ConversionAlone:
+        return converted == 0;
+    case ConvertedScreenList::CountedBy::CheckAtLeast:
+        return converted >= rebuilt;
+    }
+    return false;
+}
+
 // The screen's counters, which a conversion of no rebuild leaves 0.
 bool IsCounter(const std::string& key)
 {
@@ -202,6 +254,12 @@ void CompareEntries(const std::string& generatedFolder, const ScreenFileRequest&
             continue;
         const std::string difference =
             "screen list: screen " + Number(index + 1) + " " + row.key + " \"" + a + "\" / \"" + b + "\"";
+        if (const OwnCounter* own = OwnCounterOf(format, row.key))
+        {
+            if (!OwnCounterAgrees(*own, std::stoll(a), std::stoll(b)))
+                found.push_back(difference + " beyond the format's own counting");
+            continue;
+        }
         if (!HasCounterRule(row.key))
         {
             found.push_back(difference);
@@ -209,13 +267,21 @@ void CompareEntries(const std::string& generatedFolder, const ScreenFileRequest&
         }
         ConversionFieldRules::StoredScreen screen;
         if (!StoredScreenOf(generatedFolder, rebuilt, format, screen))
-            found.push_back("screen list: screen " + Number(index + 1) +
-                            " the generated file's alarm parts do not read");
+            found.push_back(difference + ": the generated file's alarm parts do not read");
         else if (!ConversionFieldRules::CounterAgrees(row.key, std::stoll(a), std::stoll(b), screen))
             found.push_back(difference + " beyond the counter rules");
     }
 }
 } // namespace
+
+std::vector<OwnCounter> OwnCounters(int format)
+{
+    std::vector<OwnCounter> rules;
+    for (const OwnCounter& rule : kOwnCounters)
+        if (rule.format == format)
+            rules.push_back(rule);
+    return rules;
+}
 
 std::vector<std::string> Differences(const std::string& generatedFolder, const std::string& opened410Folder,
                                      const std::string& convertedFolder, const std::vector<Screen>& generated,

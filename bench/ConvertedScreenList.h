@@ -25,6 +25,24 @@ struct Screen
 // The keys a rebuild counts otherwise than the editor's check, and why: the converted list holds the
 // check's values, the rebuilt one its own.
 const std::vector<std::pair<std::string, std::string>>& CheckedKeys();
+// A counter a format's conversion keeps its own way beside the editor's check, which the converted
+// list holds: counted by the check alone (the rebuilt list's is 0), by the conversion alone (the
+// converted list's is 0), or by the check at least as often as by the conversion.
+enum class CountedBy
+{
+    CheckAlone,
+    ConversionAlone,
+    CheckAtLeast
+};
+struct OwnCounter
+{
+    int format;
+    const char* key;
+    CountedBy countedBy;
+    const char* reason;
+};
+// The counters the format's conversion keeps its own way, which take the place of the counter rules.
+std::vector<OwnCounter> OwnCounters(int format);
 // Why a format's conversion lists its screens with every counter 0, which the converted list's check
 // then counts; empty for a format whose rebuild counts them.
 std::string UncountedReason(int format);

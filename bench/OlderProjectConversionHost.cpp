@@ -955,6 +955,8 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         printf("  screen list: %s as the editor's check gives it: %s\n", key.c_str(), reason.c_str());
     for (const ConversionFieldRules::CounterRule& rule : ConversionFieldRules::CounterRules())
         printf("  screen list: %s counted apart: %s: %s\n", rule.key, rule.name, rule.reason);
+    for (const ConvertedScreenList::OwnCounter& rule : ConvertedScreenList::OwnCounters(spec.format))
+        printf("  screen list: %s counted by the conversion its own way: %s\n", rule.key, rule.reason);
     if (!ConvertedScreenList::UncountedReason(spec.format).empty())
         printf("  screen list: counters as the editor's check gives them: %s\n",
                ConvertedScreenList::UncountedReason(spec.format).c_str());

@@ -71,22 +71,16 @@ run_benchmark() {
     # build's sample tools); then the 4.20 project of the same files in its own layouts through the same
     # manager and "Rask\RaskSerialization_420.dll", a 3.10 project through the Tavo one, a 2.70 project
     # of the same sizes through the Cimo one, a 2.90 and a 2.80 project through the Mivo ones, a 2.60 project
-    # through the Lobi one and a Brax 2.00 project, whose open converts it whole (1043) through its
-    # progress window, and the open of a Brax 2.20 project, which converts it whole too.
+    # through the Lobi one and a Brax 2.00 and a Brax 2.20 project, whose opens convert them whole (1043)
+    # through their progress windows.
     OlderProjectConversionHost)
       # Every size runs; the benchmark fails when any size's conversion fails or differs.
       local projects="$bin/conversion" result=0
-      for format in "" "--series=Rask --format=4.20" "--series=Tavo --format=3.10" "--series=Cimo --format=2.70" "--series=Mivo --format=2.90" "--series=Mivo --format=2.80" "--series=Lobi --format=2.60" "--series=Brax --format=2.00"; do
+      for format in "" "--series=Rask --format=4.20" "--series=Tavo --format=3.10" "--series=Cimo --format=2.70" "--series=Mivo --format=2.90" "--series=Mivo --format=2.80" "--series=Lobi --format=2.60" "--series=Brax --format=2.00" "--series=Brax --format=2.20"; do
         for size in 250x100 500x100 1000x100; do
           rm -rf "$projects"
           wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" convert $size $format || result=1
         done
-      done
-      # A Brax 2.20 project of the same sizes, converted whole (1043) by the open through its progress
-      # window; its conversion's comparison is not clean yet, so its open is timed alone.
-      for size in 250x100 500x100 1000x100; do
-        rm -rf "$projects"
-        wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" open $size --series=Brax --format=2.20 || result=1
       done
       rm -rf "$projects"
       return $result ;;

@@ -216,6 +216,23 @@ OlderFormat Format200(const char* label, const char* series)
     return format;
 }
 
+// Format 2.20: the 2.00 folder in the 2.20 layouts (the transfer project file of version 2.20, the
+// screens of every part kind the 2.20 records read, with their trigger blocks and kept values, the one
+// picture library's packed data file, no library screen), converted whole (1043) by the series' "_220"
+// library through the open's progress window; the screen list's counters the 2.20 conversion keeps its
+// own way stand apart by its rules.
+OlderFormat Format220(const char* label, const char* series)
+{
+    OlderFormat format = OfGoldens(label, series, "2.20", 15,
+                                   {"objects a base screen 96\n", "progress steps not done -> 0\n",
+                                    "  screen list: CTS counted by the conversion its own way: ",
+                                    "  screen list: COOS counted by the conversion its own way: ",
+                                    "rebuilt device addresses -> 1\n", "tag differences -> 0\n"});
+    format.openLines.push_back("progress steps not done -> 0\n");
+    format.conversionMessages = 1;
+    return format;
+}
+
 OlderFormat Format330(const char* label, const char* series)
 {
     // the rules by which the operation parts' fields and the screen list's button count stay apart
@@ -352,6 +369,11 @@ const OlderFormat kFormats[] = {
     // on the controller's decimal word device or its octal input relays, converted through
     // "Brax\BraxSerialization_200.dll".
     Format200("Brax200", "Brax"),
+    // The four series' 2.20 projects, each of its own model through its own "_220" library.
+    Format220("Brax220", "Brax"),
+    Format220("Cimo220", "Cimo"),
+    Format220("Lobi220", "Lobi"),
+    Format220("Mivo220", "Mivo"),
 };
 
 class OlderProjectConversion : public ::testing::TestWithParam<OlderFormat>
@@ -404,55 +426,6 @@ TEST_P(OlderProjectConversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheO
         EXPECT_EQ(output.find("text table "), std::string::npos) << output;
     }
 }
-
-// Format 2.20 of each series: the 2.00 folder in the 2.20 layouts (the transfer project file of version
-// 2.20, the base and popup screens of every part kind the 2.20 records read, with their trigger blocks
-// and kept values, the one picture library's packed data file), converted whole (1043) by the series'
-// "_220" library through the open's progress window, every file step of which succeeds. Their screen list
-// (the counters each format keeps) and tag comparisons are not clean yet, so they are no rows of the
-// formats above.
-class OlderProjectConversion220 : public ::testing::TestWithParam<const char*>
-{
-};
-
-TEST_P(OlderProjectConversion220, AProjectOpensThroughItsWholeConversionAndIsLeftForTheScreens)
-{
-    TempFolder folder;
-    std::string output;
-    EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" open 2 1 --series=" + GetParam() + " --format=2.20",
-                      output),
-              0)
-        << output;
-    for (const std::string& line :
-         {std::string("series ") + GetParam() + " format 2.20\n", std::string("1028 -> 1\n"),
-          std::string("conversion pending -> 1\n"), std::string("progress steps not done -> 0\n"),
-          std::string("screens 3\n"), std::string("1115 -> 1\n"),
-          std::string("2.20 folder changed: nothing\n")})
-        EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
-    EXPECT_EQ(output.find("message:"), std::string::npos) << output;
-    EXPECT_EQ(output.find("not loaded"), std::string::npos) << output;
-}
-
-// Converted through every file step and reopened in the current format, the 2.20 project's screens agree
-// field by field with the 2.20 files but for the named rules, and so do its settings; the folder keeps
-// every byte.
-TEST_P(OlderProjectConversion220, TheConvertedProjectsScreensAndSettingsAgreeWithThe220Files)
-{
-    TempFolder folder;
-    std::string output;
-    RunHost("\"" + folder.Path() + "Projects\" convert 2 1 3 --series=" + GetParam() + " --format=2.20",
-            output);
-    for (const char* line : {"progress steps not done -> 0\n", "1038 -> 1\n", "1028 again -> 1\n",
-                             "conversion pending again -> 0\n", "screens stored by the conversion 3\n",
-                             "field differences -> 0\n", "settings differences -> 0\n",
-                             "side file differences -> 0\n", "2.20 folder changed: nothing\n"})
-        EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
-    for (const char* problem : {"not in the converted project", ": unreadable "})
-        EXPECT_EQ(output.find(problem), std::string::npos) << problem << "in\n" << output;
-}
-
-INSTANTIATE_TEST_SUITE_P(Series, OlderProjectConversion220, ::testing::Values("Brax", "Cimo", "Lobi", "Mivo"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Formats, OlderProjectConversion, ::testing::ValuesIn(kFormats),
                          [](const ::testing::TestParamInfo<OlderFormat>& info) { return std::string(info.param.label); });
