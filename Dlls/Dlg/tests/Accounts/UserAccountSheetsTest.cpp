@@ -445,7 +445,7 @@ TEST_F(UserAccountSheetsTest, TheOptionsPageRequiresARealPasswordAndATimeOfZeroT
     {
         bool passwordOn;
         const char* password;
-        const char* time;
+        std::string time; // held here: a text made for a case must outlive the table's making
         std::string message;
         int timeStored;
     };
@@ -453,7 +453,7 @@ TEST_F(UserAccountSheetsTest, TheOptionsPageRequiresARealPasswordAndATimeOfZeroT
     const std::vector<Case> cases = {
         {true, "", "5", RangeText(TXT_MSG_PASSWORD_FORM, 4, 15), 5},
         {true, "ab1", "5", RangeText(TXT_MSG_PASSWORD_FORM, 4, 15), 5},
-        {true, "abc123", ("12 " + unit).c_str(), "", 12},
+        {true, "abc123", "12 " + unit, "", 12},
         {false, "abc123", "12", "", 12},
         {false, "", "61", RangeText(TXT_MSG_LOGOUT_TIME_RANGE, 0, 60), 5},
         {false, "", "min", RangeText(TXT_MSG_LOGOUT_TIME_RANGE, 0, 60), 5},
