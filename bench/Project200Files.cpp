@@ -57,12 +57,7 @@ void Screens(const Project410Spec& spec, Files& files)
 // its header under the binary project file's name.
 void ProjectFiles(const Project410Spec& spec, Files& files)
 {
-    golden200::TransferFileBytes transfer;
-    transfer.model = spec.model;
-    transfer.projectName = spec.name;
-    // The settings' addresses are on the controller's input relays, which count in octal.
-    transfer.deviceDigits = true;
-    const std::string file = golden200::TransferFile(transfer);
+    const std::string file = golden200::TransferFile(TransferFileFields(spec));
     files[spec.name + ".t2f"] = file;
     files[spec.name + "." + spec.projectFileExtension] = file;
     files["Project.qenw"] = golden200::WorkspaceFile(kComment);
@@ -159,6 +154,16 @@ std::string Figures(int rounds)
 }
 
 } // namespace
+
+golden200::TransferFileBytes TransferFileFields(const Project410Spec& spec)
+{
+    golden200::TransferFileBytes transfer;
+    transfer.model = spec.model;
+    transfer.projectName = spec.name;
+    // The settings' addresses are on the controller's input relays, which count in octal.
+    transfer.deviceDigits = true;
+    return transfer;
+}
 
 int FigureObjects()
 {

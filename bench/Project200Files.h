@@ -12,6 +12,7 @@
 
 #include "EveryPart200.h"
 #include "ListFiles200Golden.h"
+#include "ProjectFiles200Golden.h"
 #include "PictureFiles450Golden.h"
 
 struct Project410Spec;
@@ -28,6 +29,9 @@ int LibraryScreenObjects();
 // A screen of the kind (0 base, 1 popup, 2 library) and number: every figure kind and each of the part
 // kinds given, as many rounds as asked, the first two parts of a round in a part group.
 golden200::ScreenBytes Screen(int kind, int number, int rounds, const std::vector<golden200::PartKindRow>& kinds);
+// The transfer project file's fields of the project's model and name, its settings' addresses stored
+// as the controller's devices count them.
+golden200::TransferFileBytes TransferFileFields(const Project410Spec& spec);
 // The objects a round of every figure kind makes.
 int FigureObjects();
 // The library screen's file name: its title and the library extension.

@@ -30,12 +30,8 @@ void Screens(const Project410Spec& spec, Files& files)
 
 void ProjectFiles(const Project410Spec& spec, Files& files)
 {
-    golden200::TransferFileBytes transfer;
+    golden200::TransferFileBytes transfer = Project200Files::TransferFileFields(spec);
     std::copy(std::begin(kVersion220), std::end(kVersion220), transfer.version);
-    transfer.model = spec.model;
-    transfer.projectName = spec.name;
-    // As in the 2.00 folder: the settings' addresses are on the input relays, which count in octal.
-    transfer.deviceDigits = true;
     const std::string file = golden200::TransferFile(transfer);
     files[spec.name + ".t2f"] = file;
     files[spec.name + "." + spec.projectFileExtension] = file;
