@@ -347,8 +347,9 @@ std::string SelectorSwitchIn(std::string bytes, const ComplexDesign& design, con
 // The two-notch switch (the 2.90 golden, kind 1, its knob layer "A0" alone) made one of three notches (kind
 // 3): a layer for "A1" before it, a middle notch "Mid" (the first notch's settings, its index 1) and the
 // middle notch's address D102. Its layers are laid out anew by SelectorSwitchIn.
-std::string WithThreeNotches(std::string bytes)
+std::string WithThreeNotches(const std::string& twoNotches)
 {
+    std::string bytes = twoNotches;
     constexpr size_t kSwitchKind = 48, kLayer0 = 56, kNotchItem = 20, kNotchIndex = 13, kNotchAddress = 12;
     constexpr uint8_t kThreeNotches = 3;
     const size_t knob = kLayer0 + LayerSize(bytes, kLayer0);
