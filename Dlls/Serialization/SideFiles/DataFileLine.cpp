@@ -29,7 +29,11 @@ std::vector<CString> DataFileLine::FieldsAroundText(const CString& line, int lea
 
 uint32_t DataFileLine::Number(const CString& field)
 {
-    const char* text = field;
+    return Number(static_cast<const char*>(field));
+}
+
+uint32_t DataFileLine::Number(const char* text)
+{
     while (*text == ' ' || *text == '\t')
         ++text;
     if (*text == '-')

@@ -17,6 +17,8 @@ public:
     static std::vector<CString> FieldsAroundText(const CString& line, int leading, int trailing);
     // A decimal field as the files write it, signed or as its 32-bit two's complement.
     static uint32_t Number(const CString& field);
+    // The same at the start of a field within a line: it ends at the first character not of the number.
+    static uint32_t Number(const char* field);
     // An optional minus and at least one digit, nothing else.
     static bool IsDecimal(const CString& field);
 };

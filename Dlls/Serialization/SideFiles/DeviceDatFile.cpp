@@ -61,9 +61,13 @@ void WriteTag(CIniFile& file, const AddressUseRecord& tag, int number, bool addr
     if (!tag.m_Comment.IsEmpty())
         file.WriteString("COM", tag.m_Comment, section);
     file.WriteInt("OC", tag.m_Uses.GetSize(), section);
+    // A key a use: numbered in place, not as a text of its own each.
+    char key[16];
     for (int k = 0; k < tag.m_Uses.GetSize(); ++k)
-        file.WriteString(Numbered("%u", k + 1), UseLine(*static_cast<const AddressUseEntry*>(tag.m_Uses[k])),
-                         section);
+    {
+        std::snprintf(key, sizeof key, "%d", k + 1);
+        file.WriteString(key, UseLine(*static_cast<const AddressUseEntry*>(tag.m_Uses[k])), section);
+    }
 }
 
 void ShowDiskFull()
@@ -92,7 +96,9 @@ std::unique_ptr<AddressUseRecord> ReadTag(CIniFile& file, int number, bool addre
         return nullptr;
     for (int k = 1; k <= uses; ++k)
     {
-        const CString line = file.GetString(Numbered("%u", k), kMissing, section);
+        char key[16];
+        std::snprintf(key, sizeof key, "%d", k);
+        const CString line = file.GetString(key, kMissing, section);
         if (line == kMissing)
             return nullptr;
         UsageFields usage;

@@ -1,5 +1,7 @@
 #include "SideFiles/UsageLine.h"
 
+#include <cstring>
+
 #include "Records/Values/IndexedTextRecord.h"
 #include "SideFiles/DataFileLine.h"
 
@@ -34,16 +36,26 @@ CString UsageLine::Format(const UsageFields& usage)
     return line;
 }
 
+// Read in place: a device file holds a line for every use, and splitting each into texts made the
+// open's read of a large project spend its time in the heap.
 void UsageLine::Parse(const CString& line, UsageFields& usage)
 {
     if (line.IsEmpty())
         return;
-    const std::vector<CString> fields = DataFileLine::FieldsAroundText(line, kNumberFields, 0);
-    usage.m_ScreenKind = DecodeScreenKind(DataFileLine::Number(fields[0]));
-    for (size_t i = 1; i < fields.size() && i < kNumberFields; ++i)
-        usage.m_Numbers[i - 1] = DataFileLine::Number(fields[i]);
-    if (fields.size() > kNumberFields)
-        usage.m_PartName = fields[kNumberFields];
+    const char* field = line;
+    for (int i = 0; i < kNumberFields; ++i)
+    {
+        const uint32_t number = DataFileLine::Number(field);
+        if (i == 0)
+            usage.m_ScreenKind = DecodeScreenKind(number);
+        else
+            usage.m_Numbers[static_cast<size_t>(i - 1)] = number;
+        const char* comma = std::strchr(field, ',');
+        if (comma == nullptr)
+            return;
+        field = comma + 1;
+    }
+    usage.m_PartName = field;
 }
 
 UsageFields UsageLine::FieldsOf(const IndexedTextRecord& use)

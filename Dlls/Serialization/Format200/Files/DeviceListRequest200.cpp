@@ -1,5 +1,7 @@
 #include "Format200/Files/DeviceListRequest200.h"
 
+#include <unordered_map>
+
 #include "Format200/Files/CRegisteredDeviceList.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
@@ -14,10 +16,12 @@ AddressUseRecord& EntryAt(DeviceFileRecord& list, int index)
     return *static_cast<AddressUseRecord*>(list.m_Addresses[index]);
 }
 
-bool SameAddress(const DeviceAddress& a, const DeviceAddress& b)
+// The four numbers of an address as one key: the devices are found by it, not searched one by one for
+// every address of the file.
+uint64_t AddressKey(const DeviceAddress& address)
 {
-    return a.m_DeviceNumber == b.m_DeviceNumber && a.m_StationNumber == b.m_StationNumber &&
-           a.m_AddressNumber == b.m_AddressNumber && a.m_BitNumber == b.m_BitNumber;
+    return static_cast<uint64_t>(address.m_DeviceNumber) << 56 | static_cast<uint64_t>(address.m_StationNumber) << 48 |
+           static_cast<uint64_t>(address.m_AddressNumber) << 16 | static_cast<uint16_t>(address.m_BitNumber);
 }
 
 // The list's entries handed over to another list, which owns them from then on.
@@ -31,27 +35,29 @@ void MoveEntries(DeviceFileRecord& from, DeviceFileRecord& to)
 
 void JoinDeviceLists(DeviceFileRecord& registered, DeviceFileRecord& deviceFile, DeviceFileRecord& list)
 {
-    for (int i = 0; i < deviceFile.m_Addresses.GetSize();)
+    // A key registered twice joins its first device, as the list's order gives it.
+    std::unordered_map<uint64_t, int> deviceAt;
+    for (int device = 0; device < registered.m_Addresses.GetSize(); ++device)
+        deviceAt.emplace(AddressKey(EntryAt(registered, device).m_Address), device);
+    DeviceFileRecord unjoined;
+    for (int i = 0; i < deviceFile.m_Addresses.GetSize(); ++i)
     {
         AddressUseRecord& address = EntryAt(deviceFile, i);
-        int device = 0;
-        while (device < registered.m_Addresses.GetSize() &&
-               !SameAddress(EntryAt(registered, device).m_Address, address.m_Address))
-            ++device;
-        if (device == registered.m_Addresses.GetSize())
+        const auto found = deviceAt.find(AddressKey(address.m_Address));
+        if (found == deviceAt.end())
         {
-            ++i;
+            unjoined.m_Addresses.Add(&address);
             continue;
         }
-        AddressUseRecord& joined = EntryAt(registered, device);
+        AddressUseRecord& joined = EntryAt(registered, found->second);
         const CString comment = joined.m_Comment.IsEmpty() ? address.m_Comment : joined.m_Comment;
         joined.CopyFrom(address);
         joined.m_Comment = comment;
         delete &address;
-        deviceFile.m_Addresses.RemoveAt(i);
     }
+    deviceFile.m_Addresses.RemoveAll();
     MoveEntries(registered, list);
-    MoveEntries(deviceFile, list);
+    MoveEntries(unjoined, list);
 }
 
 LRESULT LoadDeviceList(CSerializerWnd& window, WPARAM, LPARAM lParam)

@@ -347,9 +347,9 @@ std::string SelectorSwitchIn(std::string bytes, const ComplexDesign& design, con
 // The two-notch switch (the 2.90 golden, kind 1, its knob layer "A0" alone) made one of three notches (kind
 // 3): a layer for "A1" before it, a middle notch "Mid" (the first notch's settings, its index 1) and the
 // middle notch's address D102. Its layers are laid out anew by SelectorSwitchIn.
-std::string WithThreeNotches(const std::string& twoNotches)
+// In place: returning the by-value copy trips a false array-bounds warning in the optimised build.
+void MakeThreeNotches(std::string& bytes)
 {
-    std::string bytes = twoNotches;
     constexpr size_t kSwitchKind = 48, kLayer0 = 56, kNotchItem = 20, kNotchIndex = 13, kNotchAddress = 12;
     constexpr uint8_t kThreeNotches = 3;
     const size_t knob = kLayer0 + LayerSize(bytes, kLayer0);
@@ -365,7 +365,6 @@ std::string WithThreeNotches(const std::string& twoNotches)
     bytes.replace(middle, last - middle, middleNotch + ExpectedBytes().PaddedText("Mid").Bytes());
     bytes.insert(knob, bytes.substr(knob, LayerSize(bytes, knob)));
     bytes.at(kSwitchKind) = static_cast<char>(kThreeNotches);
-    return bytes;
 }
 
 // The alarm parts' list area, from the list layer laid out in the part (nothing in these designs): left,
@@ -432,7 +431,7 @@ std::string AlarmListWithoutDesign(std::string bytes)
 golden410::PartGolden ThreeNotchSelectorInComplexDesign(golden410::PartGolden twoNotches,
                                                         const StateColours& off, const StateColours& on)
 {
-    twoNotches.bytes = WithThreeNotches(twoNotches.bytes);
+    MakeThreeNotches(twoNotches.bytes);
     return InComplexDesign(twoNotches, off, on);
 }
 
