@@ -2,6 +2,8 @@
 // and the project database, set on the window the hub names.
 #include "CSevaWorkspace.h"
 
+#include "WindowText.h"
+
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -33,6 +35,6 @@ LRESULT CSevaWorkspace::OnUpdateTitle(WPARAM, LPARAM)
     CString caption = BuildMainWindowCaption();
     HWND mainWindow = GetMainWindow();
     if (mainWindow != nullptr)
-        ::SetWindowTextA(mainWindow, caption);
+        AfxSetWindowText(mainWindow, caption);
     return 1;
 }

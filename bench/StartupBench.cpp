@@ -76,6 +76,13 @@ bool RunOnce(const std::string& commandLine, Run& run)
     }
     HWND window = WaitForMainWindow(process, 60000);
     WaitForInputIdle(process.hProcess, 10000);
+    // A process counts as idle as soon as any of its threads waits for messages, and a main window may
+    // show before its start is over: the start ends when the window's own thread answers, from the
+    // message loop it waits in. Without this, the close was sent into the rest of the start, and the
+    // exit's time held it.
+    DWORD_PTR answer = 0;
+    if (window != nullptr)
+        SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer);
     QueryPerformanceCounter(&idle);
     bool ok = window != nullptr;
     if (ok)

@@ -602,9 +602,12 @@ LRESULT CSevaMainFrame::OnObjectsChanged(WPARAM wParam, LPARAM)
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_COMMON_RECT_2, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&answer)) != 0)
         m_selection.Take(answer);
+    // The fields change together with every new selection: they are drawn again together.
+    m_wndRibbonBar.BeginJoinedInvalidation();
     for (UINT field = SelectionSummary::kFirstField; field < SelectionSummary::kFirstField + SelectionSummary::kFieldCount;
          ++field)
         SetRibbonText(field, m_selection.FieldText(field));
+    m_wndRibbonBar.EndJoinedInvalidation();
     return 1;
 }
 

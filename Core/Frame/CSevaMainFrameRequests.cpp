@@ -175,11 +175,14 @@ LRESULT CSevaMainFrame::OnShowPosition(WPARAM, LPARAM lParam)
     CString label;
     CString text;
     FetchMessageText(TXT_MSG_POSITION_X_LABEL, label);
+    // Both panes change on nearly every mouse move: they are drawn again together.
+    m_wndStatusBar.BeginJoinedInvalidation();
     text.Format("%s%ld\n", static_cast<LPCSTR>(label), static_cast<long>(position[0]));
     SetPositionText(m_xPane, text);
     FetchMessageText(TXT_MSG_POSITION_Y_LABEL, label);
     text.Format("%s%ld\n", static_cast<LPCSTR>(label), static_cast<long>(position[1]));
     SetPositionText(m_yPane, text);
+    m_wndStatusBar.EndJoinedInvalidation();
     return 1;
 }
 

@@ -254,14 +254,18 @@ void CProjectTreeView::RefreshSettingsIcons()
 }
 
 // A screen is marked when its record reports objects outside the screen or problems found; an icon is
-// set only where it changes.
+// set only where it changes. One record takes every screen's answer in turn (a record made and freed
+// for each of thousands of screens cost as much as the rest of the refresh); the words read are cleared
+// before each request, so that a screen the manager does not know reads as unmarked.
 void CProjectTreeView::RefreshScreenIcons()
 {
+    ScreenFileRequest screen;
+    ObjectListsRecord& lists = screen.m_ObjectLists;
     for (auto& [key, node] : m_screenNodes)
     {
-        ScreenFileRequest screen;
+        lists.m_field1[0] = lists.m_field1[1] = 0;
+        lists.m_field3 = 0;
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, key, Ptr(screen));
-        const ObjectListsRecord& lists = screen.m_ObjectLists;
         const bool marked = lists.m_field1[0] != 0 || lists.m_field1[1] != 0 || lists.m_field3 != 0;
         const bool popup = node.record != nullptr && node.record->m_Kind == NodePopupScreen;
         const int icon = marked ? (popup ? kIconPopupMarked : kIconBaseMarked) : (popup ? kIconPopupScreen : kIconBaseScreen);

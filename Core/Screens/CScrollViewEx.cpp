@@ -9,6 +9,7 @@
 #include "MessageParam.h"
 #include "Screens/CChildFrame.h"
 #include "Screens/CScreenDocBase.h"
+#include "Screens/SystemCursors.h"
 #include "SlotTable.h"
 
 IMPLEMENT_DYNAMIC(CScrollViewEx, CScrollView)
@@ -143,7 +144,7 @@ CRect CScrollViewEx::GetDrawArea()
 
 void CScrollViewEx::SetStdCursor(LPCSTR cursorId)
 {
-    ::SetCursor(::LoadCursorA(nullptr, cursorId));
+    SystemCursors::Show(cursorId);
 }
 
 void CScrollViewEx::OnInitialUpdate()

@@ -243,8 +243,9 @@ protected:
 private:
     // The paint composed in memory and copied to the window at the end.
     void PaintBuffered(CDC& paint);
-    void RenderContent(CDC& paint, const CSize& unscaled, const CPoint& scroll, HBRUSH background);
-    CSize StretchContent(CDC& frame, const CSize& unscaled, const CPoint& scroll, float zoom);
+    bool MakeContentBitmap(CDC& paint, const CSize& unscaled, const CPoint& scroll);
+    void RenderContent(CDC& content, HBRUSH background);
+    CSize StretchContent(CDC& frame, CDC& content, const CSize& unscaled, const CPoint& scroll, float zoom);
     static void FillAround(CDC& frame, HBRUSH background, const CSize& client, const CSize& covered);
     // One overlay entry of DrawLayers; marks the background painted when it fills it.
     void DrawOverlay(CDC* dc, const ScreenFileRequest& screen, int index, const RECT& area, bool& painted,

@@ -72,13 +72,22 @@ void CScrollViewEx::PaintBuffered(CDC& paint)
     const float zoom = GetViewZoom();
     const HBRUSH background = ClassBackground();
 
-    CDC* frame = PaintCanvas::Shared().Prepare(paint, client.Width(), client.Height());
-    if (frame == nullptr)
+    PaintCanvas& canvas = PaintCanvas::Shared();
+    CDC* frame = canvas.Prepare(paint, client.Width(), client.Height());
+    CDC* source = canvas.Source(paint);
+    if (frame == nullptr || source == nullptr)
         return;
     // Without an earlier rendering there is nothing to reuse.
-    if (m_redraw || m_content.GetSafeHandle() == nullptr)
-        RenderContent(paint, unscaled, scroll, background);
-    FillAround(*frame, background, client.Size(), StretchContent(*frame, unscaled, scroll, zoom));
+    const bool render = m_redraw || m_content.GetSafeHandle() == nullptr;
+    CSize covered(0, 0);
+    if (!render || MakeContentBitmap(paint, unscaled, scroll))
+    {
+        BitmapCanvas content(BitmapCanvas::Kept(), *source, m_content);
+        if (render)
+            RenderContent(content.Dc(), background);
+        covered = StretchContent(*frame, content.Dc(), unscaled, scroll, zoom);
+    }
+    FillAround(*frame, background, client.Size(), covered);
     POINT origin = {0, 0};
     ::SetWindowOrgEx(frame->GetSafeHdc(), scroll.x, scroll.y, &origin);
     DrawGrid(frame, document->GetScreenRect(), zoom);
@@ -87,25 +96,27 @@ void CScrollViewEx::PaintBuffered(CDC& paint)
 }
 
 // A bitmap of the size wanted is kept and filled again: making it anew costs more than the drawing.
-void CScrollViewEx::RenderContent(CDC& paint, const CSize& unscaled, const CPoint& scroll, HBRUSH background)
+// FALSE when there is none.
+bool CScrollViewEx::MakeContentBitmap(CDC& paint, const CSize& unscaled, const CPoint& scroll)
 {
-    const int width = unscaled.cx + scroll.x + 1;
-    const int height = unscaled.cy + scroll.y + 1;
-    if (BitmapSize(m_content) != CSize(width, height))
-    {
-        m_content.DeleteObject();
-        if (!m_content.CreateCompatibleBitmap(&paint, width, height))
-            return;
-    }
-    BitmapCanvas content(paint, m_content);
-    BitmapCanvas::Fill(content.Dc(), background, width, height);
-    OnDraw(content.Dc().GetSafeHdc());
+    const CSize wanted(unscaled.cx + scroll.x + 1, unscaled.cy + scroll.y + 1);
+    if (BitmapSize(m_content) == wanted)
+        return true;
+    m_content.DeleteObject();
+    return m_content.CreateCompatibleBitmap(&paint, wanted.cx, wanted.cy) != FALSE;
+}
+
+void CScrollViewEx::RenderContent(CDC& content, HBRUSH background)
+{
+    const CSize size = BitmapSize(m_content);
+    BitmapCanvas::Fill(content, background, size.cx, size.cy);
+    OnDraw(content.GetSafeHdc());
 }
 
 // The zoom is applied here and only here. A bitmap rendered at a smaller scroll position than the
 // present one gives what it holds; the rest of the frame keeps the background, as the content would.
 // Answers the part of the frame the content covers (from the origin).
-CSize CScrollViewEx::StretchContent(CDC& frame, const CSize& unscaled, const CPoint& scroll, float zoom)
+CSize CScrollViewEx::StretchContent(CDC& frame, CDC& content, const CSize& unscaled, const CPoint& scroll, float zoom)
 {
     const CSize held = BitmapSize(m_content);
     const int sourceX = Truncated(scroll.x / zoom);
@@ -126,13 +137,12 @@ CSize CScrollViewEx::StretchContent(CDC& frame, const CSize& unscaled, const CPo
     }
     if (sourceWidth <= 0 || sourceHeight <= 0 || targetWidth <= 0 || targetHeight <= 0)
         return CSize(0, 0);
-    BitmapCanvas content(frame, m_content);
     // An unzoomed copy is a plain one, at a fraction of the stretch's cost.
     if (targetWidth == sourceWidth && targetHeight == sourceHeight)
-        frame.BitBlt(0, 0, targetWidth, targetHeight, &content.Dc(), sourceX, sourceY, SRCCOPY);
+        frame.BitBlt(0, 0, targetWidth, targetHeight, &content, sourceX, sourceY, SRCCOPY);
     else
-        frame.StretchBlt(0, 0, targetWidth, targetHeight, &content.Dc(), sourceX, sourceY, sourceWidth,
-                         sourceHeight, SRCCOPY);
+        frame.StretchBlt(0, 0, targetWidth, targetHeight, &content, sourceX, sourceY, sourceWidth, sourceHeight,
+                         SRCCOPY);
     return CSize(targetWidth, targetHeight);
 }
 

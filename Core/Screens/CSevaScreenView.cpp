@@ -21,6 +21,7 @@
 #include "Screens/CDocumentEx.h"
 #include "Screens/CSevaChildFrame.h"
 #include "Screens/ScreenViewCommands.h"
+#include "Screens/SystemCursors.h"
 #include "SlotTable.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
@@ -361,7 +362,7 @@ void CSevaScreenView::SetToolCursor(int cursorType)
         return;
     }
     HCURSOR cursor = ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(kToolCursors[cursorType]));
-    ::SetCursor(cursor != nullptr ? cursor : ::LoadCursorA(nullptr, IDC_ARROW));
+    ::SetCursor(cursor != nullptr ? cursor : SystemCursors::Get(IDC_ARROW));
 }
 
 LRESULT CSevaScreenView::OnGetExtent(WPARAM wParam, LPARAM lParam)

@@ -17,6 +17,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Screens/CScreenDocBase.h"
 #include "Screens/CurrentTool.h"
+#include "Screens/SystemCursors.h"
 #include "SlotTable.h"
 
 namespace
@@ -48,7 +49,7 @@ bool StartsWithFigure(CObjectGroupList& selection)
 
 void ArrowCursor()
 {
-    ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW));
+    SystemCursors::Show(IDC_ARROW);
 }
 } // namespace
 

@@ -42,3 +42,10 @@ CDC* PaintCanvas::Prepare(CDC& paint, int width, int height)
     m_height = newHeight;
     return &m_dc;
 }
+
+CDC* PaintCanvas::Source(CDC& paint)
+{
+    if (m_source.GetSafeHdc() == nullptr && !m_source.CreateCompatibleDC(&paint))
+        return nullptr;
+    return &m_source;
+}

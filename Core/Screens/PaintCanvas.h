@@ -18,6 +18,9 @@ public:
     // A context compatible with the paint context, with a bitmap of at least this size selected;
     // what it holds is left from the last paint. Null when no bitmap could be made.
     CDC* Prepare(CDC& paint, int width, int height);
+    // A second memory context compatible with the paint context, made once, for the bitmaps a view
+    // keeps between paints (selected into it only while a paint uses them). Null when none could be made.
+    CDC* Source(CDC& paint);
 
     PaintCanvas() = default;
     ~PaintCanvas();
@@ -28,6 +31,7 @@ private:
     void Release();
 
     CDC m_dc;
+    CDC m_source;
     CBitmap m_bitmap;
     HGDIOBJ m_previous = nullptr;
     int m_width = 0;

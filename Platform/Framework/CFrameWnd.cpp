@@ -9,6 +9,7 @@
 #include "CView.h"
 #include "CWinApp.h"
 #include "Module.h"
+#include "WindowText.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -208,7 +209,7 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     CString title = pDoc->GetTitle();
     if (!m_strTitle.IsEmpty())
         title += " - " + m_strTitle;
-    SetWindowText(title);
+    AfxSetWindowText(m_hWnd, title);
 }
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)

@@ -4,6 +4,7 @@
 #include "CMDIFrameWnd.h"
 #include "CView.h"
 #include "CWinApp.h"
+#include "WindowText.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
@@ -77,7 +78,7 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
     CDocument* pDoc = GetActiveDocument();
     if (bAddToTitle && pDoc != nullptr)
-        SetWindowText(pDoc->GetTitle());
+        AfxSetWindowText(m_hWnd, pDoc->GetTitle());
 }
 
 LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)

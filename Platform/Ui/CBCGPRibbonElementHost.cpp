@@ -51,7 +51,19 @@ void CBCGPRibbonElementHost::InvalidateElement(const CBCGPBaseRibbonElement* ele
     if (m_hWnd == nullptr || element == nullptr)
         return;
     RECT rect = element->GetRect();
-    ::InvalidateRect(m_hWnd, &rect, TRUE);
+    if (m_joining > 0)
+        ::UnionRect(&m_joined, &m_joined, &rect);
+    else
+        ::InvalidateRect(m_hWnd, &rect, TRUE);
+}
+
+void CBCGPRibbonElementHost::EndJoinedInvalidation()
+{
+    if (m_joining == 0 || --m_joining > 0)
+        return;
+    if (m_hWnd != nullptr && !::IsRectEmpty(&m_joined))
+        ::InvalidateRect(m_hWnd, &m_joined, TRUE);
+    ::SetRectEmpty(&m_joined);
 }
 
 void CBCGPRibbonElementHost::ForgetElement(const CBCGPBaseRibbonElement* element)

@@ -37,6 +37,11 @@ public:
     // The shown element under a point of the client area; null when none.
     CBCGPBaseRibbonElement* HitTest(CPoint point);
     void InvalidateElement(const CBCGPBaseRibbonElement* element);
+    // The elements invalidated between these are drawn again as one rectangle around them all, asked
+    // for at the end: each invalidation is a request to the window system, and a status bar's panes
+    // may change together on every mouse move. They nest.
+    void BeginJoinedInvalidation() { ++m_joining; }
+    void EndJoinedInvalidation();
     // Called by an element's destructor, so that no pointer to it stays.
     void ForgetElement(const CBCGPBaseRibbonElement* element);
     CBCGPBaseRibbonElement* GetPressed() const { return m_pPressed; }
@@ -77,4 +82,6 @@ private:
     HWND m_hToolTip = nullptr;
     CString m_shownTip;
     CBCGPBaseRibbonElement* m_pHighlighted = nullptr;
+    int m_joining = 0;
+    RECT m_joined = {0, 0, 0, 0};
 };

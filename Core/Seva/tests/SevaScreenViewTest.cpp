@@ -400,6 +400,39 @@ TEST_F(SevaScreenViewTest, AFramePaintedWithItsViewLeavesTheViewItsOwnPaint)
     EXPECT_EQ(Content(*view).At(195, 130), Stored(RGB(0, 200, 0))) << "the object added since is drawn";
 }
 
+// The views render in one memory context kept between paints: each rendering starts from the same
+// state, whatever the one before left (here an overlay drawn at its offset), and the content bitmap is
+// free of that context once the paint is over.
+TEST_F(SevaScreenViewTest, EachRenderingStartsAfreshAndLeavesTheContentBitmapFree)
+{
+    m_views.SetScreenObjects(31, RecordsOf({{TYPE_RECTANGLE, {0, 0, 200, 40}, RGB(0, 255, 255), 2}}));
+    Cache(31);
+    m_views.SetScreenObjects(30, RecordsOf(kFigures));
+    ScreenFileRequest record = Screen(30, 0);
+    auto* overlay = new SmallFlagsRecord;
+    overlay->m_field2 = {31, 50, 70};
+    overlay->m_ScreenKey = 31;
+    record.LinkedScreens().Add(TakeOwnership(overlay));
+    record.OwnIndex() = 1;
+    CSevaScreenView* view = Open(record);
+    ASSERT_NE(view, nullptr);
+    view->SendMessage(WM_COMMAND, CMD_VIEW_OVERLAY_LAYER_FIRST, 0);
+    Paint(*view);
+    const Pixels first = Content(*view);
+    EXPECT_EQ(first.At(130, 100), Stored(RGB(0, 255, 255))) << "the overlay at its offset";
+    Paint(*view);
+    EXPECT_TRUE(Content(*view).values == first.values) << "the second rendering is the first one again";
+
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(memory, view->GetContentBitmap().GetSafeHandle());
+    EXPECT_NE(previous, nullptr) << "no context holds the content bitmap between paints";
+    if (previous != nullptr)
+        SelectObject(memory, previous);
+    DeleteDC(memory);
+}
+
 TEST_F(SevaScreenViewTest, WithTheRedrawFlagAtZeroChangedObjectsWaitForTheNextRendering)
 {
     m_views.SetScreenObjects(8, RecordsOf({kFigures[0]}));

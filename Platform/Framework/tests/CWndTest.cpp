@@ -4,6 +4,7 @@
 #include "CCmdUI.h"
 #include "CWnd.h"
 #include "MessagePump.h"
+#include "WindowText.h"
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -211,6 +212,44 @@ ON_WM_DESTROY()
 ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 } // namespace
+
+namespace
+{
+int g_textsSet = 0;
+WNDPROC g_textProc = nullptr;
+
+LRESULT CALLBACK CountTextsSet(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SETTEXT)
+        ++g_textsSet;
+    return ::CallWindowProcA(g_textProc, window, message, wParam, lParam);
+}
+} // namespace
+
+// A caption is set again only when it changes; an empty text and a longer one of the same start count
+// as changes.
+TEST(CWnd, AWindowsTextIsSetOnlyWhereItDiffers)
+{
+    CTestWnd wnd;
+    ASSERT_TRUE(CreateHidden(wnd, "Screen 1"));
+    g_textProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(wnd.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountTextsSet)));
+    g_textsSet = 0;
+    const struct
+    {
+        const char* text;
+        int setsAfter;
+    } steps[] = {{"Screen 1", 0}, {"Screen 12", 1}, {"Screen 12", 1}, {"Screen 2", 2}, {"", 3}, {nullptr, 3}};
+    for (const auto& step : steps)
+    {
+        AfxSetWindowText(wnd.m_hWnd, step.text);
+        EXPECT_EQ(g_textsSet, step.setsAfter) << (step.text != nullptr ? step.text : "(null)");
+        CString shown;
+        wnd.GetWindowText(shown);
+        EXPECT_STREQ(shown, step.text != nullptr ? step.text : "");
+    }
+    ::SetWindowLongPtrA(wnd.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_textProc));
+}
 
 TEST(CWnd, CreationMessagesReachTheMapAndDestructionDetaches)
 {

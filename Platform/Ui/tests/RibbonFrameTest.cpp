@@ -578,6 +578,38 @@ TEST_F(RibbonFrameTest, APaneWithAWidthTemplateRedrawsOnlyItselfForAnyText)
     }
 }
 
+// Panes changed together wait for the end of the joining, then are drawn again as one rectangle
+// around them both; a joining inside another ends with the outer one.
+TEST_F(RibbonFrameTest, PanesChangedTogetherAreDrawnAgainAsOneRectangleAtTheEnd)
+{
+    CBCGPBaseRibbonElement* size = m_status.FindElement(35122);
+    CBCGPBaseRibbonElement* zoom = m_status.FindElement(32971);
+    ASSERT_NE(size, nullptr);
+    ASSERT_NE(zoom, nullptr);
+    const CString sizeText = size->GetText();
+    const CString zoomText = zoom->GetText();
+    // Texts of one width, so that the layout stays.
+    size->SetText(sizeText + "0");
+    zoom->SetText(zoomText + "0");
+    ::ValidateRect(m_status.GetSafeHwnd(), nullptr);
+    m_status.BeginJoinedInvalidation();
+    m_status.BeginJoinedInvalidation();
+    size->SetText(sizeText + "1");
+    zoom->SetText(zoomText + "1");
+    m_status.EndJoinedInvalidation();
+    CRect pending;
+    EXPECT_FALSE(::GetUpdateRect(m_status.GetSafeHwnd(), &pending, FALSE)) << "nothing drawn before the outer end";
+    m_status.EndJoinedInvalidation();
+    ASSERT_TRUE(::GetUpdateRect(m_status.GetSafeHwnd(), &pending, FALSE));
+    CRect both;
+    both.UnionRect(size->GetRect(), zoom->GetRect());
+    EXPECT_EQ(pending, both);
+
+    ::ValidateRect(m_status.GetSafeHwnd(), nullptr);
+    size->SetText(sizeText);
+    EXPECT_TRUE(::GetUpdateRect(m_status.GetSafeHwnd(), &pending, FALSE)) << "outside a joining, at once";
+}
+
 // The quick-access toolbar kept between runs: the commands come back in their order, one the ribbon
 // no longer has is left out, the position below the ribbon comes back, and a damaged value counts as
 // nothing kept.
