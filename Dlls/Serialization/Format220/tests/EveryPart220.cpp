@@ -25,8 +25,9 @@ struct KindChange
     Change change;
 };
 
-// The kinds a generated 2.20 screen holds. The lamp (whose header's second half is a trigger block in
-// 2.20) and the potentiometer are not among them yet: their 2.20 bytes are not built from the 2.00 ones.
+// The kinds a generated 2.20 screen holds, each with the way its 2.20 form follows from the 2.00 bytes.
+// The lamp, whose 2.20 header holds a trigger block in its second half, and the potentiometer, whose 2.20
+// form counts its own references, have no such form here and stay out.
 const KindChange kChanges[] = {
     {TYPE_BIT_BUTTON, Change::ValueAfterTexts},
     {TYPE_KEY_BUTTON, Change::ValueAfterTexts},

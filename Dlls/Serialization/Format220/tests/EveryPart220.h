@@ -1,7 +1,7 @@
 // Every part kind a format-2.20 screen stores as the 2.00 list gives it, each in its 2.20 bytes: the
 // buttons keep a value after their texts, the commands and the timer lead their header with the trigger
 // block, the inputs and the selector switch keep a value and the trigger block after their blocks; the
-// other kinds keep their 2.00 bytes. A kind whose 2.20 record is not built yet is left out.
+// other kinds keep their 2.00 bytes. A kind this list makes no 2.20 form of is left out.
 #pragma once
 #include <cstdint>
 #include <vector>
