@@ -23,12 +23,13 @@ void CBarGraphFileRecord::Serialize(CArchive& ar)
         return; // a 2.30 screen is never written
     ReadHeadAndComment(ar, m_Class);
     m_Values = BarGraphValueBlock();
+    // The limits lie as in every other format: the second (bit 1) first, then the first (bit 0).
     ReadSpans(ar, m_Values,
                {{offsetof(BarGraphValueBlock, m_BarCount), kCountBytes},
                 {offsetof(BarGraphValueBlock, m_Maximum), kRangeBytes},
                 {offsetof(BarGraphValueBlock, m_Options), kOptionBytes},
-                {offsetof(BarGraphValueBlock, m_LowerLimit), kLimitBytes},
-                {offsetof(BarGraphValueBlock, m_UpperLimit), kLimitBytes}});
+                {offsetof(BarGraphValueBlock, m_UpperLimit), kLimitBytes},
+                {offsetof(BarGraphValueBlock, m_LowerLimit), kLimitBytes}});
     if (m_Values.m_BarCount > kMostBars)
         throw new CArchiveException(CArchiveException::badIndex);
     std::memcpy(&m_Values.m_Colour, reinterpret_cast<const uint8_t*>(&m_Class) + kColourByte, 1);

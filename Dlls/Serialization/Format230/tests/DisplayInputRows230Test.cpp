@@ -287,7 +287,7 @@ RecordKindRow BarGraphRow()
             ExpectedBytes bytes = PartHeader();
             bytes.U8(0).U8(14).U16(4).U32(1).U8(5).U8(0).U16(0).PaddedText("Bar");
             bytes.U8(3).U8(2).U8(1).U8(9).I32(100).U32(0).I32(-10).U32(0).I32(5).U32(0).U8(0x07).U8(9).U16(0);
-            Address(Address(bytes, 300), 301);
+            Address(Address(bytes, 301), 300); // the second limit, then the first
             Address(bytes, 200).I16(11).U16(0);
             bytes.U8(16).U8(0).U8(0).U8(0).I16(70).I16(30).I16(6).U32(0).U8(1).U8(0).U32(0x03000201);
             for (int i = 0; i < 3; ++i)

@@ -175,7 +175,7 @@ std::string BarGraph(const std::string& comment, uint8_t bars)
     ExpectedBytes graph = PartHeader();
     graph.U8(0).U8(14).U16(1).U32(0).U8(5).U8(0).U16(0).PaddedText(comment);
     graph.U8(bars).U8(2).U8(11).U8(0).I32(1000).U32(0).I32(0).U32(0).I32(100).U32(0);
-    graph.U8(0x02).U8(0).U16(0).U32(0).U32(0).I32(900).U32(0);
+    graph.U8(0x02).U8(0).U16(0).I32(900).U32(0).U32(0).U32(0); // the second limit on, 900
     UnusedAddress(graph).I16(0).U16(0);
     graph.U8(16).U8(0).U8(0).U8(0).I16(60).I16(20).I16(0).U32(0).U8(0).U8(0);
     for (uint8_t bar = 0; bar < bars; ++bar)
