@@ -24,6 +24,8 @@
 #include <commctrl.h>
 #include <ole2.h>
 
+#include "OleInit.h"
+
 namespace
 {
 const char kProjectDatabaseLibrary[] = "PLUGINS\\Ambrel.dll";
@@ -147,7 +149,7 @@ BOOL CTheApp::InitInstance()
     m_programFolder = MainProgramFolder();
     // The rich-edit library is loaded by the first rich-edit control (CRichEditCtrl), not here: no
     // step of the start makes one, and its loading (with the libraries it needs) delays the first window.
-    OleInitialize(nullptr);
+    // OLE starts likewise with the first drop target, drag or clipboard exchange (AfxOleInit).
 
     if (!BringUpComponents())
         return FALSE;
@@ -389,7 +391,7 @@ int CTheApp::ExitInstance()
     m_dialogLoader.DestroyWindow();
     m_hub.DestroyWindow();
     m_slotTable.CloseSlotTable();
-    OleUninitialize();
+    AfxOleTerm();
     return CWinApp::ExitInstance();
 }
 

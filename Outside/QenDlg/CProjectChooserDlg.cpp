@@ -5,6 +5,8 @@
 
 #include <shlobj.h>
 
+#include "OleInit.h"
+
 namespace
 {
 // The folder browser starts at the folder typed so far.
@@ -134,6 +136,8 @@ void CProjectChooserDlg::OnBrowse()
     browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
     browse.lpfn = BrowseCallback;
     browse.lParam = reinterpret_cast<LPARAM>(static_cast<LPCSTR>(m_folder));
+    // The new dialog style needs OLE on this thread, which starts on first use.
+    AfxOleInit();
     LPITEMIDLIST chosen = ::SHBrowseForFolderA(&browse);
     if (chosen == nullptr)
         return;

@@ -1,6 +1,7 @@
 #include "COleDataObject.h"
 
 #include "GlobalBlock.h"
+#include "OleInit.h"
 
 namespace
 {
@@ -29,7 +30,7 @@ BOOL COleDataObject::AttachClipboard()
 {
     Release();
     IDataObject* clipboard = nullptr;
-    if (FAILED(OleGetClipboard(&clipboard)) || clipboard == nullptr)
+    if (!AfxOleInit() || FAILED(OleGetClipboard(&clipboard)) || clipboard == nullptr)
         return FALSE;
     Attach(clipboard, TRUE);
     return TRUE;

@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "GlobalBlock.h"
+#include "OleInit.h"
 
 namespace
 {
@@ -72,13 +73,15 @@ DROPEFFECT COleDataSource::DoDragDrop(DWORD allowedEffects, LPCRECT startRect)
     if (!CursorLeavesWithButtonDown(start))
         return DROPEFFECT_NONE;
     DWORD effect = DROPEFFECT_NONE;
+    if (!AfxOleInit())
+        return DROPEFFECT_NONE;
     HRESULT result = ::DoDragDrop(this, this, allowedEffects, &effect);
     return result == DRAGDROP_S_DROP ? effect : DROPEFFECT_NONE;
 }
 
 BOOL COleDataSource::SetClipboard()
 {
-    if (FAILED(OleSetClipboard(this)))
+    if (!AfxOleInit() || FAILED(OleSetClipboard(this)))
         return FALSE;
     Release();
     return TRUE;

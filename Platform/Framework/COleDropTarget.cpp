@@ -1,6 +1,7 @@
 #include "COleDropTarget.h"
 
 #include "CView.h"
+#include "OleInit.h"
 
 COleDropTarget::~COleDropTarget()
 {
@@ -11,7 +12,7 @@ BOOL COleDropTarget::Register(CWnd* wnd)
 {
     if (wnd == nullptr || wnd->GetSafeHwnd() == nullptr || m_hWnd != nullptr)
         return FALSE;
-    if (FAILED(RegisterDragDrop(wnd->GetSafeHwnd(), this)))
+    if (!AfxOleInit() || FAILED(RegisterDragDrop(wnd->GetSafeHwnd(), this)))
         return FALSE;
     m_hWnd = wnd->GetSafeHwnd();
     return TRUE;

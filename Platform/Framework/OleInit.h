@@ -5,8 +5,12 @@
 #include "FrameworkApi.h"
 #include <windows.h>
 
-// Initialises OLE once for the process; later calls answer the first call's result.
+// Starts OLE on the calling thread the first time it is asked; later calls answer the first call's
+// result. The clipboard, drag and drop and drop targets ask for it themselves, so that a program that
+// never uses them does not pay for OLE's start.
 FRAMEWORK_API BOOL AfxOleInit();
+// Ends what AfxOleInit started on the calling thread (nothing when it started nothing).
+FRAMEWORK_API void AfxOleTerm();
 FRAMEWORK_API void AfxOleLockApp();
 // An unlock without a lock is ignored: the count never goes below 0.
 FRAMEWORK_API void AfxOleUnlockApp();

@@ -140,6 +140,33 @@ TEST_F(OleExchangeTest, ADropTargetHandsADragOverAViewToTheViewInClientCoordinat
     parent.DestroyWindow();
 }
 
+// A drop target starts OLE on its window's thread when that thread never did: a thread of its own here,
+// since this one started OLE in the fixture.
+DWORD WINAPI RegisterOnAFreshThread(LPVOID answer)
+{
+    CWnd window;
+    BOOL& registered = *static_cast<BOOL*>(answer);
+    if (window.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr))
+    {
+        COleDropTarget target;
+        registered = target.Register(&window);
+        target.Revoke();
+        window.DestroyWindow();
+    }
+    AfxOleTerm();
+    return 0;
+}
+
+TEST_F(OleExchangeTest, ADropTargetStartsOleOnAThreadThatHadNone)
+{
+    BOOL registered = FALSE;
+    HANDLE thread = CreateThread(nullptr, 0, RegisterOnAFreshThread, &registered, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    EXPECT_TRUE(registered);
+}
+
 TEST_F(OleExchangeTest, ASharedFileWritesGrowsDetachesAndReadsNoFurtherThanItsLength)
 {
     CSharedFile file(GMEM_MOVEABLE | GMEM_ZEROINIT, 16);
