@@ -9,9 +9,7 @@
 
 int ShowMessageText(UINT textNumber, UINT boxType)
 {
-    CString text;
-    FetchMessageText(textNumber, text);
-    return AfxMessageBox(text, boxType);
+    return AfxMessageBox(MessageBoxText(textNumber), boxType);
 }
 
 int ShowMessageText(UINT textNumber, UINT boxType, const CString& argument)

@@ -17,9 +17,7 @@ void CSevaMainFrame::LoadPartLibrary()
     const CString programFolder = PartLibraryLoader::ProgramFolder();
     if (programFolder.IsEmpty())
     {
-        CString text;
-        FetchMessageText(TXT_MSG_PROGRAM_PATH_UNREADABLE, text);
-        AfxMessageBox(text, MB_OK);
+        AfxMessageBox(MessageBoxText(TXT_MSG_PROGRAM_PATH_UNREADABLE), MB_OK);
         return;
     }
     PartLibraryLoader::Load(m_partLibrary, programFolder);

@@ -46,9 +46,7 @@ BYTE ConnectionTypeOfPort(const CString& portName)
 
 int ShowMessageText(UINT textNumber, UINT boxType)
 {
-    CString text;
-    FetchMessageText(textNumber, text);
-    return AfxMessageBox(text, boxType);
+    return AfxMessageBox(MessageBoxText(textNumber), boxType);
 }
 } // namespace
 

@@ -11,9 +11,7 @@ namespace
 {
 void ShowRefusal(UINT textNumber)
 {
-    CString text;
-    FetchMessageText(textNumber, text);
-    AfxMessageBox(text, MB_OK);
+    AfxMessageBox(MessageBoxText(textNumber), MB_OK);
 }
 
 bool IsReadable(const CDevice& device)

@@ -508,9 +508,7 @@ LRESULT CDeviceManagerWnd::OnCheckDeviceReadable(WPARAM wParam, LPARAM lParam)
         return 1;
     if (device->m_Access1 == 2)
     {
-        CString text;
-        FetchMessageText(TXT_MSG_DM_DEVICE_WRITE_ONLY, text);
-        AfxMessageBox(text, MB_OK);
+        AfxMessageBox(MessageBoxText(TXT_MSG_DM_DEVICE_WRITE_ONLY), MB_OK);
     }
     return 0;
 }

@@ -66,9 +66,7 @@ double VersionNumber(const CString& text)
 
 void ShowMessageText(UINT number, UINT type)
 {
-    CString text;
-    FetchMessageText(number, text);
-    AfxMessageBox(text, type);
+    AfxMessageBox(MessageBoxText(number), type);
 }
 
 } // namespace

@@ -270,9 +270,7 @@ void CProjectManagerWnd::DeleteProjectCsvAndCheckTags()
 
 void CProjectManagerWnd::ReportModelChanged() const
 {
-    CString text;
-    FetchMessageText(TXT_MSG_MODEL_CHANGED, text);
-    AfxMessageBox(text, MB_ICONWARNING);
+    AfxMessageBox(MessageBoxText(TXT_MSG_MODEL_CHANGED), MB_ICONWARNING);
     HWND mainWindow = nullptr;
     SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, Ptr(&mainWindow));
     if (mainWindow != nullptr)

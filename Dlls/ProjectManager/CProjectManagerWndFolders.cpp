@@ -184,9 +184,7 @@ int CProjectManagerWnd::CheckFreeSpaceForProject(const CString& folder)
     const bool known = m_freeSpaceQuery ? m_freeSpaceQuery(volume, freeBytes) : SystemFreeSpace(volume, freeBytes);
     if (known && needed <= freeBytes)
         return 1;
-    CString text;
-    FetchMessageText(TXT_MSG_NOT_ENOUGH_DISK_SPACE, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(TXT_MSG_NOT_ENOUGH_DISK_SPACE), MB_OK | MB_ICONERROR);
     return 0;
 }
 

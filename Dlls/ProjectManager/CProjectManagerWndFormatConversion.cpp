@@ -78,9 +78,7 @@ bool HoldsTagArchive(const CString& folder, const CString& projectName)
 
 void ShowError(UINT textNumber)
 {
-    CString text;
-    FetchMessageText(textNumber, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(textNumber), MB_OK | MB_ICONERROR);
 }
 } // namespace
 
@@ -289,9 +287,7 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
     m_conversionWorkingFolder.Empty();
     if (converted >= m_series.conversionWarningFrom && converted < m_series.conversionWarningBelow)
     {
-        CString warning;
-        FetchMessageText(TXT_MSG_CONVERTED_FROM_OLD_FORMAT, warning);
-        AfxMessageBox(warning, MB_OK | MB_ICONWARNING);
+        AfxMessageBox(MessageBoxText(TXT_MSG_CONVERTED_FROM_OLD_FORMAT), MB_OK | MB_ICONWARNING);
     }
     return result;
 }

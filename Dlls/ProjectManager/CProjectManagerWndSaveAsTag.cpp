@@ -55,9 +55,7 @@ LRESULT CProjectManagerWnd::SaveAsTagProject(const UserSettingsRecord& saveAs, c
 {
     if (!IsValidProjectName(saveAs.m_ProjectName))
     {
-        CString text;
-        FetchMessageText(TXT_MSG_PROJECT_NAME_INVALID, text);
-        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        AfxMessageBox(MessageBoxText(TXT_MSG_PROJECT_NAME_INVALID), MB_OK | MB_ICONERROR);
         return 0;
     }
     int32_t settingB = 0;

@@ -46,9 +46,7 @@ int ShowLimitBox(UINT textNumber, int32_t count, int32_t limit, UINT style)
 
 int ShowError(UINT textNumber)
 {
-    CString text;
-    FetchMessageText(textNumber, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(textNumber), MB_OK | MB_ICONERROR);
     return 0;
 }
 
@@ -169,9 +167,7 @@ int CProjectManagerWnd::CheckTransferReady()
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_ALL_COMPILED, 0, reinterpret_cast<LPARAM>(&compiled));
     if (compiled == 0)
     {
-        CString text;
-        FetchMessageText(TXT_MSG_SCRIPTS_NOT_COMPILED, text);
-        AfxMessageBox(text, MB_OK);
+        AfxMessageBox(MessageBoxText(TXT_MSG_SCRIPTS_NOT_COMPILED), MB_OK);
         return 0;
     }
     int32_t memoryLimit = 0;

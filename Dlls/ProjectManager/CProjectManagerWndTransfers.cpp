@@ -108,9 +108,7 @@ bool EndsWithCsv(const CString& path)
 
 int ShowTransferMessage(UINT textNumber, UINT style)
 {
-    CString text;
-    FetchMessageText(textNumber, text);
-    return AfxMessageBox(text, style);
+    return AfxMessageBox(MessageBoxText(textNumber), style);
 }
 
 void TellMainWindow(UINT message)

@@ -155,9 +155,7 @@ LRESULT CProjectManagerWnd::OnCheckFileFormat(WPARAM wParam, LPARAM lParam)
         return 1;
     if (file > current)
     {
-        CString text;
-        FetchMessageText(TXT_MSG_FILE_NEWER_THAN_FORMAT, text);
-        AfxMessageBox(text, MB_OK);
+        AfxMessageBox(MessageBoxText(TXT_MSG_FILE_NEWER_THAN_FORMAT), MB_OK);
         return 0;
     }
     if (file >= kOldestDirectlyReadable || query.m_Kind != kUserProtocolFile)

@@ -268,9 +268,7 @@ void CScreenListWnd::DeleteAfterConfirmation(const CString& question, uint32_t k
     result = DeleteScreen(key);
     if (result != 0)
         return;
-    CString failed;
-    FetchMessageText(TXT_MSG_SCREEN_NOT_DELETED, failed);
-    AfxMessageBox(failed, MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(TXT_MSG_SCREEN_NOT_DELETED), MB_ICONERROR);
     answer = IDCANCEL;
 }
 
@@ -378,9 +376,7 @@ LRESULT CScreenListWnd::OnDeleteLibraryScreens(WPARAM, LPARAM lParam)
         result = DeleteScreen(entry->m_ScreenKey);
         if (result == 0)
         {
-            CString failed;
-            FetchMessageText(TXT_MSG_SCREEN_NOT_DELETED, failed);
-            AfxMessageBox(failed, MB_ICONERROR);
+            AfxMessageBox(MessageBoxText(TXT_MSG_SCREEN_NOT_DELETED), MB_ICONERROR);
             break;
         }
         dialog->Selection().Add(dialog->Entries().GetAt(i));

@@ -279,9 +279,7 @@ BOOL CScreenListWnd::OpenImportedScreen(ScreenFileRequest& source, ScreenFileReq
         return FALSE;
     if (imported.m_SecurityGroupReset != 0)
     {
-        CString warning;
-        FetchMessageText(TXT_MSG_IMPORT_GROUP_DROPPED, warning);
-        AfxMessageBox(warning, MB_OK);
+        AfxMessageBox(MessageBoxText(TXT_MSG_IMPORT_GROUP_DROPPED), MB_OK);
     }
     ResolveLinkedScreens(imported);
     ResolveLinkedScreens(source);

@@ -173,9 +173,7 @@ BOOL CScreenListWnd::WriteScreen(uint32_t key)
         ::SendMessageA(frame, WM_CORE_FRAME_DOC_REQUEST_6030, kFreshStatistics, Ptr(&counts));
         if (counts.m_ErrorCount > 0)
         {
-            CString text;
-            FetchMessageText(TXT_MSG_SCREEN_HAS_ERRORS, text);
-            AfxMessageBox(text, MB_ICONERROR);
+            AfxMessageBox(MessageBoxText(TXT_MSG_SCREEN_HAS_ERRORS), MB_ICONERROR);
             RefreshPanes();
             return FALSE;
         }

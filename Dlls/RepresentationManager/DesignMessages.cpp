@@ -5,7 +5,5 @@
 
 void ShowDesignMessage(UINT textNumber)
 {
-    CString text;
-    FetchMessageText(textNumber, text);
-    AfxMessageBox(text, MB_OK);
+    AfxMessageBox(MessageBoxText(textNumber), MB_OK);
 }

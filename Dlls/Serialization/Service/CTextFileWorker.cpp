@@ -14,14 +14,7 @@ namespace
 {
 void ShowMessage(UINT textNumber, const CString& argument)
 {
-    CString format;
-    FetchMessageText(textNumber, format);
-    CString shown;
-    if (argument.IsEmpty())
-        shown = format;
-    else
-        shown.Format(format, static_cast<LPCSTR>(argument));
-    AfxMessageBox(shown, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(textNumber, &argument), MB_OK | MB_ICONERROR);
 }
 
 // The root of the path's drive ("C:\"), or its folder when it has no drive letter.

@@ -63,9 +63,7 @@ BOOL CLinkRegisterCsv::Ask(UINT questionId)
 
 void CLinkRegisterCsv::ShowError(UINT messageId)
 {
-    CString text;
-    FetchMessageText(messageId, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(messageId), MB_OK | MB_ICONERROR);
 }
 
 LRESULT CLinkRegisterCsv::Export(const SubHostDeviceTable& table)

@@ -55,9 +55,7 @@ bool IsDrawingFigure(int32_t type)
 
 void ShowDiskFull()
 {
-    CString text;
-    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
 }
 
 // A full disk has a text of its own; any other file error is shown as the error reports itself.

@@ -93,9 +93,7 @@ BOOL CObjectsFile::ReadEmbeddedBlock(CFile& file, DWORD& position, bool& records
         auto* fileError = dynamic_cast<CFileException*>(error);
         if (fileError != nullptr && fileError->m_cause == CFileException::diskFull)
         {
-            CString text;
-            FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-            AfxMessageBox(text, MB_OK | MB_ICONERROR);
+            AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
         }
         error->Delete();
         return FALSE;

@@ -9,9 +9,7 @@ void ReportDataFileSaveError(CFileException* error)
 {
     if (error->m_cause == CFileException::diskFull)
     {
-        CString text;
-        FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
     }
     else
         error->ReportError(MB_OK | MB_ICONERROR);

@@ -72,9 +72,7 @@ void WriteTag(CIniFile& file, const AddressUseRecord& tag, int number, bool addr
 
 void ShowDiskFull()
 {
-    CString text;
-    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
 }
 
 // The tag of section "D<number>"; null when the section is missing (every writer stores "DD") or its

@@ -14,8 +14,6 @@ bool FreeSpaceCheck::HasRoom(const IFreeSpaceQuery& freeSpace, const CString& pa
                reinterpret_cast<LPARAM>(&existingSize));
     if (freeSpace.FreeBytesAt(path) + existingSize >= neededBytes)
         return true;
-    CString text;
-    FetchMessageText(messageText, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(messageText), MB_OK | MB_ICONERROR);
     return false;
 }

@@ -74,9 +74,7 @@ bool HasRoomFor(const CString& path, uint64_t size)
                reinterpret_cast<LPARAM>(&existing));
     if (MessageFile::s_freeSpace(path) + existing >= size)
         return true;
-    CString text;
-    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
     return false;
 }
 

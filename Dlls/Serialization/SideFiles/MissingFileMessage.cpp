@@ -8,9 +8,7 @@ namespace
 {
 void ShowFileMessage(UINT textId, const CString& path, UINT style)
 {
-    CString format;
-    FetchMessageText(textId, format);
-    AfxMessageBox(MessageBoxTextOf(textId, format, &path), style);
+    AfxMessageBox(MessageBoxText(textId, &path), style);
 }
 } // namespace
 

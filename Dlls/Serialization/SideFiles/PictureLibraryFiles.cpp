@@ -183,17 +183,13 @@ LRESULT PictureLibraryFiles::WritePictureDat(const CString& folder, const CPictu
     {
         error->Delete();
         ::DeleteFileA(written);
-        CString text;
-        FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
         return 0;
     }
     if (!::MoveFileExA(written, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     {
         ::DeleteFileA(written);
-        CString text;
-        FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
         return 0;
     }
     return 1;
@@ -239,10 +235,7 @@ LRESULT PictureLibraryFiles::ReadPictureDat(const CString& folder, CPictureLibra
     }
     if (layout.refusesMissingEntries && !HoldsEveryEntry(ini))
     {
-        CString format, text;
-        FetchMessageText(TXT_MSG_SER_PICTURE_FILE_DAMAGED, format);
-        text.Format(format, static_cast<LPCSTR>(path));
-        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        AfxMessageBox(MessageBoxText(TXT_MSG_SER_PICTURE_FILE_DAMAGED, &path), MB_OK | MB_ICONERROR);
         return 0;
     }
     const int libraries = ini.GetInt("LCNT", 0, kListSection);

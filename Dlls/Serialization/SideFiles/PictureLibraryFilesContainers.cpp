@@ -92,9 +92,7 @@ CString Extension(UINT request)
 
 void ShowMessageText(UINT textId)
 {
-    CString text;
-    FetchMessageText(textId, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(textId), MB_OK | MB_ICONERROR);
 }
 } // namespace
 

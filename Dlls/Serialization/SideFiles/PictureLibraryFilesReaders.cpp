@@ -372,9 +372,7 @@ bool StorePictureFile(CString& path, const std::string& data)
     if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_FILE, reinterpret_cast<WPARAM>(&path),
                    reinterpret_cast<LPARAM>(&file)) != 0)
         return true;
-    CString text;
-    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -394,9 +392,7 @@ bool StorePictureRows(const CPictureEntry& picture, const CString& path, const C
     if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_ROWS, reinterpret_cast<WPARAM>(&entry),
                    reinterpret_cast<LPARAM>(&rows)) != 0)
         return true;
-    CString text;
-    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -552,9 +548,7 @@ LRESULT PictureLibraryFiles::RestorePackages(CPictureLibraryList& list)
     {
         ::DeleteFileA(target);
         ::DeleteFileA(cardTarget);
-        CString text;
-        FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
         return 0;
     }
     ::CreateDirectoryA(m_folder + "LIB\\", nullptr);

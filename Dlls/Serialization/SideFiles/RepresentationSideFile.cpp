@@ -71,9 +71,7 @@ CString ProjectFilePath()
 
 void ShowDiskFull()
 {
-    CString text;
-    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
 }
 
 bool ReadWholeFile(const CString& path, std::vector<uint8_t>& bytes)

@@ -45,9 +45,7 @@ void SectionFileReplacement::ReportWriteError(const CException& error)
     const auto* fileError = dynamic_cast<const CFileException*>(&error);
     if (fileError != nullptr && fileError->m_cause == CFileException::diskFull)
     {
-        CString text;
-        FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
         return;
     }
     error.ReportError(MB_OK | MB_ICONERROR);

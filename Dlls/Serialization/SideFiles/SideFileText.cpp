@@ -96,8 +96,6 @@ bool SideFileText::HasRoomFor(const CString& path, uint64_t neededBytes, FreeSpa
                reinterpret_cast<LPARAM>(&existingSize));
     if (freeSpace(path) + existingSize >= neededBytes)
         return true;
-    CString text;
-    FetchMessageText(TXT_MSG_SER_SIDE_FILE_DISK_FULL, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(TXT_MSG_SER_SIDE_FILE_DISK_FULL), MB_OK | MB_ICONERROR);
     return false;
 }

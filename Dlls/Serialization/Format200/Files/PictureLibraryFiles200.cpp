@@ -57,9 +57,7 @@ bool LeadsOutOfFolder(const CString& name)
 
 void ShowMessage(UINT textId)
 {
-    CString text;
-    FetchMessageText(textId, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(textId), MB_OK | MB_ICONERROR);
 }
 
 CString Extension(UINT request)

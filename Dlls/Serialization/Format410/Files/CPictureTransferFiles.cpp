@@ -48,11 +48,7 @@ void PutPadded(std::string& bytes, const CString& text)
 
 void ShowMessage(UINT textId, const CString& detail = CString())
 {
-    CString format;
-    FetchMessageText(textId, format);
-    CString text;
-    text.Format(format, static_cast<LPCSTR>(detail));
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(textId, &detail), MB_OK | MB_ICONERROR);
 }
 
 CString NumberText(int32_t number)

@@ -130,11 +130,7 @@ bool ReverseRows(const std::string& stored, const PictureDataHeader& header, std
 
 void ShowMessage(UINT textId, const CString& detail = CString())
 {
-    CString format;
-    FetchMessageText(textId, format);
-    CString text;
-    text.Format(format, static_cast<LPCSTR>(detail));
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(textId, &detail), MB_OK | MB_ICONERROR);
 }
 } // namespace
 

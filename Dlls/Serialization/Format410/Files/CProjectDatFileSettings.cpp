@@ -55,9 +55,7 @@ int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
     AddressListSetting& list = bundle.m_UserAccountSettings;
     if (!UsersFromList(list))
     {
-        CString text;
-        FetchMessageText(TXT_MSG_SER_TOO_MANY_ACCOUNTS, text);
-        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        AfxMessageBox(MessageBoxText(TXT_MSG_SER_TOO_MANY_ACCOUNTS), MB_OK | MB_ICONERROR);
         return 0;
     }
     HeaderFromSettings(settings);

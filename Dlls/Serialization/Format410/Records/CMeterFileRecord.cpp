@@ -65,10 +65,8 @@ void CMeterFileRecord::ReportLostScaleText(MeterRecord& meter) const
     if (s_ScaleTextLossReported || meter.m_LimitA.LabelFlag() != 1 || meter.m_LimitA.LabelText().IsEmpty())
         return;
     s_ScaleTextLossReported = true;
-    CString shown;
-    FetchMessageText(TXT_MSG_SER_METER_SCALE_TEXT_LOST, shown);
-    shown += " (" + m_ObjectName + ")";
-    AfxMessageBox(shown, MB_OK | MB_ICONWARNING);
+    AfxMessageBox(MessageBoxText(TXT_MSG_SER_METER_SCALE_TEXT_LOST) + " (" + m_ObjectName + ")",
+                  MB_OK | MB_ICONWARNING);
 }
 
 void CMeterFileRecord::ResetObjectNumbers()

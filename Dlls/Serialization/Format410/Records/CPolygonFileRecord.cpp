@@ -12,9 +12,7 @@ void CPolygonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord
 {
     if (static_cast<const MultiPointFigureRecord&>(editorRecord).UsableVertexCount() <= 0)
     {
-        CString shown;
-        FetchMessageText(TXT_MSG_SER_POLYGON_WITHOUT_VERTEX, shown);
-        AfxMessageBox(shown, MB_OK | MB_ICONERROR);
+        AfxMessageBox(MessageBoxText(TXT_MSG_SER_POLYGON_WITHOUT_VERTEX), MB_OK | MB_ICONERROR);
         throw new CArchiveException(CArchiveException::genericException);
     }
     ::CPolygonFigureFileRecord::FromEditorObject(editorRecord);

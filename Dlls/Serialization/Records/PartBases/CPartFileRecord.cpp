@@ -161,10 +161,7 @@ void CPartFileRecord::RefuseFailedExpression() const
 
 void CPartFileRecord::RefuseRecord(int messageId) const
 {
-    CString shown;
-    FetchMessageText(messageId, shown);
-    shown += " (" + m_ObjectName + ")";
-    AfxMessageBox(shown, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(messageId) + " (" + m_ObjectName + ")", MB_OK | MB_ICONERROR);
     throw new CArchiveException(CArchiveException::genericException);
 }
 

@@ -19,9 +19,7 @@ uint64_t ExistingFileSize(const CString& path)
 
 void ShowDiskFull()
 {
-    CString text;
-    FetchMessageText(TXT_MSG_SER_DISK_FULL, text);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
 }
 } // namespace
 
