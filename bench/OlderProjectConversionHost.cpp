@@ -1039,6 +1039,11 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         deviceFile.refused = RefusedByDevice;
         ok = Step("rebuilt device addresses", deviceFile.generated.empty() ? 0 : 1) && ok;
         ok = Reported("tag differences", ConvertedDeviceFile::Differences(deviceFile)) && ok;
+        printf("  tags: %s\n", ConvertedTags::SettingsUsesRule());
+        ok = Reported("settings use differences",
+                      ConvertedTags::OutsideUseDifferences(deviceFile.tagFiles, convertedFolder,
+                                                           Project200Files::SettingsTagPlaces(spec))) &&
+             ok;
     }
     if (format.scriptFile)
     {
