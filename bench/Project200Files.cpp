@@ -5,6 +5,7 @@
 
 #include "DevicesFile200Golden.h"
 #include "EveryPart200.h"
+#include "GaugeGoldens200.h"
 #include "GeneratedFileBytes.h"
 #include "ListFiles200Golden.h"
 #include "PartGoldens200.h"
@@ -199,6 +200,31 @@ std::vector<GeneratedTagPlace> SettingsTagPlaces(const Project410Spec& spec)
     for (const golden200::AlarmWordBytes& word : transfer.words)
         add(word.address, GeneratedTagArea::AlarmChannel);
     return places;
+}
+
+std::vector<ConvertedDeviceFile::LostUseRule> LostScreenUses()
+{
+    const PartGoldens200::OnDevice onWords = {true, kWordDevice};
+    std::vector<ConvertedDeviceFile::LostUseRule> rules;
+    const auto add = [&rules](const char* name, const char* reason, const PartGoldens200::Address& address)
+    { rules.push_back({name, reason, address.device, static_cast<uint8_t>(address.station), address.number}); };
+    const PartGoldens200::TrendChart chart;
+    constexpr uint8_t kSingleAddressMode = 2;
+    if (chart.mode != kSingleAddressMode)
+        add("trend chart single address in modes 0 and 1",
+            "the format-2.00 cross references list a trend chart's single address whatever its mode, but the "
+            "chart takes it in mode 2 alone; the current chart has no place for it in the other modes (it "
+            "stores its source address in mode 2 only), so the converted chart holds none and no screen uses it",
+            onWords(chart.single));
+    const GaugeGoldens200::BarGraph graph;
+    constexpr uint8_t kGraphAddressSwitch = 0x08;
+    if ((graph.scaleFlags & kGraphAddressSwitch) == 0 && (GaugeGoldens200::AddressLimitsGraph().scaleFlags & kGraphAddressSwitch) == 0)
+        add("bar graph address without its switch",
+            "the format-2.00 cross references list a bar graph's own address whatever its scale flags; the "
+            "converted graph keeps it as its extra address, switched by the flags' bit 3, and the current "
+            "screens register the use of an extra address only while it is switched on",
+            onWords(graph.address));
+    return rules;
 }
 
 int FigureObjects()
