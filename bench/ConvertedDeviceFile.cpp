@@ -18,6 +18,36 @@ bool SameAddress(const ConvertedDeviceFile::Files& files, const GeneratedDeviceT
            tag.address == entry.DeviceAddress && KeptBit(files, tag) == entry.Bit;
 }
 
+std::vector<TagInfoEntry> ConvertedTags(const ConvertedDeviceFile::Files& files)
+{
+    std::vector<TagInfoEntry> converted;
+    for (const std::string& name : files.tagFiles)
+    {
+        CTagInfoFile file;
+        if (file.Load((files.convertedFolder + name).c_str()))
+            converted.insert(converted.end(), file.m_Entries.begin(), file.m_Entries.end());
+    }
+    return converted;
+}
+
+// The base and popup screens whose parts use the tag's address; a use outside the screens names none.
+std::set<ConvertedDeviceFile::Screen> ScreensOf(const TagInfoEntry& tag)
+{
+    std::set<ConvertedDeviceFile::Screen> screens;
+    for (const CrossReferenceEntry& use : tag.ReadCrossReferences)
+        if (use.Kind == 0 || use.Kind == 1)
+            screens.insert({use.Kind, use.Number});
+    return screens;
+}
+
+std::string Named(const std::set<ConvertedDeviceFile::Screen>& screens)
+{
+    std::string named;
+    for (const ConvertedDeviceFile::Screen& screen : screens)
+        named += " " + std::to_string(screen.first) + ":" + std::to_string(screen.second);
+    return named.empty() ? " none" : named;
+}
+
 std::string Place(const GeneratedDeviceTag& tag)
 {
     return "Device.dat: tag " + std::to_string(tag.device) + "/" + std::to_string(tag.station) + "/" +
@@ -37,13 +67,7 @@ const char* UsesRule()
 std::vector<std::string> Differences(const Files& files)
 {
     std::vector<std::string> found;
-    std::vector<TagInfoEntry> converted;
-    for (const std::string& name : files.tagFiles)
-    {
-        CTagInfoFile file;
-        if (file.Load((files.convertedFolder + name).c_str()))
-            converted.insert(converted.end(), file.m_Entries.begin(), file.m_Entries.end());
-    }
+    const std::vector<TagInfoEntry> converted = ConvertedTags(files);
     for (const GeneratedDeviceTag& tag : files.generated)
     {
         const TagInfoEntry* other = nullptr;
@@ -75,6 +99,29 @@ std::vector<std::string> Differences(const Files& files)
                        !tag.Tag.IsEmpty() || !tag.Comment.IsEmpty()))
             found.push_back("tag \"" + std::string(static_cast<LPCSTR>(tag.Name)) +
                             "\" only in the converted files, not a screen address's own registration");
+    }
+    return found;
+}
+
+std::vector<std::string> ScreenUseDifferences(const std::vector<RebuiltAddress>& rebuilt, const Files& files,
+                                              const std::vector<LostUseRule>& rules)
+{
+    std::vector<std::string> found;
+    const std::vector<TagInfoEntry> converted = ConvertedTags(files);
+    for (const RebuiltAddress& address : rebuilt)
+    {
+        const GeneratedDeviceTag& tag = address.tag;
+        std::set<Screen> expected = address.screens;
+        for (const LostUseRule& rule : rules)
+            if (rule.device == tag.device && rule.station == tag.station && rule.address == tag.address)
+                expected.clear();
+        std::set<Screen> screens;
+        for (const TagInfoEntry& entry : converted)
+            if (SameAddress(files, tag, entry))
+                screens = ScreensOf(entry);
+        if (screens != expected)
+            found.push_back(Place(tag) + "is used on the screens" + Named(screens) + " in the converted files, not" +
+                            Named(expected));
     }
     return found;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Project410Generator.h"
@@ -30,6 +31,33 @@ struct Files
 
 // Why the uses are not compared.
 const char* UsesRule();
+
+// A screen as a use names it: its kind (0 base, 1 popup) and number.
+using Screen = std::pair<int32_t, int32_t>;
+
+// An address of a rebuilt "Device.dat" and the screens its uses name.
+struct RebuiltAddress
+{
+    GeneratedDeviceTag tag;
+    std::set<Screen> screens;
+};
+
+// An address that the older screens use where the converted screens keep none: its uses by the
+// screens are lost, and why.
+struct LostUseRule
+{
+    const char* name;
+    const char* reason;
+    uint8_t device;
+    uint8_t station;
+    uint32_t address;
+};
+
+// Each rebuilt address's screens against those of its tag's uses in the converted files: the converted
+// screens use an address on the screens the older ones did, but where a rule says the converted part
+// keeps no such address. The differences, each naming the tag and the screens.
+std::vector<std::string> ScreenUseDifferences(const std::vector<RebuiltAddress>& rebuilt, const Files& files,
+                                              const std::vector<LostUseRule>& rules);
 
 // The differences, each naming the tag and the field; empty when none.
 std::vector<std::string> Differences(const Files& files);

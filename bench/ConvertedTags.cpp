@@ -1,5 +1,7 @@
 #include "ConvertedTags.h"
 
+#include <tuple>
+
 #include "TagInfo/CTagInfoFile.h"
 
 namespace
@@ -42,10 +44,10 @@ std::set<int32_t> OutsideAreas(const TagInfoEntry& tag)
 }
 
 // Every place of the tag's address: an address may serve several settings areas.
-std::set<GeneratedTagArea> AreasOf(const ConvertedTags::Files& files, const TagInfoEntry& tag)
+std::set<GeneratedTagArea> AreasOf(const std::vector<GeneratedTagPlace>& places, const TagInfoEntry& tag)
 {
     std::set<GeneratedTagArea> areas;
-    for (const GeneratedTagPlace& place : files.places)
+    for (const GeneratedTagPlace& place : places)
         if (place.device == tag.DeviceID && place.station == tag.PortNo && place.address == tag.DeviceAddress)
             areas.insert(place.area);
     return areas;
@@ -59,47 +61,31 @@ std::string Named(const std::set<int32_t>& areas)
     return named.empty() ? " none" : named;
 }
 
-// The uses outside the screens of a tag by where the generated project uses its address: the
-// converted project's come from the project manager's registration of its settings areas, so a
-// logging entry's address has a use of the logging area, the channel block's of the condition area,
-// an alarm channel's of the alarm table, the operation log's of its own area, the message format's
-// switch of the message defaults, a recipe's of the recipes, and the binary project file's other
-// addresses none (the registration
-// names no area for them); where the open's rebuild wrote
-// the tag files, it gave a use to the addresses its collector lists (the project file's, a logging
-// entry's source and fifth optional address, the alarm channels') and to no other (a recipe's none).
+// Whether the open's rebuild lists a use of an address used at these places: its collector lists the
+// project file's addresses, a logging entry's source and fifth optional address, the alarm channels' and
+// the message format's switch, and no other (a recipe's none).
+bool ListedByRebuild(const std::set<GeneratedTagArea>& places)
+{
+    using Area = GeneratedTagArea;
+    for (Area area : places)
+        if (area == Area::ProjectFile || area == Area::LoggingListed || area == Area::AlarmChannel ||
+            area == Area::MessageDefaults)
+            return true;
+    return false;
+}
+
 void CompareOutsideUses(const ConvertedTags::Files& files, const TagInfoEntry& by410, const TagInfoEntry& converted,
                         const std::string& place, std::vector<std::string>& found)
 {
-    using Area = GeneratedTagArea;
-    const std::set<Area> places = AreasOf(files, by410);
-    if (places.count(Area::UsesNotRegistered) != 0)
+    const std::set<GeneratedTagArea> places = AreasOf(files.places, by410);
+    if (places.count(GeneratedTagArea::UsesNotRegistered) != 0)
         return;
-    std::set<int32_t> expected;
-    bool listed = false;
-    for (Area area : places)
-    {
-        if (area == Area::LoggingListed || area == Area::LoggingUnlisted)
-            expected.insert(kLoggingArea);
-        if (area == Area::LoggingChannel)
-            expected.insert(kConditionArea);
-        if (area == Area::AlarmChannel)
-            expected.insert(kAlarmTableArea);
-        if (area == Area::OperationLog)
-            expected.insert(kOperationLogArea);
-        if (area == Area::MessageDefaults)
-            expected.insert(kMessageDefaultsArea);
-        if (area == Area::Recipe)
-            expected.insert(kRecipeArea);
-        listed = listed || area == Area::ProjectFile || area == Area::LoggingListed ||
-                 area == Area::AlarmChannel || area == Area::MessageDefaults;
-    }
-    const std::set<int32_t> areas = OutsideAreas(converted);
-    if (areas != expected)
-        found.push_back(place + "has the uses outside the screens of the areas" + Named(areas) +
-                        " in the converted file, not of" + Named(expected));
+    const std::string difference = ConvertedTags::OutsideUsesDifference(places, converted);
+    if (!difference.empty())
+        found.push_back(place + difference);
     if (files.unpacked410Folder.empty())
         return;
+    const bool listed = ListedByRebuild(places);
     if (OutsideAreas(by410).empty() == listed)
         found.push_back(place + (listed ? "has no use outside the screens" : "has uses outside the screens") +
                         " from the open's rebuild");
@@ -150,6 +136,78 @@ void CompareUnpacked(const ConvertedTags::Files& files, std::vector<std::string>
 
 namespace ConvertedTags
 {
+// The converted project's uses outside the screens come from the project manager's registration of
+// its settings areas (which drops every use the open took over first): a logging entry's address has a
+// use of the logging area, the channel block's of the condition area, an alarm channel's of the alarm
+// table, the operation log's of its own area, the message format's switch of the message defaults, a
+// recipe's of the recipes, and the project file's other addresses none (the registration names no area
+// for them).
+std::set<int32_t> RegisteredAreas(const std::set<GeneratedTagArea>& places)
+{
+    using Area = GeneratedTagArea;
+    std::set<int32_t> expected;
+    for (Area area : places)
+    {
+        if (area == Area::LoggingListed || area == Area::LoggingUnlisted)
+            expected.insert(kLoggingArea);
+        if (area == Area::LoggingChannel)
+            expected.insert(kConditionArea);
+        if (area == Area::AlarmChannel)
+            expected.insert(kAlarmTableArea);
+        if (area == Area::OperationLog)
+            expected.insert(kOperationLogArea);
+        if (area == Area::MessageDefaults)
+            expected.insert(kMessageDefaultsArea);
+        if (area == Area::Recipe)
+            expected.insert(kRecipeArea);
+    }
+    return expected;
+}
+
+std::string OutsideUsesDifference(const std::set<GeneratedTagArea>& places, const TagInfoEntry& converted)
+{
+    const std::set<int32_t> expected = RegisteredAreas(places);
+    const std::set<int32_t> areas = OutsideAreas(converted);
+    if (areas == expected)
+        return std::string();
+    return "has the uses outside the screens of the areas" + Named(areas) + " in the converted file, not of" +
+           Named(expected);
+}
+
+const char* SettingsUsesRule()
+{
+    return "the settings' uses are compared by the settings area they come from: the uses of the older "
+           "\"Device.dat\" the open takes over name no area, and the conversion drops them when the project "
+           "manager registers the uses of its settings areas again; a logging entry switched off, the older "
+           "binary file's addresses and the alarm log's own addresses have none";
+}
+
+std::vector<std::string> OutsideUseDifferences(const std::vector<std::string>& tagFiles, const std::string& folder,
+                                               const std::vector<GeneratedTagPlace>& places)
+{
+    std::vector<std::string> found;
+    std::set<std::tuple<uint8_t, uint8_t, uint32_t>> tags;
+    for (const std::string& name : tagFiles)
+    {
+        CTagInfoFile converted;
+        if (!converted.Load((folder + name).c_str()))
+            found.push_back(name + ": the converted file does not read");
+        for (const TagInfoEntry& tag : converted.m_Entries)
+        {
+            tags.insert({tag.DeviceID, tag.PortNo, tag.DeviceAddress});
+            const std::string difference = OutsideUsesDifference(AreasOf(places, tag), tag);
+            if (!difference.empty())
+                found.push_back(name + ": tag \"" + static_cast<LPCSTR>(tag.Name) + "\" " + difference);
+        }
+    }
+    for (const GeneratedTagPlace& place : places)
+        if (tags.count({place.device, place.station, place.address}) == 0)
+            found.push_back("the setting's address " + std::to_string(place.device) + "/" +
+                            std::to_string(place.station) + "/" + std::to_string(place.address) +
+                            " is no tag of the converted files");
+    return found;
+}
+
 const char* UsesRule()
 {
     return "uses outside the screens are compared by the settings area they come from: the open's rebuild "

@@ -20,6 +20,8 @@
 
 #include "Project410Generator.h"
 
+struct TagInfoEntry;
+
 namespace ConvertedTags
 {
 struct Files
@@ -42,6 +44,19 @@ struct Files
 
 // How the uses outside the screens are compared, and why so.
 const char* UsesRule();
+
+// The settings areas whose uses the converted project gives an address used at these places.
+std::set<int32_t> RegisteredAreas(const std::set<GeneratedTagArea>& places);
+// How a converted tag's uses outside the screens differ from those of its places' areas; empty when
+// they agree.
+std::string OutsideUsesDifference(const std::set<GeneratedTagArea>& places, const TagInfoEntry& converted);
+// How the settings' uses of a folder converted whole are compared, and why so.
+const char* SettingsUsesRule();
+// Every tag of the converted tag files against the places of the settings' addresses: a tag holds the
+// uses outside the screens of its places' areas (none where no place names its address), and every
+// place's address is a tag. The differences, each naming the tag or the place.
+std::vector<std::string> OutsideUseDifferences(const std::vector<std::string>& tagFiles, const std::string& folder,
+                                               const std::vector<GeneratedTagPlace>& places);
 
 // The differences, each naming the file, the tag and the field; empty when none.
 std::vector<std::string> Differences(const Files& files);

@@ -894,23 +894,37 @@ bool RefusedByDevice(uint8_t device, uint8_t station, uint32_t number, uint8_t b
 }
 
 // The addresses of a "Device.dat" the open's rebuild wrote from the uses it collected, with their
-// comments; their count and their uses' are printed.
-std::vector<GeneratedDeviceTag> RebuiltDeviceTags(const std::string& path)
+// comments and the screens their uses name; their count and their uses' are printed.
+std::vector<ConvertedDeviceFile::RebuiltAddress> RebuiltAddresses(const std::string& path)
 {
     DeviceFileRecord devices;
-    std::vector<GeneratedDeviceTag> tags;
+    std::vector<ConvertedDeviceFile::RebuiltAddress> addresses;
     if (DeviceDatFile(0, true).Read(path.c_str(), devices) != 1)
-        return tags;
+        return addresses;
     int uses = 0;
     for (int i = 0; i < devices.m_Addresses.GetSize(); ++i)
     {
         const auto& device = *static_cast<const AddressUseRecord*>(devices.m_Addresses[i]);
         const DeviceAddress& address = device.m_Address;
-        tags.push_back({address.m_StationNumber, address.m_DeviceNumber, address.m_AddressNumber,
-                        static_cast<uint16_t>(address.m_BitNumber), static_cast<LPCSTR>(device.m_Comment)});
+        ConvertedDeviceFile::RebuiltAddress rebuilt = {
+            {address.m_StationNumber, address.m_DeviceNumber, address.m_AddressNumber,
+             static_cast<uint16_t>(address.m_BitNumber), static_cast<LPCSTR>(device.m_Comment)},
+            {}};
+        for (int k = 0; k < device.m_Uses.GetSize(); ++k)
+            if (device.m_Uses[k]->m_ScreenKind == 0 || device.m_Uses[k]->m_ScreenKind == 1)
+                rebuilt.screens.insert({device.m_Uses[k]->m_ScreenKind, device.m_Uses[k]->m_ScreenNumber});
         uses += device.m_Uses.GetSize();
+        addresses.push_back(rebuilt);
     }
-    printf("rebuilt Device.dat: %d addresses, %d uses\n", static_cast<int>(tags.size()), uses);
+    printf("rebuilt Device.dat: %d addresses, %d uses\n", static_cast<int>(addresses.size()), uses);
+    return addresses;
+}
+
+std::vector<GeneratedDeviceTag> RebuiltDeviceTags(const std::vector<ConvertedDeviceFile::RebuiltAddress>& addresses)
+{
+    std::vector<GeneratedDeviceTag> tags;
+    for (const ConvertedDeviceFile::RebuiltAddress& address : addresses)
+        tags.push_back(address.tag);
     return tags;
 }
 
@@ -1031,7 +1045,8 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     if (format.deviceFileRebuilt)
     {
         ConvertedDeviceFile::Files deviceFile;
-        deviceFile.generated = WithRegisteredDevices(RebuiltDeviceTags(rebuiltDeviceFile));
+        const std::vector<ConvertedDeviceFile::RebuiltAddress> rebuilt = RebuiltAddresses(rebuiltDeviceFile);
+        deviceFile.generated = WithRegisteredDevices(RebuiltDeviceTags(rebuilt));
         deviceFile.convertedFolder = convertedFolder;
         deviceFile.tagFiles = Project410Generator::TagFiles(spec);
         deviceFile.bitDevices = BitDevices();
@@ -1039,6 +1054,16 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         deviceFile.refused = RefusedByDevice;
         ok = Step("rebuilt device addresses", deviceFile.generated.empty() ? 0 : 1) && ok;
         ok = Reported("tag differences", ConvertedDeviceFile::Differences(deviceFile)) && ok;
+        const std::vector<ConvertedDeviceFile::LostUseRule> lost = Project200Files::LostScreenUses();
+        for (const ConvertedDeviceFile::LostUseRule& rule : lost)
+            printf("  tags: screen uses lost: %s: %s\n", rule.name, rule.reason);
+        ok = Reported("screen use differences", ConvertedDeviceFile::ScreenUseDifferences(rebuilt, deviceFile, lost)) &&
+             ok;
+        printf("  tags: %s\n", ConvertedTags::SettingsUsesRule());
+        ok = Reported("settings use differences",
+                      ConvertedTags::OutsideUseDifferences(deviceFile.tagFiles, convertedFolder,
+                                                           Project200Files::SettingsTagPlaces(spec))) &&
+             ok;
     }
     if (format.scriptFile)
     {
@@ -1239,7 +1264,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
            hub.RebuildSeconds(), rawCopy);
     printf("peak working set after the open %u MB\n", static_cast<unsigned>(PeakMegabytes()));
     if (format.deviceFileRebuilt)
-        RebuiltDeviceTags(hub.RebuiltDeviceFile());
+        RebuiltAddresses(hub.RebuiltDeviceFile());
     if (format.progressWindow)
         ok = Reported("progress steps not done",
                       progress.StepProblems(SucceededStepText(), format.screenListStep)) &&

@@ -5,6 +5,7 @@
 
 #include "DevicesFile200Golden.h"
 #include "EveryPart200.h"
+#include "GaugeGoldens200.h"
 #include "GeneratedFileBytes.h"
 #include "ListFiles200Golden.h"
 #include "PartGoldens200.h"
@@ -25,6 +26,10 @@ constexpr uint8_t kPopupFlags = 0x1F;
 // input relays ("X"), which count in octal.
 constexpr uint8_t kWordDevice = 0x10;
 constexpr uint8_t kInputRelay = 0x01;
+// A trigger entry's mode code of an entry in use (the logging settings' code 0), and its second code of
+// an entry sampled by its second address as a word.
+constexpr uint8_t kTriggerInUse = 1;
+constexpr uint8_t kSampledByWord = 2;
 // Parts of a round stand in rows of this many, each row and round further down.
 constexpr int kPartsARow = 8;
 const char kLibraryTitle[] = "Valves";
@@ -162,7 +167,64 @@ golden200::TransferFileBytes TransferFileFields(const Project410Spec& spec)
     transfer.projectName = spec.name;
     // The settings' addresses are on the controller's input relays, which count in octal.
     transfer.deviceDigits = true;
+    // Beside the golden's two entries that log nothing (mode codes 0 and 3), one in use, sampled by
+    // its second address as a word.
+    transfer.triggers.push_back({kTriggerInUse, kSampledByWord, 63, 64});
     return transfer;
+}
+
+std::vector<GeneratedTagPlace> SettingsTagPlaces(const Project410Spec& spec)
+{
+    using golden200::TransferAddresses;
+    const golden200::TransferFileBytes transfer = TransferFileFields(spec);
+    std::vector<GeneratedTagPlace> places;
+    const auto add = [&places](uint32_t number, GeneratedTagArea area)
+    { places.push_back({kInputRelay, 0, PartGoldens200::DeviceDigits(number), area}); };
+    // The system and alarm addresses stay in the older binary file's settings and the alarm log's own
+    // words, which the converted project registers under no settings area.
+    for (uint32_t number : {TransferAddresses::kThirdSystem, TransferAddresses::kFirstSystem,
+                            TransferAddresses::kSecondSystem, TransferAddresses::kFirstAlarm,
+                            TransferAddresses::kSecondAlarm})
+        add(number, GeneratedTagArea::ProjectFile);
+    // A trigger entry is a logging entry: in use, its source and the address that samples it are uses
+    // of the logging area; switched off, none of its addresses is.
+    for (const golden200::TriggerBytes& trigger : transfer.triggers)
+    {
+        const GeneratedTagArea area =
+            trigger.modeCode == kTriggerInUse ? GeneratedTagArea::LoggingListed : GeneratedTagArea::ProjectFile;
+        add(trigger.address, area);
+        if (trigger.secondCode != 0)
+            add(trigger.secondValue, area);
+    }
+    // Every bit of an alarm word is a cell of the alarm table, which names the word's address.
+    for (const golden200::AlarmWordBytes& word : transfer.words)
+        add(word.address, GeneratedTagArea::AlarmChannel);
+    return places;
+}
+
+std::vector<ConvertedDeviceFile::LostUseRule> LostScreenUses()
+{
+    const PartGoldens200::OnDevice onWords = {true, kWordDevice};
+    std::vector<ConvertedDeviceFile::LostUseRule> rules;
+    const auto add = [&rules](const char* name, const char* reason, const PartGoldens200::Address& address)
+    { rules.push_back({name, reason, address.device, static_cast<uint8_t>(address.station), address.number}); };
+    const PartGoldens200::TrendChart chart;
+    constexpr uint8_t kSingleAddressMode = 2;
+    if (chart.mode != kSingleAddressMode)
+        add("trend chart single address in modes 0 and 1",
+            "the format-2.00 cross references list a trend chart's single address whatever its mode, but the "
+            "chart takes it in mode 2 alone; the current chart has no place for it in the other modes (it "
+            "stores its source address in mode 2 only), so the converted chart holds none and no screen uses it",
+            onWords(chart.single));
+    const GaugeGoldens200::BarGraph graph;
+    constexpr uint8_t kGraphAddressSwitch = 0x08;
+    if ((graph.scaleFlags & kGraphAddressSwitch) == 0 && (GaugeGoldens200::AddressLimitsGraph().scaleFlags & kGraphAddressSwitch) == 0)
+        add("bar graph address without its switch",
+            "the format-2.00 cross references list a bar graph's own address whatever its scale flags; the "
+            "converted graph keeps it as its extra address, switched by the flags' bit 3, and the current "
+            "screens register the use of an extra address only while it is switched on",
+            onWords(graph.address));
+    return rules;
 }
 
 int FigureObjects()
@@ -269,13 +331,15 @@ std::vector<golden450::GoldenPicture> StorePictures()
     std::vector<golden450::GoldenPicture> pictures;
     for (const golden200::StorePicture& picture : stored)
     {
-        // The import turns the stored rows round and the picture manager, which takes rows bottom row
-        // first, hands them back turned round again: in the stored order, each padded with zeros.
+        // The store keeps the bottom row first, as the picture manager takes rows; the manager hands them
+        // back top row first: the stored rows turned round, each padded with zeros.
         const size_t pitch = (static_cast<size_t>(picture.width) + 3) / 4 * 4;
-        std::string rows = picture.storedRows;
-        for (size_t row = 0; row < static_cast<size_t>(picture.height); ++row)
-            std::fill(rows.begin() + static_cast<std::ptrdiff_t>(row * pitch + static_cast<size_t>(picture.width)),
-                      rows.begin() + static_cast<std::ptrdiff_t>((row + 1) * pitch), '\0');
+        const size_t height = static_cast<size_t>(picture.height);
+        std::string rows(picture.storedRows.size(), '\0');
+        for (size_t row = 0; row < height; ++row)
+            std::copy_n(picture.storedRows.begin() + static_cast<std::ptrdiff_t>(row * pitch),
+                        static_cast<size_t>(picture.width),
+                        rows.begin() + static_cast<std::ptrdiff_t>((height - 1 - row) * pitch));
         pictures.push_back(
             {picture.number, picture.name.c_str(), kImportLibrary, false, picture.width, picture.height, rows});
     }

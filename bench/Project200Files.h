@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ConvertedDeviceFile.h"
 #include "EveryPart200.h"
 #include "ListFiles200Golden.h"
 #include "ProjectFiles200Golden.h"
@@ -17,6 +18,7 @@
 
 struct Project410Spec;
 struct GeneratedDeviceTag;
+struct GeneratedTagPlace;
 
 namespace Project200Files
 {
@@ -32,6 +34,11 @@ golden200::ScreenBytes Screen(int kind, int number, int rounds, const std::vecto
 // The transfer project file's fields of the project's model and name, its settings' addresses stored
 // as the controller's devices count them.
 golden200::TransferFileBytes TransferFileFields(const Project410Spec& spec);
+// Where the converted project uses the transfer file's settings addresses (as the device manager
+// numbers them): the areas whose uses their tags hold.
+std::vector<GeneratedTagPlace> SettingsTagPlaces(const Project410Spec& spec);
+// The addresses the 2.00 screens use where the converted parts keep none, each with its reason.
+std::vector<ConvertedDeviceFile::LostUseRule> LostScreenUses();
 // The objects a round of every figure kind makes.
 int FigureObjects();
 // The library screen's file name: its title and the library extension.

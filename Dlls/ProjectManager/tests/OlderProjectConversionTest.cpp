@@ -204,13 +204,16 @@ OlderFormat Format280(const char* label, const char* series)
 // Format 2.00: the files of the 2.00 layouts, converted whole (1043) through the open's progress window,
 // every file step of which succeeds; the library screen, which no conversion lists, reads whole through
 // the installed 2.00 library; every address of the "Device.dat" the conversion wrote and every device of
-// "Devices.dat" is a tag of the converted tag files, a device's comment with it.
+// "Devices.dat" is a tag of the converted tag files, a device's comment with it, used by the screens its
+// uses name (but where a rule says the converted part keeps no such address) and by the settings areas
+// the transfer file's settings give it.
 OlderFormat Format200(const char* label, const char* series)
 {
     OlderFormat format = OfGoldens(label, series, "2.00", 16,
                                    {"objects a base screen 141\n", "progress steps not done -> 0\n",
                                     "library screen objects 47\n", "rebuilt device addresses -> 1\n",
-                                    "picture differences -> 0\n", "tag differences -> 0\n"});
+                                    "picture differences -> 0\n", "tag differences -> 0\n",
+                                    "screen use differences -> 0\n", "settings use differences -> 0\n"});
     format.openLines.push_back("progress steps not done -> 0\n");
     format.conversionMessages = 1;
     return format;
@@ -227,7 +230,8 @@ OlderFormat Format220(const char* label, const char* series)
                                    {"objects a base screen 96\n", "progress steps not done -> 0\n",
                                     "  screen list: CTS counted by the conversion its own way: ",
                                     "  screen list: COOS counted by the conversion its own way: ",
-                                    "rebuilt device addresses -> 1\n", "tag differences -> 0\n"});
+                                    "rebuilt device addresses -> 1\n", "tag differences -> 0\n",
+                                    "screen use differences -> 0\n", "settings use differences -> 0\n"});
     format.openLines.push_back("progress steps not done -> 0\n");
     format.conversionMessages = 1;
     return format;

@@ -9,11 +9,11 @@
 #include "CCrossRefRegistry.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "Documents/CScreenArchiveDocument.h"
-#include "Format200/Documents/CScreenDocument200.h"
+#include "Format200/Documents/IStoredScreenSize.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Service/CSerializerWnd.h"
+#include "Service/IScreenArchiveDocument.h"
 #include "SlotTable.h"
 
 namespace ser200
@@ -27,25 +27,24 @@ CString AskText(UINT request, WPARAM wParam)
     return text;
 }
 
-// The screen file loaded into the request by its kind's document; null when it does not load.
-std::unique_ptr<CScreenArchiveDocument> LoadedDocument(CSerializerWnd& window, ScreenFileRequest& request)
+// The screen file loaded into the request by its kind's document, through the document interface (a
+// build may wrap its documents); null when it does not load.
+std::unique_ptr<IScreenArchiveDocument> LoadedDocument(CSerializerWnd& window, ScreenFileRequest& request)
 {
-    std::unique_ptr<IScreenArchiveDocument> made(window.CreateDocument(request.m_ScreenKind));
-    auto* document = dynamic_cast<CScreenArchiveDocument*>(made.get());
-    if (document == nullptr || document->Load(&request) != TRUE)
+    std::unique_ptr<IScreenArchiveDocument> document(window.CreateDocument(request.m_ScreenKind));
+    if (!document || document->Load(&request) != 1)
         return nullptr;
-    made.release();
-    return std::unique_ptr<CScreenArchiveDocument>(document);
+    return document;
 }
 
 // The list keeps each screen's size from its header, which the load of a base or popup screen does not
 // hand over; without it the converted list would hold every screen as 0 x 0.
-void TakeHeaderSize(const CScreenArchiveDocument& document, ScreenFileRequest& request)
+void TakeHeaderSize(const IScreenArchiveDocument& document, ScreenFileRequest& request)
 {
-    if (const auto* screen = dynamic_cast<const CScreenDocument200*>(&document))
+    if (const auto* screen = dynamic_cast<const IStoredScreenSize*>(&document))
     {
-        request.m_Width = screen->Header().m_Width;
-        request.m_Height = screen->Header().m_Height;
+        request.m_Width = screen->StoredWidth();
+        request.m_Height = screen->StoredHeight();
     }
 }
 } // namespace
@@ -98,8 +97,8 @@ LRESULT CConversionRun::LoadScreen(int32_t kind, const CString& path, const CStr
     request.m_FilePath = path;
     request.m_ScreenKind = kind;
     m_registry->SetPosition(static_cast<int16_t>(ScreenNumberOfFile(path, prefix)), kind);
-    std::unique_ptr<CScreenArchiveDocument> document = LoadedDocument(m_window, request);
-    return document && document->CollectCrossReferences(*m_registry) == TRUE ? 1 : 0;
+    std::unique_ptr<IScreenArchiveDocument> document = LoadedDocument(m_window, request);
+    return document && document->CollectCrossReferences(*m_registry) == 1 ? 1 : 0;
 }
 
 void CConversionRun::RunScreenListStep()
@@ -156,13 +155,13 @@ bool CConversionRun::LoadListedScreen(int32_t kind, const CString& path, const C
     request->m_ScreenNumber = std::atoi(number);
     m_registry->SetPosition(static_cast<int16_t>(request->m_ScreenNumber), kind);
     m_registry->ResetScreenSummary();
-    std::unique_ptr<CScreenArchiveDocument> document = LoadedDocument(m_window, *request);
+    std::unique_ptr<IScreenArchiveDocument> document = LoadedDocument(m_window, *request);
     if (!document)
         return false;
     TakeHeaderSize(*document, *request);
     m_registry->m_ScreenSummary.ScreenWidth() = static_cast<uint32_t>(request->m_Width);
     m_registry->m_ScreenSummary.ScreenHeight() = static_cast<uint32_t>(request->m_Height);
-    if (document->CollectCrossReferences(*m_registry) != TRUE)
+    if (document->CollectCrossReferences(*m_registry) != 1)
         return false;
     request->m_ObjectLists = m_registry->m_ScreenSummary;
     list.AddScreen(request.release());
@@ -177,7 +176,7 @@ bool CConversionRun::ListScreenHead(int32_t kind, const CString& path, const CSt
     auto request = std::make_unique<ScreenFileRequest>();
     request->m_FilePath = path;
     request->m_ScreenKind = kind;
-    const std::unique_ptr<CScreenArchiveDocument> document = LoadedDocument(m_window, *request);
+    const std::unique_ptr<IScreenArchiveDocument> document = LoadedDocument(m_window, *request);
     if (!document)
         return false;
     TakeHeaderSize(*document, *request);

@@ -10,10 +10,11 @@
 
 #include "Documents/CScreenArchiveDocument.h"
 #include "Documents/ScreenHeader.h"
+#include "Format200/Documents/IStoredScreenSize.h"
 
 namespace ser200
 {
-class CScreenDocument200 : public CScreenArchiveDocument
+class CScreenDocument200 : public CScreenArchiveDocument, public IStoredScreenSize
 {
 public:
     // The entry table holds at most five entries.
@@ -34,6 +35,8 @@ public:
     const std::vector<LinkedScreenEntry>& TableEntries() const { return m_tableEntries; }
     // The stored header; a base or popup screen's load gives the request no size of it.
     const ScreenHeader& Header() const { return m_header; }
+    int32_t StoredWidth() const override { return m_header.m_Width; }
+    int32_t StoredHeight() const override { return m_header.m_Height; }
 
 protected:
     // The 48 bytes of the header; each kind checks the offsets it follows, then reads the title.

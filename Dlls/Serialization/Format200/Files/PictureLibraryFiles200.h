@@ -71,7 +71,7 @@ public:
     // The pictures of folder's "LIB\<library>.LIB" appended to the library: 1 when it holds exactly
     // the index's count of pictures, each of a name that stays in its folder; else 0.
     LRESULT ReadLibraryFile(const CString& folder, CPictureLibrary& library, uint32_t expectedCount) const;
-    // Every picture of the expanded store handed to the picture manager (its rows top row first, its
+    // Every picture of the expanded store handed to the picture manager (its rows bottom row first, its
     // entry named folder + "LIB\<name>.SBP"); the list is not changed. 0, told, for a store that cannot
     // be read or is damaged (nothing handed over), or at the first picture the manager refuses.
     LRESULT ImportPackedPictures(const CString& folder, const CString& expandedPath,

@@ -56,10 +56,12 @@ bool PictureStoreFile200::ReadBlock(const CScreenFileImage& image, uint32_t& pos
     const std::vector<uint8_t>& bytes = image.GetBytes();
     const uint64_t dataSize = static_cast<uint32_t>(picture.dataSize);
     picture.rows.assign(static_cast<size_t>(dataSize), '\0');
-    // Stored row r (from 1) goes to offset S - r x stride: the top row first.
-    for (uint32_t r = 1; r <= static_cast<uint32_t>(picture.height); ++r)
-        std::copy_n(bytes.begin() + rowsStart + (r - 1) * stride, picture.width,
-                    picture.rows.begin() + (dataSize - uint64_t{r} * stride));
+    // The store keeps the bottom row first, which is the order the picture manager takes rows in: the
+    // rows stay in their order, each cut to its width, and end where the data size does.
+    const uint64_t firstRow = dataSize - rowBytes;
+    for (uint32_t r = 0; r < static_cast<uint32_t>(picture.height); ++r)
+        std::copy_n(bytes.begin() + rowsStart + r * stride, picture.width,
+                    picture.rows.begin() + (firstRow + uint64_t{r} * stride));
     position = rowsStart + static_cast<uint32_t>(rowBytes);
     if (!ReadName(image, position, picture.name))
         return false;

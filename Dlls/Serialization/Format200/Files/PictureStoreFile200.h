@@ -15,7 +15,7 @@ class CScreenFileImage;
 
 namespace ser200
 {
-// One picture of the store, its rows turned to top row first at the padded pitch.
+// One picture of the store, its rows in the stored order (bottom row first) at the padded pitch.
 struct StoredPicture200
 {
     int16_t number = 0;

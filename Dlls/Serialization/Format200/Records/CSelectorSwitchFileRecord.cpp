@@ -133,7 +133,9 @@ void CSelectorSwitchFileRecord::PositionsToEditor(SelectorSwitchRecord& selector
 
 // The address selector is the number (1 to 3) of the first stored address whose 32-bit value before it
 // holds 1 in its byte 1; the editor keeps it in the switch's address option byte, which the current
-// format stores in its final block. With none marked the editor's value stays.
+// format stores in its final block. It lies in the choices the switch's page offers that byte: 0 (the
+// default) to 2 for two notches, to 3 for three, as only the stored addresses are looked at. With none
+// marked the editor's value stays.
 void CSelectorSwitchFileRecord::AddressSelectorToEditor(SelectorSwitchRecord& selector) const
 {
     constexpr uint8_t kMarked = 1;

@@ -28,6 +28,7 @@
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "ScreenFile200Golden.h"
 #include "Service/CSerializerWnd.h"
+#include "Format230/Documents/CSaveDecliningScreenDocument.h"
 #include "FormatProfile.h"
 #include "SideFiles/DeviceDatFile.h"
 #include "SideFiles/DeviceTagFiles.h"
@@ -121,7 +122,7 @@ protected:
         const HWND installed = GetSlotWindow(SLOT_SERIALIZER);
         m_process.Table().RegisterSlot(SLOT_SERIALIZER, library.Handle());
         CSerializerWnd window(ser200::Brax200Build());
-        window.SetDocumentFactory(&ser200::NewScreenDocument);
+        window.SetDocumentFactory(m_documents);
         ser200::ConversionWorkers200 workers;
         workers.importPictureStore = &ImportPictures;
         workers.writePictureDat = &WritePictures;
@@ -212,6 +213,7 @@ protected:
     std::vector<std::pair<int32_t, int32_t>> m_listedSizes;
     std::vector<DWORD> m_groupStarts;
     bool m_rows220 = false;
+    ScreenDocumentFactory m_documents = &ser200::NewScreenDocument;
     const char* m_projectFileExtension = "t2f";
     std::vector<UINT> m_libraryRequests; // with the picture workers' calls
     std::vector<ReceivedDevice> m_devices;
@@ -237,6 +239,17 @@ TEST_F(Conversion200, EveryStepRunsInItsOrderBetweenItsProgressLines)
     EXPECT_EQ(m_libraryRequests,
               (std::vector<UINT>{kPictureImport, kPictureWrite, WM_SER_LOAD_MESSAGE_FILE}));
     EXPECT_NE(GetFileAttributesA(File("Project.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// A build may wrap its screen documents: the run loads, collects and lists each screen through the
+// document interface, none skipped for not being of a concrete class.
+TEST_F(Conversion200, AWrappedScreenDocumentIsLoadedAndListedThroughItsInterface)
+{
+    m_documents = [](ScreenDocumentHost& host, int kind) -> IScreenArchiveDocument*
+    { return CSaveDecliningScreenDocument::Wrap(ser200::NewScreenDocument(host, kind)); };
+    ASSERT_EQ(RunWithStandIn(), 1);
+    EXPECT_EQ(ListedByKind(), kAllListed);
+    EXPECT_EQ(ColoursAsked(), 6) << "every screen loaded for its uses and for the list";
 }
 
 // The transfer file's uses become one device an address, in the body's order: the third system address,

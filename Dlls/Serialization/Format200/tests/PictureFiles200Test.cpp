@@ -1,16 +1,18 @@
 // The picture files of format 2.00 with the installed Brax 2.00 library in slot 19 and a recording
 // picture manager: "Picture.dat" read by 1035 and written for the conversion in the later sections and
 // keys, and the 2.00 store (the packed picture file, "LIB\PICTURES.IDX" and its ".LIB" files) imported,
-// every picture's rows handed over top row first. The files are built from their tables
+// every picture's rows handed over bottom row first. The files are built from their tables
 // (PictureFiles200Golden.h); damage is refused whole, listing and handing over nothing.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "CString.h"
+#include "Contracts/PictureManager/PictureDataRequest.h"
 #include "ExpectedBytes.h"
 #include "Format200/Files/PictureLibraryFiles200.h"
 #include "OlderPictureFilesFixture.h"
@@ -60,8 +62,9 @@ protected:
 };
 
 // The index names the libraries and the ".LIB" files their pictures; the store's pictures go to the
-// picture manager in table order, each under "LIB\<name>.SBP" with its rows top row first (the row
-// padding not copied), and the expansion stands beside the packed file.
+// picture manager in table order, each under "LIB\<name>.SBP" with its rows bottom row first, as the
+// store keeps them and the manager takes them (the row padding not copied), and the expansion stands
+// beside the packed file.
 TEST_F(PictureFiles200Test, TheStoreImportsByItsIndexAndHandsEveryPictureOver)
 {
     WriteGoldenStore();
@@ -75,11 +78,11 @@ TEST_F(PictureFiles200Test, TheStoreImportsByItsIndexAndHandsEveryPictureOver)
     const std::string lib = m_project.Path() + "LIB\\";
     ASSERT_EQ(m_stored.size(), 3u);
     EXPECT_EQ(m_stored[0].path, lib + "Tnk.SBP");
-    EXPECT_EQ(m_stored[0].rows, std::string("TOPRW\0\0\0BOTTO\0\0\0", 16));
+    EXPECT_EQ(m_stored[0].rows, std::string("BOTTO\0\0\0TOPRW\0\0\0", 16));
     EXPECT_EQ(m_stored[0].number, 7);
     EXPECT_EQ(m_stored[1].rows, "ABCDEFGH");
     EXPECT_EQ(m_stored[2].path, lib + "V.SBP");
-    EXPECT_EQ(m_stored[2].rows, std::string("r1\0\0r2\0\0r3\0\0", 12));
+    EXPECT_EQ(m_stored[2].rows, std::string("r3\0\0r2\0\0r1\0\0", 12));
     EXPECT_EQ(m_stored[2].number, 300);
     EXPECT_EQ(m_handedOver, 3u);
 
@@ -96,8 +99,10 @@ TEST_F(PictureFiles200Test, TheStoreImportsByItsIndexAndHandsEveryPictureOver)
 }
 
 // The real picture manager ("Brax\BraxPictureManager.dll", in the slot while it is loaded) takes
-// every picture: it writes the rows under the picture's ".SBP" path and lists the picture by number
-// in "Pic_Lib" with its row width, row count and data size.
+// every picture: it writes the rows under the picture's ".SBP" path as such files keep them, bottom row
+// first, lists the picture by number in "Pic_Lib" with its row width, row count and data size, and hands
+// its rows back top row first: the picture is the right way up (a picture handed over upside down
+// comes back bottom row first).
 TEST_F(PictureFiles200Test, TheBraxPictureManagerTakesEveryPicture)
 {
     HINSTANCE manager = AfxLoadLibrary(InstalledFile("Brax\\BraxPictureManager.dll").c_str());
@@ -105,8 +110,8 @@ TEST_F(PictureFiles200Test, TheBraxPictureManagerTakesEveryPicture)
     WriteGoldenStore();
     CPictureLibraryList list;
     EXPECT_EQ(Import(list), 1) << LastBox();
-    EXPECT_EQ(TempFolder::Read(m_project.File("LIB\\Tnk.SBP")), std::string("TOPRW\0\0\0BOTTO\0\0\0", 16));
-    EXPECT_EQ(TempFolder::Read(m_project.File("LIB\\V.SBP")), std::string("r1\0\0r2\0\0r3\0\0", 12));
+    EXPECT_EQ(TempFolder::Read(m_project.File("LIB\\Tnk.SBP")), std::string("BOTTO\0\0\0TOPRW\0\0\0", 16));
+    EXPECT_EQ(TempFolder::Read(m_project.File("LIB\\V.SBP")), std::string("r3\0\0r2\0\0r1\0\0", 12));
     {
         // The list's libraries are the manager's objects: they go before the manager does.
         CPictureLibraryList taken;
@@ -116,6 +121,22 @@ TEST_F(PictureFiles200Test, TheBraxPictureManagerTakesEveryPicture)
         const std::vector<std::string> expected = {"[Pic_Lib]", "3 Pump 8x1/8 Pic_Lib",
                                                    "7 Tnk 5x2/16 Pic_Lib", "300 V 2x3/12 Pic_Lib"};
         EXPECT_EQ(ListedPictures(taken), expected);
+        const std::map<int32_t, std::string> topRowFirst = {{3, "ABCDEFGH"},
+                                                            {7, std::string("TOPRW\0\0\0BOTTO\0\0\0", 16)},
+                                                            {300, std::string("r1\0\0r2\0\0r3\0\0", 12)}};
+        const CPictureLibrary& library = *taken.GetLibrary(0);
+        for (int i = 0; i < library.m_Pictures.GetSize(); ++i)
+        {
+            CPictureEntry entry = *library.m_Pictures[i];
+            PictureDataRequest request;
+            ASSERT_NE(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(&entry),
+                                 reinterpret_cast<LPARAM>(&request)),
+                      0);
+            const std::unique_ptr<uint8_t[]> data(request.m_Data);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(data.get()), static_cast<size_t>(entry.m_DataSize)),
+                      topRowFirst.at(entry.m_PictureNumber))
+                << entry.m_PictureNumber;
+        }
     }
     AfxFreeLibrary(manager);
 }

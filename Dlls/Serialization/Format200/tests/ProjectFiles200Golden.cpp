@@ -43,18 +43,18 @@ void FixedBlocks(ExpectedBytes& b, const TransferFileBytes& f)
     b.U8(5).U8(20).U8(0).U8(2).U32(99);
     // port extension block, first system address, second port extension block, reserved block
     b.Raw(std::string(8, '\0'));
-    Address(b, f, 30);
+    Address(b, f, TransferAddresses::kFirstSystem);
     b.Raw(std::string(8, '\0')).U32(0);
     // switch block A, second system address, switch block B
     b.U8(0).U8(1).U8(0).U8(0);
-    Address(b, f, 31);
+    Address(b, f, TransferAddresses::kSecondSystem);
     b.U32(0);
     // option block: the flags word, byte 2, the baud code, a word, bytes 6 and 7
     b.U16(f.optionFlags).U8(1).U8(5).I16(0).U8(1).U8(9);
     // display block: bytes 0 and 1, three bytes, byte 5, the third address's byte 6, byte 7
     b.U8(0x1F).U8(1).U8(0).U8(0).U8(0).U8(42).U8(f.displayUsesThirdAddress).U8(0);
     // third system address, panel block
-    Address(b, f, 32, 3);
+    Address(b, f, TransferAddresses::kThirdSystem, TransferAddresses::kThirdSystemBit);
     for (uint8_t byte : f.panel)
         b.U8(byte);
 }
@@ -78,8 +78,8 @@ void TextsAndAlarms(ExpectedBytes& b, const TransferFileBytes& f)
     b.U32(f.textMode).Field(f.projectName, 256).Field("First", 44).Field("Second", 44).I32(4711);
     const int count = f.storedWordCount >= 0 ? f.storedWordCount : static_cast<int>(f.words.size());
     b.U8(static_cast<uint8_t>(count)).U8(f.alarmFlags).U16(1).U16(2).U16(3).U16(1024).U16(20);
-    Address(b, f, 40);
-    Address(b, f, 41);
+    Address(b, f, TransferAddresses::kFirstAlarm);
+    Address(b, f, TransferAddresses::kSecondAlarm);
     // The alarm settings block: the alarm code at 2, then two outputs this format does not read.
     b.U8(0).U8(0).U8(4).U8(0);
     Address(b.U8(3).U8(7).U16(0), f, 45);

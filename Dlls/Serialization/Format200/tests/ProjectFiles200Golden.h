@@ -22,6 +22,18 @@ struct TransferLayout
     static constexpr size_t kItemBytes = 4;
 };
 
+// The numbers of the body's fixed addresses: the three system addresses (the third with a bit) and the
+// two alarm addresses.
+struct TransferAddresses
+{
+    static constexpr uint32_t kFirstSystem = 30;
+    static constexpr uint32_t kSecondSystem = 31;
+    static constexpr uint32_t kThirdSystem = 32;
+    static constexpr uint8_t kThirdSystemBit = 3;
+    static constexpr uint32_t kFirstAlarm = 40;
+    static constexpr uint32_t kSecondAlarm = 41;
+};
+
 struct TriggerBytes
 {
     uint8_t modeCode = 0;

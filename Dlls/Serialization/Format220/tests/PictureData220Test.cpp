@@ -73,7 +73,7 @@ TEST_F(PictureData220Test, TheDataFileExpandsAndEveryPictureIsHandedOver)
     const std::string lib = m_project.Path() + "LIB\\";
     ASSERT_EQ(m_stored.size(), 2u);
     EXPECT_EQ(m_stored[0].path, lib + "Pump.SBP");
-    EXPECT_EQ(m_stored[0].rows, std::string("TOPROW\0\0BOTTOM\0\0", 16));
+    EXPECT_EQ(m_stored[0].rows, std::string("BOTTOM\0\0TOPROW\0\0", 16)) << "bottom row first, as the manager takes rows";
     EXPECT_EQ(m_stored[0].number, 12);
     EXPECT_EQ(m_stored[1].path, lib + "Valve.SBP");
     EXPECT_EQ(m_stored[1].rows, std::string("\0\0\0\0\0\0\0\0abc\0", 12));
