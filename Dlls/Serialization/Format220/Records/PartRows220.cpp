@@ -2,26 +2,28 @@
 // in their header, the inputs, the selector switch and the potentiometer with a value and the trigger
 // block after their blocks, the buttons with a value after their texts, the alarm log with its longer
 // log block, the lamp with the trigger block in its header, the picture display with its size in a
-// longer display block. The numeric display, the message parts and the
-// trend chart keep their 2.00 rows.
+// longer display block; the alarm list display, whose bytes are 2.00's, with the 2.60 display's
+// references. The numeric display, the message parts and the trend chart keep their 2.00 rows.
 #include "Format200/Records/CBitButtonFileRecord.h"
 #include "Format200/Records/CKeyButtonFileRecord.h"
-#include "Format200/Records/CPotentioMeterFileRecord.h"
 #include "Format200/Records/CScreenButtonFileRecord.h"
 #include "Format200/Records/CScreenCommandFileRecord.h"
 #include "Format200/Records/CTimerFileRecord.h"
 #include "Format200/Records/CWordCommandFileRecord.h"
+#include "Format220/Records/CAlarmListDisplayFileRecord220.h"
 #include "Format220/Records/CAlarmLogFileRecord220.h"
 #include "Format220/Records/CBitCommandFileRecord220.h"
 #include "Format220/Records/CButton220.h"
 #include "Format220/Records/CLampFileRecord220.h"
 #include "Format220/Records/CPictureDisplayFileRecord220.h"
+#include "Format220/Records/CPotentioMeterFileRecord220.h"
 #include "Format220/Records/CSelectorSwitchFileRecord220.h"
 #include "Format220/Records/CTrailingTrigger220.h"
 #include "Format220/Records/CTriggeredCommand220.h"
 #include "Format220/Records/CWordButtonFileRecord220.h"
 #include "Format220/Records/InputRecords220.h"
 #include "Format220/Records/RecordFactory220.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -56,8 +58,8 @@ void SetPartRows220(ser410::CRecordFactory& factory)
     factory.SetRow(RecordFactoryRowOf<CNumInputFileRecord220, NumInputRecord>());
     factory.SetRow(RecordFactoryRowOf<CChrInputFileRecord220, ChrInputRecord>());
     factory.SetRow(RecordFactoryRowOf<CSelectorSwitchFileRecord220, SelectorSwitchRecord>());
-    factory.SetRow(
-        RecordFactoryRowOf<CTrailingTrigger220<ser200::CPotentioMeterFileRecord>, PotentioMeterRecord>());
+    factory.SetRow(RecordFactoryRowOf<CPotentioMeterFileRecord220, PotentioMeterRecord>());
+    factory.SetRow(RecordFactoryRowOf<CAlarmListDisplayFileRecord220, AlarmListDisplayRecord>());
     factory.SetRow(RecordFactoryRowOf<CAlarmLogFileRecord220, AlarmLogRecord>());
     factory.SetRow(RecordFactoryRowOf<CLampFileRecord220, LampRecord>());
     factory.SetRow(RecordFactoryRowOf<CPictureDisplayFileRecord220, PictureDisplayRecord>());

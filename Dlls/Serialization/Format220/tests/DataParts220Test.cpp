@@ -2,12 +2,14 @@
 // potentiometer with a kept value and the trigger block after its blocks, the alarm log with a log
 // block of 68 bytes, the lamp with the trigger block in its header, the picture display with its size
 // in a display block of 12 bytes. Each reads exactly its bytes, and the fields after the longer block stand
-// where the 2.00 record reads them. The bytes are the 2.00 goldens' with the blocks format 2.20 adds.
+// where the 2.00 record reads them; the potentiometer and the lamp collect their references by their
+// own 2.20 steps. The bytes are the 2.00 goldens' with the blocks format 2.20 adds.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "AlarmGoldens200.h"
+#include "CCrossRefRegistry.h"
 #include "Format220/Records/RecordFactory220.h"
 #include "ExpectedBytes.h"
 #include "FormatProfile.h"
@@ -34,10 +36,17 @@ class DataParts220 : public PartRecords200Fixture
 protected:
     DataParts220() : PartRecords200Fixture(ser220::Format220Records(), ser220::kMivo220Profile) {}
 
-    static std::string PotentioMeter220(const Trigger& trigger)
+    static std::string PotentioMeter220(const Trigger& trigger, const GaugeGoldens200::PotentioMeter& meter = {})
     {
-        return GaugeGoldens200::PotentioMeterBytes({}) + golden220::KeptValue() +
+        return GaugeGoldens200::PotentioMeterBytes(meter) + golden220::KeptValue() +
                golden220::TriggerBytes(trigger);
+    }
+    // The references a record collects on a 320 x 240 screen.
+    static void Collect(CFileRecord& record, CCrossRefRegistry& registry)
+    {
+        registry.m_ScreenSummary.ScreenWidth() = 320;
+        registry.m_ScreenSummary.ScreenHeight() = 240;
+        EXPECT_TRUE(record.AddCrossReferences(0, registry));
     }
     static std::string AlarmLog220(AlarmGoldens200::AlarmLog log = {})
     {
@@ -91,6 +100,18 @@ TEST_F(DataParts220, TheAlarmLogsLongerBlockLeavesTheLaterFieldsInPlace)
     EXPECT_EQ(log.m_StartPoint, CPoint(10, 50));
     EXPECT_EQ(log.m_EndPoint, CPoint(209, 149));
 }
+// Format 2.20 copies no group's 16-bit value: each of the four groups' text numbers stays the editor's
+// (2.00 gives them 0).
+TEST_F(DataParts220, TheAlarmLogsGroupsKeepTheEditorsTextNumbers)
+{
+    AlarmLogRecord editor;
+    for (int number = 1; number <= 4; ++number)
+        AlarmLogFields::ColumnTextNumber(AlarmLogFields::Column(editor, number)) = 70u + number;
+    auto log = Convert<AlarmLogRecord>(kAlarmLog, AlarmLog220(), editor);
+    for (int number = 1; number <= 4; ++number)
+        EXPECT_EQ(AlarmLogFields::ColumnTextNumber(AlarmLogFields::Column(log, number)), 70u + number) << number;
+    EXPECT_EQ(AlarmLogFields::ColumnCaption(AlarmLogFields::Column(log, 1)), "Date");
+}
 // The lamp's header ends in a trigger block: whatever header byte 20 holds, the trigger is an address
 // trigger (kind 1) on the lamp's address, of the condition code at byte 22 (0x0A: data type 2); an
 // address the device manager does not know leaves no trigger.
@@ -143,5 +164,56 @@ TEST_F(DataParts220, APictureDisplayTakesItsAreaFromItsOwnSize)
     EXPECT_EQ(display.m_PictureNumbers[0], 1003u);
     EXPECT_EQ(display.m_PictureNumbers[1], 998u);
     EXPECT_EQ(display.m_PictureNumbers[2], 1009u);
+}
+// A potentiometer counts in "CPM", checks the point of the block after its address (bytes 4 to 7)
+// against a 320 x 240 screen, whatever its anchor, and reads and writes its address over the words of
+// its value's data type (code 10: two words, code 3: one); a trigger of selector 3 adds none.
+TEST_F(DataParts220, APotentiometerCountsItselfChecksItsBlocksPointAndUsesItsAddress)
+{
+    const struct
+    {
+        int16_t x, y;
+        uint8_t typeByte;
+        uint32_t outside;
+        int words;
+    } rows[] = {{320, 240, 0x0A, 0, 2}, {321, 240, 0x0A, 1, 2}, {320, 241, 0x03, 1, 1}};
+    for (const auto& row : rows)
+    {
+        GaugeGoldens200::PotentioMeter meter;
+        meter.blockX = row.x;
+        meter.blockY = row.y;
+        meter.typeByte = row.typeByte;
+        Trigger none;
+        none.selector = 3;
+        auto record = Load(kPotentioMeter, PotentioMeter220(none, meter), 300, 230);
+        ASSERT_TRUE(record);
+        CCrossRefRegistry registry;
+        Collect(*record, registry);
+        ObjectListsRecord& summary = registry.m_ScreenSummary;
+        EXPECT_EQ(summary.PotentioMeterCount(), 1u) << row.x;
+        EXPECT_EQ(summary.OutsideCount(), row.outside) << row.x << " " << row.y;
+        EXPECT_EQ(summary.m_FirstAddresses.GetCount(), row.words) << int(row.typeByte);
+        EXPECT_EQ(summary.m_SecondAddresses.GetCount(), row.words) << int(row.typeByte);
+    }
+}
+// A lamp, 30 by 20 dots, checks its far corner (x + width - 1, y + height - 1): inside at (291, 221) on a
+// 320 x 240 screen and outside at (292, 221); it reads its address over one word and, in pictures too,
+// names no picture use.
+TEST_F(DataParts220, ALampChecksItsFarCornerAndReadsItsAddress)
+{
+    LampPictureCalendarGoldens200::Lamp pictures;
+    pictures.displayMode = 3;
+    for (const auto& [x, outside] : {std::pair<int16_t, uint32_t>{291, 0}, {292, 1}})
+    {
+        auto record = Load(kLamp, LampPictureCalendarGoldens200::LampBytes(pictures), x, 221);
+        ASSERT_TRUE(record);
+        CCrossRefRegistry registry;
+        Collect(*record, registry);
+        ObjectListsRecord& summary = registry.m_ScreenSummary;
+        EXPECT_EQ(summary.OutsideCount(), outside) << x;
+        EXPECT_EQ(summary.m_FirstAddresses.GetCount(), 1) << x;
+        EXPECT_EQ(summary.m_SecondAddresses.GetCount(), 0) << x;
+        EXPECT_TRUE(registry.PictureUses().empty()) << x;
+    }
 }
 } // namespace DataParts220Tests
