@@ -2,8 +2,8 @@
 // in their header, the inputs, the selector switch and the potentiometer with a value and the trigger
 // block after their blocks, the buttons with a value after their texts, the alarm log with its longer
 // log block, the lamp with the trigger block in its header, the picture display with its size in a
-// longer display block; the alarm list display, whose bytes are 2.00's, with the 2.60 display's
-// references. The numeric display, the message parts and the trend chart keep their 2.00 rows.
+// longer display block; the alarm list display and the numeric display, whose bytes are 2.00's, with
+// the 2.60 and 2.30 references. The message parts and the trend chart keep their 2.00 rows.
 #include "Format200/Records/CBitButtonFileRecord.h"
 #include "Format200/Records/CKeyButtonFileRecord.h"
 #include "Format200/Records/CScreenButtonFileRecord.h"
@@ -15,6 +15,7 @@
 #include "Format220/Records/CBitCommandFileRecord220.h"
 #include "Format220/Records/CButton220.h"
 #include "Format220/Records/CLampFileRecord220.h"
+#include "Format220/Records/CNumDisplayFileRecord220.h"
 #include "Format220/Records/CPictureDisplayFileRecord220.h"
 #include "Format220/Records/CPotentioMeterFileRecord220.h"
 #include "Format220/Records/CSelectorSwitchFileRecord220.h"
@@ -30,6 +31,7 @@
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
@@ -62,6 +64,7 @@ void SetPartRows220(ser410::CRecordFactory& factory)
     factory.SetRow(RecordFactoryRowOf<CAlarmListDisplayFileRecord220, AlarmListDisplayRecord>());
     factory.SetRow(RecordFactoryRowOf<CAlarmLogFileRecord220, AlarmLogRecord>());
     factory.SetRow(RecordFactoryRowOf<CLampFileRecord220, LampRecord>());
+    factory.SetRow(RecordFactoryRowOf<CNumDisplayFileRecord220, NumDisplayRecord>());
     factory.SetRow(RecordFactoryRowOf<CPictureDisplayFileRecord220, PictureDisplayRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CBitButtonFileRecord>, BitButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CWordButtonFileRecord220, WordButtonRecord>());

@@ -11,9 +11,11 @@
 #include "AlarmGoldens200.h"
 #include "CCrossRefRegistry.h"
 #include "Format220/Records/RecordFactory220.h"
+#include "EveryPart220.h"
 #include "ExpectedBytes.h"
 #include "FormatProfile.h"
 #include "GaugeGoldens200.h"
+#include "InputGoldens200.h"
 #include "LampPictureCalendarGoldens200.h"
 #include "PartRecords200Fixture.h"
 #include "RecordGoldens220.h"
@@ -30,6 +32,8 @@ constexpr int32_t kPotentioMeter = 506;
 constexpr int32_t kAlarmLog = 514;
 constexpr int32_t kLamp = 509;
 constexpr int32_t kPictureDisplay = 510;
+constexpr int32_t kAlarmList = 513;
+constexpr int32_t kNumDisplay = 515;
 
 class DataParts220 : public PartRecords200Fixture
 {
@@ -214,6 +218,64 @@ TEST_F(DataParts220, ALampChecksItsFarCornerAndReadsItsAddress)
         EXPECT_EQ(summary.m_FirstAddresses.GetCount(), 1) << x;
         EXPECT_EQ(summary.m_SecondAddresses.GetCount(), 0) << x;
         EXPECT_TRUE(registry.PictureUses().empty()) << x;
+    }
+}
+// The alarm parts count in "CALD" and "CALGD" and check their far corner (the anchor and the size less
+// one): a list of 120 by 80 dots is inside at (201, 160) on a 320 x 240 screen and outside at (202, 160);
+// with its entries switched on (entry mode 1) it reads each entry's address over one word.
+TEST_F(DataParts220, TheAlarmPartsCountThemselvesAndCheckTheirFarCorner)
+{
+    const struct
+    {
+        int16_t x;
+        uint8_t entryMode;
+        uint32_t outside;
+        int reads;
+    } rows[] = {{201, 1, 0, 2}, {202, 1, 1, 2}, {201, 0, 0, 0}};
+    for (const auto& row : rows)
+    {
+        AlarmGoldens200::AlarmListDisplay list;
+        list.entryMode = row.entryMode;
+        auto record = Load(kAlarmList, AlarmGoldens200::AlarmListDisplayBytes(list), row.x, 160);
+        ASSERT_TRUE(record);
+        CCrossRefRegistry registry;
+        Collect(*record, registry);
+        EXPECT_EQ(registry.m_ScreenSummary.AlarmListCount(), 1u) << row.x;
+        EXPECT_EQ(registry.m_ScreenSummary.OutsideCount(), row.outside) << row.x;
+        EXPECT_EQ(registry.m_ScreenSummary.m_FirstAddresses.GetCount(), row.reads) << int(row.entryMode);
+    }
+    // a log of 200 by 100 dots
+    for (const auto& [x, outside] : {std::pair<int16_t, uint32_t>{121, 0}, {122, 1}})
+    {
+        auto record = Load(kAlarmLog, AlarmLog220(), x, 140);
+        ASSERT_TRUE(record);
+        CCrossRefRegistry registry;
+        Collect(*record, registry);
+        EXPECT_EQ(registry.m_ScreenSummary.AlarmLogCount(), 1u) << x;
+        EXPECT_EQ(registry.m_ScreenSummary.OutsideCount(), outside) << x;
+    }
+}
+// Every part of the list the generated 2.20 screens hold reads exactly its bytes through the 2.20
+// record table.
+TEST_F(DataParts220, EveryPartOfTheGeneratedListReadsExactlyItsBytes)
+{
+    for (const golden200::PartKindRow& row : golden220::EveryPartKind(0x10))
+        EXPECT_TRUE(Load(row.typeCode, row.part.body)) << row.typeCode;
+}
+// A numeric display collects as format 2.30's: counted in "CND", and in "CIND" with its second address
+// switched on (option bit 2).
+TEST_F(DataParts220, ANumericDisplayCountsItselfAndItsSecondAddress)
+{
+    for (const auto& [options, second] : {std::pair<uint8_t, uint32_t>{0x04, 1}, {0x00, 0}})
+    {
+        InputGoldens200::NumDisplay display;
+        display.optionFlags = options;
+        auto record = Load(kNumDisplay, InputGoldens200::NumDisplayBytes(display), 10, 50);
+        ASSERT_TRUE(record);
+        CCrossRefRegistry registry;
+        Collect(*record, registry);
+        EXPECT_EQ(registry.m_ScreenSummary.NumDisplayCount(), 1u) << int(options);
+        EXPECT_EQ(registry.m_ScreenSummary.DisplaySecondAddressCount(), second) << int(options);
     }
 }
 } // namespace DataParts220Tests
