@@ -182,7 +182,8 @@ struct OlderFormat
     bool deviceFile = false;
     // the script code file compared without the other data files (format 2.70)
     bool scriptFile = false;
-    // the one text-set file of format 2.30 generated, its messages compared with the converted set file's
+    // the one text-set file of format 2.30 (or the binary message file of format 2.20) generated, its
+    // messages compared with the converted set file's
     bool textSetFile = false;
     // the settings of the 2.30 binary project file compared with the values its layout places
     bool projectFile230 = false;
@@ -265,7 +266,8 @@ OlderFormat Format230Design(const char* series, uint8_t model, int number, const
 // A series' format 2.20: as the Brax 2.00 row, its ports in its transfer project file, neither a
 // communication nor a logging settings file nor text tables, the whole folder converted through the
 // progress window; "Device.dat" rebuilt by the open from the uses it collected; its library screen read
-// through the version serializer and the pictures of its data file compared as the 2.00 store's.
+// through the version serializer, the pictures of its data file compared as the 2.00 store's and the
+// messages of its binary message file with the converted set file's.
 OlderFormat Format220(const char* series, uint8_t model, const char* serializer)
 {
     OlderFormat row = {series, model, 220, "2.20", serializer, false, false, false};
@@ -277,6 +279,7 @@ OlderFormat Format220(const char* series, uint8_t model, const char* serializer)
     row.screenListStep = false;
     row.libraryScreen = true;
     row.pictures200 = true;
+    row.textSetFile = true;
     return row;
 }
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
@@ -1014,9 +1017,18 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     if (format.textSetFile)
     {
         std::vector<ConvertedMessages::ExpectedMessage> expected;
-        for (const GeneratedMessage& message : Project410Generator::Messages())
-            if (message.set == 0)
-                expected.push_back({message.number, message.colourCode, message.text});
+        // The 2.20 binary message file's messages, in the number order the converted set file keeps.
+        if (spec.format == 220)
+        {
+            for (const golden200::StoredMessage& message : Project200Files::GeneratedMessages())
+                expected.push_back({static_cast<uint16_t>(message.number), message.attribute, message.text});
+            std::sort(expected.begin(), expected.end(),
+                      [](const auto& a, const auto& b) { return a.number < b.number; });
+        }
+        else
+            for (const GeneratedMessage& message : Project410Generator::Messages())
+                if (message.set == 0)
+                    expected.push_back({message.number, message.colourCode, message.text});
         ok = Reported("message differences", ConvertedMessages::SetDifferences(spec.messageSetFiles[0], expected,
                                                                                convertedFolder, spec.windowsFontCode)) &&
              ok;
