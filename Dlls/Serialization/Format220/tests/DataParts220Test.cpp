@@ -256,11 +256,33 @@ TEST_F(DataParts220, TheAlarmPartsCountThemselvesAndCheckTheirFarCorner)
     }
 }
 // Every part of the list the generated 2.20 screens hold reads exactly its bytes through the 2.20
-// record table.
+// record table, and the blocks 2.20 adds stand where its records read them: the picture displays take
+// the size 30 by 40 after their display block, the alarm log its positions before the longer tail.
 TEST_F(DataParts220, EveryPartOfTheGeneratedListReadsExactlyItsBytes)
 {
+    int displays = 0, logs = 0;
     for (const golden200::PartKindRow& row : golden220::EveryPartKind(0x10))
-        EXPECT_TRUE(Load(row.typeCode, row.part.body)) << row.typeCode;
+    {
+        auto record = Load(row.typeCode, row.part.body, 10, 20);
+        ASSERT_TRUE(record) << row.typeCode;
+        if (row.typeCode == kPictureDisplay)
+        {
+            auto editor = EditorRecord(kPictureDisplay);
+            record->ToEditorObject(*editor);
+            EXPECT_EQ(static_cast<PictureDisplayRecord&>(*editor).m_EndPoint, CPoint(39, 59));
+            ++displays;
+        }
+        if (row.typeCode == kAlarmLog)
+        {
+            AlarmLogRecord log;
+            record->ToEditorObject(log);
+            EXPECT_EQ(AlarmLogFields::LogPointX(log), 300);
+            EXPECT_EQ(AlarmLogFields::ColumnCaption(AlarmLogFields::Column(log, 1)), "Date");
+            ++logs;
+        }
+    }
+    EXPECT_EQ(displays, 2);
+    EXPECT_EQ(logs, 1);
 }
 // A numeric display collects as format 2.30's: counted in "CND", and in "CIND" with its second address
 // switched on (option bit 2).
