@@ -34,6 +34,7 @@ constexpr int32_t kLamp = 509;
 constexpr int32_t kPictureDisplay = 510;
 constexpr int32_t kAlarmList = 513;
 constexpr int32_t kNumDisplay = 515;
+constexpr int32_t kBarGraph = 516;
 
 class DataParts220 : public PartRecords200Fixture
 {
@@ -298,6 +299,24 @@ TEST_F(DataParts220, ANumericDisplayCountsItselfAndItsSecondAddress)
         Collect(*record, registry);
         EXPECT_EQ(registry.m_ScreenSummary.NumDisplayCount(), 1u) << int(options);
         EXPECT_EQ(registry.m_ScreenSummary.DisplaySecondAddressCount(), second) << int(options);
+    }
+}
+// A bar graph collects as format 2.30's: its far corner (100 by 50 dots) inside at (221, 190) on a
+// 320 x 240 screen and outside at (222, 190), and each of its two bars' addresses read over the two words
+// of data type code 10.
+TEST_F(DataParts220, ABarGraphChecksItsFarCornerAndReadsItsBars)
+{
+    for (const auto& [x, outside] : {std::pair<int16_t, uint32_t>{221, 0}, {222, 1}})
+    {
+        GaugeGoldens200::BarGraph graph;
+        graph.gauge.width = 100;
+        graph.gauge.height = 50;
+        auto record = Load(kBarGraph, GaugeGoldens200::BarGraphBytes(graph), x, 190);
+        ASSERT_TRUE(record);
+        CCrossRefRegistry registry;
+        Collect(*record, registry);
+        EXPECT_EQ(registry.m_ScreenSummary.OutsideCount(), outside) << x;
+        EXPECT_EQ(registry.m_ScreenSummary.m_FirstAddresses.GetCount(), 4) << x;
     }
 }
 } // namespace DataParts220Tests
