@@ -35,6 +35,7 @@ constexpr int32_t kPictureDisplay = 510;
 constexpr int32_t kAlarmList = 513;
 constexpr int32_t kNumDisplay = 515;
 constexpr int32_t kBarGraph = 516;
+constexpr int32_t kPieChart = 518;
 
 class DataParts220 : public PartRecords200Fixture
 {
@@ -301,22 +302,32 @@ TEST_F(DataParts220, ANumericDisplayCountsItselfAndItsSecondAddress)
         EXPECT_EQ(registry.m_ScreenSummary.DisplaySecondAddressCount(), second) << int(options);
     }
 }
-// A bar graph collects as format 2.30's: its far corner (100 by 50 dots) inside at (221, 190) on a
-// 320 x 240 screen and outside at (222, 190), and each of its two bars' addresses read over the two words
-// of data type code 10.
-TEST_F(DataParts220, ABarGraphChecksItsFarCornerAndReadsItsBars)
+// A bar graph and a pie chart collect as formats 2.30 and 2.60 do: each checks its far corner (100 by 50
+// dots and 70 by 70 here) against a 320 x 240 screen, and reads its two bars' or segments' addresses
+// over the two words of data type code 10.
+TEST_F(DataParts220, TheBarGraphAndPieChartCheckTheirFarCornerAndReadTheirAddresses)
 {
-    for (const auto& [x, outside] : {std::pair<int16_t, uint32_t>{221, 0}, {222, 1}})
+    GaugeGoldens200::BarGraph graph;
+    graph.gauge.width = 100;
+    graph.gauge.height = 50;
+    const std::string bars = GaugeGoldens200::BarGraphBytes(graph);
+    const std::string pie = GaugeGoldens200::PieChartBytes({});
+    const struct
     {
-        GaugeGoldens200::BarGraph graph;
-        graph.gauge.width = 100;
-        graph.gauge.height = 50;
-        auto record = Load(kBarGraph, GaugeGoldens200::BarGraphBytes(graph), x, 190);
-        ASSERT_TRUE(record);
+        int32_t typeCode;
+        const std::string& bytes;
+        int16_t x, y;
+        uint32_t outside;
+    } rows[] = {{kBarGraph, bars, 221, 190, 0}, {kBarGraph, bars, 222, 190, 1},
+                {kPieChart, pie, 251, 171, 0},  {kPieChart, pie, 251, 172, 1}};
+    for (const auto& row : rows)
+    {
+        auto record = Load(row.typeCode, row.bytes, row.x, row.y);
+        ASSERT_TRUE(record) << row.typeCode;
         CCrossRefRegistry registry;
         Collect(*record, registry);
-        EXPECT_EQ(registry.m_ScreenSummary.OutsideCount(), outside) << x;
-        EXPECT_EQ(registry.m_ScreenSummary.m_FirstAddresses.GetCount(), 4) << x;
+        EXPECT_EQ(registry.m_ScreenSummary.OutsideCount(), row.outside) << row.typeCode << " " << row.x;
+        EXPECT_EQ(registry.m_ScreenSummary.m_FirstAddresses.GetCount(), 4) << row.typeCode;
     }
 }
 } // namespace DataParts220Tests
