@@ -60,7 +60,9 @@ std::string MeterBytes(const Meter& meter)
     bytes.U8(meter.mode).U8(meter.typeByte).U8(meter.secondColour).U8(0);
     bytes.U32(meter.firstRange).U32(meter.secondRange);
     PartGoldens200::AddressBytes(bytes, meter.address);
-    bytes.Field("", 8).U8(meter.thirdColour).Field("", 3);
+    for (const int16_t side : meter.textArea)
+        bytes.I16(side);
+    bytes.U8(meter.thirdColour).Field("", 3);
     GaugeBytes(bytes, meter.gauge);
     return bytes.Bytes();
 }

@@ -34,6 +34,8 @@ struct Meter
     uint32_t firstRange = 0xFFFFFFFFu;
     uint32_t secondRange = 1000;
     Address address = {5, 255, 150};
+    // the text area's left, top, right and bottom (not read by format 2.00)
+    std::array<int16_t, 4> textArea = {};
     uint8_t thirdColour = 6;
     Gauge gauge;
 };

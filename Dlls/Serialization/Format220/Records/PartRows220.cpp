@@ -2,11 +2,12 @@
 // in their header, the inputs, the selector switch and the potentiometer with a value and the trigger
 // block after their blocks, the buttons with a value after their texts, the alarm log with its longer
 // log block, the lamp with the trigger block in its header, the picture display with its size in a
-// longer display block; the alarm list display, the numeric display, the bar graph and the pie chart,
-// whose bytes are 2.00's, with the 2.60 and 2.30 references. The message parts and the trend chart keep their 2.00 rows.
+// longer display block; the alarm list display, the numeric display, the bar graph, the pie chart and
+// the meter, whose bytes are 2.00's, with the 2.60 and 2.30 references. The message parts and the trend chart keep their 2.00 rows.
 #include "Format200/Records/CBarGraphFileRecord.h"
 #include "Format200/Records/CBitButtonFileRecord.h"
 #include "Format200/Records/CKeyButtonFileRecord.h"
+#include "Format200/Records/CMeterFileRecord.h"
 #include "Format200/Records/CNumDisplayFileRecord.h"
 #include "Format200/Records/CPieChartFileRecord.h"
 #include "Format200/Records/CScreenButtonFileRecord.h"
@@ -35,6 +36,7 @@
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
@@ -75,6 +77,8 @@ void SetPartRows220(ser410::CRecordFactory& factory)
                                       BarGraphRecord>());
     factory.SetRow(RecordFactoryRowOf<CLaterReferences220<ser200::CPieChartFileRecord, ::CPieChartFileRecord>,
                                       PieChartRecord>());
+    factory.SetRow(
+        RecordFactoryRowOf<CLaterReferences220<ser200::CMeterFileRecord, ::CMeterFileRecord>, MeterRecord>());
     factory.SetRow(RecordFactoryRowOf<CPictureDisplayFileRecord220, PictureDisplayRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CBitButtonFileRecord>, BitButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CWordButtonFileRecord220, WordButtonRecord>());

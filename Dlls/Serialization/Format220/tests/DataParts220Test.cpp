@@ -36,6 +36,7 @@ constexpr int32_t kAlarmList = 513;
 constexpr int32_t kNumDisplay = 515;
 constexpr int32_t kBarGraph = 516;
 constexpr int32_t kPieChart = 518;
+constexpr int32_t kMeter = 519;
 
 class DataParts220 : public PartRecords200Fixture
 {
@@ -302,24 +303,32 @@ TEST_F(DataParts220, ANumericDisplayCountsItselfAndItsSecondAddress)
         EXPECT_EQ(registry.m_ScreenSummary.DisplaySecondAddressCount(), second) << int(options);
     }
 }
-// A bar graph and a pie chart collect as formats 2.30 and 2.60 do: each checks its far corner (100 by 50
-// dots and 70 by 70 here) against a 320 x 240 screen, and reads its two bars' or segments' addresses
-// over the two words of data type code 10.
-TEST_F(DataParts220, TheBarGraphAndPieChartCheckTheirFarCornerAndReadTheirAddresses)
+// A bar graph, a pie chart and a meter collect as formats 2.30 and 2.60 do: each checks its far corner
+// (100 by 50 dots and 70 by 70 from the anchor here, the meter its text area's right and bottom) against a
+// 320 x 240 screen, and reads its two bars' or segments' addresses over the two words of data type code
+// 10, the meter its address over the one word of code 3.
+TEST_F(DataParts220, TheGaugesCheckTheirFarCornerAndReadTheirAddresses)
 {
     GaugeGoldens200::BarGraph graph;
     graph.gauge.width = 100;
     graph.gauge.height = 50;
     const std::string bars = GaugeGoldens200::BarGraphBytes(graph);
     const std::string pie = GaugeGoldens200::PieChartBytes({});
+    GaugeGoldens200::Meter inside, outside;
+    inside.textArea = {0, 0, 320, 240};
+    outside.textArea = {0, 0, 321, 240};
+    const std::string meterInside = GaugeGoldens200::MeterBytes(inside);
+    const std::string meterOutside = GaugeGoldens200::MeterBytes(outside);
     const struct
     {
         int32_t typeCode;
         const std::string& bytes;
         int16_t x, y;
         uint32_t outside;
-    } rows[] = {{kBarGraph, bars, 221, 190, 0}, {kBarGraph, bars, 222, 190, 1},
-                {kPieChart, pie, 251, 171, 0},  {kPieChart, pie, 251, 172, 1}};
+        int reads;
+    } rows[] = {{kBarGraph, bars, 221, 190, 0, 4},     {kBarGraph, bars, 222, 190, 1, 4},
+                {kPieChart, pie, 251, 171, 0, 4},      {kPieChart, pie, 251, 172, 1, 4},
+                {kMeter, meterInside, 300, 230, 0, 1}, {kMeter, meterOutside, 0, 0, 1, 1}};
     for (const auto& row : rows)
     {
         auto record = Load(row.typeCode, row.bytes, row.x, row.y);
@@ -327,7 +336,7 @@ TEST_F(DataParts220, TheBarGraphAndPieChartCheckTheirFarCornerAndReadTheirAddres
         CCrossRefRegistry registry;
         Collect(*record, registry);
         EXPECT_EQ(registry.m_ScreenSummary.OutsideCount(), row.outside) << row.typeCode << " " << row.x;
-        EXPECT_EQ(registry.m_ScreenSummary.m_FirstAddresses.GetCount(), 4) << row.typeCode;
+        EXPECT_EQ(registry.m_ScreenSummary.m_FirstAddresses.GetCount(), row.reads) << row.typeCode;
     }
 }
 } // namespace DataParts220Tests
