@@ -172,10 +172,6 @@ namespace
 const ConvertedScreenList::OwnCounter kOwnCounters[] = {
     {220, "SD", ConvertedScreenList::CountedBy::CheckAlone,
      "the format-2.20 conversion's button steps count no button in SD"},
-    {220, "CND", ConvertedScreenList::CountedBy::CheckAlone,
-     "the format-2.20 conversion collects a numeric display's references by the 2.00 steps, which count none"},
-    {220, "CIND", ConvertedScreenList::CountedBy::CheckAlone,
-     "the format-2.20 conversion's input steps count no input in CIND"},
     {220, "CPA", ConvertedScreenList::CountedBy::CheckAlone,
      "the format-2.20 conversion's figure steps count no polygon points"},
     {220, "CNIAE", ConvertedScreenList::CountedBy::CheckAlone,

@@ -55,7 +55,8 @@
 // through the open's progress window, a recording one here whose file steps must all succeed; the
 // folder's library screen, which no conversion lists, is read through the version serializer. A 2.20
 // folder (--format=2.20, each of the Brax, Cimo, Lobi and Mivo series) holds the 2.00 files in the 2.20
-// layouts (Project220Files), converted whole by the series' "_220" library in the same way.
+// layouts (Project220Files), converted whole by the series' "_220" library in the same way, its
+// library screen read and its pictures compared as the 2.00 folder's are.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.20|2.00]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
@@ -122,6 +123,7 @@
 #include "MessageBox.h"
 #include "Module.h"
 #include "Project200Files.h"
+#include "Project220Files.h"
 #include "Project410Generator.h"
 #include "ProjectFileWriteBack.h"
 #include "RecordingWindow.h"
@@ -180,7 +182,8 @@ struct OlderFormat
     bool deviceFile = false;
     // the script code file compared without the other data files (format 2.70)
     bool scriptFile = false;
-    // the one text-set file of format 2.30 generated, its messages compared with the converted set file's
+    // the one text-set file of format 2.30 (or the binary message file of format 2.20) generated, its
+    // messages compared with the converted set file's
     bool textSetFile = false;
     // the settings of the 2.30 binary project file compared with the values its layout places
     bool projectFile230 = false;
@@ -192,7 +195,8 @@ struct OlderFormat
     bool recipeLayoutKept = true;
     // the 4.20 pictures generated (in the build's packed transfer files) and compared
     bool pictures420 = false;
-    // the 2.00 picture store generated and its pictures compared, as held and as read back
+    // the 2.00 store's pictures generated (in the 2.00 store or the 2.20 data file) and compared, as
+    // held and as read back
     bool pictures200 = false;
     // the Seva 4.20 sound library generated (its file and "SLIB") and compared
     bool sounds420 = false;
@@ -261,7 +265,9 @@ OlderFormat Format230Design(const char* series, uint8_t model, int number, const
 }
 // A series' format 2.20: as the Brax 2.00 row, its ports in its transfer project file, neither a
 // communication nor a logging settings file nor text tables, the whole folder converted through the
-// progress window; "Device.dat" rebuilt by the open from the uses it collected.
+// progress window; "Device.dat" rebuilt by the open from the uses it collected; its library screen read
+// through the version serializer, the pictures of its data file compared as the 2.00 store's and the
+// messages of its binary message file with the converted set file's.
 OlderFormat Format220(const char* series, uint8_t model, const char* serializer)
 {
     OlderFormat row = {series, model, 220, "2.20", serializer, false, false, false};
@@ -271,6 +277,9 @@ OlderFormat Format220(const char* series, uint8_t model, const char* serializer)
     row.progressWindow = true;
     row.deviceFileRebuilt = true;
     row.screenListStep = false;
+    row.libraryScreen = true;
+    row.pictures200 = true;
+    row.textSetFile = true;
     return row;
 }
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
@@ -342,7 +351,7 @@ const OlderFormat kOlderFormats[] = {
         row.pictures200 = true;
         return row;
     }(),
-    // a 2.20 project: the 2.00 folder in the 2.20 layouts, without the library screen, converted as 2.00
+    // a 2.20 project: the 2.00 folder in the 2.20 layouts, converted as 2.00
     Format220("Brax", 13, "Brax\\BraxSerialization_220.dll"),
     Format220("Cimo", 15, "Cimo\\CimoSerialization_220.dll"),
     Format220("Lobi", 21, "Lobi\\LobiSerialization_220.dll"),
@@ -427,9 +436,10 @@ std::vector<std::string> LibraryScreenDifferences(const Project410Spec& spec)
     const int objects = library.m_Objects.GetObjectCount();
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, Ptr(library.m_Objects));
     printf("library screen objects %d\n", objects);
-    if (objects != Project200Files::LibraryScreenObjects())
-        return {"objects " + std::to_string(objects) + ", generated " +
-                std::to_string(Project200Files::LibraryScreenObjects())};
+    const int generated =
+        spec.format == 220 ? Project220Files::LibraryScreenObjects() : Project200Files::LibraryScreenObjects();
+    if (objects != generated)
+        return {"objects " + std::to_string(objects) + ", generated " + std::to_string(generated)};
     return {};
 }
 
@@ -1021,9 +1031,18 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     if (format.textSetFile)
     {
         std::vector<ConvertedMessages::ExpectedMessage> expected;
-        for (const GeneratedMessage& message : Project410Generator::Messages())
-            if (message.set == 0)
-                expected.push_back({message.number, message.colourCode, message.text});
+        // The 2.20 binary message file's messages, in the number order the converted set file keeps.
+        if (spec.format == 220)
+        {
+            for (const golden200::StoredMessage& message : Project200Files::GeneratedMessages())
+                expected.push_back({static_cast<uint16_t>(message.number), message.attribute, message.text});
+            std::sort(expected.begin(), expected.end(),
+                      [](const auto& a, const auto& b) { return a.number < b.number; });
+        }
+        else
+            for (const GeneratedMessage& message : Project410Generator::Messages())
+                if (message.set == 0)
+                    expected.push_back({message.number, message.colourCode, message.text});
         ok = Reported("message differences", ConvertedMessages::SetDifferences(spec.messageSetFiles[0], expected,
                                                                                convertedFolder, spec.windowsFontCode)) &&
              ok;

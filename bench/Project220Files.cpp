@@ -3,9 +3,11 @@
 #include "EveryPart220.h"
 #include "ExpectedBytes.h"
 #include "GeneratedFileBytes.h"
+#include "PictureFiles200Golden.h"
 #include "Project200Files.h"
 #include "Project410Generator.h"
 #include "ProjectFiles200Golden.h"
+#include "ScreenFile220Golden.h"
 
 namespace Project220Files
 {
@@ -28,6 +30,27 @@ void Screens(const Project410Spec& spec, Files& files)
     }
 }
 
+// The library screen of one round in the 2.20 layout, its picture list naming every picture of the
+// store: the list goes to the picture manager, and the parts take their numbers as stored.
+void LibraryScreen(const Project410Spec& spec, Files& files)
+{
+    const golden200::ScreenBytes screen =
+        Project200Files::Screen(2, 1, 1, golden220::EveryPartKind(kWordDevice));
+    golden220::LibraryScreenBytes library;
+    library.colour = screen.colour;
+    library.number = screen.number;
+    library.width = screen.width;
+    library.height = screen.height;
+    library.mode = screen.mode;
+    library.title = screen.title;
+    library.figures = screen.figures;
+    library.table = screen.table;
+    library.parts = screen.parts;
+    for (const golden200::StorePicture& picture : golden200::GoldenStorePictures())
+        library.pictures.push_back({static_cast<uint16_t>(picture.number), {1, 2, 3}, picture.name});
+    files[Project200Files::LibraryScreenFile(spec)] = library.Build();
+}
+
 void ProjectFiles(const Project410Spec& spec, Files& files)
 {
     golden200::TransferFileBytes transfer = Project200Files::TransferFileFields(spec);
@@ -37,15 +60,18 @@ void ProjectFiles(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.projectFileExtension] = file;
 }
 
-// The data file of the one library: the index of the figures' picture, then its block (S, R, N, the N
-// rows of R bytes rounded up to four, the padded name and the reserved word).
+// The data file of the one library: the index of the store's pictures, then each one's block (S, R, N,
+// the N rows of R bytes rounded up to four, the padded name and the reserved word).
 std::string PictureDataFile()
 {
-    constexpr int16_t kRowLength = 4, kRows = 2;
+    const std::vector<golden200::StorePicture> pictures = golden200::GoldenStorePictures();
     ExpectedBytes bytes;
-    bytes.U32(12).I16(Project200Files::FigurePicture()).U16(0).U32(0);
-    bytes.U32(kRowLength * kRows).I16(kRowLength).I16(kRows).Raw("\x01\x02\x03\x04\x05\x06\x07\x08");
-    return bytes.PaddedText("Tank").U32(0).Bytes();
+    bytes.U32(static_cast<uint32_t>(4 + 8 * pictures.size()));
+    for (const golden200::StorePicture& picture : pictures)
+        bytes.I16(picture.number).U16(0xBEEF).U32(0xDEADBEEF);
+    for (const golden200::StorePicture& picture : pictures)
+        bytes.Raw(golden200::StoreBlock(picture)).U32(0);
+    return bytes.Bytes();
 }
 
 // The library folder keeps the 2.00 index, which format 2.20 no longer reads: the picture manager
@@ -59,15 +85,20 @@ void PictureData(const Project410Spec& spec, Files& files)
 void Add(const Project410Spec& spec, Files& files)
 {
     Project200Files::Add(spec, files);
-    files.erase(Project200Files::LibraryScreenFile(spec));
     ProjectFiles(spec, files);
     Screens(spec, files);
+    LibraryScreen(spec, files);
     PictureData(spec, files);
 }
 
 int BaseScreenObjects(const Project410Spec& spec)
 {
     return spec.figureRounds * PopupScreenObjects();
+}
+
+int LibraryScreenObjects()
+{
+    return PopupScreenObjects();
 }
 
 int PopupScreenObjects()

@@ -1,8 +1,9 @@
 // The files of a generated format-2.20 project folder: the 2.00 folder's (Project200Files) with the
 // differences of format 2.20, from the layout tables, never from a serializer: the transfer project
 // file's header of version 2.20 (under both its names), the base and popup screens of every part kind
-// the 2.20 records read in their 2.20 bytes (golden220::EveryPartKind), no library screen, and the
-// picture data file of the one library the format keeps, packed.
+// the 2.20 records read in their 2.20 bytes (golden220::EveryPartKind), the library screen in its 2.20
+// layout (its picture list after the part index), and the picture data file of the one library the
+// format keeps, holding the 2.00 store's pictures, packed.
 #pragma once
 #include <map>
 #include <string>
@@ -12,7 +13,9 @@ struct Project410Spec;
 namespace Project220Files
 {
 void Add(const Project410Spec& spec, std::map<std::string, std::string>& files);
-// The objects a base screen and a popup screen make (a group counting its members, not itself).
+// The objects a base screen, a popup screen and the library screen make (a group counting its members,
+// not itself).
 int BaseScreenObjects(const Project410Spec& spec);
 int PopupScreenObjects();
+int LibraryScreenObjects();
 } // namespace Project220Files

@@ -220,14 +220,19 @@ OlderFormat Format200(const char* label, const char* series)
 }
 
 // Format 2.20: the 2.00 folder in the 2.20 layouts (the transfer project file of version 2.20, the
-// screens of every part kind the 2.20 records read, with their trigger blocks and kept values, the one
-// picture library's packed data file, no library screen), converted whole (1043) by the series' "_220"
-// library through the open's progress window; the screen list's counters the 2.20 conversion keeps its
-// own way stand apart by its rules.
+// screens of every part kind of the shared lists in their 2.20 records, with their trigger blocks, kept
+// values and longer blocks, the library screen with its picture list, the one picture library's packed
+// data file of the 2.00 store's pictures), converted whole (1043) by the series' "_220" library through
+// the open's progress window; the library screen reads whole through the "_220" library, the pictures
+// the picture manager holds are the data file's and the converted set file holds the binary message
+// file's messages; the screen list's counters the 2.20 conversion keeps its own way stand apart by its
+// rules.
 OlderFormat Format220(const char* label, const char* series)
 {
-    OlderFormat format = OfGoldens(label, series, "2.20", 15,
-                                   {"objects a base screen 96\n", "progress steps not done -> 0\n",
+    OlderFormat format = OfGoldens(label, series, "2.20", 16,
+                                   {"objects a base screen 141\n", "progress steps not done -> 0\n",
+                                    "library screen objects 47\n", "picture differences -> 0\n",
+                                    "message differences -> 0\n",
                                     "  screen list: CTS counted by the conversion its own way: ",
                                     "  screen list: COOS counted by the conversion its own way: ",
                                     "rebuilt device addresses -> 1\n", "tag differences -> 0\n",

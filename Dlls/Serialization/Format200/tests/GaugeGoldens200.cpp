@@ -60,7 +60,9 @@ std::string MeterBytes(const Meter& meter)
     bytes.U8(meter.mode).U8(meter.typeByte).U8(meter.secondColour).U8(0);
     bytes.U32(meter.firstRange).U32(meter.secondRange);
     PartGoldens200::AddressBytes(bytes, meter.address);
-    bytes.Field("", 8).U8(meter.thirdColour).Field("", 3);
+    for (const int16_t side : meter.textArea)
+        bytes.I16(side);
+    bytes.U8(meter.thirdColour).Field("", 3);
     GaugeBytes(bytes, meter.gauge);
     return bytes.Bytes();
 }
@@ -100,7 +102,7 @@ std::string PotentioMeterBytes(const PotentioMeter& meter)
     bytes.U8(meter.switchValue).U8(meter.typeByte).U8(meter.partColour).U8(0);
     bytes.U32(meter.firstRange).U32(meter.secondRange);
     PartGoldens200::AddressBytes(bytes, meter.address);
-    bytes.Field("", 8);
+    bytes.Field("", 4).I16(meter.blockX).I16(meter.blockY);
     GaugeBytes(bytes, meter.gauge);
     bytes.U8(meter.secondColour).Field("", 3);
     for (const Layer& layer : meter.layers)

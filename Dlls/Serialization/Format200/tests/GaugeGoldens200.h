@@ -34,6 +34,8 @@ struct Meter
     uint32_t firstRange = 0xFFFFFFFFu;
     uint32_t secondRange = 1000;
     Address address = {5, 255, 150};
+    // the text area's left, top, right and bottom (not read by format 2.00)
+    std::array<int16_t, 4> textArea = {};
     uint8_t thirdColour = 6;
     Gauge gauge;
 };
@@ -77,6 +79,9 @@ struct PotentioMeter
     uint32_t firstRange = 0xFFFFFFFFu;
     uint32_t secondRange = 5;
     Address address = {6, 255, 160};
+    // the block after the address: 4 bytes not read, then a point format 2.20 checks against the screen
+    int16_t blockX = 0;
+    int16_t blockY = 0;
     Gauge gauge = {50, 40, {17, {0x0A000B0Cu}, {}}};
     uint8_t secondColour = 8;
     std::array<Layer, 2> layers = {

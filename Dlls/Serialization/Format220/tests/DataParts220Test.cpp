@@ -2,16 +2,20 @@
 // potentiometer with a kept value and the trigger block after its blocks, the alarm log with a log
 // block of 68 bytes, the lamp with the trigger block in its header, the picture display with its size
 // in a display block of 12 bytes. Each reads exactly its bytes, and the fields after the longer block stand
-// where the 2.00 record reads them. The bytes are the 2.00 goldens' with the blocks format 2.20 adds.
+// where the 2.00 record reads them; the potentiometer and the lamp collect their references by their
+// own 2.20 steps. The bytes are the 2.00 goldens' with the blocks format 2.20 adds.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "AlarmGoldens200.h"
+#include "CCrossRefRegistry.h"
 #include "Format220/Records/RecordFactory220.h"
+#include "EveryPart220.h"
 #include "ExpectedBytes.h"
 #include "FormatProfile.h"
 #include "GaugeGoldens200.h"
+#include "InputGoldens200.h"
 #include "LampPictureCalendarGoldens200.h"
 #include "PartRecords200Fixture.h"
 #include "RecordGoldens220.h"
@@ -28,16 +32,28 @@ constexpr int32_t kPotentioMeter = 506;
 constexpr int32_t kAlarmLog = 514;
 constexpr int32_t kLamp = 509;
 constexpr int32_t kPictureDisplay = 510;
+constexpr int32_t kAlarmList = 513;
+constexpr int32_t kNumDisplay = 515;
+constexpr int32_t kBarGraph = 516;
+constexpr int32_t kPieChart = 518;
+constexpr int32_t kMeter = 519;
 
 class DataParts220 : public PartRecords200Fixture
 {
 protected:
     DataParts220() : PartRecords200Fixture(ser220::Format220Records(), ser220::kMivo220Profile) {}
 
-    static std::string PotentioMeter220(const Trigger& trigger)
+    static std::string PotentioMeter220(const Trigger& trigger, const GaugeGoldens200::PotentioMeter& meter = {})
     {
-        return GaugeGoldens200::PotentioMeterBytes({}) + golden220::KeptValue() +
+        return GaugeGoldens200::PotentioMeterBytes(meter) + golden220::KeptValue() +
                golden220::TriggerBytes(trigger);
+    }
+    // The references a record collects on a 320 x 240 screen.
+    static void Collect(CFileRecord& record, CCrossRefRegistry& registry)
+    {
+        registry.m_ScreenSummary.ScreenWidth() = 320;
+        registry.m_ScreenSummary.ScreenHeight() = 240;
+        EXPECT_TRUE(record.AddCrossReferences(0, registry));
     }
     static std::string AlarmLog220(AlarmGoldens200::AlarmLog log = {})
     {
@@ -91,6 +107,18 @@ TEST_F(DataParts220, TheAlarmLogsLongerBlockLeavesTheLaterFieldsInPlace)
     EXPECT_EQ(log.m_StartPoint, CPoint(10, 50));
     EXPECT_EQ(log.m_EndPoint, CPoint(209, 149));
 }
+// Format 2.20 copies no group's 16-bit value: each of the four groups' text numbers stays the editor's
+// (2.00 gives them 0).
+TEST_F(DataParts220, TheAlarmLogsGroupsKeepTheEditorsTextNumbers)
+{
+    AlarmLogRecord editor;
+    for (int number = 1; number <= 4; ++number)
+        AlarmLogFields::ColumnTextNumber(AlarmLogFields::Column(editor, number)) = 70u + number;
+    auto log = Convert<AlarmLogRecord>(kAlarmLog, AlarmLog220(), editor);
+    for (int number = 1; number <= 4; ++number)
+        EXPECT_EQ(AlarmLogFields::ColumnTextNumber(AlarmLogFields::Column(log, number)), 70u + number) << number;
+    EXPECT_EQ(AlarmLogFields::ColumnCaption(AlarmLogFields::Column(log, 1)), "Date");
+}
 // The lamp's header ends in a trigger block: whatever header byte 20 holds, the trigger is an address
 // trigger (kind 1) on the lamp's address, of the condition code at byte 22 (0x0A: data type 2); an
 // address the device manager does not know leaves no trigger.
@@ -143,5 +171,172 @@ TEST_F(DataParts220, APictureDisplayTakesItsAreaFromItsOwnSize)
     EXPECT_EQ(display.m_PictureNumbers[0], 1003u);
     EXPECT_EQ(display.m_PictureNumbers[1], 998u);
     EXPECT_EQ(display.m_PictureNumbers[2], 1009u);
+}
+// A potentiometer counts in "CPM", checks the point of the block after its address (bytes 4 to 7)
+// against a 320 x 240 screen, whatever its anchor, and reads and writes its address over the words of
+// its value's data type (code 10: two words, code 3: one); a trigger of selector 3 adds none.
+TEST_F(DataParts220, APotentiometerCountsItselfChecksItsBlocksPointAndUsesItsAddress)
+{
+    const struct
+    {
+        int16_t x, y;
+        uint8_t typeByte;
+        uint32_t outside;
+        int words;
+    } rows[] = {{320, 240, 0x0A, 0, 2}, {321, 240, 0x0A, 1, 2}, {320, 241, 0x03, 1, 1}};
+    for (const auto& row : rows)
+    {
+        GaugeGoldens200::PotentioMeter meter;
+        meter.blockX = row.x;
+        meter.blockY = row.y;
+        meter.typeByte = row.typeByte;
+        Trigger none;
+        none.selector = 3;
+        auto record = Load(kPotentioMeter, PotentioMeter220(none, meter), 300, 230);
+        ASSERT_TRUE(record);
+        CCrossRefRegistry registry;
+        Collect(*record, registry);
+        ObjectListsRecord& summary = registry.m_ScreenSummary;
+        EXPECT_EQ(summary.PotentioMeterCount(), 1u) << row.x;
+        EXPECT_EQ(summary.OutsideCount(), row.outside) << row.x << " " << row.y;
+        EXPECT_EQ(summary.m_FirstAddresses.GetCount(), row.words) << int(row.typeByte);
+        EXPECT_EQ(summary.m_SecondAddresses.GetCount(), row.words) << int(row.typeByte);
+    }
+}
+// A lamp, 30 by 20 dots, checks its far corner (x + width - 1, y + height - 1): inside at (291, 221) on a
+// 320 x 240 screen and outside at (292, 221); it reads its address over one word and, in pictures too,
+// names no picture use.
+TEST_F(DataParts220, ALampChecksItsFarCornerAndReadsItsAddress)
+{
+    LampPictureCalendarGoldens200::Lamp pictures;
+    pictures.displayMode = 3;
+    for (const auto& [x, outside] : {std::pair<int16_t, uint32_t>{291, 0}, {292, 1}})
+    {
+        auto record = Load(kLamp, LampPictureCalendarGoldens200::LampBytes(pictures), x, 221);
+        ASSERT_TRUE(record);
+        CCrossRefRegistry registry;
+        Collect(*record, registry);
+        ObjectListsRecord& summary = registry.m_ScreenSummary;
+        EXPECT_EQ(summary.OutsideCount(), outside) << x;
+        EXPECT_EQ(summary.m_FirstAddresses.GetCount(), 1) << x;
+        EXPECT_EQ(summary.m_SecondAddresses.GetCount(), 0) << x;
+        EXPECT_TRUE(registry.PictureUses().empty()) << x;
+    }
+}
+// The alarm parts count in "CALD" and "CALGD" and check their far corner (the anchor and the size less
+// one): a list of 120 by 80 dots is inside at (201, 160) on a 320 x 240 screen and outside at (202, 160);
+// with its entries switched on (entry mode 1) it reads each entry's address over one word.
+TEST_F(DataParts220, TheAlarmPartsCountThemselvesAndCheckTheirFarCorner)
+{
+    const struct
+    {
+        int16_t x;
+        uint8_t entryMode;
+        uint32_t outside;
+        int reads;
+    } rows[] = {{201, 1, 0, 2}, {202, 1, 1, 2}, {201, 0, 0, 0}};
+    for (const auto& row : rows)
+    {
+        AlarmGoldens200::AlarmListDisplay list;
+        list.entryMode = row.entryMode;
+        auto record = Load(kAlarmList, AlarmGoldens200::AlarmListDisplayBytes(list), row.x, 160);
+        ASSERT_TRUE(record);
+        CCrossRefRegistry registry;
+        Collect(*record, registry);
+        EXPECT_EQ(registry.m_ScreenSummary.AlarmListCount(), 1u) << row.x;
+        EXPECT_EQ(registry.m_ScreenSummary.OutsideCount(), row.outside) << row.x;
+        EXPECT_EQ(registry.m_ScreenSummary.m_FirstAddresses.GetCount(), row.reads) << int(row.entryMode);
+    }
+    // a log of 200 by 100 dots
+    for (const auto& [x, outside] : {std::pair<int16_t, uint32_t>{121, 0}, {122, 1}})
+    {
+        auto record = Load(kAlarmLog, AlarmLog220(), x, 140);
+        ASSERT_TRUE(record);
+        CCrossRefRegistry registry;
+        Collect(*record, registry);
+        EXPECT_EQ(registry.m_ScreenSummary.AlarmLogCount(), 1u) << x;
+        EXPECT_EQ(registry.m_ScreenSummary.OutsideCount(), outside) << x;
+    }
+}
+// Every part of the list the generated 2.20 screens hold reads exactly its bytes through the 2.20
+// record table, and the blocks 2.20 adds stand where its records read them: the picture displays take
+// the size 30 by 40 after their display block, the alarm log its positions before the longer tail.
+TEST_F(DataParts220, EveryPartOfTheGeneratedListReadsExactlyItsBytes)
+{
+    int displays = 0, logs = 0;
+    for (const golden200::PartKindRow& row : golden220::EveryPartKind(0x10))
+    {
+        auto record = Load(row.typeCode, row.part.body, 10, 20);
+        ASSERT_TRUE(record) << row.typeCode;
+        if (row.typeCode == kPictureDisplay)
+        {
+            auto editor = EditorRecord(kPictureDisplay);
+            record->ToEditorObject(*editor);
+            EXPECT_EQ(static_cast<PictureDisplayRecord&>(*editor).m_EndPoint, CPoint(39, 59));
+            ++displays;
+        }
+        if (row.typeCode == kAlarmLog)
+        {
+            AlarmLogRecord log;
+            record->ToEditorObject(log);
+            EXPECT_EQ(AlarmLogFields::LogPointX(log), 300);
+            EXPECT_EQ(AlarmLogFields::ColumnCaption(AlarmLogFields::Column(log, 1)), "Date");
+            ++logs;
+        }
+    }
+    EXPECT_EQ(displays, 2);
+    EXPECT_EQ(logs, 1);
+}
+// A numeric display collects as format 2.30's: counted in "CND", and in "CIND" with its second address
+// switched on (option bit 2).
+TEST_F(DataParts220, ANumericDisplayCountsItselfAndItsSecondAddress)
+{
+    for (const auto& [options, second] : {std::pair<uint8_t, uint32_t>{0x04, 1}, {0x00, 0}})
+    {
+        InputGoldens200::NumDisplay display;
+        display.optionFlags = options;
+        auto record = Load(kNumDisplay, InputGoldens200::NumDisplayBytes(display), 10, 50);
+        ASSERT_TRUE(record);
+        CCrossRefRegistry registry;
+        Collect(*record, registry);
+        EXPECT_EQ(registry.m_ScreenSummary.NumDisplayCount(), 1u) << int(options);
+        EXPECT_EQ(registry.m_ScreenSummary.DisplaySecondAddressCount(), second) << int(options);
+    }
+}
+// A bar graph, a pie chart and a meter collect as formats 2.30 and 2.60 do: each checks its far corner
+// (100 by 50 dots and 70 by 70 from the anchor here, the meter its text area's right and bottom) against a
+// 320 x 240 screen, and reads its two bars' or segments' addresses over the two words of data type code
+// 10, the meter its address over the one word of code 3.
+TEST_F(DataParts220, TheGaugesCheckTheirFarCornerAndReadTheirAddresses)
+{
+    GaugeGoldens200::BarGraph graph;
+    graph.gauge.width = 100;
+    graph.gauge.height = 50;
+    const std::string bars = GaugeGoldens200::BarGraphBytes(graph);
+    const std::string pie = GaugeGoldens200::PieChartBytes({});
+    GaugeGoldens200::Meter inside, outside;
+    inside.textArea = {0, 0, 320, 240};
+    outside.textArea = {0, 0, 321, 240};
+    const std::string meterInside = GaugeGoldens200::MeterBytes(inside);
+    const std::string meterOutside = GaugeGoldens200::MeterBytes(outside);
+    const struct
+    {
+        int32_t typeCode;
+        const std::string& bytes;
+        int16_t x, y;
+        uint32_t outside;
+        int reads;
+    } rows[] = {{kBarGraph, bars, 221, 190, 0, 4},     {kBarGraph, bars, 222, 190, 1, 4},
+                {kPieChart, pie, 251, 171, 0, 4},      {kPieChart, pie, 251, 172, 1, 4},
+                {kMeter, meterInside, 300, 230, 0, 1}, {kMeter, meterOutside, 0, 0, 1, 1}};
+    for (const auto& row : rows)
+    {
+        auto record = Load(row.typeCode, row.bytes, row.x, row.y);
+        ASSERT_TRUE(record) << row.typeCode;
+        CCrossRefRegistry registry;
+        Collect(*record, registry);
+        EXPECT_EQ(registry.m_ScreenSummary.OutsideCount(), row.outside) << row.typeCode << " " << row.x;
+        EXPECT_EQ(registry.m_ScreenSummary.m_FirstAddresses.GetCount(), row.reads) << row.typeCode;
+    }
 }
 } // namespace DataParts220Tests

@@ -130,10 +130,10 @@ const std::vector<Rule>& Rules()
                     MemberBytes(by200, older.m_SecondModeWord, -1, 66);
          }},
         {"address trigger data type of format 2.20",
-         "a format-2.20 selector switch or input gives its address trigger the data type of its condition "
-         "code; the current format's display condition keeps a data type for an expression alone, so the "
-         "converted address trigger reads none (-1)",
-         {505, 507, 508},
+         "a format-2.20 selector switch, input or potentiometer gives its address trigger the data type of its "
+         "condition code; the current format's display condition keeps a data type for an expression alone, so "
+         "the converted address trigger reads none (-1)",
+         {505, 506, 507, 508},
          [](const FigureRecord& by220, const FigureRecord& byCurrent) {
              const TriggerConditionSetting& older = As<PartsRecord>(by220).m_Trigger;
              const bool addressKind = older.m_ConditionKind == 1 || older.m_ConditionKind == 2 ||
