@@ -14,26 +14,13 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "LaterKeysScriptFiles.h"
 #include "Records/Devices/DeviceAddress.h"
+#include "ScriptDeviceEntries.h"
 #include "ScriptRecords410.h"
 #include "SlotTable.h"
 
 namespace ScriptFiles290Test
 {
 const golden410::ScriptGolden kPump = {7, "Pump", 3, 11, std::string("\x10\x20\x30", 3), "A=11"};
-
-NamedArrayRecord Entry(uint8_t station, uint32_t address, uint8_t bit, uint32_t kind, uint32_t value,
-                       const char* name)
-{
-    NamedArrayRecord entry;
-    entry.m_Address.m_Station = station;
-    entry.m_Address.m_Device = 1;
-    entry.m_Address.m_Address = address;
-    entry.m_Address.m_Bit = bit;
-    entry.m_Kind = kind;
-    entry.m_WordCount = value;
-    entry.m_Name = name;
-    return entry;
-}
 
 class ScriptFiles290 : public LaterKeysScriptFiles
 {
@@ -91,7 +78,7 @@ protected:
 
 TEST_F(ScriptFiles290, ADeviceLineIsSixFieldsAndItsTextKeepsItsCommas)
 {
-    SaveWith({Entry(3, 300, 4, 1, 2, "Level, tank, 2"), Entry(0, 40, 255, 0, 5, "Pump")});
+    SaveWith({DeviceEntry(3, 1, 300, 4, 2, "Level, tank, 2", 1), DeviceEntry(0, 1, 40, 255, 5, "Pump", 0)});
     EXPECT_EQ(DeviceLine(1), "3,1,300,4,2,Level, tank, 2");
     EXPECT_EQ(DeviceLine(2), "0,1,40,255,0,Pump") << "an entry without the value flag writes 0";
 
@@ -133,7 +120,7 @@ TEST_F(ScriptFiles290, ALineIsReadFieldByFieldAndAShorterOneSetsOnlyItsLeadingFi
     };
     for (const Case& c : cases)
     {
-        SaveWith({Entry(0, 0, 0, 1, 0, "old")});
+        SaveWith({DeviceEntry(0, 1, 0, 0, 0, "old", 1)});
         {
             CIniFile data(File("Script.dat").c_str(), "SSG", 1);
             data.WriteString("DEV1", c.line, "S1");
@@ -155,7 +142,7 @@ TEST_F(ScriptFiles290, ALineIsReadFieldByFieldAndAShorterOneSetsOnlyItsLeadingFi
 // registered.
 TEST_F(ScriptFiles290, ALineOfAStationBeyondTheLastRefusesTheFile)
 {
-    SaveWith({Entry(16, 300, 4, 1, 2, "Far")});
+    SaveWith({DeviceEntry(16, 1, 300, 4, 2, "Far", 1)});
     EXPECT_EQ(DeviceLine(1), "16,1,300,4,2,Far");
     EXPECT_TRUE(ReadBack(0).empty());
     EXPECT_TRUE(m_registered.empty());
