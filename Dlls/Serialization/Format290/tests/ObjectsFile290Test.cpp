@@ -63,13 +63,14 @@ TEST_F(ObjectsFile290Test, TheHeadIsCompletedFromTheSetsRectangle)
     EXPECT_EQ(dataSize, static_cast<int32_t>(goldens[9].bytes.size()) + 16);
 }
 
-// The figures of every drawn kind over the goldens' rectangle, whose corner is (10, 20), written, read
-// back and written again. Each figure is read back where it stood less the corner, and the second file
-// is the first but for the positions the records keep in their attribute blocks: so every other field
-// the records store reached the figures read back, and the set keeps its extent.
+// The figures of every drawn kind and a text over the goldens' rectangle, whose corner is (10, 20),
+// written, read back and written again. Each figure is read back where it stood less the corner, and the
+// second file is the first but for the positions the records keep in their attribute blocks: so every
+// other field the records store reached the figures read back, and the set keeps its extent.
 TEST_F(ObjectsFile290Test, TheFiguresReadBackAreTheFiguresWritten)
 {
-    const std::vector<golden270::StoredFigure> goldens = golden270::FigureRecords();
+    std::vector<golden270::StoredFigure> goldens = golden270::FigureRecords();
+    goldens.push_back({TYPE_TEXT, golden270::PanelTextFigure()});
     std::vector<std::unique_ptr<FigureRecord>> figures;
     ObjectFileRequest request;
     for (const golden270::StoredFigure& stored : goldens)
@@ -104,6 +105,7 @@ TEST_F(ObjectsFile290Test, TheFiguresReadBackAreTheFiguresWritten)
         EXPECT_EQ(again.substr(at + 8, size - 8), written.substr(at + 8, size - 8)) << "type " << stored.typeCode;
         at += size;
     }
+    EXPECT_EQ(written.substr(at, 4), std::string("\x90\x00\x02\x00", 4)) << "the version bytes after the records";
     EXPECT_EQ(again.substr(at, 4), written.substr(at, 4)) << "the version bytes";
 }
 
