@@ -207,8 +207,9 @@ std::vector<std::string> ScriptDifferences(const Files& files)
     // Lines of the current form compare as they stand; every older form compares by its entries.
     const bool currentLines = files.olderDeviceLine.m_StationAndValue == kDeviceLine470.m_StationAndValue &&
                               files.olderDeviceLine.m_TrailingKind == kDeviceLine470.m_TrailingKind;
-    std::vector<std::string> found =
-        currentLines ? ScriptDataDifferences(files.olderFolder, files.convertedFolder) : std::vector<std::string>{};
+    std::vector<std::string> found = currentLines
+                                         ? ScriptDataDifferences(files.olderFolder, files.convertedFolder)
+                                         : std::vector<std::string>{};
     if (!difference.empty())
         found.push_back(scriptFile + ": " + difference);
     const std::string data = "Script.dat";

@@ -4,11 +4,11 @@
 // service window; with "3.30", through the Lobi 3.30
 // service window, the screens holding of the parts only the kinds its documents store at a screen's top
 // level, and part groups in place of the others; with "3.10", through the Tavo 3.10 service window, and
-// with "2.90", through the Mivo 2.90 service window, the same way over the kinds their documents store); time and peak memory should grow linearly in
-// screens. On every screen, base, popup and library screens in turn: a figure of each
-// kind, a text figure in a panel font and one in a Windows font, an alarm list display, an alarm log, a
-// bit button, a bit command, a bar graph, a calendar, a character input, a numeric input and a numeric
-// display, a meter, a picture display, a pie chart, a trend chart, a potentiometer and a selector
+// with "2.90", through the Mivo 2.90 service window, the same way over the kinds their documents store); time
+// and peak memory should grow linearly in screens. On every screen, base, popup and library screens in turn:
+// a figure of each kind, a text figure in a panel font and one in a Windows font, an alarm list display, an
+// alarm log, a bit button, a bit command, a bar graph, a calendar, a character input, a numeric input and a
+// numeric display, a meter, a picture display, a pie chart, a trend chart, a potentiometer and a selector
 // switch, the word, go-to-screen, key, print and script buttons and commands, a timer, a message
 // display and switch, a lamp and a multi lamp, a multi button and a multi-function command, the rest
 // figure groups and named part groups; each line names the part kinds the format stores that the screens

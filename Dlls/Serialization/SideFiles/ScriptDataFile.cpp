@@ -90,8 +90,8 @@ void ScriptDataFile::WriteScript(CIniFile& file, const ScriptItemRecord& script,
             section);
     file.WriteInt("DC", static_cast<int>(script.m_FirstArray.GetSize()), section);
     for (int k = 1; k <= script.m_FirstArray.GetSize(); ++k)
-        file.WriteString(NumberKey("DEV%d", k), FormatDeviceEntry(script.m_FirstArray[k - 1], m_layout.m_DeviceLine),
-                         section);
+        file.WriteString(NumberKey("DEV%d", k),
+                         FormatDeviceEntry(script.m_FirstArray[k - 1], m_layout.m_DeviceLine), section);
 }
 
 LRESULT ScriptDataFile::Read()
@@ -232,7 +232,8 @@ CString ScriptDataFile::FormatDeviceEntry(const NamedArrayRecord& entry, const D
     return text;
 }
 
-void ScriptDataFile::ParseDeviceEntry(const CString& text, NamedArrayRecord& entry, const DeviceLineForm& form)
+void ScriptDataFile::ParseDeviceEntry(const CString& text, NamedArrayRecord& entry,
+                                      const DeviceLineForm& form)
 {
     using Setter = void (*)(const CString& field, NamedArrayRecord& entry);
     const Setter station = [](const CString& field, NamedArrayRecord& e)
@@ -243,9 +244,11 @@ void ScriptDataFile::ParseDeviceEntry(const CString& text, NamedArrayRecord& ent
     { e.m_Address.m_Address = DataFileLine::Number(field); };
     const Setter bit = [](const CString& field, NamedArrayRecord& e)
     { e.m_Address.m_Bit = static_cast<uint8_t>(DataFileLine::Number(field)); };
-    const Setter further = [](const CString& field, NamedArrayRecord& e) { e.m_WordCount = DataFileLine::Number(field); };
+    const Setter further = [](const CString& field, NamedArrayRecord& e)
+    { e.m_WordCount = DataFileLine::Number(field); };
     const Setter name = [](const CString& field, NamedArrayRecord& e) { e.m_Name = field; };
-    const Setter kind = [](const CString& field, NamedArrayRecord& e) { e.m_Kind = DataFileLine::Number(field); };
+    const Setter kind = [](const CString& field, NamedArrayRecord& e)
+    { e.m_Kind = DataFileLine::Number(field); };
 
     std::vector<Setter> order;
     if (form.m_StationAndValue)

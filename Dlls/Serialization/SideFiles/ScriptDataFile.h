@@ -63,7 +63,8 @@ public:
 
     // The entry's line in the form's fields; the further value is written only for an entry of the kind
     // that carries one, else 0.
-    static CString FormatDeviceEntry(const NamedArrayRecord& entry, const DeviceLineForm& form = kDeviceLine470);
+    static CString FormatDeviceEntry(const NamedArrayRecord& entry,
+                                     const DeviceLineForm& form = kDeviceLine470);
     // The fields the line holds, by their place in the form: a number field that is no number gives 0,
     // and a line of fewer fields leaves the members it lacks as they were.
     static void ParseDeviceEntry(const CString& text, NamedArrayRecord& entry,

@@ -5,8 +5,8 @@
 
 #include "Records/Monitor/DataBlockRecord.h"
 
-inline NamedArrayRecord DeviceEntry(uint8_t station, uint8_t device, uint32_t address, uint8_t bit, uint32_t further,
-                                    const char* text, uint32_t kind)
+inline NamedArrayRecord DeviceEntry(uint8_t station, uint8_t device, uint32_t address, uint8_t bit,
+                                    uint32_t further, const char* text, uint32_t kind)
 {
     NamedArrayRecord entry;
     entry.m_Address.m_Station = station;

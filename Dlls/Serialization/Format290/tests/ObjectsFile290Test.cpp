@@ -87,11 +87,13 @@ TEST_F(ObjectsFile290Test, TheFiguresReadBackAreTheFiguresWritten)
     const CPoint corner(10, 20);
     for (size_t i = 0; i < created.size(); ++i)
     {
-        EXPECT_EQ(created[i]->m_StartPoint, figures[i]->m_StartPoint - corner) << "type " << goldens[i].typeCode;
+        EXPECT_EQ(created[i]->m_StartPoint, figures[i]->m_StartPoint - corner)
+            << "type " << goldens[i].typeCode;
         EXPECT_EQ(created[i]->m_EndPoint, figures[i]->m_EndPoint - corner) << "type " << goldens[i].typeCode;
     }
     const std::string second = m_folder.File("Second.NMF");
-    ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, second, imported), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, second, imported), 1)
+        << (m_boxes.Count() ? m_boxes.Last().text : "");
 
     const std::string written = TempFolder::Read(first), again = TempFolder::Read(second);
     size_t at = 32; // the head and the block information, the set's extent among them
@@ -102,10 +104,12 @@ TEST_F(ObjectsFile290Test, TheFiguresReadBackAreTheFiguresWritten)
         ASSERT_LE(at + size, written.size()) << stored.typeCode;
         ASSERT_LE(at + size, again.size()) << stored.typeCode;
         EXPECT_EQ(again.substr(at, 4), written.substr(at, 4)) << "type " << stored.typeCode;
-        EXPECT_EQ(again.substr(at + 8, size - 8), written.substr(at + 8, size - 8)) << "type " << stored.typeCode;
+        EXPECT_EQ(again.substr(at + 8, size - 8), written.substr(at + 8, size - 8))
+            << "type " << stored.typeCode;
         at += size;
     }
-    EXPECT_EQ(written.substr(at, 4), std::string("\x90\x00\x02\x00", 4)) << "the version bytes after the records";
+    EXPECT_EQ(written.substr(at, 4), std::string("\x90\x00\x02\x00", 4))
+        << "the version bytes after the records";
     EXPECT_EQ(again.substr(at, 4), written.substr(at, 4)) << "the version bytes";
 }
 

@@ -215,7 +215,11 @@ TEST_F(SettingsTable290, ADamagedOrDeclinedTableIsRefusedAndGivesBackItsAddresse
         {"no model type", [](Lines& l) { l[1][1] = "Tabular"; }, "Line 2, column 2: M25041", false},
         {"a sixth title", [](Lines& l) { l[2].push_back("X"); }, "Line 3, column 6: M25018", false},
         {"line 4 not empty", [](Lines& l) { l[3] = {"x"}; }, "Line 4, column 1: M25017", false},
-        {"data after the blocks", [](Lines& l) { l.push_back({"", "x"}); }, nullptr, true},
+        {"data after the blocks",
+         [](Lines& l) {
+             l.push_back({"", "x"});
+         },
+         nullptr, true},
         {"declined", [](Lines&) {}, "", true},
     };
     const std::vector<uint32_t> handles = {
