@@ -1,7 +1,8 @@
 // The objects file through the installed Mivo 2.90 serializer (1083, 1084): the file's layout with this
 // format's version bytes, a figure of every drawn kind written by this format's records and read back as
 // the same kinds in the same order and as the same figures, the head completed from the set's extent,
-// and a cut file that creates nothing and stays as it was.
+// the grid's snapping lifted around each object made, and a cut file that creates nothing and stays as
+// it was.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "EditorFigures270.h"
 #include "Goldens270.h"
@@ -135,6 +137,32 @@ TEST_F(ObjectsFile290Test, ASquareRoundFigureIsReadBackAsItsOwnKind)
         ASSERT_EQ(m_library.Created().size(), before + 1) << kind;
         EXPECT_EQ(m_library.Created().back()->m_TypeCode, goldens[kind].typeCode) << kind;
         EXPECT_EQ(m_library.Created().back()->m_EndPoint, CPoint(30, 30)) << kind;
+    }
+}
+
+// Each object is created with the grid's snapping lifted where the grid-frame manager has it on, and
+// put back after it; where it is off, the grid is left alone.
+TEST_F(ObjectsFile290Test, TheGridsSnappingIsLiftedAroundEachCreationWhereItIsOn)
+{
+    ObjectFileRequest request = Selection(Line(10, 20, 30, 20));
+    request.m_Objects.InsertAt(new CObjectGroupItem(m_library.Add(Line(10, 30, 30, 30)), 0, CString()), 0, -1);
+    const std::string path = m_folder.File("Lines.NMF");
+    ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, path, request), 1);
+    for (int32_t snapping : {1, 0})
+    {
+        m_grid.SetScript(
+            [snapping](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_GRID_IS_SNAP_ON)
+                    *reinterpret_cast<int32_t*>(lParam) = snapping;
+                return 1;
+            });
+        const int toggles = m_grid.Count(WM_GRID_TOGGLE_SNAP);
+        const size_t before = m_library.Created().size();
+        ObjectFileRequest imported;
+        ASSERT_EQ(Send(WM_SER_IMPORT_OBJECTS_FILE, path, imported), 1) << snapping;
+        ASSERT_EQ(m_library.Created().size(), before + 2) << snapping;
+        EXPECT_EQ(m_grid.Count(WM_GRID_TOGGLE_SNAP) - toggles, snapping == 1 ? 4 : 0) << snapping;
     }
 }
 
