@@ -154,7 +154,7 @@ std::vector<std::string> ScriptDataDifferences(const std::string& olderFolder, c
     return found;
 }
 // "Script.dat"'s device entries as "S<n>/DEV<k>: device,address,bit,text" lines; empty when unreadable.
-std::vector<std::string> ScriptDevices(const std::string& path, bool shortLines)
+std::vector<std::string> ScriptDevices(const std::string& path, const DeviceLineForm& form)
 {
     std::vector<std::string> lines;
     CIniFile file(path.c_str(), "SSG", 1);
@@ -171,10 +171,7 @@ std::vector<std::string> ScriptDevices(const std::string& path, bool shortLines)
             const std::string key = "DEV" + std::to_string(k);
             const CString text = file.GetString(key.c_str(), "", section.c_str());
             NamedArrayRecord entry;
-            if (shortLines)
-                ScriptDataFile::ParseShortDeviceEntry(text, entry);
-            else
-                ScriptDataFile::ParseDeviceEntry(text, entry);
+            ScriptDataFile::ParseDeviceEntry(text, entry, form);
             lines.push_back(section + "/" + key + ": " + std::to_string(entry.m_Address.m_Device) + "," +
                             std::to_string(entry.m_Address.m_Address) + "," + std::to_string(entry.m_Address.m_Bit) +
                             "," + static_cast<LPCSTR>(entry.m_Name));
@@ -208,16 +205,18 @@ std::vector<std::string> ScriptDifferences(const Files& files)
     const std::string difference = FileBytes::Difference(FileBytes::Read(files.olderFolder + scriptFile),
                                                          FileBytes::Read(files.convertedFolder + scriptFile));
     // Lines of the current form compare as they stand; every older form compares by its entries.
-    std::vector<std::string> found = files.olderShortDeviceLines
-                                         ? std::vector<std::string>{}
-                                         : ScriptDataDifferences(files.olderFolder, files.convertedFolder);
+    const bool currentLines = files.olderDeviceLine.m_StationAndValue == kDeviceLine470.m_StationAndValue &&
+                              files.olderDeviceLine.m_TrailingKind == kDeviceLine470.m_TrailingKind;
+    std::vector<std::string> found = currentLines
+                                         ? ScriptDataDifferences(files.olderFolder, files.convertedFolder)
+                                         : std::vector<std::string>{};
     if (!difference.empty())
         found.push_back(scriptFile + ": " + difference);
     const std::string data = "Script.dat";
     if (!Exists(files.olderFolder + data))
         return found;
-    const std::vector<std::string> older = ScriptDevices(files.olderFolder + data, files.olderShortDeviceLines);
-    const std::vector<std::string> converted = ScriptDevices(files.convertedFolder + data, false);
+    const std::vector<std::string> older = ScriptDevices(files.olderFolder + data, files.olderDeviceLine);
+    const std::vector<std::string> converted = ScriptDevices(files.convertedFolder + data, kDeviceLine470);
     if (older.empty())
         found.push_back(data + ": no device entry in the older folder");
     if (older != converted)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "SideFiles/ScriptDataFile.h"
+
 namespace ConvertedRecipesAndScripts
 {
 struct Files
@@ -24,8 +26,8 @@ struct Files
     std::set<uint8_t> bitDevices; // the devices that count in bits
     // the converted recipe settings file is in the older one's layout, so compared byte for byte
     bool settingsLayoutKept = true;
-    // the older "Script.dat" keeps format 2.60's device lines (device, address, bit, text)
-    bool olderShortDeviceLines = false;
+    // the fields of the older "Script.dat"'s device lines
+    DeviceLineForm olderDeviceLine = kDeviceLine470;
 };
 
 // The rule the recipe settings file may differ by, to be printed.

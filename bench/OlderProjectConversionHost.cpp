@@ -878,6 +878,14 @@ bool Reported(const char* name, const std::vector<std::string>& found)
     return Step(name, static_cast<LRESULT>(found.size()), 0);
 }
 
+// The fields of the device lines of the older format's "Script.dat": formats 2.60 and 2.90 keep their own.
+DeviceLineForm OlderDeviceLine(int format)
+{
+    if (format == 260)
+        return kDeviceLine260;
+    return format == 290 ? kDeviceLine290 : kDeviceLine470;
+}
+
 // The recipe file and its data files and the script code file, against the converted project's.
 bool CompareRecipesAndScripts(const Project410Spec& spec, const std::string& convertedFolder, bool layoutKept)
 {
@@ -887,7 +895,7 @@ bool CompareRecipesAndScripts(const Project410Spec& spec, const std::string& con
     recipeFiles.name = spec.name;
     recipeFiles.recipeExtension = spec.recipeExtension;
     recipeFiles.scriptExtension = spec.scriptExtension;
-    recipeFiles.olderShortDeviceLines = spec.format == 260;
+    recipeFiles.olderDeviceLine = OlderDeviceLine(spec.format);
     recipeFiles.dataFilePrefix = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_TRANSFER_TEXT));
     recipeFiles.dataFileExtension = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_RECIPE_EXTENSION));
     recipeFiles.bitDevices = BitDevices();
@@ -1091,7 +1099,7 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         scriptFiles.convertedFolder = convertedFolder;
         scriptFiles.name = spec.name;
         scriptFiles.scriptExtension = spec.scriptExtension;
-        scriptFiles.olderShortDeviceLines = spec.format == 260;
+        scriptFiles.olderDeviceLine = OlderDeviceLine(spec.format);
         ok = Reported("script differences", ConvertedRecipesAndScripts::ScriptDifferences(scriptFiles)) && ok;
     }
     if (!format.dataFiles)

@@ -305,11 +305,12 @@ using SectionLines = GeneratedFileBytes::SectionLines;
 
 // Format 2.90's "Script.dat" beside the script code file of ScriptCodeFile: the one script's section
 // (its number 2, no use) with the device line of the address its text names, D100 on the generated
-// controller's word device (station, device, address, bit, further words, text, kind).
+// controller's word device in the format's six fields (station, device, address, bit, further words,
+// text).
 void ScriptDataFile290(const Project410Spec&, Files& files)
 {
     files["Script.dat"] = SectionFile({{"SSG", {{"SC", "1"}}},
-                                       {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "0,16,256,255,0,D100,0"}}}});
+                                       {"S1", {{"SID", "2"}, {"OC", "0"}, {"DC", "1"}, {"DEV1", "0,16,256,255,0,D100"}}}});
 }
 
 // Format 2.60's "Script.dat": the script the parts run with one device entry in the format's line

@@ -4,15 +4,16 @@
 // service window; with "3.30", through the Lobi 3.30
 // service window, the screens holding of the parts only the kinds its documents store at a screen's top
 // level, and part groups in place of the others; with "3.10", through the Tavo 3.10 service window, and
-// with "2.90", through the Mivo 2.90 service window, the same way over the kinds their documents store); time and peak memory should grow linearly in
-// screens. On every screen, base, popup and library screens in turn: a figure of each
-// kind, a text figure in a panel font and one in a Windows font, an alarm list display, an alarm log, a
-// bit button, a bit command, a bar graph, a calendar, a character input, a numeric input and a numeric
-// display, a meter, a picture display, a pie chart, a trend chart, a potentiometer and a selector
+// with "2.90", through the Mivo 2.90 service window, the same way over the kinds their documents store); time
+// and peak memory should grow linearly in screens. On every screen, base, popup and library screens in turn:
+// a figure of each kind, a text figure in a panel font and one in a Windows font, an alarm list display, an
+// alarm log, a bit button, a bit command, a bar graph, a calendar, a character input, a numeric input and a
+// numeric display, a meter, a picture display, a pie chart, a trend chart, a potentiometer and a selector
 // switch, the word, go-to-screen, key, print and script buttons and commands, a timer, a message
 // display and switch, a lamp and a multi lamp, a multi button and a multi-function command, the rest
-// figure groups and named part groups. The screen-object library, the device manager and the
-// representation manager are the serializer tests' doubles in their slots.
+// figure groups and named part groups; each line names the part kinds the format stores that the screens
+// leave out ("none"). The screen-object library, the device manager and the representation manager are
+// the serializer tests' doubles in their slots.
 #include <windows.h>
 
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,7 @@
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "SideFiles/ScreensFile.h"
@@ -200,7 +203,22 @@ struct KindObjects
 {
     std::vector<uint32_t> figures;
     std::vector<uint32_t> parts;
+    std::set<int32_t> partKinds;
 };
+
+// The part kinds the format stores at a screen's top level that the screens do not hold, as "none" or
+// their type codes, so that a row's figures say whether they cover every kind the format has.
+std::string KindsLeftOut(const BenchFormat& format, const KindObjects& objects)
+{
+    std::string left;
+    for (int32_t typeCode = TYPE_BIT_BUTTON; typeCode <= TYPE_VIDEO_DISPLAY; ++typeCode)
+    {
+        const std::unique_ptr<CFileRecord> record(Factory().CreateRecord(typeCode, 0)); // a kind at all
+        if (record != nullptr && format.Stores(typeCode) && objects.partKinds.count(typeCode) == 0)
+            left += (left.empty() ? "" : " ") + std::to_string(typeCode);
+    }
+    return left.empty() ? "none" : left;
+}
 
 // The parts of the kinds the format stores, each made only when it is.
 KindObjects AddKindObjects(ScreenEntitiesDouble& entities, int screenKind, uint32_t bit, const BenchFormat& format)
@@ -213,8 +231,10 @@ KindObjects AddKindObjects(ScreenEntitiesDouble& entities, int screenKind, uint3
     objects.figures.push_back(entities.AddRecord(Text("Windows\r\nfont", true)));
     const auto add = [&](int32_t typeCode, const std::function<std::unique_ptr<FigureRecord>()>& make)
     {
-        if (format.Stores(typeCode))
-            objects.parts.push_back(entities.AddRecord(make()));
+        if (!format.Stores(typeCode))
+            return;
+        objects.parts.push_back(entities.AddRecord(make()));
+        objects.partKinds.insert(typeCode);
     };
     add(513, [&] { return EditorOf(513, screenKind, golden410::AlarmListGolden(screenKind)); });
     add(514, [&] { return EditorOf(514, screenKind, golden410::AlarmLogGolden(screenKind)); });
@@ -396,10 +416,11 @@ void Run(const BenchFormat& format, const std::string& folder, int screens)
     const LARGE_INTEGER flushedCopyEnd = Now();
     printf("format %s screens %5d x %d objects: save %.3f s, load %.3f s, raw copy %.3f s, flushed copy %.3f "
            "s, peak %u MB, "
-           "failures %d + %d, kind objects loaded %d\n",
+           "failures %d + %d, kind objects loaded %d, part kinds %d (left out: %s)\n",
            format.name, screens, kObjectsPerScreen, Seconds(saveStart, loadStart),
            Seconds(loadStart, copyStart), Seconds(copyStart, end), Seconds(flushedCopyStart, flushedCopyEnd),
-           static_cast<unsigned>(PeakMegabytes()), failures, loadFailures, entities.CreatedCount());
+           static_cast<unsigned>(PeakMegabytes()), failures, loadFailures, entities.CreatedCount(),
+           static_cast<int>(kinds[0].partKinds.size()), KindsLeftOut(format, kinds[0]).c_str());
     for (auto& request : requests)
     {
         DeleteFileA(request->m_FilePath + ".copy");

@@ -43,6 +43,7 @@
 #include "SideFiles/CFontDownloadFile.h"
 #include "SideFiles/DeviceTagFiles.h"
 #include "SideFiles/RecipeFilesFormat.h"
+#include "SideFiles/ScriptDataFile.h"
 #include "SlotTable.h"
 
 namespace ser290
@@ -141,7 +142,8 @@ constexpr ser410::CPictureTransferFiles::Layout kPictureFiles290 = []
 }();
 
 // The font image, the screen list and "Device.dat" are format 2.70's; the recipe files format 4.10's;
-// the communication and logging settings, the project file and the pictures this format's own.
+// the communication and logging settings, the project file, the pictures and the device lines of
+// "Script.dat" (no kind after the text) this format's own.
 constexpr FormatLayouts kLayouts290 = []
 {
     FormatLayouts layouts = {&CCommSettingsFile::kLayout290, &CFontDownloadFile::kLayout330,
@@ -150,6 +152,7 @@ constexpr FormatLayouts kLayouts290 = []
     layouts.recipeFiles = &RecipeFilesFormat::kFormat410;
     layouts.olderProjectFile = &kProjectFile290;
     layouts.olderPictureFiles = &kPictureFiles290;
+    layouts.scriptData = &kScriptData290;
     return layouts;
 }();
 // A text bitmap's closing break adds no line; "Project.dat" holds the project path; a text table's

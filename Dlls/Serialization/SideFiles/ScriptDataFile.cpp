@@ -1,5 +1,6 @@
 #include "SideFiles/ScriptDataFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "CException.h"
@@ -90,9 +91,7 @@ void ScriptDataFile::WriteScript(CIniFile& file, const ScriptItemRecord& script,
     file.WriteInt("DC", static_cast<int>(script.m_FirstArray.GetSize()), section);
     for (int k = 1; k <= script.m_FirstArray.GetSize(); ++k)
         file.WriteString(NumberKey("DEV%d", k),
-                         m_layout.m_ShortDeviceLines ? FormatShortDeviceEntry(script.m_FirstArray[k - 1])
-                                                     : FormatDeviceEntry(script.m_FirstArray[k - 1]),
-                         section);
+                         FormatDeviceEntry(script.m_FirstArray[k - 1], m_layout.m_DeviceLine), section);
 }
 
 LRESULT ScriptDataFile::Read()
@@ -155,10 +154,7 @@ bool ScriptDataFile::ReadScriptSection(CIniFile& file, int position, ReadScript&
         if (text == kMissing)
             return false;
         NamedArrayRecord entry;
-        if (m_layout.m_ShortDeviceLines)
-            ParseShortDeviceEntry(text, entry);
-        else
-            ParseDeviceEntry(text, entry);
+        ParseDeviceEntry(text, entry, m_layout.m_DeviceLine);
         if (entry.m_Address.m_Station > kLastStation)
             return false;
         read.m_Devices.push_back(entry);
@@ -211,57 +207,61 @@ void ScriptDataFile::RegisterAddress(NamedArrayRecord& entry)
                reinterpret_cast<LPARAM>(&entry.m_AddressHandle));
 }
 
-CString ScriptDataFile::FormatDeviceEntry(const NamedArrayRecord& entry)
+CString ScriptDataFile::FormatDeviceEntry(const NamedArrayRecord& entry, const DeviceLineForm& form)
 {
-    const uint32_t further = entry.m_Kind == kKindWithValue ? entry.m_WordCount : 0;
     CString text;
-    text.Format("%d,%d,%d,%d,%d,%s,%d", entry.m_Address.m_Station, entry.m_Address.m_Device,
-                static_cast<int32_t>(entry.m_Address.m_Address), entry.m_Address.m_Bit,
-                static_cast<int32_t>(further), static_cast<LPCSTR>(entry.m_Name),
-                static_cast<int32_t>(entry.m_Kind));
+    if (form.m_StationAndValue)
+        text.Format("%d,", entry.m_Address.m_Station);
+    CString numbers;
+    numbers.Format("%d,%d,%d,", entry.m_Address.m_Device, static_cast<int32_t>(entry.m_Address.m_Address),
+                   entry.m_Address.m_Bit);
+    text += numbers;
+    if (form.m_StationAndValue)
+    {
+        CString further;
+        further.Format("%d,", static_cast<int32_t>(entry.m_Kind == kKindWithValue ? entry.m_WordCount : 0));
+        text += further;
+    }
+    text += entry.m_Name;
+    if (form.m_TrailingKind)
+    {
+        CString kind;
+        kind.Format(",%d", static_cast<int32_t>(entry.m_Kind));
+        text += kind;
+    }
     return text;
 }
 
-void ScriptDataFile::ParseDeviceEntry(const CString& text, NamedArrayRecord& entry)
+void ScriptDataFile::ParseDeviceEntry(const CString& text, NamedArrayRecord& entry,
+                                      const DeviceLineForm& form)
 {
-    const std::vector<CString> fields = DataFileLine::FieldsAroundText(text, 5, 1);
-    auto number = [&fields](size_t i) { return DataFileLine::Number(fields[i]); };
-    const size_t count = fields.size();
-    if (count > 0)
-        entry.m_Address.m_Station = static_cast<uint8_t>(number(0) > 255 ? 255 : number(0));
-    if (count > 1)
-        entry.m_Address.m_Device = static_cast<uint8_t>(number(1));
-    if (count > 2)
-        entry.m_Address.m_Address = number(2);
-    if (count > 3)
-        entry.m_Address.m_Bit = static_cast<uint8_t>(number(3));
-    if (count > 4)
-        entry.m_WordCount = number(4);
-    if (count > 5)
-        entry.m_Name = fields[5];
-    if (count > 6)
-        entry.m_Kind = number(6);
-}
+    using Setter = void (*)(const CString& field, NamedArrayRecord& entry);
+    const Setter station = [](const CString& field, NamedArrayRecord& e)
+    { e.m_Address.m_Station = static_cast<uint8_t>(std::min<uint32_t>(DataFileLine::Number(field), 255)); };
+    const Setter device = [](const CString& field, NamedArrayRecord& e)
+    { e.m_Address.m_Device = static_cast<uint8_t>(DataFileLine::Number(field)); };
+    const Setter address = [](const CString& field, NamedArrayRecord& e)
+    { e.m_Address.m_Address = DataFileLine::Number(field); };
+    const Setter bit = [](const CString& field, NamedArrayRecord& e)
+    { e.m_Address.m_Bit = static_cast<uint8_t>(DataFileLine::Number(field)); };
+    const Setter further = [](const CString& field, NamedArrayRecord& e)
+    { e.m_WordCount = DataFileLine::Number(field); };
+    const Setter name = [](const CString& field, NamedArrayRecord& e) { e.m_Name = field; };
+    const Setter kind = [](const CString& field, NamedArrayRecord& e)
+    { e.m_Kind = DataFileLine::Number(field); };
 
-CString ScriptDataFile::FormatShortDeviceEntry(const NamedArrayRecord& entry)
-{
-    CString text;
-    text.Format("%d,%d,%d,%s", entry.m_Address.m_Device, static_cast<int32_t>(entry.m_Address.m_Address),
-                entry.m_Address.m_Bit, static_cast<LPCSTR>(entry.m_Name));
-    return text;
-}
-
-void ScriptDataFile::ParseShortDeviceEntry(const CString& text, NamedArrayRecord& entry)
-{
-    const std::vector<CString> fields = DataFileLine::FieldsAroundText(text, 3, 0);
-    auto number = [&fields](size_t i) { return DataFileLine::Number(fields[i]); };
-    const size_t count = fields.size();
-    if (count > 0)
-        entry.m_Address.m_Device = static_cast<uint8_t>(number(0));
-    if (count > 1)
-        entry.m_Address.m_Address = number(1);
-    if (count > 2)
-        entry.m_Address.m_Bit = static_cast<uint8_t>(number(2));
-    if (count > 3)
-        entry.m_Name = fields[3];
+    std::vector<Setter> order;
+    if (form.m_StationAndValue)
+        order.push_back(station);
+    order.insert(order.end(), {device, address, bit});
+    if (form.m_StationAndValue)
+        order.push_back(further);
+    const int leading = static_cast<int>(order.size());
+    order.push_back(name);
+    if (form.m_TrailingKind)
+        order.push_back(kind);
+    const std::vector<CString> fields =
+        DataFileLine::FieldsAroundText(text, leading, form.m_TrailingKind ? 1 : 0);
+    for (size_t i = 0; i < fields.size() && i < order.size(); ++i)
+        order[i](fields[i], entry);
 }

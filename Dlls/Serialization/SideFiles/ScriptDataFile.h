@@ -16,8 +16,23 @@ class CIniFile;
 class ScriptItemList;
 class ScriptItemRecord;
 
-// What the formats' "Script.dat" files differ in: where the script count is kept, and whether a
-// script's section finds its script by position or by its stored number.
+// The fields of a device line ("DEV%d"), in order: the station, the device, the address and the bit,
+// the further value, the text and the kind; the formats leave some out. The text is the one field that
+// may hold commas, so it takes every comma between the numbers before it and those after it.
+struct DeviceLineForm
+{
+    bool m_StationAndValue; // the station before the device and the further value after the bit
+    bool m_TrailingKind;    // the kind after the text
+};
+// "station,device,address,bit,value,text,kind"
+inline constexpr DeviceLineForm kDeviceLine470 = {true, true};
+// "station,device,address,bit,value,text": the text runs to the line's end.
+inline constexpr DeviceLineForm kDeviceLine290 = {true, false};
+// "device,address,bit,text"
+inline constexpr DeviceLineForm kDeviceLine260 = {false, false};
+
+// What the formats' "Script.dat" files differ in: where the script count is kept, whether a script's
+// section finds its script by position or by its stored number, and the fields of a device line.
 struct ScriptDataLayout
 {
     LPCSTR m_CountSection;
@@ -25,11 +40,11 @@ struct ScriptDataLayout
     // By number: a section goes to the script of its "SID" (compared in the 16 bits the binary code
     // file keeps), and replaces the uses that script held.
     bool m_MatchByNumber;
-    // Format 2.60's device lines: "device,address,bit,text" (no station, further value or kind).
-    bool m_ShortDeviceLines = false;
+    DeviceLineForm m_DeviceLine = kDeviceLine470;
 };
 inline constexpr ScriptDataLayout kScriptData470 = {"SSG", "SC", false};
-inline constexpr ScriptDataLayout kScriptData260 = {"SSG", "SC", false, true};
+inline constexpr ScriptDataLayout kScriptData290 = {"SSG", "SC", false, kDeviceLine290};
+inline constexpr ScriptDataLayout kScriptData260 = {"SSG", "SC", false, kDeviceLine260};
 
 class ScriptDataFile
 {
@@ -46,13 +61,14 @@ public:
     // the list holds, counts past its keys, or a station outside 0 to 15 (the scripts stay as they were).
     LRESULT Read();
 
-    static CString FormatDeviceEntry(const NamedArrayRecord& entry);
-    // The fields the entry holds, in order: station, device, address, bit, further value, text, kind;
-    // the text is everything between the fifth comma and the last one.
-    static void ParseDeviceEntry(const CString& text, NamedArrayRecord& entry);
-    // Format 2.60's line, "%d,%d,%d,%s": device, address, bit, text (everything after the third comma).
-    static CString FormatShortDeviceEntry(const NamedArrayRecord& entry);
-    static void ParseShortDeviceEntry(const CString& text, NamedArrayRecord& entry);
+    // The entry's line in the form's fields; the further value is written only for an entry of the kind
+    // that carries one, else 0.
+    static CString FormatDeviceEntry(const NamedArrayRecord& entry,
+                                     const DeviceLineForm& form = kDeviceLine470);
+    // The fields the line holds, by their place in the form: a number field that is no number gives 0,
+    // and a line of fewer fields leaves the members it lacks as they were.
+    static void ParseDeviceEntry(const CString& text, NamedArrayRecord& entry,
+                                 const DeviceLineForm& form = kDeviceLine470);
 
 private:
     struct ReadScript

@@ -28,6 +28,12 @@ void CopyFigure(const FigureRecord& source, ScreenObjectRecord& target)
     if (auto* points = dynamic_cast<MultiPointFigureRecord*>(&target))
         if (auto* from = dynamic_cast<const MultiPointFigureRecord*>(copy.get()))
             return void(points->CopyFrom(*from));
+    if (auto* rectangle = dynamic_cast<RectangleFigureRecord*>(&target))
+        if (auto* from = dynamic_cast<const RectangleFigureRecord*>(copy.get()))
+            return void(rectangle->CopyFrom(*from));
+    if (auto* arc = dynamic_cast<ArcFigureRecord*>(&target))
+        if (auto* from = dynamic_cast<const ArcFigureRecord*>(copy.get()))
+            return void(arc->CopyFrom(*from));
     if (auto* text = dynamic_cast<TextFigureRecord*>(&target))
         if (auto* from = dynamic_cast<const TextFigureRecord*>(copy.get()))
             return void(text->CopyFrom(*from));

@@ -4,7 +4,10 @@
 // device logs; the recipe list and trigger blocks are followed by the user password addresses' block and
 // the message block; the table reads back; a refused password address refuses the table and gives back
 // every address the reading registered; a head of the 2.70 table's four titles is refused at the title that
-// differs with nothing taken over.
+// differs with nothing taken over. The engineer is asked before the table is written and before it is
+// taken over; a table of another project, kind or shape is refused at its cell, and a No or a refusal
+// after the blocks were read gives back every address the reading registered; a table of another model
+// type is neither written nor read, and nothing is asked.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -166,5 +169,84 @@ TEST_F(SettingsTable290, ARefusedPasswordAddressGivesBackEveryAddressTheReadingR
     EXPECT_EQ(back.m_Bundle.m_UserAccountSettings.ListAddress1(), 0u) << "nothing is taken over";
     EXPECT_EQ(m_devices.ReleasedInOrder(), m_devices.RegisteredAnew(handles));
     EXPECT_EQ(m_devices.ReleasedInOrder().size(), handles.size());
+}
+
+TEST_F(SettingsTable290, TheEngineerIsAskedBeforeWritingAndATableOfAnotherModelTypeIsNotTouched)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    const std::string kept = m_folder.Write("settings.csv", "old");
+    TextCsvExchange request;
+    Fill(request, true);
+    m_boxes.Queue(IDNO);
+    EXPECT_EQ(SendTable(WM_SER_EXPORT_TEXT_TABLE, request), 0);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "M25002");
+    EXPECT_EQ(m_boxes.Last().type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(TempFolder::Read(kept), "old");
+
+    for (int modelType : {1, 2})
+    {
+        request.m_Category = modelType;
+        EXPECT_EQ(SendTable(WM_SER_EXPORT_TEXT_TABLE, request), 0) << modelType;
+        EXPECT_EQ(SendTable(WM_SER_IMPORT_TEXT_TABLE, request), 0) << modelType;
+    }
+    EXPECT_EQ(m_boxes.Count(), 1u) << "nothing asked";
+    EXPECT_EQ(TempFolder::Read(kept), "old");
+}
+
+// Each damage is reported at its cell. The head's checks stop before any address is read; a table read
+// whole but with data after its blocks, or one the engineer declines, gives back what it registered.
+TEST_F(SettingsTable290, ADamagedOrDeclinedTableIsRefusedAndGivesBackItsAddresses)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    const Lines exported = Export();
+    ASSERT_GE(exported.size(), 10u);
+    using Edit = void (*)(Lines&);
+    struct Case
+    {
+        const char* name;
+        Edit edit;
+        const char* box; // empty: the table reads whole and the engineer declines it
+        bool afterBlocks;
+    };
+    const Case cases[] = {
+        {"another project", [](Lines& l) { l[0][1] = "Other"; }, "Line 1, column 2: M25040", false},
+        {"another model type", [](Lines& l) { l[1][1] = "T20003"; }, "Line 2, column 2: M25042", false},
+        {"no model type", [](Lines& l) { l[1][1] = "Tabular"; }, "Line 2, column 2: M25041", false},
+        {"a sixth title", [](Lines& l) { l[2].push_back("X"); }, "Line 3, column 6: M25018", false},
+        {"line 4 not empty", [](Lines& l) { l[3] = {"x"}; }, "Line 4, column 1: M25017", false},
+        {"data after the blocks",
+         [](Lines& l) {
+             l.push_back({"", "x"});
+         },
+         nullptr, true},
+        {"declined", [](Lines&) {}, "", true},
+    };
+    const std::vector<uint32_t> handles = {
+        m_devices.HandleOfText("D11"), m_devices.HandleOfText("D12"), m_devices.HandleOfText("D13"),
+        m_devices.HandleOfText("D15"), m_devices.HandleOfText("D16"), m_devices.HandleOfText("D20"),
+        m_devices.HandleOfText("D40"), m_devices.HandleOfText("D41"), m_devices.HandleOfText("D50")};
+    for (const Case& c : cases)
+    {
+        Lines damaged = exported;
+        c.edit(damaged);
+        m_folder.Write("settings.csv", TextOf(damaged));
+        const std::string dataAfter = "Line " + std::to_string(damaged.size()) + ", column 2: M25043";
+        const std::string box = c.box == nullptr ? dataAfter : c.box;
+        TextCsvExchange back;
+        Fill(back, false);
+        m_devices.m_unregistered = std::set<uint32_t>(handles.begin(), handles.end());
+        m_devices.m_released.clear();
+        const size_t before = m_boxes.Count();
+        if (box.empty())
+            m_boxes.Queue(IDNO);
+        EXPECT_EQ(SendTable(WM_SER_IMPORT_TEXT_TABLE, back), 0) << c.name;
+        ASSERT_GT(m_boxes.Count(), before) << c.name;
+        EXPECT_EQ(m_boxes.Boxes()[before].text, box.empty() ? "M25003" : box) << c.name;
+        EXPECT_EQ(back.m_Bundle.m_CellTable.m_AlarmTag1, 0u) << c.name << ": nothing is taken over";
+        EXPECT_EQ(back.m_Messages.m_SwitchAddress, 0u) << c.name;
+        EXPECT_EQ(m_devices.ReleasedInOrder(), m_devices.RegisteredAnew(handles)) << c.name;
+        EXPECT_EQ(m_devices.ReleasedInOrder().size(), c.afterBlocks ? handles.size() : 0u) << c.name;
+    }
 }
 } // namespace SettingsTable290Test

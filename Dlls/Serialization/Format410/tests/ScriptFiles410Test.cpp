@@ -23,6 +23,7 @@
 #include "Records/Scripts/ScriptCatalog.h"
 #include "Records/Scripts/ScriptItemList.h"
 #include "ScriptRecords410.h"
+#include "ScriptDeviceEntries.h"
 #include "SideFiles/ScriptDataFile.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
@@ -39,20 +40,6 @@ const ScriptValues kDrain = {2, "Drain", 4, 1, std::string(), ""};
 std::string EntryBytes(const ScriptValues& values)
 {
     return golden410::ScriptEntry(values);
-}
-
-NamedArrayRecord DeviceRef(uint8_t station, uint8_t device, uint32_t address, uint32_t kind, uint32_t words,
-                           const char* name)
-{
-    NamedArrayRecord ref;
-    ref.m_Address.m_Station = station;
-    ref.m_Address.m_Device = device;
-    ref.m_Address.m_Address = address;
-    ref.m_Address.m_Bit = 255;
-    ref.m_Kind = kind;
-    ref.m_WordCount = words;
-    ref.m_Name = name;
-    return ref;
 }
 
 class ScriptFiles410Test : public DataFiles410Fixture
@@ -148,8 +135,8 @@ TEST_F(ScriptFiles410Test, ScriptDatHoldsTheUsesAndDevicesInTheFormatsKeys)
     list.Add(TakeOwnership(NewScriptRecord(kDrain)));
     list.At(0).AddUse(1, 12, 3, "Lamp A");
     list.At(0).AddUse(-1, 0, 9, "Project");
-    list.At(0).m_FirstArray.Add(DeviceRef(1, 2, 300, 1, 4, "D300"));
-    list.At(0).m_FirstArray.Add(DeviceRef(0, 1, 5, 2, 7, "M5"));
+    list.At(0).m_FirstArray.Add(DeviceEntry(1, 2, 300, 255, 4, "D300", 1));
+    list.At(0).m_FirstArray.Add(DeviceEntry(0, 1, 5, 255, 7, "M5", 2));
     ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
     {
         // Held open, the file could not be read by the serializer.
@@ -233,7 +220,7 @@ TEST_F(ScriptFiles410Test, ManyScriptsComeBackAcrossTheWriteBatches)
         CString text;
         text.Format("Part %u", n);
         list.At(static_cast<int>(n - 1)).AddUse(0, n, n + 1, text);
-        list.At(static_cast<int>(n - 1)).m_FirstArray.Add(DeviceRef(0, 1, n, 1, 1, "D"));
+        list.At(static_cast<int>(n - 1)).m_FirstArray.Add(DeviceEntry(0, 1, n, 255, 1, "D", 1));
     }
     ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
     ScriptItemList read;

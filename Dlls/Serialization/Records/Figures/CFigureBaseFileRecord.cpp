@@ -59,6 +59,22 @@ void CFigureBaseFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     figure.m_Bevel = GetTwoBitCode(m_Block.m_ShapeFlags);
 }
 
+void CFigureBaseFileRecord::PlaceByPoints(ColouredFigureRecord& figure, const CArray<CPoint, CPoint>& points,
+                                          int count) const
+{
+    count = std::min(count, static_cast<int>(points.GetSize()));
+    if (!IsRelativeToOrigin() || count <= 0)
+        return;
+    CPoint low = points[0], high = points[0];
+    for (int i = 1; i < count; ++i)
+    {
+        low = CPoint(std::min(low.x, points[i].x), std::min(low.y, points[i].y));
+        high = CPoint(std::max(high.x, points[i].x), std::max(high.y, points[i].y));
+    }
+    figure.m_StartPoint = low;
+    figure.m_EndPoint = high;
+}
+
 void CFigureBaseFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     const auto& figure = static_cast<const ColouredFigureRecord&>(editorRecord);

@@ -34,6 +34,7 @@ struct FigureAttributeBlock
 
 static_assert(sizeof(FigureAttributeBlock) == 20, "the figure attribute block is 20 bytes");
 
+class ColouredFigureRecord;
 class MultiPointFigureRecord;
 
 class CFigureBaseFileRecord : public CFigureFileRecord
@@ -65,6 +66,11 @@ public:
     FigureAttributeBlock m_Block;
 
 protected:
+    // In an objects file, the editor rectangle of a figure read from its points: their bounding box. The
+    // points are stored relative to the file's corner, the attribute block need not be, and only the
+    // points place the figure where the file's other figures are.
+    void PlaceByPoints(ColouredFigureRecord& figure, const CArray<CPoint, CPoint>& points, int count) const;
+
     // The design row of the filled figures: row number, kind, position and size, line width and
     // style, colours and pattern, row end.
     BOOL WriteCsvFilledFigureRow(const ColouredFigureRecord& editorRecord, CCsvFile& csv, int row);

@@ -111,6 +111,7 @@ void CFixedPolygonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     for (int i = 0; i < GetPointCount(); ++i)
         polygon.m_Vertices.Add(CPoint(m_Points[i].m_X, m_Points[i].m_Y));
     polygon.m_VertexCount = static_cast<uint32_t>(GetPointCount());
+    PlaceByPoints(polygon, polygon.m_Vertices, GetPointCount());
 }
 
 BOOL CFixedPolygonFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)

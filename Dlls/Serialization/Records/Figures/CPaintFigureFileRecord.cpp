@@ -34,6 +34,9 @@ void CPaintFigureFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     auto& paint = static_cast<ColouredFigureRecord&>(editorRecord);
     paint.m_TypeCode = TYPE_PAINT_FILL;
     paint.m_StartPoint = CPoint(m_Paint.m_SeedX, m_Paint.m_SeedY);
+    // In an objects file the seed alone is relative to the file's corner: it is the fill's one point.
+    if (IsRelativeToOrigin())
+        paint.m_EndPoint = paint.m_StartPoint;
 }
 
 BOOL CPaintFigureFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)

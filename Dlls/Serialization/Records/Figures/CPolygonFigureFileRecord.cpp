@@ -27,6 +27,7 @@ void CPolygonFigureFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     for (int i = 0; i < vertices; ++i)
         polygon.m_Vertices.Add(CPoint(m_List.m_Points[i].x, m_List.m_Points[i].y));
     polygon.m_VertexCount = static_cast<uint32_t>(vertices);
+    PlaceByPoints(polygon, polygon.m_Vertices, vertices);
 }
 
 BOOL CPolygonFigureFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)

@@ -21,6 +21,7 @@ void CPolylineFigureFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     for (int i = 0; i < m_List.m_Points.GetSize(); ++i)
         polyline.m_Vertices.Add(CPoint(m_List.m_Points[i].x, m_List.m_Points[i].y));
     polyline.m_VertexCount = static_cast<uint32_t>(m_List.m_Points.GetSize());
+    PlaceByPoints(polyline, polyline.m_Vertices, static_cast<int>(polyline.m_Vertices.GetSize()));
 }
 
 BOOL CPolylineFigureFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& registry)

@@ -10,25 +10,12 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Scripts/ScriptItemList.h"
+#include "ScriptDeviceEntries.h"
 #include "SectionFileImage.h"
 #include "SideFiles/ScriptDataFile.h"
 
 namespace ScriptDataFileTests
 {
-NamedArrayRecord Device(uint8_t station, uint8_t device, uint32_t address, uint8_t bit, uint32_t further,
-                        const char* text, uint32_t kind)
-{
-    NamedArrayRecord entry;
-    entry.m_Address.m_Station = station;
-    entry.m_Address.m_Device = device;
-    entry.m_Address.m_Address = address;
-    entry.m_Address.m_Bit = bit;
-    entry.m_WordCount = further;
-    entry.m_Name = text;
-    entry.m_Kind = kind;
-    return entry;
-}
-
 ScriptItemRecord* Script(uint32_t number)
 {
     auto* script = new ScriptItemRecord;
@@ -80,8 +67,8 @@ TEST_F(ScriptDataFileTest, UsesAndDevicesRoundTripAndTheAddressesAreRegistered)
     ScriptItemRecord* first = Script(3);
     first->AddUse(0, 3, 12, "Lamp1");
     first->AddUse(1, 5, 2, "Valve, main");
-    first->m_FirstArray.Add(Device(2, 1, 100, 255, 77, "Tank, level", 1));
-    first->m_FirstArray.Add(Device(0, 0, 5, 3, 55, "", 0));
+    first->m_FirstArray.Add(DeviceEntry(2, 1, 100, 255, 77, "Tank, level", 1));
+    first->m_FirstArray.Add(DeviceEntry(0, 0, 5, 3, 55, "", 0));
     scripts.Add(TakeOwnership(first));
     scripts.Add(TakeOwnership(Script(9)));
     for (int slot : kSlots)
@@ -161,7 +148,7 @@ TEST_F(ScriptDataFileTest, AFileNamingMoreThanItHoldsOrABadStationChangesNoScrip
         ScriptItemList scripts;
         ScriptItemRecord* script = Script(4);
         script->AddUse(0, 1, 1, "P");
-        script->m_FirstArray.Add(Device(1, 1, 1, 255, 0, "T", 0));
+        script->m_FirstArray.Add(DeviceEntry(1, 1, 1, 255, 0, "T", 0));
         scripts.Add(TakeOwnership(script));
         ASSERT_EQ(SendTo(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCRIPT_FILE, nullptr, &scripts), 1);
         CIniFile(File().c_str(), c.key[0] == 'S' ? "SSG" : "S1", 1).WriteString(c.key, c.value);
@@ -194,7 +181,7 @@ TEST(ScriptDeviceEntry, FieldsArePlacedByPositionAndTheTextTakesItsCommas)
     };
     for (const Case& c : cases)
     {
-        NamedArrayRecord entry = Device(0, 0, 0, 255, 0, "old", 9);
+        NamedArrayRecord entry = DeviceEntry(0, 0, 0, 255, 0, "old", 9);
         ScriptDataFile::ParseDeviceEntry(c.text, entry);
         EXPECT_EQ(entry.m_Address.m_Station, c.station) << c.text;
         EXPECT_EQ(entry.m_Address.m_Address, c.address) << c.text;
