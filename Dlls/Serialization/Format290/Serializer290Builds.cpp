@@ -122,7 +122,7 @@ ScreenObjectRecord* MakeEditorRecord290(int32_t typeCode)
 // fewer options this format stores.
 constexpr ser410::ProjectFileLayout410 kProjectFile290 = []
 {
-    ser410::ProjectFileLayout410 layout = {false, false, false, 572, true};
+    ser410::ProjectFileLayout410 layout = {false, false, false, &ProjectBody::ColumnOf(310), true};
     layout.fewerShortOptions = true;
     return layout;
 }();

@@ -13,6 +13,7 @@
 
 #include "CDWordArray.h"
 #include "CString.h"
+#include "Format470/ProjectBodyStream.h"
 #include "Format470/ProjectFileBlocks.h"
 
 struct SettingsTableFormat;
@@ -48,8 +49,8 @@ public:
     static constexpr int GROUP_SLOTS = 16;
     // The panel keeps at most this many user accounts.
     static constexpr int MAX_ACCOUNTS = 15;
-    // Format 4.70's layout: sixteen trigger entries, 884 bytes without the accounts, at most sixteen
-    // accounts; the Rask series' keeps no settings in the closing block's bytes 4 and 8.
+    // Format 4.70's layout: sixteen trigger entries, 884 bytes without the accounts; the Rask series'
+    // keeps no settings in the closing block's bytes 4 and 8.
     static const ProjectFileLayout kLayout470;
     static const ProjectFileLayout kRaskLayout470;
 
@@ -63,10 +64,10 @@ public:
 
     // operations
     // Writes every block in file order when storing (the account count and the length fields from
-    // the accounts held), reads them when loading. Archive and file errors pass on, a count of more
-    // accounts than the layout holds too; else 1.
+    // the accounts held), reads them when loading. 0 for a stored count of more accounts than the list
+    // holds; archive and file errors pass on; else 1.
     int Serialize(CArchive& ar);
-    // The layout's fixed size + 28 per account; also kept in m_fileSize.
+    // The column's length without accounts + 28 per account; also kept in m_fileSize.
     int32_t GetFileSize();
     // The layout row of the worker's profile.
     const ProjectFileLayout& Layout() const;
@@ -213,10 +214,24 @@ private:
                                 bool readsValueAT);
     // The download list, slaves and master address of those keys.
     static void ReadNetworkKeys(CIniFile& file, ProjectSettings& settings);
+    // The account count and the length words of the accounts held, as a write stores them.
     void SetLengthFields();
     // The stored accounts in file order.
     void AppendAccounts(AddressListSetting& list) const;
-    void SerializeFixedHead(CArchive& ar);
+    // The body by the layout's column, and where this worker keeps its blocks: the trigger word and
+    // block given, or the sixteen entries.
+    ProjectBodyStream BodyStream() const;
+    ProjectBodyBlocks BodyBlocks(BodyBytes triggerWord, BodyBytes trigger);
+    ProjectBodyBlocks BodyBlocks();
+    // The one trigger of format 4.50, the first entry's fields without its number and switch, as it is
+    // stored and taken back.
+    struct OneTriggerForm
+    {
+        TriggerSwitchBlock onOff;
+        OneTriggerBlock trigger;
+    };
+    static OneTriggerForm OneTriggerOf(const TriggerEntryBlock& first);
+    static void TakeOneTrigger(const OneTriggerForm& one, TriggerEntryBlock& first);
     void HeaderFromSettings(ProjectSettings& settings);
     void SystemBlocksFromSettings(const ProjectSettings& settings);
     void SystemBlocksToSettings(ProjectSettings& settings) const;
@@ -229,8 +244,6 @@ private:
     // whose switch decides whether it is converted.
     void TriggersFromSettings(ProjectSettings& settings);
     void TriggersToSettings(ProjectSettings& settings);
-    // The one trigger of format 4.50 as the first entry's fields.
-    void SerializeOneTrigger(CArchive& ar);
     void EntryListFromSettings(AddressListSetting& list, const ProjectSettings& settings);
     void EntryListToSettings(AddressListSetting& list, ProjectSettings& settings);
     void TailFromSettings(const ProjectSettings& settings);

@@ -16,6 +16,7 @@
 
 #include "CString.h"
 #include "Format410/Files/ProjectFileBlocks410.h"
+#include "Format470/ProjectBodyStream.h"
 #include "Format470/SystemBlockConversions.h"
 
 class CArchive;
@@ -31,10 +32,8 @@ namespace ser410
 class CProjectDatFile
 {
 public:
-    static constexpr int MAX_USER_ENTRIES = 16;
+    static constexpr int MAX_USER_ENTRIES = ProjectBody::kMostListEntries;
     static constexpr int GROUP_FIELDS = 16;
-    static constexpr int32_t FIXED_FILE_SIZE = 584;
-    static constexpr int32_t USER_LIST_FIXED_SIZE = 280;
 
     // construction: the image at the layout's defaults, for the build whose profile gives the models a
     // header keeps
@@ -44,8 +43,8 @@ public:
     CProjectDatFile& operator=(const CProjectDatFile&) = delete;
 
     // operations
-    // Every block in file order; loading refuses (0) a user count above the image's 16 entries.
-    // Archive and file errors pass on.
+    // Every block in file order; loading refuses (0) a user count above the image's 16 entries and a
+    // trailing section of a negative count. Archive and file errors pass on.
     int Serialize(CArchive& ar);
     // The body length: the layout's fixed size + 28 per user entry; also kept in m_fileSize.
     int32_t GetFileSize();
@@ -109,7 +108,7 @@ public:
     TrailingSectionHead m_trailing; // the layout's trailing section only
 
     CString m_filePath;
-    int32_t m_fileSize = FIXED_FILE_SIZE;
+    int32_t m_fileSize = 0;
 
 private:
     const FormatProfile& m_profile;
@@ -118,17 +117,17 @@ private:
     SystemBlockConversions::FirstBlockForm FirstBlockFormOf() const;
     void ResetImage();
     void ZeroFreshImage();
-    // After a read: the file's length and both length words are those of the stored user count.
+    // After a read: the file's length and both length words are those of the stored user count, and
+    // the trailing section's length word that of its count.
     bool IsWholeFileOf(ULONGLONG length);
     // The image to m_filePath when the disk has room for it (1); 0 otherwise, the old file kept.
     int WriteWhenRoom();
+    // The user count and the length words of the users held, as a write stores them.
     void SetLengthFields();
-    void SerializeFixedHead(CArchive& ar);
-    // The trailing section's head and its entries: zeros written, entries read and dropped; a stored
-    // count below 0 is refused (0).
-    int SerializeTrailingSection(CArchive& ar);
-    // The trailing section's length word of its count: 8 + 8 m.
-    int32_t TrailingSectionLength() const;
+    // The body by the layout's column, and where this worker keeps its blocks (the short system
+    // blocks as the parts they store, the one project script as the trigger word and block).
+    ProjectBodyStream BodyStream() const;
+    ProjectBodyBlocks BodyBlocks();
     void StationTailFromSettings(const ProjectSettings& settings);
     void StationTailToSettings(ProjectSettings& settings) const;
     void HeaderFromSettings(ProjectSettings& settings);

@@ -24,6 +24,7 @@
 #include "Format470/SystemBlockConversions.h"
 #include "FormatProfile.h"
 #include "MessageBox.h"
+#include "SerializerSeries.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"

@@ -67,8 +67,8 @@ struct TrailingSectionHead
 
 // How a format that shares the 4.10 worker lays its binary project file out where format 4.20 differs
 // from 4.10: the option bytes at 68 and 70, the station block's tail and bit 6 of byte 115, the trailing
-// section, and the body length without user entries (the header's length word, the room a write needs).
-// Format 3.10's short blocks: the first system block without its address (24 bytes, the later bytes
+// section, and the body column (its widths and the body length without user entries: the header's
+// length word, the room a write needs). Format 3.10's short blocks: the first system block without its address (24 bytes, the later bytes
 // moved up) and with option 34 a plain flag, the third without the link-area words (20 bytes) and
 // without bit 6 of byte 90, the flag of byte 64 stored as 255, and header byte 22 a flag.
 // Format 2.90's short blocks hold fewer options: none at 39 (the later byte 47), none in the option
@@ -80,7 +80,7 @@ struct ProjectFileLayout410
     bool optionBytes68And70;
     bool stationTail;
     bool trailingSection;
-    int32_t fixedSize;
+    const ProjectBodyColumn* column;
     bool shortSystemBlocks = false;
     bool fewerShortOptions = false;
     // The Rask 4.20 trailing section: the worker's 8 bytes as they stand (its length word included) with
@@ -90,8 +90,8 @@ struct ProjectFileLayout410
     // Byte 20 of the station block (the station tail's first byte) in a fresh worker.
     uint8_t freshStationByte20 = 1;
 };
-inline constexpr ProjectFileLayout410 kProjectFileLayout410 = {false, false, false, ProjectBody::ColumnOf(410).fixedSize};
-inline constexpr ProjectFileLayout410 kProjectFileLayout420 = {true, true, true, ProjectBody::ColumnOf(420).fixedSize};
+inline constexpr ProjectFileLayout410 kProjectFileLayout410 = {false, false, false, &ProjectBody::ColumnOf(410)};
+inline constexpr ProjectFileLayout410 kProjectFileLayout420 = {true, true, true, &ProjectBody::ColumnOf(420)};
 inline constexpr ProjectFileLayout410 kRaskProjectFileLayout420 = []
 {
     ProjectFileLayout410 layout = kProjectFileLayout420;
@@ -99,7 +99,6 @@ inline constexpr ProjectFileLayout410 kRaskProjectFileLayout420 = []
     layout.freshStationByte20 = 0;
     return layout;
 }();
-constexpr int32_t kTrailingEntrySize = 8;
 constexpr int8_t kMostTrailingEntries = 127;
 
 static_assert(sizeof(ShortOptionBlock) == 12, "ShortOptionBlock layout");
@@ -109,8 +108,12 @@ static_assert(sizeof(ProjectScriptBlock) == ProjectBody::kTriggerWord + ProjectB
 static_assert(sizeof(StationTailBlock) == 8, "StationTailBlock layout");
 static_assert(sizeof(TrailingSectionHead) == ProjectBody::ColumnOf(420).tail, "TrailingSectionHead layout");
 static_assert(sizeof(NameOptionBlock) + sizeof(StationTailBlock) == 28, "format-4.20 station block layout");
-static_assert(static_cast<size_t>(kProjectFileLayout420.fixedSize) ==
-                  static_cast<size_t>(kProjectFileLayout410.fixedSize) + sizeof(StationTailBlock) +
+static_assert(static_cast<size_t>(kProjectFileLayout420.column->fixedSize) ==
+                  static_cast<size_t>(kProjectFileLayout410.column->fixedSize) + sizeof(StationTailBlock) +
                       sizeof(TrailingSectionHead),
               "format-4.20 body length");
+// The short system blocks: the first without its address, the third without the link-area words.
+static_assert(ProjectBody::ColumnOf(310).stationBlockAt ==
+                  ProjectBody::kStationBlockAt - sizeof(TagRefSpec) - 2 * sizeof(int16_t),
+              "short system blocks");
 } // namespace ser410
