@@ -44,8 +44,13 @@ double LeadingNumber(const CString& text)
 }
 } // namespace
 
-const ProjectFileLayout CProjectDatFile::kLayout470 = {false, &ProjectBody::ColumnOf(470), true, true};
-const ProjectFileLayout CProjectDatFile::kRaskLayout470 = {false, &ProjectBody::ColumnOf(470), false, true};
+const ProjectFileLayout CProjectDatFile::kLayout470 = {&ProjectBody::ColumnOf(470), true, true};
+const ProjectFileLayout CProjectDatFile::kRaskLayout470 = {&ProjectBody::ColumnOf(470), false, true};
+
+bool ProjectFileLayout::OneTrigger() const
+{
+    return column->triggerBlock == sizeof(OneTriggerBlock);
+}
 
 CProjectDatFile::CProjectDatFile() : CProjectDatFile(kSevaCurrentProfile) {}
 
@@ -90,7 +95,7 @@ int CProjectDatFile::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
         GetFileSize();
-    if (!Layout().oneTrigger)
+    if (!Layout().OneTrigger())
     {
         ProjectBodyBlocks blocks = BodyBlocks();
         return BodyStream().Exchange(ar, blocks);

@@ -198,7 +198,7 @@ void CProjectDatFile::MessageFormatFromManager()
 void CProjectDatFile::TriggersFromSettings(ProjectSettings& settings)
 {
     const int triggers =
-        std::min<int>(Layout().oneTrigger ? 1 : TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
+        std::min<int>(Layout().OneTrigger() ? 1 : TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
     for (int i = 0; i < triggers; ++i)
     {
         TriggerItem item(settings.m_TriggerTable.m_Entries[i]);
@@ -206,7 +206,7 @@ void CProjectDatFile::TriggersFromSettings(ProjectSettings& settings)
         m_triggers[static_cast<size_t>(i)].enabled = on ? 1 : 0;
         // The one trigger's switch keeps its value only while it is on.
         m_triggers[static_cast<size_t>(i)].number =
-            on || !Layout().oneTrigger ? LowBits<int16_t>(item.Number()) : 0;
+            on || !Layout().OneTrigger() ? LowBits<int16_t>(item.Number()) : 0;
         StoreTrigger(i, settings);
     }
 }
@@ -214,13 +214,13 @@ void CProjectDatFile::TriggersFromSettings(ProjectSettings& settings)
 void CProjectDatFile::TriggersToSettings(ProjectSettings& settings)
 {
     const int triggers =
-        std::min<int>(Layout().oneTrigger ? 1 : TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
+        std::min<int>(Layout().OneTrigger() ? 1 : TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
     for (int i = 0; i < triggers; ++i)
     {
         TriggerItem item(settings.m_TriggerTable.m_Entries[i]);
         const TriggerEntryBlock& entry = m_triggers[static_cast<size_t>(i)];
         // The one trigger of format 4.50 is on at an enable word of exactly 1 and read only then.
-        if (Layout().oneTrigger && entry.enabled != 1)
+        if (Layout().OneTrigger() && entry.enabled != 1)
         {
             item.Enabled() = 0;
             return;

@@ -96,7 +96,7 @@ ProjectBodyStream CProjectDatFile::BodyStream() const
 ProjectBodyBlocks CProjectDatFile::BodyBlocks()
 {
     std::vector<BodyBytes> systemBlocks;
-    if (Layout().shortSystemBlocks)
+    if (Layout().HasShortSystemBlocks())
     {
         // the first block without its address, the later bytes moved up; the third without the
         // link-area words
@@ -112,10 +112,10 @@ ProjectBodyBlocks CProjectDatFile::BodyBlocks()
         systemBlocks = {BytesOf(m_options),    BytesOf(m_address56), BytesOf(m_option64),
                         BytesOf(m_optionPair), BytesOf(m_address80), BytesOf(m_system88)};
     std::vector<BodyBytes> station = {BytesOf(m_system112)};
-    if (Layout().stationTail)
+    if (Layout().HasStationTail())
         station.push_back(BytesOf(m_stationTail));
     std::vector<BodyBytes> tail;
-    if (Layout().trailingSection)
+    if (Layout().HasTrailingSection())
         tail.push_back(BytesOf(m_trailing));
     return {m_header,
             systemBlocks,

@@ -46,7 +46,7 @@ constexpr uint8_t kBit88Stored = 0x01;
 
 SystemBlockConversions::FirstBlockForm CProjectDatFile::FirstBlockFormOf() const
 {
-    return Layout().shortSystemBlocks ? SystemBlockConversions::FirstBlockForm::PlainFlag
+    return Layout().HasShortSystemBlocks() ? SystemBlockConversions::FirstBlockForm::PlainFlag
                                       : SystemBlockConversions::FirstBlockForm::WithAddress;
 }
 
@@ -115,7 +115,7 @@ void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
     m_header.opt19 = settings.m_Opt19;
     m_header.opt20 = settings.m_Opt20;
     m_header.opt21 = static_cast<uint8_t>(settings.m_Opt21);
-    if (Layout().shortSystemBlocks && !Layout().fewerShortOptions)
+    if (Layout().HasShortSystemBlocks() && !Layout().fewerShortOptions)
         m_header.opt22 = settings.m_Opt22 == 1 ? 1 : 0;
     else if (m_profile.series->headerOptionByte22 && settings.m_Opt22 >= 0 && settings.m_Opt22 <= 2)
         m_header.opt22 = static_cast<uint8_t>(settings.m_Opt22);
@@ -123,7 +123,7 @@ void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
 
 void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
 {
-    const bool shortBlocks = Layout().shortSystemBlocks;
+    const bool shortBlocks = Layout().HasShortSystemBlocks();
     SystemBlockConversions::Save(m_options, m_address56, settings, *m_profile.series, FirstBlockFormOf());
     m_option64.opt64 = settings.m_Opt64 != 0 ? (shortBlocks ? 255 : 1) : 0;
     // Bytes 68 and 70 hold their options while the option of byte 34 is on, byte 70 only with 68 at 1.
@@ -145,11 +145,11 @@ void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
     m_system88.word110 = linkAreas ? static_cast<int16_t>(settings.m_LinkAreaSizes[1]) : 0;
 
     StationBlockConversions::Save(m_system112, settings, *m_profile.series);
-    if (Layout().stationTail)
+    if (Layout().HasStationTail())
         StationTailFromSettings(settings);
     // The trailing entries are counted, not kept: a count no signed byte holds is stored as none.
     const int32_t trailing = static_cast<int32_t>(settings.m_TrailerByte);
-    m_trailing.count = Layout().trailingSection && trailing >= 0 && trailing <= kMostTrailingEntries
+    m_trailing.count = Layout().HasTrailingSection() && trailing >= 0 && trailing <= kMostTrailingEntries
                            ? static_cast<int8_t>(trailing)
                            : 0;
 
@@ -213,7 +213,7 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
     settings.m_Opt19 = m_header.opt19;
     settings.m_Opt20 = m_header.opt20;
     settings.m_Opt21 = m_header.opt21;
-    if ((Layout().shortSystemBlocks && !Layout().fewerShortOptions) || m_profile.series->headerOptionByte22)
+    if ((Layout().HasShortSystemBlocks() && !Layout().fewerShortOptions) || m_profile.series->headerOptionByte22)
         settings.m_Opt22 = m_header.opt22;
     OptionsToSettings(settings);
     ScriptToSettings(settings);
@@ -258,16 +258,16 @@ void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
 
     const uint32_t option90b6 = settings.m_Opt90b[6];
     SystemBlockConversions::Load(m_system88, Bits::Kept, settings, *m_profile.series);
-    if (Layout().shortSystemBlocks)
+    if (Layout().HasShortSystemBlocks())
         settings.m_Opt90b[6] = option90b6; // not stored: the settings keep it
     if (m_profile.switches.projectFileKeepsLinkAreas)
         settings.m_LinkAreaSizes = {static_cast<uint16_t>(m_system88.word108),
                                     static_cast<uint16_t>(m_system88.word110)};
 
     StationBlockConversions::Load(m_system112, settings, *m_profile.series);
-    if (Layout().stationTail)
+    if (Layout().HasStationTail())
         StationTailToSettings(settings);
-    if (Layout().trailingSection)
+    if (Layout().HasTrailingSection())
         settings.m_TrailerByte = static_cast<uint32_t>(m_trailing.count);
 
     settings.m_ProjectName = FieldText(m_names.projectName);

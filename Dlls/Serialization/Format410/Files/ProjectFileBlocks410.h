@@ -65,10 +65,11 @@ struct TrailingSectionHead
 
 #pragma pack(pop)
 
-// How a format that shares the 4.10 worker lays its binary project file out where format 4.20 differs
-// from 4.10: the option bytes at 68 and 70, the station block's tail and bit 6 of byte 115, the trailing
-// section, and the body column (its widths and the body length without user entries: the header's
-// length word, the room a write needs). Format 3.10's short blocks: the first system block without its address (24 bytes, the later bytes
+// How a format that shares the 4.10 worker lays its binary project file out. The body column gives the
+// blocks' widths and the body length without user entries (the header's length word, the room a write
+// needs): format 4.20's station block tail and trailing section, and the short system blocks of formats
+// 2.90 and 3.10. Format 4.20 keeps the option bytes at 68 and 70 and bit 6 of byte 115.
+// Format 3.10's short blocks: the first system block without its address (24 bytes, the later bytes
 // moved up) and with option 34 a plain flag, the third without the link-area words (20 bytes) and
 // without bit 6 of byte 90, the flag of byte 64 stored as 255, and header byte 22 a flag.
 // Format 2.90's short blocks hold fewer options: none at 39 (the later byte 47), none in the option
@@ -77,11 +78,8 @@ struct TrailingSectionHead
 // A read keeps the settings' own values of the options the file does not hold.
 struct ProjectFileLayout410
 {
-    bool optionBytes68And70;
-    bool stationTail;
-    bool trailingSection;
     const ProjectBodyColumn* column;
-    bool shortSystemBlocks = false;
+    bool optionBytes68And70 = false;
     bool fewerShortOptions = false;
     // The Rask 4.20 trailing section: the worker's 8 bytes as they stand (its length word included) with
     // no entries after them, read whole into the worker; else the Seva form, its length word of the count
@@ -89,9 +87,14 @@ struct ProjectFileLayout410
     bool trailingBlockWhole = false;
     // Byte 20 of the station block (the station tail's first byte) in a fresh worker.
     uint8_t freshStationByte20 = 1;
+
+    // What the column holds: the station block's tail, the trailing section, the short system blocks.
+    constexpr bool HasStationTail() const { return column->stationBlock > sizeof(NameOptionBlock); }
+    constexpr bool HasTrailingSection() const { return column->tail != 0; }
+    constexpr bool HasShortSystemBlocks() const { return column->stationBlockAt < ProjectBody::kStationBlockAt; }
 };
-inline constexpr ProjectFileLayout410 kProjectFileLayout410 = {false, false, false, &ProjectBody::ColumnOf(410)};
-inline constexpr ProjectFileLayout410 kProjectFileLayout420 = {true, true, true, &ProjectBody::ColumnOf(420)};
+inline constexpr ProjectFileLayout410 kProjectFileLayout410 = {&ProjectBody::ColumnOf(410)};
+inline constexpr ProjectFileLayout410 kProjectFileLayout420 = {&ProjectBody::ColumnOf(420), true};
 inline constexpr ProjectFileLayout410 kRaskProjectFileLayout420 = []
 {
     ProjectFileLayout410 layout = kProjectFileLayout420;
