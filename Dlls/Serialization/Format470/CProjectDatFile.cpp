@@ -200,13 +200,13 @@ void CProjectDatFile::LoadAccounts(AddressListSetting& list) const
             name->m_Index = static_cast<int16_t>(slot);
         list.m_Names.Add(TakeOwnership(name));
     }
-    AppendAccounts(list);
+    AppendAccounts(m_accounts, list);
     ProjectFileConversions::OrderByNumber(list.m_PortAddresses);
 }
 
-void CProjectDatFile::AppendAccounts(AddressListSetting& list) const
+void CProjectDatFile::AppendAccounts(const std::vector<AccountBlock>& accounts, AddressListSetting& list)
 {
-    for (const AccountBlock& block : m_accounts)
+    for (const AccountBlock& block : accounts)
     {
         auto* account = new PortAddressEntry();
         account->Name() = FieldText(block.name);

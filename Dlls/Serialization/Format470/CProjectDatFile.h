@@ -26,6 +26,7 @@ class CRecipeSettings;
 class DeviceAddress;
 class FigureTextRecord;
 struct FormatProfile;
+struct SerializerSeries;
 class LargeOptionsSetting;
 class ProjectSettings;
 class ProjectSettingsBundle;
@@ -82,6 +83,13 @@ public:
     bool StoreAccounts(const AddressListSetting& list, const CString& firstGroupName);
     // Appends the 15 group names and the accounts to the list, then orders the accounts by number.
     void LoadAccounts(AddressListSetting& list) const;
+    // The stored accounts appended to the list in file order.
+    static void AppendAccounts(const std::vector<AccountBlock>& accounts, AddressListSetting& list);
+    // The list header's flags 1 to 5, its two values and two addresses, from the list and back into
+    // it (the addresses registered anew); the list header of every format that has one.
+    static void ListHeaderFromList(EntryListBlock& block, AddressListSetting& list, const SerializerSeries& series);
+    static void ListHeaderToList(const EntryListBlock& block, AddressListSetting& list,
+                                 const SerializerSeries& series);
 
     // The file written whole through Serialize; 0 when it cannot be written (the old file stays).
     int WriteFile(const CString& path);
@@ -216,8 +224,6 @@ private:
     static void ReadNetworkKeys(CIniFile& file, ProjectSettings& settings);
     // The account count and the length words of the accounts held, as a write stores them.
     void SetLengthFields();
-    // The stored accounts in file order.
-    void AppendAccounts(AddressListSetting& list) const;
     // The body by the layout's column, and where this worker keeps its blocks: the trigger word and
     // block given, or the sixteen entries.
     ProjectBodyStream BodyStream() const;

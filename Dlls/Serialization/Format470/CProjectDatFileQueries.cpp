@@ -135,7 +135,7 @@ int CProjectDatFile::ReadEntryList(ProjectSettings* settings, AddressListSetting
         return 1;
     if (ReadFile(BinaryFilePath(*settings)) != 1)
         return 0;
-    AppendAccounts(*list);
+    AppendAccounts(m_accounts, *list);
     return 1;
 }
 

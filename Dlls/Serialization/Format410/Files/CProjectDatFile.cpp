@@ -171,19 +171,6 @@ bool CProjectDatFile::UsersFromList(const AddressListSetting& list)
     return true;
 }
 
-void CProjectDatFile::AppendUsers(AddressListSetting& list) const
-{
-    for (const AccountBlock& block : m_users)
-    {
-        auto* user = new PortAddressEntry();
-        user->Name() = FieldText(block.name);
-        user->Number() = block.number;
-        user->GroupWord() = static_cast<uint16_t>(block.groups);
-        user->Password() = FieldText(block.password);
-        list.m_PortAddresses.Add(TakeOwnership(user));
-    }
-}
-
 void CProjectDatFile::UserListToSettings(AddressListSetting& list) const
 {
     list.m_Names.DeleteAll();
@@ -196,7 +183,7 @@ void CProjectDatFile::UserListToSettings(AddressListSetting& list) const
             name->m_Index = static_cast<int16_t>(field);
         list.m_Names.Add(TakeOwnership(name));
     }
-    AppendUsers(list);
+    ::CProjectDatFile::AppendAccounts(m_users, list);
     ProjectFileConversions::OrderByNumber(list.m_PortAddresses);
 }
 
@@ -291,7 +278,7 @@ int CProjectDatFile::ReadUserEntries(ProjectSettings* settings, AddressListSetti
     if (ReadFile(BinaryFilePath(*settings)) != 1)
         return 0;
     list->m_PortAddresses.DeleteAll();
-    AppendUsers(*list);
+    ::CProjectDatFile::AppendAccounts(m_users, *list);
     return 1;
 }
 

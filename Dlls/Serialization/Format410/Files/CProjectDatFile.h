@@ -141,6 +141,5 @@ private:
     void ScriptToSettings(ProjectSettings& settings);
     bool UsersFromList(const AddressListSetting& list);
     void UserListToSettings(AddressListSetting& list) const;
-    void AppendUsers(AddressListSetting& list) const;
 };
 } // namespace ser410

@@ -66,20 +66,7 @@ int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
     MessageFormatFromManager();
     ScriptFromSettings(settings);
 
-    EntryListBlock& head = m_userList;
-    head.flags = 0;
-    ProjectFileConversions::SaveBit(head.flags, 1, list.ListFlag1());
-    ProjectFileConversions::SaveBit(head.flags, 2, list.ListFlag2());
-    ProjectFileConversions::SaveBit(head.flags, 3, list.ListFlag3());
-    ProjectFileConversions::SaveBit(head.flags, 4, list.ListFlag4());
-    ProjectFileConversions::SaveBit(head.flags, 5, list.ListFlag5());
-    head.listValue1 = static_cast<uint8_t>(static_cast<uint16_t>(list.ListValue1()));
-    if (list.ListFlag2() == 1)
-        head.listValue2 = static_cast<uint8_t>(list.ListValue2());
-    if (list.ListFlag1() == 1)
-        head.listAddress1 = ProjectFileAddress::Store(list.ListAddress1(), Bits::Kept, *m_profile.series);
-    if (list.ListFlag3() == 1)
-        head.listAddress2 = ProjectFileAddress::Store(list.ListAddress2(), Bits::Kept, *m_profile.series);
+    ::CProjectDatFile::ListHeaderFromList(m_userList, list, *m_profile.series);
 
     CString firstGroup;
     FetchUiText(TXT_UI_SER_FIRST_GROUP_NAME, firstGroup);
@@ -220,19 +207,7 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
     MessageFormatToManager();
 
     AddressListSetting& list = bundle.m_UserAccountSettings;
-    const EntryListBlock& head = m_userList;
-    list.ListFlag1() = ProjectFileConversions::LoadBit(head.flags, 1);
-    list.ListFlag2() = ProjectFileConversions::LoadBit(head.flags, 2);
-    list.ListFlag3() = ProjectFileConversions::LoadBit(head.flags, 3);
-    list.ListFlag4() = ProjectFileConversions::LoadBit(head.flags, 4);
-    list.ListFlag5() = ProjectFileConversions::LoadBit(head.flags, 5);
-    list.ListValue1() = head.listValue1;
-    if (list.ListFlag2() == 1)
-        list.ListValue2() = head.listValue2;
-    if (list.ListFlag1() == 1)
-        ProjectFileAddress::Register(head.listAddress1, Bits::Kept, list.ListAddress1(), *m_profile.series);
-    if (list.ListFlag3() == 1)
-        ProjectFileAddress::Register(head.listAddress2, Bits::Kept, list.ListAddress2(), *m_profile.series);
+    ::CProjectDatFile::ListHeaderToList(m_userList, list, *m_profile.series);
     UserListToSettings(list);
     return 1;
 }
