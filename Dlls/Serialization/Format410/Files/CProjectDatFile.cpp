@@ -248,14 +248,7 @@ int CProjectDatFile::ReadHeaderFile(ProjectSettings* settings)
     if (!::CProjectDatFile::ReadHeaderOf(BinaryFilePath(*settings), header))
         return 0;
     m_header = header;
-    settings->m_FileLength = header.lengthLow;
-    settings->m_ModelCode = m_profile.ModelOfHeader(header.model);
-    settings->m_FormatVersionText = FormatVersion();
-    settings->m_Opt8 = header.opt8;
-    settings->m_ModelVariant = header.mode;
-    settings->m_Opt18 = header.opt18;
-    settings->m_Opt19 = header.opt19;
-    settings->m_Opt20 = header.opt20;
+    ::CProjectDatFile::HeaderToSettings(header, m_profile, *settings);
     settings->m_Opt21 = header.opt21;
     return 1;
 }

@@ -191,14 +191,7 @@ void CProjectDatFile::ScriptFromSettings(ProjectSettings& settings)
 int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
 {
     ProjectSettings& settings = bundle.m_Settings;
-    settings.m_FileLength = m_header.lengthLow;
-    settings.m_ModelCode = m_profile.ModelOfHeader(m_header.model);
-    settings.m_FormatVersionText = FormatVersion();
-    settings.m_Opt8 = m_header.opt8;
-    settings.m_ModelVariant = m_header.mode;
-    settings.m_Opt18 = m_header.opt18;
-    settings.m_Opt19 = m_header.opt19;
-    settings.m_Opt20 = m_header.opt20;
+    ::CProjectDatFile::HeaderToSettings(m_header, m_profile, settings);
     settings.m_Opt21 = m_header.opt21;
     if ((Layout().HasShortSystemBlocks() && !Layout().fewerShortOptions) || m_profile.series->headerOptionByte22)
         settings.m_Opt22 = m_header.opt22;
