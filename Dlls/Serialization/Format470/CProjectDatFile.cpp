@@ -177,30 +177,42 @@ bool CProjectDatFile::StoreAccounts(const AddressListSetting& list, const CStrin
     for (int index : ProjectFileConversions::StoredAccountOrder(list))
         m_accounts.push_back(
             StoredAccount(*static_cast<const PortAddressEntry*>(list.m_PortAddresses[index])));
-    CopyText(m_groupNames[0].name, firstGroupName);
+    StoreGroupNames(m_groupNames, list, firstGroupName, false);
+    SetLengthFields();
+    return true;
+}
+
+void CProjectDatFile::StoreGroupNames(GroupNames& names, const AddressListSetting& list,
+                                      const CString& firstGroupName, bool fillsFields)
+{
+    CopyText(names[0].name, firstGroupName, fillsFields);
     for (int slot = 1; slot < GROUP_SLOTS; ++slot)
     {
         const int item = slot - 1;
         const auto* name = item < list.m_Names.GetSize()
                                ? static_cast<const IndexedNameSetting*>(list.m_Names[item])
                                : nullptr;
-        CopyText(m_groupNames[static_cast<size_t>(slot)].name, name ? name->m_Name : CString());
+        CopyText(names[static_cast<size_t>(slot)].name, name ? name->m_Name : CString(), fillsFields);
     }
-    SetLengthFields();
-    return true;
 }
 
 void CProjectDatFile::LoadAccounts(AddressListSetting& list) const
 {
+    LoadAccounts(m_groupNames, m_accounts, list);
+}
+
+void CProjectDatFile::LoadAccounts(const GroupNames& names, const std::vector<AccountBlock>& accounts,
+                                   AddressListSetting& list)
+{
     for (int slot = 1; slot < GROUP_SLOTS; ++slot)
     {
         auto* name = new IndexedNameSetting();
-        name->m_Name = FieldText(m_groupNames[static_cast<size_t>(slot)].name);
+        name->m_Name = FieldText(names[static_cast<size_t>(slot)].name);
         if (!name->m_Name.IsEmpty())
             name->m_Index = static_cast<int16_t>(slot);
         list.m_Names.Add(TakeOwnership(name));
     }
-    AppendAccounts(m_accounts, list);
+    AppendAccounts(accounts, list);
     ProjectFileConversions::OrderByNumber(list.m_PortAddresses);
 }
 

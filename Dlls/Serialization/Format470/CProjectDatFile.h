@@ -83,6 +83,13 @@ public:
     bool StoreAccounts(const AddressListSetting& list, const CString& firstGroupName);
     // Appends the 15 group names and the accounts to the list, then orders the accounts by number.
     void LoadAccounts(AddressListSetting& list) const;
+    using GroupNames = std::array<GroupNameSlot, GROUP_SLOTS>;
+    static void LoadAccounts(const GroupNames& names, const std::vector<AccountBlock>& accounts,
+                             AddressListSetting& list);
+    // Slot 0 from the given text, slots 1 to 15 from the list's names (missing ones empty), each cut to
+    // its field, or to the whole field where the format needs no terminating zero.
+    static void StoreGroupNames(GroupNames& names, const AddressListSetting& list, const CString& firstGroupName,
+                                bool fillsFields);
     // The stored accounts appended to the list in file order.
     static void AppendAccounts(const std::vector<AccountBlock>& accounts, AddressListSetting& list);
     // The list header's flags 1 to 5, its two values and two addresses, from the list and back into
@@ -205,7 +212,7 @@ public:
     std::array<TriggerEntryBlock, TRIGGER_ENTRIES> m_triggers;
     EntryListBlock m_entryList;
     std::vector<AccountBlock> m_accounts;
-    std::array<GroupNameSlot, GROUP_SLOTS> m_groupNames;
+    GroupNames m_groupNames;
     TrailerBlock m_trailer;
     FinalBlock m_final;
 

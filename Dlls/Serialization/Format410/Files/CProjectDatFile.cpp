@@ -175,16 +175,7 @@ void CProjectDatFile::UserListToSettings(AddressListSetting& list) const
 {
     list.m_Names.DeleteAll();
     list.m_PortAddresses.DeleteAll();
-    for (int field = 1; field < GROUP_FIELDS; ++field)
-    {
-        auto* name = new IndexedNameSetting();
-        name->m_Name = FieldText(m_groupNames[static_cast<size_t>(field)].name);
-        if (!name->m_Name.IsEmpty())
-            name->m_Index = static_cast<int16_t>(field);
-        list.m_Names.Add(TakeOwnership(name));
-    }
-    ::CProjectDatFile::AppendAccounts(m_users, list);
-    ProjectFileConversions::OrderByNumber(list.m_PortAddresses);
+    ::CProjectDatFile::LoadAccounts(m_groupNames, m_users, list);
 }
 
 int CProjectDatFile::WriteFile(const CString& path)

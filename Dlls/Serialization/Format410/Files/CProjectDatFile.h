@@ -16,6 +16,7 @@
 
 #include "CString.h"
 #include "Format410/Files/ProjectFileBlocks410.h"
+#include "Format470/CProjectDatFile.h"
 #include "Format470/ProjectBodyStream.h"
 #include "Format470/SystemBlockConversions.h"
 
@@ -33,7 +34,6 @@ class CProjectDatFile
 {
 public:
     static constexpr int MAX_USER_ENTRIES = ProjectBody::kMostListEntries;
-    static constexpr int GROUP_FIELDS = 16;
 
     // construction: the image at the layout's defaults, for the build whose profile gives the models a
     // header keeps
@@ -104,7 +104,7 @@ public:
     ProjectScriptBlock m_script;
     EntryListBlock m_userList;
     std::vector<AccountBlock> m_users;
-    std::array<GroupNameSlot, GROUP_FIELDS> m_groupNames;
+    ::CProjectDatFile::GroupNames m_groupNames;
     TrailingSectionHead m_trailing; // the layout's trailing section only
 
     CString m_filePath;

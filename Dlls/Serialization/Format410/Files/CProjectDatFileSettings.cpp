@@ -70,15 +70,7 @@ int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
 
     CString firstGroup;
     FetchUiText(TXT_UI_SER_FIRST_GROUP_NAME, firstGroup);
-    CopyText(m_groupNames[0].name, firstGroup, true);
-    for (int field = 1; field < GROUP_FIELDS; ++field)
-    {
-        const int record = field - 1;
-        const auto* name = record < list.m_Names.GetSize()
-                               ? static_cast<const IndexedNameSetting*>(list.m_Names[record])
-                               : nullptr;
-        CopyText(m_groupNames[static_cast<size_t>(field)].name, name ? name->m_Name : CString(), true);
-    }
+    ::CProjectDatFile::StoreGroupNames(m_groupNames, list, firstGroup, true);
     SetLengthFields();
     return 1;
 }
