@@ -1,5 +1,6 @@
 // The worker of the project-file requests: the stored blocks of the binary project file with their
-// defaults, how they are written and read in file order, the format-version text of the header, and
+// defaults, where it keeps each of them for ProjectBodyStream, which writes and reads them in file
+// order by the layout's body column, the format-version text of the header, and
 // the user accounts and group names of the user password settings. A write goes beside the old file
 // and replaces it only when complete; a read that finds the file cut short or grown, or its length
 // words disagreeing with its account count, answers 0.

@@ -4,9 +4,10 @@
 // beside the old file and replaces it only when complete; a file cut short or grown, one whose length
 // words disagree with its user count, or one naming more user entries than the image holds is refused
 // whole. "Project.dat" keeps the later format's keys and is written and read by its worker. The
-// profile's layout row gives the blocks format 4.20 adds (ProjectFileBlocks410.h): a body of 600 bytes
-// plus 28 per user entry, then the trailing section's entries, whose length and count the whole-file
-// check takes too.
+// profile's layout row names the body column (ProjectFileBlocks410.h, ProjectBodyColumns.h), which
+// gives the blocks format 4.20 adds (a body of 600 bytes plus 28 per user entry, then the trailing
+// section's entries, whose length and count the whole-file check takes too) and the short system blocks
+// of formats 2.90 and 3.10; the body is stored and read through ProjectBodyStream.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -2,7 +2,8 @@
 // single option word at 64, the option bytes and text of 112 to 131, and the one project script with
 // its trigger at 288. The other blocks are laid out as the later format's and shared with it. Format
 // 4.20 keeps two option bytes in the block at 64, widens the station block by eight bytes and adds a
-// trailing section after the group names: its layout row says which of these a file holds.
+// trailing section after the group names: the body column its layout row names says which of these a
+// file holds.
 #pragma once
 #include <cstdint>
 
