@@ -93,24 +93,24 @@ ProjectBodyStream CProjectDatFile::BodyStream() const
     return ProjectBodyStream(*Layout().column, {false, counted, counted});
 }
 
+std::vector<BodyBytes> CProjectDatFile::SystemBlocks()
+{
+    if (!Layout().HasShortSystemBlocks())
+        return {BytesOf(m_options),    BytesOf(m_address56), BytesOf(m_option64),
+                BytesOf(m_optionPair), BytesOf(m_address80), BytesOf(m_system88)};
+    // the first block without its address, the later bytes moved up; the third without the link-area
+    // words
+    return {BytesOf(m_options, 0, offsetof(SystemBlock1, addr36)),
+            BytesOf(m_options, offsetof(SystemBlock1, opt44), sizeof m_options),
+            BytesOf(m_address56),
+            BytesOf(m_option64),
+            BytesOf(m_optionPair),
+            BytesOf(m_address80),
+            BytesOf(m_system88, 0, offsetof(SystemBlock3, word108))};
+}
+
 ProjectBodyBlocks CProjectDatFile::BodyBlocks()
 {
-    std::vector<BodyBytes> systemBlocks;
-    if (Layout().HasShortSystemBlocks())
-    {
-        // the first block without its address, the later bytes moved up; the third without the
-        // link-area words
-        systemBlocks = {BytesOf(m_options, 0, offsetof(SystemBlock1, addr36)),
-                        BytesOf(m_options, offsetof(SystemBlock1, opt44), sizeof m_options),
-                        BytesOf(m_address56),
-                        BytesOf(m_option64),
-                        BytesOf(m_optionPair),
-                        BytesOf(m_address80),
-                        BytesOf(m_system88, 0, offsetof(SystemBlock3, word108))};
-    }
-    else
-        systemBlocks = {BytesOf(m_options),    BytesOf(m_address56), BytesOf(m_option64),
-                        BytesOf(m_optionPair), BytesOf(m_address80), BytesOf(m_system88)};
     std::vector<BodyBytes> station = {BytesOf(m_system112)};
     if (Layout().HasStationTail())
         station.push_back(BytesOf(m_stationTail));
@@ -118,7 +118,7 @@ ProjectBodyBlocks CProjectDatFile::BodyBlocks()
     if (Layout().HasTrailingSection())
         tail.push_back(BytesOf(m_trailing));
     return {m_header,
-            systemBlocks,
+            SystemBlocks(),
             station,
             m_names,
             m_messageFormat,

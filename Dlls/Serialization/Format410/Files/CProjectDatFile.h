@@ -129,6 +129,7 @@ private:
     // blocks as the parts they store, the one project script as the trigger word and block).
     ProjectBodyStream BodyStream() const;
     ProjectBodyBlocks BodyBlocks();
+    std::vector<BodyBytes> SystemBlocks();
     void StationTailFromSettings(const ProjectSettings& settings);
     void StationTailToSettings(ProjectSettings& settings) const;
     void HeaderFromSettings(ProjectSettings& settings);
