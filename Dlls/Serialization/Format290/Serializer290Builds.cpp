@@ -123,7 +123,7 @@ ScreenObjectRecord* MakeEditorRecord290(int32_t typeCode)
 // fewer options this format stores.
 constexpr ser410::ProjectFileLayout410 kProjectFile290 = []
 {
-    ser410::ProjectFileLayout410 layout = {false, false, false, 572, true};
+    ser410::ProjectFileLayout410 layout = {&ProjectBody::ColumnOf(310)};
     layout.fewerShortOptions = true;
     return layout;
 }();

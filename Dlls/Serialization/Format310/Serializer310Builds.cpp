@@ -72,7 +72,7 @@ ScreenObjectRecord* MakeEditorRecord310(int32_t typeCode)
 
 // The binary project file of 572 bytes plus 28 a station: the 3.30 blocks with the short first and
 // third system blocks.
-constexpr ser410::ProjectFileLayout410 kProjectFile310 = {false, false, false, 572, true};
+constexpr ser410::ProjectFileLayout410 kProjectFile310 = {&ProjectBody::ColumnOf(310)};
 
 // The communication settings file of format 3.30 without its address table; the font image of 14 fonts in blocks of
 // 128 KiB (2.70's is 3.30's); the screen list as in 4.10; "Device.dat" as 2.70 keeps it; the logging

@@ -108,10 +108,8 @@ ScreenObjectRecord* MakeSevaEditorRecord(int32_t typeCode)
 // The binary project file of format 4.50: the switch and one trigger entry, 640 bytes and 28 an account,
 // at most sixteen; the Rask closing block keeps no settings in bytes 4 and 8, and the Rask build does not
 // read header byte 22.
-const ProjectFileLayout kRaskProjectFile450 = {true, ProjectBody::ColumnOf(450).fixedSize, ProjectBody::kMostListEntries,
-                                               false, false};
-const ProjectFileLayout kSevaProjectFile450 = {true, ProjectBody::ColumnOf(450).fixedSize, ProjectBody::kMostListEntries,
-                                               true, true};
+const ProjectFileLayout kRaskProjectFile450 = {&ProjectBody::ColumnOf(450), false, false};
+const ProjectFileLayout kSevaProjectFile450 = {&ProjectBody::ColumnOf(450), true, true};
 
 // The rebuild (1043) over the 4.50 project file of the profile's layout, the communication settings,
 // logging settings and recipe files of its rows and the pictures restored from the packed containers.

@@ -5,18 +5,16 @@
 #include <string>
 
 #include "CArchive.h"
-#include "CArchiveException.h"
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectBodyColumns.h"
 #include "Format470/ProjectFileArchive.h"
+#include "Format470/ProjectBodyStream.h"
 #include "Format470/ProjectFileConversions.h"
-#include "Format470/WholeProjectFile.h"
 #include "FormatProfile.h"
 #include "Records/Project/AddressListSetting.h"
 
 namespace
 {
-constexpr int32_t ENTRY_LIST_FIXED_LENGTH = 280;
 constexpr uint8_t VERSION_FORM = 3;
 
 AccountBlock StoredAccount(const PortAddressEntry& account)
@@ -46,10 +44,13 @@ double LeadingNumber(const CString& text)
 }
 } // namespace
 
-const ProjectFileLayout CProjectDatFile::kLayout470 = {false, ProjectBody::ColumnOf(470).fixedSize,
-                                                      ProjectBody::kMostListEntries, true, true};
-const ProjectFileLayout CProjectDatFile::kRaskLayout470 = {false, ProjectBody::ColumnOf(470).fixedSize,
-                                                           ProjectBody::kMostListEntries, false, true};
+const ProjectFileLayout CProjectDatFile::kLayout470 = {&ProjectBody::ColumnOf(470), true, true};
+const ProjectFileLayout CProjectDatFile::kRaskLayout470 = {&ProjectBody::ColumnOf(470), false, true};
+
+bool ProjectFileLayout::OneTrigger() const
+{
+    return column->triggerBlock == sizeof(OneTriggerBlock);
+}
 
 CProjectDatFile::CProjectDatFile() : CProjectDatFile(kSevaCurrentProfile) {}
 
@@ -62,94 +63,83 @@ const ProjectFileLayout& CProjectDatFile::Layout() const
     return m_profile.layouts.projectFile != nullptr ? *m_profile.layouts.projectFile : kLayout470;
 }
 
+ProjectBodyStream CProjectDatFile::BodyStream() const
+{
+    // Format 4.50 and later: the tail's length word is its width; the Seva tail keeps only its flag byte
+    // of the next four, the Rask tail all of them.
+    return ProjectBodyStream(*Layout().column, {true, Layout().closingOptionBytes, false});
+}
+
+ProjectBodyBlocks CProjectDatFile::BodyBlocks(BodyBytes triggerWord, BodyBytes trigger)
+{
+    return {m_header,
+            {BytesOf(m_system1), BytesOf(m_addressA1), BytesOf(m_system2), BytesOf(m_optionPair),
+             BytesOf(m_addressA2), BytesOf(m_system3)},
+            {BytesOf(m_system4)},
+            m_texts,
+            m_messageFormat,
+            triggerWord,
+            trigger,
+            m_entryList,
+            m_accounts,
+            m_groupNames,
+            {BytesOf(m_trailer), BytesOf(m_final)}};
+}
+
+ProjectBodyBlocks CProjectDatFile::BodyBlocks()
+{
+    return BodyBlocks(BytesOf(m_triggerWords), BytesOf(m_triggers));
+}
+
 int CProjectDatFile::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
-        SetLengthFields();
-    SerializeFixedHead(ar);
-    if (!ar.IsStoring())
+        GetFileSize();
+    if (!Layout().OneTrigger())
     {
-        // A count beyond what the layout holds names blocks the file does not have.
-        if (m_entryList.accountCount > Layout().mostAccounts)
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        m_accounts.assign(m_entryList.accountCount, AccountBlock());
+        ProjectBodyBlocks blocks = BodyBlocks();
+        return BodyStream().Exchange(ar, blocks);
     }
-    for (AccountBlock& account : m_accounts)
-        ProjectFileConversions::Exchange(ar, account);
-    for (GroupNameSlot& slot : m_groupNames)
-        ProjectFileConversions::Exchange(ar, slot);
-    ProjectFileConversions::Exchange(ar, m_trailer);
-    ProjectFileConversions::Exchange(ar, m_final);
-    return 1;
+    // Format 4.50 stores the first of the trigger entries as its one trigger.
+    OneTriggerForm one = OneTriggerOf(m_triggers[0]);
+    ProjectBodyBlocks blocks = BodyBlocks(BytesOf(one.onOff), BytesOf(one.trigger));
+    const int answer = BodyStream().Exchange(ar, blocks);
+    if (!ar.IsStoring() && answer == 1)
+        TakeOneTrigger(one, m_triggers[0]);
+    return answer;
 }
 
-void CProjectDatFile::SerializeFixedHead(CArchive& ar)
+CProjectDatFile::OneTriggerForm CProjectDatFile::OneTriggerOf(const TriggerEntryBlock& first)
 {
-    ProjectFileConversions::Exchange(ar, m_header);
-    ProjectFileConversions::Exchange(ar, m_system1);
-    ProjectFileConversions::Exchange(ar, m_addressA1);
-    ProjectFileConversions::Exchange(ar, m_system2);
-    ProjectFileConversions::Exchange(ar, m_optionPair);
-    ProjectFileConversions::Exchange(ar, m_addressA2);
-    ProjectFileConversions::Exchange(ar, m_system3);
-    ProjectFileConversions::Exchange(ar, m_system4);
-    ProjectFileConversions::Exchange(ar, m_texts);
-    ProjectFileConversions::Exchange(ar, m_messageFormat);
-    if (Layout().oneTrigger)
-        SerializeOneTrigger(ar);
-    else
-    {
-        ProjectFileConversions::Exchange(ar, m_triggerWords);
-        for (TriggerEntryBlock& entry : m_triggers)
-        {
-            if (!ar.IsStoring())
-                entry = TriggerEntryBlock{0, 0, {}, 0, 0, 0}; // every byte 0, the kind too
-            ProjectFileConversions::Exchange(ar, entry);
-        }
-    }
-    ProjectFileConversions::Exchange(ar, m_entryList);
+    OneTriggerForm one;
+    one.onOff = {static_cast<uint16_t>(first.enabled), static_cast<uint16_t>(first.number)};
+    memcpy(one.trigger.operand, first.operand, sizeof one.trigger.operand);
+    one.trigger.mode = first.kind;
+    one.trigger.reserved9 = first.reserved13;
+    one.trigger.dataType = first.subCode;
+    return one;
 }
 
-void CProjectDatFile::SerializeOneTrigger(CArchive& ar)
+void CProjectDatFile::TakeOneTrigger(const OneTriggerForm& one, TriggerEntryBlock& first)
 {
-    TriggerEntryBlock& first = m_triggers[0];
-    TriggerSwitchBlock onOff{static_cast<uint16_t>(first.enabled), static_cast<uint16_t>(first.number)};
-    OneTriggerBlock trigger;
-    memcpy(trigger.operand, first.operand, sizeof trigger.operand);
-    trigger.mode = first.kind;
-    trigger.reserved9 = first.reserved13;
-    trigger.dataType = first.subCode;
-    ProjectFileConversions::Exchange(ar, onOff);
-    ProjectFileConversions::Exchange(ar, trigger);
-    if (ar.IsStoring())
-        return;
-    first.enabled = static_cast<int16_t>(onOff.enabled);
-    first.number = static_cast<int16_t>(onOff.value);
-    memcpy(first.operand, trigger.operand, sizeof first.operand);
-    first.kind = trigger.mode;
-    first.reserved13 = trigger.reserved9;
-    first.subCode = trigger.dataType;
+    first.enabled = static_cast<int16_t>(one.onOff.enabled);
+    first.number = static_cast<int16_t>(one.onOff.value);
+    memcpy(first.operand, one.trigger.operand, sizeof first.operand);
+    first.kind = one.trigger.mode;
+    first.reserved13 = one.trigger.reserved9;
+    first.subCode = one.trigger.dataType;
 }
 
 void CProjectDatFile::SetLengthFields()
 {
-    const int32_t accounts = static_cast<int32_t>(m_accounts.size());
-    m_entryList.accountCount = static_cast<uint8_t>(accounts);
-    m_entryList.length = ENTRY_LIST_FIXED_LENGTH + static_cast<int32_t>(sizeof(AccountBlock)) * accounts;
-    m_header.lengthLow = static_cast<uint16_t>(GetFileSize());
-    // The tail's length is 48 whatever the worker read; the Seva tail keeps only its flag byte of the
-    // next four, the Rask tail all of them.
-    m_trailer.length = static_cast<int32_t>(sizeof m_trailer + sizeof m_final);
-    if (Layout().closingOptionBytes)
-    {
-        m_trailer.reserved5 = 0;
-        m_trailer.reserved6 = 0;
-    }
+    ProjectBodyBlocks blocks = BodyBlocks();
+    BodyStream().SetLengthFields(blocks);
+    GetFileSize();
 }
 
 int32_t CProjectDatFile::GetFileSize()
 {
-    m_fileSize = Layout().fixedSize + static_cast<int32_t>(sizeof(AccountBlock) * m_accounts.size());
+    m_fileSize = BodyStream().BodyLength(m_accounts.size());
     return m_fileSize;
 }
 
@@ -187,36 +177,48 @@ bool CProjectDatFile::StoreAccounts(const AddressListSetting& list, const CStrin
     for (int index : ProjectFileConversions::StoredAccountOrder(list))
         m_accounts.push_back(
             StoredAccount(*static_cast<const PortAddressEntry*>(list.m_PortAddresses[index])));
-    CopyText(m_groupNames[0].name, firstGroupName);
+    StoreGroupNames(m_groupNames, list, firstGroupName, false);
+    SetLengthFields();
+    return true;
+}
+
+void CProjectDatFile::StoreGroupNames(GroupNames& names, const AddressListSetting& list,
+                                      const CString& firstGroupName, bool fillsFields)
+{
+    CopyText(names[0].name, firstGroupName, fillsFields);
     for (int slot = 1; slot < GROUP_SLOTS; ++slot)
     {
         const int item = slot - 1;
         const auto* name = item < list.m_Names.GetSize()
                                ? static_cast<const IndexedNameSetting*>(list.m_Names[item])
                                : nullptr;
-        CopyText(m_groupNames[static_cast<size_t>(slot)].name, name ? name->m_Name : CString());
+        CopyText(names[static_cast<size_t>(slot)].name, name ? name->m_Name : CString(), fillsFields);
     }
-    SetLengthFields();
-    return true;
 }
 
 void CProjectDatFile::LoadAccounts(AddressListSetting& list) const
 {
+    LoadAccounts(m_groupNames, m_accounts, list);
+}
+
+void CProjectDatFile::LoadAccounts(const GroupNames& names, const std::vector<AccountBlock>& accounts,
+                                   AddressListSetting& list)
+{
     for (int slot = 1; slot < GROUP_SLOTS; ++slot)
     {
         auto* name = new IndexedNameSetting();
-        name->m_Name = FieldText(m_groupNames[static_cast<size_t>(slot)].name);
+        name->m_Name = FieldText(names[static_cast<size_t>(slot)].name);
         if (!name->m_Name.IsEmpty())
             name->m_Index = static_cast<int16_t>(slot);
         list.m_Names.Add(TakeOwnership(name));
     }
-    AppendAccounts(list);
+    AppendAccounts(accounts, list);
     ProjectFileConversions::OrderByNumber(list.m_PortAddresses);
 }
 
-void CProjectDatFile::AppendAccounts(AddressListSetting& list) const
+void CProjectDatFile::AppendAccounts(const std::vector<AccountBlock>& accounts, AddressListSetting& list)
 {
-    for (const AccountBlock& block : m_accounts)
+    for (const AccountBlock& block : accounts)
     {
         auto* account = new PortAddressEntry();
         account->Name() = FieldText(block.name);
@@ -239,7 +241,7 @@ int CProjectDatFile::ReadFile(const CString& path)
         path, [this](CArchive& ar) { return Serialize(ar); },
         [this](ULONGLONG length)
         {
-            return IsWholeProjectFile({Layout().fixedSize, ENTRY_LIST_FIXED_LENGTH}, length, GetFileSize(),
-                                      m_header.lengthLow, m_entryList.length);
+            GetFileSize();
+            return BodyStream().IsWhole(length, BodyBlocks());
         });
 }

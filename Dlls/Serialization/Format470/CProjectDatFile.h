@@ -1,5 +1,6 @@
 // The worker of the project-file requests: the stored blocks of the binary project file with their
-// defaults, how they are written and read in file order, the format-version text of the header, and
+// defaults, where it keeps each of them for ProjectBodyStream, which writes and reads them in file
+// order by the layout's body column, the format-version text of the header, and
 // the user accounts and group names of the user password settings. A write goes beside the old file
 // and replaces it only when complete; a read that finds the file cut short or grown, or its length
 // words disagreeing with its account count, answers 0.
@@ -13,6 +14,7 @@
 
 #include "CDWordArray.h"
 #include "CString.h"
+#include "Format470/ProjectBodyStream.h"
 #include "Format470/ProjectFileBlocks.h"
 
 struct SettingsTableFormat;
@@ -25,6 +27,7 @@ class CRecipeSettings;
 class DeviceAddress;
 class FigureTextRecord;
 struct FormatProfile;
+struct SerializerSeries;
 class LargeOptionsSetting;
 class ProjectSettings;
 class ProjectSettingsBundle;
@@ -48,8 +51,8 @@ public:
     static constexpr int GROUP_SLOTS = 16;
     // The panel keeps at most this many user accounts.
     static constexpr int MAX_ACCOUNTS = 15;
-    // Format 4.70's layout: sixteen trigger entries, 884 bytes without the accounts, at most sixteen
-    // accounts; the Rask series' keeps no settings in the closing block's bytes 4 and 8.
+    // Format 4.70's layout: sixteen trigger entries, 884 bytes without the accounts; the Rask series'
+    // keeps no settings in the closing block's bytes 4 and 8.
     static const ProjectFileLayout kLayout470;
     static const ProjectFileLayout kRaskLayout470;
 
@@ -63,10 +66,10 @@ public:
 
     // operations
     // Writes every block in file order when storing (the account count and the length fields from
-    // the accounts held), reads them when loading. Archive and file errors pass on, a count of more
-    // accounts than the layout holds too; else 1.
+    // the accounts held), reads them when loading. 0 for a stored count of more accounts than the list
+    // holds; archive and file errors pass on; else 1.
     int Serialize(CArchive& ar);
-    // The layout's fixed size + 28 per account; also kept in m_fileSize.
+    // The column's length without accounts + 28 per account; also kept in m_fileSize.
     int32_t GetFileSize();
     // The layout row of the worker's profile.
     const ProjectFileLayout& Layout() const;
@@ -81,6 +84,20 @@ public:
     bool StoreAccounts(const AddressListSetting& list, const CString& firstGroupName);
     // Appends the 15 group names and the accounts to the list, then orders the accounts by number.
     void LoadAccounts(AddressListSetting& list) const;
+    using GroupNames = std::array<GroupNameSlot, GROUP_SLOTS>;
+    static void LoadAccounts(const GroupNames& names, const std::vector<AccountBlock>& accounts,
+                             AddressListSetting& list);
+    // Slot 0 from the given text, slots 1 to 15 from the list's names (missing ones empty), each cut to
+    // its field, or to the whole field where the format needs no terminating zero.
+    static void StoreGroupNames(GroupNames& names, const AddressListSetting& list, const CString& firstGroupName,
+                                bool fillsFields);
+    // The stored accounts appended to the list in file order.
+    static void AppendAccounts(const std::vector<AccountBlock>& accounts, AddressListSetting& list);
+    // The list header's flags 1 to 5, its two values and two addresses, from the list and back into
+    // it (the addresses registered anew); the list header of every format that has one.
+    static void ListHeaderFromList(EntryListBlock& block, AddressListSetting& list, const SerializerSeries& series);
+    static void ListHeaderToList(const EntryListBlock& block, AddressListSetting& list,
+                                 const SerializerSeries& series);
 
     // The file written whole through Serialize; 0 when it cannot be written (the old file stays).
     int WriteFile(const CString& path);
@@ -196,7 +213,7 @@ public:
     std::array<TriggerEntryBlock, TRIGGER_ENTRIES> m_triggers;
     EntryListBlock m_entryList;
     std::vector<AccountBlock> m_accounts;
-    std::array<GroupNameSlot, GROUP_SLOTS> m_groupNames;
+    GroupNames m_groupNames;
     TrailerBlock m_trailer;
     FinalBlock m_final;
 
@@ -213,10 +230,22 @@ private:
                                 bool readsValueAT);
     // The download list, slaves and master address of those keys.
     static void ReadNetworkKeys(CIniFile& file, ProjectSettings& settings);
+    // The account count and the length words of the accounts held, as a write stores them.
     void SetLengthFields();
-    // The stored accounts in file order.
-    void AppendAccounts(AddressListSetting& list) const;
-    void SerializeFixedHead(CArchive& ar);
+    // The body by the layout's column, and where this worker keeps its blocks: the trigger word and
+    // block given, or the sixteen entries.
+    ProjectBodyStream BodyStream() const;
+    ProjectBodyBlocks BodyBlocks(BodyBytes triggerWord, BodyBytes trigger);
+    ProjectBodyBlocks BodyBlocks();
+    // The one trigger of format 4.50, the first entry's fields without its number and switch, as it is
+    // stored and taken back.
+    struct OneTriggerForm
+    {
+        TriggerSwitchBlock onOff;
+        OneTriggerBlock trigger;
+    };
+    static OneTriggerForm OneTriggerOf(const TriggerEntryBlock& first);
+    static void TakeOneTrigger(const OneTriggerForm& one, TriggerEntryBlock& first);
     void HeaderFromSettings(ProjectSettings& settings);
     void SystemBlocksFromSettings(const ProjectSettings& settings);
     void SystemBlocksToSettings(ProjectSettings& settings) const;
@@ -229,8 +258,6 @@ private:
     // whose switch decides whether it is converted.
     void TriggersFromSettings(ProjectSettings& settings);
     void TriggersToSettings(ProjectSettings& settings);
-    // The one trigger of format 4.50 as the first entry's fields.
-    void SerializeOneTrigger(CArchive& ar);
     void EntryListFromSettings(AddressListSetting& list, const ProjectSettings& settings);
     void EntryListToSettings(AddressListSetting& list, ProjectSettings& settings);
     void TailFromSettings(const ProjectSettings& settings);

@@ -135,7 +135,7 @@ int CProjectDatFile::ReadEntryList(ProjectSettings* settings, AddressListSetting
         return 1;
     if (ReadFile(BinaryFilePath(*settings)) != 1)
         return 0;
-    AppendAccounts(*list);
+    AppendAccounts(m_accounts, *list);
     return 1;
 }
 
@@ -190,7 +190,7 @@ int CProjectDatFile::CollectAddresses(const std::function<void(const DeviceAddre
         use(m_entryList.listAddress2);
     // The one trigger of format 4.50 names an address while it is on in the modes 4 and 5.
     const TriggerEntryBlock& trigger = m_triggers[0];
-    if (Layout().oneTrigger && trigger.enabled == 1 &&
+    if (Layout().OneTrigger() && trigger.enabled == 1 &&
         (trigger.kind == kStoredAddressModeA || trigger.kind == kStoredAddressModeB))
     {
         TagRefSpec stored;

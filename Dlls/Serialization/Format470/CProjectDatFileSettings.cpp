@@ -198,7 +198,7 @@ void CProjectDatFile::MessageFormatFromManager()
 void CProjectDatFile::TriggersFromSettings(ProjectSettings& settings)
 {
     const int triggers =
-        std::min<int>(Layout().oneTrigger ? 1 : TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
+        std::min<int>(Layout().OneTrigger() ? 1 : TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
     for (int i = 0; i < triggers; ++i)
     {
         TriggerItem item(settings.m_TriggerTable.m_Entries[i]);
@@ -206,7 +206,7 @@ void CProjectDatFile::TriggersFromSettings(ProjectSettings& settings)
         m_triggers[static_cast<size_t>(i)].enabled = on ? 1 : 0;
         // The one trigger's switch keeps its value only while it is on.
         m_triggers[static_cast<size_t>(i)].number =
-            on || !Layout().oneTrigger ? LowBits<int16_t>(item.Number()) : 0;
+            on || !Layout().OneTrigger() ? LowBits<int16_t>(item.Number()) : 0;
         StoreTrigger(i, settings);
     }
 }
@@ -214,13 +214,13 @@ void CProjectDatFile::TriggersFromSettings(ProjectSettings& settings)
 void CProjectDatFile::TriggersToSettings(ProjectSettings& settings)
 {
     const int triggers =
-        std::min<int>(Layout().oneTrigger ? 1 : TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
+        std::min<int>(Layout().OneTrigger() ? 1 : TRIGGER_ENTRIES, settings.m_TriggerTable.m_Entries.GetSize());
     for (int i = 0; i < triggers; ++i)
     {
         TriggerItem item(settings.m_TriggerTable.m_Entries[i]);
         const TriggerEntryBlock& entry = m_triggers[static_cast<size_t>(i)];
         // The one trigger of format 4.50 is on at an enable word of exactly 1 and read only then.
-        if (Layout().oneTrigger && entry.enabled != 1)
+        if (Layout().OneTrigger() && entry.enabled != 1)
         {
             item.Enabled() = 0;
             return;
@@ -264,21 +264,26 @@ void CProjectDatFile::StoreTrigger(int index, ProjectSettings& settings)
 
 void CProjectDatFile::EntryListFromSettings(AddressListSetting& list, const ProjectSettings& settings)
 {
-    EntryListBlock& block = m_entryList;
+    ListHeaderFromList(m_entryList, list, *m_profile.series);
+    ProjectFileConversions::SaveBit(m_entryList.flags, 7, settings.m_Opt560b7);
+}
+
+void CProjectDatFile::ListHeaderFromList(EntryListBlock& block, AddressListSetting& list,
+                                         const SerializerSeries& series)
+{
     block.flags = 0;
     ProjectFileConversions::SaveBit(block.flags, 1, list.ListFlag1());
     ProjectFileConversions::SaveBit(block.flags, 2, list.ListFlag2());
     ProjectFileConversions::SaveBit(block.flags, 3, list.ListFlag3());
     ProjectFileConversions::SaveBit(block.flags, 4, list.ListFlag4());
     ProjectFileConversions::SaveBit(block.flags, 5, list.ListFlag5());
-    ProjectFileConversions::SaveBit(block.flags, 7, settings.m_Opt560b7);
     block.listValue1 = LowBits<uint8_t>(static_cast<uint16_t>(list.ListValue1()));
     if (list.ListFlag2() == 1)
         block.listValue2 = LowBits<uint8_t>(list.ListValue2());
     if (list.ListFlag1() == 1)
-        block.listAddress1 = ProjectFileAddress::Store(list.ListAddress1(), Bits::Kept, *m_profile.series);
+        block.listAddress1 = ProjectFileAddress::Store(list.ListAddress1(), Bits::Kept, series);
     if (list.ListFlag3() == 1)
-        block.listAddress2 = ProjectFileAddress::Store(list.ListAddress2(), Bits::Kept, *m_profile.series);
+        block.listAddress2 = ProjectFileAddress::Store(list.ListAddress2(), Bits::Kept, series);
 }
 
 void CProjectDatFile::TailFromSettings(const ProjectSettings& settings)
@@ -410,21 +415,26 @@ void CProjectDatFile::MessageFormatToManager() const
 
 void CProjectDatFile::EntryListToSettings(AddressListSetting& list, ProjectSettings& settings)
 {
-    const EntryListBlock& block = m_entryList;
+    settings.m_Opt560b7 = ProjectFileConversions::LoadBit(m_entryList.flags, 7);
+    ListHeaderToList(m_entryList, list, *m_profile.series);
+    LoadAccounts(list);
+}
+
+void CProjectDatFile::ListHeaderToList(const EntryListBlock& block, AddressListSetting& list,
+                                       const SerializerSeries& series)
+{
     list.ListFlag1() = ProjectFileConversions::LoadBit(block.flags, 1);
     list.ListFlag2() = ProjectFileConversions::LoadBit(block.flags, 2);
     list.ListFlag3() = ProjectFileConversions::LoadBit(block.flags, 3);
     list.ListFlag4() = ProjectFileConversions::LoadBit(block.flags, 4);
     list.ListFlag5() = ProjectFileConversions::LoadBit(block.flags, 5);
-    settings.m_Opt560b7 = ProjectFileConversions::LoadBit(block.flags, 7);
     list.ListValue1() = block.listValue1;
     if (list.ListFlag2() == 1)
         list.ListValue2() = block.listValue2;
     if (list.ListFlag1() == 1)
-        ProjectFileAddress::Register(block.listAddress1, Bits::Kept, list.ListAddress1(), *m_profile.series);
+        ProjectFileAddress::Register(block.listAddress1, Bits::Kept, list.ListAddress1(), series);
     if (list.ListFlag3() == 1)
-        ProjectFileAddress::Register(block.listAddress2, Bits::Kept, list.ListAddress2(), *m_profile.series);
-    LoadAccounts(list);
+        ProjectFileAddress::Register(block.listAddress2, Bits::Kept, list.ListAddress2(), series);
 }
 
 void CProjectDatFile::TailToSettings(ProjectSettings& settings) const

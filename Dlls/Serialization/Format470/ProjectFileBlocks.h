@@ -203,18 +203,21 @@ struct FinalBlock
 
 #pragma pack(pop)
 
-// How a format lays out the binary project file where the formats and series differ: the sixteen
-// 16-byte trigger entries or the switch and one 12-byte entry, the length without the accounts and the
-// most accounts a file holds; whether bytes 4 and 8 of the closing block carry the trailer byte and the
-// expansion module's use (else they are 0), and whether header byte 22 is read. The worker's profile
-// names its row; without one, the later format's.
+struct ProjectBodyColumn;
+
+// How a format lays out the binary project file where the formats and series differ: the body column
+// of the format (its widths, so the sixteen 16-byte trigger entries or the switch and one 12-byte
+// entry, and the length without the accounts); whether bytes 4 and 8 of the closing block carry the
+// trailer byte and the expansion module's use (else they are 0, and the closing block is stored as the
+// worker holds it), and whether header byte 22 is read. The worker's profile names its row; without
+// one, the later format's.
 struct ProjectFileLayout
 {
-    bool oneTrigger;
-    int32_t fixedSize;
-    uint8_t mostAccounts;
+    const ProjectBodyColumn* column;
     bool closingOptionBytes;
     bool readsHeaderByte22;
+    // The column's switch and one trigger entry of format 4.50, in place of the sixteen entries.
+    bool OneTrigger() const;
 };
 
 static_assert(sizeof(TagRefSpec) == 8, "TagRefSpec layout");

@@ -8,7 +8,6 @@
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileArchive.h"
 #include "Format470/ProjectFileConversions.h"
-#include "Format470/WholeProjectFile.h"
 #include "FormatProfile.h"
 #include "SerializerSeries.h"
 #include "Records/Project/AddressListSetting.h"
@@ -19,16 +18,6 @@ namespace ser410
 {
 namespace
 {
-
-// A block's bytes from its start up to the end given, or from the start given to its end.
-template <typename Block> void ExchangeBytes(CArchive& ar, Block& block, size_t from, size_t to)
-{
-    auto* bytes = reinterpret_cast<uint8_t*>(&block) + from;
-    if (ar.IsStoring())
-        ar.Write(bytes, static_cast<UINT>(to - from));
-    else
-        ar.ReadExact(bytes, static_cast<UINT>(to - from));
-}
 
 AccountBlock StoredUser(const PortAddressEntry& user)
 {
@@ -47,6 +36,7 @@ AccountBlock StoredUser(const PortAddressEntry& user)
 CProjectDatFile::CProjectDatFile(const FormatProfile& profile) : m_profile(profile)
 {
     ResetImage();
+    GetFileSize();
 }
 
 CProjectDatFile::~CProjectDatFile() = default;
@@ -95,94 +85,69 @@ void CProjectDatFile::ZeroFreshImage()
     m_userList.listAddress2.bit = 0;
 }
 
+ProjectBodyStream CProjectDatFile::BodyStream() const
+{
+    // The Seva trailing section counts its zero entries; the Rask one is the worker's 8 bytes as they
+    // stand.
+    const bool counted = !Layout().trailingBlockWhole;
+    return ProjectBodyStream(*Layout().column, {false, counted, counted});
+}
+
+std::vector<BodyBytes> CProjectDatFile::SystemBlocks()
+{
+    if (!Layout().HasShortSystemBlocks())
+        return {BytesOf(m_options),    BytesOf(m_address56), BytesOf(m_option64),
+                BytesOf(m_optionPair), BytesOf(m_address80), BytesOf(m_system88)};
+    // the first block without its address, the later bytes moved up; the third without the link-area
+    // words
+    return {BytesOf(m_options, 0, offsetof(SystemBlock1, addr36)),
+            BytesOf(m_options, offsetof(SystemBlock1, opt44), sizeof m_options),
+            BytesOf(m_address56),
+            BytesOf(m_option64),
+            BytesOf(m_optionPair),
+            BytesOf(m_address80),
+            BytesOf(m_system88, 0, offsetof(SystemBlock3, word108))};
+}
+
+ProjectBodyBlocks CProjectDatFile::BodyBlocks()
+{
+    std::vector<BodyBytes> station = {BytesOf(m_system112)};
+    if (Layout().HasStationTail())
+        station.push_back(BytesOf(m_stationTail));
+    std::vector<BodyBytes> tail;
+    if (Layout().HasTrailingSection())
+        tail.push_back(BytesOf(m_trailing));
+    return {m_header,
+            SystemBlocks(),
+            station,
+            m_names,
+            m_messageFormat,
+            BytesOf(m_script, 0, ProjectBody::kTriggerWord),
+            BytesOf(m_script, ProjectBody::kTriggerWord, sizeof m_script),
+            m_userList,
+            m_users,
+            m_groupNames,
+            tail};
+}
+
 int CProjectDatFile::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
-        SetLengthFields();
-    SerializeFixedHead(ar);
-    if (!ar.IsStoring())
-    {
-        // The image holds 16 entries; a larger count is not a file this format wrote.
-        if (m_userList.accountCount > MAX_USER_ENTRIES)
-            return 0;
-        m_users.assign(m_userList.accountCount, AccountBlock());
-    }
-    for (AccountBlock& user : m_users)
-        ProjectFileConversions::Exchange(ar, user);
-    for (GroupNameSlot& field : m_groupNames)
-        ProjectFileConversions::Exchange(ar, field);
-    return Layout().trailingSection ? SerializeTrailingSection(ar) : 1;
-}
-
-int CProjectDatFile::SerializeTrailingSection(CArchive& ar)
-{
-    if (ar.IsStoring() && !Layout().trailingBlockWhole)
-    {
-        m_trailing.reserved5 = 0;
-        m_trailing.reserved6 = 0;
-    }
-    ProjectFileConversions::Exchange(ar, m_trailing);
-    if (Layout().trailingBlockWhole)
-        return 1;
-    if (m_trailing.count < 0)
-        return 0;
-    uint8_t entry[kTrailingEntrySize] = {};
-    for (int i = 0; i < m_trailing.count; ++i)
-    {
-        if (ar.IsStoring())
-            ar.Write(entry, sizeof entry);
-        else
-            ar.ReadExact(entry, sizeof entry);
-    }
-    return 1;
-}
-
-void CProjectDatFile::SerializeFixedHead(CArchive& ar)
-{
-    ProjectFileConversions::Exchange(ar, m_header);
-    if (Layout().shortSystemBlocks)
-    {
-        // the first block without its address, the later bytes moved up
-        ExchangeBytes(ar, m_options, 0, offsetof(SystemBlock1, addr36));
-        ExchangeBytes(ar, m_options, offsetof(SystemBlock1, opt44), sizeof m_options);
-    }
-    else
-        ProjectFileConversions::Exchange(ar, m_options);
-    ProjectFileConversions::Exchange(ar, m_address56);
-    ProjectFileConversions::Exchange(ar, m_option64);
-    ProjectFileConversions::Exchange(ar, m_optionPair);
-    ProjectFileConversions::Exchange(ar, m_address80);
-    if (Layout().shortSystemBlocks)
-        ExchangeBytes(ar, m_system88, 0, offsetof(SystemBlock3, word108)); // no link-area words
-    else
-        ProjectFileConversions::Exchange(ar, m_system88);
-    ProjectFileConversions::Exchange(ar, m_system112);
-    if (Layout().stationTail)
-        ProjectFileConversions::Exchange(ar, m_stationTail);
-    ProjectFileConversions::Exchange(ar, m_names);
-    ProjectFileConversions::Exchange(ar, m_messageFormat);
-    ProjectFileConversions::Exchange(ar, m_script);
-    ProjectFileConversions::Exchange(ar, m_userList);
+        GetFileSize();
+    ProjectBodyBlocks blocks = BodyBlocks();
+    return BodyStream().Exchange(ar, blocks);
 }
 
 void CProjectDatFile::SetLengthFields()
 {
-    const int32_t users = static_cast<int32_t>(m_users.size());
-    m_userList.accountCount = static_cast<uint8_t>(users);
-    m_userList.length = USER_LIST_FIXED_SIZE + static_cast<int32_t>(sizeof(AccountBlock)) * users;
-    m_header.lengthLow = static_cast<uint16_t>(GetFileSize());
-    if (!Layout().trailingBlockWhole)
-        m_trailing.length = TrailingSectionLength();
-}
-
-int32_t CProjectDatFile::TrailingSectionLength() const
-{
-    return static_cast<int32_t>(sizeof m_trailing) + kTrailingEntrySize * m_trailing.count;
+    ProjectBodyBlocks blocks = BodyBlocks();
+    BodyStream().SetLengthFields(blocks);
+    GetFileSize();
 }
 
 int32_t CProjectDatFile::GetFileSize()
 {
-    m_fileSize = Layout().fixedSize + static_cast<int32_t>(sizeof(AccountBlock) * m_users.size());
+    m_fileSize = BodyStream().BodyLength(m_users.size());
     return m_fileSize;
 }
 
@@ -206,33 +171,11 @@ bool CProjectDatFile::UsersFromList(const AddressListSetting& list)
     return true;
 }
 
-void CProjectDatFile::AppendUsers(AddressListSetting& list) const
-{
-    for (const AccountBlock& block : m_users)
-    {
-        auto* user = new PortAddressEntry();
-        user->Name() = FieldText(block.name);
-        user->Number() = block.number;
-        user->GroupWord() = static_cast<uint16_t>(block.groups);
-        user->Password() = FieldText(block.password);
-        list.m_PortAddresses.Add(TakeOwnership(user));
-    }
-}
-
 void CProjectDatFile::UserListToSettings(AddressListSetting& list) const
 {
     list.m_Names.DeleteAll();
     list.m_PortAddresses.DeleteAll();
-    for (int field = 1; field < GROUP_FIELDS; ++field)
-    {
-        auto* name = new IndexedNameSetting();
-        name->m_Name = FieldText(m_groupNames[static_cast<size_t>(field)].name);
-        if (!name->m_Name.IsEmpty())
-            name->m_Index = static_cast<int16_t>(field);
-        list.m_Names.Add(TakeOwnership(name));
-    }
-    AppendUsers(list);
-    ProjectFileConversions::OrderByNumber(list.m_PortAddresses);
+    ::CProjectDatFile::LoadAccounts(m_groupNames, m_users, list);
 }
 
 int CProjectDatFile::WriteFile(const CString& path)
@@ -253,15 +196,8 @@ int CProjectDatFile::ReadFile(const CString& path)
 
 bool CProjectDatFile::IsWholeFileOf(ULONGLONG length)
 {
-    ULONGLONG trailingEntries = 0;
-    if (Layout().trailingSection && !Layout().trailingBlockWhole)
-    {
-        trailingEntries = static_cast<ULONGLONG>(kTrailingEntrySize * m_trailing.count);
-        if (m_trailing.length != TrailingSectionLength() || length < trailingEntries)
-            return false;
-    }
-    return IsWholeProjectFile({Layout().fixedSize, USER_LIST_FIXED_SIZE}, length - trailingEntries, GetFileSize(),
-                              m_header.lengthLow, m_userList.length);
+    GetFileSize();
+    return BodyStream().IsWhole(length, BodyBlocks());
 }
 
 int CProjectDatFile::WriteBinaryProjectFile(ProjectSettingsBundle* bundle)
@@ -303,14 +239,7 @@ int CProjectDatFile::ReadHeaderFile(ProjectSettings* settings)
     if (!::CProjectDatFile::ReadHeaderOf(BinaryFilePath(*settings), header))
         return 0;
     m_header = header;
-    settings->m_FileLength = header.lengthLow;
-    settings->m_ModelCode = m_profile.ModelOfHeader(header.model);
-    settings->m_FormatVersionText = FormatVersion();
-    settings->m_Opt8 = header.opt8;
-    settings->m_ModelVariant = header.mode;
-    settings->m_Opt18 = header.opt18;
-    settings->m_Opt19 = header.opt19;
-    settings->m_Opt20 = header.opt20;
+    ::CProjectDatFile::HeaderToSettings(header, m_profile, *settings);
     settings->m_Opt21 = header.opt21;
     return 1;
 }
@@ -333,7 +262,7 @@ int CProjectDatFile::ReadUserEntries(ProjectSettings* settings, AddressListSetti
     if (ReadFile(BinaryFilePath(*settings)) != 1)
         return 0;
     list->m_PortAddresses.DeleteAll();
-    AppendUsers(*list);
+    ::CProjectDatFile::AppendAccounts(m_users, *list);
     return 1;
 }
 

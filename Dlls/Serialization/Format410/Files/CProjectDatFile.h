@@ -4,9 +4,10 @@
 // beside the old file and replaces it only when complete; a file cut short or grown, one whose length
 // words disagree with its user count, or one naming more user entries than the image holds is refused
 // whole. "Project.dat" keeps the later format's keys and is written and read by its worker. The
-// profile's layout row gives the blocks format 4.20 adds (ProjectFileBlocks410.h): a body of 600 bytes
-// plus 28 per user entry, then the trailing section's entries, whose length and count the whole-file
-// check takes too.
+// profile's layout row names the body column (ProjectFileBlocks410.h, ProjectBodyColumns.h), which
+// gives the blocks format 4.20 adds (a body of 600 bytes plus 28 per user entry, then the trailing
+// section's entries, whose length and count the whole-file check takes too) and the short system blocks
+// of formats 2.90 and 3.10; the body is stored and read through ProjectBodyStream.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -16,6 +17,8 @@
 
 #include "CString.h"
 #include "Format410/Files/ProjectFileBlocks410.h"
+#include "Format470/CProjectDatFile.h"
+#include "Format470/ProjectBodyStream.h"
 #include "Format470/SystemBlockConversions.h"
 
 class CArchive;
@@ -31,10 +34,7 @@ namespace ser410
 class CProjectDatFile
 {
 public:
-    static constexpr int MAX_USER_ENTRIES = 16;
-    static constexpr int GROUP_FIELDS = 16;
-    static constexpr int32_t FIXED_FILE_SIZE = 584;
-    static constexpr int32_t USER_LIST_FIXED_SIZE = 280;
+    static constexpr int MAX_USER_ENTRIES = ProjectBody::kMostListEntries;
 
     // construction: the image at the layout's defaults, for the build whose profile gives the models a
     // header keeps
@@ -44,8 +44,8 @@ public:
     CProjectDatFile& operator=(const CProjectDatFile&) = delete;
 
     // operations
-    // Every block in file order; loading refuses (0) a user count above the image's 16 entries.
-    // Archive and file errors pass on.
+    // Every block in file order; loading refuses (0) a user count above the image's 16 entries and a
+    // trailing section of a negative count. Archive and file errors pass on.
     int Serialize(CArchive& ar);
     // The body length: the layout's fixed size + 28 per user entry; also kept in m_fileSize.
     int32_t GetFileSize();
@@ -105,11 +105,11 @@ public:
     ProjectScriptBlock m_script;
     EntryListBlock m_userList;
     std::vector<AccountBlock> m_users;
-    std::array<GroupNameSlot, GROUP_FIELDS> m_groupNames;
+    ::CProjectDatFile::GroupNames m_groupNames;
     TrailingSectionHead m_trailing; // the layout's trailing section only
 
     CString m_filePath;
-    int32_t m_fileSize = FIXED_FILE_SIZE;
+    int32_t m_fileSize = 0;
 
 private:
     const FormatProfile& m_profile;
@@ -118,17 +118,18 @@ private:
     SystemBlockConversions::FirstBlockForm FirstBlockFormOf() const;
     void ResetImage();
     void ZeroFreshImage();
-    // After a read: the file's length and both length words are those of the stored user count.
+    // After a read: the file's length and both length words are those of the stored user count, and
+    // the trailing section's length word that of its count.
     bool IsWholeFileOf(ULONGLONG length);
     // The image to m_filePath when the disk has room for it (1); 0 otherwise, the old file kept.
     int WriteWhenRoom();
+    // The user count and the length words of the users held, as a write stores them.
     void SetLengthFields();
-    void SerializeFixedHead(CArchive& ar);
-    // The trailing section's head and its entries: zeros written, entries read and dropped; a stored
-    // count below 0 is refused (0).
-    int SerializeTrailingSection(CArchive& ar);
-    // The trailing section's length word of its count: 8 + 8 m.
-    int32_t TrailingSectionLength() const;
+    // The body by the layout's column, and where this worker keeps its blocks (the short system
+    // blocks as the parts they store, the one project script as the trigger word and block).
+    ProjectBodyStream BodyStream() const;
+    ProjectBodyBlocks BodyBlocks();
+    std::vector<BodyBytes> SystemBlocks();
     void StationTailFromSettings(const ProjectSettings& settings);
     void StationTailToSettings(ProjectSettings& settings) const;
     void HeaderFromSettings(ProjectSettings& settings);
@@ -142,6 +143,5 @@ private:
     void ScriptToSettings(ProjectSettings& settings);
     bool UsersFromList(const AddressListSetting& list);
     void UserListToSettings(AddressListSetting& list) const;
-    void AppendUsers(AddressListSetting& list) const;
 };
 } // namespace ser410

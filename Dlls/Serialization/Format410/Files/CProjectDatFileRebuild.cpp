@@ -56,7 +56,7 @@ int CProjectDatFile::CollectReferences(CCrossRefRegistry& collector) const
     if (m_system88.opt98 == 1)
         use(m_system88.addr100);
     // The short first block of format 3.10 holds no address.
-    if (m_options.opt34 == kAddress36InUse && !Layout().shortSystemBlocks)
+    if (m_options.opt34 == kAddress36InUse && !Layout().HasShortSystemBlocks())
         use(m_options.addr36);
     use(m_address56);
     use(m_address80);

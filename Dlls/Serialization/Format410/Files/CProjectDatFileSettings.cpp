@@ -24,6 +24,7 @@
 #include "Format470/SystemBlockConversions.h"
 #include "FormatProfile.h"
 #include "MessageBox.h"
+#include "SerializerSeries.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -45,7 +46,7 @@ constexpr uint8_t kBit88Stored = 0x01;
 
 SystemBlockConversions::FirstBlockForm CProjectDatFile::FirstBlockFormOf() const
 {
-    return Layout().shortSystemBlocks ? SystemBlockConversions::FirstBlockForm::PlainFlag
+    return Layout().HasShortSystemBlocks() ? SystemBlockConversions::FirstBlockForm::PlainFlag
                                       : SystemBlockConversions::FirstBlockForm::WithAddress;
 }
 
@@ -63,32 +64,11 @@ int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
     MessageFormatFromManager();
     ScriptFromSettings(settings);
 
-    EntryListBlock& head = m_userList;
-    head.flags = 0;
-    ProjectFileConversions::SaveBit(head.flags, 1, list.ListFlag1());
-    ProjectFileConversions::SaveBit(head.flags, 2, list.ListFlag2());
-    ProjectFileConversions::SaveBit(head.flags, 3, list.ListFlag3());
-    ProjectFileConversions::SaveBit(head.flags, 4, list.ListFlag4());
-    ProjectFileConversions::SaveBit(head.flags, 5, list.ListFlag5());
-    head.listValue1 = static_cast<uint8_t>(static_cast<uint16_t>(list.ListValue1()));
-    if (list.ListFlag2() == 1)
-        head.listValue2 = static_cast<uint8_t>(list.ListValue2());
-    if (list.ListFlag1() == 1)
-        head.listAddress1 = ProjectFileAddress::Store(list.ListAddress1(), Bits::Kept, *m_profile.series);
-    if (list.ListFlag3() == 1)
-        head.listAddress2 = ProjectFileAddress::Store(list.ListAddress2(), Bits::Kept, *m_profile.series);
+    ::CProjectDatFile::ListHeaderFromList(m_userList, list, *m_profile.series);
 
     CString firstGroup;
     FetchUiText(TXT_UI_SER_FIRST_GROUP_NAME, firstGroup);
-    CopyText(m_groupNames[0].name, firstGroup, true);
-    for (int field = 1; field < GROUP_FIELDS; ++field)
-    {
-        const int record = field - 1;
-        const auto* name = record < list.m_Names.GetSize()
-                               ? static_cast<const IndexedNameSetting*>(list.m_Names[record])
-                               : nullptr;
-        CopyText(m_groupNames[static_cast<size_t>(field)].name, name ? name->m_Name : CString(), true);
-    }
+    ::CProjectDatFile::StoreGroupNames(m_groupNames, list, firstGroup, true);
     SetLengthFields();
     return 1;
 }
@@ -112,7 +92,7 @@ void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
     m_header.opt19 = settings.m_Opt19;
     m_header.opt20 = settings.m_Opt20;
     m_header.opt21 = static_cast<uint8_t>(settings.m_Opt21);
-    if (Layout().shortSystemBlocks && !Layout().fewerShortOptions)
+    if (Layout().HasShortSystemBlocks() && !Layout().fewerShortOptions)
         m_header.opt22 = settings.m_Opt22 == 1 ? 1 : 0;
     else if (m_profile.series->headerOptionByte22 && settings.m_Opt22 >= 0 && settings.m_Opt22 <= 2)
         m_header.opt22 = static_cast<uint8_t>(settings.m_Opt22);
@@ -120,7 +100,7 @@ void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
 
 void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
 {
-    const bool shortBlocks = Layout().shortSystemBlocks;
+    const bool shortBlocks = Layout().HasShortSystemBlocks();
     SystemBlockConversions::Save(m_options, m_address56, settings, *m_profile.series, FirstBlockFormOf());
     m_option64.opt64 = settings.m_Opt64 != 0 ? (shortBlocks ? 255 : 1) : 0;
     // Bytes 68 and 70 hold their options while the option of byte 34 is on, byte 70 only with 68 at 1.
@@ -142,11 +122,11 @@ void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
     m_system88.word110 = linkAreas ? static_cast<int16_t>(settings.m_LinkAreaSizes[1]) : 0;
 
     StationBlockConversions::Save(m_system112, settings, *m_profile.series);
-    if (Layout().stationTail)
+    if (Layout().HasStationTail())
         StationTailFromSettings(settings);
     // The trailing entries are counted, not kept: a count no signed byte holds is stored as none.
     const int32_t trailing = static_cast<int32_t>(settings.m_TrailerByte);
-    m_trailing.count = Layout().trailingSection && trailing >= 0 && trailing <= kMostTrailingEntries
+    m_trailing.count = Layout().HasTrailingSection() && trailing >= 0 && trailing <= kMostTrailingEntries
                            ? static_cast<int8_t>(trailing)
                            : 0;
 
@@ -201,35 +181,16 @@ void CProjectDatFile::ScriptFromSettings(ProjectSettings& settings)
 int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
 {
     ProjectSettings& settings = bundle.m_Settings;
-    settings.m_FileLength = m_header.lengthLow;
-    settings.m_ModelCode = m_profile.ModelOfHeader(m_header.model);
-    settings.m_FormatVersionText = FormatVersion();
-    settings.m_Opt8 = m_header.opt8;
-    settings.m_ModelVariant = m_header.mode;
-    settings.m_Opt18 = m_header.opt18;
-    settings.m_Opt19 = m_header.opt19;
-    settings.m_Opt20 = m_header.opt20;
+    ::CProjectDatFile::HeaderToSettings(m_header, m_profile, settings);
     settings.m_Opt21 = m_header.opt21;
-    if ((Layout().shortSystemBlocks && !Layout().fewerShortOptions) || m_profile.series->headerOptionByte22)
+    if ((Layout().HasShortSystemBlocks() && !Layout().fewerShortOptions) || m_profile.series->headerOptionByte22)
         settings.m_Opt22 = m_header.opt22;
     OptionsToSettings(settings);
     ScriptToSettings(settings);
     MessageFormatToManager();
 
     AddressListSetting& list = bundle.m_UserAccountSettings;
-    const EntryListBlock& head = m_userList;
-    list.ListFlag1() = ProjectFileConversions::LoadBit(head.flags, 1);
-    list.ListFlag2() = ProjectFileConversions::LoadBit(head.flags, 2);
-    list.ListFlag3() = ProjectFileConversions::LoadBit(head.flags, 3);
-    list.ListFlag4() = ProjectFileConversions::LoadBit(head.flags, 4);
-    list.ListFlag5() = ProjectFileConversions::LoadBit(head.flags, 5);
-    list.ListValue1() = head.listValue1;
-    if (list.ListFlag2() == 1)
-        list.ListValue2() = head.listValue2;
-    if (list.ListFlag1() == 1)
-        ProjectFileAddress::Register(head.listAddress1, Bits::Kept, list.ListAddress1(), *m_profile.series);
-    if (list.ListFlag3() == 1)
-        ProjectFileAddress::Register(head.listAddress2, Bits::Kept, list.ListAddress2(), *m_profile.series);
+    ::CProjectDatFile::ListHeaderToList(m_userList, list, *m_profile.series);
     UserListToSettings(list);
     return 1;
 }
@@ -255,16 +216,16 @@ void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
 
     const uint32_t option90b6 = settings.m_Opt90b[6];
     SystemBlockConversions::Load(m_system88, Bits::Kept, settings, *m_profile.series);
-    if (Layout().shortSystemBlocks)
+    if (Layout().HasShortSystemBlocks())
         settings.m_Opt90b[6] = option90b6; // not stored: the settings keep it
     if (m_profile.switches.projectFileKeepsLinkAreas)
         settings.m_LinkAreaSizes = {static_cast<uint16_t>(m_system88.word108),
                                     static_cast<uint16_t>(m_system88.word110)};
 
     StationBlockConversions::Load(m_system112, settings, *m_profile.series);
-    if (Layout().stationTail)
+    if (Layout().HasStationTail())
         StationTailToSettings(settings);
-    if (Layout().trailingSection)
+    if (Layout().HasTrailingSection())
         settings.m_TrailerByte = static_cast<uint32_t>(m_trailing.count);
 
     settings.m_ProjectName = FieldText(m_names.projectName);

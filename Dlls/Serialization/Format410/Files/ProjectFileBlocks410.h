@@ -2,7 +2,8 @@
 // single option word at 64, the option bytes and text of 112 to 131, and the one project script with
 // its trigger at 288. The other blocks are laid out as the later format's and shared with it. Format
 // 4.20 keeps two option bytes in the block at 64, widens the station block by eight bytes and adds a
-// trailing section after the group names: its layout row says which of these a file holds.
+// trailing section after the group names: the body column its layout row names says which of these a
+// file holds.
 #pragma once
 #include <cstdint>
 
@@ -65,9 +66,10 @@ struct TrailingSectionHead
 
 #pragma pack(pop)
 
-// How a format that shares the 4.10 worker lays its binary project file out where format 4.20 differs
-// from 4.10: the option bytes at 68 and 70, the station block's tail and bit 6 of byte 115, the trailing
-// section, and the body length without user entries (the header's length word, the room a write needs).
+// How a format that shares the 4.10 worker lays its binary project file out. The body column gives the
+// blocks' widths and the body length without user entries (the header's length word, the room a write
+// needs): format 4.20's station block tail and trailing section, and the short system blocks of formats
+// 2.90 and 3.10. Format 4.20 keeps the option bytes at 68 and 70 and bit 6 of byte 115.
 // Format 3.10's short blocks: the first system block without its address (24 bytes, the later bytes
 // moved up) and with option 34 a plain flag, the third without the link-area words (20 bytes) and
 // without bit 6 of byte 90, the flag of byte 64 stored as 255, and header byte 22 a flag.
@@ -77,11 +79,8 @@ struct TrailingSectionHead
 // A read keeps the settings' own values of the options the file does not hold.
 struct ProjectFileLayout410
 {
-    bool optionBytes68And70;
-    bool stationTail;
-    bool trailingSection;
-    int32_t fixedSize;
-    bool shortSystemBlocks = false;
+    const ProjectBodyColumn* column;
+    bool optionBytes68And70 = false;
     bool fewerShortOptions = false;
     // The Rask 4.20 trailing section: the worker's 8 bytes as they stand (its length word included) with
     // no entries after them, read whole into the worker; else the Seva form, its length word of the count
@@ -89,9 +88,14 @@ struct ProjectFileLayout410
     bool trailingBlockWhole = false;
     // Byte 20 of the station block (the station tail's first byte) in a fresh worker.
     uint8_t freshStationByte20 = 1;
+
+    // What the column holds: the station block's tail, the trailing section, the short system blocks.
+    constexpr bool HasStationTail() const { return column->stationBlock > sizeof(NameOptionBlock); }
+    constexpr bool HasTrailingSection() const { return column->tail != 0; }
+    constexpr bool HasShortSystemBlocks() const { return column->stationBlockAt < ProjectBody::kStationBlockAt; }
 };
-inline constexpr ProjectFileLayout410 kProjectFileLayout410 = {false, false, false, ProjectBody::ColumnOf(410).fixedSize};
-inline constexpr ProjectFileLayout410 kProjectFileLayout420 = {true, true, true, ProjectBody::ColumnOf(420).fixedSize};
+inline constexpr ProjectFileLayout410 kProjectFileLayout410 = {&ProjectBody::ColumnOf(410)};
+inline constexpr ProjectFileLayout410 kProjectFileLayout420 = {&ProjectBody::ColumnOf(420), true};
 inline constexpr ProjectFileLayout410 kRaskProjectFileLayout420 = []
 {
     ProjectFileLayout410 layout = kProjectFileLayout420;
@@ -99,7 +103,6 @@ inline constexpr ProjectFileLayout410 kRaskProjectFileLayout420 = []
     layout.freshStationByte20 = 0;
     return layout;
 }();
-constexpr int32_t kTrailingEntrySize = 8;
 constexpr int8_t kMostTrailingEntries = 127;
 
 static_assert(sizeof(ShortOptionBlock) == 12, "ShortOptionBlock layout");
@@ -109,8 +112,12 @@ static_assert(sizeof(ProjectScriptBlock) == ProjectBody::kTriggerWord + ProjectB
 static_assert(sizeof(StationTailBlock) == 8, "StationTailBlock layout");
 static_assert(sizeof(TrailingSectionHead) == ProjectBody::ColumnOf(420).tail, "TrailingSectionHead layout");
 static_assert(sizeof(NameOptionBlock) + sizeof(StationTailBlock) == 28, "format-4.20 station block layout");
-static_assert(static_cast<size_t>(kProjectFileLayout420.fixedSize) ==
-                  static_cast<size_t>(kProjectFileLayout410.fixedSize) + sizeof(StationTailBlock) +
+static_assert(static_cast<size_t>(kProjectFileLayout420.column->fixedSize) ==
+                  static_cast<size_t>(kProjectFileLayout410.column->fixedSize) + sizeof(StationTailBlock) +
                       sizeof(TrailingSectionHead),
               "format-4.20 body length");
+// The short system blocks: the first without its address, the third without the link-area words.
+static_assert(ProjectBody::ColumnOf(310).stationBlockAt ==
+                  ProjectBody::kStationBlockAt - sizeof(TagRefSpec) - 2 * sizeof(int16_t),
+              "short system blocks");
 } // namespace ser410

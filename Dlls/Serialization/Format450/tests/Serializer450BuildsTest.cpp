@@ -111,7 +111,7 @@ TEST(Serializer450Builds, EachBuildNamesItsProfileAndItsSeriesRows)
         EXPECT_EQ(b.profile->layouts.commSettings, &CCommSettingsFile::kLayout450) << b.build->name;
         EXPECT_EQ(&b.profile->layouts.Pictures(), &PictureLibraryFiles::kLayout450) << b.build->name;
         ASSERT_NE(b.profile->layouts.projectFile, nullptr);
-        EXPECT_TRUE(b.profile->layouts.projectFile->oneTrigger);
+        EXPECT_TRUE(b.profile->layouts.projectFile->OneTrigger());
         EXPECT_EQ(b.profile->layouts.projectFile->closingOptionBytes, b.closingOptionBytes) << b.build->name;
         CSerializerWnd window(*b.build);
         EXPECT_EQ(&window.Profile(), b.profile) << b.build->name;
