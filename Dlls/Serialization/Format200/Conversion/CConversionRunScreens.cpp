@@ -38,6 +38,17 @@ std::unique_ptr<CScreenArchiveDocument> LoadedDocument(CSerializerWnd& window, S
     return std::unique_ptr<CScreenArchiveDocument>(document);
 }
 
+// The head of the screen file in the request, as the screen list takes it; null when it does not read.
+std::unique_ptr<CScreenDocument200> LoadedHead(CSerializerWnd& window, ScreenFileRequest& request)
+{
+    std::unique_ptr<IScreenArchiveDocument> made(window.CreateDocument(request.m_ScreenKind));
+    auto* document = dynamic_cast<CScreenDocument200*>(made.get());
+    if (document == nullptr || document->LoadHead(&request) != TRUE)
+        return nullptr;
+    made.release();
+    return std::unique_ptr<CScreenDocument200>(document);
+}
+
 // The list keeps each screen's size from its header, which the load of a base or popup screen does not
 // hand over; without it the converted list would hold every screen as 0 x 0.
 void TakeHeaderSize(const CScreenArchiveDocument& document, ScreenFileRequest& request)
@@ -177,7 +188,8 @@ bool CConversionRun::ListScreenHead(int32_t kind, const CString& path, const CSt
     auto request = std::make_unique<ScreenFileRequest>();
     request->m_FilePath = path;
     request->m_ScreenKind = kind;
-    const std::unique_ptr<CScreenArchiveDocument> document = LoadedDocument(m_window, *request);
+    // The screen passes have read every record already: the list takes only the heads.
+    const std::unique_ptr<CScreenDocument200> document = LoadedHead(m_window, *request);
     if (!document)
         return false;
     TakeHeaderSize(*document, *request);
