@@ -27,26 +27,23 @@ CString AskText(UINT request, WPARAM wParam)
     return text;
 }
 
-// The screen file loaded into the request by its kind's document; null when it does not load.
-std::unique_ptr<CScreenArchiveDocument> LoadedDocument(CSerializerWnd& window, ScreenFileRequest& request)
+// The screen file loaded into the request by its kind's document through the load given (the whole
+// file, or its head alone); null when it does not load.
+template <class Document>
+std::unique_ptr<Document> LoadedBy(CSerializerWnd& window, ScreenFileRequest& request,
+                                   BOOL (Document::*load)(ScreenFileRequest*))
 {
     std::unique_ptr<IScreenArchiveDocument> made(window.CreateDocument(request.m_ScreenKind));
-    auto* document = dynamic_cast<CScreenArchiveDocument*>(made.get());
-    if (document == nullptr || document->Load(&request) != TRUE)
+    auto* document = dynamic_cast<Document*>(made.get());
+    if (document == nullptr || (document->*load)(&request) != TRUE)
         return nullptr;
     made.release();
-    return std::unique_ptr<CScreenArchiveDocument>(document);
+    return std::unique_ptr<Document>(document);
 }
 
-// The head of the screen file in the request, as the screen list takes it; null when it does not read.
-std::unique_ptr<CScreenDocument200> LoadedHead(CSerializerWnd& window, ScreenFileRequest& request)
+std::unique_ptr<CScreenArchiveDocument> LoadedDocument(CSerializerWnd& window, ScreenFileRequest& request)
 {
-    std::unique_ptr<IScreenArchiveDocument> made(window.CreateDocument(request.m_ScreenKind));
-    auto* document = dynamic_cast<CScreenDocument200*>(made.get());
-    if (document == nullptr || document->LoadHead(&request) != TRUE)
-        return nullptr;
-    made.release();
-    return std::unique_ptr<CScreenDocument200>(document);
+    return LoadedBy(window, request, &CScreenArchiveDocument::Load);
 }
 
 // The list keeps each screen's size from its header, which the load of a base or popup screen does not
@@ -189,7 +186,8 @@ bool CConversionRun::ListScreenHead(int32_t kind, const CString& path, const CSt
     request->m_FilePath = path;
     request->m_ScreenKind = kind;
     // The screen passes have read every record already: the list takes only the heads.
-    const std::unique_ptr<CScreenDocument200> document = LoadedHead(m_window, *request);
+    const std::unique_ptr<CScreenDocument200> document =
+        LoadedBy(m_window, *request, &CScreenDocument200::LoadHead);
     if (!document)
         return false;
     TakeHeaderSize(*document, *request);

@@ -280,6 +280,17 @@ protected:
     static int32_t Key(int objectNumber) { return static_cast<int32_t>((objectNumber << 16) | kScreenKey); }
 
     // A base screen of three lines, the first two a group, and two lamps, the first behind two groups.
+    // A popup of a line and a lamp, titled "Pop", its flag bits 0x12.
+    static ScreenBytes PopupScreen()
+    {
+        ScreenBytes screen;
+        screen.kind = 1;
+        screen.title = "Pop";
+        screen.popupBits = 0x12;
+        screen.figures = Line(1, 2, 3, 4);
+        screen.parts = {Lamp(4, 1, 1)};
+        return screen;
+    }
     static ScreenBytes GroupedScreen()
     {
         ScreenBytes screen;
@@ -486,12 +497,7 @@ TEST_F(ScreenDocuments200, AStoredType51LooksIntoItsBody)
 
 TEST_F(ScreenDocuments200, APopupTakesItsTitleAndFlagsAndHasNoEntryTable)
 {
-    ScreenBytes screen;
-    screen.kind = 1;
-    screen.title = "Pop";
-    screen.popupBits = 0x12;
-    screen.figures = Line(1, 2, 3, 4);
-    screen.parts = {Lamp(4, 1, 1)};
+    const ScreenBytes screen = PopupScreen();
     m_request.m_Width = 55;
     ASSERT_EQ(Load(screen.Build(), 1), TRUE);
     EXPECT_EQ(m_request.ScreenName(), "Pop");
@@ -510,13 +516,7 @@ TEST_F(ScreenDocuments200, TheHeadLoadGivesTheRequestWhatTheWholeLoadGives)
 {
     ScreenBytes base = GroupedScreen();
     base.table = {{9, 10, 20}, {7, 0, 0}, {12, -30, 40}};
-    ScreenBytes popup;
-    popup.kind = 1;
-    popup.title = "Pop";
-    popup.popupBits = 0x12;
-    popup.figures = Line(1, 2, 3, 4);
-    popup.parts = {Lamp(4, 1, 1)};
-    for (const ScreenBytes& screen : {base, popup})
+    for (const ScreenBytes& screen : {base, PopupScreen()})
     {
         m_request = ScreenFileRequest();
         ASSERT_EQ(Load(screen.Build(), screen.kind), TRUE) << screen.kind;
