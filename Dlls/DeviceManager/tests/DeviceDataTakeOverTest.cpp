@@ -125,6 +125,13 @@ TEST_F(DeviceDataTakeOverTest, EachScreenOfTheUsesIsFoundOnceAndKeepsItsKind)
     const std::map<std::pair<WPARAM, LPARAM>, int32_t> keys = {{{5, 0}, 40}, {{5, 1}, 41}, {{6, 0}, 42}};
     std::map<std::pair<WPARAM, LPARAM>, int> finds;
     const auto earlier = m_projectManager->m_script;
+    // The script below holds this test's locals: the fixture's comes back however the test ends.
+    struct Restored
+    {
+        decltype(m_projectManager->m_script)& script;
+        decltype(m_projectManager->m_script) earlier;
+        ~Restored() { script = earlier; }
+    } restored{m_projectManager->m_script, earlier};
     m_projectManager->m_script = [&, earlier](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
     {
         if (message == WM_PM_FIND_SCREEN)
@@ -176,7 +183,6 @@ TEST_F(DeviceDataTakeOverTest, EachScreenOfTheUsesIsFoundOnceAndKeepsItsKind)
     const std::set<std::tuple<int32_t, int32_t, int32_t>> expected = {
         {0, 5, 7}, {1, 5, 8}, {0, 6, 9}, {1, 5, 3}, {0, 5, 4}};
     EXPECT_EQ(uses, expected);
-    m_projectManager->m_script = earlier;
 }
 
 TEST_F(DeviceDataTakeOverTest, AFailedReadKeepsTheLegacyFileInEitherMode)
