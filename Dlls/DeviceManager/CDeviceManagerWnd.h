@@ -26,6 +26,7 @@
 #include "ControllerTagReadings.h"
 #include "HostTagFileDocuments.h"
 #include "ReferenceFilter.h"
+#include "ScreenKeyMemo.h"
 #include "TagReadings.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/OwnedPtrArray.h"
@@ -360,9 +361,10 @@ private:
     void DeleteLegacyFiles();
     void MapControllerDevice(DeviceAddress& address) const;
     bool FitsProject(DeviceAddress& address);
-    LRESULT ApplyDeviceFile(DeviceFileRecord& record);
-    void TakeOverForeignAddresses(DeviceFileRecord& record);
-    void TakeOverUses(AddressHandle handle, const AddressUseRecord& entry, bool foreign);
+    LRESULT ApplyDeviceFile(DeviceFileRecord& record, ScreenKeyMemo& screens);
+    void TakeOverForeignAddresses(DeviceFileRecord& record, ScreenKeyMemo& screens);
+    void TakeOverUses(AddressHandle handle, const AddressUseRecord& entry, bool foreign,
+                      ScreenKeyMemo& screens);
     CString ExchangeFile(LPCSTR name) const;
     bool ExchangePeerRunning() const;
     DeviceAddress ItemAddress(const DeviceAllocationEntry& item) const;

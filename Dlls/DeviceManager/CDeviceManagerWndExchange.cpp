@@ -97,6 +97,7 @@ bool ReadKeyValue(const CString& path, CString& key, CString& value)
 LRESULT CDeviceManagerWnd::OnTakeOverDeviceFile(WPARAM wParam, LPARAM lParam)
 {
     DeviceFileRecord record;
+    ScreenKeyMemo screens;
     LRESULT read = 0;
     if (m_TakeOverMode == 1)
         read = SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_DEVICE_FILE, 0, reinterpret_cast<LPARAM>(&record));
@@ -106,10 +107,10 @@ LRESULT CDeviceManagerWnd::OnTakeOverDeviceFile(WPARAM wParam, LPARAM lParam)
         read = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_DEVICE_FILE, lParam == 177 ? wParam : 0,
                           reinterpret_cast<LPARAM>(&record));
     }
-    const LRESULT result = read == 1 ? ApplyDeviceFile(record) : read;
+    const LRESULT result = read == 1 ? ApplyDeviceFile(record, screens) : read;
     // Not only when uses were counted: a named tag whose address its device refuses, used nowhere, is
     // kept as stored too, as a foreign address, where it was dropped without a word.
-    TakeOverForeignAddresses(record);
+    TakeOverForeignAddresses(record, screens);
     // The legacy files go only once their content is in the tables: a failed read keeps them.
     const bool legacyFilePresent = FileExists(ProjectFolder() + kLegacyDeviceFile);
     if (read == 1 && (m_TakeOverMode == 1 || legacyFilePresent))
@@ -148,7 +149,7 @@ bool CDeviceManagerWnd::FitsProject(DeviceAddress& address)
     return SendOwn(WM_DM_CHECK_ADDRESS_DEVICE, 0, reinterpret_cast<LPARAM>(&address)) == 1;
 }
 
-LRESULT CDeviceManagerWnd::ApplyDeviceFile(DeviceFileRecord& record)
+LRESULT CDeviceManagerWnd::ApplyDeviceFile(DeviceFileRecord& record, ScreenKeyMemo& screens)
 {
     for (int i = 0; i < record.m_Addresses.GetSize(); ++i)
     {
@@ -164,7 +165,7 @@ LRESULT CDeviceManagerWnd::ApplyDeviceFile(DeviceFileRecord& record)
                 m_RocAddressTexts[handle] = entry.m_AddressText;
             m_TagComments[handle] = entry.m_Comment;
             m_TagNames[handle] = entry.m_TagName;
-            TakeOverUses(handle, entry, false);
+            TakeOverUses(handle, entry, false, screens);
             continue;
         }
         if (entry.m_AddressText.IsEmpty())
@@ -182,7 +183,7 @@ LRESULT CDeviceManagerWnd::ApplyDeviceFile(DeviceFileRecord& record)
     return 1;
 }
 
-void CDeviceManagerWnd::TakeOverForeignAddresses(DeviceFileRecord& record)
+void CDeviceManagerWnd::TakeOverForeignAddresses(DeviceFileRecord& record, ScreenKeyMemo& screens)
 {
     for (int i = 0; i < record.m_Addresses.GetSize(); ++i)
     {
@@ -199,20 +200,19 @@ void CDeviceManagerWnd::TakeOverForeignAddresses(DeviceFileRecord& record)
         m_DeviceData.SetForeign(handle, entry);
         m_TagComments[handle] = entry.m_Comment;
         m_TagNames[handle] = entry.m_TagName;
-        TakeOverUses(handle, entry, true);
+        TakeOverUses(handle, entry, true, screens);
     }
 }
 
 // Records the entry's uses under the handle: a use of a screen under the screen's key with its
 // object number, a use by a setting under its usage kind; each keeps its name for the use names.
-void CDeviceManagerWnd::TakeOverUses(AddressHandle handle, const AddressUseRecord& entry, bool foreign)
+void CDeviceManagerWnd::TakeOverUses(AddressHandle handle, const AddressUseRecord& entry, bool foreign,
+                                     ScreenKeyMemo& screens)
 {
     for (int u = 0; u < entry.m_Uses.GetSize(); ++u)
     {
         const auto& use = *static_cast<const AddressUseEntry*>(entry.m_Uses[u]);
-        const uint32_t screen = static_cast<uint32_t>(
-            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, static_cast<WPARAM>(use.m_ScreenNumber),
-                       static_cast<LPARAM>(use.m_ScreenKind)));
+        const uint32_t screen = screens.KeyOf(use.m_ScreenNumber, use.m_ScreenKind);
         const bool setting = use.m_ScreenNumber == 0 && use.m_ScreenKind == -1;
         CObjectGroupItem item;
         uint32_t kind = 0;

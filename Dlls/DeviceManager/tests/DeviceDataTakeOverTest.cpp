@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "CIniFile.h"
 #include "Contracts/Core/CoreScreenMessages.h"
@@ -115,6 +116,73 @@ TEST_F(DeviceDataTakeOverTest, TheLegacyFileIsTakenOverWithItsUsesAndThenDeleted
     }
     EXPECT_TRUE(screenUse) << "object 7 of the screen under key 40, named as the file names it";
     EXPECT_TRUE(settingUse) << "setting 4 under usage kind 4";
+}
+
+// Every address lists its uses screen by screen, so the same screens come up under each address: the
+// project manager is asked for each screen once, and a base and a popup screen of one number stay apart.
+TEST_F(DeviceDataTakeOverTest, EachScreenOfTheUsesIsFoundOnceAndKeepsItsKind)
+{
+    const std::map<std::pair<WPARAM, LPARAM>, int32_t> keys = {{{5, 0}, 40}, {{5, 1}, 41}, {{6, 0}, 42}};
+    std::map<std::pair<WPARAM, LPARAM>, int> finds;
+    const auto earlier = m_projectManager->m_script;
+    // The script below holds this test's locals: the fixture's comes back however the test ends.
+    struct Restored
+    {
+        decltype(m_projectManager->m_script)& script;
+        decltype(m_projectManager->m_script) earlier;
+        ~Restored() { script = earlier; }
+    } restored{m_projectManager->m_script, earlier};
+    m_projectManager->m_script = [&, earlier](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+    {
+        if (message == WM_PM_FIND_SCREEN)
+        {
+            ++finds[{wParam, lParam}];
+            const auto found = keys.find({wParam, lParam});
+            return (answer = found == keys.end() ? 0 : found->second), true;
+        }
+        if (message == WM_PM_GET_SCREEN_NUMBER_AND_KIND)
+        {
+            for (const auto& [screen, key] : keys)
+                if (static_cast<WPARAM>(key) == wParam)
+                    *reinterpret_cast<int32_t*>(lParam) =
+                        static_cast<int32_t>(screen.first << 16 | screen.second);
+            return (answer = 1), true;
+        }
+        return earlier(message, wParam, lParam, answer);
+    };
+    {
+        CIniFile writer(m_project.File("Device.dat").c_str(), "DEV", 1);
+        writer.WriteInt("DC", 2, "DEV");
+        writer.WriteString("DD", "0,16,256,255", "D1");
+        writer.WriteInt("OC", 3, "D1");
+        writer.WriteString("1", "1,5,0,0,7,Lamp", "D1");
+        writer.WriteString("2", "7,5,0,0,8,Gauge", "D1");
+        writer.WriteString("3", "1,6,0,0,9,Meter", "D1");
+        writer.WriteString("DD", "0,16,257,255", "D2");
+        writer.WriteInt("OC", 2, "D2");
+        writer.WriteString("1", "7,5,0,0,3,Switch", "D2");
+        writer.WriteString("2", "1,5,0,0,4,Input", "D2");
+    }
+    ASSERT_EQ(Send(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0), 1);
+    for (const auto& [screen, count] : finds)
+        EXPECT_EQ(count, 1) << "screen " << screen.first << " of kind " << screen.second;
+    EXPECT_EQ(finds.size(), 3u);
+
+    DeviceFileRecord data;
+    ASSERT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 0, data), 1);
+    std::set<std::tuple<int32_t, int32_t, int32_t>> uses; // kind, screen, object
+    for (int i = 0; i < data.m_Addresses.GetSize(); ++i)
+    {
+        const auto& record = *static_cast<AddressUseRecord*>(data.m_Addresses[i]);
+        for (int k = 0; k < record.m_Uses.GetSize(); ++k)
+        {
+            const auto& use = *static_cast<AddressUseEntry*>(record.m_Uses[k]);
+            uses.insert({use.m_ScreenKind, use.m_ScreenNumber, use.m_ObjectNumber});
+        }
+    }
+    const std::set<std::tuple<int32_t, int32_t, int32_t>> expected = {
+        {0, 5, 7}, {1, 5, 8}, {0, 6, 9}, {1, 5, 3}, {0, 5, 4}};
+    EXPECT_EQ(uses, expected);
 }
 
 TEST_F(DeviceDataTakeOverTest, AFailedReadKeepsTheLegacyFileInEitherMode)

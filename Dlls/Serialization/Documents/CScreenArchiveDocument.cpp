@@ -52,11 +52,16 @@ void CScreenArchiveDocument::DeleteRecords()
 
 BOOL CScreenArchiveDocument::Load(ScreenFileRequest* request)
 {
+    return LoadWith(request, [this](CArchive& ar) { return ReadDocument(ar); });
+}
+
+BOOL CScreenArchiveDocument::LoadWith(ScreenFileRequest* request, const std::function<BOOL(CArchive&)>& read)
+{
     m_request = request;
     if (!PrepareLoad())
         return FALSE;
     m_path = request->m_FilePath;
-    if (!ReadLoaded([this](CArchive& ar) { return ReadDocument(ar); }))
+    if (!ReadLoaded(read))
         return FALSE;
     ApplyToRequest();
     return TRUE;

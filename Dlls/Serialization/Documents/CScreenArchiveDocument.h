@@ -172,6 +172,8 @@ protected:
     // file error is shown and answers 0, the old file then stays as it was.
     BOOL WriteReplacing(const std::function<void(CArchive&)>& write);
 
+    // The load with a reading of the file other than the whole document's.
+    BOOL LoadWith(ScreenFileRequest* request, const std::function<BOOL(CArchive&)>& read);
     // Opens the file of m_path (the whole file in memory, the archive over it) and runs a kind's
     // reading. A missing file shows message 212 with its path; any failure of the layout shows the
     // damaged-file message and empties every record list; both answer 0.

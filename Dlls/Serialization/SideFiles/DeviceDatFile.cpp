@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "CException.h"
@@ -107,7 +108,7 @@ std::unique_ptr<AddressUseRecord> ReadTag(CIniFile& file, int number, bool addre
         use->m_Carried1 = static_cast<int32_t>(usage.m_Numbers[1]);
         use->m_Carried2 = static_cast<int32_t>(usage.m_Numbers[2]);
         use->m_ObjectNumber = static_cast<int32_t>(usage.m_Numbers[3]);
-        use->m_Name = usage.m_PartName;
+        use->m_Name = std::move(usage.m_PartName);
         tag->m_Uses.Add(TakeOwnership(use));
     }
     return tag;

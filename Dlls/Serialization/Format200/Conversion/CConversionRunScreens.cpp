@@ -9,6 +9,7 @@
 #include "CCrossRefRegistry.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format200/Documents/CScreenDocument200.h"
 #include "Format200/Documents/IStoredScreenSize.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
@@ -33,6 +34,19 @@ std::unique_ptr<IScreenArchiveDocument> LoadedDocument(CSerializerWnd& window, S
 {
     std::unique_ptr<IScreenArchiveDocument> document(window.CreateDocument(request.m_ScreenKind));
     if (!document || document->Load(&request) != 1)
+        return nullptr;
+    return document;
+}
+
+// The screen's head alone where its document reads one (the 2.00 documents), else the whole file.
+std::unique_ptr<IScreenArchiveDocument> LoadedHead(CSerializerWnd& window, ScreenFileRequest& request)
+{
+    std::unique_ptr<IScreenArchiveDocument> document(window.CreateDocument(request.m_ScreenKind));
+    if (!document)
+        return nullptr;
+    auto* own = dynamic_cast<CScreenDocument200*>(document.get());
+    const BOOL loaded = own != nullptr ? own->LoadHead(&request) : document->Load(&request);
+    if (loaded != 1)
         return nullptr;
     return document;
 }
@@ -176,7 +190,8 @@ bool CConversionRun::ListScreenHead(int32_t kind, const CString& path, const CSt
     auto request = std::make_unique<ScreenFileRequest>();
     request->m_FilePath = path;
     request->m_ScreenKind = kind;
-    const std::unique_ptr<IScreenArchiveDocument> document = LoadedDocument(m_window, *request);
+    // The screen passes have read every record already: the list takes only the heads.
+    const std::unique_ptr<IScreenArchiveDocument> document = LoadedHead(m_window, *request);
     if (!document)
         return false;
     TakeHeaderSize(*document, *request);

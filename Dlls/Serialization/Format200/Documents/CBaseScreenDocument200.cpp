@@ -13,6 +13,14 @@ BOOL CBaseScreenDocument200::ReadDocument(CArchive& ar)
     return TRUE;
 }
 
+BOOL CBaseScreenDocument200::ReadListedHead(CArchive& ar)
+{
+    ReadTabledHead(ar);
+    SkipTo(ar, m_header.m_LinkedTableOffset);
+    ReadEntryTable(ar);
+    return TRUE;
+}
+
 // The editor keeps the screen itself apart from its linked screens, as the later formats' base screen
 // gives them.
 void CBaseScreenDocument200::ApplyToRequest()

@@ -18,6 +18,8 @@ public:
 
 protected:
     BOOL ReadDocument(CArchive& ar) override;
+    // The header, the title and the entry table, past the figure area.
+    BOOL ReadListedHead(CArchive& ar) override;
     void ApplyToRequest() override;
 };
 } // namespace ser200

@@ -4,17 +4,28 @@
 
 namespace ser200
 {
-BOOL CPopupScreenDocument200::ReadDocument(CArchive& ar)
+void CPopupScreenDocument200::ReadPopupHead(CArchive& ar)
 {
     ReadHead(ar);
     const ScreenHeader& h = m_header;
     ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_PartOffset, h.m_EntryOffset,
                           h.m_AddressOffset});
     ReadPaddedName(ar, m_title, h.m_FigureOffset);
-    if (!ReadFigureArea(ar, h.m_PartOffset))
+}
+
+BOOL CPopupScreenDocument200::ReadDocument(CArchive& ar)
+{
+    ReadPopupHead(ar);
+    if (!ReadFigureArea(ar, m_header.m_PartOffset))
         return FALSE;
     ReadPartArea(ar);
     ReadAddressTail(ar);
+    return TRUE;
+}
+
+BOOL CPopupScreenDocument200::ReadListedHead(CArchive& ar)
+{
+    ReadPopupHead(ar);
     return TRUE;
 }
 

@@ -17,6 +17,11 @@ public:
 
 protected:
     BOOL ReadDocument(CArchive& ar) override;
+    // The header and the title.
+    BOOL ReadListedHead(CArchive& ar) override;
     void ApplyToRequest() override;
+
+private:
+    void ReadPopupHead(CArchive& ar);
 };
 } // namespace ser200

@@ -16,19 +16,31 @@ BOOL CScreenDocument200::Load(ScreenFileRequest* request)
     return CScreenArchiveDocument::Load(request);
 }
 
+BOOL CScreenDocument200::LoadHead(ScreenFileRequest* request)
+{
+    m_figureEndValue = 0xFFFFFFFF;
+    m_tableEntries.clear();
+    return LoadWith(request, [this](CArchive& ar) { return ReadListedHead(ar); });
+}
+
 void CScreenDocument200::ReadHead(CArchive& ar)
 {
     ar.ReadExact(&m_header, m_format.HeadLength());
 }
 
-BOOL CScreenDocument200::ReadTabledScreen(CArchive& ar)
+void CScreenDocument200::ReadTabledHead(CArchive& ar)
 {
     ReadHead(ar);
     const ScreenHeader& h = m_header;
     ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_LinkedTableOffset, h.m_PartOffset,
                           h.m_EntryOffset, h.m_AddressOffset});
     ReadPaddedName(ar, m_title, h.m_FigureOffset);
-    if (!ReadFigureArea(ar, h.m_LinkedTableOffset))
+}
+
+BOOL CScreenDocument200::ReadTabledScreen(CArchive& ar)
+{
+    ReadTabledHead(ar);
+    if (!ReadFigureArea(ar, m_header.m_LinkedTableOffset))
         return FALSE;
     ReadEntryTable(ar);
     ReadPartArea(ar);

@@ -28,6 +28,9 @@ public:
     BOOL Save(ScreenFileRequest*) override { return FALSE; }
     // Every load starts without a library screen's picture numbers.
     BOOL Load(ScreenFileRequest* request) override;
+    // The load of what a screen list takes of the file (the head, the title, a base screen's linked
+    // screens), without the figure and part records; the request is filled as the whole load fills it.
+    BOOL LoadHead(ScreenFileRequest* request);
 
     // attributes
     // The 32-bit value after the figure records (-1 where the area ends at its end byte).
@@ -41,6 +44,10 @@ public:
 protected:
     // The 48 bytes of the header; each kind checks the offsets it follows, then reads the title.
     void ReadHead(CArchive& ar);
+    // What LoadHead reads: the whole document unless the kind reads less.
+    virtual BOOL ReadListedHead(CArchive& ar) { return ReadDocument(ar); }
+    // The header of a base or library screen with its offsets checked, and the title.
+    void ReadTabledHead(CArchive& ar);
     // A base or library screen up to its tail: header, title, figure area, entry table, part area.
     BOOL ReadTabledScreen(CArchive& ar);
     // The figure records and the end value; the next section starts at nextSection.

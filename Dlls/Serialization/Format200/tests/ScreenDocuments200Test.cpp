@@ -257,6 +257,14 @@ protected:
         m_document.reset(ser200::NewScreenDocument200(m_format, m_host, kind));
         return m_document->Load(&m_request);
     }
+    // The head alone, as the screen list reads it, into a request of its own.
+    BOOL LoadHead(const std::string& bytes, int kind, ScreenFileRequest& request)
+    {
+        request.m_ScreenKind = kind;
+        request.m_FilePath = m_folder.Write("B0007.scr", bytes).c_str();
+        m_document.reset(ser200::NewScreenDocument200(m_format, m_host, kind));
+        return static_cast<ser200::CScreenDocument200&>(*m_document).LoadHead(&request);
+    }
     CScreenArchiveDocument& Document() { return static_cast<CScreenArchiveDocument&>(*m_document); }
     const ser200::CScreenDocument200& Document200() const
     {
@@ -272,6 +280,17 @@ protected:
     static int32_t Key(int objectNumber) { return static_cast<int32_t>((objectNumber << 16) | kScreenKey); }
 
     // A base screen of three lines, the first two a group, and two lamps, the first behind two groups.
+    // A popup of a line and a lamp, titled "Pop", its flag bits 0x12.
+    static ScreenBytes PopupScreen()
+    {
+        ScreenBytes screen;
+        screen.kind = 1;
+        screen.title = "Pop";
+        screen.popupBits = 0x12;
+        screen.figures = Line(1, 2, 3, 4);
+        screen.parts = {Lamp(4, 1, 1)};
+        return screen;
+    }
     static ScreenBytes GroupedScreen()
     {
         ScreenBytes screen;
@@ -478,12 +497,7 @@ TEST_F(ScreenDocuments200, AStoredType51LooksIntoItsBody)
 
 TEST_F(ScreenDocuments200, APopupTakesItsTitleAndFlagsAndHasNoEntryTable)
 {
-    ScreenBytes screen;
-    screen.kind = 1;
-    screen.title = "Pop";
-    screen.popupBits = 0x12;
-    screen.figures = Line(1, 2, 3, 4);
-    screen.parts = {Lamp(4, 1, 1)};
+    const ScreenBytes screen = PopupScreen();
     m_request.m_Width = 55;
     ASSERT_EQ(Load(screen.Build(), 1), TRUE);
     EXPECT_EQ(m_request.ScreenName(), "Pop");
@@ -493,6 +507,56 @@ TEST_F(ScreenDocuments200, APopupTakesItsTitleAndFlagsAndHasNoEntryTable)
     EXPECT_EQ(m_request.m_Width, 55);
     EXPECT_EQ(Document().GetFigureRecords().size(), 1u);
     EXPECT_EQ(Document().GetPartRecords().size(), 1u);
+}
+
+// The head gives the request what the whole load gives it (a base screen's linked screens, a popup's
+// flags) and reads no record; a head that breaks the layout is refused, while a damage past it is the
+// whole load's to find.
+TEST_F(ScreenDocuments200, TheHeadLoadGivesTheRequestWhatTheWholeLoadGives)
+{
+    ScreenBytes base = GroupedScreen();
+    base.table = {{9, 10, 20}, {7, 0, 0}, {12, -30, 40}};
+    for (const ScreenBytes& screen : {base, PopupScreen()})
+    {
+        m_request = ScreenFileRequest();
+        ASSERT_EQ(Load(screen.Build(), screen.kind), TRUE) << screen.kind;
+        ScreenFileRequest whole = m_request;
+        ScreenFileRequest head;
+        ASSERT_EQ(LoadHead(screen.Build(), screen.kind, head), TRUE) << screen.kind;
+        EXPECT_TRUE(Document().GetFigureRecords().empty()) << screen.kind;
+        EXPECT_TRUE(Document().GetPartRecords().empty()) << screen.kind;
+        EXPECT_EQ(head.ScreenName(), whole.ScreenName()) << screen.kind;
+        EXPECT_EQ(head.m_ScreenNumber, whole.m_ScreenNumber) << screen.kind;
+        EXPECT_EQ(head.m_BackgroundColor, whole.m_BackgroundColor) << screen.kind;
+        EXPECT_EQ(head.InputOrder(), whole.InputOrder()) << screen.kind;
+        EXPECT_EQ(head.OwnIndex(), whole.OwnIndex()) << screen.kind;
+        for (int flag = 0; flag < ScreenFileRequest::kPopupOptionFlags; ++flag)
+            EXPECT_EQ(head.PopupOptionFlag(flag), whole.PopupOptionFlag(flag)) << screen.kind << " " << flag;
+        ASSERT_EQ(head.LinkedScreens().GetSize(), screen.kind == 0 ? 2 : 0);
+        for (int i = 0; i < head.LinkedScreens().GetSize(); ++i)
+        {
+            const auto* got = static_cast<const SmallFlagsRecord*>(head.LinkedScreens()[i]);
+            const auto* expected = static_cast<const SmallFlagsRecord*>(whole.LinkedScreens()[i]);
+            EXPECT_EQ(got->ScreenNumber(), expected->ScreenNumber()) << i;
+            EXPECT_EQ(got->X(), expected->X()) << i;
+            EXPECT_EQ(got->Y(), expected->Y()) << i;
+        }
+    }
+    std::string badOffsets = GroupedScreen().Build();
+    badOffsets[24] = 0x01; // the part bodies before the entry table
+    ScreenBytes sixEntries = GroupedScreen();
+    sixEntries.table.assign(6, {1, 0, 0});
+    const std::pair<const char*, std::string> refused[] = {
+        {"offsets out of order", badOffsets},
+        {"six table entries", sixEntries.Build()},
+        {"cut in the title", GroupedScreen().Build().substr(0, 50)},
+        {"empty file", std::string()},
+    };
+    for (const auto& [label, bytes] : refused)
+    {
+        ScreenFileRequest head;
+        EXPECT_EQ(LoadHead(bytes, 0, head), FALSE) << label;
+    }
 }
 
 ScreenBytes LibraryScreen(std::vector<std::string> names)
