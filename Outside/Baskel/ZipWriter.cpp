@@ -10,6 +10,9 @@
 namespace
 {
 constexpr uint32_t kBlockSize = 64 * 1024;
+// The fastest level: a project's tag files of several megabytes are packed at every save, and the
+// default level takes about twice as long for an archive only a tenth smaller.
+constexpr int kDeflateLevel = Z_BEST_SPEED;
 
 void ToDosTime(const FILETIME& utc, uint16_t& time, uint16_t& date)
 {
@@ -126,7 +129,7 @@ bool ZipWriter::Deflate(BinaryFile& source, uint64_t size, Entry& entry)
 {
     z_stream stream = {};
     // Negative window bits: raw deflate data, as ZIP stores it, without zlib's own header and trailer.
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, kDeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return false;
     uLong crc = crc32(0L, Z_NULL, 0);
     uint64_t totalIn = 0;

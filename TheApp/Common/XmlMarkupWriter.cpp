@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 namespace
 {
 // The ASCII characters that are written as a reference, or that make the markup invalid.
@@ -76,12 +78,16 @@ void XmlMarkupWriter::PlainAttribute(LPCSTR name, std::string_view text)
 void XmlMarkupWriter::PlainTextElement(LPCSTR name, std::string_view text)
 {
     Open(name);
-    if (!text.empty())
-    {
-        EndStartTag();
-        m_markup += text;
-    }
+    PlainText(text);
     Close();
+}
+
+void XmlMarkupWriter::PlainText(std::string_view text)
+{
+    if (text.empty())
+        return;
+    EndStartTag();
+    m_markup += text;
 }
 
 void XmlMarkupWriter::Close()
@@ -115,6 +121,12 @@ const std::string& XmlMarkupWriter::Markup()
         m_markup += '\n';
     m_finished = true;
     return m_markup;
+}
+
+std::string XmlMarkupWriter::TakeMarkup()
+{
+    Markup();
+    return std::move(m_markup);
 }
 
 void XmlMarkupWriter::EndStartTag()

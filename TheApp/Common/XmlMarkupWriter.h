@@ -33,12 +33,15 @@ public:
     // stands, without a copy into a CString or a look at each character.
     void PlainAttribute(LPCSTR name, std::string_view text);
     void PlainTextElement(LPCSTR name, std::string_view text);
+    void PlainText(std::string_view text);
 
     bool IsValid() const { return m_valid; }
     // One character of Unicode appended in UTF-8.
     static void AppendUtf8(std::string& text, uint32_t character);
     // The markup; every element still open is closed first and the closing line feed added.
     const std::string& Markup();
+    // The same markup handed over whole, without a copy; the writer is left empty.
+    std::string TakeMarkup();
 
 private:
     void EndStartTag();

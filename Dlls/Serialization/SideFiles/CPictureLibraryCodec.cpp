@@ -13,6 +13,7 @@ constexpr uint32_t LONG_RUN_MIN = 64;
 constexpr uint32_t RUN_CONTINUE_LIMIT = 126;
 constexpr uint8_t LONGEST_RUN = 127;
 constexpr uint32_t BUFFER_UNIT = 1024;
+constexpr LONGLONG kLargestSource = 0x40000000;
 
 uint8_t FlagBit(uint32_t codeIndex)
 {
@@ -27,7 +28,16 @@ int CPictureLibraryCodec::CompressFile(const CString& sourcePath, const CString&
 {
     if (!LoadSource(sourcePath))
         return 0;
-    Pack();
+    Pack(m_source.GetData());
+    return WriteOutput(targetPath) ? 1 : 0;
+}
+
+int CPictureLibraryCodec::CompressBytes(const void* bytes, uint32_t size, const CString& targetPath)
+{
+    if (size >= kLargestSource)
+        return 0;
+    StartOutput(size);
+    Pack(static_cast<const BYTE*>(bytes));
     return WriteOutput(targetPath) ? 1 : 0;
 }
 
@@ -54,21 +64,26 @@ bool CPictureLibraryCodec::LoadSource(const CString& path)
     if (file == INVALID_HANDLE_VALUE)
         return false;
     LARGE_INTEGER size{};
-    bool read = ::GetFileSizeEx(file, &size) && size.QuadPart < 0x40000000;
+    bool read = ::GetFileSizeEx(file, &size) && size.QuadPart < kLargestSource;
     if (read)
     {
-        m_sourceLength = static_cast<uint32_t>(size.QuadPart);
-        m_outputCapacity = (m_sourceLength / BUFFER_UNIT + 1) * BUFFER_UNIT;
+        StartOutput(static_cast<uint32_t>(size.QuadPart));
         m_source.SetSize(static_cast<int>(m_sourceLength));
-        m_output.SetSize(static_cast<int>(m_outputCapacity));
         DWORD got = 0;
         read = m_sourceLength == 0 ||
                (::ReadFile(file, m_source.GetData(), m_sourceLength, &got, nullptr) && got == m_sourceLength);
     }
     ::CloseHandle(file);
+    return read;
+}
+
+void CPictureLibraryCodec::StartOutput(uint32_t sourceLength)
+{
+    m_sourceLength = sourceLength;
+    m_outputCapacity = (m_sourceLength / BUFFER_UNIT + 1) * BUFFER_UNIT;
+    m_output.SetSize(static_cast<int>(m_outputCapacity));
     m_readPosition = 0;
     m_outputCount = 0;
-    return read;
 }
 
 bool CPictureLibraryCodec::WriteOutput(const CString& path) const
@@ -87,9 +102,8 @@ void CPictureLibraryCodec::PutCode(uint8_t code)
     m_output[static_cast<int>(m_outputCount++)] = code;
 }
 
-void CPictureLibraryCodec::Pack()
+void CPictureLibraryCodec::Pack(const BYTE* source)
 {
-    const BYTE* source = m_source.GetData();
     // One above the first byte, so that the first byte is never taken as a repeat.
     int previous = m_sourceLength ? source[0] + 1 : 0;
     uint32_t run = 0;

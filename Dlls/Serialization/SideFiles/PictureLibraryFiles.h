@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "CString.h"
@@ -141,9 +142,15 @@ public:
     static void ParseUsageLine(const CString& line, IndexedTextRecord& use);
 
     // A container file whole: the 12-byte head (data start, magic, version word, 0), the index entries
-    // and the records; written beside the old file, which it replaces only once complete.
-    static bool WriteContainerFile(const CString& path, uint16_t version, const std::string& index,
-                                   const std::string& records);
+    // and the records.
+    static std::string ContainerFileBytes(uint16_t version, const std::string& index,
+                                          const std::string& records);
+    // A file's bytes written beside the old file, which they replace only once complete.
+    static bool WriteWholeFile(const CString& path, const std::string& bytes);
+    // The packed copy of a container at target: from the bytes just built where there are some, so
+    // that the file just written is not read back; else from the file at source. 1 when written.
+    static LRESULT PackContainer(const std::optional<std::string>& built, const CString& source,
+                                 const CString& target);
     // A vector picture's figure block (its 12-byte head first), built through a scratch file of the
     // folder's "LIB\"; false when the picture has no figures or the block cannot be written.
     bool VectorPayload(CPictureEntry& picture, std::string& payload) const;
@@ -171,7 +178,6 @@ private:
     // The payload of a picture: a header and its data from the picture manager, or a vector
     // picture's figure block.
     bool PicturePayload(CPictureEntry& picture, bool card, std::string& payload) const;
-    LRESULT Pack(const CString& source, const CString& target) const;
     // A picture's file name in a container: its name, with its type's extension where the layout says.
     CString StoredFileName(const CPictureEntry& picture) const;
 
@@ -185,6 +191,9 @@ private:
     CString m_folder;
     CString m_cardContainerPath;
     uint32_t m_mode = 0; // 183 in folder mode
+    // The containers' bytes as the last build wrote them, for their packed copies.
+    std::optional<std::string> m_builtContainer;
+    std::optional<std::string> m_builtCardContainer;
     const Layout* m_layout;
     uint32_t m_colourKeyWord;
 };

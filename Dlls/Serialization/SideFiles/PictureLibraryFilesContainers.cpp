@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "CFile.h"
@@ -151,10 +152,10 @@ LRESULT PictureLibraryFiles::SaveLibrary(const CString& folder, const CPictureLi
     if (answer == 1)
         answer = BuildPictureContainer();
     if (answer == 1)
-        answer = Pack(m_containerPath, PackedContainerPath());
+        answer = PackContainer(m_builtContainer, m_containerPath, PackedContainerPath());
     const bool card = CardContainerWanted();
     if (card && answer == 1)
-        answer = Pack(m_cardContainerPath, PackedCardContainerPath());
+        answer = PackContainer(m_builtCardContainer, m_cardContainerPath, PackedCardContainerPath());
     else if (!card)
         ::DeleteFileA(PackedCardContainerPath());
     return answer;
@@ -164,18 +165,25 @@ LRESULT PictureLibraryFiles::ExportPictures()
 {
     LRESULT answer = BuildPictureContainer();
     if (answer == 1)
-        answer = Pack(m_containerPath, PackedContainerPath());
+        answer = PackContainer(m_builtContainer, m_containerPath, PackedContainerPath());
     ::DeleteFileA(PackedCardContainerPath());
     return answer;
 }
 
-LRESULT PictureLibraryFiles::Pack(const CString& source, const CString& target) const
+LRESULT PictureLibraryFiles::PackContainer(const std::optional<std::string>& built, const CString& source,
+                                           const CString& target)
 {
-    return CPictureLibraryCodec().CompressFile(source, target) != 0 ? 1 : 0;
+    CPictureLibraryCodec codec;
+    const int packed = built.has_value()
+                           ? codec.CompressBytes(built->data(), static_cast<uint32_t>(built->size()), target)
+                           : codec.CompressFile(source, target);
+    return packed != 0 ? 1 : 0;
 }
 
 LRESULT PictureLibraryFiles::BuildPictureContainer()
 {
+    m_builtContainer.reset();
+    m_builtCardContainer.reset();
     CPictureLibraryList libraries;
     if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_LIBRARY_LIST, 0, reinterpret_cast<LPARAM>(&libraries)) == 0)
         return 0;
@@ -212,13 +220,19 @@ LRESULT PictureLibraryFiles::BuildPictureContainer()
         if (!WriteContainerRecord(picture, pictures) || (card && !WriteCardContainerRecord(picture, cardPictures)))
             return 0; // the old containers stay as they were
     }
-    if (!WriteContainerFile(m_containerPath, kPictureContainerVersion, pictures.index, pictures.data) ||
-        (card && !WriteContainerFile(m_cardContainerPath, kCardContainerVersion, cardPictures.index,
-                                     cardPictures.data)))
+    std::string container = ContainerFileBytes(kPictureContainerVersion, pictures.index, pictures.data);
+    std::string cardContainer =
+        card ? ContainerFileBytes(kCardContainerVersion, cardPictures.index, cardPictures.data)
+             : std::string();
+    if (!WriteWholeFile(m_containerPath, container) ||
+        (card && !WriteWholeFile(m_cardContainerPath, cardContainer)))
     {
         ShowMessageText(TXT_MSG_SER_DISK_FULL);
         return 0;
     }
+    m_builtContainer = std::move(container);
+    if (card)
+        m_builtCardContainer = std::move(cardContainer);
     if (!card)
         ::DeleteFileA(m_cardContainerPath);
     return 1;
@@ -345,15 +359,21 @@ bool PictureLibraryFiles::VectorPayload(CPictureEntry& picture, std::string& pay
     return written;
 }
 
-bool PictureLibraryFiles::WriteContainerFile(const CString& path, uint16_t version, const std::string& index,
-                                             const std::string& records)
+std::string PictureLibraryFiles::ContainerFileBytes(uint16_t version, const std::string& index,
+                                                    const std::string& records)
 {
     std::string bytes;
+    bytes.reserve(kContainerHeadSize + index.size() + records.size());
     Put(bytes, kContainerHeadSize + static_cast<uint32_t>(index.size()));
     Put(bytes, kMagic);
     Put(bytes, version);
     Put(bytes, static_cast<uint16_t>(0));
     bytes += index;
     bytes += records;
+    return bytes;
+}
+
+bool PictureLibraryFiles::WriteWholeFile(const CString& path, const std::string& bytes)
+{
     return WholeFileWriter::Write(path, bytes.data(), static_cast<uint32_t>(bytes.size()));
 }

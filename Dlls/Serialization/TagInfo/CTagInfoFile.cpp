@@ -230,7 +230,7 @@ BOOL CTagInfoFile::MakeDocument(std::string& markup) const
     XmlMarkupWriter writer = NewDocument();
     writer.PlainTextElement("ChangedFile", Digits::Decimal(m_ChangedFile).View());
     WriteDevices(writer);
-    markup = writer.Markup();
+    markup = writer.TakeMarkup();
     return writer.IsValid();
 }
 
@@ -277,15 +277,25 @@ void CTagInfoFile::WriteCrossReference(XmlMarkupWriter& writer, const CrossRefer
     writer.Open("CrossReference");
     writer.Open("ScreenType");
     writer.PlainAttribute("ID", Digits::Decimal(reference.Kind).View());
-    writer.Text(GetScreenTypeText(reference));
+    if (const CString* held = CrossReferenceTexts::HeldScreenTypeText(reference))
+        writer.Text(*held);
+    else
+        writer.Text(GetScreenTypeText(reference));
     writer.Close();
+    const bool decimal = CrossReferenceTexts::NumbersAreDecimal(reference);
     writer.Open("ScreenNo");
     writer.PlainAttribute("ID", Digits::Unsigned(reference.Number).View());
-    writer.Text(GetScreenNoText(reference));
+    if (decimal)
+        writer.PlainText(Digits::Decimal(reference.Number).View());
+    else
+        writer.Text(GetScreenNoText(reference));
     writer.Close();
     writer.Open("ObjectNo");
     writer.PlainAttribute("ID", Digits::Unsigned(reference.ObjectNo).View());
-    writer.Text(CrossReferenceTexts::ObjectNoText(reference));
+    if (decimal)
+        writer.PlainText(Digits::Decimal(reference.ObjectNo).View());
+    else
+        writer.Text(CrossReferenceTexts::ObjectNoText(reference));
     writer.Close();
     writer.TextElement("PartName", reference.PartName);
     writer.PlainTextElement("Used", Digits::Decimal(reference.Used).View());

@@ -159,6 +159,20 @@ CString CrossReferenceTexts::ObjectNoText(const CrossReferenceEntry& reference)
     return text;
 }
 
+bool CrossReferenceTexts::NumbersAreDecimal(const CrossReferenceEntry& reference)
+{
+    return reference.Kind == kScreenKindBase || reference.Kind == kScreenKindPopup;
+}
+
+const CString* CrossReferenceTexts::HeldScreenTypeText(const CrossReferenceEntry& reference)
+{
+    if (reference.Kind == kScreenKindBase)
+        return MemoizedUiText(TXT_UI_TAG_SCREEN_BASE);
+    if (reference.Kind == kScreenKindPopup)
+        return MemoizedUiText(TXT_UI_TAG_SCREEN_POPUP);
+    return nullptr;
+}
+
 CString CrossReferenceTexts::SubKindTypeText(int32_t subKind) const
 {
     const SubKindTexts* row = FindSubKind(subKind, m_withPlainFileSubKinds);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "Contracts/PictureManager/PictureFileData.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -16,13 +17,11 @@
 #include "MessageBox.h"
 #include "Records/SideFileRecords/PaddedText.h"
 #include "Records/Values/CPictureLibraryList.h"
-#include "SideFiles/CPictureLibraryCodec.h"
 #include "SideFiles/FreeSpaceCheck.h"
 #include "SideFiles/SafeFileName.h"
 #include "SideFiles/SystemFreeSpaceQuery.h"
 #include "SlotTable.h"
 #include "UiText.h"
-#include "WholeFileWriter.h"
 
 namespace ser410
 {
@@ -120,14 +119,16 @@ LRESULT CPictureTransferFiles::SaveLibrary(const CPictureLibraryList& list)
     if (answer == 1)
         answer = BuildTransferFiles();
     if (answer == 1)
-        answer = Pack(m_files.GetContainerPath(), m_files.PackedContainerPath());
+        answer = PictureLibraryFiles::PackContainer(m_builtTransfer, m_files.GetContainerPath(),
+                                                    m_files.PackedContainerPath());
     if (!m_layout->cardAndVectors)
         return answer; // a format without card files has no card extension: nothing of it is touched
     const bool card = CardFileWanted();
     if (!card)
         ::DeleteFileA(m_files.PackedCardContainerPath());
     else if (answer == 1)
-        answer = Pack(m_files.GetCardContainerPath(), m_files.PackedCardContainerPath());
+        answer = PictureLibraryFiles::PackContainer(m_builtCardTransfer, m_files.GetCardContainerPath(),
+                                                    m_files.PackedCardContainerPath());
     return answer;
 }
 
@@ -140,15 +141,11 @@ LRESULT CPictureTransferFiles::ExportPictures()
 {
     LRESULT answer = BuildTransferFiles();
     if (answer == 1)
-        answer = Pack(m_files.GetContainerPath(), m_files.PackedContainerPath());
+        answer = PictureLibraryFiles::PackContainer(m_builtTransfer, m_files.GetContainerPath(),
+                                                    m_files.PackedContainerPath());
     if (m_layout->cardAndVectors)
         ::DeleteFileA(m_files.PackedCardContainerPath()); // no card file leaves the folder mode
     return answer;
-}
-
-LRESULT CPictureTransferFiles::Pack(const CString& source, const CString& target) const
-{
-    return CPictureLibraryCodec().CompressFile(source, target) != 0 ? 1 : 0;
 }
 
 // The folder mode asks the hub, which keeps no card setting; a project asks its project manager.
@@ -163,6 +160,8 @@ bool CPictureTransferFiles::CardFileWanted() const
 
 LRESULT CPictureTransferFiles::BuildTransferFiles()
 {
+    m_builtTransfer.reset();
+    m_builtCardTransfer.reset();
     CPictureLibraryList libraries;
     if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_LIBRARY_LIST, 0, reinterpret_cast<LPARAM>(&libraries)) == 0)
         return 0;
@@ -183,26 +182,32 @@ LRESULT CPictureTransferFiles::BuildTransferFiles()
     Built transfer, cardTransfer;
     if (!WriteRecords(pictures, card, transfer, cardTransfer))
         return 0; // the old files stay as they were
-    if (!WriteTransferFile(m_files.GetContainerPath(), kTransferVersion, transfer) ||
-        (card && !WriteTransferFile(m_files.GetCardContainerPath(), kCardTransferVersion, cardTransfer)))
+    std::string transferBytes = TransferFileBytes(kTransferVersion, transfer);
+    std::string cardBytes = card ? TransferFileBytes(kCardTransferVersion, cardTransfer) : std::string();
+    if (!PictureLibraryFiles::WriteWholeFile(m_files.GetContainerPath(), transferBytes) ||
+        (card && !PictureLibraryFiles::WriteWholeFile(m_files.GetCardContainerPath(), cardBytes)))
     {
         ShowMessage(TXT_MSG_SER_DISK_FULL);
         return 0;
     }
+    m_builtTransfer = std::move(transferBytes);
+    if (card)
+        m_builtCardTransfer = std::move(cardBytes);
     if (!card && m_layout->cardAndVectors)
         ::DeleteFileA(m_files.GetCardContainerPath()); // a stale one of an earlier build
     return 1;
 }
 
-bool CPictureTransferFiles::WriteTransferFile(const CString& path, uint16_t version, const Built& file) const
+std::string CPictureTransferFiles::TransferFileBytes(uint16_t version, const Built& file) const
 {
     if (m_layout->markedHead)
-        return PictureLibraryFiles::WriteContainerFile(path, version, file.index, file.data);
+        return PictureLibraryFiles::ContainerFileBytes(version, file.index, file.data);
     std::string bytes;
+    bytes.reserve(kPlainHeadSize + file.index.size() + file.data.size());
     Put(bytes, kPlainHeadSize + static_cast<uint32_t>(file.index.size()));
     bytes += file.index;
     bytes += file.data;
-    return WholeFileWriter::Write(path, bytes.data(), static_cast<uint32_t>(bytes.size()));
+    return bytes;
 }
 
 bool CPictureTransferFiles::CollectPictures(const CPictureLibraryList& libraries, std::vector<Picture>& pictures) const

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,9 +148,11 @@ private:
     bool AppendNamedRecord(Picture& picture, Built& file) const;
     bool Payload(Picture& picture, bool full, std::string& payload) const;
     bool BitmapPayload(Picture& picture, std::string& payload) const;
-    bool WriteTransferFile(const CString& path, uint16_t version, const Built& file) const;
-    LRESULT Pack(const CString& source, const CString& target) const;
-    uint32_t HeadSize() const { return m_layout->markedHead ? kHeadSize : kPlainHeadSize; }
+    std::string TransferFileBytes(uint16_t version, const Built& file) const;
+    uint32_t HeadSize() const
+    {
+        return m_layout->markedHead ? kHeadSize : kPlainHeadSize;
+    }
     // A transfer file's record closes with a word and two names (the key colour or the stamp).
     bool RecordsCloseWithTwoNames() const { return m_layout->namedRecords || m_layout->stampedRecords; }
 
@@ -187,6 +190,9 @@ private:
     const Layout* m_layout;
     PictureLibraryFiles m_files;
     bool m_folderMode = false;
+    // The transfer files' bytes as the last build wrote them, for their packed copies.
+    std::optional<std::string> m_builtTransfer;
+    std::optional<std::string> m_builtCardTransfer;
     const IFreeSpaceQuery* m_freeSpace = &SystemFreeSpaceQuery::Instance();
 };
 static_assert(sizeof(CPictureTransferFiles::IndexEntry) == CPictureTransferFiles::kIndexEntrySize,

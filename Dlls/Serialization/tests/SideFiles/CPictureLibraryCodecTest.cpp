@@ -39,6 +39,16 @@ protected:
         EXPECT_EQ(1, codec.CompressFile(m_folder.Write("plain.bin", plain).c_str(), Target()));
         return TempFolder::Read(m_folder.File("target.bin"));
     }
+    // The bytes packed straight from memory, by a codec that has packed another file first: nothing of
+    // that earlier packing may reach this one.
+    std::string CompressHeld(const std::string& plain)
+    {
+        CPictureLibraryCodec codec;
+        const std::string earlier = m_folder.Write("other.bin", "earlier bytes, some repeated: zzzz");
+        EXPECT_EQ(1, codec.CompressFile(earlier.c_str(), Target()));
+        EXPECT_EQ(1, codec.CompressBytes(plain.data(), static_cast<uint32_t>(plain.size()), Target()));
+        return TempFolder::Read(m_folder.File("target.bin"));
+    }
     std::string Expand(const std::string& packed)
     {
         CPictureLibraryCodec codec;
@@ -76,6 +86,7 @@ TEST_F(PictureLibraryCodecTest, PacksToGoldenGroupsAndBack)
     for (const GoldenCase& c : cases)
     {
         EXPECT_EQ(Hex(c.packed), Hex(Compress(c.plain))) << c.name;
+        EXPECT_EQ(Hex(c.packed), Hex(CompressHeld(c.plain))) << c.name << ", from memory";
         EXPECT_EQ(Hex(c.plain), Hex(Expand(c.packed))) << c.name;
     }
 }

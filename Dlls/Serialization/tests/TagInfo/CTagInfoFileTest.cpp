@@ -149,6 +149,47 @@ TEST_F(CTagInfoFileTest, WritesTheRecordFormOfAnEntry)
     }
 }
 
+// A screen use's numbers are written as their digits, signed in the texts and unsigned in the IDs,
+// and its kind's text comes from the string resources where they give one and is empty where not.
+TEST_F(CTagInfoFileTest, AScreenUseWritesItsNumbersAndKindTextWhateverTheirValues)
+{
+    struct Case
+    {
+        const char* popupText;
+        CrossReferenceEntry reference;
+        const char* typeText;
+        const char* numberId;
+        const char* numberText;
+        const char* objectId;
+        const char* objectText;
+    };
+    const Case cases[] = {
+        {nullptr, Reference(1, -1, 2147483647, "Lamp"), "", "4294967295", "-1", "2147483647", "2147483647"},
+        {"Popup Screen", Reference(1, 0, -2147483647 - 1, "Lamp"), "Popup Screen", "0", "0", "2147483648",
+         "-2147483648"},
+        {nullptr, Reference(0, 65535, 0, "Lamp"), "Base Screen", "65535", "65535", "0", "0"},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.popupText != nullptr)
+            m_texts.m_texts[TXT_UI_TAG_SCREEN_POPUP] = c.popupText;
+        CTagInfoFile file;
+        TagInfoEntry entry = SampleEntry();
+        entry.CrossReferences.assign(1, c.reference);
+        file.m_Entries.push_back(entry);
+        ASSERT_TRUE(file.Save(Path("Screens.Qen.tag").c_str()));
+        CXml document;
+        ASSERT_TRUE(document.Open(Path("Screens.Qen.tag").c_str()));
+        CXmlNodePtr reference = document.GetRoot()->GetChild("Device")->GetChild("CrossReference");
+        ASSERT_FALSE(reference->IsEmpty()) << c.numberText;
+        EXPECT_STREQ(reference->GetChild("ScreenType")->GetValue(""), c.typeText) << c.numberText;
+        EXPECT_STREQ(reference->GetChild("ScreenNo")->GetAttribute("ID", ""), c.numberId) << c.numberText;
+        EXPECT_STREQ(reference->GetChild("ScreenNo")->GetValue(""), c.numberText);
+        EXPECT_STREQ(reference->GetChild("ObjectNo")->GetAttribute("ID", ""), c.objectId) << c.numberText;
+        EXPECT_STREQ(reference->GetChild("ObjectNo")->GetValue(""), c.objectText) << c.numberText;
+    }
+}
+
 TEST_F(CTagInfoFileTest, ReadsBackWhatItWrote)
 {
     CTagInfoFile file;
