@@ -73,17 +73,33 @@ std::string Text(LPCSTR text)
 }
 
 
+// The first position from `from` whose character is (or, with in false, is not) one of the set's: the
+// characters of a line are compared in place, where the library's search calls a search of the set
+// for every character of the line.
+size_t FindInSet(std::string_view text, const char* set, size_t from, bool in)
+{
+    for (size_t i = from; i < text.size(); ++i)
+    {
+        bool found = false;
+        for (const char* s = set; *s != '\0' && !found; ++s)
+            found = text[i] == *s;
+        if (found == in)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
 // The runs of characters between separators, empty runs skipped, each handed to take in order; a take
 // that answers false ends the walk.
 template <class Take> void ForEachToken(std::string_view line, const char* separators, Take take)
 {
-    size_t start = line.find_first_not_of(separators);
+    size_t start = FindInSet(line, separators, 0, false);
     while (start != std::string_view::npos)
     {
-        const size_t end = line.find_first_of(separators, start);
+        const size_t end = FindInSet(line, separators, start, true);
         if (!take(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)))
             return;
-        start = end == std::string_view::npos ? end : line.find_first_not_of(separators, end);
+        start = end == std::string_view::npos ? end : FindInSet(line, separators, end, false);
     }
 }
 
@@ -124,8 +140,8 @@ bool ParsePlainKeyLine(std::string_view line, std::string_view& key, std::string
         line.remove_suffix(1);
     const size_t equals = line.find('=');
     if (equals == 0 || equals == std::string_view::npos ||
-        line.find_first_of("=\t\r\n", equals + 1) != std::string_view::npos ||
-        line.substr(0, equals).find_first_of("\t\r\n") != std::string_view::npos)
+        FindInSet(line, "=\t\r\n", equals + 1, true) != std::string_view::npos ||
+        FindInSet(line.substr(0, equals), "\t\r\n", 0, true) != std::string_view::npos)
         return false;
     const std::string_view keyToken = line.substr(0, equals);
     parsed = keyToken != ";";

@@ -154,7 +154,7 @@ template <class Begin, class Take> bool WalkUseSections(const CString& folder, i
     const int sections = most < 0 ? count : std::min(count, most);
     for (int i = 0; i < sections; ++i)
     {
-        const ShortText section("M%d", i + 1);
+        const ShortText section = ShortText::Numbered("M", i + 1);
         if (!begin(file.ReadText("MID", section)))
             return false;
         const int uses = file.GetInt("OC", 0, section);
@@ -423,7 +423,7 @@ void MessageFile::WriteUses(const CString& path, const ConditionListRecord& set)
     for (int i = 0; i < set.m_Elements.GetSize(); ++i)
     {
         const LabelTable& message = *Entry(set, i);
-        const ShortText section("M%d", i + 1);
+        const ShortText section = ShortText::Numbered("M", i + 1);
         file.WriteString("MID", Number(static_cast<int32_t>(message.m_Number)), section);
         file.WriteString("OC", Number(message.m_Usage.GetSize()), section);
         if (completed == kMessagesPerWriteOut)
