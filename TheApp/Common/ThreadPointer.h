@@ -19,7 +19,11 @@ public:
 
     T* Get() const { return m_index == TLS_OUT_OF_INDEXES ? nullptr : static_cast<T*>(TlsGetValue(m_index)); }
     // False when the pointer cannot be kept (no slot).
-    bool Set(T* value) { return m_index != TLS_OUT_OF_INDEXES && TlsSetValue(m_index, value) != FALSE; }
+    bool Set(T* value)
+    {
+        return m_index != TLS_OUT_OF_INDEXES &&
+               TlsSetValue(m_index, const_cast<void*>(static_cast<const void*>(value))) != FALSE;
+    }
 
 private:
     DWORD m_index;
