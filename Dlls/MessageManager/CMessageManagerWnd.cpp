@@ -151,20 +151,20 @@ LRESULT CMessageManagerWnd::OnExportTable(WPARAM, LPARAM lParam)
 
 void CMessageManagerWnd::ExportInto(ConditionListRecord& table) const
 {
-    const int first = table.m_Elements.GetSize();
     ConditionListRecord added;
     m_Messages.ExportInto(added);
     for (int i = 0; i < added.m_Elements.GetSize(); ++i)
         BuildUsage(*static_cast<LabelTable*>(added.m_Elements[i]));
-    // Appended after what the caller's table held, each before the first greater number.
-    while (!added.m_Elements.IsEmpty())
-    {
-        std::unique_ptr<LabelTable> message = added.m_Elements.TakeAt(0);
-        int position = first;
-        while (position < table.m_Elements.GetSize() && table.m_Elements[position]->m_Number <= message->m_Number)
-            ++position;
-        table.m_Elements.InsertAt(position, std::move(message));
-    }
+    // Appended after what the caller's table held, in ascending number (those of one number in the
+    // store's order): sorted once, not each put in its place with the rest moved.
+    std::vector<std::unique_ptr<LabelTable>> sorted;
+    for (int i = 0; i < added.m_Elements.GetSize(); ++i)
+        sorted.push_back(added.m_Elements.ReleaseAt(i));
+    added.m_Elements.DeleteAll();
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& left, const auto& right) { return left->m_Number < right->m_Number; });
+    for (std::unique_ptr<LabelTable>& message : sorted)
+        table.m_Elements.Add(std::move(message));
 }
 
 LRESULT CMessageManagerWnd::OnImportTable(WPARAM, LPARAM lParam)

@@ -32,7 +32,8 @@ public:
     LabelTable* Release(uint32_t number);
     void Remove(uint32_t number);
     void RemoveAll();
-    // Inserts a copy of every message into the table's elements in ascending number order.
+    // Inserts a copy of every message into the table's elements (held in ascending number), each after
+    // the elements of its number or a lower one.
     void ExportInto(ConditionListRecord& table) const;
 
 private:

@@ -489,7 +489,14 @@ void CCsvFile::SplitText(const char* chars, size_t size)
         if (quoted)
         {
             if (c != kQuote)
-                field += c;
+            {
+                // The run up to the next quote, taken at once.
+                int end = i + 1;
+                while (end < length && chars[end] != kQuote)
+                    ++end;
+                field.append(chars + i, static_cast<size_t>(end - i));
+                i = end - 1;
+            }
             else if (i + 1 < length && chars[i + 1] == kQuote)
                 field += chars[++i];
             else

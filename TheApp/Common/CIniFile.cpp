@@ -73,17 +73,33 @@ std::string Text(LPCSTR text)
 }
 
 
+// The first position from `from` whose character is (or, with in false, is not) one of the set's: the
+// characters of a line are compared in place, where the library's search calls a search of the set
+// for every character of the line.
+size_t FindInSet(std::string_view text, const char* set, size_t from, bool in)
+{
+    for (size_t i = from; i < text.size(); ++i)
+    {
+        bool found = false;
+        for (const char* s = set; *s != '\0' && !found; ++s)
+            found = text[i] == *s;
+        if (found == in)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
 // The runs of characters between separators, empty runs skipped, each handed to take in order; a take
 // that answers false ends the walk.
 template <class Take> void ForEachToken(std::string_view line, const char* separators, Take take)
 {
-    size_t start = line.find_first_not_of(separators);
+    size_t start = FindInSet(line, separators, 0, false);
     while (start != std::string_view::npos)
     {
-        const size_t end = line.find_first_of(separators, start);
+        const size_t end = FindInSet(line, separators, start, true);
         if (!take(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)))
             return;
-        start = end == std::string_view::npos ? end : line.find_first_not_of(separators, end);
+        start = end == std::string_view::npos ? end : FindInSet(line, separators, end, false);
     }
 }
 
@@ -96,7 +112,7 @@ std::string_view TrimmedView(std::string_view text)
 }
 
 // "[name]": the first token between "[", "]", "," and line-end characters.
-bool ParseSectionLine(std::string_view line, std::string& name)
+bool ParseSectionLine(std::string_view line, std::string_view& name)
 {
     if (line.empty() || line[0] != '[')
         return false;
@@ -111,34 +127,34 @@ bool ParseSectionLine(std::string_view line, std::string& name)
                  });
     if (!found || first == ";")
         return false;
-    name.assign(TrimmedView(first));
+    name = TrimmedView(first);
     return true;
 }
 
 // The common line "key=value" with one "=", no tab and no line-end character but a last carriage
 // return, split where it lies as the general rule below splits it: a data file of ten thousand
 // sections is read without a text gathered for every value.
-bool ParsePlainKeyLine(std::string_view line, std::string& key, std::string& value, bool& parsed)
+bool ParsePlainKeyLine(std::string_view line, std::string_view& key, std::string_view& value, bool& parsed)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     const size_t equals = line.find('=');
     if (equals == 0 || equals == std::string_view::npos ||
-        line.find_first_of("=\t\r\n", equals + 1) != std::string_view::npos ||
-        line.substr(0, equals).find_first_of("\t\r\n") != std::string_view::npos)
+        FindInSet(line, "=\t\r\n", equals + 1, true) != std::string_view::npos ||
+        FindInSet(line.substr(0, equals), "\t\r\n", 0, true) != std::string_view::npos)
         return false;
     const std::string_view keyToken = line.substr(0, equals);
     parsed = keyToken != ";";
     if (parsed)
     {
-        key.assign(TrimmedView(keyToken));
-        value.assign(TrimmedView(line.substr(equals + 1)));
+        key = TrimmedView(keyToken);
+        value = TrimmedView(line.substr(equals + 1));
     }
     return true;
 }
 
-// "key=value": every further "=" or tab is dropped from the value.
-bool ParseKeyLine(std::string_view line, std::string& key, std::string& value)
+// "key=value": every further "=" or tab is dropped from the value, which is then gathered in joined.
+bool ParseKeyLine(std::string_view line, std::string_view& key, std::string_view& value, std::string& joined)
 {
     if (line.empty() || line[0] == '[')
         return false;
@@ -147,7 +163,7 @@ bool ParseKeyLine(std::string_view line, std::string& key, std::string& value)
         return parsed;
     bool first = true;
     bool refused = false;
-    std::string joined;
+    joined.clear();
     ForEachToken(line, "=\t\n\r",
                  [&](std::string_view token)
                  {
@@ -155,7 +171,7 @@ bool ParseKeyLine(std::string_view line, std::string& key, std::string& value)
                      {
                          first = false;
                          refused = token == ";";
-                         key.assign(TrimmedView(token));
+                         key = TrimmedView(token);
                          return !refused;
                      }
                      joined.append(token);
@@ -163,7 +179,7 @@ bool ParseKeyLine(std::string_view line, std::string& key, std::string& value)
                  });
     if (first || refused)
         return false;
-    value.assign(TrimmedView(joined));
+    value = TrimmedView(joined);
     return true;
 }
 
@@ -208,12 +224,17 @@ std::string Formatted(LPCSTR format, double value)
     return text;
 }
 
-// Writes through a buffer of a fixed size to a file of the file layer (which throws on failure).
+// Writes through a buffer of a fixed size to a file of the file layer (which throws on failure); the
+// buffer's room may be the owner's, kept from one write to the next.
 class BufferedWriter
 {
 public:
-    BufferedWriter(CFile& file, size_t size) : m_file(file), m_size(size) { m_buffer.reserve(size); }
-    void Put(const std::string& text) { Put(text.data(), text.size()); }
+    BufferedWriter(CFile& file, size_t size, std::string& buffer) : m_file(file), m_size(size), m_buffer(buffer)
+    {
+        m_buffer.clear();
+        m_buffer.reserve(size);
+    }
+    void Put(std::string_view text) { Put(text.data(), text.size()); }
     void Put(const char* text, size_t length)
     {
         m_buffer.append(text, length);
@@ -221,7 +242,7 @@ public:
             Flush();
     }
     void PutCount(uint32_t count) { Put(std::string(reinterpret_cast<const char*>(&count), sizeof count)); }
-    void PutCounted(const std::string& text)
+    void PutCounted(std::string_view text)
     {
         PutCount(static_cast<uint32_t>(text.size()));
         Put(text);
@@ -236,7 +257,7 @@ public:
 private:
     CFile& m_file;
     size_t m_size;
-    std::string m_buffer;
+    std::string& m_buffer;
 };
 
 // Reads a spill file back: counted texts as BufferedWriter::PutCounted wrote them.
@@ -366,6 +387,12 @@ LPCSTR CIniFile::ReadValue(LPCSTR key, LPCSTR section, LPCSTR defaultValue)
     return CutIntoValueBuffer(ReadRawValue(Text(key), Text(defaultValue)));
 }
 
+LPCSTR CIniFile::ReadText(LPCSTR key, LPCSTR section)
+{
+    SelectSection(section);
+    return ReadRawValue(Text(key), std::string()).c_str();
+}
+
 // A value that fits is taken whole; only a longer one is cut, at the edge of a character.
 LPCSTR CIniFile::CutIntoValueBuffer(const std::string& value)
 {
@@ -422,7 +449,7 @@ LPCSTR CIniFile::ReadHeldValue(LPCSTR key, LPCSTR section)
     if (!m_wholeFile || m_fileName.IsEmpty())
         return nullptr;
     SelectSection(section);
-    const std::string* stored = FindStoredValue(key ? std::string_view(key) : std::string_view());
+    const std::string_view* stored = FindStoredValue(key ? std::string_view(key) : std::string_view());
     if (stored == nullptr)
         return nullptr;
     TakeStoredValue(*stored, m_valueScratch);
@@ -454,14 +481,14 @@ std::string CIniFile::ReadProfileValue(const std::string& key, const std::string
 // its room.
 void CIniFile::ReadSectionMapValue(const std::string& key, const std::string& defaultValue, std::string& value)
 {
-    const std::string* stored = FindStoredValue(key);
+    const std::string_view* stored = FindStoredValue(key);
     if (!stored)
         value = defaultValue;
     else
         TakeStoredValue(*stored, value);
 }
 
-const std::string* CIniFile::FindStoredValue(std::string_view key)
+const std::string_view* CIniFile::FindStoredValue(std::string_view key)
 {
     IniSectionTable::Section* found = CurrentSection(false);
     if (found == nullptr)
@@ -473,12 +500,12 @@ const std::string* CIniFile::FindStoredValue(std::string_view key)
     return found->FindValue(m_keyScratch);
 }
 
-void CIniFile::TakeStoredValue(const std::string& stored, std::string& value) const
+void CIniFile::TakeStoredValue(std::string_view stored, std::string& value) const
 {
     if (m_scramble)
         UnscrambleInto(stored, value);
     else
-        value = stored;
+        value.assign(stored);
 }
 
 // The current section's stored name and, once looked up, the section itself are kept while the same
@@ -501,7 +528,7 @@ IniSectionTable::Section* CIniFile::CurrentSection(bool create)
     return section;
 }
 
-IniSectionTable::Section* CIniFile::FindSection(const std::string& storedName)
+IniSectionTable::Section* CIniFile::FindSection(std::string_view storedName)
 {
     IniSectionTable::Section* found = m_sections.Find(storedName);
     for (size_t i = m_spillIndex; !found && i < m_spillFiles.size(); ++i)
@@ -573,13 +600,15 @@ BOOL CIniFile::WriteProfileValue(const std::string& key, const std::string& valu
     return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), m_fileName);
 }
 
+// The table copies the texts into its own blocks: scrambled, they pass through the object's own room.
 void CIniFile::WriteSectionMapValue(std::string_view key, std::string_view value)
 {
     IniSectionTable::Section& target = *CurrentSection(true);
-    if (m_scramble)
-        target.SetValue(Scrambled(key), Scrambled(value));
-    else
-        target.SetValue(std::string(key), std::string(value));
+    if (!m_scramble)
+        return target.SetValue(key, value);
+    ScrambleInto(key, m_keyScratch);
+    ScrambleInto(value, m_scrambledValue);
+    target.SetValue(m_keyScratch, m_scrambledValue);
 }
 
 // Whole-file mode
@@ -607,6 +636,8 @@ BOOL CIniFile::Open(BOOL openOnly)
     return opened;
 }
 
+// A line that lies whole in the chunk read is taken where it lies; only one that runs past the
+// chunk's end is gathered first.
 void CIniFile::ReadFileIntoTable()
 {
     IniSectionTable::Section* readingSection = nullptr;
@@ -617,10 +648,15 @@ void CIniFile::ReadFileIntoTable()
         size_t start = 0;
         for (const char* end; (end = static_cast<const char*>(memchr(chunk + start, '\n', got - start)));)
         {
-            size_t stop = end - chunk;
-            pending.append(chunk + start, stop - start);
-            ReadLine(pending, readingSection);
-            pending.clear();
+            const size_t stop = end - chunk;
+            if (pending.empty())
+                ReadLine(std::string_view(chunk + start, stop - start), readingSection);
+            else
+            {
+                pending.append(chunk + start, stop - start);
+                ReadLine(pending, readingSection);
+                pending.clear();
+            }
             start = stop + 1;
         }
         pending.append(chunk + start, got - start);
@@ -629,11 +665,11 @@ void CIniFile::ReadFileIntoTable()
         ReadLine(pending, readingSection);
 }
 
-void CIniFile::ReadLine(const std::string& rawLine, IniSectionTable::Section*& readingSection)
+void CIniFile::ReadLine(std::string_view rawLine, IniSectionTable::Section*& readingSection)
 {
     // A stray zero byte ends the line's text, as it would any text of the system.
-    const std::string_view line = std::string_view(rawLine).substr(0, rawLine.find('\0'));
-    std::string name, key, value;
+    const std::string_view line = rawLine.substr(0, rawLine.find('\0'));
+    std::string_view name, key, value;
     if (ParseSectionLine(line, name))
     {
         bool full = m_sections.GetCount() >= static_cast<size_t>(m_sectionLimit) ||
@@ -642,8 +678,8 @@ void CIniFile::ReadLine(const std::string& rawLine, IniSectionTable::Section*& r
             SpillSections();
         readingSection = &m_sections.GetOrCreate(name);
     }
-    else if (ParseKeyLine(line, key, value) && readingSection)
-        readingSection->SetValue(std::move(key), std::move(value));
+    else if (ParseKeyLine(line, key, value, m_valueScratch) && readingSection)
+        readingSection->SetValue(key, value);
 }
 
 void CIniFile::SpillSections()
@@ -660,15 +696,16 @@ void CIniFile::SpillSections()
     error->Delete();
     m_spillFiles.push_back(std::move(spill));
 
-    BufferedWriter writer(*m_spillFiles.back(), kSpillBuffer);
+    std::string buffer;
+    BufferedWriter writer(*m_spillFiles.back(), kSpillBuffer, buffer);
     for (const IniSectionTable::Section* section : m_sections.GetSections())
     {
         writer.PutCounted(section->GetName());
         writer.PutCount(static_cast<uint32_t>(section->GetKeyCount()));
         for (const IniSectionTable::Section::Entry& entry : section->GetEntries())
         {
-            writer.PutCounted(entry.first);
-            writer.PutCounted(entry.second);
+            writer.PutCounted(entry.key);
+            writer.PutCounted(entry.value);
         }
     }
     writer.Flush();
@@ -689,7 +726,7 @@ void CIniFile::ReadSpillFile(CFile& spill)
         {
             if (!reader.GetCounted(key) || !reader.GetCounted(value))
                 return;
-            section.SetValue(std::move(key), std::move(value));
+            section.SetValue(key, value);
         }
     }
 }
@@ -808,7 +845,7 @@ void CIniFile::CopyHeldFileTo(CFile& target)
 
 void CIniFile::WriteTableTo(CFile& target)
 {
-    BufferedWriter writer(target, kSaveBuffer);
+    BufferedWriter writer(target, kSaveBuffer, m_saveBuffer);
     for (const IniSectionTable::Section* section : m_sections.GetSections())
     {
         writer.Put("[", 1);
@@ -816,9 +853,9 @@ void CIniFile::WriteTableTo(CFile& target)
         writer.Put("]\r\n", 3);
         for (const IniSectionTable::Section::Entry& entry : section->GetEntries())
         {
-            writer.Put(entry.first);
+            writer.Put(entry.key);
             writer.Put("=", 1);
-            writer.Put(entry.second);
+            writer.Put(entry.value);
             writer.Put("\r\n", 2);
         }
     }
@@ -914,7 +951,7 @@ std::vector<std::string> CIniFile::KeyNames()
     {
         if (IniSectionTable::Section* found = FindSection(stored))
             for (const IniSectionTable::Section::Entry& entry : found->GetEntries())
-                names.push_back(entry.first);
+                names.emplace_back(entry.key);
     }
     else
     {

@@ -59,6 +59,9 @@ public:
     float GetFloat(LPCSTR key, float defaultValue, LPCSTR section = nullptr);
     // The value in the object's buffer (at most 511 bytes, never a split double-byte character).
     LPCSTR ReadValue(LPCSTR key, LPCSTR section, LPCSTR defaultValue);
+    // The whole value in the object's own room until the next read, empty when missing: a reader of
+    // ten thousand values need not make a text of each.
+    LPCSTR ReadText(LPCSTR key, LPCSTR section);
 
     // Writing. Answers FALSE when there is no file name or the platform refused the write.
     BOOL WriteString(LPCSTR key, LPCSTR value, LPCSTR section = nullptr);
@@ -101,8 +104,8 @@ private:
     void UnscrambleInto(std::string_view letters, std::string& text) const;
     IniSectionTable::Section* CurrentSection(bool create);
     // The value stored under the key in the current section (scrambled as the file holds it), or null.
-    const std::string* FindStoredValue(std::string_view key);
-    void TakeStoredValue(const std::string& stored, std::string& value) const;
+    const std::string_view* FindStoredValue(std::string_view key);
+    void TakeStoredValue(std::string_view stored, std::string& value) const;
 
     // The value of a key the whole-file table holds, in the object's buffer as ReadValue gives it; null
     // for a missing key and in key-by-key mode.
@@ -114,7 +117,7 @@ private:
     const std::string& ReadRawValue(const std::string& key, const std::string& defaultValue);
     std::string ReadProfileValue(const std::string& key, const std::string& defaultValue) const;
     void ReadSectionMapValue(const std::string& key, const std::string& defaultValue, std::string& value);
-    IniSectionTable::Section* FindSection(const std::string& storedName);
+    IniSectionTable::Section* FindSection(std::string_view storedName);
     BOOL WriteValue(std::string_view key, std::string_view value);
     BOOL WriteProfileValue(const std::string& key, const std::string& value) const;
     void WriteSectionMapValue(std::string_view key, std::string_view value);
@@ -125,7 +128,7 @@ private:
     BOOL IsFileOpen() const;
     BOOL OpenHeldFile();
     void ReadFileIntoTable();
-    void ReadLine(const std::string& line, IniSectionTable::Section*& readingSection);
+    void ReadLine(std::string_view line, IniSectionTable::Section*& readingSection);
     void SpillSections();
     void ReadSpillFile(CFile& spill);
     void WriteTableTo(CFile& target);
@@ -155,4 +158,6 @@ private:
     CString m_cachedSectionOf;
     std::string m_keyScratch;
     std::string m_valueScratch;
+    std::string m_scrambledValue;
+    std::string m_saveBuffer; // the room of every batch a save writes
 };

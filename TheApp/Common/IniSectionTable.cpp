@@ -1,5 +1,6 @@
 #include "IniSectionTable.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -8,18 +9,20 @@ namespace
 constexpr size_t kWalkedKeys = 8;
 constexpr size_t kFirstIndexSize = 16;
 // Room a section takes with its first key: most sections of a data file hold a handful of keys, each
-// growth step of the entries being one more block made and the texts moved.
+// growth step of the entries being one more block made and the entries moved.
 constexpr size_t kFirstEntries = 4;
+// The section index a clear keeps (zeroed) for the next filling; a larger one goes back to the heap.
+constexpr size_t kKeptIndexSize = 1024;
 
-size_t HashOfName(const std::string& name)
+size_t HashOfName(std::string_view name)
 {
-    return std::hash<std::string>()(name);
+    return std::hash<std::string_view>()(name);
 }
 
 // The position under which name is held in an index of positions + 1 (a power of two in size, at
 // most half full), or -1; nameAt gives the name held at a position.
 template <class NameAt>
-ptrdiff_t FindInIndex(const std::vector<uint32_t>& index, const std::string& name, NameAt nameAt)
+ptrdiff_t FindInIndex(const std::vector<uint32_t>& index, std::string_view name, NameAt nameAt)
 {
     if (index.empty())
         return -1;
@@ -34,7 +37,7 @@ ptrdiff_t FindInIndex(const std::vector<uint32_t>& index, const std::string& nam
     }
 }
 
-void PutInIndex(std::vector<uint32_t>& index, const std::string& name, size_t position)
+void PutInIndex(std::vector<uint32_t>& index, std::string_view name, size_t position)
 {
     const size_t mask = index.size() - 1;
     size_t slot = HashOfName(name) & mask;
@@ -55,93 +58,90 @@ template <class NameAt> void ReserveInIndex(std::vector<uint32_t>& index, size_t
 }
 } // namespace
 
-ptrdiff_t IniSectionTable::Section::Position(const std::string& key) const
+ptrdiff_t IniSectionTable::Section::Position(std::string_view key) const
 {
     if (m_index.empty())
     {
         for (size_t i = 0; i < m_entries.size(); ++i)
-            if (m_entries[i].first == key)
+            if (m_entries[i].key == key)
                 return static_cast<ptrdiff_t>(i);
         return -1;
     }
-    return FindInIndex(m_index, key, [this](size_t i) -> const std::string& { return m_entries[i].first; });
+    return FindInIndex(m_index, key, [this](size_t i) { return m_entries[i].key; });
 }
 
-void IniSectionTable::Section::Add(std::string&& key, std::string&& value)
+void IniSectionTable::Section::Add(std::string_view key, std::string_view value)
 {
-    const auto keyAt = [this](size_t i) -> const std::string& { return m_entries[i].first; };
     if (m_entries.size() + 1 > kWalkedKeys)
-        ReserveInIndex(m_index, m_entries.size(), keyAt);
+        ReserveInIndex(m_index, m_entries.size(), [this](size_t i) { return m_entries[i].key; });
     if (m_entries.capacity() == 0)
         m_entries.reserve(kFirstEntries);
-    m_entries.emplace_back(std::move(key), std::move(value));
+    m_entries.push_back({m_texts->Copy(key), m_texts->Copy(value)});
     if (!m_index.empty())
-        PutInIndex(m_index, m_entries.back().first, m_entries.size() - 1);
+        PutInIndex(m_index, m_entries.back().key, m_entries.size() - 1);
 }
 
+// The entries' and index's room stays for the keys of the section's next use.
 void IniSectionTable::Section::Clear()
 {
     m_entries.clear();
     m_index.clear();
 }
 
-const std::string* IniSectionTable::Section::FindValue(const std::string& key) const
+const std::string_view* IniSectionTable::Section::FindValue(std::string_view key) const
 {
     const ptrdiff_t position = Position(key);
-    return position < 0 ? nullptr : &m_entries[position].second;
+    return position < 0 ? nullptr : &m_entries[position].value;
 }
 
-void IniSectionTable::Section::SetValue(const std::string& key, const std::string& value)
+void IniSectionTable::Section::SetValue(std::string_view key, std::string_view value)
 {
     if (key.empty())
         return;
     const ptrdiff_t position = Position(key);
     if (position >= 0)
-        m_entries[position].second = value;
+        m_entries[position].value = m_texts->Copy(value);
     else
-        Add(std::string(key), std::string(value));
+        Add(key, value);
 }
 
-void IniSectionTable::Section::SetValue(std::string&& key, std::string&& value)
+ptrdiff_t IniSectionTable::Slot(std::string_view name) const
 {
-    if (key.empty())
-        return;
-    const ptrdiff_t position = Position(key);
-    if (position >= 0)
-        m_entries[position].second = std::move(value);
-    else
-        Add(std::move(key), std::move(value));
+    return FindInIndex(m_index, name, [this](size_t i) { return m_order[i]->m_name; });
 }
 
-ptrdiff_t IniSectionTable::Slot(const std::string& name) const
-{
-    return FindInIndex(m_index, name, [this](size_t i) -> const std::string& { return m_order[i]->m_name; });
-}
-
-IniSectionTable::Section* IniSectionTable::Find(const std::string& name) const
+IniSectionTable::Section* IniSectionTable::Find(std::string_view name) const
 {
     const ptrdiff_t position = Slot(name);
     return position < 0 ? nullptr : m_order[position];
 }
 
-IniSectionTable::Section& IniSectionTable::GetOrCreate(const std::string& name)
+IniSectionTable::Section& IniSectionTable::GetOrCreate(std::string_view name)
 {
     if (Section* found = Find(name))
         return *found;
     GrowIndex();
-    m_sections.emplace_back(name);
-    m_order.push_back(&m_sections.back());
-    PutInIndex(m_index, name, m_order.size() - 1);
-    return m_sections.back();
+    const std::string_view held = m_texts.Copy(name);
+    if (m_order.size() < m_sections.size())
+    {
+        Section& reused = m_sections[m_order.size()];
+        reused.Clear();
+        reused.m_name = held;
+    }
+    else
+        m_sections.emplace_back(held, m_texts);
+    Section& section = m_sections[m_order.size()];
+    m_order.push_back(&section);
+    PutInIndex(m_index, held, m_order.size() - 1);
+    return section;
 }
 
 void IniSectionTable::GrowIndex()
 {
-    ReserveInIndex(m_index, m_order.size(),
-                   [this](size_t i) -> const std::string& { return m_order[i]->m_name; });
+    ReserveInIndex(m_index, m_order.size(), [this](size_t i) { return m_order[i]->m_name; });
 }
 
-IniSectionTable::Section& IniSectionTable::Replace(const std::string& name)
+IniSectionTable::Section& IniSectionTable::Replace(std::string_view name)
 {
     Section& section = GetOrCreate(name);
     section.Clear();
@@ -151,7 +151,10 @@ IniSectionTable::Section& IniSectionTable::Replace(const std::string& name)
 void IniSectionTable::Clear()
 {
     m_order.clear();
-    m_index.clear();
-    m_sections.clear();
+    if (m_index.size() > kKeptIndexSize)
+        m_index.clear();
+    else
+        std::fill(m_index.begin(), m_index.end(), 0);
+    m_texts.Clear();
     ++m_generation;
 }

@@ -4,15 +4,17 @@
 //
 // A project file holds tens of thousands of small sections: the entries of a section lie in one
 // vector and are found by a walk while the section is small, through an index of positions once it
-// grows; the sections lie in blocks that never move. No key or section costs an allocation of its own
-// beyond its texts.
+// grows; the sections lie in blocks that never move, and every name and value is copied into the
+// table's own text blocks. No key or section costs an allocation of its own, and a table filled again
+// after its clear reuses its sections and blocks.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
+
+#include "TextArena.h"
 
 class IniSectionTable
 {
@@ -20,16 +22,19 @@ public:
     class Section
     {
     public:
-        using Entry = std::pair<std::string, std::string>;
+        struct Entry
+        {
+            std::string_view key;
+            std::string_view value;
+        };
 
-        explicit Section(const std::string& name) : m_name(name) {}
+        Section(std::string_view name, TextArena& texts) : m_name(name), m_texts(&texts) {}
 
-        const std::string& GetName() const { return m_name; }
-        // The value stored under the key, or null.
-        const std::string* FindValue(const std::string& key) const;
-        // Stores or overwrites a value; an empty key stores nothing.
-        void SetValue(const std::string& key, const std::string& value);
-        void SetValue(std::string&& key, std::string&& value);
+        std::string_view GetName() const { return m_name; }
+        // The value stored under the key, or null; it stays until the section or the table changes.
+        const std::string_view* FindValue(std::string_view key) const;
+        // Stores or overwrites a value (both copied); an empty key stores nothing.
+        void SetValue(std::string_view key, std::string_view value);
         size_t GetKeyCount() const { return m_entries.size(); }
         // The entries in the order their keys were first stored.
         const std::vector<Entry>& GetEntries() const { return m_entries; }
@@ -37,22 +42,27 @@ public:
     private:
         friend class IniSectionTable;
         // The position of the key's entry, or -1.
-        ptrdiff_t Position(const std::string& key) const;
-        void Add(std::string&& key, std::string&& value);
+        ptrdiff_t Position(std::string_view key) const;
+        void Add(std::string_view key, std::string_view value);
         void Clear();
 
-        std::string m_name;
+        std::string_view m_name;
+        TextArena* m_texts;
         std::vector<Entry> m_entries;
         // Positions + 1 of the entries by hash, open addressing; empty while the section is small.
         std::vector<uint32_t> m_index;
     };
 
+    IniSectionTable() = default;
+    IniSectionTable(const IniSectionTable&) = delete;
+    IniSectionTable& operator=(const IniSectionTable&) = delete;
+
     // The section of that name, or null.
-    Section* Find(const std::string& name) const;
+    Section* Find(std::string_view name) const;
     // The section of that name, entered empty when missing.
-    Section& GetOrCreate(const std::string& name);
+    Section& GetOrCreate(std::string_view name);
     // Enters an empty section under that name, dropping the keys of one already held.
-    Section& Replace(const std::string& name);
+    Section& Replace(std::string_view name);
     size_t GetCount() const { return m_order.size(); }
     // The sections in the order they were first entered.
     const std::vector<Section*>& GetSections() const { return m_order; }
@@ -61,10 +71,12 @@ public:
     uint32_t GetGeneration() const { return m_generation; }
 
 private:
-    ptrdiff_t Slot(const std::string& name) const;
+    ptrdiff_t Slot(std::string_view name) const;
     void GrowIndex();
 
-    std::deque<Section> m_sections; // blocks of sections: a section keeps its address
+    TextArena m_texts;
+    std::deque<Section> m_sections; // blocks of sections: a section keeps its address; the first
+                                    // GetCount() are in use, the rest wait to be reused
     std::vector<Section*> m_order;
     std::vector<uint32_t> m_index; // positions + 1 in m_order by hash of the name, open addressing
     uint32_t m_generation = 1;

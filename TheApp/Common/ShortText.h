@@ -24,9 +24,13 @@ public:
     }
 
     // The same text as "%d" gives, without the format's parse.
-    static ShortText Decimal(int value)
+    static ShortText Decimal(int value) { return Numbered("", value); }
+    // The prefix (cut to 50 characters) followed by the value as "%d" gives it: "M%d" of a section name.
+    static ShortText Numbered(LPCSTR prefix, int value)
     {
         ShortText text;
+        while (*prefix != '\0' && text.m_length < kCapacity - 14)
+            text.m_text[text.m_length++] = *prefix++;
         char digits[12];
         int count = 0;
         uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);

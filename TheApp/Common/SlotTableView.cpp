@@ -1,38 +1,44 @@
 #include "SlotTableView.h"
 
 #include "SlotTable.h"
+#include "ThreadPointer.h"
 
 namespace
 {
-thread_local const SlotTableLayout* t_heldTable = nullptr;
+// Read by every message sent to a slot.
+ThreadPointer<const SlotTableLayout>& HeldTable()
+{
+    static ThreadPointer<const SlotTableLayout> held;
+    return held;
+}
 } // namespace
 
 SlotTableView::SlotTableView()
 {
-    if (t_heldTable != nullptr)
+    if (HeldTable().Get() != nullptr)
         return;
     m_mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, SlotTableName());
     if (m_mapping == nullptr)
         return;
     m_table = static_cast<const SlotTableLayout*>(
         MapViewOfFile(m_mapping, FILE_MAP_READ, 0, 0, sizeof(SlotTableLayout)));
-    t_heldTable = m_table;
+    HeldTable().Set(m_table);
 }
 
 SlotTableView::SlotTableView(const SlotTableLayout* mapped)
 {
-    if (t_heldTable != nullptr || mapped == nullptr)
+    if (HeldTable().Get() != nullptr || mapped == nullptr)
         return;
     m_table = mapped;
     m_lent = true;
-    t_heldTable = m_table;
+    HeldTable().Set(m_table);
 }
 
 SlotTableView::~SlotTableView()
 {
     if (m_table != nullptr)
     {
-        t_heldTable = nullptr;
+        HeldTable().Set(nullptr);
         if (!m_lent)
             UnmapViewOfFile(m_table);
     }
@@ -42,5 +48,5 @@ SlotTableView::~SlotTableView()
 
 const SlotTableLayout* SlotTableView::Held()
 {
-    return t_heldTable;
+    return HeldTable().Get();
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "SlotTable.h"
+#include "ThreadPointer.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 
 namespace
@@ -19,38 +20,64 @@ void FetchText(UINT request, UINT textNumber, CString& text)
 
 namespace
 {
-thread_local std::unordered_map<UINT, CString>* t_memo = nullptr;
-thread_local int t_memoDepth = 0;
+// The memo a request holds on its thread, and how many memos the thread opened.
+struct ThreadMemo
+{
+    std::unordered_map<UINT, CString> texts;
+    int depth = 0;
+};
+
+ThreadPointer<ThreadMemo>& HeldMemo()
+{
+    static ThreadPointer<ThreadMemo> held;
+    return held;
+}
+
+std::unordered_map<UINT, CString>* CurrentMemo()
+{
+    ThreadMemo* memo = HeldMemo().Get();
+    return memo != nullptr ? &memo->texts : nullptr;
+}
 } // namespace
 
 UiTextMemo::UiTextMemo()
 {
-    if (t_memoDepth++ == 0)
-        t_memo = new std::unordered_map<UINT, CString>;
+    ThreadMemo* memo = HeldMemo().Get();
+    if (memo == nullptr)
+    {
+        memo = new ThreadMemo;
+        if (!HeldMemo().Set(memo))
+        {
+            delete memo;
+            return;
+        }
+    }
+    ++memo->depth;
 }
 
 UiTextMemo::~UiTextMemo()
 {
-    if (--t_memoDepth == 0)
-    {
-        delete t_memo;
-        t_memo = nullptr;
-    }
+    ThreadMemo* memo = HeldMemo().Get();
+    if (memo == nullptr || --memo->depth > 0)
+        return;
+    HeldMemo().Set(nullptr);
+    delete memo;
 }
 
 const CString* MemoizedUiText(UINT textNumber)
 {
-    if (t_memo == nullptr)
+    std::unordered_map<UINT, CString>* memo = CurrentMemo();
+    if (memo == nullptr)
         return nullptr;
-    const auto found = t_memo->find(textNumber);
-    if (found != t_memo->end())
+    const auto found = memo->find(textNumber);
+    if (found != memo->end())
         return &found->second;
     // Only a text the component filled in is kept: one it left alone stays as the caller had it.
     CString fetched;
     FetchText(WM_STR_GET_UI_TEXT, textNumber, fetched);
     if (fetched.IsEmpty())
         return nullptr;
-    return &t_memo->emplace(textNumber, std::move(fetched)).first->second;
+    return &memo->emplace(textNumber, std::move(fetched)).first->second;
 }
 
 void FetchUiText(UINT textNumber, CString& text)
@@ -63,7 +90,7 @@ void FetchUiText(UINT textNumber, CString& text)
 
 bool IsUiText(UINT textNumber, const CString& text)
 {
-    if (t_memo != nullptr)
+    if (CurrentMemo() != nullptr)
     {
         const CString* held = MemoizedUiText(textNumber);
         return held != nullptr ? *held == text : text.IsEmpty(); // asked already, and not given

@@ -465,4 +465,32 @@ INSTANTIATE_TEST_SUITE_P(Answers, MessageClashTest,
                                            ClashCase{"Cancel", MSGM_PASTE_ASK, 2, "project", 1},
                                            ClashCase{"NewNumber", MSGM_PASTE_ASK, 7, "project", 50}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The store enumerates by hash; the export gives every message in ascending number after what the
+// caller's table held, each with its own texts.
+TEST_F(MessageManagerTest, AnExportListsManyMessagesInAscendingNumberAfterTheTablesOwn)
+{
+    constexpr uint32_t kCount = 600;
+    std::vector<LabelTable*> messages;
+    std::vector<CString> texts(kCount + 1);
+    for (uint32_t i = 0; i < kCount; ++i)
+    {
+        const uint32_t number = (i * 7919) % kCount + 1;
+        texts[number].Format("text %u", number);
+        messages.push_back(NewMessage(number, {texts[number]}));
+    }
+    ASSERT_EQ(Load(messages), 1);
+    ConditionListRecord table;
+    table.m_Elements.Add(TakeOwnership(NewMessage(5000, {"held"})));
+    ASSERT_EQ(Ask(WM_MSGM_EXPORT_MESSAGES, 0, &table), 1);
+    ASSERT_EQ(table.m_Elements.GetSize(), static_cast<int>(kCount) + 1);
+    EXPECT_EQ(static_cast<LabelTable*>(table.m_Elements[0])->m_Number, 5000);
+    for (uint32_t number = 1; number <= kCount; ++number)
+    {
+        const auto* message = static_cast<LabelTable*>(table.m_Elements[static_cast<int>(number)]);
+        ASSERT_EQ(static_cast<uint32_t>(message->m_Number), number);
+        ASSERT_NE(message->Item(0), nullptr) << number;
+        EXPECT_STREQ(message->Item(0)->m_Text, texts[number]) << number;
+    }
+}
 } // namespace

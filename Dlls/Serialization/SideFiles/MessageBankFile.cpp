@@ -37,13 +37,39 @@ void PutText(std::vector<uint8_t>& bytes, const CString& text)
     bytes.resize(bytes.size() + size - kept, 0);
 }
 
-// The text from at up to its first zero, at most limit bytes and never past end.
-CString TextAt(const std::vector<uint8_t>& bytes, size_t at, size_t end, size_t limit)
+// The length of the text from at up to its first zero, at most limit bytes and never past end.
+int TextLengthAt(const std::vector<uint8_t>& bytes, size_t at, size_t end, size_t limit)
 {
     const size_t stop = std::min(end, at + limit);
     const auto* begin = bytes.data() + at;
-    const auto* zero = std::find(begin, bytes.data() + stop, 0);
-    return CString(reinterpret_cast<const char*>(begin), static_cast<int>(zero - begin));
+    return static_cast<int>(std::find(begin, bytes.data() + stop, 0) - begin);
+}
+
+CString TextAt(const std::vector<uint8_t>& bytes, size_t at, size_t end, size_t limit)
+{
+    return CString(reinterpret_cast<const char*>(bytes.data() + at), TextLengthAt(bytes, at, end, limit));
+}
+
+// A message's text as stored, or read back with its line breaks; its length as stored in stored.
+CString MessageTextAt(const std::vector<uint8_t>& bytes, size_t at, size_t end, bool readBack, int& stored)
+{
+    stored = TextLengthAt(bytes, at, end, MessageBankFile::kLongestText);
+    const char* text = reinterpret_cast<const char*>(bytes.data() + at);
+    return readBack ? MessageBankFile::ReadBackText(text, stored) : CString(text, stored);
+}
+
+// The bytes Build writes: the header, the table and every block.
+size_t BuiltSize(const std::vector<BankMessage>& messages, uint32_t fontBlockSize)
+{
+    size_t size = MessageBankFile::kHeaderSize + MessageBankFile::kEntrySize * (messages.size() + 1) + 4;
+    for (const BankMessage& message : messages)
+    {
+        size += MessageBankFile::StoredTextSize(message.text.GetLength());
+        if (message.bitmap)
+            size += kBitmapHeaderSize + message.bits.size() + fontBlockSize +
+                    MessageBankFile::StoredTextSize(message.faceName.GetLength());
+    }
+    return size;
 }
 
 size_t SkipZeros(const std::vector<uint8_t>& bytes, size_t at, size_t end)
@@ -54,7 +80,7 @@ size_t SkipZeros(const std::vector<uint8_t>& bytes, size_t at, size_t end)
 }
 
 bool ParseBitmapBlock(const std::vector<uint8_t>& bytes, size_t at, size_t end, uint32_t fontBlockSize,
-                      BankMessage& message)
+                      bool readBack, BankMessage& message)
 {
     if (end - at < kBitmapHeaderSize)
         return false;
@@ -67,8 +93,9 @@ bool ParseBitmapBlock(const std::vector<uint8_t>& bytes, size_t at, size_t end, 
     at += bitsSize;
     std::copy_n(bytes.begin() + at, fontBlockSize, message.fontBlock.begin());
     at += fontBlockSize;
-    message.text = TextAt(bytes, at, end, MessageBankFile::kLongestText);
-    at = SkipZeros(bytes, at + message.text.GetLength(), end);
+    int stored = 0;
+    message.text = MessageTextAt(bytes, at, end, readBack, stored);
+    at = SkipZeros(bytes, at + stored, end);
     message.faceName = TextAt(bytes, at, end, end - at);
     return true;
 }
@@ -78,27 +105,34 @@ bool ParseBitmapBlock(const std::vector<uint8_t>& bytes, size_t at, size_t end, 
 // anew for each, and most texts have a single line.
 CString MessageBankFile::StoredText(const CString& text)
 {
+    CString stored = text;
+    DropReturns(stored);
+    return stored;
+}
+
+void MessageBankFile::DropReturns(CString& text)
+{
     const int length = text.GetLength();
-    const char* source = text;
-    if (memchr(source, '\r', static_cast<size_t>(length)) == nullptr)
-        return text;
-    CString stored;
-    char* target = stored.GetBuffer(length);
+    if (memchr(static_cast<LPCSTR>(text), '\r', static_cast<size_t>(length)) == nullptr)
+        return;
+    char* chars = text.GetBuffer(length);
     int kept = 0;
     for (int i = 0; i < length; ++i)
-        if (source[i] != '\r')
-            target[kept++] = source[i];
-    stored.ReleaseBuffer(kept);
-    return stored;
+        if (chars[i] != '\r')
+            chars[kept++] = chars[i];
+    text.ReleaseBuffer(kept);
 }
 
 CString MessageBankFile::ReadBackText(const CString& stored)
 {
-    const int length = stored.GetLength();
-    const char* source = stored;
+    return ReadBackText(stored, stored.GetLength());
+}
+
+CString MessageBankFile::ReadBackText(const char* source, int length)
+{
     const int feeds = static_cast<int>(std::count(source, source + length, '\n'));
     if (feeds == 0)
-        return stored;
+        return CString(source, length);
     CString text;
     char* target = text.GetBuffer(length + feeds);
     int written = 0;
@@ -123,6 +157,7 @@ std::vector<uint8_t> MessageBankFile::Build(int32_t bankIndex, const CString& na
                                             const std::vector<BankMessage>& messages, uint32_t fontBlockSize)
 {
     std::vector<uint8_t> bytes;
+    bytes.reserve(BuiltSize(messages, fontBlockSize));
     PutWord(bytes, static_cast<uint32_t>(bankIndex + 1));
     bytes.resize(kHeaderSize - 4, 0);
     std::memcpy(bytes.data() + 4, static_cast<LPCSTR>(name), std::min<size_t>(name.GetLength(), kNameSize));
@@ -153,7 +188,8 @@ std::vector<uint8_t> MessageBankFile::Build(int32_t bankIndex, const CString& na
 }
 
 bool MessageBankFile::Parse(const std::vector<uint8_t>& bytes, uint8_t windowsFontCode, int32_t& bankIndex,
-                            CString& name, std::vector<BankMessage>& messages, uint32_t fontBlockSize)
+                            CString& name, std::vector<BankMessage>& messages, uint32_t fontBlockSize,
+                            bool readBack)
 {
     if (fontBlockSize > sizeof(BankMessage::fontBlock))
         return false;
@@ -168,6 +204,7 @@ bool MessageBankFile::Parse(const std::vector<uint8_t>& bytes, uint8_t windowsFo
         return false;
     const size_t entries = (dataArea - kHeaderSize) / kEntrySize;
     const size_t dataSize = bytes.size() - dataArea;
+    messages.reserve(entries - 1);
     for (size_t k = 1; k < entries; ++k)
     {
         const size_t entry = kHeaderSize + kEntrySize * k;
@@ -182,11 +219,14 @@ bool MessageBankFile::Parse(const std::vector<uint8_t>& bytes, uint8_t windowsFo
         message.bitmap = message.fontCode == windowsFontCode;
         if (message.bitmap)
         {
-            if (!ParseBitmapBlock(bytes, dataArea + start, dataArea + end, fontBlockSize, message))
+            if (!ParseBitmapBlock(bytes, dataArea + start, dataArea + end, fontBlockSize, readBack, message))
                 return false;
         }
         else
-            message.text = TextAt(bytes, dataArea + start, dataArea + end, kLongestText);
+        {
+            int stored = 0;
+            message.text = MessageTextAt(bytes, dataArea + start, dataArea + end, readBack, stored);
+        }
         messages.push_back(std::move(message));
     }
     return true;

@@ -36,8 +36,11 @@ public:
 
     // The text with its carriage returns removed; a block keeps its first kLongestText bytes.
     static CString StoredText(const CString& text);
+    // The same in the text's own room.
+    static void DropReturns(CString& text);
     // The text as a block gives it back: every line feed with a carriage return before it.
     static CString ReadBackText(const CString& stored);
+    static CString ReadBackText(const char* stored, int length);
     // The bytes a text of that length takes in its block.
     static uint32_t StoredTextSize(int length);
 
@@ -46,7 +49,9 @@ public:
     static std::vector<uint8_t> Build(int32_t bankIndex, const CString& name,
                                       const std::vector<BankMessage>& messages, uint32_t fontBlockSize = 20);
     // False when the bytes are no whole bank file; the outputs are then unspecified. A block whose
-    // font code is the Windows-font code is read as a bitmap block.
+    // font code is the Windows-font code is read as a bitmap block. With readBack the texts come as
+    // ReadBackText gives them, else as stored.
     static bool Parse(const std::vector<uint8_t>& bytes, uint8_t windowsFontCode, int32_t& bankIndex,
-                      CString& name, std::vector<BankMessage>& messages, uint32_t fontBlockSize = 20);
+                      CString& name, std::vector<BankMessage>& messages, uint32_t fontBlockSize = 20,
+                      bool readBack = false);
 };

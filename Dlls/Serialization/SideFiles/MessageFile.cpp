@@ -129,6 +129,48 @@ MessageFont* FontOf(const BankMessage& message)
     return font;
 }
 
+// Walks the first `most` sections of the folder's "Message.dat" (every one for a negative most): begin
+// gets each section's "MID" text (empty without the key) and may refuse the file, then take gets each
+// of its uses. True with none for a missing file; false when it does not load, a count is negative or
+// runs past its keys, or begin refused.
+template <class Begin, class Take> bool WalkUseSections(const CString& folder, int most, Begin begin, Take take)
+{
+    const CString path = folder + MessageFile::kUsesFileName;
+    if (!FileExists(path))
+        return true;
+    CIniFile file(path, kScrambled);
+    file.SetWholeFileMode(TRUE);
+    // A section a message, and message numbers of 16 bits: the file fits in memory. The default limits
+    // would move the first 5,000 sections out to a temporary file, only to read them back at once.
+    constexpr int32_t kMostSections = static_cast<int32_t>(kLargestStoredNumber) + 2;
+    file.SetMemoryLimits(kMostSections, kMostSections);
+    if (!file.LoadWholeFile(FALSE))
+        return false;
+    const int count = file.GetInt("MC", 0, kListSection);
+    if (count < 0)
+        return false;
+    const int sections = most < 0 ? count : std::min(count, most);
+    for (int i = 0; i < sections; ++i)
+    {
+        const ShortText section = ShortText::Numbered("M", i + 1);
+        if (!begin(file.ReadText("MID", section)))
+            return false;
+        const int uses = file.GetInt("OC", 0, section);
+        if (uses < 0)
+            return false;
+        for (int u = 1; u <= uses; ++u)
+        {
+            LPCSTR line = file.ReadText(Number(u), section);
+            if (*line == '\0')
+                return false;
+            auto use = std::make_unique<LabelUsageEntry>();
+            MessageFile::ReadUseLine(line, *use);
+            take(std::move(use));
+        }
+    }
+    return true;
+}
+
 // Moves every loaded message (in ascending number) into the set in ascending number; a message the set
 // already holds takes the loaded texts and uses. One walk over both lists: taking messages from the
 // front of the list or putting them in its middle one at a time would move the rest each time.
@@ -172,25 +214,39 @@ MessageFile::FreeSpaceQuery MessageFile::s_freeSpace = &CTextFileWorker::FreeByt
 
 CString MessageFile::UseLine(const LabelUsageEntry& use)
 {
-    CString line;
-    line.Format("%d,%d,%d,%d,%d,%s", ScreensFile::StoredKindOf(use.m_LowWord), use.m_HighWord,
-                static_cast<int32_t>(use.m_Object), use.m_field5, use.m_field6,
-                static_cast<LPCSTR>(use.m_Name));
-    return line;
+    std::string line;
+    PutUseLine(use, line);
+    return line.c_str();
 }
 
-void MessageFile::ReadUseLine(const CString& line, LabelUsageEntry& use)
+// "%d,%d,%d,%d,%d,%s" of the kind code, the four words and the text, the numbers written as "%d" writes
+// them: a file of ten thousand messages has as many lines.
+void MessageFile::PutUseLine(const LabelUsageEntry& use, std::string& line)
 {
+    line.clear();
+    const int32_t numbers[kUseNumbers] = {ScreensFile::StoredKindOf(use.m_LowWord), use.m_HighWord,
+                                          static_cast<int32_t>(use.m_Object), use.m_field5, use.m_field6};
+    for (int32_t number : numbers)
+    {
+        const ShortText decimal = ShortText::Decimal(number);
+        line.append(decimal, static_cast<size_t>(decimal.GetLength()));
+        line.push_back(',');
+    }
+    line.append(use.m_Name);
+}
+
+void MessageFile::ReadUseLine(LPCSTR text, LabelUsageEntry& use)
+{
+    const int length = static_cast<int>(strlen(text));
     int32_t numbers[kUseNumbers] = {};
     int start = 0;
     int read = 0;
-    const char* text = line;
     for (; read < kUseNumbers; ++read)
     {
         const char* comma = strchr(text + start, ',');
-        if (comma == nullptr && start >= line.GetLength())
+        if (comma == nullptr && start >= length)
             break;
-        const int end = comma == nullptr ? line.GetLength() : static_cast<int>(comma - text);
+        const int end = comma == nullptr ? length : static_cast<int>(comma - text);
         // A number ends at its comma; atoi stops there by itself.
         numbers[read] = atoi(text + start);
         start = end + 1;
@@ -205,8 +261,8 @@ void MessageFile::ReadUseLine(const CString& line, LabelUsageEntry& use)
         use.m_field5 = numbers[3];
     if (read > 4)
         use.m_field6 = numbers[4];
-    if (read == kUseNumbers && start <= line.GetLength())
-        use.m_Name = line.Mid(start);
+    if (read == kUseNumbers && start <= length)
+        use.m_Name = text + start;
 }
 
 LRESULT MessageFile::Save(const CString& usesFolder, const CString& bankFolder)
@@ -255,8 +311,10 @@ LRESULT MessageFile::Save(const CString& usesFolder, const CString& bankFolder)
     return files.Commit() ? 1 : 0;
 }
 
+// The set is the request's own copy: each bank's texts move into the bank's blocks, which no later bank
+// or "Message.dat" reads again.
 bool MessageFile::WriteBank(ReplacementFileSet& files, int32_t bank, const CString& fileName,
-                            const ConditionListRecord& set, CTextBitmapWnd& renderer)
+                            ConditionListRecord& set, CTextBitmapWnd& renderer)
 {
     char name[MESSAGE_LANGUAGE_NAME_MAX] = {};
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_NAME, static_cast<WPARAM>(bank),
@@ -266,7 +324,7 @@ bool MessageFile::WriteBank(ReplacementFileSet& files, int32_t bank, const CStri
     messages.reserve(static_cast<size_t>(set.m_Elements.GetSize()));
     for (int i = 0; i < set.m_Elements.GetSize(); ++i)
     {
-        const TextFontRecord* text = Entry(set, i)->Item(bank);
+        TextFontRecord* text = Entry(set, i)->Item(bank);
         if (text == nullptr)
             continue;
         messages.emplace_back();
@@ -284,23 +342,24 @@ bool MessageFile::WriteBank(ReplacementFileSet& files, int32_t bank, const CStri
     return true;
 }
 
-bool MessageFile::ToBankMessage(uint32_t number, const TextFontRecord& text, CTextBitmapWnd& renderer,
+bool MessageFile::ToBankMessage(uint32_t number, TextFontRecord& text, CTextBitmapWnd& renderer,
                                 BankMessage& message)
 {
     message.number = static_cast<uint16_t>(number);
     message.colourCode = ColourCodeOf(text.m_TextColour);
-    message.text = MessageBankFile::StoredText(text.m_Text);
     message.bitmap = text.m_OwnFontFlag == 1 && text.m_OwnFont != nullptr;
     if (!message.bitmap)
-    {
         message.fontCode = FontCodeOf(text.m_FontNumber);
-        return true;
+    else
+    {
+        // The reader knows a bitmap block by the Windows-font code alone, so such a text is stored under it.
+        message.fontCode = RecordLabelSteps::SystemFontKind();
+        if (renderer.GetSafeHwnd() == nullptr && !renderer.CreateHidden())
+            return false;
+        RenderBitmap(text, renderer, message);
     }
-    // The reader knows a bitmap block by the Windows-font code alone, so such a text is stored under it.
-    message.fontCode = RecordLabelSteps::SystemFontKind();
-    if (renderer.GetSafeHwnd() == nullptr && !renderer.CreateHidden())
-        return false;
-    RenderBitmap(text, renderer, message);
+    message.text = std::move(text.m_Text);
+    MessageBankFile::DropReturns(message.text);
     return true;
 }
 
@@ -357,11 +416,12 @@ void MessageFile::WriteUses(const CString& path, const ConditionListRecord& set)
     if (!file.LoadWholeFile(TRUE))
         AfxThrowFileException(CFileException::genericException, -1, path);
     file.WriteString("MC", Number(set.m_Elements.GetSize()), kListSection);
+    std::string line;
     int completed = 0;
     for (int i = 0; i < set.m_Elements.GetSize(); ++i)
     {
         const LabelTable& message = *Entry(set, i);
-        const ShortText section("M%d", i + 1);
+        const ShortText section = ShortText::Numbered("M", i + 1);
         file.WriteString("MID", Number(static_cast<int32_t>(message.m_Number)), section);
         file.WriteString("OC", Number(message.m_Usage.GetSize()), section);
         if (completed == kMessagesPerWriteOut)
@@ -370,8 +430,10 @@ void MessageFile::WriteUses(const CString& path, const ConditionListRecord& set)
             completed = 0;
         }
         for (int u = 0; u < message.m_Usage.GetSize(); ++u)
-            file.WriteString(Number(u + 1), UseLine(*static_cast<const LabelUsageEntry*>(message.m_Usage[u])),
-                             section);
+        {
+            PutUseLine(*static_cast<const LabelUsageEntry*>(message.m_Usage[u]), line);
+            file.WriteString(Number(u + 1), line.c_str(), section);
+        }
         ++completed;
     }
     file.SaveWholeFile();
@@ -429,8 +491,8 @@ LRESULT MessageFile::LoadTextSet(const CString& folder, ConditionListRecord& set
     if (!ReadWholeFile(folder + fileName, bytes) || !TextSetFile::Parse(bytes, messages))
         return 0;
     MessageIndex index;
-    for (const BankMessage& message : messages)
-        AddText(index, 0, message, false);
+    for (BankMessage& message : messages)
+        AddText(index, 0, message);
     return MergeWithUses(folder, index, set) ? 1 : 0;
 }
 
@@ -440,9 +502,9 @@ bool MessageFile::ReadBank(const CString& path, uint8_t windowsFontCode, Message
     std::vector<uint8_t> bytes;
     std::vector<BankMessage> messages;
     if (!ReadWholeFile(path, bytes) || !MessageBankFile::Parse(bytes, windowsFontCode, bank, name, messages,
-                                                                    m_layout.FontBlockSize()))
+                                                                    m_layout.FontBlockSize(), true))
         return false;
-    for (const BankMessage& message : messages)
+    for (BankMessage& message : messages)
         AddText(loaded, bank, message);
     return true;
 }
@@ -486,7 +548,7 @@ const MessageFile::FontAnswer& MessageFile::FontNumberOf(uint8_t fontCode)
     return m_fontNumbers[fontCode] = font;
 }
 
-void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage& message, bool readsBack)
+void MessageFile::AddText(MessageIndex& loaded, int32_t bank, BankMessage& message)
 {
     if (loaded.empty())
         loaded.resize(kLargestStoredNumber + 1);
@@ -496,13 +558,21 @@ void MessageFile::AddText(MessageIndex& loaded, int32_t bank, const BankMessage&
         entry = new LabelTable;
         entry->m_Number = message.number;
     }
-    entry->SetItem(bank, TextOf(bank, message, readsBack));
+    std::unique_ptr<TextFontRecord> text = TextRecordOf(bank, message);
+    text->m_Text = std::move(message.text);
+    entry->SetItem(bank, std::move(text));
 }
 
 std::unique_ptr<TextFontRecord> MessageFile::TextOf(int32_t bank, const BankMessage& message, bool readsBack)
 {
-    auto text = std::make_unique<TextFontRecord>();
+    std::unique_ptr<TextFontRecord> text = TextRecordOf(bank, message);
     text->m_Text = readsBack ? MessageBankFile::ReadBackText(message.text) : message.text;
+    return text;
+}
+
+std::unique_ptr<TextFontRecord> MessageFile::TextRecordOf(int32_t bank, const BankMessage& message)
+{
+    auto text = std::make_unique<TextFontRecord>();
     const FontAnswer& font = FontNumberOf(message.fontCode);
     if (font.answered)
         text->m_FontNumber = font.number;
@@ -517,55 +587,35 @@ std::unique_ptr<TextFontRecord> MessageFile::TextOf(int32_t bank, const BankMess
 bool MessageFile::ReadUseSections(const CString& folder, int most, std::vector<UseSection>& sections)
 {
     sections.clear();
-    const CString path = folder + kUsesFileName;
-    if (!FileExists(path))
-        return true;
-    CIniFile file(path, kScrambled);
-    file.SetWholeFileMode(TRUE);
-    // A section a message, and message numbers of 16 bits: the file fits in memory. The default limits
-    // would move the first 5,000 sections out to a temporary file, only to read them back at once.
-    constexpr int32_t kMostSections = static_cast<int32_t>(kLargestStoredNumber) + 2;
-    file.SetMemoryLimits(kMostSections, kMostSections);
-    if (!file.LoadWholeFile(FALSE))
-        return false;
-    const int count = file.GetInt("MC", 0, kListSection);
-    if (count < 0)
-        return false;
-    sections.resize(static_cast<size_t>(most < 0 ? count : std::min(count, most)));
-    for (size_t i = 0; i < sections.size(); ++i)
-    {
-        const ShortText section("M%d", static_cast<int>(i) + 1);
-        sections[i].number = file.GetString("MID", "", section);
-        const int uses = file.GetInt("OC", 0, section);
-        if (uses < 0)
-            return false;
-        for (int u = 1; u <= uses; ++u)
+    return WalkUseSections(
+        folder, most,
+        [&sections](LPCSTR number)
         {
-            const CString line = file.GetString(Number(u), "", section);
-            if (line.IsEmpty())
-                return false;
-            sections[i].uses.push_back(std::make_unique<LabelUsageEntry>());
-            ReadUseLine(line, *sections[i].uses.back());
-        }
-    }
-    return true;
+            sections.emplace_back();
+            sections.back().number = number;
+            return true;
+        },
+        [&sections](std::unique_ptr<LabelUsageEntry> use) { sections.back().uses.push_back(std::move(use)); });
 }
 
-// Each section's uses go to the message its number names; a section without a number is damage.
+// Each section's uses go to the message its number names, as they are read: a refused file leaves
+// the loaded messages, which the caller then drops. A section without a number is damage.
 bool MessageFile::ReadUses(const CString& folder, MessageIndex& loaded)
 {
-    std::vector<UseSection> sections;
-    if (!ReadUseSections(folder, -1, sections))
-        return false;
-    for (UseSection& section : sections)
-    {
-        if (section.number.IsEmpty())
-            return false;
-        const int number = atoi(section.number);
-        if (number < 0 || static_cast<size_t>(number) >= loaded.size() || loaded[number] == nullptr)
-            continue;
-        for (std::unique_ptr<LabelUsageEntry>& use : section.uses)
-            loaded[number]->m_Usage.Add(std::move(use));
-    }
-    return true;
+    LabelTable* target = nullptr;
+    return WalkUseSections(
+        folder, -1,
+        [&](LPCSTR numberText)
+        {
+            if (*numberText == '\0')
+                return false;
+            const int number = atoi(numberText);
+            target = number < 0 || static_cast<size_t>(number) >= loaded.size() ? nullptr : loaded[number];
+            return true;
+        },
+        [&target](std::unique_ptr<LabelUsageEntry> use)
+        {
+            if (target != nullptr)
+                target->m_Usage.Add(std::move(use));
+        });
 }

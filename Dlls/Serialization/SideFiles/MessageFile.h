@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -64,7 +65,8 @@ public:
     // The text of a use line: the kind code, the screen number, the object and two further words, then
     // the use's text, which takes everything after the fifth comma.
     static CString UseLine(const LabelUsageEntry& use);
-    static void ReadUseLine(const CString& line, LabelUsageEntry& use);
+    static void PutUseLine(const LabelUsageEntry& use, std::string& line);
+    static void ReadUseLine(LPCSTR line, LabelUsageEntry& use);
     // A stored text as the editor keeps it in a bank: its font number and colour through the font
     // manager and the project database, each code asked once a worker. A bank's stored line feeds are
     // read back as line breaks; a text set's text is taken as it stands.
@@ -93,15 +95,18 @@ private:
     using MessageIndex = std::vector<LabelTable*>;
 
 
-    bool WriteBank(ReplacementFileSet& files, int32_t bank, const CString& fileName,
-                   const ConditionListRecord& set, CTextBitmapWnd& renderer);
-    bool ToBankMessage(uint32_t number, const TextFontRecord& text, CTextBitmapWnd& renderer,
-                       BankMessage& message);
+    bool WriteBank(ReplacementFileSet& files, int32_t bank, const CString& fileName, ConditionListRecord& set,
+                   CTextBitmapWnd& renderer);
+    // The text moves into the message.
+    bool ToBankMessage(uint32_t number, TextFontRecord& text, CTextBitmapWnd& renderer, BankMessage& message);
     void RenderBitmap(const TextFontRecord& text, CTextBitmapWnd& renderer, BankMessage& message);
     static void WriteUses(const CString& path, const ConditionListRecord& set);
     bool ReadBank(const CString& path, uint8_t windowsFontCode, MessageIndex& loaded, int32_t& bank,
                   CString& name);
-    void AddText(MessageIndex& loaded, int32_t bank, const BankMessage& message, bool readsBack = true);
+    // The message's text moves into the message's record of the bank.
+    void AddText(MessageIndex& loaded, int32_t bank, BankMessage& message);
+    // A bank's record of the message without its text.
+    std::unique_ptr<TextFontRecord> TextRecordOf(int32_t bank, const BankMessage& message);
     // The messages of the index into the set, the uses of "Message.dat" first; false when they do not read.
     static bool MergeWithUses(const CString& folder, MessageIndex& index, ConditionListRecord& set);
     struct FontAnswer

@@ -239,6 +239,8 @@ TEST(CIniFileTest, LongScrambledValuesReadBackWhole)
     std::string longer(600, 'w');
     ini.WriteString("K", longer.c_str());
     EXPECT_EQ(511u, strlen(ini.ReadValue("K", nullptr, ""))) << "the value buffer holds 511 bytes";
+    EXPECT_STREQ(longer.c_str(), ini.ReadText("K", nullptr)) << "a text is given whole";
+    EXPECT_STREQ("", ini.ReadText("Missing", nullptr));
 }
 
 TEST(CIniFileTest, ScrambleKeySettingOverridesTheBuiltInKey)

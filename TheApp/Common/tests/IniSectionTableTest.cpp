@@ -29,10 +29,10 @@ TEST(IniSectionTableTest, KeysAreFoundOverwrittenAndKeptInOrderAtEverySize)
         ASSERT_EQ(section.GetKeyCount(), static_cast<size_t>(keys)) << keys;
         for (int i = 0; i < keys; ++i)
         {
-            const std::string* value = section.FindValue(IniSectionTableTests::Key(i));
+            const std::string_view* value = section.FindValue(IniSectionTableTests::Key(i));
             ASSERT_NE(value, nullptr) << keys << " " << i;
             EXPECT_EQ(*value, i % 2 == 0 ? "w" : "v" + std::to_string(i)) << keys << " " << i;
-            EXPECT_EQ(section.GetEntries()[i].first, IniSectionTableTests::Key(i)) << keys;
+            EXPECT_EQ(section.GetEntries()[i].key, IniSectionTableTests::Key(i)) << keys;
         }
         EXPECT_EQ(section.FindValue(IniSectionTableTests::Key(keys)), nullptr) << keys;
         EXPECT_EQ(section.FindValue("k0"), nullptr) << "names match byte for byte";
@@ -80,4 +80,42 @@ TEST(IniSectionTableTest, ReplaceEmptiesASectionAndClearForgetsEverySection)
     EXPECT_EQ(table.GetCount(), 40u);
     EXPECT_NE(table.Find("T39"), nullptr);
     EXPECT_EQ(table.Find("S"), nullptr);
+}
+
+// The table keeps its own copies of every name and value, across many blocks of texts, with texts
+// longer than a block's share and a table filled again after its clear.
+TEST(IniSectionTableTest, TextsAreCopiesThatOutliveTheirSourcesAndTheTablesRefilling)
+{
+    IniSectionTable table;
+    const std::string longValue(40000, 'L');
+    for (int round = 0; round < 3; ++round)
+    {
+        for (int i = 0; i < 6000; ++i)
+        {
+            std::string name = "S" + std::to_string(i) + "-" + std::to_string(round);
+            std::string value = "value " + std::to_string(i * 7 + round) + std::string(i % 40, 'x');
+            IniSectionTable::Section& section = table.GetOrCreate(name);
+            section.SetValue("k", value);
+            if (i % 500 == 0)
+                section.SetValue("long", longValue);
+            name.assign(name.size(), '?');
+            value.assign(value.size(), '?');
+        }
+        ASSERT_EQ(table.GetCount(), 6000u) << round;
+        for (int i = 0; i < 6000; ++i)
+        {
+            const IniSectionTable::Section* section = table.Find("S" + std::to_string(i) + "-" + std::to_string(round));
+            ASSERT_NE(section, nullptr) << round << " " << i;
+            EXPECT_EQ(*section->FindValue("k"), "value " + std::to_string(i * 7 + round) + std::string(i % 40, 'x'))
+                << round << " " << i;
+            EXPECT_EQ(section->GetKeyCount(), i % 500 == 0 ? 2u : 1u) << round << " " << i;
+            if (i % 500 == 0)
+            {
+                EXPECT_EQ(*section->FindValue("long"), longValue) << round << " " << i;
+            }
+        }
+        EXPECT_EQ(table.Find("S0-" + std::to_string(round + 1)), nullptr) << round;
+        table.Clear();
+        EXPECT_EQ(table.Find("S0-" + std::to_string(round)), nullptr) << "cleared in round " << round;
+    }
 }

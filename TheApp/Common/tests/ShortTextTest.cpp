@@ -15,7 +15,14 @@ TEST(ShortTextTest, DecimalGivesWhatTheFormatGives)
         const ShortText text = ShortText::Decimal(value);
         EXPECT_STREQ(text.c_str(), expected);
         EXPECT_EQ(text.GetLength(), static_cast<int>(strlen(expected))) << value;
+        snprintf(expected, sizeof expected, "M%d", value);
+        const ShortText named = ShortText::Numbered("M", value);
+        EXPECT_STREQ(named.c_str(), expected);
+        EXPECT_EQ(named.GetLength(), static_cast<int>(strlen(expected))) << value;
     }
+    // A prefix too long for the room is cut, the number kept whole.
+    const std::string prefix(80, 'p');
+    EXPECT_EQ(std::string(ShortText::Numbered(prefix.c_str(), INT_MIN).c_str()), prefix.substr(0, 50) + "-2147483648");
 }
 
 TEST(ShortTextTest, FormatsAndCutsALongResultToItsCapacity)

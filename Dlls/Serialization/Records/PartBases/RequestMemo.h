@@ -3,29 +3,31 @@
 // request) leaves it in place, and its end makes every question go to the neighbour again.
 #pragma once
 
+#include "ThreadPointer.h"
+
 template <class Memo> class RequestMemo
 {
 public:
     RequestMemo()
     {
-        if (Held() == nullptr)
-            Held() = this;
+        if (Held().Get() == nullptr)
+            Held().Set(this);
     }
     ~RequestMemo()
     {
-        if (Held() == this)
-            Held() = nullptr;
+        if (Held().Get() == this)
+            Held().Set(nullptr);
     }
     RequestMemo(const RequestMemo&) = delete;
     RequestMemo& operator=(const RequestMemo&) = delete;
 
     // The memo of this kind held on this thread, or null.
-    static Memo* Current() { return static_cast<Memo*>(Held()); }
+    static Memo* Current() { return static_cast<Memo*>(Held().Get()); }
 
 private:
-    static RequestMemo*& Held()
+    static ThreadPointer<RequestMemo>& Held()
     {
-        thread_local RequestMemo* held = nullptr;
+        static ThreadPointer<RequestMemo> held;
         return held;
     }
 };
