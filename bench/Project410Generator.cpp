@@ -29,6 +29,7 @@
 #include "ProjectFile230Golden.h"
 #include "ProjectFile240Golden.h"
 #include "ProjectFile290Golden.h"
+#include "Goldens290.h"
 #include "Parts290Goldens.h"
 #include "DisplayParts330Goldens.h"
 #include "OperationParts330Goldens.h"
@@ -975,10 +976,21 @@ void BaseScreens270(const Project410Spec& spec, Files& files)
     BaseScreensOfFigures270(PartArea270(spec), spec, files);
 }
 
-// The part kinds of a 2.90 base screen.
+// The parts of a 2.90 round: every part kind, then the further cases of the kinds.
 std::vector<golden410::PartGolden> PartArea290(const Project410Spec& spec)
 {
-    return golden290::PartGoldens290(MessageFontKindOf(spec));
+    std::vector<golden410::PartGolden> parts = golden290::PartGoldens290(MessageFontKindOf(spec));
+    for (golden410::PartGolden& part : golden290::CaseGoldens290())
+        parts.push_back(std::move(part));
+    return parts;
+}
+
+std::string FigureRound270()
+{
+    std::string figures;
+    for (const golden270::StoredFigure& figure : golden270::FigureRecords())
+        figures += figure.bytes;
+    return figures;
 }
 
 // The 2.90 screen documents lay out figures and parts as the 2.70 ones do.
@@ -990,15 +1002,20 @@ void BaseScreens290(const Project410Spec& spec, Files& files)
 // A 2.90 popup screen holds the figures and parts of one round of the base screens'.
 void PopupScreens290(const Project410Spec& spec, Files& files)
 {
-    std::string figures;
-    for (const golden270::StoredFigure& figure : golden270::FigureRecords())
-        figures += figure.bytes;
+    const std::string figures = FigureRound270();
     for (int i = 0; i < spec.popupScreens; ++i)
     {
         const int number = spec.baseScreens + 1 + i;
         files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] =
             golden270::PopupScreenOfParts(figures, PartArea290(spec), static_cast<int16_t>(number));
     }
+}
+
+// The 2.90 library screen holds one round as well: its parts store the bytes they store on a base screen.
+void LibraryScreen290(const Project410Spec& spec, Files& files)
+{
+    files[Project410Generator::LibraryScreenFile(spec)] =
+        golden290::LibraryScreenOfParts(FigureRound270(), PartArea290(spec));
 }
 
 void PopupScreens270(const Project410Spec& spec, Files& files)
@@ -1495,9 +1512,9 @@ const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupS
 // figure screens with the 2.90 parts (the popups one round of the base screens'), the recipe file, the
 // script code file of one script with its "Script.dat" (the device line of its address), the screen
 // list and the picture files.
-const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290, &PopupScreens290, &LoggingSettingsFile290,
-                            &RecipeFile,           &ScriptCodeFile, &ScriptDataFile290, &ScreenList,
-                            &PictureFiles290};
+const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290,    &PopupScreens290, &LibraryScreen290,
+                            &LoggingSettingsFile290, &RecipeFile,     &ScriptCodeFile,  &ScriptDataFile290,
+                            &ScreenList,           &PictureFiles290};
 
 // Format 2.80: the files of 2.70, the binary project file in its 2.80 layout, the logging-settings file
 // (whose layout format 2.90 shares) and "Picture.dat" with the pictures' file types.
@@ -1891,6 +1908,18 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
     if (spec.format == 290)
         return static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea290(spec));
     return OfDesignedBundle(spec) ? static_cast<int>(PopupFixtureParts().size()) : 0;
+}
+
+std::string Project410Generator::LibraryScreenFile(const Project410Spec& spec)
+{
+    return Project200Files::LibraryScreenFile(spec);
+}
+
+int Project410Generator::LibraryScreenObjects(const Project410Spec& spec)
+{
+    if (spec.format == 200)
+        return Project200Files::LibraryScreenObjects();
+    return spec.format == 290 ? PopupScreenObjects(spec) : 0;
 }
 
 std::map<int32_t, std::string> Project410Generator::MainAddresses(const Project410Spec& spec)

@@ -1,12 +1,13 @@
 // The parts of the generated 2.90 screens: each golden is a record the 2.90 factory makes, reads whole and
 // stores back byte for byte, so that the screens hold only bytes of this format; the parts 2.90 keeps in
-// security groups give their groups back, and the operation modes the 2.70 goldens lack each give the
-// editor the mode they stand for.
+// security groups give their groups back, and the operation modes the 2.70 goldens lack and the further
+// cases of the kinds (expressions, lamp states, selector kinds) each give the editor what they stand for.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ArchiveImage.h"
@@ -21,6 +22,10 @@
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
@@ -128,6 +133,52 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
         PresetMode(*editor);
         record->ToEditorObject(*editor);
         EXPECT_EQ(ModeOf(*editor), kModes[i]) << i << " type " << parts[i].typeCode;
+    }
+}
+
+// What a further case stands for, as the editor record it loads into holds it: a numeric part's
+// expressions (the display's, which the editor keeps second, then the input's), the multi lamp's states,
+// the selector switch's kind and notches.
+std::string CaseOf(ScreenObjectRecord& editor)
+{
+    const auto expression = [&editor](int number)
+    {
+        PartsRecord& part = static_cast<PartsRecord&>(editor);
+        return NumericEditorFields::UseExpression(part, number) == 1
+                   ? std::string(static_cast<LPCSTR>(NumericEditorFields::ExpressionText(part, number)))
+                   : std::string("none");
+    };
+    if (dynamic_cast<NumDisplayRecord*>(&editor) != nullptr)
+        return "display " + expression(2);
+    if (dynamic_cast<NumInputRecord*>(&editor) != nullptr)
+        return "input " + expression(2) + " " + expression(1);
+    if (auto* lamp = dynamic_cast<MultiLampRecord*>(&editor))
+        return "states " + std::to_string(lamp->StateCount()) + " " + std::to_string(lamp->m_StateTexts.GetSize());
+    if (auto* selector = dynamic_cast<SelectorSwitchRecord*>(&editor))
+        return "kind " + std::to_string(selector->m_PositionMode) + " notches " +
+               std::to_string(selector->m_Positions.GetSize());
+    return "?";
+}
+
+TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
+{
+    RecordKindServices services;
+    const char* const kCases[] = {"input none none",     "input @*[D100] none", "display none",
+                                  "states 16 16",        "kind 0 notches 2",    "kind 2 notches 2",
+                                  "kind 3 notches 3",    "kind 4 notches 3",    "kind 5 notches 3",
+                                  "kind 6 notches 3"};
+    const std::vector<golden410::PartGolden> parts = golden290::CaseGoldens290();
+    ASSERT_EQ(parts.size(), std::size(kCases));
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        const std::unique_ptr<CFileRecord> record = Loaded(parts[i]);
+        ASSERT_NE(nullptr, record) << i;
+        EXPECT_EQ(parts[i].bytes, ArchiveImage::Store([&](CArchive& ar) { record->Serialize(ar); })) << i;
+        EXPECT_EQ(parts[i].bytes.size(), record->GetRecordSize()) << i;
+        static_cast<CPartFileRecord&>(*record).m_Anchor = {10, 20};
+        std::unique_ptr<ScreenObjectRecord> editor(ser290::kMivo290Profile.records.makeEditorRecord(parts[i].typeCode));
+        record->ToEditorObject(*editor);
+        EXPECT_EQ(CaseOf(*editor), kCases[i]) << i;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Parts290Goldens.h"
 
+#include <cstring>
 #include <map>
 
 #include "AlarmParts270Goldens.h"
@@ -351,11 +352,17 @@ std::string NumInputWithExpressions(std::string bytes, const std::string& displa
     constexpr size_t kTypeByte = 24 + 24 + 30;
     constexpr size_t kLimitFlagsFromEnd = 1 + 16 + 8 + 4 + 16 + kNoExpressions;
     constexpr uint8_t kDisplayExpressionBit = 0x40, kInputExpressionBit = 0x80;
+    constexpr size_t kNoExpression = kNoExpressions / 2;
     const uint8_t dataTypeCode = static_cast<uint8_t>(bytes.at(kTypeByte)) & 0x0F;
     char& limitFlags = bytes.at(bytes.size() - kLimitFlagsFromEnd);
-    limitFlags = static_cast<char>(limitFlags | kDisplayExpressionBit | kInputExpressionBit);
-    bytes.replace(bytes.size() - kNoExpressions, kNoExpressions,
-                  ExpressionBlock(displayText, dataTypeCode) + ExpressionBlock(inputText, dataTypeCode));
+    limitFlags = static_cast<char>(limitFlags | (displayText.empty() ? 0 : kDisplayExpressionBit) |
+                                   (inputText.empty() ? 0 : kInputExpressionBit));
+    // a text left empty keeps its empty block
+    const std::string displayBlock =
+        displayText.empty() ? bytes.substr(bytes.size() - kNoExpressions, kNoExpression) : ExpressionBlock(displayText, dataTypeCode);
+    const std::string inputBlock =
+        inputText.empty() ? bytes.substr(bytes.size() - kNoExpression) : ExpressionBlock(inputText, dataTypeCode);
+    bytes.replace(bytes.size() - kNoExpressions, kNoExpressions, displayBlock + inputBlock);
     return bytes;
 }
 
@@ -382,6 +389,100 @@ std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind)
             part.bytes = golden410::LampGolden();
         parts.push_back(part);
     }
+    return parts;
+}
+
+namespace
+{
+// The multi lamp golden's bytes up to its state values: the prefix, the head with "Multi" and the empty
+// comment, the state-count block, the address and the 64-byte main block.
+constexpr size_t kMultiLampCountAt = 24 + 8 + 8 + 4, kMultiLampStatesAt = kMultiLampCountAt + 4 + 8 + 64;
+
+// The multi lamp of the generated screens with the states given in place of its two: each state's value
+// is its offset from the table's start, each state without design items, of its message, colour and text.
+std::string MultiLampOfStates(std::string bytes, uint8_t states)
+{
+    ExpectedBytes table, records;
+    uint32_t offset = 4u * states;
+    for (uint8_t state = 0; state < states; ++state)
+    {
+        const std::string text = "S" + std::to_string(state);
+        table.U32(offset);
+        records.U8(1).U8(0).U16(0).U16(static_cast<uint16_t>(20 + state)).U8(state % 12).U8(0).PaddedText(text);
+        offset += 8 + PaddedSize(text);
+    }
+    bytes[kMultiLampCountAt] = static_cast<char>(states);
+    return bytes.substr(0, kMultiLampStatesAt) + table.Bytes() + records.Bytes();
+}
+} // namespace
+
+namespace
+{
+size_t PaddedTextAt(const std::string& bytes, size_t at)
+{
+    return strlen(bytes.data() + at) / 4 * 4 + 4;
+}
+} // namespace
+
+void MakeSelectorOfKind(std::string& bytes, uint8_t kind)
+{
+    constexpr size_t kSwitchKind = 48, kLayer0 = 56, kNotchItem = 20, kNotchIndex = 13, kNotchAddress = 12;
+    const auto layerSize = [&bytes](size_t at) { return static_cast<size_t>(static_cast<uint8_t>(bytes.at(at))); };
+    const size_t knob = kLayer0 + layerSize(kLayer0);
+    if (kind > 2)
+    {
+        const size_t first = knob + layerSize(knob);
+        const size_t middle = first + kNotchItem + PaddedTextAt(bytes, first + kNotchItem);
+        const size_t last = middle + kNotchItem + PaddedTextAt(bytes, middle + kNotchItem);
+        const size_t addresses = last + kNotchItem + PaddedTextAt(bytes, last + kNotchItem);
+        std::string middleNotch = bytes.substr(first, kNotchItem);
+        middleNotch[kNotchIndex] = 1;
+        ExpectedBytes third;
+        golden410::StoredAddress(third.U8(1).U8(0).U16(0), golden410::kWordDevice, 102);
+        bytes.insert(addresses + 2 * kNotchAddress, third.Bytes());
+        bytes.replace(middle, last - middle, middleNotch + ExpectedBytes().PaddedText("Mid").Bytes());
+    }
+    // kinds 1 and 2 store one knob layer (1 the second, 2 the first), every other kind both
+    if (kind != 1 && kind != 2)
+        bytes.insert(knob, bytes.substr(knob, layerSize(knob)));
+    bytes.at(kSwitchKind) = static_cast<char>(kind);
+}
+
+std::vector<golden410::PartGolden> CaseGoldens290()
+{
+    constexpr uint8_t kMostLampStates = 16;
+    std::vector<golden410::PartGolden> parts;
+    for (golden410::PartGolden part : golden330::DisplayPartGoldens(0))
+        if (part.typeCode == TYPE_NUM_DISPLAY)
+        {
+            part.bytes = NumDisplayWithoutDecimalPoint(part.bytes);
+            parts.push_back(part);
+        }
+        else if (part.typeCode == TYPE_NUM_INPUT)
+        {
+            const std::string plain = golden330::NumInputWithoutDecimalPoint(part.bytes);
+            part.bytes = plain;
+            parts.push_back(part);
+            part.bytes = NumInputWithExpressions(plain, kDisplayExpression, std::string());
+            parts.push_back(part);
+        }
+    for (golden410::PartGolden part : golden270::DisplayPartGoldens())
+        if (part.typeCode == TYPE_MULTI_LAMP)
+        {
+            part.bytes = MultiLampOfStates(part.bytes, kMostLampStates);
+            parts.push_back(part);
+        }
+    for (golden410::PartGolden part : golden270::DisplayPartGoldens())
+        if (part.typeCode == TYPE_SELECTOR_SWITCH && In290Layout(part))
+        {
+            const std::string kindOne = part.bytes;
+            for (uint8_t kind : {0, 2, 3, 4, 5, 6})
+            {
+                part.bytes = kindOne;
+                MakeSelectorOfKind(part.bytes, kind);
+                parts.push_back(part);
+            }
+        }
     return parts;
 }
 } // namespace golden290

@@ -39,6 +39,16 @@ std::vector<golden410::PartGolden> OperationModeGoldens290();
 // expression "@+[D110]"; the later formats' lamp (its separate-texts flag, its second label's length 0)
 // and the 2.70 message parts, the switch's texts in the message font kind given.
 std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind);
+// The generated selector switch (kind 1: its knob layer "A0" alone, two notches) made one of the kind
+// given, in place: kind 2 keeps its one knob layer as the first, kind 0 stores a layer for "A1" before it,
+// kinds 3 to 6 that layer, a middle notch "Mid" (the first notch's settings, its index 1) and its address
+// D102. (In place: returning the by-value copy trips a false array-bounds warning in the optimised build.)
+void MakeSelectorOfKind(std::string& bytes, uint8_t kind);
+// The further cases the generated screens hold beside the one golden a kind of PartGoldens290: the
+// numeric display without an expression, the numeric input without expressions and with the display
+// expression alone, the multi lamp of 16 states, the most it keeps, and the selector switch of every
+// other kind, its layers and notches as its kind stores them.
+std::vector<golden410::PartGolden> CaseGoldens290();
 // The parts with the numeric display and input without their expressions, which a save through the
 // script manager stores with the code it compiles; the display's words D300 and D310 of station 0, as a
 // project of one station keeps them where another part named them first.
