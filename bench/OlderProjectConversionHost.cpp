@@ -55,7 +55,10 @@
 // through the open's progress window, a recording one here whose file steps must all succeed; the
 // folder's library screen, which no conversion lists, is read through the version serializer. A 2.20
 // folder (--format=2.20, each of the Brax, Cimo, Lobi and Mivo series) holds the 2.00 files in the 2.20
-// layouts (Project220Files), converted whole by the series' "_220" library in the same way.
+// layouts (Project220Files), converted whole by the series' "_220" library in the same way. A 2.90 folder
+// also holds a library screen of one round of its parts: read through the version serializer, saved by
+// the current one beside the converted screens, as the editor saves the library screen it opened, and
+// compared field by field.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.20|2.00]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
@@ -358,7 +361,7 @@ const OlderFormat kOlderFormats[] = {
         row.olderRecipesCompared = true;
         return row;
     }(),
-    // no communication settings file: its ports and hosts are kept apart
+    // no communication settings file: its ports and hosts are kept apart; the library screen converted
     [] {
         OlderFormat row = {"Mivo",  19,    290,   "2.90", "Mivo\\MivoSerialization_290.dll",
                            false,   false, false, false,  true,
