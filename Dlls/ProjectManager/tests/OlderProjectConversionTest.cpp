@@ -191,7 +191,7 @@ OlderFormat Format310(const char* label, const char* series)
 OlderFormat Format290(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.90", 12,
-                     {"objects a base screen 237\n", "library screen objects 79\n", "picture differences -> 0\n",
+                     {"objects a base screen 279\n", "library screen objects 93\n", "picture differences -> 0\n",
                       "recipe and script differences -> 0\n"});
 }
 
@@ -354,8 +354,8 @@ const OlderFormat kFormats[] = {
     Format230("Cimo240", "Cimo", "2.40"),
     // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
     // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
-    // display and input and lamp in their 2.90 layouts; every bit, word, screen-change and print mode and
-    // the key classes 1, 2, 6, 7 and 8; the numeric display with an expression naming D100 and with none,
+    // display and input and lamp in their 2.90 layouts; every bit, word, screen-change and print mode, the
+    // word constants of every data format and the key classes 1, 2, 6, 7 and 8; the numeric display with an expression naming D100 and with none,
     // the input with both expressions, with the display's alone and with none; the multi lamp of 2 and of
     // 16 states; the selector switch of every kind 0 to 6, its knob layers and notches as its kind stores
     // them; three rounds), the popup screen of one round (its print parts past the screen's edge counted

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iomanip>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -96,6 +99,8 @@ int64_t ModeOf(ScreenObjectRecord& editor)
         return bit->OperationCode();
     if (auto* word = dynamic_cast<WordButtonRecord*>(&editor))
         return word->OperationCode();
+    if (auto* word = dynamic_cast<WordCommandRecord*>(&editor))
+        return word->OperationCode();
     if (auto* change = dynamic_cast<ScreenButtonRecord*>(&editor))
         return change->ScreenOperationKind();
     if (auto* change = dynamic_cast<ScreenCommandRecord*>(&editor))
@@ -118,9 +123,11 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
 {
     RecordKindServices services;
     // the bit set, set, invert, invert and invert while pressed; the word copy, arithmetic and logical
-    // operation; the screen changes of modes 0, 10, 2, 4, 6, 8, 3, 5, 7 and 9; the key classes 1 (stored
-    // 0), 2, 7 and 8; the print button's and command's mode 0
-    const int64_t kModes[] = {0, 0, 2, 2, 3, 5, 7, 12, 0, 10, 2, 4, 6, 8, 3, 5, 7, 9, 1, 2, 7, 8, 0, 0};
+    // operation; the word command's seven constants, arithmetic operations 6, 8, 9, 10 and 6 and logical
+    // operations 11 and 13; the screen changes of modes 0, 10, 2, 4, 6, 8, 3, 5, 7 and 9; the key classes
+    // 1 (stored 0), 2, 7 and 8; the print button's and command's mode 0
+    const int64_t kModes[] = {0, 0, 2, 2, 3, 5, 7, 12, 0, 0, 0, 0, 0, 0, 0, 6, 8, 9, 10, 6, 11, 13,
+                              0, 10, 2, 4, 6, 8, 3, 5, 7, 9, 1, 2, 7, 8, 0, 0};
     const std::vector<golden410::PartGolden> parts = golden290::OperationModeGoldens290();
     ASSERT_EQ(parts.size(), std::size(kModes));
     for (size_t i = 0; i < parts.size(); ++i)
@@ -179,6 +186,49 @@ TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
         std::unique_ptr<ScreenObjectRecord> editor(ser290::kMivo290Profile.records.makeEditorRecord(parts[i].typeCode));
         record->ToEditorObject(*editor);
         EXPECT_EQ(CaseOf(*editor), kCases[i]) << i;
+    }
+}
+
+// A word command's data format, its constant (or its operand address), the hexadecimal flag and, of a
+// constant written, how many values.
+std::string WordOperandOf(WordCommandRecord& word)
+{
+    std::ostringstream text;
+    text << std::setprecision(10) << "format " << word.DataType() << " ";
+    if (word.OperandIsAddress() == 1)
+        text << "address";
+    else
+        text << word.FirstValue();
+    text << " hex " << word.HexadecimalFlag();
+    if (word.OperationCode() == 0)
+        text << " values " << word.ItemCount();
+    return text.str();
+}
+
+// Every data format reads back from its stored code, and each constant in its format: a float as its
+// single-precision bits, an unsigned 32-bit number as unsigned, the others signed.
+TEST(PartGoldens290, EachWordCommandModeGivesTheEditorItsFormatAndOperand)
+{
+    RecordKindServices services;
+    const char* const kOperands[] = {
+        "format 1 -5 hex 0 values 1",       "format 2 70000 hex 0 values 1", "format 3 -70000 hex 0 values 4",
+        "format 4 1234 hex 0 values 1",     "format 5 99999999 hex 0 values 1", "format 6 1.5 hex 0 values 1",
+        "format 0 43981 hex 1 values 1",    "format 1 -5 hex 0",             "format 3 3 hex 0",
+        "format 4 10 hex 0",                "format 6 2 hex 0",              "format 0 address hex 0",
+        "format 0 255 hex 1",               "format 2 252645135 hex 1"};
+    std::vector<golden410::PartGolden> words;
+    for (const golden410::PartGolden& part : golden290::OperationModeGoldens290())
+        if (part.typeCode == TYPE_WORD_COMMAND)
+            words.push_back(part);
+    ASSERT_EQ(words.size(), std::size(kOperands));
+    for (size_t i = 0; i < words.size(); ++i)
+    {
+        const std::unique_ptr<CFileRecord> record = Loaded(words[i]);
+        ASSERT_NE(nullptr, record) << i;
+        static_cast<CPartFileRecord&>(*record).m_Anchor = {10, 20};
+        WordCommandRecord editor;
+        record->ToEditorObject(editor);
+        EXPECT_EQ(WordOperandOf(editor), kOperands[i]) << i;
     }
 }
 

@@ -141,6 +141,67 @@ std::vector<golden410::PartGolden> BitOperationModes(const std::vector<golden410
     return parts;
 }
 
+// The word operations the goldens leave out (they hold the constant 1234 in unsigned 16 bits, the copy, the
+// arithmetic operation 2 and the logical operation 1 of an address operand), each on a command writing word
+// 300: the constants of every other data format, one of four values, one in hexadecimal; the arithmetic
+// operations 1, 3, 4 and 5 (modes 6, 8, 9, 10) and the logical operations 2 and 3 (modes 11 and 13) of a
+// constant on word 100, and an arithmetic one of an address operand, word 500.
+struct WordMode
+{
+    uint8_t type;      // 51 the constant, 56 arithmetic, 57 logical
+    uint8_t operation; // the stored operation code (none for a constant)
+    uint8_t formatCode;
+    bool operandAddress;
+    uint8_t hexadecimal;
+    uint32_t constant; // its 32 stored bits
+    uint8_t values;    // of a constant
+};
+const WordMode kWordModes[] = {
+    {51, 0, 3, false, 0, static_cast<uint32_t>(-5), 1},      {51, 0, 10, false, 0, 70000, 1},
+    {51, 0, 11, false, 0, static_cast<uint32_t>(-70000), 4}, {51, 0, 1, false, 0, 1234, 1},
+    {51, 0, 9, false, 0, 99999999, 1},                        {51, 0, 13, false, 0, 0x3FC00000, 1}, // 1.5
+    {51, 0, 2, false, 1, 0xABCD, 1},                          {56, 1, 3, false, 0, static_cast<uint32_t>(-5), 0},
+    {56, 3, 11, false, 0, 3, 0},                              {56, 4, 1, false, 0, 10, 0},
+    {56, 5, 13, false, 0, 0x40000000, 0}, /* 2.0 */           {56, 1, 2, true, 0, 0, 0},
+    {57, 2, 2, false, 1, 0x00FF, 0},                          {57, 3, 10, false, 1, 0x0F0F0F0F, 0},
+};
+
+std::string WordSection(const WordMode& mode, uint16_t number)
+{
+    using golden410::kWordDevice;
+    const uint8_t wordsPerValue = mode.formatCode == 2 || mode.formatCode == 3 || mode.formatCode == 1 ? 1 : 2;
+    ExpectedBytes bytes = KindHead(mode.type, number, "WordCommand", "Level");
+    if (mode.type == 51)
+    {
+        bytes.U8(static_cast<uint8_t>(0xC0 | mode.formatCode)).U8(mode.hexadecimal).U8(0).U8(0);
+        bytes.U32(mode.constant).U32(0);
+        return golden410::StoredAddress(bytes, kWordDevice, 300)
+            .U8(static_cast<uint8_t>(mode.values * wordsPerValue))
+            .U8(0)
+            .U16(0)
+            .Bytes();
+    }
+    bytes.U8(static_cast<uint8_t>(0x80 | (mode.operandAddress ? 0x40 : 0) | mode.formatCode)).U8(0);
+    bytes.U8(mode.operation).U8(mode.hexadecimal);
+    golden410::StoredAddress(bytes, kWordDevice, 100);
+    if (mode.operandAddress)
+        golden410::StoredAddress(bytes, kWordDevice, 500);
+    else
+        bytes.U32(mode.constant).U32(0);
+    return golden410::StoredAddress(bytes, kWordDevice, 300).Bytes();
+}
+
+std::vector<golden410::PartGolden> WordCommandModes(const std::vector<golden410::PartGolden>& operations)
+{
+    // numbered on after the goldens' and the bit modes' parts of each stored type
+    std::map<uint8_t, uint16_t> numbers = {{51, 10}, {56, 1}, {57, 1}};
+    std::vector<golden410::PartGolden> parts;
+    for (const WordMode& mode : kWordModes)
+        parts.push_back(WithKindSection(*FirstOf(operations, TYPE_WORD_COMMAND), TYPE_WORD_COMMAND,
+                                        WordSection(mode, ++numbers[mode.type]), "D 00300"));
+    return parts;
+}
+
 // The screen changes of every stored mode but the screen number the goldens change to (mode 1): type 50
 // with the previous screen's 65535 (mode 10) and the history's 65534 (mode 0); type 70, a popup at
 // (40, 60), of screen 2 whose number comes from D600 and its position from D610 and D611 (mode 2), and of
@@ -229,6 +290,8 @@ std::vector<golden410::PartGolden> OperationModeGoldens290()
     const std::vector<golden410::PartGolden> operations = golden270::OperationPartGoldens();
     std::vector<golden410::PartGolden> parts = BitOperationModes(operations);
     for (golden410::PartGolden& part : WordButtonModes(operations))
+        parts.push_back(part);
+    for (golden410::PartGolden& part : WordCommandModes(operations))
         parts.push_back(part);
     for (golden410::PartGolden& part : ScreenChangeModes(operations))
         parts.push_back(part);

@@ -28,7 +28,8 @@ std::string ExpressionBlock(const std::string& text, uint8_t dataTypeCode);
 std::string NumInputWithExpressions(std::string bytes, const std::string& displayText, const std::string& inputText);
 // The operation modes beyond the 2.70 operation goldens' that 2.90 stores: the bit button's and bit
 // command's set and invert, the bit button's invert while pressed, the word button of the copy,
-// arithmetic and logical operations, and the screen button and command of every screen-change mode but
+// arithmetic and logical operations, the word command's constants of every other data format (of four
+// values, in hexadecimal), its other arithmetic and logical operations (one of an address operand), and the screen button and command of every screen-change mode but
 // the plain change to a screen number, the popup targets with the addresses of their position; the key
 // button of the key classes 1, 2, 7 and 8, and the print button and command of print mode 0.
 std::vector<golden410::PartGolden> OperationModeGoldens290();
