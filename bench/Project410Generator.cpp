@@ -22,6 +22,7 @@
 #include "Goldens260.h"
 #include "Goldens270.h"
 #include "AlarmParts270Goldens.h"
+#include "GraphicParts270Goldens.h"
 #include "OperationParts270Goldens.h"
 #include "Goldens330.h"
 #include "Goldens310.h"
@@ -1751,6 +1752,36 @@ std::vector<std::vector<std::string>> Project410Generator::PictureUses230(const 
     return uses;
 }
 
+// A use names the kind of the screen (1 a base screen, 7 a popup), its number, the display's object number
+// and its comment; a screen numbers its figures, every round's, before its parts.
+std::vector<std::vector<std::string>> Project410Generator::PictureUses290(const Project410Spec& spec)
+{
+    const std::vector<golden410::PartGolden> round = PartArea290(spec);
+    const std::string listing = golden270::PictureDisplayGolden(golden290::kListedPictures, golden410::kWordDevice);
+    const auto display = std::find_if(round.begin(), round.end(), [&listing](const golden410::PartGolden& part)
+                                      { return part.typeCode == TYPE_PICTURE_DISPLAY && part.bytes == listing; });
+    const int partsBefore = PartObjects(std::vector<golden410::PartGolden>(round.begin(), display));
+    const int figures = static_cast<int>(golden270::FigureRecords().size());
+    const std::vector<golden450::GoldenPicture> pictures = Pictures450();
+    std::vector<std::vector<std::string>> uses(pictures.size());
+    for (size_t i = 0; i < pictures.size(); ++i)
+    {
+        const auto& listed = golden290::kListedPictures;
+        if (display == round.end() || std::find(listed.begin(), listed.end(), pictures[i].number) == listed.end())
+            continue;
+        for (int screen = 1; screen <= spec.baseScreens + spec.popupScreens; ++screen)
+        {
+            const bool base = screen <= spec.baseScreens;
+            const int rounds = base ? spec.figureRounds : 1;
+            for (int r = 0; r < rounds; ++r)
+                uses[i].push_back(std::string(base ? "1," : "7,") + std::to_string(screen) + ",0,0," +
+                                  std::to_string(figures * rounds + r * PartObjects(round) + partsBefore + 1) +
+                                  ",V1"); // the display's comment
+        }
+    }
+    return uses;
+}
+
 SectionKeys Project410Generator::PictureDat270()
 {
     SectionKeys keys = golden450::PictureDat(Pictures450(), {});
@@ -1793,6 +1824,7 @@ SectionKeys Project410Generator::PictureDat470(const Project410Spec& spec)
     SectionKeys keys = OfDesignedBundle(spec) ? PictureDat450(spec)
                        : spec.format == 420  ? golden450::PictureDat(Pictures420(), {})
                        : KeepsDesign230(spec.format)  ? golden450::PictureDat(Pictures450(), PictureUses230(spec))
+                       : spec.format == 290           ? golden450::PictureDat(Pictures450(), PictureUses290(spec))
                                              : golden450::PictureDat(Pictures450(), {});
     for (auto& [section, sectionKeys] : keys)
         if (sectionKeys.count("PID") != 0)

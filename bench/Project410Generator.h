@@ -255,6 +255,9 @@ public:
     // The uses of the 4.50 package's pictures by a 2.30 project's screens, by picture: its picture
     // displays' of "Tank", the package's first picture.
     static std::vector<std::vector<std::string>> PictureUses230(const Project410Spec& spec);
+    // The uses by a 2.90 project's base and popup screens, by picture: each round's picture display of
+    // the pictures golden290::kListedPictures names.
+    static std::vector<std::vector<std::string>> PictureUses290(const Project410Spec& spec);
     // The current format's "Picture.dat" of the same pictures (the 4.20 ones for a 4.20 project): the
     // 4.50 keys and each picture's key-colour flag (key "%d", 0).
     static SectionKeys PictureDat470(const Project410Spec& spec);

@@ -29,6 +29,7 @@
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -145,7 +146,7 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
 
 // What a further case stands for, as the editor record it loads into holds it: a numeric part's
 // expressions (the display's, which the editor keeps second, then the input's), the multi lamp's states,
-// the selector switch's kind and notches.
+// the selector switch's kind and notches, the picture display's pictures.
 std::string CaseOf(ScreenObjectRecord& editor)
 {
     const auto expression = [&editor](int number)
@@ -164,6 +165,8 @@ std::string CaseOf(ScreenObjectRecord& editor)
     if (auto* selector = dynamic_cast<SelectorSwitchRecord*>(&editor))
         return "kind " + std::to_string(selector->m_PositionMode) + " notches " +
                std::to_string(selector->m_Positions.GetSize());
+    if (auto* display = dynamic_cast<PictureDisplayRecord*>(&editor))
+        return "pictures " + std::to_string(display->m_PictureNumbers.GetSize());
     return "?";
 }
 
@@ -173,7 +176,7 @@ TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
     const char* const kCases[] = {"input none none",     "input @*[D100] none", "display none",
                                   "states 16 16",        "kind 0 notches 2",    "kind 2 notches 2",
                                   "kind 3 notches 3",    "kind 4 notches 3",    "kind 5 notches 3",
-                                  "kind 6 notches 3"};
+                                  "kind 6 notches 3",    "pictures 2"};
     const std::vector<golden410::PartGolden> parts = golden290::CaseGoldens290();
     ASSERT_EQ(parts.size(), std::size(kCases));
     for (size_t i = 0; i < parts.size(); ++i)

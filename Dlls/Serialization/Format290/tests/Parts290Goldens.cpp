@@ -511,6 +511,8 @@ void MakeSelectorOfKind(std::string& bytes, uint8_t kind)
     bytes.at(kSwitchKind) = static_cast<char>(kind);
 }
 
+const std::vector<int16_t> kListedPictures = {2, 8};
+
 std::vector<golden410::PartGolden> CaseGoldens290()
 {
     constexpr uint8_t kMostLampStates = 16;
@@ -545,6 +547,12 @@ std::vector<golden410::PartGolden> CaseGoldens290()
                 MakeSelectorOfKind(part.bytes, kind);
                 parts.push_back(part);
             }
+        }
+    for (golden410::PartGolden part : golden270::DisplayPartGoldens())
+        if (part.typeCode == TYPE_PICTURE_DISPLAY)
+        {
+            part.bytes = golden270::PictureDisplayGolden(kListedPictures, golden410::kWordDevice);
+            parts.push_back(part);
         }
     return parts;
 }

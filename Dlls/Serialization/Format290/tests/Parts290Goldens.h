@@ -47,9 +47,12 @@ std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind);
 void MakeSelectorOfKind(std::string& bytes, uint8_t kind);
 // The further cases the generated screens hold beside the one golden a kind of PartGoldens290: the
 // numeric display without an expression, the numeric input without expressions and with the display
-// expression alone, the multi lamp of 16 states, the most it keeps, and the selector switch of every
-// other kind, its layers and notches as its kind stores them.
+// expression alone, the multi lamp of 16 states, the most it keeps, the selector switch of every other
+// kind, its layers and notches as its kind stores them, and the picture display of the pictures listed
+// below.
 std::vector<golden410::PartGolden> CaseGoldens290();
+// The pictures that display lists, by number: two of the generated project's picture library.
+extern const std::vector<int16_t> kListedPictures;
 // The parts with the numeric display and input without their expressions, which a save through the
 // script manager stores with the code it compiles; the display's words D300 and D310 of station 0, as a
 // project of one station keeps them where another part named them first.
