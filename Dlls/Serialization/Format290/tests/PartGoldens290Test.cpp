@@ -24,6 +24,7 @@
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -146,7 +147,8 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
 
 // What a further case stands for, as the editor record it loads into holds it: a numeric part's
 // expressions (the display's, which the editor keeps second, then the input's), the multi lamp's states,
-// the selector switch's kind and notches, the picture display's pictures.
+// the selector switch's kind and notches, the lamp's address mode and label kind, the picture display's
+// pictures.
 std::string CaseOf(ScreenObjectRecord& editor)
 {
     const auto expression = [&editor](int number)
@@ -165,6 +167,8 @@ std::string CaseOf(ScreenObjectRecord& editor)
     if (auto* selector = dynamic_cast<SelectorSwitchRecord*>(&editor))
         return "kind " + std::to_string(selector->m_PositionMode) + " notches " +
                std::to_string(selector->m_Positions.GetSize());
+    if (auto* lamp = dynamic_cast<LampRecord*>(&editor))
+        return "lamp mode " + std::to_string(lamp->LampKind()) + " label kind " + std::to_string(lamp->MessageTextFlag());
     if (auto* display = dynamic_cast<PictureDisplayRecord*>(&editor))
         return "pictures " + std::to_string(display->m_PictureNumbers.GetSize());
     return "?";
@@ -176,7 +180,8 @@ TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
     const char* const kCases[] = {"input none none",     "input @*[D100] none", "display none",
                                   "states 16 16",        "kind 0 notches 2",    "kind 2 notches 2",
                                   "kind 3 notches 3",    "kind 4 notches 3",    "kind 5 notches 3",
-                                  "kind 6 notches 3",    "pictures 2"};
+                                  "kind 6 notches 3",    "lamp mode 0 label kind 0", "lamp mode 2 label kind 1",
+                                  "pictures 2"};
     const std::vector<golden410::PartGolden> parts = golden290::CaseGoldens290();
     ASSERT_EQ(parts.size(), std::size(kCases));
     for (size_t i = 0; i < parts.size(); ++i)

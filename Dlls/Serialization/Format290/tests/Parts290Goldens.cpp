@@ -513,6 +513,32 @@ void MakeSelectorOfKind(std::string& bytes, uint8_t kind)
 
 const std::vector<int16_t> kListedPictures = {2, 8};
 
+namespace
+{
+// The generated lamp (address mode 2, its own bit 2 of word 0x30) of the state taken from its trigger
+// (address mode 0, bit 0 of the frame flags alone; the own address then cleared, as a save without one
+// writes it) and of its labels as message numbers (label kind 1, the two texts stored empty). The frame
+// flags follow the command head, the kind block of "Pilot" and "red" and the frame's four sides; the
+// label block of 32 bytes stands before the two texts, its byte 20 the label kind.
+std::string LampOf(uint8_t addressMode, uint8_t labelKind)
+{
+    std::string bytes = golden410::LampGolden();
+    const size_t flags = golden410::CommandHead(1).size() + 8 + 8 + 4 + 8;
+    constexpr size_t kTexts = 8, kLabelBlock = 32, kLabelKind = 20;
+    if (addressMode == 0)
+    {
+        bytes[flags] = 0x01;
+        bytes.replace(flags + 4, 8, ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).Bytes());
+    }
+    if (labelKind == 1)
+    {
+        bytes[bytes.size() - kTexts - kLabelBlock + kLabelKind] = 1;
+        bytes.replace(bytes.size() - kTexts, kTexts, std::string(kTexts, '\0'));
+    }
+    return bytes;
+}
+} // namespace
+
 std::vector<golden410::PartGolden> CaseGoldens290()
 {
     constexpr uint8_t kMostLampStates = 16;
@@ -548,6 +574,13 @@ std::vector<golden410::PartGolden> CaseGoldens290()
                 parts.push_back(part);
             }
         }
+    for (golden410::PartGolden part : golden270::LampAndMessagePartGoldens())
+        if (part.typeCode == TYPE_LAMP)
+            for (const auto& [addressMode, labelKind] : {std::pair<uint8_t, uint8_t>{0, 0}, {2, 1}})
+            {
+                part.bytes = LampOf(addressMode, labelKind);
+                parts.push_back(part);
+            }
     for (golden410::PartGolden part : golden270::DisplayPartGoldens())
         if (part.typeCode == TYPE_PICTURE_DISPLAY)
         {

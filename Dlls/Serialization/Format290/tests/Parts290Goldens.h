@@ -48,8 +48,8 @@ void MakeSelectorOfKind(std::string& bytes, uint8_t kind);
 // The further cases the generated screens hold beside the one golden a kind of PartGoldens290: the
 // numeric display without an expression, the numeric input without expressions and with the display
 // expression alone, the multi lamp of 16 states, the most it keeps, the selector switch of every other
-// kind, its layers and notches as its kind stores them, and the picture display of the pictures listed
-// below.
+// kind, its layers and notches as its kind stores them, the lamp of the state its trigger gives and the
+// lamp of message-number labels, and the picture display of the pictures listed below.
 std::vector<golden410::PartGolden> CaseGoldens290();
 // The pictures that display lists, by number: two of the generated project's picture library.
 extern const std::vector<int16_t> kListedPictures;
