@@ -981,7 +981,7 @@ void BaseScreens270(const Project410Spec& spec, Files& files)
 std::vector<golden410::PartGolden> PartArea290(const Project410Spec& spec)
 {
     std::vector<golden410::PartGolden> parts = golden290::PartGoldens290(MessageFontKindOf(spec));
-    for (golden410::PartGolden& part : golden290::CaseGoldens290())
+    for (golden410::PartGolden& part : golden290::CaseGoldens290(MessageFontKindOf(spec)))
         parts.push_back(std::move(part));
     return parts;
 }

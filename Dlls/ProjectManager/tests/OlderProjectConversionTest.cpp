@@ -191,7 +191,7 @@ OlderFormat Format310(const char* label, const char* series)
 OlderFormat Format290(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.90", 12,
-                     {"objects a base screen 288\n", "library screen objects 96\n", "picture differences -> 0\n",
+                     {"objects a base screen 291\n", "library screen objects 97\n", "picture differences -> 0\n",
                       "recipe and script differences -> 0\n"});
 }
 
@@ -358,7 +358,8 @@ const OlderFormat kFormats[] = {
     // word constants of every data format and the key classes 1, 2, 6, 7 and 8; the numeric display with an expression naming D100 and with none,
     // the input with both expressions, with the display's alone and with none; the multi lamp of 2 and of
     // 16 states; the selector switch of every kind 0 to 6, its knob layers and notches as its kind stores
-    // them; the lamp of address modes 2 and 0 and of message-number labels; the picture display of no
+    // them; the lamp of address modes 2 and 0 and of message-number labels; the message switch of switch
+    // modes 0 and 1; the picture display of no
     // picture and of two, whose uses the converted "Picture.dat" lists; three rounds), the popup screen of one round (its print parts past the screen's edge counted
     // by the editor's check alone), a library screen of one round, the screen list, the picture files
     // ("Picture.dat" with file types and the packed library data file) and the script code file of one

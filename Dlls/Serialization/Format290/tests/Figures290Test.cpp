@@ -35,7 +35,7 @@ std::string FigureArea()
 std::vector<golden410::PartGolden> EveryPartCase()
 {
     std::vector<golden410::PartGolden> parts = golden290::PartGoldens290(2);
-    for (golden410::PartGolden& part : golden290::CaseGoldens290())
+    for (golden410::PartGolden& part : golden290::CaseGoldens290(2))
         parts.push_back(part);
     return parts;
 }

@@ -25,6 +25,7 @@
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -147,8 +148,8 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
 
 // What a further case stands for, as the editor record it loads into holds it: a numeric part's
 // expressions (the display's, which the editor keeps second, then the input's), the multi lamp's states,
-// the selector switch's kind and notches, the lamp's address mode and label kind, the picture display's
-// pictures.
+// the selector switch's kind and notches, the message switch's mode, the lamp's address mode and label
+// kind, the picture display's pictures.
 std::string CaseOf(ScreenObjectRecord& editor)
 {
     const auto expression = [&editor](int number)
@@ -167,6 +168,8 @@ std::string CaseOf(ScreenObjectRecord& editor)
     if (auto* selector = dynamic_cast<SelectorSwitchRecord*>(&editor))
         return "kind " + std::to_string(selector->m_PositionMode) + " notches " +
                std::to_string(selector->m_Positions.GetSize());
+    if (auto* messages = dynamic_cast<MessageSwitchRecord*>(&editor))
+        return "switch mode " + std::to_string(messages->SwitchKind());
     if (auto* lamp = dynamic_cast<LampRecord*>(&editor))
         return "lamp mode " + std::to_string(lamp->LampKind()) + " label kind " + std::to_string(lamp->MessageTextFlag());
     if (auto* display = dynamic_cast<PictureDisplayRecord*>(&editor))
@@ -181,8 +184,9 @@ TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
                                   "states 16 16",        "kind 0 notches 2",    "kind 2 notches 2",
                                   "kind 3 notches 3",    "kind 4 notches 3",    "kind 5 notches 3",
                                   "kind 6 notches 3",    "lamp mode 0 label kind 0", "lamp mode 2 label kind 1",
+                                  "switch mode 1",
                                   "pictures 2"};
-    const std::vector<golden410::PartGolden> parts = golden290::CaseGoldens290();
+    const std::vector<golden410::PartGolden> parts = golden290::CaseGoldens290(2);
     ASSERT_EQ(parts.size(), std::size(kCases));
     for (size_t i = 0; i < parts.size(); ++i)
     {

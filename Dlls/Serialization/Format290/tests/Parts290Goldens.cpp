@@ -539,7 +539,7 @@ std::string LampOf(uint8_t addressMode, uint8_t labelKind)
 }
 } // namespace
 
-std::vector<golden410::PartGolden> CaseGoldens290()
+std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
 {
     constexpr uint8_t kMostLampStates = 16;
     std::vector<golden410::PartGolden> parts;
@@ -574,8 +574,14 @@ std::vector<golden410::PartGolden> CaseGoldens290()
                 parts.push_back(part);
             }
         }
-    for (golden410::PartGolden part : golden270::LampAndMessagePartGoldens())
-        if (part.typeCode == TYPE_LAMP)
+    for (golden410::PartGolden part : golden270::LampAndMessagePartGoldens(messageFontKind))
+        if (part.typeCode == TYPE_MESSAGE_SWITCH)
+        {
+            // the count block after the kind head and texts: its byte 2 the switch mode
+            part.bytes[AfterKindHead(part.bytes) + 2] = 1;
+            parts.push_back(part);
+        }
+        else if (part.typeCode == TYPE_LAMP)
             for (const auto& [addressMode, labelKind] : {std::pair<uint8_t, uint8_t>{0, 0}, {2, 1}})
             {
                 part.bytes = LampOf(addressMode, labelKind);

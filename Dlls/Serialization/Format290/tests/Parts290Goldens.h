@@ -48,9 +48,10 @@ void MakeSelectorOfKind(std::string& bytes, uint8_t kind);
 // The further cases the generated screens hold beside the one golden a kind of PartGoldens290: the
 // numeric display without an expression, the numeric input without expressions and with the display
 // expression alone, the multi lamp of 16 states, the most it keeps, the selector switch of every other
-// kind, its layers and notches as its kind stores them, the lamp of the state its trigger gives and the
-// lamp of message-number labels, and the picture display of the pictures listed below.
-std::vector<golden410::PartGolden> CaseGoldens290();
+// kind, its layers and notches as its kind stores them, the message switch of switch mode 1 (its texts in
+// the message font kind given), the lamp of the state its trigger gives and the lamp of message-number
+// labels, and the picture display of the pictures listed below.
+std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind);
 // The pictures that display lists, by number: two of the generated project's picture library.
 extern const std::vector<int16_t> kListedPictures;
 // The parts with the numeric display and input without their expressions, which a save through the
