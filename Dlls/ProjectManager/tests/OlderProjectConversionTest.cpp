@@ -191,7 +191,7 @@ OlderFormat Format310(const char* label, const char* series)
 OlderFormat Format290(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.90", 12,
-                     {"objects a base screen 291\n", "library screen objects 97\n", "picture differences -> 0\n",
+                     {"objects a base screen 297\n", "library screen objects 99\n", "picture differences -> 0\n",
                       "recipe and script differences -> 0\n"});
 }
 
@@ -353,17 +353,19 @@ const OlderFormat kFormats[] = {
     Format230("Brax240", "Brax", "2.40"),
     Format230("Cimo240", "Cimo", "2.40"),
     // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
-    // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
-    // display and input and lamp in their 2.90 layouts; every bit, word, screen-change and print mode, the
-    // word constants of every data format and the key classes 1, 2, 6, 7 and 8; the numeric display with an expression naming D100 and with none,
-    // the input with both expressions, with the display's alone and with none; the multi lamp of 2 and of
-    // 16 states; the selector switch of every kind 0 to 6, its knob layers and notches as its kind stores
-    // them; the lamp of address modes 2 and 0 and of message-number labels; the message switch of switch
-    // modes 0 and 1; the picture display of no
-    // picture and of two, whose uses the converted "Picture.dat" lists; three rounds), the popup screen of one round (its print parts past the screen's edge counted
-    // by the editor's check alone), a library screen of one round, the screen list, the picture files
-    // ("Picture.dat" with file types and the packed library data file) and the script code file of one
-    // script with its "Script.dat" device line, converted through "Mivo\MivoSerialization_290.dll".
+    // each kind 0 to 12 and of every 2.90 part kind, three rounds, then the popup screen of one round (its
+    // print parts past the screen's edge counted by the editor's check alone) and a library screen of one
+    // round. A round holds the bar graph, calendar, selector switch, numeric display and input and lamp in
+    // their 2.90 layouts; every bit, word, screen-change and print mode, the word constants of every data
+    // format and the key classes 1, 2, 6, 7 and 8; the numeric display with an expression naming D100 and
+    // with none, the input with both expressions, with the display's alone and with none; the multi lamp
+    // of 2 and of 16 states; the selector switch of every kind 0 to 6, its knob layers and notches as its
+    // kind stores them; the lamp of address modes 2 and 0 and of message-number labels; the message switch
+    // of switch modes 0 and 1; the bar graph of two and of ten bars, the meter of three and of five zones;
+    // the picture display of no picture and of two, whose uses the converted "Picture.dat" lists. Beside
+    // them the screen list, the picture files ("Picture.dat" with file types and the packed library data
+    // file) and the script code file of one script with its "Script.dat" device line, converted through
+    // "Mivo\MivoSerialization_290.dll".
     Format290("Mivo290", "Mivo"),
     // The files of the 2.70 project with the binary project file of format 2.80 (464 bytes), "Picture.dat"
     // with the pictures' file types and the logging settings file 2.80 shares with 2.90, converted

@@ -19,6 +19,7 @@
 #include "RecordKindHarness.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
@@ -26,6 +27,7 @@
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -149,7 +151,7 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
 // What a further case stands for, as the editor record it loads into holds it: a numeric part's
 // expressions (the display's, which the editor keeps second, then the input's), the multi lamp's states,
 // the selector switch's kind and notches, the message switch's mode, the lamp's address mode and label
-// kind, the picture display's pictures.
+// kind, the bar graph's bars, the meter's zones, the picture display's pictures.
 std::string CaseOf(ScreenObjectRecord& editor)
 {
     const auto expression = [&editor](int number)
@@ -172,6 +174,10 @@ std::string CaseOf(ScreenObjectRecord& editor)
         return "switch mode " + std::to_string(messages->SwitchKind());
     if (auto* lamp = dynamic_cast<LampRecord*>(&editor))
         return "lamp mode " + std::to_string(lamp->LampKind()) + " label kind " + std::to_string(lamp->MessageTextFlag());
+    if (auto* graph = dynamic_cast<BarGraphRecord*>(&editor))
+        return "bars " + std::to_string(graph->m_Bars.GetSize());
+    if (auto* meter = dynamic_cast<MeterRecord*>(&editor))
+        return "zones " + std::to_string(meter->BandCount());
     if (auto* display = dynamic_cast<PictureDisplayRecord*>(&editor))
         return "pictures " + std::to_string(display->m_PictureNumbers.GetSize());
     return "?";
@@ -184,7 +190,7 @@ TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
                                   "states 16 16",        "kind 0 notches 2",    "kind 2 notches 2",
                                   "kind 3 notches 3",    "kind 4 notches 3",    "kind 5 notches 3",
                                   "kind 6 notches 3",    "lamp mode 0 label kind 0", "lamp mode 2 label kind 1",
-                                  "switch mode 1",
+                                  "switch mode 1",       "bars 10",             "zones 5",
                                   "pictures 2"};
     const std::vector<golden410::PartGolden> parts = golden290::CaseGoldens290(2);
     ASSERT_EQ(parts.size(), std::size(kCases));

@@ -515,6 +515,48 @@ const std::vector<int16_t> kListedPictures = {2, 8};
 
 namespace
 {
+// The 2.70 bar graph golden's two bars made as many as given, each a copy of the first on its own word
+// (D100, D110, ...): the bars follow the design block at 160, 32 bytes each, their count is byte 64 and
+// the graph block's third word (at 52) the first scale block's offset from the kind section (at 24).
+std::string BarGraphOfBars(std::string bytes, uint8_t bars)
+{
+    constexpr size_t kCountAt = 64, kScaleOffsetAt = 52, kBarsAt = 160, kBar = 32, kBarAddressAt = 4;
+    const uint8_t stored = static_cast<uint8_t>(bytes[kCountAt]);
+    const std::string first = bytes.substr(kBarsAt, kBar);
+    std::string entries;
+    for (uint8_t bar = 0; bar < bars; ++bar)
+    {
+        ExpectedBytes address;
+        golden410::StoredAddress(address, golden410::kWordDevice, 100u + 10u * bar);
+        entries += first.substr(0, kBarAddressAt) + address.Bytes() + first.substr(kBarAddressAt + 8);
+    }
+    bytes.replace(kBarsAt, kBar * stored, entries);
+    bytes[kCountAt] = static_cast<char>(bars);
+    const uint32_t scale = 136u + kBar * bars;
+    memcpy(&bytes[kScaleOffsetAt], &scale, sizeof scale);
+    return bytes;
+}
+
+// The 2.70 meter golden with five zones in place of its three: its zone block closes the record (the
+// block's length, 1 and the count, then a colour, three zeros and an upper bound a zone).
+std::string MeterOfFiveZones(std::string bytes)
+{
+    constexpr size_t kThreeZones = 4 + 3 * 8;
+    const struct
+    {
+        uint8_t colour;
+        int32_t bound;
+    } kZones[] = {{7, 10}, {9, 20}, {10, 40}, {11, 60}, {12, 100}};
+    ExpectedBytes zones;
+    zones.U16(8 * 5 + 4).U8(1).U8(5);
+    for (const auto& zone : kZones)
+        zones.U8(zone.colour).U8(0).U16(0).I32(zone.bound);
+    return bytes.substr(0, bytes.size() - kThreeZones) + zones.Bytes();
+}
+} // namespace
+
+namespace
+{
 // The generated lamp (address mode 2, its own bit 2 of word 0x30) of the state taken from its trigger
 // (address mode 0, bit 0 of the frame flags alone; the own address then cleared, as a save without one
 // writes it) and of its labels as message numbers (label kind 1, the two texts stored empty). The frame
@@ -587,6 +629,18 @@ std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
                 part.bytes = LampOf(addressMode, labelKind);
                 parts.push_back(part);
             }
+    for (golden410::PartGolden part : golden270::DisplayPartGoldens())
+        if (part.typeCode == TYPE_BAR_GRAPH)
+        {
+            constexpr uint8_t kMostBars = 10;
+            part.bytes = BarGraphOf(BarGraphOfBars(golden270::BarGraphGolden(), kMostBars), kBarGraphGroup);
+            parts.push_back(part);
+        }
+        else if (part.typeCode == TYPE_METER)
+        {
+            part.bytes = MeterOfFiveZones(part.bytes);
+            parts.push_back(part);
+        }
     for (golden410::PartGolden part : golden270::DisplayPartGoldens())
         if (part.typeCode == TYPE_PICTURE_DISPLAY)
         {
