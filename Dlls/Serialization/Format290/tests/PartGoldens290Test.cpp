@@ -18,6 +18,7 @@
 #include "Parts290Goldens.h"
 #include "RecordKindHarness.h"
 #include "Records/PartBases/CPartFileRecord.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -151,7 +152,7 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
 // What a further case stands for, as the editor record it loads into holds it: a numeric part's
 // expressions (the display's, which the editor keeps second, then the input's), the multi lamp's states,
 // the selector switch's kind and notches, the message switch's mode, the lamp's address mode and label
-// kind, the bar graph's bars, the meter's zones, the picture display's pictures.
+// kind, the alarm list's entries, the bar graph's bars, the meter's zones, the picture display's pictures.
 std::string CaseOf(ScreenObjectRecord& editor)
 {
     const auto expression = [&editor](int number)
@@ -174,6 +175,8 @@ std::string CaseOf(ScreenObjectRecord& editor)
         return "switch mode " + std::to_string(messages->SwitchKind());
     if (auto* lamp = dynamic_cast<LampRecord*>(&editor))
         return "lamp mode " + std::to_string(lamp->LampKind()) + " label kind " + std::to_string(lamp->MessageTextFlag());
+    if (auto* alarms = dynamic_cast<AlarmListDisplayRecord*>(&editor))
+        return "alarms " + std::to_string(alarms->m_FlagTables.GetSize());
     if (auto* graph = dynamic_cast<BarGraphRecord*>(&editor))
         return "bars " + std::to_string(graph->m_Bars.GetSize());
     if (auto* meter = dynamic_cast<MeterRecord*>(&editor))
@@ -190,7 +193,8 @@ TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
                                   "states 16 16",        "kind 0 notches 2",    "kind 2 notches 2",
                                   "kind 3 notches 3",    "kind 4 notches 3",    "kind 5 notches 3",
                                   "kind 6 notches 3",    "lamp mode 0 label kind 0", "lamp mode 2 label kind 1",
-                                  "switch mode 1",       "bars 10",             "zones 5",
+                                  "switch mode 1",       "alarms 64",           "bars 10",
+                                  "zones 5",
                                   "pictures 2"};
     const std::vector<golden410::PartGolden> parts = golden290::CaseGoldens290(2);
     ASSERT_EQ(parts.size(), std::size(kCases));

@@ -537,6 +537,33 @@ std::string BarGraphOfBars(std::string bytes, uint8_t bars)
     return bytes;
 }
 
+// The 2.70 alarm list golden of its two alarm entries made one of as many as given: each further entry
+// watches its own word (D302, ...) with every flag of its first set and its own 16 text numbers (2000 +
+// 16 x entry + text). The entries (16 bytes each) stand at 116 before the design block and the 8-byte
+// extra block, their count is byte 72 and their text blocks (32 bytes each) close the record; the
+// offset block at 48 counts the design and the extra block's places from the kind section (at 24).
+std::string AlarmListOfEntries(std::string bytes, uint8_t entries)
+{
+    constexpr size_t kCountAt = 72, kOffsetsAt = 48, kEntriesAt = 116, kEntry = 16, kTexts = 32;
+    constexpr size_t kDesignAndExtra = 24 + 8;
+    const uint8_t stored = static_cast<uint8_t>(bytes[kCountAt]);
+    const size_t after = kEntriesAt + kEntry * stored;
+    ExpectedBytes more, texts;
+    for (uint8_t entry = stored; entry < entries; ++entry)
+    {
+        golden410::StoredAddress(more.U16(0xFFFF).U16(0).U32(0), 1, 300u + entry);
+        for (uint16_t text = 0; text < 16; ++text)
+            texts.U16(static_cast<uint16_t>(2000 + 16 * entry + text));
+    }
+    bytes.insert(after + kDesignAndExtra + kTexts * stored, texts.Bytes());
+    bytes.insert(after, more.Bytes());
+    bytes[kCountAt] = static_cast<char>(entries);
+    const uint32_t design = 92u + kEntry * entries, extra = design + 24;
+    memcpy(&bytes[kOffsetsAt], &design, sizeof design);
+    memcpy(&bytes[kOffsetsAt + 8], &extra, sizeof extra);
+    return bytes;
+}
+
 // The 2.70 meter golden with five zones in place of its three: its zone block closes the record (the
 // block's length, 1 and the count, then a colour, three zeros and an upper bound a zone).
 std::string MeterOfFiveZones(std::string bytes)
@@ -630,7 +657,13 @@ std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
                 parts.push_back(part);
             }
     for (golden410::PartGolden part : golden270::DisplayPartGoldens())
-        if (part.typeCode == TYPE_BAR_GRAPH)
+        if (part.typeCode == TYPE_ALARM_LIST_DISPLAY)
+        {
+            constexpr uint8_t kMostAlarms = 64;
+            part.bytes = AlarmListOfEntries(part.bytes, kMostAlarms);
+            parts.push_back(part);
+        }
+        else if (part.typeCode == TYPE_BAR_GRAPH)
         {
             constexpr uint8_t kMostBars = 10;
             part.bytes = BarGraphOf(BarGraphOfBars(golden270::BarGraphGolden(), kMostBars), kBarGraphGroup);
