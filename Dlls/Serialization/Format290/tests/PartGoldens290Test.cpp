@@ -35,6 +35,7 @@
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -152,7 +153,8 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
 // What a further case stands for, as the editor record it loads into holds it: a numeric part's
 // expressions (the display's, which the editor keeps second, then the input's), the multi lamp's states,
 // the selector switch's kind and notches, the message switch's mode, the lamp's address mode and label
-// kind, the alarm list's entries, the bar graph's bars, the meter's zones, the picture display's pictures.
+// kind, the alarm list's entries, the bar graph's bars, the meter's zones, the pie chart's style and
+// sectors, the picture display's pictures.
 std::string CaseOf(ScreenObjectRecord& editor)
 {
     const auto expression = [&editor](int number)
@@ -181,6 +183,8 @@ std::string CaseOf(ScreenObjectRecord& editor)
         return "bars " + std::to_string(graph->m_Bars.GetSize());
     if (auto* meter = dynamic_cast<MeterRecord*>(&editor))
         return "zones " + std::to_string(meter->BandCount());
+    if (auto* pie = dynamic_cast<PieChartRecord*>(&editor))
+        return "pie style " + std::to_string(pie->PieKind()) + " sectors " + std::to_string(pie->m_Sectors.GetSize());
     if (auto* display = dynamic_cast<PictureDisplayRecord*>(&editor))
         return "pictures " + std::to_string(display->m_PictureNumbers.GetSize());
     return "?";
@@ -194,7 +198,8 @@ TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
                                   "kind 3 notches 3",    "kind 4 notches 3",    "kind 5 notches 3",
                                   "kind 6 notches 3",    "lamp mode 0 label kind 0", "lamp mode 2 label kind 1",
                                   "switch mode 1",       "alarms 64",           "bars 10",
-                                  "zones 5",
+                                  "zones 5",             "pie style 0 sectors 2", "pie style 1 sectors 2",
+                                  "pie style 2 sectors 10",
                                   "pictures 2"};
     const std::vector<golden410::PartGolden> parts = golden290::CaseGoldens290(2);
     ASSERT_EQ(parts.size(), std::size(kCases));

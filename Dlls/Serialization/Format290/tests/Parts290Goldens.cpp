@@ -564,6 +564,26 @@ std::string AlarmListOfEntries(std::string bytes, uint8_t entries)
     return bytes;
 }
 
+// The 2.70 pie chart golden (style 3, two sectors) of the style byte given and of as many sectors as given
+// (two or more), each further one a copy of the second on its own word (D104, D106, ...): the pie block follows the kind
+// head of "P1" at 40 (its count, then its style), the sectors (an address and an 8-byte colour block
+// each) close the record.
+std::string PieChartOf(std::string bytes, uint8_t style, uint8_t sectors)
+{
+    constexpr size_t kCountAt = 40, kStyleAt = 41;
+    const uint8_t stored = static_cast<uint8_t>(bytes[kCountAt]);
+    const std::string colours = bytes.substr(bytes.size() - 8);
+    for (uint8_t sector = stored; sector < sectors; ++sector)
+    {
+        ExpectedBytes more;
+        golden410::StoredAddress(more, golden410::kWordDevice, 100u + 2u * sector);
+        bytes += more.Bytes() + colours;
+    }
+    bytes[kCountAt] = static_cast<char>(sectors);
+    bytes[kStyleAt] = static_cast<char>(style);
+    return bytes;
+}
+
 // The 2.70 meter golden with five zones in place of its three: its zone block closes the record (the
 // block's length, 1 and the count, then a colour, three zeros and an upper bound a zone).
 std::string MeterOfFiveZones(std::string bytes)
@@ -673,6 +693,16 @@ std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
         {
             part.bytes = MeterOfFiveZones(part.bytes);
             parts.push_back(part);
+        }
+        else if (part.typeCode == TYPE_PIE_CHART)
+        {
+            // the styles 1 and 2 of two sectors, and the ten sectors, the most it keeps
+            const std::string stored = part.bytes;
+            for (const auto& [style, sectors] : {std::pair<uint8_t, uint8_t>{1, 2}, {2, 2}, {3, 10}})
+            {
+                part.bytes = PieChartOf(stored, style, sectors);
+                parts.push_back(part);
+            }
         }
     for (golden410::PartGolden part : golden270::DisplayPartGoldens())
         if (part.typeCode == TYPE_PICTURE_DISPLAY)
