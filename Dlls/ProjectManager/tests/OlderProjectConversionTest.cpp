@@ -191,7 +191,7 @@ OlderFormat Format310(const char* label, const char* series)
 OlderFormat Format290(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.90", 12,
-                     {"objects a base screen 309\n", "library screen objects 103\n", "picture differences -> 0\n",
+                     {"objects a base screen 318\n", "library screen objects 106\n", "picture differences -> 0\n",
                       "recipe and script differences -> 0\n"});
 }
 
@@ -362,7 +362,8 @@ const OlderFormat kFormats[] = {
     // of 2 and of 16 states; the selector switch of every kind 0 to 6, its knob layers and notches as its
     // kind stores them; the lamp of address modes 2 and 0 and of message-number labels; the message switch
     // of switch modes 0 and 1; the alarm list display of 2 and of 64 alarm entries, the bar graph of two
-    // and of ten bars, the meter of three and of five zones, the pie chart of each style and of ten sectors;
+    // and of ten bars, the meter of three and of five zones, the pie chart of each style and of ten sectors,
+    // the trend chart of each source mode and of 20 pens;
     // the picture display of no picture and of two, whose uses the converted "Picture.dat" lists. Beside
     // them the screen list, the picture files ("Picture.dat" with file types and the packed library data
     // file) and the script code file of one script with its "Script.dat" device line, converted through

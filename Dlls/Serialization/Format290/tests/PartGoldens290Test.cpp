@@ -33,6 +33,7 @@
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
@@ -154,7 +155,7 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
 // expressions (the display's, which the editor keeps second, then the input's), the multi lamp's states,
 // the selector switch's kind and notches, the message switch's mode, the lamp's address mode and label
 // kind, the alarm list's entries, the bar graph's bars, the meter's zones, the pie chart's style and
-// sectors, the picture display's pictures.
+// sectors, the trend chart's source mode and pens, the picture display's pictures.
 std::string CaseOf(ScreenObjectRecord& editor)
 {
     const auto expression = [&editor](int number)
@@ -183,6 +184,8 @@ std::string CaseOf(ScreenObjectRecord& editor)
         return "bars " + std::to_string(graph->m_Bars.GetSize());
     if (auto* meter = dynamic_cast<MeterRecord*>(&editor))
         return "zones " + std::to_string(meter->BandCount());
+    if (auto* trend = dynamic_cast<TrendChartRecord*>(&editor))
+        return "trend mode " + std::to_string(trend->DataSource()) + " pens " + std::to_string(trend->m_Pens.GetSize());
     if (auto* pie = dynamic_cast<PieChartRecord*>(&editor))
         return "pie style " + std::to_string(pie->PieKind()) + " sectors " + std::to_string(pie->m_Sectors.GetSize());
     if (auto* display = dynamic_cast<PictureDisplayRecord*>(&editor))
@@ -199,7 +202,8 @@ TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
                                   "kind 6 notches 3",    "lamp mode 0 label kind 0", "lamp mode 2 label kind 1",
                                   "switch mode 1",       "alarms 64",           "bars 10",
                                   "zones 5",             "pie style 0 sectors 2", "pie style 1 sectors 2",
-                                  "pie style 2 sectors 10",
+                                  "pie style 2 sectors 10", "trend mode 0 pens 3", "trend mode 2 pens 1",
+                                  "trend mode 1 pens 20",
                                   "pictures 2"};
     const std::vector<golden410::PartGolden> parts = golden290::CaseGoldens290(2);
     ASSERT_EQ(parts.size(), std::size(kCases));

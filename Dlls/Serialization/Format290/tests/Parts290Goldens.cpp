@@ -584,6 +584,47 @@ std::string PieChartOf(std::string bytes, uint8_t style, uint8_t sectors)
     return bytes;
 }
 
+// The 2.70 trend chart golden (source mode 1, three pens on the value words D100 to D102) of the source
+// mode given and of as many pens as given, each further pen of its own channel, colour, line style and
+// width. The chart block follows the kind head of "Tr01" at 60 (its mode at 64, the pen count at 65),
+// then the device pen address, the value block and the value addresses; the pens stand at 132. The offset
+// block at 44 counts the design and the limit block's places from the kind head. In source mode 2 the
+// device pen address (D120) gives the one pen and the value addresses, which that mode does not read, are
+// stored cleared.
+std::string TrendChartOf(std::string bytes, uint8_t mode, uint8_t pens)
+{
+    constexpr size_t kOffsetsAt = 44, kModeAt = 64, kCountAt = 65, kDevicePenAt = 68, kValueAddressesAt = 108;
+    constexpr size_t kPensAt = 132, kPen = 4;
+    const uint8_t stored = static_cast<uint8_t>(bytes[kCountAt]);
+    ExpectedBytes table;
+    const uint8_t widths[] = {1, 2, 3, 5};
+    for (uint8_t pen = 0; pen < pens; ++pen)
+        table.U8(static_cast<uint8_t>(pen + 1))
+            .U8(static_cast<uint8_t>(3 + pen % 9))
+            .U8(static_cast<uint8_t>(1 + pen % 6))
+            .U8(widths[pen % 4]);
+    bytes.replace(kPensAt, kPen * stored, table.Bytes());
+    for (size_t offset : {kOffsetsAt, kOffsetsAt + 8})
+    {
+        uint32_t value;
+        memcpy(&value, &bytes[offset], sizeof value);
+        value = value - kPen * stored + kPen * pens;
+        memcpy(&bytes[offset], &value, sizeof value);
+    }
+    bytes[kModeAt] = static_cast<char>(mode);
+    bytes[kCountAt] = static_cast<char>(pens);
+    if (mode == 2)
+    {
+        ExpectedBytes device, cleared;
+        golden410::StoredAddress(device, golden410::kWordDevice, 120);
+        for (int address = 0; address < 3; ++address)
+            golden410::StoredAddress(cleared, 0, 0);
+        bytes.replace(kDevicePenAt, 8, device.Bytes());
+        bytes.replace(kValueAddressesAt, 24, cleared.Bytes());
+    }
+    return bytes;
+}
+
 // The 2.70 meter golden with five zones in place of its three: its zone block closes the record (the
 // block's length, 1 and the count, then a colour, three zeros and an upper bound a zone).
 std::string MeterOfFiveZones(std::string bytes)
@@ -693,6 +734,16 @@ std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
         {
             part.bytes = MeterOfFiveZones(part.bytes);
             parts.push_back(part);
+        }
+        else if (part.typeCode == TYPE_TREND_CHART)
+        {
+            // the source modes 0 and 2 and the 20 pens, the most it keeps
+            const std::string stored = part.bytes;
+            for (const auto& [mode, pens] : {std::pair<uint8_t, uint8_t>{0, 3}, {2, 1}, {1, 20}})
+            {
+                part.bytes = TrendChartOf(stored, mode, pens);
+                parts.push_back(part);
+            }
         }
         else if (part.typeCode == TYPE_PIE_CHART)
         {
