@@ -1,6 +1,7 @@
 #include "DeviceManagerDouble.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -141,8 +142,8 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DM_PARSE_AND_REGISTER:
     {
         const std::string text(reinterpret_cast<AddressTextRequest*>(wParam)->m_AddressText);
-        // as the device manager, it refuses a text that names no word ("D" and its number)
-        if (text.size() < 2 || text[0] != 'D' || text.find_first_not_of("0123456789", 1) != std::string::npos)
+        // as the device manager, it refuses a text that names no word ("D" and its number, a bit after it)
+        if (text.size() < 2 || text[0] != 'D' || !isdigit(static_cast<unsigned char>(text[1])))
             return 0;
         uint32_t handle = HandleOfText(text);
         const bool isNew = handle == 0 || m_unregistered.erase(handle) != 0;

@@ -131,10 +131,10 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
 {
     RecordKindServices services;
     // the bit set, set, invert, invert and invert while pressed; the word copy, arithmetic and logical
-    // operation; the word command's seven constants, arithmetic operations 6, 8, 9, 10 and 6 and logical
-    // operations 11 and 13; the screen changes of modes 0, 10, 2, 4, 6, 8, 3, 5, 7 and 9; the key classes
+    // operation; the word command's seven constants, arithmetic operations 6, 8, 9, 10 and 6, logical
+    // operations 11 and 13 and the copy of both extra addresses; the screen changes of modes 0, 10, 2, 4, 6, 8, 3, 5, 7 and 9; the key classes
     // 1 (stored 0), 2, 7 and 8; the print button's and command's mode 0
-    const int64_t kModes[] = {0, 0, 2, 2, 3, 5, 7, 12, 0, 0, 0, 0, 0, 0, 0, 6, 8, 9, 10, 6, 11, 13,
+    const int64_t kModes[] = {0, 0, 2, 2, 3, 5, 7, 12, 0, 0, 0, 0, 0, 0, 0, 6, 8, 9, 10, 6, 11, 13, 5,
                               0, 10, 2, 4, 6, 8, 3, 5, 7, 9, 1, 2, 7, 8, 0, 0};
     const std::vector<golden410::PartGolden> parts = golden290::OperationModeGoldens290();
     ASSERT_EQ(parts.size(), std::size(kModes));
@@ -221,7 +221,7 @@ TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
 }
 
 // A word command's data format, its constant (or its operand address), the hexadecimal flag and, of a
-// constant written, how many values.
+// constant written, how many values; of a copy, which of its two extra addresses are in use.
 std::string WordOperandOf(WordCommandRecord& word)
 {
     std::ostringstream text;
@@ -233,6 +233,8 @@ std::string WordOperandOf(WordCommandRecord& word)
     text << " hex " << word.HexadecimalFlag();
     if (word.OperationCode() == 0)
         text << " values " << word.ItemCount();
+    if (word.OperationCode() == 5)
+        text << " extra " << word.FirstExtraFlag() << " " << word.SecondExtraFlag();
     return text.str();
 }
 
@@ -246,7 +248,7 @@ TEST(PartGoldens290, EachWordCommandModeGivesTheEditorItsFormatAndOperand)
         "format 4 1234 hex 0 values 1",     "format 5 99999999 hex 0 values 1", "format 6 1.5 hex 0 values 1",
         "format 0 43981 hex 1 values 1",    "format 1 -5 hex 0",             "format 3 3 hex 0",
         "format 4 10 hex 0",                "format 6 2 hex 0",              "format 0 address hex 0",
-        "format 0 255 hex 1",               "format 2 252645135 hex 1"};
+        "format 0 255 hex 1",               "format 2 252645135 hex 1",      "format 0 address hex 0 extra 1 1"};
     std::vector<golden410::PartGolden> words;
     for (const golden410::PartGolden& part : golden290::OperationModeGoldens290())
         if (part.typeCode == TYPE_WORD_COMMAND)

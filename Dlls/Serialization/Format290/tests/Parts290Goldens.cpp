@@ -191,6 +191,21 @@ std::string WordSection(const WordMode& mode, uint16_t number)
     return golden410::StoredAddress(bytes, kWordDevice, 300).Bytes();
 }
 
+// The goldens' copy (mode 5) with its second extra address, word 410, in use beside the first: bit 1 of
+// the operation quad after the kind head of "WordCommand" and "Transfer", address D the last of its four.
+golden410::PartGolden CopyOfBothExtraAddresses(const std::vector<golden410::PartGolden>& operations)
+{
+    constexpr size_t kQuad = 8 + 12 + 12, kAddressD = kQuad + 4 + 3 * 8;
+    constexpr uint8_t kAddressDInUse = 0x02;
+    const golden410::PartGolden* copy = FirstOf(operations, TYPE_WORD_COMMAND, 52);
+    std::string section = copy->bytes.substr(copy->indexed[0].second);
+    section[kQuad] = static_cast<char>(section[kQuad] | kAddressDInUse);
+    ExpectedBytes addressD;
+    golden410::StoredAddress(addressD, golden410::kWordDevice, 410);
+    section.replace(kAddressD, 8, addressD.Bytes());
+    return WithKindSection(*copy, TYPE_WORD_COMMAND, section, copy->mainAddress);
+}
+
 std::vector<golden410::PartGolden> WordCommandModes(const std::vector<golden410::PartGolden>& operations)
 {
     // numbered on after the goldens' and the bit modes' parts of each stored type
@@ -199,6 +214,7 @@ std::vector<golden410::PartGolden> WordCommandModes(const std::vector<golden410:
     for (const WordMode& mode : kWordModes)
         parts.push_back(WithKindSection(*FirstOf(operations, TYPE_WORD_COMMAND), TYPE_WORD_COMMAND,
                                         WordSection(mode, ++numbers[mode.type]), "D 00300"));
+    parts.push_back(CopyOfBothExtraAddresses(operations));
     return parts;
 }
 

@@ -29,7 +29,8 @@ std::string NumInputWithExpressions(std::string bytes, const std::string& displa
 // The operation modes beyond the 2.70 operation goldens' that 2.90 stores: the bit button's and bit
 // command's set and invert, the bit button's invert while pressed, the word button of the copy,
 // arithmetic and logical operations, the word command's constants of every other data format (of four
-// values, in hexadecimal), its other arithmetic and logical operations (one of an address operand), and the screen button and command of every screen-change mode but
+// values, in hexadecimal), its other arithmetic and logical operations (one of an address operand), its
+// copy of both extra addresses, and the screen button and command of every screen-change mode but
 // the plain change to a screen number, the popup targets with the addresses of their position; the key
 // button of the key classes 1, 2, 7 and 8, and the print button and command of print mode 0.
 std::vector<golden410::PartGolden> OperationModeGoldens290();
