@@ -191,7 +191,7 @@ OlderFormat Format310(const char* label, const char* series)
 OlderFormat Format290(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.90", 12,
-                     {"objects a base screen 321\n", "library screen objects 107\n", "picture differences -> 0\n",
+                     {"objects a base screen 357\n", "library screen objects 119\n", "picture differences -> 0\n",
                       "recipe and script differences -> 0\n"});
 }
 
@@ -359,15 +359,15 @@ const OlderFormat kFormats[] = {
     // their 2.90 layouts; every bit, word, screen-change and print mode, the word constants of every data
     // format, the word copy of one and of both extra addresses and the key classes 1, 2, 6, 7 and 8; the
     // numeric display with an expression naming D100 and with none, the input with both expressions, with the
-    // display's alone and with none; the multi lamp of 2 and of 16 states; the selector switch of every kind
-    // 0 to 6, its knob layers and notches as its kind stores them; the lamp of address modes 2 and 0 and of
-    // message-number labels; the message switch of switch modes 0 and 1; the alarm list display of 2 and of
-    // 64 alarm entries, the bar graph of two and of ten bars, the meter of three and of five zones, the pie
-    // chart of each style and of ten sectors, the trend chart of each source mode and of 20 pens; the picture
-    // display of no picture and of two, whose uses the converted "Picture.dat" lists. Beside them the screen
-    // list, the picture files ("Picture.dat" with file types and the packed library data file) and the script
-    // code file of one script with its "Script.dat" device line, converted through
-    // "Mivo\MivoSerialization_290.dll".
+    // display's alone and with none, the display and input without expressions of every data type; the multi
+    // lamp of 2 and of 16 states; the selector switch of every kind 0 to 6, its knob layers and notches as
+    // its kind stores them; the lamp of address modes 2 and 0 and of message-number labels; the message
+    // switch of switch modes 0 and 1; the alarm list display of 2 and of 64 alarm entries, the bar graph of
+    // two and of ten bars, the meter of three and of five zones, the pie chart of each style and of ten
+    // sectors, the trend chart of each source mode and of 20 pens; the picture display of no picture and of
+    // two, whose uses the converted "Picture.dat" lists. Beside them the screen list, the picture files
+    // ("Picture.dat" with file types and the packed library data file) and the script code file of one script
+    // with its "Script.dat" device line, converted through "Mivo\MivoSerialization_290.dll".
     Format290("Mivo290", "Mivo"),
     // The files of the 2.70 project with the binary project file of format 2.80 (464 bytes), "Picture.dat"
     // with the pictures' file types and the logging settings file 2.80 shares with 2.90, converted

@@ -152,7 +152,8 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
 }
 
 // What a further case stands for, as the editor record it loads into holds it: a numeric part's
-// expressions (the display's, which the editor keeps second, then the input's), the multi lamp's states,
+// expressions (the display's, which the editor keeps second, then the input's) and data type, the multi
+// lamp's states,
 // the selector switch's kind and notches, the message switch's mode, the lamp's address mode and label
 // kind, the alarm list's entries, the bar graph's bars, the meter's zones, the pie chart's style and
 // sectors, the trend chart's source mode and pens, the picture display's pictures.
@@ -165,10 +166,12 @@ std::string CaseOf(ScreenObjectRecord& editor)
                    ? std::string(static_cast<LPCSTR>(NumericEditorFields::ExpressionText(part, number)))
                    : std::string("none");
     };
+    const auto dataType = [&editor]
+    { return " type " + std::to_string(NumericEditorFields::DataType(static_cast<DataPartsRecord&>(editor))); };
     if (dynamic_cast<NumDisplayRecord*>(&editor) != nullptr)
-        return "display " + expression(2);
+        return "display " + expression(2) + dataType();
     if (dynamic_cast<NumInputRecord*>(&editor) != nullptr)
-        return "input " + expression(2) + " " + expression(1);
+        return "input " + expression(2) + " " + expression(1) + dataType();
     if (auto* lamp = dynamic_cast<MultiLampRecord*>(&editor))
         return "states " + std::to_string(lamp->StateCount()) + " " + std::to_string(lamp->m_StateTexts.GetSize());
     if (auto* selector = dynamic_cast<SelectorSwitchRecord*>(&editor))
@@ -196,7 +199,12 @@ std::string CaseOf(ScreenObjectRecord& editor)
 TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
 {
     RecordKindServices services;
-    const char* const kCases[] = {"input none none",     "input @*[D100] none", "display none",
+    const char* const kCases[] = {"input none none type 0",  "input none none type 1",  "input none none type 2",
+                                  "input none none type 3",  "input none none type 4",  "input none none type 5",
+                                  "input none none type 6",  "input @*[D100] none type 1",
+                                  "display none type 0",     "display none type 1",     "display none type 2",
+                                  "display none type 3",     "display none type 4",     "display none type 5",
+                                  "display none type 6",
                                   "states 16 16",        "kind 0 notches 2",    "kind 2 notches 2",
                                   "kind 3 notches 3",    "kind 4 notches 3",    "kind 5 notches 3",
                                   "kind 6 notches 3",    "lamp mode 0 label kind 0", "lamp mode 2 label kind 1",

@@ -25,6 +25,11 @@ size_t AfterKindHead(const std::string& bytes)
     return kKindSection + static_cast<uint8_t>(bytes[kKindSection]);
 }
 
+// The numeric display's type byte follows the block and trigger, the class head with its texts, the value
+// address, two reserved words and the 8 bytes of the decimal-point character's field; the input's is byte
+// 30 of the class section behind its 24-byte head with the texts. The data-type code is its low four bits.
+constexpr size_t kDisplayTypeByte = 24 + 28 + 16 + 8, kInputTypeByte = 24 + 24 + 30;
+
 // The groups the generated parts keep where 2.90 stores them: the bar graph's and the calendar's.
 constexpr uint8_t kBarGraphGroup = 4, kCalendarGroup = 9;
 // The numeric display's expression: the value times D100, stored with no compiled code.
@@ -411,9 +416,7 @@ std::string ExpressionBlock(const std::string& text, uint8_t dataTypeCode)
 std::string NumDisplayWithExpression(std::string bytes, const std::string& text)
 {
     constexpr size_t kNoExpression = 4;       // the closing block's length word and reserved word
-    // the type byte follows the block and trigger, the class head with its texts, the value address, two
-    // reserved words and the 8 bytes of the decimal-point character's field
-    constexpr size_t kTypeByte = 24 + 28 + 16 + 8;
+    constexpr size_t kTypeByte = kDisplayTypeByte;
     constexpr size_t kDataOverBits = kTypeByte + 20; // behind the number format and the text settings
     constexpr uint8_t kExpressionBit = 0x40;
     const uint8_t dataTypeCode = static_cast<uint8_t>(bytes.at(kTypeByte)) & 0x0F;
@@ -425,10 +428,9 @@ std::string NumDisplayWithExpression(std::string bytes, const std::string& text)
 std::string NumInputWithExpressions(std::string bytes, const std::string& displayText, const std::string& inputText)
 {
     constexpr size_t kNoExpressions = 8; // the two blocks' length and reserved words
-    // the data type byte is byte 30 of the class section behind its 24-byte head with the texts; the limit
-    // flags stand before the two limits, the third address, the extra text's four bytes, the trigger block
-    // and the two closing blocks
-    constexpr size_t kTypeByte = 24 + 24 + 30;
+    // the limit flags stand before the two limits, the third address, the extra text's four bytes, the
+    // trigger block and the two closing blocks
+    constexpr size_t kTypeByte = kInputTypeByte;
     constexpr size_t kLimitFlagsFromEnd = 1 + 16 + 8 + 4 + 16 + kNoExpressions;
     constexpr uint8_t kDisplayExpressionBit = 0x40, kInputExpressionBit = 0x80;
     constexpr size_t kNoExpression = kNoExpressions / 2;
@@ -685,23 +687,40 @@ std::string LampOf(uint8_t addressMode, uint8_t labelKind)
 }
 } // namespace
 
+namespace
+{
+// The part of the data-type code given in place of its own, in the low four bits of its type byte.
+std::string OfDataType(std::string bytes, size_t typeByte, uint8_t code)
+{
+    bytes.at(typeByte) = static_cast<char>((bytes.at(typeByte) & 0xF0) | code);
+    return bytes;
+}
+} // namespace
+
 std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
 {
     constexpr uint8_t kMostLampStates = 16;
+    // the data-type codes of the seven data types, Bin16(+) to float32
+    constexpr uint8_t kDataTypeCodes[] = {2, 3, 10, 11, 1, 9, 13};
     std::vector<golden410::PartGolden> parts;
     for (golden410::PartGolden part : golden330::DisplayPartGoldens(0))
-        if (part.typeCode == TYPE_NUM_DISPLAY)
+        if (part.typeCode == TYPE_NUM_DISPLAY || part.typeCode == TYPE_NUM_INPUT)
         {
-            part.bytes = NumDisplayWithoutDecimalPoint(part.bytes);
-            parts.push_back(part);
-        }
-        else if (part.typeCode == TYPE_NUM_INPUT)
-        {
-            const std::string plain = golden330::NumInputWithoutDecimalPoint(part.bytes);
-            part.bytes = plain;
-            parts.push_back(part);
-            part.bytes = NumInputWithExpressions(plain, kDisplayExpression, std::string());
-            parts.push_back(part);
+            const bool display = part.typeCode == TYPE_NUM_DISPLAY;
+            const std::string plain = display ? NumDisplayWithoutDecimalPoint(part.bytes)
+                                              : golden330::NumInputWithoutDecimalPoint(part.bytes);
+            const size_t typeByte = display ? kDisplayTypeByte : kInputTypeByte;
+            // without expressions, of each data type; the input also with the display expression alone
+            for (uint8_t code : kDataTypeCodes)
+            {
+                part.bytes = OfDataType(plain, typeByte, code);
+                parts.push_back(part);
+            }
+            if (!display)
+            {
+                part.bytes = NumInputWithExpressions(plain, kDisplayExpression, std::string());
+                parts.push_back(part);
+            }
         }
     for (golden410::PartGolden part : golden270::DisplayPartGoldens())
         if (part.typeCode == TYPE_MULTI_LAMP)

@@ -47,8 +47,8 @@ std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind);
 // D102. (In place: returning the by-value copy trips a false array-bounds warning in the optimised build.)
 void MakeSelectorOfKind(std::string& bytes, uint8_t kind);
 // The further cases the generated screens hold beside the one golden a kind of PartGoldens290: the
-// numeric display without an expression, the numeric input without expressions and with the display
-// expression alone, the multi lamp of 16 states, the most it keeps, the selector switch of every other
+// numeric display without an expression and the numeric input without expressions, each of every data
+// type, the input with the display expression alone, the multi lamp of 16 states, the most it keeps, the selector switch of every other
 // kind, its layers and notches as its kind stores them, the message switch of switch mode 1 (its texts in
 // the message font kind given), the lamp of the state its trigger gives and the lamp of message-number
 // labels, the alarm list display of 64 alarm entries, the bar graph of ten bars, the meter of five zones
