@@ -1016,7 +1016,7 @@ void PopupScreens290(const Project410Spec& spec, Files& files)
 void LibraryScreen290(const Project410Spec& spec, Files& files)
 {
     files[Project410Generator::LibraryScreenFile(spec)] =
-        golden290::LibraryScreenOfParts(FigureRound270(), PartArea290(spec));
+        golden290::LibraryScreenOfParts(FigureRound270(), PartArea290(spec), {{2, "OPERATORS"}, {4, "SERVICE"}});
 }
 
 void PopupScreens270(const Project410Spec& spec, Files& files)

@@ -111,7 +111,8 @@ std::string LibraryScreen(const std::vector<StoredPicture>& pictures, const std:
                              groups);
 }
 
-std::string LibraryScreenOfParts(const std::string& figureArea, const std::vector<golden410::PartGolden>& parts)
+std::string LibraryScreenOfParts(const std::string& figureArea, const std::vector<golden410::PartGolden>& parts,
+                                 const std::vector<StoredGroup>& groups)
 {
     const golden410::LaidOutParts laid = golden410::LayOutParts(parts, LibraryScreenPartOffset(figureArea));
     ExpectedBytes scripts;
@@ -120,6 +121,6 @@ std::string LibraryScreenOfParts(const std::string& figureArea, const std::vecto
     if (laid.scripts.size() % 2 != 0)
         scripts.U16(0xFFFF);
     scripts.U32(kEnd);
-    return LibraryScreenWith(figureArea, laid.area, scripts.Bytes(), laid.entries, {}, {});
+    return LibraryScreenWith(figureArea, laid.area, scripts.Bytes(), laid.entries, {}, groups);
 }
 } // namespace golden290
