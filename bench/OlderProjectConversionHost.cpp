@@ -426,7 +426,8 @@ using CheckedKeys = std::map<int, std::map<std::string, std::string>>;
 // screen: every object its file holds, or what it lacks. With a converted folder (ending in a backslash),
 // the objects read are also saved there as a library screen of the current format, as the editor saves
 // the library screen it opened, and that file's objects are compared with the older file's field by field.
-std::vector<std::string> LibraryScreenDifferences(const Project410Spec& spec, const std::string& convertedFolder)
+std::vector<std::string> LibraryScreenDifferences(const Project410Spec& spec,
+                                                  const std::string& convertedFolder)
 {
     const std::string file = Project410Generator::LibraryScreenFile(spec);
     ScreenFileRequest library;

@@ -1016,7 +1016,8 @@ void PopupScreens290(const Project410Spec& spec, Files& files)
 void LibraryScreen290(const Project410Spec& spec, Files& files)
 {
     files[Project410Generator::LibraryScreenFile(spec)] =
-        golden290::LibraryScreenOfParts(FigureRound270(), PartArea290(spec), {{2, "OPERATORS"}, {4, "SERVICE"}});
+        golden290::LibraryScreenOfParts(FigureRound270(), PartArea290(spec),
+                                        {{2, "OPERATORS"}, {4, "SERVICE"}});
 }
 
 void PopupScreens270(const Project410Spec& spec, Files& files)
@@ -1757,9 +1758,11 @@ std::vector<std::vector<std::string>> Project410Generator::PictureUses230(const 
 std::vector<std::vector<std::string>> Project410Generator::PictureUses290(const Project410Spec& spec)
 {
     const std::vector<golden410::PartGolden> round = PartArea290(spec);
-    const std::string listing = golden270::PictureDisplayGolden(golden290::kListedPictures, golden410::kWordDevice);
-    const auto display = std::find_if(round.begin(), round.end(), [&listing](const golden410::PartGolden& part)
-                                      { return part.typeCode == TYPE_PICTURE_DISPLAY && part.bytes == listing; });
+    const std::string listing =
+        golden270::PictureDisplayGolden(golden290::kListedPictures, golden410::kWordDevice);
+    const auto display =
+        std::find_if(round.begin(), round.end(), [&listing](const golden410::PartGolden& part)
+                     { return part.typeCode == TYPE_PICTURE_DISPLAY && part.bytes == listing; });
     const int partsBefore = PartObjects(std::vector<golden410::PartGolden>(round.begin(), display));
     const int figures = static_cast<int>(golden270::FigureRecords().size());
     const std::vector<golden450::GoldenPicture> pictures = Pictures450();
@@ -1767,7 +1770,8 @@ std::vector<std::vector<std::string>> Project410Generator::PictureUses290(const 
     for (size_t i = 0; i < pictures.size(); ++i)
     {
         const auto& listed = golden290::kListedPictures;
-        if (display == round.end() || std::find(listed.begin(), listed.end(), pictures[i].number) == listed.end())
+        const bool isListed = std::find(listed.begin(), listed.end(), pictures[i].number) != listed.end();
+        if (display == round.end() || !isListed)
             continue;
         for (int screen = 1; screen <= spec.baseScreens + spec.popupScreens; ++screen)
         {

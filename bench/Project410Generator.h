@@ -48,9 +48,9 @@
 // goldens, whose layout 2.80 shares.
 // A format-2.90 folder (290) holds the binary project file and the logging-settings file of the 2.90
 // goldens, the 2.70 figure screens with every 2.90 part kind in its 2.90 bytes and the further cases of
-// the kinds (Parts290Goldens.h), popup screens of one such round, a library screen of one such round, the recipe file, the script code file of one script with its "Script.dat" device line,
-// the screen list and the picture files ("Picture.dat" with file types, the packed library data file
-// of 2.70).
+// the kinds (Parts290Goldens.h), popup screens of one such round, a library screen of one such round, the
+// recipe file, the script code file of one script with its "Script.dat" device line, the screen list and the
+// picture files ("Picture.dat" with file types, the packed library data file of 2.70).
 // A format-2.00 folder (200) holds the files of Project200Files.
 #pragma once
 #include <cstdint>

@@ -191,8 +191,8 @@ OlderFormat Format310(const char* label, const char* series)
 OlderFormat Format290(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.90", 12,
-                     {"objects a base screen 357\n", "library screen objects 119\n", "picture differences -> 0\n",
-                      "recipe and script differences -> 0\n"});
+                     {"objects a base screen 357\n", "library screen objects 119\n",
+                      "picture differences -> 0\n", "recipe and script differences -> 0\n"});
 }
 
 // Format 2.80: the files of 2.70 with the 2.80 project file, "Picture.dat" with file types and the logging

@@ -34,7 +34,8 @@ uint32_t LibraryScreenPartOffset(const std::string& figureArea)
 
 std::string LibraryScreenWith(const std::string& figureArea, const std::string& partArea,
                               const std::string& scriptList, const std::string& objectIndex,
-                              const std::vector<StoredPicture>& pictures, const std::vector<StoredGroup>& groups)
+                              const std::vector<StoredPicture>& pictures,
+                              const std::vector<StoredGroup>& groups)
 {
     const uint32_t figures = kHead + Padded(kLibraryName) + 12;
     const uint32_t table = figures + static_cast<uint32_t>(figureArea.size()) + 4;
@@ -56,7 +57,7 @@ std::string LibraryScreenWith(const std::string& figureArea, const std::string& 
     bytes.Raw(figureArea).U32(kEnd);
     bytes.U32(0); // an empty screen table's word
     bytes.Raw(partArea).Raw(scriptList);
-    bytes.U16(0).U16(0xFFFF);       // the fixed word
+    bytes.U16(0).U16(0xFFFF);      // the fixed word
     bytes.Raw(objectIndex).U32(0); // the part index and its word
     bytes.U32(0);                  // the word at the used-tag offset
     for (const StoredPicture& picture : pictures)
@@ -107,11 +108,12 @@ std::string PopupScreen(uint8_t optionBits)
 }
 std::string LibraryScreen(const std::vector<StoredPicture>& pictures, const std::vector<StoredGroup>& groups)
 {
-    return LibraryScreenWith(std::string(), std::string(), ExpectedBytes().U32(kEnd).Bytes(), std::string(), pictures,
-                             groups);
+    return LibraryScreenWith(std::string(), std::string(), ExpectedBytes().U32(kEnd).Bytes(), std::string(),
+                             pictures, groups);
 }
 
-std::string LibraryScreenOfParts(const std::string& figureArea, const std::vector<golden410::PartGolden>& parts,
+std::string LibraryScreenOfParts(const std::string& figureArea,
+                                 const std::vector<golden410::PartGolden>& parts,
                                  const std::vector<StoredGroup>& groups)
 {
     const golden410::LaidOutParts laid = golden410::LayOutParts(parts, LibraryScreenPartOffset(figureArea));

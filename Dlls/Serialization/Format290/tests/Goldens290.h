@@ -30,6 +30,7 @@ struct StoredGroup
 std::string LibraryScreen(const std::vector<StoredPicture>& pictures = {}, const std::vector<StoredGroup>& groups = {});
 // The library screen "LIB1" of the figure area and the parts given, the parts laid out as a base screen
 // lays them out, their script numbers listed, and the security groups' names given; no pictures.
-std::string LibraryScreenOfParts(const std::string& figureArea, const std::vector<golden410::PartGolden>& parts,
+std::string LibraryScreenOfParts(const std::string& figureArea,
+                                 const std::vector<golden410::PartGolden>& parts,
                                  const std::vector<StoredGroup>& groups = {});
 } // namespace golden290

@@ -162,19 +162,27 @@ struct WordMode
     uint8_t values;    // of a constant
 };
 const WordMode kWordModes[] = {
-    {51, 0, 3, false, 0, static_cast<uint32_t>(-5), 1},      {51, 0, 10, false, 0, 70000, 1},
-    {51, 0, 11, false, 0, static_cast<uint32_t>(-70000), 4}, {51, 0, 1, false, 0, 1234, 1},
-    {51, 0, 9, false, 0, 99999999, 1},                        {51, 0, 13, false, 0, 0x3FC00000, 1}, // 1.5
-    {51, 0, 2, false, 1, 0xABCD, 1},                          {56, 1, 3, false, 0, static_cast<uint32_t>(-5), 0},
-    {56, 3, 11, false, 0, 3, 0},                              {56, 4, 1, false, 0, 10, 0},
-    {56, 5, 13, false, 0, 0x40000000, 0}, /* 2.0 */           {56, 1, 2, true, 0, 0, 0},
-    {57, 2, 2, false, 1, 0x00FF, 0},                          {57, 3, 10, false, 1, 0x0F0F0F0F, 0},
+    {51, 0, 3, false, 0, static_cast<uint32_t>(-5), 1},
+    {51, 0, 10, false, 0, 70000, 1},
+    {51, 0, 11, false, 0, static_cast<uint32_t>(-70000), 4},
+    {51, 0, 1, false, 0, 1234, 1},
+    {51, 0, 9, false, 0, 99999999, 1},
+    {51, 0, 13, false, 0, 0x3FC00000, 1}, // 1.5
+    {51, 0, 2, false, 1, 0xABCD, 1},
+    {56, 1, 3, false, 0, static_cast<uint32_t>(-5), 0},
+    {56, 3, 11, false, 0, 3, 0},
+    {56, 4, 1, false, 0, 10, 0},
+    {56, 5, 13, false, 0, 0x40000000, 0}, // 2.0
+    {56, 1, 2, true, 0, 0, 0},
+    {57, 2, 2, false, 1, 0x00FF, 0},
+    {57, 3, 10, false, 1, 0x0F0F0F0F, 0},
 };
 
 std::string WordSection(const WordMode& mode, uint16_t number)
 {
     using golden410::kWordDevice;
-    const uint8_t wordsPerValue = mode.formatCode == 2 || mode.formatCode == 3 || mode.formatCode == 1 ? 1 : 2;
+    const uint8_t wordsPerValue =
+        mode.formatCode == 2 || mode.formatCode == 3 || mode.formatCode == 1 ? 1 : 2;
     ExpectedBytes bytes = KindHead(mode.type, number, "WordCommand", "Level");
     if (mode.type == 51)
     {
@@ -439,10 +447,11 @@ std::string NumInputWithExpressions(std::string bytes, const std::string& displa
     limitFlags = static_cast<char>(limitFlags | (displayText.empty() ? 0 : kDisplayExpressionBit) |
                                    (inputText.empty() ? 0 : kInputExpressionBit));
     // a text left empty keeps its empty block
-    const std::string displayBlock =
-        displayText.empty() ? bytes.substr(bytes.size() - kNoExpressions, kNoExpression) : ExpressionBlock(displayText, dataTypeCode);
-    const std::string inputBlock =
-        inputText.empty() ? bytes.substr(bytes.size() - kNoExpression) : ExpressionBlock(inputText, dataTypeCode);
+    const std::string displayBlock = displayText.empty()
+                                         ? bytes.substr(bytes.size() - kNoExpressions, kNoExpression)
+                                         : ExpressionBlock(displayText, dataTypeCode);
+    const std::string inputBlock = inputText.empty() ? bytes.substr(bytes.size() - kNoExpression)
+                                                     : ExpressionBlock(inputText, dataTypeCode);
     bytes.replace(bytes.size() - kNoExpressions, kNoExpressions, displayBlock + inputBlock);
     return bytes;
 }
@@ -489,7 +498,13 @@ std::string MultiLampOfStates(std::string bytes, uint8_t states)
     {
         const std::string text = "S" + std::to_string(state);
         table.U32(offset);
-        records.U8(1).U8(0).U16(0).U16(static_cast<uint16_t>(20 + state)).U8(state % 12).U8(0).PaddedText(text);
+        records.U8(1)
+            .U8(0)
+            .U16(0)
+            .U16(static_cast<uint16_t>(20 + state))
+            .U8(state % 12)
+            .U8(0)
+            .PaddedText(text);
         offset += 8 + PaddedSize(text);
     }
     bytes[kMultiLampCountAt] = static_cast<char>(states);
@@ -508,7 +523,8 @@ size_t PaddedTextAt(const std::string& bytes, size_t at)
 void MakeSelectorOfKind(std::string& bytes, uint8_t kind)
 {
     constexpr size_t kSwitchKind = 48, kLayer0 = 56, kNotchItem = 20, kNotchIndex = 13, kNotchAddress = 12;
-    const auto layerSize = [&bytes](size_t at) { return static_cast<size_t>(static_cast<uint8_t>(bytes.at(at))); };
+    const auto layerSize = [&bytes](size_t at)
+    { return static_cast<size_t>(static_cast<uint8_t>(bytes.at(at))); };
     const size_t knob = kLayer0 + layerSize(kLayer0);
     if (kind > 2)
     {
@@ -583,9 +599,9 @@ std::string AlarmListOfEntries(std::string bytes, uint8_t entries)
 }
 
 // The 2.70 pie chart golden (style 3, two sectors) of the style byte given and of as many sectors as given
-// (two or more), each further one a copy of the second on its own word (D104, D106, ...): the pie block follows the kind
-// head of "P1" at 40 (its count, then its style), the sectors (an address and an 8-byte colour block
-// each) close the record.
+// (two or more), each further one a copy of the second on its own word (D104, D106, ...): the pie block
+// follows the kind head of "P1" at 40 (its count, then its style), the sectors (an address and an 8-byte
+// colour block each) close the record.
 std::string PieChartOf(std::string bytes, uint8_t style, uint8_t sectors)
 {
     constexpr size_t kCountAt = 40, kStyleAt = 41;

@@ -48,13 +48,13 @@ std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind);
 void MakeSelectorOfKind(std::string& bytes, uint8_t kind);
 // The further cases the generated screens hold beside the one golden a kind of PartGoldens290: the
 // numeric display without an expression and the numeric input without expressions, each of every data
-// type, the input with the display expression alone, the multi lamp of 16 states, the most it keeps, the selector switch of every other
-// kind, its layers and notches as its kind stores them, the message switch of switch mode 1 (its texts in
-// the message font kind given), the lamp of the state its trigger gives and the lamp of message-number
-// labels, the alarm list display of 64 alarm entries, the bar graph of ten bars, the meter of five zones
-// and the pie chart of ten sectors (the most each keeps), the pie chart of its other two styles, the trend
-// chart of source modes 0 and 2 and of 20 pens, the most it keeps, and the picture display of the pictures
-// listed below.
+// type, the input with the display expression alone, the multi lamp of 16 states, the most it keeps, the
+// selector switch of every other kind, its layers and notches as its kind stores them, the message switch of
+// switch mode 1 (its texts in the message font kind given), the lamp of the state its trigger gives and the
+// lamp of message-number labels, the alarm list display of 64 alarm entries, the bar graph of ten bars, the
+// meter of five zones and the pie chart of ten sectors (the most each keeps), the pie chart of its other two
+// styles, the trend chart of source modes 0 and 2 and of 20 pens, the most it keeps, and the picture display
+// of the pictures listed below.
 std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind);
 // The pictures that display lists, by number: two of the generated project's picture library.
 extern const std::vector<int16_t> kListedPictures;
