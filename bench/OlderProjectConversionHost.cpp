@@ -56,7 +56,10 @@
 // folder's library screen, which no conversion lists, is read through the version serializer. A 2.20
 // folder (--format=2.20, each of the Brax, Cimo, Lobi and Mivo series) holds the 2.00 files in the 2.20
 // layouts (Project220Files), converted whole by the series' "_220" library in the same way, its
-// library screen read and its pictures compared as the 2.00 folder's are.
+// library screen read and its pictures compared as the 2.00 folder's are. A 2.90 folder also holds a
+// library screen of one round of its parts: read through the version serializer, saved by the current
+// one beside the converted screens, as the editor saves the library screen it opened, and compared
+// field by field.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.20|2.00]; "open" stops after the open and its close; "convert-unpacked" converts a
 // folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
@@ -208,6 +211,9 @@ struct OlderFormat
     bool progressWindow = false;
     // the folder's library screen loaded through the version serializer (no conversion lists one)
     bool libraryScreen = false;
+    // that library screen also saved in the current format beside the converted screens and its objects
+    // compared with the older file's field by field
+    bool libraryScreenConverted = false;
     // the open's rebuild writes "Device.dat" from the uses it collected (in the device, hexadecimal
     // address and bit form): its addresses compared with the converted tag files
     bool deviceFileRebuilt = false;
@@ -364,12 +370,14 @@ const OlderFormat kOlderFormats[] = {
         row.olderRecipesCompared = true;
         return row;
     }(),
-    // no communication settings file: its ports and hosts are kept apart
+    // no communication settings file: its ports and hosts are kept apart; the library screen converted
     [] {
         OlderFormat row = {"Mivo",  19,    290,   "2.90", "Mivo\\MivoSerialization_290.dll",
                            false,   false, false, false,  true,
                            false};
         row.olderRecipesCompared = true;
+        row.libraryScreen = true;
+        row.libraryScreenConverted = true;
         return row;
     }(),
 };
@@ -424,23 +432,38 @@ void PrintLongestRequests(const RequestTimes& requestTimes)
 using CheckedKeys = std::map<int, std::map<std::string, std::string>>;
 
 // The folder's library screen, which no conversion lists, read by the version serializer as a library
-// screen: every object its file holds, or what it lacks.
-std::vector<std::string> LibraryScreenDifferences(const Project410Spec& spec)
+// screen: every object its file holds, or what it lacks. With a converted folder (ending in a backslash),
+// the objects read are also saved there as a library screen of the current format, as the editor saves
+// the library screen it opened, and that file's objects are compared with the older file's field by field.
+std::vector<std::string> LibraryScreenDifferences(const Project410Spec& spec,
+                                                  const std::string& convertedFolder)
 {
+    const std::string file = Project410Generator::LibraryScreenFile(spec);
     ScreenFileRequest library;
     library.ScreenKind() = 2;
     library.m_Objects.SetLayout(CScreenDocBase::ListLayout());
-    library.m_FilePath = (spec.folder + Project200Files::LibraryScreenFile(spec)).c_str();
+    library.m_FilePath = (spec.folder + file).c_str();
     if (SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, Ptr(library)) != 1)
-        return {"unreadable " + Project200Files::LibraryScreenFile(spec)};
+        return {"unreadable " + file};
     const int objects = library.m_Objects.GetObjectCount();
+    LRESULT saved = 1;
+    if (!convertedFolder.empty())
+    {
+        library.m_FilePath = (convertedFolder + file).c_str();
+        saved = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, Ptr(library));
+    }
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, Ptr(library.m_Objects));
+    library.m_Objects.RemoveAll();
     printf("library screen objects %d\n", objects);
-    const int generated =
-        spec.format == 220 ? Project220Files::LibraryScreenObjects() : Project200Files::LibraryScreenObjects();
-    if (objects != generated)
-        return {"objects " + std::to_string(objects) + ", generated " + std::to_string(generated)};
-    return {};
+    const int expected = Project410Generator::LibraryScreenObjects(spec);
+    if (objects != expected)
+        return {"objects " + std::to_string(objects) + ", generated " + std::to_string(expected)};
+    if (convertedFolder.empty())
+        return {};
+    if (saved != 1)
+        return {"not saved in the current format"};
+    return ConvertedScreenFields::Differences(library, spec.folder + file, std::string(), expected,
+                                              Project410Generator::MainAddresses(spec));
 }
 
 int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec, const std::string& tableFolder,
@@ -455,6 +478,7 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
     for (const ConversionFieldRules::Rule& rule : ConversionFieldRules::Rules())
         printf("  fields kept apart: %s: %s\n", rule.name, rule.reason);
     int differences = 0;
+    std::string convertedFolder; // the folder of the converted screens
     for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
     {
         const int32_t kind = number <= spec.baseScreens ? 0 : 1;
@@ -469,6 +493,11 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
                 kind == 0 ? Project410Generator::BaseScreenObjects(spec)
                           : Project410Generator::PopupScreenObjects(spec),
                 kind == 0 ? Project410Generator::MainAddresses(spec) : std::map<int32_t, std::string>());
+        if (key != 0 && convertedFolder.empty())
+        {
+            const std::string path = static_cast<LPCSTR>(screen.m_FilePath);
+            convertedFolder = path.substr(0, path.find_last_of('\\') + 1);
+        }
         ObjectListsRecord check;
         const std::string olderFile = spec.folder + Project410Generator::ScreenFile(spec, number);
         if (key != 0 && ConvertedScreenFields::CheckOlder(screen, olderFile, check))
@@ -480,7 +509,8 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
     }
     if (format.libraryScreen)
     {
-        const std::vector<std::string> found = LibraryScreenDifferences(spec);
+        const std::vector<std::string> found =
+            LibraryScreenDifferences(spec, format.libraryScreenConverted ? convertedFolder : std::string());
         for (const std::string& difference : found)
             printf("  library screen: %s\n", difference.c_str());
         differences += static_cast<int>(found.size());

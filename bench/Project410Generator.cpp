@@ -22,6 +22,7 @@
 #include "Goldens260.h"
 #include "Goldens270.h"
 #include "AlarmParts270Goldens.h"
+#include "GraphicParts270Goldens.h"
 #include "OperationParts270Goldens.h"
 #include "Goldens330.h"
 #include "Goldens310.h"
@@ -29,6 +30,7 @@
 #include "ProjectFile230Golden.h"
 #include "ProjectFile240Golden.h"
 #include "ProjectFile290Golden.h"
+#include "Goldens290.h"
 #include "Parts290Goldens.h"
 #include "DisplayParts330Goldens.h"
 #include "OperationParts330Goldens.h"
@@ -976,10 +978,21 @@ void BaseScreens270(const Project410Spec& spec, Files& files)
     BaseScreensOfFigures270(PartArea270(spec), spec, files);
 }
 
-// The part kinds of a 2.90 base screen.
+// The parts of a 2.90 round: every part kind, then the further cases of the kinds.
 std::vector<golden410::PartGolden> PartArea290(const Project410Spec& spec)
 {
-    return golden290::PartGoldens290(MessageFontKindOf(spec));
+    std::vector<golden410::PartGolden> parts = golden290::PartGoldens290(MessageFontKindOf(spec));
+    for (golden410::PartGolden& part : golden290::CaseGoldens290(MessageFontKindOf(spec)))
+        parts.push_back(std::move(part));
+    return parts;
+}
+
+std::string FigureRound270()
+{
+    std::string figures;
+    for (const golden270::StoredFigure& figure : golden270::FigureRecords())
+        figures += figure.bytes;
+    return figures;
 }
 
 // The 2.90 screen documents lay out figures and parts as the 2.70 ones do.
@@ -991,15 +1004,21 @@ void BaseScreens290(const Project410Spec& spec, Files& files)
 // A 2.90 popup screen holds the figures and parts of one round of the base screens'.
 void PopupScreens290(const Project410Spec& spec, Files& files)
 {
-    std::string figures;
-    for (const golden270::StoredFigure& figure : golden270::FigureRecords())
-        figures += figure.bytes;
+    const std::string figures = FigureRound270();
     for (int i = 0; i < spec.popupScreens; ++i)
     {
         const int number = spec.baseScreens + 1 + i;
         files[ScreenFileName(spec.popupPrefix, number, spec.screenExtension)] =
             golden270::PopupScreenOfParts(figures, PartArea290(spec), static_cast<int16_t>(number));
     }
+}
+
+// The 2.90 library screen holds one round as well: its parts store the bytes they store on a base screen.
+void LibraryScreen290(const Project410Spec& spec, Files& files)
+{
+    files[Project410Generator::LibraryScreenFile(spec)] =
+        golden290::LibraryScreenOfParts(FigureRound270(), PartArea290(spec),
+                                        {{2, "OPERATORS"}, {4, "SERVICE"}});
 }
 
 void PopupScreens270(const Project410Spec& spec, Files& files)
@@ -1496,9 +1515,9 @@ const FileRow kRows270[] = {&BinaryProjectFile270, &BaseScreens270,      &PopupS
 // figure screens with the 2.90 parts (the popups one round of the base screens'), the recipe file, the
 // script code file of one script with its "Script.dat" (the device line of its address), the screen
 // list and the picture files.
-const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290, &PopupScreens290, &LoggingSettingsFile290,
-                            &RecipeFile,           &ScriptCodeFile, &ScriptDataFile290, &ScreenList,
-                            &PictureFiles290};
+const FileRow kRows290[] = {&BinaryProjectFile290, &BaseScreens290,    &PopupScreens290, &LibraryScreen290,
+                            &LoggingSettingsFile290, &RecipeFile,     &ScriptCodeFile,  &ScriptDataFile290,
+                            &ScreenList,           &PictureFiles290};
 
 // Format 2.80: the files of 2.70, the binary project file in its 2.80 layout, the logging-settings file
 // (whose layout format 2.90 shares) and "Picture.dat" with the pictures' file types.
@@ -1735,6 +1754,39 @@ std::vector<std::vector<std::string>> Project410Generator::PictureUses230(const 
     return uses;
 }
 
+// A use names the kind of the screen (1 a base screen, 7 a popup), its number, the display's object number
+// and its comment; a screen numbers its figures, every round's, before its parts.
+std::vector<std::vector<std::string>> Project410Generator::PictureUses290(const Project410Spec& spec)
+{
+    const std::vector<golden410::PartGolden> round = PartArea290(spec);
+    const std::string listing =
+        golden270::PictureDisplayGolden(golden290::kListedPictures, golden410::kWordDevice);
+    const auto display =
+        std::find_if(round.begin(), round.end(), [&listing](const golden410::PartGolden& part)
+                     { return part.typeCode == TYPE_PICTURE_DISPLAY && part.bytes == listing; });
+    const int partsBefore = PartObjects(std::vector<golden410::PartGolden>(round.begin(), display));
+    const int figures = static_cast<int>(golden270::FigureRecords().size());
+    const std::vector<golden450::GoldenPicture> pictures = Pictures450();
+    std::vector<std::vector<std::string>> uses(pictures.size());
+    for (size_t i = 0; i < pictures.size(); ++i)
+    {
+        const auto& listed = golden290::kListedPictures;
+        const bool isListed = std::find(listed.begin(), listed.end(), pictures[i].number) != listed.end();
+        if (display == round.end() || !isListed)
+            continue;
+        for (int screen = 1; screen <= spec.baseScreens + spec.popupScreens; ++screen)
+        {
+            const bool base = screen <= spec.baseScreens;
+            const int rounds = base ? spec.figureRounds : 1;
+            for (int r = 0; r < rounds; ++r)
+                uses[i].push_back(std::string(base ? "1," : "7,") + std::to_string(screen) + ",0,0," +
+                                  std::to_string(figures * rounds + r * PartObjects(round) + partsBefore + 1) +
+                                  ",V1"); // the display's comment
+        }
+    }
+    return uses;
+}
+
 SectionKeys Project410Generator::PictureDat270()
 {
     SectionKeys keys = golden450::PictureDat(Pictures450(), {});
@@ -1777,6 +1829,7 @@ SectionKeys Project410Generator::PictureDat470(const Project410Spec& spec)
     SectionKeys keys = OfDesignedBundle(spec) ? PictureDat450(spec)
                        : spec.format == 420  ? golden450::PictureDat(Pictures420(), {})
                        : KeepsDesign230(spec.format)  ? golden450::PictureDat(Pictures450(), PictureUses230(spec))
+                       : spec.format == 290           ? golden450::PictureDat(Pictures450(), PictureUses290(spec))
                                              : golden450::PictureDat(Pictures450(), {});
     for (auto& [section, sectionKeys] : keys)
         if (sectionKeys.count("PID") != 0)
@@ -1892,6 +1945,20 @@ int Project410Generator::PopupScreenObjects(const Project410Spec& spec)
     if (spec.format == 290)
         return static_cast<int>(golden270::FigureRecords().size()) + PartObjects(PartArea290(spec));
     return OfDesignedBundle(spec) ? static_cast<int>(PopupFixtureParts().size()) : 0;
+}
+
+std::string Project410Generator::LibraryScreenFile(const Project410Spec& spec)
+{
+    return Project200Files::LibraryScreenFile(spec);
+}
+
+int Project410Generator::LibraryScreenObjects(const Project410Spec& spec)
+{
+    if (spec.format == 200)
+        return Project200Files::LibraryScreenObjects();
+    if (spec.format == 220)
+        return Project220Files::LibraryScreenObjects();
+    return spec.format == 290 ? PopupScreenObjects(spec) : 0;
 }
 
 std::map<int32_t, std::string> Project410Generator::MainAddresses(const Project410Spec& spec)

@@ -47,10 +47,10 @@
 // of 464 bytes, "Picture.dat" with the pictures' file types, and the logging-settings file of the 2.90
 // goldens, whose layout 2.80 shares.
 // A format-2.90 folder (290) holds the binary project file and the logging-settings file of the 2.90
-// goldens, the 2.70 figure screens with every 2.90 part kind in its 2.90 bytes, popup screens of one
-// such round, the recipe file, the script code file of one script with its "Script.dat" device line,
-// the screen list and the picture files ("Picture.dat" with file types, the packed library data file
-// of 2.70).
+// goldens, the 2.70 figure screens with every 2.90 part kind in its 2.90 bytes and the further cases of
+// the kinds (Parts290Goldens.h), popup screens of one such round, a library screen of one such round, the
+// recipe file, the script code file of one script with its "Script.dat" device line, the screen list and the
+// picture files ("Picture.dat" with file types, the packed library data file of 2.70).
 // A format-2.00 folder (200) holds the files of Project200Files.
 #pragma once
 #include <cstdint>
@@ -255,6 +255,9 @@ public:
     // The uses of the 4.50 package's pictures by a 2.30 project's screens, by picture: its picture
     // displays' of "Tank", the package's first picture.
     static std::vector<std::vector<std::string>> PictureUses230(const Project410Spec& spec);
+    // The uses by a 2.90 project's base and popup screens, by picture: each round's picture display of
+    // the pictures golden290::kListedPictures names.
+    static std::vector<std::vector<std::string>> PictureUses290(const Project410Spec& spec);
     // The current format's "Picture.dat" of the same pictures (the 4.20 ones for a 4.20 project): the
     // 4.50 keys and each picture's key-colour flag (key "%d", 0).
     static SectionKeys PictureDat470(const Project410Spec& spec);
@@ -285,6 +288,10 @@ public:
     // The file name of the screen of the number: a base screen's up to the base screens' count, a
     // popup screen's after them.
     static std::string ScreenFile(const Project410Spec& spec, int number);
+    // The library screen's file name and the objects it holds (a 2.00 or 2.90 folder's; no other format's
+    // folder holds one).
+    static std::string LibraryScreenFile(const Project410Spec& spec);
+    static int LibraryScreenObjects(const Project410Spec& spec);
     // The tags of a 2.60 folder's "Device.dat": those of the binary project file's addresses.
     static std::vector<GeneratedDeviceTag> DeviceFileTags260();
 };

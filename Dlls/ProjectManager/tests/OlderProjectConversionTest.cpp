@@ -185,11 +185,14 @@ OlderFormat Format310(const char* label, const char* series)
 
 // Format 2.90: the 2.70 screens with the parts in their 2.90 layouts and the operation modes 2.70 lacks,
 // the 2.90 project and logging files.
+// Format 2.90: the library screen, which no conversion lists, reads whole through the installed 2.90 library
+// and, saved in the current format as the editor saves the library screen it opened, reads back with every
+// field its objects had.
 OlderFormat Format290(const char* label, const char* series)
 {
-    return OfGoldens(label, series, "2.90", 11,
-                     {"objects a base screen 207\n", "picture differences -> 0\n",
-                      "recipe and script differences -> 0\n"});
+    return OfGoldens(label, series, "2.90", 12,
+                     {"objects a base screen 357\n", "library screen objects 119\n",
+                      "picture differences -> 0\n", "recipe and script differences -> 0\n"});
 }
 
 // Format 2.80: the files of 2.70 with the 2.80 project file, "Picture.dat" with file types and the logging
@@ -359,14 +362,21 @@ const OlderFormat kFormats[] = {
     Format230("Brax240", "Brax", "2.40"),
     Format230("Cimo240", "Cimo", "2.40"),
     // The binary project file and the logging settings file of format 2.90, two base screens of a figure of
-    // each kind 0 to 12 and of every 2.90 part kind (the bar graph, calendar, selector switch, numeric
-    // display and input and lamp in their 2.90 layouts, the display with an expression naming D100, the key
-    // button of the key classes 1, 2, 6, 7 and 8 and the print parts of modes 0 and 2; three rounds), the
-    // popup screen of one round (its print parts past the screen's edge counted by the editor's check
-    // alone), the
-    // screen list, the picture files ("Picture.dat" with file types and the packed library data file)
-    // and the script code file of one script with its "Script.dat" device line, converted through
-    // "Mivo\MivoSerialization_290.dll".
+    // each kind 0 to 12 and of every 2.90 part kind, three rounds, then the popup screen of one round (its
+    // print parts past the screen's edge counted by the editor's check alone) and a library screen of one
+    // round. A round holds the bar graph, calendar, selector switch, numeric display and input and lamp in
+    // their 2.90 layouts; every bit, word, screen-change and print mode, the word constants of every data
+    // format, the word copy of one and of both extra addresses and the key classes 1, 2, 6, 7 and 8; the
+    // numeric display with an expression naming D100 and with none, the input with both expressions, with the
+    // display's alone and with none, the display and input without expressions of every data type; the multi
+    // lamp of 2 and of 16 states; the selector switch of every kind 0 to 6, its knob layers and notches as
+    // its kind stores them; the lamp of address modes 2 and 0 and of message-number labels; the message
+    // switch of switch modes 0 and 1; the alarm list display of 2 and of 64 alarm entries, the bar graph of
+    // two and of ten bars, the meter of three and of five zones, the pie chart of each style and of ten
+    // sectors, the trend chart of each source mode and of 20 pens; the picture display of no picture and of
+    // two, whose uses the converted "Picture.dat" lists. Beside them the screen list, the picture files
+    // ("Picture.dat" with file types and the packed library data file) and the script code file of one script
+    // with its "Script.dat" device line, converted through "Mivo\MivoSerialization_290.dll".
     Format290("Mivo290", "Mivo"),
     // The files of the 2.70 project with the binary project file of format 2.80 (464 bytes), "Picture.dat"
     // with the pictures' file types and the logging settings file 2.80 shares with 2.90, converted

@@ -1,6 +1,7 @@
 #include "DeviceManagerDouble.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -142,6 +143,9 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
     {
         const std::string text(reinterpret_cast<AddressTextRequest*>(wParam)->m_AddressText);
         uint32_t handle = HandleOfText(text);
+        // as the device manager, it refuses a new text that names no word ("D" and its number, a bit after it)
+        if (handle == 0 && (text.size() < 2 || text[0] != 'D' || !isdigit(static_cast<unsigned char>(text[1]))))
+            return 0;
         const bool isNew = handle == 0 || m_unregistered.erase(handle) != 0;
         if (handle == 0)
             handle = Add(1, 0, static_cast<uint32_t>(std::stoul(text.substr(1))), 255, text);

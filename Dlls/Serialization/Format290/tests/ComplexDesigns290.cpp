@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ExpectedBytes.h"
+#include "Parts290Goldens.h"
 #include "SeededMutation.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -344,29 +345,6 @@ std::string SelectorSwitchIn(std::string bytes, const ComplexDesign& design, con
     return rebuilt.Raw(bytes.substr(frame + 8, kFrame - 8)).Raw(bytes.substr(frame + kFrame)).Bytes();
 }
 
-// The two-notch switch (the 2.90 golden, kind 1, its knob layer "A0" alone) made one of three notches (kind
-// 3): a layer for "A1" before it, a middle notch "Mid" (the first notch's settings, its index 1) and the
-// middle notch's address D102. Its layers are laid out anew by SelectorSwitchIn.
-// In place: returning the by-value copy trips a false array-bounds warning in the optimised build.
-void MakeThreeNotches(std::string& bytes)
-{
-    constexpr size_t kSwitchKind = 48, kLayer0 = 56, kNotchItem = 20, kNotchIndex = 13, kNotchAddress = 12;
-    constexpr uint8_t kThreeNotches = 3;
-    const size_t knob = kLayer0 + LayerSize(bytes, kLayer0);
-    const size_t first = knob + LayerSize(bytes, knob);
-    const size_t middle = first + kNotchItem + PaddedTextSize(bytes, first + kNotchItem);
-    const size_t last = middle + kNotchItem + PaddedTextSize(bytes, middle + kNotchItem);
-    const size_t addresses = last + kNotchItem + PaddedTextSize(bytes, last + kNotchItem);
-    std::string middleNotch = bytes.substr(first, kNotchItem);
-    middleNotch[kNotchIndex] = 1;
-    ExpectedBytes third;
-    golden410::StoredAddress(third.U8(1).U8(0).U16(0), golden410::kWordDevice, 102);
-    bytes.insert(addresses + 2 * kNotchAddress, third.Bytes());
-    bytes.replace(middle, last - middle, middleNotch + ExpectedBytes().PaddedText("Mid").Bytes());
-    bytes.insert(knob, bytes.substr(knob, LayerSize(bytes, knob)));
-    bytes.at(kSwitchKind) = static_cast<char>(kThreeNotches);
-}
-
 // The alarm parts' list area, from the list layer laid out in the part (nothing in these designs): left,
 // top and right as laid out, the last line's bottom, the inner corner.
 void SetListArea(std::string& bytes, size_t at, int32_t lastLine, const AreaRect& laid)
@@ -431,7 +409,8 @@ std::string AlarmListWithoutDesign(std::string bytes)
 golden410::PartGolden ThreeNotchSelectorInComplexDesign(golden410::PartGolden twoNotches,
                                                         const StateColours& off, const StateColours& on)
 {
-    MakeThreeNotches(twoNotches.bytes);
+    constexpr uint8_t kThreeNotches = 3;
+    MakeSelectorOfKind(twoNotches.bytes, kThreeNotches);
     return InComplexDesign(twoNotches, off, on);
 }
 

@@ -3,12 +3,14 @@
 // as format 2.70 stores them, so the figure area is the 2.70 goldens' one after the other in a 2.90
 // base screen of input order 1; it loads back into the same objects and saves again byte for byte. Then
 // seeded mutants of that screen, of the empty goldens, of a library screen with a picture and a group and
-// of a base screen holding one part of every kind: each loads whole or is refused, creating no object and
-// leaving its file as it was.
+// of a base and a library screen holding one part of every kind and case: each loads whole or is
+// refused, creating no object and leaving its file as it was. A library screen of every figure and part
+// loads each of them.
 #include "Screens290Fixture.h"
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "EditorFigures270.h"
 #include "Format290/Records/RecordFactory290.h"
@@ -27,6 +29,15 @@ std::string FigureArea()
     for (const golden270::StoredFigure& stored : golden270::FigureRecords())
         figures += stored.bytes;
     return figures;
+}
+
+// Every part kind of the generated screens and the further cases of the kinds.
+std::vector<golden410::PartGolden> EveryPartCase()
+{
+    std::vector<golden410::PartGolden> parts = golden290::PartGoldens290(2);
+    for (golden410::PartGolden& part : golden290::CaseGoldens290(2))
+        parts.push_back(part);
+    return parts;
 }
 } // namespace Figures290Test
 
@@ -57,6 +68,20 @@ TEST_F(Screens290, AScreenOfEveryDrawnFigureKindSavesTheirLayoutsAndLoadsBackByt
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
+// A library screen stores its figures and parts as a base screen does: every one is read, figures into
+// the first section and parts into the second.
+TEST_F(Screens290, ALibraryScreenOfEveryFigureAndPartLoadsEachOfThem)
+{
+    const std::vector<golden410::PartGolden> parts = EveryPartCase();
+    ScreenFileRequest loaded;
+    PrepareStored(loaded, 2, "library.scr", golden290::LibraryScreenOfParts(FigureArea(), parts));
+    FillLibrary(loaded);
+    ASSERT_EQ(Load(&loaded), 1);
+    EXPECT_EQ(loaded.m_Objects.GetSectionSize(0), static_cast<int>(golden270::FigureRecords().size()));
+    EXPECT_EQ(loaded.m_Objects.GetSectionSize(1), static_cast<int>(parts.size()));
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
 TEST_F(Screens290, SeededMutantsOfTheGoldensLoadWholeOrNotAtAll)
 {
     struct Case
@@ -69,7 +94,8 @@ TEST_F(Screens290, SeededMutantsOfTheGoldensLoadWholeOrNotAtAll)
                           {"popup", 1, golden290::PopupScreen(0x09)},
                           {"figures", 0, golden270::BaseScreen(FigureArea())},
                           {"library", 2, golden290::LibraryScreen({{3, "P1.SBP"}}, {{3, "OPERATORS"}})},
-                          {"parts", 0, golden270::BaseScreenOfParts("", golden290::PartGoldens290(2), 3)}};
+                          {"parts", 0, golden270::BaseScreenOfParts("", EveryPartCase(), 3)},
+                          {"library of parts", 2, golden290::LibraryScreenOfParts("", EveryPartCase())}};
     std::mt19937 random(290);
     for (const Case& c : cases)
     {

@@ -22,6 +22,57 @@ void ScriptsAndIndex(ExpectedBytes& bytes)
     bytes.U16(0).U16(0xFFFF);
     bytes.U32(0);
 }
+
+constexpr char kLibraryName[] = "LIB1";
+
+// The library screen's header, name and the three offsets after it, figures and their terminator, the
+// empty screen table's word, then the part area as a base screen stores it.
+uint32_t LibraryScreenPartOffset(const std::string& figureArea)
+{
+    return kHead + Padded(kLibraryName) + 12 + static_cast<uint32_t>(figureArea.size()) + 4 + 4;
+}
+
+std::string LibraryScreenWith(const std::string& figureArea, const std::string& partArea,
+                              const std::string& scriptList, const std::string& objectIndex,
+                              const std::vector<StoredPicture>& pictures,
+                              const std::vector<StoredGroup>& groups)
+{
+    const uint32_t figures = kHead + Padded(kLibraryName) + 12;
+    const uint32_t table = figures + static_cast<uint32_t>(figureArea.size()) + 4;
+    const uint32_t parts = LibraryScreenPartOffset(figureArea);
+    const uint32_t scripts = parts + static_cast<uint32_t>(partArea.size());
+    const uint32_t fixed = scripts + static_cast<uint32_t>(scriptList.size()), index = fixed + 4;
+    const uint32_t tags = index + static_cast<uint32_t>(objectIndex.size()) + 4;
+    const uint32_t pictureList = tags + 4;
+    uint32_t afterPictures = pictureList + 4;
+    for (const StoredPicture& picture : pictures)
+        afterPictures += 8 + Padded(picture.fileName);
+    const uint32_t groupTable = afterPictures + 4;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(4).I16(640).I16(480).U8(0).U8(0).I16(1);
+    bytes.U32(figures).U32(table).U8(0x90).U8(0x00).U8(0x02).U8(0);
+    bytes.U32(parts).U32(scripts).U32(fixed).U32(index).U16(0xFFFF).U16(0).U32(tags).U32(0);
+    bytes.PaddedText(kLibraryName);
+    bytes.U32(pictureList).U32(afterPictures).U32(groupTable);
+    bytes.Raw(figureArea).U32(kEnd);
+    bytes.U32(0); // an empty screen table's word
+    bytes.Raw(partArea).Raw(scriptList);
+    bytes.U16(0).U16(0xFFFF);      // the fixed word
+    bytes.Raw(objectIndex).U32(0); // the part index and its word
+    bytes.U32(0);                  // the word at the used-tag offset
+    for (const StoredPicture& picture : pictures)
+        bytes.U16(picture.number).U16(0).U16(0).U16(0).PaddedText(picture.fileName);
+    bytes.U32(0).U32(0); // the list's end, the word after it
+    bytes.U32(static_cast<uint32_t>(groups.size()));
+    for (const StoredGroup& group : groups)
+    {
+        bytes.U16(group.number);
+        std::string name = group.name;
+        name.resize(16, '\0');
+        bytes.Raw(name);
+    }
+    return bytes.Bytes();
+}
 } // namespace
 
 std::string BaseScreen(int16_t inputOrder)
@@ -57,34 +108,21 @@ std::string PopupScreen(uint8_t optionBits)
 }
 std::string LibraryScreen(const std::vector<StoredPicture>& pictures, const std::vector<StoredGroup>& groups)
 {
-    const uint32_t figures = kHead + Padded("LIB1") + 12, table = figures + 4, parts = table + 4;
-    const uint32_t scripts = parts, fixed = scripts + 4, index = fixed + 4, tags = index + 4;
-    const uint32_t pictureList = tags + 4;
-    uint32_t afterPictures = pictureList + 4;
-    for (const StoredPicture& picture : pictures)
-        afterPictures += 8 + Padded(picture.fileName);
-    const uint32_t groupTable = afterPictures + 4;
-    ExpectedBytes bytes;
-    bytes.U8(1).U8(5).I16(4).I16(640).I16(480).U8(0).U8(0).I16(1);
-    bytes.U32(figures).U32(table).U8(0x90).U8(0x00).U8(0x02).U8(0);
-    bytes.U32(parts).U32(scripts).U32(fixed).U32(index).U16(0xFFFF).U16(0).U32(tags).U32(0);
-    bytes.PaddedText("LIB1");
-    bytes.U32(pictureList).U32(afterPictures).U32(groupTable);
-    bytes.U32(kEnd);
-    bytes.U32(0); // an empty screen table's word
-    ScriptsAndIndex(bytes);
-    bytes.U32(0); // the word at the used-tag offset
-    for (const StoredPicture& picture : pictures)
-        bytes.U16(picture.number).U16(0).U16(0).U16(0).PaddedText(picture.fileName);
-    bytes.U32(0).U32(0); // the list's end, the word after it
-    bytes.U32(static_cast<uint32_t>(groups.size()));
-    for (const StoredGroup& group : groups)
-    {
-        bytes.U16(group.number);
-        std::string name = group.name;
-        name.resize(16, '\0');
-        bytes.Raw(name);
-    }
-    return bytes.Bytes();
+    return LibraryScreenWith(std::string(), std::string(), ExpectedBytes().U32(kEnd).Bytes(), std::string(),
+                             pictures, groups);
+}
+
+std::string LibraryScreenOfParts(const std::string& figureArea,
+                                 const std::vector<golden410::PartGolden>& parts,
+                                 const std::vector<StoredGroup>& groups)
+{
+    const golden410::LaidOutParts laid = golden410::LayOutParts(parts, LibraryScreenPartOffset(figureArea));
+    ExpectedBytes scripts;
+    for (int16_t script : laid.scripts)
+        scripts.I16(script);
+    if (laid.scripts.size() % 2 != 0)
+        scripts.U16(0xFFFF);
+    scripts.U32(kEnd);
+    return LibraryScreenWith(figureArea, laid.area, scripts.Bytes(), laid.entries, {}, groups);
 }
 } // namespace golden290

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Parts410Goldens.h"
+
 namespace golden290
 {
 // An empty base screen "MAIN" number 3, 320 x 240, colour 5, of the input order.
@@ -26,4 +28,9 @@ struct StoredGroup
 // pictures and security groups given: the three offsets after the name (the picture list, the word
 // after it, the group table) are the places the blocks stand at.
 std::string LibraryScreen(const std::vector<StoredPicture>& pictures = {}, const std::vector<StoredGroup>& groups = {});
+// The library screen "LIB1" of the figure area and the parts given, the parts laid out as a base screen
+// lays them out, their script numbers listed, and the security groups' names given; no pictures.
+std::string LibraryScreenOfParts(const std::string& figureArea,
+                                 const std::vector<golden410::PartGolden>& parts,
+                                 const std::vector<StoredGroup>& groups = {});
 } // namespace golden290

@@ -1,12 +1,15 @@
 // The parts of the generated 2.90 screens: each golden is a record the 2.90 factory makes, reads whole and
 // stores back byte for byte, so that the screens hold only bytes of this format; the parts 2.90 keeps in
-// security groups give their groups back, and the operation modes the 2.70 goldens lack each give the
-// editor the mode they stand for.
+// security groups give their groups back, and the operation modes the 2.70 goldens lack and the further
+// cases of the kinds (expressions, lamp states, selector kinds) each give the editor what they stand for.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iomanip>
 #include <iterator>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "ArchiveImage.h"
@@ -15,18 +18,31 @@
 #include "Parts290Goldens.h"
 #include "RecordKindHarness.h"
 #include "Records/PartBases/CPartFileRecord.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -91,6 +107,8 @@ int64_t ModeOf(ScreenObjectRecord& editor)
         return bit->OperationCode();
     if (auto* word = dynamic_cast<WordButtonRecord*>(&editor))
         return word->OperationCode();
+    if (auto* word = dynamic_cast<WordCommandRecord*>(&editor))
+        return word->OperationCode();
     if (auto* change = dynamic_cast<ScreenButtonRecord*>(&editor))
         return change->ScreenOperationKind();
     if (auto* change = dynamic_cast<ScreenCommandRecord*>(&editor))
@@ -113,9 +131,11 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
 {
     RecordKindServices services;
     // the bit set, set, invert, invert and invert while pressed; the word copy, arithmetic and logical
-    // operation; the screen changes of modes 0, 10, 2, 4, 6, 8, 3, 5, 7 and 9; the key classes 1 (stored
-    // 0), 2, 7 and 8; the print button's and command's mode 0
-    const int64_t kModes[] = {0, 0, 2, 2, 3, 5, 7, 12, 0, 10, 2, 4, 6, 8, 3, 5, 7, 9, 1, 2, 7, 8, 0, 0};
+    // operation; the word command's seven constants, arithmetic operations 6, 8, 9, 10 and 6, logical
+    // operations 11 and 13 and the copy of both extra addresses; the screen changes of modes 0, 10, 2, 4, 6,
+    // 8, 3, 5, 7 and 9; the key classes 1 (stored 0), 2, 7 and 8; the print button's and command's mode 0
+    const int64_t kModes[] = {0,  0,  2, 2, 3,  5, 7, 12, 0, 0, 0, 0, 0, 0, 0, 6, 8, 9, 10, 6,
+                              11, 13, 5, 0, 10, 2, 4, 6,  8, 3, 5, 7, 9, 1, 2, 7, 8, 0, 0};
     const std::vector<golden410::PartGolden> parts = golden290::OperationModeGoldens290();
     ASSERT_EQ(parts.size(), std::size(kModes));
     for (size_t i = 0; i < parts.size(); ++i)
@@ -128,6 +148,165 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
         PresetMode(*editor);
         record->ToEditorObject(*editor);
         EXPECT_EQ(ModeOf(*editor), kModes[i]) << i << " type " << parts[i].typeCode;
+    }
+}
+
+// What a further case stands for, as the editor record it loads into holds it: a numeric part's
+// expressions (the display's, which the editor keeps second, then the input's) and data type, the multi
+// lamp's states,
+// the selector switch's kind and notches, the message switch's mode, the lamp's address mode and label
+// kind, the alarm list's entries, the bar graph's bars, the meter's zones, the pie chart's style and
+// sectors, the trend chart's source mode and pens, the picture display's pictures.
+std::string CaseOf(ScreenObjectRecord& editor)
+{
+    const auto expression = [&editor](int number)
+    {
+        PartsRecord& part = static_cast<PartsRecord&>(editor);
+        return NumericEditorFields::UseExpression(part, number) == 1
+                   ? std::string(static_cast<LPCSTR>(NumericEditorFields::ExpressionText(part, number)))
+                   : std::string("none");
+    };
+    const auto dataType = [&editor] {
+        return " type " +
+               std::to_string(NumericEditorFields::DataType(static_cast<DataPartsRecord&>(editor)));
+    };
+    if (dynamic_cast<NumDisplayRecord*>(&editor) != nullptr)
+        return "display " + expression(2) + dataType();
+    if (dynamic_cast<NumInputRecord*>(&editor) != nullptr)
+        return "input " + expression(2) + " " + expression(1) + dataType();
+    if (auto* lamp = dynamic_cast<MultiLampRecord*>(&editor))
+        return "states " + std::to_string(lamp->StateCount()) + " " +
+               std::to_string(lamp->m_StateTexts.GetSize());
+    if (auto* selector = dynamic_cast<SelectorSwitchRecord*>(&editor))
+        return "kind " + std::to_string(selector->m_PositionMode) + " notches " +
+               std::to_string(selector->m_Positions.GetSize());
+    if (auto* messages = dynamic_cast<MessageSwitchRecord*>(&editor))
+        return "switch mode " + std::to_string(messages->SwitchKind());
+    if (auto* lamp = dynamic_cast<LampRecord*>(&editor))
+        return "lamp mode " + std::to_string(lamp->LampKind()) + " label kind " +
+               std::to_string(lamp->MessageTextFlag());
+    if (auto* alarms = dynamic_cast<AlarmListDisplayRecord*>(&editor))
+        return "alarms " + std::to_string(alarms->m_FlagTables.GetSize());
+    if (auto* graph = dynamic_cast<BarGraphRecord*>(&editor))
+        return "bars " + std::to_string(graph->m_Bars.GetSize());
+    if (auto* meter = dynamic_cast<MeterRecord*>(&editor))
+        return "zones " + std::to_string(meter->BandCount());
+    if (auto* trend = dynamic_cast<TrendChartRecord*>(&editor))
+        return "trend mode " + std::to_string(trend->DataSource()) + " pens " +
+               std::to_string(trend->m_Pens.GetSize());
+    if (auto* pie = dynamic_cast<PieChartRecord*>(&editor))
+        return "pie style " + std::to_string(pie->PieKind()) + " sectors " +
+               std::to_string(pie->m_Sectors.GetSize());
+    if (auto* display = dynamic_cast<PictureDisplayRecord*>(&editor))
+        return "pictures " + std::to_string(display->m_PictureNumbers.GetSize());
+    return "?";
+}
+
+TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
+{
+    RecordKindServices services;
+    const char* const kCases[] = {"input none none type 0",
+                                  "input none none type 1",
+                                  "input none none type 2",
+                                  "input none none type 3",
+                                  "input none none type 4",
+                                  "input none none type 5",
+                                  "input none none type 6",
+                                  "input @*[D100] none type 1",
+                                  "display none type 0",
+                                  "display none type 1",
+                                  "display none type 2",
+                                  "display none type 3",
+                                  "display none type 4",
+                                  "display none type 5",
+                                  "display none type 6",
+                                  "states 16 16",
+                                  "kind 0 notches 2",
+                                  "kind 2 notches 2",
+                                  "kind 3 notches 3",
+                                  "kind 4 notches 3",
+                                  "kind 5 notches 3",
+                                  "kind 6 notches 3",
+                                  "lamp mode 0 label kind 0",
+                                  "lamp mode 2 label kind 1",
+                                  "switch mode 1",
+                                  "alarms 64",
+                                  "bars 10",
+                                  "zones 5",
+                                  "pie style 0 sectors 2",
+                                  "pie style 1 sectors 2",
+                                  "pie style 2 sectors 10",
+                                  "trend mode 0 pens 3",
+                                  "trend mode 2 pens 1",
+                                  "trend mode 1 pens 20",
+                                  "pictures 2"};
+    const std::vector<golden410::PartGolden> parts = golden290::CaseGoldens290(2);
+    ASSERT_EQ(parts.size(), std::size(kCases));
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        const std::unique_ptr<CFileRecord> record = Loaded(parts[i]);
+        ASSERT_NE(nullptr, record) << i;
+        EXPECT_EQ(parts[i].bytes, ArchiveImage::Store([&](CArchive& ar) { record->Serialize(ar); })) << i;
+        EXPECT_EQ(parts[i].bytes.size(), record->GetRecordSize()) << i;
+        static_cast<CPartFileRecord&>(*record).m_Anchor = {10, 20};
+        std::unique_ptr<ScreenObjectRecord> editor(
+            ser290::kMivo290Profile.records.makeEditorRecord(parts[i].typeCode));
+        record->ToEditorObject(*editor);
+        EXPECT_EQ(CaseOf(*editor), kCases[i]) << i;
+    }
+}
+
+// A word command's data format, its constant (or its operand address), the hexadecimal flag and, of a
+// constant written, how many values; of a copy, which of its two extra addresses are in use.
+std::string WordOperandOf(WordCommandRecord& word)
+{
+    std::ostringstream text;
+    text << std::setprecision(10) << "format " << word.DataType() << " ";
+    if (word.OperandIsAddress() == 1)
+        text << "address";
+    else
+        text << word.FirstValue();
+    text << " hex " << word.HexadecimalFlag();
+    if (word.OperationCode() == 0)
+        text << " values " << word.ItemCount();
+    if (word.OperationCode() == 5)
+        text << " extra " << word.FirstExtraFlag() << " " << word.SecondExtraFlag();
+    return text.str();
+}
+
+// Every data format reads back from its stored code, and each constant in its format: a float as its
+// single-precision bits, an unsigned 32-bit number as unsigned, the others signed.
+TEST(PartGoldens290, EachWordCommandModeGivesTheEditorItsFormatAndOperand)
+{
+    RecordKindServices services;
+    const char* const kOperands[] = {"format 1 -5 hex 0 values 1",
+                                     "format 2 70000 hex 0 values 1",
+                                     "format 3 -70000 hex 0 values 4",
+                                     "format 4 1234 hex 0 values 1",
+                                     "format 5 99999999 hex 0 values 1",
+                                     "format 6 1.5 hex 0 values 1",
+                                     "format 0 43981 hex 1 values 1",
+                                     "format 1 -5 hex 0",
+                                     "format 3 3 hex 0",
+                                     "format 4 10 hex 0",
+                                     "format 6 2 hex 0",
+                                     "format 0 address hex 0",
+                                     "format 0 255 hex 1",
+                                     "format 2 252645135 hex 1",
+                                     "format 0 address hex 0 extra 1 1"};
+    std::vector<golden410::PartGolden> words;
+    for (const golden410::PartGolden& part : golden290::OperationModeGoldens290())
+        if (part.typeCode == TYPE_WORD_COMMAND)
+            words.push_back(part);
+    ASSERT_EQ(words.size(), std::size(kOperands));
+    for (size_t i = 0; i < words.size(); ++i)
+    {
+        const std::unique_ptr<CFileRecord> record = Loaded(words[i]);
+        ASSERT_NE(nullptr, record) << i;
+        static_cast<CPartFileRecord&>(*record).m_Anchor = {10, 20};
+        WordCommandRecord editor;
+        record->ToEditorObject(editor);
+        EXPECT_EQ(WordOperandOf(editor), kOperands[i]) << i;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Parts290Goldens.h"
 
+#include <cstring>
 #include <map>
 
 #include "AlarmParts270Goldens.h"
@@ -23,6 +24,11 @@ size_t AfterKindHead(const std::string& bytes)
 {
     return kKindSection + static_cast<uint8_t>(bytes[kKindSection]);
 }
+
+// The numeric display's type byte follows the block and trigger, the class head with its texts, the value
+// address, two reserved words and the 8 bytes of the decimal-point character's field; the input's is byte
+// 30 of the class section behind its 24-byte head with the texts. The data-type code is its low four bits.
+constexpr size_t kDisplayTypeByte = 24 + 28 + 16 + 8, kInputTypeByte = 24 + 24 + 30;
 
 // The groups the generated parts keep where 2.90 stores them: the bar graph's and the calendar's.
 constexpr uint8_t kBarGraphGroup = 4, kCalendarGroup = 9;
@@ -140,6 +146,91 @@ std::vector<golden410::PartGolden> BitOperationModes(const std::vector<golden410
     return parts;
 }
 
+// The word operations the goldens leave out (they hold the constant 1234 in unsigned 16 bits, the copy, the
+// arithmetic operation 2 and the logical operation 1 of an address operand), each on a command writing word
+// 300: the constants of every other data format, one of four values, one in hexadecimal; the arithmetic
+// operations 1, 3, 4 and 5 (modes 6, 8, 9, 10) and the logical operations 2 and 3 (modes 11 and 13) of a
+// constant on word 100, and an arithmetic one of an address operand, word 500.
+struct WordMode
+{
+    uint8_t type;      // 51 the constant, 56 arithmetic, 57 logical
+    uint8_t operation; // the stored operation code (none for a constant)
+    uint8_t formatCode;
+    bool operandAddress;
+    uint8_t hexadecimal;
+    uint32_t constant; // its 32 stored bits
+    uint8_t values;    // of a constant
+};
+const WordMode kWordModes[] = {
+    {51, 0, 3, false, 0, static_cast<uint32_t>(-5), 1},
+    {51, 0, 10, false, 0, 70000, 1},
+    {51, 0, 11, false, 0, static_cast<uint32_t>(-70000), 4},
+    {51, 0, 1, false, 0, 1234, 1},
+    {51, 0, 9, false, 0, 99999999, 1},
+    {51, 0, 13, false, 0, 0x3FC00000, 1}, // 1.5
+    {51, 0, 2, false, 1, 0xABCD, 1},
+    {56, 1, 3, false, 0, static_cast<uint32_t>(-5), 0},
+    {56, 3, 11, false, 0, 3, 0},
+    {56, 4, 1, false, 0, 10, 0},
+    {56, 5, 13, false, 0, 0x40000000, 0}, // 2.0
+    {56, 1, 2, true, 0, 0, 0},
+    {57, 2, 2, false, 1, 0x00FF, 0},
+    {57, 3, 10, false, 1, 0x0F0F0F0F, 0},
+};
+
+std::string WordSection(const WordMode& mode, uint16_t number)
+{
+    using golden410::kWordDevice;
+    const uint8_t wordsPerValue =
+        mode.formatCode == 2 || mode.formatCode == 3 || mode.formatCode == 1 ? 1 : 2;
+    ExpectedBytes bytes = KindHead(mode.type, number, "WordCommand", "Level");
+    if (mode.type == 51)
+    {
+        bytes.U8(static_cast<uint8_t>(0xC0 | mode.formatCode)).U8(mode.hexadecimal).U8(0).U8(0);
+        bytes.U32(mode.constant).U32(0);
+        return golden410::StoredAddress(bytes, kWordDevice, 300)
+            .U8(static_cast<uint8_t>(mode.values * wordsPerValue))
+            .U8(0)
+            .U16(0)
+            .Bytes();
+    }
+    bytes.U8(static_cast<uint8_t>(0x80 | (mode.operandAddress ? 0x40 : 0) | mode.formatCode)).U8(0);
+    bytes.U8(mode.operation).U8(mode.hexadecimal);
+    golden410::StoredAddress(bytes, kWordDevice, 100);
+    if (mode.operandAddress)
+        golden410::StoredAddress(bytes, kWordDevice, 500);
+    else
+        bytes.U32(mode.constant).U32(0);
+    return golden410::StoredAddress(bytes, kWordDevice, 300).Bytes();
+}
+
+// The goldens' copy (mode 5) with its second extra address, word 410, in use beside the first: bit 1 of
+// the operation quad after the kind head of "WordCommand" and "Transfer", address D the last of its four.
+golden410::PartGolden CopyOfBothExtraAddresses(const std::vector<golden410::PartGolden>& operations)
+{
+    constexpr size_t kQuad = 8 + 12 + 12, kAddressD = kQuad + 4 + 3 * 8;
+    constexpr uint8_t kAddressDInUse = 0x02;
+    const golden410::PartGolden* copy = FirstOf(operations, TYPE_WORD_COMMAND, 52);
+    std::string section = copy->bytes.substr(copy->indexed[0].second);
+    section[kQuad] = static_cast<char>(section[kQuad] | kAddressDInUse);
+    ExpectedBytes addressD;
+    golden410::StoredAddress(addressD, golden410::kWordDevice, 410);
+    section.replace(kAddressD, 8, addressD.Bytes());
+    return WithKindSection(*copy, TYPE_WORD_COMMAND, section, copy->mainAddress);
+}
+
+std::vector<golden410::PartGolden> WordCommandModes(const std::vector<golden410::PartGolden>& operations)
+{
+    // numbered on after the goldens' and the bit modes' parts of each stored type
+    std::map<uint8_t, uint16_t> numbers = {{51, 10}, {56, 1}, {57, 1}};
+    std::vector<golden410::PartGolden> parts;
+    for (const WordMode& mode : kWordModes)
+        parts.push_back(WithKindSection(*FirstOf(operations, TYPE_WORD_COMMAND), TYPE_WORD_COMMAND,
+                                        WordSection(mode, ++numbers[mode.type]), "D 00300"));
+    parts.push_back(CopyOfBothExtraAddresses(operations));
+    return parts;
+}
+
 // The screen changes of every stored mode but the screen number the goldens change to (mode 1): type 50
 // with the previous screen's 65535 (mode 10) and the history's 65534 (mode 0); type 70, a popup at
 // (40, 60), of screen 2 whose number comes from D600 and its position from D610 and D611 (mode 2), and of
@@ -228,6 +319,8 @@ std::vector<golden410::PartGolden> OperationModeGoldens290()
     const std::vector<golden410::PartGolden> operations = golden270::OperationPartGoldens();
     std::vector<golden410::PartGolden> parts = BitOperationModes(operations);
     for (golden410::PartGolden& part : WordButtonModes(operations))
+        parts.push_back(part);
+    for (golden410::PartGolden& part : WordCommandModes(operations))
         parts.push_back(part);
     for (golden410::PartGolden& part : ScreenChangeModes(operations))
         parts.push_back(part);
@@ -331,9 +424,7 @@ std::string ExpressionBlock(const std::string& text, uint8_t dataTypeCode)
 std::string NumDisplayWithExpression(std::string bytes, const std::string& text)
 {
     constexpr size_t kNoExpression = 4;       // the closing block's length word and reserved word
-    // the type byte follows the block and trigger, the class head with its texts, the value address, two
-    // reserved words and the 8 bytes of the decimal-point character's field
-    constexpr size_t kTypeByte = 24 + 28 + 16 + 8;
+    constexpr size_t kTypeByte = kDisplayTypeByte;
     constexpr size_t kDataOverBits = kTypeByte + 20; // behind the number format and the text settings
     constexpr uint8_t kExpressionBit = 0x40;
     const uint8_t dataTypeCode = static_cast<uint8_t>(bytes.at(kTypeByte)) & 0x0F;
@@ -345,17 +436,23 @@ std::string NumDisplayWithExpression(std::string bytes, const std::string& text)
 std::string NumInputWithExpressions(std::string bytes, const std::string& displayText, const std::string& inputText)
 {
     constexpr size_t kNoExpressions = 8; // the two blocks' length and reserved words
-    // the data type byte is byte 30 of the class section behind its 24-byte head with the texts; the limit
-    // flags stand before the two limits, the third address, the extra text's four bytes, the trigger block
-    // and the two closing blocks
-    constexpr size_t kTypeByte = 24 + 24 + 30;
+    // the limit flags stand before the two limits, the third address, the extra text's four bytes, the
+    // trigger block and the two closing blocks
+    constexpr size_t kTypeByte = kInputTypeByte;
     constexpr size_t kLimitFlagsFromEnd = 1 + 16 + 8 + 4 + 16 + kNoExpressions;
     constexpr uint8_t kDisplayExpressionBit = 0x40, kInputExpressionBit = 0x80;
+    constexpr size_t kNoExpression = kNoExpressions / 2;
     const uint8_t dataTypeCode = static_cast<uint8_t>(bytes.at(kTypeByte)) & 0x0F;
     char& limitFlags = bytes.at(bytes.size() - kLimitFlagsFromEnd);
-    limitFlags = static_cast<char>(limitFlags | kDisplayExpressionBit | kInputExpressionBit);
-    bytes.replace(bytes.size() - kNoExpressions, kNoExpressions,
-                  ExpressionBlock(displayText, dataTypeCode) + ExpressionBlock(inputText, dataTypeCode));
+    limitFlags = static_cast<char>(limitFlags | (displayText.empty() ? 0 : kDisplayExpressionBit) |
+                                   (inputText.empty() ? 0 : kInputExpressionBit));
+    // a text left empty keeps its empty block
+    const std::string displayBlock = displayText.empty()
+                                         ? bytes.substr(bytes.size() - kNoExpressions, kNoExpression)
+                                         : ExpressionBlock(displayText, dataTypeCode);
+    const std::string inputBlock = inputText.empty() ? bytes.substr(bytes.size() - kNoExpression)
+                                                     : ExpressionBlock(inputText, dataTypeCode);
+    bytes.replace(bytes.size() - kNoExpressions, kNoExpressions, displayBlock + inputBlock);
     return bytes;
 }
 
@@ -382,6 +479,339 @@ std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind)
             part.bytes = golden410::LampGolden();
         parts.push_back(part);
     }
+    return parts;
+}
+
+namespace
+{
+// The multi lamp golden's bytes up to its state values: the prefix, the head with "Multi" and the empty
+// comment, the state-count block, the address and the 64-byte main block.
+constexpr size_t kMultiLampCountAt = 24 + 8 + 8 + 4, kMultiLampStatesAt = kMultiLampCountAt + 4 + 8 + 64;
+
+// The multi lamp of the generated screens with the states given in place of its two: each state's value
+// is its offset from the table's start, each state without design items, of its message, colour and text.
+std::string MultiLampOfStates(std::string bytes, uint8_t states)
+{
+    ExpectedBytes table, records;
+    uint32_t offset = 4u * states;
+    for (uint8_t state = 0; state < states; ++state)
+    {
+        const std::string text = "S" + std::to_string(state);
+        table.U32(offset);
+        records.U8(1)
+            .U8(0)
+            .U16(0)
+            .U16(static_cast<uint16_t>(20 + state))
+            .U8(state % 12)
+            .U8(0)
+            .PaddedText(text);
+        offset += 8 + PaddedSize(text);
+    }
+    bytes[kMultiLampCountAt] = static_cast<char>(states);
+    return bytes.substr(0, kMultiLampStatesAt) + table.Bytes() + records.Bytes();
+}
+} // namespace
+
+namespace
+{
+size_t PaddedTextAt(const std::string& bytes, size_t at)
+{
+    return strlen(bytes.data() + at) / 4 * 4 + 4;
+}
+} // namespace
+
+void MakeSelectorOfKind(std::string& bytes, uint8_t kind)
+{
+    constexpr size_t kSwitchKind = 48, kLayer0 = 56, kNotchItem = 20, kNotchIndex = 13, kNotchAddress = 12;
+    const auto layerSize = [&bytes](size_t at)
+    { return static_cast<size_t>(static_cast<uint8_t>(bytes.at(at))); };
+    const size_t knob = kLayer0 + layerSize(kLayer0);
+    if (kind > 2)
+    {
+        const size_t first = knob + layerSize(knob);
+        const size_t middle = first + kNotchItem + PaddedTextAt(bytes, first + kNotchItem);
+        const size_t last = middle + kNotchItem + PaddedTextAt(bytes, middle + kNotchItem);
+        const size_t addresses = last + kNotchItem + PaddedTextAt(bytes, last + kNotchItem);
+        std::string middleNotch = bytes.substr(first, kNotchItem);
+        middleNotch[kNotchIndex] = 1;
+        ExpectedBytes third;
+        golden410::StoredAddress(third.U8(1).U8(0).U16(0), golden410::kWordDevice, 102);
+        bytes.insert(addresses + 2 * kNotchAddress, third.Bytes());
+        bytes.replace(middle, last - middle, middleNotch + ExpectedBytes().PaddedText("Mid").Bytes());
+    }
+    // kinds 1 and 2 store one knob layer (1 the second, 2 the first), every other kind both
+    if (kind != 1 && kind != 2)
+        bytes.insert(knob, bytes.substr(knob, layerSize(knob)));
+    bytes.at(kSwitchKind) = static_cast<char>(kind);
+}
+
+const std::vector<int16_t> kListedPictures = {2, 8};
+
+namespace
+{
+// The 2.70 bar graph golden's two bars made as many as given, each a copy of the first on its own word
+// (D100, D110, ...): the bars follow the design block at 160, 32 bytes each, their count is byte 64 and
+// the graph block's third word (at 52) the first scale block's offset from the kind section (at 24).
+std::string BarGraphOfBars(std::string bytes, uint8_t bars)
+{
+    constexpr size_t kCountAt = 64, kScaleOffsetAt = 52, kBarsAt = 160, kBar = 32, kBarAddressAt = 4;
+    const uint8_t stored = static_cast<uint8_t>(bytes[kCountAt]);
+    const std::string first = bytes.substr(kBarsAt, kBar);
+    std::string entries;
+    for (uint8_t bar = 0; bar < bars; ++bar)
+    {
+        ExpectedBytes address;
+        golden410::StoredAddress(address, golden410::kWordDevice, 100u + 10u * bar);
+        entries += first.substr(0, kBarAddressAt) + address.Bytes() + first.substr(kBarAddressAt + 8);
+    }
+    bytes.replace(kBarsAt, kBar * stored, entries);
+    bytes[kCountAt] = static_cast<char>(bars);
+    const uint32_t scale = 136u + kBar * bars;
+    memcpy(&bytes[kScaleOffsetAt], &scale, sizeof scale);
+    return bytes;
+}
+
+// The 2.70 alarm list golden of its two alarm entries made one of as many as given: each further entry
+// watches its own word (D302, ...) with every flag of its first set and its own 16 text numbers (2000 +
+// 16 x entry + text). The entries (16 bytes each) stand at 116 before the design block and the 8-byte
+// extra block, their count is byte 72 and their text blocks (32 bytes each) close the record; the
+// offset block at 48 counts the design and the extra block's places from the kind section (at 24).
+std::string AlarmListOfEntries(std::string bytes, uint8_t entries)
+{
+    constexpr size_t kCountAt = 72, kOffsetsAt = 48, kEntriesAt = 116, kEntry = 16, kTexts = 32;
+    constexpr size_t kDesignAndExtra = 24 + 8;
+    const uint8_t stored = static_cast<uint8_t>(bytes[kCountAt]);
+    const size_t after = kEntriesAt + kEntry * stored;
+    ExpectedBytes more, texts;
+    for (uint8_t entry = stored; entry < entries; ++entry)
+    {
+        golden410::StoredAddress(more.U16(0xFFFF).U16(0).U32(0), 1, 300u + entry);
+        for (uint16_t text = 0; text < 16; ++text)
+            texts.U16(static_cast<uint16_t>(2000 + 16 * entry + text));
+    }
+    bytes.insert(after + kDesignAndExtra + kTexts * stored, texts.Bytes());
+    bytes.insert(after, more.Bytes());
+    bytes[kCountAt] = static_cast<char>(entries);
+    const uint32_t design = 92u + kEntry * entries, extra = design + 24;
+    memcpy(&bytes[kOffsetsAt], &design, sizeof design);
+    memcpy(&bytes[kOffsetsAt + 8], &extra, sizeof extra);
+    return bytes;
+}
+
+// The 2.70 pie chart golden (style 3, two sectors) of the style byte given and of as many sectors as given
+// (two or more), each further one a copy of the second on its own word (D104, D106, ...): the pie block
+// follows the kind head of "P1" at 40 (its count, then its style), the sectors (an address and an 8-byte
+// colour block each) close the record.
+std::string PieChartOf(std::string bytes, uint8_t style, uint8_t sectors)
+{
+    constexpr size_t kCountAt = 40, kStyleAt = 41;
+    const uint8_t stored = static_cast<uint8_t>(bytes[kCountAt]);
+    const std::string colours = bytes.substr(bytes.size() - 8);
+    for (uint8_t sector = stored; sector < sectors; ++sector)
+    {
+        ExpectedBytes more;
+        golden410::StoredAddress(more, golden410::kWordDevice, 100u + 2u * sector);
+        bytes += more.Bytes() + colours;
+    }
+    bytes[kCountAt] = static_cast<char>(sectors);
+    bytes[kStyleAt] = static_cast<char>(style);
+    return bytes;
+}
+
+// The 2.70 trend chart golden (source mode 1, three pens on the value words D100 to D102) of the source
+// mode given and of as many pens as given, each further pen of its own channel, colour, line style and
+// width. The chart block follows the kind head of "Tr01" at 60 (its mode at 64, the pen count at 65),
+// then the device pen address, the value block and the value addresses; the pens stand at 132. The offset
+// block at 44 counts the design and the limit block's places from the kind head. In source mode 2 the
+// device pen address (D120) gives the one pen and the value addresses, which that mode does not read, are
+// stored cleared.
+std::string TrendChartOf(std::string bytes, uint8_t mode, uint8_t pens)
+{
+    constexpr size_t kOffsetsAt = 44, kModeAt = 64, kCountAt = 65, kDevicePenAt = 68, kValueAddressesAt = 108;
+    constexpr size_t kPensAt = 132, kPen = 4;
+    const uint8_t stored = static_cast<uint8_t>(bytes[kCountAt]);
+    ExpectedBytes table;
+    const uint8_t widths[] = {1, 2, 3, 5};
+    for (uint8_t pen = 0; pen < pens; ++pen)
+        table.U8(static_cast<uint8_t>(pen + 1))
+            .U8(static_cast<uint8_t>(3 + pen % 9))
+            .U8(static_cast<uint8_t>(1 + pen % 6))
+            .U8(widths[pen % 4]);
+    bytes.replace(kPensAt, kPen * stored, table.Bytes());
+    for (size_t offset : {kOffsetsAt, kOffsetsAt + 8})
+    {
+        uint32_t value;
+        memcpy(&value, &bytes[offset], sizeof value);
+        value = value - kPen * stored + kPen * pens;
+        memcpy(&bytes[offset], &value, sizeof value);
+    }
+    bytes[kModeAt] = static_cast<char>(mode);
+    bytes[kCountAt] = static_cast<char>(pens);
+    if (mode == 2)
+    {
+        ExpectedBytes device, cleared;
+        golden410::StoredAddress(device, golden410::kWordDevice, 120);
+        for (int address = 0; address < 3; ++address)
+            golden410::StoredAddress(cleared, 0, 0);
+        bytes.replace(kDevicePenAt, 8, device.Bytes());
+        bytes.replace(kValueAddressesAt, 24, cleared.Bytes());
+    }
+    return bytes;
+}
+
+// The 2.70 meter golden with five zones in place of its three: its zone block closes the record (the
+// block's length, 1 and the count, then a colour, three zeros and an upper bound a zone).
+std::string MeterOfFiveZones(std::string bytes)
+{
+    constexpr size_t kThreeZones = 4 + 3 * 8;
+    const struct
+    {
+        uint8_t colour;
+        int32_t bound;
+    } kZones[] = {{7, 10}, {9, 20}, {10, 40}, {11, 60}, {12, 100}};
+    ExpectedBytes zones;
+    zones.U16(8 * 5 + 4).U8(1).U8(5);
+    for (const auto& zone : kZones)
+        zones.U8(zone.colour).U8(0).U16(0).I32(zone.bound);
+    return bytes.substr(0, bytes.size() - kThreeZones) + zones.Bytes();
+}
+} // namespace
+
+namespace
+{
+// The generated lamp (address mode 2, its own bit 2 of word 0x30) of the state taken from its trigger
+// (address mode 0, bit 0 of the frame flags alone; the own address then cleared, as a save without one
+// writes it) and of its labels as message numbers (label kind 1, the two texts stored empty). The frame
+// flags follow the command head, the kind block of "Pilot" and "red" and the frame's four sides; the
+// label block of 32 bytes stands before the two texts, its byte 20 the label kind.
+std::string LampOf(uint8_t addressMode, uint8_t labelKind)
+{
+    std::string bytes = golden410::LampGolden();
+    const size_t flags = golden410::CommandHead(1).size() + 8 + 8 + 4 + 8;
+    constexpr size_t kTexts = 8, kLabelBlock = 32, kLabelKind = 20;
+    if (addressMode == 0)
+    {
+        bytes[flags] = 0x01;
+        bytes.replace(flags + 4, 8, ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).Bytes());
+    }
+    if (labelKind == 1)
+    {
+        bytes[bytes.size() - kTexts - kLabelBlock + kLabelKind] = 1;
+        bytes.replace(bytes.size() - kTexts, kTexts, std::string(kTexts, '\0'));
+    }
+    return bytes;
+}
+} // namespace
+
+namespace
+{
+// The part of the data-type code given in place of its own, in the low four bits of its type byte.
+std::string OfDataType(std::string bytes, size_t typeByte, uint8_t code)
+{
+    bytes.at(typeByte) = static_cast<char>((bytes.at(typeByte) & 0xF0) | code);
+    return bytes;
+}
+} // namespace
+
+std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
+{
+    constexpr uint8_t kMostLampStates = 16;
+    // the data-type codes of the seven data types, Bin16(+) to float32
+    constexpr uint8_t kDataTypeCodes[] = {2, 3, 10, 11, 1, 9, 13};
+    std::vector<golden410::PartGolden> parts;
+    for (golden410::PartGolden part : golden330::DisplayPartGoldens(0))
+        if (part.typeCode == TYPE_NUM_DISPLAY || part.typeCode == TYPE_NUM_INPUT)
+        {
+            const bool display = part.typeCode == TYPE_NUM_DISPLAY;
+            const std::string plain = display ? NumDisplayWithoutDecimalPoint(part.bytes)
+                                              : golden330::NumInputWithoutDecimalPoint(part.bytes);
+            const size_t typeByte = display ? kDisplayTypeByte : kInputTypeByte;
+            // without expressions, of each data type; the input also with the display expression alone
+            for (uint8_t code : kDataTypeCodes)
+            {
+                part.bytes = OfDataType(plain, typeByte, code);
+                parts.push_back(part);
+            }
+            if (!display)
+            {
+                part.bytes = NumInputWithExpressions(plain, kDisplayExpression, std::string());
+                parts.push_back(part);
+            }
+        }
+    for (golden410::PartGolden part : golden270::DisplayPartGoldens())
+        if (part.typeCode == TYPE_MULTI_LAMP)
+        {
+            part.bytes = MultiLampOfStates(part.bytes, kMostLampStates);
+            parts.push_back(part);
+        }
+    for (golden410::PartGolden part : golden270::DisplayPartGoldens())
+        if (part.typeCode == TYPE_SELECTOR_SWITCH && In290Layout(part))
+        {
+            const std::string kindOne = part.bytes;
+            for (uint8_t kind : {0, 2, 3, 4, 5, 6})
+            {
+                part.bytes = kindOne;
+                MakeSelectorOfKind(part.bytes, kind);
+                parts.push_back(part);
+            }
+        }
+    for (golden410::PartGolden part : golden270::LampAndMessagePartGoldens(messageFontKind))
+        if (part.typeCode == TYPE_MESSAGE_SWITCH)
+        {
+            // the count block after the kind head and texts: its byte 2 the switch mode
+            part.bytes[AfterKindHead(part.bytes) + 2] = 1;
+            parts.push_back(part);
+        }
+        else if (part.typeCode == TYPE_LAMP)
+            for (const auto& [addressMode, labelKind] : {std::pair<uint8_t, uint8_t>{0, 0}, {2, 1}})
+            {
+                part.bytes = LampOf(addressMode, labelKind);
+                parts.push_back(part);
+            }
+    for (golden410::PartGolden part : golden270::DisplayPartGoldens())
+        if (part.typeCode == TYPE_ALARM_LIST_DISPLAY)
+        {
+            constexpr uint8_t kMostAlarms = 64;
+            part.bytes = AlarmListOfEntries(part.bytes, kMostAlarms);
+            parts.push_back(part);
+        }
+        else if (part.typeCode == TYPE_BAR_GRAPH)
+        {
+            constexpr uint8_t kMostBars = 10;
+            part.bytes = BarGraphOf(BarGraphOfBars(golden270::BarGraphGolden(), kMostBars), kBarGraphGroup);
+            parts.push_back(part);
+        }
+        else if (part.typeCode == TYPE_METER)
+        {
+            part.bytes = MeterOfFiveZones(part.bytes);
+            parts.push_back(part);
+        }
+        else if (part.typeCode == TYPE_TREND_CHART)
+        {
+            // the source modes 0 and 2 and the 20 pens, the most it keeps
+            const std::string stored = part.bytes;
+            for (const auto& [mode, pens] : {std::pair<uint8_t, uint8_t>{0, 3}, {2, 1}, {1, 20}})
+            {
+                part.bytes = TrendChartOf(stored, mode, pens);
+                parts.push_back(part);
+            }
+        }
+        else if (part.typeCode == TYPE_PIE_CHART)
+        {
+            // the styles 1 and 2 of two sectors, and the ten sectors, the most it keeps
+            const std::string stored = part.bytes;
+            for (const auto& [style, sectors] : {std::pair<uint8_t, uint8_t>{1, 2}, {2, 2}, {3, 10}})
+            {
+                part.bytes = PieChartOf(stored, style, sectors);
+                parts.push_back(part);
+            }
+        }
+    for (golden410::PartGolden part : golden270::DisplayPartGoldens())
+        if (part.typeCode == TYPE_PICTURE_DISPLAY)
+        {
+            part.bytes = golden270::PictureDisplayGolden(kListedPictures, golden410::kWordDevice);
+            parts.push_back(part);
+        }
     return parts;
 }
 } // namespace golden290

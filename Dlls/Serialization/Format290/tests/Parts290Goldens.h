@@ -28,7 +28,9 @@ std::string ExpressionBlock(const std::string& text, uint8_t dataTypeCode);
 std::string NumInputWithExpressions(std::string bytes, const std::string& displayText, const std::string& inputText);
 // The operation modes beyond the 2.70 operation goldens' that 2.90 stores: the bit button's and bit
 // command's set and invert, the bit button's invert while pressed, the word button of the copy,
-// arithmetic and logical operations, and the screen button and command of every screen-change mode but
+// arithmetic and logical operations, the word command's constants of every other data format (of four
+// values, in hexadecimal), its other arithmetic and logical operations (one of an address operand), its
+// copy of both extra addresses, and the screen button and command of every screen-change mode but
 // the plain change to a screen number, the popup targets with the addresses of their position; the key
 // button of the key classes 1, 2, 7 and 8, and the print button and command of print mode 0.
 std::vector<golden410::PartGolden> OperationModeGoldens290();
@@ -39,6 +41,23 @@ std::vector<golden410::PartGolden> OperationModeGoldens290();
 // expression "@+[D110]"; the later formats' lamp (its separate-texts flag, its second label's length 0)
 // and the 2.70 message parts, the switch's texts in the message font kind given.
 std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind);
+// The generated selector switch (kind 1: its knob layer "A0" alone, two notches) made one of the kind
+// given, in place: kind 2 keeps its one knob layer as the first, kind 0 stores a layer for "A1" before it,
+// kinds 3 to 6 that layer, a middle notch "Mid" (the first notch's settings, its index 1) and its address
+// D102. (In place: returning the by-value copy trips a false array-bounds warning in the optimised build.)
+void MakeSelectorOfKind(std::string& bytes, uint8_t kind);
+// The further cases the generated screens hold beside the one golden a kind of PartGoldens290: the
+// numeric display without an expression and the numeric input without expressions, each of every data
+// type, the input with the display expression alone, the multi lamp of 16 states, the most it keeps, the
+// selector switch of every other kind, its layers and notches as its kind stores them, the message switch of
+// switch mode 1 (its texts in the message font kind given), the lamp of the state its trigger gives and the
+// lamp of message-number labels, the alarm list display of 64 alarm entries, the bar graph of ten bars, the
+// meter of five zones and the pie chart of ten sectors (the most each keeps), the pie chart of its other two
+// styles, the trend chart of source modes 0 and 2 and of 20 pens, the most it keeps, and the picture display
+// of the pictures listed below.
+std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind);
+// The pictures that display lists, by number: two of the generated project's picture library.
+extern const std::vector<int16_t> kListedPictures;
 // The parts with the numeric display and input without their expressions, which a save through the
 // script manager stores with the code it compiles; the display's words D300 and D310 of station 0, as a
 // project of one station keeps them where another part named them first.
