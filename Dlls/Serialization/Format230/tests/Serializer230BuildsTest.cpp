@@ -43,7 +43,7 @@ const SeriesBuild kBuilds[] = {{"Lobi", &ser230::kLobi230Profile},
 // own worker.
 // clang-format off
 const NumberRow kNumbers[] = {
-    {1025, Row::AsBase},  {1026, Row::AsBase},  {1027, Row::AsBase},  {1028, Row::AsBase},
+    {1025, Row::AsBase}, {1026, Row::AsBase}, {1027, Row::AsBase}, {1028, Row::AsBase},
     {1033, Row::Own, &ser410::SavePictureLibrary},
     {1034, Row::AsBase},
     {1035, Row::Own, &ser410::LoadPictureLibrary},
@@ -52,11 +52,11 @@ const NumberRow kNumbers[] = {
     {1039, Row::Own, &ser230::LoadProjectFile},
     {1040, Row::AsBase},
     {1041, Row::AsBase}, {1042, Row::AsBase}, {1043, Row::AsBase}, {1044, Row::AsBase},
-    {1045, Row::AsBase},  {1046, Row::AsBase},  {1047, Row::Done},
+    {1045, Row::AsBase}, {1046, Row::AsBase}, {1047, Row::Done},
     {1048, Row::Own, &ser230::ReadPasswordWord},
-    {1049, Row::AsBase},  {1050, Row::Done},   {1051, Row::AsBase},  {1052, Row::Done},
-    {1053, Row::AsBase},  {1054, Row::AsBase},  {1055, Row::AsBase},  {1056, Row::AsBase},
-    {1057, Row::AsBase},  {1058, Row::AsBase},
+    {1049, Row::AsBase}, {1050, Row::Done},   {1051, Row::AsBase}, {1052, Row::Done},
+    {1053, Row::AsBase}, {1054, Row::AsBase}, {1055, Row::AsBase}, {1056, Row::AsBase},
+    {1057, Row::AsBase}, {1058, Row::AsBase},
 };
 // clang-format on
 

@@ -41,17 +41,17 @@ const SeriesBuild kBuilds[] = {{"Lobi", &ser240::kLobi240Profile},
 // format's own worker.
 // clang-format off
 const NumberRow kNumbers[] = {
-    {1025, Row::AsBase},  {1026, Row::AsBase},  {1027, Row::AsBase},  {1028, Row::AsBase},
+    {1025, Row::AsBase}, {1026, Row::AsBase}, {1027, Row::AsBase}, {1028, Row::AsBase},
     {1029, Row::Own, &ser230::WriteFontDownloadFileByMask},
-    {1033, Row::AsBase},  {1034, Row::AsBase},  {1035, Row::AsBase},  {1036, Row::AsBase},
+    {1033, Row::AsBase}, {1034, Row::AsBase}, {1035, Row::AsBase}, {1036, Row::AsBase},
     {1037, Row::Done},   {1038, Row::AsBase},
     {1039, Row::Own, &ser240::LoadProjectFile},
-    {1040, Row::AsBase},  {1041, Row::AsBase},  {1042, Row::AsBase},  {1043, Row::AsBase},
-    {1044, Row::AsBase},  {1045, Row::AsBase},  {1046, Row::AsBase},  {1047, Row::Done},
+    {1040, Row::AsBase}, {1041, Row::AsBase}, {1042, Row::AsBase}, {1043, Row::AsBase},
+    {1044, Row::AsBase}, {1045, Row::AsBase}, {1046, Row::AsBase}, {1047, Row::Done},
     {1048, Row::Own, &ser240::ReadFormatWord},
-    {1049, Row::AsBase},  {1050, Row::Done},   {1051, Row::AsBase},  {1052, Row::AsBase},
-    {1053, Row::AsBase},  {1054, Row::AsBase},  {1055, Row::AsBase},  {1056, Row::AsBase},
-    {1057, Row::AsBase},  {1058, Row::AsBase},
+    {1049, Row::AsBase}, {1050, Row::Done},   {1051, Row::AsBase}, {1052, Row::AsBase},
+    {1053, Row::AsBase}, {1054, Row::AsBase}, {1055, Row::AsBase}, {1056, Row::AsBase},
+    {1057, Row::AsBase}, {1058, Row::AsBase},
 };
 
 // Where a series answers a number with the Lobi request of another number.
