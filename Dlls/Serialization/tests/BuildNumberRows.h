@@ -1,6 +1,7 @@
 // The number table of an older format's build against the format it is built on, for the build tests
 // of the formats that take most of their rows from an earlier build: what each number answers with, and
-// the library-screen scope and unanswered numbers every installed library shows in slot 19.
+// each series' installed library in slot 19 with the library-screen scope and unanswered numbers they
+// all show.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,8 +10,11 @@
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format260/Files/AnswerOnlyRequests260.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Service/SerializerBuild.h"
+#include "SerializerBuildRows.h"
 #include "SlotTable.h"
 
 namespace SerializerBuildRows
@@ -53,16 +57,43 @@ inline void ExpectRowOf(const SerializerRequest& request, const NumberRow& expec
     }
 }
 
-// The library in slot 19 takes the library-screen scope for a library screen (wParam 2) alone.
-inline void ExpectLibraryScreenScopeOfKindTwoAlone(const std::string& where)
+// The library in slot 19 takes the library-screen scope for a library screen (wParam 2) alone, entered
+// and left depth times over.
+inline void ExpectLibraryScreenScopeOfKindTwoAlone(const std::string& where, int depth = 1)
 {
     ProjectSettings library;
     library.m_ProjectFolder = "C:\\Library\\";
     const LPARAM folder = reinterpret_cast<LPARAM>(&library);
     EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 1, folder), 0) << where;
     EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 3, 0), 0) << where;
-    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, folder), 1) << where;
-    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1) << where;
+    for (int level = 0; level < depth; ++level)
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, folder), 1)
+            << where << " " << level;
+    for (int level = 0; level < depth; ++level)
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1) << where << " " << level;
+}
+
+// Each series' library of the format, "<Series>\<Series>Serialization_<format>.dll" from the
+// installation, in slot 19 beside the current serializer while check(row, its name) runs, and out of
+// the slot once freed. The caller's slot table process stays up around it.
+template <class Builds, class Check>
+void ForEachInstalledLibrary(const Builds& builds, const char* format, Check check)
+{
+    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    ASSERT_NE(current, nullptr);
+    for (const SeriesBuild& row : builds)
+    {
+        const std::string name =
+            std::string(row.series) + "\\" + row.series + "Serialization_" + format + ".dll";
+        HINSTANCE library = AfxLoadLibrary(InstalledFile(name).c_str());
+        ASSERT_NE(library, nullptr) << name;
+        ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name;
+        EXPECT_NE(GetSlotWindow(SLOT_SERIALIZER), GetSlotWindow(SLOT_CURRENT_SERIALIZER));
+        check(row, name);
+        AfxFreeLibrary(library);
+        EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name << " leaves the slot when freed";
+    }
+    AfxFreeLibrary(current);
 }
 
 // The numbers from first to last, which the library in slot 19 does not answer.

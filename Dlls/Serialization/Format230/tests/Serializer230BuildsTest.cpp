@@ -15,8 +15,6 @@
 #include "Format260/Serializer260Builds.h"
 #include "Format410/Files/PictureFileRequests.h"
 #include "FormatProfile.h"
-#include "InstallationFolder.h"
-#include "Module.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SerializerBuildRows.h"
 #include "SerializerSeries.h"
@@ -133,40 +131,33 @@ TEST(Serializer230Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSer
 {
     SlotTableProcess process;
     ASSERT_TRUE(process.IsReady());
-    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
-    ASSERT_NE(current, nullptr);
-    for (const SeriesBuild& row : kBuilds)
-    {
-        const std::string name = std::string(row.series) + "\\" + row.series + "Serialization_230.dll";
-        HINSTANCE library = AfxLoadLibrary(InstalledFile(name).c_str());
-        ASSERT_NE(library, nullptr) << name;
-        ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name;
-        EXPECT_NE(GetSlotWindow(SLOT_SERIALIZER), GetSlotWindow(SLOT_CURRENT_SERIALIZER));
-        SerializerBuildRows::ExpectLibraryScreenScopeOfKindTwoAlone(name);
-        for (const NumberRow& expected : kNumbers)
+    SerializerBuildRows::ForEachInstalledLibrary(
+        kBuilds, "230",
+        [](const SeriesBuild& row, const std::string& name)
         {
-            if (expected.row == Row::AsBase || expected.row == Row::Own ||
-                SeriesNumberOf(row.series, expected.number) != nullptr)
-                continue;
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, expected.number, 0, 0), expected.row == Row::Done ? 1 : 0)
-                << name << " " << expected.number;
-        }
-        if (SeriesNumberOf(row.series, 1052) == nullptr)
-        {
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1052, 0, 1), 1) << name;
-        }
-        ScreenFileRequest base;
-        base.m_ScreenKind = 0;
-        CString version;
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1058, reinterpret_cast<WPARAM>(&version),
-                             reinterpret_cast<LPARAM>(&base)),
-                  0)
-            << name;
-        SerializerBuildRows::ExpectUnanswered(1029, 1032, name);
-        SerializerBuildRows::ExpectUnanswered(1059, 1080, name);
-        AfxFreeLibrary(library);
-        EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name << " leaves the slot when freed";
-    }
-    AfxFreeLibrary(current);
+            SerializerBuildRows::ExpectLibraryScreenScopeOfKindTwoAlone(name, 2);
+            for (const NumberRow& expected : kNumbers)
+            {
+                if (expected.row == Row::AsBase || expected.row == Row::Own ||
+                    SeriesNumberOf(row.series, expected.number) != nullptr)
+                    continue;
+                EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, expected.number, 0, 0),
+                          expected.row == Row::Done ? 1 : 0)
+                    << name << " " << expected.number;
+            }
+            if (SeriesNumberOf(row.series, 1052) == nullptr)
+            {
+                EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1052, 0, 1), 1) << name;
+            }
+            ScreenFileRequest base;
+            base.m_ScreenKind = 0;
+            CString version;
+            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1058, reinterpret_cast<WPARAM>(&version),
+                                 reinterpret_cast<LPARAM>(&base)),
+                      0)
+                << name;
+            SerializerBuildRows::ExpectUnanswered(1029, 1032, name);
+            SerializerBuildRows::ExpectUnanswered(1059, 1080, name);
+        });
 }
 } // namespace Serializer230BuildsTest

@@ -237,15 +237,16 @@ protected:
     }
 };
 
-// Each library answers in slot 19: the library-screen scope refuses a wParam other than 2, the
-// requests that write nothing answer 1 under the series' numbers, the font download file is written
-// with no font selected, the format word is answered as a number under the series' number of the
-// Lobi 1048, the version check refuses a base screen, and the numbers 2.40 lacks are unanswered.
+// Each library answers in slot 19: the library-screen scope counts nested entries and refuses a wParam
+// other than 2, the requests that write nothing answer 1 under the series' numbers, the font download
+// file is written with no font selected, the format word is answered as a number under the series'
+// number of the Lobi 1048, the version check refuses a base screen, and the numbers 2.40 lacks are
+// unanswered.
 TEST_P(InstalledBuild240, AnswersInSlot19UnderItsSeriesNumbers)
 {
     const std::string where = GetParam().library;
     ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr) << where;
-    SerializerBuildRows::ExpectLibraryScreenScopeOfKindTwoAlone(where);
+    SerializerBuildRows::ExpectLibraryScreenScopeOfKindTwoAlone(where, 2);
     for (UINT lobiNumber : {1037u, 1047u, 1050u})
         EXPECT_EQ(Ask(NumberOfLobi(lobiNumber), nullptr, nullptr), 1) << where << " " << lobiNumber;
 
