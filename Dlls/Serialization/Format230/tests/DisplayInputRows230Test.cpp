@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ConditionRecordKindRows.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "ExpectedBytes.h"
@@ -44,7 +45,6 @@
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "SlotTable.h"
-#include "TriggerConditionDouble.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::IsEditorClass;
@@ -512,11 +512,8 @@ std::vector<RecordKindRow> Rows()
 }
 } // namespace DisplayInputRows230Rows
 
-class DisplayInputRows230 : public ::testing::TestWithParam<RecordKindRow>
+class DisplayInputRows230 : public ConditionRecordKindRows
 {
-protected:
-    RecordKindServices m_services;
-    TriggerConditionDouble m_conditions{m_services.services.m_process, m_services.devices};
 };
 
 TEST_P(DisplayInputRows230, LoadsItsLayoutStoresNothingAndRefusesItCutShort)
@@ -525,5 +522,4 @@ TEST_P(DisplayInputRows230, LoadsItsLayoutStoresNothingAndRefusesItCutShort)
 }
 
 INSTANTIATE_TEST_SUITE_P(Format230, DisplayInputRows230, ::testing::ValuesIn(DisplayInputRows230Rows::Rows()),
-                         [](const ::testing::TestParamInfo<RecordKindRow>& info)
-                         { return RecordKindHarness::NameOf(info.param); });
+                         RecordKindRowName);

@@ -4,23 +4,13 @@
 
 namespace golden230
 {
+using golden260::PartArea;
+using golden260::PartHead;
+using golden260::UnusedAddress;
+
 namespace
 {
 constexpr uint32_t kHead = 48;
-
-// The part area from the offset and its object table.
-std::pair<std::string, std::string> PartArea(const std::vector<golden260::StoredPart>& parts, uint32_t offset)
-{
-    std::string area, entries;
-    for (const golden260::StoredPart& part : parts)
-    {
-        if (part.category != 0)
-            entries += golden260::Entry(part.category, part.kindCode, offset + static_cast<uint32_t>(area.size()),
-                                        part.bodyAt);
-        area += part.bytes;
-    }
-    return {area, entries};
-}
 
 // The header, title and figure area of a screen whose table (base screens) stands at tableAt.
 std::string Screen(const ScreenBytes& screen, uint8_t colour, uint8_t popupBits, bool withTable)
@@ -45,21 +35,6 @@ std::string Screen(const ScreenBytes& screen, uint8_t colour, uint8_t popupBits,
 }
 } // namespace
 
-namespace
-{
-ExpectedBytes PartHeader()
-{
-    ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
-    return bytes;
-}
-
-ExpectedBytes& UnusedAddress(ExpectedBytes& bytes)
-{
-    return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
-}
-} // namespace
-
 std::string Lamp(const std::string& comment)
 {
     ExpectedBytes lamp;
@@ -74,7 +49,7 @@ std::string Lamp(const std::string& comment)
 
 std::string PictureDisplay(const std::string& comment, uint8_t pictures)
 {
-    ExpectedBytes display = PartHeader();
+    ExpectedBytes display = PartHead();
     display.U8(0).U8(16).U16(1).I16(0).U16(0).PaddedText(comment).U8(pictures).U8(0).U8(0).U8(0);
     UnusedAddress(display).U8(0x30).U8(0).U16(0).U32(0).I16(50).I16(40);
     for (uint8_t picture = 0; picture < pictures; ++picture)
@@ -84,7 +59,7 @@ std::string PictureDisplay(const std::string& comment, uint8_t pictures)
 
 std::string MessageSwitch(const std::string& comment, int16_t entries)
 {
-    ExpectedBytes messages = PartHeader();
+    ExpectedBytes messages = PartHead();
     messages.U8(0).U8(28).U16(1).U32(0).U32(0).PaddedText(comment).I16(entries).U8(0).U8(0);
     UnusedAddress(messages).U32(0).U32(0).U32(0);
     messages.U8(1).U8(2).U8(0).U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0);
@@ -98,7 +73,7 @@ std::string MessageSwitch(const std::string& comment, int16_t entries)
 
 std::string MessageDisplay(const std::string& comment, uint8_t sources, const std::vector<std::string>& texts)
 {
-    ExpectedBytes display = PartHeader();
+    ExpectedBytes display = PartHead();
     display.U8(0).U8(30).U16(1).U32(0).U32(0).PaddedText(comment);
     display.U8(0).U8(static_cast<uint8_t>(texts.size())).U8(sources).U8(0).U32(0).U32(0).U32(0);
     display.U8(1).U8(2).U8(0).U8(1).U8(1).U8(1).U8(2).U8(2).U8(0).U8(0x11).U16(0);
@@ -113,7 +88,7 @@ std::string MessageDisplay(const std::string& comment, uint8_t sources, const st
 
 std::string Meter(const std::string& comment)
 {
-    ExpectedBytes meter = PartHeader();
+    ExpectedBytes meter = PartHead();
     meter.U8(0).U8(21).U16(1).I16(0).U16(1).U8(0).Raw(comment);
     // the comment's zero and padding fill a multiple of 4 from the 9-byte object block's start
     meter.Raw(std::string(1 + 3 - (comment.size() + 1) % 4, '\0'));
@@ -124,7 +99,7 @@ std::string Meter(const std::string& comment)
 
 std::string TrendChart(const std::string& comment, uint8_t pens)
 {
-    ExpectedBytes chart = PartHeader();
+    ExpectedBytes chart = PartHead();
     chart.U8(0).U8(26).U16(1).U16(0).U16(1).PaddedText(comment).U32(0).U32(0).U32(0).U32(0);
     UnusedAddress(chart.U8(0).U8(0).U8(0).U8(0).U8(0).U8(pens).U8(2).U8(0));
     chart.I16(40).I16(100).U32(0).U32(0).U32(100).U32(0).U32(0).U32(0).U16(0).U8(0).U8(0);
@@ -138,7 +113,7 @@ std::string TrendChart(const std::string& comment, uint8_t pens)
 std::string Calendar(const std::string& comment)
 {
     const std::string texts = comment + '\0' + "HM" + '\0';
-    ExpectedBytes calendar = PartHeader();
+    ExpectedBytes calendar = PartHead();
     calendar.U8(0).U8(17).U16(1).U32(0).U8(0).U8(2).Raw(texts + std::string(3 - (texts.size() + 1) % 4, '\0'));
     calendar.U8(0).U8(2).U8(0).U8(0).I16(0).I16(0).U8(1).U8(0).U8(0).U8(1).U8(1).U8(1).U8(1).U8(1).U8(0).U8(0x11);
     calendar.U16(0).U8(0).Raw(std::string(7, '\0'));
@@ -155,7 +130,7 @@ std::string AlarmList(const std::string& comment)
 
 std::string AlarmLog(const std::string& comment)
 {
-    ExpectedBytes log = PartHeader();
+    ExpectedBytes log = PartHead();
     log.U8(0).U8(31).U16(1).U32(0).PaddedText(comment).U32(0).U32(0).U32(0).U32(0);
     log.U32(0).I16(3).I16(16).U8(0x03).U8(7).U8(21).U8(25).U8(29).U8(246).U8(5).U8(0);
     log.I16(14).I16(24).I16(201).I16(114).I16(15).I16(25).U8(7).U8(246).U8(0).U8(1).U8(1).U8(1).U8(2).U8(0);
@@ -172,7 +147,7 @@ std::string AlarmLog(const std::string& comment)
 
 std::string BarGraph(const std::string& comment, uint8_t bars)
 {
-    ExpectedBytes graph = PartHeader();
+    ExpectedBytes graph = PartHead();
     graph.U8(0).U8(14).U16(1).U32(0).U8(5).U8(0).U16(0).PaddedText(comment);
     graph.U8(bars).U8(2).U8(11).U8(0).I32(1000).U32(0).I32(0).U32(0).I32(100).U32(0);
     graph.U8(0x02).U8(0).U16(0).I32(900).U32(0).U32(0).U32(0); // the second limit on, 900

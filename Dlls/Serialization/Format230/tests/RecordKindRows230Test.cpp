@@ -8,6 +8,7 @@
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
+#include "ConditionRecordKindRows.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "ExpectedBytes.h"
@@ -61,7 +62,6 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
-#include "TriggerConditionDouble.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::IsEditorClass;
@@ -726,11 +726,8 @@ std::vector<RecordKindRow> Rows()
 }
 } // namespace RecordKindRows230Rows
 
-class RecordKindRows230 : public ::testing::TestWithParam<RecordKindRow>
+class RecordKindRows230 : public ConditionRecordKindRows
 {
-protected:
-    RecordKindServices m_services;
-    TriggerConditionDouble m_conditions{m_services.services.m_process, m_services.devices};
 };
 
 TEST_P(RecordKindRows230, LoadsItsLayoutStoresNothingAndRefusesItCutShort)
@@ -739,8 +736,7 @@ TEST_P(RecordKindRows230, LoadsItsLayoutStoresNothingAndRefusesItCutShort)
 }
 
 INSTANTIATE_TEST_SUITE_P(Format230, RecordKindRows230, ::testing::ValuesIn(RecordKindRows230Rows::Rows()),
-                         [](const ::testing::TestParamInfo<RecordKindRow>& info)
-                         { return RecordKindHarness::NameOf(info.param); });
+                         RecordKindRowName);
 
 // A text label's code and text are read whole (12 + 4 code bytes + 4 + 11 characters), its zero bytes
 // dropped, and the user-interface text 5290 in it becomes text 5192 ("T5290" and "T5192" from the string

@@ -6,54 +6,30 @@
 
 #include <cstring>
 #include <iterator>
-#include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "CComponentWnd.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
 #include "Format230/Records/RecordKinds230.h"
 #include "Format230/Serializer230Builds.h"
 #include "FormatProfile.h"
 #include "Goldens230.h"
-#include "MessageBoxAnswerer.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "RecordingWindow.h"
-#include "ScreenEntitiesDouble.h"
-#include "SeededMutation.h"
-#include "ServiceDoubles.h"
+#include "ScreenWindowFixture.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
 
 using golden230::ScreenBytes;
 using golden260::StoredPart;
 
-class Screens230 : public ::testing::Test
+const ScreenWindowRow kLobi230Window = {2.3f, &ser230::NewSerializerWindow<ser230::kLobi230Profile>};
+
+class Screens230 : public ScreenWindowFixture
 {
 protected:
-    Screens230() : m_window(ser230::NewSerializerWindow<ser230::kLobi230Profile>(nullptr))
-    {
-        m_services.m_formatVersion = 2.3f;
-        EXPECT_EQ(m_window->Initialize(), 1);
-        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window->GetSafeHwnd());
-    }
-    ~Screens230() override
-    {
-        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
-        m_window->DestroyWindow();
-    }
-
-    LRESULT Load(ScreenFileRequest& request, const std::string& bytes, int32_t kind = 0)
-    {
-        request.m_ScreenKind = kind;
-        request.m_FilePath = m_folder.Write("S0003.scr", bytes).c_str();
-        request.OwnerScreenKey() = 0x0042;
-        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
-        return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&request));
-    }
+    Screens230() : ScreenWindowFixture(kLobi230Window) {}
 
     static std::vector<StoredPart> PieAndPotentiometer()
     {
@@ -85,34 +61,6 @@ protected:
             typed.push_back({parts[i], types[i]});
         return typed;
     }
-
-    // Seeded mutations of the screen: each loads whole or is refused, creating nothing, and the file
-    // keeps its bytes.
-    void ExpectMutantsReadWholeOrRefused(const std::string& golden)
-    {
-        std::mt19937 random(230);
-        const int refused = RefusedMutants(
-            golden, random, 300, "", [this](const std::string& bytes, const std::string& label)
-            {
-                const size_t created = m_entities.m_createdReferences.size();
-                ScreenFileRequest request;
-                const LRESULT answer = Load(request, bytes);
-                EXPECT_TRUE(answer == 0 || answer == 1) << label;
-                if (answer == 0)
-                {
-                    EXPECT_EQ(m_entities.m_createdReferences.size(), created) << label;
-                }
-                EXPECT_EQ(TempFolder::Read(m_folder.File("S0003.scr")), bytes) << label;
-                return answer;
-            });
-        EXPECT_GT(refused, 0);
-    }
-
-    ServiceDoubles m_services;
-    ScreenEntitiesDouble m_entities{m_services.m_process};
-    TempFolder m_folder;
-    MessageBoxAnswerer m_boxes;
-    std::unique_ptr<CComponentWnd> m_window;
 };
 
 // Every linked-screen entry becomes an item, the header's script and value words are not read, and the
@@ -333,7 +281,7 @@ TEST_F(Screens230, DamagedScreensAreReadWholeOrRefused)
     ScreenFileRequest whole;
     ASSERT_EQ(Load(whole, golden), 1);
     ASSERT_EQ(m_entities.m_createdReferences.size(), 27u);
-    ExpectMutantsReadWholeOrRefused(golden);
+    EXPECT_GT(RefusedScreenMutants(golden, 230, 300), 0);
 }
 
 // A screen of every display and input kind loads in object-table order, each part becoming the editor
@@ -356,5 +304,5 @@ TEST_F(Screens230, AScreenOfEveryDisplayAndInputLoadsAndItsMutantsAreReadWholeOr
     for (size_t i = 0; i < types.size(); ++i)
         EXPECT_EQ(m_entities.Object(m_entities.m_createdReferences[i])->m_TypeCode, types[i]) << i;
 
-    ExpectMutantsReadWholeOrRefused(golden);
+    EXPECT_GT(RefusedScreenMutants(golden, 230, 300), 0);
 }

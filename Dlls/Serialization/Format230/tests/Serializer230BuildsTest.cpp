@@ -6,18 +6,15 @@
 #include <map>
 #include <string>
 
+#include "BuildNumberRows.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format230/Files/MessageFileRequests230.h"
 #include "Format230/Files/PasswordWord230.h"
 #include "Format230/Files/ProjectFileRequests230.h"
 #include "Format230/Serializer230Builds.h"
-#include "Format260/Files/AnswerOnlyRequests260.h"
 #include "Format260/Serializer260Builds.h"
 #include "Format410/Files/PictureFileRequests.h"
 #include "FormatProfile.h"
-#include "InstallationFolder.h"
-#include "Module.h"
-#include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SerializerBuildRows.h"
 #include "SerializerSeries.h"
@@ -29,6 +26,9 @@
 namespace Serializer230BuildsTest
 {
 using SerializerBuildRows::CheckedRowsOf;
+using SerializerBuildRows::ExpectRowOf;
+using SerializerBuildRows::NumberRow;
+using SerializerBuildRows::Row;
 using SerializerBuildRows::RowsOf;
 using SerializerBuildRows::SeriesBuild;
 
@@ -39,36 +39,22 @@ const SeriesBuild kBuilds[] = {{"Lobi", &ser230::kLobi230Profile},
 
 // What a 2.30 number answers with: the 2.60 row of the same number, the shared answer 1, or this format's
 // own worker.
-enum class Row
-{
-    As260,
-    Done,
-    Own
-};
-
-struct NumberRow
-{
-    UINT number;
-    Row row;
-    LRESULT (*own)(CSerializerWnd&, WPARAM, LPARAM) = nullptr;
-};
-
 // clang-format off
 const NumberRow kNumbers[] = {
-    {1025, Row::As260},  {1026, Row::As260},  {1027, Row::As260},  {1028, Row::As260},
+    {1025, Row::AsBase}, {1026, Row::AsBase}, {1027, Row::AsBase}, {1028, Row::AsBase},
     {1033, Row::Own, &ser410::SavePictureLibrary},
-    {1034, Row::As260},
+    {1034, Row::AsBase},
     {1035, Row::Own, &ser410::LoadPictureLibrary},
     {1036, Row::Own, &ser230::LoadMessageFile},
-    {1037, Row::Done},   {1038, Row::As260},
+    {1037, Row::Done},   {1038, Row::AsBase},
     {1039, Row::Own, &ser230::LoadProjectFile},
-    {1040, Row::As260},
-    {1041, Row::As260}, {1042, Row::As260}, {1043, Row::As260}, {1044, Row::As260},
-    {1045, Row::As260},  {1046, Row::As260},  {1047, Row::Done},
+    {1040, Row::AsBase},
+    {1041, Row::AsBase}, {1042, Row::AsBase}, {1043, Row::AsBase}, {1044, Row::AsBase},
+    {1045, Row::AsBase}, {1046, Row::AsBase}, {1047, Row::Done},
     {1048, Row::Own, &ser230::ReadPasswordWord},
-    {1049, Row::As260},  {1050, Row::Done},   {1051, Row::As260},  {1052, Row::Done},
-    {1053, Row::As260},  {1054, Row::As260},  {1055, Row::As260},  {1056, Row::As260},
-    {1057, Row::As260},  {1058, Row::As260},
+    {1049, Row::AsBase}, {1050, Row::Done},   {1051, Row::AsBase}, {1052, Row::Done},
+    {1053, Row::AsBase}, {1054, Row::AsBase}, {1055, Row::AsBase}, {1056, Row::AsBase},
+    {1057, Row::AsBase}, {1058, Row::AsBase},
 };
 // clang-format on
 
@@ -132,21 +118,7 @@ TEST(Serializer230Builds, EachNumberTakesThe260RowOfItsNumberOrItsOwn)
                 EXPECT_TRUE(request.handler == own->handler && request.worker == nullptr) << where;
                 continue;
             }
-            switch (expected.row)
-            {
-            case Row::As260:
-            {
-                const SerializerRequest& base = rows260[expected.number];
-                EXPECT_TRUE(request.handler == base.handler && request.worker == base.worker) << where;
-                break;
-            }
-            case Row::Done:
-                EXPECT_TRUE(request.handler == nullptr && request.worker == &ser260::AnswerDone) << where;
-                break;
-            case Row::Own:
-                EXPECT_TRUE(request.handler == nullptr && request.worker == expected.own) << where;
-                break;
-            }
+            ExpectRowOf(request, expected, rows260, where);
         }
     }
 }
@@ -159,48 +131,33 @@ TEST(Serializer230Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSer
 {
     SlotTableProcess process;
     ASSERT_TRUE(process.IsReady());
-    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
-    ASSERT_NE(current, nullptr);
-    for (const SeriesBuild& row : kBuilds)
-    {
-        const std::string name = std::string(row.series) + "\\" + row.series + "Serialization_230.dll";
-        HINSTANCE library = AfxLoadLibrary(InstalledFile(name).c_str());
-        ASSERT_NE(library, nullptr) << name;
-        ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name;
-        EXPECT_NE(GetSlotWindow(SLOT_SERIALIZER), GetSlotWindow(SLOT_CURRENT_SERIALIZER));
-        ProjectSettings library230;
-        library230.m_ProjectFolder = "C:\\Library\\";
-        const LPARAM folder = reinterpret_cast<LPARAM>(&library230);
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 1, folder), 0) << name;
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 3, 0), 0) << name;
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, folder), 1) << name;
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1) << name;
-        for (const NumberRow& expected : kNumbers)
+    SerializerBuildRows::ForEachInstalledLibrary(
+        kBuilds, "230",
+        [](const SeriesBuild& row, const std::string& name)
         {
-            if (expected.row == Row::As260 || expected.row == Row::Own ||
-                SeriesNumberOf(row.series, expected.number) != nullptr)
-                continue;
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, expected.number, 0, 0), expected.row == Row::Done ? 1 : 0)
-                << name << " " << expected.number;
-        }
-        if (SeriesNumberOf(row.series, 1052) == nullptr)
-        {
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1052, 0, 1), 1) << name;
-        }
-        ScreenFileRequest base;
-        base.m_ScreenKind = 0;
-        CString version;
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1058, reinterpret_cast<WPARAM>(&version),
-                             reinterpret_cast<LPARAM>(&base)),
-                  0)
-            << name;
-        for (UINT number = 1029; number <= 1032; ++number)
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << name << " " << number;
-        for (UINT number = 1059; number <= 1080; ++number)
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << name << " " << number;
-        AfxFreeLibrary(library);
-        EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name << " leaves the slot when freed";
-    }
-    AfxFreeLibrary(current);
+            SerializerBuildRows::ExpectLibraryScreenScopeOfKindTwoAlone(name, 2);
+            for (const NumberRow& expected : kNumbers)
+            {
+                if (expected.row == Row::AsBase || expected.row == Row::Own ||
+                    SeriesNumberOf(row.series, expected.number) != nullptr)
+                    continue;
+                EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, expected.number, 0, 0),
+                          expected.row == Row::Done ? 1 : 0)
+                    << name << " " << expected.number;
+            }
+            if (SeriesNumberOf(row.series, 1052) == nullptr)
+            {
+                EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1052, 0, 1), 1) << name;
+            }
+            ScreenFileRequest base;
+            base.m_ScreenKind = 0;
+            CString version;
+            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1058, reinterpret_cast<WPARAM>(&version),
+                                 reinterpret_cast<LPARAM>(&base)),
+                      0)
+                << name;
+            SerializerBuildRows::ExpectUnanswered(1029, 1032, name);
+            SerializerBuildRows::ExpectUnanswered(1059, 1080, name);
+        });
 }
 } // namespace Serializer230BuildsTest

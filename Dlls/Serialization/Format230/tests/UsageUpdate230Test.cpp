@@ -10,49 +10,24 @@
 #include <string>
 
 #include "CIniFile.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
-#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
-#include "Contracts/Serializer/SerializerMessages.h"
 #include "Goldens230.h"
 #include "InstallationFolder.h"
-#include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "ProjectFile230Golden.h"
-#include "ProjectFileAnswers.h"
 #include "SectionKeyImage.h"
-#include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenIndexRecord.h"
-#include "ScreenEntitiesDouble.h"
-#include "ServiceDoubles.h"
 #include "SideFiles/ScreensFile.h"
-#include "SlotTable.h"
 #include "TempFolder.h"
+#include "UsageUpdateFixture.h"
 
 namespace UsageUpdate230Test
 {
-// The project database names the project file "<project>.prj", the recipe file "<project>.rcs", the
-// packed picture copy "<project>.pkg" and the text set "Set0.msg", the project manager the project "Line".
-class UsageUpdate230 : public ::testing::Test
+const UsageUpdateRow kLobi230 = {2.3f, "Lobi\\LobiSerialization_230.dll"};
+
+class UsageUpdate230 : public UsageUpdateFixture
 {
 protected:
-    UsageUpdate230()
-    {
-        m_services.m_formatVersion = 2.3f;
-        AnswerProjectFiles(m_services, m_folder.Path().c_str(), "Line",
-                           {{WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},
-                            {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, "rcs"},
-                            {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pkg"},
-                            {WM_PDB_GET_LANGUAGE_TEXT, "Set0.msg"}});
-        m_older = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization_230.dll").c_str());
-        m_current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
-    }
-    ~UsageUpdate230() override
-    {
-        if (m_current != nullptr)
-            AfxFreeLibrary(m_current);
-        if (m_older != nullptr)
-            AfxFreeLibrary(m_older);
-    }
+    UsageUpdate230() : UsageUpdateFixture(kLobi230) {}
 
     // The project file of one alarm channel with an address in each of its blocks, "Project.dat" with
     // a comment line, base screens 1 and 3 and popup screen 2, each with a pie chart and a
@@ -79,33 +54,13 @@ protected:
         screen.parts = {{golden260::PieChart("Pie"), 2, 20}, {golden260::PotentioMeter("Knob"), 2, 23}};
         return popup ? golden230::PopupScreen(screen) : golden230::BaseScreen(screen);
     }
-    LRESULT Update()
-    {
-        ProjectSettings record;
-        record.m_ProjectFolder = m_folder.Path().c_str();
-        record.m_ProjectName = "Line";
-        CString folder = m_folder.Path().c_str();
-        return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record),
-                          reinterpret_cast<LPARAM>(&folder));
-    }
-    bool Exists(const char* name) const
-    {
-        return ::GetFileAttributesA(m_folder.File(name).c_str()) != INVALID_FILE_ATTRIBUTES;
-    }
-
-    ServiceDoubles m_services;
-    ScreenEntitiesDouble m_entities{m_services.m_process};
-    TempFolder m_folder;
-    MessageBoxAnswerer m_boxes;
-    HINSTANCE m_older = nullptr;
-    HINSTANCE m_current = nullptr;
 };
 
 // The current serializer gets one group of the two base screens and one of the popup, and writes them
 // with the keys of its own layout (the font keys 2.30 has none of).
 TEST_F(UsageUpdate230, TheScreensGoToTheCurrentSerializerAsOneGroupAKind)
 {
-    ASSERT_NE(m_older, nullptr);
+    ASSERT_NE(m_library, nullptr);
     ASSERT_NE(m_current, nullptr);
     WriteProject();
     const std::string projectFile = TempFolder::Read(m_folder.File("Line.prj"));
@@ -137,7 +92,7 @@ TEST_F(UsageUpdate230, TheScreensGoToTheCurrentSerializerAsOneGroupAKind)
 // read and nothing writes the messages.
 TEST_F(UsageUpdate230, TheProjectFilesAddressesJoinTheDeviceListAndNoMessageFileIsWritten)
 {
-    ASSERT_NE(m_older, nullptr);
+    ASSERT_NE(m_library, nullptr);
     ASSERT_NE(m_current, nullptr);
     WriteProject();
     const std::string textSet = TempFolder::Read(m_folder.File("Set0.msg"));
@@ -161,7 +116,7 @@ TEST_F(UsageUpdate230, TheProjectFilesAddressesJoinTheDeviceListAndNoMessageFile
 // A folder of base screens alone hands over one group.
 TEST_F(UsageUpdate230, BaseScreensAloneMakeOneGroup)
 {
-    ASSERT_NE(m_older, nullptr);
+    ASSERT_NE(m_library, nullptr);
     WriteProject();
     ::DeleteFileA(m_folder.File("P2.scr").c_str());
     ASSERT_EQ(Update(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
@@ -178,7 +133,7 @@ TEST_F(UsageUpdate230, BaseScreensAloneMakeOneGroup)
 // data area lies past its end: every file is put back as it was.
 TEST_F(UsageUpdate230, AFailingStepEndsTheUpdateWithTheFolderAsItWas)
 {
-    ASSERT_NE(m_older, nullptr);
+    ASSERT_NE(m_library, nullptr);
     WriteProject();
     const std::string projectDat = TempFolder::Read(m_folder.File("Project.dat"));
 

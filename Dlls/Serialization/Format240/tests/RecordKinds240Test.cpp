@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ConditionRecordKindRows.h"
 #include "ExpectedBytes.h"
 #include "Format240/Records/CBarGraphFileRecord.h"
 #include "Format230/Records/CPictureDisplayFileRecord.h"
@@ -35,7 +36,6 @@
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
-#include "TriggerConditionDouble.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::IsEditorClass;
@@ -284,11 +284,8 @@ std::vector<RecordKindRow> Rows()
 }
 } // namespace RecordKinds240Rows
 
-class RecordKindRows240 : public ::testing::TestWithParam<RecordKindRow>
+class RecordKindRows240 : public ConditionRecordKindRows
 {
-protected:
-    RecordKindServices m_services;
-    TriggerConditionDouble m_conditions{m_services.services.m_process, m_services.devices};
 };
 
 TEST_P(RecordKindRows240, LoadsItsLayoutStoresNothingAndRefusesItCutShort)
@@ -297,5 +294,4 @@ TEST_P(RecordKindRows240, LoadsItsLayoutStoresNothingAndRefusesItCutShort)
 }
 
 INSTANTIATE_TEST_SUITE_P(Format240, RecordKindRows240, ::testing::ValuesIn(RecordKinds240Rows::Rows()),
-                         [](const ::testing::TestParamInfo<RecordKindRow>& info)
-                         { return RecordKindHarness::NameOf(info.param); });
+                         RecordKindRowName);

@@ -3,22 +3,14 @@
 // table block of its word alone holding no entry.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <random>
 #include <string>
 
-#include "CComponentWnd.h"
-#include "Contracts/Serializer/SerializerMessages.h"
 #include "Format240/Serializer240Builds.h"
 #include "FormatProfile.h"
 #include "Goldens230.h"
 #include "Goldens240.h"
-#include "MessageBoxAnswerer.h"
 #include "Records/Screens/ScreenFileRequest.h"
-#include "ScreenEntitiesDouble.h"
-#include "SeededMutation.h"
-#include "ServiceDoubles.h"
-#include "SlotTable.h"
+#include "ScreenWindowFixture.h"
 #include "TempFolder.h"
 
 using golden230::ScreenBytes;
@@ -35,35 +27,12 @@ ScreenBytes ScreenOfTable(int entries)
     return screen;
 }
 
-class Screens240 : public ::testing::Test
+const ScreenWindowRow kLobi240Window = {2.4f, &ser240::NewSerializerWindow<ser240::kLobi240Profile>};
+
+class Screens240 : public ScreenWindowFixture
 {
 protected:
-    Screens240() : m_window(ser240::NewSerializerWindow<ser240::kLobi240Profile>(nullptr))
-    {
-        m_services.m_formatVersion = 2.4f;
-        EXPECT_EQ(m_window->Initialize(), 1);
-        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window->GetSafeHwnd());
-    }
-    ~Screens240() override
-    {
-        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
-        m_window->DestroyWindow();
-    }
-
-    LRESULT Load(ScreenFileRequest& request, const std::string& bytes, int32_t kind = 0)
-    {
-        request.m_ScreenKind = kind;
-        request.m_FilePath = m_folder.Write("S0003.scr", bytes).c_str();
-        request.OwnerScreenKey() = 0x0042;
-        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
-        return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&request));
-    }
-
-    ServiceDoubles m_services;
-    ScreenEntitiesDouble m_entities{m_services.m_process};
-    TempFolder m_folder;
-    MessageBoxAnswerer m_boxes;
-    std::unique_ptr<CComponentWnd> m_window;
+    Screens240() : ScreenWindowFixture(kLobi240Window) {}
 };
 
 // Six entries: the screen's own place is remembered, the other five are its linked screens.
@@ -105,23 +74,8 @@ TEST_F(Screens240, ATableOfSevenEntriesIsRefused)
 // Seeded mutants of a six-entry screen load whole or are refused, making nothing, the file unchanged.
 TEST_F(Screens240, MutantsLoadWholeOrAreRefused)
 {
-    std::mt19937 random(240);
     const std::string golden = golden230::BaseScreen(ScreenOfTable(6));
-    const int refused = RefusedMutants(golden, random, 200, "",
-                                       [this](const std::string& bytes, const std::string& label)
-                                       {
-                                           const size_t created = m_entities.m_createdReferences.size();
-                                           ScreenFileRequest request;
-                                           const LRESULT answer = Load(request, bytes);
-                                           EXPECT_TRUE(answer == 0 || answer == 1) << label;
-                                           if (answer == 0)
-                                           {
-                                               EXPECT_EQ(m_entities.m_createdReferences.size(), created) << label;
-                                           }
-                                           EXPECT_EQ(TempFolder::Read(m_folder.File("S0003.scr")), bytes) << label;
-                                           return static_cast<int>(answer);
-                                       });
-    EXPECT_GT(refused, 0);
+    EXPECT_GT(RefusedScreenMutants(golden, 240, 200), 0);
 }
 // A screen of the 2.30 round's kinds in their 2.40 bytes (the longer screen changes, picture display,
 // bar graph and trend chart among them) behind every figure kind loads whole: each part ends where the

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "BuildNumberRows.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format230/Files/FontDownloadByMask.h"
 #include "Format230/Serializer230Builds.h"
 #include "Format240/Files/ProjectFileRequests240.h"
 #include "Format240/Files/UsageUpdate240.h"
-#include "Format260/Files/AnswerOnlyRequests260.h"
 #include "FormatProfile.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -26,6 +26,9 @@
 namespace Serializer240BuildsTest
 {
 using SerializerBuildRows::CheckedRowsOf;
+using SerializerBuildRows::ExpectRowOf;
+using SerializerBuildRows::NumberRow;
+using SerializerBuildRows::Row;
 using SerializerBuildRows::RowsOf;
 using SerializerBuildRows::SeriesBuild;
 
@@ -36,33 +39,19 @@ const SeriesBuild kBuilds[] = {{"Lobi", &ser240::kLobi240Profile},
 
 // What a Lobi 2.40 number answers with: the 2.30 row of the same number, the shared answer 1, or this
 // format's own worker.
-enum class Row
-{
-    As230,
-    Done,
-    Own
-};
-
-struct NumberRow
-{
-    UINT number;
-    Row row;
-    SerializerWorker own = nullptr;
-};
-
 // clang-format off
 const NumberRow kNumbers[] = {
-    {1025, Row::As230},  {1026, Row::As230},  {1027, Row::As230},  {1028, Row::As230},
+    {1025, Row::AsBase}, {1026, Row::AsBase}, {1027, Row::AsBase}, {1028, Row::AsBase},
     {1029, Row::Own, &ser230::WriteFontDownloadFileByMask},
-    {1033, Row::As230},  {1034, Row::As230},  {1035, Row::As230},  {1036, Row::As230},
-    {1037, Row::Done},   {1038, Row::As230},
+    {1033, Row::AsBase}, {1034, Row::AsBase}, {1035, Row::AsBase}, {1036, Row::AsBase},
+    {1037, Row::Done},   {1038, Row::AsBase},
     {1039, Row::Own, &ser240::LoadProjectFile},
-    {1040, Row::As230},  {1041, Row::As230},  {1042, Row::As230},  {1043, Row::As230},
-    {1044, Row::As230},  {1045, Row::As230},  {1046, Row::As230},  {1047, Row::Done},
+    {1040, Row::AsBase}, {1041, Row::AsBase}, {1042, Row::AsBase}, {1043, Row::AsBase},
+    {1044, Row::AsBase}, {1045, Row::AsBase}, {1046, Row::AsBase}, {1047, Row::Done},
     {1048, Row::Own, &ser240::ReadFormatWord},
-    {1049, Row::As230},  {1050, Row::Done},   {1051, Row::As230},  {1052, Row::As230},
-    {1053, Row::As230},  {1054, Row::As230},  {1055, Row::As230},  {1056, Row::As230},
-    {1057, Row::As230},  {1058, Row::As230},
+    {1049, Row::AsBase}, {1050, Row::Done},   {1051, Row::AsBase}, {1052, Row::AsBase},
+    {1053, Row::AsBase}, {1054, Row::AsBase}, {1055, Row::AsBase}, {1056, Row::AsBase},
+    {1057, Row::AsBase}, {1058, Row::AsBase},
 };
 
 // Where a series answers a number with the Lobi request of another number.
@@ -136,23 +125,7 @@ TEST(Serializer240Builds, EachNumberTakesTheLobiRowItsSeriesNames)
     std::map<UINT, SerializerRequest> lobi = RowsOf(ser240::kLobi240Profile.Requests());
     for (const NumberRow& expected : kNumbers)
     {
-        const SerializerRequest& request = lobi[expected.number];
-        const std::string where = std::to_string(expected.number);
-        switch (expected.row)
-        {
-        case Row::As230:
-            ASSERT_EQ(rows230.count(expected.number), 1u) << where;
-            EXPECT_TRUE(request.handler == rows230[expected.number].handler &&
-                        request.worker == rows230[expected.number].worker)
-                << where;
-            break;
-        case Row::Done:
-            EXPECT_TRUE(request.handler == nullptr && request.worker == &ser260::AnswerDone) << where;
-            break;
-        case Row::Own:
-            EXPECT_TRUE(request.handler == nullptr && request.worker == expected.own) << where;
-            break;
-        }
+        ExpectRowOf(lobi[expected.number], expected, rows230, std::to_string(expected.number));
     }
     for (const SeriesBuild& build : kBuilds)
     {
@@ -264,20 +237,16 @@ protected:
     }
 };
 
-// Each library answers in slot 19: the library-screen scope refuses a wParam other than 2, the
-// requests that write nothing answer 1 under the series' numbers, the font download file is written
-// with no font selected, the format word is answered as a number under the series' number of the
-// Lobi 1048, the version check refuses a base screen, and the numbers 2.40 lacks are unanswered.
+// Each library answers in slot 19: the library-screen scope counts nested entries and refuses a wParam
+// other than 2, the requests that write nothing answer 1 under the series' numbers, the font download
+// file is written with no font selected, the format word is answered as a number under the series'
+// number of the Lobi 1048, the version check refuses a base screen, and the numbers 2.40 lacks are
+// unanswered.
 TEST_P(InstalledBuild240, AnswersInSlot19UnderItsSeriesNumbers)
 {
     const std::string where = GetParam().library;
     ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr) << where;
-    ProjectSettings library;
-    library.m_ProjectFolder = "C:\\Library\\";
-    EXPECT_EQ(Ask(WM_SER_ENTER_LIBRARY_SCREEN, reinterpret_cast<void*>(1), &library), 0) << where;
-    EXPECT_EQ(Ask(WM_SER_LEAVE_LIBRARY_SCREEN, reinterpret_cast<void*>(3), nullptr), 0) << where;
-    EXPECT_EQ(Ask(WM_SER_ENTER_LIBRARY_SCREEN, reinterpret_cast<void*>(2), &library), 1) << where;
-    EXPECT_EQ(Ask(WM_SER_LEAVE_LIBRARY_SCREEN, reinterpret_cast<void*>(2), nullptr), 1) << where;
+    SerializerBuildRows::ExpectLibraryScreenScopeOfKindTwoAlone(where, 2);
     for (UINT lobiNumber : {1037u, 1047u, 1050u})
         EXPECT_EQ(Ask(NumberOfLobi(lobiNumber), nullptr, nullptr), 1) << where << " " << lobiNumber;
 
@@ -303,10 +272,8 @@ TEST_P(InstalledBuild240, AnswersInSlot19UnderItsSeriesNumbers)
     base.m_ScreenKind = 0;
     CString version;
     EXPECT_EQ(Ask(1058, &version, &base), 0) << where;
-    for (UINT number = 1030; number <= 1032; ++number)
-        EXPECT_EQ(Ask(number, nullptr, nullptr), 0) << where << " " << number;
-    for (UINT number = 1059; number <= 1080; ++number)
-        EXPECT_EQ(Ask(number, nullptr, nullptr), 0) << where << " " << number;
+    SerializerBuildRows::ExpectUnanswered(1030, 1032, where);
+    SerializerBuildRows::ExpectUnanswered(1059, 1080, where);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySeries, InstalledBuild240, ::testing::ValuesIn(kInstalled),

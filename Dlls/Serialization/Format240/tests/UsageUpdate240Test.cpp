@@ -8,47 +8,22 @@
 #include <string>
 
 #include "CIniFile.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
-#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
-#include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "Goldens230.h"
-#include "InstallationFolder.h"
-#include "MessageBoxAnswerer.h"
-#include "Module.h"
 #include "ProjectFile240Golden.h"
-#include "ProjectFileAnswers.h"
-#include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenIndexRecord.h"
-#include "ScreenEntitiesDouble.h"
-#include "ServiceDoubles.h"
 #include "SideFiles/ScreensFile.h"
-#include "SlotTable.h"
 #include "TempFolder.h"
+#include "UsageUpdateFixture.h"
 
 namespace UsageUpdate240Test
 {
-class UsageUpdate240 : public ::testing::Test
+const UsageUpdateRow kLobi240 = {2.4f, "Lobi\\LobiSerialization_240.dll"};
+
+class UsageUpdate240 : public UsageUpdateFixture
 {
 protected:
-    UsageUpdate240()
-    {
-        m_services.m_formatVersion = 2.4f;
-        AnswerProjectFiles(m_services, m_folder.Path().c_str(), "Line",
-                           {{WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},
-                            {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, "rcs"},
-                            {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pkg"},
-                            {WM_PDB_GET_LANGUAGE_TEXT, "Set0.msg"}});
-        m_library = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization_240.dll").c_str());
-        m_current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
-    }
-    ~UsageUpdate240() override
-    {
-        if (m_current != nullptr)
-            AfxFreeLibrary(m_current);
-        if (m_library != nullptr)
-            AfxFreeLibrary(m_library);
-    }
+    UsageUpdate240() : UsageUpdateFixture(kLobi240) {}
 
     // The project file, "Project.dat" with a comment line and the values CT and AT, a base screen and a
     // text set of one message.
@@ -65,27 +40,8 @@ protected:
         screen.parts = {{golden260::PieChart("Pie"), 2, 20}};
         m_folder.Write("B1.scr", golden230::BaseScreen(screen));
     }
-    LRESULT Update()
-    {
-        ProjectSettings record;
-        record.m_ProjectFolder = m_folder.Path().c_str();
-        record.m_ProjectName = "Line";
-        CString folder = m_folder.Path().c_str();
-        return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record),
-                          reinterpret_cast<LPARAM>(&folder));
-    }
-    bool Exists(const char* name) const
-    {
-        return ::GetFileAttributesA(m_folder.File(name).c_str()) != INVALID_FILE_ATTRIBUTES;
-    }
 
-    ServiceDoubles m_services;
-    ScreenEntitiesDouble m_entities{m_services.m_process};
     DeviceManagerDouble m_devices{m_services.m_process};
-    TempFolder m_folder;
-    MessageBoxAnswerer m_boxes;
-    HINSTANCE m_library = nullptr;
-    HINSTANCE m_current = nullptr;
 };
 
 TEST_F(UsageUpdate240, TheScreensAreListedByNameAndProjectDatKeepsItsValues)

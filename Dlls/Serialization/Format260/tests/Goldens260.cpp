@@ -67,8 +67,8 @@ std::string Popup(uint8_t optionBits, const std::string& figures, const std::str
     image += ExpectedBytes().U32(0xFFFFFFFF).U16(0).U16(0xFFFF).Bytes() + entries;
     return image + ExpectedBytes().U32(0).U32(0).Bytes();
 }
+} // namespace
 
-// The part area of the parts from the offset, and their object-table entries.
 std::pair<std::string, std::string> PartArea(const std::vector<StoredPart>& parts, uint32_t offset)
 {
     std::string area, entries;
@@ -81,7 +81,6 @@ std::pair<std::string, std::string> PartArea(const std::vector<StoredPart>& part
     }
     return {area, entries};
 }
-} // namespace
 
 std::string PopupScreen(uint8_t optionBits, int16_t number)
 {
@@ -352,9 +351,6 @@ std::string PotentioMeter(const std::string& comment, uint8_t firstItems)
     return meter.U32(0).Bytes();
 }
 
-namespace
-{
-// The 24-byte part header before a part's body.
 ExpectedBytes PartHead()
 {
     ExpectedBytes head;
@@ -366,7 +362,6 @@ ExpectedBytes& UnusedAddress(ExpectedBytes& bytes)
 {
     return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
 }
-} // namespace
 
 std::string NumDisplay(const std::string& comment)
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ExpectedBytes.h"
@@ -175,6 +176,12 @@ std::string BaseScreenOfParts(const std::string& figures, const std::vector<Stor
 
 // A popup screen (option bits 0) of the figures and the parts, each part named in the object table.
 std::string PopupScreenOfParts(const std::string& figures, const std::vector<StoredPart>& parts, int16_t number);
+// The part area of the parts from the offset, and their object-table entries (a group marker has none).
+std::pair<std::string, std::string> PartArea(const std::vector<StoredPart>& parts, uint32_t offset);
+// The 24-byte part header before a part's body.
+ExpectedBytes PartHead();
+// An address of no device: device 0, number 0.
+ExpectedBytes& UnusedAddress(ExpectedBytes& bytes);
 
 // One figure of each tag-2 kind built, a text figure and a figure group of a line and a text figure: the
 // line, ellipse, fixed polygon of six corners, polyline, polygon, paint fill, arc, pie and rectangle.

@@ -13,6 +13,7 @@
 #include "CArchive.h"
 #include "ExpectedBytes.h"
 #include "Records/ScreenObjects/DesignRectList.h"
+#include "ConditionRecordKindRows.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Format260/Records/CAlarmListDisplayFileRecord.h"
@@ -2439,11 +2440,8 @@ std::vector<RecordKindRow> Rows()
 }
 } // namespace RecordKindRows260Rows
 
-class RecordKindRows260 : public ::testing::TestWithParam<RecordKindRow>
+class RecordKindRows260 : public ConditionRecordKindRows
 {
-protected:
-    RecordKindServices m_services;
-    TriggerConditionDouble m_conditions{m_services.services.m_process, m_services.devices};
 };
 
 TEST_P(RecordKindRows260, LoadsItsLayoutStoresNothingAndRefusesItCutShort)
@@ -2452,8 +2450,7 @@ TEST_P(RecordKindRows260, LoadsItsLayoutStoresNothingAndRefusesItCutShort)
 }
 
 INSTANTIATE_TEST_SUITE_P(Format260, RecordKindRows260, ::testing::ValuesIn(RecordKindRows260Rows::Rows()),
-                         [](const ::testing::TestParamInfo<RecordKindRow>& info)
-                         { return RecordKindHarness::NameOf(info.param); });
+                         RecordKindRowName);
 
 // A condition of stored kind 7 is a number: the head's value over ten, as text, which the
 // trigger-condition library checks and keeps.

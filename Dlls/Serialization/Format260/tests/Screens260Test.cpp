@@ -4,12 +4,9 @@
 // and leaves its file as it stood.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "CComponentWnd.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
@@ -25,7 +22,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "RecordingWindow.h"
 #include "ScreenEntitiesDouble.h"
-#include "SeededMutation.h"
+#include "ScreenWindowFixture.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
@@ -65,12 +62,13 @@ using golden260::Timer;
 
 using namespace Screens260Test;
 
-class Screens260 : public ::testing::Test
+const ScreenWindowRow kLobi260Window = {2.6f, &ser260::NewSerializerWindow<ser260::kLobi260Profile>};
+
+class Screens260 : public ScreenWindowFixture
 {
 protected:
-    Screens260() : m_window(ser260::NewSerializerWindow<ser260::kLobi260Profile>(nullptr))
+    Screens260() : ScreenWindowFixture(kLobi260Window)
     {
-        m_services.m_formatVersion = 2.6f;
         // The picture library knows the file's picture 5 as the editor's picture 70.
         m_pictures.SetScript(
             [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
@@ -80,30 +78,9 @@ protected:
                 return 1;
             });
         m_services.m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
-        EXPECT_EQ(m_window->Initialize(), 1);
-        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, m_window->GetSafeHwnd());
-    }
-    ~Screens260() override
-    {
-        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
-        m_window->DestroyWindow();
     }
 
-    LRESULT Load(ScreenFileRequest& request, const std::string& bytes, int32_t kind = 0)
-    {
-        request.m_ScreenKind = kind;
-        request.m_FilePath = m_folder.Write("S0003.scr", bytes).c_str();
-        request.OwnerScreenKey() = 0x0042;
-        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
-        return SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&request));
-    }
-
-    ServiceDoubles m_services;
-    ScreenEntitiesDouble m_entities{m_services.m_process};
     RecordingWindow m_pictures;
-    TempFolder m_folder;
-    MessageBoxAnswerer m_boxes;
-    std::unique_ptr<CComponentWnd> m_window;
 };
 
 TEST_F(Screens260, ABaseScreenGivesItsHeaderTitleAndLinkedScreens)
@@ -518,22 +495,7 @@ TEST_F(Screens260, DamagedScreensAreReadWholeOrRefused)
     ASSERT_EQ(Load(whole, golden), 1);
     ASSERT_EQ(m_entities.m_createdReferences.size(), 26u);
 
-    std::mt19937 random(260);
-    const int refused = RefusedMutants(
-        golden, random, 300, "", [this](const std::string& bytes, const std::string& label)
-        {
-            const size_t created = m_entities.m_createdReferences.size();
-            ScreenFileRequest request;
-            const LRESULT answer = Load(request, bytes);
-            EXPECT_TRUE(answer == 0 || answer == 1) << label;
-            if (answer == 0)
-            {
-                EXPECT_EQ(m_entities.m_createdReferences.size(), created) << label;
-            }
-            EXPECT_EQ(TempFolder::Read(m_folder.File("S0003.scr")), bytes) << label;
-            return answer;
-        });
-    EXPECT_GT(refused, 0);
+    EXPECT_GT(RefusedScreenMutants(golden, 260, 300), 0);
 }
 
 // A figure group of two members whose first is a group of its own (a line) and whose second is a text

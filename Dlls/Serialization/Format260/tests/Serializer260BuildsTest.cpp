@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "BuildNumberRows.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format260/Files/AnswerOnlyRequests260.h"
 #include "Format260/Files/DesignFileRequests260.h"
@@ -15,9 +16,6 @@
 #include "Format260/Serializer260Builds.h"
 #include "Format270/Serializer270Builds.h"
 #include "FormatProfile.h"
-#include "InstallationFolder.h"
-#include "Module.h"
-#include "Records/Project/ProjectSettings.h"
 #include "SerializerBuildRows.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
@@ -215,49 +213,38 @@ TEST(Serializer260Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSer
 {
     SlotTableProcess process;
     ASSERT_TRUE(process.IsReady());
-    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
-    ASSERT_NE(current, nullptr);
-    for (const SeriesBuild& row : kBuilds)
-    {
-        const std::string name = std::string(row.series) + "\\" + row.series + "Serialization_260.dll";
-        HINSTANCE library = AfxLoadLibrary(InstalledFile(name).c_str());
-        ASSERT_NE(library, nullptr) << name;
-        ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name;
-        EXPECT_NE(GetSlotWindow(SLOT_SERIALIZER), GetSlotWindow(SLOT_CURRENT_SERIALIZER));
-        ProjectSettings library260;
-        library260.m_ProjectFolder = "C:\\Library\\";
-        const LPARAM folder = reinterpret_cast<LPARAM>(&library260);
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 1, folder), 0) << name;
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 3, 0), 0) << name;
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, folder), 1) << name;
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, folder), 1) << name;
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1) << name;
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1) << name;
-        for (const NumberRow& expected : kNumbers)
+    SerializerBuildRows::ForEachInstalledLibrary(
+        kBuilds, "260",
+        [&process](const SeriesBuild& row, const std::string& name)
         {
-            if (expected.row != Row::Done)
-                continue;
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, expected.number, 0, 0), 1)
-                << name << " " << expected.number;
-        }
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1052, 0, 0), 0) << name;
-        if (row.profile->series->textFilesAnswerOnly260)
-        {
-            // A missing file is read as 1 with no message, and a writable path is not written.
-            CString text = "kept", missing = "Z:\\no such folder\\text.txt";
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1064, reinterpret_cast<WPARAM>(&text), reinterpret_cast<LPARAM>(&missing)), 1) << name;
-            EXPECT_STREQ(text, "kept") << name;
-            const CString target = (process.Folder() + "text.txt").c_str();
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1065, reinterpret_cast<WPARAM>(&text), reinterpret_cast<LPARAM>(&target)), 1) << name;
-            EXPECT_EQ(::GetFileAttributesA(target), INVALID_FILE_ATTRIBUTES) << name << " writes nothing";
-        }
-        for (UINT number = 1073; number <= 1080; ++number)
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << name << " " << number;
-        for (UINT number : {1024u, 1032u, 1081u, 1087u, 1099u, 1100u})
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << name << " " << number;
-        AfxFreeLibrary(library);
-        EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name << " leaves the slot when freed";
-    }
-    AfxFreeLibrary(current);
+            SerializerBuildRows::ExpectLibraryScreenScopeOfKindTwoAlone(name, 2);
+            for (const NumberRow& expected : kNumbers)
+            {
+                if (expected.row != Row::Done)
+                    continue;
+                EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, expected.number, 0, 0), 1)
+                    << name << " " << expected.number;
+            }
+            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1052, 0, 0), 0) << name;
+            if (row.profile->series->textFilesAnswerOnly260)
+            {
+                // A missing file is read as 1 with no message, and a writable path is not written.
+                CString text = "kept", missing = "Z:\\no such folder\\text.txt";
+                EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1064, reinterpret_cast<WPARAM>(&text),
+                                     reinterpret_cast<LPARAM>(&missing)),
+                          1)
+                    << name;
+                EXPECT_STREQ(text, "kept") << name;
+                const CString target = (process.Folder() + "text.txt").c_str();
+                EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1065, reinterpret_cast<WPARAM>(&text),
+                                     reinterpret_cast<LPARAM>(&target)),
+                          1)
+                    << name;
+                EXPECT_EQ(::GetFileAttributesA(target), INVALID_FILE_ATTRIBUTES) << name << " writes nothing";
+            }
+            SerializerBuildRows::ExpectUnanswered(1073, 1080, name);
+            for (UINT number : {1024u, 1032u, 1081u, 1087u, 1099u, 1100u})
+                EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << name << " " << number;
+        });
 }
 } // namespace Serializer260BuildsTest
