@@ -355,6 +355,7 @@ const OlderFormat kOlderFormats[] = {
         row.libraryScreen = true;
         row.deviceFileRebuilt = true;
         row.pictures200 = true;
+        row.textSetFile = true;
         return row;
     }(),
     // a 2.20 project: the 2.00 folder in the 2.20 layouts, converted as 2.00
@@ -1069,8 +1070,8 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     if (format.textSetFile)
     {
         std::vector<ConvertedMessages::ExpectedMessage> expected;
-        // The 2.20 binary message file's messages, in the number order the converted set file keeps.
-        if (spec.format == 220)
+        // The 2.00 and 2.20 message files' messages, in the number order the converted set file keeps.
+        if (spec.format == 200 || spec.format == 220)
         {
             for (const golden200::StoredMessage& message : Project200Files::GeneratedMessages())
                 expected.push_back({static_cast<uint16_t>(message.number), message.attribute, message.text});

@@ -215,8 +215,9 @@ OlderFormat Format200(const char* label, const char* series)
     OlderFormat format = OfGoldens(label, series, "2.00", 16,
                                    {"objects a base screen 141\n", "progress steps not done -> 0\n",
                                     "library screen objects 47\n", "rebuilt device addresses -> 1\n",
-                                    "picture differences -> 0\n", "tag differences -> 0\n",
-                                    "screen use differences -> 0\n", "settings use differences -> 0\n"});
+                                    "picture differences -> 0\n", "message differences -> 0\n",
+                                    "tag differences -> 0\n", "screen use differences -> 0\n",
+                                    "settings use differences -> 0\n"});
     format.openLines.push_back("progress steps not done -> 0\n");
     format.conversionMessages = 1;
     return format;
