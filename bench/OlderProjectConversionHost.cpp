@@ -272,7 +272,7 @@ OlderFormat Format230Design(const char* series, uint8_t model, int number, const
 // A series' format 2.20: as the Brax 2.00 row, its ports in its transfer project file, neither a
 // communication nor a logging settings file nor text tables, the whole folder converted through the
 // progress window; "Device.dat" rebuilt by the open from the uses it collected; its library screen read
-// through the version serializer, the pictures of its data file compared as the 2.00 store's and the
+// through the version serializer and compared, saved by the current one, field by field; the pictures of its data file compared as the 2.00 store's and the
 // messages of its binary message file with the converted set file's.
 OlderFormat Format220(const char* series, uint8_t model, const char* serializer)
 {
@@ -284,6 +284,7 @@ OlderFormat Format220(const char* series, uint8_t model, const char* serializer)
     row.deviceFileRebuilt = true;
     row.screenListStep = false;
     row.libraryScreen = true;
+    row.libraryScreenConverted = true;
     row.pictures200 = true;
     row.textSetFile = true;
     return row;
@@ -345,7 +346,8 @@ const OlderFormat kOlderFormats[] = {
     Format230Design("Brax", 13, 240, "2.40", "Brax\\BraxSerialization_240.dll"),
     Format230Design("Cimo", 15, 240, "2.40", "Cimo\\CimoSerialization_240.dll"),
     // a 2.00 project keeps its ports in its transfer project file and has neither a communication nor a
-    // logging settings file, nor text tables; its conversion runs through the progress window
+    // logging settings file, nor text tables; its conversion runs through the progress window; its
+    // library screen, pictures and messages are compared as the 2.20 row's
     [] {
         OlderFormat row = {"Brax", 13, 200, "2.00", "Brax\\BraxSerialization_200.dll", false, false, false};
         row.commSettingsRead = false;
@@ -356,6 +358,7 @@ const OlderFormat kOlderFormats[] = {
         row.deviceFileRebuilt = true;
         row.pictures200 = true;
         row.textSetFile = true;
+        row.libraryScreenConverted = true;
         return row;
     }(),
     // a 2.20 project: the 2.00 folder in the 2.20 layouts, converted as 2.00
