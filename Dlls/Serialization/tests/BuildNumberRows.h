@@ -96,6 +96,21 @@ void ForEachInstalledLibrary(const Builds& builds, const char* format, Check che
     AfxFreeLibrary(current);
 }
 
+// A second load of the installed library name, while ForEachInstalledLibrary holds it, finds the module
+// already loaded and keeps its one window in slot 19.
+inline void ExpectSecondLoadKeepsTheWindow(const std::string& name)
+{
+    const std::string path = InstalledFile(name);
+    HMODULE loaded = ::GetModuleHandleA(path.c_str());
+    ASSERT_NE(loaded, nullptr) << name;
+    HWND window = GetSlotWindow(SLOT_SERIALIZER);
+    HINSTANCE again = AfxLoadLibrary(path.c_str());
+    EXPECT_EQ(again, loaded) << name;
+    EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), window) << name;
+    if (again != nullptr)
+        AfxFreeLibrary(again);
+}
+
 // The numbers from first to last, which the library in slot 19 does not answer.
 inline void ExpectUnanswered(UINT first, UINT last, const std::string& where)
 {

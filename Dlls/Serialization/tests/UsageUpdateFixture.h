@@ -1,9 +1,12 @@
 // An installed older-format library in slot 19 beside the installed current serializer in slot 5, for
-// the usage update (1043) tests of the formats that hand their screens to the current serializer. The
-// project database names the project file "<project>.prj", the recipe file "<project>.rcs", the packed
-// picture copy "<project>.pkg" and the text set "Set0.msg", the project manager the project "Line".
+// the usage update and project rebuild (1043) tests. The project database answers the row's extensions,
+// by default the project file "<project>.prj", the recipe file "<project>.rcs", the packed picture copy
+// "<project>.pkg" and the text set "Set0.msg"; the project manager names the project "Line". Both
+// libraries load in SetUp(), once a subclass's constructor has put its own doubles in place.
 #pragma once
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
@@ -22,20 +25,23 @@ struct UsageUpdateRow
 {
     float formatVersion;
     const char* library; // below the installation folder
+    std::map<UINT, CString> extensions = {{WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},
+                                          {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, "rcs"},
+                                          {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pkg"},
+                                          {WM_PDB_GET_LANGUAGE_TEXT, "Set0.msg"}};
 };
 
 class UsageUpdateFixture : public ::testing::Test
 {
 protected:
-    explicit UsageUpdateFixture(const UsageUpdateRow& row)
+    explicit UsageUpdateFixture(const UsageUpdateRow& row) : m_libraryName(row.library)
     {
         m_services.m_formatVersion = row.formatVersion;
-        AnswerProjectFiles(m_services, m_folder.Path().c_str(), "Line",
-                           {{WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},
-                            {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, "rcs"},
-                            {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "pkg"},
-                            {WM_PDB_GET_LANGUAGE_TEXT, "Set0.msg"}});
-        m_library = AfxLoadLibrary(InstalledFile(row.library).c_str());
+        AnswerProjectFiles(m_services, m_folder.Path().c_str(), "Line", row.extensions);
+    }
+    void SetUp() override
+    {
+        m_library = AfxLoadLibrary(InstalledFile(m_libraryName).c_str());
         m_current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
     }
     ~UsageUpdateFixture() override
@@ -65,6 +71,7 @@ protected:
     ScreenEntitiesDouble m_entities{m_services.m_process};
     TempFolder m_folder;
     MessageBoxAnswerer m_boxes;
+    const char* m_libraryName;
     HINSTANCE m_library = nullptr;
     HINSTANCE m_current = nullptr;
 };

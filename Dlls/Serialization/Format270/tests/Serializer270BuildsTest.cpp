@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "BuildNumberRows.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -26,9 +27,6 @@
 #include "Format270/Serializer270Builds.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
-#include "InstallationFolder.h"
-#include "Module.h"
-#include "Records/Project/ProjectSettings.h"
 #include "SerializerBuildRows.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
@@ -178,31 +176,19 @@ TEST(Serializer270Builds, TheScreenListNumbersTwentySevenPartTypes)
 }
 
 // Every series' library, from its series folder of the installation, registers in slot 19 beside the
-// current serializer, keeps the library-screen scope and leaves the numbers it lacks unanswered.
+// current serializer, counts nested library-screen entries of wParam 2 alone and leaves the numbers it
+// lacks unanswered.
 TEST(Serializer270Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSerializer)
 {
     SlotTableProcess process;
     ASSERT_TRUE(process.IsReady());
-    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
-    ASSERT_NE(current, nullptr);
-    for (const SeriesBuild& row : kBuilds)
-    {
-        const std::string name = std::string(row.series) + "\\" + row.series + "Serialization_270.dll";
-        HINSTANCE library = AfxLoadLibrary(InstalledFile(name).c_str());
-        ASSERT_NE(library, nullptr) << name;
-        ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name;
-        EXPECT_NE(GetSlotWindow(SLOT_SERIALIZER), GetSlotWindow(SLOT_CURRENT_SERIALIZER));
-        ProjectSettings library270;
-        library270.m_ProjectFolder = "C:\\Library\\";
-        const LPARAM folder = reinterpret_cast<LPARAM>(&library270);
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 1, folder), 0) << name;
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, folder), 1) << name;
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1) << name;
-        for (UINT number : {1032u, 1081u, 1087u, 1099u, 1100u})
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << name << " " << number;
-        AfxFreeLibrary(library);
-        EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name << " leaves the slot when freed";
-    }
-    AfxFreeLibrary(current);
+    SerializerBuildRows::ForEachInstalledLibrary(
+        kBuilds, "270",
+        [](const SeriesBuild&, const std::string& name)
+        {
+            SerializerBuildRows::ExpectLibraryScreenScopeOfKindTwoAlone(name, 2);
+            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1032, 0, 0), 0) << name;
+            SerializerBuildRows::ExpectUnanswered(1081, 1100, name);
+        });
 }
 } // namespace Serializer270BuildsTest

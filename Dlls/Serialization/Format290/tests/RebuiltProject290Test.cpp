@@ -8,45 +8,33 @@
 #include <string>
 
 #include "CIniFile.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
-#include "Contracts/Serializer/SerializerMessages.h"
 #include "DataFiles410Goldens.h"
 #include "Goldens290.h"
-#include "InstallationFolder.h"
 #include "LoggingSettings290Golden.h"
-#include "Module.h"
 #include "ProjectFile290Golden.h"
-#include "ProjectFileAnswers.h"
-#include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "SideFiles/ScreensFile.h"
-#include "SlotTable.h"
+#include "UsageUpdateFixture.h"
 
 namespace RebuiltProject290Test
 {
+const UsageUpdateRow kMivo290 = {2.9f,
+                                  "Mivo\\MivoSerialization_290.dll",
+                                  {{WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},
+                                   {WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, "log"},
+                                   {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, "rcs"}}};
+
 // The project database names the project file "<project>.prj", the logging-settings file
-// "<project>.log" and the recipe file "<project>.rcs", the project manager the project "Line".
-class RebuiltProject290 : public Screens290
+// "<project>.log" and the recipe file "<project>.rcs"; the screens' font, picture-manager and security
+// doubles stand as for the 2.90 screen tests.
+class RebuiltProject290 : public UsageUpdateFixture
 {
 protected:
-    RebuiltProject290()
+    RebuiltProject290() : UsageUpdateFixture(kMivo290)
     {
-        AnswerProjectFiles(m_services, m_folder.Path().c_str(), "Line",
-                           {{WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},
-                            {WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, "log"},
-                            {WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, "rcs"}});
+        StandInScreenServices(m_services, m_pictures, m_users);
         m_entities.m_keepFiguresWhole = true;
-        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
-        m_older = AfxLoadLibrary(InstalledFile("Mivo\\MivoSerialization_290.dll").c_str());
-        m_current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
-    }
-    ~RebuiltProject290() override
-    {
-        if (m_current != nullptr)
-            AfxFreeLibrary(m_current);
-        if (m_older != nullptr)
-            AfxFreeLibrary(m_older);
     }
 
     // The project file of one address entry, "Project.dat" with a two-line comment, a base screen
@@ -62,29 +50,20 @@ protected:
         m_folder.Write("B3.scr", golden290::BaseScreen());
         m_folder.Write("P2.scr", golden290::PopupScreen(0));
     }
-    LRESULT Rebuild()
-    {
-        ProjectSettings record;
-        record.m_ProjectFolder = m_folder.Path().c_str();
-        record.m_ProjectName = "Line";
-        CString folder = m_folder.Path().c_str();
-        return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record),
-                          reinterpret_cast<LPARAM>(&folder));
-    }
 
-    HINSTANCE m_older = nullptr;
-    HINSTANCE m_current = nullptr;
+    RecordingWindow m_pictures;
+    RecordingWindow m_users;
 };
 
 TEST_F(RebuiltProject290, TheRebuildListsTheScreensAndRebuildsProjectDatFromTheProjectFile)
 {
-    ASSERT_NE(m_older, nullptr);
+    ASSERT_NE(m_library, nullptr);
     WriteProject();
     const std::string projectFile = TempFolder::Read(m_folder.File("Line.prj"));
     const std::string logging = golden290::LoggingSettingsFile290(2);
     m_folder.Write("Line.log", logging);
 
-    ASSERT_EQ(Rebuild(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    ASSERT_EQ(Update(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
     CScreenIndexRecord list;
     ASSERT_EQ(ScreensFile::Read(m_folder.Path().c_str(), list, ScreensFile::kLayout270), 1);
     ASSERT_EQ(list.GetCount(), 2);
@@ -103,13 +82,13 @@ TEST_F(RebuiltProject290, TheRebuildListsTheScreensAndRebuildsProjectDatFromTheP
 
 TEST_F(RebuiltProject290, AProjectFileCutShortAnswersZeroWithTheFolderAsItWas)
 {
-    ASSERT_NE(m_older, nullptr);
+    ASSERT_NE(m_library, nullptr);
     WriteProject();
     const std::string cut = TempFolder::Read(m_folder.File("Line.prj")).substr(0, 300);
     m_folder.Write("Line.prj", cut);
     const std::string projectDat = TempFolder::Read(m_folder.File("Project.dat"));
 
-    EXPECT_EQ(Rebuild(), 0);
+    EXPECT_EQ(Update(), 0);
     EXPECT_GE(m_boxes.Count(), 1u);
     EXPECT_EQ(::GetFileAttributesA(m_folder.File("Screens.dat").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);
@@ -119,17 +98,17 @@ TEST_F(RebuiltProject290, AProjectFileCutShortAnswersZeroWithTheFolderAsItWas)
 // here): a whole file passes, one cut short fails the rebuild, told, with the folder as it was.
 TEST_F(RebuiltProject290, TheRecipeFileIsReadAndOneCutShortFailsTheRebuild)
 {
-    ASSERT_NE(m_older, nullptr);
+    ASSERT_NE(m_library, nullptr);
     WriteProject();
     const std::string recipes = golden410::RecipeFile();
     m_folder.Write("Line.rcs", recipes);
-    ASSERT_EQ(Rebuild(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    ASSERT_EQ(Update(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
     ::DeleteFileA(m_folder.File("Screens.dat").c_str());
 
     const std::string cut = recipes.substr(0, recipes.size() - 30); // inside an item
     m_folder.Write("Line.rcs", cut);
     const std::string projectDat = TempFolder::Read(m_folder.File("Project.dat"));
-    EXPECT_EQ(Rebuild(), 0);
+    EXPECT_EQ(Update(), 0);
     EXPECT_GE(m_boxes.Count(), 1u);
     EXPECT_EQ(::GetFileAttributesA(m_folder.File("Screens.dat").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(TempFolder::Read(m_folder.File("Project.dat")), projectDat);

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "BuildNumberRows.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -17,9 +18,6 @@
 #include "Format290/Serializer290Builds.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
-#include "InstallationFolder.h"
-#include "Module.h"
-#include "Records/Project/ProjectSettings.h"
 #include "SerializerBuildRows.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
@@ -135,37 +133,21 @@ TEST(Serializer290Builds, TellsFiveComponentsOfAStoredScreenAndHandsALoadedOneOv
 }
 
 // Every series' library, from its series folder of the installation, registers in slot 19 beside the
-// current serializer (a second load of it makes no second window), keeps the library-screen scope
-// and leaves the numbers it lacks and the workers still to come unanswered.
+// current serializer (a second load of it makes no second window), counts nested library-screen entries
+// of wParam 2 alone and leaves the numbers it lacks and the workers still to come unanswered.
 TEST(Serializer290Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSerializer)
 {
     SlotTableProcess process;
     ASSERT_TRUE(process.IsReady());
-    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
-    ASSERT_NE(current, nullptr);
-    for (const SeriesBuild& row : kBuilds)
-    {
-        const std::string name = std::string(row.series) + "\\" + row.series + "Serialization_290.dll";
-        HINSTANCE library = AfxLoadLibrary(InstalledFile(name).c_str());
-        ASSERT_NE(library, nullptr) << name;
-        HWND window = GetSlotWindow(SLOT_SERIALIZER);
-        ASSERT_NE(window, nullptr) << name;
-        EXPECT_NE(window, GetSlotWindow(SLOT_CURRENT_SERIALIZER));
-        HINSTANCE again = AfxLoadLibrary(InstalledFile(name).c_str());
-        EXPECT_EQ(again, library) << name;
-        EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), window) << name;
-        AfxFreeLibrary(again);
-        ProjectSettings library290;
-        library290.m_ProjectFolder = "C:\\Library\\";
-        const LPARAM folder = reinterpret_cast<LPARAM>(&library290);
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 1, folder), 0) << name;
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, folder), 1) << name;
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1) << name;
-        for (UINT number : {1032u, 1038u, 1091u, 1099u, 1112u})
-            EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << name << " " << number;
-        AfxFreeLibrary(library);
-        EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << name << " leaves the slot when freed";
-    }
-    AfxFreeLibrary(current);
+    SerializerBuildRows::ForEachInstalledLibrary(
+        kBuilds, "290",
+        [](const SeriesBuild&, const std::string& name)
+        {
+            SerializerBuildRows::ExpectSecondLoadKeepsTheWindow(name);
+            SerializerBuildRows::ExpectLibraryScreenScopeOfKindTwoAlone(name, 2);
+            for (UINT number : {1032u, 1038u})
+                EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << name << " " << number;
+            SerializerBuildRows::ExpectUnanswered(1091, 1112, name);
+        });
 }
 } // namespace Serializer290BuildsTest
