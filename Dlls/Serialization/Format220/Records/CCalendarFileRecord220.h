@@ -3,23 +3,20 @@
 // its address written over one word.
 #pragma once
 #include "Format200/Records/CCalendarFileRecord.h"
+#include "Format220/Records/CLaterSteps220.h"
 #include "Format220/Records/FarCorner220.h"
 
 namespace ser220
 {
-class CCalendarFileRecord220 : public ser200::CCalendarFileRecord
+class CCalendarFileRecord220 : public CLaterSteps220<ser200::CCalendarFileRecord>
 {
-public:
-    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override
+protected:
+    void AddLaterReferences(CCrossRefRegistry& registry) override
     {
         constexpr uint8_t kWithoutDesign = 2; // the calendar block's display kind
-        constexpr int kWriteUse = 2;          // the screen's written addresses ("CWD")
-        ser200::CCalendarFileRecord::AddCrossReferences(unused, registry);
-        m_ObjectName = m_ObjectComment; // names the part in the missing-address count
         CheckFarCorner(*this, m_Size.m_Width, m_Size.m_Height, registry);
         if (m_Calendar.m_DisplayKind == kWithoutDesign)
             CollectAddressRange(m_ClockAddress, kWriteUse, registry, 1);
-        return TRUE;
     }
 };
 } // namespace ser220

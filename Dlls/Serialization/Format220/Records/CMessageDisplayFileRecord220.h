@@ -7,19 +7,17 @@
 #include <algorithm>
 
 #include "Format200/Records/CMessageDisplayFileRecord.h"
+#include "Format220/Records/CLaterSteps220.h"
 #include "Format220/Records/FarCorner220.h"
 
 namespace ser220
 {
-class CMessageDisplayFileRecord220 : public ser200::CMessageDisplayFileRecord
+class CMessageDisplayFileRecord220 : public CLaterSteps220<ser200::CMessageDisplayFileRecord>
 {
-public:
-    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override
+protected:
+    void AddLaterReferences(CCrossRefRegistry& registry) override
     {
-        constexpr int kReadUse = 1; // the screen's read addresses ("CRD")
         constexpr uint8_t kFirstControlBits = 0x06, kSecondControlBit = 0x01;
-        ser200::CMessageDisplayFileRecord::AddCrossReferences(unused, registry);
-        m_ObjectName = m_ObjectComment; // names the part in the missing-address count
         CheckFarCorner(*this, m_Style.m_Width, m_Style.m_Height, registry);
         const size_t sources = std::min<size_t>(m_Counts.m_SourceCount, m_Slots.size());
         for (size_t i = 0; i < sources; ++i)
@@ -29,7 +27,6 @@ public:
             CollectAddressRange(m_ControlAddress1, kReadUse, registry, secondControl ? 2 : 1);
         if (secondControl)
             CollectAddressRange(m_ControlAddress2, kReadUse, registry, 1);
-        return TRUE;
     }
 };
 } // namespace ser220

@@ -3,21 +3,18 @@
 // address read over one word.
 #pragma once
 #include "Format200/Records/CMessageSwitchFileRecord.h"
+#include "Format220/Records/CLaterSteps220.h"
 #include "Format220/Records/FarCorner220.h"
 
 namespace ser220
 {
-class CMessageSwitchFileRecord220 : public ser200::CMessageSwitchFileRecord
+class CMessageSwitchFileRecord220 : public CLaterSteps220<ser200::CMessageSwitchFileRecord>
 {
-public:
-    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override
+protected:
+    void AddLaterReferences(CCrossRefRegistry& registry) override
     {
-        constexpr int kReadUse = 1; // the screen's read addresses ("CRD")
-        ser200::CMessageSwitchFileRecord::AddCrossReferences(unused, registry);
-        m_ObjectName = m_ObjectComment; // names the part in the missing-address count
         CheckFarCorner(*this, m_Style.m_Width, m_Style.m_Height, registry);
         CollectAddressRange(m_SwitchAddress, kReadUse, registry, 1);
-        return TRUE;
     }
 };
 } // namespace ser220

@@ -8,13 +8,14 @@
 #include <cstddef>
 
 #include "Format200/Records/CPictureDisplayFileRecord.h"
+#include "Format220/Records/CLaterSteps220.h"
 #include "Format220/Records/FarCorner220.h"
 #include "Records/InputsAndDisplays/PictureDisplayBlocks.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 
 namespace ser220
 {
-class CPictureDisplayFileRecord220 : public ser200::CPictureDisplayFileRecord
+class CPictureDisplayFileRecord220 : public CLaterSteps220<ser200::CPictureDisplayFileRecord>
 {
 public:
     void ToEditorObject(ScreenObjectRecord& editorRecord) override
@@ -23,19 +24,15 @@ public:
         static_cast<PictureDisplayRecord&>(editorRecord).m_EndPoint =
             CPoint(m_Anchor[0] + Width() - 1, m_Anchor[1] + Height() - 1);
     }
-    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override
-    {
-        constexpr int kReadUse = 1; // the screen's read addresses ("CRD")
-        ser200::CPictureDisplayFileRecord::AddCrossReferences(unused, registry);
-        m_ObjectName = m_ObjectComment; // names the part in the missing-address count
-        CheckFarCorner(*this, Width(), Height(), registry);
-        CollectAddressRange(m_SwitchingRef, kReadUse, registry, 1);
-        return TRUE;
-    }
     void UsePictureRenumbering(ser200::PictureRenumbering*) override {}
 
 protected:
     uint32_t DisplayBlockSize() const override { return sizeof(PictureGeometryBlock); }
+    void AddLaterReferences(CCrossRefRegistry& registry) override
+    {
+        CheckFarCorner(*this, Width(), Height(), registry);
+        CollectAddressRange(m_SwitchingRef, kReadUse, registry, 1);
+    }
 
 private:
     int16_t Width() const { return static_cast<int16_t>(m_Geometry.m_Width); }

@@ -5,18 +5,16 @@
 // word.
 #pragma once
 #include "Format200/Records/CTrendChartFileRecord.h"
+#include "Format220/Records/CLaterSteps220.h"
 #include "Format220/Records/FarCorner220.h"
 
 namespace ser220
 {
-class CTrendChartFileRecord220 : public ser200::CTrendChartFileRecord
+class CTrendChartFileRecord220 : public CLaterSteps220<ser200::CTrendChartFileRecord>
 {
-public:
-    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override
+protected:
+    void AddLaterReferences(CCrossRefRegistry& registry) override
     {
-        constexpr int kReadUse = 1, kWriteUse = 2; // the screen's read ("CRD") and written ("CWD") addresses
-        ser200::CTrendChartFileRecord::AddCrossReferences(unused, registry);
-        m_ObjectName = m_ObjectComment; // names the part in the missing-address count
         CheckFarCorner(*this, m_Design.m_Width, m_Design.m_Height, registry);
         if (m_Settings.m_Mode == kSingleAddressMode)
         {
@@ -26,7 +24,6 @@ public:
         else if (m_Range200.m_ThreeAddresses == 1)
             for (const UsedTagEntry& address : m_ChannelAddresses)
                 CollectAddressRange(address, kReadUse, registry, 1);
-        return TRUE;
     }
 };
 } // namespace ser220
