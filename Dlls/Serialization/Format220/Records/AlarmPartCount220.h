@@ -5,14 +5,13 @@
 #include <cstdint>
 
 #include "CCrossRefRegistry.h"
+#include "Format220/Records/FarCorner220.h"
 
 namespace ser220
 {
 template <class AlarmRecord> void CountAlarmPart(const AlarmRecord& record, uint32_t& counter, CCrossRefRegistry& registry)
 {
     ++counter;
-    AlarmRecord::CheckTagRefLimits({record.m_Anchor[0] + record.m_Design.m_Width - 1,
-                                    record.m_Anchor[1] + record.m_Design.m_Height - 1},
-                                   registry.m_ScreenSummary);
+    CheckFarCorner(record, record.m_Design.m_Width, record.m_Design.m_Height, registry);
 }
 } // namespace ser220

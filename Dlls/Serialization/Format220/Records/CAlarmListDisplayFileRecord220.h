@@ -5,21 +5,19 @@
 #pragma once
 #include "Format200/Records/CAlarmListDisplayFileRecord.h"
 #include "Format220/Records/AlarmPartCount220.h"
+#include "Format220/Records/CLaterSteps220.h"
 
 namespace ser220
 {
-class CAlarmListDisplayFileRecord220 : public ser200::CAlarmListDisplayFileRecord
+class CAlarmListDisplayFileRecord220 : public CLaterSteps220<ser200::CAlarmListDisplayFileRecord>
 {
-public:
-    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override
+protected:
+    void AddLaterReferences(CCrossRefRegistry& registry) override
     {
-        constexpr int kReadUse = 1; // the screen's read addresses ("CRD")
-        ser200::CAlarmListDisplayFileRecord::AddCrossReferences(unused, registry);
         CountAlarmPart(*this, registry.m_ScreenSummary.AlarmListCount(), registry);
         if (m_List.m_ListEnabled == 1)
             for (uint32_t i = 0; i < m_Display.m_EntryCount && i < kMostEntries; ++i)
                 CollectTagRefRange(m_EntryAddresses[i], kReadUse, registry, 1);
-        return TRUE;
     }
 };
 } // namespace ser220

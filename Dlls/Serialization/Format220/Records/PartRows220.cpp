@@ -3,7 +3,8 @@
 // block after their blocks, the buttons with a value after their texts, the alarm log with its longer
 // log block, the lamp with the trigger block in its header, the picture display with its size in a
 // longer display block; the alarm list display, the numeric display, the bar graph, the pie chart and
-// the meter, whose bytes are 2.00's, with the 2.60 and 2.30 references. The message parts and the trend chart keep their 2.00 rows.
+// the meter, the calendar, the message parts and the trend chart, whose bytes are 2.00's, with the 2.60
+// and 2.30 references.
 #include "Format200/Records/CBarGraphFileRecord.h"
 #include "Format200/Records/CBitButtonFileRecord.h"
 #include "Format200/Records/CKeyButtonFileRecord.h"
@@ -18,12 +19,16 @@
 #include "Format220/Records/CAlarmLogFileRecord220.h"
 #include "Format220/Records/CBitCommandFileRecord220.h"
 #include "Format220/Records/CButton220.h"
+#include "Format220/Records/CCalendarFileRecord220.h"
 #include "Format220/Records/CLampFileRecord220.h"
 #include "Format220/Records/CLaterReferences220.h"
+#include "Format220/Records/CMessageDisplayFileRecord220.h"
+#include "Format220/Records/CMessageSwitchFileRecord220.h"
 #include "Format220/Records/CPictureDisplayFileRecord220.h"
 #include "Format220/Records/CPotentioMeterFileRecord220.h"
 #include "Format220/Records/CSelectorSwitchFileRecord220.h"
 #include "Format220/Records/CTrailingTrigger220.h"
+#include "Format220/Records/CTrendChartFileRecord220.h"
 #include "Format220/Records/CTriggeredCommand220.h"
 #include "Format220/Records/CWordButtonFileRecord220.h"
 #include "Format220/Records/InputRecords220.h"
@@ -33,9 +38,12 @@
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -46,6 +54,7 @@
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -80,6 +89,10 @@ void SetPartRows220(ser410::CRecordFactory& factory)
     factory.SetRow(
         RecordFactoryRowOf<CLaterReferences220<ser200::CMeterFileRecord, ::CMeterFileRecord>, MeterRecord>());
     factory.SetRow(RecordFactoryRowOf<CPictureDisplayFileRecord220, PictureDisplayRecord>());
+    factory.SetRow(RecordFactoryRowOf<CCalendarFileRecord220, CalendarRecord>());
+    factory.SetRow(RecordFactoryRowOf<CMessageDisplayFileRecord220, MessageDisplayRecord>());
+    factory.SetRow(RecordFactoryRowOf<CMessageSwitchFileRecord220, MessageSwitchRecord>());
+    factory.SetRow(RecordFactoryRowOf<CTrendChartFileRecord220, TrendChartRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CBitButtonFileRecord>, BitButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CWordButtonFileRecord220, WordButtonRecord>());
     factory.SetRow(RecordFactoryRowOf<CButton220<ser200::CScreenButtonFileRecord>, ScreenButtonRecord>());

@@ -17,6 +17,8 @@
 #include "GaugeGoldens200.h"
 #include "InputGoldens200.h"
 #include "LampPictureCalendarGoldens200.h"
+#include "MessageGoldens200.h"
+#include "PartGoldens200.h"
 #include "PartRecords200Fixture.h"
 #include "RecordGoldens220.h"
 #include "Records/Alarms/AlarmEditorFields.h"
@@ -37,6 +39,10 @@ constexpr int32_t kNumDisplay = 515;
 constexpr int32_t kBarGraph = 516;
 constexpr int32_t kPieChart = 518;
 constexpr int32_t kMeter = 519;
+constexpr int32_t kMessageDisplay = 511;
+constexpr int32_t kMessageSwitch = 512;
+constexpr int32_t kTrendChart = 517;
+constexpr int32_t kCalendar = 520;
 
 class DataParts220 : public PartRecords200Fixture
 {
@@ -54,6 +60,13 @@ protected:
         registry.m_ScreenSummary.ScreenWidth() = 320;
         registry.m_ScreenSummary.ScreenHeight() = 240;
         EXPECT_TRUE(record.AddCrossReferences(0, registry));
+    }
+    // The 2.00 display with the part's width and height (30 by 40) after its display block.
+    static std::string PictureDisplay220(const LampPictureCalendarGoldens200::PictureDisplay& stored = {})
+    {
+        std::string bytes = LampPictureCalendarGoldens200::PictureDisplayBytes(stored);
+        bytes.insert(bytes.size() - 4 * stored.pictures.size(), ExpectedBytes().I16(30).I16(40).Bytes());
+        return bytes;
     }
     static std::string AlarmLog220(AlarmGoldens200::AlarmLog log = {})
     {
@@ -155,13 +168,9 @@ TEST_F(DataParts220, ALampsTriggerIsAlwaysAnAddressTriggerOnItsAddress)
 // 48); each picture number is the picture manager's of the stored number (1000 above it here).
 TEST_F(DataParts220, APictureDisplayTakesItsAreaFromItsOwnSize)
 {
-    LampPictureCalendarGoldens200::PictureDisplay stored;
-    std::string bytes = LampPictureCalendarGoldens200::PictureDisplayBytes(stored);
-    const std::string size = ExpectedBytes().I16(30).I16(40).Bytes();
-    bytes.insert(bytes.size() - 4 * stored.pictures.size(), size);
-    EXPECT_TRUE(LoadFails(kPictureDisplay, LampPictureCalendarGoldens200::PictureDisplayBytes(stored)));
+    EXPECT_TRUE(LoadFails(kPictureDisplay, LampPictureCalendarGoldens200::PictureDisplayBytes({})));
     auto editor = EditorRecord(kPictureDisplay);
-    auto record = Load(kPictureDisplay, bytes, 10, 20);
+    auto record = Load(kPictureDisplay, PictureDisplay220(), 10, 20);
     ASSERT_TRUE(record);
     record->ToEditorObject(*editor);
     auto& display = static_cast<PictureDisplayRecord&>(*editor);
@@ -338,5 +347,76 @@ TEST_F(DataParts220, TheGaugesCheckTheirFarCornerAndReadTheirAddresses)
         EXPECT_EQ(registry.m_ScreenSummary.OutsideCount(), row.outside) << row.typeCode << " " << row.x;
         EXPECT_EQ(registry.m_ScreenSummary.m_FirstAddresses.GetCount(), row.reads) << row.typeCode;
     }
+}
+// The calendar, the message parts, the trend chart and the picture display collect as formats 2.30 and
+// 2.60 do, each beside its address uses under the comment: its far corner (the anchor and its size less
+// one) checked against a 320 x 240 screen, and its addresses read or written by its switches. A calendar
+// without a design (display kind 2) writes its address; the message display reads its sources over their
+// code bytes' words (2 and 1 here: 2 words) and its controls as its flags switch them (0x07: the first
+// over two words and the second, 0x06: the first over one); a trend chart of the single address (mode 2)
+// counts in "CTD" and writes that address, another reads its three addresses when its range block
+// switches them on; a picture display reads its selection address.
+TEST_F(DataParts220, TheLaterKindsCheckTheirFarCornerAndUseTheirAddresses)
+{
+    LampPictureCalendarGoldens200::Calendar withoutDesign;
+    withoutDesign.displayKind = 2;
+    MessageGoldens200::MessageDisplay firstControl;
+    firstControl.controlFlags = 0x06;
+    PartGoldens200::TrendChart single, threeOff;
+    single.mode = 2;
+    threeOff.threeAddresses = 0;
+    const std::string calendar = LampPictureCalendarGoldens200::CalendarBytes({});
+    const std::string calendarWithoutDesign = LampPictureCalendarGoldens200::CalendarBytes(withoutDesign);
+    const std::string messages = MessageGoldens200::MessageDisplayBytes({});
+    const std::string messagesFirstControl = MessageGoldens200::MessageDisplayBytes(firstControl);
+    const std::string messageSwitch = MessageGoldens200::MessageSwitchBytes({});
+    const std::string trend = PartGoldens200::TrendChartBytes({});
+    const std::string trendSingle = PartGoldens200::TrendChartBytes(single);
+    const std::string trendThreeOff = PartGoldens200::TrendChartBytes(threeOff);
+    const std::string pictures = PictureDisplay220();
+    const struct
+    {
+        int32_t typeCode;
+        const std::string& bytes;
+        int16_t x, y;
+        uint32_t outside;
+        int reads, writes;
+        uint32_t trendCharts;
+    } rows[] = {{kCalendar, calendar, 281, 225, 0, 0, 0, 0},        // 40 by 16
+                {kCalendar, calendarWithoutDesign, 282, 225, 1, 0, 1, 0},
+                {kMessageDisplay, messages, 261, 221, 0, 5, 0, 0},  // 60 by 20
+                {kMessageDisplay, messagesFirstControl, 261, 222, 1, 3, 0, 0},
+                {kMessageSwitch, messageSwitch, 262, 221, 1, 1, 0, 0},
+                {kTrendChart, trend, 121, 141, 0, 3, 0, 0},         // 200 by 100
+                {kTrendChart, trendSingle, 122, 141, 1, 0, 1, 1},
+                {kTrendChart, trendThreeOff, 121, 142, 1, 0, 0, 0},
+                {kPictureDisplay, pictures, 291, 201, 0, 1, 0, 0},  // 30 by 40
+                {kPictureDisplay, pictures, 292, 201, 1, 1, 0, 0}};
+    for (const auto& row : rows)
+    {
+        auto record = Load(row.typeCode, row.bytes, row.x, row.y);
+        ASSERT_TRUE(record) << row.typeCode;
+        CCrossRefRegistry registry;
+        Collect(*record, registry);
+        ObjectListsRecord& summary = registry.m_ScreenSummary;
+        EXPECT_EQ(summary.OutsideCount(), row.outside) << row.typeCode << " " << row.x << "," << row.y;
+        EXPECT_EQ(summary.m_FirstAddresses.GetCount(), row.reads) << row.typeCode << " " << row.x;
+        EXPECT_EQ(summary.m_SecondAddresses.GetCount(), row.writes) << row.typeCode << " " << row.x;
+        EXPECT_EQ(summary.TrendChartCount(), row.trendCharts) << row.typeCode << " " << row.x;
+        EXPECT_FALSE(registry.TagUses().empty()) << row.typeCode; // the 2.00 uses stay
+    }
+}
+// A part whose address names no device counts in "CVD", the first such part by its comment.
+TEST_F(DataParts220, ALaterKindWithoutADeviceCountsByItsComment)
+{
+    MessageGoldens200::MessageSwitch noDevice;
+    noDevice.address = {0, 255, 110};
+    auto record = Load(kMessageSwitch, MessageGoldens200::MessageSwitchBytes(noDevice), 10, 20);
+    ASSERT_TRUE(record);
+    CCrossRefRegistry registry;
+    Collect(*record, registry);
+    EXPECT_EQ(registry.m_ScreenSummary.AddressProblemCount(), 1u);
+    EXPECT_EQ(registry.m_ScreenSummary.FirstProblemName(), "Switch");
+    EXPECT_EQ(registry.m_ScreenSummary.m_FirstAddresses.GetCount(), 0);
 }
 } // namespace DataParts220Tests
