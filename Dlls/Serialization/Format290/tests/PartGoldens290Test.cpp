@@ -314,11 +314,20 @@ std::string PictureUsesOf(const CCrossRefRegistry& registry, const std::vector<i
     return uses + " of " + std::to_string(registry.PictureUses().size());
 }
 
+// A part's bytes without the numbers a screen's numbering pass gives it: the 16-bit number of its head
+// and of its kind section's head, each at their third byte.
+std::string WithoutNumbers(std::string bytes, const golden410::PartGolden& part)
+{
+    for (size_t at : {size_t{2}, part.indexed[0].second + size_t{2}})
+        bytes.replace(at, 2, 2, '\0');
+    return bytes;
+}
+
 // Each part in its picture form is stored back byte for byte; the editor gets its pictures as the picture
 // manager answers for their stored numbers (the services' picture manager gives file number n as picture
 // n - 100), and its cross references list each picture under the comment the generated project's picture
 // list expects (a key button none). The bit button of the style flag besides the picture kind lists its
-// pictures too.
+// pictures too. Saved from the editor record, each stores its pictures' numbers again.
 TEST(PartGoldens290, EachPicturePartGivesTheEditorItsPicturesAndListsThemUnderItsComment)
 {
     RecordKindServices services;
@@ -348,6 +357,13 @@ TEST(PartGoldens290, EachPicturePartGivesTheEditorItsPicturesAndListsThemUnderIt
         registry.SetPosition(1, 1);
         record->AddCrossReferences(0, registry);
         EXPECT_EQ(PictureUsesOf(registry, shown.pictures), listed) << part.typeCode;
+
+        // saved from the editor record, the part stores its bytes again, the pictures' file numbers
+        // through the picture manager, but for the numbers a screen's numbering pass gives
+        std::unique_ptr<CFileRecord> saved(ser290::kMivo290Profile.records.makeRecord(part.typeCode, 0));
+        saved->FromEditorObject(*editor);
+        const std::string again = ArchiveImage::Store([&](CArchive& ar) { saved->Serialize(ar); });
+        EXPECT_EQ(WithoutNumbers(again, part), WithoutNumbers(part.bytes, part)) << part.typeCode;
     }
 }
 
