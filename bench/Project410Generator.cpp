@@ -1754,9 +1754,26 @@ std::vector<std::vector<std::string>> Project410Generator::PictureUses230(const 
     return uses;
 }
 
+namespace
+{
+// The uses of a part that shows pictures, at the place given (the screen's kind and number, two zeros and
+// the part's object number): one for each picture of the library it names, in its order, with its comment.
+void AddPictureUses290(const golden290::PicturePart290& part, const std::string& place,
+                       const std::vector<golden450::GoldenPicture>& pictures,
+                       std::vector<std::vector<std::string>>& uses)
+{
+    for (int16_t number : part.pictures)
+    {
+        const auto picture = std::find_if(pictures.begin(), pictures.end(),
+                                          [number](const golden450::GoldenPicture& p) { return p.number == number; });
+        if (picture != pictures.end())
+            uses[static_cast<size_t>(picture - pictures.begin())].push_back(place + "," + part.comment);
+    }
+}
+} // namespace
+
 // A use names the kind of the screen (1 a base screen, 7 a popup), its number, the part's object number
-// and its comment; a screen numbers its figures, every round's, before its parts. Each part that shows
-// pictures lists each of them, in the order it names them.
+// and its comment; a screen numbers its figures, every round's, before its parts.
 std::vector<std::vector<std::string>> Project410Generator::PictureUses290(const Project410Spec& spec)
 {
     const std::vector<golden410::PartGolden> round = PartArea290(spec);
@@ -1778,18 +1795,11 @@ std::vector<std::vector<std::string>> Project410Generator::PictureUses290(const 
                 const auto picturePart = std::find_if(shown.begin(), shown.end(),
                                                       [&part](const golden290::PicturePart290& candidate)
                                                       { return candidate.part.bytes == part.bytes; });
-                if (picturePart == shown.end() || !picturePart->listed)
-                    continue;
-                for (int16_t number : picturePart->pictures)
-                {
-                    const auto picture =
-                        std::find_if(pictures.begin(), pictures.end(), [number](const golden450::GoldenPicture& p)
-                                     { return p.number == number; });
-                    if (picture != pictures.end())
-                        uses[static_cast<size_t>(picture - pictures.begin())].push_back(
-                            std::string(base ? "1," : "7,") + std::to_string(screen) + ",0,0," +
-                            std::to_string(first) + "," + picturePart->comment);
-                }
+                if (picturePart != shown.end() && picturePart->listed)
+                    AddPictureUses290(*picturePart,
+                                      std::string(base ? "1," : "7,") + std::to_string(screen) + ",0,0," +
+                                          std::to_string(first),
+                                      pictures, uses);
             }
         }
     }
