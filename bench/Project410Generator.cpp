@@ -1754,34 +1754,53 @@ std::vector<std::vector<std::string>> Project410Generator::PictureUses230(const 
     return uses;
 }
 
-// A use names the kind of the screen (1 a base screen, 7 a popup), its number, the display's object number
+namespace
+{
+// The uses of a part that shows pictures, at the place given (the screen's kind and number, two zeros and
+// the part's object number): one for each picture of the library it names, in its order, with its comment.
+void AddPictureUses290(const golden290::PicturePart290& part, const std::string& place,
+                       const std::vector<golden450::GoldenPicture>& pictures,
+                       std::vector<std::vector<std::string>>& uses)
+{
+    for (int16_t number : part.pictures)
+    {
+        const auto picture = std::find_if(pictures.begin(), pictures.end(),
+                                          [number](const golden450::GoldenPicture& p) { return p.number == number; });
+        if (picture != pictures.end())
+            uses[static_cast<size_t>(picture - pictures.begin())].push_back(place + "," + part.comment);
+    }
+}
+} // namespace
+
+// A use names the kind of the screen (1 a base screen, 7 a popup), its number, the part's object number
 // and its comment; a screen numbers its figures, every round's, before its parts.
 std::vector<std::vector<std::string>> Project410Generator::PictureUses290(const Project410Spec& spec)
 {
     const std::vector<golden410::PartGolden> round = PartArea290(spec);
-    const std::string listing =
-        golden270::PictureDisplayGolden(golden290::kListedPictures, golden410::kWordDevice);
-    const auto display =
-        std::find_if(round.begin(), round.end(), [&listing](const golden410::PartGolden& part)
-                     { return part.typeCode == TYPE_PICTURE_DISPLAY && part.bytes == listing; });
-    const int partsBefore = PartObjects(std::vector<golden410::PartGolden>(round.begin(), display));
+    const std::vector<golden290::PicturePart290> shown = golden290::PictureParts290();
     const int figures = static_cast<int>(golden270::FigureRecords().size());
     const std::vector<golden450::GoldenPicture> pictures = Pictures450();
     std::vector<std::vector<std::string>> uses(pictures.size());
-    for (size_t i = 0; i < pictures.size(); ++i)
+    for (int screen = 1; screen <= spec.baseScreens + spec.popupScreens; ++screen)
     {
-        const auto& listed = golden290::kListedPictures;
-        const bool isListed = std::find(listed.begin(), listed.end(), pictures[i].number) != listed.end();
-        if (display == round.end() || !isListed)
-            continue;
-        for (int screen = 1; screen <= spec.baseScreens + spec.popupScreens; ++screen)
+        const bool base = screen <= spec.baseScreens;
+        const int rounds = base ? spec.figureRounds : 1;
+        for (int r = 0; r < rounds; ++r)
         {
-            const bool base = screen <= spec.baseScreens;
-            const int rounds = base ? spec.figureRounds : 1;
-            for (int r = 0; r < rounds; ++r)
-                uses[i].push_back(std::string(base ? "1," : "7,") + std::to_string(screen) + ",0,0," +
-                                  std::to_string(figures * rounds + r * PartObjects(round) + partsBefore + 1) +
-                                  ",V1"); // the display's comment
+            int object = figures * rounds + r * PartObjects(round);
+            for (const golden410::PartGolden& part : round)
+            {
+                const int first = object + 1;
+                object += PartObjects({part});
+                const auto picturePart = std::find_if(shown.begin(), shown.end(),
+                                                      [&part](const golden290::PicturePart290& candidate)
+                                                      { return candidate.part.bytes == part.bytes; });
+                if (picturePart != shown.end() && picturePart->listed)
+                    AddPictureUses290(*picturePart,
+                                      std::string(base ? "1," : "7,") + std::to_string(screen) + ",0,0," +
+                                          std::to_string(first),
+                                      pictures, uses);
+            }
         }
     }
     return uses;

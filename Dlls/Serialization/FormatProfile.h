@@ -192,6 +192,10 @@ struct RecordProfile
     // for mode 3, clear for mode 2). Without it (format 3.10) the bit keeps what the record holds and a
     // load leaves the editor's mode as its record was made.
     bool buttonModeStored = true;
+    // A button shows pictures when the low two bits of its style byte give the picture kind, whatever its
+    // style flag (bit 7) says. Without it (formats 4.10 on) only a style byte of exactly the picture kind
+    // does, so that its pictures are listed among the project's picture uses.
+    bool pictureKindInLowBits = false;
     // The numeric display and input store their decimal-point character (format 3.10: no character;
     // the display's block keeps what the record holds, zero when made, and a load leaves the editor's
     // code). The numeric input's setting block is 28 bytes; format 3.10's 24 lack the character and the

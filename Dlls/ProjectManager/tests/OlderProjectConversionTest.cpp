@@ -184,14 +184,14 @@ OlderFormat Format310(const char* label, const char* series)
 }
 
 // Format 2.90: the 2.70 screens with the parts in their 2.90 layouts and the operation modes 2.70 lacks,
-// the 2.90 project and logging files.
-// Format 2.90: the library screen, which no conversion lists, reads whole through the installed 2.90 library
-// and, saved in the current format as the editor saves the library screen it opened, reads back with every
-// field its objects had.
+// the buttons, lamps and displays of pictures, whose uses "Picture.dat" lists; the 2.90 project and
+// logging files. The library screen, which no conversion lists, reads whole through the installed 2.90
+// library and, saved in the current format as the editor saves the library screen it opened, reads back
+// with every field its objects had.
 OlderFormat Format290(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.90", 12,
-                     {"objects a base screen 357\n", "library screen objects 119\n",
+                     {"objects a base screen 381\n", "library screen objects 127\n",
                       "picture differences -> 0\n", "recipe and script differences -> 0\n"});
 }
 

@@ -202,6 +202,7 @@ RecordProfile RecordFields290()
     fields.securityLevels = true;
     fields.libraryGroupNumbers = false;
     fields.headsCarryCommonNumber = true;
+    fields.pictureKindInLowBits = true; // a picture button with its style flag lists its pictures
     fields.screenChangeKinds = ScreenChangeKindsUpTo(10); // the popup's fixed targets of kinds 6 to 9 too
     return fields;
 }

@@ -14,6 +14,7 @@
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
+#include "CCrossRefRegistry.h"
 #include "FormatProfile.h"
 #include "Parts290Goldens.h"
 #include "RecordKindHarness.h"
@@ -23,9 +24,11 @@
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/LampsAndSwitches/MultiLampEditorFields.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
@@ -156,7 +159,7 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
 // lamp's states,
 // the selector switch's kind and notches, the message switch's mode, the lamp's address mode and label
 // kind, the alarm list's entries, the bar graph's bars, the meter's zones, the pie chart's style and
-// sectors, the trend chart's source mode and pens, the picture display's pictures.
+// sectors, the trend chart's source mode and pens, the picture display's pictures, a button's pictures.
 std::string CaseOf(ScreenObjectRecord& editor)
 {
     const auto expression = [&editor](int number)
@@ -199,6 +202,11 @@ std::string CaseOf(ScreenObjectRecord& editor)
                std::to_string(pie->m_Sectors.GetSize());
     if (auto* display = dynamic_cast<PictureDisplayRecord*>(&editor))
         return "pictures " + std::to_string(display->m_PictureNumbers.GetSize());
+    // the two numbers in record order (the picture manager gives file number n as picture n - 100)
+    if (auto* button = dynamic_cast<ButtonPartsRecord*>(&editor))
+        return std::string(button->DesignKind() == 1 ? "button of pictures " : "button of designs ") +
+               std::to_string(static_cast<int32_t>(button->SecondDesignNumber())) + " " +
+               std::to_string(static_cast<int32_t>(button->FirstDesignNumber()));
     return "?";
 }
 
@@ -239,7 +247,15 @@ TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
                                   "trend mode 0 pens 3",
                                   "trend mode 2 pens 1",
                                   "trend mode 1 pens 20",
-                                  "pictures 2"};
+                                  "pictures 2",
+                                  "button of pictures -98 -92",
+                                  "button of pictures -98 -92",
+                                  "button of pictures -98 -92",
+                                  "button of pictures -98 -92",
+                                  "button of pictures -98 -92",
+                                  "button of pictures -98 -92",
+                                  "lamp mode 2 label kind 0",
+                                  "states 2 2"};
     const std::vector<golden410::PartGolden> parts = golden290::CaseGoldens290(2);
     ASSERT_EQ(parts.size(), std::size(kCases));
     for (size_t i = 0; i < parts.size(); ++i)
@@ -253,6 +269,101 @@ TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
             ser290::kMivo290Profile.records.makeEditorRecord(parts[i].typeCode));
         record->ToEditorObject(*editor);
         EXPECT_EQ(CaseOf(*editor), kCases[i]) << i;
+    }
+}
+
+// The pictures a picture part gives the editor: the display's list, the multi lamp's state pictures, a
+// button's or lamp's two pictures, each after "pictures" when the part shows pictures at all.
+std::string PicturesOf(ScreenObjectRecord& editor)
+{
+    std::string pictures;
+    const auto add = [&pictures](int64_t picture) { pictures += " " + std::to_string(picture); };
+    if (auto* display = dynamic_cast<PictureDisplayRecord*>(&editor))
+        for (int i = 0; i < display->m_PictureNumbers.GetSize(); ++i)
+            add(static_cast<int32_t>(display->m_PictureNumbers[i]));
+    else if (auto* lamp = dynamic_cast<MultiLampRecord*>(&editor))
+        for (int i = 0; i < lamp->m_StateTexts.GetSize(); ++i)
+            add(static_cast<int32_t>(MultiLampEditorFields::StateDesign(lamp->m_StateTexts[i])));
+    else
+    {
+        // the two numbers in record order, the style block's or frame's first number first
+        auto& part = static_cast<PartsRecord&>(editor);
+        if (part.DesignKind() != 1)
+            return "designs";
+        add(static_cast<int32_t>(part.SecondDesignNumber()));
+        add(static_cast<int32_t>(part.FirstDesignNumber()));
+    }
+    return "pictures" + pictures;
+}
+
+// What a part's cross references list for the pictures given: each one's number and its uses' part
+// names, and how many pictures the registry lists in all. (Which picture a part names first only orders
+// the registry's entries, which the picture list keeps in the library's order.)
+std::string PictureUsesOf(const CCrossRefRegistry& registry, const std::vector<int16_t>& pictures)
+{
+    std::string uses;
+    for (int16_t picture : pictures)
+    {
+        uses += std::to_string(picture) + ":";
+        int index = 0;
+        if (registry.FindPictureEntry(picture, index))
+            for (const auto& use : registry.PictureUses()[static_cast<size_t>(index)]->m_Uses)
+                uses += " " + std::string(static_cast<LPCSTR>(use->m_Text));
+        uses += ";";
+    }
+    return uses + " of " + std::to_string(registry.PictureUses().size());
+}
+
+// A part's bytes without the numbers a screen's numbering pass gives it: the 16-bit number of its head
+// and of its kind section's head, each at their third byte.
+std::string WithoutNumbers(std::string bytes, const golden410::PartGolden& part)
+{
+    for (size_t at : {size_t{2}, part.indexed[0].second + size_t{2}})
+        bytes.replace(at, 2, 2, '\0');
+    return bytes;
+}
+
+// Each part in its picture form is stored back byte for byte; the editor gets its pictures as the picture
+// manager answers for their stored numbers (the services' picture manager gives file number n as picture
+// n - 100), and its cross references list each picture under the comment the generated project's picture
+// list expects (a key button none). The bit button of the style flag besides the picture kind lists its
+// pictures too. Saved from the editor record, each stores its pictures' numbers again.
+TEST(PartGoldens290, EachPicturePartGivesTheEditorItsPicturesAndListsThemUnderItsComment)
+{
+    RecordKindServices services;
+    const std::vector<golden290::PicturePart290> parts = golden290::PictureParts290();
+    ASSERT_EQ(parts.size(), 9u);
+    for (const golden290::PicturePart290& shown : parts)
+    {
+        const golden410::PartGolden& part = shown.part;
+        const std::unique_ptr<CFileRecord> record = Loaded(part);
+        ASSERT_NE(nullptr, record) << part.typeCode;
+        EXPECT_EQ(part.bytes, ArchiveImage::Store([&](CArchive& ar) { record->Serialize(ar); })) << part.typeCode;
+        EXPECT_EQ(part.bytes.size(), record->GetRecordSize()) << part.typeCode;
+
+        static_cast<CPartFileRecord&>(*record).m_Anchor = {10, 20};
+        std::unique_ptr<ScreenObjectRecord> editor(ser290::kMivo290Profile.records.makeEditorRecord(part.typeCode));
+        record->ToEditorObject(*editor);
+        std::string expected = "pictures", listed;
+        for (int16_t picture : shown.pictures)
+        {
+            expected += " " + std::to_string(picture - 100);
+            listed += std::to_string(picture) + ":" + (shown.listed ? " " + shown.comment : std::string()) + ";";
+        }
+        listed += " of " + std::to_string(shown.listed ? shown.pictures.size() : 0);
+        EXPECT_EQ(PicturesOf(*editor), expected) << part.typeCode;
+
+        CCrossRefRegistry registry;
+        registry.SetPosition(1, 1);
+        record->AddCrossReferences(0, registry);
+        EXPECT_EQ(PictureUsesOf(registry, shown.pictures), listed) << part.typeCode;
+
+        // saved from the editor record, the part stores its bytes again, the pictures' file numbers
+        // through the picture manager, but for the numbers a screen's numbering pass gives
+        std::unique_ptr<CFileRecord> saved(ser290::kMivo290Profile.records.makeRecord(part.typeCode, 0));
+        saved->FromEditorObject(*editor);
+        const std::string again = ArchiveImage::Store([&](CArchive& ar) { saved->Serialize(ar); });
+        EXPECT_EQ(WithoutNumbers(again, part), WithoutNumbers(part.bytes, part)) << part.typeCode;
     }
 }
 

@@ -490,17 +490,21 @@ constexpr size_t kMultiLampCountAt = 24 + 8 + 8 + 4, kMultiLampStatesAt = kMulti
 
 // The multi lamp of the generated screens with the states given in place of its two: each state's value
 // is its offset from the table's start, each state without design items, of its message, colour and text.
-std::string MultiLampOfStates(std::string bytes, uint8_t states)
+// A state with a picture given at its index shows that picture: its design and picture flags (bits 0 and
+// 1) set, the picture's number where a design state keeps its design's.
+std::string MultiLampOfStates(std::string bytes, uint8_t states, const std::vector<int16_t>& pictures = {})
 {
+    constexpr uint8_t kDesignState = 0x01, kPictureState = 0x03;
     ExpectedBytes table, records;
     uint32_t offset = 4u * states;
     for (uint8_t state = 0; state < states; ++state)
     {
         const std::string text = "S" + std::to_string(state);
+        const bool picture = state < pictures.size();
         table.U32(offset);
-        records.U8(1)
+        records.U8(picture ? kPictureState : kDesignState)
             .U8(0)
-            .U16(0)
+            .I16(picture ? pictures[state] : 0)
             .U16(static_cast<uint16_t>(20 + state))
             .U8(state % 12)
             .U8(0)
@@ -806,11 +810,82 @@ std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
                 parts.push_back(part);
             }
         }
+    for (PicturePart290& shown : PictureParts290())
+        parts.push_back(std::move(shown.part));
+    return parts;
+}
+
+namespace
+{
+// A button golden in its picture form: the style block (after the 12-byte head, the frame block and the
+// extra address) names the pictures given by number where a design button keeps its two design values,
+// its display kind 3 in both kind bytes, the second also with the style flag (bit 7) when asked; no
+// design list follows, as the goldens hold none.
+golden410::PartGolden PictureButtonOf(golden410::PartGolden part, const std::vector<int16_t>& pictures,
+                                      bool styleFlag)
+{
+    constexpr size_t kStyleBlock = 12 + 16 + 8, kNumbers = kStyleBlock + 4, kKinds = kStyleBlock + 8;
+    constexpr uint8_t kPictureKind = 3, kStyleFlag = 0x80;
+    const std::string numbers = ExpectedBytes().I16(pictures.at(0)).I16(pictures.at(1)).Bytes();
+    part.bytes.replace(kNumbers, numbers.size(), numbers);
+    part.bytes[kKinds] = static_cast<char>(kPictureKind);
+    part.bytes[kKinds + 1] = static_cast<char>(kPictureKind | (styleFlag ? kStyleFlag : 0));
+    return part;
+}
+
+// The generated lamp in its picture form: its frame block (after the command head and the kind block of
+// "Pilot" and "red") names the pictures given by number at 24 and 26 where the design lamp keeps its
+// design twice, display kind 3 in both kind bytes, and no design list, so the three design items go.
+std::string PictureLampOf(const std::vector<int16_t>& pictures)
+{
+    std::string bytes = golden410::LampGolden();
+    const size_t frame = golden410::CommandHead(1).size() + 8 + 8 + 4;
+    constexpr size_t kNumbers = 24, kKinds = 28, kCounts = 30, kDesignList = 32, kDesignItems = 3 * 4;
+    constexpr uint8_t kPictureKind = 3;
+    const std::string numbers = ExpectedBytes().I16(pictures.at(0)).I16(pictures.at(1)).Bytes();
+    bytes.replace(frame + kNumbers, numbers.size(), numbers);
+    bytes[frame + kKinds] = bytes[frame + kKinds + 1] = static_cast<char>(kPictureKind);
+    bytes[frame + kCounts] = bytes[frame + kCounts + 1] = 0;
+    bytes.erase(frame + kDesignList, kDesignItems);
+    return bytes;
+}
+} // namespace
+
+std::vector<PicturePart290> PictureParts290()
+{
+    const std::vector<int16_t>& shown = kListedPictures;
+    std::vector<PicturePart290> parts;
     for (golden410::PartGolden part : golden270::DisplayPartGoldens())
         if (part.typeCode == TYPE_PICTURE_DISPLAY)
         {
-            part.bytes = golden270::PictureDisplayGolden(kListedPictures, golden410::kWordDevice);
-            parts.push_back(part);
+            part.bytes = golden270::PictureDisplayGolden(shown, golden410::kWordDevice);
+            parts.push_back({part, shown, "V1", true});
+        }
+    // the first button of each kind, its comment the first of its kind head's texts; the bit button of
+    // the style flag as well
+    const struct
+    {
+        int32_t typeCode;
+        const char* comment;
+        bool styleFlag;
+    } kButtons[] = {{TYPE_BIT_BUTTON, "BitButton", false},   {TYPE_BIT_BUTTON, "BitButton", true},
+                    {TYPE_WORD_BUTTON, "WordButton", false}, {TYPE_SCREEN_BUTTON, "ScreenButton", false},
+                    {TYPE_KEY_BUTTON, "KeyButton", false},   {TYPE_PRINT_BUTTON, "PrintButton", false}};
+    const std::vector<golden410::PartGolden> operations = golden270::OperationPartGoldens();
+    for (const auto& button : kButtons)
+        parts.push_back({PictureButtonOf(*FirstOf(operations, button.typeCode), shown, button.styleFlag), shown,
+                         button.comment, button.typeCode != TYPE_KEY_BUTTON});
+    for (golden410::PartGolden part : golden270::LampAndMessagePartGoldens())
+        if (part.typeCode == TYPE_LAMP)
+        {
+            part.bytes = PictureLampOf(shown);
+            parts.push_back({part, shown, "Pilot", true});
+        }
+    for (golden410::PartGolden part : golden270::DisplayPartGoldens())
+        if (part.typeCode == TYPE_MULTI_LAMP)
+        {
+            part.bytes = MultiLampOfStates(part.bytes, static_cast<uint8_t>(shown.size()), shown);
+            parts.push_back({part, shown, "Multi", true});
         }
     return parts;
 }

@@ -54,10 +54,24 @@ void MakeSelectorOfKind(std::string& bytes, uint8_t kind);
 // lamp of message-number labels, the alarm list display of 64 alarm entries, the bar graph of ten bars, the
 // meter of five zones and the pie chart of ten sectors (the most each keeps), the pie chart of its other two
 // styles, the trend chart of source modes 0 and 2 and of 20 pens, the most it keeps, and the picture display
-// of the pictures listed below.
+// of the pictures listed below, and the parts of PictureParts290.
 std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind);
-// The pictures that display lists, by number: two of the generated project's picture library.
+// The pictures the parts of PictureParts290 show, by number: two of the generated project's picture library.
 extern const std::vector<int16_t> kListedPictures;
+// A part of the generated screens that shows pictures: the pictures by number, in the order the part
+// names them, the part's comment, which each of its uses in the project's picture list carries, and
+// whether it lists them there at all (a key button, as in every format, counts no picture use).
+struct PicturePart290
+{
+    golden410::PartGolden part;
+    std::vector<int16_t> pictures;
+    std::string comment;
+    bool listed = true;
+};
+// The parts that show the listed pictures: the picture display, the bit, word, screen, key and print
+// buttons in their picture form (the bit button also with its style flag), the lamp in its picture form
+// and the multi lamp of two picture states.
+std::vector<PicturePart290> PictureParts290();
 // The parts with the numeric display and input without their expressions, which a save through the
 // script manager stores with the code it compiles; the display's words D300 and D310 of station 0, as a
 // project of one station keeps them where another part named them first.

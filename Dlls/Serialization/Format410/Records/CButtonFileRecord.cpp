@@ -66,8 +66,10 @@ uint32_t CButtonFileRecord::StoredConditionsSize() const
 
 bool CButtonFileRecord::ShowsPictures() const
 {
-    constexpr uint8_t kPictureDisplayMode = 3;
-    return m_ButtonDesign.m_DesignBits == kPictureDisplayMode;
+    constexpr uint8_t kPictureDisplayMode = 3, kKindBits = 0x03;
+    const uint8_t kind = Profile().recordFields.pictureKindInLowBits ? m_ButtonDesign.m_DesignBits & kKindBits
+                                                                     : m_ButtonDesign.m_DesignBits;
+    return kind == kPictureDisplayMode;
 }
 
 std::array<int32_t, 2> CButtonFileRecord::SecurityGroupsInUse() const
