@@ -77,9 +77,9 @@ run_benchmark() {
       # Every size runs; the benchmark fails when any size's conversion fails or differs.
       local projects="$bin/conversion" result=0
       for format in "" "--series=Rask --format=4.20" "--series=Tavo --format=3.10" "--series=Cimo --format=2.70" "--series=Mivo --format=2.90" "--series=Mivo --format=2.80" "--series=Lobi --format=2.60" "--series=Brax --format=2.00" "--series=Brax --format=2.20"; do
-        # The Brax 2.00 panel holds at most 512 screens: its project grows to 500.
+        # The Brax 2.00 and 2.20 panels hold at most 512 screens: their projects grow to 500.
         local sizes="250x100 500x100 1000x100"
-        [ "$format" = "--series=Brax --format=2.00" ] && sizes="125x100 250x100 500x100"
+        case "$format" in *"--series=Brax --format=2."[02]0) sizes="125x100 250x100 500x100" ;; esac
         for size in $sizes; do
           rm -rf "$projects"
           wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" convert $size $format || result=1
