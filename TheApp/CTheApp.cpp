@@ -22,7 +22,6 @@
 #include "Records/Project/UserSettingsRecord.h"
 
 #include <commctrl.h>
-#include <ole2.h>
 
 #include "OleInit.h"
 
