@@ -13,6 +13,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "ConversionFieldRules.h"
+#include "ConvertedTextAnchors.h"
 #include "EditorRecordFields.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/PartBases/CPartFileRecord.h"
@@ -127,19 +128,6 @@ void CompareConditions(FigureRecord& older, FigureRecord& current, const std::st
     }
 }
 
-// The device manager's texts of the handles, in their order.
-std::string AddressTexts(const CDWordArray& handles)
-{
-    std::string texts;
-    for (INT_PTR i = 0; i < handles.GetSize(); ++i)
-    {
-        CString text = "(unknown handle)";
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handles[i], reinterpret_cast<LPARAM>(&text));
-        texts += (i > 0 ? ", " : "") + std::string(static_cast<LPCSTR>(text));
-    }
-    return texts;
-}
-
 // The addresses a part's conversion expressions name, by their texts: a handle is the device manager's
 // registration of the moment, which each load makes in the order it reads the addresses. The raw
 // bytes of the lists leave the plain comparison ("byte N a/b").
@@ -155,8 +143,8 @@ void CompareExpressionAddresses(FigureRecord& older, FigureRecord& current, cons
     DropBytes(fields, first, first + sizeof a->m_ConditionTagHandles);
     for (size_t i = 0; i < a->m_ConditionTagHandles.size(); ++i)
     {
-        const std::string older410 = AddressTexts(a->m_ConditionTagHandles[i]);
-        const std::string converted = AddressTexts(b->m_ConditionTagHandles[i]);
+        const std::string older410 = ConvertedScreenFields::AddressTexts(a->m_ConditionTagHandles[i]);
+        const std::string converted = ConvertedScreenFields::AddressTexts(b->m_ConditionTagHandles[i]);
         if (older410 != converted)
             found.push_back(place + "expression " + std::to_string(i + 1) + " addresses \"" + older410 +
                             "\" / \"" + converted + "\"");
@@ -276,8 +264,11 @@ void CompareMainAddress(FigureRecord& older, FigureRecord& current, int32_t type
 }
 
 void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& current,
-                    const std::map<int32_t, std::string>& mainAddresses, std::vector<std::string>& found)
+                    const ConvertedScreenFields::Expected& expected, std::vector<std::string>& found)
 {
+    const std::map<int32_t, std::string>& mainAddresses = expected.mainAddresses;
+    ConvertedExpressions expressions(expected.rebuiltExpressions);
+    ConvertedTextAnchors anchors(expected.ownTextsSwitch);
     const int count = older.m_Objects.GetItemCount();
     std::map<int32_t, std::vector<PlacedInput>> inputs;
     if (count != current.m_Objects.GetItemCount())
@@ -315,9 +306,12 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
             found.push_back(place + "no record");
             continue;
         }
-        const auto expected = mainAddresses.find(type);
-        if (expected != mainAddresses.end())
-            CompareMainAddress(*a, *b, type, expected->second, place, found);
+        const auto address = mainAddresses.find(type);
+        if (address != mainAddresses.end())
+            CompareMainAddress(*a, *b, type, address->second, place, found);
+        expressions.Take(*a, *b, place, found);
+        if (!expected.ownTextsSwitch.empty())
+            anchors.Take(*b);
         // The fields the two formats keep apart by their rules are taken away one by one.
         std::vector<std::string> fields =
             ConversionFieldRules::Unexplained(*a, *b, EditorRecordFields::Differences(*a, *b));
@@ -329,6 +323,9 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
     }
     for (const auto& [type, placed] : inputs)
         CompareInputOrders(placed, older.m_InputFormat, type, found);
+    expressions.Finish(found);
+    if (!expected.ownTextsSwitch.empty())
+        anchors.Finish(std::string(static_cast<LPCSTR>(current.m_FilePath)), found);
 }
 
 // The screen's text table in the format (0 to 2) as the version serializer writes it of the loaded
@@ -500,10 +497,32 @@ bool CheckOlder(const ScreenFileRequest& screen, const std::string& olderFile, O
     return checked;
 }
 
+std::string AddressTexts(const CDWordArray& handles)
+{
+    std::string texts;
+    for (INT_PTR i = 0; i < handles.GetSize(); ++i)
+    {
+        CString text = "(unknown handle)";
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handles[i], reinterpret_cast<LPARAM>(&text));
+        texts += (i > 0 ? ", " : "") + std::string(static_cast<LPCSTR>(text));
+    }
+    return texts;
+}
+
 std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile,
                                      const std::string& tableFolder, int expectedObjects,
                                      const std::map<int32_t, std::string>& mainAddresses)
 {
+    Expected expected;
+    expected.objects = expectedObjects;
+    expected.mainAddresses = mainAddresses;
+    return Differences(screen, olderFile, tableFolder, expected);
+}
+
+std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile,
+                                     const std::string& tableFolder, const Expected& expected)
+{
+    const int expectedObjects = expected.objects;
     std::vector<std::string> found;
     ScreenFileRequest older;
     ScreenFileRequest current;
@@ -519,7 +538,7 @@ std::vector<std::string> Differences(const ScreenFileRequest& screen, const std:
                         std::to_string(expectedObjects));
     if (olderLoaded && currentLoaded)
     {
-        CompareObjects(older, current, mainAddresses, found);
+        CompareObjects(older, current, expected, found);
         if (!tableFolder.empty())
             CompareTextTables(older, current, tableFolder, found);
     }

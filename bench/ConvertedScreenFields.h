@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "CArray.h"
+#include "ConvertedExpressions.h"
+
 class ObjectListsRecord;
 class ScreenFileRequest;
 
@@ -29,6 +32,21 @@ namespace ConvertedScreenFields
 std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile,
                                      const std::string& tableFolder = std::string(), int expectedObjects = -1,
                                      const std::map<int32_t, std::string>& mainAddresses = {});
+// What the generated screen holds beyond the fields both sides could agree on wrongly: the object count
+// and main addresses above, the expressions whose refused stored texts each load rebuilds
+// (ConvertedExpressions), and the name of the message switches of their own texts whose anchors in the
+// converted file are held against the measure (ConvertedTextAnchors; empty for none).
+struct Expected
+{
+    int objects = -1;
+    std::map<int32_t, std::string> mainAddresses;
+    std::vector<RebuiltExpression> rebuiltExpressions;
+    std::string ownTextsSwitch;
+};
+std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile,
+                                     const std::string& tableFolder, const Expected& expected);
+// The device manager's texts of the handles, in their order, ", " between them.
+std::string AddressTexts(const CDWordArray& handles);
 // The editor's check of the objects the older file gives (the check a save runs and whose counts the
 // screen list keeps), into check; false when the file does not load or the check fails.
 bool CheckOlder(const ScreenFileRequest& screen, const std::string& olderFile, ObjectListsRecord& check);

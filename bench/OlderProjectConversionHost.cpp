@@ -435,6 +435,18 @@ void PrintLongestRequests(const RequestTimes& requestTimes)
 // them of the 4.10 file's objects, by screen number.
 using CheckedKeys = std::map<int, std::map<std::string, std::string>>;
 
+// What a generated screen of the rounds given holds beyond the fields both sides could agree on wrongly.
+ConvertedScreenFields::Expected ExpectedOfScreen(const Project410Spec& spec, int rounds, int objects,
+                                                 std::map<int32_t, std::string> mainAddresses)
+{
+    ConvertedScreenFields::Expected expected;
+    expected.objects = objects;
+    expected.mainAddresses = std::move(mainAddresses);
+    expected.rebuiltExpressions = Project410Generator::RebuiltExpressions(spec, rounds);
+    expected.ownTextsSwitch = Project410Generator::OwnTextsSwitch(spec);
+    return expected;
+}
+
 // The folder's library screen, which no conversion lists, read by the version serializer as a library
 // screen: every object its file holds, or what it lacks. With a converted folder (ending in a backslash),
 // the objects read are also saved there as a library screen of the current format, as the editor saves
@@ -466,8 +478,8 @@ std::vector<std::string> LibraryScreenDifferences(const Project410Spec& spec,
         return {};
     if (saved != 1)
         return {"not saved in the current format"};
-    return ConvertedScreenFields::Differences(library, spec.folder + file, std::string(), expected,
-                                              Project410Generator::MainAddresses(spec));
+    return ConvertedScreenFields::Differences(library, spec.folder + file, std::string(),
+                                              ExpectedOfScreen(spec, 1, expected, Project410Generator::MainAddresses(spec)));
 }
 
 int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec, const std::string& tableFolder,
@@ -494,9 +506,10 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
         else
             found = ConvertedScreenFields::Differences(
                 screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder,
-                kind == 0 ? Project410Generator::BaseScreenObjects(spec)
-                          : Project410Generator::PopupScreenObjects(spec),
-                kind == 0 ? Project410Generator::MainAddresses(spec) : std::map<int32_t, std::string>());
+                ExpectedOfScreen(spec, kind == 0 ? spec.figureRounds : 1,
+                                 kind == 0 ? Project410Generator::BaseScreenObjects(spec)
+                                           : Project410Generator::PopupScreenObjects(spec),
+                                 kind == 0 ? Project410Generator::MainAddresses(spec) : std::map<int32_t, std::string>()));
         if (key != 0 && convertedFolder.empty())
         {
             const std::string path = static_cast<LPCSTR>(screen.m_FilePath);

@@ -1980,6 +1980,23 @@ int Project410Generator::LibraryScreenObjects(const Project410Spec& spec)
     return spec.format == 290 ? PopupScreenObjects(spec) : 0;
 }
 
+std::vector<RebuiltExpression> Project410Generator::RebuiltExpressions(const Project410Spec& spec, int rounds)
+{
+    constexpr int kDisplayExpression = 2, kInputExpression = 1;
+    std::vector<RebuiltExpression> rebuilt;
+    if (spec.format != 290)
+        return rebuilt;
+    for (const golden290::RefusedExpression290& refused : golden290::RefusedExpressions290())
+        rebuilt.push_back({refused.typeCode, refused.typeCode == TYPE_NUM_DISPLAY ? kDisplayExpression : kInputExpression,
+                           refused.stored.compiledFrom, refused.addresses, rounds});
+    return rebuilt;
+}
+
+std::string Project410Generator::OwnTextsSwitch(const Project410Spec& spec)
+{
+    return spec.format == 290 ? golden290::kOwnTextsSwitch : std::string();
+}
+
 std::map<int32_t, std::string> Project410Generator::MainAddresses(const Project410Spec& spec)
 {
     // The fixture parts of the 4.50 screens name no main address.

@@ -59,6 +59,7 @@
 #include <vector>
 
 #include "CommSettings410Golden.h"
+#include "ConvertedExpressions.h"
 #include "LoggingSettings410Golden.h"
 #include "LoggingSettings450Golden.h"
 #include "PictureFiles450Golden.h"
@@ -292,6 +293,11 @@ public:
     // folder holds one).
     static std::string LibraryScreenFile(const Project410Spec& spec);
     static int LibraryScreenObjects(const Project410Spec& spec);
+    // The expressions a screen of that project's generated in the rounds given stores with texts the
+    // script manager refuses, as a load gives them (a 2.90 folder's; none in another format's).
+    static std::vector<RebuiltExpression> RebuiltExpressions(const Project410Spec& spec, int rounds);
+    // The name of the message switches of their own texts that the screens hold; empty when they hold none.
+    static std::string OwnTextsSwitch(const Project410Spec& spec);
     // The tags of a 2.60 folder's "Device.dat": those of the binary project file's addresses.
     static std::vector<GeneratedDeviceTag> DeviceFileTags260();
 };

@@ -202,11 +202,22 @@ LRESULT CTriggerConditionsWnd::Prepare(WPARAM wParam, LPARAM lParam, int trigger
     auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
     if (condition == nullptr)
         return 0;
-    if (wParam == TRIG_PREPARE_EXPRESSION)
-        m_announced[trigger == 2 ? 1 : 0] = condition;
-    else
+    if (wParam != TRIG_PREPARE_EXPRESSION)
         ConditionStore::RebuildText(*condition, trigger);
+    else if (condition == m_rebuiltExpression)
+        return SettleRebuiltExpression();
+    else
+        m_announced[trigger == 2 ? 1 : 0] = condition;
     return 1;
+}
+
+// A rebuilt expression's text stands as it is; one whose code gave no text is refused, its text kept.
+// It is no announcement: the record goes when its rebuild is done, and another at its place would be
+// taken for the condition editor's.
+LRESULT CTriggerConditionsWnd::SettleRebuiltExpression()
+{
+    m_rebuiltExpression = nullptr;
+    return m_expressionRebuilt ? 1 : 0;
 }
 
 LRESULT CTriggerConditionsWnd::Compile(WPARAM wParam, LPARAM lParam, int trigger) const
@@ -239,6 +250,7 @@ LRESULT CTriggerConditionsWnd::PrepareFromSetting(LPARAM lParam, int trigger)
         return 0;
     ConditionLists::SetWrittenOrder(*condition, trigger, ConditionLists::Words());
     m_prepared = condition;
+    m_rebuiltExpression = nullptr;
     return 1;
 }
 
@@ -286,5 +298,8 @@ LRESULT CTriggerConditionsWnd::OnRebuildExpression(WPARAM wParam, LPARAM lParam)
     auto* details = lParam != 0 ? reinterpret_cast<FigureTextRecord*>(lParam) : m_prepared;
     // a preparation serves the one rebuild that follows it, never a later one
     m_prepared = nullptr;
-    return code != nullptr && details != nullptr && ExpressionCode::Rebuild(*code, details->m_FirstConditionText) ? 1 : 0;
+    m_rebuiltExpression = details;
+    m_expressionRebuilt =
+        code != nullptr && details != nullptr && ExpressionCode::Rebuild(*code, details->m_FirstConditionText);
+    return m_expressionRebuilt ? 1 : 0;
 }

@@ -4,7 +4,7 @@
 // part whose trigger has no number yet gets a new one), the compile of a stored condition to code and
 // its rebuild from that code, a value expression's text rebuilt from its compiled code, the release of a
 // condition's uses, the step of a condition the library evaluates itself, and the preparation of a remapped
-// condition for its store.
+// condition for its store; the settling of a rebuilt expression accepts it only when its text was rebuilt.
 #pragma once
 #include "CComponentWnd.h"
 #include "ConditionStore.h"
@@ -45,6 +45,7 @@ private:
     LRESULT Check(FigureTextRecord* condition, int trigger);
     static void Refuse(const FigureTextRecord& condition, int trigger, const CString& reason);
     LRESULT Prepare(WPARAM wParam, LPARAM lParam, int trigger);
+    LRESULT SettleRebuiltExpression();
     LRESULT Store(WPARAM wParam, LPARAM lParam, int trigger);
     LRESULT GetText(WPARAM wParam, LPARAM lParam, int trigger) const;
     LRESULT Compile(WPARAM wParam, LPARAM lParam, int trigger) const;
@@ -59,6 +60,11 @@ private:
     // The request of each trigger that the condition editor announced for its next check; only ever
     // compared, never read, as the sender may have let it go.
     const FigureTextRecord* m_announced[2] = {nullptr, nullptr};
+    // The record of the last expression rebuild and whether its text was rebuilt: the settling that
+    // follows it accepts the text or refuses it, and announces nothing. Only compared; the next
+    // preparation from a setting forgets it.
+    const FigureTextRecord* m_rebuiltExpression = nullptr;
+    bool m_expressionRebuilt = false;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -191,7 +191,7 @@ OlderFormat Format310(const char* label, const char* series)
 OlderFormat Format290(const char* label, const char* series)
 {
     return OfGoldens(label, series, "2.90", 12,
-                     {"objects a base screen 381\n", "library screen objects 127\n",
+                     {"objects a base screen 393\n", "library screen objects 131\n",
                       "picture differences -> 0\n", "recipe and script differences -> 0\n"});
 }
 
@@ -369,10 +369,14 @@ const OlderFormat kFormats[] = {
     // their 2.90 layouts; every bit, word, screen-change and print mode, the word constants of every data
     // format, the word copy of one and of both extra addresses and the key classes 1, 2, 6, 7 and 8; the
     // numeric display with an expression naming D100 and with none, the input with both expressions, with the
-    // display's alone and with none, the display and input without expressions of every data type; the multi
+    // display's alone and with none, the display and input without expressions of every data type, the
+    // display and the input of a stored text the script manager refuses, rebuilt from its code to a text it
+    // takes (its address then the part's) and the display of one rebuilt to a text refused again (no
+    // address); the multi
     // lamp of 2 and of 16 states; the selector switch of every kind 0 to 6, its knob layers and notches as
     // its kind stores them; the lamp of address modes 2 and 0 and of message-number labels; the message
-    // switch of switch modes 0 and 1; the alarm list display of 2 and of 64 alarm entries, the bar graph of
+    // switch of switch modes 0 and 1 and of its own texts, whose anchor in the converted file is the font
+    // manager's measure; the alarm list display of 2 and of 64 alarm entries, the bar graph of
     // two and of ten bars, the meter of three and of five zones, the pie chart of each style and of ten
     // sectors, the trend chart of each source mode and of 20 pens; the picture display of no picture and of
     // two, whose uses the converted "Picture.dat" lists. Beside them the screen list, the picture files

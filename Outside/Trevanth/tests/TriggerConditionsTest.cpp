@@ -3,6 +3,7 @@
 // device manager window that knows two tags and accepts "D" addresses.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -534,6 +535,39 @@ TEST_F(TriggerConditionsWithTagsTest, AnAnnouncedEditorRequestIsCheckedFromItsLi
         text = "Level";
         EXPECT_EQ(Send(check, 0, &request), 1);
         EXPECT_EQ(operands.GetSize(), 1);
+    }
+}
+
+// The settling of an expression rebuild accepts the record only when the rebuild gave it its text: code
+// of another form leaves the text and is refused. Either way nothing is announced, so the record's next
+// check reads its own text, not its lists.
+TEST_F(TriggerConditionsWithTagsTest, ARebuiltExpressionIsAcceptedOnlyWhenItsCodeGaveItsTextAndIsNoAnnouncement)
+{
+    CByteArray code;
+    const CString source = CString(TRIG_EXPRESSION_HEAD) + "Level" + TRIG_EXPRESSION_TAIL;
+    const uint32_t head[2] = {COMPILE_KIND_SCRIPT, 0};
+    code.SetSize(SCRIPT_CODE_HEAD_SIZE + source.GetLength());
+    std::memcpy(code.GetData(), SCRIPT_CODE_SIGNATURE, 4);
+    std::memcpy(code.GetData() + 4, head, sizeof head);
+    std::memcpy(code.GetData() + SCRIPT_CODE_HEAD_SIZE, static_cast<LPCSTR>(source), source.GetLength());
+    CByteArray foreign(code);
+    foreign[0] = 'X';
+    TriggerConditionSetting setting;
+    for (const CByteArray* given : {&code, &foreign})
+    {
+        const bool rebuilt = given == &code;
+        FigureTextRecord details;
+        details.m_FirstConditionText = "Level +";
+        ASSERT_EQ(Send(WM_TRIG_PREPARE_FROM_SETTING, reinterpret_cast<WPARAM>(&setting), &details), 1);
+        EXPECT_EQ(Send(WM_TRIG_REBUILD_EXPRESSION, reinterpret_cast<WPARAM>(given), nullptr), rebuilt ? 1 : 0);
+        EXPECT_EQ(Send(WM_TRIG_PREPARE_CONDITION, TRIG_PREPARE_EXPRESSION, &details), rebuilt ? 1 : 0);
+        EXPECT_STREQ(details.m_FirstConditionText, rebuilt ? "Level" : "Level +");
+        // lists that an announced check would read in place of the text
+        details.m_FirstTexts.Add(Operand("Level"));
+        details.m_FirstIndexed.Add(Operator(TRIG_OPERATOR_END));
+        details.m_FirstPairs.Add(ValuePairEntry(TRIG_TOKEN_OPERAND, 0));
+        details.m_FirstConditionText = "Level >";
+        EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, &details), 0) << "its own text is read: " << rebuilt;
     }
 }
 

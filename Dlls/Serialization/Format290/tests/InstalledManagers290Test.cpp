@@ -11,6 +11,7 @@
 //   stored text the script manager refuses is rebuilt from its code by the trigger-condition library.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -484,6 +485,42 @@ TEST_F(InstalledManagers290, ANumericDisplaysExpressionIsCompiledOnSavingAndGive
         EXPECT_STREQ(ExpressionText(loaded, kDisplayExpression), "@*[D100]") << label;
         EXPECT_EQ(AddressTexts(loaded, kDisplayExpression), "D 00100") << label;
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&back));
+    }
+}
+// A stored text the script manager refuses is rebuilt from its stored code by the trigger-condition
+// library: the editor gets the rebuilt text, with the addresses it names where the script manager takes
+// it and with none where it refuses the rebuilt text too. A numeric input's display expression beside a
+// refused input expression is taken as it stands.
+TEST_F(InstalledManagers290, ARefusedExpressionIsRebuiltFromItsCodeAndNamesAddressesOnlyWhenTheRebuiltTextIsTaken)
+{
+    const std::vector<golden410::PartGolden> cases = golden290::CaseGoldens290(kPlainPanelMessages);
+    for (const golden290::RefusedExpression290& refused : golden290::RefusedExpressions290())
+    {
+        const std::string& stored = refused.stored.text;
+        const auto part = std::find_if(cases.begin(), cases.end(),
+                                       [&](const golden410::PartGolden& candidate)
+                                       {
+                                           return candidate.typeCode == refused.typeCode &&
+                                                  candidate.bytes.find(stored + '\0') != std::string::npos;
+                                       });
+        ASSERT_NE(part, cases.end()) << stored;
+        ScreenFileRequest screen = Request(kBaseScreen, "refused.scr");
+        ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), {*part})), 1) << stored;
+        const bool display = refused.typeCode == TYPE_NUM_DISPLAY;
+        NumDisplayRecord shown;
+        NumInputRecord entered;
+        PartsRecord& loaded = display ? static_cast<PartsRecord&>(shown) : static_cast<PartsRecord&>(entered);
+        ASSERT_EQ(FirstRecord(screen, loaded), 1) << stored;
+        const int expression = display ? kDisplayExpression : kInputExpression;
+        EXPECT_EQ(UseExpression(loaded, expression), 1u) << stored;
+        EXPECT_STREQ(ExpressionText(loaded, expression), refused.stored.compiledFrom.c_str()) << stored;
+        EXPECT_EQ(AddressTexts(loaded, expression), refused.addresses) << stored;
+        if (!display)
+        {
+            EXPECT_STREQ(ExpressionText(loaded, kDisplayExpression), "@*[D100]");
+            EXPECT_EQ(AddressTexts(loaded, kDisplayExpression), "D 00100");
+        }
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
     }
 }
 } // namespace InstalledManagers290Test

@@ -26,6 +26,7 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/InputsAndDisplays/MessagePartSteps.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/LampsAndSwitches/MultiLampEditorFields.h"
@@ -160,6 +161,18 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
 // the selector switch's kind and notches, the message switch's mode, the lamp's address mode and label
 // kind, the alarm list's entries, the bar graph's bars, the meter's zones, the pie chart's style and
 // sectors, the trend chart's source mode and pens, the picture display's pictures, a button's pictures.
+// A switch of its own texts: the texts, "|" between them, and the two alignment codes.
+std::string OwnTextsOf(MessageSwitchRecord& messages)
+{
+    if (MessagePartSteps::UseMessageNumber(messages) != 0)
+        return std::string();
+    std::string texts = " texts ";
+    for (INT_PTR i = 0; i < messages.m_Entries.GetSize(); ++i)
+        texts += (i > 0 ? "|" : "") + std::string(static_cast<LPCSTR>(messages.m_Entries[i].EntryText()));
+    return texts + " align " + std::to_string(MessagePartSteps::HorizontalAlign(messages)) + " " +
+           std::to_string(NumericEditorFields::VerticalAlign(messages));
+}
+
 std::string CaseOf(ScreenObjectRecord& editor)
 {
     const auto expression = [&editor](int number)
@@ -184,7 +197,7 @@ std::string CaseOf(ScreenObjectRecord& editor)
         return "kind " + std::to_string(selector->m_PositionMode) + " notches " +
                std::to_string(selector->m_Positions.GetSize());
     if (auto* messages = dynamic_cast<MessageSwitchRecord*>(&editor))
-        return "switch mode " + std::to_string(messages->SwitchKind());
+        return "switch mode " + std::to_string(messages->SwitchKind()) + OwnTextsOf(*messages);
     if (auto* lamp = dynamic_cast<LampRecord*>(&editor))
         return "lamp mode " + std::to_string(lamp->LampKind()) + " label kind " +
                std::to_string(lamp->MessageTextFlag());
@@ -255,7 +268,12 @@ TEST(PartGoldens290, EachFurtherCaseIsStoredBackAndGivesTheEditorItsCase)
                                   "button of pictures -98 -92",
                                   "button of pictures -98 -92",
                                   "lamp mode 2 label kind 0",
-                                  "states 2 2"};
+                                  "states 2 2",
+                                  // the stand-in script manager takes every text: the stored one stays
+                                  "display @+@*[D1] type 4",
+                                  "display @/@+[D5] type 4",
+                                  "input @*[D100] @@+[D2] type 1",
+                                  "switch mode 0 texts Run|Stop\r\nnow align 7 8"};
     const std::vector<golden410::PartGolden> parts = golden290::CaseGoldens290(2);
     ASSERT_EQ(parts.size(), std::size(kCases));
     for (size_t i = 0; i < parts.size(); ++i)

@@ -1,11 +1,13 @@
 #include "Parts290Goldens.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
 #include "AlarmParts270Goldens.h"
 #include "DisplayGoldens270Inputs.h"
 #include "DisplayParts330Goldens.h"
+#include "Contracts/ScriptCompiler/ScriptCompilerExports.h"
 #include "ExpectedBytes.h"
 #include "GraphicParts270Goldens.h"
 #include "LampAndMessageParts410Goldens.h"
@@ -410,30 +412,43 @@ std::string NumDisplayWithoutDecimalPoint(std::string bytes)
     return bytes;
 }
 
-std::string ExpressionBlock(const std::string& text, uint8_t dataTypeCode)
+std::string CompiledExpression(const std::string& text)
+{
+    const std::string source = "RETURN = " + text + ";";
+    const auto references = static_cast<uint32_t>(std::count(text.begin(), text.end(), '['));
+    ExpectedBytes code;
+    code.Raw(SCRIPT_CODE_SIGNATURE).U32(COMPILE_KIND_SCRIPT).U32(references).Raw(source);
+    std::string bytes = code.Bytes();
+    bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
+    return bytes;
+}
+
+std::string ExpressionBlock(const StoredExpression& expression, uint8_t dataTypeCode)
 {
     constexpr uint8_t kCompiledScript = 2;
+    const std::string& text = expression.text;
+    const std::string code = expression.compiledFrom.empty() ? std::string() : CompiledExpression(expression.compiledFrom);
     const uint16_t textLength = static_cast<uint16_t>(text.size() - text.size() % 4 + 4);
     ExpectedBytes block;
-    block.U16(static_cast<uint16_t>(textLength + 20)).U16(0);
-    block.U32(0).U32(0).U8(kCompiledScript).U8(0).U16(dataTypeCode);
+    block.U16(static_cast<uint16_t>(code.size() + textLength + 20)).U16(0);
+    block.U32(static_cast<uint32_t>(code.size())).U32(0).U8(kCompiledScript).U8(0).U16(dataTypeCode).Raw(code);
     block.I16(static_cast<int16_t>(textLength)).I16(4).PaddedText(text).U32(0);
     return block.Bytes();
 }
 
-std::string NumDisplayWithExpression(std::string bytes, const std::string& text)
+std::string NumDisplayWithExpression(std::string bytes, const StoredExpression& expression)
 {
     constexpr size_t kNoExpression = 4;       // the closing block's length word and reserved word
     constexpr size_t kTypeByte = kDisplayTypeByte;
     constexpr size_t kDataOverBits = kTypeByte + 20; // behind the number format and the text settings
     constexpr uint8_t kExpressionBit = 0x40;
     const uint8_t dataTypeCode = static_cast<uint8_t>(bytes.at(kTypeByte)) & 0x0F;
-    bytes.replace(bytes.size() - kNoExpression, kNoExpression, ExpressionBlock(text, dataTypeCode));
+    bytes.replace(bytes.size() - kNoExpression, kNoExpression, ExpressionBlock(expression, dataTypeCode));
     bytes.at(kDataOverBits) = static_cast<char>(bytes.at(kDataOverBits) | kExpressionBit);
     return bytes;
 }
 
-std::string NumInputWithExpressions(std::string bytes, const std::string& displayText, const std::string& inputText)
+std::string NumInputWithExpressions(std::string bytes, const StoredExpression& display, const StoredExpression& input)
 {
     constexpr size_t kNoExpressions = 8; // the two blocks' length and reserved words
     // the limit flags stand before the two limits, the third address, the extra text's four bytes, the
@@ -444,14 +459,14 @@ std::string NumInputWithExpressions(std::string bytes, const std::string& displa
     constexpr size_t kNoExpression = kNoExpressions / 2;
     const uint8_t dataTypeCode = static_cast<uint8_t>(bytes.at(kTypeByte)) & 0x0F;
     char& limitFlags = bytes.at(bytes.size() - kLimitFlagsFromEnd);
-    limitFlags = static_cast<char>(limitFlags | (displayText.empty() ? 0 : kDisplayExpressionBit) |
-                                   (inputText.empty() ? 0 : kInputExpressionBit));
+    limitFlags = static_cast<char>(limitFlags | (display.text.empty() ? 0 : kDisplayExpressionBit) |
+                                   (input.text.empty() ? 0 : kInputExpressionBit));
     // a text left empty keeps its empty block
-    const std::string displayBlock = displayText.empty()
+    const std::string displayBlock = display.text.empty()
                                          ? bytes.substr(bytes.size() - kNoExpressions, kNoExpression)
-                                         : ExpressionBlock(displayText, dataTypeCode);
-    const std::string inputBlock = inputText.empty() ? bytes.substr(bytes.size() - kNoExpression)
-                                                     : ExpressionBlock(inputText, dataTypeCode);
+                                         : ExpressionBlock(display, dataTypeCode);
+    const std::string inputBlock = input.text.empty() ? bytes.substr(bytes.size() - kNoExpression)
+                                                      : ExpressionBlock(input, dataTypeCode);
     bytes.replace(bytes.size() - kNoExpressions, kNoExpressions, displayBlock + inputBlock);
     return bytes;
 }
@@ -468,9 +483,9 @@ std::vector<golden410::PartGolden> PartGoldens290(uint8_t messageFontKind)
         if (part.typeCode == TYPE_NUM_DISPLAY || part.typeCode == TYPE_NUM_INPUT)
         {
             part.bytes = part.typeCode == TYPE_NUM_DISPLAY
-                             ? NumDisplayWithExpression(NumDisplayWithoutDecimalPoint(part.bytes), kDisplayExpression)
+                             ? NumDisplayWithExpression(NumDisplayWithoutDecimalPoint(part.bytes), {kDisplayExpression})
                              : NumInputWithExpressions(golden330::NumInputWithoutDecimalPoint(part.bytes),
-                                                       kDisplayExpression, kInputExpression);
+                                                       {kDisplayExpression}, {kInputExpression});
             parts.push_back(part);
         }
     for (golden410::PartGolden part : golden270::LampAndMessagePartGoldens(messageFontKind))
@@ -717,6 +732,57 @@ std::string OfDataType(std::string bytes, size_t typeByte, uint8_t code)
 }
 } // namespace
 
+const std::vector<RefusedExpression290>& RefusedExpressions290()
+{
+    static const std::vector<RefusedExpression290> kRefused = {
+        {TYPE_NUM_DISPLAY, {"@+@*[D1]", "@*[D120]"}, "D 00120"},
+        // a text refused however often it is rebuilt: its code is its own
+        {TYPE_NUM_DISPLAY, {"@/@+[D5]", "@/@+[D5]"}, ""},
+        {TYPE_NUM_INPUT, {"@@+[D2]", "@+[D130]"}, "D 00130"}};
+    return kRefused;
+}
+
+const char kOwnTextsSwitch[] = "OwnTxt";
+
+namespace
+{
+std::vector<golden410::PartGolden> RefusedExpressionParts()
+{
+    std::vector<golden410::PartGolden> parts;
+    for (const RefusedExpression290& refused : RefusedExpressions290())
+        for (golden410::PartGolden part : golden330::DisplayPartGoldens(0))
+            if (part.typeCode == refused.typeCode)
+            {
+                part.bytes = part.typeCode == TYPE_NUM_DISPLAY
+                                 ? NumDisplayWithExpression(NumDisplayWithoutDecimalPoint(part.bytes), refused.stored)
+                                 : NumInputWithExpressions(golden330::NumInputWithoutDecimalPoint(part.bytes),
+                                                           {kDisplayExpression}, refused.stored);
+                parts.push_back(part);
+            }
+    return parts;
+}
+
+// The message-table switch of the 2.70 goldens with its own texts in place of its two empty ones (the
+// second entry's text offset stays: the first text takes four bytes padded, as an empty one does), named
+// kOwnTextsSwitch (in place of "Mode", of the same padded length), its alignment bits those of the
+// horizontal code 7 (bits 1 and 3) and the vertical code 8 (bits 4 and 7).
+std::string MessageSwitchOfOwnTexts(std::string bytes)
+{
+    constexpr size_t kName = kKindSection + 12;
+    constexpr size_t kBodyAfterHead = 4 + 8; // the count block and the monitored address
+    constexpr size_t kAlignment = 21, kFromMessages = 24;
+    constexpr size_t kEmptyTexts = 8;
+    constexpr uint8_t kRightBlockCentredInHeight = 0x02 | 0x08 | 0x10 | 0x80;
+    bytes.replace(kName, PaddedSize("Mode"), ExpectedBytes().PaddedText(kOwnTextsSwitch).Bytes());
+    const size_t body = AfterKindHead(bytes) + kBodyAfterHead;
+    bytes.at(body + kAlignment) = static_cast<char>(kRightBlockCentredInHeight);
+    bytes.at(body + kFromMessages) = 0;
+    bytes.replace(bytes.size() - kEmptyTexts, kEmptyTexts,
+                  ExpectedBytes().PaddedText("Run").PaddedText("Stop\r\nnow").Bytes());
+    return bytes;
+}
+} // namespace
+
 std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
 {
     constexpr uint8_t kMostLampStates = 16;
@@ -738,7 +804,7 @@ std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
             }
             if (!display)
             {
-                part.bytes = NumInputWithExpressions(plain, kDisplayExpression, std::string());
+                part.bytes = NumInputWithExpressions(plain, {kDisplayExpression}, {});
                 parts.push_back(part);
             }
         }
@@ -812,6 +878,14 @@ std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
         }
     for (PicturePart290& shown : PictureParts290())
         parts.push_back(std::move(shown.part));
+    for (golden410::PartGolden& refused : RefusedExpressionParts())
+        parts.push_back(std::move(refused));
+    for (golden410::PartGolden part : golden270::LampAndMessagePartGoldens(messageFontKind))
+        if (part.typeCode == TYPE_MESSAGE_SWITCH)
+        {
+            part.bytes = MessageSwitchOfOwnTexts(part.bytes);
+            parts.push_back(part);
+        }
     return parts;
 }
 

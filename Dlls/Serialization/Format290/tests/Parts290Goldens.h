@@ -16,16 +16,25 @@ std::string BarGraphOf(std::string bytes270, uint8_t group);
 std::string CalendarOf(std::string bytes270, uint8_t group);
 // The 3.30 numeric display without its decimal-point character (the place reserved, 0).
 std::string NumDisplayWithoutDecimalPoint(std::string bytes330);
-// The numeric display with its display expression of the text given in place of its empty expression
-// block, its expression bit set: no compiled code (as a save without the script manager stores it), the
-// part's data-type code.
-std::string NumDisplayWithExpression(std::string bytes, const std::string& text);
-// The expression block of the text given, as a save without the script manager stores it: no compiled
-// code, the part's data-type code.
-std::string ExpressionBlock(const std::string& text, uint8_t dataTypeCode);
-// The numeric input with its display and input expressions of the texts given in place of its two empty
-// blocks, both expression bits of its limit flags set.
-std::string NumInputWithExpressions(std::string bytes, const std::string& displayText, const std::string& inputText);
+// An expression as a part stores it: its text, and the code compiled from the text named (none when that
+// is empty, as a save without the script manager stores it).
+struct StoredExpression
+{
+    std::string text;
+    std::string compiledFrom = std::string();
+};
+// The script compiler's code of the expression's script line "RETURN = " + text + ";" in the form the
+// compiler documents (signature, compile kind, reference count, the line), padded to four bytes as a
+// part stores it.
+std::string CompiledExpression(const std::string& text);
+// The numeric display with its display expression in place of its empty expression block, its
+// expression bit set, the part's data-type code.
+std::string NumDisplayWithExpression(std::string bytes, const StoredExpression& expression);
+// The expression block of the expression, with the part's data-type code.
+std::string ExpressionBlock(const StoredExpression& expression, uint8_t dataTypeCode);
+// The numeric input with its display and input expressions in place of its two empty blocks (an empty
+// text keeps its block empty), the expression bits of its limit flags set.
+std::string NumInputWithExpressions(std::string bytes, const StoredExpression& display, const StoredExpression& input);
 // The operation modes beyond the 2.70 operation goldens' that 2.90 stores: the bit button's and bit
 // command's set and invert, the bit button's invert while pressed, the word button of the copy,
 // arithmetic and logical operations, the word command's constants of every other data format (of four
@@ -54,8 +63,25 @@ void MakeSelectorOfKind(std::string& bytes, uint8_t kind);
 // lamp of message-number labels, the alarm list display of 64 alarm entries, the bar graph of ten bars, the
 // meter of five zones and the pie chart of ten sectors (the most each keeps), the pie chart of its other two
 // styles, the trend chart of source modes 0 and 2 and of 20 pens, the most it keeps, and the picture display
-// of the pictures listed below, and the parts of PictureParts290.
+// of the pictures listed below, the parts of PictureParts290, the parts of RefusedExpressions290, and the
+// message switch of its own texts "Run" and "Stop" over "now" (kOwnTextsSwitch), placed at the right of
+// its text area and centred in its height, so that the anchor a save lays out depends on the font's cells.
 std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind);
+// A numeric part's expression whose stored text the script manager refuses (it names the value twice),
+// stored with the code compiled from another text: a load rebuilds the text from that code, and gives
+// the editor the rebuilt text with the addresses it names where the script manager takes it, none where
+// it refuses the rebuilt text too. The numeric display's display expression, or the numeric input's
+// input expression (its display expression then the one PartGoldens290 gives).
+struct RefusedExpression290
+{
+    int32_t typeCode;
+    StoredExpression stored;
+    // the device manager's texts of the addresses the editor gets, in order, ", " between them
+    std::string addresses;
+};
+const std::vector<RefusedExpression290>& RefusedExpressions290();
+// The name of the message switch of its own texts among CaseGoldens290, by which its records are found.
+extern const char kOwnTextsSwitch[];
 // The pictures the parts of PictureParts290 show, by number: two of the generated project's picture library.
 extern const std::vector<int16_t> kListedPictures;
 // A part of the generated screens that shows pictures: the pictures by number, in the order the part

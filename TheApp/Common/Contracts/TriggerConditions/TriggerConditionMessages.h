@@ -58,8 +58,9 @@ constexpr UINT WM_TRIG_STEP_CONDITION = 1033;
 constexpr UINT WM_TRIG_REFRESH_CONDITIONS = 1173;
 // wParam TRIG_PREPARE_STORE (or 0, from a page before it stores), lParam FigureTextRecord*: the texts
 // follow the lists' texts again. wParam TRIG_PREPARE_EXPRESSION: the record holds a rebuilt
-// expression, whose text stands as it is; from the condition editor, which built the lists and tokens
-// itself, it announces that the next check of this record writes the text from them.
+// expression, whose text stands as it is: 1 when the last WM_TRIG_REBUILD_EXPRESSION gave this record
+// its text, 0 (the text kept) when its code gave none; from the condition editor, which built the lists
+// and tokens itself, it announces that the next check of this record writes the text from them.
 constexpr UINT WM_TRIG_PREPARE_CONDITION = 1034;
 constexpr UINT WM_TRIG_PREPARE_CONDITION_2 = 1169;
 
