@@ -204,7 +204,7 @@ LRESULT CTriggerConditionsWnd::Prepare(WPARAM wParam, LPARAM lParam, int trigger
         return 0;
     if (wParam != TRIG_PREPARE_EXPRESSION)
         ConditionStore::RebuildText(*condition, trigger);
-    else if (condition == m_rebuiltExpression)
+    else if (condition == m_rebuiltExpression && ConditionLists::TokensOf(*condition, trigger).IsEmpty())
         return SettleRebuiltExpression();
     else
         m_announced[trigger == 2 ? 1 : 0] = condition;
@@ -213,7 +213,8 @@ LRESULT CTriggerConditionsWnd::Prepare(WPARAM wParam, LPARAM lParam, int trigger
 
 // A rebuilt expression's text stands as it is; one whose code gave no text is refused, its text kept.
 // It is no announcement: the record goes when its rebuild is done, and another at its place would be
-// taken for the condition editor's.
+// taken for the condition editor's. (A record of the editor, which carries its tokens, is never taken
+// for a rebuilt one, whatever its place.)
 LRESULT CTriggerConditionsWnd::SettleRebuiltExpression()
 {
     m_rebuiltExpression = nullptr;

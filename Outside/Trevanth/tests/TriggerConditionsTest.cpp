@@ -540,7 +540,8 @@ TEST_F(TriggerConditionsWithTagsTest, AnAnnouncedEditorRequestIsCheckedFromItsLi
 
 // The settling of an expression rebuild accepts the record only when the rebuild gave it its text: code
 // of another form leaves the text and is refused. Either way nothing is announced, so the record's next
-// check reads its own text, not its lists.
+// check reads its own text, not its lists; the condition editor's record, which has its tokens, is
+// announced even where a rebuild named it.
 TEST_F(TriggerConditionsWithTagsTest, ARebuiltExpressionIsAcceptedOnlyWhenItsCodeGaveItsTextAndIsNoAnnouncement)
 {
     CByteArray code;
@@ -569,6 +570,17 @@ TEST_F(TriggerConditionsWithTagsTest, ARebuiltExpressionIsAcceptedOnlyWhenItsCod
         details.m_FirstConditionText = "Level >";
         EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, &details), 0) << "its own text is read: " << rebuilt;
     }
+    // a record whose rebuild was never settled, taken up by the condition editor with its tokens, is
+    // announced as any other
+    FigureTextRecord request;
+    ASSERT_EQ(Send(WM_TRIG_PREPARE_FROM_SETTING, reinterpret_cast<WPARAM>(&setting), &request), 1);
+    EXPECT_EQ(Send(WM_TRIG_REBUILD_EXPRESSION, reinterpret_cast<WPARAM>(&foreign), nullptr), 0);
+    request.m_FirstTexts.Add(Operand("Level"));
+    request.m_FirstIndexed.Add(Operator(TRIG_OPERATOR_END));
+    request.m_FirstPairs.Add(ValuePairEntry(TRIG_TOKEN_OPERAND, 0));
+    request.m_FirstConditionText = "Level >";
+    EXPECT_EQ(Send(WM_TRIG_PREPARE_CONDITION, TRIG_PREPARE_EXPRESSION, &request), 1);
+    EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, &request), 1) << "read from its lists";
 }
 
 // A refused text's reason goes to the request's window as 1025, a record whose text follows three

@@ -8,7 +8,9 @@
 //   addresses, and again after the screen is saved (compiled) and read back;
 // - a numeric display's expression is compiled by the script manager when the screen is saved and given
 //   back to the editor when it is read, with the device manager's handle of the address it names; a
-//   stored text the script manager refuses is rebuilt from its code by the trigger-condition library.
+//   stored text the script manager refuses is rebuilt from its code by the trigger-condition library;
+// - the generated screens' refused expressions give the editor their rebuilt texts, with the addresses
+//   of a rebuilt text the script manager takes and none of one it refuses again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
