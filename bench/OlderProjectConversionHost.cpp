@@ -1026,8 +1026,10 @@ std::map<std::string, std::string> CountedKeysOf(const OlderFormat& format, cons
         return {{"COOS", "0"}};
     if (spec.format != 220)
         return {};
-    const OutsideParts220::Counted counted = OutsideParts220::Count(
-        Project220Files::Screen(spec, number), *OutsideParts220::ProfileOf(format.series));
+    const FormatProfile* profile = OutsideParts220::ProfileOf(format.series);
+    if (profile == nullptr)
+        return {{"COOS", "(no 2.20 profile of the series)"}};
+    const OutsideParts220::Counted counted = OutsideParts220::Count(Project220Files::Screen(spec, number), *profile);
     printf("  screen %d: parts outside by the format's own collection %d\n", number, counted.outside);
     PrintPartsOfAnotherKind(spec, number, counted.kinds);
     return {{"COOS", std::to_string(counted.outside)}};
