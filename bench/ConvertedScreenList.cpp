@@ -149,15 +149,32 @@ int GroupOf(const CScreenIndexRecord& list, int index)
 
 namespace ConvertedScreenList
 {
-const std::vector<std::pair<std::string, std::string>>& CheckedKeys()
+std::vector<std::pair<std::string, std::string>> CheckedKeys(int format)
 {
-    static const std::vector<std::pair<std::string, std::string>> kKeys = {
+    std::vector<std::pair<std::string, std::string>> keys = {
         {"CVD", "the editor's check counts every part in its object total, a 4.10 rebuild only what the 4.10 "
                 "records' cross-reference steps count (key actions, alarm lists)"},
         {"VPN", "the editor's check names the first part with any problem, a 4.10 rebuild the first part "
                 "without an address"},
     };
-    return kKeys;
+    if (format == 220)
+        keys.push_back({"COOS", "the editor's check tests every object's whole extent, the format-2.20 "
+                                "conversion each part at the one point its kind's step names, or not at all, "
+                                "and no figure"});
+    if (format == 200)
+        keys.push_back({"COOS", "the editor's check tests every object's whole extent; the format-2.00 "
+                                "conversion tests none"});
+    return keys;
+}
+
+std::vector<std::pair<std::string, std::string>> CountedKeys(int format)
+{
+    if (format == 220)
+        return {{"COOS", "each generated part read through the format's records and its own reference "
+                         "collection run against the screen's size"}};
+    if (format == 200)
+        return {{"COOS", "none: the format's conversion lists every counter cleared"}};
+    return {};
 }
 
 std::string UncountedReason(int format)
@@ -188,11 +205,6 @@ const ConvertedScreenList::OwnCounter kOwnCounters[] = {
      "the editor's check counts none"},
     {220, "CTS", ConvertedScreenList::CountedBy::ConversionAlone,
      "the format-2.20 conversion counts every word button; the editor's check counts none"},
-    {220, "COOS", ConvertedScreenList::CountedBy::CheckAtLeast,
-     "the format-2.20 conversion tests each part at the one point its kind's step names (the far corner of "
-     "an input's or button's size, a selector switch's face), the editor's check the whole part's extent: "
-     "the check counts at least as many, and a screen file of the 2.20 layout is not read here to count "
-     "the excess"},
 };
 
 const ConvertedScreenList::OwnCounter* OwnCounterOf(int format, const std::string& key)
@@ -211,8 +223,6 @@ bool OwnCounterAgrees(const ConvertedScreenList::OwnCounter& rule, long long reb
         return rebuilt == 0;
     case ConvertedScreenList::CountedBy::ConversionAlone:
         return converted == 0;
-    case ConvertedScreenList::CountedBy::CheckAtLeast:
-        return converted >= rebuilt;
     }
     return false;
 }
@@ -226,9 +236,9 @@ bool IsCounter(const std::string& key)
     return kCounters.count(key) != 0;
 }
 
-bool IsChecked(const std::string& key)
+bool IsChecked(int format, const std::string& key)
 {
-    for (const auto& [checked, reason] : CheckedKeys())
+    for (const auto& [checked, reason] : CheckedKeys(format))
         if (checked == key)
             return true;
     return false;
@@ -244,7 +254,7 @@ void CompareEntries(const std::string& generatedFolder, const ScreenFileRequest&
     {
         const std::string a = row.value(rebuilt);
         const std::string b = row.value(converted);
-        if (IsChecked(row.key) || (a == b && !HasCounterRule(row.key)))
+        if (IsChecked(format, row.key) || (a == b && !HasCounterRule(row.key)))
             continue;
         if (!UncountedReason(format).empty() && IsCounter(row.key) && a == "0")
             continue;
@@ -267,6 +277,30 @@ void CompareEntries(const std::string& generatedFolder, const ScreenFileRequest&
         else if (!ConversionFieldRules::CounterAgrees(row.key, std::stoll(a), std::stoll(b), screen))
             found.push_back(difference + " beyond the counter rules");
     }
+}
+
+// The keys the format's own collection gave the screen's rebuilt entry against their count over the
+// generated screen.
+void CompareCounted(const Screen& screen, const CScreenIndexRecord& rebuilt, std::vector<std::string>& found)
+{
+    bool listed = false;
+    for (int i = 0; i < rebuilt.GetCount(); ++i)
+    {
+        const ScreenFileRequest& entry = *rebuilt.GetScreen(i);
+        if (entry.m_ScreenNumber != screen.number || entry.m_ScreenKind != screen.kind)
+            continue;
+        listed = true;
+        for (const Row& row : kRows)
+        {
+            const auto expected = screen.counted.find(row.key);
+            if (expected != screen.counted.end() && expected->second != row.value(entry))
+                found.push_back("screen list: screen " + Number(screen.number) + " " + row.key +
+                                " rebuilt \"" + row.value(entry) + "\", counted \"" + expected->second +
+                                "\"");
+        }
+    }
+    if (!listed && !screen.counted.empty())
+        found.push_back("screen list: screen " + Number(screen.number) + " not in the rebuilt list");
 }
 } // namespace
 
@@ -328,7 +362,8 @@ std::vector<std::string> Differences(const std::string& generatedFolder, const s
             for (const Row& row : kRows)
             {
                 const auto expected = screen.checked.find(row.key);
-                if (IsChecked(row.key) && (expected == screen.checked.end() || expected->second != row.value(entry)))
+                if (IsChecked(format, row.key) &&
+                    (expected == screen.checked.end() || expected->second != row.value(entry)))
                     found.push_back("screen list: screen " + Number(screen.number) + " " + row.key + " checked \"" +
                                     (expected == screen.checked.end() ? std::string("?") : expected->second) +
                                     "\" / \"" + row.value(entry) + "\"");
@@ -337,6 +372,7 @@ std::vector<std::string> Differences(const std::string& generatedFolder, const s
         if (listed != 1)
             found.push_back("screen list: screen " + Number(screen.number) + " listed " + Number(listed) +
                             " times");
+        CompareCounted(screen, by410, found);
     }
     // The keys the generated list gives (its counters are the rebuild's to count) against the
     // converted list's, screen by screen.

@@ -20,19 +20,23 @@ struct Screen
     // The keys whose value the editor's check of the screen's objects gives, by key, as the check of
     // the 4.10 file's objects gives them (CheckedKeys says which and why).
     std::map<std::string, std::string> checked = {};
+    // The keys whose value the format's own collection gives the rebuilt list, by key, as counted
+    // over the generated screen (CountedKeys says which and how).
+    std::map<std::string, std::string> counted = {};
 };
 
-// The keys a rebuild counts otherwise than the editor's check, and why: the converted list holds the
-// check's values, the rebuilt one its own.
-const std::vector<std::pair<std::string, std::string>>& CheckedKeys();
+// The keys a rebuild of the format counts otherwise than the editor's check, and why: the converted
+// list holds the check's values, the rebuilt one its own.
+std::vector<std::pair<std::string, std::string>> CheckedKeys(int format);
+// The keys whose rebuilt value is counted over the generated screen, and how.
+std::vector<std::pair<std::string, std::string>> CountedKeys(int format);
 // A counter a format's conversion keeps its own way beside the editor's check, which the converted
-// list holds: counted by the check alone (the rebuilt list's is 0), by the conversion alone (the
-// converted list's is 0), or by the check at least as often as by the conversion.
+// list holds: counted by the check alone (the rebuilt list's is 0) or by the conversion alone (the
+// converted list's is 0).
 enum class CountedBy
 {
     CheckAlone,
-    ConversionAlone,
-    CheckAtLeast
+    ConversionAlone
 };
 struct OwnCounter
 {

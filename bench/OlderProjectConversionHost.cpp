@@ -125,6 +125,7 @@
 #include "SeriesLibraryReplacements.h"
 #include "MessageBox.h"
 #include "Module.h"
+#include "OutsideParts220.h"
 #include "Project200Files.h"
 #include "Project220Files.h"
 #include "Project410Generator.h"
@@ -519,7 +520,8 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
         const std::string olderFile = spec.folder + Project410Generator::ScreenFile(spec, number);
         if (key != 0 && ConvertedScreenFields::CheckOlder(screen, olderFile, check))
             checked[number] = {{"CVD", std::to_string(check.AddressProblemCount())},
-                               {"VPN", static_cast<LPCSTR>(check.FirstProblemName())}};
+                               {"VPN", static_cast<LPCSTR>(check.FirstProblemName())},
+                               {"COOS", std::to_string(check.OutsideCount())}};
         for (const std::string& difference : found)
             printf("  screen %d: %s\n", number, difference.c_str());
         differences += static_cast<int>(found.size());
@@ -1013,6 +1015,39 @@ std::vector<GeneratedDeviceTag> WithRegisteredDevices(std::vector<GeneratedDevic
     return tags;
 }
 
+// The generated parts whose index entry names another kind than the generator made, printed: the
+// screen's document reads the kind from the bytes.
+void PrintPartsOfAnotherKind(const Project410Spec& spec, int number, const std::vector<int32_t>& read)
+{
+    const std::vector<golden200::PartKindRow> made = Project220Files::PlacedParts(spec, number);
+    std::map<std::pair<int32_t, int32_t>, int> otherwise;
+    for (size_t i = 0; i < made.size() && i < read.size(); ++i)
+        if (made[i].typeCode != read[i])
+            ++otherwise[{made[i].typeCode, read[i]}];
+    for (const auto& [kinds, count] : otherwise)
+        printf("  screen %d: %d generated parts of kind %d read as kind %d\n", number, count,
+               static_cast<int>(kinds.first), static_cast<int>(kinds.second));
+}
+
+// The rebuilt screen list's keys of the screen that are counted over the generated screen: for format
+// 2.20 the parts its own collection puts outside (printed, so that a run shows they are not all 0), for
+// 2.00 none, whose conversion counts nothing.
+std::map<std::string, std::string> CountedKeysOf(const OlderFormat& format, const Project410Spec& spec,
+                                                 int number)
+{
+    if (spec.format == 200)
+        return {{"COOS", "0"}};
+    if (spec.format != 220)
+        return {};
+    const FormatProfile* profile = OutsideParts220::ProfileOf(format.series);
+    if (profile == nullptr)
+        return {{"COOS", "(no 2.20 profile of the series)"}};
+    const OutsideParts220::Counted counted = OutsideParts220::Count(Project220Files::Screen(spec, number), *profile);
+    printf("  screen %d: parts outside by the format's own collection %d\n", number, counted.outside);
+    PrintPartsOfAnotherKind(spec, number, counted.kinds);
+    return {{"COOS", std::to_string(counted.outside)}};
+}
+
 // The data files the open's rebuild wrote into the working copy (kept in the folder opened410) and
 // the generated ones, against the converted project's: the screen list, the message files, the
 // security groups and the tag files (and, where the format's row says, the addresses of the copy of the
@@ -1027,11 +1062,16 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
     {
         const auto found = checked.find(number);
-        generated.push_back({number <= spec.baseScreens ? 0 : 1, number, Project410Generator::ScreenFile(spec, number),
-                             found != checked.end() ? found->second : std::map<std::string, std::string>()});
+        generated.push_back({number <= spec.baseScreens ? 0 : 1, number,
+                             Project410Generator::ScreenFile(spec, number),
+                             found != checked.end() ? found->second : std::map<std::string, std::string>(),
+                             CountedKeysOf(format, spec, number)});
     }
-    for (const auto& [key, reason] : ConvertedScreenList::CheckedKeys())
+    for (const auto& [key, reason] : ConvertedScreenList::CheckedKeys(spec.format))
         printf("  screen list: %s as the editor's check gives it: %s\n", key.c_str(), reason.c_str());
+    for (const auto& [key, how] : ConvertedScreenList::CountedKeys(spec.format))
+        printf("  screen list: %s rebuilt as counted over the generated screen: %s\n", key.c_str(),
+               how.c_str());
     for (const ConversionFieldRules::CounterRule& rule : ConversionFieldRules::CounterRules())
         printf("  screen list: %s counted apart: %s: %s\n", rule.key, rule.name, rule.reason);
     for (const ConvertedScreenList::OwnCounter& rule : ConvertedScreenList::OwnCounters(spec.format))

@@ -21,13 +21,7 @@ constexpr uint8_t kVersion220[3] = {2, 0x20, 0};
 void Screens(const Project410Spec& spec, Files& files)
 {
     for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
-    {
-        const bool popup = number > spec.baseScreens;
-        files[Project410Generator::ScreenFile(spec, number)] =
-            Project200Files::Screen(popup ? 1 : 0, number, popup ? 1 : spec.figureRounds,
-                                    golden220::EveryPartKind(kWordDevice))
-                .Build();
-    }
+        files[Project410Generator::ScreenFile(spec, number)] = Screen(spec, number).Build();
 }
 
 // The library screen of one round in the 2.20 layout, its picture list naming every picture of the
@@ -89,6 +83,28 @@ void Add(const Project410Spec& spec, Files& files)
     Screens(spec, files);
     LibraryScreen(spec, files);
     PictureData(spec, files);
+}
+
+golden200::ScreenBytes Screen(const Project410Spec& spec, int number)
+{
+    const bool popup = number > spec.baseScreens;
+    return Project200Files::Screen(popup ? 1 : 0, number, popup ? 1 : spec.figureRounds,
+                                   golden220::EveryPartKind(kWordDevice));
+}
+
+// A screen holds its rounds of the kinds one after the other, each round in the kinds' order.
+std::vector<golden200::PartKindRow> PlacedParts(const Project410Spec& spec, int number)
+{
+    const std::vector<golden200::PartKindRow> kinds = golden220::EveryPartKind(kWordDevice);
+    const golden200::ScreenBytes screen = Screen(spec, number);
+    std::vector<golden200::PartKindRow> parts;
+    for (size_t i = 0; i < screen.parts.size(); ++i)
+    {
+        golden200::PartKindRow placed = kinds[i % kinds.size()];
+        placed.part = screen.parts[i];
+        parts.push_back(placed);
+    }
+    return parts;
 }
 
 int BaseScreenObjects(const Project410Spec& spec)

@@ -7,6 +7,10 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
+
+#include "EveryPart200.h"
+#include "ScreenFile200Golden.h"
 
 struct Project410Spec;
 
@@ -18,4 +22,8 @@ void Add(const Project410Spec& spec, std::map<std::string, std::string>& files);
 int BaseScreenObjects(const Project410Spec& spec);
 int PopupScreenObjects();
 int LibraryScreenObjects();
+// The base or popup screen of the number as the folder holds it.
+golden200::ScreenBytes Screen(const Project410Spec& spec, int number);
+// The parts of that screen in the order it stores them, each at its place, with the kind it loads as.
+std::vector<golden200::PartKindRow> PlacedParts(const Project410Spec& spec, int number);
 } // namespace Project220Files

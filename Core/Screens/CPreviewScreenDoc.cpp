@@ -129,9 +129,13 @@ int CPreviewScreenDoc::ReleaseListed(uint32_t screenKey, const CObjectGroupList&
 
 // The screen's objects check themselves against the screen's size in the request's own lists
 // record, the library's record for the check; the output, of which the senders give no more than its
-// first four words, only receives the rectangle and the number of objects found outside it.
+// first four words, only receives the rectangle and the number of objects found outside it. The
+// request carries the check's notification code while its objects are told: a figure checks itself
+// only under that code, so without it no figure outside the screen would count. The caller's code
+// word is its own again afterwards.
 int CPreviewScreenDoc::NotifyScreenRect(ScreenFileRequest* record, int32_t* output)
 {
+    constexpr uint32_t kCheckScreenRect = 171;
     if (record == nullptr || output == nullptr)
         return 0;
     CopyCachedList(record->m_OwnerKey, record->m_Objects);
@@ -139,9 +143,12 @@ int CPreviewScreenDoc::NotifyScreenRect(ScreenFileRequest* record, int32_t* outp
     check = ObjectListsRecord();
     check.ScreenWidth() = static_cast<uint32_t>(record->ScreenWidth());
     check.ScreenHeight() = static_cast<uint32_t>(record->ScreenHeight());
+    const uint32_t callersCode = record->m_Operation;
+    record->m_Operation = kCheckScreenRect;
     int answer =
         static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_NOTIFY_OBJECT,
                                     reinterpret_cast<WPARAM>(record), reinterpret_cast<LPARAM>(&check)));
+    record->m_Operation = callersCode;
     record->m_Objects.RemoveAll();
     output[0] = 0;
     output[1] = static_cast<int32_t>(check.OutsideCount());

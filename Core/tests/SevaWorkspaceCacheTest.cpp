@@ -84,6 +84,7 @@ protected:
             auto* record = reinterpret_cast<ScreenFileRequest*>(wParam);
             auto* check = reinterpret_cast<ObjectListsRecord*>(lParam);
             m_notifiedObjects = record->m_Objects.GetItemCount();
+            m_notifiedCode = record->m_Operation;
             m_notifiedSize = {static_cast<int32_t>(check->ScreenWidth()),
                               static_cast<int32_t>(check->ScreenHeight())};
             check->OutsideCount() += 2;
@@ -127,6 +128,7 @@ protected:
     std::vector<uint32_t> m_released;
     std::vector<uint32_t> m_releasedObjects; // the first listed object of each release
     int m_notifiedObjects = -1;
+    uint32_t m_notifiedCode = 0;
     std::vector<int32_t> m_notifiedSize;
 };
 
@@ -231,8 +233,11 @@ TEST_F(SevaWorkspaceCacheTest, TheScreenRectangleReachesTheCachedObjects)
     Ask(WM_CORE_LOAD_SCREEN_OBJECTS, 'S', &screen);
     screen.m_ObjectLists.OutsideCount() = 7; // an earlier check's count
     int32_t output[5] = {9, 9, 9, 9, 9};     // the senders' four words, and one beyond them
+    screen.m_Operation = 3;                  // the caller's own code word
     EXPECT_EQ(Ask(WM_CORE_PREVIEW_FRAME_REQUEST, reinterpret_cast<WPARAM>(&screen), output), 5);
     EXPECT_EQ(m_notifiedObjects, 1);
+    EXPECT_EQ(m_notifiedCode, 171u) << "the objects are told the check's code, under which figures check too";
+    EXPECT_EQ(screen.m_Operation, 3u);
     EXPECT_EQ(m_notifiedSize, (std::vector<int32_t>{800, 480}));
     EXPECT_EQ(std::vector<int32_t>(output, output + 5), (std::vector<int32_t>{0, 2, 800, 480, 9}))
         << "the rectangle and the objects outside it; nothing beyond the four words";

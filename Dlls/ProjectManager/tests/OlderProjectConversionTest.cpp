@@ -212,12 +212,12 @@ OlderFormat Format280(const char* label, const char* series)
 // the transfer file's settings give it.
 OlderFormat Format200(const char* label, const char* series)
 {
-    OlderFormat format = OfGoldens(label, series, "2.00", 16,
-                                   {"objects a base screen 141\n", "progress steps not done -> 0\n",
-                                    "library screen objects 47\n", "rebuilt device addresses -> 1\n",
-                                    "picture differences -> 0\n", "message differences -> 0\n",
-                                    "tag differences -> 0\n", "screen use differences -> 0\n",
-                                    "settings use differences -> 0\n"});
+    OlderFormat format = OfGoldens(
+        label, series, "2.00", 16,
+        {"objects a base screen 141\n", "progress steps not done -> 0\n", "library screen objects 47\n",
+         "rebuilt device addresses -> 1\n", "picture differences -> 0\n", "message differences -> 0\n",
+         "tag differences -> 0\n", "screen use differences -> 0\n", "settings use differences -> 0\n",
+         "  screen list: COOS as the editor's check gives it: "});
     format.openLines.push_back("progress steps not done -> 0\n");
     format.conversionMessages = 1;
     return format;
@@ -230,17 +230,21 @@ OlderFormat Format200(const char* label, const char* series)
 // the open's progress window; the library screen reads whole through the "_220" library, the pictures
 // the picture manager holds are the data file's and the converted set file holds the binary message
 // file's messages; the screen list's counters the 2.20 conversion keeps its own way stand apart by its
-// rules.
+// rules, but "COOS": the converted list holds the editor's check of the older file's objects, and the
+// list the conversion wrote holds, screen by screen, the parts its own records count outside (on the
+// base screens of three rounds and on the popup, many parts lie past the edge).
 OlderFormat Format220(const char* label, const char* series)
 {
-    OlderFormat format = OfGoldens(label, series, "2.20", 16,
-                                   {"objects a base screen 141\n", "progress steps not done -> 0\n",
-                                    "library screen objects 47\n", "picture differences -> 0\n",
-                                    "message differences -> 0\n",
-                                    "  screen list: CTS counted by the conversion its own way: ",
-                                    "  screen list: COOS counted by the conversion its own way: ",
-                                    "rebuilt device addresses -> 1\n", "tag differences -> 0\n",
-                                    "screen use differences -> 0\n", "settings use differences -> 0\n"});
+    OlderFormat format = OfGoldens(
+        label, series, "2.20", 16,
+        {"objects a base screen 141\n", "progress steps not done -> 0\n", "library screen objects 47\n",
+         "picture differences -> 0\n", "message differences -> 0\n",
+         "  screen list: CTS counted by the conversion its own way: ",
+         "  screen list: COOS as the editor's check gives it: ",
+         "  screen list: COOS rebuilt as counted over the generated screen: ",
+         "  screen 1: parts outside by the format's own collection 40\n",
+         "  screen 3: parts outside by the format's own collection 22\n", "rebuilt device addresses -> 1\n",
+         "tag differences -> 0\n", "screen use differences -> 0\n", "settings use differences -> 0\n"});
     format.openLines.push_back("progress steps not done -> 0\n");
     format.conversionMessages = 1;
     return format;
