@@ -1,7 +1,7 @@
-// A host in an older series' core's place (the Rask core's unless told) that converts a generated older project to the current format:
-// the Rask builds of the screen-object library, the current-format serializer (slot 5) and the project,
-// device, grid-frame, script, protocol and representation managers in their slots, the Seva builds in
-// every other slot. The project is opened (1028) through the installed Rask project
+// A host in an older series' core's place (the Rask core's unless told) that converts a generated older
+// project to the current format: the Rask builds of the screen-object library, the current-format serializer
+// (slot 5) and the project, device, grid-frame, script, protocol and representation managers in their slots,
+// the Seva builds in every other slot. The project is opened (1028) through the installed Rask project
 // manager, which finds it older, copies it to a working folder, loads "Rask\RaskSerialization_410.dll"
 // and rebuilds the copy's data files; the host then asks for the conversion as the core does (1038),
 // closes the project (1115) and opens the converted one again. Each step's answer, the screens each open
@@ -11,15 +11,14 @@
 // device manager's texts, against their goldens'), and the converted screen list, message files, security
 // groups, tag files, recipe and script files (and the 4.50 pictures, the 4.20 pictures and the Seva 4.20
 // sound library) with the 4.10 folder's and with
-// those the open's rebuild wrote into the working copy; the settings the 4.10 files gave against the reopened project's, field by field,
-// and its project, communication and logging files, written back through the 4.10 serializer,
-// against the 4.10 files but for the named rules. Exit code 0 when every step answered as expected
-// and no field differs. The
-// conversion's screen step, which a core serves, goes to a workspace of the Seva core's classes
-// (ConversionScreenWorkspace says why).
-// The series and the older format are parameters (--series=Rask, the default, with --format=4.10, the
-// default, --format=4.20, --format=4.50 or --format=4.70, opened where the current format is 4.80; --series=Seva with --format=4.20, whose own builds stay in
-// their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
+// those the open's rebuild wrote into the working copy; the settings the 4.10 files gave against the reopened
+// project's, field by field, and its project, communication and logging files, written back through the 4.10
+// serializer, against the 4.10 files but for the named rules. Exit code 0 when every step answered as
+// expected and no field differs. The conversion's screen step, which a core serves, goes to a workspace of
+// the Seva core's classes (ConversionScreenWorkspace says why). The series and the older format are
+// parameters (--series=Rask, the default, with --format=4.10, the default, --format=4.20, --format=4.50 or
+// --format=4.70, opened where the current format is 4.80; --series=Seva with --format=4.20, whose own builds
+// stay in their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
 // --series=Tavo with --format=3.10; --series=Mivo with --format=2.90 or 2.80; --series=Cimo,
 // Lobi, Mivo or Brax with --format=2.70 or 2.40; --series=Lobi, Cimo or Mivo with --format=2.30;
 // --series=Lobi with --format=2.60): the series' row
@@ -61,10 +60,11 @@
 // one beside the converted screens, as the editor saves the library screen it opened, and compared
 // field by field.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
-// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] [--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.20|2.00]; "open" stops after the open and its close; "convert-unpacked" converts a
-// folder whose tag files stand unpacked beside no tag archive; a base screen holds every figure kind
-// but the picture and every part kind of the part goldens as many times as the rounds say (the
-// objects a round adds are printed). In place of the base screens,
+// [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo]
+// [--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.20|2.00]; "open" stops after the
+// open and its close; "convert-unpacked" converts a folder whose tag files stand unpacked beside no tag
+// archive; a base screen holds every figure kind but the picture and every part kind of the part goldens as
+// many times as the rounds say (the objects a round adds are printed). In place of the base screens,
 // "<screens>x<objects>" asks for that many base screens of at least that many objects each (whole
 // rounds), then [popup screens] (none by default). HOST_TRACE=1 prints every request to the
 // components with its answer.
@@ -155,11 +155,11 @@ constexpr WPARAM kEveryScreen = PM_COUNT_BASE_AND_POPUP;
 // of the components replace the Seva ones.
 struct OlderFormat
 {
-    const char* series;       // the series whose libraries open and convert the project
-    uint8_t model;            // the model the project is of: the converted project keeps it
-    int number;               // the generator's format
-    const char* version;      // the project's format version text
-    const char* serializer;   // the version serializer that reads it
+    const char* series;     // the series whose libraries open and convert the project
+    uint8_t model;          // the model the project is of: the converted project keeps it
+    int number;             // the generator's format
+    const char* version;    // the project's format version text
+    const char* serializer; // the version serializer that reads it
     // the message text set, security group and tag files generated and compared
     bool dataFiles;
     // the logging settings and binary project file written back through the version serializer against
@@ -238,7 +238,8 @@ OlderFormat Seva420()
 
 // A series' format 3.30 or 3.10: its communication settings file written back; its recipe file, in
 // format 4.10's layout, compared through the data files of its entries in use.
-OlderFormat Format330To310(const char* series, uint8_t model, int number, const char* version, const char* serializer)
+OlderFormat Format330To310(const char* series, uint8_t model, int number, const char* version,
+                           const char* serializer)
 {
     OlderFormat format = {series, model, number, version, serializer, false, false, true};
     format.olderRecipesCompared = true;
@@ -258,7 +259,8 @@ OlderFormat Format270(const char* series, uint8_t model, const char* serializer)
 // A series' format 2.30 or 2.40: a project that keeps its ports in the binary project file, writes no
 // text table and has no script files; its pictures, the 2.70 ones in its transfer file, and its
 // text-set file are compared.
-OlderFormat Format230Design(const char* series, uint8_t model, int number, const char* version, const char* serializer)
+OlderFormat Format230Design(const char* series, uint8_t model, int number, const char* version,
+                            const char* serializer)
 {
     OlderFormat row = {series, model, number, version, serializer, false, false, false};
     row.commSettingsRead = false;
@@ -273,8 +275,9 @@ OlderFormat Format230Design(const char* series, uint8_t model, int number, const
 // A series' format 2.20: as the Brax 2.00 row, its ports in its transfer project file, neither a
 // communication nor a logging settings file nor text tables, the whole folder converted through the
 // progress window; "Device.dat" rebuilt by the open from the uses it collected; its library screen read
-// through the version serializer and compared, saved by the current one, field by field; the pictures of its data file compared as the 2.00 store's and the
-// messages of its binary message file with the converted set file's.
+// through the version serializer and compared, saved by the current one, field by field; the pictures of its
+// data file compared as the 2.00 store's and the messages of its binary message file with the converted set
+// file's.
 OlderFormat Format220(const char* series, uint8_t model, const char* serializer)
 {
     OlderFormat row = {series, model, 220, "2.20", serializer, false, false, false};
@@ -298,7 +301,8 @@ const OlderFormat kOlderFormats[] = {
     {"Rask", 40, 450, "4.50", "Rask\\RaskSerialization_450.dll", true, false, true, true, true},
     // the binary project file of 4.20 is not the 4.10 golden the write-back compares with; its
     // communication settings file is written back alone
-    [] {
+    []
+    {
         OlderFormat row = {"Rask", 40, 420, "4.20", "Rask\\RaskSerialization_420.dll", true, false, true};
         row.pictures420 = true;
         return row;
@@ -306,7 +310,8 @@ const OlderFormat kOlderFormats[] = {
     Seva420(),
     // the Rask 4.70 folder opened and converted where the current format is 4.80: its communication
     // settings file is written back alone; its pictures, in the 4.50 package, are compared
-    [] {
+    []
+    {
         OlderFormat row = {"Rask", 40, 470, "4.70", "Rask\\RaskSerialization_470.dll", true, false, true};
         row.currentVersion = 4.80f;
         row.pictures450 = true;
@@ -319,7 +324,8 @@ const OlderFormat kOlderFormats[] = {
     Format330To310("Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll"),
     Format330To310("Tavo", 23, 310, "3.10", "Tavo\\TavoSerialization_310.dll"),
     Format270("Cimo", 15, "Cimo\\CimoSerialization_270.dll"),
-    [] {
+    []
+    {
         OlderFormat row = Format270("Lobi", 21, "Lobi\\LobiSerialization_270.dll");
         row.olderRecipesCompared = true;
         return row;
@@ -329,7 +335,8 @@ const OlderFormat kOlderFormats[] = {
     // a 2.60 project keeps its ports in the binary project file and has no communication settings file;
     // its serializer writes no text table (its text-file export answers alone); its message text set
     // files and script code file are compared
-    [] {
+    []
+    {
         OlderFormat row = {"Lobi", 21, 260, "2.60", "Lobi\\LobiSerialization_260.dll", false, false, false};
         row.commSettingsRead = false;
         row.textTables = false;
@@ -349,7 +356,8 @@ const OlderFormat kOlderFormats[] = {
     // a 2.00 project keeps its ports in its transfer project file and has neither a communication nor a
     // logging settings file, nor text tables; its conversion runs through the progress window; its
     // library screen, pictures and messages are compared as the 2.20 row's
-    [] {
+    []
+    {
         OlderFormat row = {"Brax", 13, 200, "2.00", "Brax\\BraxSerialization_200.dll", false, false, false};
         row.commSettingsRead = false;
         row.textTables = false;
@@ -368,7 +376,8 @@ const OlderFormat kOlderFormats[] = {
     Format220("Lobi", 21, "Lobi\\LobiSerialization_220.dll"),
     Format220("Mivo", 19, "Mivo\\MivoSerialization_220.dll"),
     // the files of 2.70 with the 2.80 project file and the logging settings file of its format
-    [] {
+    []
+    {
         OlderFormat row = Format270("Mivo", 19, "Mivo\\MivoSerialization_280.dll");
         row.number = 280;
         row.version = "2.80";
@@ -376,10 +385,10 @@ const OlderFormat kOlderFormats[] = {
         return row;
     }(),
     // no communication settings file: its ports and hosts are kept apart; the library screen converted
-    [] {
-        OlderFormat row = {"Mivo",  19,    290,   "2.90", "Mivo\\MivoSerialization_290.dll",
-                           false,   false, false, false,  true,
-                           false};
+    []
+    {
+        OlderFormat row = {"Mivo", 19,    290,  "2.90", "Mivo\\MivoSerialization_290.dll", false, false,
+                           false,  false, true, false};
         row.olderRecipesCompared = true;
         row.libraryScreen = true;
         row.libraryScreenConverted = true;
@@ -389,7 +398,6 @@ const OlderFormat kOlderFormats[] = {
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
 const char kProtocol[] = "Modbus TCP";
-
 
 template <class T> LPARAM Ptr(T& value)
 {
@@ -426,7 +434,8 @@ void PrintLongestRequests(const RequestTimes& requestTimes)
     std::vector<std::pair<double, std::string>> longest;
     for (const auto& [request, sum] : requestTimes)
         longest.push_back({sum.first, "slot " + std::to_string(request.first) + " request " +
-                                          std::to_string(request.second) + " x" + std::to_string(sum.second)});
+                                          std::to_string(request.second) + " x" +
+                                          std::to_string(sum.second)});
     std::sort(longest.rbegin(), longest.rend());
     for (size_t i = 0; i < longest.size() && i < 12; ++i)
         printf("  %s %.3f s\n", longest[i].second.c_str(), longest[i].first);
@@ -479,12 +488,13 @@ std::vector<std::string> LibraryScreenDifferences(const Project410Spec& spec,
         return {};
     if (saved != 1)
         return {"not saved in the current format"};
-    return ConvertedScreenFields::Differences(library, spec.folder + file, std::string(),
-                                              ExpectedOfScreen(spec, 1, expected, Project410Generator::MainAddresses(spec)));
+    return ConvertedScreenFields::Differences(
+        library, spec.folder + file, std::string(),
+        ExpectedOfScreen(spec, 1, expected, Project410Generator::MainAddresses(spec)));
 }
 
-int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec, const std::string& tableFolder,
-                          CheckedKeys& checked)
+int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
+                          const std::string& tableFolder, CheckedKeys& checked)
 {
     HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + format.serializer).c_str());
     if (serializer == nullptr)
@@ -499,7 +509,8 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
     for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
     {
         const int32_t kind = number <= spec.baseScreens ? 0 : 1;
-        const auto key = static_cast<uint32_t>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, number, kind));
+        const auto key =
+            static_cast<uint32_t>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, number, kind));
         ScreenFileRequest screen;
         std::vector<std::string> found;
         if (key == 0 || SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, key, Ptr(screen)) != 1)
@@ -510,7 +521,8 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
                 ExpectedOfScreen(spec, kind == 0 ? spec.figureRounds : 1,
                                  kind == 0 ? Project410Generator::BaseScreenObjects(spec)
                                            : Project410Generator::PopupScreenObjects(spec),
-                                 kind == 0 ? Project410Generator::MainAddresses(spec) : std::map<int32_t, std::string>()));
+                                 kind == 0 ? Project410Generator::MainAddresses(spec)
+                                           : std::map<int32_t, std::string>()));
         if (key != 0 && convertedFolder.empty())
         {
             const std::string path = static_cast<LPCSTR>(screen.m_FilePath);
@@ -543,7 +555,8 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
 }
 
 // A format whose serializer does not read its communication settings yet, or a folder without them, opens
-// with no ports and no hosts, where the converted project holds the current format's defaults: those fields are kept apart.
+// with no ports and no hosts, where the converted project holds the current format's defaults: those fields
+// are kept apart.
 std::vector<std::string> WithoutPortsAndHosts(std::vector<std::string> found)
 {
     printf("  settings kept apart: ports and hosts: the version serializer reads no communication settings "
@@ -586,7 +599,8 @@ ConvertedSettingsFields::Fields WithoutLogging(ConvertedSettingsFields::Fields f
 
 // The side files written again through the installed 4.10 serializer, loaded here as for the screens,
 // the binary project file among them: the rules it may differ by are printed.
-std::vector<std::string> SideFileDifferences(const OlderFormat& format, const ConvertedSideFiles::Files& files,
+std::vector<std::string> SideFileDifferences(const OlderFormat& format,
+                                             const ConvertedSideFiles::Files& files,
                                              const ProjectSettingsBundle& by410,
                                              const ProjectSettingsBundle& reopened)
 {
@@ -596,8 +610,8 @@ std::vector<std::string> SideFileDifferences(const OlderFormat& format, const Co
     HINSTANCE texts = LoadedStringLibrary();
     std::vector<std::string> found = ConvertedSideFiles::Differences(files, by410, reopened);
     for (const ProjectFileWriteBack::Rule& rule : ProjectFileWriteBack::Rules())
-        printf("  project file written back: %s%s: %s\n", rule.name, rule.conversionOnly ? " (converted)" : "",
-               rule.reason);
+        printf("  project file written back: %s%s: %s\n", rule.name,
+               rule.conversionOnly ? " (converted)" : "", rule.reason);
     for (const std::string& difference : ConvertedSideFiles::ProjectFileDifferences(files, by410, reopened))
         found.push_back(difference);
     if (texts != nullptr)
@@ -625,7 +639,8 @@ std::vector<std::string> CommSettingsWriteBack(const OlderFormat& format, const 
             found.push_back(difference);
         for (const ProjectFileWriteBack::Rule& rule : ProjectFileWriteBack::Rules450())
             printf("  project file written back: %s: %s\n", rule.name, rule.reason);
-        for (const std::string& difference : ConvertedSideFiles::ProjectFile450Differences(files, opened, reopened))
+        for (const std::string& difference :
+             ConvertedSideFiles::ProjectFile450Differences(files, opened, reopened))
             found.push_back(difference);
     }
     if (texts != nullptr)
@@ -770,7 +785,8 @@ std::set<uint8_t> BitDevices()
     for (int device = 1; device <= 0xFF; ++device)
     {
         int32_t unit = -1;
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_UNIT, static_cast<WPARAM>(device), Ptr(unit)) != 0 &&
+        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_UNIT, static_cast<WPARAM>(device), Ptr(unit)) !=
+                0 &&
             unit == kBitUnit)
             devices.insert(static_cast<uint8_t>(device));
     }
@@ -811,8 +827,8 @@ class ConversionHub
 {
 public:
     ConversionHub(SlotTableProcess& process, const std::string& temp)
-        : m_process(process), m_temp(temp),
-          m_window([this](UINT message, WPARAM wParam, LPARAM lParam) { return Answer(message, wParam, lParam); })
+        : m_process(process), m_temp(temp), m_window([this](UINT message, WPARAM wParam, LPARAM lParam)
+                                                     { return Answer(message, wParam, lParam); })
     {
         ::CreateDirectoryA(m_temp.c_str(), nullptr);
         m_process.Table().RegisterSlot(SLOT_HUB, m_window.Handle());
@@ -868,7 +884,8 @@ private:
                             KeepRebuiltDeviceFile();
                         }
                         if (traced)
-                            printf("  slot %d request %u -> %ld\n", SLOT_SERIALIZER, request, static_cast<long>(answer));
+                            printf("  slot %d request %u -> %ld\n", SLOT_SERIALIZER, request,
+                                   static_cast<long>(answer));
                         return answer;
                     });
                 lParam = reinterpret_cast<LPARAM>(m_serializerTrace->Handle());
@@ -900,13 +917,14 @@ class LaterCurrentFormat
 public:
     LaterCurrentFormat(SlotTableProcess& process, float current)
         : m_process(process), m_database(GetSlotWindow(SLOT_PROJECT_DB)),
-          m_window([this, current](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-                   {
-                       if (message != WM_PDB_GET_VERSION || lParam == 0)
-                           return ::SendMessageA(m_database, message, wParam, lParam);
-                       *reinterpret_cast<float*>(lParam) = current;
-                       return 1;
-                   })
+          m_window(
+              [this, current](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+              {
+                  if (message != WM_PDB_GET_VERSION || lParam == 0)
+                      return ::SendMessageA(m_database, message, wParam, lParam);
+                  *reinterpret_cast<float*>(lParam) = current;
+                  return 1;
+              })
     {
         if (current != 0)
             m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_window.Handle());
@@ -949,7 +967,8 @@ bool CompareRecipesAndScripts(const Project410Spec& spec, const std::string& con
     recipeFiles.dataFileExtension = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_RECIPE_EXTENSION));
     recipeFiles.bitDevices = BitDevices();
     recipeFiles.settingsLayoutKept = layoutKept;
-    printf("  recipes: %s\n", layoutKept ? ConvertedRecipesAndScripts::BitRule() : ConvertedRecipesAndScripts::LayoutRule());
+    printf("  recipes: %s\n",
+           layoutKept ? ConvertedRecipesAndScripts::BitRule() : ConvertedRecipesAndScripts::LayoutRule());
     return Reported("recipe and script differences", ConvertedRecipesAndScripts::Differences(recipeFiles));
 }
 
@@ -987,7 +1006,8 @@ std::vector<ConvertedDeviceFile::RebuiltAddress> RebuiltAddresses(const std::str
     return addresses;
 }
 
-std::vector<GeneratedDeviceTag> RebuiltDeviceTags(const std::vector<ConvertedDeviceFile::RebuiltAddress>& addresses)
+std::vector<GeneratedDeviceTag>
+RebuiltDeviceTags(const std::vector<ConvertedDeviceFile::RebuiltAddress>& addresses)
 {
     std::vector<GeneratedDeviceTag> tags;
     for (const ConvertedDeviceFile::RebuiltAddress& address : addresses)
@@ -1015,25 +1035,32 @@ std::vector<GeneratedDeviceTag> WithRegisteredDevices(std::vector<GeneratedDevic
     return tags;
 }
 
-// The generated parts whose index entry names another kind than the generator made, printed: the
-// screen's document reads the kind from the bytes.
-void PrintPartsOfAnotherKind(const Project410Spec& spec, int number, const std::vector<int32_t>& read)
+// The generated parts the screen's document reads as another kind than the generator made (it reads
+// the kind from the bytes), one text a pair of kinds.
+std::vector<std::string> PartsOfAnotherKind(const Project410Spec& spec, int number,
+                                            const std::vector<int32_t>& read)
 {
     const std::vector<golden200::PartKindRow> made = Project220Files::PlacedParts(spec, number);
     std::map<std::pair<int32_t, int32_t>, int> otherwise;
     for (size_t i = 0; i < made.size() && i < read.size(); ++i)
         if (made[i].typeCode != read[i])
             ++otherwise[{made[i].typeCode, read[i]}];
+    if (made.size() != read.size())
+        return {"screen " + std::to_string(number) + ": " + std::to_string(made.size()) +
+                " generated parts, " + std::to_string(read.size()) + " read"};
+    std::vector<std::string> found;
     for (const auto& [kinds, count] : otherwise)
-        printf("  screen %d: %d generated parts of kind %d read as kind %d\n", number, count,
-               static_cast<int>(kinds.first), static_cast<int>(kinds.second));
+        found.push_back("screen " + std::to_string(number) + ": " + std::to_string(count) +
+                        " generated parts of kind " + std::to_string(kinds.first) + " read as kind " +
+                        std::to_string(kinds.second));
+    return found;
 }
 
 // The rebuilt screen list's keys of the screen that are counted over the generated screen: for format
 // 2.20 the parts its own collection puts outside (printed, so that a run shows they are not all 0), for
 // 2.00 none, whose conversion counts nothing.
 std::map<std::string, std::string> CountedKeysOf(const OlderFormat& format, const Project410Spec& spec,
-                                                 int number)
+                                                 int number, std::vector<std::string>& kindDifferences)
 {
     if (spec.format == 200)
         return {{"COOS", "0"}};
@@ -1042,9 +1069,11 @@ std::map<std::string, std::string> CountedKeysOf(const OlderFormat& format, cons
     const FormatProfile* profile = OutsideParts220::ProfileOf(format.series);
     if (profile == nullptr)
         return {{"COOS", "(no 2.20 profile of the series)"}};
-    const OutsideParts220::Counted counted = OutsideParts220::Count(Project220Files::Screen(spec, number), *profile);
+    const OutsideParts220::Counted counted =
+        OutsideParts220::Count(Project220Files::Screen(spec, number), *profile);
     printf("  screen %d: parts outside by the format's own collection %d\n", number, counted.outside);
-    PrintPartsOfAnotherKind(spec, number, counted.kinds);
+    for (std::string& found : PartsOfAnotherKind(spec, number, counted.kinds))
+        kindDifferences.push_back(std::move(found));
     return {{"COOS", std::to_string(counted.outside)}};
 }
 
@@ -1059,14 +1088,17 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
 {
     bool ok = true;
     std::vector<ConvertedScreenList::Screen> generated;
+    std::vector<std::string> kindDifferences;
     for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
     {
         const auto found = checked.find(number);
         generated.push_back({number <= spec.baseScreens ? 0 : 1, number,
                              Project410Generator::ScreenFile(spec, number),
                              found != checked.end() ? found->second : std::map<std::string, std::string>(),
-                             CountedKeysOf(format, spec, number)});
+                             CountedKeysOf(format, spec, number, kindDifferences)});
     }
+    if (spec.format == 220)
+        ok = Reported("part kind differences", kindDifferences) && ok;
     for (const auto& [key, reason] : ConvertedScreenList::CheckedKeys(spec.format))
         printf("  screen list: %s as the editor's check gives it: %s\n", key.c_str(), reason.c_str());
     for (const auto& [key, how] : ConvertedScreenList::CountedKeys(spec.format))
@@ -1091,24 +1123,27 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         ok = Reported("picture differences", picturesFound) && ok;
     }
     if (format.pictures200)
-        ok = Reported("picture differences", ConvertedPictures::HeldAndReadBack(Project200Files::StorePictures())) &&
+        ok = Reported("picture differences",
+                      ConvertedPictures::HeldAndReadBack(Project200Files::StorePictures())) &&
              ok;
     if (format.pictures420)
     {
-        printf("  pictures: the picture manager lists every picture it holds as an old bitmap without its key "
-               "colour, so the converted \"Picture.dat\" keeps neither the 4.20 file types nor the key-colour "
-               "flags\n");
+        printf(
+            "  pictures: the picture manager lists every picture it holds as an old bitmap without its key "
+            "colour, so the converted \"Picture.dat\" keeps neither the 4.20 file types nor the key-colour "
+            "flags\n");
         ok = Reported("picture differences",
                       ConvertedPictures::Differences(Project410Generator::Pictures420(),
-                                                     Project410Generator::PictureDat470(spec), convertedFolder)) &&
+                                                     Project410Generator::PictureDat470(spec),
+                                                     convertedFolder)) &&
              ok;
     }
     if (format.sounds420)
     {
         const std::string soundFile = spec.name + "." + spec.soundLibraryExtension;
-        ok = Reported("sound differences", ConvertedSounds::Differences(Project410Generator::Sounds420(),
-                                                                         files.at(soundFile), convertedFolder,
-                                                                         soundFile)) &&
+        ok = Reported("sound differences",
+                      ConvertedSounds::Differences(Project410Generator::Sounds420(), files.at(soundFile),
+                                                   convertedFolder, soundFile)) &&
              ok;
     }
     if (format.dataFiles || format.messageFiles)
@@ -1138,16 +1173,17 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
             for (const GeneratedMessage& message : Project410Generator::Messages())
                 if (message.set == 0)
                     expected.push_back({message.number, message.colourCode, message.text});
-        ok = Reported("message differences", ConvertedMessages::SetDifferences(spec.messageSetFiles[0], expected,
-                                                                               convertedFolder, spec.windowsFontCode)) &&
+        ok = Reported("message differences",
+                      ConvertedMessages::SetDifferences(spec.messageSetFiles[0], expected, convertedFolder,
+                                                        spec.windowsFontCode)) &&
              ok;
     }
     if (format.deviceFile)
     {
         ConvertedDeviceFile::Files deviceFile;
-        deviceFile.generated =
-            spec.format == 260 || spec.format == 230 || spec.format == 240 ? Project410Generator::DeviceFileTags260()
-                                                     : Project410Generator::DeviceTags270();
+        deviceFile.generated = spec.format == 260 || spec.format == 230 || spec.format == 240
+                                   ? Project410Generator::DeviceFileTags260()
+                                   : Project410Generator::DeviceTags270();
         deviceFile.convertedFolder = convertedFolder;
         deviceFile.tagFiles = Project410Generator::TagFiles(spec);
         deviceFile.bitDevices = BitDevices();
@@ -1171,7 +1207,8 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
         const std::vector<ConvertedDeviceFile::LostUseRule> lost = Project200Files::LostScreenUses();
         for (const ConvertedDeviceFile::LostUseRule& rule : lost)
             printf("  tags: screen uses lost: %s: %s\n", rule.name, rule.reason);
-        ok = Reported("screen use differences", ConvertedDeviceFile::ScreenUseDifferences(rebuilt, deviceFile, lost)) &&
+        ok = Reported("screen use differences",
+                      ConvertedDeviceFile::ScreenUseDifferences(rebuilt, deviceFile, lost)) &&
              ok;
         printf("  tags: %s\n", ConvertedTags::SettingsUsesRule());
         ok = Reported("settings use differences",
@@ -1215,8 +1252,8 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     return CompareRecipesAndScripts(spec, convertedFolder, format.recipeLayoutKept) && ok;
 }
 
-int Run(const OlderFormat& format, const std::string& target, bool openOnly, bool tagFilesUnpacked, int baseScreens,
-        int popupScreens, int figureRounds)
+int Run(const OlderFormat& format, const std::string& target, bool openOnly, bool tagFilesUnpacked,
+        int baseScreens, int popupScreens, int figureRounds)
 {
     ::CreateDirectoryA(target.c_str(), nullptr);
     SlotTableProcess process;
@@ -1343,12 +1380,15 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
             process.Table().RegisterSlot(slot, traces.back()->Handle());
         }
     bool ok = Step("the components' start", core.PrepareComponents());
-    ProjectSettings settings = BenchProjectGenerator::SettingsOf(spec.folder, kProjectName, format.model, kProtocol);
+    ProjectSettings settings =
+        BenchProjectGenerator::SettingsOf(spec.folder, kProjectName, format.model, kProtocol);
     settings.m_FormatVersionText = format.version;
     // The converted project goes into the folder above the project's, as a user's would.
     settings.m_ProjectPath = (target + "\\").c_str();
     const LARGE_INTEGER openStart = Now();
-    ok = Step("1028", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, kOpenedProject, Ptr(settings))) && ok;
+    ok = Step("1028", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, kOpenedProject,
+                                 Ptr(settings))) &&
+         ok;
     const LARGE_INTEGER convertStart = Now();
     ok = Step("conversion pending", settings.m_ConversionPending) && ok;
     const int32_t namingAsOpened = NamingByAddress();
@@ -1359,7 +1399,8 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         HANDLE search = FindFirstFileA((hub.RebuiltFolder() + "*").c_str(), &found);
         while (search != INVALID_HANDLE_VALUE)
         {
-            printf("  opened folder: %s %lu\n", found.cFileName, static_cast<unsigned long>(found.nFileSizeLow));
+            printf("  opened folder: %s %lu\n", found.cFileName,
+                   static_cast<unsigned long>(found.nFileSizeLow));
             if (!FindNextFileA(search, &found))
                 break;
         }
@@ -1371,11 +1412,10 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     FolderServices::CopyFolder(spec.folder.c_str(), (target + "\\RawCopy\\").c_str());
     const double rawCopy = Seconds(copyStart, Now());
     FolderServices::DeleteFolder((target + "\\RawCopy\\").c_str());
-    printf("format %s open of %d screens %.3f s, raw copy %.3f s\n", format.version, baseScreens + popupScreens,
-           Seconds(openStart, convertStart), rawCopy);
+    printf("format %s open of %d screens %.3f s, raw copy %.3f s\n", format.version,
+           baseScreens + popupScreens, Seconds(openStart, convertStart), rawCopy);
     printf("format %s rebuild (1043) of %d screens %.3f s, raw copy %.3f s\n", format.version,
-           baseScreens + popupScreens,
-           hub.RebuildSeconds(), rawCopy);
+           baseScreens + popupScreens, hub.RebuildSeconds(), rawCopy);
     printf("peak working set after the open %u MB\n", static_cast<unsigned>(PeakMegabytes()));
     if (format.deviceFileRebuilt)
         RebuiltAddresses(hub.RebuiltDeviceFile());
@@ -1431,21 +1471,22 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
            static_cast<LPCSTR>(converted.m_ProjectName), static_cast<LPCSTR>(converted.m_FormatVersionText));
     ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
     printf("format %s conversion of %d screens %.3f s, raw copy %.3f s\n", format.version,
-           baseScreens + popupScreens,
-           Seconds(conversionStart, convertEnd), rawCopy);
+           baseScreens + popupScreens, Seconds(conversionStart, convertEnd), rawCopy);
     printf("  of which the screen step %.3f s\n", screens.Seconds());
     PrintLongestRequests(requestTimes);
 
     // The converted project opens again in a later session of the picture manager, which then holds
     // only what the converted project's picture files give it.
     if (ok && format.pictures450)
-        ok = Step("picture manager loaded again", libraries.LoadAgain("Seva\\SevaPictureManager.dll") ? 1 : 0) && ok;
+        ok = Step("picture manager loaded again",
+                  libraries.LoadAgain("Seva\\SevaPictureManager.dll") ? 1 : 0) &&
+             ok;
     if (ok)
     {
-        ProjectSettings again = BenchProjectGenerator::SettingsOf(std::string(converted.m_ProjectFolder),
-                                                                  converted.m_ProjectName, format.model, kProtocol);
-        ok = Step("1028 again", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, kOpenedProject,
-                                           Ptr(again)));
+        ProjectSettings again = BenchProjectGenerator::SettingsOf(
+            std::string(converted.m_ProjectFolder), converted.m_ProjectName, format.model, kProtocol);
+        ok = Step("1028 again",
+                  SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, kOpenedProject, Ptr(again)));
         printf("screens %d\n", static_cast<int>(ScreenCount()));
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
@@ -1469,12 +1510,14 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         ConvertedSettingsFields::Fields fieldsReopened = ConvertedSettingsFields::Of(*reopened);
         if (!format.loggingSettingsHeld)
         {
-            printf("  settings kept apart: logging: the folder holds no logging settings file of its format, so "
-                   "the opened project has none and the converted one the current defaults\n");
+            printf(
+                "  settings kept apart: logging: the folder holds no logging settings file of its format, so "
+                "the opened project has none and the converted one the current defaults\n");
             fieldsOpened = WithoutLogging(std::move(fieldsOpened));
             fieldsReopened = WithoutLogging(std::move(fieldsReopened));
         }
-        std::vector<std::string> settingsFound = ConvertedSettingsFields::Differences(fieldsOpened, fieldsReopened);
+        std::vector<std::string> settingsFound =
+            ConvertedSettingsFields::Differences(fieldsOpened, fieldsReopened);
         if (!format.commSettingsRead)
             settingsFound = WithoutPortsAndHosts(std::move(settingsFound));
         for (const std::string& difference : settingsFound)
@@ -1482,8 +1525,8 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
         if (format.projectFile230)
             ok = Reported("project file differences",
-                          ConvertedProjectFile230::Differences(Project410Generator::ProjectFile230(), format.model,
-                                                               fieldsReopened, *reopened)) &&
+                          ConvertedProjectFile230::Differences(Project410Generator::ProjectFile230(),
+                                                               format.model, fieldsReopened, *reopened)) &&
                  ok;
         ConvertedSideFiles::Files sideFiles;
         sideFiles.folder410 = spec.folder;

@@ -1,61 +1,60 @@
 // A generated older project opened through the installed project manager of its series (the build's
 // OlderProjectConversionHost in that series' core's place), for each series and older format the host
-// takes as its parameters (Rask 4.10, 4.20, 4.50 and 4.70; Seva 4.20; Lobi, Mivo, Brax, Cimo and Tavo 3.30, each through its series'
+// takes as its parameters (Rask 4.10, 4.20, 4.50 and 4.70; Seva 4.20; Lobi, Mivo, Brax, Cimo and Tavo 3.30,
+// each through its series'
 // "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Tavo 3.10 through
 // "Tavo\TavoSerialization_310.dll"; Cimo, Lobi, Mivo and
 // Brax 2.70 through "<Series>\<Series>Serialization_270.dll"; Lobi 2.60 through
-// "Lobi\LobiSerialization_260.dll"; Lobi, Cimo and Mivo 2.30 through "<Series>\<Series>Serialization_230.dll";
-// Mivo 2.90 through "Mivo\MivoSerialization_290.dll"; Brax 2.00 through "Brax\BraxSerialization_200.dll"):
-// the project is found older, copied into a working folder, read through the format's installed version
-// serializer ("Rask\RaskSerialization_410.dll", "Rask\RaskSerialization_420.dll",
-// "Rask\RaskSerialization_450.dll", "Rask\RaskSerialization_470.dll" where the current format is 4.80),
-// whose rebuild lists
-// the copy's three screens, and left for its conversion, while the older folder keeps every byte and
-// gains no file. Converted, it is written through "Rask\RaskSerialization.dll", opens again as a current
-// project of its model, every object of every screen has the editor record its older file gives, and the
-// project settings the older project file holds are those of the converted project; its screen list,
-// read back, holds what the older folder's does.
-// Format 4.10: its communication settings, written again through the 4.10 serializer, are the 4.10
-// file's bytes; its logging settings and its binary project file, written back, equal the 4.10 files but
-// for the named rules. Its message files, security groups and tag files, read back, hold what the 4.10
-// folder's do, whether the folder keeps its tag files in their archive or unpacked beside none (the
-// open's rebuild then keeps the tags they hold); its recipe settings and script code files are the 4.10
-// files but for the named rule, with a recipe data file for each recipe entry in use. The base screens hold, three times over, every figure
-// kind but the picture and every part kind of the goldens but the print parts (operation, display and
-// input parts, the lamp and the message parts), each on the word device of the generated controller and
-// in the installation's fonts and designs; the potentiometer and the selector switch, whose designs the
-// installed libraries lack, keep the size they were drawn with. The parts with a main address name the
-// 4.10 file's on both sides: a part whose address the load refused would agree with its conversion on
-// holding none.
-// Format 4.20: the folder holds the 4.10 files but the binary project file, which takes the 4.20 layout
-// of the project-file goldens, and the communication settings file, whose block of four codes holds the
-// printer type 6; its communication settings, written again through the 4.20 serializer, are the 4.20
-// file's bytes, and its tag files, read back, hold what the 4.20 folder's do, whether the folder keeps
-// them in their archive or unpacked. The Seva 4.20 project (model 52) opens through the Seva libraries
-// themselves, its key records carrying their extension and texts, and its recipe file, read through the
-// 4.20 library, gives a data file for each recipe entry in use and no other; its tag files, read back,
-// hold what the 4.20 folder's do, and the pictures of its packed transfer file of named records are
-// those the picture manager holds and the converted "Picture.dat" lists.
-// Format 4.50: the folder holds the files the 4.50 readers read, from the layout tables: the binary
-// project file of the one trigger, "Project.dat", the screen list, the recipe, script code, communication
-// settings and logging settings files, the message text sets, security groups and tag files, base
-// screens of every figure kind (the picture figure showing a picture of the package, whose uses
-// "Picture.dat" lists) and every part kind of the Rask 4.50 screens but the print parts (the multi buttons, one led by a script button, and the multi-function command with
-// their members, a key command only as a member, as the editor holds one), each as the editor's new part, and the fixture popup of the 4.50 documents (a
-// character input); every field of the converted screens agrees but those the field rules name. Its communication settings, written again through the 4.50 serializer as
-// opened and as converted, are the 4.50 file's bytes, and so are its logging settings and its binary
-// project file but for the named rules; its message files, security groups and tag files,
-// read back, hold what the 4.50 folder's do, whether the folder keeps its tag files in their archive or
-// unpacked, and its recipe and script files are the 4.50 files as for format 4.10. Its pictures, restored
-// by the open's rebuild from the packed package into the installed picture manager, are the package's
-// in a later session of the picture manager too, which the converted project's picture data alone
-// gives them, and its "Picture.dat" holds every key of the 4.50 file's, the last used library among them.
-// Format 2.70: the folder holds the files of the 2.70 goldens: the binary project file, the base screens of
-// every figure kind, every operation kind of the format, the lamp and the message parts, the alarm list
-// display, the popup screen, the screen list, the picture files, the message text set files and
-// "Device.dat", opened and converted through the series' 2.70 serializer; its pictures, restored by the
-// open's rebuild from the packed copy of the library data file into the installed picture manager, are the
-// copy's, and its "Picture.dat", written anew by the conversion, holds every key of the 2.70 file's with
+// "Lobi\LobiSerialization_260.dll"; Lobi, Cimo and Mivo 2.30 through
+// "<Series>\<Series>Serialization_230.dll"; Mivo 2.90 through "Mivo\MivoSerialization_290.dll"; Brax 2.00
+// through "Brax\BraxSerialization_200.dll"): the project is found older, copied into a working folder, read
+// through the format's installed version serializer ("Rask\RaskSerialization_410.dll",
+// "Rask\RaskSerialization_420.dll", "Rask\RaskSerialization_450.dll", "Rask\RaskSerialization_470.dll" where
+// the current format is 4.80), whose rebuild lists the copy's three screens, and left for its conversion,
+// while the older folder keeps every byte and gains no file. Converted, it is written through
+// "Rask\RaskSerialization.dll", opens again as a current project of its model, every object of every screen
+// has the editor record its older file gives, and the project settings the older project file holds are those
+// of the converted project; its screen list, read back, holds what the older folder's does. Format 4.10: its
+// communication settings, written again through the 4.10 serializer, are the 4.10 file's bytes; its logging
+// settings and its binary project file, written back, equal the 4.10 files but for the named rules. Its
+// message files, security groups and tag files, read back, hold what the 4.10 folder's do, whether the folder
+// keeps its tag files in their archive or unpacked beside none (the open's rebuild then keeps the tags they
+// hold); its recipe settings and script code files are the 4.10 files but for the named rule, with a recipe
+// data file for each recipe entry in use. The base screens hold, three times over, every figure kind but the
+// picture and every part kind of the goldens but the print parts (operation, display and input parts, the
+// lamp and the message parts), each on the word device of the generated controller and in the installation's
+// fonts and designs; the potentiometer and the selector switch, whose designs the installed libraries lack,
+// keep the size they were drawn with. The parts with a main address name the 4.10 file's on both sides: a
+// part whose address the load refused would agree with its conversion on holding none. Format 4.20: the
+// folder holds the 4.10 files but the binary project file, which takes the 4.20 layout of the project-file
+// goldens, and the communication settings file, whose block of four codes holds the printer type 6; its
+// communication settings, written again through the 4.20 serializer, are the 4.20 file's bytes, and its tag
+// files, read back, hold what the 4.20 folder's do, whether the folder keeps them in their archive or
+// unpacked. The Seva 4.20 project (model 52) opens through the Seva libraries themselves, its key records
+// carrying their extension and texts, and its recipe file, read through the 4.20 library, gives a data file
+// for each recipe entry in use and no other; its tag files, read back, hold what the 4.20 folder's do, and
+// the pictures of its packed transfer file of named records are those the picture manager holds and the
+// converted "Picture.dat" lists. Format 4.50: the folder holds the files the 4.50 readers read, from the
+// layout tables: the binary project file of the one trigger, "Project.dat", the screen list, the recipe,
+// script code, communication settings and logging settings files, the message text sets, security groups and
+// tag files, base screens of every figure kind (the picture figure showing a picture of the package, whose
+// uses "Picture.dat" lists) and every part kind of the Rask 4.50 screens but the print parts (the multi
+// buttons, one led by a script button, and the multi-function command with their members, a key command only
+// as a member, as the editor holds one), each as the editor's new part, and the fixture popup of the 4.50
+// documents (a character input); every field of the converted screens agrees but those the field rules name.
+// Its communication settings, written again through the 4.50 serializer as opened and as converted, are
+// the 4.50 file's bytes, and so are its logging settings and its binary project file but for the named rules;
+// its message files, security groups and tag files, read back, hold what the 4.50 folder's do, whether the
+// folder keeps its tag files in their archive or unpacked, and its recipe and script files are the 4.50 files
+// as for format 4.10. Its pictures, restored by the open's rebuild from the packed package into the installed
+// picture manager, are the package's in a later session of the picture manager too, which the converted
+// project's picture data alone gives them, and its "Picture.dat" holds every key of the 4.50 file's, the last
+// used library among them. Format 2.70: the folder holds the files of the 2.70 goldens: the binary project
+// file, the base screens of every figure kind, every operation kind of the format, the lamp and the message
+// parts, the alarm list display, the popup screen, the screen list, the picture files, the message text set
+// files and "Device.dat", opened and converted through the series' 2.70 serializer; its pictures, restored by
+// the open's rebuild from the packed copy of the library data file into the installed picture manager, are
+// the copy's, and its "Picture.dat", written anew by the conversion, holds every key of the 2.70 file's with
 // the file types the current format adds and reads back with them; its message files hold the 2.70
 // folder's messages field by field, its tag files every tag of "Device.dat" with its comment, and its
 // script code file is the 2.70 file's bytes.
@@ -63,20 +62,19 @@
 // with their figures, their alarm lists, alone and in a part group, the display and input parts of the
 // format (the alarm log, bar graph, meter, pie chart, picture display, numeric display and input,
 // calendar, character input, trend chart, multi lamp, lamp, message display and message switch, the
-// switch's texts in the font kind of the panel's text kind) and every operation part of the format (the bit, word, screen,
-// key and print buttons and commands, the script command, the timer, the potentiometer, the selector
-// switch and the two groups, among their members the key command and the script button), three rounds
-// of each, the popup screen, the script code file of the script the parts
-// run, the communication and logging settings files and the screen list; every field of the converted
-// screens agrees but those the field rules name, whose reasons the host prints (a multi button's first
-// action keeps no name of its own in the current format); its communication settings, written back
-// through the series' 3.30 serializer, are the 3.30 file's bytes. Format 3.10: the files of 3.30 in the
-// 3.10 layouts (the binary project file, the part group of no name, the calendar, the numeric input and
-// the communication settings file without its address table) and every part kind of the format.
-// Formats 3.30, 3.10 and 2.90: the recipe file, of format 4.10's layout, read through the version
-// serializer, gives a data file for each recipe entry in use and no other. Format 2.90's "Script.dat"
-// beside its script code file: the converted one holds each script's number and device lines as the
-// older file does.
+// switch's texts in the font kind of the panel's text kind) and every operation part of the format (the bit,
+// word, screen, key and print buttons and commands, the script command, the timer, the potentiometer, the
+// selector switch and the two groups, among their members the key command and the script button), three
+// rounds of each, the popup screen, the script code file of the script the parts run, the communication and
+// logging settings files and the screen list; every field of the converted screens agrees but those the field
+// rules name, whose reasons the host prints (a multi button's first action keeps no name of its own in the
+// current format); its communication settings, written back through the series' 3.30 serializer, are the 3.30
+// file's bytes. Format 3.10: the files of 3.30 in the 3.10 layouts (the binary project file, the part group
+// of no name, the calendar, the numeric input and the communication settings file without its address table)
+// and every part kind of the format. Formats 3.30, 3.10 and 2.90: the recipe file, of format 4.10's layout,
+// read through the version serializer, gives a data file for each recipe entry in use and no other.
+// Format 2.90's "Script.dat" beside its script code file: the converted one holds each script's number and
+// device lines as the older file does.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -119,8 +117,9 @@ std::vector<std::string> ConvertLines(const std::string& format, std::vector<std
 {
     for (const char* line :
          {"1028 -> 1\n", "1038 -> 1\n", "screens stored by the conversion 3\n", "1028 again -> 1\n",
-          "conversion pending again -> 0\n", "field differences -> 0\n", "screen list differences -> 0\n", "settings differences -> 0\n",
-          "naming by address kept -> 1\n", "settings differences -> 0\n", "side file differences -> 0\n"})
+          "conversion pending again -> 0\n", "field differences -> 0\n", "screen list differences -> 0\n",
+          "settings differences -> 0\n", "naming by address kept -> 1\n", "settings differences -> 0\n",
+          "side file differences -> 0\n"})
         own.push_back(line);
     own.push_back(format + " folder changed: nothing\n");
     return own;
@@ -153,10 +152,9 @@ OlderFormat Format270(const char* label, const char* series)
 // convert unchanged.
 OlderFormat Format260(const char* label, const char* series)
 {
-    OlderFormat format =
-        OfGoldens(label, series, "2.60", 11,
-                  {"objects a base screen 126\n", "message differences -> 0\n", "tag differences -> 0\n",
-                   "script differences -> 0\n"});
+    OlderFormat format = OfGoldens(label, series, "2.60", 11,
+                                   {"objects a base screen 126\n", "message differences -> 0\n",
+                                    "tag differences -> 0\n", "script differences -> 0\n"});
     format.conversionMessages = 1;
     return format;
 }
@@ -164,11 +162,11 @@ OlderFormat Format260(const char* label, const char* series)
 // Format 2.30: the Lobi files of the 2.30 layouts; a project of no scripts converts to a code file of none.
 OlderFormat Format230(const char* label, const char* series, const char* version = "2.30")
 {
-    OlderFormat format = OfGoldens(label, series, version, 11,
-                                   {"objects a base screen 135\n", "screen list differences -> 0\n",
-                                    "picture differences -> 0\n", "message differences -> 0\n",
-                                    "tag differences -> 0\n", "recipe and script differences -> 0\n",
-                                    "project file differences -> 0\n"});
+    OlderFormat format =
+        OfGoldens(label, series, version, 11,
+                  {"objects a base screen 135\n", "screen list differences -> 0\n",
+                   "picture differences -> 0\n", "message differences -> 0\n", "tag differences -> 0\n",
+                   "recipe and script differences -> 0\n", "project file differences -> 0\n"});
     format.conversionMessages = 1;
     return format;
 }
@@ -242,9 +240,10 @@ OlderFormat Format220(const char* label, const char* series)
          "  screen list: CTS counted by the conversion its own way: ",
          "  screen list: COOS as the editor's check gives it: ",
          "  screen list: COOS rebuilt as counted over the generated screen: ",
-         "  screen 1: parts outside by the format's own collection 40\n",
+         "  screen 1: parts outside by the format's own collection 39\n",
          "  screen 3: parts outside by the format's own collection 22\n", "rebuilt device addresses -> 1\n",
-         "tag differences -> 0\n", "screen use differences -> 0\n", "settings use differences -> 0\n"});
+         "tag differences -> 0\n", "part kind differences -> 0\n", "screen use differences -> 0\n",
+         "settings use differences -> 0\n"});
     format.openLines.push_back("progress steps not done -> 0\n");
     format.conversionMessages = 1;
     return format;
@@ -260,7 +259,9 @@ OlderFormat Format330(const char* label, const char* series)
 }
 
 const OlderFormat kFormats[] = {
-    {"Rask410", "Rask", "4.10",
+    {"Rask410",
+     "Rask",
+     "4.10",
      {"generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
       "4.10 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
@@ -270,7 +271,9 @@ const OlderFormat kFormats[] = {
     // Format 4.20: the files of 4.10 with the binary project file and the communication settings file of
     // 4.20 and the picture files of the build (the 4.10 ones for Rask), read through
     // "Rask\RaskSerialization_420.dll".
-    {"Rask420", "Rask", "4.20",
+    {"Rask420",
+     "Rask",
+     "4.20",
      {"generated 15 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n", "1115 -> 1\n",
       "4.20 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
@@ -283,7 +286,9 @@ const OlderFormat kFormats[] = {
     // converted through "Seva\SevaSerialization.dll"; its screens, screen list, settings (the logging
     // settings among them), message files, security groups, tags, recipes, pictures and sounds (its sound
     // library file and "SLIB") are compared.
-    {"Seva420", "Seva", "4.20",
+    {"Seva420",
+     "Seva",
+     "4.20",
      {"series Seva format 4.20\n", "generated 19 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
       "screens 3\n", "1115 -> 1\n", "4.20 folder changed: nothing\n"},
      {"convert"},
@@ -295,7 +300,9 @@ const OlderFormat kFormats[] = {
     // part kind of the Rask 4.50 screens, each as the editor's new part, the groups with their members
     // among them, three rounds (15 figures and 29 parts a round), the popup and the side files of 4.50,
     // converted through "Rask\RaskSerialization_450.dll".
-    {"Rask450", "Rask", "4.50",
+    {"Rask450",
+     "Rask",
+     "4.50",
      {"format 4.50\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
       "1115 -> 1\n", "4.50 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
@@ -307,14 +314,16 @@ const OlderFormat kFormats[] = {
     // to its bytes as opened and as converted, the logging settings file of one entry in use and the
     // pictures in the 4.50 package, which the open restores into the picture manager), opened where the
     // current format is 4.80 through "Rask\RaskSerialization_470.dll".
-    {"Rask470", "Rask", "4.70",
+    {"Rask470",
+     "Rask",
+     "4.70",
      {"series Rask format 4.70\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
       "screens 3\n", "1115 -> 1\n", "4.70 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
-     ConvertLines("4.70", {"objects a base screen 132\n", ", format 4.8000\n", "logging entries in use 1: Log\n",
-                           "message differences -> 0\n", "security group differences -> 0\n",
-                           "tag differences -> 0\n", "recipe and script differences -> 0\n",
-                           "picture differences -> 0\n"})},
+     ConvertLines("4.70", {"objects a base screen 132\n", ", format 4.8000\n",
+                           "logging entries in use 1: Log\n", "message differences -> 0\n",
+                           "security group differences -> 0\n", "tag differences -> 0\n",
+                           "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
     // The binary project file, two base screens of every figure kind but the picture with an alarm list
     // display alone and one in a part group, the display parts and every operation part, the popup
     // screen, the communication and logging settings files and the screen list; 13 figures, 2 alarm
@@ -445,7 +454,8 @@ TEST_P(OlderProjectConversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheO
             ++screens;
         EXPECT_GE(screens, 2u) << output;
         size_t messages = 0;
-        for (size_t at = output.find("message:"); at != std::string::npos; at = output.find("message:", at + 1))
+        for (size_t at = output.find("message:"); at != std::string::npos;
+             at = output.find("message:", at + 1))
             ++messages;
         EXPECT_EQ(messages, GetParam().conversionMessages) << output;
         for (const char* problem : {": objects ", ": unreadable ", "not in the converted project"})
@@ -456,5 +466,6 @@ TEST_P(OlderProjectConversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheO
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, OlderProjectConversion, ::testing::ValuesIn(kFormats),
-                         [](const ::testing::TestParamInfo<OlderFormat>& info) { return std::string(info.param.label); });
+                         [](const ::testing::TestParamInfo<OlderFormat>& info)
+                         { return std::string(info.param.label); });
 } // namespace OlderProjectConversionTests

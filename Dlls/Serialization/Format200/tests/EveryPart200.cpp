@@ -20,9 +20,8 @@ using namespace PartGoldens200;
 
 constexpr uint8_t kPartCategory = 2;
 constexpr uint8_t kButtonCategory = 7;
-// The action block of a bit or key operation starts behind the kind block (8 bytes) and the padded
-// comment "Act" (4): the index entry points there, so that the document reads its marks.
-constexpr uint32_t kActionBlock = 8 + 4;
+// The index entry of a bit or key operation points at its tail's kind block, whose first byte leads the
+// document's look past the comment to the action block's marks.
 constexpr uint32_t kCommandHeader = 24;
 
 ActionTail BitOperation(const OnDevice& on)
@@ -131,7 +130,7 @@ std::vector<PartKindRow> OperationAndInputParts(const OnDevice& on)
 {
     const std::string button = ButtonBytes(ButtonOn(on));
     const std::string command = CommandHeaderBytes(on({2, 255, 20}));
-    const auto buttonAhead = static_cast<uint32_t>(button.size()) + kActionBlock;
+    const auto buttonAhead = static_cast<uint32_t>(button.size());
     const ScreenTail fixedScreen = {{"Go", 71, 0, 0}, 7000};
     SelectorSwitch selector = OneStateSelector();
     for (Address& address : selector.addresses)
@@ -143,13 +142,7 @@ std::vector<PartKindRow> OperationAndInputParts(const OnDevice& on)
          TYPE_KEY_BUTTON},
         {{button + WordTailBytes(WordOperation(56, on)), kButtonCategory, 56}, TYPE_WORD_BUTTON},
         {{button + ScreenTailBytes(ScreenTail()), kButtonCategory, 50}, TYPE_SCREEN_BUTTON},
-        {{command + ActionTailBytes(BitOperation(on)),
-          kPartCategory,
-          51,
-          0,
-          0,
-          {},
-          kCommandHeader + kActionBlock},
+        {{command + ActionTailBytes(BitOperation(on)), kPartCategory, 51, 0, 0, {}, kCommandHeader},
          TYPE_BIT_COMMAND},
         {{command + WordTailBytes(WordOperation(52, on)), kPartCategory, 52}, TYPE_WORD_COMMAND},
         {{command + ScreenTailBytes(fixedScreen), kPartCategory, 71}, TYPE_SCREEN_COMMAND},

@@ -142,10 +142,16 @@ std::string CommandHeaderBytes(const Address& address, uint8_t commandModeFlag)
 namespace
 {
 // not interpreted, stored type, count, flag value, then the padded comment
+// The kind block's first byte, which the records do not read, is the length of the kind block and the
+// comment: the screen document skips it to look at the action block of a stored type 51.
 void KindBlockBytes(ExpectedBytes& bytes, const KindBlock& kind)
 {
-    bytes.U8(8).U8(kind.storedType).I16(kind.count).U32(kind.flagValue);
-    bytes.PaddedText(kind.comment);
+    const std::string comment = ExpectedBytes().PaddedText(kind.comment).Bytes();
+    bytes.U8(static_cast<uint8_t>(8 + comment.size()))
+        .U8(kind.storedType)
+        .I16(kind.count)
+        .U32(kind.flagValue);
+    bytes.Raw(comment);
 }
 } // namespace
 

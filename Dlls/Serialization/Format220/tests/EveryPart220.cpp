@@ -102,13 +102,20 @@ void ToFormat220(Change change, const Trigger& trigger, golden200::StoredPart& p
             part.lookAhead += static_cast<uint32_t>(KeptValue().size());
         break;
     case Change::TriggerLeadsHeader:
+    {
+        // the tail, at which a bit command's index entry looks, moves with the header's new length
+        const size_t before = part.body.size();
         part.body = CommandBytes(trigger, part.body.substr(kCommandHeader));
+        if (part.lookAhead != 0)
+            part.lookAhead += static_cast<uint32_t>(part.body.size() - before);
         break;
+    }
     case Change::ValueAndTriggerAfter:
         part.body += KeptValue() + TriggerBytes(trigger);
         break;
     case Change::SizeInDisplayBlock:
-        InsertAfterComment(part, kDisplayBlockEnd, ExpectedBytes().I16(kDisplayWidth).I16(kDisplayHeight).Bytes());
+        InsertAfterComment(part, kDisplayBlockEnd,
+                           ExpectedBytes().I16(kDisplayWidth).I16(kDisplayHeight).Bytes());
         break;
     case Change::LongerLogBlock:
         InsertAfterComment(part, kLogBlockEnd, std::string(12, '\x5A'));
