@@ -464,3 +464,66 @@ TEST_F(DeviceDataTakeOverTest, ANamedTagWhoseAddressItsDeviceRefusesIsKeptAsStor
     }
 }
 } // namespace
+
+namespace
+{
+// The device items' settings areas are numbered 23 and 24, as base screens may be: through the tag
+// files the current serializer writes, a screen of such a number keeps its uses and a device item its
+// own, and a use of a screen the project no longer holds is counted, not filed under a setting.
+TEST_F(DeviceDataTakeOverTest, ScreensNumberedLikeTheDeviceItemsKeepTheirUsesThroughTheTagFiles)
+{
+    const auto earlier = m_projectManager->m_script;
+    struct Restored
+    {
+        decltype(m_projectManager->m_script)& script;
+        decltype(m_projectManager->m_script) earlier;
+        ~Restored() { script = earlier; }
+    } restored{m_projectManager->m_script, earlier};
+    constexpr int32_t kBaseScreen23Key = 51;
+    m_projectManager->m_script = [earlier](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+    {
+        if (message == WM_PM_FIND_SCREEN)
+            return (answer = wParam == 23 && lParam == 0 ? kBaseScreen23Key : 0), true;
+        if (message == WM_PM_GET_SCREEN_NUMBER_AND_KIND && wParam == kBaseScreen23Key)
+            return (*reinterpret_cast<int32_t*>(lParam) = 23 << 16), (answer = 1), true;
+        return earlier(message, wParam, lParam, answer);
+    };
+    DeviceFileRecord written;
+    auto* pump = new AddressUseRecord;
+    pump->m_Address.m_DeviceNumber = 0x10;
+    pump->m_Address.m_AddressNumber = 0x100;
+    pump->m_Address.m_BitNumber = 255;
+    pump->m_TagName = "Pump";
+    const struct
+    {
+        int32_t kind, number, object;
+    } uses[] = {{0, 23, 7}, {-1, 23, 0}, {-1, 24, 0}, {0, 24, 9}};
+    for (const auto& stored : uses)
+    {
+        auto* use = new AddressUseEntry;
+        use->m_ScreenKind = stored.kind;
+        use->m_ScreenNumber = stored.number;
+        use->m_ObjectNumber = stored.object;
+        pump->m_Uses.Add(TakeOwnership(use));
+    }
+    written.m_Addresses.Add(pump);
+    // The tag files are written; their packing, which no archive library serves here, answers 0.
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, reinterpret_cast<LPARAM>(&written));
+
+    ASSERT_EQ(Send(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0), 1);
+    // A given list goes into the plain and the internal tag file: the take-over reads the use twice.
+    EXPECT_EQ(StateFlag(), 2) << "the use of base screen 24, which the project does not hold";
+    DeviceFileRecord data;
+    ASSERT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 0, data), 1);
+    ASSERT_EQ(data.m_Addresses.GetSize(), 1);
+    const auto& record = *static_cast<AddressUseRecord*>(data.m_Addresses[0]);
+    std::set<std::tuple<int32_t, int32_t, int32_t>> found; // kind, number, object
+    for (int i = 0; i < record.m_Uses.GetSize(); ++i)
+    {
+        const auto& use = *static_cast<AddressUseEntry*>(record.m_Uses[i]);
+        found.insert({use.m_ScreenKind, use.m_ScreenNumber, use.m_ObjectNumber});
+    }
+    const std::set<std::tuple<int32_t, int32_t, int32_t>> expected = {{0, 23, 7}, {-1, 23, 0}, {-1, 24, 0}};
+    EXPECT_EQ(found, expected);
+}
+} // namespace
