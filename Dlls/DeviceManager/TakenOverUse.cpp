@@ -5,11 +5,12 @@
 
 namespace
 {
-// The screen kinds a use may name: base 0, popup 1, library 2. A setting's use carries -1, or the
-// tag files' own types of the settings areas they single out.
+// The screen kinds of a use of a screen: base 0 and popup 1. The device data hold no library
+// screen's use (the tag files leave them out); any other kind is a setting's: -1, or the tag files'
+// types of the settings areas (2 the general one, 14 to 16 those they single out).
 bool NamesScreen(int32_t screenKind)
 {
-    return screenKind >= 0 && screenKind <= 2;
+    return screenKind == 0 || screenKind == 1;
 }
 } // namespace
 

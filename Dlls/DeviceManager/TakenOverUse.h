@@ -1,9 +1,9 @@
 // Where a use read from a project's device data is filed in the where-used table. The screen key
 // space (from 29 up) and the settings areas (below) share the usage kinds, so a use goes under a
 // screen's key only when the project manager found its screen, and under a settings area only when
-// it is a setting's: a use naming a base, popup or library screen the project does not hold is
-// refused, where filing it under its screen number would make it a use of the settings area of that
-// number (screen 23 a use by the first device item).
+// it is a setting's: a use naming a base or popup screen the project does not hold is refused, where
+// filing it under its screen number would make it a use of the settings area of that number (screen
+// 23 a use by the first device item).
 #pragma once
 #include <cstdint>
 

@@ -30,7 +30,7 @@ const FilingCase kCases[] = {
     {"base screen 23 the project lacks", 0, 23, 7, 0, false, 0, 0, 0},
     {"popup screen 24 the project lacks", 1, 24, 7, 0, false, 0, 0, 0},
     {"base screen 1 the project lacks", 0, 1, 7, 0, false, 0, 0, 0},
-    {"library screen 5", 2, 5, 7, 0, false, 0, 0, 0},
+    {"a setting of the tag files' general type", 2, 0, -1, 0, true, 0, 0, 0},
     {"a screen whose key answer is a settings area", 0, 40, 7, 28, false, 0, 0, 0},
 };
 
