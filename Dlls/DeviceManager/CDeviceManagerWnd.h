@@ -363,8 +363,7 @@ private:
     bool FitsProject(DeviceAddress& address);
     LRESULT ApplyDeviceFile(DeviceFileRecord& record, ScreenKeyMemo& screens);
     void TakeOverForeignAddresses(DeviceFileRecord& record, ScreenKeyMemo& screens);
-    void TakeOverUses(AddressHandle handle, const AddressUseRecord& entry, bool foreign,
-                      ScreenKeyMemo& screens);
+    int TakeOverUses(AddressHandle handle, const AddressUseRecord& entry, ScreenKeyMemo& screens);
     CString ExchangeFile(LPCSTR name) const;
     bool ExchangePeerRunning() const;
     DeviceAddress ItemAddress(const DeviceAllocationEntry& item) const;
@@ -381,6 +380,8 @@ private:
     std::array<int32_t, 9> m_scopes{};
     CMapStringToString m_PendingComments;
     int32_t m_ModifiedFlag = 0;
+    // The uses the last take-over could not keep: under devices the project lacks, or of screens it
+    // does not hold.
     int32_t m_StateFlag = 0;
     int32_t m_CurrentHost = 0;
     int32_t m_TakeOverMode = 0;

@@ -23,6 +23,7 @@
 #include "Records/Devices/DeviceAllocationEntry.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "SlotTable.h"
+#include "TakenOverUse.h"
 #include "UiText.h"
 
 namespace
@@ -165,7 +166,9 @@ LRESULT CDeviceManagerWnd::ApplyDeviceFile(DeviceFileRecord& record, ScreenKeyMe
                 m_RocAddressTexts[handle] = entry.m_AddressText;
             m_TagComments[handle] = entry.m_Comment;
             m_TagNames[handle] = entry.m_TagName;
-            TakeOverUses(handle, entry, false, screens);
+            // A use the take-over cannot keep is counted as those of a device the project lacks are,
+            // and the project manager reports the count.
+            m_StateFlag += TakeOverUses(handle, entry, screens);
             continue;
         }
         if (entry.m_AddressText.IsEmpty())
@@ -200,45 +203,29 @@ void CDeviceManagerWnd::TakeOverForeignAddresses(DeviceFileRecord& record, Scree
         m_DeviceData.SetForeign(handle, entry);
         m_TagComments[handle] = entry.m_Comment;
         m_TagNames[handle] = entry.m_TagName;
-        TakeOverUses(handle, entry, true, screens);
+        // Its uses were counted with those of its device.
+        TakeOverUses(handle, entry, screens);
     }
 }
 
-// Records the entry's uses under the handle: a use of a screen under the screen's key with its
-// object number, a use by a setting under its usage kind; each keeps its name for the use names.
-void CDeviceManagerWnd::TakeOverUses(AddressHandle handle, const AddressUseRecord& entry, bool foreign,
-                                     ScreenKeyMemo& screens)
+// Records the entry's uses under the handle, each where TakenOverUse files it, with its name kept for
+// the use names; answers how many uses it refused (of screens the project does not hold).
+int CDeviceManagerWnd::TakeOverUses(AddressHandle handle, const AddressUseRecord& entry, ScreenKeyMemo& screens)
 {
+    int refused = 0;
     for (int u = 0; u < entry.m_Uses.GetSize(); ++u)
     {
         const auto& use = *static_cast<const AddressUseEntry*>(entry.m_Uses[u]);
-        const uint32_t screen = screens.KeyOf(use.m_ScreenNumber, use.m_ScreenKind);
-        const bool setting = use.m_ScreenNumber == 0 && use.m_ScreenKind == -1;
-        CObjectGroupItem item;
-        uint32_t kind = 0;
-        if (foreign ? !setting : screen >= AddressReferences::kFirstScreenKey)
+        const TakenOverUse filing(use, screens.KeyOf(use.m_ScreenNumber, use.m_ScreenKind));
+        if (!filing.Filed())
         {
-            kind = screen;
-            item.m_Reference = 0;
-            item.m_Value = static_cast<int32_t>((screen & 0xFFFF) | (static_cast<uint32_t>(use.m_ObjectNumber) << 16));
+            ++refused;
+            continue;
         }
-        else if (setting || foreign)
-        {
-            kind = static_cast<uint32_t>(use.m_ObjectNumber);
-            item.m_Reference = kind;
-            item.m_Value = static_cast<int32_t>(kind & 0xFFFF);
-        }
-        else
-        {
-            kind = static_cast<uint32_t>(use.m_ScreenNumber);
-            item.m_Reference = kind;
-            item.m_Value = static_cast<int32_t>(kind);
-        }
-        item.m_Reserved1 = static_cast<uint32_t>(use.m_UseNumber);
-        item.m_Reserved2 = static_cast<uint32_t>(use.m_UseIndex);
-        AddAddressReference(handle, kind, item);
-        m_ItemNames[kind][static_cast<uint16_t>(use.m_ObjectNumber)] = use.m_Name;
+        AddAddressReference(handle, filing.UsageKind(), filing.Item());
+        m_ItemNames[filing.UsageKind()][static_cast<uint16_t>(use.m_ObjectNumber)] = use.m_Name;
     }
+    return refused;
 }
 
 LRESULT CDeviceManagerWnd::OnMergeDeviceTagData(WPARAM, LPARAM)

@@ -21,6 +21,33 @@ namespace
 {
 constexpr int32_t kBaseScreenFiveKey = 40;
 
+using UseSet = std::set<std::tuple<int32_t, int32_t, int32_t>>; // screen kind, screen number, object
+
+void AddUse(AddressUseRecord& record, int32_t screenKind, int32_t screenNumber, int32_t object)
+{
+    auto* use = new AddressUseEntry;
+    use->m_ScreenKind = screenKind;
+    use->m_ScreenNumber = screenNumber;
+    use->m_ObjectNumber = object;
+    record.m_Uses.Add(TakeOwnership(use));
+}
+
+// The uses of every address of the device data.
+UseSet UsesOf(const DeviceFileRecord& data)
+{
+    UseSet uses;
+    for (int i = 0; i < data.m_Addresses.GetSize(); ++i)
+    {
+        const auto& record = *static_cast<AddressUseRecord*>(data.m_Addresses[i]);
+        for (int k = 0; k < record.m_Uses.GetSize(); ++k)
+        {
+            const auto& use = *static_cast<AddressUseEntry*>(record.m_Uses[k]);
+            uses.insert({use.m_ScreenKind, use.m_ScreenNumber, use.m_ObjectNumber});
+        }
+    }
+    return uses;
+}
+
 class DeviceDataTakeOverTest : public DeviceManagerTest
 {
 protected:
@@ -170,19 +197,8 @@ TEST_F(DeviceDataTakeOverTest, EachScreenOfTheUsesIsFoundOnceAndKeepsItsKind)
 
     DeviceFileRecord data;
     ASSERT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 0, data), 1);
-    std::set<std::tuple<int32_t, int32_t, int32_t>> uses; // kind, screen, object
-    for (int i = 0; i < data.m_Addresses.GetSize(); ++i)
-    {
-        const auto& record = *static_cast<AddressUseRecord*>(data.m_Addresses[i]);
-        for (int k = 0; k < record.m_Uses.GetSize(); ++k)
-        {
-            const auto& use = *static_cast<AddressUseEntry*>(record.m_Uses[k]);
-            uses.insert({use.m_ScreenKind, use.m_ScreenNumber, use.m_ObjectNumber});
-        }
-    }
-    const std::set<std::tuple<int32_t, int32_t, int32_t>> expected = {
-        {0, 5, 7}, {1, 5, 8}, {0, 6, 9}, {1, 5, 3}, {0, 5, 4}};
-    EXPECT_EQ(uses, expected);
+    const UseSet expected = {{0, 5, 7}, {1, 5, 8}, {0, 6, 9}, {1, 5, 3}, {0, 5, 4}};
+    EXPECT_EQ(UsesOf(data), expected);
 }
 
 TEST_F(DeviceDataTakeOverTest, AFailedReadKeepsTheLegacyFileInEitherMode)
@@ -242,11 +258,7 @@ TEST_F(DeviceDataTakeOverTest, TagFilesTheSerializerWroteBringForeignAddressesWi
     remote->m_Address.m_AddressNumber = 1;
     remote->m_AddressText = "QQ 0001";
     remote->m_TagName = "Remote";
-    auto* use = new AddressUseEntry;
-    use->m_ScreenKind = 0;
-    use->m_ScreenNumber = 5;
-    use->m_ObjectNumber = 8;
-    remote->m_Uses.Add(TakeOwnership(use));
+    AddUse(*remote, 0, 5, 8);
     written.m_Addresses.Add(remote);
     SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, reinterpret_cast<LPARAM>(&written));
 
@@ -462,5 +474,47 @@ TEST_F(DeviceDataTakeOverTest, ANamedTagWhoseAddressItsDeviceRefusesIsKeptAsStor
             EXPECT_EQ(found->m_AddressText, c.text) << "the stored text, which the device cannot form";
         }
     }
+}
+} // namespace
+
+namespace
+{
+// The device items' settings areas are numbered 23 and 24, as base screens may be: through the tag
+// files the current serializer writes, a screen of such a number keeps its uses and a device item its
+// own, and a use of a screen the project no longer holds is counted, not filed under a setting.
+TEST_F(DeviceDataTakeOverTest, ScreensNumberedLikeTheDeviceItemsKeepTheirUsesThroughTheTagFiles)
+{
+    constexpr int32_t kBaseScreen23Key = 51;
+    m_projectManager->m_script = [earlier = m_projectManager->m_script](UINT message, WPARAM wParam, LPARAM lParam,
+                                                                         LRESULT& answer)
+    {
+        if (message == WM_PM_FIND_SCREEN)
+            return (answer = wParam == 23 && lParam == 0 ? kBaseScreen23Key : 0), true;
+        if (message == WM_PM_GET_SCREEN_NUMBER_AND_KIND && wParam == kBaseScreen23Key)
+            return (*reinterpret_cast<int32_t*>(lParam) = 23 << 16), (answer = 1), true;
+        return earlier(message, wParam, lParam, answer);
+    };
+    DeviceFileRecord written;
+    auto* pump = new AddressUseRecord;
+    pump->m_Address.m_DeviceNumber = 0x10;
+    pump->m_Address.m_AddressNumber = 0x100;
+    pump->m_Address.m_BitNumber = 255;
+    pump->m_TagName = "Pump";
+    AddUse(*pump, 0, 23, 7);  // base screen 23
+    AddUse(*pump, -1, 23, 0); // the first device item
+    AddUse(*pump, -1, 24, 0); // the second
+    AddUse(*pump, 0, 24, 9);  // base screen 24, which the project does not hold
+    written.m_Addresses.Add(pump);
+    // The tag files are written; their packing, which no archive library serves here, answers 0.
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, reinterpret_cast<LPARAM>(&written));
+
+    ASSERT_EQ(Send(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0), 1);
+    // A given list goes into the plain and the internal tag file: the take-over reads the use twice.
+    EXPECT_EQ(StateFlag(), 2) << "the use of base screen 24";
+    DeviceFileRecord data;
+    ASSERT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 0, data), 1);
+    ASSERT_EQ(data.m_Addresses.GetSize(), 1);
+    const UseSet expected = {{0, 23, 7}, {-1, 23, 0}, {-1, 24, 0}};
+    EXPECT_EQ(UsesOf(data), expected);
 }
 } // namespace

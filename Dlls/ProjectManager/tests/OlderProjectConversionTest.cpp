@@ -465,6 +465,23 @@ TEST_P(OlderProjectConversion, TheConvertedProjectOpensAgainWithEveryFieldOfTheO
     }
 }
 
+// The tag files' settings areas of the sound and of the two device items are numbered 22, 23 and 24,
+// as the base screens of a project of that many screens are: the uses of those screens reach the
+// converted tag files as screen uses, and reopened, the project keeps them. One round of the parts on
+// each of 25 base screens of a Brax 2.00 project, whose conversion (1043) writes the uses into
+// "Device.dat" for the open's take-over; 2.20 converts through the same steps.
+TEST(OlderProjectConversionOfManyScreens, TheUsesOfScreensNumberedLikeSettingsAreasStayTheirScreens)
+{
+    TempFolder folder;
+    std::string output;
+    EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" convert 25 0 1 --series=Brax --format=2.00", output), 0)
+        << output;
+    for (const char* line : {"screens stored by the conversion 25\n", "rebuilt device addresses -> 1\n",
+                             "tag differences -> 0\n", "screen use differences -> 0\n",
+                             "settings use differences -> 0\n", "2.00 folder changed: nothing\n"})
+        EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, OlderProjectConversion, ::testing::ValuesIn(kFormats),
                          [](const ::testing::TestParamInfo<OlderFormat>& info)
                          { return std::string(info.param.label); });

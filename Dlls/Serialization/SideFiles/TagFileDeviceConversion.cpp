@@ -15,6 +15,8 @@ constexpr int32_t kScreenNumber23 = 23;
 constexpr int32_t kScreenType23 = 15;
 constexpr int32_t kScreenNumber24 = 24;
 constexpr int32_t kScreenType24 = 16;
+// The screen kind of a use by a setting: its screen number is the settings area's number.
+constexpr int32_t kSettingUse = -1;
 
 void MarkDeviceItemUse(CrossReferenceEntry& reference)
 {
@@ -52,13 +54,16 @@ TagInfoEntry TagFileDeviceConversion::ToTagFile(const AddressUseRecord& tag, boo
         CrossReferenceEntry reference;
         reference.Kind = use.m_ScreenKind;
         reference.Number = use.m_ScreenNumber;
+        // The sound and device-item numbers are settings areas: a base or popup screen of the same
+        // number keeps its screen's type, or its uses would be read back as a setting's.
+        const bool bySetting = use.m_ScreenKind == kSettingUse;
         // Once the IDs are given out, a further use keeps its number and type.
-        if (reference.Number == kSoundScreenNumber && nextId < ids.GetSize())
+        if (bySetting && reference.Number == kSoundScreenNumber && nextId < ids.GetSize())
         {
             reference.Number = static_cast<int32_t>(ids[nextId++]);
             reference.Kind = kSoundScreenType;
         }
-        if (specialUses)
+        if (specialUses && bySetting)
             MarkDeviceItemUse(reference);
         reference.ObjectNo = use.m_ObjectNumber;
         reference.PartName = use.m_Name;

@@ -1,6 +1,7 @@
-// One tag between the device manager's record and the tag files' entry. Written, a use's screen
-// number 22 takes the next of the sound component's IDs for the tag (screen type 14), and the screen
-// numbers 23 and 24 set the screen types 15 and 16; read, the tag takes the kind of its file.
+// One tag between the device manager's record and the tag files' entry. Written, a use by a setting
+// (screen kind -1) of number 22 takes the next of the sound component's IDs for the tag (screen type
+// 14), and one of 23 or 24 the screen type 15 or 16; a screen's use keeps its kind and number whatever
+// the screen's number. Read, the tag takes the kind of its file.
 #pragma once
 #include <cstdint>
 

@@ -105,12 +105,13 @@ TEST_P(DeviceFiles420Test, AnAddressNamesNumberIsPaddedToTheDevicesDigitsInTheSe
 }
 
 // The sound manager's ids for the tag name (asked for each of the project's and the internal device's
-// files) number the uses of screen 22 in turn, from the first; once
-// they are given out a use of 22 stays as it is. A number given out may itself be 23 or 24 and then
-// takes that number's type.
-TEST_P(DeviceFiles420Test, TheUsesOfScreensTwentyTwoToTwentyFourTakeTheirTypesInTheSevaBuild)
+// files) number the settings' uses of 22 in turn, from the first; once they are given out a use of 22
+// stays as it is. A number given out may itself be 23 or 24 and then takes that number's type, as the
+// settings' uses of 23 and 24 do. Base and popup screens of those numbers keep their screens' uses.
+TEST_P(DeviceFiles420Test, TheSettingsUsesOfTwentyTwoToTwentyFourTakeTheirTypesInTheSevaBuild)
 {
-    const Uses stored = {{0, 22}, {0, 22}, {0, 22}, {0, 23}, {1, 24}, {-1, 9}, {0, 1}};
+    const Uses stored = {{-1, 22}, {-1, 22}, {-1, 22}, {-1, 23}, {-1, 24}, {-1, 9},
+                         {0, 1},   {0, 22},  {0, 23},  {1, 24}};
     m_soundIds = {5, 24};
     const TagInfoEntry entry = Packed(Tag("Siren", stored));
     if (!GetParam().seva)
@@ -119,15 +120,16 @@ TEST_P(DeviceFiles420Test, TheUsesOfScreensTwentyTwoToTwentyFourTakeTheirTypesIn
         EXPECT_TRUE(m_soundTexts.empty());
         return;
     }
-    const Uses expected = {{14, 5}, {16, 24}, {0, 22}, {15, 23}, {16, 24}, {-1, 9}, {0, 1}};
+    const Uses expected = {{14, 5}, {16, 24}, {-1, 22}, {15, 23}, {16, 24}, {-1, 9},
+                           {0, 1},  {0, 22},  {0, 23},  {1, 24}};
     EXPECT_EQ(UsesOf(entry), expected);
     EXPECT_EQ(m_soundTexts, std::vector<std::string>({"Siren", "Siren"})) << "asked for each of the two files";
 
     // No ids: the uses of 22 stay; a tag without a name is asked by its address text.
     m_soundIds.clear();
     m_soundTexts.clear();
-    const Uses noIds = {{0, 22}, {15, 23}, {16, 24}, {-1, 9}, {0, 1}};
-    EXPECT_EQ(UsesOf(Packed(Tag("", {{0, 22}, {0, 23}, {1, 24}, {-1, 9}, {0, 1}}))), noIds);
+    const Uses noIds = {{-1, 22}, {15, 23}, {16, 24}, {-1, 9}, {0, 1}, {0, 23}};
+    EXPECT_EQ(UsesOf(Packed(Tag("", {{-1, 22}, {-1, 23}, {-1, 24}, {-1, 9}, {0, 1}, {0, 23}}))), noIds);
     EXPECT_EQ(m_soundTexts, std::vector<std::string>({"2:DR100", "2:DR100"}));
 }
 

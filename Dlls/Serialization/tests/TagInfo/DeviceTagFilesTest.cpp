@@ -5,6 +5,7 @@
 #include "InstalledSerializers.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "CDWordArray.h"
@@ -27,7 +28,9 @@
 
 namespace DeviceTagFilesTests
 {
-AddressUseRecord* Tag(const char* name, uint8_t station, uint32_t address, std::vector<int32_t> screens)
+// The uses are base-screen uses unless a use names its screen kind with its number.
+AddressUseRecord* Tag(const char* name, uint8_t station, uint32_t address, std::vector<int32_t> screens,
+                      std::vector<std::pair<int32_t, int32_t>> kindedUses = {})
 {
     auto* tag = new AddressUseRecord;
     tag->m_TagName = name;
@@ -36,11 +39,15 @@ AddressUseRecord* Tag(const char* name, uint8_t station, uint32_t address, std::
     tag->m_Address.m_StationNumber = station;
     tag->m_Address.m_AddressNumber = address;
     tag->m_Address.m_BitNumber = 255;
+    std::vector<std::pair<int32_t, int32_t>> uses;
     for (int32_t screen : screens)
+        uses.emplace_back(0, screen);
+    uses.insert(uses.end(), kindedUses.begin(), kindedUses.end());
+    for (const auto& [kind, number] : uses)
     {
         auto* use = new AddressUseEntry;
-        use->m_ScreenKind = 0;
-        use->m_ScreenNumber = screen;
+        use->m_ScreenKind = kind;
+        use->m_ScreenNumber = number;
         use->m_ObjectNumber = 4;
         use->m_Name = "Part, one";
         tag->m_Uses.Add(TakeOwnership(use));
@@ -226,7 +233,11 @@ TEST_F(DeviceTagFilesTest, AGivenListGoesIntoBothFilesWithItsSoundIdsAndScreenTy
 {
     const CString folder = m_project.Path().c_str();
     DeviceFileRecord list;
-    list.m_Addresses.Add(Tag("Siren", 2, 100, {22, 22, 22, 23, 24, 3}));
+    // Settings 22 (the sound IDs, two of them), 23 and 24 (the device items) take their types; base
+    // screens of those numbers and a popup stay screens.
+    list.m_Addresses.Add(Tag("Siren", 2, 100, {},
+                             {{-1, 22}, {-1, 22}, {-1, 22}, {-1, 23}, {-1, 24}, {0, 3}, {0, 22}, {0, 23},
+                              {0, 24}, {1, 23}}));
     static_cast<AddressUseRecord*>(list.m_Addresses[0])->m_AddressText = "2:DR100";
     for (int slot : kSlots)
     {
@@ -239,8 +250,8 @@ TEST_F(DeviceTagFilesTest, AGivenListGoesIntoBothFilesWithItsSoundIdsAndScreenTy
             EXPECT_STREQ(entries[0].Tag, "Siren") << file;
             EXPECT_STREQ(entries[0].Comment, "Pump, main") << file;
             EXPECT_EQ(entries[0].PortNo, 2) << file;
-            const std::vector<std::pair<int32_t, int32_t>> expected = {{14, 501}, {14, 502}, {0, 22},
-                                                                       {15, 23},  {16, 24},  {0, 3}};
+            const std::vector<std::pair<int32_t, int32_t>> expected = {
+                {14, 501}, {14, 502}, {-1, 22}, {15, 23}, {16, 24}, {0, 3}, {0, 22}, {0, 23}, {0, 24}, {1, 23}};
             std::vector<std::pair<int32_t, int32_t>> uses;
             for (const CrossReferenceEntry& use : entries[0].ReadCrossReferences)
                 uses.emplace_back(use.Kind, use.Number);
