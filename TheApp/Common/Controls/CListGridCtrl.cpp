@@ -15,6 +15,7 @@
 #include "Records/Values/TextItemRecord.h"
 #include "SlotTable.h"
 #include <cstdio>
+#include <cstring>
 
 BEGIN_MESSAGE_MAP(CListGridCtrl, CListCtrl)
 ON_WM_CREATE()
@@ -678,13 +679,13 @@ void CListGridCtrl::MoveRowsTo(const std::vector<uint32_t>& places, const std::v
             rekeyed.push_back(row);
     const DrawingHold hold = HoldDrawing(rekeyed.size());
     for (size_t row : rekeyed)
-        SetItemData(static_cast<int>(row), keys.AddStandIn(places[row], static_cast<uint32_t>(row)));
+        PutRowData(static_cast<int>(row), keys.AddStandIn(places[row], static_cast<uint32_t>(row)));
     SortItems(&GridRowsByOwnerData::Compare, reinterpret_cast<DWORD_PTR>(&keys));
     // Every row has a key of its own, so each now stands at its place, unless the owner changed the
     // rows while it heard of the keys: then each row's key is read back.
     if (static_cast<size_t>(GetItemCount()) == records.size())
         for (size_t row : rekeyed)
-            SetItemData(static_cast<int>(places[row]), records[row].ownerItemData);
+            PutRowData(static_cast<int>(places[row]), records[row].ownerItemData);
     else
         GiveBackOwnerData(keys, records);
     ReleaseDrawing(hold);
@@ -696,8 +697,44 @@ void CListGridCtrl::GiveBackOwnerData(const GridRowsByOwnerData& keys, const std
     {
         const uint32_t standInRow = keys.StandInRow(GetItemData(row));
         if (standInRow != GridRowsByOwnerData::kNone)
-            SetItemData(row, records[standInRow].ownerItemData);
+            PutRowData(row, records[standInRow].ownerItemData);
     }
+}
+
+// The sort's reads and writes of rows go straight to the list's own procedure: through the window's
+// dispatch each costs twice as much under Wine, and the grid handles none of these messages itself.
+// The row's data and, in one request for column 0, its text.
+void CListGridCtrl::ReadRow(int row, int column, GridRowRecord& record) const
+{
+    auto* self = const_cast<CListGridCtrl*>(this);
+    char text[256] = "";
+    LVITEMA item = {};
+    item.iItem = row;
+    item.mask = column == 0 ? LVIF_PARAM | LVIF_TEXT : LVIF_PARAM;
+    item.pszText = text;
+    item.cchTextMax = sizeof(text);
+    self->DefWindowProc(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    record.ownerItemData = static_cast<DWORD_PTR>(item.lParam);
+    if (column != 0)
+    {
+        item.iSubItem = column;
+        item.pszText = text;
+        self->DefWindowProc(LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    }
+    // The list may answer a text of its own in place of the buffer.
+    const char* read = item.pszText != nullptr ? item.pszText : "";
+    const size_t length = std::strlen(read);
+    // A text that fills the buffer may be longer: the list's growing read takes it whole.
+    record.text = length + 1 < sizeof(text) ? CString(read, static_cast<int>(length)) : GetItemText(row, column);
+}
+
+void CListGridCtrl::PutRowData(int row, DWORD_PTR data)
+{
+    LVITEMA item = {};
+    item.iItem = row;
+    item.mask = LVIF_PARAM;
+    item.lParam = static_cast<LPARAM>(data);
+    DefWindowProc(LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 // Letting a held drawing go makes the list draw its scroll bar at once, a full update of the window
@@ -736,8 +773,7 @@ std::vector<GridRowRecord> CListGridCtrl::SortRecords(int column, char type, boo
     for (int row = 0; row < count; ++row)
     {
         GridRowRecord& record = records[static_cast<size_t>(row)];
-        record.ownerItemData = GetItemData(row);
-        record.text = GetItemText(row, column);
+        ReadRow(row, column, record);
         record.referenceTime = m_referenceTime;
         GridColumnSort::PrepareKey(type, record, dates, colourName);
         const auto* pOwner =

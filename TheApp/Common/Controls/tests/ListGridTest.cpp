@@ -70,11 +70,17 @@ public:
     std::vector<InPlaceNotify> m_notices;
     LRESULT m_noticeAnswer = 1;
     std::vector<int> m_changedRows; // the rows of the list's LVN_ITEMCHANGED notices
+    int m_rowToDeleteOnChange = -1; // deleted from the list at its next LVN_ITEMCHANGED notice
 
 protected:
     afx_msg void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
     {
         m_changedRows.push_back(reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iItem);
+        if (m_rowToDeleteOnChange >= 0)
+        {
+            ::SendMessageA(pNMHDR->hwndFrom, LVM_DELETEITEM, static_cast<WPARAM>(m_rowToDeleteOnChange), 0);
+            m_rowToDeleteOnChange = -1;
+        }
         *pResult = 0;
     }
     afx_msg LRESULT OnCellEdited(WPARAM wParam, LPARAM lParam)
@@ -583,6 +589,39 @@ TEST_F(ListGridTest, HeaderSortsKeepTheListsOwnOrderOfTiesAndMixedRows)
                 for (int r = 0; r < m_grid.GetItemCount(); ++r)
                     EXPECT_EQ(dataOf(static_cast<LPCSTR>(m_grid.GetItemText(r, 0))), m_grid.GetItemData(r)) << label;
             }
+    }
+}
+
+// A text longer than the sort's first read is compared whole, and an owner that deletes a row while it
+// hears of the sort's keys leaves no row with a key of the sort's for its data.
+TEST_F(ListGridTest, LongTextsSortWholeAndAnOwnerChangingTheRowsGetsItsDataBack)
+{
+    const BYTE types[] = {'0', '2', '0', '6'};
+    ASSERT_TRUE(m_grid.SetColumnTypes(types, 4));
+    m_grid.SetOptionByte(1);
+    const std::string common(300, 'x');
+    m_grid.SetItemText(0, 2, (common + "b").c_str());
+    m_grid.SetItemText(1, 2, (common + "c").c_str());
+    m_grid.SetItemText(2, 2, (common + "a").c_str());
+    ClickHeader(2);
+    EXPECT_EQ((std::vector<std::string>{"c", "b", "a"}), Column(0)) << "by the texts' last letters";
+
+    m_grid.DeleteAllItems();
+    char name[16];
+    for (int row = 0; row < 40; ++row)
+    {
+        std::snprintf(name, sizeof name, "r%02d", 39 - row);
+        m_grid.InsertItem(row, name);
+        m_grid.SetItemData(row, row < 20 ? 0 : 5);
+    }
+    m_host.m_rowToDeleteOnChange = 39;
+    ClickHeader(0);
+    ASSERT_EQ(-1, m_host.m_rowToDeleteOnChange) << "the owner heard of a change";
+    ASSERT_EQ(39, m_grid.GetItemCount());
+    for (int row = 0; row < m_grid.GetItemCount(); ++row)
+    {
+        const DWORD_PTR data = m_grid.GetItemData(row);
+        EXPECT_TRUE(data == 0 || data == 5) << "row " << row << " keeps " << data;
     }
 }
 
