@@ -680,10 +680,10 @@ void CListGridCtrl::MoveRowsTo(const std::vector<uint32_t>& places, const std::v
     const DrawingHold hold = HoldDrawing(rekeyed.size());
     for (size_t row : rekeyed)
         PutRowData(static_cast<int>(row), keys.AddStandIn(places[row], static_cast<uint32_t>(row)));
-    SortItems(&GridRowsByOwnerData::Compare, reinterpret_cast<DWORD_PTR>(&keys));
-    // Every row has a key of its own, so each now stands at its place, unless the owner changed the
-    // rows while it heard of the keys: then each row's key is read back.
-    if (static_cast<size_t>(GetItemCount()) == records.size())
+    const BOOL sorted = SortItems(&GridRowsByOwnerData::Compare, reinterpret_cast<DWORD_PTR>(&keys));
+    // Every row has a key of its own, so each now stands at its place, unless the list refused the
+    // sort or the owner changed the rows while it heard of the keys: then each row's key is read back.
+    if (sorted && static_cast<size_t>(GetItemCount()) == records.size())
         for (size_t row : rekeyed)
             PutRowData(static_cast<int>(places[row]), records[row].ownerItemData);
     else
