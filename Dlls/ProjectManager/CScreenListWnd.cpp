@@ -200,6 +200,7 @@ BOOL CScreenListWnd::AddScreen(ScreenFileRequest& record, BOOL open)
     record.m_OwnerKey = static_cast<uint32_t>(key);
     record.m_ZoomFactor = m_zoomFactor;
     m_screens.SetAt(static_cast<uint32_t>(key), new ScreenFileRequest(record));
+    m_numberIndex.Enter(static_cast<uint32_t>(key), record.m_ScreenKind, record.m_ScreenNumber);
     return TRUE;
 }
 
@@ -208,6 +209,7 @@ void CScreenListWnd::RemoveScreen(uint32_t key)
     ScreenFileRequest* record = LookupScreen(key);
     m_order.RemoveObject(key);
     m_screens.RemoveKey(key);
+    m_numberIndex.Remove(key);
     m_statistics.erase(key);
     ForgetThumbnail(key);
     delete record;
@@ -219,7 +221,54 @@ ScreenFileRequest* CScreenListWnd::LookupScreen(uint32_t key) const
     return m_screens.Lookup(key, record) ? record : nullptr;
 }
 
+// A key the index holds under another number than its record's shows a change the index missed: it
+// is built again and the walk answers. Two stored screens of one number (a damaged list) are told
+// apart by the walk too.
 uint32_t CScreenListWnd::FindScreen(int32_t number, int32_t kind) const
+{
+    if (!m_numberIndex.IsBuilt())
+        BuildNumberIndex();
+    uint32_t found = 0;
+    int stored = 0;
+    for (uint32_t key : m_numberIndex.KeysOf(kind, number))
+    {
+        const ScreenFileRequest* record = LookupScreen(key);
+        if (record == nullptr || record->m_ScreenNumber != number || record->m_ScreenKind != kind)
+        {
+            BuildNumberIndex();
+            return WalkForScreen(number, kind);
+        }
+        if (!IsProvisional(*record))
+        {
+            found = key;
+            ++stored;
+        }
+    }
+    return stored > 1 ? WalkForScreen(number, kind) : found;
+}
+
+void CScreenListWnd::BuildNumberIndex() const
+{
+    m_numberIndex.StartBuilding();
+    POSITION position = m_screens.GetStartPosition();
+    while (position != nullptr)
+    {
+        uint32_t key = 0;
+        ScreenFileRequest* record = nullptr;
+        m_screens.GetNextAssoc(position, key, record);
+        m_numberIndex.Enter(key, record->m_ScreenKind, record->m_ScreenNumber);
+    }
+}
+
+void CScreenListWnd::IndexScreen(uint32_t key)
+{
+    if (const ScreenFileRequest* record = LookupScreen(key))
+        m_numberIndex.Enter(key, record->m_ScreenKind, record->m_ScreenNumber);
+    else
+        m_numberIndex.Remove(key);
+}
+
+uint32_t CScreenListWnd::WalkForScreen(int32_t number, int32_t kind) const
 {
     POSITION position = m_screens.GetStartPosition();
     while (position != nullptr)

@@ -21,6 +21,7 @@
 #include "CWnd.h"
 #include "KeyCounter.h"
 #include "ProjectManagerSeries.h"
+#include "ScreenNumberIndex.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
@@ -77,7 +78,9 @@ public:
     // Takes the next screen key for a screen listed later and puts it into the record; FALSE when no
     // key is left.
     BOOL AssignNextKey(ScreenFileRequest& record);
-    // The key of the screen of that number and kind that is not a provisional copy, else 0.
+    // The key of the screen of that number and kind that is not a provisional copy, else 0. A stored
+    // record's number or kind changes only through the list's own steps, which enter it again
+    // (IndexScreen).
     uint32_t FindScreen(int32_t number, int32_t kind) const;
     ScreenFileRequest* LookupScreen(uint32_t key) const;
     // Deletes the files of provisional copies and has the serializer write the list file.
@@ -301,6 +304,13 @@ private:
                                   const std::set<std::pair<int32_t, int32_t>>& listed) const;
     // Deletes every record of the map and empties it.
     static void DeleteRecords(CScreenRecordMap& records);
+    // The number index after a record of the list took another number, kind or whole record, and
+    // after the records were swapped (built again at the next look-up).
+    void IndexScreen(uint32_t key);
+    void DropNumberIndex() { m_numberIndex.Drop(); }
+    void BuildNumberIndex() const;
+    // FindScreen by a walk of every record: the first in the map's order.
+    uint32_t WalkForScreen(int32_t number, int32_t kind) const;
     // The keys of the sections, section by section in list order.
     std::vector<uint32_t> KeysOfSections(std::initializer_list<uint32_t> sections) const;
     void SendTextReference(UINT message, const ScreenFileRequest& record) const;
@@ -418,6 +428,7 @@ private:
     std::set<uint32_t> m_reservedKeys; // handed out ahead, not yet listed
     CObjectGroupList m_order{FALSE};
     CScreenRecordMap m_screens;
+    mutable ScreenNumberIndex m_numberIndex; // m_screens' keys by kind and number
     CString m_projectFolder;
     ScreenFileRequest* m_currentScreen = nullptr;
     KeyCounter m_baseNumbers{1};

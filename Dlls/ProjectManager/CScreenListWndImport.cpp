@@ -75,6 +75,7 @@ LRESULT CScreenListWnd::ImportScreensFromProject(const ProjectSettings& other, c
     m_popupNumbers.Restart(1);
     CScreenRecordMap held(10);
     MoveRecords(m_screens, held);
+    DropNumberIndex();
     CObjectGroupList keptOrder(m_order);
     for (uint32_t key : KeysOfSections({OpenBaseScreens, ClosedBaseScreens, OpenPopupScreens,
                                         ClosedPopupScreens, OpenLibraryScreens, ClosedLibraryScreens}))
@@ -92,6 +93,7 @@ LRESULT CScreenListWnd::ImportScreensFromProject(const ProjectSettings& other, c
         SwitchModel(current);
         MoveRecords(m_screens, otherRecords);
         MoveRecords(held, m_screens);
+        DropNumberIndex();
         m_order = keptOrder;
         DeleteRecords(otherRecords);
     }
@@ -123,6 +125,7 @@ LRESULT CScreenListWnd::ChooseAndCopyScreens(const ProjectSettings& other, const
     LRESULT result = SwitchModel(current);
     MoveRecords(m_screens, otherRecords);
     MoveRecords(held, m_screens);
+    DropNumberIndex();
     m_order = keptOrder;
 
     if (result == 1)

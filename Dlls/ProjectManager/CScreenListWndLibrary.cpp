@@ -283,6 +283,7 @@ LRESULT CScreenListWnd::OnImportScreenFile(WPARAM wParam, LPARAM)
         record.m_Window = stored->m_Window;
         record.m_Window2 = stored->m_Window2;
         *stored = record;
+        IndexScreen(existing);
     }
     else if (!AddScreen(record, FALSE))
         return 0;
@@ -364,6 +365,7 @@ BOOL CScreenListWnd::ConvertScreen(uint32_t key, WPARAM letter)
     if (summary != 1 || stored1 != 1)
         return FALSE;
     *stored = working;
+    IndexScreen(key);
     return TRUE;
 }
 
@@ -438,6 +440,7 @@ LRESULT CScreenListWnd::ConvertScreensWithProgress(HWND progress)
             SendToSlot(SLOT_CORE, WM_CORE_PREVIEW_FRAME_REQUEST, reinterpret_cast<WPARAM>(&working), Ptr(rectangle));
             SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(&working));
             *stored = working;
+            IndexScreen(m_order.GetObjectReference(start + i));
             shown.Show(CString(), converted ? done : failed);
             if (!converted)
                 return 0;

@@ -283,6 +283,7 @@ BOOL CScreenListWnd::CopyScreenContents(const ScreenFileRequest& source, int32_t
         copy.m_Window2 = stored->m_Window2;
         RegisterPopupMessages(*stored, copy);
         *stored = copy;
+        IndexScreen(key);
         if (stored->m_Window != 0)
         {
             ::SendMessageA(AsWindow(stored->m_Window), WM_CORE_FRAME_VIEW_REQUEST_6025, 0, Ptr(stored));

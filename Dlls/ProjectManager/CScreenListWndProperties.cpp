@@ -139,6 +139,7 @@ LRESULT CScreenListWnd::ApplyScreenProperties(uint32_t key, ScreenFileRequest& e
     ScreenFileRequest before(*stored);
     DeleteDialogEntries(edited);
     *stored = edited;
+    IndexScreen(key);
     m_lastBackgroundColor = edited.m_BackgroundColor;
     LRESULT result = 0;
     if (stored->m_Window != 0)
@@ -151,6 +152,7 @@ LRESULT CScreenListWnd::ApplyScreenProperties(uint32_t key, ScreenFileRequest& e
         RegisterPopupMessages(edited, before);
         MoveSecurityGroup(edited.m_SecurityGroup, key, before.m_SecurityGroup);
         *LookupScreen(key) = before;
+        IndexScreen(key);
         return 0;
     }
     stored = LookupScreen(key);

@@ -368,6 +368,7 @@ BOOL CScreenListWnd::RenumberOpenScreen(uint32_t key, const ScreenFileRequest& r
     ScreenFileRequest before(*stored);
     CString oldPath = m_projectFolder + stored->m_FileName;
     stored->m_ScreenNumber = request.m_ScreenNumber;
+    IndexScreen(key);
     stored->m_Title = request.m_Title;
     stored->m_FileName = FormatScreenFileName(stored->m_ScreenNumber, stored->m_ScreenKind);
     stored->m_FilePath = GetScreenFilePath(*stored);
@@ -377,6 +378,7 @@ BOOL CScreenListWnd::RenumberOpenScreen(uint32_t key, const ScreenFileRequest& r
     if (!result)
     {
         stored->m_ScreenNumber = before.m_ScreenNumber;
+        IndexScreen(key);
         stored->m_Title = before.m_Title;
         stored->m_FileName = before.m_FileName;
         return FALSE;
@@ -413,6 +415,7 @@ BOOL CScreenListWnd::RenumberClosedScreen(uint32_t key, const ScreenFileRequest&
     {
         renumbered.m_ScreenFlags &= ~(SCREEN_FLAG_NEW | SCREEN_FLAG_PROVISIONAL);
         *stored = renumbered;
+        IndexScreen(key);
         m_modified = 1;
         NoteWrittenFile(stored->m_FilePath);
         result = TRUE;

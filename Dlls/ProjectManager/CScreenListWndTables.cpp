@@ -183,6 +183,7 @@ LRESULT CScreenListWnd::OnImportScreenList(WPARAM wParam, LPARAM lParam)
         {
             ScreenFileRequest* stored = LookupScreen(key);
             *stored = record;
+            IndexScreen(key);
             stored->m_Objects.RemoveAll();
             HWND frame = AsWindow(stored->m_Window);
             ::SendMessageA(frame, WM_CORE_FRAME_VIEW_REQUEST_6025, 0, Ptr(stored));

@@ -760,6 +760,8 @@ TEST_F(ScreenListScreens, RenumberingAClosedScreenMovesItToItsNewFileOnly)
         << "the new file was not written";
     EXPECT_EQ(List().LookupScreen(key)->m_ScreenNumber, 3);
     EXPECT_EQ(TempFolder::Read(m_project.File("B0003.BSC")), "three");
+    EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 3, SCREEN_KIND_BASE), key) << "found under its old number";
+    EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 8, SCREEN_KIND_BASE), 0);
 
     m_core.SetScript(nullptr);
     m_core.SetUnscriptedAnswer(1);
@@ -770,6 +772,8 @@ TEST_F(ScreenListScreens, RenumberingAClosedScreenMovesItToItsNewFileOnly)
     EXPECT_EQ(record->m_Title, "Eight");
     EXPECT_EQ(record->m_FileName, "B0008.BSC");
     EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 8, SCREEN_KIND_BASE), key);
+    EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 3, SCREEN_KIND_BASE), 0) << "no longer found under its old number";
+    EXPECT_EQ(Send(WM_PM_FIND_SCREEN, 8, SCREEN_KIND_POPUP), 0) << "nor under another kind";
     EXPECT_EQ(::GetFileAttributesA(m_project.File("B0003.BSC").c_str()), INVALID_FILE_ATTRIBUTES);
     std::vector<UINT> requests = m_core.Requests();
     requests.resize(4);
@@ -795,11 +799,15 @@ TEST_F(ScreenListScreens, RenumberingAnOpenScreenStoresItThroughItsFrame)
     EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&request)), 0);
     EXPECT_EQ(List().LookupScreen(key)->m_ScreenNumber, 3) << "the old number comes back";
     EXPECT_EQ(List().LookupScreen(key)->m_FileName, "B0003.BSC");
+    EXPECT_EQ(List().FindScreen(3, SCREEN_KIND_BASE), key);
+    EXPECT_EQ(List().FindScreen(9, SCREEN_KIND_BASE), 0u);
     EXPECT_EQ(TempFolder::Read(m_project.File("B0003.BSC")), "three");
 
     m_frameWrites = 1;
     EXPECT_EQ(Send(WM_PM_SCREEN_LIST_COMMAND, PM_RENUMBER_FROM_PANE, Ptr(&request)), 1);
     EXPECT_EQ(List().LookupScreen(key)->m_FileName, "B0009.BSC");
+    EXPECT_EQ(List().FindScreen(9, SCREEN_KIND_BASE), key);
+    EXPECT_EQ(List().FindScreen(3, SCREEN_KIND_BASE), 0u);
     EXPECT_EQ(::GetFileAttributesA(m_project.File("B0003.BSC").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(m_frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 2);
 }
@@ -2135,8 +2143,15 @@ TEST_F(ScreenListScreens, ADeletedScreenLeavesTheStructureDiagramsRecord)
                 handedBackKind = record->m_ScreenKind;
             return 1;
         });
+    uint32_t popup = Add(SCREEN_KIND_POPUP, 1);
+    EXPECT_EQ(List().FindScreen(1, SCREEN_KIND_BASE), shown);
     EXPECT_TRUE(List().DeleteScreen(shown));
     EXPECT_EQ(handedBackKind, -1) << "the diagram's screen is gone";
+    EXPECT_EQ(List().FindScreen(1, SCREEN_KIND_BASE), 0u) << "its number is free";
+    EXPECT_EQ(List().FindScreen(1, SCREEN_KIND_POPUP), popup) << "the other kind's screen stays";
+    uint32_t again = Add(SCREEN_KIND_BASE, 1);
+    EXPECT_NE(again, shown);
+    EXPECT_EQ(List().FindScreen(1, SCREEN_KIND_BASE), again);
     EXPECT_EQ(m_main.WParamsOf(WM_CORE_MAIN_BROADCAST_TO_VIEWS), (std::vector<WPARAM>{1}));
 }
 

@@ -10,10 +10,12 @@
 #include "Controls/CInPlaceEdit.h"
 #include "Controls/CInPlaceSpinBuddy.h"
 #include "Controls/GridColumnSort.h"
+#include "Controls/GridRowOrder.h"
 #include "Controls/GridRowsByOwnerData.h"
 #include "Records/Values/TextItemRecord.h"
 #include "SlotTable.h"
 #include <cstdio>
+#include <cstring>
 
 BEGIN_MESSAGE_MAP(CListGridCtrl, CListCtrl)
 ON_WM_CREATE()
@@ -635,27 +637,104 @@ namespace
 constexpr size_t kRekeyedRowsBeforeHoldingDrawing = 32;
 } // namespace
 
-// The list sorts its rows by their item data: a row whose data another row already carries takes a
-// key of its own for the sort and its data back afterwards; the others are sorted as they are.
+// The rows' order is worked out on their records, each row's text read once; the list then moves
+// its rows to their places in one sort by item data, which compares places alone. A row whose data
+// another row already carries takes a key of its own for the sort and its data back afterwards; the
+// others are sorted as they are, and an order that moves no row leaves the list as it is.
 void CListGridCtrl::SortRows(int column, bool ownerKeys)
 {
     const char type = ColumnType(column);
-    const std::vector<GridRowRecord> records = SortRecords(column, type, ownerKeys);
-    GridRowsByOwnerData keys(type, m_ascending, [](COLORREF colour) { return ColourName(colour); });
-    std::vector<std::pair<int, DWORD_PTR>> rekeyed;
-    for (size_t row = 0; row < records.size(); ++row)
-        if (!keys.Add(records[row]))
-            rekeyed.emplace_back(static_cast<int>(row), keys.AddStandIn(records[row]));
-    const DrawingHold hold = HoldDrawing(rekeyed.size());
-    for (const auto& row : rekeyed)
-        SetItemData(row.first, row.second);
-    SortItems(&GridRowsByOwnerData::Compare, reinterpret_cast<DWORD_PTR>(&keys));
-    if (!rekeyed.empty())
-        for (int row = 0; row < GetItemCount(); ++row)
-            if (const GridRowRecord* pStandIn = keys.StandInRecord(static_cast<LPARAM>(GetItemData(row))))
-                SetItemData(row, pStandIn->ownerItemData);
-    ReleaseDrawing(hold);
+    const GridColumnSort::ColourNamer colourName = [](COLORREF colour) { return ColourName(colour); };
+    const std::vector<GridRowRecord> records = SortRecords(column, type, ownerKeys, colourName);
+    const std::vector<uint32_t> places = SortedPlaces(type, records, colourName);
+    if (!places.empty())
+        MoveRowsTo(places, records);
     Invalidate();
+}
+
+// Each row's place in the sorted order, empty when every row keeps its own.
+std::vector<uint32_t> CListGridCtrl::SortedPlaces(char type, const std::vector<GridRowRecord>& records,
+                                                  const GridColumnSort::ColourNamer& colourName) const
+{
+    const int direction = m_ascending != 0 ? 1 : -1;
+    const std::vector<size_t> order = GridRowOrder::Sorted(records.size(), [&](size_t a, size_t b) {
+        return direction * GridColumnSort::Compare(type, records[a], records[b], colourName);
+    });
+    std::vector<uint32_t> places(order.size());
+    bool moved = false;
+    for (size_t place = 0; place < order.size(); ++place)
+    {
+        places[order[place]] = static_cast<uint32_t>(place);
+        moved = moved || order[place] != place;
+    }
+    return moved ? places : std::vector<uint32_t>();
+}
+
+void CListGridCtrl::MoveRowsTo(const std::vector<uint32_t>& places, const std::vector<GridRowRecord>& records)
+{
+    GridRowsByOwnerData keys(records.size());
+    std::vector<size_t> rekeyed;
+    for (size_t row = 0; row < records.size(); ++row)
+        if (!keys.Add(records[row].ownerItemData, places[row]))
+            rekeyed.push_back(row);
+    const DrawingHold hold = HoldDrawing(rekeyed.size());
+    for (size_t row : rekeyed)
+        PutRowData(static_cast<int>(row), keys.AddStandIn(places[row], static_cast<uint32_t>(row)));
+    const BOOL sorted = SortItems(&GridRowsByOwnerData::Compare, reinterpret_cast<DWORD_PTR>(&keys));
+    // Every row has a key of its own, so each now stands at its place, unless the list refused the
+    // sort or the owner changed the rows while it heard of the keys: then each row's key is read back.
+    if (sorted && static_cast<size_t>(GetItemCount()) == records.size())
+        for (size_t row : rekeyed)
+            PutRowData(static_cast<int>(places[row]), records[row].ownerItemData);
+    else
+        GiveBackOwnerData(keys, records);
+    ReleaseDrawing(hold);
+}
+
+void CListGridCtrl::GiveBackOwnerData(const GridRowsByOwnerData& keys, const std::vector<GridRowRecord>& records)
+{
+    for (int row = 0; row < GetItemCount(); ++row)
+    {
+        const uint32_t standInRow = keys.StandInRow(GetItemData(row));
+        if (standInRow != GridRowsByOwnerData::kNone)
+            PutRowData(row, records[standInRow].ownerItemData);
+    }
+}
+
+// The sort's reads and writes of rows go straight to the list's own procedure: through the window's
+// dispatch each costs twice as much under Wine, and the grid handles none of these messages itself.
+// The row's data and, in one request for column 0, its text.
+void CListGridCtrl::ReadRow(int row, int column, GridRowRecord& record) const
+{
+    auto* self = const_cast<CListGridCtrl*>(this);
+    char text[256] = "";
+    LVITEMA item = {};
+    item.iItem = row;
+    item.mask = column == 0 ? LVIF_PARAM | LVIF_TEXT : LVIF_PARAM;
+    item.pszText = text;
+    item.cchTextMax = sizeof(text);
+    self->DefWindowProc(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    record.ownerItemData = static_cast<DWORD_PTR>(item.lParam);
+    if (column != 0)
+    {
+        item.iSubItem = column;
+        item.pszText = text;
+        self->DefWindowProc(LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    }
+    // The list may answer a text of its own in place of the buffer.
+    const char* read = item.pszText != nullptr ? item.pszText : "";
+    const size_t length = std::strlen(read);
+    // A text that fills the buffer may be longer: the list's growing read takes it whole.
+    record.text = length + 1 < sizeof(text) ? CString(read, static_cast<int>(length)) : GetItemText(row, column);
+}
+
+void CListGridCtrl::PutRowData(int row, DWORD_PTR data)
+{
+    LVITEMA item = {};
+    item.iItem = row;
+    item.mask = LVIF_PARAM;
+    item.lParam = static_cast<LPARAM>(data);
+    DefWindowProc(LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 // Letting a held drawing go makes the list draw its scroll bar at once, a full update of the window
@@ -685,7 +764,8 @@ void CListGridCtrl::ReleaseDrawing(DrawingHold hold)
 
 // Each row's record for a sort: its item data, its text of the column with the key read once, and
 // with the owner's keys, the category and sub-key of the owner's record that is its item data.
-std::vector<GridRowRecord> CListGridCtrl::SortRecords(int column, char type, bool ownerKeys) const
+std::vector<GridRowRecord> CListGridCtrl::SortRecords(int column, char type, bool ownerKeys,
+                                                      const GridColumnSort::ColourNamer& colourName) const
 {
     const int count = GetItemCount();
     std::vector<GridRowRecord> records(static_cast<size_t>(count));
@@ -693,10 +773,9 @@ std::vector<GridRowRecord> CListGridCtrl::SortRecords(int column, char type, boo
     for (int row = 0; row < count; ++row)
     {
         GridRowRecord& record = records[static_cast<size_t>(row)];
-        record.ownerItemData = GetItemData(row);
-        record.text = GetItemText(row, column);
+        ReadRow(row, column, record);
         record.referenceTime = m_referenceTime;
-        GridColumnSort::PrepareKey(type, record, dates);
+        GridColumnSort::PrepareKey(type, record, dates, colourName);
         const auto* pOwner =
             ownerKeys ? reinterpret_cast<const GridRowRecord*>(record.ownerItemData) : nullptr;
         if (pOwner != nullptr)

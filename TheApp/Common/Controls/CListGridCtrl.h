@@ -12,7 +12,9 @@
 #include "Controls/CListGridHeaderCtrl.h"
 #include "Controls/GridDateTime.h"
 #include "Controls/GridFontRecord.h"
+#include "Controls/GridColumnSort.h"
 #include "Controls/GridRowRecord.h"
+#include "Controls/GridRowsByOwnerData.h"
 #include <map>
 #include <memory>
 #include <utility>
@@ -197,7 +199,17 @@ protected:
     // sorting
     char ColumnType(int column) const;
     void SortRows(int column, bool ownerKeys);
-    std::vector<GridRowRecord> SortRecords(int column, char type, bool ownerKeys) const;
+    std::vector<GridRowRecord> SortRecords(int column, char type, bool ownerKeys,
+                                           const GridColumnSort::ColourNamer& colourName) const;
+    std::vector<uint32_t> SortedPlaces(char type, const std::vector<GridRowRecord>& records,
+                                       const GridColumnSort::ColourNamer& colourName) const;
+    // Each row moved to its place (by the row index of the records), its item data kept.
+    void MoveRowsTo(const std::vector<uint32_t>& places, const std::vector<GridRowRecord>& records);
+    void GiveBackOwnerData(const GridRowsByOwnerData& keys, const std::vector<GridRowRecord>& records);
+    // A row's item data and its text of the column into the record, and a row's item data set, as
+    // the sort does it: straight through the list's own procedure, past the window's handlers.
+    void ReadRow(int row, int column, GridRowRecord& record) const;
+    void PutRowData(int row, DWORD_PTR data);
     // The list's drawing through many changes of item data.
     enum class DrawingHold
     {

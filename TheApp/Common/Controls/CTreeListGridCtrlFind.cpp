@@ -132,7 +132,7 @@ void CTreeListGridCtrl::SortByColumn(int column, BOOL ascending)
         entry.key.referenceTime = m_referenceTime;
         entry.key.subKey = code;
         entry.key.category = node->record->m_ControllerFlag;
-        GridColumnSort::PrepareKey(type, entry.key, dates);
+        GridColumnSort::PrepareKey(type, entry.key, dates, [](COLORREF colour) { return ColourName(colour); });
         entries.push_back(entry);
         ++row;
         if (node->parent == nullptr && node->HasChildren())

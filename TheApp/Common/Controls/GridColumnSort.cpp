@@ -70,12 +70,22 @@ double RealOf(const GridRowRecord& record)
 {
     return record.numbersRead ? record.realKey : std::atof(record.text);
 }
+
+CString ColourNameOf(const GridRowRecord& record, const GridColumnSort::ColourNamer& colourName)
+{
+    return record.colourNamed ? record.colourName : colourName(static_cast<COLORREF>(std::atoi(record.text)));
+}
 } // namespace
 
 namespace GridColumnSort
 {
-void PrepareKey(char type, GridRowRecord& record, GridDateReader& dates)
+void PrepareKey(char type, GridRowRecord& record, GridDateReader& dates, const ColourNamer& colourName)
 {
+    if (type == '8' && colourName)
+    {
+        record.colourName = colourName(static_cast<COLORREF>(std::atoi(record.text)));
+        record.colourNamed = true;
+    }
     if (type == '3' || type == '6')
     {
         record.textDate = dates.Read(record.text);
@@ -115,12 +125,9 @@ int Compare(char type, const GridRowRecord& a, const GridRowRecord& b, const Col
     case '7':
         return CompareNamedNumbers(a, b);
     case '8':
-        if (!colourName)
+        if (!colourName && !(a.colourNamed && b.colourNamed))
             return 0;
-        return colourName(static_cast<COLORREF>(std::atoi(a.text))).Compare(
-                   colourName(static_cast<COLORREF>(std::atoi(b.text)))) < 0
-                   ? -1
-                   : 1;
+        return ColourNameOf(a, colourName).Compare(ColourNameOf(b, colourName)) < 0 ? -1 : 1;
     default:
         return 0;
     }

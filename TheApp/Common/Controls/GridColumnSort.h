@@ -15,7 +15,7 @@ using ColourNamer = std::function<CString(COLORREF)>;
 // Negative, zero or positive for a against b, ascending.
 int Compare(char type, const GridRowRecord& a, const GridRowRecord& b, const ColourNamer& colourName);
 // Reads the record's text once for a sort of that type, where a comparison would read it each time
-// (a date, a time or a number costs more than the sort's own steps); one reader serves every row of a
-// sort.
-void PrepareKey(char type, GridRowRecord& record, GridDateReader& dates);
+// (a date, a time or a number costs more than the sort's own steps, a colour's name a request to the
+// project database); one reader serves every row of a sort. Without a namer a colour stays unnamed.
+void PrepareKey(char type, GridRowRecord& record, GridDateReader& dates, const ColourNamer& colourName = nullptr);
 } // namespace GridColumnSort

@@ -20,4 +20,7 @@ struct GridRowRecord
     int32_t integerKey = 0;
     int32_t secondKey = -1;
     double realKey = 0;
+    // A colour column's value named once, when colourNamed.
+    bool colourNamed = false;
+    CString colourName;
 };

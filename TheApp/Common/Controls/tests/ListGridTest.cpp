@@ -70,11 +70,17 @@ public:
     std::vector<InPlaceNotify> m_notices;
     LRESULT m_noticeAnswer = 1;
     std::vector<int> m_changedRows; // the rows of the list's LVN_ITEMCHANGED notices
+    int m_rowToDeleteOnChange = -1; // deleted from the list at its next LVN_ITEMCHANGED notice
 
 protected:
     afx_msg void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
     {
         m_changedRows.push_back(reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iItem);
+        if (m_rowToDeleteOnChange >= 0)
+        {
+            ::SendMessageA(pNMHDR->hwndFrom, LVM_DELETEITEM, static_cast<WPARAM>(m_rowToDeleteOnChange), 0);
+            m_rowToDeleteOnChange = -1;
+        }
         *pResult = 0;
     }
     afx_msg LRESULT OnCellEdited(WPARAM wParam, LPARAM lParam)
@@ -453,26 +459,170 @@ TEST_F(ListGridTest, ALongListOfSharedDataSortsAndIsShownAsBefore)
     m_grid.ShowWindow(SW_SHOW);
 }
 
-// A stand-in key is never a key a row carries: an owner's number equal to the record's address moves
-// it on, and a row's own data is never taken for a stand-in.
-TEST(GridRowsByOwnerDataTest, StandInsAvoidTheRowsOwnData)
+// A stand-in key is never a key a row carries (an owner's number equal to the one the table would
+// hand out first moves it on), and the list's comparison orders keys by their places alone.
+TEST(GridRowsByOwnerDataTest, StandInsAvoidTheRowsOwnDataAndKeysCompareByPlace)
 {
-    GridRowRecord first;
-    GridRowRecord second;
-    first.ownerItemData = reinterpret_cast<DWORD_PTR>(&second);
-    second.ownerItemData = first.ownerItemData;
-    GridRowsByOwnerData keys('0', 1, nullptr);
-    ASSERT_TRUE(keys.Add(first));
-    ASSERT_FALSE(keys.Add(second));
-    const DWORD_PTR standIn = keys.AddStandIn(second);
-    EXPECT_NE(first.ownerItemData, standIn);
-    EXPECT_EQ(&second, keys.StandInRecord(static_cast<LPARAM>(standIn)));
-    EXPECT_EQ(nullptr, keys.StandInRecord(static_cast<LPARAM>(first.ownerItemData)));
-    first.text = "b";
-    second.text = "a";
-    EXPECT_GT(GridRowsByOwnerData::Compare(static_cast<LPARAM>(first.ownerItemData),
-                                           static_cast<LPARAM>(standIn), reinterpret_cast<LPARAM>(&keys)),
-              0);
+    GridRowsByOwnerData keys(3);
+    const DWORD_PTR own = reinterpret_cast<DWORD_PTR>(&keys);
+    ASSERT_TRUE(keys.Add(own, 2));
+    ASSERT_FALSE(keys.Add(own, 0)) << "a second row of the same data";
+    const DWORD_PTR standIn = keys.AddStandIn(0, 1);
+    EXPECT_NE(own, standIn);
+    EXPECT_EQ(1u, keys.StandInRow(standIn));
+    EXPECT_EQ(GridRowsByOwnerData::kNone, keys.StandInRow(own));
+    const DWORD_PTR other = keys.AddStandIn(1, 2);
+    auto compare = [&](DWORD_PTR a, DWORD_PTR b) {
+        return GridRowsByOwnerData::Compare(static_cast<LPARAM>(a), static_cast<LPARAM>(b),
+                                            reinterpret_cast<LPARAM>(&keys));
+    };
+    EXPECT_LT(compare(standIn, own), 0);
+    EXPECT_GT(compare(own, other), 0);
+    EXPECT_LT(compare(standIn, other), 0);
+    EXPECT_EQ(0, compare(own, own));
+    EXPECT_EQ(0, compare(own, 12345)) << "a key the sort never saw";
+}
+
+namespace
+{
+// The order the list's own sort gives the rows' records, compared as the grid compares them.
+struct ListSortReference
+{
+    char type;
+    int direction;
+    static int CALLBACK Compare(LPARAM a, LPARAM b, LPARAM self)
+    {
+        const auto* reference = reinterpret_cast<const ListSortReference*>(self);
+        return reference->direction * GridColumnSort::Compare(reference->type,
+                                                             *reinterpret_cast<const GridRowRecord*>(a),
+                                                             *reinterpret_cast<const GridRowRecord*>(b), nullptr);
+    }
+};
+
+std::vector<std::string> ListSortedNames(CWnd& host, const std::vector<std::vector<const char*>>& rows, int column,
+                                         char type, bool ascending, const char* referenceTime)
+{
+    CListCtrl list;
+    list.Create(WS_CHILD | LVS_REPORT, RECT{0, 0, 100, 100}, &host, 200);
+    std::vector<GridRowRecord> records(rows.size());
+    GridDateReader dates;
+    for (size_t r = 0; r < rows.size(); ++r)
+    {
+        list.InsertItem(static_cast<int>(r), rows[r][0]);
+        records[r].text = rows[r][static_cast<size_t>(column)];
+        records[r].referenceTime = GridDateTime::Parse(referenceTime);
+        GridColumnSort::PrepareKey(type, records[r], dates);
+        list.SetItemData(static_cast<int>(r), reinterpret_cast<DWORD_PTR>(&records[r]));
+    }
+    ListSortReference reference{type, ascending ? 1 : -1};
+    list.SortItems(&ListSortReference::Compare, reinterpret_cast<DWORD_PTR>(&reference));
+    std::vector<std::string> names;
+    for (int r = 0; r < list.GetItemCount(); ++r)
+        names.emplace_back(static_cast<LPCSTR>(list.GetItemText(r, 0)));
+    list.DestroyWindow();
+    return names;
+}
+} // namespace
+
+// Rows of equal keys (which several types call "later" both ways), unreadable dates and numbers
+// (equal to every row) and readable ones mixed: each header-click sort, ascending and descending,
+// leaves the rows in the order the list's own sort of the same comparison gives, and every row keeps
+// its item data, whether the rows carry their own data or share it.
+TEST_F(ListGridTest, HeaderSortsKeepTheListsOwnOrderOfTiesAndMixedRows)
+{
+    const std::vector<std::vector<const char*>> rows = {
+        {"r00", "7", "2020-01-02", "07:00", "1.5", "D 100-1", "abc"},
+        {"r01", "x", "nonsense", "bad", "x", "D 100", "ABC"},
+        {"r02", "7", "2020-01-01", "23:00", "1.5", "D 101", "abd"},
+        {"r03", "-3", "2020-01-02", "07:00", "-2", "D 100-1", "abc"},
+        {"r04", "7", "", "05:30", "1.50", "D 99-7", "Abc"},
+        {"r05", "12", "2019-12-31", "23:00", "0", "D 100-0", "abc"},
+        {"r06", "-3", "2020-01-02", "05:30", "1.5", "E 100-1", "b"},
+        {"r07", "0", "2020-01-01", "", "x", "D 100", "ABC"},
+        {"r08", "7", "2020-01-02", "07:00", "1.5", "D 100-1", "abc"},
+        {"r09", "12", "bad", "23:00", "-2", "D 99-7", "a"},
+        {"r10", "7", "2020-01-02", "06:00", "1.5", "D 100-1", "abc"},
+    };
+    const BYTE types[] = {'0', '2', '3', '6', '5', '7', '1'};
+    m_grid.DeleteAllItems();
+    for (int c = m_grid.GetHeaderCtrl()->GetItemCount(); c < 7; ++c)
+        m_grid.InsertColumn(c, "more", LVCFMT_LEFT, 40);
+    for (size_t r = 0; r < rows.size(); ++r)
+    {
+        m_grid.InsertItem(static_cast<int>(r), rows[r][0]);
+        for (int c = 1; c < 7; ++c)
+            m_grid.SetItemText(static_cast<int>(r), c, rows[r][static_cast<size_t>(c)]);
+    }
+    ASSERT_TRUE(m_grid.SetColumnTypes(types, 7));
+    ASSERT_TRUE(m_grid.SetReferenceTime("06:00"));
+    m_grid.SetOptionByte(1);
+    for (bool shared : {false, true})
+    {
+        auto dataOf = [shared](const std::string& name) -> DWORD_PTR {
+            return shared ? (name < "r05" ? 0 : 5) : 100 + static_cast<DWORD_PTR>(std::stoi(name.substr(1)));
+        };
+        for (int r = 0; r < m_grid.GetItemCount(); ++r)
+            m_grid.SetItemData(r, dataOf(static_cast<LPCSTR>(m_grid.GetItemText(r, 0))));
+        for (int column = 1; column < 7; ++column)
+            for (bool ascending : {true, false})
+            {
+                // Each sort starts from the last one's order: the reference sorts the rows as they stand.
+                auto standing = [&] {
+                    std::vector<std::vector<const char*>> standingRows;
+                    for (const std::string& name : Column(0))
+                        standingRows.push_back(rows[static_cast<size_t>(std::stoi(name.substr(1)))]);
+                    return standingRows;
+                };
+                auto before = standing();
+                ClickHeader(column);
+                if ((m_grid.m_ascending != 0) != ascending)
+                {
+                    before = standing();
+                    ClickHeader(column);
+                }
+                const std::string label = std::string(1, static_cast<char>(types[column])) +
+                                          (ascending ? " ascending" : " descending") + (shared ? ", shared data" : "");
+                EXPECT_EQ(ListSortedNames(m_host, before, column, static_cast<char>(types[column]), ascending,
+                                          "06:00"),
+                          Column(0))
+                    << label;
+                for (int r = 0; r < m_grid.GetItemCount(); ++r)
+                    EXPECT_EQ(dataOf(static_cast<LPCSTR>(m_grid.GetItemText(r, 0))), m_grid.GetItemData(r)) << label;
+            }
+    }
+}
+
+// A text longer than the sort's first read is compared whole, and an owner that deletes a row while it
+// hears of the sort's keys leaves no row with a key of the sort's for its data.
+TEST_F(ListGridTest, LongTextsSortWholeAndAnOwnerChangingTheRowsGetsItsDataBack)
+{
+    const BYTE types[] = {'0', '2', '0', '6'};
+    ASSERT_TRUE(m_grid.SetColumnTypes(types, 4));
+    m_grid.SetOptionByte(1);
+    const std::string common(300, 'x');
+    m_grid.SetItemText(0, 2, (common + "b").c_str());
+    m_grid.SetItemText(1, 2, (common + "c").c_str());
+    m_grid.SetItemText(2, 2, (common + "a").c_str());
+    ClickHeader(2);
+    EXPECT_EQ((std::vector<std::string>{"c", "b", "a"}), Column(0)) << "by the texts' last letters";
+
+    m_grid.DeleteAllItems();
+    char name[16];
+    for (int row = 0; row < 40; ++row)
+    {
+        std::snprintf(name, sizeof name, "r%02d", 39 - row);
+        m_grid.InsertItem(row, name);
+        m_grid.SetItemData(row, row < 20 ? 0 : 5);
+    }
+    m_host.m_rowToDeleteOnChange = 39;
+    ClickHeader(0);
+    ASSERT_EQ(-1, m_host.m_rowToDeleteOnChange) << "the owner heard of a change";
+    ASSERT_EQ(39, m_grid.GetItemCount());
+    for (int row = 0; row < m_grid.GetItemCount(); ++row)
+    {
+        const DWORD_PTR data = m_grid.GetItemData(row);
+        EXPECT_TRUE(data == 0 || data == 5) << "row " << row << " keeps " << data;
+    }
 }
 
 TEST_F(ListGridTest, SortingStaysOffUntilSwitchedOnAndBadTypeTablesAreRefused)
