@@ -155,6 +155,11 @@ void KindBlockBytes(ExpectedBytes& bytes, const KindBlock& kind)
 }
 } // namespace
 
+std::vector<TrendChannel> TwoTrendChannels()
+{
+    return {{1, 4, 3, 2}, {2, 5, 9, 4}};
+}
+
 std::string ActionTailBytes(const ActionTail& tail)
 {
     ExpectedBytes bytes;
