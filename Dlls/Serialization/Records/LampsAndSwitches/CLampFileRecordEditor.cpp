@@ -158,6 +158,9 @@ void CLampFileRecord::FontFromEditor(LampRecord& lamp)
         RecordLabelSteps::MessageTextFontKind(m_Label.m_FontNumber);
     }
     m_LabelFontValid = LampFields::BitmapMode(lamp) == 1 ? 1 : 0;
+    // labels stored with their bitmaps are marked by the font kind a load reads them by
+    if (m_LabelFontValid == 1 && !fromMessages)
+        m_Label.m_FontNumber = RecordLabelSteps::SystemFontKind();
     ScalesFromEditor(lamp, RecordLabelSteps::IsVariableHeightFont(describedKind, Series()));
     m_Label.m_AlignmentBits = RecordLabelSteps::AlignmentBits(static_cast<int>(LampFields::HorizontalAlignment(lamp)),
                                                               static_cast<int>(LampFields::VerticalAlignment(lamp)));
