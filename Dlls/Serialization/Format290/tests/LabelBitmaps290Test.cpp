@@ -1,8 +1,9 @@
 // A 2.90 bit button and lamp whose labels are stored with rendered bitmaps, read from bytes built field
 // by field: the editor gets each label's font (description, face name, bitmap size and byte count,
 // spacings, sign-extended), the greater bitmap size and the flag of labels in such a font, but no bitmap
-// bytes; a save from that editor record stores each label's font block, text and face name again; a cut
-// or damaged label block fails the load with the archive's error.
+// bytes; a save from that editor record stores each label's font block, text and face name again (and
+// none for labels from messages, stored empty); a cut or damaged label block fails the load with the
+// archive's error.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "Records/PartBases/CFileRecord.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace LabelBitmaps290Test
@@ -142,6 +144,31 @@ TEST(LabelBitmaps290, ASaveFromTheEditorRecordStoresEachLabelsFontAgain)
         back->ToEditorObject(*reread);
         EXPECT_EQ(1u, LabelsOf(*reread).fontFlag) << part.typeCode;
         EXPECT_STREQ(kSecondLabel.faceName.c_str(), LabelsOf(*reread).secondFont.m_LogFont.lfFaceName);
+    }
+}
+
+// Labels from message numbers are stored empty under the model's message font kind: a save of such an
+// editor record in a font of its own stores no bitmaps, so that its load reads the record it wrote.
+TEST(LabelBitmaps290, LabelsFromMessagesAreStoredWithoutBitmapsAndReadBackWhole)
+{
+    RecordKindServices services;
+    for (const golden410::PartGolden& part : Goldens())
+    {
+        const std::unique_ptr<CFileRecord> record = Loaded(part);
+        std::unique_ptr<ScreenObjectRecord> editor(ser290::kMivo290Profile.records.makeEditorRecord(part.typeCode));
+        record->ToEditorObject(*editor);
+        static_cast<PartsRecord&>(*editor).MessageTextFlag() = 1;
+        const std::unique_ptr<CFileRecord> saved = MadeRecord(part.typeCode);
+        saved->FromEditorObject(*editor);
+        const std::string bytes = Stored(*saved);
+        EXPECT_EQ(std::string::npos, bytes.find(golden290::SectionAfterBitmap(kFirstLabel))) << part.typeCode;
+        const std::unique_ptr<CFileRecord> back = MadeRecord(part.typeCode);
+        ASSERT_FALSE(ArchiveLoadFails(bytes, [&](CArchive& ar) { back->Serialize(ar); })) << part.typeCode;
+        EXPECT_EQ(bytes.size(), back->GetRecordSize()) << part.typeCode;
+        std::unique_ptr<ScreenObjectRecord> reread(ser290::kMivo290Profile.records.makeEditorRecord(part.typeCode));
+        back->ToEditorObject(*reread);
+        EXPECT_EQ(0u, LabelsOf(*reread).fontFlag) << part.typeCode;
+        EXPECT_EQ(1u, static_cast<PartsRecord&>(*reread).MessageTextFlag()) << part.typeCode;
     }
 }
 

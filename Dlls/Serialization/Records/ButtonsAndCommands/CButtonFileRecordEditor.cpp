@@ -158,8 +158,9 @@ void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
     labels.m_Colour1 = ColourNumberOf(button.m_ButtonColour);
     labels.m_Colour2 = ColourNumberOf(button.m_OnStateColour);
     labels.m_TextSource = ButtonEditorFields::TextSource(button) == 1 ? 1 : 0;
-    // labels in a font of their own are stored with their bitmaps, which the font kind marks
-    m_LabelFontValid = button.WindowsFontFlag() == 1 ? 1 : 0;
+    // Labels in a font of their own are stored with their bitmaps, which the font kind marks. Labels from
+    // messages are stored empty under the kind of the model's message texts, so no bitmaps follow them.
+    m_LabelFontValid = button.WindowsFontFlag() == 1 && labels.m_TextSource != 1 ? 1 : 0;
     const PanelFontDescription font = LabelFontFromEditor(button);
     ScalesFromEditor(button);
     labels.m_AlignmentBits = AlignmentBits(static_cast<int>(ButtonEditorFields::HorizontalAlignment(button)),
