@@ -10,7 +10,9 @@
 //   back to the editor when it is read, with the device manager's handle of the address it names; a
 //   stored text the script manager refuses is rebuilt from its code by the trigger-condition library;
 // - the generated screens' refused expressions give the editor their rebuilt texts, with the addresses
-//   of a rebuilt text the script manager takes and none of one it refuses again.
+//   of a rebuilt text the script manager takes and none of one it refuses again;
+// - a button's and a lamp's labels stored with bitmaps in the font manager's current font kind give the
+//   editor their fonts, which a save stores again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "Goldens270.h"
 #include "InstallationFolder.h"
 #include "InstalledDesigns290.h"
+#include "LabelBitmapGoldens290.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "OperationParts270Goldens.h"
@@ -36,6 +39,7 @@
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
@@ -525,6 +529,73 @@ TEST_F(InstalledManagers290, ARefusedExpressionIsRebuiltFromItsCodeAndNamesAddre
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(&screen));
     }
 }
+// How often a text stands in the bytes.
+size_t CountOf(const std::string& bytes, const std::string& text)
+{
+    size_t count = 0;
+    for (size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1))
+        ++count;
+    return count;
+}
+
+// A label font as the editor holds it: the face name, the height and the spacings, and with the bitmap the
+// size and byte count of the bitmap read (a save renders its own in this machine's fonts); against the
+// label the golden stores.
+std::string FontText(const FontRecord& font, bool withBitmap)
+{
+    std::string text = std::string(font.m_LogFont.lfFaceName) + " " + std::to_string(font.m_LogFont.lfHeight) +
+                       " " + std::to_string(font.m_CharacterSpacing) + " " + std::to_string(font.m_LineSpacing);
+    if (withBitmap)
+        text += " " + std::to_string(font.m_FontSize.cx) + "x" + std::to_string(font.m_FontSize.cy) + " " +
+                std::to_string(font.m_BitmapSize);
+    return text;
+}
+
+std::string FontText(const golden290::StoredLabel& label, bool withBitmap)
+{
+    std::string text = label.faceName + " " + std::to_string(label.fontHeight) + " " +
+                       std::to_string(label.characterSpacing) + " " + std::to_string(label.lineSpacing);
+    if (withBitmap)
+        text += " " + std::to_string(label.width) + "x" + std::to_string(label.height) + " " +
+                std::to_string(golden290::BitmapByteCount(label.width, label.height));
+    return text;
+}
+
+template <typename Record>
+void ExpectLabelFonts(const ScreenFileRequest& screen, int object, const char* kind, bool withBitmap = true)
+{
+    Record record;
+    ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, screen.m_Objects.GetObjectReference(object),
+                         reinterpret_cast<LPARAM>(&record)),
+              1)
+        << kind;
+    EXPECT_EQ(record.SystemFontFlag(), 1u) << kind;
+    EXPECT_EQ(FontText(record.m_Font, withBitmap), FontText(golden290::kFirstLabel, withBitmap)) << kind;
+    EXPECT_EQ(FontText(record.m_SecondFont, withBitmap), FontText(golden290::kSecondLabel, withBitmap)) << kind;
+}
+
+// The font manager names its current font kind 9 on reading and on saving, so the labels of that kind
+// are read with their bitmaps; the screen-object library keeps the fonts the blocks name, and a save
+// from its records stores each label's font block, text and face name again.
+TEST_F(InstalledManagers290, LabelsStoredWithBitmapsGiveTheEditorTheirFontsAndAreSavedWithThemAgain)
+{
+    constexpr uint8_t kNamedFontKind = 9;
+    m_services.m_systemFontKind = kNamedFontKind;
+    const std::vector<golden410::PartGolden> parts = {golden290::BitButtonWithLabelBitmaps(kNamedFontKind),
+                                                      golden290::LampWithLabelBitmaps(kNamedFontKind)};
+    ScreenFileRequest screen = Request(kBaseScreen, "labels.scr");
+    ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(), parts)), 1);
+    ASSERT_EQ(screen.m_Objects.GetObjectCount(), 2);
+    ExpectLabelFonts<BitButtonRecord>(screen, 0, "button");
+    ExpectLabelFonts<LampRecord>(screen, 1, "lamp");
+    const std::string saved = Save(screen, "labels-saved.scr");
+    for (const golden290::StoredLabel* label : {&golden290::kFirstLabel, &golden290::kSecondLabel})
+        EXPECT_EQ(CountOf(saved, golden290::SectionAfterBitmap(*label)), 2u) << label->text;
+    ScreenFileRequest back = Request(kBaseScreen, "labels-read.scr");
+    ASSERT_EQ(Load(back, saved), 1) << "the saved labels are read with their bitmaps again";
+    ExpectLabelFonts<BitButtonRecord>(back, 0, "button read back", false);
+    ExpectLabelFonts<LampRecord>(back, 1, "lamp read back", false);
+    for (ScreenFileRequest* request : {&screen, &back})
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(request));
+}
 } // namespace InstalledManagers290Test
-
-

@@ -101,9 +101,9 @@ TEST_P(TextSettings420, AButtonStoresItsGroupScalesAndReadsThemBack)
     ButtonEditorFields::FontHeight(editor) = kFontSize;
     // a button's text is registered when its stored font kind was the system font's
     m_services.m_systemFontKind = c.registeredText ? c.fontType : -1;
+    editor.WindowsFontFlag() = c.registeredText ? 1 : 0;
     Button410 record;
     Tell(record);
-    record.m_LabelFontValid = c.registeredText ? 1 : 0;
     record.FromEditorObject(editor);
     EXPECT_EQ(c.storedSecond, record.m_ButtonLabelBlock.m_VerticalScale);
     EXPECT_EQ(c.storedFirst, record.m_ButtonLabelBlock.m_HorizontalScale);
@@ -127,6 +127,7 @@ TEST_P(TextSettings420, ALampStoresItsGroupScalesAndReadsThemBack)
     editor.WidthScale() = static_cast<uint32_t>(c.first);
     editor.m_TextSize = kFontSize;
     editor.SystemFontFlag() = c.registeredText ? 1 : 0;
+    m_services.m_systemFontKind = c.registeredText ? c.fontType : -1;
     editor.m_OffStateText = "On";
     ser410::CLampFileRecord record;
     Tell(record);

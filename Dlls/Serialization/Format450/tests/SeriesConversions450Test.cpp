@@ -430,8 +430,8 @@ TEST_F(SeriesConversions450, ARenderedButtonLabelKeepsItsScalesOnTheRaskRow)
         button.m_EndPoint = CPoint(40, 20);
         button.m_OffStateText = "Go";
         RenderedLabelOf(button);
+        button.WindowsFontFlag() = 1; // a label of a font the panel lacks
         std::unique_ptr<CBitButtonFileRecord> record = Made<CBitButtonFileRecord>(*profile, TYPE_BIT_BUTTON);
-        record->m_LabelFontValid = 1; // as a loaded label of a font the panel lacks
         record->FromEditorObject(button);
         const bool rask = profile == &kRask;
         EXPECT_EQ(rask ? 2 : 255, record->m_ButtonLabelBlock.m_VerticalScale) << profile->series->name;

@@ -158,6 +158,9 @@ void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
     labels.m_Colour1 = ColourNumberOf(button.m_ButtonColour);
     labels.m_Colour2 = ColourNumberOf(button.m_OnStateColour);
     labels.m_TextSource = ButtonEditorFields::TextSource(button) == 1 ? 1 : 0;
+    // Labels in a font of their own are stored with their bitmaps, which the font kind marks. Labels from
+    // messages are stored empty under the kind of the model's message texts, so no bitmaps follow them.
+    m_LabelFontValid = button.WindowsFontFlag() == 1 && labels.m_TextSource != 1 ? 1 : 0;
     const PanelFontDescription font = LabelFontFromEditor(button);
     ScalesFromEditor(button);
     labels.m_AlignmentBits = AlignmentBits(static_cast<int>(ButtonEditorFields::HorizontalAlignment(button)),
@@ -366,6 +369,7 @@ void CButtonFileRecord::LabelsToEditor(ButtonPartsRecord& button) const
     button.m_OnStateText = m_Label2Text;
     button.m_Font = m_Label1Font;
     button.m_SecondFont = m_Label2Font;
+    button.WindowsFontFlag() = static_cast<uint32_t>(m_LabelFontValid);
     button.m_ButtonSize.cx = std::max(m_Label1BitmapSize[0], m_Label2BitmapSize[0]);
     button.m_ButtonSize.cy = std::max(m_Label1BitmapSize[1], m_Label2BitmapSize[1]);
 }

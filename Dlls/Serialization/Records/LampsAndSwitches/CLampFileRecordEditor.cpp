@@ -157,7 +157,11 @@ void CLampFileRecord::FontFromEditor(LampRecord& lamp)
         m_Label.m_SizeCode = 0;
         RecordLabelSteps::MessageTextFontKind(m_Label.m_FontNumber);
     }
-    m_LabelFontValid = LampFields::BitmapMode(lamp) == 1 ? 1 : 0;
+    // Labels stored with their bitmaps are marked by the font kind a load reads them by. Labels from
+    // messages are stored empty under the kind of the model's message texts, so no bitmaps follow them.
+    m_LabelFontValid = LampFields::BitmapMode(lamp) == 1 && !fromMessages ? 1 : 0;
+    if (m_LabelFontValid == 1)
+        m_Label.m_FontNumber = RecordLabelSteps::SystemFontKind();
     ScalesFromEditor(lamp, RecordLabelSteps::IsVariableHeightFont(describedKind, Series()));
     m_Label.m_AlignmentBits = RecordLabelSteps::AlignmentBits(static_cast<int>(LampFields::HorizontalAlignment(lamp)),
                                                               static_cast<int>(LampFields::VerticalAlignment(lamp)));
