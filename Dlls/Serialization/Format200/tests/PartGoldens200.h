@@ -62,6 +62,9 @@ struct TrendChannel
     uint8_t lineCode;
     uint8_t markCode;
 };
+// The two channels of the generated trend chart; built out of line, where the optimiser cannot take the
+// list's backing array for uninitialised.
+std::vector<TrendChannel> TwoTrendChannels();
 
 struct TrendChart
 {
@@ -76,7 +79,7 @@ struct TrendChart
     uint32_t upper = 0xFFFFFFF0u;
     uint8_t threeAddresses = 1;
     std::array<Address, 3> addresses = {{{1, 255, 11}, {2, 255, 22}, {3, 255, 33}}};
-    std::vector<TrendChannel> channels = {{1, 4, 3, 2}, {2, 5, 9, 4}};
+    std::vector<TrendChannel> channels = TwoTrendChannels();
     uint16_t width = 200;
     uint16_t height = 100;
     uint16_t designNumber = 12;
