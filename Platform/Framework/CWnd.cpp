@@ -1,4 +1,5 @@
 #include "CWnd.h"
+#include "ComponentMessage.h"
 #include "CException.h"
 #include "CWinApp.h"
 #include "CommonControls.h"
@@ -15,12 +16,19 @@ namespace
 {
 const char kDefaultClassName[] = "VQFrameworkWnd";
 
+// Each window's object, and the thread the window belongs to (it never changes).
+struct PermanentEntry
+{
+    CWnd* wnd;
+    DWORD threadId;
+};
+
 // Windows of every library and thread, so a message finds its object wherever it was made.
 // Never freed: windows may still be destroyed while the process shuts down.
 struct PermanentMap
 {
     SRWLOCK lock = SRWLOCK_INIT;
-    std::unordered_map<HWND, CWnd*> windows;
+    std::unordered_map<HWND, PermanentEntry> windows;
 };
 
 PermanentMap& Permanent()
@@ -219,7 +227,7 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd)
     PermanentMap& map = Permanent();
     AcquireSRWLockShared(&map.lock);
     auto found = map.windows.find(hWnd);
-    CWnd* pWnd = found != map.windows.end() ? found->second : nullptr;
+    CWnd* pWnd = found != map.windows.end() ? found->second.wnd : nullptr;
     ReleaseSRWLockShared(&map.lock);
     return pWnd;
 }
@@ -261,7 +269,8 @@ BOOL CWnd::Attach(HWND hWndNew)
         return FALSE;
     PermanentMap& map = Permanent();
     AcquireSRWLockExclusive(&map.lock);
-    bool inserted = map.windows.emplace(hWndNew, this).second;
+    const PermanentEntry entry = {this, ::GetWindowThreadProcessId(hWndNew, nullptr)};
+    bool inserted = map.windows.emplace(hWndNew, entry).second;
     ReleaseSRWLockExclusive(&map.lock);
     if (inserted)
         m_hWnd = hWndNew;
@@ -276,7 +285,7 @@ HWND CWnd::Detach()
         PermanentMap& map = Permanent();
         AcquireSRWLockExclusive(&map.lock);
         auto found = map.windows.find(hWnd);
-        if (found != map.windows.end() && found->second == this)
+        if (found != map.windows.end() && found->second.wnd == this)
             map.windows.erase(found);
         ReleaseSRWLockExclusive(&map.lock);
     }
@@ -649,4 +658,32 @@ void CWnd::OnHScroll(UINT, UINT, CWnd*)
 void CWnd::OnWindowPosChanging(WINDOWPOS*)
 {
     Default();
+}
+
+namespace
+{
+// Whether the window has an object of the framework and belongs to the given thread.
+bool IsFrameworkWindowOfThread(HWND hWnd, DWORD threadId)
+{
+    PermanentMap& map = Permanent();
+    AcquireSRWLockShared(&map.lock);
+    auto found = map.windows.find(hWnd);
+    const bool ours = found != map.windows.end() && found->second.threadId == threadId;
+    ReleaseSRWLockShared(&map.lock);
+    return ours;
+}
+} // namespace
+
+// The system's call of a window procedure on the sender's own thread costs more than most handlers it
+// reaches (into the system and back for every message, several calls each way). A window of another
+// thread still gets the system's call, which hands the message over to that thread, and so do the
+// system's own messages, which hooks may watch. The framework keeps AfxWndProc in front of every window
+// it attaches, so the call here is the one the system would make; the libraries' service windows, which
+// these messages go to, are not subclassed by anyone else.
+LRESULT SendComponentMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message >= WM_USER && message < 0xC000 && hWnd != nullptr &&
+        IsFrameworkWindowOfThread(hWnd, ::GetCurrentThreadId()))
+        return CWnd::AfxWndProc(hWnd, message, wParam, lParam);
+    return ::SendMessageA(hWnd, message, wParam, lParam);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ComponentMessage.h"
 #include "ModuleSlotTable.h"
 #include "SlotTableView.h"
 
@@ -50,7 +51,7 @@ LRESULT SendToSlot(int slot, UINT message, WPARAM wParam, LPARAM lParam)
     HWND window = GetSlotWindow(slot);
     if (window == nullptr)
         return 0;
-    return SendMessageA(window, message, wParam, lParam);
+    return SendComponentMessage(window, message, wParam, lParam);
 }
 
 BOOL PostToSlot(int slot, UINT message, WPARAM wParam, LPARAM lParam)

@@ -39,6 +39,11 @@ std::string TimerBytes(const Timer& timer)
     return bytes.Bytes();
 }
 
+std::vector<TrendChannel> TwoTrendChannels()
+{
+    return {{1, 4, 3, 2}, {2, 5, 9, 4}};
+}
+
 std::string TrendChartBytes(const TrendChart& chart)
 {
     ExpectedBytes bytes;
@@ -154,11 +159,6 @@ void KindBlockBytes(ExpectedBytes& bytes, const KindBlock& kind)
     bytes.Raw(comment);
 }
 } // namespace
-
-std::vector<TrendChannel> TwoTrendChannels()
-{
-    return {{1, 4, 3, 2}, {2, 5, 9, 4}};
-}
 
 std::string ActionTailBytes(const ActionTail& tail)
 {
