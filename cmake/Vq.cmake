@@ -293,6 +293,14 @@ function(vq_test_lock program)
   set_property(TEST ${tests} APPEND PROPERTY RESOURCE_LOCK ${ARGN})
 endfunction()
 
+# vq_test_own_installation(<program>): each of its CTest tests runs on an installation folder of its own
+# (scripts/wine-run), for a program that adds files to the installation, checks it for leftovers or
+# hides one of its libraries: such programs then run beside each other instead of one at a time.
+function(vq_test_own_installation program)
+  get_target_property(tests ${program} VQ_TESTS)
+  set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT VQ_OWN_INSTALLATION=1)
+endfunction()
+
 # vq_test_needs_focus(<program>): its tests need the keyboard focus, so each of its CTest tests runs
 # on a display, Wine prefix and wineserver of its own (scripts/wine-run), beside the others. They are
 # the long ones: they start first.
