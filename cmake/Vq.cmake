@@ -258,7 +258,9 @@ endfunction()
 # One GoogleTest program per component, run by CTest under Wine (the toolchain's emulator).
 # Test programs and their helper libraries live in build/tests, never in the installation folder.
 # A program with SHARDS runs as n CTest tests, each a GoogleTest shard of it, so that a large program
-# runs in parallel like the others and no one process runs long alone.
+# runs in parallel like the others and no one process runs long alone. Its shards start before the
+# programs that are not split (a run without CTest's times of an earlier one, as a clean clone's, goes
+# by COST): started last, a long program would run on alone at the end of the run.
 function(vq_test name)
   cmake_parse_arguments(ARG "NO_MAIN" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -279,7 +281,7 @@ function(vq_test name)
   set(tests)
   foreach(shard RANGE ${last})
     add_test(NAME ${name}-${shard} COMMAND ${name} WORKING_DIRECTORY ${VQ_TEST_BIN})
-    set_tests_properties(${name}-${shard} PROPERTIES TIMEOUT 300
+    set_tests_properties(${name}-${shard} PROPERTIES TIMEOUT 300 COST 50
                          ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
     list(APPEND tests ${name}-${shard})
   endforeach()
