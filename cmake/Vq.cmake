@@ -289,10 +289,12 @@ function(vq_test name)
 endfunction()
 
 # vq_test_lock(<program> <lock>...): the CTest tests of a test program (each shard) hold the resource
-# locks, so that no two tests that use one shared resource run at once.
+# locks, so that no two tests that use one shared resource run at once. Tests that run one after another
+# are the run's longest chain: they start first (a program that needs the focus then takes its COST).
 function(vq_test_lock program)
   get_target_property(tests ${program} VQ_TESTS)
   set_property(TEST ${tests} APPEND PROPERTY RESOURCE_LOCK ${ARGN})
+  set_property(TEST ${tests} PROPERTY COST 200)
 endfunction()
 
 # vq_test_own_installation(<program>): each of its CTest tests runs on an installation folder of its own
