@@ -78,37 +78,73 @@ endfunction()
 
 # The target's C++ sources in unity batches of at most VQ_UNITY_BATCH files, of which no two declare one
 # file-local name (cmake/unity_groups.py); a file that changes the files after it comes last in its
-# batch, so the target's sources take the order of the batches (the other sources keep theirs, first).
-# The batches are made when the build is configured: a file that comes to declare a name another file
-# of its batch has needs a new configure (touch the folder's CMakeLists.txt) or a name of its own.
+# batch, so the target's sources take the order of the batches (the other sources keep theirs, first;
+# sources added to the target later follow, outside the batches). The batches are made when the build
+# is configured: a file that comes to declare a name another file of its batch has needs a new configure
+# (touch the folder's CMakeLists.txt) or a name of its own. The sources are listed here and batched at
+# the end of the configure (vq_apply_unity_batches), every target in one run of the script.
 function(vq_unity_batches target)
   get_target_property(sources ${target} SOURCES)
   set(listing "")
-  set(ordered)
+  set(kept)
   foreach(source ${sources})
     get_filename_component(source ${source} ABSOLUTE)
     string(APPEND listing "${source}\n")
     if(NOT source MATCHES "\\.(cpp|cxx|cc)$")
-      list(APPEND ordered ${source})
+      list(APPEND kept ${source})
     endif()
   endforeach()
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.unity-sources)
   file(WRITE ${list_file} "${listing}")
-  execute_process(COMMAND python3 ${CMAKE_SOURCE_DIR}/cmake/unity_groups.py ${VQ_UNITY_BATCH} ${list_file}
+  list(LENGTH sources listed)
+  set_target_properties(${target} PROPERTIES VQ_UNITY_LIST ${list_file} VQ_UNITY_LISTED ${listed}
+                        VQ_UNITY_KEPT "${kept}" UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  set_property(GLOBAL APPEND PROPERTY VQ_UNITY_TARGETS ${target})
+endfunction()
+
+# Batches the sources of every target vq_unity_batches listed: one run of the script reads each shared
+# header once, where a run a target read them all again (most of a configure's time).
+function(vq_apply_unity_batches)
+  get_property(targets GLOBAL PROPERTY VQ_UNITY_TARGETS)
+  if(NOT targets)
+    return()
+  endif()
+  set(list_files)
+  foreach(target ${targets})
+    get_target_property(list_file ${target} VQ_UNITY_LIST)
+    list(APPEND list_files ${list_file})
+  endforeach()
+  execute_process(COMMAND python3 ${CMAKE_SOURCE_DIR}/cmake/unity_groups.py ${VQ_UNITY_BATCH} ${list_files}
                   OUTPUT_VARIABLE batches RESULT_VARIABLE failed)
   if(failed)
-    message(FATAL_ERROR "unity batches of ${target} failed")
+    message(FATAL_ERROR "unity batches failed")
   endif()
   string(REPLACE "\n" ";" batches "${batches}")
   foreach(line ${batches})
-    if(line MATCHES "^([0-9]+)\\|(.*)$")
-      set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES UNITY_GROUP ${target}_${CMAKE_MATCH_1})
-      list(APPEND ordered ${CMAKE_MATCH_2})
+    if(line MATCHES "^([0-9]+)\\|([0-9]+)\\|(.*)$")
+      list(GET targets ${CMAKE_MATCH_1} target)
+      set_source_files_properties(${CMAKE_MATCH_3} TARGET_DIRECTORY ${target}
+                                  PROPERTIES UNITY_GROUP ${target}_${CMAKE_MATCH_2})
+      list(APPEND batched_${target} ${CMAKE_MATCH_3})
     endif()
   endforeach()
-  set_property(TARGET ${target} PROPERTY SOURCES ${ordered})
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  foreach(target ${targets})
+    get_target_property(kept ${target} VQ_UNITY_KEPT)
+    get_target_property(listed ${target} VQ_UNITY_LISTED)
+    get_target_property(sources ${target} SOURCES)
+    list(LENGTH sources count)
+    set(added)
+    if(count GREATER listed)
+      list(SUBLIST sources ${listed} -1 added)
+    endif()
+    set(ordered ${batched_${target}} ${added})
+    if(kept)
+      list(PREPEND ordered ${kept})
+    endif()
+    set_property(TARGET ${target} PROPERTY SOURCES ${ordered})
+  endforeach()
 endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL vq_apply_unity_batches)
 
 # vq_fast_build(<target> [TESTS] [OWN_PCH]): unity batches and the shared precompiled headers (those of
 # the test programs with TESTS; compiled for the target alone with OWN_PCH, where its own definitions
@@ -222,7 +258,9 @@ endfunction()
 # One GoogleTest program per component, run by CTest under Wine (the toolchain's emulator).
 # Test programs and their helper libraries live in build/tests, never in the installation folder.
 # A program with SHARDS runs as n CTest tests, each a GoogleTest shard of it, so that a large program
-# runs in parallel like the others and no one process runs long alone.
+# runs in parallel like the others and no one process runs long alone. Its shards start before the
+# programs that are not split (a run without CTest's times of an earlier one, as a clean clone's, goes
+# by COST): started last, a long program would run on alone at the end of the run.
 function(vq_test name)
   cmake_parse_arguments(ARG "NO_MAIN" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -243,7 +281,7 @@ function(vq_test name)
   set(tests)
   foreach(shard RANGE ${last})
     add_test(NAME ${name}-${shard} COMMAND ${name} WORKING_DIRECTORY ${VQ_TEST_BIN})
-    set_tests_properties(${name}-${shard} PROPERTIES TIMEOUT 300
+    set_tests_properties(${name}-${shard} PROPERTIES TIMEOUT 300 COST 50
                          ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
     list(APPEND tests ${name}-${shard})
   endforeach()
@@ -251,10 +289,20 @@ function(vq_test name)
 endfunction()
 
 # vq_test_lock(<program> <lock>...): the CTest tests of a test program (each shard) hold the resource
-# locks, so that no two tests that use one shared resource run at once.
+# locks, so that no two tests that use one shared resource run at once. Tests that run one after another
+# are the run's longest chain: they start first (a program that needs the focus then takes its COST).
 function(vq_test_lock program)
   get_target_property(tests ${program} VQ_TESTS)
   set_property(TEST ${tests} APPEND PROPERTY RESOURCE_LOCK ${ARGN})
+  set_property(TEST ${tests} PROPERTY COST 200)
+endfunction()
+
+# vq_test_own_installation(<program>): each of its CTest tests runs on an installation folder of its own
+# (scripts/wine-run), for a program that adds files to the installation, checks it for leftovers or
+# hides one of its libraries: such programs then run beside each other instead of one at a time.
+function(vq_test_own_installation program)
+  get_target_property(tests ${program} VQ_TESTS)
+  set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT VQ_OWN_INSTALLATION=1)
 endfunction()
 
 # vq_test_needs_focus(<program>): its tests need the keyboard focus, so each of its CTest tests runs

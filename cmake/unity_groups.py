@@ -7,8 +7,12 @@ whose own text changes the files after it (a using-directive, a macro it leaves 
 packing pragma) comes last in its batch, so that nothing follows it: one such file a batch, or several
 whose only such lines are one set of using-directives at file scope (each brings in what the others
 bring in anyway). A batch holds at most <size> files.
-  unity_groups.py <size> <list file>     prints "<batch>|<source>" a line, in the order the target's
-                                         sources take (each batch's files in the order they meet)"""
+  unity_groups.py <size> <list file>...  prints "<list>|<batch>|<source>" a line, <list> the number of
+                                         the target's list file among the arguments (from 0), in the
+                                         order the target's sources take (each batch's files in the
+                                         order they meet)
+One run batches the sources of every target: a file is read once, however many targets compile it or
+include it (a run a target read the shared headers again, some 0.2 s each)."""
 import os
 import re
 import sys
@@ -181,21 +185,37 @@ class Batch:
         (self.last if file.leaks else self.files).append(file)
 
 
-def main():
-    size = int(sys.argv[1])
-    with open(sys.argv[2]) as listing:
-        sources = [line.strip() for line in listing if line.strip().endswith(('.cpp', '.cxx', '.cc'))]
+SOURCES = {}
+
+
+def source_of(path):
+    """What a file declares and includes, read once for every target that compiles it."""
+    if path not in SOURCES:
+        SOURCES[path] = Source(path)
+    return SOURCES[path]
+
+
+def batches_of(sources, size):
     batches = []
     for source in sources:
-        file = Source(source)
+        file = source_of(source)
         batch = next((b for b in batches if b.takes(file, size)), None)
         if batch is None:
             batch = Batch()
             batches.append(batch)
         batch.add(file)
-    for number, batch in enumerate(batches):
-        for file in batch.files + batch.last:
-            print('%d|%s' % (number, file.path))
+    return batches
+
+
+def main():
+    size = int(sys.argv[1])
+    lines = []
+    for target, list_file in enumerate(sys.argv[2:]):
+        with open(list_file) as listing:
+            sources = [line.strip() for line in listing if line.strip().endswith(('.cpp', '.cxx', '.cc'))]
+        for number, batch in enumerate(batches_of(sources, size)):
+            lines.extend('%d|%d|%s' % (target, number, file.path) for file in batch.files + batch.last)
+    print('\n'.join(lines))
     return 0
 
 

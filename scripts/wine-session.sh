@@ -19,6 +19,7 @@ stop_session() {
     wait "$pid" 2>/dev/null || true
   done
   [ -n "${own_prefix_dir:-}" ] && rm -rf "$own_prefix_dir"
+  [ -n "${own_installation_dir:-}" ] && rm -rf "$own_installation_dir"
   return 0
 }
 trap stop_session EXIT
@@ -95,6 +96,22 @@ use_own_prefix() {
     -exec sh -c 'cp --remove-destination "$0" "$0.copy" && mv "$0.copy" "$0"' {} \;
   tar -C "$from/drive_c" --exclude=./windows --exclude='./users/*/Temp/*' -cf - . | tar -C "$to/drive_c" -xf -
   export WINEPREFIX=$to
+}
+
+# A program that adds files to the installation folder, checks it for leftovers or hides one of its
+# libraries gets an installation of its own, so that such programs run beside each other: a copy of
+# the build's installation folder in which the libraries and programs are hard links (only read and
+# loaded; one a test hides is moved, never written) and every other file, the settings files among
+# them, a copy. The test programs find it through VQ_INSTALLATION_FOLDER (Testing/InstallationFolder).
+use_own_installation() {
+  local from=$1
+  own_installation_dir=$(mktemp -d "$build/own-dist.XXXXXX")
+  local to=$own_installation_dir
+  cp -al "$from/." "$to/"
+  find "$to" -type f ! -iname '*.dll' ! -iname '*.exe' \
+    -exec sh -c 'for f; do cp --remove-destination "$f" "$f.copy" && mv "$f.copy" "$f"; done' sh {} +
+  local windows="Z:$to\\"
+  export VQ_INSTALLATION_FOLDER="${windows//\//\\}"
 }
 
 # The persistent server keeps Wine's own background processes (services, the desktop) alive for

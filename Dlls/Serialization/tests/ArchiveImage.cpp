@@ -2,27 +2,36 @@
 
 #include "CArchive.h"
 #include "CArchiveException.h"
-#include "TempFolder.h"
+#include "CSharedFile.h"
+
+namespace
+{
+// A stored image grows by this step: one reallocation for most records, few for a whole project file.
+constexpr UINT kStoreGrowth = 64 * 1024;
+} // namespace
 
 namespace ArchiveImage
 {
 std::string Store(const std::function<void(CArchive&)>& serialize)
 {
-    TempFolder folder;
-    const std::string path = folder.File("image.bin");
+    CSharedFile file(GMEM_MOVEABLE, kStoreGrowth);
     {
-        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
         CArchive archive(&file, CArchive::store);
         serialize(archive);
     }
-    return TempFolder::Read(path);
+    std::string bytes(file.GetLength(), '\0');
+    file.SeekToBegin();
+    if (!bytes.empty())
+        bytes.resize(file.Read(&bytes[0], static_cast<UINT>(bytes.size())));
+    return bytes;
 }
 
 void Load(const std::string& bytes, const std::function<void(CArchive&)>& serialize)
 {
-    TempFolder folder;
-    const std::string path = folder.Write("image.bin", bytes);
-    CFile file(path.c_str(), CFile::modeRead);
+    // Grown once, to the image's size.
+    CSharedFile file(GMEM_MOVEABLE, bytes.empty() ? 1 : static_cast<UINT>(bytes.size()));
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.SeekToBegin();
     CArchive archive(&file, CArchive::load);
     serialize(archive);
 }
