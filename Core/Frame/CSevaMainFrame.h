@@ -210,6 +210,9 @@ private:
     CTabbedViewBar m_tabbedViewBar;
     CBCGPBaseRibbonElement* m_xPane = nullptr;
     CBCGPBaseRibbonElement* m_yPane = nullptr;
+    // The pointer's last position in panel dots, shown in the position panes at the next idle time.
+    int32_t m_pendingPosition[2] = {0, 0};
+    bool m_positionPending = false;
     CBCGPBaseRibbonElement* m_modelPane = nullptr;
     CBCGPBaseRibbonElement* m_protocolPane = nullptr;
     CBCGPRibbonComboBox* m_securityGroupList = nullptr;
@@ -281,6 +284,8 @@ protected:
     afx_msg LRESULT OnSelectTool(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnShowPosition(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIdleUpdate(WPARAM wParam, LPARAM lParam);
+    void ShowPendingPosition();
     afx_msg LRESULT OnBroadcastToViews(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnShowStatus(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefreshScreenList(WPARAM wParam, LPARAM lParam);

@@ -164,26 +164,46 @@ LRESULT CSevaMainFrame::OnGetScreenSize(WPARAM wParam, LPARAM lParam)
     return child != nullptr ? ::SendMessageA(child->GetSafeHwnd(), WM_CORE_FRAME_GET_SCREEN_SIZE, wParam, lParam) : 0;
 }
 
+// Every mouse move over a screen sends its position: the panes show the last one when the program
+// next waits for input, as the commands' states are brought up to date, not once a move. A refresh
+// (no position) shows it at once.
 LRESULT CSevaMainFrame::OnShowPosition(WPARAM, LPARAM lParam)
 {
     const auto* position = reinterpret_cast<const int32_t*>(lParam);
     if (position == nullptr)
     {
+        ShowPendingPosition();
         UpdateWindow();
         return 1;
     }
+    m_pendingPosition[0] = position[0];
+    m_pendingPosition[1] = position[1];
+    m_positionPending = true;
+    return 1;
+}
+
+LRESULT CSevaMainFrame::OnIdleUpdate(WPARAM wParam, LPARAM lParam)
+{
+    ShowPendingPosition();
+    return CVQMainFrame::OnIdleUpdateCmdUI(wParam, lParam);
+}
+
+void CSevaMainFrame::ShowPendingPosition()
+{
+    if (!m_positionPending)
+        return;
+    m_positionPending = false;
     CString label;
     CString text;
     FetchMessageText(TXT_MSG_POSITION_X_LABEL, label);
-    // Both panes change on nearly every mouse move: they are drawn again together.
+    // Both panes change together: they are drawn again together.
     m_wndStatusBar.BeginJoinedInvalidation();
-    text.Format("%s%ld\n", static_cast<LPCSTR>(label), static_cast<long>(position[0]));
+    text.Format("%s%ld\n", static_cast<LPCSTR>(label), static_cast<long>(m_pendingPosition[0]));
     SetPositionText(m_xPane, text);
     FetchMessageText(TXT_MSG_POSITION_Y_LABEL, label);
-    text.Format("%s%ld\n", static_cast<LPCSTR>(label), static_cast<long>(position[1]));
+    text.Format("%s%ld\n", static_cast<LPCSTR>(label), static_cast<long>(m_pendingPosition[1]));
     SetPositionText(m_yPane, text);
     m_wndStatusBar.EndJoinedInvalidation();
-    return 1;
 }
 
 // The project manager sends its status record under this number: the frame shows the status, the

@@ -9,6 +9,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "MessageParam.h"
 #include "Panes/CScreenEntitiesTextView.h"
+#include "Panes/ListDrawingPause.h"
 #include "Panes/ObjectListRebuild.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Screens/CScreenDocBase.h"
@@ -40,8 +41,9 @@ CString OrSpace(const CString& text)
 }
 } // namespace
 
-ObjectListRebuild::ObjectListRebuild(CScreenEntitiesTextView& view, CScreenDocBase& document)
-    : m_view(view), m_objects(*document.GetObjectList())
+ObjectListRebuild::ObjectListRebuild(CScreenEntitiesTextView& view, CScreenDocBase& document,
+                                     ListDrawingPause& pause)
+    : m_view(view), m_pause(pause), m_objects(*document.GetObjectList())
 {
     int32_t online = 0;
     SendToSlot(SLOT_ONLINE, WM_ONLINE_IS_ACTIVE, 0, Ptr(online));
@@ -66,7 +68,11 @@ void ObjectListRebuild::Run()
     if (m_view.ShowsParts())
         ProduceSection(1);
     MarkSpecialFontCells();
-    m_view.DeleteRowsFrom(m_row);
+    if (m_row < m_view.m_list.GetItemCount())
+    {
+        m_pause.Hold();
+        m_view.DeleteRowsFrom(m_row);
+    }
 }
 
 // (the list's references are gathered once: a lookup per row would grow with the square of the rows)
@@ -84,7 +90,10 @@ void ObjectListRebuild::RemoveVanishedRows()
     {
         const ObjectListRow* record = m_view.RowRecord(row);
         if (record != nullptr && held.count(record->reference) == 0)
+        {
+            m_pause.Hold();
             m_view.DeleteRow(row);
+        }
     }
 }
 
@@ -238,10 +247,14 @@ void ObjectListRebuild::WriteRow(const ObjectListRow& contents)
     {
         for (int column = 0; column < columns; ++column)
             if (list.GetItemText(m_row, column).Compare(m_texts[column]) != 0)
+            {
+                m_pause.NoteCellWrite();
                 list.SetItemText(m_row, column, m_texts[column]);
+            }
     }
     else
     {
+        m_pause.Hold();
         list.InsertItem(m_row, m_texts[0]);
         for (int column = 1; column < columns; ++column)
             if (!m_texts[column].IsEmpty())
@@ -283,16 +296,16 @@ void CScreenEntitiesTextView::Rebuild()
     }
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_MODEL_BYTE, 0, Ptr(m_modelByte));
     m_rowEntries.clear();
-    ObjectListRebuild rebuild(*this, *document);
+    ListDrawingPause pause(m_list);
+    ObjectListRebuild rebuild(*this, *document, pause);
     if (!ShowsFigures() && !ShowsParts())
         DeleteAllRows();
     else
     {
-        // Every row written while the list draws would be drawn at once: the list draws once, after.
-        m_list.SetRedraw(FALSE);
+        // The list draws once, after the rows; the cells' fonts may have changed without a write.
         rebuild.Run();
         RestoreSelection();
-        m_list.SetRedraw(TRUE);
+        pause.End();
         m_list.Invalidate(FALSE);
         m_list.EnsureLastSelectedVisible();
     }

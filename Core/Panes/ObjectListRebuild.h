@@ -10,13 +10,15 @@
 
 class CScreenDocBase;
 class CScreenEntitiesTextView;
+class ListDrawingPause;
 class ObjectTextRecord;
 struct ObjectListRow;
 
 class ObjectListRebuild
 {
 public:
-    ObjectListRebuild(CScreenEntitiesTextView& view, CScreenDocBase& document);
+    // Every change to the list is announced to the pause first.
+    ObjectListRebuild(CScreenEntitiesTextView& view, CScreenDocBase& document, ListDrawingPause& pause);
 
     void Run();
     // Whether this rebuild registers what the online values watch (online and the values on).
@@ -37,6 +39,7 @@ private:
     void MarkSpecialFontCells();
 
     CScreenEntitiesTextView& m_view;
+    ListDrawingPause& m_pause;
     CObjectGroupList m_objects;
     bool m_onlineActive = false;
     bool m_registering = false;

@@ -196,16 +196,29 @@ TEST_F(SevaMainFrameRequestsTest, TheProjectSizeBarCountsInSixtyFourBitsAndKeeps
     EXPECT_EQ(bar.GetPos(), 100) << "clamped to the bar's range";
 }
 
-TEST_F(SevaMainFrameRequestsTest, ThePositionPanesShowTheLabelledValuesAndZeroOnlyRefreshes)
+// The panes show the last position sent when the program next waits for input (the idle update of
+// the commands' states), or at once on a refresh (no position).
+TEST_F(SevaMainFrameRequestsTest, ThePositionPanesShowTheLastLabelledValuesAtIdleAndZeroRefreshesAtOnce)
 {
     EXPECT_STREQ(m_frame->GetXPane()->GetText(), "X:0000");
     EXPECT_STREQ(m_frame->GetYPane()->GetText(), "Y:0000");
     EXPECT_EQ(Send(WM_CORE_MAIN_SHOW_TEXT_200, 0, 0), 1);
+    EXPECT_STREQ(m_frame->GetXPane()->GetText(), "X:0000") << "nothing sent, nothing shown";
+    Send(WM_IDLEUPDATECMDUI, TRUE);
     EXPECT_STREQ(m_frame->GetXPane()->GetText(), "X:0000");
-    int32_t position[2] = {-12, 345};
-    EXPECT_EQ(Send(WM_CORE_MAIN_SHOW_TEXT_200, 0, reinterpret_cast<LPARAM>(position)), 1);
+
+    int32_t moves[][2] = {{5, 6}, {7, 8}, {-12, 345}};
+    for (int32_t* position : moves)
+        EXPECT_EQ(Send(WM_CORE_MAIN_SHOW_TEXT_200, 0, reinterpret_cast<LPARAM>(position)), 1);
+    Send(WM_IDLEUPDATECMDUI, TRUE);
     EXPECT_STREQ(m_frame->GetXPane()->GetText(), "T200:-12\n");
     EXPECT_STREQ(m_frame->GetYPane()->GetText(), "T201:345\n");
+
+    int32_t last[2] = {40, 2};
+    Send(WM_CORE_MAIN_SHOW_TEXT_200, 0, reinterpret_cast<LPARAM>(last));
+    EXPECT_EQ(Send(WM_CORE_MAIN_SHOW_TEXT_200, 0, 0), 1);
+    EXPECT_STREQ(m_frame->GetXPane()->GetText(), "T200:40\n") << "a refresh shows the waiting position";
+    EXPECT_STREQ(m_frame->GetYPane()->GetText(), "T201:2\n");
 }
 
 TEST_F(SevaMainFrameRequestsTest, TheProjectManagersStatusIsShown)

@@ -52,6 +52,17 @@ int CScrollView::MaxPosition(int bar) const
     return extent > 0 ? extent : 0;
 }
 
+// Setting a bar draws it again at once, changed or not (under Wine several milliseconds a bar): a bar
+// that already shows this range, page and position is left alone.
+bool CScrollView::BarDiffers(int bar, const SCROLLINFO& wanted) const
+{
+    SCROLLINFO shown = {sizeof(shown), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+    if (!::GetScrollInfo(m_hWnd, bar, &shown))
+        return true;
+    return shown.nMin != wanted.nMin || shown.nMax != wanted.nMax || shown.nPage != wanted.nPage ||
+           shown.nPos != wanted.nPos;
+}
+
 void CScrollView::UpdateBars()
 {
     // Showing one bar shrinks the client area and may call for the other: two rounds settle it.
@@ -75,7 +86,8 @@ void CScrollView::UpdateBars()
                 const int position = ::GetScrollPos(m_hWnd, bar);
                 info.nPos = position > maximum ? maximum : position;
             }
-            ::SetScrollInfo(m_hWnd, bar, &info, TRUE);
+            if (BarDiffers(bar, info))
+                ::SetScrollInfo(m_hWnd, bar, &info, TRUE);
             ::ShowScrollBar(m_hWnd, bar, maximum > 0);
         }
     }

@@ -324,7 +324,10 @@ TEST_F(SevaScreenToolsMouseKeysTest, TheStatusBarShowsThePointerInPanelDots)
     CSevaScreenView* view = Open(7);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(ScreenViewHost::SetZoom(*view, 2.0f), 1);
+    Mouse(*view, WM_MOUSEMOVE, 41, 21);
     Mouse(*view, WM_MOUSEMOVE, 101, 61);
+    // Shown when the program waits for input again: the last move's position.
+    m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
     const std::string x = m_frame->GetXPane()->GetText();
     const std::string y = m_frame->GetYPane()->GetText();
     EXPECT_EQ(x.substr(x.size() - 3), "50\n") << x;

@@ -2,6 +2,8 @@
 // move by the page and line sizes within the range, and a prepared context draws at the position.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CDC.h"
 #include "CScrollView.h"
 
@@ -18,7 +20,7 @@ class CScrollViewTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
+        ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300,
                                       nullptr, nullptr));
         m_view = new CTestScrollView;
         ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_VISIBLE, CRect(0, 0, 200, 100), &m_parent, 1));
@@ -85,5 +87,33 @@ TEST_F(CScrollViewTest, AnAreaThatFitsHasNoBarsAndStaysAtTheOrigin)
     EXPECT_EQ(m_view->GetScrollPosition(), CPoint(0, 0));
     m_view->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
     EXPECT_EQ(m_view->GetScrollPosition(), CPoint(0, 0));
+}
+// A bar is set only where its range, page or position would change: sizes set again leave the bars as
+// they were, and a new total or a new client size still reaches them.
+TEST_F(CScrollViewTest, SizesSetAgainKeepTheBarsWhileANewTotalOrClientStillReachesThem)
+{
+    auto bar = [this](int which)
+    {
+        SCROLLINFO info = {sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+        ::GetScrollInfo(m_view->GetSafeHwnd(), which, &info);
+        return std::vector<int>{info.nMin, info.nMax, static_cast<int>(info.nPage), info.nPos};
+    };
+    m_view->SetScrollSizes(MM_TEXT, CSize(1000, 800));
+    m_view->ScrollToPosition(CPoint(100, 88));
+    const std::vector<int> horizontal = bar(SB_HORZ);
+    const std::vector<int> vertical = bar(SB_VERT);
+    m_view->SetScrollSizes(MM_TEXT, CSize(1000, 800));
+    EXPECT_EQ(bar(SB_HORZ), horizontal);
+    EXPECT_EQ(bar(SB_VERT), vertical);
+    EXPECT_EQ(m_view->GetScrollPosition(), CPoint(100, 88));
+
+    m_view->SetScrollSizes(MM_TEXT, CSize(1500, 800));
+    EXPECT_EQ(bar(SB_HORZ), (std::vector<int>{0, 1499, Client().Width(), 100}));
+    EXPECT_EQ(bar(SB_VERT), vertical);
+
+    m_view->MoveWindow(0, 0, 150, 80);
+    EXPECT_EQ(bar(SB_HORZ)[2], Client().Width()) << "the page follows the client";
+    EXPECT_EQ(bar(SB_VERT)[2], Client().Height());
+    EXPECT_EQ(m_view->GetScrollPosition(), CPoint(100, 88));
 }
 } // namespace CScrollViewTests
