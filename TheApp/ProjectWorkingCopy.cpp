@@ -8,6 +8,7 @@
 #include "ProjectOperations.h"
 #include "ProjectRequests.h"
 #include "SlotTable.h"
+#include "StampedWorkingFolder.h"
 
 namespace
 {
@@ -34,8 +35,8 @@ void ProjectWorkingCopy::NameFolders(const CString& tempFolder, const CTime& tim
     // Two opens in one second, or a copy another instance left, must not share a folder.
     for (int second = 0; second < kMaxNameTries; ++second)
     {
-        CString base = tempFolder + "~" + CTime(time.GetTime() + second).Format("%Y%m%d%H%M%S");
-        m_workingFolder = base + "\\";
+        m_workingFolder = StampedWorkingFolder::NameAt(tempFolder, CTime(time.GetTime() + second));
+        const CString base = m_workingFolder.Left(m_workingFolder.GetLength() - 1);
         m_originalFolder = base + kOriginalSuffix;
         if (!FolderOrFileExists(base) && !FolderOrFileExists(m_originalFolder))
             return;

@@ -10,7 +10,6 @@
 #include "CProjectManagerWnd.h"
 #include "CRecipeWnd.h"
 #include "CScreenListWnd.h"
-#include "CTime.h"
 #include "ConversionProgress.h"
 #include "ProjectManagerTexts.h"
 #include "FolderFiles.h"
@@ -32,6 +31,7 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Project/UserSettingsRecord.h"
 #include "SlotTable.h"
+#include "StampedWorkingFolder.h"
 #include "UiText.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
@@ -55,11 +55,6 @@ CString ShortVersionText(CString text)
     if (text.Right(1) == "0")
         return text.Left(text.GetLength() - 1);
     return text;
-}
-
-CString WorkingFolderName()
-{
-    return "~" + CTime::GetCurrentTime().Format("%Y%m%d%H%M%S") + "\\";
 }
 
 void DeleteFilesContaining(const CString& folder, const char* part)
@@ -178,8 +173,8 @@ CString CProjectManagerWnd::MakeConversionWorkingFolder()
     CString temp;
     if (SendToSlot(SLOT_HUB, WM_HUB_GET_TEMP_FOLDER, 0, Ptr(&temp)) == 0 || temp.IsEmpty())
         return CString();
-    CString working = temp + WorkingFolderName();
-    if (!::CreateDirectoryA(working, nullptr))
+    CString working = StampedWorkingFolder::Claim(temp);
+    if (working.IsEmpty())
         return CString();
     m_conversionWorkingFolder = working;
     return working;

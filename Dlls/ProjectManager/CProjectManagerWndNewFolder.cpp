@@ -21,6 +21,7 @@
 #include "SettingUses.h"
 #include "SettingsAddressPairs.h"
 #include "SlotTable.h"
+#include "StampedWorkingFolder.h"
 #include "UiText.h"
 
 namespace
@@ -65,7 +66,7 @@ CString CProjectManagerWnd::SiblingWorkingFolder() const
 {
     CString parent = WithoutLastCharacter(m_projectFolder);
     parent = parent.Left(parent.ReverseFind('\\') + 1);
-    return parent + "~" + CTime::GetCurrentTime().Format("%Y%m%d%H%M%S") + "\\";
+    return StampedWorkingFolder::NameAt(parent, CTime::GetCurrentTime());
 }
 
 // The project file of the new name must be free before anything is copied: it may be another

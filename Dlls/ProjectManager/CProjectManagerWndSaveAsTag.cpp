@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include "CProjectManagerWnd.h"
-#include "CTime.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -20,6 +19,7 @@
 #include "PackedProjectFile.h"
 #include "Records/Project/UserSettingsRecord.h"
 #include "SlotTable.h"
+#include "StampedWorkingFolder.h"
 #include "UiText.h"
 
 namespace
@@ -70,9 +70,9 @@ LRESULT CProjectManagerWnd::SaveAsTagProject(const UserSettingsRecord& saveAs, c
     CString temp;
     if (SendToSlot(SLOT_HUB, WM_HUB_GET_TEMP_FOLDER, 0, Ptr(&temp)) == 0 || temp.IsEmpty())
         return 0;
-    copy.m_ProjectFolder = temp + "~" + CTime::GetCurrentTime().Format("%Y%m%d%H%M%S") + "\\";
     ::CreateDirectoryA(saveAs.m_WorkingFolder, nullptr);
-    if (!::CreateDirectoryA(copy.m_ProjectFolder, nullptr))
+    copy.m_ProjectFolder = StampedWorkingFolder::Claim(temp);
+    if (copy.m_ProjectFolder.IsEmpty())
         return 0;
     LRESULT result = 1;
     if (copy.m_ProjectFolder.CompareNoCase(m_projectFolder) != 0)

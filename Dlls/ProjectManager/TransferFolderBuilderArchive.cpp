@@ -14,6 +14,7 @@
 #include "ProjectManagerTexts.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "SlotTable.h"
+#include "StampedWorkingFolder.h"
 #include "TransferPackageFile.h"
 
 namespace
@@ -49,15 +50,18 @@ bool TransferFolderBuilder::IsLeftOutOfSpecialModels(const CString& fileName)
 int TransferFolderBuilder::BuildTransferArchive(CommunicationSettings& record)
 {
     Begin(record);
-    const CString stamp = CTime::GetCurrentTime().Format("%Y%m%d%H%M%S");
+    const CTime now = CTime::GetCurrentTime();
     CString temporary;
     const LRESULT answer = SendToSlot(SLOT_HUB, WM_HUB_GET_TEMP_FOLDER, 0, reinterpret_cast<LPARAM>(&temporary));
     if (answer != 1)
         return static_cast<int>(answer);
-    const CString buildFolder = temporary + "~" + stamp + "\\";
-    if (CreateTransferFolder(buildFolder) == ERROR_NOT_READY)
-        return ReportNotReady(buildFolder);
-    return BuildArchiveFolder(buildFolder);
+    // A folder another build or editor holds is never built into: the next free second is taken.
+    const CString buildFolder = StampedWorkingFolder::Claim(temporary, now);
+    if (!buildFolder.IsEmpty())
+        return BuildArchiveFolder(buildFolder);
+    if (::GetLastError() == ERROR_NOT_READY)
+        return ReportNotReady(StampedWorkingFolder::NameAt(temporary, now));
+    return BuildArchiveFolder(StampedWorkingFolder::NameAt(temporary, now));
 }
 
 int TransferFolderBuilder::BuildArchiveFolder(const CString& buildFolder)

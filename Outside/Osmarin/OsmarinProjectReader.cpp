@@ -178,7 +178,11 @@ CString OsmarinProjectReader::MakeWorkingFolder()
         if (::GetFileAttributesA(base) != INVALID_FILE_ATTRIBUTES ||
             ::GetFileAttributesA(base + "_ORG") != INVALID_FILE_ATTRIBUTES)
             continue;
-        return ::CreateDirectoryA(base, nullptr) ? base + "\\" : CString();
+        // Making the folder is the claim: another reader may have made it since the look above.
+        if (::CreateDirectoryA(base, nullptr))
+            return base + "\\";
+        if (::GetLastError() != ERROR_ALREADY_EXISTS)
+            return CString();
     }
     return CString();
 }

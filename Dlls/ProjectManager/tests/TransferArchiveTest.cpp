@@ -100,16 +100,35 @@ TEST_F(TransferArchiveTest, TheSpecialModelsLeaveThePictureFilesOutAndPackTheRec
 
 TEST_F(TransferArchiveTest, AFailedRecipeCopyKeepsTheBuildFailedThoughTheProjectFilesCopyWell)
 {
-    // A folder in the way of the first recipe file's copy.
-    ::CreateDirectoryA(BuildFolder().c_str(), nullptr);
-    ::CreateDirectoryA((BuildFolder() + "RECIPE").c_str(), nullptr);
-    ::CreateDirectoryA((BuildFolder() + "RECIPE\\DATA.CSV").c_str(), nullptr);
-    EXPECT_EQ(Build(), 0);
+    // A folder put in the way of the first recipe file's copy once the build folder is made (while the
+    // free space is asked).
+    auto builder = TransferFolderBuilder(
+        [this](const CString&, uint64_t& bytes)
+        {
+            ::CreateDirectoryA((BuildFolder() + "RECIPE").c_str(), nullptr);
+            ::CreateDirectoryA((BuildFolder() + "RECIPE\\DATA.CSV").c_str(), nullptr);
+            bytes = 1ull << 40;
+            return true;
+        });
+    builder.SetPluginsFolder(Plugins());
+    EXPECT_EQ(builder.BuildTransferArchive(m_record), 0);
     EXPECT_FALSE(Exists(Archive()));
     EXPECT_EQ(TempFolder::Read(BuildFolder() + "USRDAT\\PROJECT\\MAIN.O2F"), "MAINDATA")
         << "the project files are copied and kept";
     EXPECT_FALSE(Exists(BuildFolder() + "RECIPE\\TABLE.TXT")) << "no further recipe file";
     EXPECT_EQ(Lines(1026).back(), "M4304");
+}
+
+TEST_F(TransferArchiveTest, ABuildFolderAnotherBuildHoldsIsLeftAloneForTheNextSecond)
+{
+    const std::string held = BuildFolder() + "HELD.TXT";
+    ::CreateDirectoryA(BuildFolder().c_str(), nullptr);
+    m_temporary.Write("~20261220123005\\HELD.TXT", "another build's");
+    EXPECT_EQ(Build(), 1);
+    EXPECT_EQ(TempFolder::Read(held), "another build's");
+    EXPECT_TRUE(NamesIn(BuildFolder() + "USRDAT").empty()) << "nothing built into the held folder";
+    EXPECT_TRUE(IsDirectory(m_temporary.File("~20261220123006\\USRDAT\\PROJECT")));
+    EXPECT_EQ(Unpacked("USRDAT\\PROJECT\\PROJECT.BMP"), "BITMAP");
 }
 
 TEST_F(TransferArchiveTest, WithoutThePackerNoArchiveIsWrittenAndTheBuildFilesGo)
