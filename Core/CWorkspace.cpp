@@ -1,7 +1,5 @@
 #include "CWorkspace.h"
 
-#include <ctime>
-
 #include "CIniFile.h"
 #include "CStringArray.h"
 #include "ConversionChecks.h"
@@ -17,6 +15,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
+#include "StampedWorkingFolder.h"
 #include "UserSettings.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 
@@ -39,14 +38,6 @@ CString WithBackslash(const CString& folder)
     if (!folder.IsEmpty() && folder[folder.GetLength() - 1] == '\\')
         return folder;
     return folder + "\\";
-}
-
-CString LocalTimeStamp()
-{
-    time_t now = time(nullptr);
-    char stamp[32] = {};
-    strftime(stamp, sizeof(stamp), "%Y%m%d%H%M%S", localtime(&now));
-    return stamp;
 }
 
 const UINT s_clipboardCopyMessage = ::RegisterWindowMessageA(CORE_CLIPBOARD_COPY_MESSAGE);
@@ -318,11 +309,10 @@ LRESULT CWorkspace::OnBackupProject(WPARAM, LPARAM)
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, Ptr(projectFolder));
     LRESULT result =
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FILE_FOLDER, 0, Ptr(projectFileFolder));
-    CString stamp = LocalTimeStamp();
+    const CTime now = CTime::GetCurrentTime();
     CString tempFolder;
     if (SendToSlot(SLOT_HUB, WM_HUB_GET_TEMP_FOLDER, 0, Ptr(tempFolder)) == 0)
         return 0;
-    CString copyFolder = tempFolder + "~" + stamp + "\\";
     CString projectName;
     if (result == 1)
         result = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, Ptr(projectName));
@@ -330,8 +320,14 @@ LRESULT CWorkspace::OnBackupProject(WPARAM, LPARAM)
     const CString& autoSavePath = UserSettings::AutoSavePath(m_userSettings);
     if (autoSavePath.IsEmpty() || !ProjectLock::IsFolder(autoSavePath))
         return 0;
-    if (result == 1)
-        SaveAutoSaveCopy(projectFolder, projectFileFolder, copyFolder, projectName);
+    if (result != 1)
+        return result;
+    // The copy folder is claimed, not only named: another editor's auto-save in the same second has
+    // its own folder, never this project's copy.
+    const CString copyFolder = StampedWorkingFolder::Claim(tempFolder, now);
+    if (copyFolder.IsEmpty())
+        return 0;
+    SaveAutoSaveCopy(projectFolder, projectFileFolder, copyFolder, projectName);
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include "CIniFile.h"
 #include "CStringArray.h"
+#include "CTime.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -311,6 +312,25 @@ TEST_F(AutoSaveTest, CopyIsSavedUnderTheAutoSaveFolderAndTheProjectIsPointedBack
     EXPECT_EQ(m_fileFolders[1], m_projectFileFolder);
     EXPECT_EQ(m_deletedFolder, m_copyFolder);
     EXPECT_FALSE(PathExists(m_copyFolder));
+}
+
+__time64_t AutoSaveNoon()
+{
+    return CTime(2026, 12, 30, 12, 0, 0).GetTime();
+}
+
+TEST_F(AutoSaveTest, AnotherEditorsCopyOfTheSameSecondKeepsItsFolder)
+{
+    CTime::SetClock(&AutoSaveNoon);
+    const std::string others = m_host.TempFolderPath() + "~20261230120000\\";
+    CreateDirectoryA(others.c_str(), nullptr);
+    WriteTextFile(others + "Other.SVA", "another editor's copy");
+    TestWorkspace workspace;
+    SetAutoSavePath(workspace, m_autoSaveFolder);
+    EXPECT_EQ(workspace.SendMessage(WM_CORE_BACKUP_PROJECT), 1);
+    CTime::SetClock(nullptr);
+    EXPECT_EQ(m_copyFolder, m_host.TempFolderPath() + "~20261230120001\\");
+    EXPECT_EQ(TempFolder::Read(others + "Other.SVA"), "another editor's copy");
 }
 
 TEST_F(AutoSaveTest, NoCopyWithoutAnExistingAutoSaveFolder)
