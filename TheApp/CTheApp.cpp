@@ -387,11 +387,21 @@ int CTheApp::ExitInstance()
         AfxFreeLibrary(m_stringLibrary);
     m_databaseLibrary = m_stringLibrary = nullptr;
     m_hub.Unregister();
-    m_dialogLoader.DestroyWindow();
-    m_hub.DestroyWindow();
+    LeaveWindowsToProcessEnd();
     m_slotTable.CloseSlotTable();
     AfxOleTerm();
     return CWinApp::ExitInstance();
+}
+
+// The hub's and the loader's windows live in the program itself, not in a library that goes, and
+// nothing dispatches messages after the exit: they go with the process, the hub's with the last of
+// them. Destroying them here cost every exit the window system's requests for two windows. Their
+// objects forget them, so that the members' destructors leave them alone too; a message sent to
+// them meanwhile gets the default answer.
+void CTheApp::LeaveWindowsToProcessEnd()
+{
+    m_dialogLoader.Detach();
+    m_hub.Detach();
 }
 
 BOOL CTheApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

@@ -120,6 +120,7 @@ private:
     void OfferRecovery();
     void StartTagEditorThread();
     void FinishTagEditorStart();
+    void LeaveWindowsToProcessEnd();
 
     ComponentSlotTable m_slotTable;
     BOOL m_projectOpen = FALSE;

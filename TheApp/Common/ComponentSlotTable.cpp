@@ -45,9 +45,15 @@ BOOL ComponentSlotTable::CreateSlotTable()
 
     m_mapping =
         CreateFileMappingA(m_file, nullptr, PAGE_READWRITE, 0, sizeof(SlotTableLayout), SlotTableName());
+    // The owner's writes go through one view held until the close: a view mapped and unmapped for
+    // each write cost every registration two requests to the system, and the memory is the same one
+    // the readers see.
+    if (m_mapping != nullptr)
+        m_table = static_cast<SlotTableLayout*>(
+            MapViewOfFile(m_mapping, FILE_MAP_WRITE, 0, 0, sizeof(SlotTableLayout)));
     // A library that looked before the table existed remembers "no table" until told.
     SlotTableHolders::DropAll();
-    return m_mapping != nullptr ? TRUE : FALSE;
+    return m_table != nullptr ? TRUE : FALSE;
 }
 
 void ComponentSlotTable::ShowCreationError() const
@@ -63,14 +69,9 @@ void ComponentSlotTable::ShowCreationError() const
 
 BOOL ComponentSlotTable::RegisterSlot(int slot, HWND window)
 {
-    if (m_mapping == nullptr || !IsSlotIndex(slot))
+    if (m_table == nullptr || !IsSlotIndex(slot))
         return FALSE;
-    auto* table = static_cast<SlotTableLayout*>(
-        MapViewOfFile(m_mapping, FILE_MAP_WRITE, 0, 0, sizeof(SlotTableLayout)));
-    if (table == nullptr)
-        return FALSE;
-    table->windows[slot] = WindowToSlotEntry(window);
-    UnmapViewOfFile(table);
+    m_table->windows[slot] = WindowToSlotEntry(window);
     if (slot == SLOT_CORE)
         m_coreWindow = window;
     return TRUE;
@@ -78,24 +79,19 @@ BOOL ComponentSlotTable::RegisterSlot(int slot, HWND window)
 
 BOOL ComponentSlotTable::UnregisterSlot(HWND window)
 {
-    if (m_mapping == nullptr)
-        return FALSE;
-    auto* table = static_cast<SlotTableLayout*>(
-        MapViewOfFile(m_mapping, FILE_MAP_WRITE, 0, 0, sizeof(SlotTableLayout)));
-    if (table == nullptr)
+    if (m_table == nullptr)
         return FALSE;
     const uint32_t entry = WindowToSlotEntry(window);
     BOOL found = FALSE;
     for (int slot = 0; slot < kSlotCount; ++slot)
     {
-        if (table->windows[slot] != entry)
+        if (m_table->windows[slot] != entry)
             continue;
-        table->windows[slot] = 0;
+        m_table->windows[slot] = 0;
         if (slot == SLOT_CORE)
             m_coreWindow = nullptr;
         found = TRUE;
     }
-    UnmapViewOfFile(table);
     return found;
 }
 
@@ -112,6 +108,9 @@ BOOL ComponentSlotTable::CloseSlotTable()
 
 void ComponentSlotTable::CloseHandles()
 {
+    if (m_table != nullptr)
+        UnmapViewOfFile(m_table);
+    m_table = nullptr;
     if (m_mapping != nullptr)
         CloseHandle(m_mapping);
     m_mapping = nullptr;

@@ -1,6 +1,6 @@
 // The owner's side of the component slot table: creates the named 128-byte mapping over a hidden,
-// exclusively held backing file "<pid>.IPC" in the program folder, writes and clears slots, and at
-// close removes the backing files of the folder. Only the main program (and test hosts) own one.
+// exclusively held backing file "<pid>.IPC" in the program folder, writes and clears slots through
+// one view held while the table is open, and at close removes the backing files of the folder. Only the main program (and test hosts) own one.
 #pragma once
 #include <windows.h>
 
@@ -44,5 +44,6 @@ private:
     CString m_filePath;
     HANDLE m_file = INVALID_HANDLE_VALUE;
     HANDLE m_mapping = nullptr;
+    SlotTableLayout* m_table = nullptr; // the owner's writable view while the table is open
     HWND m_coreWindow = nullptr;
 };

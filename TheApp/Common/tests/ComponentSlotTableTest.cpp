@@ -130,6 +130,14 @@ TEST_F(ComponentSlotTableTest, WritesAreRefusedWhileTheTableIsNotOpen)
     EXPECT_FALSE(m_table.UnregisterSlot(FakeWindow(0x1234)));
     EXPECT_EQ(nullptr, GetSlotWindow(SLOT_HUB));
     EXPECT_EQ(0, SendToSlot(SLOT_HUB, RecordingWindow::kTestMessage, 0, 0));
+
+    // Closed again, the table takes no write either: the owner's view went with it.
+    ASSERT_TRUE(m_table.CreateSlotTable());
+    ASSERT_TRUE(m_table.RegisterSlot(SLOT_HUB, FakeWindow(0x1234)));
+    m_table.CloseSlotTable();
+    EXPECT_FALSE(m_table.RegisterSlot(SLOT_HUB, FakeWindow(0x5678)));
+    EXPECT_FALSE(m_table.UnregisterSlot(FakeWindow(0x1234)));
+    EXPECT_EQ(nullptr, GetSlotWindow(SLOT_HUB));
 }
 
 TEST_F(ComponentSlotTableTest, IndexOutsideTheTableIsRefused)
