@@ -1,6 +1,7 @@
 #include "UiText.h"
 
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "SlotTable.h"
@@ -20,10 +21,13 @@ void FetchText(UINT request, UINT textNumber, CString& text)
 
 namespace
 {
-// The memo a request holds on its thread, and how many memos the thread opened.
+// The memo a request holds on its thread, and how many memos the thread opened. The numbers the
+// component gave no text for are remembered too: a table of ten thousand rows would otherwise ask
+// for each of them again row by row.
 struct ThreadMemo
 {
     std::unordered_map<UINT, CString> texts;
+    std::unordered_set<UINT> notGiven;
     int depth = 0;
 };
 
@@ -33,10 +37,16 @@ ThreadPointer<ThreadMemo>& HeldMemo()
     return held;
 }
 
-std::unordered_map<UINT, CString>* CurrentMemo()
+ThreadMemo* CurrentMemo()
 {
-    ThreadMemo* memo = HeldMemo().Get();
-    return memo != nullptr ? &memo->texts : nullptr;
+    return HeldMemo().Get();
+}
+
+// Whether the memo held knows that the component gives no text for the number.
+bool KnownNotGiven(UINT textNumber)
+{
+    const ThreadMemo* memo = CurrentMemo();
+    return memo != nullptr && memo->notGiven.count(textNumber) != 0;
 }
 } // namespace
 
@@ -66,25 +76,32 @@ UiTextMemo::~UiTextMemo()
 
 const CString* MemoizedUiText(UINT textNumber)
 {
-    std::unordered_map<UINT, CString>* memo = CurrentMemo();
+    ThreadMemo* memo = CurrentMemo();
     if (memo == nullptr)
         return nullptr;
-    const auto found = memo->find(textNumber);
-    if (found != memo->end())
+    const auto found = memo->texts.find(textNumber);
+    if (found != memo->texts.end())
         return &found->second;
+    if (memo->notGiven.count(textNumber) != 0)
+        return nullptr;
     // Only a text the component filled in is kept: one it left alone stays as the caller had it.
     CString fetched;
     FetchText(WM_STR_GET_UI_TEXT, textNumber, fetched);
     if (fetched.IsEmpty())
+    {
+        memo->notGiven.insert(textNumber);
         return nullptr;
-    return &memo->emplace(textNumber, std::move(fetched)).first->second;
+    }
+    return &memo->texts.emplace(textNumber, std::move(fetched)).first->second;
 }
 
 void FetchUiText(UINT textNumber, CString& text)
 {
     if (const CString* held = MemoizedUiText(textNumber))
         text = *held;
-    else
+    // An empty text stays empty whatever the component does with a number it gives nothing for; a
+    // text of the caller's own is handed to the component as before.
+    else if (!text.IsEmpty() || !KnownNotGiven(textNumber))
         FetchText(WM_STR_GET_UI_TEXT, textNumber, text);
 }
 

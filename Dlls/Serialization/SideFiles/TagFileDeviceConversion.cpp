@@ -18,6 +18,17 @@ constexpr int32_t kScreenType24 = 16;
 // The screen kind of a use by a setting: its screen number is the settings area's number.
 constexpr int32_t kSettingUse = -1;
 
+bool HasSoundSettingUse(const AddressUseRecord& tag)
+{
+    for (int i = 0; i < tag.m_Uses.GetSize(); ++i)
+    {
+        const auto& use = *static_cast<const AddressUseEntry*>(tag.m_Uses[i]);
+        if (use.m_ScreenKind == kSettingUse && use.m_ScreenNumber == kSoundScreenNumber)
+            return true;
+    }
+    return false;
+}
+
 void MarkDeviceItemUse(CrossReferenceEntry& reference)
 {
     if (reference.Number == kScreenNumber24)
@@ -42,11 +53,15 @@ TagInfoEntry TagFileDeviceConversion::ToTagFile(const AddressUseRecord& tag, boo
     entry.Bit = static_cast<uint8_t>(tag.m_Address.m_BitNumber & 0xFF);
     if (withKind)
         entry.Kind = tag.m_Address.m_AddressKind;
-    CString soundTag = tag.m_TagName.IsEmpty() ? tag.m_AddressText : tag.m_TagName;
+    // The sound manager looks the tag's sounds up in the project's sound folder: only a tag that a
+    // sound setting uses needs them, and a project of ten thousand tags has few such tags.
     CDWordArray ids;
-    if (specialUses)
+    if (specialUses && HasSoundSettingUse(tag))
+    {
+        CString soundTag = tag.m_TagName.IsEmpty() ? tag.m_AddressText : tag.m_TagName;
         SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_TAG_IDS, reinterpret_cast<WPARAM>(&soundTag),
                    reinterpret_cast<LPARAM>(&ids));
+    }
     int nextId = 0;
     for (int i = 0; i < tag.m_Uses.GetSize(); ++i)
     {

@@ -1,6 +1,6 @@
 // The memo of user-interface texts: while one is held a number is asked of the string resources once,
-// a text the component leaves empty is asked again each time and leaves the caller's text alone, and
-// without a memo every fetch asks.
+// a number the component gives no text for is asked once too (and again only into a caller's own
+// text, which the component may still change), and without a memo every fetch asks.
 #include "UiText.h"
 
 #include <gtest/gtest.h>
@@ -60,14 +60,35 @@ TEST_F(UiTextMemoTest, EachNumberIsAskedOnceWhileAMemoIsHeld)
     EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 3) << "once the memo is gone every fetch asks";
 }
 
-TEST_F(UiTextMemoTest, ATextTheComponentLeavesEmptyIsNotKept)
+TEST_F(UiTextMemoTest, ATextTheComponentLeavesEmptyIsNotKeptAndNotAskedAgainIntoAnEmptyText)
 {
     const UiTextMemo memo;
     EXPECT_STREQ(Fetched(0, "mine"), "mine");
+    EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 2) << "asked into a fresh text, then into the caller's";
     EXPECT_STREQ(Fetched(0, "mine"), "mine");
-    EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 4) << "asked into a fresh text, then into the caller's";
+    EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 3) << "a caller's own text still goes to the component";
+    for (int round = 0; round < 3; ++round)
+        EXPECT_STREQ(Fetched(0), "");
+    EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 3) << "an empty text is not asked for again";
+    EXPECT_STREQ(Fetched(7), "text 7") << "another number is asked as ever";
+    EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 4);
     m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, nullptr);
     EXPECT_STREQ(Fetched(5, "as it was"), "as it was") << "no component, no text";
+}
+
+TEST_F(UiTextMemoTest, ANumberNotGivenIsAskedAgainUnderTheNextMemo)
+{
+    {
+        const UiTextMemo memo;
+        EXPECT_STREQ(Fetched(0), "");
+        EXPECT_STREQ(Fetched(0), "");
+    }
+    EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 1);
+    {
+        const UiTextMemo memo;
+        EXPECT_STREQ(Fetched(0), "");
+    }
+    EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 2) << "what a memo learnt goes with it";
 }
 TEST_F(UiTextMemoTest, ATextIsComparedWithoutACopyWhereTheMemoHoldsIt)
 {
@@ -83,7 +104,8 @@ TEST_F(UiTextMemoTest, ATextIsComparedWithoutACopyWhereTheMemoHoldsIt)
         EXPECT_FALSE(IsUiText(7, "text 8"));
         EXPECT_EQ(MemoizedUiText(0), nullptr) << "a text the component does not give is not held";
         EXPECT_TRUE(IsUiText(0, ""));
+        EXPECT_FALSE(IsUiText(0, "text 0"));
     }
-    EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 4) << "7 once without and once with the memo, 0 each time";
+    EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 3) << "7 once without and once with the memo, 0 once";
 }
 } // namespace UiTextMemoTests

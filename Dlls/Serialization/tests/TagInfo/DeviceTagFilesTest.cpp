@@ -95,8 +95,10 @@ protected:
                   return 1;
               }),
           m_sounds(
-              [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+              [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
               {
+                  if (message == WM_SND_GET_TAG_IDS)
+                      m_soundTagsAsked.push_back(static_cast<LPCSTR>(*reinterpret_cast<CString*>(wParam)));
                   if (message != WM_SND_GET_TAG_IDS || *reinterpret_cast<CString*>(wParam) != "Siren")
                       return 0;
                   auto* ids = reinterpret_cast<CDWordArray*>(lParam);
@@ -157,6 +159,7 @@ protected:
     int32_t m_stationFlag = 1;
     std::vector<std::string> m_packed;
     std::vector<int> m_askedHosts;
+    std::vector<std::string> m_soundTagsAsked;
     RecordingWindow m_hub;
     RecordingWindow m_database;
     RecordingWindow m_devices;
@@ -262,6 +265,31 @@ TEST_F(DeviceTagFilesTest, AGivenListGoesIntoBothFilesWithItsSoundIdsAndScreenTy
         const std::vector<std::string> packed = {
             m_project.File("Line4.host2.tag"), m_project.File("Line4.Qen.tag"), m_project.File("Line4.tgz")};
         EXPECT_EQ(m_packed, packed) << slot;
+    }
+}
+
+// The sounds of a tag are looked up in the project's sound folder: only a tag a sound setting uses is
+// asked for them, and every use of the others keeps its screen kind and number.
+TEST_F(DeviceTagFilesTest, OnlyATagUsedByTheSoundSettingAsksForItsSoundIds)
+{
+    const CString folder = m_project.Path().c_str();
+    DeviceFileRecord list;
+    list.m_Addresses.Add(Tag("Siren", 2, 100, {22}, {{1, 22}, {-1, 23}, {-1, 3}}));
+    list.m_Addresses.Add(Tag("Bell", 2, 101, {}, {{-1, 22}}));
+    for (int slot : kSlots)
+    {
+        m_soundTagsAsked.clear();
+        ASSERT_EQ(SendTo(slot, WM_SER_PACK_TAG_FILES, &folder, &list), 1) << slot;
+        EXPECT_EQ(m_soundTagsAsked, std::vector<std::string>(2, "Bell")) << slot << ": once for each of the two files";
+        const std::vector<TagInfoEntry> entries = Entries(m_project.File("Line4.host2.tag"));
+        ASSERT_EQ(entries.size(), 2u) << slot;
+        const std::vector<std::pair<int32_t, int32_t>> expected = {{0, 22}, {1, 22}, {15, 23}, {-1, 3}};
+        std::vector<std::pair<int32_t, int32_t>> uses;
+        for (const CrossReferenceEntry& use : entries[0].ReadCrossReferences)
+            uses.emplace_back(use.Kind, use.Number);
+        EXPECT_EQ(uses, expected) << slot;
+        ASSERT_EQ(entries[1].ReadCrossReferences.size(), 1u) << slot;
+        EXPECT_EQ(entries[1].ReadCrossReferences[0].Number, 22) << slot << ": no sound ID given, the setting stays";
     }
 }
 
