@@ -10,6 +10,7 @@
 #include "Controls/CInPlaceEdit.h"
 #include "Controls/CInPlaceSpinBuddy.h"
 #include "Controls/GridColumnSort.h"
+#include "Controls/ListRowAccess.h"
 #include "Controls/GridRowOrder.h"
 #include "Controls/GridRowsByOwnerData.h"
 #include "Records/Values/TextItemRecord.h"
@@ -672,6 +673,7 @@ std::vector<uint32_t> CListGridCtrl::SortedPlaces(char type, const std::vector<G
 
 void CListGridCtrl::MoveRowsTo(const std::vector<uint32_t>& places, const std::vector<GridRowRecord>& records)
 {
+    const ListRowAccess rows(m_hWnd, SuperWndProc());
     GridRowsByOwnerData keys(records.size());
     std::vector<size_t> rekeyed;
     for (size_t row = 0; row < records.size(); ++row)
@@ -679,62 +681,27 @@ void CListGridCtrl::MoveRowsTo(const std::vector<uint32_t>& places, const std::v
             rekeyed.push_back(row);
     const DrawingHold hold = HoldDrawing(rekeyed.size());
     for (size_t row : rekeyed)
-        PutRowData(static_cast<int>(row), keys.AddStandIn(places[row], static_cast<uint32_t>(row)));
+        rows.PutData(static_cast<int>(row), keys.AddStandIn(places[row], static_cast<uint32_t>(row)));
     const BOOL sorted = SortItems(&GridRowsByOwnerData::Compare, reinterpret_cast<DWORD_PTR>(&keys));
     // Every row has a key of its own, so each now stands at its place, unless the list refused the
     // sort or the owner changed the rows while it heard of the keys: then each row's key is read back.
     if (sorted && static_cast<size_t>(GetItemCount()) == records.size())
         for (size_t row : rekeyed)
-            PutRowData(static_cast<int>(places[row]), records[row].ownerItemData);
+            rows.PutData(static_cast<int>(places[row]), records[row].ownerItemData);
     else
-        GiveBackOwnerData(keys, records);
+        GiveBackOwnerData(rows, keys, records);
     ReleaseDrawing(hold);
 }
 
-void CListGridCtrl::GiveBackOwnerData(const GridRowsByOwnerData& keys, const std::vector<GridRowRecord>& records)
+void CListGridCtrl::GiveBackOwnerData(const ListRowAccess& rows, const GridRowsByOwnerData& keys,
+                                      const std::vector<GridRowRecord>& records)
 {
     for (int row = 0; row < GetItemCount(); ++row)
     {
         const uint32_t standInRow = keys.StandInRow(GetItemData(row));
         if (standInRow != GridRowsByOwnerData::kNone)
-            PutRowData(row, records[standInRow].ownerItemData);
+            rows.PutData(row, records[standInRow].ownerItemData);
     }
-}
-
-// The sort's reads and writes of rows go straight to the list's own procedure: through the window's
-// dispatch each costs twice as much under Wine, and the grid handles none of these messages itself.
-// The row's data and, in one request for column 0, its text.
-void CListGridCtrl::ReadRow(int row, int column, GridRowRecord& record) const
-{
-    auto* self = const_cast<CListGridCtrl*>(this);
-    char text[256] = "";
-    LVITEMA item = {};
-    item.iItem = row;
-    item.mask = column == 0 ? LVIF_PARAM | LVIF_TEXT : LVIF_PARAM;
-    item.pszText = text;
-    item.cchTextMax = sizeof(text);
-    self->DefWindowProc(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    record.ownerItemData = static_cast<DWORD_PTR>(item.lParam);
-    if (column != 0)
-    {
-        item.iSubItem = column;
-        item.pszText = text;
-        self->DefWindowProc(LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    }
-    // The list may answer a text of its own in place of the buffer.
-    const char* read = item.pszText != nullptr ? item.pszText : "";
-    const size_t length = std::strlen(read);
-    // A text that fills the buffer may be longer: the list's growing read takes it whole.
-    record.text = length + 1 < sizeof(text) ? CString(read, static_cast<int>(length)) : GetItemText(row, column);
-}
-
-void CListGridCtrl::PutRowData(int row, DWORD_PTR data)
-{
-    LVITEMA item = {};
-    item.iItem = row;
-    item.mask = LVIF_PARAM;
-    item.lParam = static_cast<LPARAM>(data);
-    DefWindowProc(LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 // Letting a held drawing go makes the list draw its scroll bar at once, a full update of the window
@@ -770,10 +737,11 @@ std::vector<GridRowRecord> CListGridCtrl::SortRecords(int column, char type, boo
     const int count = GetItemCount();
     std::vector<GridRowRecord> records(static_cast<size_t>(count));
     GridDateReader dates;
+    const ListRowAccess rows(m_hWnd, SuperWndProc());
     for (int row = 0; row < count; ++row)
     {
         GridRowRecord& record = records[static_cast<size_t>(row)];
-        ReadRow(row, column, record);
+        record.ownerItemData = rows.Read(row, column, record.text);
         record.referenceTime = m_referenceTime;
         GridColumnSort::PrepareKey(type, record, dates, colourName);
         const auto* pOwner =
