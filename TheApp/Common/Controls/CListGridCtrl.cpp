@@ -638,19 +638,67 @@ namespace
 constexpr size_t kRekeyedRowsBeforeHoldingDrawing = 32;
 } // namespace
 
-// The rows' order is worked out on their records, each row's text read once; the list then moves
-// its rows to their places in one sort by item data, which compares places alone. A row whose data
-// another row already carries takes a key of its own for the sort and its data back afterwards; the
-// others are sorted as they are, and an order that moves no row leaves the list as it is.
+// Each row's text is read once and its key with it. Rows whose item data all differ are sorted by the
+// list itself, each comparison finding the two rows' records by their data. Otherwise the order is
+// worked out on the records and the list moves its rows to their places in one sort by item data,
+// which compares places alone: a row whose data another row already carries takes a key of its own
+// for that sort and its data back afterwards, the others are sorted as they are, and an order that
+// moves no row leaves the list as it is.
 void CListGridCtrl::SortRows(int column, bool ownerKeys)
 {
     const char type = ColumnType(column);
     const GridColumnSort::ColourNamer colourName = [](COLORREF colour) { return ColourName(colour); };
     const std::vector<GridRowRecord> records = SortRecords(column, type, ownerKeys, colourName);
-    const std::vector<uint32_t> places = SortedPlaces(type, records, colourName);
-    if (!places.empty())
-        MoveRowsTo(places, records);
+    GridRowsByOwnerData rowsByData(records.size());
+    if (EveryRowsDataItsOwn(records, rowsByData))
+        SortByOwnData(type, records, rowsByData, colourName);
+    else
+    {
+        const std::vector<uint32_t> places = SortedPlaces(type, records, colourName);
+        if (!places.empty())
+            MoveRowsTo(places, records);
+    }
     Invalidate();
+}
+
+namespace
+{
+// The list's comparison of two rows by their records, found by the rows' item data.
+struct OwnDataComparison
+{
+    const GridRowsByOwnerData& rowsByData;
+    const std::vector<GridRowRecord>& records;
+    char type;
+    int direction;
+    const GridColumnSort::ColourNamer& colourName;
+
+    static int CALLBACK Compare(LPARAM first, LPARAM second, LPARAM self)
+    {
+        const auto& comparison = *reinterpret_cast<const OwnDataComparison*>(self);
+        const uint32_t a = comparison.rowsByData.PlaceOf(static_cast<DWORD_PTR>(first));
+        const uint32_t b = comparison.rowsByData.PlaceOf(static_cast<DWORD_PTR>(second));
+        if (a == GridRowsByOwnerData::kNone || b == GridRowsByOwnerData::kNone)
+            return 0; // a row the sort did not see keeps no order
+        return comparison.direction * GridColumnSort::Compare(comparison.type, comparison.records[a],
+                                                              comparison.records[b], comparison.colourName);
+    }
+};
+} // namespace
+
+// Whether no two rows carry the same item data; each row's data is entered with its row.
+bool CListGridCtrl::EveryRowsDataItsOwn(const std::vector<GridRowRecord>& records, GridRowsByOwnerData& rowsByData)
+{
+    for (size_t row = 0; row < records.size(); ++row)
+        if (!rowsByData.Add(records[row].ownerItemData, static_cast<uint32_t>(row)))
+            return false;
+    return true;
+}
+
+void CListGridCtrl::SortByOwnData(char type, const std::vector<GridRowRecord>& records,
+                                  const GridRowsByOwnerData& rowsByData, const GridColumnSort::ColourNamer& colourName)
+{
+    OwnDataComparison comparison{rowsByData, records, type, m_ascending != 0 ? 1 : -1, colourName};
+    SortItems(&OwnDataComparison::Compare, reinterpret_cast<DWORD_PTR>(&comparison));
 }
 
 // Each row's place in the sorted order, empty when every row keeps its own.

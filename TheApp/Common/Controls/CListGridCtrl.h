@@ -202,6 +202,9 @@ protected:
     void SortRows(int column, bool ownerKeys);
     std::vector<GridRowRecord> SortRecords(int column, char type, bool ownerKeys,
                                            const GridColumnSort::ColourNamer& colourName) const;
+    static bool EveryRowsDataItsOwn(const std::vector<GridRowRecord>& records, GridRowsByOwnerData& rowsByData);
+    void SortByOwnData(char type, const std::vector<GridRowRecord>& records, const GridRowsByOwnerData& rowsByData,
+                       const GridColumnSort::ColourNamer& colourName);
     std::vector<uint32_t> SortedPlaces(char type, const std::vector<GridRowRecord>& records,
                                        const GridColumnSort::ColourNamer& colourName) const;
     // Each row moved to its place (by the row index of the records), its item data kept.

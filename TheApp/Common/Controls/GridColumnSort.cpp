@@ -6,22 +6,30 @@
 
 namespace
 {
+// The value a date column compares: a time of day wrapping at a valid reference counts one day
+// later before it, so that after midnight sorts after the evening.
+double DateKey(const GridDateTime& date, const GridDateTime& reference, bool wrapAtReference)
+{
+    if (!wrapAtReference || !reference.valid)
+        return date.value;
+    const double time = date.TimeOfDay();
+    return time + (time < reference.TimeOfDay() ? 1.0 : 0.0);
+}
+
 int CompareDates(const GridRowRecord& a, const GridRowRecord& b, bool wrapAtReference)
 {
+    if (a.textDateRead && b.textDateRead)
+    {
+        if (!a.textDate.valid || !b.textDate.valid)
+            return 0;
+        return a.realKey < b.realKey ? -1 : 1;
+    }
     GridDateTime dateA = a.textDateRead ? a.textDate : GridDateTime::Parse(a.text);
     GridDateTime dateB = b.textDateRead ? b.textDate : GridDateTime::Parse(b.text);
     if (!dateA.valid || !dateB.valid)
         return 0;
-    double valueA = dateA.value;
-    double valueB = dateB.value;
-    if (wrapAtReference && a.referenceTime.valid)
-    {
-        // A time before the reference counts one day later: after midnight sorts after the evening.
-        double reference = a.referenceTime.TimeOfDay();
-        valueA = dateA.TimeOfDay() + (dateA.TimeOfDay() < reference ? 1.0 : 0.0);
-        valueB = dateB.TimeOfDay() + (dateB.TimeOfDay() < reference ? 1.0 : 0.0);
-    }
-    return valueA < valueB ? -1 : 1;
+    return DateKey(dateA, a.referenceTime, wrapAtReference) < DateKey(dateB, a.referenceTime, wrapAtReference) ? -1
+                                                                                                              : 1;
 }
 
 struct NamedNumber
@@ -89,6 +97,7 @@ void PrepareKey(char type, GridRowRecord& record, GridDateReader& dates, const C
     if (type == '3' || type == '6')
     {
         record.textDate = dates.Read(record.text);
+        record.realKey = DateKey(record.textDate, record.referenceTime, type == '6');
         record.textDateRead = true;
     }
     else if (type == '2' || type == '5' || type == '7')
