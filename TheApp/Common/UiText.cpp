@@ -20,11 +20,26 @@ void FetchText(UINT request, UINT textNumber, CString& text)
 
 namespace
 {
-// The memo a request holds on its thread, and how many memos the thread opened.
+// The memo a request holds on its thread, and how many memos the thread opened. A table asks for the
+// same few label texts in every row: each text's place is kept in a small table by its number's low
+// bits in front of the map (its entries never move).
 struct ThreadMemo
 {
     std::unordered_map<UINT, CString> texts;
     int depth = 0;
+    static constexpr UINT kRecentSlots = 64;
+    std::pair<UINT, const CString*> recent[kRecentSlots] = {};
+
+    const CString* Recent(UINT textNumber) const
+    {
+        const auto& slot = recent[textNumber % kRecentSlots];
+        return slot.second != nullptr && slot.first == textNumber ? slot.second : nullptr;
+    }
+    const CString* Remember(UINT textNumber, const CString& text)
+    {
+        recent[textNumber % kRecentSlots] = {textNumber, &text};
+        return &text;
+    }
 };
 
 ThreadPointer<ThreadMemo>& HeldMemo()
@@ -33,10 +48,9 @@ ThreadPointer<ThreadMemo>& HeldMemo()
     return held;
 }
 
-std::unordered_map<UINT, CString>* CurrentMemo()
+bool MemoHeld()
 {
-    ThreadMemo* memo = HeldMemo().Get();
-    return memo != nullptr ? &memo->texts : nullptr;
+    return HeldMemo().Get() != nullptr;
 }
 } // namespace
 
@@ -66,18 +80,20 @@ UiTextMemo::~UiTextMemo()
 
 const CString* MemoizedUiText(UINT textNumber)
 {
-    std::unordered_map<UINT, CString>* memo = CurrentMemo();
+    ThreadMemo* memo = HeldMemo().Get();
     if (memo == nullptr)
         return nullptr;
-    const auto found = memo->find(textNumber);
-    if (found != memo->end())
-        return &found->second;
+    if (const CString* recent = memo->Recent(textNumber))
+        return recent;
+    const auto found = memo->texts.find(textNumber);
+    if (found != memo->texts.end())
+        return memo->Remember(textNumber, found->second);
     // Only a text the component filled in is kept: one it left alone stays as the caller had it.
     CString fetched;
     FetchText(WM_STR_GET_UI_TEXT, textNumber, fetched);
     if (fetched.IsEmpty())
         return nullptr;
-    return &memo->emplace(textNumber, std::move(fetched)).first->second;
+    return memo->Remember(textNumber, memo->texts.emplace(textNumber, std::move(fetched)).first->second);
 }
 
 void FetchUiText(UINT textNumber, CString& text)
@@ -90,7 +106,7 @@ void FetchUiText(UINT textNumber, CString& text)
 
 bool IsUiText(UINT textNumber, const CString& text)
 {
-    if (CurrentMemo() != nullptr)
+    if (MemoHeld())
     {
         const CString* held = MemoizedUiText(textNumber);
         return held != nullptr ? *held == text : text.IsEmpty(); // asked already, and not given
