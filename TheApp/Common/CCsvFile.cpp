@@ -8,6 +8,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "MessageBox.h"
+#include "PlainIntegerText.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -606,27 +607,11 @@ BOOL CCsvFile::ReadField(int column, CString& text, int errorId, BOOL checkInteg
     return read ? TRUE : FALSE;
 }
 
-namespace
-{
-// Digits with an optional leading minus: a text the hub's integer check passes by its rule, in any
-// code page (no byte of it can begin a multi-byte character).
-bool IsPlainInteger(std::string_view text)
-{
-    const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
-    if (first == text.size())
-        return false;
-    for (size_t i = first; i < text.size(); ++i)
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-    return true;
-}
-} // namespace
-
 // A table holds thousands of numbers: those the hub's rule plainly passes are not asked about, and the
 // hub's answer for any other text is kept for the file.
 bool CCsvFile::HubAcceptsInteger(std::string_view text)
 {
-    if (IsPlainInteger(text))
+    if (IsPlainIntegerText(text))
         return true;
     std::string key(text);
     const auto known = m_integerChecks.find(key);
