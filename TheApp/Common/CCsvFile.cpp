@@ -202,13 +202,18 @@ void CCsvFile::Buffer(const void* bytes, size_t count)
         FlushPending();
 }
 
+// The batch is emptied whether the file takes it or throws, and keeps its room for the next one: a
+// table of a megabyte is written in batches without the buffer grown again for each.
 void CCsvFile::FlushPending()
 {
     if (m_pending.empty())
         return;
-    const std::string pending = std::move(m_pending);
-    m_pending.clear();
-    m_file.Write(pending.data(), static_cast<UINT>(pending.size()));
+    struct EmptiedAfterwards
+    {
+        std::string& bytes;
+        ~EmptiedAfterwards() { bytes.clear(); }
+    } emptied{m_pending};
+    m_file.Write(m_pending.data(), static_cast<UINT>(m_pending.size()));
 }
 
 BOOL CCsvFile::WriteBytes(const char* piece, int length)
@@ -462,6 +467,28 @@ void CCsvFile::SplitText(const char* chars, size_t size)
         m_fieldText.append(text, count);
         ++m_rows.back().count;
     };
+    // A field that does not open with a quote, ended by a separator or a line end, taken where it lies
+    // as the general rule below would gather it: the CR of a CR LF dropped, spaces trimmed at both
+    // ends, a quote inside it kept. At is its first character, and then its end. False, and nothing
+    // taken, for a field that runs to the end of the text.
+    auto takeBareField = [&](int& at)
+    {
+        int end = at;
+        while (end < length && chars[end] != sep && chars[end] != '\n')
+            ++end;
+        if (end == length)
+            return false;
+        int first = at, last = end;
+        if (chars[end] == '\n' && last > first && chars[last - 1] == '\r')
+            --last;
+        while (first < last && chars[first] == ' ')
+            ++first;
+        while (last > first && chars[last - 1] == ' ')
+            --last;
+        addField(chars + first, static_cast<size_t>(last - first));
+        at = end;
+        return true;
+    };
     newRow();
     // Gathered in one buffer that keeps its room. Spaces are trimmed outside quotes only, so a quoted
     // field keeps what the writer put in it.
@@ -520,6 +547,15 @@ void CCsvFile::SplitText(const char* chars, size_t size)
             endField(i);
             addField("", 0);
             newRow();
+        }
+        else if (i == fieldStart && takeBareField(i))
+        {
+            fieldStart = i + 1;
+            if (chars[i] == '\n')
+            {
+                addField("", 0);
+                newRow();
+            }
         }
         else
         {

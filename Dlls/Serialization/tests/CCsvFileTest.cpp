@@ -128,6 +128,9 @@ TEST_F(CCsvFileTest, LineEndsOfHandMadeFiles)
         {"\"q\"\"\",z\r\n", {"q\"", "z", ""}}, // a doubled quote gives one
         {" a , b ", {"a", "b", ""}},           // bare fields lose their spaces
         {"last\x1A,junk", {"last", ""}},       // the end-of-file mark ends the text
+        {"a\"b, c\"\r\n", {"a\"b", "c\"", ""}}, // a quote inside a bare field is kept
+        {"x\r,y \r\n", {"x\r", "y", ""}},      // a CR before no LF stays
+        {" \r\nz", {"", ""}},                  // a line of a blank alone
     };
     for (const Case& c : cases)
     {

@@ -28,8 +28,9 @@ int CompareDates(const GridRowRecord& a, const GridRowRecord& b, bool wrapAtRefe
     GridDateTime dateB = b.textDateRead ? b.textDate : GridDateTime::Parse(b.text);
     if (!dateA.valid || !dateB.valid)
         return 0;
-    return DateKey(dateA, a.referenceTime, wrapAtReference) < DateKey(dateB, a.referenceTime, wrapAtReference) ? -1
-                                                                                                              : 1;
+    const double keyA = DateKey(dateA, a.referenceTime, wrapAtReference);
+    const double keyB = DateKey(dateB, a.referenceTime, wrapAtReference);
+    return keyA < keyB ? -1 : 1;
 }
 
 struct NamedNumber
@@ -79,6 +80,24 @@ double RealOf(const GridRowRecord& record)
     return record.numbersRead ? record.realKey : std::atof(record.text);
 }
 
+// Two texts compared by their multi-byte characters, case-sensitive. Up to the first byte of 0x80 or
+// above, which may begin a multi-byte character, that is a comparison of bytes, made here: most texts
+// hold no such byte, and the runtime's multi-byte comparison costs three times as much.
+int CompareMultiByteTexts(const CString& a, const CString& b)
+{
+    const auto* first = reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(a));
+    const auto* second = reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(b));
+    for (size_t i = 0;; ++i)
+    {
+        if (first[i] >= 0x80 || second[i] >= 0x80)
+            return _mbscmp(first, second);
+        if (first[i] != second[i])
+            return first[i] < second[i] ? -1 : 1;
+        if (first[i] == 0)
+            return 0;
+    }
+}
+
 CString ColourNameOf(const GridRowRecord& record, const GridColumnSort::ColourNamer& colourName)
 {
     return record.colourNamed ? record.colourName : colourName(static_cast<COLORREF>(std::atoi(record.text)));
@@ -115,8 +134,7 @@ int Compare(char type, const GridRowRecord& a, const GridRowRecord& b, const Col
     switch (type)
     {
     case '0':
-        return _mbscmp(reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(a.text)),
-                       reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(b.text)));
+        return CompareMultiByteTexts(a.text, b.text);
     case '1':
         return _mbsicmp(reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(a.text)),
                         reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(b.text)));

@@ -39,7 +39,8 @@ ListRowAccess::ListRowAccess(HWND list, WNDPROC previous) : m_list(list), m_prev
         return;
     const auto unicode = reinterpret_cast<WNDPROC>(::GetClassLongPtrW(list, GCLP_WNDPROC));
     HMODULE module = nullptr;
-    if (::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+    if (::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                 GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                              reinterpret_cast<LPCSTR>(unicode), &module))
         m_direct = unicode;
 }
@@ -94,8 +95,8 @@ CString ListRowAccess::LongText(int row, int column) const
         item.iSubItem = column;
         item.pszText = &buffer[0];
         item.cchTextMax = room;
-        const int length = static_cast<int>(Call(LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
-                                                 reinterpret_cast<LPARAM>(&item)));
+        const int length = static_cast<int>(
+            Call(LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
         if (length < room - 1)
             return AnsiText(TextRead(item), length);
     }

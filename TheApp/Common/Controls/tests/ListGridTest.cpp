@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
+#include <mbstring.h>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,26 @@ TEST(GridColumnSortTest, ColumnTypesOrderTheirTexts)
             EXPECT_EQ(c.sign, order > 0 ? 1 : (order < 0 ? -1 : 0)) << "prepared " << c.type << " " << c.a << " " << c.b;
         }
     }
+}
+
+// A case-sensitive text column orders its texts as the runtime's multi-byte comparison does, whatever
+// its code page: texts of plain bytes, texts that differ after or at a byte of 0x80 or above, prefixes.
+TEST(GridColumnSortTest, CaseSensitiveTextsOrderAsTheRuntimesMultiByteComparison)
+{
+    const char* texts[] = {"",         "a",    "ab",          "abc",   "abd", "ABC",
+                           "a\xE9",    "a\x7F", "\x81\x40", "\xA1", "\x81\x40z", "x\x82"};
+    for (const char* first : texts)
+        for (const char* second : texts)
+        {
+            GridRowRecord a, b;
+            a.text = first;
+            b.text = second;
+            const int order = GridColumnSort::Compare('0', a, b, nullptr);
+            const int runtime = _mbscmp(reinterpret_cast<const unsigned char*>(first),
+                                        reinterpret_cast<const unsigned char*>(second));
+            EXPECT_EQ(runtime > 0 ? 1 : (runtime < 0 ? -1 : 0), order > 0 ? 1 : (order < 0 ? -1 : 0))
+                << "'" << first << "' against '" << second << "'";
+        }
 }
 
 TEST(GridColumnSortTest, TimesBeforeTheReferenceSortAfterTheEvening)
