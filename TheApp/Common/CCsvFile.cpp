@@ -438,16 +438,17 @@ void CCsvFile::SplitRows(const CString& loaded)
     SplitText(loaded, static_cast<size_t>(loaded.GetLength()));
 }
 
-// The fields' texts go one after another into one buffer, each row naming its run of them: a table
-// of ten thousand rows is then read without a text made for every field.
+// The fields' texts are pieces of one buffer, each row naming its run of them: a table of ten thousand
+// rows is then read without a text made for every field. The buffer begins with the text itself, in
+// which a bare field is found where it lies; a field that is gathered (quoted, or running to the text's
+// end) goes after it.
 void CCsvFile::SplitText(const char* chars, size_t size)
 {
     m_rows.clear();
     m_fields.clear();
-    m_fieldText.clear();
     const void* endMark = memchr(chars, '\x1A', size);
     const int length = static_cast<int>(endMark != nullptr ? static_cast<const char*>(endMark) - chars : size);
-    m_fieldText.reserve(static_cast<size_t>(length));
+    m_fieldText.assign(chars, static_cast<size_t>(length));
     const char sep = m_separator[0];
     // Every separator and line end begins a field, every line end a row: counted first, the tables
     // are made once at their size rather than grown and copied field by field.
@@ -461,13 +462,17 @@ void CCsvFile::SplitText(const char* chars, size_t size)
     m_fields.reserve(2 * (lineEnds + 1) + separators);
 
     auto newRow = [this] { m_rows.push_back(Row{static_cast<uint32_t>(m_fields.size()), 0, -1}); };
-    auto addField = [this](const char* text, size_t count)
+    auto addSpan = [this](size_t at, size_t count)
     {
-        m_fields.push_back({static_cast<uint32_t>(m_fieldText.size()), static_cast<uint32_t>(count)});
-        m_fieldText.append(text, count);
+        m_fields.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(count)});
         ++m_rows.back().count;
     };
-    // A field that does not open with a quote, ended by a separator or a line end, taken where it lies
+    auto addField = [&](const char* text, size_t count)
+    {
+        addSpan(m_fieldText.size(), count);
+        m_fieldText.append(text, count);
+    };
+    // A field that does not open with a quote, ended by a separator or a line end, found where it lies
     // as the general rule below would gather it: the CR of a CR LF dropped, spaces trimmed at both
     // ends, a quote inside it kept. At is its first character, and then its end. False, and nothing
     // taken, for a field that runs to the end of the text.
@@ -485,7 +490,7 @@ void CCsvFile::SplitText(const char* chars, size_t size)
             ++first;
         while (last > first && chars[last - 1] == ' ')
             --last;
-        addField(chars + first, static_cast<size_t>(last - first));
+        addSpan(static_cast<size_t>(first), static_cast<size_t>(last - first));
         at = end;
         return true;
     };
