@@ -8,6 +8,7 @@
 #include "CoreQuestions.h"
 #include "MessageBox.h"
 #include "MessageParam.h"
+#include "PlainIntegerText.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -20,13 +21,7 @@ bool IsInteger(const CString& text)
     int32_t valid = 0;
     if (SendToSlot(SLOT_HUB, WM_HUB_VALIDATE_INTEGER, Ptr(copy), Ptr(valid)) != 0)
         return valid != 0;
-    int start = text.GetLength() > 0 && text[0] == '-' ? 1 : 0;
-    if (start == text.GetLength())
-        return false;
-    for (int i = start; i < text.GetLength(); ++i)
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-    return true;
+    return IsPlainIntegerText(std::string_view(text, static_cast<size_t>(text.GetLength())));
 }
 
 int32_t LargestNumber(int32_t kind)

@@ -107,6 +107,8 @@ public:
 protected:
     // Default processing of the message being handled (the current message of this window).
     LRESULT Default();
+    // The procedure the window's messages went to before ours, null when it was not subclassed.
+    WNDPROC SuperWndProc() const { return m_pfnSuper; }
 
     // Default handlers, for derived handlers that call their base.
     afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);

@@ -8,6 +8,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "MessageBox.h"
+#include "PlainIntegerText.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -201,13 +202,18 @@ void CCsvFile::Buffer(const void* bytes, size_t count)
         FlushPending();
 }
 
+// The batch is emptied whether the file takes it or throws, and keeps its room for the next one: a
+// table of a megabyte is written in batches without the buffer grown again for each.
 void CCsvFile::FlushPending()
 {
     if (m_pending.empty())
         return;
-    const std::string pending = std::move(m_pending);
-    m_pending.clear();
-    m_file.Write(pending.data(), static_cast<UINT>(pending.size()));
+    struct EmptiedAfterwards
+    {
+        std::string& bytes;
+        ~EmptiedAfterwards() { bytes.clear(); }
+    } emptied{m_pending};
+    m_file.Write(m_pending.data(), static_cast<UINT>(m_pending.size()));
 }
 
 BOOL CCsvFile::WriteBytes(const char* piece, int length)
@@ -432,16 +438,17 @@ void CCsvFile::SplitRows(const CString& loaded)
     SplitText(loaded, static_cast<size_t>(loaded.GetLength()));
 }
 
-// The fields' texts go one after another into one buffer, each row naming its run of them: a table
-// of ten thousand rows is then read without a text made for every field.
+// The fields' texts are pieces of one buffer, each row naming its run of them: a table of ten thousand
+// rows is then read without a text made for every field. The buffer begins with the text itself, in
+// which a bare field is found where it lies; a field that is gathered (quoted, or running to the text's
+// end) goes after it.
 void CCsvFile::SplitText(const char* chars, size_t size)
 {
     m_rows.clear();
     m_fields.clear();
-    m_fieldText.clear();
     const void* endMark = memchr(chars, '\x1A', size);
     const int length = static_cast<int>(endMark != nullptr ? static_cast<const char*>(endMark) - chars : size);
-    m_fieldText.reserve(static_cast<size_t>(length));
+    m_fieldText.assign(chars, static_cast<size_t>(length));
     const char sep = m_separator[0];
     // Every separator and line end begins a field, every line end a row: counted first, the tables
     // are made once at their size rather than grown and copied field by field.
@@ -455,11 +462,37 @@ void CCsvFile::SplitText(const char* chars, size_t size)
     m_fields.reserve(2 * (lineEnds + 1) + separators);
 
     auto newRow = [this] { m_rows.push_back(Row{static_cast<uint32_t>(m_fields.size()), 0, -1}); };
-    auto addField = [this](const char* text, size_t count)
+    auto addSpan = [this](size_t at, size_t count)
     {
-        m_fields.push_back({static_cast<uint32_t>(m_fieldText.size()), static_cast<uint32_t>(count)});
-        m_fieldText.append(text, count);
+        m_fields.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(count)});
         ++m_rows.back().count;
+    };
+    auto addField = [&](const char* text, size_t count)
+    {
+        addSpan(m_fieldText.size(), count);
+        m_fieldText.append(text, count);
+    };
+    // A field that does not open with a quote, ended by a separator or a line end, found where it lies
+    // as the general rule below would gather it: the CR of a CR LF dropped, spaces trimmed at both
+    // ends, a quote inside it kept. At is its first character, and then its end. False, and nothing
+    // taken, for a field that runs to the end of the text.
+    auto takeBareField = [&](int& at)
+    {
+        int end = at;
+        while (end < length && chars[end] != sep && chars[end] != '\n')
+            ++end;
+        if (end == length)
+            return false;
+        int first = at, last = end;
+        if (chars[end] == '\n' && last > first && chars[last - 1] == '\r')
+            --last;
+        while (first < last && chars[first] == ' ')
+            ++first;
+        while (last > first && chars[last - 1] == ' ')
+            --last;
+        addSpan(static_cast<size_t>(first), static_cast<size_t>(last - first));
+        at = end;
+        return true;
     };
     newRow();
     // Gathered in one buffer that keeps its room. Spaces are trimmed outside quotes only, so a quoted
@@ -519,6 +552,15 @@ void CCsvFile::SplitText(const char* chars, size_t size)
             endField(i);
             addField("", 0);
             newRow();
+        }
+        else if (i == fieldStart && takeBareField(i))
+        {
+            fieldStart = i + 1;
+            if (chars[i] == '\n')
+            {
+                addField("", 0);
+                newRow();
+            }
         }
         else
         {
@@ -606,8 +648,12 @@ BOOL CCsvFile::ReadField(int column, CString& text, int errorId, BOOL checkInteg
     return read ? TRUE : FALSE;
 }
 
+// A table holds thousands of numbers: those the hub's rule plainly passes are not asked about, and the
+// hub's answer for any other text is kept for the file.
 bool CCsvFile::HubAcceptsInteger(std::string_view text)
 {
+    if (IsPlainIntegerText(text))
+        return true;
     std::string key(text);
     const auto known = m_integerChecks.find(key);
     if (known != m_integerChecks.end())

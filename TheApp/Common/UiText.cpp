@@ -23,12 +23,27 @@ namespace
 {
 // The memo a request holds on its thread, and how many memos the thread opened. The numbers the
 // component gave no text for are remembered too: a table of ten thousand rows would otherwise ask
-// for each of them again row by row.
+// for each of them again row by row. A table asks for the same few label texts in every row: each
+// text's place is kept in a small table by its number's low bits in front of the map (its entries
+// never move).
 struct ThreadMemo
 {
     std::unordered_map<UINT, CString> texts;
     std::unordered_set<UINT> notGiven;
     int depth = 0;
+    static constexpr UINT kRecentSlots = 64;
+    std::pair<UINT, const CString*> recent[kRecentSlots] = {};
+
+    const CString* Recent(UINT textNumber) const
+    {
+        const auto& slot = recent[textNumber % kRecentSlots];
+        return slot.second != nullptr && slot.first == textNumber ? slot.second : nullptr;
+    }
+    const CString* Remember(UINT textNumber, const CString& text)
+    {
+        recent[textNumber % kRecentSlots] = {textNumber, &text};
+        return &text;
+    }
 };
 
 ThreadPointer<ThreadMemo>& HeldMemo()
@@ -79,9 +94,11 @@ const CString* MemoizedUiText(UINT textNumber)
     ThreadMemo* memo = CurrentMemo();
     if (memo == nullptr)
         return nullptr;
+    if (const CString* recent = memo->Recent(textNumber))
+        return recent;
     const auto found = memo->texts.find(textNumber);
     if (found != memo->texts.end())
-        return &found->second;
+        return memo->Remember(textNumber, found->second);
     if (memo->notGiven.count(textNumber) != 0)
         return nullptr;
     // Only a text the component filled in is kept: one it left alone stays as the caller had it.
@@ -92,7 +109,7 @@ const CString* MemoizedUiText(UINT textNumber)
         memo->notGiven.insert(textNumber);
         return nullptr;
     }
-    return &memo->texts.emplace(textNumber, std::move(fetched)).first->second;
+    return memo->Remember(textNumber, memo->texts.emplace(textNumber, std::move(fetched)).first->second);
 }
 
 void FetchUiText(UINT textNumber, CString& text)

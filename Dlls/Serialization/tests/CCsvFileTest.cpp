@@ -128,6 +128,9 @@ TEST_F(CCsvFileTest, LineEndsOfHandMadeFiles)
         {"\"q\"\"\",z\r\n", {"q\"", "z", ""}}, // a doubled quote gives one
         {" a , b ", {"a", "b", ""}},           // bare fields lose their spaces
         {"last\x1A,junk", {"last", ""}},       // the end-of-file mark ends the text
+        {"a\"b, c\"\r\n", {"a\"b", "c\"", ""}}, // a quote inside a bare field is kept
+        {"x\r,y \r\n", {"x\r", "y", ""}},      // a CR before no LF stays
+        {" \r\nz", {"", ""}},                  // a line of a blank alone
     };
     for (const Case& c : cases)
     {
@@ -182,7 +185,8 @@ TEST_F(CCsvFileTest, TypedAccessorsCheckAndReport)
     EXPECT_EQ(-1, csv.GetErrors().back().m_Line);
 }
 
-// The hub is asked once a file for each text; its answer, a refusal too, holds for every repeat.
+// Digits with an optional leading minus pass by the hub's own rule and are not asked about; the hub is
+// asked once a file for each other text, and its answer, a refusal too, holds for every repeat.
 TEST_F(CCsvFileTest, EachIntegerTextIsCheckedByTheHubOnceAFile)
 {
     CCsvFile csv;
@@ -201,12 +205,12 @@ TEST_F(CCsvFileTest, EachIntegerTextIsCheckedByTheHubOnceAFile)
     EXPECT_TRUE(csv.GetFieldInt(1, number, 7));
     EXPECT_FALSE(csv.GetFieldInt(2, number, 7));
     EXPECT_EQ(3u, csv.GetErrors().size()) << "every refused cell is an error of its own";
-    EXPECT_EQ(3, m_services.m_hub.Count(WM_HUB_VALIDATE_INTEGER)) << "12, x and 7";
+    EXPECT_EQ(1, m_services.m_hub.Count(WM_HUB_VALIDATE_INTEGER)) << "x alone";
 
     csv.Close();
     ASSERT_TRUE(csv.OpenForRead(path.c_str()));
-    EXPECT_TRUE(csv.GetFieldInt(0, number, 7));
-    EXPECT_EQ(4, m_services.m_hub.Count(WM_HUB_VALIDATE_INTEGER)) << "a file opened again is asked again";
+    EXPECT_FALSE(csv.GetFieldInt(1, number, 7));
+    EXPECT_EQ(2, m_services.m_hub.Count(WM_HUB_VALIDATE_INTEGER)) << "a file opened again is asked again";
 }
 
 // A field that holds the expected number's own text needs no question; any other goes the typed way.
@@ -234,7 +238,7 @@ TEST_F(CCsvFileTest, AFieldIsComparedWithANumber)
             EXPECT_EQ(c.error, csv.GetErrors()[0].m_MessageId) << c.column;
         }
     }
-    EXPECT_EQ(4, m_services.m_hub.Count(WM_HUB_VALIDATE_INTEGER)) << "012, 13, x and +12";
+    EXPECT_EQ(2, m_services.m_hub.Count(WM_HUB_VALIDATE_INTEGER)) << "x and +12: digits pass by the hub's rule";
 }
 
 // Short fields of one line are checked where they lie, long or multi-line ones read whole: both the same.

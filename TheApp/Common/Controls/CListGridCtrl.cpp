@@ -10,6 +10,7 @@
 #include "Controls/CInPlaceEdit.h"
 #include "Controls/CInPlaceSpinBuddy.h"
 #include "Controls/GridColumnSort.h"
+#include "Controls/ListRowAccess.h"
 #include "Controls/GridRowOrder.h"
 #include "Controls/GridRowsByOwnerData.h"
 #include "Records/Values/TextItemRecord.h"
@@ -637,19 +638,67 @@ namespace
 constexpr size_t kRekeyedRowsBeforeHoldingDrawing = 32;
 } // namespace
 
-// The rows' order is worked out on their records, each row's text read once; the list then moves
-// its rows to their places in one sort by item data, which compares places alone. A row whose data
-// another row already carries takes a key of its own for the sort and its data back afterwards; the
-// others are sorted as they are, and an order that moves no row leaves the list as it is.
+// Each row's text is read once and its key with it. Rows whose item data all differ are sorted by the
+// list itself, each comparison finding the two rows' records by their data. Otherwise the order is
+// worked out on the records and the list moves its rows to their places in one sort by item data,
+// which compares places alone: a row whose data another row already carries takes a key of its own
+// for that sort and its data back afterwards, the others are sorted as they are, and an order that
+// moves no row leaves the list as it is.
 void CListGridCtrl::SortRows(int column, bool ownerKeys)
 {
     const char type = ColumnType(column);
     const GridColumnSort::ColourNamer colourName = [](COLORREF colour) { return ColourName(colour); };
     const std::vector<GridRowRecord> records = SortRecords(column, type, ownerKeys, colourName);
-    const std::vector<uint32_t> places = SortedPlaces(type, records, colourName);
-    if (!places.empty())
-        MoveRowsTo(places, records);
+    GridRowsByOwnerData rowsByData(records.size());
+    if (EveryRowsDataItsOwn(records, rowsByData))
+        SortByOwnData(type, records, rowsByData, colourName);
+    else
+    {
+        const std::vector<uint32_t> places = SortedPlaces(type, records, colourName);
+        if (!places.empty())
+            MoveRowsTo(places, records);
+    }
     Invalidate();
+}
+
+namespace
+{
+// The list's comparison of two rows by their records, found by the rows' item data.
+struct OwnDataComparison
+{
+    const GridRowsByOwnerData& rowsByData;
+    const std::vector<GridRowRecord>& records;
+    char type;
+    int direction;
+    const GridColumnSort::ColourNamer& colourName;
+
+    static int CALLBACK Compare(LPARAM first, LPARAM second, LPARAM self)
+    {
+        const auto& comparison = *reinterpret_cast<const OwnDataComparison*>(self);
+        const uint32_t a = comparison.rowsByData.PlaceOf(static_cast<DWORD_PTR>(first));
+        const uint32_t b = comparison.rowsByData.PlaceOf(static_cast<DWORD_PTR>(second));
+        if (a == GridRowsByOwnerData::kNone || b == GridRowsByOwnerData::kNone)
+            return 0; // a row the sort did not see keeps no order
+        return comparison.direction * GridColumnSort::Compare(comparison.type, comparison.records[a],
+                                                              comparison.records[b], comparison.colourName);
+    }
+};
+} // namespace
+
+// Whether no two rows carry the same item data; each row's data is entered with its row.
+bool CListGridCtrl::EveryRowsDataItsOwn(const std::vector<GridRowRecord>& records, GridRowsByOwnerData& rowsByData)
+{
+    for (size_t row = 0; row < records.size(); ++row)
+        if (!rowsByData.Add(records[row].ownerItemData, static_cast<uint32_t>(row)))
+            return false;
+    return true;
+}
+
+void CListGridCtrl::SortByOwnData(char type, const std::vector<GridRowRecord>& records,
+                                  const GridRowsByOwnerData& rowsByData, const GridColumnSort::ColourNamer& colourName)
+{
+    OwnDataComparison comparison{rowsByData, records, type, m_ascending != 0 ? 1 : -1, colourName};
+    SortItems(&OwnDataComparison::Compare, reinterpret_cast<DWORD_PTR>(&comparison));
 }
 
 // Each row's place in the sorted order, empty when every row keeps its own.
@@ -672,6 +721,7 @@ std::vector<uint32_t> CListGridCtrl::SortedPlaces(char type, const std::vector<G
 
 void CListGridCtrl::MoveRowsTo(const std::vector<uint32_t>& places, const std::vector<GridRowRecord>& records)
 {
+    const ListRowAccess rows(m_hWnd, SuperWndProc());
     GridRowsByOwnerData keys(records.size());
     std::vector<size_t> rekeyed;
     for (size_t row = 0; row < records.size(); ++row)
@@ -679,62 +729,27 @@ void CListGridCtrl::MoveRowsTo(const std::vector<uint32_t>& places, const std::v
             rekeyed.push_back(row);
     const DrawingHold hold = HoldDrawing(rekeyed.size());
     for (size_t row : rekeyed)
-        PutRowData(static_cast<int>(row), keys.AddStandIn(places[row], static_cast<uint32_t>(row)));
+        rows.PutData(static_cast<int>(row), keys.AddStandIn(places[row], static_cast<uint32_t>(row)));
     const BOOL sorted = SortItems(&GridRowsByOwnerData::Compare, reinterpret_cast<DWORD_PTR>(&keys));
     // Every row has a key of its own, so each now stands at its place, unless the list refused the
     // sort or the owner changed the rows while it heard of the keys: then each row's key is read back.
     if (sorted && static_cast<size_t>(GetItemCount()) == records.size())
         for (size_t row : rekeyed)
-            PutRowData(static_cast<int>(places[row]), records[row].ownerItemData);
+            rows.PutData(static_cast<int>(places[row]), records[row].ownerItemData);
     else
-        GiveBackOwnerData(keys, records);
+        GiveBackOwnerData(rows, keys, records);
     ReleaseDrawing(hold);
 }
 
-void CListGridCtrl::GiveBackOwnerData(const GridRowsByOwnerData& keys, const std::vector<GridRowRecord>& records)
+void CListGridCtrl::GiveBackOwnerData(const ListRowAccess& rows, const GridRowsByOwnerData& keys,
+                                      const std::vector<GridRowRecord>& records)
 {
     for (int row = 0; row < GetItemCount(); ++row)
     {
         const uint32_t standInRow = keys.StandInRow(GetItemData(row));
         if (standInRow != GridRowsByOwnerData::kNone)
-            PutRowData(row, records[standInRow].ownerItemData);
+            rows.PutData(row, records[standInRow].ownerItemData);
     }
-}
-
-// The sort's reads and writes of rows go straight to the list's own procedure: through the window's
-// dispatch each costs twice as much under Wine, and the grid handles none of these messages itself.
-// The row's data and, in one request for column 0, its text.
-void CListGridCtrl::ReadRow(int row, int column, GridRowRecord& record) const
-{
-    auto* self = const_cast<CListGridCtrl*>(this);
-    char text[256] = "";
-    LVITEMA item = {};
-    item.iItem = row;
-    item.mask = column == 0 ? LVIF_PARAM | LVIF_TEXT : LVIF_PARAM;
-    item.pszText = text;
-    item.cchTextMax = sizeof(text);
-    self->DefWindowProc(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    record.ownerItemData = static_cast<DWORD_PTR>(item.lParam);
-    if (column != 0)
-    {
-        item.iSubItem = column;
-        item.pszText = text;
-        self->DefWindowProc(LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    }
-    // The list may answer a text of its own in place of the buffer.
-    const char* read = item.pszText != nullptr ? item.pszText : "";
-    const size_t length = std::strlen(read);
-    // A text that fills the buffer may be longer: the list's growing read takes it whole.
-    record.text = length + 1 < sizeof(text) ? CString(read, static_cast<int>(length)) : GetItemText(row, column);
-}
-
-void CListGridCtrl::PutRowData(int row, DWORD_PTR data)
-{
-    LVITEMA item = {};
-    item.iItem = row;
-    item.mask = LVIF_PARAM;
-    item.lParam = static_cast<LPARAM>(data);
-    DefWindowProc(LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 // Letting a held drawing go makes the list draw its scroll bar at once, a full update of the window
@@ -770,10 +785,11 @@ std::vector<GridRowRecord> CListGridCtrl::SortRecords(int column, char type, boo
     const int count = GetItemCount();
     std::vector<GridRowRecord> records(static_cast<size_t>(count));
     GridDateReader dates;
+    const ListRowAccess rows(m_hWnd, SuperWndProc());
     for (int row = 0; row < count; ++row)
     {
         GridRowRecord& record = records[static_cast<size_t>(row)];
-        ReadRow(row, column, record);
+        record.ownerItemData = rows.Read(row, column, record.text);
         record.referenceTime = m_referenceTime;
         GridColumnSort::PrepareKey(type, record, dates, colourName);
         const auto* pOwner =

@@ -22,6 +22,7 @@
 
 class CInPlaceEdit;
 class CInPlaceComboBox;
+class ListRowAccess;
 class CInPlaceSpinBuddy;
 
 class CListGridCtrl : public CListCtrl
@@ -201,15 +202,15 @@ protected:
     void SortRows(int column, bool ownerKeys);
     std::vector<GridRowRecord> SortRecords(int column, char type, bool ownerKeys,
                                            const GridColumnSort::ColourNamer& colourName) const;
+    static bool EveryRowsDataItsOwn(const std::vector<GridRowRecord>& records, GridRowsByOwnerData& rowsByData);
+    void SortByOwnData(char type, const std::vector<GridRowRecord>& records, const GridRowsByOwnerData& rowsByData,
+                       const GridColumnSort::ColourNamer& colourName);
     std::vector<uint32_t> SortedPlaces(char type, const std::vector<GridRowRecord>& records,
                                        const GridColumnSort::ColourNamer& colourName) const;
     // Each row moved to its place (by the row index of the records), its item data kept.
     void MoveRowsTo(const std::vector<uint32_t>& places, const std::vector<GridRowRecord>& records);
-    void GiveBackOwnerData(const GridRowsByOwnerData& keys, const std::vector<GridRowRecord>& records);
-    // A row's item data and its text of the column into the record, and a row's item data set, as
-    // the sort does it: straight through the list's own procedure, past the window's handlers.
-    void ReadRow(int row, int column, GridRowRecord& record) const;
-    void PutRowData(int row, DWORD_PTR data);
+    void GiveBackOwnerData(const ListRowAccess& rows, const GridRowsByOwnerData& keys,
+                           const std::vector<GridRowRecord>& records);
     // The list's drawing through many changes of item data.
     enum class DrawingHold
     {

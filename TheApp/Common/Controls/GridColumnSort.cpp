@@ -6,22 +6,31 @@
 
 namespace
 {
+// The value a date column compares: a time of day wrapping at a valid reference counts one day
+// later before it, so that after midnight sorts after the evening.
+double DateKey(const GridDateTime& date, const GridDateTime& reference, bool wrapAtReference)
+{
+    if (!wrapAtReference || !reference.valid)
+        return date.value;
+    const double time = date.TimeOfDay();
+    return time + (time < reference.TimeOfDay() ? 1.0 : 0.0);
+}
+
 int CompareDates(const GridRowRecord& a, const GridRowRecord& b, bool wrapAtReference)
 {
+    if (a.textDateRead && b.textDateRead)
+    {
+        if (!a.textDate.valid || !b.textDate.valid)
+            return 0;
+        return a.realKey < b.realKey ? -1 : 1;
+    }
     GridDateTime dateA = a.textDateRead ? a.textDate : GridDateTime::Parse(a.text);
     GridDateTime dateB = b.textDateRead ? b.textDate : GridDateTime::Parse(b.text);
     if (!dateA.valid || !dateB.valid)
         return 0;
-    double valueA = dateA.value;
-    double valueB = dateB.value;
-    if (wrapAtReference && a.referenceTime.valid)
-    {
-        // A time before the reference counts one day later: after midnight sorts after the evening.
-        double reference = a.referenceTime.TimeOfDay();
-        valueA = dateA.TimeOfDay() + (dateA.TimeOfDay() < reference ? 1.0 : 0.0);
-        valueB = dateB.TimeOfDay() + (dateB.TimeOfDay() < reference ? 1.0 : 0.0);
-    }
-    return valueA < valueB ? -1 : 1;
+    const double keyA = DateKey(dateA, a.referenceTime, wrapAtReference);
+    const double keyB = DateKey(dateB, a.referenceTime, wrapAtReference);
+    return keyA < keyB ? -1 : 1;
 }
 
 struct NamedNumber
@@ -71,6 +80,24 @@ double RealOf(const GridRowRecord& record)
     return record.numbersRead ? record.realKey : std::atof(record.text);
 }
 
+// Two texts compared by their multi-byte characters, case-sensitive. Up to the first byte of 0x80 or
+// above, which may begin a multi-byte character, that is a comparison of bytes, made here: most texts
+// hold no such byte, and the runtime's multi-byte comparison costs three times as much.
+int CompareMultiByteTexts(const CString& a, const CString& b)
+{
+    const auto* first = reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(a));
+    const auto* second = reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(b));
+    for (size_t i = 0;; ++i)
+    {
+        if (first[i] >= 0x80 || second[i] >= 0x80)
+            return _mbscmp(first, second);
+        if (first[i] != second[i])
+            return first[i] < second[i] ? -1 : 1;
+        if (first[i] == 0)
+            return 0;
+    }
+}
+
 CString ColourNameOf(const GridRowRecord& record, const GridColumnSort::ColourNamer& colourName)
 {
     return record.colourNamed ? record.colourName : colourName(static_cast<COLORREF>(std::atoi(record.text)));
@@ -89,6 +116,7 @@ void PrepareKey(char type, GridRowRecord& record, GridDateReader& dates, const C
     if (type == '3' || type == '6')
     {
         record.textDate = dates.Read(record.text);
+        record.realKey = DateKey(record.textDate, record.referenceTime, type == '6');
         record.textDateRead = true;
     }
     else if (type == '2' || type == '5' || type == '7')
@@ -106,8 +134,7 @@ int Compare(char type, const GridRowRecord& a, const GridRowRecord& b, const Col
     switch (type)
     {
     case '0':
-        return _mbscmp(reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(a.text)),
-                       reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(b.text)));
+        return CompareMultiByteTexts(a.text, b.text);
     case '1':
         return _mbsicmp(reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(a.text)),
                         reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(b.text)));

@@ -17,5 +17,6 @@ int Compare(char type, const GridRowRecord& a, const GridRowRecord& b, const Col
 // Reads the record's text once for a sort of that type, where a comparison would read it each time
 // (a date, a time or a number costs more than the sort's own steps, a colour's name a request to the
 // project database); one reader serves every row of a sort. Without a namer a colour stays unnamed.
+// A date's compared value takes the record's reference time, so that is set first.
 void PrepareKey(char type, GridRowRecord& record, GridDateReader& dates, const ColourNamer& colourName = nullptr);
 } // namespace GridColumnSort

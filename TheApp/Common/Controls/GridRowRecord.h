@@ -12,7 +12,7 @@ struct GridRowRecord
     uint16_t subKey = 0;
     int32_t category = 0;
     int32_t fontIndex = 0;       // into the grid's font records; 0 when none was set
-    GridDateTime textDate;       // text read as a date, when textDateRead
+    GridDateTime textDate;       // text read as a date, when textDateRead, and its value compared in realKey
     bool textDateRead = false;
     // The text read once as the column's number, when numbersRead: an integer column's value, a
     // name-number column's two numbers, a real column's value.

@@ -21,6 +21,8 @@ public:
     // A key no row carries, found as the place's: the row carries it for the sort. Every row's own data
     // is added first.
     DWORD_PTR AddStandIn(uint32_t place, uint32_t row);
+    // The place given with the key, kNone for a key never added.
+    uint32_t PlaceOf(DWORD_PTR key) const;
     // The row a stand-in was handed out for, kNone for a row's own data or a key never added.
     uint32_t StandInRow(DWORD_PTR key) const;
     // The list's comparison of two rows by their item data: the one of the earlier place first; the
@@ -38,7 +40,6 @@ private:
     };
 
     size_t SlotOf(DWORD_PTR key) const;
-    uint32_t PlaceOf(DWORD_PTR key) const;
 
     std::vector<Slot> m_slots; // open addressing, a power of two at least twice the rows
     unsigned m_shift = 0;

@@ -108,4 +108,23 @@ TEST_F(UiTextMemoTest, ATextIsComparedWithoutACopyWhereTheMemoHoldsIt)
     }
     EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 3) << "7 once without and once with the memo, 0 once";
 }
+// Numbers that share a place of the memo's front table, asked in turn, each keep their own text, and a
+// memo opened after the last one ended asks again rather than answer from the old one.
+TEST_F(UiTextMemoTest, NumbersSharingAPlaceKeepTheirOwnTexts)
+{
+    for (int memoRound = 0; memoRound < 2; ++memoRound)
+    {
+        const UiTextMemo memo;
+        for (int round = 0; round < 3; ++round)
+            for (UINT number : {20001u, 20065u, 20129u})
+            {
+                CString expected;
+                expected.Format("text %u", number);
+                const CString* held = MemoizedUiText(number);
+                ASSERT_NE(held, nullptr) << number;
+                EXPECT_STREQ(*held, expected) << number;
+            }
+    }
+    EXPECT_EQ(m_strings.Count(WM_STR_GET_UI_TEXT), 6) << "three numbers, once in each memo";
+}
 } // namespace UiTextMemoTests

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
+#include <mbstring.h>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,26 @@ TEST(GridColumnSortTest, ColumnTypesOrderTheirTexts)
             EXPECT_EQ(c.sign, order > 0 ? 1 : (order < 0 ? -1 : 0)) << "prepared " << c.type << " " << c.a << " " << c.b;
         }
     }
+}
+
+// A case-sensitive text column orders its texts as the runtime's multi-byte comparison does, whatever
+// its code page: texts of plain bytes, texts that differ after or at a byte of 0x80 or above, prefixes.
+TEST(GridColumnSortTest, CaseSensitiveTextsOrderAsTheRuntimesMultiByteComparison)
+{
+    const char* texts[] = {"",         "a",    "ab",          "abc",   "abd", "ABC",
+                           "a\xE9",    "a\x7F", "\x81\x40", "\xA1", "\x81\x40z", "x\x82"};
+    for (const char* first : texts)
+        for (const char* second : texts)
+        {
+            GridRowRecord a, b;
+            a.text = first;
+            b.text = second;
+            const int order = GridColumnSort::Compare('0', a, b, nullptr);
+            const int runtime = _mbscmp(reinterpret_cast<const unsigned char*>(first),
+                                        reinterpret_cast<const unsigned char*>(second));
+            EXPECT_EQ(runtime > 0 ? 1 : (runtime < 0 ? -1 : 0), order > 0 ? 1 : (order < 0 ? -1 : 0))
+                << "'" << first << "' against '" << second << "'";
+        }
 }
 
 TEST(GridColumnSortTest, TimesBeforeTheReferenceSortAfterTheEvening)
@@ -623,6 +644,73 @@ TEST_F(ListGridTest, LongTextsSortWholeAndAnOwnerChangingTheRowsGetsItsDataBack)
         const DWORD_PTR data = m_grid.GetItemData(row);
         EXPECT_TRUE(data == 0 || data == 5) << "row " << row << " keeps " << data;
     }
+}
+
+namespace
+{
+// A list class of its own whose procedure counts the list's Unicode row requests passing it on their
+// way to the list's: a procedure between the grid and the list.
+WNDPROC g_listProcedure = nullptr;
+int g_unicodeRowRequests = 0;
+const char kCountingList[] = "ListGridTest.CountingList";
+
+LRESULT CALLBACK CountingListProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == LVM_GETITEMW || message == LVM_SETITEMW)
+        ++g_unicodeRowRequests;
+    return ::CallWindowProcA(g_listProcedure, hWnd, message, wParam, lParam);
+}
+
+void RegisterCountingList()
+{
+    WNDCLASSA list = {};
+    if (::GetClassInfoA(::GetModuleHandleA(nullptr), kCountingList, &list))
+        return;
+    ASSERT_TRUE(::GetClassInfoA(nullptr, WC_LISTVIEWA, &list));
+    g_listProcedure = list.lpfnWndProc;
+    list.lpfnWndProc = &CountingListProcedure;
+    list.hInstance = ::GetModuleHandleA(nullptr);
+    list.lpszClassName = kCountingList;
+    ASSERT_NE(0, ::RegisterClassA(&list));
+}
+} // namespace
+
+// Where the grid's list has another procedure before the list's own, a sort's reads and writes of rows
+// pass through it, and the rows, each with its data, still end in their order.
+TEST_F(ListGridTest, ASortPassesAProcedureBeforeTheListsOwn)
+{
+    RegisterCountingList();
+    CListGridCtrl grid;
+    ASSERT_TRUE(grid.CreateEx(0, kCountingList, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, RECT{0, 0, 300, 200}, &m_host,
+                              101));
+    grid.InsertColumn(0, "Name", LVCFMT_LEFT, 60);
+    grid.InsertColumn(1, "Count", LVCFMT_LEFT, 60);
+    const char* rows[][2] = {{"b", "9"}, {"a", "10"}, {"c", "2"}};
+    const DWORD_PTR data[] = {0, 0, 7};
+    for (int r = 0; r < 3; ++r)
+    {
+        grid.InsertItem(r, rows[r][0]);
+        grid.SetItemText(r, 1, rows[r][1]);
+        grid.SetItemData(r, data[r]);
+    }
+    const BYTE types[] = {'0', '2'};
+    ASSERT_TRUE(grid.SetColumnTypes(types, 2));
+    grid.SetOptionByte(1);
+    g_unicodeRowRequests = 0;
+    NMHEADERA click = {};
+    click.hdr.hwndFrom = grid.m_header.m_hWnd;
+    click.hdr.code = HDN_ITEMCLICKA;
+    click.iItem = 1;
+    ASSERT_NE(nullptr, click.hdr.hwndFrom);
+    ::SendMessageA(grid.m_hWnd, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&click));
+    const std::vector<std::pair<std::string, DWORD_PTR>> expected = {{"c", 7}, {"b", 0}, {"a", 0}};
+    for (int r = 0; r < 3; ++r)
+    {
+        EXPECT_EQ(expected[static_cast<size_t>(r)].first, static_cast<LPCSTR>(grid.GetItemText(r, 0))) << r;
+        EXPECT_EQ(expected[static_cast<size_t>(r)].second, grid.GetItemData(r)) << r;
+    }
+    EXPECT_GE(g_unicodeRowRequests, 3 + 2) << "every row read and the shared row's data set twice";
+    grid.DestroyWindow();
 }
 
 TEST_F(ListGridTest, SortingStaysOffUntilSwitchedOnAndBadTypeTablesAreRefused)
