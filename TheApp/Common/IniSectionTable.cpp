@@ -1,22 +1,30 @@
 #include "IniSectionTable.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace
 {
 // A section is walked until it holds this many keys; from then on it keeps an index.
 constexpr size_t kWalkedKeys = 8;
-constexpr size_t kFirstIndexSize = 16;
+// A section that outgrows its walk holds a few dozen keys (a screen of the screen list has 36): its
+// index takes room for 31 at once, not a new block at 8, 16 and 32 keys.
+constexpr size_t kFirstIndexSize = 64;
 // Room a section takes with its first key: most sections of a data file hold a handful of keys, each
-// growth step of the entries being one more block made and the entries moved.
+// growth step of the entries being one more block made and the entries moved, so a section that
+// outgrows it grows fourfold.
 constexpr size_t kFirstEntries = 4;
+constexpr size_t kEntriesGrowth = 4;
 // The section index a clear keeps (zeroed) for the next filling; a larger one goes back to the heap.
 constexpr size_t kKeptIndexSize = 1024;
 
+// FNV-1a, in line: the names are a few letters each, and a table of ten thousand sections hashes
+// each of them at every look-up.
 size_t HashOfName(std::string_view name)
 {
-    return std::hash<std::string_view>()(name);
+    uint32_t hash = 2166136261u;
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
 }
 
 // The position under which name is held in an index of positions + 1 (a power of two in size, at
@@ -74,8 +82,8 @@ void IniSectionTable::Section::Add(std::string_view key, std::string_view value)
 {
     if (m_entries.size() + 1 > kWalkedKeys)
         ReserveInIndex(m_index, m_entries.size(), [this](size_t i) { return m_entries[i].key; });
-    if (m_entries.capacity() == 0)
-        m_entries.reserve(kFirstEntries);
+    if (m_entries.size() == m_entries.capacity())
+        m_entries.reserve(m_entries.empty() ? kFirstEntries : m_entries.capacity() * kEntriesGrowth);
     m_entries.push_back({m_texts->Copy(key), m_texts->Copy(value)});
     if (!m_index.empty())
         PutInIndex(m_index, m_entries.back().key, m_entries.size() - 1);
@@ -92,6 +100,19 @@ const std::string_view* IniSectionTable::Section::FindValue(std::string_view key
 {
     const ptrdiff_t position = Position(key);
     return position < 0 ? nullptr : &m_entries[position].value;
+}
+
+// Readers take a section's keys in the order they were written: the entry after the last one found
+// is tried before the walk or the index.
+const std::string_view* IniSectionTable::Section::FindValue(std::string_view key, size_t& next) const
+{
+    if (next < m_entries.size() && m_entries[next].key == key)
+        return &m_entries[next++].value;
+    const ptrdiff_t position = Position(key);
+    if (position < 0)
+        return nullptr;
+    next = static_cast<size_t>(position) + 1;
+    return &m_entries[position].value;
 }
 
 void IniSectionTable::Section::SetValue(std::string_view key, std::string_view value)

@@ -33,6 +33,8 @@ public:
         std::string_view GetName() const { return m_name; }
         // The value stored under the key, or null; it stays until the section or the table changes.
         const std::string_view* FindValue(std::string_view key) const;
+        // The same, the entry at next tried first; next becomes the position after the entry found.
+        const std::string_view* FindValue(std::string_view key, size_t& next) const;
         // Stores or overwrites a value (both copied); an empty key stores nothing.
         void SetValue(std::string_view key, std::string_view value);
         size_t GetKeyCount() const { return m_entries.size(); }

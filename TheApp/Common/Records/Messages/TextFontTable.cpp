@@ -24,8 +24,9 @@ TextFontTable& TextFontTable::CopyFrom(const TextFontTable& source)
         return *this;
     m_Number = source.m_Number;
     m_Kind = source.m_Kind;
-    // an entry already kept under one of the source's numbers is replaced, not leaked
-    for (POSITION at = source.m_TextFonts.GetStartPosition(); at;)
+    // an entry already kept under one of the source's numbers is replaced, not leaked (a new table,
+    // as every copy of a message is, keeps none)
+    for (POSITION at = m_TextFonts.IsEmpty() ? nullptr : source.m_TextFonts.GetStartPosition(); at;)
     {
         int32_t number = 0;
         TextFontRecord* entry = nullptr;
