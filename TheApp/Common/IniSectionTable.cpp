@@ -27,15 +27,16 @@ size_t HashOfName(std::string_view name)
     return hash;
 }
 
-// The position under which name is held in an index of positions + 1 (a power of two in size, at
-// most half full), or -1; nameAt gives the name held at a position.
+// The position under which name (of that hash) is held in an index of positions + 1 (a power of two
+// in size, at most half full), or -1; nameAt gives the name held at a position. A key is hashed once
+// for its search and its entry.
 template <class NameAt>
-ptrdiff_t FindInIndex(const std::vector<uint32_t>& index, std::string_view name, NameAt nameAt)
+ptrdiff_t FindInIndex(const std::vector<uint32_t>& index, std::string_view name, size_t hash, NameAt nameAt)
 {
     if (index.empty())
         return -1;
     const size_t mask = index.size() - 1;
-    for (size_t slot = HashOfName(name) & mask;; slot = (slot + 1) & mask)
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask)
     {
         const uint32_t held = index[slot];
         if (held == 0)
@@ -45,10 +46,10 @@ ptrdiff_t FindInIndex(const std::vector<uint32_t>& index, std::string_view name,
     }
 }
 
-void PutInIndex(std::vector<uint32_t>& index, std::string_view name, size_t position)
+void PutInIndex(std::vector<uint32_t>& index, size_t hash, size_t position)
 {
     const size_t mask = index.size() - 1;
-    size_t slot = HashOfName(name) & mask;
+    size_t slot = hash & mask;
     while (index[slot] != 0)
         slot = (slot + 1) & mask;
     index[slot] = static_cast<uint32_t>(position + 1);
@@ -62,11 +63,16 @@ template <class NameAt> void ReserveInIndex(std::vector<uint32_t>& index, size_t
         return;
     index.assign(index.empty() ? kFirstIndexSize : index.size() * 2, 0);
     for (size_t position = 0; position < count; ++position)
-        PutInIndex(index, nameAt(position), position);
+        PutInIndex(index, HashOfName(nameAt(position)), position);
 }
 } // namespace
 
 ptrdiff_t IniSectionTable::Section::Position(std::string_view key) const
+{
+    return Position(key, m_index.empty() ? 0 : HashOfName(key));
+}
+
+ptrdiff_t IniSectionTable::Section::Position(std::string_view key, size_t hash) const
 {
     if (m_index.empty())
     {
@@ -75,18 +81,19 @@ ptrdiff_t IniSectionTable::Section::Position(std::string_view key) const
                 return static_cast<ptrdiff_t>(i);
         return -1;
     }
-    return FindInIndex(m_index, key, [this](size_t i) { return m_entries[i].key; });
+    return FindInIndex(m_index, key, hash, [this](size_t i) { return m_entries[i].key; });
 }
 
-void IniSectionTable::Section::Add(std::string_view key, std::string_view value)
+void IniSectionTable::Section::Add(std::string_view key, std::string_view value, size_t hash)
 {
+    const bool hashed = !m_index.empty();
     if (m_entries.size() + 1 > kWalkedKeys)
         ReserveInIndex(m_index, m_entries.size(), [this](size_t i) { return m_entries[i].key; });
     if (m_entries.size() == m_entries.capacity())
         m_entries.reserve(m_entries.empty() ? kFirstEntries : m_entries.capacity() * kEntriesGrowth);
     m_entries.push_back({m_texts->Copy(key), m_texts->Copy(value)});
     if (!m_index.empty())
-        PutInIndex(m_index, m_entries.back().key, m_entries.size() - 1);
+        PutInIndex(m_index, hashed ? hash : HashOfName(key), m_entries.size() - 1);
 }
 
 // The entries' and index's room stays for the keys of the section's next use.
@@ -119,28 +126,31 @@ void IniSectionTable::Section::SetValue(std::string_view key, std::string_view v
 {
     if (key.empty())
         return;
-    const ptrdiff_t position = Position(key);
+    const size_t hash = m_index.empty() ? 0 : HashOfName(key);
+    const ptrdiff_t position = Position(key, hash);
     if (position >= 0)
         m_entries[position].value = m_texts->Copy(value);
     else
-        Add(key, value);
+        Add(key, value, hash);
 }
 
-ptrdiff_t IniSectionTable::Slot(std::string_view name) const
+ptrdiff_t IniSectionTable::Slot(std::string_view name, size_t hash) const
 {
-    return FindInIndex(m_index, name, [this](size_t i) { return m_order[i]->m_name; });
+    return FindInIndex(m_index, name, hash, [this](size_t i) { return m_order[i]->m_name; });
 }
 
 IniSectionTable::Section* IniSectionTable::Find(std::string_view name) const
 {
-    const ptrdiff_t position = Slot(name);
+    const ptrdiff_t position = Slot(name, HashOfName(name));
     return position < 0 ? nullptr : m_order[position];
 }
 
 IniSectionTable::Section& IniSectionTable::GetOrCreate(std::string_view name)
 {
-    if (Section* found = Find(name))
-        return *found;
+    const size_t hash = HashOfName(name);
+    const ptrdiff_t found = Slot(name, hash);
+    if (found >= 0)
+        return *m_order[found];
     GrowIndex();
     const std::string_view held = m_texts.Copy(name);
     if (m_order.size() < m_sections.size())
@@ -153,7 +163,7 @@ IniSectionTable::Section& IniSectionTable::GetOrCreate(std::string_view name)
         m_sections.emplace_back(held, m_texts);
     Section& section = m_sections[m_order.size()];
     m_order.push_back(&section);
-    PutInIndex(m_index, held, m_order.size() - 1);
+    PutInIndex(m_index, hash, m_order.size() - 1);
     return section;
 }
 

@@ -45,7 +45,9 @@ public:
         friend class IniSectionTable;
         // The position of the key's entry, or -1.
         ptrdiff_t Position(std::string_view key) const;
-        void Add(std::string_view key, std::string_view value);
+        // The same with the key's hash given (any value while the section is walked, not indexed).
+        ptrdiff_t Position(std::string_view key, size_t hash) const;
+        void Add(std::string_view key, std::string_view value, size_t hash);
         void Clear();
 
         std::string_view m_name;
@@ -73,7 +75,7 @@ public:
     uint32_t GetGeneration() const { return m_generation; }
 
 private:
-    ptrdiff_t Slot(std::string_view name) const;
+    ptrdiff_t Slot(std::string_view name, size_t hash) const;
     void GrowIndex();
 
     TextArena m_texts;

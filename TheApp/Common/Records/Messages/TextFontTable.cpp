@@ -41,8 +41,12 @@ TextFontTable& TextFontTable::CopyFrom(const TextFontTable& source)
     return *this;
 }
 
+// An empty map keeps its hash table: a table copied into (every copy of a message, which clears
+// first) would otherwise give its table back only to make a new one for its first entry.
 void TextFontTable::DeleteTextFonts()
 {
+    if (m_TextFonts.IsEmpty())
+        return;
     for (POSITION at = m_TextFonts.GetStartPosition(); at;)
     {
         int32_t number = 0;
