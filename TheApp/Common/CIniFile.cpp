@@ -244,23 +244,32 @@ std::string Formatted(LPCSTR format, double value)
 }
 
 // Writes through a buffer of a fixed size to a file of the file layer (which throws on failure); the
-// buffer's room may be the owner's, kept from one write to the next.
+// buffer's room may be the owner's, kept from one write to the next. A save puts four short pieces for
+// every key it writes: each is copied into the room where it lies, without a text growing around it.
 class BufferedWriter
 {
 public:
     BufferedWriter(CFile& file, size_t size, std::string& buffer) : m_file(file), m_size(size), m_buffer(buffer)
     {
-        m_buffer.clear();
-        m_buffer.reserve(size);
+        if (m_buffer.size() < size)
+            m_buffer.resize(size);
     }
     void Put(std::string_view text) { Put(text.data(), text.size()); }
     void Put(const char* text, size_t length)
     {
-        m_buffer.append(text, length);
-        if (m_buffer.size() >= m_size)
+        if (length > m_size - m_used)
+        {
             Flush();
+            if (length > m_size)
+            {
+                m_file.Write(text, static_cast<UINT>(length));
+                return;
+            }
+        }
+        memcpy(&m_buffer[m_used], text, length);
+        m_used += length;
     }
-    void PutCount(uint32_t count) { Put(std::string(reinterpret_cast<const char*>(&count), sizeof count)); }
+    void PutCount(uint32_t count) { Put(reinterpret_cast<const char*>(&count), sizeof count); }
     void PutCounted(std::string_view text)
     {
         PutCount(static_cast<uint32_t>(text.size()));
@@ -268,15 +277,16 @@ public:
     }
     void Flush()
     {
-        if (!m_buffer.empty())
-            m_file.Write(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
-        m_buffer.clear();
+        if (m_used > 0)
+            m_file.Write(m_buffer.data(), static_cast<UINT>(m_used));
+        m_used = 0;
     }
 
 private:
     CFile& m_file;
     size_t m_size;
     std::string& m_buffer;
+    size_t m_used = 0;
 };
 
 // Reads a spill file back: counted texts as BufferedWriter::PutCounted wrote them.
