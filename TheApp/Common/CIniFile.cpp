@@ -396,9 +396,10 @@ void CIniFile::SetMemoryLimits(int32_t sectionLimit, int32_t keyLimit)
     m_keyLimit = keyLimit;
 }
 
+// Readers and writers name the same section key after key: only another name is taken over.
 void CIniFile::SelectSection(LPCSTR section)
 {
-    if (section)
+    if (section && strcmp(section, m_section) != 0)
         m_section = section;
 }
 
@@ -543,7 +544,7 @@ void CIniFile::TakeStoredValue(std::string_view stored, std::string& value) cons
 IniSectionTable::Section* CIniFile::CurrentSection(bool create)
 {
     if (m_cachedSection != nullptr && m_cachedGeneration == m_sections.GetGeneration() &&
-        m_cachedSectionOf == m_section)
+        strcmp(m_cachedSectionOf, m_section) == 0)
         return m_cachedSection;
     const std::string plain = static_cast<LPCSTR>(m_section);
     const std::string stored = m_scramble ? Scrambled(plain) : plain;
