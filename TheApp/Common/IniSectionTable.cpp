@@ -11,9 +11,9 @@ constexpr size_t kWalkedKeys = 8;
 constexpr size_t kFirstIndexSize = 64;
 // Room a section takes with its first key: most sections of a data file hold a handful of keys, each
 // growth step of the entries being one more block made and the entries moved, so a section that
-// outgrows it grows fourfold.
+// outgrows it grows fourfold while it holds a few dozen keys, and doubles beyond.
 constexpr size_t kFirstEntries = 4;
-constexpr size_t kEntriesGrowth = 4;
+constexpr size_t kFourfoldEntries = 64;
 // The section index a clear keeps (zeroed) for the next filling; a larger one goes back to the heap.
 constexpr size_t kKeptIndexSize = 1024;
 
@@ -90,7 +90,10 @@ void IniSectionTable::Section::Add(std::string_view key, std::string_view value,
     if (m_entries.size() + 1 > kWalkedKeys)
         ReserveInIndex(m_index, m_entries.size(), [this](size_t i) { return m_entries[i].key; });
     if (m_entries.size() == m_entries.capacity())
-        m_entries.reserve(m_entries.empty() ? kFirstEntries : m_entries.capacity() * kEntriesGrowth);
+    {
+        const size_t room = m_entries.capacity();
+        m_entries.reserve(room == 0 ? kFirstEntries : room < kFourfoldEntries ? room * 4 : room * 2);
+    }
     m_entries.push_back({m_texts->Copy(key), m_texts->Copy(value)});
     if (!m_index.empty())
         PutInIndex(m_index, hashed ? hash : HashOfName(key), m_entries.size() - 1);
