@@ -62,7 +62,6 @@ std::string ProcessScrambleKey()
     return key;
 }
 
-const char kWhiteSpace[] = " \t\r\n\v\f";
 const size_t kReadChunk = 64 * 1024;
 const size_t kSpillBuffer = 4096;
 const size_t kSaveBuffer = 64 * 1024;
@@ -103,12 +102,20 @@ template <class Take> void ForEachToken(std::string_view line, const char* separ
     }
 }
 
+bool IsWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
 std::string_view TrimmedView(std::string_view text)
 {
-    const size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos)
-        return std::string_view();
-    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+    size_t first = 0;
+    size_t end = text.size();
+    while (first < end && IsWhiteSpace(text[first]))
+        ++first;
+    while (end > first && IsWhiteSpace(text[end - 1]))
+        --end;
+    return text.substr(first, end - first);
 }
 
 // "[name]": the first token between "[", "]", "," and line-end characters.
@@ -133,15 +140,27 @@ bool ParseSectionLine(std::string_view line, std::string_view& name)
 
 // The common line "key=value" with one "=", no tab and no line-end character but a last carriage
 // return, split where it lies as the general rule below splits it: a data file of ten thousand
-// sections is read without a text gathered for every value.
+// sections is read without a text gathered for every value, each line looked at once.
 bool ParsePlainKeyLine(std::string_view line, std::string_view& key, std::string_view& value, bool& parsed)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    const size_t equals = line.find('=');
-    if (equals == 0 || equals == std::string_view::npos ||
-        FindInSet(line, "=\t\r\n", equals + 1, true) != std::string_view::npos ||
-        FindInSet(line.substr(0, equals), "\t\r\n", 0, true) != std::string_view::npos)
+    size_t equals = std::string_view::npos;
+    for (size_t i = 0; i < line.size(); ++i)
+    {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c > '=') // above every character that decides (a scrambled text is all letters)
+            continue;
+        if (c == '=')
+        {
+            if (equals != std::string_view::npos)
+                return false;
+            equals = i;
+        }
+        else if (c == '\t' || c == '\r' || c == '\n')
+            return false;
+    }
+    if (equals == 0 || equals == std::string_view::npos)
         return false;
     const std::string_view keyToken = line.substr(0, equals);
     parsed = keyToken != ";";
@@ -225,23 +244,32 @@ std::string Formatted(LPCSTR format, double value)
 }
 
 // Writes through a buffer of a fixed size to a file of the file layer (which throws on failure); the
-// buffer's room may be the owner's, kept from one write to the next.
+// buffer's room may be the owner's, kept from one write to the next. A save puts four short pieces for
+// every key it writes: each is copied into the room where it lies, without a text growing around it.
 class BufferedWriter
 {
 public:
     BufferedWriter(CFile& file, size_t size, std::string& buffer) : m_file(file), m_size(size), m_buffer(buffer)
     {
-        m_buffer.clear();
-        m_buffer.reserve(size);
+        if (m_buffer.size() < size)
+            m_buffer.resize(size);
     }
     void Put(std::string_view text) { Put(text.data(), text.size()); }
     void Put(const char* text, size_t length)
     {
-        m_buffer.append(text, length);
-        if (m_buffer.size() >= m_size)
+        if (length > m_size - m_used)
+        {
             Flush();
+            if (length > m_size)
+            {
+                m_file.Write(text, static_cast<UINT>(length));
+                return;
+            }
+        }
+        memcpy(&m_buffer[m_used], text, length);
+        m_used += length;
     }
-    void PutCount(uint32_t count) { Put(std::string(reinterpret_cast<const char*>(&count), sizeof count)); }
+    void PutCount(uint32_t count) { Put(reinterpret_cast<const char*>(&count), sizeof count); }
     void PutCounted(std::string_view text)
     {
         PutCount(static_cast<uint32_t>(text.size()));
@@ -249,15 +277,16 @@ public:
     }
     void Flush()
     {
-        if (!m_buffer.empty())
-            m_file.Write(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
-        m_buffer.clear();
+        if (m_used > 0)
+            m_file.Write(m_buffer.data(), static_cast<UINT>(m_used));
+        m_used = 0;
     }
 
 private:
     CFile& m_file;
     size_t m_size;
     std::string& m_buffer;
+    size_t m_used = 0;
 };
 
 // Reads a spill file back: counted texts as BufferedWriter::PutCounted wrote them.
@@ -367,9 +396,10 @@ void CIniFile::SetMemoryLimits(int32_t sectionLimit, int32_t keyLimit)
     m_keyLimit = keyLimit;
 }
 
+// Readers and writers name the same section key after key: only another name is taken over.
 void CIniFile::SelectSection(LPCSTR section)
 {
-    if (section)
+    if (section && strcmp(section, m_section) != 0)
         m_section = section;
 }
 
@@ -497,7 +527,7 @@ const std::string_view* CIniFile::FindStoredValue(std::string_view key)
         ScrambleInto(key, m_keyScratch);
     else
         m_keyScratch.assign(key);
-    return found->FindValue(m_keyScratch);
+    return found->FindValue(m_keyScratch, m_nextEntry);
 }
 
 void CIniFile::TakeStoredValue(std::string_view stored, std::string& value) const
@@ -514,13 +544,15 @@ void CIniFile::TakeStoredValue(std::string_view stored, std::string& value) cons
 IniSectionTable::Section* CIniFile::CurrentSection(bool create)
 {
     if (m_cachedSection != nullptr && m_cachedGeneration == m_sections.GetGeneration() &&
-        m_cachedSectionOf == m_section)
+        strcmp(m_cachedSectionOf, m_section) == 0)
         return m_cachedSection;
     const std::string plain = static_cast<LPCSTR>(m_section);
     const std::string stored = m_scramble ? Scrambled(plain) : plain;
     IniSectionTable::Section* section = create ? &m_sections.GetOrCreate(stored) : FindSection(stored);
     if (section != nullptr)
     {
+        if (section != m_cachedSection)
+            m_nextEntry = 0;
         m_cachedSection = section;
         m_cachedGeneration = m_sections.GetGeneration();
         m_cachedSectionOf = m_section;

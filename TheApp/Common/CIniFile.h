@@ -156,6 +156,7 @@ private:
     IniSectionTable::Section* m_cachedSection = nullptr; // the section of m_cachedSectionOf
     uint32_t m_cachedGeneration = 0;
     CString m_cachedSectionOf;
+    size_t m_nextEntry = 0; // the cached section's entry a reader in written order asks for next
     std::string m_keyScratch;
     std::string m_valueScratch;
     std::string m_scrambledValue;

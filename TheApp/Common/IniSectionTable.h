@@ -33,6 +33,8 @@ public:
         std::string_view GetName() const { return m_name; }
         // The value stored under the key, or null; it stays until the section or the table changes.
         const std::string_view* FindValue(std::string_view key) const;
+        // The same, the entry at next tried first; next becomes the position after the entry found.
+        const std::string_view* FindValue(std::string_view key, size_t& next) const;
         // Stores or overwrites a value (both copied); an empty key stores nothing.
         void SetValue(std::string_view key, std::string_view value);
         size_t GetKeyCount() const { return m_entries.size(); }
@@ -43,7 +45,9 @@ public:
         friend class IniSectionTable;
         // The position of the key's entry, or -1.
         ptrdiff_t Position(std::string_view key) const;
-        void Add(std::string_view key, std::string_view value);
+        // The same with the key's hash given (any value while the section is walked, not indexed).
+        ptrdiff_t Position(std::string_view key, size_t hash) const;
+        void Add(std::string_view key, std::string_view value, size_t hash);
         void Clear();
 
         std::string_view m_name;
@@ -71,7 +75,7 @@ public:
     uint32_t GetGeneration() const { return m_generation; }
 
 private:
-    ptrdiff_t Slot(std::string_view name) const;
+    ptrdiff_t Slot(std::string_view name, size_t hash) const;
     void GrowIndex();
 
     TextArena m_texts;

@@ -529,23 +529,25 @@ uint8_t MessageFile::FontCodeOf(int32_t fontNumber)
 
 COLORREF MessageFile::ColourValueOf(uint8_t colourCode)
 {
-    const auto known = m_colourValues.find(colourCode);
-    if (known != m_colourValues.end())
-        return known->second;
-    COLORREF colour = 0;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, colourCode, reinterpret_cast<LPARAM>(&colour));
-    return m_colourValues[colourCode] = colour;
+    ColourAnswer& known = m_colourValues[colourCode];
+    if (!known.asked)
+    {
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, colourCode, reinterpret_cast<LPARAM>(&known.value));
+        known.asked = true;
+    }
+    return known.value;
 }
 
 const MessageFile::FontAnswer& MessageFile::FontNumberOf(uint8_t fontCode)
 {
-    const auto known = m_fontNumbers.find(fontCode);
-    if (known != m_fontNumbers.end())
-        return known->second;
-    FontAnswer font;
-    font.answered = SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, fontCode,
-                               reinterpret_cast<LPARAM>(&font.number)) == 1;
-    return m_fontNumbers[fontCode] = font;
+    FontAnswer& font = m_fontNumbers[fontCode];
+    if (!font.asked)
+    {
+        font.answered = SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, fontCode,
+                                   reinterpret_cast<LPARAM>(&font.number)) == 1;
+        font.asked = true;
+    }
+    return font;
 }
 
 void MessageFile::AddText(MessageIndex& loaded, int32_t bank, BankMessage& message)

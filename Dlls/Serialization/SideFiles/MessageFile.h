@@ -111,18 +111,25 @@ private:
     static bool MergeWithUses(const CString& folder, MessageIndex& index, ConditionListRecord& set);
     struct FontAnswer
     {
+        bool asked = false;
         bool answered = false;
         int32_t number = 0;
+    };
+    struct ColourAnswer
+    {
+        bool asked = false;
+        COLORREF value = 0;
     };
     uint8_t ColourCodeOf(uint32_t colourValue);
     uint8_t FontCodeOf(int32_t fontNumber);
     COLORREF ColourValueOf(uint8_t colourCode);
     const FontAnswer& FontNumberOf(uint8_t fontCode);
     static bool ReadUses(const CString& folder, MessageIndex& loaded);
-    // The answers already given within this request (see ColourCodeOf).
+    // The answers already given within this request (see ColourCodeOf); those for a stored one-byte
+    // code by the code, looked up for every text read.
     std::map<uint32_t, uint8_t> m_colourCodes;
     std::map<int32_t, uint8_t> m_fontCodes;
-    std::map<uint8_t, COLORREF> m_colourValues;
-    std::map<uint8_t, FontAnswer> m_fontNumbers;
+    std::array<ColourAnswer, 256> m_colourValues = {};
+    std::array<FontAnswer, 256> m_fontNumbers = {};
     MessageFilesLayout m_layout;
 };

@@ -278,8 +278,8 @@ void ReadFontKeys(CIniFile& file, LPCSTR section, ScreenFileRequest& screen, Fon
 bool ReadScreen(CIniFile& file, LPCSTR section, ScreenFileRequest& screen, int& partCounts, FontCodes& fonts,
                 const ScreensFile::Layout& layout)
 {
-    CString number = file.GetString("SNO", kMissing, section);
-    if (number.IsEmpty())
+    LPCSTR number = file.ReadText("SNO", section);
+    if (*number == '\0')
         return false;
     screen.m_ScreenNumber = atoi(number);
     screen.m_Title = file.GetString("ST", screen.m_Title, section);

@@ -12,15 +12,25 @@ template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class MakeValu
 void AddMapEntries(CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>& destination,
                    const CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>& source, MakeValue makeValue)
 {
-    std::vector<std::pair<KEY, VALUE>> entries;
-    entries.reserve(source.GetCount());
-    for (POSITION at = source.GetStartPosition(); at;)
+    // Most maps copied hold a few entries (a message's texts, one per bank, copied for every message
+    // of a project save): those are gathered on the stack, only a larger map in a block of its own.
+    constexpr size_t kGatheredOnStack = 16;
+    std::pair<KEY, VALUE> gathered[kGatheredOnStack] = {};
+    std::vector<std::pair<KEY, VALUE>> spilled;
+    std::pair<KEY, VALUE>* entries = gathered;
+    size_t room = kGatheredOnStack;
+    if (static_cast<size_t>(source.GetCount()) > room)
     {
-        KEY key{};
-        VALUE value{};
-        source.GetNextAssoc(at, key, value);
-        entries.emplace_back(key, value);
+        spilled.resize(static_cast<size_t>(source.GetCount()));
+        entries = spilled.data();
+        room = spilled.size();
     }
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
-        destination[entry->first] = makeValue(entry->second);
+    size_t count = 0;
+    for (POSITION at = source.GetStartPosition(); at && count < room; ++count)
+        source.GetNextAssoc(at, entries[count].first, entries[count].second);
+    while (count > 0)
+    {
+        --count;
+        destination[entries[count].first] = makeValue(entries[count].second);
+    }
 }

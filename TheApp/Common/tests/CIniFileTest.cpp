@@ -243,6 +243,37 @@ TEST(CIniFileTest, LongScrambledValuesReadBackWhole)
     EXPECT_STREQ("", ini.ReadText("Missing", nullptr));
 }
 
+// A save copies its pieces into a buffer of 64 KB: a value that does not fit what is left, or the
+// whole buffer, must come out in its place and whole, in every batch.
+TEST(CIniFileTest, WholeFileSavesValuesAroundAndBeyondItsBufferInOrder)
+{
+    TempFolder folder;
+    const std::string path = folder.File("wide.ini");
+    const std::string nearlyFull(65536 - 20, 'n'), wider(70000, 'w');
+    std::string expected;
+    {
+        CIniFile ini(path.c_str(), 0);
+        ini.SetWholeFileMode(TRUE);
+        ASSERT_TRUE(ini.Open(TRUE));
+        for (int batch = 0; batch < 2; ++batch)
+        {
+            const std::string section = "S" + std::to_string(batch);
+            ini.WriteString("A", nearlyFull.c_str(), section.c_str());
+            ini.WriteString("B", "1", section.c_str());
+            ini.WriteString("C", wider.c_str(), section.c_str());
+            ini.WriteString("D", "2", section.c_str());
+            ASSERT_TRUE(ini.Save());
+            expected += "[" + section + "]\r\nA=" + nearlyFull + "\r\nB=1\r\nC=" + wider + "\r\nD=2\r\n";
+        }
+    }
+    EXPECT_TRUE(TempFolder::Read(path) == expected);
+    CIniFile read(path.c_str(), 0);
+    read.SetWholeFileMode(TRUE);
+    ASSERT_TRUE(read.Open(FALSE));
+    EXPECT_TRUE(read.ReadText("C", "S1") == wider);
+    EXPECT_STREQ("2", read.ReadText("D", "S1"));
+}
+
 TEST(CIniFileTest, ScrambleKeySettingOverridesTheBuiltInKey)
 {
     TempFolder folder;

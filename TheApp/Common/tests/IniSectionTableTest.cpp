@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "IniSectionTable.h"
 
@@ -36,6 +37,43 @@ TEST(IniSectionTableTest, KeysAreFoundOverwrittenAndKeptInOrderAtEverySize)
         }
         EXPECT_EQ(section.FindValue(IniSectionTableTests::Key(keys)), nullptr) << keys;
         EXPECT_EQ(section.FindValue("k0"), nullptr) << "names match byte for byte";
+    }
+}
+
+// A reader that takes the keys in written order is served from the hint; any other order, a missing
+// key or a hint from another section must still find exactly what the plain look-up finds.
+TEST(IniSectionTableTest, AHintedLookUpFindsWhatThePlainOneFindsInAnyOrder)
+{
+    for (int keys : {3, 40})
+    {
+        IniSectionTable table;
+        IniSectionTable::Section& section = table.GetOrCreate("S");
+        for (int i = 0; i < keys; ++i)
+            section.SetValue(IniSectionTableTests::Key(i), "v" + std::to_string(i));
+        std::vector<int> written, reversed, skipping;
+        for (int i = 0; i < keys; ++i)
+        {
+            written.push_back(i);
+            reversed.push_back(keys - 1 - i);
+            skipping.push_back(i % 2 == 0 ? i : keys + i); // every other key missing
+        }
+        for (const std::vector<int>* order : {&written, &reversed, &skipping})
+        {
+            for (size_t start : {size_t{0}, size_t{1000}})
+            {
+                size_t hint = start;
+                for (int i : *order)
+                {
+                    const std::string key = IniSectionTableTests::Key(i);
+                    const std::string_view* found = section.FindValue(key, hint);
+                    ASSERT_EQ(found, section.FindValue(key)) << keys << " " << i;
+                    if (found != nullptr)
+                    {
+                        EXPECT_EQ(hint, static_cast<size_t>(i) + 1) << keys << " " << i;
+                    }
+                }
+            }
+        }
     }
 }
 

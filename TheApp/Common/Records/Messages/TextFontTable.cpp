@@ -24,8 +24,9 @@ TextFontTable& TextFontTable::CopyFrom(const TextFontTable& source)
         return *this;
     m_Number = source.m_Number;
     m_Kind = source.m_Kind;
-    // an entry already kept under one of the source's numbers is replaced, not leaked
-    for (POSITION at = source.m_TextFonts.GetStartPosition(); at;)
+    // an entry already kept under one of the source's numbers is replaced, not leaked (a new table,
+    // as every copy of a message is, keeps none)
+    for (POSITION at = m_TextFonts.IsEmpty() ? nullptr : source.m_TextFonts.GetStartPosition(); at;)
     {
         int32_t number = 0;
         TextFontRecord* entry = nullptr;
@@ -40,8 +41,12 @@ TextFontTable& TextFontTable::CopyFrom(const TextFontTable& source)
     return *this;
 }
 
+// An empty map keeps its hash table: a table copied into (every copy of a message, which clears
+// first) would otherwise give its table back only to make a new one for its first entry.
 void TextFontTable::DeleteTextFonts()
 {
+    if (m_TextFonts.IsEmpty())
+        return;
     for (POSITION at = m_TextFonts.GetStartPosition(); at;)
     {
         int32_t number = 0;
