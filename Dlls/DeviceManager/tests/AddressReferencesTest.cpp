@@ -235,6 +235,12 @@ TEST(AddressReferencesTable, ManyScreenKeysWalkAsTenBucketsAndStayFound)
     }
     table.MoveUsageKind(1, 2, AddressReferences::kFirstScreenKey + 1);
     plain.RemoveKey(AddressReferences::kFirstScreenKey + 1);
+    // A kind that went and comes back takes the head of its bucket again.
+    for (uint32_t screen : {AddressReferences::kFirstScreenKey + 3, AddressReferences::kFirstScreenKey + 33})
+    {
+        ASSERT_EQ(table.AddUse(1, screen, CObjectGroupItem(screen, 0, ""), 0, modified, inserted), 1);
+        plain[screen] = 0;
+    }
 
     const UsageMap* usages = table.Find(1);
     ASSERT_NE(usages, nullptr);
