@@ -64,6 +64,7 @@ void AddressRegistry::RemoveAll()
     }
     m_map.RemoveAll();
     m_index.clear();
+    m_byNumber.clear();
 }
 
 void AddressRegistry::Unindex(AddressHandle handle)
@@ -71,6 +72,7 @@ void AddressRegistry::Unindex(AddressHandle handle)
     const DeviceAddress* address = Find(handle);
     if (address == nullptr)
         return;
+    m_byNumber.erase({address->m_DeviceNumber, address->m_AddressNumber, handle});
     auto found = m_index.find(KeyOf(*address));
     if (found == m_index.end())
         return;
@@ -88,6 +90,21 @@ void AddressRegistry::Reindex(AddressHandle handle)
     std::vector<AddressHandle>& handles = m_index[KeyOf(*address)];
     const auto place = std::upper_bound(handles.begin(), handles.end(), handle, WalksBefore);
     handles.insert(place, handle);
+    m_byNumber.insert({address->m_DeviceNumber, address->m_AddressNumber, handle});
+}
+
+bool AddressRegistry::AnyOfDeviceAbove(int device, const uint32_t* limit,
+                                       const std::function<bool(AddressHandle)>& test) const
+{
+    if (device < 0 || device > UINT8_MAX)
+        return false;
+    const auto number = static_cast<uint8_t>(device);
+    auto at = limit != nullptr ? m_byNumber.upper_bound({number, *limit, UINT32_MAX})
+                               : m_byNumber.lower_bound({number, 0, 0});
+    for (; at != m_byNumber.end() && std::get<0>(*at) == number; ++at)
+        if (test(std::get<2>(*at)))
+            return true;
+    return false;
 }
 
 std::vector<AddressHandle> AddressRegistry::Matches(const DeviceAddress& address) const

@@ -1,10 +1,14 @@
 // The registered addresses by handle, with the handle source. The map is walked in its documented
 // order: bucket (handle >> 4) % kBuckets from 0 upward, each bucket newest first. Beside the map an
 // index by device, address number and bit answers find-same without a walk; it orders its matches as
-// the walk meets them, so that every "first" or "last match" is the walk's.
+// the walk meets them, so that every "first" or "last match" is the walk's. A second index orders
+// the handles by device and address number, for the questions about a device's highest addresses.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -55,6 +59,10 @@ public:
     AddressHandle FindSame(const DeviceAddress& address, int32_t stationMode, int32_t renumberCount) const;
     // True when the walk meets first before second.
     static bool WalksBefore(AddressHandle first, AddressHandle second);
+    // Whether the test passes a handle of the device whose address number is above the limit (any
+    // number without one); the handles are tested in address order, and only as far as one passes.
+    bool AnyOfDeviceAbove(int device, const uint32_t* limit,
+                          const std::function<bool(AddressHandle)>& test) const;
 
     // Enumeration in walk order.
     POSITION GetStartPosition() const { return m_map.GetStartPosition(); }
@@ -68,5 +76,6 @@ private:
 
     CMap<AddressHandle, AddressHandle, DeviceAddress*, DeviceAddress*> m_map;
     std::unordered_map<uint64_t, std::vector<AddressHandle>> m_index;
+    std::set<std::tuple<uint8_t, uint32_t, AddressHandle>> m_byNumber;
     AddressHandle m_nextHandle = 1;
 };

@@ -150,9 +150,11 @@ LRESULT CDeviceManagerWnd::OnSetObjectNumbers(WPARAM, LPARAM lParam)
             AddressReferences::SetObjectValue(uses, object.m_Reference, object.m_Value) != 0)
             numbered.push_back(object);
     }
+    // Marking the manager modified once stands for every changed use.
+    if (!numbered.empty())
+        SendOwn(WM_DM_SET_MODIFIED, 0, 1);
     for (const CObjectGroupItem& object : numbered)
     {
-        SendOwn(WM_DM_SET_MODIFIED, 0, 1);
         // Kept for the listings of its uses once the object is gone; empty when the query fails.
         CString name;
         QueryObjectName(object.m_Reference, name);

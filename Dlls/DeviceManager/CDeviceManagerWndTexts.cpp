@@ -408,14 +408,11 @@ LRESULT CDeviceManagerWnd::OnCheckLinkAreaLimit(WPARAM wParam, LPARAM lParam)
     const int wanted = wParam == 1 ? (relay < 0 ? 0 : relay) : wParam == 0 ? (link < 0 ? 0 : link) : -1;
     if (wanted < 0)
         return 1;
-    for (POSITION at = m_registry.GetStartPosition(); at;)
-    {
-        AddressHandle handle = 0;
-        DeviceAddress* address = nullptr;
-        m_registry.GetNext(at, handle, address);
-        if (m_AddressReferences.HasUses(handle) && address->m_DeviceNumber == wanted &&
-            (count <= 0 || address->m_AddressNumber > limit))
-            return 0;
-    }
-    return 1;
+    // Only the device's addresses above the limit are looked at: the older builds' screen saves ask
+    // this for every address they store, and a walk of every registered address each time grew with
+    // the project.
+    const bool outside = m_registry.AnyOfDeviceAbove(wanted, count <= 0 ? nullptr : &limit,
+                                                     [this](AddressHandle handle)
+                                                     { return m_AddressReferences.HasUses(handle); });
+    return outside ? 0 : 1;
 }

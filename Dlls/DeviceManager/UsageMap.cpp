@@ -9,10 +9,18 @@ BOOL UsageMap::Lookup(uint32_t kind, CObjectGroupList*& list) const
     return TRUE;
 }
 
+// A kind the index does not hold is not in the map either: it goes to the head of its bucket as the
+// map would put it, without the walk of a bucket that a much-used address fills with hundreds.
 void UsageMap::SetAt(uint32_t kind, CObjectGroupList* list)
 {
-    Base::SetAt(kind, list);
-    m_index[kind] = list;
+    const auto [entry, added] = m_index.emplace(kind, list);
+    if (added)
+        AddAt(kind, HashKey<uint32_t>(kind) % GetHashTableSize()) = list;
+    else
+    {
+        entry->second = list;
+        Base::SetAt(kind, list);
+    }
 }
 
 BOOL UsageMap::RemoveKey(uint32_t kind)

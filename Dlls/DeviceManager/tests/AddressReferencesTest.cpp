@@ -140,6 +140,27 @@ TEST_F(AddressReferencesTest, LinkAreasTakeTheirSizesAndCheckTheirUsedAddresses)
     EXPECT_EQ(Send(WM_DM_CHECK_LINK_AREA_LIMIT, 0, 100), 1);
     EXPECT_EQ(Send(WM_DM_CHECK_LINK_AREA_LIMIT, 0, 50), 0);
     EXPECT_EQ(Send(WM_DM_CHECK_LINK_AREA_LIMIT, 1, 50), 1) << "the relay area holds no such address";
+
+    // The count's last address is written in decimal and read in nibbles: 91 ends at 0x90. Only used
+    // addresses of the asked area beyond it count; a count of 0 or below leaves none inside.
+    const AddressHandle unused = Register("LK95");
+    ASSERT_NE(unused, 0u);
+    Add(Register("LKR30"), {4, 2});
+    struct Case
+    {
+        WPARAM area;
+        LPARAM count;
+        LRESULT inside;
+    };
+    for (const Case& check : {Case{0, 91, 1}, Case{0, 90, 0}, Case{0, 0, 0}, Case{0, -5, 0}, Case{1, 31, 1},
+                              Case{1, 30, 0}, Case{1, 0, 0}, Case{2, 0, 1}})
+        EXPECT_EQ(Send(WM_DM_CHECK_LINK_AREA_LIMIT, check.area, check.count), check.inside)
+            << "area " << check.area << ", count " << check.count;
+    Add(unused, {4, 3});
+    EXPECT_EQ(Send(WM_DM_CHECK_LINK_AREA_LIMIT, 0, 91), 0) << "LK95 is used now";
+    Remove(unused, {4, 3});
+    Remove(high, {4, 1});
+    EXPECT_EQ(Send(WM_DM_CHECK_LINK_AREA_LIMIT, 0, 0), 1) << "no used address is left in the link area";
     LinkAreaSizes sizes{50, 20};
     EXPECT_EQ(SendWith(WM_DM_SET_LINK_AREA_SIZES, 0, sizes), 1);
     EXPECT_EQ(Send(WM_DM_CHECK_LINK_AREA_ADDRESSES), 0);
@@ -214,6 +235,12 @@ TEST(AddressReferencesTable, ManyScreenKeysWalkAsTenBucketsAndStayFound)
     }
     table.MoveUsageKind(1, 2, AddressReferences::kFirstScreenKey + 1);
     plain.RemoveKey(AddressReferences::kFirstScreenKey + 1);
+    // A kind that went and comes back takes the head of its bucket again.
+    for (uint32_t screen : {AddressReferences::kFirstScreenKey + 3, AddressReferences::kFirstScreenKey + 33})
+    {
+        ASSERT_EQ(table.AddUse(1, screen, CObjectGroupItem(screen, 0, ""), 0, modified, inserted), 1);
+        plain[screen] = 0;
+    }
 
     const UsageMap* usages = table.Find(1);
     ASSERT_NE(usages, nullptr);

@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <random>
+#include <set>
 
 #include "AddressRegistry.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
@@ -289,5 +290,53 @@ TEST(AddressRegistryIndex, FindSameAnswersWhatTheWalkAnswers)
             }
         }
     }
+}
+
+// The ordered index meets exactly the handles a walk of the map finds for a device above a limit,
+// after registrations and releases alike, and nothing once the registry is cleared.
+TEST(AddressRegistryIndex, DeviceAddressesAboveALimitAreThoseTheWalkFinds)
+{
+    AddressRegistry registry;
+    std::mt19937 random(7);
+    for (int i = 0; i < 2000; ++i)
+    {
+        DeviceAddress address;
+        address.m_DeviceNumber = static_cast<uint8_t>(random() % 3);
+        address.m_AddressNumber = random() % 40;
+        address.m_BitNumber = random() % 2 ? 255 : 3;
+        registry.Add(address);
+        if (i % 5 == 0)
+            registry.Remove(static_cast<AddressHandle>(random() % (i + 1) + 1));
+    }
+    const uint32_t limits[] = {0, 10, 38, 39, 40};
+    for (int device : {-1, 0, 1, 2, 3, 256})
+    {
+        for (const uint32_t* limit : {static_cast<const uint32_t*>(nullptr), &limits[0], &limits[1],
+                                      &limits[2], &limits[3], &limits[4]})
+        {
+            std::set<AddressHandle> walked;
+            for (POSITION at = registry.GetStartPosition(); at;)
+            {
+                AddressHandle handle = 0;
+                DeviceAddress* address = nullptr;
+                registry.GetNext(at, handle, address);
+                if (address->m_DeviceNumber == device &&
+                    (limit == nullptr || address->m_AddressNumber > *limit))
+                    walked.insert(handle);
+            }
+            std::set<AddressHandle> met;
+            EXPECT_FALSE(registry.AnyOfDeviceAbove(
+                device, limit, [&met](AddressHandle handle) { return !met.insert(handle).second; }))
+                << "each handle is met once";
+            EXPECT_EQ(met, walked) << "device " << device << ", limit " << (limit ? int(*limit) : -1);
+            if (!walked.empty())
+            {
+                EXPECT_TRUE(registry.AnyOfDeviceAbove(
+                    device, limit, [&walked](AddressHandle handle) { return handle == *walked.rbegin(); }));
+            }
+        }
+    }
+    registry.RemoveAll();
+    EXPECT_FALSE(registry.AnyOfDeviceAbove(0, nullptr, [](AddressHandle) { return true; }));
 }
 } // namespace

@@ -102,8 +102,21 @@ TEST_F(ProjectDataTest, ObjectNumbersOfAScreenReachEveryAddressOfEachObject)
     numbered.m_Objects.InsertAt(new CObjectGroupItem(502, 2 << 16, ""), 0, -1);
     numbered.m_Objects.InsertAt(new CObjectGroupItem(504, 0, ""), 0, -1);
     numbered.m_Objects.InsertAt(new CObjectGroupItem(501, 1 << 16, ""), 0, -1);
+    int32_t modified = 1;
+    Send(WM_DM_SET_MODIFIED, 0, 0);
     EXPECT_EQ(SendWith(WM_DM_SET_OBJECT_NUMBERS, 0, numbered), 1);
     EXPECT_EQ(m_screenObjects->m_QueriedObjects, (std::vector<uint32_t>{502, 501}));
+    SendWith(WM_DM_GET_MODIFIED, 0, modified);
+    EXPECT_EQ(modified, 1) << "numbered uses mark the manager modified";
+
+    // Numbers for objects without uses reach no use: nothing is marked and nobody is asked.
+    m_screenObjects->m_QueriedObjects.clear();
+    Send(WM_DM_SET_MODIFIED, 0, 0);
+    ScreenObjectRecord unused = ObjectRecord(40, 504, 4, "");
+    EXPECT_EQ(SendWith(WM_DM_SET_OBJECT_NUMBERS, 0, unused), 1);
+    SendWith(WM_DM_GET_MODIFIED, 0, modified);
+    EXPECT_EQ(modified, 0);
+    EXPECT_TRUE(m_screenObjects->m_QueriedObjects.empty());
 
     DeviceFileRecord file;
     ASSERT_EQ(SendWith(WM_DM_COLLECT_DEVICE_DATA, 0, file), 1);

@@ -102,13 +102,14 @@ int CAlarmListDisplay::ChangeMessageUses(AlarmListDisplayRecord& record, bool ad
         return 1;
     int answer = 1;
     const int first = FirstMessageNumber(record);
+    // One copy serves every bit: each add sends the copy with its own number in the returned word.
+    PartsRecord copy(record);
     for (int word = 0; word < UsedAlarmWords(record); ++word)
         for (int bit = 0; bit < kBitsPerWord; ++bit)
         {
             int32_t number = first + kBitsPerWord * word + bit;
             if (number == 0)
                 continue;
-            PartsRecord copy(record);
             answer = add ? AddMessageReference(&number, copy) : ReleaseMessageReference(number, copy);
         }
     return answer;

@@ -57,7 +57,7 @@ public:
     int SetRecord(DataRecord* record) override
     {
         const auto* given = dynamic_cast<KindRecord*>(record);
-        if (given == nullptr || given->m_TypeCode != KindRecord().m_TypeCode)
+        if (given == nullptr || given->m_TypeCode != KindTypeCode<KindRecord>())
             return 0;
         KindRecord next(*given);
         PartFields::DesignSource(next) = DESIGN_PLAIN;
@@ -372,7 +372,7 @@ private:
     {
         m_ShowsCommands = 1;
         m_record.FigureRecord::CopyFrom(given);
-        m_record.m_TypeCode = KindRecord().m_TypeCode;
+        m_record.m_TypeCode = KindTypeCode<KindRecord>();
         AssignDefaultName(m_record);
         EnforceMinimumSize(m_record, 20, 20, 40);
         PartFields::TriggerKind(m_record, 1) = NewConditionKind();

@@ -75,11 +75,13 @@ int Swap(const NumberedReference& kind, int32_t oldNumber, const ScreenObjectRec
 }
 } // namespace
 
+// The device manager writes nothing back, so the one copy sent is all an address use needs.
 int CPartsObject::AddAddressReference(uint32_t handle, const PartsRecord& record)
 {
+    if (handle == 0)
+        return 1;
     ScreenObjectRecord copy(record);
-    int32_t number = static_cast<int32_t>(handle);
-    return Add(kAddresses, &number, copy);
+    return SendUse(kAddresses, kAddresses.add, static_cast<int32_t>(handle), copy);
 }
 
 int CPartsObject::ReleaseAddressReference(uint32_t handle, const PartsRecord& record)

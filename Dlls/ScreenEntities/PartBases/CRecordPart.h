@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PartBases/CRecordHoldingPart.h"
+#include "PartBases/KindTypeCode.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -81,7 +82,7 @@ public:
     int SetRecord(DataRecord* record) override
     {
         const auto* given = dynamic_cast<KindRecord*>(record);
-        if (given == nullptr || given->m_TypeCode != KindRecord().m_TypeCode || CheckDesignPictures(*given) == 0)
+        if (given == nullptr || given->m_TypeCode != KindTypeCode<KindRecord>() || CheckDesignPictures(*given) == 0)
             return 0;
         KindRecord next(*given);
         ApplyDesignChange(m_record, next);
@@ -665,7 +666,7 @@ private:
     void TakeCommonObjectData(const KindRecord& given)
     {
         m_record.FigureRecord::CopyFrom(given);
-        m_record.m_TypeCode = KindRecord().m_TypeCode;
+        m_record.m_TypeCode = KindTypeCode<KindRecord>();
     }
     void BuildPlaced(const KindRecord& given)
     {
