@@ -63,8 +63,10 @@ void FreeText(char* text)
 // Whether the block of text already has room for the capacity (the empty text has none).
 bool GrowsInPlace(char* text, int capacity)
 {
-    return text != s_empty.text && StringBlockPool::Holds(BlockBytes(HeaderOf(text)->capacity), BlockBytes(capacity));
+    return text != s_empty.text &&
+           StringBlockPool::Holds(BlockBytes(HeaderOf(text)->capacity), BlockBytes(capacity));
 }
+
 int Clamp(int value, int low, int high)
 {
     return value < low ? low : (value > high ? high : value);

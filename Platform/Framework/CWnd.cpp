@@ -86,7 +86,10 @@ void SetCurrentMessage(const MSG* pMsg)
 class CurrentMessageScope
 {
 public:
-    explicit CurrentMessageScope(const MSG& current) : m_previous(CurrentMessage()) { SetCurrentMessage(&current); }
+    explicit CurrentMessageScope(const MSG& current) : m_previous(CurrentMessage())
+    {
+        SetCurrentMessage(&current);
+    }
     ~CurrentMessageScope() { SetCurrentMessage(m_previous); }
     CurrentMessageScope(const CurrentMessageScope&) = delete;
     CurrentMessageScope& operator=(const CurrentMessageScope&) = delete;
@@ -723,7 +726,8 @@ CWnd* FrameworkWindowOfThread(HWND hWnd, DWORD threadId)
     PermanentMap& map = Permanent();
     map.lock.LockShared();
     auto found = map.windows.find(hWnd);
-    CWnd* pWnd = found != map.windows.end() && found->second.threadId == threadId ? found->second.wnd : nullptr;
+    CWnd* pWnd =
+        found != map.windows.end() && found->second.threadId == threadId ? found->second.wnd : nullptr;
     map.lock.UnlockShared();
     return pWnd;
 }

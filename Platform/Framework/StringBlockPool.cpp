@@ -61,7 +61,8 @@ void* CutBlock(BlockList& list, size_t blockSize)
 {
     if (static_cast<size_t>(list.slabEnd - list.uncut) < blockSize)
     {
-        char* slab = static_cast<char*>(VirtualAlloc(nullptr, kSlabBytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        char* slab =
+            static_cast<char*>(VirtualAlloc(nullptr, kSlabBytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
         if (slab == nullptr)
             return nullptr;
         list.uncut = slab;

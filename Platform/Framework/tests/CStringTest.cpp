@@ -524,7 +524,8 @@ TEST(CStringBlocks, TextSurvivesGrowthThroughEveryBlockSize)
     for (size_t length = 1; length <= expected.size(); ++length)
     {
         grown += expected[length - 1];
-        ASSERT_EQ(0, memcmp(expected.data(), static_cast<LPCSTR>(grown), length)) << "after " << length << " chars";
+        ASSERT_EQ(0, memcmp(expected.data(), static_cast<LPCSTR>(grown), length))
+            << "after " << length << " chars";
         ASSERT_EQ('\0', static_cast<LPCSTR>(grown)[length]) << "after " << length << " chars";
     }
     EXPECT_EQ(3000, grown.GetLength());

@@ -130,7 +130,7 @@ std::vector<DispatchCase> DispatchCases()
         {WM_COMMAND, ID_TEST_BY_ID + 1, 0, 0, nullptr},
         {WM_TEST_UNHANDLED, 1, 1, 0, nullptr},
         {WM_TEST_BESIDE_UNHANDLED, 0, 0, 8, "beside-unhandled"}, // a neighbour of a message without one
-        {WM_TEST_BESIDE_BASE_ONLY, 0, 0, 0, nullptr},             // and without one beside a handled one
+        {WM_TEST_BESIDE_BASE_ONLY, 0, 0, 0, nullptr},            // and without one beside a handled one
         {WM_TEST_UNHANDLED, 1, 1, 0, nullptr},
         {WM_TEST_BASE_ONLY, 3, 4, 7, "base-only"},
     };
