@@ -5,7 +5,7 @@ IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
 {
     static const AFX_MSGMAP_ENTRY noEntries[] = {{0, 0, 0, 0, AfxSig_end, nullptr, nullptr}};
-    static const AFX_MSGMAP messageMap = {nullptr, &noEntries[0]};
+    static const AFX_MSGMAP messageMap = {nullptr, &noEntries[0], nullptr};
     return &messageMap;
 }
 

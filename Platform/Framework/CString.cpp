@@ -1,5 +1,6 @@
 #include "CString.h"
 #include "Module.h"
+#include "StringBlockPool.h"
 
 #include <cctype>
 #include <cstdio>
@@ -31,6 +32,41 @@ StringHeader* HeaderOf(char* text)
 {
     return reinterpret_cast<StringHeader*>(text) - 1;
 }
+
+size_t BlockBytes(int capacity)
+{
+    return sizeof(StringHeader) + static_cast<size_t>(capacity) + 1;
+}
+
+// A block's capacity alone tells where it came from: the pool for short texts, the heap beyond.
+StringHeader* NewBlock(int capacity)
+{
+    size_t bytes = BlockBytes(capacity);
+    void* block = StringBlockPool::Keeps(bytes) ? StringBlockPool::Take(bytes) : malloc(bytes);
+    if (!block)
+        throw std::bad_alloc();
+    return static_cast<StringHeader*>(block);
+}
+
+void FreeText(char* text)
+{
+    if (text == s_empty.text)
+        return;
+    StringHeader* block = HeaderOf(text);
+    size_t bytes = BlockBytes(block->capacity);
+    if (StringBlockPool::Keeps(bytes))
+        StringBlockPool::Give(block, bytes);
+    else
+        free(block);
+}
+
+// Whether the block of text already has room for the capacity (the empty text has none).
+bool GrowsInPlace(char* text, int capacity)
+{
+    return text != s_empty.text &&
+           StringBlockPool::Holds(BlockBytes(HeaderOf(text)->capacity), BlockBytes(capacity));
+}
+
 int Clamp(int value, int low, int high)
 {
     return value < low ? low : (value > high ? high : value);
@@ -150,8 +186,7 @@ CString::CString(const wchar_t* text) : m_text(s_empty.text)
 
 CString::~CString()
 {
-    if (m_text != s_empty.text)
-        free(HeaderOf(m_text));
+    FreeText(m_text);
 }
 
 CString& CString::operator=(const CString& other)
@@ -168,8 +203,7 @@ CString& CString::operator=(CString&& other) noexcept
         char* old = m_text;
         m_text = other.m_text;
         other.m_text = s_empty.text;
-        if (old != s_empty.text)
-            free(HeaderOf(old));
+        FreeText(old);
     }
     return *this;
 }
@@ -699,17 +733,18 @@ void CString::Reserve(int capacity)
     int grown = Capacity() + Capacity() / 2;
     if (grown > capacity)
         capacity = grown;
+    if (GrowsInPlace(m_text, capacity))
+    {
+        HeaderOf(m_text)->capacity = capacity;
+        return;
+    }
     int length = GetLength();
-    StringHeader* block =
-        static_cast<StringHeader*>(malloc(sizeof(StringHeader) + static_cast<size_t>(capacity) + 1));
-    if (!block)
-        throw std::bad_alloc();
+    StringHeader* block = NewBlock(capacity);
     block->length = length;
     block->capacity = capacity;
     char* text = reinterpret_cast<char*>(block + 1);
     memcpy(text, m_text, length + 1);
-    if (m_text != s_empty.text)
-        free(HeaderOf(m_text));
+    FreeText(m_text);
     m_text = text;
 }
 

@@ -5,6 +5,7 @@
 #include "CommonControls.h"
 #include "MessageBox.h"
 #include "Module.h"
+#include "SpinLock.h"
 #include <unordered_map>
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -24,10 +25,11 @@ struct PermanentEntry
 };
 
 // Windows of every library and thread, so a message finds its object wherever it was made.
-// Never freed: windows may still be destroyed while the process shuts down.
+// Never freed: windows may still be destroyed while the process shuts down. Read for every
+// message; written only when a window is attached or detached.
 struct PermanentMap
 {
-    SRWLOCK lock = SRWLOCK_INIT;
+    SpinLock lock;
     std::unordered_map<HWND, PermanentEntry> windows;
 };
 
@@ -43,19 +45,64 @@ PermanentMap& Permanent()
 // when they end (CWinThread), the main thread when WinMain returns.
 typedef std::unordered_map<HWND, CWnd*> TempMap;
 thread_local TempMap* t_pTempMap = nullptr;
-thread_local MSG t_currentMsg;           // the message this thread's window procedure handles
 thread_local CWnd* t_pWndInit = nullptr; // the object whose window is being created
 thread_local HHOOK t_hCreateHook = nullptr;
-} // namespace
 
-LRESULT CALLBACK CWnd::AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+// The message each thread's window procedure handles lives on the stack of that call; the thread
+// finds it through a Win32 thread slot of the framework's own, which costs a read of the thread's
+// block, where the compiler's thread_local takes a locked look-up of the threads runtime at every
+// use. Without a free slot the thread_local serves.
+thread_local const MSG* t_pCurrentMsgWithoutSlot = nullptr;
+const MSG kNoMessage = {};
+
+DWORD CurrentMessageSlot()
 {
-    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-    if (pWnd == nullptr)
-        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    static const DWORD slot = ::TlsAlloc();
+    return slot;
+}
 
-    MSG previous = t_currentMsg;
-    t_currentMsg = MSG{hWnd, message, wParam, lParam, 0, {0, 0}};
+const MSG* CurrentMessage()
+{
+    const DWORD slot = CurrentMessageSlot();
+    if (slot == TLS_OUT_OF_INDEXES)
+        return t_pCurrentMsgWithoutSlot;
+    const DWORD error = ::GetLastError(); // kept for the sender: reading a slot clears it
+    const MSG* pMsg = static_cast<const MSG*>(::TlsGetValue(slot));
+    ::SetLastError(error);
+    return pMsg;
+}
+
+void SetCurrentMessage(const MSG* pMsg)
+{
+    const DWORD slot = CurrentMessageSlot();
+    if (slot == TLS_OUT_OF_INDEXES)
+        t_pCurrentMsgWithoutSlot = pMsg;
+    else
+        ::TlsSetValue(slot, const_cast<MSG*>(pMsg));
+}
+
+// The thread's current message for one call of a window procedure; the one before comes back
+// however the call ends, so the slot never names a message whose frame is gone.
+class CurrentMessageScope
+{
+public:
+    explicit CurrentMessageScope(const MSG& current) : m_previous(CurrentMessage())
+    {
+        SetCurrentMessage(&current);
+    }
+    ~CurrentMessageScope() { SetCurrentMessage(m_previous); }
+    CurrentMessageScope(const CurrentMessageScope&) = delete;
+    CurrentMessageScope& operator=(const CurrentMessageScope&) = delete;
+
+private:
+    const MSG* m_previous;
+};
+
+// The object's procedure with the message as the thread's current one.
+LRESULT CallObjectProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const MSG current = {hWnd, message, wParam, lParam, 0, {0, 0}};
+    CurrentMessageScope scope(current);
     LRESULT lResult = 0;
     try
     {
@@ -67,7 +114,17 @@ LRESULT CALLBACK CWnd::AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
         e->ReportError();
         e->Delete();
     }
-    t_currentMsg = previous;
+    return lResult;
+}
+} // namespace
+
+LRESULT CALLBACK CWnd::AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd == nullptr)
+        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+
+    LRESULT lResult = CallObjectProc(pWnd, hWnd, message, wParam, lParam);
 
     // The handler may have deleted the object; look the window up again instead of using it.
     if (message == WM_NCDESTROY && CWnd::FromHandlePermanent(hWnd) == pWnd)
@@ -225,10 +282,10 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd)
     if (hWnd == nullptr)
         return nullptr;
     PermanentMap& map = Permanent();
-    AcquireSRWLockShared(&map.lock);
+    map.lock.LockShared();
     auto found = map.windows.find(hWnd);
     CWnd* pWnd = found != map.windows.end() ? found->second.wnd : nullptr;
-    ReleaseSRWLockShared(&map.lock);
+    map.lock.UnlockShared();
     return pWnd;
 }
 
@@ -268,10 +325,10 @@ BOOL CWnd::Attach(HWND hWndNew)
     if (hWndNew == nullptr || m_hWnd != nullptr)
         return FALSE;
     PermanentMap& map = Permanent();
-    AcquireSRWLockExclusive(&map.lock);
+    map.lock.Lock();
     const PermanentEntry entry = {this, ::GetWindowThreadProcessId(hWndNew, nullptr)};
     bool inserted = map.windows.emplace(hWndNew, entry).second;
-    ReleaseSRWLockExclusive(&map.lock);
+    map.lock.Unlock();
     if (inserted)
         m_hWnd = hWndNew;
     return inserted;
@@ -283,11 +340,11 @@ HWND CWnd::Detach()
     if (hWnd != nullptr)
     {
         PermanentMap& map = Permanent();
-        AcquireSRWLockExclusive(&map.lock);
+        map.lock.Lock();
         auto found = map.windows.find(hWnd);
         if (found != map.windows.end() && found->second.wnd == this)
             map.windows.erase(found);
-        ReleaseSRWLockExclusive(&map.lock);
+        map.lock.Unlock();
     }
     m_hWnd = nullptr;
     return hWnd;
@@ -543,12 +600,13 @@ BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 
 const MSG* CWnd::GetCurrentMessage()
 {
-    return &t_currentMsg;
+    const MSG* pMsg = CurrentMessage();
+    return pMsg != nullptr ? pMsg : &kNoMessage;
 }
 
 LRESULT CWnd::Default()
 {
-    const MSG& msg = t_currentMsg;
+    const MSG& msg = *GetCurrentMessage();
     if (m_hWnd == nullptr || msg.hwnd != m_hWnd)
         return 0;
     return DefWindowProc(msg.message, msg.wParam, msg.lParam);
@@ -662,15 +720,16 @@ void CWnd::OnWindowPosChanging(WINDOWPOS*)
 
 namespace
 {
-// Whether the window has an object of the framework and belongs to the given thread.
-bool IsFrameworkWindowOfThread(HWND hWnd, DWORD threadId)
+// The window's framework object when the window belongs to the given thread, else null.
+CWnd* FrameworkWindowOfThread(HWND hWnd, DWORD threadId)
 {
     PermanentMap& map = Permanent();
-    AcquireSRWLockShared(&map.lock);
+    map.lock.LockShared();
     auto found = map.windows.find(hWnd);
-    const bool ours = found != map.windows.end() && found->second.threadId == threadId;
-    ReleaseSRWLockShared(&map.lock);
-    return ours;
+    CWnd* pWnd =
+        found != map.windows.end() && found->second.threadId == threadId ? found->second.wnd : nullptr;
+    map.lock.UnlockShared();
+    return pWnd;
 }
 } // namespace
 
@@ -680,10 +739,13 @@ bool IsFrameworkWindowOfThread(HWND hWnd, DWORD threadId)
 // system's own messages, which hooks may watch. The framework keeps AfxWndProc in front of every window
 // it attaches, so the call here is the one the system would make; the libraries' service windows, which
 // these messages go to, are not subclassed by anyone else.
+// None of these messages is WM_NCDESTROY, so the object's procedure is all of AfxWndProc's work.
 LRESULT SendComponentMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message >= WM_USER && message < 0xC000 && hWnd != nullptr &&
-        IsFrameworkWindowOfThread(hWnd, ::GetCurrentThreadId()))
-        return CWnd::AfxWndProc(hWnd, message, wParam, lParam);
+    if (message >= WM_USER && message < 0xC000 && hWnd != nullptr)
+    {
+        if (CWnd* pWnd = FrameworkWindowOfThread(hWnd, ::GetCurrentThreadId()))
+            return CallObjectProc(pWnd, hWnd, message, wParam, lParam);
+    }
     return ::SendMessageA(hWnd, message, wParam, lParam);
 }

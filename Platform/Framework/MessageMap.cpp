@@ -6,23 +6,64 @@
 
 CDC* (*afxDCFromHandle)(HDC hDC) = nullptr;
 
+// RegisterWindowMessage answers numbers from here on.
+static constexpr UINT kFirstRegisteredMessage = 0xC000;
+
 static bool EntryMatches(const AFX_MSGMAP_ENTRY& entry, UINT nMessage, UINT nCode, UINT nID)
 {
     UINT nEntryMessage = entry.pnRegisteredMessage != nullptr ? *entry.pnRegisteredMessage : entry.nMessage;
     return nEntryMessage == nMessage && entry.nCode == nCode && nID >= entry.nID && nID <= entry.nLastID;
 }
 
-const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID)
+// The first entry of the chain that takes the message. The answer may change later only where a
+// registered message's number, read at each search, holds a number that is not a registered one.
+static const AFX_MSGMAP_ENTRY* SearchChain(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID,
+                                           bool& bLasting)
 {
+    bLasting = true;
     for (; pMap != nullptr; pMap = pMap->pfnGetBaseMap != nullptr ? pMap->pfnGetBaseMap() : nullptr)
     {
         for (const AFX_MSGMAP_ENTRY* pEntry = pMap->lpEntries; pEntry->nSig != AfxSig_end; ++pEntry)
         {
+            if (pEntry->pnRegisteredMessage != nullptr && *pEntry->pnRegisteredMessage != 0 &&
+                *pEntry->pnRegisteredMessage < kFirstRegisteredMessage)
+                bLasting = false;
             if (EntryMatches(*pEntry, nMessage, nCode, nID))
                 return pEntry;
         }
     }
     return nullptr;
+}
+
+// Window and thread messages below the registered ones are answered from the map's cache; a slot
+// shared with another message is searched again and then holds the later one.
+static const AFX_MSGMAP_ENTRY* FindThroughCache(const AFX_MSGMAP& map, UINT nMessage)
+{
+    std::atomic<uintptr_t>& slot = map.pCache->slots[nMessage % AFX_MSGMAP_CACHE::kSlots];
+    const uintptr_t held = slot.load(std::memory_order_relaxed);
+    if (held == nMessage)
+        return nullptr;
+    if (held >= kFirstRegisteredMessage)
+    {
+        const AFX_MSGMAP_ENTRY* pEntry = reinterpret_cast<const AFX_MSGMAP_ENTRY*>(held);
+        if (pEntry->nMessage == nMessage)
+            return pEntry;
+    }
+    bool bLasting = false;
+    const AFX_MSGMAP_ENTRY* pEntry = SearchChain(&map, nMessage, 0, 0, bLasting);
+    const uintptr_t answer = pEntry != nullptr ? reinterpret_cast<uintptr_t>(pEntry) : nMessage;
+    if (bLasting && (pEntry == nullptr || answer >= kFirstRegisteredMessage))
+        slot.store(answer, std::memory_order_relaxed);
+    return pEntry;
+}
+
+const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID)
+{
+    if (pMap != nullptr && pMap->pCache != nullptr && nCode == 0 && nID == 0 && nMessage != 0 &&
+        nMessage < kFirstRegisteredMessage)
+        return FindThroughCache(*pMap, nMessage);
+    bool bLasting = false;
+    return SearchChain(pMap, nMessage, nCode, nID, bLasting);
 }
 
 namespace

@@ -4,6 +4,8 @@
 #pragma once
 #include "FrameworkApi.h"
 #include <windows.h>
+#include <atomic>
+#include <cstdint>
 
 class CCmdTarget;
 class CCmdUI;
@@ -63,10 +65,21 @@ struct AFX_MSGMAP_ENTRY
     const UINT* pnRegisteredMessage; // ON_REGISTERED_MESSAGE: read at dispatch, not at build
 };
 
+// What a map's chain answered for window messages, so that a message handled a hundred thousand
+// times is not searched for each time. It sits beside its map in the map's own library, and goes
+// when that library is unloaded. A slot holds the entry found for a message or, for a message the
+// chain does not handle, the message's number (entries lie far above every number kept here).
+struct AFX_MSGMAP_CACHE
+{
+    static constexpr UINT kSlots = 64;
+    std::atomic<uintptr_t> slots[kSlots];
+};
+
 struct AFX_MSGMAP
 {
     const AFX_MSGMAP* (*pfnGetBaseMap)(); // a function, so maps chain across libraries
     const AFX_MSGMAP_ENTRY* lpEntries;
+    AFX_MSGMAP_CACHE* pCache; // null: every look-up searches the chain
 };
 
 // The extra data of a WM_NOTIFY routed through OnCmdMsg.
@@ -109,7 +122,9 @@ protected:                                                                      
 // clang-format off
 #define END_MESSAGE_MAP()                                                                                    \
             {0, 0, 0, 0, AfxSig_end, nullptr, nullptr}};                                                     \
-        static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &messageEntries[0]};         \
+        static AFX_MSGMAP_CACHE messageCache;                                                                \
+        static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &messageEntries[0],          \
+                                              &messageCache};                                                \
         return &messageMap;                                                                                  \
     }
 

@@ -502,3 +502,102 @@ TEST_F(CStringDoubleByte, SearchesStopAtTheTerminator)
     EXPECT_EQ(-1, text.ReverseFind('\\'));
     EXPECT_EQ(-1, text.FindOneOf("\\"));
 }
+
+// The text blocks of short strings are kept for reuse: growth within and across block sizes keeps
+// the text, a block taken again shows nothing of the string that held it before, and strings of
+// several threads never share a block.
+namespace
+{
+std::string Letters(size_t length, char first)
+{
+    std::string letters(length, ' ');
+    for (size_t i = 0; i < length; ++i)
+        letters[i] = static_cast<char>(first + i % 26);
+    return letters;
+}
+} // namespace
+
+TEST(CStringBlocks, TextSurvivesGrowthThroughEveryBlockSize)
+{
+    const std::string expected = Letters(3000, 'a');
+    CString grown;
+    for (size_t length = 1; length <= expected.size(); ++length)
+    {
+        grown += expected[length - 1];
+        ASSERT_EQ(0, memcmp(expected.data(), static_cast<LPCSTR>(grown), length))
+            << "after " << length << " chars";
+        ASSERT_EQ('\0', static_cast<LPCSTR>(grown)[length]) << "after " << length << " chars";
+    }
+    EXPECT_EQ(3000, grown.GetLength());
+
+    // a buffer asked for far past the text, in one step and then back into a short block
+    CString buffered("start");
+    strcpy(buffered.GetBuffer(2000) + 5, " and more");
+    buffered.ReleaseBuffer();
+    EXPECT_STREQ("start and more", buffered);
+    buffered = CString(buffered.Left(5));
+    EXPECT_STREQ("start", buffered);
+}
+
+TEST(CStringBlocks, AReusedBlockHoldsNoOldText)
+{
+    for (size_t length : {1u, 7u, 8u, 40u, 100u, 250u, 600u, 1000u})
+    {
+        {
+            CString secret(Letters(length, 'A').c_str());
+            CString grownSecret(secret); // a block grown in place is cleared to its new end too
+            grownSecret += "!";
+        }
+        for (int i = 0; i < 4; ++i)
+        {
+            CString reused;
+            const char* buffer = reused.GetBuffer(static_cast<int>(length));
+            for (size_t at = 0; at <= length; ++at)
+                ASSERT_EQ('\0', buffer[at]) << "length " << length << ", byte " << at;
+        }
+    }
+}
+
+namespace
+{
+struct StringWorker
+{
+    char first;
+    bool intact = true;
+};
+
+// Keeps a ring of strings of many lengths, checking each before it is replaced.
+DWORD WINAPI MakeAndFreeStrings(LPVOID parameter)
+{
+    auto* worker = static_cast<StringWorker*>(parameter);
+    CString ring[16];
+    std::string expected[16];
+    for (int round = 0; round < 6000 && worker->intact; ++round)
+    {
+        int slot = round % 16;
+        if (strcmp(ring[slot], expected[slot].c_str()) != 0)
+            worker->intact = false;
+        expected[slot] = Letters(static_cast<size_t>(round * 37 % 700), worker->first);
+        ring[slot] = expected[slot].c_str();
+        ring[slot] += "+";
+        expected[slot] += "+";
+    }
+    return 0;
+}
+} // namespace
+
+TEST(CStringBlocks, ThreadsMakeAndFreeStringsSideBySide)
+{
+    StringWorker workers[4] = {{'A'}, {'a'}, {'!'}, {'0'}};
+    HANDLE threads[4];
+    for (int i = 0; i < 4; ++i)
+        threads[i] = ::CreateThread(nullptr, 0, MakeAndFreeStrings, &workers[i], 0, nullptr);
+    for (HANDLE thread : threads)
+    {
+        ASSERT_NE(nullptr, thread);
+        EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(thread, 60000));
+        ::CloseHandle(thread);
+    }
+    for (const StringWorker& worker : workers)
+        EXPECT_TRUE(worker.intact) << "the strings of the thread starting at '" << worker.first << "'";
+}

@@ -16,6 +16,9 @@ namespace
 const UINT WM_TEST_BASE_ONLY = WM_APP + 1;
 const UINT WM_TEST_OVERRIDDEN = WM_APP + 2;
 const UINT WM_TEST_UNHANDLED = WM_APP + 3;
+// Numbers that share a slot of any look-up table of up to 1,024 slots with the ones above.
+const UINT WM_TEST_BESIDE_BASE_ONLY = WM_TEST_BASE_ONLY + 1024;
+const UINT WM_TEST_BESIDE_UNHANDLED = WM_TEST_UNHANDLED + 1024;
 const UINT WM_TEST_REGISTERED = ::RegisterWindowMessageA("VQ.CWndTest.Registered");
 
 const UINT ID_TEST_SINGLE = 32001;
@@ -71,6 +74,11 @@ protected:
         m_calls.push_back("registered");
         return static_cast<LRESULT>(wParam + 1000);
     }
+    afx_msg LRESULT OnBesideUnhandled(WPARAM, LPARAM)
+    {
+        m_calls.push_back("beside-unhandled");
+        return 8;
+    }
     afx_msg void OnTimer(UINT_PTR nIDEvent) { m_timerTicks.push_back(nIDEvent); }
     afx_msg void OnSingle() { m_calls.push_back("single"); }
     afx_msg void OnRange(UINT nID) { m_calls.push_back("range " + std::to_string(nID)); }
@@ -85,6 +93,7 @@ protected:
 BEGIN_MESSAGE_MAP(CTestWnd, CBaseTestWnd)
 ON_MESSAGE(WM_TEST_OVERRIDDEN, OnOverridden)
 ON_REGISTERED_MESSAGE(WM_TEST_REGISTERED, OnRegistered)
+ON_MESSAGE(WM_TEST_BESIDE_UNHANDLED, OnBesideUnhandled)
 ON_WM_TIMER()
 ON_COMMAND(ID_TEST_SINGLE, OnSingle)
 ON_COMMAND_RANGE(ID_TEST_RANGE_FIRST, ID_TEST_RANGE_LAST, OnRange)
@@ -120,6 +129,10 @@ std::vector<DispatchCase> DispatchCases()
         {WM_COMMAND, ID_TEST_BY_ID - 1, 0, 0, nullptr},           // either side of it: no handler
         {WM_COMMAND, ID_TEST_BY_ID + 1, 0, 0, nullptr},
         {WM_TEST_UNHANDLED, 1, 1, 0, nullptr},
+        {WM_TEST_BESIDE_UNHANDLED, 0, 0, 8, "beside-unhandled"}, // a neighbour of a message without one
+        {WM_TEST_BESIDE_BASE_ONLY, 0, 0, 0, nullptr},            // and without one beside a handled one
+        {WM_TEST_UNHANDLED, 1, 1, 0, nullptr},
+        {WM_TEST_BASE_ONLY, 3, 4, 7, "base-only"},
     };
 }
 
@@ -150,6 +163,13 @@ TEST(CWnd, MapDispatchThroughARealWindowAndWithoutOne)
     EXPECT_TRUE(windowless.OnWndMsg(WM_TEST_BASE_ONLY, 1, 2, &lResult));
     EXPECT_EQ(3, lResult);
     EXPECT_FALSE(windowless.OnWndMsg(WM_TEST_UNHANDLED, 0, 0, &lResult));
+    ExpectDispatch(windowed, "window again");
+
+    // the base class's map keeps its own answers after the derived one has answered
+    CBaseTestWnd base;
+    EXPECT_EQ(-1, base.SendMessage(WM_TEST_OVERRIDDEN));
+    EXPECT_EQ(std::vector<std::string>{"base-overridden"}, base.m_calls);
+    EXPECT_EQ(0, base.SendMessage(WM_TEST_BESIDE_UNHANDLED));
 }
 
 TEST(CWnd, CreatesAHiddenChildOfTheDesktopInTheDefaultClass)

@@ -1,0 +1,23 @@
+// The blocks of short texts, kept on free lists by block size instead of going back to the heap.
+// Loading a project makes and frees millions of short strings, and the system heap takes its lock
+// and splits and joins free blocks for each of them. A block given back is cleared before it is
+// kept, so no text outlives its string and a block taken is all zeros. Any thread may take and give
+// back; the blocks are never returned to the system. Only the framework's own strings use it, so a
+// block is always given back by the library that took it.
+#pragma once
+#include <cstddef>
+
+class StringBlockPool
+{
+public:
+    // The largest block the pool keeps; larger ones go to the heap.
+    static constexpr size_t kLargestBlock = 1024;
+
+    static bool Keeps(size_t bytes) { return bytes <= kLargestBlock; }
+    // Whether a block the pool gave for `bytes` already holds `grownBytes`.
+    static bool Holds(size_t bytes, size_t grownBytes);
+    // A zeroed block of at least `bytes` (Keeps(bytes)); throws std::bad_alloc without memory.
+    static void* Take(size_t bytes);
+    // Gives back a block taken for `bytes`, or for a size it Holds.
+    static void Give(void* block, size_t bytes);
+};
