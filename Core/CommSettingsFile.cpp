@@ -1,7 +1,6 @@
 #include "CommSettingsFile.h"
 
 #include "CIniFile.h"
-#include "Records/Communication/CommunicationSettings.h"
 
 namespace
 {
@@ -29,12 +28,12 @@ CommSettingsFile::Stamp CommSettingsFile::StampOf(const CString& path)
 void CommSettingsFile::Read(const CString& path)
 {
     CIniFile file(path, kCommSection, 0);
-    m_baudRate = static_cast<uint32_t>(file.GetInt("Baud Rate", 9600));
-    m_portName = file.GetString("Port Name", "COM1");
-    m_communicateWith = static_cast<uint32_t>(file.GetInt("Communicate With", 0));
-    m_debugger = static_cast<uint32_t>(file.GetInt("Debugger", 0));
-    m_plusTime = static_cast<uint32_t>(file.GetInt("Plus Time", 0));
-    m_initializeAddressData = static_cast<uint32_t>(file.GetInt("Initialize LK & LKR Address Data", 1));
+    m_values.m_BaudRate = static_cast<uint32_t>(file.GetInt("Baud Rate", 9600));
+    m_values.m_PortName = file.GetString("Port Name", "COM1");
+    m_values.m_CommunicateWith = static_cast<uint32_t>(file.GetInt("Communicate With", 0));
+    m_values.m_Debugger = static_cast<uint32_t>(file.GetInt("Debugger", 0));
+    m_values.m_PlusTime = static_cast<uint32_t>(file.GetInt("Plus Time", 0));
+    m_values.m_InitializeAddressData = static_cast<uint32_t>(file.GetInt("Initialize LK & LKR Address Data", 1));
 }
 
 void CommSettingsFile::Load(const CString& path, CommunicationSettings& settings)
@@ -47,12 +46,12 @@ void CommSettingsFile::Load(const CString& path, CommunicationSettings& settings
         m_path = path;
         m_stamp = stamp;
     }
-    settings.m_BaudRate = m_baudRate;
-    settings.m_PortName = m_portName;
-    settings.m_CommunicateWith = m_communicateWith;
-    settings.m_Debugger = m_debugger;
-    settings.m_PlusTime = m_plusTime;
-    settings.m_InitializeAddressData = m_initializeAddressData;
+    settings.m_BaudRate = m_values.m_BaudRate;
+    settings.m_PortName = m_values.m_PortName;
+    settings.m_CommunicateWith = m_values.m_CommunicateWith;
+    settings.m_Debugger = m_values.m_Debugger;
+    settings.m_PlusTime = m_values.m_PlusTime;
+    settings.m_InitializeAddressData = m_values.m_InitializeAddressData;
 }
 
 // The address-data key is read only; the next load reads the file again.

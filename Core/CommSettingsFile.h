@@ -7,8 +7,7 @@
 #include <cstdint>
 
 #include "CString.h"
-
-class CommunicationSettings;
+#include "Records/Communication/CommunicationSettings.h"
 
 class CommSettingsFile
 {
@@ -31,10 +30,6 @@ private:
     bool m_read = false;
     CString m_path;
     Stamp m_stamp;
-    uint32_t m_baudRate = 0;
-    CString m_portName;
-    uint32_t m_communicateWith = 0;
-    uint32_t m_debugger = 0;
-    uint32_t m_plusTime = 0;
-    uint32_t m_initializeAddressData = 0;
+    // The six values of the last read; its other members are not used.
+    CommunicationSettings m_values;
 };
