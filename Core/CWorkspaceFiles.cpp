@@ -1,6 +1,7 @@
 // The workspace's requests on the settings files of the configuration folder: communication settings,
 // list layouts, user and company information, limits, and the address file "IP_ADDRESS.INI". Each
-// request opens the file, reads or writes its keys and closes it again.
+// request opens the file, reads or writes its keys and closes it again; the communication settings are
+// kept from their last read until the file changes.
 #include "CWorkspace.h"
 
 #include <cstring>
@@ -24,7 +25,6 @@ namespace
 {
 constexpr char kSettingsFile[] = "VQ.INI";
 constexpr char kAddressFile[] = "IP_ADDRESS.INI";
-constexpr char kCommSection[] = "CommunicationSettings";
 constexpr char kColumnSection[] = "DIALOG_COLUMN_WIDTH";
 constexpr char kObjectListSection[] = "OBJECT_LIST";
 constexpr char kAddressCountSection[] = "IPADDRESSES";
@@ -107,14 +107,7 @@ LRESULT CWorkspace::OnLoadCommSettings(WPARAM, LPARAM lParam)
     auto* settings = ParamAs<CommunicationSettings>(lParam);
     if (settings == nullptr)
         return 0;
-    CIniFile file(ConfigFile(kSettingsFile), kCommSection, 0);
-    settings->m_BaudRate = static_cast<uint32_t>(file.GetInt("Baud Rate", 9600));
-    settings->m_PortName = file.GetString("Port Name", "COM1");
-    settings->m_CommunicateWith = static_cast<uint32_t>(file.GetInt("Communicate With", 0));
-    settings->m_Debugger = static_cast<uint32_t>(file.GetInt("Debugger", 0));
-    settings->m_PlusTime = static_cast<uint32_t>(file.GetInt("Plus Time", 0));
-    settings->m_InitializeAddressData =
-        static_cast<uint32_t>(file.GetInt("Initialize LK & LKR Address Data", 1));
+    m_commSettings.Load(ConfigFile(kSettingsFile), *settings);
     return 1;
 }
 
@@ -123,12 +116,7 @@ LRESULT CWorkspace::OnSaveCommSettings(WPARAM, LPARAM lParam)
     auto* settings = ParamAs<CommunicationSettings>(lParam);
     if (settings == nullptr)
         return 0;
-    CIniFile file(ConfigFile(kSettingsFile), kCommSection, 0);
-    file.WriteInt("Baud Rate", static_cast<int>(settings->m_BaudRate));
-    file.WriteString("Port Name", settings->m_PortName);
-    file.WriteInt("Communicate With", static_cast<int>(settings->m_CommunicateWith));
-    file.WriteInt("Debugger", static_cast<int>(settings->m_Debugger));
-    file.WriteInt("Plus Time", static_cast<int>(settings->m_PlusTime));
+    m_commSettings.Save(ConfigFile(kSettingsFile), *settings);
     return 1;
 }
 

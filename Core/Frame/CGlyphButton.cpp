@@ -1,7 +1,5 @@
 #include "Frame/CGlyphButton.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 
 #include "CDC.h"
@@ -152,7 +150,7 @@ int CGlyphButton::TrackClick(CWnd& window, const CPoint& point, UINT notifyCode)
         {
         case WM_MOUSEMOVE:
         {
-            const bool now = m_rect.PtInRect(CPoint(GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)));
+            const bool now = m_rect.PtInRect(CPoint(static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))));
             if (now != inside)
             {
                 inside = now;
@@ -162,7 +160,7 @@ int CGlyphButton::TrackClick(CWnd& window, const CPoint& point, UINT notifyCode)
             break;
         }
         case WM_LBUTTONUP:
-            answer = m_rect.PtInRect(CPoint(GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)))
+            answer = m_rect.PtInRect(CPoint(static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))))
                          ? (m_flags & kKindMask) | half
                          : 0;
             tracking = false;

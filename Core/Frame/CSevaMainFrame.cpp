@@ -592,6 +592,8 @@ LRESULT CSevaMainFrame::OnSetRibbonNumber(WPARAM wParam, LPARAM lParam)
 }
 
 // The screen-object library measures a copy of the selection; without it the fields keep their texts.
+// The selection's rectangle is taken at once; the fields show it when the program next waits for
+// input, so that a step that changes the selection several times writes them once.
 LRESULT CSevaMainFrame::OnObjectsChanged(WPARAM wParam, LPARAM)
 {
     const auto* selection = reinterpret_cast<const CObjectGroupList*>(wParam);
@@ -603,13 +605,21 @@ LRESULT CSevaMainFrame::OnObjectsChanged(WPARAM wParam, LPARAM)
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_COMMON_RECT_2, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&answer)) != 0)
         m_selection.Take(answer);
-    // The fields change together with every new selection: they are drawn again together.
+    m_selectionFieldsPending = true;
+    return 1;
+}
+
+// The fields change together with every new selection: they are drawn again together.
+void CSevaMainFrame::ShowPendingSelectionFields()
+{
+    if (!m_selectionFieldsPending)
+        return;
+    m_selectionFieldsPending = false;
     m_wndRibbonBar.BeginJoinedInvalidation();
     for (UINT field = SelectionSummary::kFirstField; field < SelectionSummary::kFirstField + SelectionSummary::kFieldCount;
          ++field)
         SetRibbonText(field, m_selection.FieldText(field));
     m_wndRibbonBar.EndJoinedInvalidation();
-    return 1;
 }
 
 LRESULT CSevaMainFrame::OnAnswerOne(WPARAM, LPARAM)

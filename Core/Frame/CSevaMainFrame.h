@@ -227,6 +227,9 @@ private:
     int32_t m_ribbonNumber = 0;
     BOOL m_ribbonNumberEnabled = FALSE;
     SelectionSummary m_selection;
+    // The layout fields wait for the next idle time to show a new selection; whatever reads or writes
+    // them, a key or a click shows it first.
+    bool m_selectionFieldsPending = false;
     CString m_modelText;
     CString m_protocolText;
     // ---- Requests, commands and state of the editor frame --------------------------------------
@@ -286,6 +289,7 @@ protected:
     afx_msg LRESULT OnShowPosition(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdate(WPARAM wParam, LPARAM lParam);
     void ShowPendingPosition();
+    void ShowPendingSelectionFields();
     afx_msg LRESULT OnBroadcastToViews(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnShowStatus(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefreshScreenList(WPARAM wParam, LPARAM lParam);

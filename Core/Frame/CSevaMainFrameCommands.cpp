@@ -636,6 +636,25 @@ namespace
 constexpr int kStatusBarId = 0xE801;
 constexpr int kRibbonBarId = 0xE806;
 
+// What may edit a layout field or read it in a command: the fields show the selection first.
+bool IsKeyOrClick(UINT message)
+{
+    switch (message)
+    {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_CHAR:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsRibbonOrStatusBar(HWND frame, HWND window)
 {
     if (window == nullptr || ::GetParent(window) != frame)
@@ -655,6 +674,8 @@ bool IsToolResetKey(WPARAM key)
 // arrow keys step a grabbed resize handle and Ctrl makes a move a copy.
 BOOL CSevaMainFrame::PreTranslateMessage(MSG* message)
 {
+    if (IsKeyOrClick(message->message))
+        ShowPendingSelectionFields();
     if (message->message == WM_LBUTTONUP && IsRibbonOrStatusBar(GetSafeHwnd(), message->hwnd))
         SetCurrentTool(0);
     const bool keyDown = message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN;

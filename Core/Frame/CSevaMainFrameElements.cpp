@@ -6,8 +6,20 @@
 #include "CBCGPRibbonEdit.h"
 #include "Frame/CVQRibbonEdit.h"
 
+namespace
+{
+bool IsSelectionField(UINT id)
+{
+    return id >= SelectionSummary::kFirstField && id < SelectionSummary::kFirstField + SelectionSummary::kFieldCount;
+}
+} // namespace
+
+// A layout field waiting to show the selection shows it before it is read or written, so that a
+// text written now is not replaced by the older selection's afterwards.
 CString CSevaMainFrame::RibbonText(UINT id) const
 {
+    if (IsSelectionField(id))
+        const_cast<CSevaMainFrame*>(this)->ShowPendingSelectionFields();
     CBCGPBaseRibbonElement* element = const_cast<CSevaMainFrame*>(this)->m_wndRibbonBar.FindByID(id);
     if (auto* numeric = dynamic_cast<CVQRibbonEdit*>(element))
         return numeric->GetEditText();
@@ -19,6 +31,8 @@ CString CSevaMainFrame::RibbonText(UINT id) const
 // A numeric edit passes its text on to its copies on the quick-access toolbar.
 void CSevaMainFrame::SetRibbonText(UINT id, const CString& text)
 {
+    if (IsSelectionField(id))
+        ShowPendingSelectionFields();
     CBCGPBaseRibbonElement* element = m_wndRibbonBar.FindByID(id);
     if (auto* numeric = dynamic_cast<CVQRibbonEdit*>(element))
         numeric->SetEditText(text);

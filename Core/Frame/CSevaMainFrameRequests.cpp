@@ -185,6 +185,7 @@ LRESULT CSevaMainFrame::OnShowPosition(WPARAM, LPARAM lParam)
 LRESULT CSevaMainFrame::OnIdleUpdate(WPARAM wParam, LPARAM lParam)
 {
     ShowPendingPosition();
+    ShowPendingSelectionFields();
     return CVQMainFrame::OnIdleUpdateCmdUI(wParam, lParam);
 }
 

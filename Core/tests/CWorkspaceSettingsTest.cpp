@@ -297,6 +297,35 @@ TEST_F(CWorkspaceSettingsTest, CommunicationSettingsRoundTripWithoutTheReadOnlyK
     EXPECT_EQ(in.m_InitializeAddressData, 1u);
 }
 
+// The settings are kept between loads; a file written meanwhile, by the workspace or by anyone else,
+// is read again.
+TEST_F(CWorkspaceSettingsTest, CommunicationSettingsFollowTheFileWhateverWroteIt)
+{
+    TestWorkspace workspace;
+    auto load = [&workspace]
+    {
+        CommunicationSettings settings;
+        workspace.SendMessage(WM_CORE_LOAD_COMM_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+        return settings;
+    };
+    WriteSettings("[CommunicationSettings]\r\nBaud Rate=19200\r\nPort Name=COM2\r\nCommunicate With=2\r\n");
+    EXPECT_EQ(load().m_BaudRate, 19200u);
+    EXPECT_EQ(load().m_CommunicateWith, 2u) << "read again unchanged";
+
+    WriteSettings("[CommunicationSettings]\r\nBaud Rate=38400\r\nPort Name=USB\r\nCommunicate With=3\r\n");
+    CommunicationSettings written = load();
+    EXPECT_EQ(written.m_BaudRate, 38400u) << "another writer's file";
+    EXPECT_STREQ(written.m_PortName, "USB");
+    EXPECT_EQ(written.m_CommunicateWith, 3u);
+
+    written.m_CommunicateWith = 0;
+    workspace.SendMessage(WM_CORE_SAVE_COMM_SETTINGS, 0, reinterpret_cast<LPARAM>(&written));
+    EXPECT_EQ(load().m_CommunicateWith, 0u) << "the workspace's own write";
+
+    ::DeleteFileA(m_host.SettingsFile().c_str());
+    EXPECT_EQ(load().m_BaudRate, 9600u) << "no file: the defaults";
+}
+
 TEST_F(CWorkspaceSettingsTest, LimitsTakeTheirDefaultsAndBounds)
 {
     const struct

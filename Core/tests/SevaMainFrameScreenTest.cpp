@@ -18,6 +18,7 @@
 #include "CoreResources.h"
 #include "MessageBoxAnswerer.h"
 #include "Frame/CSevaMainFrame.h"
+#include "Frame/CVQRibbonEdit.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Screens/CSevaBaseScreenDoc.h"
@@ -71,7 +72,7 @@ protected:
                     m_requests.push_back({message, *reinterpret_cast<ValueTargetRequest*>(wParam)});
                 if (message == WM_SE_GET_COMMON_RECT_2)
                 {
-                    *reinterpret_cast<CommonRectAnswer*>(lParam) = {1, 1, {10, 20, 5, 40}};
+                    *reinterpret_cast<CommonRectAnswer*>(lParam) = m_commonRect;
                     return 1;
                 }
                 if (message == WM_SE_GET_RECORD)
@@ -154,6 +155,8 @@ protected:
     CMDIChildWnd* m_child = nullptr;
     LRESULT m_supported = 1;
     std::vector<SentValueRequest> m_requests;
+    // The library's rectangle of the next selection announced: a single line from (10, 20) to (5, 40).
+    CommonRectAnswer m_commonRect = {1, 1, {10, 20, 5, 40}};
 };
 
 TEST_F(SevaMainFrameScreenTest, TheValueEditAndItsButtonsApplyTheirValueAndStopAtTheEnds)
@@ -311,5 +314,44 @@ TEST_F(SevaMainFrameScreenTest, ASingleLineKeepsItsDirectionWhenItsPositionOrSiz
     EXPECT_EQ(m_view.m_placements[1].m_Rect.right, 3) << "the second end point lies left: the line grows left";
     EXPECT_EQ(m_view.m_placements[1].m_Rect.bottom, 40);
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// A new selection's fields are shown when the program next waits for input, at a key or a click, or
+// when a command reads them; a field written after the selection keeps what was written.
+TEST_F(SevaMainFrameScreenTest, TheLayoutFieldsShowTheLastSelectionAndKeepWhatWasWrittenAfterIt)
+{
+    OpenScreen(0, 1);
+    auto shown = [this](UINT id)
+    { return CString(dynamic_cast<CVQRibbonEdit&>(*m_frame->GetRibbon().FindByID(id)).GetEditText()); };
+    auto announce = [this](LONG x, LONG y)
+    {
+        m_commonRect = {0, 0, {x, y, x + 30, y + 10}};
+        CObjectGroupList selection;
+        selection.InsertAt(new CObjectGroupItem(77, 0, ""), 0, -1);
+        m_frame->SendMessage(WM_CORE_MAIN_OBJECTS_CHANGED, reinterpret_cast<WPARAM>(&selection), 0);
+    };
+    auto idle = [this] { m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0); };
+
+    announce(11, 12);
+    announce(21, 22);
+    idle();
+    EXPECT_STREQ(shown(59395), "21") << "the last of two selections";
+    EXPECT_STREQ(shown(59396), "22");
+    EXPECT_STREQ(shown(59397), "30");
+
+    announce(31, 32);
+    m_frame->SetRibbonText(59395, "7");
+    idle();
+    EXPECT_STREQ(shown(59395), "7") << "written after the selection";
+    EXPECT_STREQ(shown(59396), "32");
+
+    announce(41, 42);
+    MSG key = {m_frame->GetSafeHwnd(), WM_KEYDOWN, '5', 0, 0, {0, 0}};
+    m_frame->PreTranslateMessage(&key);
+    EXPECT_STREQ(shown(59395), "41") << "before the key reaches a field";
+
+    announce(51, 52);
+    EXPECT_STREQ(m_frame->RibbonText(59398), "10") << "read by a command";
+    EXPECT_STREQ(shown(59396), "52");
 }
 } // namespace

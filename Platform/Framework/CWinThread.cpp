@@ -135,14 +135,34 @@ int CWinThread::Run()
         BOOL bGot = ::GetMessageA(&m_msgCur, nullptr, 0, 0);
         if (bGot == 0 || bGot == -1)
             return ExitInstance();
+        const bool startsIdle = IsIdleMessage(m_msgCur) != FALSE;
         if (!PreTranslateMessage(&m_msgCur))
         {
             ::TranslateMessage(&m_msgCur);
             ::DispatchMessageA(&m_msgCur);
         }
-        bIdle = TRUE;
-        lIdleCount = 0;
+        // A paint brought up to date what an idle pass changed; another pass after it would change
+        // and paint again without end.
+        if (startsIdle)
+        {
+            bIdle = TRUE;
+            lIdleCount = 0;
+        }
     }
+}
+
+BOOL CWinThread::IsIdleMessage(const MSG& message)
+{
+    constexpr UINT kCaretBlinkTimer = 0x0118;
+    if (message.message == WM_PAINT || message.message == kCaretBlinkTimer)
+        return FALSE;
+    if (message.message != WM_MOUSEMOVE && message.message != WM_NCMOUSEMOVE)
+        return TRUE;
+    const bool repeated = message.message == m_lastMouseMessage && message.pt.x == m_lastMousePoint.x &&
+                          message.pt.y == m_lastMousePoint.y;
+    m_lastMouseMessage = message.message;
+    m_lastMousePoint = message.pt;
+    return repeated ? FALSE : TRUE;
 }
 
 int CWinThread::ExitInstance()

@@ -52,9 +52,15 @@ public:
     // frees the temporary wrappers.
     virtual BOOL OnIdle(LONG lCount);
     virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // FALSE for a message after which the states need no new idle pass: a paint, the caret's blink
+    // timer, a mouse move that stayed where the last one was.
+    BOOL IsIdleMessage(const MSG& message);
 
 protected:
     MSG m_msgCur = {}; // the message the loop handles, WM_QUIT after it ends
+    // The last mouse move the loop saw, so that a repeated one does not ask for an idle pass.
+    POINT m_lastMousePoint = {-1, -1};
+    UINT m_lastMouseMessage = 0;
 
     DECLARE_MESSAGE_MAP()
 

@@ -241,6 +241,91 @@ TEST(CWinThread, AWorkersWindowRunsOnItsLoopAndClosingItEndsTheLoop)
 
 namespace
 {
+// The events of one idle test in their order, written on the worker's thread.
+std::vector<std::string> s_idleEvents;
+std::atomic<bool> s_idlePainted{false};
+std::atomic<HWND> s_idleWindow{nullptr};
+
+class CIdlePaintWnd : public CWnd
+{
+protected:
+    afx_msg void OnPaint()
+    {
+        PAINTSTRUCT paint;
+        ::BeginPaint(m_hWnd, &paint);
+        ::EndPaint(m_hWnd, &paint);
+        s_idleEvents.push_back("paint");
+        s_idlePainted = true;
+    }
+    afx_msg LRESULT OnRecord(WPARAM, LPARAM)
+    {
+        s_idleEvents.push_back("message");
+        return 0;
+    }
+    void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CIdlePaintWnd, CWnd)
+ON_WM_PAINT()
+ON_MESSAGE(WM_TEST_RECORD, OnRecord)
+END_MESSAGE_MAP()
+
+// Its first idle pass changes what its window shows, as a bar's state update does; the second ends
+// the loop.
+class CIdlePaintThread : public CWinThread
+{
+    DECLARE_DYNCREATE(CIdlePaintThread)
+protected:
+    BOOL InitInstance() override
+    {
+        CWnd* pWnd = new CIdlePaintWnd;
+        if (!pWnd->CreateEx(0, nullptr, "idle", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, nullptr, nullptr))
+            return FALSE;
+        ::ValidateRect(pWnd->m_hWnd, nullptr);
+        m_pMainWnd = pWnd;
+        s_idleWindow = pWnd->m_hWnd;
+        return TRUE;
+    }
+    BOOL OnIdle(LONG lCount) override
+    {
+        CWinThread::OnIdle(lCount);
+        s_idleEvents.push_back("idle");
+        if (s_idleEvents.size() == 1)
+            ::InvalidateRect(m_pMainWnd->m_hWnd, nullptr, FALSE);
+        else
+            ::PostQuitMessage(0);
+        return FALSE;
+    }
+};
+
+IMPLEMENT_DYNCREATE(CIdlePaintThread, CWinThread)
+} // namespace
+
+// A paint brings the window up to date after an idle pass: the loop waits for the next message
+// before it runs another pass, instead of a pass and a paint taking turns for ever.
+TEST(CWinThread, APaintStartsNoIdlePassAMessageDoes)
+{
+    s_idleEvents.clear();
+    CWinThread* pThread =
+        AfxBeginThread(RUNTIME_CLASS(CIdlePaintThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    ASSERT_TRUE(pThread != nullptr);
+    pThread->m_bAutoDelete = FALSE;
+    pThread->ResumeThread();
+    const DWORD start = ::GetTickCount();
+    while (!s_idlePainted && ::GetTickCount() - start < 3000)
+        ::Sleep(2);
+    ASSERT_TRUE(s_idlePainted);
+    // A loop that ran a pass after the paint would do so at once: a moment is time enough to see it.
+    ::Sleep(20);
+    ::PostMessageA(s_idleWindow, WM_TEST_RECORD, 0, 0);
+    EXPECT_EQ(0u, WaitAndExitCode(pThread->m_hThread));
+    EXPECT_EQ((std::vector<std::string>{"idle", "paint", "message", "idle"}), s_idleEvents);
+    delete pThread;
+}
+
+namespace
+{
 class CTickWnd : public CWnd
 {
 public:
