@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "CFile.h"
-#include "CommSettingsFile.h"
+#include "CommSettingsCache.h"
 #include "Screens/CPreviewScreenDoc.h"
 #include "CWnd.h"
 #include "Records/Project/ProjectFlagsSetting.h"
@@ -131,5 +131,5 @@ private:
     ProjectLockFile m_lockA;
     ProjectLockFile m_lockB;
     CFile m_projectFile;
-    CommSettingsFile m_commSettings;
+    CommSettingsCache m_commSettings;
 };

@@ -1,4 +1,4 @@
-#include "CommSettingsFile.h"
+#include "CommSettingsCache.h"
 
 #include "CIniFile.h"
 
@@ -7,13 +7,13 @@ namespace
 constexpr char kCommSection[] = "CommunicationSettings";
 } // namespace
 
-bool CommSettingsFile::Stamp::operator==(const Stamp& other) const
+bool CommSettingsCache::Stamp::operator==(const Stamp& other) const
 {
     return exists == other.exists && written.dwLowDateTime == other.written.dwLowDateTime &&
            written.dwHighDateTime == other.written.dwHighDateTime && size == other.size;
 }
 
-CommSettingsFile::Stamp CommSettingsFile::StampOf(const CString& path)
+CommSettingsCache::Stamp CommSettingsCache::StampOf(const CString& path)
 {
     Stamp stamp;
     WIN32_FILE_ATTRIBUTE_DATA data = {};
@@ -25,7 +25,7 @@ CommSettingsFile::Stamp CommSettingsFile::StampOf(const CString& path)
     return stamp;
 }
 
-void CommSettingsFile::Read(const CString& path)
+void CommSettingsCache::Read(const CString& path)
 {
     CIniFile file(path, kCommSection, 0);
     m_values.m_BaudRate = static_cast<uint32_t>(file.GetInt("Baud Rate", 9600));
@@ -36,7 +36,7 @@ void CommSettingsFile::Read(const CString& path)
     m_values.m_InitializeAddressData = static_cast<uint32_t>(file.GetInt("Initialize LK & LKR Address Data", 1));
 }
 
-void CommSettingsFile::Load(const CString& path, CommunicationSettings& settings)
+void CommSettingsCache::Load(const CString& path, CommunicationSettings& settings)
 {
     const Stamp stamp = StampOf(path);
     if (!m_read || path != m_path || !(stamp == m_stamp))
@@ -55,7 +55,7 @@ void CommSettingsFile::Load(const CString& path, CommunicationSettings& settings
 }
 
 // The address-data key is read only; the next load reads the file again.
-void CommSettingsFile::Save(const CString& path, const CommunicationSettings& settings)
+void CommSettingsCache::Save(const CString& path, const CommunicationSettings& settings)
 {
     {
         CIniFile file(path, kCommSection, 0);

@@ -9,7 +9,7 @@
 #include "CString.h"
 #include "Records/Communication/CommunicationSettings.h"
 
-class CommSettingsFile
+class CommSettingsCache
 {
 public:
     // The six values of the section into the record; the record's other members keep theirs.
