@@ -59,8 +59,16 @@ int TransferFolderBuilder::BuildTransferArchive(CommunicationSettings& record)
     const CString buildFolder = StampedWorkingFolder::Claim(temporary, now);
     if (!buildFolder.IsEmpty())
         return BuildArchiveFolder(buildFolder);
-    if (::GetLastError() == ERROR_NOT_READY)
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_NOT_READY)
         return ReportNotReady(StampedWorkingFolder::NameAt(temporary, now));
+    // Every name of the minute taken: none of those folders is this build's.
+    if (error == ERROR_ALREADY_EXISTS)
+    {
+        m_progress.FinishProgress(0);
+        return 0;
+    }
+    // Any other failure ends in the copies' own errors, as before.
     return BuildArchiveFolder(StampedWorkingFolder::NameAt(temporary, now));
 }
 

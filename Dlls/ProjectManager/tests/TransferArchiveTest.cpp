@@ -6,6 +6,7 @@
 #include "CTime.h"
 #include "InstallationFolder.h"
 #include "PackedProjectFile.h"
+#include "StampedWorkingFolder.h"
 #include "TransferFixture.h"
 
 namespace TransferArchiveTests
@@ -129,6 +130,18 @@ TEST_F(TransferArchiveTest, ABuildFolderAnotherBuildHoldsIsLeftAloneForTheNextSe
     EXPECT_TRUE(NamesIn(BuildFolder() + "USRDAT").empty()) << "nothing built into the held folder";
     EXPECT_TRUE(IsDirectory(m_temporary.File("~20261220123006\\USRDAT\\PROJECT")));
     EXPECT_EQ(Unpacked("USRDAT\\PROJECT\\PROJECT.BMP"), "BITMAP");
+}
+
+TEST_F(TransferArchiveTest, EveryBuildFolderNameHeldEndsTheBuildWithoutTouchingThem)
+{
+    for (int second = 0; second < StampedWorkingFolder::kMaxTries; ++second)
+        ::CreateDirectoryA(StampedWorkingFolder::NameAt(m_temporary.Path().c_str(),
+                                                         CTime(FixedNoon() + second)),
+                           nullptr);
+    EXPECT_EQ(Build(), 0);
+    EXPECT_FALSE(Exists(Archive()));
+    EXPECT_TRUE(NamesIn(BuildFolder()).empty()) << "nothing built into a held folder";
+    EXPECT_EQ(Lines(1026).back(), "M4304");
 }
 
 TEST_F(TransferArchiveTest, WithoutThePackerNoArchiveIsWrittenAndTheBuildFilesGo)
