@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Every benchmark of the README in the optimised build, in one go under one Wine session on a private
+# Every benchmark of docs/BENCHMARKS.md in the optimised build, in one go under one Wine session on a private
 # display (with the private print queue): one line per benchmark and size with our time, the
 # baseline's time in the same run and their ratio (scripts/bench-summary.py). Each program's own
 # output is kept as build-release/bench/<program>.log. Do not run it beside the tests.
@@ -23,7 +23,7 @@ export WINEPATH="Z:${build//\//\\}\\dist"
 # A benchmark that crashes ends with its failure instead of waiting in Wine's debugger.
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"
 
-# Each benchmark with its arguments (the README's sizes).
+# Each benchmark with its arguments (the sizes docs/BENCHMARKS.md gives).
 benchmarks=(StartupBench CIniFileBench ListGridBench DeviceManagerBench TagUseBench PartDrawingBench
             RepresentationBench UndoRedoBench ScreenEntitiesBench ScreenDocumentBench ScreenViewBench TextTableBench
             SideFileBench PictureCodecBench NativeTagTableBench SerializationBench ProjectOpenSaveBench
