@@ -4,7 +4,8 @@
 // for an opened project) and shows the project (1027; the open notes the thumbnails due), then builds
 // every thumbnail as the screen list's full build does (1182), timed on its own; the save marks every
 // component modified (1204) and runs the save sequence (1102, packing included). Beside them it prints
-// the time of a plain copy of the same project folder, and the process's peak of private bytes. The
+// the time of a plain copy of the same project folder and of the same copy with each file flushed to
+// disk once (the floor of a safe save), and the process's peak of private bytes. The
 // project is written first through the installed current-format serializer. The libraries read their
 // data below the program's folder, so the program runs as a copy of itself in the installation folder.
 #include <windows.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "bench/FlushedCopy.h"
 #include "BenchHub.h"
 #include "BenchProjectGenerator.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -69,14 +71,17 @@ void EmptyFolder(const std::string& folder)
         DeleteFileA((folder + name).c_str());
 }
 
-// Copies every file of the folder into the target folder; the number of bytes copied.
-unsigned long long CopyFolder(const std::string& from, const std::string& to)
+// Copies every file of the folder into the target folder (each copy flushed to disk once when asked,
+// the floor of a safe save); the number of bytes copied.
+unsigned long long CopyFolder(const std::string& from, const std::string& to, bool flushed = false)
 {
     CreateDirectoryA(to.c_str(), nullptr);
     unsigned long long bytes = 0;
     for (const std::string& name : FilesOf(from))
     {
-        if (!CopyFileA((from + name).c_str(), (to + name).c_str(), FALSE))
+        if (flushed)
+            CopyFlushed((from + name).c_str(), (to + name).c_str());
+        else if (!CopyFileA((from + name).c_str(), (to + name).c_str(), FALSE))
             continue;
         WIN32_FILE_ATTRIBUTE_DATA data;
         if (GetFileAttributesExA((to + name).c_str(), GetFileExInfoStandard, &data))
@@ -122,6 +127,10 @@ void Run(const std::string& root, int screens)
     const Stopwatch copying;
     const unsigned long long bytes = CopyFolder(folder, copy);
     const double copied = copying.Seconds();
+    EmptyFolder(copy);
+    const Stopwatch flushing;
+    CopyFolder(folder, copy, true);
+    const double flushedCopied = flushing.Seconds();
 
     const Stopwatch opening;
     const LRESULT applied = core.ConfigureComponents(kOpenedProject, settings);
@@ -140,10 +149,11 @@ void Run(const std::string& root, int screens)
 
     printf("screens %5d x %d parts, %zu files, %.1f MB: written %.3f s (%d failed); open %.3f s (apply %.3f s, "
            "1028 -> %ld, 1027 -> %ld); thumbnails %.3f s (1182 -> %ld); save %.3f s (1102 -> %ld); plain copy "
-           "%.3f s; process peak %.1f MB\n",
+           "%.3f s, flushed copy %.3f s; process peak %.1f MB\n",
            screens, BenchProjectGenerator::kPartsPerScreen, FilesOf(folder).size(), static_cast<double>(bytes) / 1048576.0,
            generated, failures, opened, appliedAt, static_cast<long>(applied), static_cast<long>(shown), builtIn,
-           static_cast<long>(built), savedIn, static_cast<long>(saved), copied, PeakPrivateMegabytes());
+           static_cast<long>(built), savedIn, static_cast<long>(saved), copied, flushedCopied,
+           PeakPrivateMegabytes());
     fflush(stdout);
     for (const std::string& used : {copy, folder})
     {

@@ -82,12 +82,13 @@ int CALLBACK CompareNumbers(LPARAM first, LPARAM second, LPARAM)
     return static_cast<int>(first) - static_cast<int>(second);
 }
 
-// The baseline: the same labels in a plain tree control, each folder's children sorted once.
+// The baseline: the same labels in a plain tree control, each folder's children sorted once. The
+// control is made before the clock starts, as the project tree's view is before its refresh.
 double PlainTree(CWnd& parent, const Project& project)
 {
-    const LARGE_INTEGER start = Now();
     HWND tree = ::CreateWindowExA(0, WC_TREEVIEWA, "", WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES, 0, 0, 300,
                                   600, parent.GetSafeHwnd(), nullptr, nullptr, nullptr);
+    const LARGE_INTEGER start = Now();
     TVINSERTSTRUCTA insert = {};
     insert.hInsertAfter = TVI_LAST;
     insert.item.mask = TVIF_TEXT | TVIF_PARAM;

@@ -1,10 +1,11 @@
 // Times the editing view of a screen on the display: screens of 100, 500 and 2,000 objects (rectangles
 // and ellipses, and bit buttons as parts) opened through the workspace over the installed screen-object
 // library and grid-frame manager, each painted whole at zoom 1 and 2 (the objects rendered into the
-// content bitmap, stretched and copied), beside the same primitives drawn straight with GDI into a
-// memory context of the window's size (the first paint after the open and after the zoom change, which
-// also draw the window's frame, timed apart); then a paint with the redraw flag at 0, a page step of
-// the zoomed screen, and the switch between 10 open screens. Full paints should grow linearly with the
+// content bitmap, stretched and copied), beside the same primitives painted straight with GDI by a
+// plain window of the view's client size in its WM_PAINT, its whole client area copied (the first
+// paint after the open and after the zoom change, which also draw the window's frame, timed apart);
+// then a paint with the redraw flag at 0, a page step of the zoomed screen, and the switch between 10
+// open screens. Full paints should grow linearly with the
 // objects; a flag-0 paint and a scroll step should not grow with them.
 // Then editing screens of 100, 1,000 and 5,000 small rectangles with the mouse messages of the view's
 // window: a rubber band over the whole screen, a drag of that selection over 100 mouse moves, one undo
@@ -29,6 +30,7 @@
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ScreenViewHost.h"
+#include "StraightPaintWindow.h"
 #include "bench/BenchClock.h"
 
 CWinApp g_benchApplication("ScreenViewBench");
@@ -131,26 +133,13 @@ void DrawStraight(HDC dc, const std::vector<Placed>& objects)
     SelectObject(dc, previousBrush);
 }
 
+// The floor: a plain window of the view's client size painting the same primitives in its WM_PAINT.
+// Negative when the floor's window did not paint every time.
 double StraightMilliseconds(const std::vector<Placed>& objects, int width, int height)
 {
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    const LARGE_INTEGER start = Now();
-    for (int i = 0; i < kPaints; ++i)
-    {
-        RECT all = {0, 0, width, height};
-        FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        DrawStraight(memory, objects);
-        BitBlt(screen, 0, 0, 1, 1, memory, 0, 0, SRCCOPY);
-    }
-    const double elapsed = Milliseconds(start) / kPaints;
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return elapsed;
+    StraightPaintWindow straight(width, height, [&objects](HDC dc) { DrawStraight(dc, objects); });
+    const double elapsed = straight.PaintMilliseconds(kPaints);
+    return straight.Painted() == kPaints ? elapsed : -1.0;
 }
 
 double PaintMilliseconds(CSevaScreenView& view, int paints)
@@ -176,6 +165,11 @@ void RunSize(ScreenViewHost& views, uint32_t key, int count)
     RECT client;
     view->GetClientRect(&client);
     const double straight = StraightMilliseconds(objects, client.right, client.bottom);
+    if (straight < 0)
+    {
+        printf("%5d objects: the straight window did not paint\n", count);
+        return;
+    }
     // The first paint after the open and after a zoom change also draws the window's frame and scroll
     // bars anew (about 10 ms under Wine): it is timed on its own, so that the paints time the paint.
     const double firstAfterOpen = PaintMilliseconds(*view, 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "bench/FlushedCopy.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -235,11 +236,12 @@ CScreenIndexRecord ScreenList(int screens)
     return list;
 }
 
-// Every file the saves wrote, copied beside itself and the copies removed again.
-void CopyWritten(const std::string& folder, bool remove)
+// Every file the saves wrote (or those of the pattern), copied beside itself (each copy flushed to disk
+// once when asked), and the copies removed again.
+void CopyWritten(const std::string& folder, bool remove, const char* pattern = "*", bool flushed = false)
 {
     WIN32_FIND_DATAA found = {};
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    HANDLE search = FindFirstFileA((folder + pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
     std::vector<std::string> names;
@@ -253,7 +255,11 @@ void CopyWritten(const std::string& folder, bool remove)
     {
         if (remove)
             DeleteFileA((folder + name).c_str());
-        else if (name.find(".copy") == std::string::npos)
+        else if (name.find(".copy") != std::string::npos)
+            continue;
+        else if (flushed)
+            CopyFlushed((folder + name).c_str(), (folder + name + ".copy").c_str());
+        else
             CopyFileA((folder + name).c_str(), (folder + name + ".copy").c_str(), FALSE);
     }
 }
@@ -355,14 +361,27 @@ void RunProjectFiles410(const std::string& folder, int screens)
     const LARGE_INTEGER copyStart = Now();
     CopyWritten(folder, false);
     const LARGE_INTEGER end = Now();
-    printf("project files, %5d screens and pictures: save %.3f s, load %.3f s, raw copy %.3f s, screens read %d, "
-           "messages read %d, groups read %d, tags read %d, scripts read %d, failures %d\n",
-           screens, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart), Seconds(copyStart, end), added,
+    CopyWritten(folder, true, "*.copy");
+    // The floor of a safe save: the same copies, each flushed to disk once before it counts as written.
+    const LARGE_INTEGER flushedStart = Now();
+    CopyWritten(folder, false, "*", true);
+    const LARGE_INTEGER flushedEnd = Now();
+    CopyWritten(folder, true, "*.copy");
+    // The tag load's floor: a copy of the files it reads, the tag files (a "Device.dat" an earlier
+    // format left would be read too).
+    const LARGE_INTEGER tagCopyStart = Now();
+    CopyWritten(folder, false, "*.tag");
+    CopyWritten(folder, false, "Device.dat");
+    const LARGE_INTEGER tagCopyEnd = Now();
+    printf("project files, %5d screens and pictures: save %.3f s, load %.3f s, raw copy %.3f s, flushed copy %.3f s, "
+           "screens read %d, messages read %d, groups read %d, tags read %d, scripts read %d, failures %d\n",
+           screens, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart), Seconds(copyStart, end),
+           Seconds(flushedStart, flushedEnd), added,
            static_cast<int>(readMessages.m_Elements.GetSize()), static_cast<int>(readSecurity.m_Groups.GetSize()),
            static_cast<int>(readTags.m_Addresses.GetSize()), readScripts.GetCount(), failures);
-    // The tag files alone: their parse and walk grow with the tags, beside the same folder copy.
+    // The tag files alone: their parse and walk grow with the tags, beside a copy of those files.
     printf("project tag files, %5d tags: load %.3f s, raw copy %.3f s\n", screens * kTagsPerScreen,
-           Seconds(tagStart, tagEnd), Seconds(copyStart, end));
+           Seconds(tagStart, tagEnd), Seconds(tagCopyStart, tagCopyEnd));
     CopyWritten(folder, true);
     process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
     window.DestroyWindow();

@@ -127,8 +127,8 @@ FORMS = {
          + ' s, flushed copy ' + NUMBER, lambda m: 'save, %s screens, beside copies flushed once' % m.group(1), 2, 5, 's'),
         (r'screens\s+(\d+) x \d+ parts, \d+ figures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'load, %s screens' % m.group(1), 3, 4, 's'),
-        (r'(screen list|messages)\s+(\d+).*?: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
-         lambda m: '%s save and load, %s' % (m.group(1), m.group(2)), (3, 4), 5, 's'),
+        (r'(screen list|messages)\s+(\d+).*?: save ' + NUMBER + ' ms, load ' + NUMBER + ' ms, raw copy ' + NUMBER,
+         lambda m: '%s save and load, %s' % (m.group(1), m.group(2)), (3, 4), 5, 'ms'),
         (r'(scripts|groups|pictures)\s+(\d+): save ' + NUMBER + ' s, load ' + NUMBER,
          lambda m: '%s save and load, %s' % (m.group(1), m.group(2)), (3, 4), None, 's'),
         (r'rebuild\s+(\d+) screens, \d+ files: ' + NUMBER + ' s, raw copy ' + NUMBER,
@@ -156,6 +156,9 @@ FORMS = {
          + NUMBER, lambda m: 'format %s load, %s screens' % (m.group(1), m.group(2)), 4, 5, 's'),
         (r'project files,\s+(\d+) screens and pictures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'format 4.10 project files save and load, %s' % m.group(1), (2, 3), 4, 's'),
+        (r'project files,\s+(\d+) screens and pictures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER
+         + ' s, flushed copy ' + NUMBER,
+         lambda m: 'format 4.10 project files save, %s, beside copies flushed once' % m.group(1), 2, 5, 's'),
         (r'project tag files,\s+(\d+) tags: load ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'format 4.10 tag files load, %s tags' % m.group(1), 2, 3, 's'),
         (r'format ([\d.]+) rebuild,\s+(\d+) screens x \d+ objects: ' + NUMBER + ' s, raw copy ' + NUMBER,
@@ -223,6 +226,9 @@ FORMS = {
          r' s .*plain copy ' + NUMBER, lambda m: 'open, %s screens' % m.group(1), 3, 5, 's'),
         (r'screens\s+(\d+) x .*written ' + NUMBER + r' s .*open ' + NUMBER + r' s .*save ' + NUMBER +
          r' s .*plain copy ' + NUMBER, lambda m: 'save, %s screens' % m.group(1), 4, 5, 's'),
+        (r'screens\s+(\d+) x .*written ' + NUMBER + r' s .*open ' + NUMBER + r' s .*save ' + NUMBER +
+         r' s .*plain copy ' + NUMBER + r' s, flushed copy ' + NUMBER,
+         lambda m: 'save, %s screens, beside copies flushed once' % m.group(1), 4, 6, 's'),
         (r'screens\s+(\d+) x .*thumbnails ' + NUMBER + r' s .*plain copy ' + NUMBER,
          lambda m: 'full thumbnail build (1182), %s screens' % m.group(1), 2, 3, 's'),
     ],

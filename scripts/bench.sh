@@ -38,6 +38,11 @@ run_benchmark() {
     StartupBench)
       # Each start of the program follows one of the bare window, so that both meet the same load.
       (cd "$build/dist" && wine "$bin/StartupBench.exe" --beside "$bin/BareWindow.exe" "$build/dist/Vistrel-VQ2.exe" 9) ;;
+    # The screen list and the message files, each size in a fresh process of its own.
+    ScreenDocumentBench)
+      (cd "$bin" && wine "$bin/$name.exe") || return 1
+      local screens
+      for screens in 250 500 1000; do (cd "$bin" && wine "$bin/$name.exe" "$screens" lists) || return 1; done ;;
     ScreenEntitiesBench)
       # Every mode runs; the benchmark fails when any mode fails.
       local result=0

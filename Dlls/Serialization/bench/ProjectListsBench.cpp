@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bench/BenchClock.h"
+#include "bench/RepeatedTiming.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
@@ -34,6 +35,15 @@ namespace
 {
 constexpr int kBanks = 2;
 
+void RemoveWithCopies(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths)
+    {
+        DeleteFileA(path.c_str());
+        DeleteFileA((path + ".copy").c_str());
+    }
+}
+
 LRESULT Ask(UINT request, WPARAM wParam, LPARAM lParam)
 {
     return SendToSlot(SLOT_SERIALIZER, request, wParam, lParam);
@@ -46,12 +56,21 @@ double RawCopySeconds(const std::vector<std::string>& paths)
     for (const std::string& path : paths)
         CopyFileA(path.c_str(), (path + ".copy").c_str(), FALSE);
     const LARGE_INTEGER end = Now();
-    for (const std::string& path : paths)
-    {
-        DeleteFileA(path.c_str());
-        DeleteFileA((path + ".copy").c_str());
-    }
+    RemoveWithCopies(paths);
     return Seconds(start, end);
+}
+
+// The raw copy of the files beside themselves, repeated as the work it is set beside; then both removed.
+double RepeatedRawCopyMilliseconds(const std::vector<std::string>& paths)
+{
+    const double copy = RepeatedMedianMilliseconds(
+        [&paths]
+        {
+            for (const std::string& path : paths)
+                CopyFileA(path.c_str(), (path + ".copy").c_str(), FALSE);
+        });
+    RemoveWithCopies(paths);
+    return copy;
 }
 
 LRESULT AnswerFonts(UINT message, WPARAM wParam, LPARAM lParam)
@@ -133,17 +152,18 @@ void RunScreenListBench(SlotTableProcess& process, const std::string& folder,
     }
     list.m_Total = static_cast<uint32_t>(list.GetCount());
     CString folderText = folder.c_str();
-    const LARGE_INTEGER saveStart = Now();
-    const LRESULT saved =
-        Ask(WM_SER_SAVE_SCREENS_FILE, reinterpret_cast<WPARAM>(&folderText), reinterpret_cast<LPARAM>(&list));
-    const LARGE_INTEGER loadStart = Now();
-    const LRESULT loaded = Ask(WM_SER_LOAD_SCREENS_FILE, 26, reinterpret_cast<LPARAM>(&folderText));
-    const LARGE_INTEGER end = Now();
-    const double copy = RawCopySeconds({folder + "Screens.dat"});
-    printf(
-        "screen list %5d screens: save %.3f s, load %.3f s, raw copy %.3f s, read back %d, answers %d %d\n",
-        list.GetCount(), Seconds(saveStart, loadStart), Seconds(loadStart, end), copy, added,
-        static_cast<int>(saved), static_cast<int>(loaded));
+    LRESULT saved = 0, loaded = 0;
+    const double save = RepeatedMedianMilliseconds(
+        [&] { saved = Ask(WM_SER_SAVE_SCREENS_FILE, reinterpret_cast<WPARAM>(&folderText), reinterpret_cast<LPARAM>(&list)); });
+    const double load = RepeatedMedianMilliseconds(
+        [&]
+        {
+            added = 0;
+            loaded = Ask(WM_SER_LOAD_SCREENS_FILE, 26, reinterpret_cast<LPARAM>(&folderText));
+        });
+    const double copy = RepeatedRawCopyMilliseconds({folder + "Screens.dat"});
+    printf("screen list %5d screens: save %.2f ms, load %.2f ms, raw copy %.2f ms, read back %d, answers %d %d\n",
+           list.GetCount(), save, load, copy, added, static_cast<int>(saved), static_cast<int>(loaded));
     process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
     process.Table().RegisterSlot(SLOT_FONT_MANAGER, nullptr);
 }
@@ -173,19 +193,24 @@ void RunMessageBench(SlotTableProcess& process, const std::string& folder, int m
     process.Table().RegisterSlot(SLOT_PROJECT_DB, database.Handle());
     process.Table().RegisterSlot(SLOT_FONT_MANAGER, fonts.Handle());
     CString folderText = folder.c_str();
-    const LARGE_INTEGER saveStart = Now();
-    const LRESULT saved = Ask(WM_SER_SAVE_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folderText),
-                              reinterpret_cast<LPARAM>(&folderText));
-    const LARGE_INTEGER loadStart = Now();
-    ConditionListRecord set;
-    const LRESULT loaded =
-        Ask(WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folderText), reinterpret_cast<LPARAM>(&set));
-    const LARGE_INTEGER end = Now();
-    const double copy = RawCopySeconds({folder + "Bank0.msg", folder + "Bank1.msg", folder + "Message.dat"});
-    printf("messages    %5d in %d banks: save %.3f s, load %.3f s, raw copy %.3f s, read back %d, answers %d "
-           "%d\n",
-           messages, kBanks, Seconds(saveStart, loadStart), Seconds(loadStart, end), copy,
-           set.m_Elements.GetSize(), static_cast<int>(saved), static_cast<int>(loaded));
+    LRESULT saved = 0, loaded = 0;
+    int readBack = 0;
+    const double save = RepeatedMedianMilliseconds(
+        [&]
+        {
+            saved = Ask(WM_SER_SAVE_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folderText),
+                        reinterpret_cast<LPARAM>(&folderText));
+        });
+    const double load = RepeatedMedianMilliseconds(
+        [&]
+        {
+            ConditionListRecord set;
+            loaded = Ask(WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folderText), reinterpret_cast<LPARAM>(&set));
+            readBack = set.m_Elements.GetSize();
+        });
+    const double copy = RepeatedRawCopyMilliseconds({folder + "Bank0.msg", folder + "Bank1.msg", folder + "Message.dat"});
+    printf("messages    %5d in %d banks: save %.2f ms, load %.2f ms, raw copy %.2f ms, read back %d, answers %d %d\n",
+           messages, kBanks, save, load, copy, readBack, static_cast<int>(saved), static_cast<int>(loaded));
     process.Table().RegisterSlot(SLOT_MESSAGE_MANAGER, nullptr);
     process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
     process.Table().RegisterSlot(SLOT_FONT_MANAGER, nullptr);

@@ -3,9 +3,9 @@
 // peak memory should grow linearly in screens. Every ten parts of a screen form a named group, among
 // them a multi button and a multi-function command of two operations each. The screen-object library
 // is a window in its slot that keeps each object's name and anchor, and a group of operations whole.
-// Prints one line per run. The project's screen list file and its messages (10 per screen, in two
-// banks) follow as steps of their own, then the scripts, security groups and pictures, and last the
-// rebuild of the whole folder (1043) beside a raw copy of its files.
+// Prints one line per run. Then the scripts, security groups and pictures, and last the rebuild of the
+// whole folder (1043) beside a raw copy of its files. The project's screen list file and its messages
+// (10 per screen, in two banks) run alone with "lists" (ScreenDocumentBench <screens> lists).
 #include <windows.h>
 
 #include <algorithm>
@@ -304,8 +304,6 @@ void Run(const std::string& folder, int screens, bool listsOnly)
         DeleteFileA(request->m_FilePath + ".copy");
         DeleteFileA(request->m_FilePath + ".flushed");
     }
-    RunScreenListBench(process, folder, requests);
-    RunMessageBench(process, folder, screens * kMessagesPerScreen);
     RunProjectListsBench(process, folder, screens);
     RunRebuildBench(process, folder, screens);
     for (auto& request : requests)
@@ -319,12 +317,21 @@ int main(int argc, char** argv)
 {
     const std::string folder = StartBench("ScreenDocumentBench");
     const int largest = argc > 1 ? atoi(argv[1]) : 1000;
-    // "lists" runs the screen list and the messages alone, as often as the third argument says.
+    // "lists" runs the screen list and the messages of that many screens alone, as often as the third
+    // argument says; each size in a process of its own, as scripts/bench.sh runs them, so that no figure
+    // holds the heap the screens' run left behind.
     const bool listsOnly = argc > 2 && strcmp(argv[2], "lists") == 0;
     const int rounds = listsOnly && argc > 3 ? atoi(argv[3]) : 1;
-    for (int round = 0; round < rounds; ++round)
+    if (listsOnly)
+    {
+        for (int round = 0; round < rounds; ++round)
+            Run(folder, largest, true);
+    }
+    else
+    {
         for (int screens = largest / 4; screens <= largest; screens *= 2)
-            Run(folder, screens, listsOnly);
+            Run(folder, screens, false);
+    }
     RemoveDirectoryA(folder.c_str());
     return 0;
 }
