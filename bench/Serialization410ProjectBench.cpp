@@ -380,8 +380,8 @@ void RunProjectFiles410(const std::string& folder, int screens)
            static_cast<int>(readMessages.m_Elements.GetSize()), static_cast<int>(readSecurity.m_Groups.GetSize()),
            static_cast<int>(readTags.m_Addresses.GetSize()), readScripts.GetCount(), failures);
     // The tag files alone: their parse and walk grow with the tags, beside a copy of those files.
-    printf("project tag files, %5d tags: load %.3f s, raw copy %.3f s\n", screens * kTagsPerScreen,
-           Seconds(tagStart, tagEnd), Seconds(tagCopyStart, tagCopyEnd));
+    printf("project tag files, %5d tags: load %.2f ms, raw copy %.2f ms\n", screens * kTagsPerScreen,
+           Milliseconds(tagStart, tagEnd), Milliseconds(tagCopyStart, tagCopyEnd));
     CopyWritten(folder, true);
     process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
     window.DestroyWindow();

@@ -159,8 +159,8 @@ FORMS = {
         (r'project files,\s+(\d+) screens and pictures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER
          + ' s, flushed copy ' + NUMBER,
          lambda m: 'format 4.10 project files save, %s, beside copies flushed once' % m.group(1), 2, 5, 's'),
-        (r'project tag files,\s+(\d+) tags: load ' + NUMBER + ' s, raw copy ' + NUMBER,
-         lambda m: 'format 4.10 tag files load, %s tags' % m.group(1), 2, 3, 's'),
+        (r'project tag files,\s+(\d+) tags: load ' + NUMBER + ' ms, raw copy ' + NUMBER,
+         lambda m: 'format 4.10 tag files load, %s tags' % m.group(1), 2, 3, 'ms'),
         (r'format ([\d.]+) rebuild,\s+(\d+) screens x \d+ objects: ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'format %s cross-reference rebuild, %s screens' % (m.group(1), m.group(2)), 3, 4, 's'),
     ],
