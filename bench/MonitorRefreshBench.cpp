@@ -3,7 +3,8 @@
 // report list of the same addresses whose rows in view take the library's values as texts on each
 // report; both show 32 rows. A refresh costs the rows in view, not the list: the times must not grow
 // with the list. Then the word-block monitor with a block of 32 words for the same 1,000 reports,
-// beside the plain list with 32 addresses. A run whose monitor or plain list took no value fails.
+// beside the plain list with 32 addresses. A run whose monitor or plain list took no value, or whose
+// register list shows in a row in view another value than the acquisition last gave it, fails.
 //   MonitorRefreshBench.exe [addresses ...]
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,7 @@ namespace
 {
 constexpr int kReports = 1000;
 constexpr uint8_t kDevice = 3;
+constexpr int kRowsInView = 32;
 
 double Now()
 {
@@ -130,6 +132,38 @@ LRESULT AnswerDevices(UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+// Where the bench's address "D<1000 + row>" is acquired.
+AddressNode KeyOfRow(int row)
+{
+    AddressNode key;
+    key.m_DeviceNumber = kDevice;
+    key.m_AddressNumber = static_cast<uint32_t>(1000 + row);
+    return key;
+}
+
+// Whether every row in view shows, in its value column, the first word the acquisition last gave its
+// address: a list that skipped rows or reports would look fast and show stale texts.
+bool RowsInViewShowTheirValues(CListCtrl& list, int rowsInView, const char* who)
+{
+    ValueMapRecord values;
+    SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_GET_VALUES, ACQUISITION_KIND_REGISTERS, Ptr(values));
+    const int top = list.GetTopIndex();
+    for (int row = top; row < list.GetItemCount() && row < top + rowsInView; ++row)
+    {
+        const MonitorValueRecord* value = values.Find(KeyOfRow(row));
+        CString expected;
+        if (value != nullptr)
+            expected.Format("%0.0f", value->m_FirstWordValue);
+        if (value == nullptr || list.GetItemText(row, 1) != expected)
+        {
+            printf("the %s's row %d shows \"%s\", the acquisition gave \"%s\"\n", who, row,
+                   static_cast<LPCSTR>(list.GetItemText(row, 1)), static_cast<LPCSTR>(expected));
+            return false;
+        }
+    }
+    return true;
+}
+
 // The plain list beside the monitor: the rows in view take the acquired first words as texts.
 class PlainList
 {
@@ -152,8 +186,8 @@ public:
     void Register()
     {
         ValueMapRecord request;
-        for (int row = m_list.GetTopIndex(); row < m_list.GetItemCount() && row < m_list.GetTopIndex() + 32; ++row)
-            request.SetAt(Key(row), new MonitorValueRecord);
+        for (int row = m_list.GetTopIndex(); row < m_list.GetItemCount() && row < m_list.GetTopIndex() + kRowsInView; ++row)
+            request.SetAt(KeyOfRow(row), new MonitorValueRecord);
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_SET_ADDRESSES, ACQUISITION_KIND_REGISTERS, Ptr(request));
     }
     void Refresh()
@@ -161,8 +195,8 @@ public:
         ValueMapRecord values;
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_GET_VALUES, ACQUISITION_KIND_REGISTERS, Ptr(values));
         const int top = m_list.GetTopIndex();
-        for (int row = top; row < m_list.GetItemCount() && row < top + 32; ++row)
-            if (const MonitorValueRecord* value = values.Find(Key(row)))
+        for (int row = top; row < m_list.GetItemCount() && row < top + kRowsInView; ++row)
+            if (const MonitorValueRecord* value = values.Find(KeyOfRow(row)))
             {
                 CString text;
                 text.Format("%0.0f", value->m_FirstWordValue);
@@ -182,14 +216,9 @@ public:
     // The cells the reports rewrote.
     int Changes() const { return m_changes; }
 
+    bool ShowsTheValues() { return RowsInViewShowTheirValues(m_list, kRowsInView, "plain list"); }
+
 private:
-    static AddressNode Key(int row)
-    {
-        AddressNode key;
-        key.m_DeviceNumber = kDevice;
-        key.m_AddressNumber = static_cast<uint32_t>(1000 + row);
-        return key;
-    }
     HWND m_host = nullptr;
     CListCtrl m_list;
     int m_changes = 0;
@@ -256,7 +285,7 @@ struct Bench
         m_monitor = monitor;
         const double elapsed = RunReports();
         m_monitor = nullptr;
-        const bool tookValues = TookValues(*monitor);
+        const bool tookValues = TookValues(*monitor) && RowsInViewShowTheirValues(monitor->List(), kRowsInView, "monitor");
         monitor->OnCancel();
         delete monitor;
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_DISCONNECT, 0, Ptr(m_settings));
@@ -311,6 +340,7 @@ struct Bench
         m_plain = &plain;
         const double elapsed = RunReports();
         m_plain = nullptr;
+        const bool showsTheValues = plain.ShowsTheValues();
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_DISCONNECT, 0, Ptr(m_settings));
         // A baseline that wrote no cell measured nothing.
         if (!plain.IsReady() || plain.Changes() == 0)
@@ -318,7 +348,7 @@ struct Bench
             printf("the plain list took no values\n");
             return -1;
         }
-        return elapsed;
+        return showsTheValues ? elapsed : -1;
     }
 };
 } // namespace
