@@ -311,7 +311,21 @@ std::string ChrInputGolden(bool library, uint8_t device, uint8_t fontNumber)
 // 1, four reserved bytes), the texts, the value address and its two reserved words, the separator
 // block, the 24-byte display block, the limits and the limit address, the option block, the geometry
 // block, the lists, the second address, the colour block and no expression.
-std::string NumDisplayGolden(bool library, uint8_t device)
+std::string ExpressionBlock(const std::string& code, const std::string& text, uint16_t dataTypeCode)
+{
+    ExpectedBytes padded;
+    padded.Raw(code).Raw(std::string((4 - code.size() % 4) % 4, '\0'));
+    const std::string codeBytes = padded.Bytes();
+    const uint16_t textSize = PaddedSize(text);
+    constexpr uint16_t kTrailer = 4;
+    ExpectedBytes bytes;
+    bytes.U16(static_cast<uint16_t>(textSize + kTrailer + codeBytes.size() + 16)).U16(0);
+    bytes.U32(static_cast<uint32_t>(codeBytes.size())).U32(0).U8(2).U8(0).U16(dataTypeCode);
+    bytes.Raw(codeBytes).U16(textSize).U16(kTrailer).PaddedText(text).U32(0);
+    return bytes.Bytes();
+}
+
+std::string NumDisplayGolden(bool library, uint8_t device, const std::string& expression)
 {
     ExpectedBytes bytes;
     BlockHead(bytes, 0);
@@ -330,7 +344,10 @@ std::string NumDisplayGolden(bool library, uint8_t device)
     DesignItems(bytes);
     golden410::StoredAddress(bytes, device, 310, 255, 2);
     bytes.U8(3).U8(5).U16(0);
-    bytes.U16(0).U16(0);
+    if (expression.empty())
+        bytes.U16(0).U16(0);
+    else
+        bytes.Raw(expression);
     return bytes.Bytes();
 }
 
@@ -338,7 +355,7 @@ std::string NumDisplayGolden(bool library, uint8_t device)
 // the format block, the input setting block with its decimal-point character, the keypad values, the
 // text block, the input and second addresses, the geometry block and its first list, the option and
 // limit block, the limit address, the range block, the condition block and no expressions.
-std::string NumInputGolden(bool library, uint8_t device)
+std::string NumInputGolden(bool library, uint8_t device, const std::string& secondExpression)
 {
     ExpectedBytes bytes;
     SectionHead(bytes, 0);
@@ -360,7 +377,11 @@ std::string NumInputGolden(bool library, uint8_t device)
     Word(bytes, device, 400);
     bytes.U8(1).U8(4).I16(-7);
     bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0);
-    bytes.U32(0).U32(0);
+    bytes.U32(0); // no first expression
+    if (secondExpression.empty())
+        bytes.U32(0);
+    else
+        bytes.Raw(secondExpression);
     return bytes.Bytes();
 }
 

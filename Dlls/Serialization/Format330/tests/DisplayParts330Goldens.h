@@ -30,8 +30,14 @@ std::string MessageSwitchGolden(uint8_t messageFontKind = 2);
 // and 2 in colours 4 and 5, in no panel font.
 std::string CalendarGolden(bool library, uint8_t device = 1, uint8_t fontNumber = 12);
 std::string ChrInputGolden(bool library, uint8_t device = 1, uint8_t fontNumber = 12);
-std::string NumDisplayGolden(bool library, uint8_t device = 1);
-std::string NumInputGolden(bool library, uint8_t device = 1);
+// The numeric display's expression block, and the numeric input's second, are empty unless given.
+std::string NumDisplayGolden(bool library, uint8_t device = 1, const std::string& expression = std::string());
+std::string NumInputGolden(bool library, uint8_t device = 1, const std::string& secondExpression = std::string());
+// An expression block: the block length (the text's padded size, the trailer's 4, the code's padded size
+// and 16), 0, the expression header (the code's padded size, 0, 2, 0, the value's stored data-type
+// code), the code padded to a multiple of 4, the text's padded size, the trailer size 4, the text and
+// four zero bytes.
+std::string ExpressionBlock(const std::string& code, const std::string& text, uint16_t dataTypeCode);
 std::string PictureDisplayGolden(bool library, uint8_t listMode = 0, const std::vector<int16_t>& pictureNumbers = {},
                                  uint8_t device = 1);
 std::string MultiLampGolden(uint8_t device = 1);

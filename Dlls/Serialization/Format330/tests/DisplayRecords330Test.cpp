@@ -121,6 +121,33 @@ TEST(DisplayRecords330, EachKindLoadsAndStoresBackItsLayoutByteForByteWithTheKin
         }
 }
 
+// A numeric display's expression block and a numeric input's second one, holding 6 bytes of code padded
+// to 8 and the text "@D300 + 1", load and store back byte for byte, and the record's size counts them.
+TEST(DisplayRecords330, TheExpressionBlocksOfTheNumericPartsLoadAndStoreBack)
+{
+    const std::string code("\x01\x02\x03\x04\x05\x06", 6);
+    // the display's value of code 1 (the low bits of its type byte 0x11); the input's block of code 3
+    const std::string display = golden330::ExpressionBlock(code, "@D300 + 1", 1);
+    const std::string input = golden330::ExpressionBlock(code, "@D300 + 1", 3);
+    EXPECT_EQ(display.size(), 4u + 12 + 8 + 4 + 12 + 4);
+    EXPECT_EQ(display.substr(0, 2), std::string("\x28\x00", 2)) << "12 + 4 + 8 + 16 after the head";
+    const struct
+    {
+        int32_t typeCode;
+        int32_t screenKind;
+        std::string golden;
+    } cases[] = {{515, 0, golden330::NumDisplayGolden(false, 1, display)},
+                 {515, kLibraryScreen, golden330::NumDisplayGolden(true, 1, display)},
+                 {507, 0, golden330::NumInputGolden(false, 1, input)}};
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<CFileRecord> record = NewRecord(c.typeCode, c.screenKind);
+        ArchiveImage::Load(c.golden, [&](CArchive& ar) { record->Serialize(ar); });
+        EXPECT_EQ(c.golden, Stored(*record)) << c.typeCode << " on screen kind " << c.screenKind;
+        EXPECT_EQ(c.golden.size(), record->GetRecordSize()) << c.typeCode << " on screen kind " << c.screenKind;
+    }
+}
+
 // An alarm log of empty texts and empty layer lists takes 236 bytes, and 8 more in a library screen;
 // a bar graph of no bars 196 and its design section, which holds at least its 12-byte condition block;
 // a meter of two scale entries 24 + 145 and its entries, its kind text's terminator sharing the head's
