@@ -1,7 +1,8 @@
 // The screen loads (1026 and its quiet form) of an older format's serializer. An older screen names its
-// parts' device addresses itself, which the device manager does not hold before the screen is read
-// during a conversion: the load runs inside the device manager's reading scope, so that the addresses
-// are registered, not refused.
+// parts' device addresses itself, and the conversion's screen step reads it with no scope of its own:
+// the device manager registers an address it does not hold yet only inside scope 1 (reading), 2 or 4.
+// So a load holds scope 1 exactly once: a library screen's bracket is that scope, and any other
+// screen's load holds it around the reading.
 #pragma once
 #include <windows.h>
 

@@ -1,9 +1,9 @@
 // The screen load (1026) of the installed "Brax\BraxSerialization_200.dll" among recording components:
 // the grid frame is toggled around the load when it is suspended, a library screen is bracketed by the
 // device manager's scope and the picture manager's messages 1025 and 1026 (the after-messages also when
-// the load fails), and all of it runs inside the device manager's reading scope, which the older formats
-// open so that a screen's addresses are registered. The records' kinds are not in this test: the screens
-// hold none.
+// the load fails); any other screen's load runs inside the device manager's reading scope, which the
+// older formats open so that a screen's addresses are registered, and a library screen's bracket is that
+// scope, held once. The records' kinds are not in this test: the screens hold none.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -127,13 +127,12 @@ TEST_F(ScreenLoad200, TheLoadTogglesTheGridAndBracketsALibraryScreenAlsoWhenItFa
         {"base, grid suspended", 0, &baseBytes, 1, 1,
          {kScopeEntered, kGridAsked, kGridToggled, kGridToggled, kScopeLeft}},
         {"library", 2, &libraryBytes, 1, 1,
-         {kScopeEntered, kGridAsked, kGridToggled, kScopeEntered, kPicturesBegin, kPicturesTaken, kScopeLeft,
-          kPicturesEnd, kGridToggled, kScopeLeft}},
+         {kGridAsked, kGridToggled, kScopeEntered, kPicturesBegin, kPicturesTaken, kScopeLeft, kPicturesEnd,
+          kGridToggled}},
         {"library cut short", 2, &cutLibrary, 0, 0,
-         {kScopeEntered, kGridAsked, kScopeEntered, kPicturesBegin, kScopeLeft, kPicturesEnd, kScopeLeft}},
+         {kGridAsked, kScopeEntered, kPicturesBegin, kScopeLeft, kPicturesEnd}},
         {"library missing", 2, nullptr, 1, 0,
-         {kScopeEntered, kGridAsked, kGridToggled, kScopeEntered, kPicturesBegin, kScopeLeft, kPicturesEnd,
-          kGridToggled, kScopeLeft}},
+         {kGridAsked, kGridToggled, kScopeEntered, kPicturesBegin, kScopeLeft, kPicturesEnd, kGridToggled}},
         {"kind 3", 3, &baseBytes, 1, 0, {kScopeEntered, kGridAsked, kGridToggled, kGridToggled, kScopeLeft}},
     };
     for (const Case& c : cases)

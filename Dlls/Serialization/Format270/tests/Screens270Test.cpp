@@ -265,11 +265,12 @@ TEST_F(Screens270, TheScreenRequestsTellTheComponentsOfTheirFormat)
         bool quiet;
         Journal expected;
     };
-    // The device manager's reading scope (DM_SCOPE_READING) stands around every load.
+    // The device manager's reading scope (DM_SCOPE_READING) stands around every load but a library
+    // screen's, whose bracket is that scope.
     const std::string reading = std::to_string(DM_SCOPE_READING);
     const std::string open = "dm 1026/" + reading, close = "dm 1027/" + reading;
     const Case loads[] = {
-        {2, 1, false, {open, "dm 1026/1", "pic 1025/1", "rep 1025/1", "rep 1026/1", "dm 1027/1", "pic 1026/1", close}},
+        {2, 1, false, {"dm 1026/1", "pic 1025/1", "rep 1025/1", "rep 1026/1", "dm 1027/1", "pic 1026/1"}},
         {0, 0, false, {open, close}},
         {0, 7, false, {open, close}},
         {0, 1, true, {open, "rep 1025/1", "rep 1026/1", close}},

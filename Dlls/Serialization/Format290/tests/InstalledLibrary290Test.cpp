@@ -77,7 +77,8 @@ TEST_F(Screens290, TheInstalledLibrarysScreenRequestsTellTheComponentsInTheirOrd
         bool quiet;
         Journal expected;
     };
-    // The device manager's reading scope (DM_SCOPE_READING) stands around every load.
+    // The device manager's reading scope (DM_SCOPE_READING) stands around every load but a library
+    // screen's, whose bracket is that scope.
     const std::string reading = std::to_string(DM_SCOPE_READING);
     const std::string open = "dm 1026/" + reading, close = "dm 1027/" + reading;
     // The hand-over's bracket: the device manager's scope 7 and the managers' freezes around it.
@@ -92,8 +93,8 @@ TEST_F(Screens290, TheInstalledLibrarysScreenRequestsTellTheComponentsInTheirOrd
     };
     const Case loads[] = {
         {2, 1, false,
-         join({{open, "dm 1026/1", "pic 1025/1", "sec 1048/1", "sec 1047/66", "rep 1025/1"}, handOverOpen, handOverClose,
-               {"rep 1026/1", "dm 1027/1", "pic 1026/1", "sec 1049/1", close}})},
+         join({{"dm 1026/1", "pic 1025/1", "sec 1048/1", "sec 1047/66", "rep 1025/1"}, handOverOpen, handOverClose,
+               {"rep 1026/1", "dm 1027/1", "pic 1026/1", "sec 1049/1"}})},
         {0, 0, false, join({{open}, handOverOpen, handOverClose, {"sec 1041/0", close}})},
         {0, 1, true, {open, "rep 1025/1", "rep 1026/1", close}},
     };

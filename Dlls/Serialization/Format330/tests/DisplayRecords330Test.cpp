@@ -1,6 +1,6 @@
-// The format-3.30 display records whose bytes are their 4.10 bytes but for the revision in the kind's
-// head: each loads through the 3.30 record table and stores back byte for byte, a record read from a
-// 4.10 file stores the 3.30 revision, and a new record has the size its layout table gives.
+// The format-3.30 display records: each loads its layout table's bytes through the 3.30 record table and
+// stores them back byte for byte, a record read from a 4.10 file stores the 3.30 revision, and a new
+// record has the size its layout table gives.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,6 +14,7 @@
 #include "ArchiveImage.h"
 #include "DisplayParts330Goldens.h"
 #include "DisplayParts410Goldens.h"
+#include "ExpectedBytes.h"
 #include "LampAndMessageParts410Goldens.h"
 #include "FormatProfile.h"
 #include "Records/PartBases/CPartFileRecord.h"
@@ -35,33 +36,60 @@ namespace DisplayRecords330Test
 {
 constexpr int32_t kLibraryScreen = 2;
 
-// A kind whose 3.30 bytes are its 4.10 bytes with the kind's 3.30 revision in the head, where it has one.
+// A kind, its bytes as the format's layout table gives them and as format 4.10 stores the same part, on
+// the screen kinds it is tested on.
 struct Kind
 {
     int32_t typeCode;
     std::vector<int32_t> screenKinds;
+    std::function<std::string(int32_t screenKind)> golden;
     std::function<std::string(int32_t screenKind)> golden410;
 };
 
+bool OnLibrary(int32_t screenKind)
+{
+    return screenKind == kLibraryScreen;
+}
+
+// The multi lamp's two states as format 4.10 stores them after its head.
+std::string MultiLampStates410()
+{
+    const std::string off = golden410::MultiLampState(1, 4, "Off"), on = golden410::MultiLampState(2, 5, "On");
+    return ExpectedBytes().U16(8).U16(0).U16(static_cast<uint16_t>(8 + off.size())).U16(0).Raw(off).Raw(on).Bytes();
+}
+
 const Kind kKinds[] = {
-    {514, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::AlarmLogGolden(screenKind); }},
-    {516, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::BarGraphGolden(screenKind == kLibraryScreen); }},
-    {519, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::MeterGolden(screenKind == kLibraryScreen); }},
-    {511, {0}, [](int32_t) { return golden410::MessageDisplayGolden(); }},
-    {512, {0}, [](int32_t) { return golden410::MessageSwitchGolden(); }},
-    {518, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::PieChartGolden(screenKind == kLibraryScreen); }},
-    {510, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::PictureDisplayGolden(screenKind == kLibraryScreen, 1, {3, 7, -2}); }},
-    {509, {0}, [](int32_t) { return golden410::LampGolden(); }},
-    {515, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::NumDisplayGolden(screenKind == kLibraryScreen); }},
-    {507, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::NumInputGolden(screenKind == kLibraryScreen); }},
-    {520, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::CalendarGolden(screenKind == kLibraryScreen); }},
-    {508, {0, kLibraryScreen}, [](int32_t screenKind) { return golden410::ChrInputGolden(screenKind == kLibraryScreen); }},
-    {534, {0}, [](int32_t) { return golden330::MultiLamp410Bytes(1); }},
+    {514, {0, kLibraryScreen}, [](int32_t screenKind) { return golden330::AlarmLogGolden(screenKind); },
+     [](int32_t screenKind) { return golden410::AlarmLogGolden(screenKind); }},
+    {516, {0, kLibraryScreen}, [](int32_t screenKind) { return golden330::BarGraphGolden(OnLibrary(screenKind)); },
+     [](int32_t screenKind) { return golden410::BarGraphGolden(OnLibrary(screenKind)); }},
+    {519, {0, kLibraryScreen}, [](int32_t screenKind) { return golden330::MeterGolden(OnLibrary(screenKind)); },
+     [](int32_t screenKind) { return golden410::MeterGolden(OnLibrary(screenKind)); }},
+    {511, {0}, [](int32_t) { return golden330::MessageDisplayGolden(); },
+     [](int32_t) { return golden410::MessageDisplayGolden(); }},
+    {512, {0}, [](int32_t) { return golden330::MessageSwitchGolden(); },
+     [](int32_t) { return golden410::MessageSwitchGolden(); }},
+    {518, {0, kLibraryScreen}, [](int32_t screenKind) { return golden330::PieChartGolden(OnLibrary(screenKind)); },
+     [](int32_t screenKind) { return golden410::PieChartGolden(OnLibrary(screenKind)); }},
+    {510, {0, kLibraryScreen},
+     [](int32_t screenKind) { return golden330::PictureDisplayGolden(OnLibrary(screenKind), 1, {3, 7, -2}); },
+     [](int32_t screenKind) { return golden410::PictureDisplayGolden(OnLibrary(screenKind), 1, {3, 7, -2}); }},
+    {509, {0}, [](int32_t) { return golden330::LampGolden(); }, [](int32_t) { return golden410::LampGolden(); }},
+    {515, {0, kLibraryScreen}, [](int32_t screenKind) { return golden330::NumDisplayGolden(OnLibrary(screenKind)); },
+     [](int32_t screenKind) { return golden410::NumDisplayGolden(OnLibrary(screenKind)); }},
+    {507, {0, kLibraryScreen}, [](int32_t screenKind) { return golden330::NumInputGolden(OnLibrary(screenKind)); },
+     [](int32_t screenKind) { return golden410::NumInputGolden(OnLibrary(screenKind)); }},
+    {520, {0, kLibraryScreen}, [](int32_t screenKind) { return golden330::CalendarGolden(OnLibrary(screenKind)); },
+     [](int32_t screenKind) { return golden410::CalendarGolden(OnLibrary(screenKind)); }},
+    {508, {0, kLibraryScreen}, [](int32_t screenKind) { return golden330::ChrInputGolden(OnLibrary(screenKind)); },
+     [](int32_t screenKind) { return golden410::ChrInputGolden(OnLibrary(screenKind)); }},
+    {534, {0}, [](int32_t) { return golden330::MultiLampGolden(); },
+     [](int32_t) { return golden410::MultiLampHead(2, 0, 200, 0, 1, 0, 1) + MultiLampStates410(); }},
 };
 
 std::string Golden330(const Kind& kind, int32_t screenKind)
 {
-    return golden330::WithRevision330(kind.typeCode, kind.golden410(screenKind));
+    return kind.golden(screenKind);
 }
 
 std::unique_ptr<CFileRecord> NewRecord(int32_t typeCode, int32_t screenKind)
@@ -91,6 +119,33 @@ TEST(DisplayRecords330, EachKindLoadsAndStoresBackItsLayoutByteForByteWithTheKin
             ArchiveImage::Load(kind.golden410(screenKind), [&](CArchive& ar) { fromLater->Serialize(ar); });
             EXPECT_EQ(golden, Stored(*fromLater)) << label << ": the store writes the 3.30 revision";
         }
+}
+
+// A numeric display's expression block and a numeric input's second one, holding 6 bytes of code padded
+// to 8 and the text "@D300 + 1", load and store back byte for byte, and the record's size counts them.
+TEST(DisplayRecords330, TheExpressionBlocksOfTheNumericPartsLoadAndStoreBack)
+{
+    const std::string code("\x01\x02\x03\x04\x05\x06", 6);
+    // the display's value of code 1 (the low bits of its type byte 0x11); the input's block of code 3
+    const std::string display = golden330::ExpressionBlock(code, "@D300 + 1", 1);
+    const std::string input = golden330::ExpressionBlock(code, "@D300 + 1", 3);
+    EXPECT_EQ(display.size(), 4u + 12 + 8 + 4 + 12 + 4);
+    EXPECT_EQ(display.substr(0, 2), std::string("\x28\x00", 2)) << "12 + 4 + 8 + 16 after the head";
+    const struct
+    {
+        int32_t typeCode;
+        int32_t screenKind;
+        std::string golden;
+    } cases[] = {{515, 0, golden330::NumDisplayGolden(false, 1, display)},
+                 {515, kLibraryScreen, golden330::NumDisplayGolden(true, 1, display)},
+                 {507, 0, golden330::NumInputGolden(false, 1, input)}};
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<CFileRecord> record = NewRecord(c.typeCode, c.screenKind);
+        ArchiveImage::Load(c.golden, [&](CArchive& ar) { record->Serialize(ar); });
+        EXPECT_EQ(c.golden, Stored(*record)) << c.typeCode << " on screen kind " << c.screenKind;
+        EXPECT_EQ(c.golden.size(), record->GetRecordSize()) << c.typeCode << " on screen kind " << c.screenKind;
+    }
 }
 
 // An alarm log of empty texts and empty layer lists takes 236 bytes, and 8 more in a library screen;

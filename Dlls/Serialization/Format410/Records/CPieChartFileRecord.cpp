@@ -8,8 +8,6 @@ namespace
 {
 constexpr uint8_t kDataTypeBits = 0x0F;
 
-constexpr uint32_t kHighestDataType = 6;
-
 PieChartRecord& AsPieChart(const ScreenObjectRecord& editorRecord)
 {
     return const_cast<PieChartRecord&>(static_cast<const PieChartRecord&>(editorRecord));
@@ -18,16 +16,10 @@ PieChartRecord& AsPieChart(const ScreenObjectRecord& editorRecord)
 
 void CPieChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
-    const uint32_t dataType = AsPieChart(editorRecord).DataKind();
-    const uint8_t code = FourDataTypeCode(dataType);
-    if (code == 0 && dataType <= kHighestDataType)
-    {
-        m_ObjectName = EditorName(editorRecord);
-        RefuseRecord(TXT_MSG_SER_PIE_DATA_TYPE_NOT_STORED);
-    }
+    const uint8_t code = FourDataTypeCode(AsPieChart(editorRecord).DataKind());
     const uint8_t bitsBefore = m_Chart.m_DataTypeBits;
     ::CPieChartFileRecord::FromEditorObject(editorRecord);
-    // a data type outside the editor's table leaves the bits as they were
+    // a data type without a code (the signed ones among them) leaves the bits as they were
     m_Chart.m_DataTypeBits = code == 0 ? bitsBefore : static_cast<uint8_t>((bitsBefore & ~kDataTypeBits) | code);
 }
 

@@ -1,7 +1,7 @@
 // The format-4.10 pie chart against bytes built from its layout table on base and library screens,
 // loaded and stored back byte for byte and given back to the editor; the four data types with codes,
-// the three without refused on save naming the part, stored codes outside the four keeping the editor's
-// type, and channel counts beyond ten refused on load.
+// the three without saved with no code, stored codes outside the four keeping the editor's type, and
+// channel counts beyond ten refused on load.
 #include "Format410/Records/CPieChartFileRecord.h"
 
 #include <gtest/gtest.h>
@@ -99,29 +99,26 @@ TEST_F(PieChart410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
     }
 }
 
-TEST_F(PieChart410, DataTypesWithoutACodeAreRefusedOnSaveNamingThePart)
+// A data type without a code (the signed ones and 6) is saved all the same with no code, and a chart
+// read back from it keeps the data type the editor record had (3 here).
+TEST_F(PieChart410, DataTypesWithoutACodeStoreNoneAndLoadBackAsTheEditorsType)
 {
+    constexpr uint32_t kTypeBefore = 3;
     const struct
     {
         uint32_t dataType;
-        uint8_t code; // 0: refused
+        uint8_t code; // 0: none
     } cases[] = {{0, 2}, {1, 0}, {2, 10}, {3, 0}, {4, 1}, {5, 9}, {6, 0}};
     for (const auto& c : cases)
     {
         m_chart.DataKind() = c.dataType;
         MessageBoxAnswerer boxes;
         PieChart record;
-        const bool refused = ArchiveImage::RaisesArchiveError([&] { record.FromEditorObject(m_chart); }, -1);
-        EXPECT_EQ(c.code == 0, refused) << c.dataType;
-        if (refused)
-        {
-            ASSERT_EQ(1u, boxes.Count()) << c.dataType;
-            EXPECT_NE(std::string::npos, boxes.Last().text.find("(P1)")) << boxes.Last().text;
-            continue;
-        }
-        EXPECT_EQ(0u, boxes.Count());
+        EXPECT_FALSE(ArchiveImage::RaisesArchiveError([&] { record.FromEditorObject(m_chart); }, -1)) << c.dataType;
+        EXPECT_EQ(0u, boxes.Count()) << c.dataType;
         EXPECT_EQ(c.code, record.m_Chart.m_DataTypeBits) << c.dataType;
-        EXPECT_EQ(c.dataType, LoadedBack(Store(record), 0, 3).DataKind()) << c.dataType;
+        EXPECT_EQ(c.code == 0 ? kTypeBefore : c.dataType, LoadedBack(Store(record), 0, kTypeBefore).DataKind())
+            << c.dataType;
     }
 }
 

@@ -426,9 +426,7 @@
     X(TXT_MSG_SER_PICTURE_NUMBER_TWICE, 25271) \
     X(TXT_MSG_SER_PICTURE_NAME_UNSAFE, 25272) \
     X(TXT_MSG_SER_PICTURE_FILE_DAMAGED, 25273) \
-    /* format 4.10 display parts: a pie chart data type the screen file has no code for; a meter */ \
-    /* scale text the screen file does not keep */ \
-    X(TXT_MSG_SER_PIE_DATA_TYPE_NOT_STORED, 25291) \
+    /* format 4.10 display parts: a meter scale text the screen file does not keep */ \
     X(TXT_MSG_SER_METER_SCALE_TEXT_LOST, 25292) \
     /* format 4.10 logging settings taken into the current format: the addresses whose uses it keeps */ \
     /* nowhere, those the device manager refused (each with their list), and one refused address */ \
