@@ -170,6 +170,18 @@ void BaseScreens420(const Project410Spec& spec, Files& files)
     BaseScreensOf(PartArea420(spec), spec, files);
 }
 
+// The Seva 4.20 library screen holds one round of the base screens' figures in the library layout of
+// the 4.10 documents, which the 4.20 ones read, of version 4.20.
+void LibraryScreen420(const Project410Spec& spec, Files& files)
+{
+    if (!spec.sevaRecords420)
+        return;
+    golden410::LibraryContents contents;
+    contents.figureArea = FigureArea();
+    contents.minorVersion = 0x20;
+    files[Project410Generator::LibraryScreenFile(spec)] = golden410::LibraryScreenOf(contents);
+}
+
 void PopupScreens(const Project410Spec& spec, Files& files)
 {
     for (int i = 0; i < spec.popupScreens; ++i)
@@ -1478,7 +1490,7 @@ const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScre
 const FileRow kRows420[] = {&BinaryProjectFile420, &BaseScreens420,         &PopupScreens,    &RecipeFile,
                             &ScriptCodeFile,       &CommSettingsFile420,    &LoggingSettingsFile420,
                             &MessageSetFiles,      &SecurityGroupsFile,     &TagArchive,      &ScreenList,
-                            &PictureFiles420,      &SoundLibrary420};
+                            &PictureFiles420,      &SoundLibrary420,        &LibraryScreen420};
 // The Rask 4.50 recipe file keeps the 4.10 layout, the script code file the later formats' one; the
 // message text set files, the security groups file and the tag files are the later formats' too.
 const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,          &BaseScreens450,
@@ -1977,6 +1989,8 @@ int Project410Generator::LibraryScreenObjects(const Project410Spec& spec)
         return Project200Files::LibraryScreenObjects();
     if (spec.format == 220)
         return Project220Files::LibraryScreenObjects();
+    if (spec.format == 420)
+        return FigureCount();
     return spec.format == 290 ? PopupScreenObjects(spec) : 0;
 }
 
