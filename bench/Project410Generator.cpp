@@ -170,14 +170,27 @@ void BaseScreens420(const Project410Spec& spec, Files& files)
     BaseScreensOf(PartArea420(spec), spec, files);
 }
 
-// The Seva 4.20 library screen holds one round of the base screens' figures in the library layout of
-// the 4.10 documents, which the 4.20 ones read, of version 4.20.
+// The operation parts as a Seva 4.20 library screen stores them, in the Seva build's key and print
+// records, each keeping the security groups 1 and 2; none when they are not laid out as the goldens are.
+std::vector<golden410::PartGolden> LibraryParts420()
+{
+    std::vector<golden410::PartGolden> parts = golden410::LibraryOperationPartGoldens({1, 2});
+    if (!golden420::SevaOperationParts(parts))
+        parts.clear();
+    return parts;
+}
+
+// The Seva 4.20 library screen holds one round of the base screens' figures and the operation parts in
+// the library layout of the 4.10 documents, which the 4.20 ones read, of version 4.20, with its two
+// security groups named.
 void LibraryScreen420(const Project410Spec& spec, Files& files)
 {
     if (!spec.sevaRecords420)
         return;
     golden410::LibraryContents contents;
     contents.figureArea = FigureArea();
+    contents.parts = LibraryParts420();
+    contents.groups = {{1, "OPERATORS"}, {2, "SERVICE"}};
     contents.minorVersion = 0x20;
     files[Project410Generator::LibraryScreenFile(spec)] = golden410::LibraryScreenOf(contents);
 }
@@ -1990,7 +2003,7 @@ int Project410Generator::LibraryScreenObjects(const Project410Spec& spec)
     if (spec.format == 220)
         return Project220Files::LibraryScreenObjects();
     if (spec.format == 420)
-        return FigureCount();
+        return FigureCount() + PartObjects(LibraryParts420());
     return spec.format == 290 ? PopupScreenObjects(spec) : 0;
 }
 
