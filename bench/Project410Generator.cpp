@@ -1500,10 +1500,10 @@ const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScre
 // Format 4.20 keeps every file of 4.10 but its binary project file and its communication settings
 // Format 4.20 keeps every file of 4.10 but its binary project file and its communication settings
 // file, whose block of four codes holds the printer type 6.
-const FileRow kRows420[] = {&BinaryProjectFile420, &BaseScreens420,         &PopupScreens,    &RecipeFile,
-                            &ScriptCodeFile,       &CommSettingsFile420,    &LoggingSettingsFile420,
-                            &MessageSetFiles,      &SecurityGroupsFile,     &TagArchive,      &ScreenList,
-                            &PictureFiles420,      &SoundLibrary420,        &LibraryScreen420};
+const FileRow kRows420[] = {
+    &BinaryProjectFile420, &BaseScreens420,         &PopupScreens,    &RecipeFile,         &ScriptCodeFile,
+    &CommSettingsFile420,  &LoggingSettingsFile420, &MessageSetFiles, &SecurityGroupsFile, &TagArchive,
+    &ScreenList,           &PictureFiles420,        &SoundLibrary420, &LibraryScreen420};
 // The Rask 4.50 recipe file keeps the 4.10 layout, the script code file the later formats' one; the
 // message text set files, the security groups file and the tag files are the later formats' too.
 const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,          &BaseScreens450,

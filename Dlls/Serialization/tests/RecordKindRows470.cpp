@@ -80,7 +80,8 @@ RecordKindRow ChrInputRow(const FormatProfile* profile, const std::string& prefi
             record.m_DesignListB.fill(0x04030201);
             record.m_DesignListA.fill(0x0D0C0B0A); // list A is stored as zeros
         });
-    row.expectedBytes = [screenKind, freshScale] { return rows470::ChrInputBytes(screenKind == 2, 2, 1, freshScale); };
+    row.expectedBytes = [screenKind, freshScale]
+    { return rows470::ChrInputBytes(screenKind == 2, 2, 1, freshScale); };
     row.presetBack = PresetBack<ChrInputRecord>([](ChrInputRecord& back) { back.m_TypeCode = 0; });
     row.checkBack = CheckBack<ChrInputRecord>(
         [](RecordKindServices&, const ChrInputRecord&, ChrInputRecord& back)
@@ -330,7 +331,7 @@ std::string ChrInputBytes(bool libraryScreen, uint8_t countB, uint8_t countA, ui
     bytes.U32(0).U16(0).U16(0).U16(0).U16(0);                        // body: reserved, width, height
     bytes.U8(40).U8(20).U8(0).U8(0).U8(1).U8(2).U16(1000);           // characters, colours, flag, mode
     bytes.I16(0).I16(0);                                             // point
-    bytes.I16(0).I16(0).U8(0).U8(0).U8(0).U8(2).U8(1);                     // text setting
+    bytes.I16(0).I16(0).U8(0).U8(0).U8(0).U8(2).U8(1);               // text setting
     bytes.U8(0).U8(freshScale).U8(freshScale).U8(0).U8(0).U16(0);
     NoAddress(bytes);                                                // input address
     bytes.U8(28).U8(0).U8(0).U8(2);                                  // colours and levels
@@ -431,14 +432,20 @@ std::string MessageSwitchBytes(bool library)
     return bytes.Bytes();
 }
 
-std::vector<RecordKindRow> Rows(const FormatProfile& profile, const std::string& prefix, uint8_t chrInputFreshScale)
+std::vector<RecordKindRow> Rows(const FormatProfile& profile, const std::string& prefix,
+                                uint8_t chrInputFreshScale)
 {
-    return {NumDisplayRow(&profile, prefix, false),    NumDisplayRow(&profile, prefix, true),
-            MessageSwitchRow(&profile, prefix, 0),     MessageSwitchRow(&profile, prefix, 2),
-            MessageDisplayRow(&profile, prefix, 0),    MessageDisplayRow(&profile, prefix, 2),
-            CalendarRow(&profile, prefix, 0),          CalendarRow(&profile, prefix, 2),
+    return {NumDisplayRow(&profile, prefix, false),
+            NumDisplayRow(&profile, prefix, true),
+            MessageSwitchRow(&profile, prefix, 0),
+            MessageSwitchRow(&profile, prefix, 2),
+            MessageDisplayRow(&profile, prefix, 0),
+            MessageDisplayRow(&profile, prefix, 2),
+            CalendarRow(&profile, prefix, 0),
+            CalendarRow(&profile, prefix, 2),
             ChrInputRow(&profile, prefix, 0, chrInputFreshScale),
             ChrInputRow(&profile, prefix, 2, chrInputFreshScale),
-            NumInputRow(&profile, prefix, false),      NumInputRow(&profile, prefix, true)};
+            NumInputRow(&profile, prefix, false),
+            NumInputRow(&profile, prefix, true)};
 }
 } // namespace rows470

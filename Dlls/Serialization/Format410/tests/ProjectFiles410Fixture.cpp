@@ -28,7 +28,8 @@ ProjectFiles410Fixture::ProjectFiles410Fixture(const char* library, float versio
             else if (message == WM_PDB_GET_SETTINGS_FILE_NAME)
                 reinterpret_cast<CString*>(lParam)->Format("model %d", static_cast<int>(wParam));
             else if (message == WM_PDB_GET_MODEL_OF_SETTINGS_FILE)
-                *reinterpret_cast<int32_t*>(lParam) = atoi(static_cast<LPCSTR>(*reinterpret_cast<CString*>(wParam)) + 6);
+                *reinterpret_cast<int32_t*>(lParam) =
+                    atoi(static_cast<LPCSTR>(*reinterpret_cast<CString*>(wParam)) + 6);
             else
                 return 0;
             return 1;

@@ -70,15 +70,16 @@ protected:
                 return files(message, wParam, lParam);
             });
         m_devices.m_window.SetScript(
-            [this, devices = m_devices.m_window.GetScript()](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            [this, devices = m_devices.m_window.GetScript()](UINT message, WPARAM wParam,
+                                                             LPARAM lParam) -> LRESULT
             {
                 if (message == WM_DM_SET_PROJECT_SETTINGS)
                 {
                     ++m_toldSettings;
                     m_toldModel = reinterpret_cast<const ProjectSettings*>(lParam)->m_ModelCode;
                     // "Project.dat" is written after the device manager has the settings.
-                    m_projectDatBeforeTold = GetFileAttributesA(m_folder.File("Project.dat").c_str()) !=
-                                             INVALID_FILE_ATTRIBUTES;
+                    m_projectDatBeforeTold =
+                        GetFileAttributesA(m_folder.File("Project.dat").c_str()) != INVALID_FILE_ATTRIBUTES;
                 }
                 return devices ? devices(message, wParam, lParam) : 0;
             });
@@ -117,8 +118,10 @@ TEST_P(ModelByteByBuild, TheModelByteIsTheDatabasesCodeInSevaBuildsAndTheModelIn
     m_storedCode = other;
     const int stored = Saved(build.model);
     EXPECT_EQ(stored, build.asksDatabase ? other : build.model);
-    EXPECT_EQ(LoadedModel(), build.asksDatabase ? other : build.model) << "the project reads back as the model stored";
-    EXPECT_EQ(m_askedModels, build.asksDatabase ? build.model : 0) << "the database is asked once, for the model";
+    EXPECT_EQ(LoadedModel(), build.asksDatabase ? other : build.model)
+        << "the project reads back as the model stored";
+    EXPECT_EQ(m_askedModels, build.asksDatabase ? build.model : 0)
+        << "the database is asked once, for the model";
 
     m_storedCode = 0;
     EXPECT_EQ(Saved(build.model), build.asksDatabase ? 0 : build.model) << "the database answers no code";
@@ -145,5 +148,6 @@ TEST_P(ModelByteByBuild, TheDeviceManagerIsHandedTheSettingsBeforeProjectDatWher
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ModelByteByBuild, ::testing::ValuesIn(kBuilds),
-                         [](const ::testing::TestParamInfo<Build>& info) { return std::string(info.param.label); });
+                         [](const ::testing::TestParamInfo<Build>& info)
+                         { return std::string(info.param.label); });
 } // namespace ModelByteByBuildTest

@@ -287,7 +287,8 @@ TEST_F(CalendarAndChrInput450, ALoadedCharacterInputTakesBackground255ForStateBy
             DesignType(back) = kNoDesign;
             PlateColour(back) = 0;
             record->ToEditorObject(back);
-            const std::string label = Name(*profile) + " " + std::to_string(c.kind1) + std::to_string(c.kind2);
+            const std::string label =
+                Name(*profile) + " " + std::to_string(c.kind1) + std::to_string(c.kind2);
             EXPECT_EQ(PlateColour(back), c.background) << label;
             EXPECT_EQ(DesignType(back), 0) << label;
         }

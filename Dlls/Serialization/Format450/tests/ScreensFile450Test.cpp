@@ -29,7 +29,8 @@ protected:
                 line.pop_back();
             if (line.size() > 2 && line.front() == '[' && line.back() == ']')
             {
-                inside = std::string(names.UnscrambleValue(line.substr(1, line.size() - 2).c_str())) == section;
+                inside =
+                    std::string(names.UnscrambleValue(line.substr(1, line.size() - 2).c_str())) == section;
                 continue;
             }
             const size_t equals = line.find('=');
@@ -68,13 +69,13 @@ TEST_F(ScreensFile450, AScreensKeysFollowTheTableWithoutAVideoCount)
 
     // The section's keys in the writer's order: the counters of the table, "CALGD" followed by "CCIAE".
     const std::vector<std::string> expected = {
-        "SNO",   "ZF",   "Width", "Height", "Font", "UTB", "TEXTID", "SD",  "CVD", "CVT", "COOS",
-        "CSS",   "CPM",  "CLD",   "CND",    "CALD", "CALGD", "CCIAE", "CICI", "CINI", "CIND", "CNIAE",
-        "CP",    "CPA",  "CRD",   "CWD",    "CTD",  "CTS",   "VPN",   "CPT",  "SFN",  "CPT-1", "CPT-2", "CPT-3"};
+        "SNO", "ZF",  "Width", "Height", "Font",  "UTB",   "TEXTID", "SD",    "CVD",   "CVT",   "COOS", "CSS",
+        "CPM", "CLD", "CND",   "CALD",   "CALGD", "CCIAE", "CICI",   "CINI",  "CIND",  "CNIAE", "CP",   "CPA",
+        "CRD", "CWD", "CTD",   "CTS",    "VPN",   "CPT",   "SFN",    "CPT-1", "CPT-2", "CPT-3"};
     EXPECT_EQ(KeysOf("T1-1"), expected);
     // Types 501 and 536 are the first and the 29th index; the video display has none.
-    const std::string entries = std::string(Key("T1-1", "CPT-1")) + " " + std::string(Key("T1-1", "CPT-2")) + " " +
-                                std::string(Key("T1-1", "CPT-3"));
+    const std::string entries = std::string(Key("T1-1", "CPT-1")) + " " + std::string(Key("T1-1", "CPT-2")) +
+                                " " + std::string(Key("T1-1", "CPT-3"));
     EXPECT_NE(entries.find("1,2"), std::string::npos) << entries;
     EXPECT_NE(entries.find("29,1"), std::string::npos) << entries;
     EXPECT_NE(entries.find("0,7"), std::string::npos) << entries;

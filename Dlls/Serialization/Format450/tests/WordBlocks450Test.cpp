@@ -26,7 +26,8 @@ const SerializerSeries* const kSeries[] = {&kRaskSerializerSeries, &kSevaSeriali
 
 template <class Record> std::unique_ptr<Record> Made(const SerializerSeries& series, int32_t typeCode)
 {
-    return std::unique_ptr<Record>(dynamic_cast<Record*>(Format450Documents(series).CreateRecord(typeCode, 0)));
+    return std::unique_ptr<Record>(
+        dynamic_cast<Record*>(Format450Documents(series).CreateRecord(typeCode, 0)));
 }
 
 float AsFloat(uint32_t bits)
@@ -131,7 +132,8 @@ TEST_F(WordBlocks450, AKind2AddressIsShiftedInTheSevaRecordsAloneAndAButtonsKind
         WordCommandRecord back;
         command->ToEditorObject(back);
         ASSERT_NE(back.DestinationAddress(), 0u) << c.series->name;
-        EXPECT_EQ(m_devices.m_addresses[back.DestinationAddress() - 1].m_AddressNumber, 0x1234u) << c.series->name;
+        EXPECT_EQ(m_devices.m_addresses[back.DestinationAddress() - 1].m_AddressNumber, 0x1234u)
+            << c.series->name;
 
         m_button.OperationCode() = 0;
         m_button.DestinationAddress() = m_devices.Add(3, 0, 0x21, 17, "B21.17");

@@ -95,10 +95,12 @@ void CCalendarFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     m_Display.m_TextColour = ColourNumberOf(TextColour(calendar));
     const int32_t design = DesignType(calendar);
     if (OlderCalendar())
-        m_Display.m_PlateColour = design == kPictureDesign ? kFixedDesignColour : ColourNumberOf(PlateColour(calendar));
-    else
         m_Display.m_PlateColour =
-            design == kPictureDesign || design == kNoDesign ? kNoColour : ColourNumberOf(PlateColour(calendar));
+            design == kPictureDesign ? kFixedDesignColour : ColourNumberOf(PlateColour(calendar));
+    else
+        m_Display.m_PlateColour = design == kPictureDesign || design == kNoDesign
+                                      ? kNoColour
+                                      : ColourNumberOf(PlateColour(calendar));
     FontFromEditor(calendar);
     for (CPoint* corner : {&calendar.m_StartPoint, &calendar.m_EndPoint})
     {

@@ -105,8 +105,9 @@ void CChrInputFileRecord::SettingFromEditor(ChrInputRecord& input)
     setting.m_StyleCode = StyleToFile(StyleCode(input));
     FontNumberFromEditor(input, setting.m_FontNumber);
     setting.m_FontCode = ChrInputFields::FontCode(input);
-    MagnificationFromEditor(OlderChrInput() || !IsDotSizedFont(setting.m_FontCode), MagnifyX(input), MagnifyY(input),
-                            OutlineFontSize(input), setting.m_VerticalScale, setting.m_HorizontalScale);
+    MagnificationFromEditor(OlderChrInput() || !IsDotSizedFont(setting.m_FontCode), MagnifyX(input),
+                            MagnifyY(input), OutlineFontSize(input), setting.m_VerticalScale,
+                            setting.m_HorizontalScale);
     setting.m_AlignmentByte = AlignmentToFile(ValueAlign(input));
     int32_t area[4] = {0, 0, 0, 0};
     SendToSlot(SLOT_REPRESENTATION, WM_REP_LAYOUT_DESIGN, reinterpret_cast<WPARAM>(&input),
@@ -150,7 +151,8 @@ void CChrInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     DataCharacters(input) = m_Body.m_DataCharacters;
     DisplayCharacters(input) = m_Body.m_DisplayCharacters;
     ChrInputFields::TextColour(input) = ColourValueOf(m_Body.m_TextColour, ChrInputFields::TextColour(input));
-    if (OlderChrInput() && m_Field.m_DesignKind1 == kPictureStateByte && m_Field.m_DesignKind2 == kPictureStateByte)
+    if (OlderChrInput() && m_Field.m_DesignKind1 == kPictureStateByte &&
+        m_Field.m_DesignKind2 == kPictureStateByte)
         PlateColour(input) = kFixedDesignColour;
     else
         PlateColour(input) = ColourValueOf(m_Body.m_PlateColour, PlateColour(input));

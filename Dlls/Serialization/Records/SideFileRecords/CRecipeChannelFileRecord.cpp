@@ -50,8 +50,8 @@ uint32_t CRecipeChannelFileRecord::ComputeSize(const RecipeNameTexts& names, int
     // The Seva 4.20 offsets count a channel's listed file name even where the channel stores none (its
     // block's names not kept), as the panels' files have them.
     const CString listed = names.At(block, channel);
-    const bool counted = m_Layout == RecipeChannelLayout::HexSwitchFileNameAndName ? !listed.IsEmpty()
-                                                                                  : m_NameTextSize > 0;
+    const bool counted =
+        m_Layout == RecipeChannelLayout::HexSwitchFileNameAndName ? !listed.IsEmpty() : m_NameTextSize > 0;
     return 16 + (counted ? StoredTextSize(listed) : 0) + StoredTextSize(m_Text);
 }
 
