@@ -68,11 +68,16 @@ constexpr SerializerSeries kRaskRow = {
 
 namespace
 {
-// The Rask part records besides keep a print button's two texts and a picture display's frame option.
+// The Rask part records besides keep a print button's two texts and a picture display's frame option;
+// its project headers keep the model code itself in every format; its fresh labels are magnified once
+// and its fresh trend fonts take their own three bytes.
 constexpr SerializerSeries RaskRules(SerializerSeries row)
 {
     row.printButtonTextsKept = true;
     row.pictureFrameOption = true;
+    row.modelByteAskedFrom = 0;
+    row.freshLabelsMagnifiedOnce = true;
+    row.freshTrendFontsZeroThreeSix = true;
     return row;
 }
 } // namespace
@@ -81,10 +86,14 @@ const SerializerSeries kRaskSerializerSeries = RaskRules(kRaskRow);
 
 namespace
 {
-// The Seva key buttons of the older formats besides keep their key texts.
+// The Seva key buttons of the older formats besides keep their key texts; from format 4.20 on its project
+// headers store the database's code of the model, and the device manager is handed the project settings
+// before "Project.dat" is written.
 constexpr SerializerSeries SevaRules(SerializerSeries row)
 {
     row.olderKeyButtonTexts = true;
+    row.modelByteAskedFrom = 420;
+    row.projectSettingsToldFrom = 420;
     return row;
 }
 } // namespace
@@ -123,6 +132,16 @@ int32_t SerializerSeries::ModelOfTransferHeader(uint8_t stored, int32_t versionN
     if (transferModelRows == nullptr)
         return ModelOfHeader(stored, versionNumber);
     return RowsKeepModel(transferModelRows, transferModelRowCount, stored, versionNumber) ? stored : -1;
+}
+
+bool SerializerSeries::AsksModelByte(int32_t versionNumber) const
+{
+    return modelByteAskedFrom != 0 && versionNumber >= modelByteAskedFrom;
+}
+
+bool SerializerSeries::TellsProjectSettings(int32_t versionNumber) const
+{
+    return versionNumber >= projectSettingsToldFrom;
 }
 
 bool SerializerSeries::Drops(UINT number) const

@@ -151,6 +151,18 @@ struct SerializerSeries
     // format-2.60 reader (else it falls back to the binary project file when the transfer file is
     // missing, with the 2.70 reader).
     bool transferFileAlone220 = false;
+    // The format from which a saved project header's model byte is the code the project database stores
+    // for the model's name (asked for a model the format keeps); before it the byte is the model code
+    // itself. 0: every format keeps the code.
+    int32_t modelByteAskedFrom = 470;
+    // The format from which "Project.dat" is written only after the device manager has been handed the
+    // project settings (WM_DM_SET_PROJECT_SETTINGS).
+    int32_t projectSettingsToldFrom = 450;
+    // Fresh part records of the formats from 4.50 on: a button's and a lamp's label block start with
+    // both magnification bytes 1 (else 0), and a trend chart's font blocks with the bytes 10, 16 and 17
+    // as 0, 3 and 6 (else 1, 5 and 10).
+    bool freshLabelsMagnifiedOnce = false;
+    bool freshTrendFontsZeroThreeSix = false;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
@@ -170,6 +182,8 @@ struct SerializerSeries
     // for a job of the format's table.
     UINT NumberOf(UINT request, int32_t versionNumber) const;
     bool FiltersKey(int32_t key) const;
+    bool AsksModelByte(int32_t versionNumber) const;
+    bool TellsProjectSettings(int32_t versionNumber) const;
     // The format row of the number in the format's builds; null where the format's table holds.
     const SerializerFormatRow* FormatRowOf(UINT number, int32_t versionNumber) const;
 };

@@ -226,13 +226,17 @@ struct OlderFormat
 // besides and in the Seva build's key and print records, opened by the Seva project manager itself; its
 // communication settings file is written back alone. Its logging settings file is the Seva 4.20 golden's
 // designed settings, compared as opened and as converted. Its recipe file, read through the 4.20 library,
-// is converted into the current Seva layout: its entries in use are compared through their data files.
+// is converted into the current Seva layout: its entries in use are compared through their data files. Its
+// library screen is read through the version serializer and compared, saved by the current one, field by
+// field.
 OlderFormat Seva420()
 {
     OlderFormat row = {"Seva", 52, 420, "4.20", "Seva\\SevaSerialization_420.dll", true, false, true};
     row.recipeLayoutKept = false;
     row.pictures420 = true;
     row.sounds420 = true;
+    row.libraryScreen = true;
+    row.libraryScreenConverted = true;
     return row;
 }
 

@@ -170,6 +170,31 @@ void BaseScreens420(const Project410Spec& spec, Files& files)
     BaseScreensOf(PartArea420(spec), spec, files);
 }
 
+// The operation parts as a Seva 4.20 library screen stores them, in the Seva build's key and print
+// records, each keeping the security groups 1 and 2; none when they are not laid out as the goldens are.
+std::vector<golden410::PartGolden> LibraryParts420()
+{
+    std::vector<golden410::PartGolden> parts = golden410::LibraryOperationPartGoldens({1, 2});
+    if (!golden420::SevaOperationParts(parts))
+        parts.clear();
+    return parts;
+}
+
+// The Seva 4.20 library screen holds one round of the base screens' figures and the operation parts in
+// the library layout of the 4.10 documents, which the 4.20 ones read, of version 4.20, with its two
+// security groups named.
+void LibraryScreen420(const Project410Spec& spec, Files& files)
+{
+    if (!spec.sevaRecords420)
+        return;
+    golden410::LibraryContents contents;
+    contents.figureArea = FigureArea();
+    contents.parts = LibraryParts420();
+    contents.groups = {{1, "OPERATORS"}, {2, "SERVICE"}};
+    contents.minorVersion = 0x20;
+    files[Project410Generator::LibraryScreenFile(spec)] = golden410::LibraryScreenOf(contents);
+}
+
 void PopupScreens(const Project410Spec& spec, Files& files)
 {
     for (int i = 0; i < spec.popupScreens; ++i)
@@ -1475,10 +1500,10 @@ const FileRow kRows410[] = {&BinaryProjectFile, &BaseScreens,         &PopupScre
 // Format 4.20 keeps every file of 4.10 but its binary project file and its communication settings
 // Format 4.20 keeps every file of 4.10 but its binary project file and its communication settings
 // file, whose block of four codes holds the printer type 6.
-const FileRow kRows420[] = {&BinaryProjectFile420, &BaseScreens420,         &PopupScreens,    &RecipeFile,
-                            &ScriptCodeFile,       &CommSettingsFile420,    &LoggingSettingsFile420,
-                            &MessageSetFiles,      &SecurityGroupsFile,     &TagArchive,      &ScreenList,
-                            &PictureFiles420,      &SoundLibrary420};
+const FileRow kRows420[] = {
+    &BinaryProjectFile420, &BaseScreens420,         &PopupScreens,    &RecipeFile,         &ScriptCodeFile,
+    &CommSettingsFile420,  &LoggingSettingsFile420, &MessageSetFiles, &SecurityGroupsFile, &TagArchive,
+    &ScreenList,           &PictureFiles420,        &SoundLibrary420, &LibraryScreen420};
 // The Rask 4.50 recipe file keeps the 4.10 layout, the script code file the later formats' one; the
 // message text set files, the security groups file and the tag files are the later formats' too.
 const FileRow kRows450[] = {&BinaryProjectFile450, &ProjectDat450,          &BaseScreens450,
@@ -1977,6 +2002,8 @@ int Project410Generator::LibraryScreenObjects(const Project410Spec& spec)
         return Project200Files::LibraryScreenObjects();
     if (spec.format == 220)
         return Project220Files::LibraryScreenObjects();
+    if (spec.format == 420)
+        return FigureCount() + PartObjects(LibraryParts420());
     return spec.format == 290 ? PopupScreenObjects(spec) : 0;
 }
 

@@ -174,6 +174,13 @@ struct RecordProfile
     // series (both magnification bytes always hold magnifications), and store the font manager's
     // code 8 as it is (else as 2).
     bool olderMessageFonts = false;
+    // The calendar and the character input know magnified fonts only (the calendar's font byte is
+    // written 1 and read as its font number, the editor's font type left alone) and start fresh with
+    // both magnification bytes 1; design kind 1 is their fixed design, stored with the background
+    // colour number 247 (calendar) or 255 (character input) unasked, any other kind the representation
+    // manager's design. A load leaves the calendar's design kind as its display mode gave it and sets the
+    // character input's to 0, whose background reads as 255 where both design state bytes are 3.
+    bool olderCalendarAndChrInput = false;
     // The design blocks of the meter, the selector switch and the potentiometer keep their constant
     // ones (the two bytes after the design word) where format 4.10 stores zeros.
     bool designBlockOnes = false;

@@ -284,18 +284,19 @@ const OlderFormat kFormats[] = {
     // file, its screens with the print button and command besides, in the Seva build's key and print
     // records, opened through "Seva\SevaProjectManager.dll" and "Seva\SevaSerialization_420.dll" and
     // converted through "Seva\SevaSerialization.dll"; its screens, screen list, settings (the logging
-    // settings among them), message files, security groups, tags, recipes, pictures and sounds (its sound
-    // library file and "SLIB") are compared.
+    // settings among them), message files, security groups, tags, recipes, pictures, sounds (its sound
+    // library file and "SLIB") and its library screen of figures and operation parts are compared.
     {"Seva420",
      "Seva",
      "4.20",
-     {"series Seva format 4.20\n", "generated 19 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+     {"series Seva format 4.20\n", "generated 20 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
       "screens 3\n", "1115 -> 1\n", "4.20 folder changed: nothing\n"},
      {"convert"},
-     ConvertLines("4.20", {"objects a base screen 132\n", "message differences -> 0\n",
-                           "security group differences -> 0\n", "logging entries in use 1: Log\n",
-                           "tag differences -> 0\n", "recipe and script differences -> 0\n",
-                           "picture differences -> 0\n", "sound differences -> 0\n"})},
+     ConvertLines("4.20",
+                  {"objects a base screen 132\n", "library screen objects 28\n", "message differences -> 0\n",
+                   "security group differences -> 0\n", "logging entries in use 1: Log\n",
+                   "tag differences -> 0\n", "recipe and script differences -> 0\n",
+                   "picture differences -> 0\n", "sound differences -> 0\n"})},
     // Format 4.50: two base screens of every figure kind (the picture one of the package's) and every
     // part kind of the Rask 4.50 screens, each as the editor's new part, the groups with their members
     // among them, three rounds (15 figures and 29 parts a round), the popup and the side files of 4.50,

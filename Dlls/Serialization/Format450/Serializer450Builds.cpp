@@ -117,7 +117,7 @@ const RebuildFormat kRebuild450 = {nullptr, &RebuildPicturesFromPackages};
 
 // The records of format 4.50 store the screen change kinds 0 to 11 (a stored 7003 is a screen number),
 // an arc's radii as the editor gives them, unscaled by a conversion, and the older forms of the numeric
-// input and of the message parts' fonts.
+// input, of the message parts' fonts and of the calendar and character input.
 // (security levels kept, no keys of a fixed value; the older numeric inputs and message fonts)
 constexpr RecordProfile kRecordFields450 = []
 {
@@ -126,6 +126,7 @@ constexpr RecordProfile kRecordFields450 = []
     fields.arcRadiiRescaled = false;
     fields.olderNumericInputs = true;
     fields.olderMessageFonts = true;
+    fields.olderCalendarAndChrInput = true;
     return fields;
 }();
 } // namespace

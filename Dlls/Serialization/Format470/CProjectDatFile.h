@@ -77,6 +77,10 @@ public:
     CString FormatVersion() const;
     // Header bytes 4 to 7 from the decimal number at the start of the text, its digits taken as hex.
     void ParseVersion(const CString& text);
+    // The header's model byte for the settings' model: 0 for a model the build does not keep; the model
+    // itself where the series keeps its codes in the format; else the project database's stored code
+    // of the model's name (0 when the database answers none).
+    static uint8_t ModelByteOf(int32_t model, const FormatProfile& profile);
 
     // The accounts of the list in stored order (the first members of groups 1, 2 and 3 first), group
     // slot 0 from the given text and slots 1 to 15 from the list's names, texts cut to their fields

@@ -13,6 +13,7 @@
 #include "FormatProfile.h"
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -162,7 +163,9 @@ int CProjectDatFile::WriteProjectDat(ProjectSettingsBundle* bundle)
     if (bundle == nullptr)
         return 0;
     // The device manager's contract takes the project settings record, not the bundle around it.
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&bundle->m_Settings));
+    if (m_profile.series->TellsProjectSettings(m_profile.versionNumber))
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_PROJECT_SETTINGS, 0,
+                   reinterpret_cast<LPARAM>(&bundle->m_Settings));
     const CString path = bundle->m_Settings.m_ProjectFolder + kProjectDat;
     const CString written = path + ".new";
     ::DeleteFileA(written);

@@ -23,6 +23,7 @@
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -116,19 +117,24 @@ int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
     return 1;
 }
 
+uint8_t CProjectDatFile::ModelByteOf(int32_t model, const FormatProfile& profile)
+{
+    if (!profile.KeepsHeaderModel(model))
+        return 0;
+    if (!profile.series->AsksModelByte(profile.versionNumber))
+        return static_cast<uint8_t>(model);
+    CString modelText;
+    int32_t code = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SETTINGS_FILE_NAME, static_cast<WPARAM>(model),
+               reinterpret_cast<LPARAM>(&modelText));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL_OF_SETTINGS_FILE, reinterpret_cast<WPARAM>(&modelText),
+               reinterpret_cast<LPARAM>(&code));
+    return LowBits<uint8_t>(static_cast<uint32_t>(code));
+}
+
 void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
 {
-    m_header.model = 0;
-    if (m_profile.KeepsHeaderModel(settings.m_ModelCode))
-    {
-        CString modelText;
-        int32_t code = 0;
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SETTINGS_FILE_NAME, static_cast<WPARAM>(settings.m_ModelCode),
-                   reinterpret_cast<LPARAM>(&modelText));
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL_OF_SETTINGS_FILE, reinterpret_cast<WPARAM>(&modelText),
-                   reinterpret_cast<LPARAM>(&code));
-        m_header.model = LowBits<uint8_t>(static_cast<uint32_t>(code));
-    }
+    m_header.model = ModelByteOf(settings.m_ModelCode, m_profile);
     float version = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
     settings.m_FormatVersionText.Format("%0.4f", static_cast<double>(version));

@@ -62,7 +62,8 @@ RecordKindRow MessageDisplayRow(const FormatProfile* profile, const std::string&
     return row;
 }
 
-RecordKindRow ChrInputRow(const FormatProfile* profile, const std::string& prefix, int32_t screenKind)
+RecordKindRow ChrInputRow(const FormatProfile* profile, const std::string& prefix, int32_t screenKind,
+                          uint8_t freshScale)
 {
     RecordKindRow row{prefix + (screenKind == 2 ? "ChrInput_LibraryScreen" : "ChrInput_BaseScreen"),
                       profile,
@@ -79,7 +80,8 @@ RecordKindRow ChrInputRow(const FormatProfile* profile, const std::string& prefi
             record.m_DesignListB.fill(0x04030201);
             record.m_DesignListA.fill(0x0D0C0B0A); // list A is stored as zeros
         });
-    row.expectedBytes = [screenKind] { return rows470::ChrInputBytes(screenKind == 2, 2, 1); };
+    row.expectedBytes = [screenKind, freshScale]
+    { return rows470::ChrInputBytes(screenKind == 2, 2, 1, freshScale); };
     row.presetBack = PresetBack<ChrInputRecord>([](ChrInputRecord& back) { back.m_TypeCode = 0; });
     row.checkBack = CheckBack<ChrInputRecord>(
         [](RecordKindServices&, const ChrInputRecord&, ChrInputRecord& back)
@@ -317,7 +319,7 @@ std::string CalendarBytes(bool library)
     return bytes.Bytes();
 }
 
-std::string ChrInputBytes(bool libraryScreen, uint8_t countB, uint8_t countA)
+std::string ChrInputBytes(bool libraryScreen, uint8_t countB, uint8_t countA, uint8_t freshScale)
 {
     ExpectedBytes bytes;
     bytes.U8(12).U8(2).U16(0).U32(0).U32(0); // part header
@@ -329,7 +331,8 @@ std::string ChrInputBytes(bool libraryScreen, uint8_t countB, uint8_t countA)
     bytes.U32(0).U16(0).U16(0).U16(0).U16(0);                        // body: reserved, width, height
     bytes.U8(40).U8(20).U8(0).U8(0).U8(1).U8(2).U16(1000);           // characters, colours, flag, mode
     bytes.I16(0).I16(0);                                             // point
-    bytes.I16(0).I16(0).U8(0).U8(0).U8(0).U8(2).U8(1).U32(0).U8(0).U16(0); // text setting
+    bytes.I16(0).I16(0).U8(0).U8(0).U8(0).U8(2).U8(1);               // text setting
+    bytes.U8(0).U8(freshScale).U8(freshScale).U8(0).U8(0).U16(0);
     NoAddress(bytes);                                                // input address
     bytes.U8(28).U8(0).U8(0).U8(2);                                  // colours and levels
     if (libraryScreen)
@@ -429,13 +432,20 @@ std::string MessageSwitchBytes(bool library)
     return bytes.Bytes();
 }
 
-std::vector<RecordKindRow> Rows(const FormatProfile& profile, const std::string& prefix)
+std::vector<RecordKindRow> Rows(const FormatProfile& profile, const std::string& prefix,
+                                uint8_t chrInputFreshScale)
 {
-    return {NumDisplayRow(&profile, prefix, false),    NumDisplayRow(&profile, prefix, true),
-            MessageSwitchRow(&profile, prefix, 0),     MessageSwitchRow(&profile, prefix, 2),
-            MessageDisplayRow(&profile, prefix, 0),    MessageDisplayRow(&profile, prefix, 2),
-            CalendarRow(&profile, prefix, 0),          CalendarRow(&profile, prefix, 2),
-            ChrInputRow(&profile, prefix, 0),          ChrInputRow(&profile, prefix, 2),
-            NumInputRow(&profile, prefix, false),      NumInputRow(&profile, prefix, true)};
+    return {NumDisplayRow(&profile, prefix, false),
+            NumDisplayRow(&profile, prefix, true),
+            MessageSwitchRow(&profile, prefix, 0),
+            MessageSwitchRow(&profile, prefix, 2),
+            MessageDisplayRow(&profile, prefix, 0),
+            MessageDisplayRow(&profile, prefix, 2),
+            CalendarRow(&profile, prefix, 0),
+            CalendarRow(&profile, prefix, 2),
+            ChrInputRow(&profile, prefix, 0, chrInputFreshScale),
+            ChrInputRow(&profile, prefix, 2, chrInputFreshScale),
+            NumInputRow(&profile, prefix, false),
+            NumInputRow(&profile, prefix, true)};
 }
 } // namespace rows470

@@ -31,8 +31,9 @@ std::string MessageDisplayBytes(bool library);
 void FillCalendar(CCalendarFileRecord& calendar, bool library);
 std::string CalendarBytes(bool library);
 // A character input named "N1" with design counts b and a (list B holding 0x04030201 in each entry,
-// list A stored as zeros) on a base or a library screen.
-std::string ChrInputBytes(bool libraryScreen, uint8_t countB, uint8_t countA);
+// list A stored as zeros) on a base or a library screen, its text setting's magnification bytes those
+// of a fresh record of the format (0 in format 4.70).
+std::string ChrInputBytes(bool libraryScreen, uint8_t countB, uint8_t countA, uint8_t freshScale = 0);
 // An unused address and a condition of none, as the part layouts store them.
 ExpectedBytes& NoAddress(ExpectedBytes& bytes);
 ExpectedBytes& NoCondition(ExpectedBytes& bytes);
@@ -44,7 +45,8 @@ ExpectedBytes& OptionsToDisplayCondition(ExpectedBytes& bytes, uint16_t displayC
                                          uint8_t limitBits = 0);
 std::string NumInputNewRecordBytes(bool libraryScreen);
 
-// The rows of a profile whose records store these kinds as format 4.70 does, named with the prefix.
+// The rows of a profile whose records store these kinds as format 4.70 does, named with the prefix; a
+// fresh character input's magnification bytes as the profile's format gives them.
 std::vector<RecordKindRow> Rows(const FormatProfile& profile = kSeva470Profile,
-                                const std::string& prefix = "");
+                                const std::string& prefix = "", uint8_t chrInputFreshScale = 0);
 } // namespace rows470

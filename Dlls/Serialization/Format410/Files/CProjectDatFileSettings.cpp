@@ -75,8 +75,7 @@ int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
 
 void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
 {
-    const bool kept = m_profile.KeepsHeaderModel(settings.m_ModelCode);
-    m_header.model = kept ? static_cast<uint8_t>(settings.m_ModelCode) : 0;
+    m_header.model = ::CProjectDatFile::ModelByteOf(settings.m_ModelCode, m_profile);
     float version = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
     settings.m_FormatVersionText.Format("%0.4f", static_cast<double>(version));

@@ -1,5 +1,6 @@
 #include "ProjectFiles410Fixture.h"
 
+#include <cstdlib>
 #include <map>
 
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -17,12 +18,18 @@ ProjectFiles410Fixture::ProjectFiles410Fixture(const char* library, float versio
     : m_version(version), m_devices(m_process), m_triggers(m_process, m_devices)
 {
     m_database.SetScript(
-        [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
             if (message == WM_PDB_GET_TRANSFER_FILE_EXTENSION)
                 *reinterpret_cast<CString*>(lParam) = "prj";
             else if (message == WM_PDB_GET_VERSION)
                 *reinterpret_cast<float*>(lParam) = m_version;
+            // each model's settings file names the model itself
+            else if (message == WM_PDB_GET_SETTINGS_FILE_NAME)
+                reinterpret_cast<CString*>(lParam)->Format("model %d", static_cast<int>(wParam));
+            else if (message == WM_PDB_GET_MODEL_OF_SETTINGS_FILE)
+                *reinterpret_cast<int32_t*>(lParam) =
+                    atoi(static_cast<LPCSTR>(*reinterpret_cast<CString*>(wParam)) + 6);
             else
                 return 0;
             return 1;

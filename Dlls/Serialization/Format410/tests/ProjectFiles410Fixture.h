@@ -1,6 +1,6 @@
 // The installed format-4.10 serializer in its slot (or another library of the formats sharing its
 // project file) with the components its project files ask: a recording project database (extension
-// "prj", format version 4.1), project manager, message manager
+// "prj", format version 4.1, each model's settings file naming the model), project manager, message manager
 // and string resources, the device manager and trigger-condition doubles, and a temporary project
 // folder "Line".
 #pragma once

@@ -4,6 +4,8 @@
 // without it reading empty. (The Rask 4.20 library keeps the 4.10 file: the 4.10 recipe tests' row.)
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DataFiles410Goldens.h"
 #include "ExpectedBytes.h"
@@ -85,6 +87,35 @@ TEST_F(Recipes420Test, ABlockOfNamedFilesStoresEachChannelsFileNameBeforeItsName
     ::DeleteFileA(File("PRJ.rcp").c_str());
     ASSERT_EQ(Ask(WM_SER_SAVE_RECIPE_FILE, nullptr, &loaded), 1);
     EXPECT_EQ(TempFolder::Read(File("PRJ.rcp")), golden);
+}
+
+// A block of numbered files stores no file name, but its channels' offsets count each listed one.
+TEST_F(Recipes420Test, ANumberedBlocksOffsetsCountTheFileNamesItDoesNotStore)
+{
+    CRecipeSettings settings;
+    FillOneBlock(settings);
+    settings.m_Blocks[0].m_Items[0].m_Name = "";
+    settings.m_Blocks[0].m_Items[0].m_FileName = "ABCDE";
+    ASSERT_EQ(Ask(WM_SER_SAVE_RECIPE_FILE, nullptr, &settings), 1);
+    const std::string file = TempFolder::Read(File("PRJ.rcp"));
+    constexpr size_t kRecord = 12, kOffsets = kRecord + 24, kFirstChannel = kRecord + 88;
+    ASSERT_EQ(file.size(), kFirstChannel + 16 * 20) << "every channel 16 bytes and an empty name";
+    auto u32 = [&file](size_t at)
+    {
+        uint32_t value = 0;
+        std::memcpy(&value, file.data() + at, sizeof value);
+        return value;
+    };
+    EXPECT_EQ(u32(kOffsets), 88u);
+    EXPECT_EQ(u32(kOffsets + 4), 88u + 16 + 8 + 4) << "the second channel after the listed \"ABCDE\"";
+    EXPECT_EQ(u32(kOffsets + 8), 116u + 20);
+    EXPECT_EQ(file.substr(kFirstChannel + 14, 2), std::string(2, '\0')) << "no file name stored";
+    EXPECT_EQ(file.find("ABCDE"), std::string::npos);
+
+    CRecipeSettings loaded;
+    ASSERT_EQ(Ask(WM_SER_LOAD_RECIPE_FILE, nullptr, &loaded), 1);
+    EXPECT_EQ(loaded.m_Blocks[0].m_FileMode, 1u);
+    EXPECT_STREQ(loaded.m_Blocks[0].m_Items[0].m_FileName, "");
 }
 
 TEST_F(Recipes420Test, AStoredFileNameWithoutTheMarkReadsEmpty)

@@ -21,6 +21,10 @@ public:
     CKeyButtonFileRecord(const CKeyButtonFileRecord& source) = default;
 
 protected:
-    void TakeProfileDefaults() override { m_Key.m_StoresKeyTexts = Series().olderKeyButtonTexts; }
+    void TakeProfileDefaults() override
+    {
+        ::CKeyButtonFileRecord::TakeProfileDefaults();
+        m_Key.m_StoresKeyTexts = Series().olderKeyButtonTexts;
+    }
 };
 } // namespace ser450

@@ -13,8 +13,11 @@ namespace RecordKindRows450Test
 {
 std::vector<RecordKindRow> Rows450()
 {
-    std::vector<RecordKindRow> rows = rows470::Rows(ser450::kRask450Profile, "Rask450_");
-    const std::vector<RecordKindRow> seva = rows470::Rows(ser450::kSeva450Profile, "Seva450_");
+    // A fresh 4.50 character input holds the magnifications 1 and 1.
+    constexpr uint8_t kFreshScale450 = 1;
+    std::vector<RecordKindRow> rows = rows470::Rows(ser450::kRask450Profile, "Rask450_", kFreshScale450);
+    const std::vector<RecordKindRow> seva =
+        rows470::Rows(ser450::kSeva450Profile, "Seva450_", kFreshScale450);
     rows.insert(rows.end(), seva.begin(), seva.end());
     for (const FormatProfile* profile : {&ser450::kRask450Profile, &ser450::kSeva450Profile})
     {

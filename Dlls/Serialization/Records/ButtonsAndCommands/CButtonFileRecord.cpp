@@ -8,6 +8,7 @@
 #include "FormatProfile.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 int32_t CButtonFileRecord::s_ButtonCounter = 0;
@@ -300,4 +301,13 @@ void CButtonFileRecord::AddConditionChecks(CCrossRefRegistry& registry)
     AddOperationConditionCrossRefs(registry);
     AddDisplayConditionReference(registry);
     AddOperationConditionReference(registry);
+}
+
+void CButtonFileRecord::TakeProfileDefaults()
+{
+    // Elsewhere the block keeps the defaults its class gave it.
+    if (!TakesLaterFreshDefaults() || !Series().freshLabelsMagnifiedOnce)
+        return;
+    m_ButtonLabelBlock.m_VerticalScale = 1;
+    m_ButtonLabelBlock.m_HorizontalScale = 1;
 }

@@ -75,6 +75,7 @@ public:
     bool StoresButtonMode() const;
 
 protected:
+    void TakeProfileDefaults() override;
     // The conditions after the labels: each one's stored size words, then the condition, display
     // condition first; their stored size; and their exchange with the editor's condition setting.
     virtual void SerializeConditions(CArchive& ar);

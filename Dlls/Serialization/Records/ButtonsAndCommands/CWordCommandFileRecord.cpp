@@ -18,6 +18,7 @@ CWordCommandFileRecord::CWordCommandFileRecord(const CWordCommandFileRecord& sou
 {
     m_ObjectName = source.m_ObjectName;
     m_ObjectComment = source.m_ObjectComment;
+    m_Form.m_StoresOperationThree = false;
     m_Form.AssignFrom(source.m_Form);
 }
 

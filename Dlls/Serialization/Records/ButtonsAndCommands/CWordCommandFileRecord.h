@@ -16,8 +16,9 @@ public:
     static constexpr UINT kKindTextId = TXT_UI_SER_KIND_WORD_COMMAND;
     static constexpr int32_t kCommandSize = 20;
 
-    // construction: a copy takes the part header, both texts and the operation's current layout
-    CWordCommandFileRecord() = default;
+    // construction: a copy takes the part header, both texts and the operation's current layout;
+    // operation 3, the word button's, has no layout in a command
+    CWordCommandFileRecord() { m_Form.m_StoresOperationThree = false; }
     CWordCommandFileRecord(const CWordCommandFileRecord& source);
 
     // overridables

@@ -16,6 +16,7 @@
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ChartsAndGraphs/TrendValueItems.h"
 #include "Records/Values/CByteTripleArrays.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 
 using namespace FixedBlockExchange;
@@ -465,4 +466,17 @@ void CTrendChartFileRecord::SetSecurityNumbers(uint32_t first, uint32_t)
         m_LibraryGroup[0] = first;
     else
         m_Range.m_SecurityGroup = static_cast<uint8_t>(first & 0xFF);
+}
+
+void CTrendChartFileRecord::TakeProfileDefaults()
+{
+    // Elsewhere the fonts keep the defaults their class gave them.
+    if (!TakesLaterFreshDefaults() || !Series().freshTrendFontsZeroThreeSix)
+        return;
+    for (TrendFontBlock* font : {&m_ScaleFont, &m_FrameFont})
+    {
+        font->m_Bytes[10] = 0;
+        font->m_Bytes[16] = 3;
+        font->m_Bytes[17] = 6;
+    }
 }

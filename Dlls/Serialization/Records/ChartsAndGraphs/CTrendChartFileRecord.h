@@ -105,6 +105,7 @@ public:
     };
 
 protected:
+    void TakeProfileDefaults() override;
     // The part header, the condition, the kind block, the texts, the offsets, the settings and the
     // one-word source, as every format of the chart stores them.
     void SerializeHeadToSource(CArchive& ar);

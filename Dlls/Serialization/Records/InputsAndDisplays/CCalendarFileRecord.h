@@ -61,6 +61,9 @@ public:
     LibraryLevelBlock m_LibraryLevel;
 
 protected:
+    void TakeProfileDefaults() override;
+    // Whether the record follows the older calendar's font and design rules (RecordProfile).
+    bool OlderCalendar() const;
     // The steps an older format stores otherwise: what comes before the head (the part header and the
     // display condition), the display block, and the level blocks after the design.
     virtual void SerializeHead(CArchive& ar);

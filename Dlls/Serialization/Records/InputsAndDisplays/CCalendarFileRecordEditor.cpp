@@ -6,10 +6,12 @@
 #include <cstring>
 
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/InputsAndDisplays/CCalendarFileRecord.h"
 #include "Records/InputsAndDisplays/CalendarComponents.h"
 #include "Records/InputsAndDisplays/CalendarRecordHelpers.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/PartBases/FixedDesigns.h"
 #include "Records/PartBases/NumericPartSteps.h"
 #include "Records/PartBases/RecordColours.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
@@ -21,6 +23,8 @@ using namespace NumericPartSteps;
 namespace
 {
 constexpr uint8_t kNoColour = 248;
+// The colour number of the older calendar's fixed design (design kind 1).
+constexpr uint8_t kFixedDesignColour = 247;
 constexpr uint8_t kCodeScaledFont = 1;
 constexpr uint8_t kAlignmentBase = 16;
 constexpr uint8_t kNoDesignMode = 2, kDateMode = 1, kTimeMode = 0;
@@ -90,8 +94,13 @@ void CCalendarFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     ComponentsFromEditor(calendar);
     m_Display.m_TextColour = ColourNumberOf(TextColour(calendar));
     const int32_t design = DesignType(calendar);
-    m_Display.m_PlateColour =
-        design == kPictureDesign || design == kNoDesign ? kNoColour : ColourNumberOf(PlateColour(calendar));
+    if (OlderCalendar())
+        m_Display.m_PlateColour =
+            design == kPictureDesign ? kFixedDesignColour : ColourNumberOf(PlateColour(calendar));
+    else
+        m_Display.m_PlateColour = design == kPictureDesign || design == kNoDesign
+                                      ? kNoColour
+                                      : ColourNumberOf(PlateColour(calendar));
     FontFromEditor(calendar);
     for (CPoint* corner : {&calendar.m_StartPoint, &calendar.m_EndPoint})
     {
@@ -109,7 +118,10 @@ void CCalendarFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     m_ClockAddress = TagRefFromAddress(calendar.ClockAddress());
     m_Design.m_Width = static_cast<uint16_t>(std::abs(calendar.m_EndPoint.x - calendar.m_StartPoint.x) + 1);
     m_Design.m_Height = static_cast<uint16_t>(std::abs(calendar.m_EndPoint.y - calendar.m_StartPoint.y) + 1);
-    NumericPartSteps::DesignFromEditor(*this, calendar, m_Design, true, true);
+    if (OlderCalendar())
+        FixedDesigns::StoreFixedOrReported(*this, calendar, m_Design, FixedDesigns::kCalendar);
+    else
+        NumericPartSteps::DesignFromEditor(*this, calendar, m_Design, true, true);
     SetLevelPair(0, LevelB(calendar));
     DisplayConditionFromEditor(calendar.m_Trigger);
 }
@@ -172,7 +184,8 @@ void CCalendarFileRecord::ComponentsFromEditor(CalendarRecord& calendar)
 void CCalendarFileRecord::FontFromEditor(CalendarRecord& calendar)
 {
     FontNumberFromEditor(calendar, m_Display.m_FontNumber);
-    m_Display.m_FontCode = PartFontCode(calendar);
+    // The older calendar's font byte is its font number, always the magnified font 1.
+    m_Display.m_FontCode = OlderCalendar() ? kCodeScaledFont : static_cast<uint8_t>(PartFontCode(calendar));
     m_Display.m_StyleCode = StyleToFile(StyleCode(calendar));
     MagnificationFromEditor(m_Display.m_FontCode == kCodeScaledFont, MagnifyX(calendar), MagnifyY(calendar),
                             OutlineFontSize(calendar), m_Display.m_VerticalScale, m_Display.m_HorizontalScale);
@@ -193,9 +206,10 @@ void CCalendarFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     if (m_Display.m_PlateColour != kNoColour)
         PlateColour(calendar) = ColourValueOf(m_Display.m_PlateColour, PlateColour(calendar));
     StyleCode(calendar) = StyleToEditor(m_Display.m_StyleCode);
-    PartFontCode(calendar) = m_Display.m_FontCode;
+    if (!OlderCalendar())
+        PartFontCode(calendar) = m_Display.m_FontCode;
     FontValuesToEditor(m_Display.m_FontCode, m_Display.m_FontNumber, calendar);
-    if (m_Display.m_FontCode == kCodeScaledFont)
+    if (OlderCalendar() || m_Display.m_FontCode == kCodeScaledFont)
     {
         MagnifyY(calendar) = MagnificationToEditor(m_Display.m_VerticalScale);
         MagnifyX(calendar) = MagnificationToEditor(m_Display.m_HorizontalScale);
@@ -204,9 +218,13 @@ void CCalendarFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
         OutlineFontSize(calendar) = m_Display.m_HorizontalScale;
     ComponentsToEditor(calendar);
     calendar.ClockAddress() = RegisterTagRef(m_ClockAddress);
+    const int32_t displayModeDesign = DesignType(calendar);
     NumericPartSteps::DesignToEditor(*this, m_Design, calendar);
-    // A library design keeps the design type the display mode gave: none for a calendar without a design.
-    if (DesignType(calendar) == 0 && calendar.AddressMode() == 1)
+    // A library design keeps the design type the display mode gave: none for a calendar without a design;
+    // the older calendar keeps that type whatever its state bytes say.
+    if (OlderCalendar())
+        DesignType(calendar) = displayModeDesign;
+    else if (DesignType(calendar) == 0 && calendar.AddressMode() == 1)
         DesignType(calendar) = kNoDesign;
     GetLevelPair(editorRecord);
     DisplayConditionToEditor(calendar.m_Trigger);
@@ -267,4 +285,17 @@ void CCalendarFileRecord::ComponentsToEditor(CalendarRecord& calendar) const
         }
         calendar.SetItem(item, used ? 1 : 0, first, other);
     }
+}
+
+bool CCalendarFileRecord::OlderCalendar() const
+{
+    return Profile().recordFields.olderCalendarAndChrInput;
+}
+
+void CCalendarFileRecord::TakeProfileDefaults()
+{
+    if (!OlderCalendar())
+        return;
+    m_Display.m_VerticalScale = 1;
+    m_Display.m_HorizontalScale = 1;
 }

@@ -70,6 +70,9 @@ public:
     LibraryLevelBlock m_LibraryLevel;
 
 protected:
+    void TakeProfileDefaults() override;
+    // Whether the record follows the older character input's font, colour and design rules (RecordProfile).
+    bool OlderChrInput() const;
     // The kind's blocks from its head to the display condition, with the head's length and the offsets
     // brought up to date on storing.
     void SerializeKindPart(CArchive& ar);

@@ -4,9 +4,11 @@
 #include <cstdlib>
 
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/InputsAndDisplays/CChrInputFileRecord.h"
 #include "Records/InputsAndDisplays/CalendarRecordHelpers.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
+#include "Records/PartBases/FixedDesigns.h"
 #include "Records/PartBases/NumericPartSteps.h"
 #include "Records/PartBases/RecordColours.h"
 #include "SlotTable.h"
@@ -18,6 +20,10 @@ using namespace NumericPartSteps;
 namespace
 {
 constexpr uint8_t kNoColour = 248;
+// The colour number of the older character input's fixed design (design kind 1), and the state bytes of
+// a stored picture design, which read back with that colour.
+constexpr uint8_t kFixedDesignColour = 255;
+constexpr uint8_t kPictureStateByte = 3;
 constexpr uint8_t kOption1Bit = 0x01, kOption2Bit = 0x02, kNoAddressBit = 0x04, kThirdAddressBit = 0x08,
                   kOption4Bit = 0x10, kOption5Bit = 0x20;
 
@@ -50,7 +56,10 @@ void CChrInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     m_Body.m_DisplayCharacters = DisplayCharacters(input);
     m_Body.m_TextColour = ColourNumberOf(ChrInputFields::TextColour(input));
     const int32_t design = DesignType(input);
-    m_Body.m_PlateColour = design == 1 || design == 2 ? kNoColour : ColourNumberOf(PlateColour(input));
+    if (OlderChrInput())
+        m_Body.m_PlateColour = design == 1 ? kFixedDesignColour : ColourNumberOf(PlateColour(input));
+    else
+        m_Body.m_PlateColour = design == 1 || design == 2 ? kNoColour : ColourNumberOf(PlateColour(input));
     SetByteIfIn(m_Body.m_FlagA, FlagA(input), 1);
     SetByteIfIn(m_Body.m_Mode, Mode(input), 2);
     m_Body.m_ValueWord1 = ValueWord1(input);
@@ -62,7 +71,10 @@ void CChrInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     m_Colours.m_SecondColour = ColourNumberOf(ChrInputFields::SecondColour(input));
     SetByteIfIn(m_Colours.m_FlagB, FlagB(input), 1);
     SetLevelPair(LevelA(input), LevelB(input));
-    DesignFromEditor(*this, input, m_Field, true, true);
+    if (OlderChrInput())
+        FixedDesigns::StoreFixedOrReported(*this, input, m_Field, FixedDesigns::kChrInput);
+    else
+        DesignFromEditor(*this, input, m_Field, true, true);
     OptionsFromEditor(input);
     DisplayConditionFromEditor(input.m_Trigger);
     OperationConditionFromEditor(input.m_Trigger);
@@ -93,8 +105,9 @@ void CChrInputFileRecord::SettingFromEditor(ChrInputRecord& input)
     setting.m_StyleCode = StyleToFile(StyleCode(input));
     FontNumberFromEditor(input, setting.m_FontNumber);
     setting.m_FontCode = ChrInputFields::FontCode(input);
-    MagnificationFromEditor(!IsDotSizedFont(setting.m_FontCode), MagnifyX(input), MagnifyY(input),
-                            OutlineFontSize(input), setting.m_VerticalScale, setting.m_HorizontalScale);
+    MagnificationFromEditor(OlderChrInput() || !IsDotSizedFont(setting.m_FontCode), MagnifyX(input),
+                            MagnifyY(input), OutlineFontSize(input), setting.m_VerticalScale,
+                            setting.m_HorizontalScale);
     setting.m_AlignmentByte = AlignmentToFile(ValueAlign(input));
     int32_t area[4] = {0, 0, 0, 0};
     SendToSlot(SLOT_REPRESENTATION, WM_REP_LAYOUT_DESIGN, reinterpret_cast<WPARAM>(&input),
@@ -138,7 +151,11 @@ void CChrInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     DataCharacters(input) = m_Body.m_DataCharacters;
     DisplayCharacters(input) = m_Body.m_DisplayCharacters;
     ChrInputFields::TextColour(input) = ColourValueOf(m_Body.m_TextColour, ChrInputFields::TextColour(input));
-    PlateColour(input) = ColourValueOf(m_Body.m_PlateColour, PlateColour(input));
+    if (OlderChrInput() && m_Field.m_DesignKind1 == kPictureStateByte &&
+        m_Field.m_DesignKind2 == kPictureStateByte)
+        PlateColour(input) = kFixedDesignColour;
+    else
+        PlateColour(input) = ColourValueOf(m_Body.m_PlateColour, PlateColour(input));
     if (m_Body.m_FlagA <= 1)
         FlagA(input) = m_Body.m_FlagA;
     if (m_Body.m_Mode <= 2)
@@ -152,6 +169,8 @@ void CChrInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     FlagB(input) = m_Colours.m_FlagB != 0 ? 1 : 0;
     GetLevelPair(editorRecord);
     DesignToEditor(*this, m_Field, input);
+    if (OlderChrInput())
+        DesignType(input) = 0;
     OptionsToEditor(input);
     DisplayConditionToEditor(input.m_Trigger);
     OperationConditionToEditor(input.m_Trigger);
@@ -163,7 +182,7 @@ void CChrInputFileRecord::SettingToEditor(ChrInputRecord& input) const
     ChrInputFields::FontCode(input) = setting.m_FontCode;
     StyleCode(input) = StyleToEditor(setting.m_StyleCode);
     FontValuesToEditor(setting.m_FontCode, setting.m_FontNumber, input);
-    if (IsDotSizedFont(setting.m_FontCode))
+    if (!OlderChrInput() && IsDotSizedFont(setting.m_FontCode))
         OutlineFontSize(input) = setting.m_HorizontalScale;
     else
     {
@@ -189,4 +208,17 @@ void CChrInputFileRecord::OptionsToEditor(ChrInputRecord& input) const
         ChrInputFields::SecondAddressHandle(input) = RegisterTagRef(addresses.m_SecondAddress);
     if (bits & kThirdAddressBit)
         ChrInputFields::ThirdAddressHandle(input) = RegisterTagRef(addresses.m_ThirdAddress);
+}
+
+bool CChrInputFileRecord::OlderChrInput() const
+{
+    return Profile().recordFields.olderCalendarAndChrInput;
+}
+
+void CChrInputFileRecord::TakeProfileDefaults()
+{
+    if (!OlderChrInput())
+        return;
+    m_Setting.m_VerticalScale = 1;
+    m_Setting.m_HorizontalScale = 1;
 }

@@ -169,18 +169,7 @@ uint8_t CNumInputFileRecord::FrameColourFromEditor(NumInputRecord& input) const
 // the representation manager's design and lists, its design bytes kept.
 void CNumInputFileRecord::KeypadDesignFromEditor(NumInputRecord& input)
 {
-    if (DesignType(input) == kPictureKeypad)
-    {
-        FixedDesigns::StoreLists(*this, FixedDesigns::kKeypad, m_Field.m_CountB, m_Field.m_CountA);
-        m_Field.m_DesignWord = FixedDesigns::kKeypad.number;
-        m_Field.m_DesignKind1 = m_Field.m_DesignKind2 = FixedDesigns::kStyleByte;
-        return;
-    }
-    CByteTripleArrays design;
-    SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_ATTRIBUTES, reinterpret_cast<WPARAM>(&input),
-               reinterpret_cast<LPARAM>(&design));
-    m_Field.m_DesignWord = design.m_FirstValue;
-    DesignListsFromAttributes(design, m_Field.m_CountB, m_Field.m_CountA);
+    FixedDesigns::StoreFixedOrReported(*this, input, m_Field, FixedDesigns::kKeypad);
 }
 
 // The text area follows a running model conversion in the editor record too.

@@ -4,6 +4,7 @@
 #include "CCrossRefRegistry.h"
 #include "FormatProfile.h"
 #include "Records/PartBases/FixedBlockExchange.h"
+#include "SerializerSeries.h"
 
 using namespace FixedBlockExchange;
 
@@ -193,4 +194,13 @@ void CLampFileRecord::SetSecurityNumbers(uint32_t first, uint32_t)
 BOOL CLampFileRecord::IsSupportedType(int32_t editorConditionType) const
 {
     return IsButtonConditionType(editorConditionType);
+}
+
+void CLampFileRecord::TakeProfileDefaults()
+{
+    // Elsewhere the block keeps the defaults its class gave it.
+    if (!TakesLaterFreshDefaults() || !Series().freshLabelsMagnifiedOnce)
+        return;
+    m_Label.m_VerticalScale = 1;
+    m_Label.m_HorizontalScale = 1;
 }

@@ -77,6 +77,7 @@ public:
     std::array<int32_t, 2> m_Label2BitmapSize = {};
 
 protected:
+    void TakeProfileDefaults() override;
     // The steps both formats store around their conditions: the length of the kind block set (and
     // stale labels rendered) before a save; the blocks from the kind block to the colours; the label
     // block, the library block and the two labels; the size of all of these.

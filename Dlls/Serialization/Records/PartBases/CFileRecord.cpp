@@ -29,6 +29,12 @@ const SerializerSeries& CFileRecord::Series() const
     return *Profile().series;
 }
 
+bool CFileRecord::TakesLaterFreshDefaults() const
+{
+    constexpr int32_t kFirstLaterFormat = 450;
+    return Profile().versionNumber >= kFirstLaterFormat;
+}
+
 CFileRecord& CFileRecord::Assign(const CFileRecord&)
 {
     return *this;

@@ -106,6 +106,9 @@ protected:
     // A record whose fresh blocks differ by format or series sets them here once it knows its profile
     // (its constructor cannot: the record is told after it is made).
     virtual void TakeProfileDefaults() {}
+    // Whether the record is told a build of format 4.50 on, whose fresh blocks follow the series' row;
+    // the older formats' records start from their own defaults.
+    bool TakesLaterFreshDefaults() const;
 
 private:
     int32_t m_ScreenKind = -1;

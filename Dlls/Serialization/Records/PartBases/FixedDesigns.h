@@ -9,6 +9,8 @@
 #include "Records/Values/ByteTripleArray.h"
 
 class CPartFileRecord;
+class PartsRecord;
+struct PartFieldBlock;
 
 namespace FixedDesigns
 {
@@ -23,6 +25,9 @@ struct FixedDesign
 extern const FixedDesign kMeter;
 // The numeric input's keypad design of the picture kind: design 1105 of four elements.
 extern const FixedDesign kKeypad;
+// The older calendar's and character input's design kind 1: designs 1105 and 906 of four elements.
+extern const FixedDesign kCalendar;
+extern const FixedDesign kChrInput;
 
 constexpr uint8_t kStyleByte = 1;
 
@@ -30,4 +35,8 @@ constexpr uint8_t kStyleByte = 1;
 void StoreLists(CPartFileRecord& record, const FixedDesign& fixed, uint8_t& countB, uint8_t& countA);
 // The design's number, lists and style bytes in the record and its design bytes.
 void Store(CPartFileRecord& record, const MessagePartSteps::DesignBytes& design, const FixedDesign& fixed);
+// The fixed design for the part's design kind 1, stored with the style bytes; for any other kind the
+// representation manager's design and lists, whatever the kind says, the style bytes kept.
+void StoreFixedOrReported(CPartFileRecord& record, PartsRecord& part, PartFieldBlock& field,
+                          const FixedDesign& fixed);
 } // namespace FixedDesigns

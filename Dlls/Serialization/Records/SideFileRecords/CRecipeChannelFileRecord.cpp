@@ -47,8 +47,12 @@ uint32_t CRecipeChannelFileRecord::StoredTextSize(const CString& text)
 
 uint32_t CRecipeChannelFileRecord::ComputeSize(const RecipeNameTexts& names, int block, int channel) const
 {
-    const uint32_t name = m_NameTextSize > 0 ? StoredTextSize(names.At(block, channel)) : 0;
-    return 16 + name + StoredTextSize(m_Text);
+    // The Seva 4.20 offsets count a channel's listed file name even where the channel stores none (its
+    // block's names not kept), as the panels' files have them.
+    const CString listed = names.At(block, channel);
+    const bool counted =
+        m_Layout == RecipeChannelLayout::HexSwitchFileNameAndName ? !listed.IsEmpty() : m_NameTextSize > 0;
+    return 16 + (counted ? StoredTextSize(listed) : 0) + StoredTextSize(m_Text);
 }
 
 void CRecipeChannelFileRecord::Serialize(CArchive& ar, RecipeNameTexts& names, int block, int channel)

@@ -57,7 +57,8 @@ public:
                                       RecipeNameTexts& names);
     void ToEditorObjectWithFileName(CRecipeBlockRecord& editorChannel, const CString& nameMark,
                                     RecipeNameTexts& names) const;
-    // The bytes this channel takes: what Serialize writes, the name only when it is stored.
+    // The bytes this channel takes: what Serialize writes, the name only when it is stored; in the Seva
+    // 4.20 layout the name listed for the channel whether stored or not.
     uint32_t ComputeSize(const RecipeNameTexts& names, int block, int channel) const;
     void Serialize(CArchive& ar, RecipeNameTexts& names, int block, int channel);
 
