@@ -16,6 +16,7 @@
 
 #include "CComponentWnd.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format270/Files/ProjectSummary270.h"
 #include "Format270/Serializer270Builds.h"
 #include "Format280/Documents/ScreenDocuments280.h"
 #include "Format280/Files/CrossReferenceRebuild280.h"
@@ -43,7 +44,7 @@ constexpr UINT kLastRequest = 1088;
 
 // The requests, by their later number, that 2.80 answers with workers of its own.
 const SerializerRequest kOwnRows[] = {
-    {WM_SER_READ_PROJECT_SUMMARY, nullptr, &ReadProjectSummary},
+    {WM_SER_READ_PROJECT_SUMMARY, nullptr, &ser270::ReadProjectSummary},
     {WM_SER_SAVE_PICTURE_LIBRARY, nullptr, &SavePictureLibrary},
     {WM_SER_LOAD_PICTURE_LIBRARY, nullptr, &LoadPictureLibrary},
     {WM_SER_EXPORT_OBJECTS_FILE, nullptr, &ExportObjectsFile},
