@@ -63,7 +63,7 @@ TEST_F(CommSettings270Test, TheGoldenFileLoadsIntoThePortsAndSavesBackByteForByt
     EXPECT_EQ(static_cast<uint32_t>(network.PortValue(1)), golden270::kCommAddressA);
     EXPECT_EQ(static_cast<uint32_t>(network.PortValue(2)), golden270::kCommAddressB);
     EXPECT_EQ(static_cast<uint32_t>(network.PortValue(3)), golden270::kCommAddressC);
-    EXPECT_EQ(network.PortValue(5), 1) << "the directory's in-use flag";
+    EXPECT_EQ(network.PortValue(4), 1) << "the directory's in-use flag";
     EXPECT_EQ(settings.m_NetEnabled, 1);
     EXPECT_EQ(settings.m_NetValue1, 7);
     EXPECT_EQ(settings.m_NetValue6, 4);
@@ -71,6 +71,38 @@ TEST_F(CommSettings270Test, TheGoldenFileLoadsIntoThePortsAndSavesBackByteForByt
     ::DeleteFileA(Path().c_str());
     ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
     EXPECT_EQ(TempFolder::Read(Path()), Golden());
+}
+
+// The network port's in-use flag, byte 3 of its directory entry (the fourth), is its entry's fourth value,
+// written and read; the fifth is not the flag.
+TEST_F(CommSettings270Test, TheNetworkPortsInUseFlagIsItsFourthValue)
+{
+    constexpr size_t kNetworkInUseByte = 4 + 3 * 12 + 3;
+    const struct
+    {
+        int32_t fourth;
+        int32_t fifth;
+        char stored;
+    } cases[] = {{1, 0, 1}, {0, 1, 0}, {2, 1, 0}};
+    for (const auto& c : cases)
+    {
+        m_folder.Write("PRJ.vqc", Golden());
+        ProjectSettings settings = CommProject();
+        ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+        settings.m_PortEntries[4].PortValue(4) = c.fourth;
+        settings.m_PortEntries[4].PortValue(5) = c.fifth;
+        ::DeleteFileA(Path().c_str());
+        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        const std::string written = TempFolder::Read(Path());
+        ASSERT_GT(written.size(), kNetworkInUseByte);
+        EXPECT_EQ(written[kNetworkInUseByte], c.stored) << "fourth value " << c.fourth;
+
+        ProjectSettings back = CommProject();
+        back.m_PortEntries[4].PortValue(4) = 7;
+        back.m_PortEntries[4].PortValue(5) = 7;
+        ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &back), 1);
+        EXPECT_EQ(back.m_PortEntries[4].PortValue(4), c.stored) << "fourth value " << c.fourth;
+    }
 }
 
 // The format's baud-rate codes run from 1 to 8 (115200): a rate without one, 187500 among them, is stored
