@@ -185,6 +185,8 @@ constexpr RecordProfile kRecordFields270 = []
     fields.numInputSettingBlockSize = 24;
     fields.numericLaterBlocks = false;
     fields.selectorOptionTail = false;
+    fields.operationLookAhead.bitFlagOf56And57 = 0x04;
+    fields.lampPictureUses = false;
     return fields;
 }();
 

@@ -99,11 +99,14 @@ FormatSwitches Switches280()
 }
 
 // The record fields are format 2.70's, but that a key button gives the editor the key value it stores
-// for every key.
+// for every key, bit 4 of the flag byte makes the kinds 56 and 57 bit operations, and a lamp lists the
+// pictures it shows.
 RecordProfile RecordFields280()
 {
     RecordProfile fields = ser270::RecordFields270();
     fields.fixedValueKeys = false;
+    fields.operationLookAhead = {};
+    fields.lampPictureUses = true;
     return fields;
 }
 
