@@ -10,7 +10,7 @@
 // the library screen's version check (1058), the screens taken over (1067, 1070), which reach this
 // format's documents through the window's document factory, and the usage update (1043, with this
 // format's project-file step) are the 2.70 workers over this format's layout rows. The binary project
-// file with "Project.dat" (1039), its header (1042) and default user (1048) are read by this format's
+// file with "Project.dat" (1039), its header (1042) and information text (1048) are read by this format's
 // workers; the part-design side file is written (1034) and the scripts read (1061) by this format's
 // rows of the 2.70 workers; the project file's save (1038) writes "Project.dat" alone and answers 0.
 // The list file and recipe list saves, the CSV export and the text file and text table exchanges

@@ -1,5 +1,5 @@
 // The format-2.60 answers on the binary project file, which this format only reads: the project-file
-// load (1039), its header (1042), its default user's summary (1048, on the later formats' contract) and
+// load (1039), its header (1042), its information text (1048, into a CString) and
 // the project-file save (1038), which writes "Project.dat" alone.
 #pragma once
 #include <windows.h>

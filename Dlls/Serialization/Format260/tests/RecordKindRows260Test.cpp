@@ -997,6 +997,23 @@ std::vector<RecordKindRow> PrintAndScriptRows()
             RecordKindHarness::PresetBack<PrintCommandRecord>([](PrintCommandRecord& back) { back.PrintMode() = 7; });
         rows.push_back(command);
     }
+    // The action block's bytes 4 to 7 are the notify flag of every button's action head: any value but 1
+    // leaves it off, a data type code 6 among them.
+    const std::string actionValue6 = ExpectedBytes().U8(8).U8(72).U16(2).U32(6).PaddedText("Prn").Bytes();
+    RecordKindRow notifyOff = ButtonRow<ser260::CPrintButtonFileRecord, PrintButtonRecord>(
+        "PrintButton_ActionValue6_NotifyOff", 526, ButtonDesignCases()[1], actionValue6 + print(128),
+        [](RecordKindServices&, PrintButtonRecord& back)
+        {
+            EXPECT_EQ(0u, back.m_CommentFlag) << "the notify flag";
+            EXPECT_EQ(2u, back.PrintMode());
+        });
+    notifyOff.presetBack = RecordKindHarness::PresetBack<PrintButtonRecord>(
+        [](PrintButtonRecord& back)
+        {
+            CPartFileRecord::EditorName(back) = "Own";
+            back.m_CommentFlag = 1;
+        });
+    rows.push_back(notifyOff);
     rows.push_back(CommandRow<ser260::CScriptCommandFileRecord, ScriptCommandRecord>(
         "ScriptCommand_Script12", 531, KindBlock(54, "Run") + ExpectedBytes().I32(12).Bytes(),
         [](ScriptCommandRecord& back)
