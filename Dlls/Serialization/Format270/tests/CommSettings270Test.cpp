@@ -63,7 +63,7 @@ TEST_F(CommSettings270Test, TheGoldenFileLoadsIntoThePortsAndSavesBackByteForByt
     EXPECT_EQ(static_cast<uint32_t>(network.PortValue(1)), golden270::kCommAddressA);
     EXPECT_EQ(static_cast<uint32_t>(network.PortValue(2)), golden270::kCommAddressB);
     EXPECT_EQ(static_cast<uint32_t>(network.PortValue(3)), golden270::kCommAddressC);
-    EXPECT_EQ(network.PortValue(4), 1) << "the directory's in-use flag";
+    EXPECT_EQ(network.PortValue(5), 1) << "the directory's in-use flag";
     EXPECT_EQ(settings.m_NetEnabled, 1);
     EXPECT_EQ(settings.m_NetValue1, 7);
     EXPECT_EQ(settings.m_NetValue6, 4);
@@ -73,9 +73,9 @@ TEST_F(CommSettings270Test, TheGoldenFileLoadsIntoThePortsAndSavesBackByteForByt
     EXPECT_EQ(TempFolder::Read(Path()), Golden());
 }
 
-// The network port's in-use flag, byte 3 of its directory entry (the fourth), is its entry's fourth value,
-// written and read; the fifth is not the flag.
-TEST_F(CommSettings270Test, TheNetworkPortsInUseFlagIsItsFourthValue)
+// The network port's in-use flag, byte 3 of its directory entry (the fourth), is its entry's fifth value,
+// where the current format keeps it too, written and read; the fourth is not the flag.
+TEST_F(CommSettings270Test, TheNetworkPortsInUseFlagIsTheValueTheCurrentFormatKeepsItIn)
 {
     constexpr size_t kNetworkInUseByte = 4 + 3 * 12 + 3;
     const struct
@@ -83,7 +83,7 @@ TEST_F(CommSettings270Test, TheNetworkPortsInUseFlagIsItsFourthValue)
         int32_t fourth;
         int32_t fifth;
         char stored;
-    } cases[] = {{1, 0, 1}, {0, 1, 0}, {2, 1, 0}};
+    } cases[] = {{0, 1, 1}, {1, 0, 0}, {1, 2, 0}};
     for (const auto& c : cases)
     {
         m_folder.Write("PRJ.vqc", Golden());
@@ -95,13 +95,14 @@ TEST_F(CommSettings270Test, TheNetworkPortsInUseFlagIsItsFourthValue)
         ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
         const std::string written = TempFolder::Read(Path());
         ASSERT_GT(written.size(), kNetworkInUseByte);
-        EXPECT_EQ(written[kNetworkInUseByte], c.stored) << "fourth value " << c.fourth;
+        EXPECT_EQ(written[kNetworkInUseByte], c.stored) << "fifth value " << c.fifth;
 
         ProjectSettings back = CommProject();
         back.m_PortEntries[4].PortValue(4) = 7;
         back.m_PortEntries[4].PortValue(5) = 7;
         ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &back), 1);
-        EXPECT_EQ(back.m_PortEntries[4].PortValue(4), c.stored) << "fourth value " << c.fourth;
+        EXPECT_EQ(back.m_PortEntries[4].PortValue(5), c.stored) << "fifth value " << c.fifth;
+        EXPECT_EQ(back.m_PortEntries[4].PortValue(4), 7) << "the fourth value is not read";
     }
 }
 

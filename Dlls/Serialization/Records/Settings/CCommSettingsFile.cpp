@@ -169,7 +169,10 @@ const CommSettingsLayout CCommSettingsFile::kLayout270 = []
     layout.userCommHeaderHoldsVersion = false;
     layout.userCommRecordsOptional = true;
     layout.highestBaudCode = 8;
-    layout.ethernetInUseValue = 4;
+    // The network port's in-use flag is the value the current format and the editor keep it in (the
+    // fifth, option B): the fourth is not stored by the current format, so a converted project would
+    // lose it there.
+    layout.ethernetInUseValue = 5;
     return layout;
 }();
 
