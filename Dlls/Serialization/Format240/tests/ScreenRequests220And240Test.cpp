@@ -1,16 +1,16 @@
 // The library-screen scope through the installed 2.20 and 2.40 libraries of every series, and the screen
-// save's first notice through the 2.20 ones. The scope opens (1027) on the project record the screen list hands over, the
-// library project's folder and name, as the current serializer takes it; and the picture manager is told
-// which screen is about to be saved (1042) by the request's owner screen key, the key its saved-screen
-// notice carries too, not by the screen number.
+// save's first notice through the 2.20 ones. The scope opens (1027) on the project record the screen list
+// hands over, the library project's folder and name, as the current serializer takes it; and the picture
+// manager is told which screen is about to be saved (1042) by the request's owner screen key, the key its
+// saved-screen notice carries too, not by the screen number.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "InstallationFolder.h"
-#include "Module.h"
+#include "InstalledLibrary.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "RecordingWindow.h"
@@ -34,17 +34,12 @@ protected:
     ScreenRequests220And240Test()
     {
         m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
-        m_library = AfxLoadLibrary(InstalledFile(GetParam()).c_str());
-    }
-    ~ScreenRequests220And240Test() override
-    {
-        if (m_library != nullptr)
-            AfxFreeLibrary(m_library);
+        m_library = std::make_unique<InstalledLibrary>(GetParam());
     }
     void SetUp() override
     {
         ASSERT_TRUE(m_process.IsReady());
-        ASSERT_NE(m_library, nullptr) << GetParam();
+        ASSERT_TRUE(m_library->IsLoaded()) << GetParam();
         ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr) << GetParam();
     }
     static LRESULT Ask(UINT request, WPARAM wParam, const void* lParam)
@@ -55,7 +50,7 @@ protected:
     SlotTableProcess m_process;
     TempFolder m_folder;
     RecordingWindow m_pictures;
-    HINSTANCE m_library = nullptr;
+    std::unique_ptr<InstalledLibrary> m_library; // loaded once the components' slots are taken
 };
 
 TEST_P(ScreenRequests220And240Test, TheLibraryScopeOpensOnTheScreenListsProjectRecord)
@@ -101,7 +96,7 @@ std::string NameOf(const ::testing::TestParamInfo<std::string>& info)
 
 INSTANTIATE_TEST_SUITE_P(Installed, ScreenRequests220And240Test, ::testing::ValuesIn(Libraries()), NameOf);
 INSTANTIATE_TEST_SUITE_P(Installed, ScreenSaveNotice220And240Test,
-                         ::testing::Values(LibraryOf("Lobi", "220"), LibraryOf("Brax", "220"), LibraryOf("Cimo", "220"),
-                                           LibraryOf("Mivo", "220")),
+                         ::testing::Values(LibraryOf("Lobi", "220"), LibraryOf("Brax", "220"),
+                                           LibraryOf("Cimo", "220"), LibraryOf("Mivo", "220")),
                          NameOf);
 } // namespace ScreenRequests220And240Tests

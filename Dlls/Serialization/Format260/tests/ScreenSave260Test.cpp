@@ -5,6 +5,7 @@
 // and picture managers' scopes. The screen's file keeps its bytes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -12,8 +13,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "InstallationFolder.h"
-#include "Module.h"
+#include "InstalledLibrary.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
@@ -38,17 +38,12 @@ protected:
         m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
         m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_entities.Handle());
         m_process.Table().RegisterSlot(SLOT_MESSAGE_MANAGER, m_messages.Handle());
-        m_library = AfxLoadLibrary(InstalledFile(GetParam()).c_str());
-    }
-    ~ScreenSave260Test() override
-    {
-        if (m_library != nullptr)
-            AfxFreeLibrary(m_library);
+        m_library = std::make_unique<InstalledLibrary>(GetParam());
     }
     void SetUp() override
     {
         ASSERT_TRUE(m_process.IsReady());
-        ASSERT_NE(m_library, nullptr) << GetParam();
+        ASSERT_TRUE(m_library->IsLoaded()) << GetParam();
         ASSERT_NE(GetSlotWindow(SLOT_SERIALIZER), nullptr) << GetParam();
     }
 
@@ -58,7 +53,7 @@ protected:
     RecordingWindow m_devices;
     RecordingWindow m_entities;
     RecordingWindow m_messages;
-    HINSTANCE m_library = nullptr;
+    std::unique_ptr<InstalledLibrary> m_library; // loaded once the components' slots are taken
 };
 
 TEST_P(ScreenSave260Test, TheSaveTellsTheComponentsAndWritesNoFile)
@@ -78,7 +73,8 @@ TEST_P(ScreenSave260Test, TheSaveTellsTheComponentsAndWritesNoFile)
             << kind;
         EXPECT_EQ(TempFolder::Read(file), "stored screen") << kind;
         ASSERT_EQ(m_pictures.WParamsOf(WM_PIC_SCREEN_SAVING).size(), 1u) << kind;
-        EXPECT_EQ(m_pictures.WParamsOf(WM_PIC_SCREEN_SAVING)[0], 0x00050009u) << "the owner key, not the number";
+        EXPECT_EQ(m_pictures.WParamsOf(WM_PIC_SCREEN_SAVING)[0], 0x00050009u)
+            << "the owner key, not the number";
         EXPECT_EQ(m_entities.Count(WM_SE_SAVE_STATE), 1) << kind;
         EXPECT_EQ(m_devices.Count(WM_DM_SET_OBJECT_NUMBERS), 1) << kind;
         EXPECT_EQ(m_messages.Count(WM_MSGM_REBIND_REFERENCES), 1) << kind;
@@ -92,7 +88,8 @@ TEST_P(ScreenSave260Test, TheSaveTellsTheComponentsAndWritesNoFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Installed, ScreenSave260Test,
-                         ::testing::Values("Lobi\\LobiSerialization_260.dll", "Cimo\\CimoSerialization_260.dll"),
+                         ::testing::Values("Lobi\\LobiSerialization_260.dll",
+                                           "Cimo\\CimoSerialization_260.dll"),
                          [](const ::testing::TestParamInfo<const char*>& info)
                          { return std::string(info.param).substr(0, 4); });
 } // namespace ScreenSave260Tests
