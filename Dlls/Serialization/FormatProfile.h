@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Records/ButtonsAndCommands/OperationClassLookAhead.h"
 #include "Records/ButtonsAndCommands/ScreenChangeKinds.h"
 #include "Service/SerializerBuild.h"
 #include "SideFiles/CNumberListFile.h"
@@ -128,6 +129,9 @@ struct FormatSwitches
     // A failed write of "Project.dat" tells message 264 whatever the cause (format 2.00's conversion);
     // else only a full disk is told.
     bool projectDatTellsEveryError = false;
+    // A project or transfer file shorter than its 24-byte header gives the bytes it holds, the rest of
+    // the header at its defaults (an empty one none); else such a file has no header.
+    bool shortHeaderAtDefaults = false;
 };
 
 // A kind's revision in the head of its kind section, where it differs from the later formats' 10.
@@ -240,6 +244,11 @@ struct RecordProfile
     bool screenChangeAddress = false;
     bool copyExtraAddresses = false;
     bool picturePairAddresses = false;
+    // A lamp showing pictures lists its two pictures among the project's picture uses (format 2.70's
+    // lamp lists none).
+    bool lampPictureUses = true;
+    // Which stored bytes make the operation kinds 51, 52, 56 and 57 key, bit or word parts.
+    OperationLookAheadForm operationLookAhead;
 
     // The kind's revision in this format; a kind without a row keeps the later formats' value.
     uint16_t RevisionOf(int32_t typeCode, uint16_t laterRevision) const;

@@ -107,9 +107,15 @@ int32_t CRecordFactory::PartTypeCode(uint8_t entryClass, uint8_t partCode, const
     return ::PartTypeCodeOf(entryClass, partCode, kindPart);
 }
 
-CFileRecord* CRecordFactory::CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3],
-                                                 int32_t screenKind) const
+int32_t CRecordFactory::PartTypeCode(uint8_t entryClass, uint8_t partCode, const uint8_t kindPart[3],
+                                     const OperationLookAheadForm& form)
 {
-    const int32_t typeCode = PartTypeCode(entry.m_Family.m_Category, entry.m_Class.m_Category, kindPart);
+    return ::PartTypeCodeOf(entryClass, partCode, kindPart, form);
+}
+
+CFileRecord* CRecordFactory::CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3],
+                                                 int32_t screenKind, const OperationLookAheadForm& form) const
+{
+    const int32_t typeCode = PartTypeCode(entry.m_Family.m_Category, entry.m_Class.m_Category, kindPart, form);
     return typeCode == TYPE_NO_RECORD ? nullptr : CreateRecord(typeCode, screenKind);
 }

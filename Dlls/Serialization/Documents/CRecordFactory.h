@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Records/ButtonsAndCommands/OperationClassLookAhead.h"
 #include "Records/PartBases/CFileRecord.h"
 
 class ScreenObjectRecord;
@@ -96,10 +97,13 @@ public:
 
     // The part index: the type code of an entry by its entry class (byte 1) and stored part code
     // (byte 13); kindPart holds the kind part's bytes b, b + 1 and b + 2, where b is its first byte (the
-    // section length), which decide the key, bit and word classes of the operation codes.
+    // section length), which decide the key, bit and word classes of the operation codes in the
+    // format's look-ahead form.
     static int32_t PartTypeCode(uint8_t entryClass, uint8_t partCode, const uint8_t kindPart[3]);
-    CFileRecord* CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3],
-                                     int32_t screenKind) const;
+    static int32_t PartTypeCode(uint8_t entryClass, uint8_t partCode, const uint8_t kindPart[3],
+                                const OperationLookAheadForm& form);
+    CFileRecord* CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3], int32_t screenKind,
+                                     const OperationLookAheadForm& form = {}) const;
 
 private:
     std::vector<RecordFactoryRow> m_Rows;

@@ -122,7 +122,7 @@ CScreenArchiveDocument::SaveFileScope::SaveFileScope(CScreenArchiveDocument& doc
     : m_document(document)
 {
     // Without a path nothing is made ahead: the write opens its file where it comes to it.
-    if (!path.IsEmpty())
+    if (!path.IsEmpty() && document.m_format.StoresScreenData())
         m_document.m_fileAhead = std::make_unique<CScreenFileAhead>(path);
 }
 
@@ -197,6 +197,8 @@ void CScreenArchiveDocument::ReadPaddedName(CArchive& ar, CString& name, uint32_
 
 BOOL CScreenArchiveDocument::WriteReplacing(const std::function<void(CArchive&)>& write)
 {
+    if (!m_format.StoresScreenData())
+        return TRUE;
     try
     {
         std::unique_ptr<CScreenFileReplacement> file = m_fileAhead != nullptr

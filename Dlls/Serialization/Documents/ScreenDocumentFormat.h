@@ -78,6 +78,10 @@ public:
     // Whether byte 53 is the number the percentage text starts with before its last "%"
     // (CPopupScreenArchiveDocument::LeadingPercentageOf), else the digits right before that "%".
     virtual bool PercentageFromTextStart() const { return false; }
+    // Whether a save writes the screen's file. Without it (format 2.60, whose screens are saved in the
+    // current format alone) the save makes and numbers the records as one that writes, but opens no file
+    // and leaves the screen's file as it was.
+    virtual bool StoresScreenData() const { return true; }
     // Whether a screen's text table whose object row failed answers 0; otherwise the export answers
     // what its preparation answered.
     virtual bool TextExportTellsFailedRows() const = 0;

@@ -148,6 +148,10 @@ std::vector<SerializerRequest> Format230Requests()
             continue;
         if (Holds(std::begin(kAnsweredDone), std::end(kAnsweredDone), number))
             request = {number, nullptr, &ser260::AnswerDone};
+        // A 2.30 screen save answers nothing but where a series' switch says (the 2.60 row saves over
+        // documents that write no file and tells the components, which this format does not).
+        if (number == kSaveScreenRequest)
+            request = {number, &CSerializerWnd::OnWorkerNotBuilt};
         if (number == kPasswordWordRequest)
             request = {number, nullptr, &ReadPasswordWord};
         if (number == kLoadProjectRequest)

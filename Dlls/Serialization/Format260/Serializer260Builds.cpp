@@ -10,13 +10,14 @@
 // the library screen's version check (1058), the screens taken over (1067, 1070), which reach this
 // format's documents through the window's document factory, and the usage update (1043, with this
 // format's project-file step) are the 2.70 workers over this format's layout rows. The binary project
-// file with "Project.dat" (1039), its header (1042) and default user (1048) are read by this format's
+// file with "Project.dat" (1039), its header (1042) and information text (1048) are read by this format's
 // workers; the part-design side file is written (1034) and the scripts read (1061) by this format's
 // rows of the 2.70 workers; the project file's save (1038) writes "Project.dat" alone and answers 0.
 // The list file and recipe list saves, the CSV export and the text file and text table exchanges
 // answer 1 and touch nothing; the recipe file save writes nothing and answers 0.
-// The screen save (1025) answers 0 and touches nothing: a 2.60 screen is never written (screens are
-// saved in the current format).
+// The screen save (1025) is the window's over documents whose save writes no file: it tells the
+// components of the saved screen and answers as a save does, the screen file left as it was (screens
+// are saved in the current format).
 #include "Format260/Serializer260Builds.h"
 
 #include <algorithm>
@@ -58,10 +59,6 @@ const SerializerRequestPair kOwnOrder[] = {
     {1056, WM_SER_READ_TRANSFER_PROJECT},      {1057, WM_SER_READ_TRANSFER_PROJECT_INFO},
 };
 
-// The requests whose 2.60 worker is still to come, by their later number: the screen save (a 2.60
-// screen is never written).
-const UINT kWorkersToCome[] = {WM_SER_SAVE_SCREEN};
-
 // The requests this format answers with its own worker, by their later number.
 const SerializerRequest kOwnRequests[] = {
     {WM_SER_SAVE_PROJECT_FILE, nullptr, &SaveProjectFile},
@@ -79,11 +76,6 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_SAVE_REPRESENTATION_DATA, nullptr, &SaveDesignFile},
     {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
 };
-
-bool WorkerToCome(UINT laterNumber)
-{
-    return std::find(std::begin(kWorkersToCome), std::end(kWorkersToCome), laterNumber) != std::end(kWorkersToCome);
-}
 
 template <const FormatProfile& kProfile> CFileRecord* MakeRecord260(int32_t typeCode, int32_t screenKind)
 {
@@ -145,8 +137,6 @@ std::vector<SerializerRequest> Format260Requests()
         const UINT number = NumberOf260(job);
         if (number > kLastRequest)
             continue;
-        if (WorkerToCome(job))
-            request = {job, &CSerializerWnd::OnWorkerNotBuilt};
         for (const SerializerRequest& own : kOwnRequests)
             if (own.number == job)
                 request = own;

@@ -10,7 +10,7 @@
 // file (1029) in the profile's image layout, the transfer header (1049, 1051) by the profile's ".t2f"
 // rules and transfer models, the screen list (1040, 1041) in the profile's layout and the project
 // rebuild (1043) by the profile's rebuild rows. The binary project file with "Project.dat" (1038,
-// 1039), its header (1042) and its default user's summary (1048, on the later formats' contract), the
+// 1039), its header (1042) and its information text (1048, into a CString), the
 // scripts (1061, 1062: the 4.10 code file with the later formats' "Script.dat"), the pictures (1033,
 // 1035: the 4.10 transfer files in this format's layout), the recipe file (1054, 1055: the 4.10 file,
 // refusing a missing record) and its blocks' data files (1057: the 4.10 files, by block file mode on
@@ -185,6 +185,8 @@ constexpr RecordProfile kRecordFields270 = []
     fields.numInputSettingBlockSize = 24;
     fields.numericLaterBlocks = false;
     fields.selectorOptionTail = false;
+    fields.operationLookAhead.bitFlagOf56And57 = 0x04;
+    fields.lampPictureUses = false;
     return fields;
 }();
 

@@ -16,6 +16,7 @@
 
 #include "CComponentWnd.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Format270/Files/ProjectSummary270.h"
 #include "Format270/Serializer270Builds.h"
 #include "Format280/Documents/ScreenDocuments280.h"
 #include "Format280/Files/CrossReferenceRebuild280.h"
@@ -43,7 +44,7 @@ constexpr UINT kLastRequest = 1088;
 
 // The requests, by their later number, that 2.80 answers with workers of its own.
 const SerializerRequest kOwnRows[] = {
-    {WM_SER_READ_PROJECT_SUMMARY, nullptr, &ReadProjectSummary},
+    {WM_SER_READ_PROJECT_SUMMARY, nullptr, &ser270::ReadProjectSummary},
     {WM_SER_SAVE_PICTURE_LIBRARY, nullptr, &SavePictureLibrary},
     {WM_SER_LOAD_PICTURE_LIBRARY, nullptr, &LoadPictureLibrary},
     {WM_SER_EXPORT_OBJECTS_FILE, nullptr, &ExportObjectsFile},
@@ -98,11 +99,14 @@ FormatSwitches Switches280()
 }
 
 // The record fields are format 2.70's, but that a key button gives the editor the key value it stores
-// for every key.
+// for every key, bit 4 of the flag byte makes the kinds 56 and 57 bit operations, and a lamp lists the
+// pictures it shows.
 RecordProfile RecordFields280()
 {
     RecordProfile fields = ser270::RecordFields270();
     fields.fixedValueKeys = false;
+    fields.operationLookAhead = {};
+    fields.lampPictureUses = true;
     return fields;
 }
 

@@ -120,11 +120,12 @@ ScreenObjectRecord* MakeEditorRecord290(int32_t typeCode)
 }
 
 // The binary project file of 572 bytes plus 28 an address entry: the short system blocks with the
-// fewer options this format stores.
+// fewer options this format stores, an entry's text of 15 characters and its zero.
 constexpr ser410::ProjectFileLayout410 kProjectFile290 = []
 {
     ser410::ProjectFileLayout410 layout = {&ProjectBody::ColumnOf(310)};
     layout.fewerShortOptions = true;
+    layout.accountTextEndsInZero = true;
     return layout;
 }();
 
@@ -164,6 +165,7 @@ constexpr FormatSwitches kSwitches290 = []
     FormatSwitches switches = {false, CNumberListFile::RoomNeeded::TextBytes, false};
     switches.projectHeaderForm = 0;
     switches.transferHeaderFallsBack = true;
+    switches.shortHeaderAtDefaults = true;
     switches.settingsTableLoggingEntry = true;
     switches.settingsTablePasswordBlock = true;
     return switches;
@@ -204,6 +206,9 @@ RecordProfile RecordFields290()
     fields.headsCarryCommonNumber = true;
     fields.pictureKindInLowBits = true; // a picture button with its style flag lists its pictures
     fields.screenChangeKinds = ScreenChangeKindsUpTo(10); // the popup's fixed targets of kinds 6 to 9 too
+    fields.fixedValueKeys = false;                        // a key button's stored value, whatever its key
+    fields.operationLookAhead = {};                       // 56 and 57 by bit 4 of the flag byte
+    fields.lampPictureUses = true;
     return fields;
 }
 

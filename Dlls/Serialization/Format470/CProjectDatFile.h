@@ -201,6 +201,9 @@ public:
     // The first bytes of a file; false when it cannot be opened or is shorter.
     static bool ReadFileStart(const CString& path, void* bytes, UINT size);
     static bool ReadHeaderOf(const CString& path, ProjectFileHeader& header);
+    // The header's first bytes that a shorter file holds, over what the header held; false when the file
+    // cannot be opened or is empty.
+    static bool ReadHeaderStartOf(const CString& path, ProjectFileHeader& header);
 
     // the stored blocks, in file order
     ProjectFileHeader m_header;

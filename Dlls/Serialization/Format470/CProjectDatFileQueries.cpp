@@ -61,6 +61,28 @@ bool CProjectDatFile::ReadHeaderOf(const CString& path, ProjectFileHeader& heade
     return ReadFileStart(path, &header, sizeof header);
 }
 
+bool CProjectDatFile::ReadHeaderStartOf(const CString& path, ProjectFileHeader& header)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return false;
+    ProjectFileHeader read = header;
+    try
+    {
+        const UINT count = file.Read(&read, sizeof read);
+        file.Close();
+        if (count == 0)
+            return false;
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        return false;
+    }
+    header = read;
+    return true;
+}
+
 CString CProjectDatFile::BinaryFilePath(const ProjectSettings& settings)
 {
     CString extension;

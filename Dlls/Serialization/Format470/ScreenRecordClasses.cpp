@@ -197,9 +197,10 @@ const PartRow kParts[] = {
 };
 // clang-format on
 
-int32_t ChooseByLookAhead(const PartRow& row, bool button, const uint8_t classData[3])
+int32_t ChooseByLookAhead(const PartRow& row, bool button, const uint8_t classData[3],
+                          const OperationLookAheadForm& form)
 {
-    switch (OperationClassLookAhead::Decide(row.fileKind, classData[0], classData[2]))
+    switch (OperationClassLookAhead::Decide(form, button, row.fileKind, classData[0], classData[2]))
     {
     case OperationClassLookAhead::kKeyClass:
         return button ? TYPE_KEY_BUTTON : TYPE_KEY_COMMAND;
@@ -254,7 +255,8 @@ int32_t FigureTypeCodeOf(uint8_t tag, uint8_t figureKind, uint8_t subKind)
     }
 }
 
-int32_t PartTypeCodeOf(uint8_t objectClass, uint8_t fileKind, const uint8_t classData[3])
+int32_t PartTypeCodeOf(uint8_t objectClass, uint8_t fileKind, const uint8_t classData[3],
+                       const OperationLookAheadForm& form)
 {
     if (objectClass != 2 && objectClass != 7)
         return TYPE_NO_RECORD;
@@ -264,7 +266,7 @@ int32_t PartTypeCodeOf(uint8_t objectClass, uint8_t fileKind, const uint8_t clas
             const bool button = objectClass == 7;
             if ((button ? row.class7 : row.class2) == TYPE_NO_RECORD)
                 return TYPE_NO_RECORD;
-            return ChooseByLookAhead(row, button, classData);
+            return ChooseByLookAhead(row, button, classData, form);
         }
     return TYPE_NO_RECORD;
 }

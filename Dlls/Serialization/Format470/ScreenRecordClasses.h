@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Documents/CRecordFactory.h"
+#include "Records/ButtonsAndCommands/OperationClassLookAhead.h"
 
 constexpr int32_t TYPE_KEY_COMMAND = 537;  // only a member of a multi-object part, or loaded
 constexpr int32_t TYPE_SCRIPT_BUTTON = 538; // the same
@@ -29,8 +30,9 @@ bool FigureKindHasSubKind(uint8_t figureKind);
 // The type code of the part an object entry names by its object class (entry byte 1) and file kind
 // code (entry byte 13). classData points at the first bytes of the record's own class data, the
 // byte F and, two further on, K, which decide the key, bit or word class of the codes 51, 52, 56
-// and 57. TYPE_NO_RECORD for an unknown combination.
-int32_t PartTypeCodeOf(uint8_t objectClass, uint8_t fileKind, const uint8_t classData[3]);
+// and 57, in the format's look-ahead form. TYPE_NO_RECORD for an unknown combination.
+int32_t PartTypeCodeOf(uint8_t objectClass, uint8_t fileKind, const uint8_t classData[3],
+                       const OperationLookAheadForm& form = {});
 
 // The record stores of a multi-object part and a part group: object classes 110, 111 and 100.
 constexpr uint8_t OBJECT_CLASS_PART_GROUP = 100;

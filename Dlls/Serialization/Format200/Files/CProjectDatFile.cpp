@@ -220,8 +220,9 @@ int CProjectDatFile::ReadProjectSettings(ProjectSettings* settings, const Format
 {
     if (settings == nullptr)
         return 0;
+    // A file shorter than the header gives the bytes it holds, the others at their defaults.
     ProjectFileHeader header;
-    if (!::CProjectDatFile::ReadHeaderOf(CProjectDatFile(rows).StoredFilePath(*settings), header))
+    if (!::CProjectDatFile::ReadHeaderStartOf(CProjectDatFile(rows).StoredFilePath(*settings), header))
         return 0;
     ::CProjectDatFile::HeaderToSettings(header, profile, *settings);
     settings->m_Opt20 = ser260::NormalisedModelThird(header.opt18, header.opt19, header.opt20);

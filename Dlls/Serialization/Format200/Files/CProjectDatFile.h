@@ -62,7 +62,8 @@ public:
     // Request 1039's second step: the counters to the project manager and the comment. Always 1.
     static int ReadProjectDat(ProjectSettingsBundle* bundle, const FormatProfile& profile);
     // Request 1042: the header of the file the rows read into the record (the model triple normalised);
-    // 0 for a null record, a missing file or one shorter than the header, the record then as it was.
+    // a file shorter than the header gives the bytes it holds, the others at their defaults; 0 for a null
+    // record, a missing or empty file, the record then as it was.
     static int ReadProjectSettings(ProjectSettings* settings, const FormatProfile& profile,
                                    const ProjectFileRows200& rows = kTransferFile200);
     // The comment of folder's "Project.qenw" into the record; a file that does not open leaves it.

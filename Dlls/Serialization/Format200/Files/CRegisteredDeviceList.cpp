@@ -10,6 +10,7 @@
 #include "Format200/Files/KPRegisteredDevice.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
+#include "SideFiles/MissingFileMessage.h"
 #include "SlotTable.h"
 
 namespace ser200
@@ -64,8 +65,15 @@ LRESULT CRegisteredDeviceList::ReadDevicesDat(DeviceFileRecord& list)
     if (answer != 1)
         return answer;
     const CString path = DevicesDatPath(folder);
-    if (!IsFile(path) || !LoadFile(path))
+    m_foundDamagedFile = false;
+    if (!IsFile(path))
         return 0;
+    if (!LoadFile(path))
+    {
+        m_foundDamagedFile = true;
+        ShowDamagedFileMessage(path);
+        return 0;
+    }
     FillDeviceEntries(list);
     return 1;
 }

@@ -23,9 +23,12 @@ public:
 
     // 1 with one record appended per stored device; 0 with nothing appended when the project manager
     // gives no folder, the file is missing or is a folder, or the file is damaged (it cannot be opened,
-    // its archive cannot be read, or a value is no registered device); any other answer of the folder
-    // request is passed on, nothing read.
+    // its archive cannot be read, or a value is no registered device: the user is told, with its path,
+    // and FoundDamagedFile answers true); any other answer of the folder request is passed on, nothing
+    // read.
     LRESULT ReadDevicesDat(DeviceFileRecord& list);
+    // Whether the last read found a "Devices.dat" it refused, which no other file may stand in for.
+    bool FoundDamagedFile() const { return m_foundDamagedFile; }
     // Appends one address record per device read, in the map's order.
     void FillDeviceEntries(DeviceFileRecord& list) const;
 
@@ -39,5 +42,6 @@ private:
     void DeleteDevices();
 
     CMapStringToOb m_devices{10};
+    bool m_foundDamagedFile = false;
 };
 } // namespace ser200

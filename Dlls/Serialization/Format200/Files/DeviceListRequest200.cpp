@@ -66,7 +66,11 @@ LRESULT LoadDeviceList(CSerializerWnd& window, WPARAM, LPARAM lParam)
     if (list == nullptr)
         return 0;
     DeviceFileRecord registered;
-    const LRESULT answer = CRegisteredDeviceList().ReadDevicesDat(registered);
+    CRegisteredDeviceList devices;
+    const LRESULT answer = devices.ReadDevicesDat(registered);
+    // A damaged "Devices.dat" has been told and is the answer: "Device.dat" holds no devices of its own.
+    if (answer == 0 && devices.FoundDamagedFile())
+        return 0;
     // "Device.dat" lies in the project folder: the request's wParam names none.
     if (answer == 0)
         return window.OnLoadDeviceFile(0, lParam);

@@ -1,6 +1,7 @@
 // The device list request of format 2.00 (1044): the project's "Devices.dat" and the "Device.dat" the
 // later formats write (the conversion writes one with every address's uses), or "Device.dat" alone when
-// "Devices.dat" answers 0 (no project folder, no such file, a damaged one).
+// the project has no "Devices.dat" (no project folder, no such file). A damaged "Devices.dat" is told to
+// the user and answers 0 with nothing appended.
 #pragma once
 #include <windows.h>
 

@@ -75,7 +75,7 @@ void CSelectorSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     DesignsToEditor(selector);
     PositionsToEditor(selector);
     selector.m_ButtonColour = ColourValueOf(m_Tail.m_BodyColour, selector.m_ButtonColour);
-    AddressSelectorToEditor(selector);
+    MarkedAddressToEditor(selector, AddressCount());
 }
 
 // The switch's own rectangle (its right and bottom 0 where not positive) and the first state block's;
@@ -129,22 +129,6 @@ void CSelectorSwitchFileRecord::PositionsToEditor(SelectorSwitchRecord& selector
         selector.m_Positions.Add(position);
     }
     selector.DesignKind() = kDesignFromLibrary;
-}
-
-// The address selector is the number (1 to 3) of the first stored address whose 32-bit value before it
-// holds 1 in its byte 1; the editor keeps it in the switch's address option byte, which the current
-// format stores in its final block. It lies in the choices the switch's page offers that byte: 0 (the
-// default) to 2 for two notches, to 3 for three, as only the stored addresses are looked at. With none
-// marked the editor's value stays.
-void CSelectorSwitchFileRecord::AddressSelectorToEditor(SelectorSwitchRecord& selector) const
-{
-    constexpr uint8_t kMarked = 1;
-    for (uint32_t entry = 0; entry < AddressCount(); ++entry)
-        if (m_AddressOptions[entry].m_Bytes[1] == kMarked)
-        {
-            selector.m_SelectionByte = static_cast<uint8_t>(entry + 1);
-            return;
-        }
 }
 
 BOOL CSelectorSwitchFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)

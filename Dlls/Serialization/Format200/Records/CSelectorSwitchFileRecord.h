@@ -44,6 +44,5 @@ private:
     void RectangleToEditor(SelectorSwitchRecord& selector) const;
     void DesignsToEditor(SelectorSwitchRecord& selector) const;
     void PositionsToEditor(SelectorSwitchRecord& selector);
-    void AddressSelectorToEditor(SelectorSwitchRecord& selector) const;
 };
 } // namespace ser200

@@ -2,7 +2,8 @@
 // of registered devices built from its stored layout, with stand-ins for the project manager (the
 // folder) and the device manager (each device's radix). The entries come in the map's order, their
 // address numbers as the device's radix wants them, joined with the "Device.dat" beside the file (the
-// one a conversion writes); a damaged file is refused whole and "Device.dat" read alone.
+// one a conversion writes); a damaged file is refused whole and told to the user, and the request
+// answers 0 with nothing appended, "Device.dat" not read in its place.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,6 +23,7 @@
 #include "Format200/Files/KPRegisteredDevice.h"
 #include "InstallationFolder.h"
 #include "ListFiles200Golden.h"
+#include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "RecordingWindow.h"
 #include "Records/Devices/AddressUseRecord.h"
@@ -133,15 +135,23 @@ protected:
     {
         ASSERT_TRUE(golden200::WriteSectionFile(m_folder.File("Device.dat"), golden200::DeviceDat(devices, uses)));
     }
-    // Whether "Devices.dat" was refused: the list then holds the one address of the "Device.dat" beside
-    // it, which the file's devices would have joined.
+    // Whether "Devices.dat" was refused: the request answers 0, the list keeps only what it held (not
+    // the address of the "Device.dat" beside it), and the user is told of the file by its path.
     bool RefusedAfter(const std::string& bytes)
     {
         WriteDeviceDat({kBeside}, {{"1,20,5,6,4,Lamp 1"}});
         DeviceFileRecord list;
-        EXPECT_EQ(LoadBytes(bytes, list), 1);
-        const std::vector<Entry> entries = EntriesOf(list);
-        return entries.size() == 1 && entries[0].device == kBeside.device && entries[0].address == kBeside.address;
+        list.m_Addresses.Add(new AddressUseRecord());
+        const size_t boxes = m_boxes.Count();
+        if (LoadBytes(bytes, list) != 0)
+            return false;
+        EXPECT_EQ(list.m_Addresses.GetSize(), 1) << "nothing appended";
+        EXPECT_EQ(m_boxes.Count(), boxes + 1) << "the user is told";
+        if (m_boxes.Count() == boxes + 1)
+        {
+            EXPECT_NE(m_boxes.Last().text.find(m_folder.File("Devices.dat")), std::string::npos);
+        }
+        return list.m_Addresses.GetSize() == 1;
     }
 
     static std::vector<Entry> EntriesOf(const DeviceFileRecord& list)
@@ -157,6 +167,7 @@ protected:
     }
 
     SlotTableProcess m_process;
+    MessageBoxAnswerer m_boxes;
     TempFolder m_folder;
     LRESULT m_folderAnswer = 1;
     RecordingWindow m_projectManager;
@@ -285,7 +296,7 @@ TEST_F(DevicesDat, AFolderAnswerOtherThan1IsPassedOnWithNothingRead)
     EXPECT_EQ(list.m_Addresses.GetSize(), 0);
 }
 
-// A damaged file is refused whole: nothing appended, and "Device.dat" read in its place.
+// A damaged file is refused whole and told: nothing appended, and no "Device.dat" read in its place.
 TEST_F(DevicesDat, ADamagedFileAnswers0AndAppendsNothing)
 {
     const std::string golden = DevicesFile(GoldenDevices());

@@ -93,8 +93,8 @@ protected:
 };
 
 // 1042: the version text from bytes 6, 4 and 5 without leading zero digits, the series' models 13 to
-// 15 kept and any other -1, the model triple normalised. A null record, a missing file or one shorter
-// than the header answer 0 and change nothing.
+// 15 kept and any other -1, the model triple normalised. A null record, a missing or empty file
+// answer 0 and change nothing.
 TEST_F(ProjectFiles200Test, TheHeaderGivesTheVersionTextAndModel)
 {
     struct Case
@@ -123,10 +123,22 @@ TEST_F(ProjectFiles200Test, TheHeaderGivesTheVersionTextAndModel)
         EXPECT_EQ(settings.m_Opt20, 8) << "5, 2, 6 normalised";
     }
 
+    // A header cut short gives the bytes it holds (the first value and the version), the others at their
+    // defaults: no model of the series, no variant.
+    TransferFileBytes file;
+    file.model = 14;
+    m_folder.Write("PRJ.t2f", TransferFile(file).substr(0, 7));
     ProjectSettings settings = LoggingProject().m_Settings;
+    settings.m_ModelVariant = 9;
+    ASSERT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, &settings), 1) << "a header cut short";
+    EXPECT_STREQ(settings.m_FormatVersionText, "2.0000");
+    EXPECT_EQ(settings.m_FileLength, 0x1234);
+    EXPECT_EQ(settings.m_ModelCode, -1);
+    EXPECT_EQ(settings.m_ModelVariant, 0);
+
     settings.m_FormatVersionText = "kept";
-    m_folder.Write("PRJ.t2f", TransferFile({}).substr(0, 23));
-    EXPECT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, &settings), 0) << "a header cut short";
+    m_folder.Write("PRJ.t2f", std::string());
+    EXPECT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, &settings), 0) << "an empty file";
     EXPECT_STREQ(settings.m_FormatVersionText, "kept");
     ::DeleteFileA(File("PRJ.t2f").c_str());
     EXPECT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, &settings), 0);

@@ -67,6 +67,9 @@ struct SeriesNumberRow
 };
 
 const SeriesNumberRow kSeriesNumbers[] = {
+    {"Lobi", 1025, &CSerializerWnd::OnWorkerNotBuilt},
+    {"Brax", 1025, &CSerializerWnd::OnWorkerNotBuilt},
+    {"Cimo", 1025, &CSerializerWnd::OnWorkerNotBuilt},
     {"Mivo", 1025, &CSerializerWnd::OnSaveScreen},
     {"Cimo", 1052, &CSerializerWnd::OnSaveRecipeList},
 };

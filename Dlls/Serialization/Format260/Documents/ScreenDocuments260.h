@@ -1,8 +1,9 @@
 // The screen documents of format 2.60: the 2.70 documents over the 2.60 record table. The file is laid
 // out as a 2.70 screen (the 52-byte header with the same area offsets, the padded title, the figure
 // area, the screen table, the object table of 24-byte entries, the part area with its group markers,
-// the script list and the closing block). A 2.60 screen is never written: its save request answers 0
-// and leaves the file (screens are saved in the current format).
+// the script list and the closing block). A 2.60 screen is never written: its save makes and numbers
+// the records and tells the components as a save does, but leaves the file (screens are saved in the
+// current format).
 #pragma once
 #include "Format270/Documents/ScreenDocuments270.h"
 
@@ -15,6 +16,8 @@ public:
 
     // A popup's byte 9 holds its five flags in the bits 0x01, 0x08, 0x04, 0x02 and 0x10, as 4.10 does.
     const uint8_t* PopupFlagBits() const override;
+    // A save writes no screen file.
+    bool StoresScreenData() const override { return false; }
     // A base screen's linked-screen table holds any number of whole 8-byte entries.
     bool ReadsScreenTableOfAnySize() const override { return true; }
     // An object-table entry's record by the 2.60 kind table (Format260/Records/RecordKinds260.h).

@@ -99,15 +99,6 @@ LRESULT ReadProjectSettings(CSerializerWnd& window, WPARAM, LPARAM lParam)
 
 LRESULT ReadProjectSummary(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {
-    auto* settings = reinterpret_cast<ProjectSettings*>(wParam);
-    auto* list = reinterpret_cast<AddressListSetting*>(lParam);
-    if (settings == nullptr || list == nullptr)
-        return 0;
-    ser270::ProjectInfoBlock block;
-    if (!ser270::ReadInfoBlock(::CProjectDatFile::BinaryFilePath(*settings), offsetof(FixedPart, identity), block))
-        return 0;
-    list->m_PortAddresses.DeleteAll();
-    ser270::AppendDefaultUser(*list, FieldText(block.text52));
-    return 1;
+    return ser270::ReadInfoTextAt(offsetof(FixedPart, identity), wParam, lParam);
 }
 } // namespace ser260

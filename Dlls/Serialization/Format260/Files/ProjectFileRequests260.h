@@ -1,5 +1,5 @@
 // The format-2.60 answers on the binary project file, which this format only reads: the project-file
-// load (1039), its header (1042), its default user's summary (1048, on the later formats' contract) and
+// load (1039), its header (1042), its information text (1048, into a CString) and
 // the project-file save (1038), which writes "Project.dat" alone.
 #pragma once
 #include <windows.h>
@@ -29,9 +29,9 @@ template <class Worker> LRESULT LoadProjectFileWith(CSerializerWnd& window, LPAR
 // (the model triple normalised); 0 for a missing file or one shorter than the 24-byte header, the
 // record then as it was.
 LRESULT ReadProjectSettings(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
-// Request 1048, wParam the ProjectSettings with folder and name, lParam the AddressListSetting: 1 with
-// the list's users replaced by the default user, whose password is the identity block's; 0 for a null
-// record or list, or a file that ends before the identity block does, the list then as it was.
+// Request 1048, wParam the ProjectSettings with folder and name, lParam the CString: 1 with the identity
+// block's password text in the string (a null record or string: 1, nothing read); 0 for a file that
+// ends before the identity block does, the string then as it was.
 LRESULT ReadProjectSummary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
 
 // The third byte of the model triple as the editor knows it: the stored byte, renamed for the

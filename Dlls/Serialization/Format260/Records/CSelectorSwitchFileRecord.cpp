@@ -65,8 +65,12 @@ uint32_t CSelectorSwitchFileRecord::GetRecordSize() const
 void CSelectorSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     auto& selector = static_cast<SelectorSwitchRecord&>(editorRecord);
+    const uint8_t initialPosition = selector.m_SelectionByte;
     PartToEditor260(selector, [this](SelectorSwitchRecord& converted)
                     { ser330::CSelectorSwitchFileRecord::ToEditorObject(converted); });
+    // The final block's byte is kept, not the initial position: that is the marked address's.
+    selector.m_SelectionByte = initialPosition;
+    MarkedAddressToEditor(selector, AddressCount());
     RectangleToEditor260(selector);
     m_Condition.KeepUnknownKind(selector.m_Trigger);
 }

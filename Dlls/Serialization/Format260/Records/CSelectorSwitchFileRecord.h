@@ -1,8 +1,8 @@
 // The selector switch of format 2.60 (kind code 25, editor type 505): the part header, the object block,
 // the comment, the mode block (mode, flag, a one-byte value, a kept byte), the frame design block and its
 // two lists, the design layers the mode uses (left, then right), three positions with their texts, the
-// two or three position addresses, the block whose extent the check tests, a kept word and the
-// condition. These fill the later switch's blocks, so its design requests, positions, font, checks and
+// two or three position addresses (the first marked one the initial position), the block whose extent
+// the check tests, a kept word and the condition. These fill the later switch's blocks, so its design requests, positions, font, checks and
 // address collection run on them; 2.60 keeps no security groups, and every layer reaches the rectangle
 // on all four sides. A design list above 20 items refuses the record.
 #pragma once

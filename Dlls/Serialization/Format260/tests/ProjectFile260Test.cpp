@@ -1,6 +1,6 @@
 // The format-2.60 binary project file through the installed Lobi 2.60 library: the header read (1042)
-// with its version text, the model the Lobi builds keep and the normalised model triple; the default
-// user's summary (1048) from the identity block at 1156; the save (1038), which writes "Project.dat"
+// with its version text, the model the Lobi builds keep and the normalised model triple; the password
+// text (1048) of the identity block at 1156, in a CString; the save (1038), which writes "Project.dat"
 // alone and answers 0. The file's bytes come from the layout table: 1400 bytes and no alarm channel.
 #include "SideFiles410Fixture.h"
 
@@ -124,36 +124,30 @@ TEST_F(ProjectFile260Test, AShortOrMissingFileGivesNoHeader)
     EXPECT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, nullptr), 0);
 }
 
-TEST_F(ProjectFile260Test, TheSummaryGivesTheDefaultUserTheIdentityBlocksPassword)
+// The password text of the identity block at 1156 + 52, up to its zero, comes in a CString.
+TEST_F(ProjectFile260Test, TheSummaryGivesTheIdentityBlocksPasswordText)
 {
+    CString text = "before";
     m_folder.Write("Line.prj", ProjectFile("0123456789ABCDEF"));
-    AddressListSetting list;
-    list.m_PortAddresses.AddNew<PortAddressEntry>();
-    list.m_PortAddresses.AddNew<PortAddressEntry>();
-    ASSERT_EQ(Ask(kSummary, &m_settings, &list), 1);
-    ASSERT_EQ(list.m_PortAddresses.GetSize(), 1);
-    const PortAddressEntry& user = *list.m_PortAddresses[0];
-    EXPECT_STREQ(user.Password(), "0123456789ABCDEF");
-    EXPECT_EQ(user.Number(), 1);
-    EXPECT_EQ(user.GroupWord(), 14);
-    EXPECT_STREQ(user.Name(), "text 20359");
-
+    ASSERT_EQ(Ask(kSummary, &m_settings, &text), 1);
+    EXPECT_STREQ(text, "0123456789ABCDEF");
     m_folder.Write("Line.prj", ProjectFile("key42"));
-    ASSERT_EQ(Ask(kSummary, &m_settings, &list), 1);
-    EXPECT_STREQ(list.m_PortAddresses[0]->Password(), "key42");
+    ASSERT_EQ(Ask(kSummary, &m_settings, &text), 1);
+    EXPECT_STREQ(text, "key42");
 }
 
-// A file that ends inside the identity block, or a null record or list, answers 0 and keeps the list.
-TEST_F(ProjectFile260Test, ASummaryOfAShortFileOrANullRecordIsRefused)
+// A file that ends inside the identity block answers 0; a null record or string answers 1 at once;
+// the string stays as it was.
+TEST_F(ProjectFile260Test, ASummaryOfAShortFileIsRefusedAndANullRecordReadsNothing)
 {
     m_folder.Write("Line.prj", ProjectFile("key42").substr(0, 1300));
-    AddressListSetting list;
-    list.m_PortAddresses.AddNew<PortAddressEntry>();
-    EXPECT_EQ(Ask(kSummary, &m_settings, &list), 0);
-    EXPECT_EQ(Ask(kSummary, nullptr, &list), 0);
-    EXPECT_EQ(Ask(kSummary, &m_settings, nullptr), 0);
-    EXPECT_EQ(list.m_PortAddresses.GetSize(), 1);
-    EXPECT_STREQ(list.m_PortAddresses[0]->Password(), "");
+    CString text = "kept";
+    EXPECT_EQ(Ask(kSummary, &m_settings, &text), 0);
+    EXPECT_EQ(Ask(kSummary, nullptr, &text), 1);
+    m_folder.Write("Line.prj", ProjectFile("key42"));
+    EXPECT_EQ(Ask(kSummary, nullptr, &text), 1);
+    EXPECT_EQ(Ask(kSummary, &m_settings, nullptr), 1);
+    EXPECT_STREQ(text, "kept");
 }
 
 // The save writes "Project.dat" and never the binary project file, and answers 0.
@@ -186,17 +180,12 @@ TEST_F(ProjectFile260Test, MutantsAreReadWholeOrRefused)
                                            EXPECT_EQ(header, mutant.size() >= 24 ? 1 : 0) << label;
                                            EXPECT_EQ(settings.m_Opt8, header == 1 ? ValueAt<uint32_t>(mutant, 8) : 12345u)
                                                << label;
-                                           AddressListSetting list;
-                                           list.m_PortAddresses.AddNew<PortAddressEntry>();
-                                           const LRESULT summary = Ask(kSummary, &m_settings, &list);
+                                           CString text = "kept";
+                                           const LRESULT summary = Ask(kSummary, &m_settings, &text);
                                            EXPECT_EQ(summary, mutant.size() >= 1316 ? 1 : 0) << label;
-                                           EXPECT_EQ(list.m_PortAddresses.GetSize(), 1) << label;
-                                           if (summary == 1)
-                                           {
-                                               EXPECT_STREQ(list.m_PortAddresses[0]->Password(),
-                                                            std::string(mutant, 1208, 16).c_str())
-                                                   << label;
-                                           }
+                                           EXPECT_STREQ(text, summary == 1 ? std::string(mutant, 1208, 16).c_str()
+                                                                           : "kept")
+                                               << label;
                                            return header & summary;
                                        });
     EXPECT_GT(refused, 0);

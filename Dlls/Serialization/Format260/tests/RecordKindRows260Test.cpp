@@ -997,6 +997,23 @@ std::vector<RecordKindRow> PrintAndScriptRows()
             RecordKindHarness::PresetBack<PrintCommandRecord>([](PrintCommandRecord& back) { back.PrintMode() = 7; });
         rows.push_back(command);
     }
+    // The action block's bytes 4 to 7 are the notify flag of every button's action head: any value but 1
+    // leaves it off, a data type code 6 among them.
+    const std::string actionValue6 = ExpectedBytes().U8(8).U8(72).U16(2).U32(6).PaddedText("Prn").Bytes();
+    RecordKindRow notifyOff = ButtonRow<ser260::CPrintButtonFileRecord, PrintButtonRecord>(
+        "PrintButton_ActionValue6_NotifyOff", 526, ButtonDesignCases()[1], actionValue6 + print(128),
+        [](RecordKindServices&, PrintButtonRecord& back)
+        {
+            EXPECT_EQ(0u, back.m_CommentFlag) << "the notify flag";
+            EXPECT_EQ(2u, back.PrintMode());
+        });
+    notifyOff.presetBack = RecordKindHarness::PresetBack<PrintButtonRecord>(
+        [](PrintButtonRecord& back)
+        {
+            CPartFileRecord::EditorName(back) = "Own";
+            back.m_CommentFlag = 1;
+        });
+    rows.push_back(notifyOff);
     rows.push_back(CommandRow<ser260::CScriptCommandFileRecord, ScriptCommandRecord>(
         "ScriptCommand_Script12", 531, KindBlock(54, "Run") + ExpectedBytes().I32(12).Bytes(),
         [](ScriptCommandRecord& back)
@@ -1629,6 +1646,7 @@ struct SelectorCase
     int16_t width;
     int16_t leftLayerRight;
     CPoint start, end;
+    int markedAddress; // the address entry whose byte 1 is 1 (the initial position); -1 none
 };
 
 // A 32-byte design layer block of the offsets (left, top, right, bottom; the left one at byte 12, bytes 4 and
@@ -1673,7 +1691,7 @@ std::string SelectorSwitchBytes(const SelectorCase& selector)
         bytes.U32(0).I16(values[i]).U16(0).PaddedText(texts[i]);
     }
     for (int i = 0; i < positions; ++i)
-        Address(bytes.U8(0).U8(i == 1 ? 1 : 0).U16(0), kDevice, 255, 100u * (i + 1));
+        Address(bytes.U8(0).U8(i == selector.markedAddress ? 1 : 0).U16(0), kDevice, 255, 100u * (i + 1));
     bytes.U16(0).U16(0).I16(selector.width).I16(30).U8(7).U8(0).U8(1).U8(0).U32(0x12345678);
     return bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(3).U8(0).U16(0).Bytes();
 }
@@ -1691,8 +1709,12 @@ RecordKindRow SelectorSwitchRow(const SelectorCase& selector)
     row.expectedBytes = [selector] { return SelectorSwitchBytes(selector); };
     row.expectedSize = static_cast<uint32_t>(24 + 12 + 4 + 4 + 16 + 4 + (left ? 56 + 8 : 0) +
                                              (right ? 56 : 0) + 3 * (20 + 4) + 12 * positions + 12 + 4 + 12);
-    row.presetBack = RecordKindHarness::PresetBack<SelectorSwitchRecord>([](SelectorSwitchRecord& back)
-                                                                         { back.NameText() = "Own"; });
+    row.presetBack = RecordKindHarness::PresetBack<SelectorSwitchRecord>(
+        [](SelectorSwitchRecord& back)
+        {
+            back.NameText() = "Own";
+            back.m_SelectionByte = 9;
+        });
     row.checkBack = CheckBack<SelectorSwitchRecord>(
         [selector, left, right, positions](RecordKindServices& kit, const SelectorSwitchRecord&,
                                            SelectorSwitchRecord& back)
@@ -1707,7 +1729,8 @@ RecordKindRow SelectorSwitchRow(const SelectorCase& selector)
             EXPECT_EQ(1u, back.MessageTextFlag());
             EXPECT_EQ(6u, back.m_ObjectSerial) << "the value is one byte";
             EXPECT_EQ(0x070707u, back.m_ButtonColour);
-            EXPECT_EQ(0u, back.m_SelectionByte) << "block D's byte 10 is kept, not the address option";
+            EXPECT_EQ(selector.markedAddress >= 0 ? selector.markedAddress + 1 : 9, back.m_SelectionByte)
+                << "the initial position: the first marked address, 1 to 3; none marked leaves it";
             EXPECT_EQ(0u, back.m_FirstUserGroup) << "2.60 keeps no group";
             EXPECT_EQ(1, kit.designs.m_designs.Count(WM_REP_APPLY_LAYER_DESIGN));
             EXPECT_EQ(left ? 1 : 0, kit.designs.m_designs.Count(WM_REP_SET_ITEM_A1_ATTRIBUTES)) << "layer L";
@@ -1731,10 +1754,10 @@ RecordKindRow SelectorSwitchRow(const SelectorCase& selector)
 std::vector<RecordKindRow> SelectorSwitchRows()
 {
     const SelectorCase cases[] = {
-        {"Mode1_RightLayerOnly_TwoPositions", 1, 10, 40, 50, {10, 20}, {55, 60}},
-        {"Mode4_BothLayers_ThreePositions", 4, 10, 40, 50, {8, 17}, {60, 60}},
+        {"Mode1_RightLayerOnly_TwoPositions", 1, 10, 40, 50, {10, 20}, {55, 60}, 1},
+        {"Mode4_BothLayers_ThreePositions", 4, 10, 40, 50, {8, 17}, {60, 60}, 2},
         // at x 0 a frame of width 0 ends at 0, not -1, and layer L's right edge at -1 does not move it
-        {"Mode2_LeftLayerOnly_FrameOfNoWidthAtZero", 2, 0, 0, -1, {-2, 17}, {0, 55}},
+        {"Mode2_LeftLayerOnly_FrameOfNoWidthAtZero", 2, 0, 0, -1, {-2, 17}, {0, 55}, -1},
     };
     std::vector<RecordKindRow> rows;
     for (const SelectorCase& selector : cases)
@@ -2533,7 +2556,7 @@ TEST(SelectorSwitch260, AfterItsConversionItHandsTheRectanglesOfItsModesLayers)
         ser260::CSelectorSwitchFileRecord selector;
         selector.m_Anchor = {10, 20};
         SelectorSwitchRecord editor;
-        const RecordKindRows260Rows::SelectorCase bytesCase = {"", c.mode, 10, 40, 50, {}, {}};
+        const RecordKindRows260Rows::SelectorCase bytesCase = {"", c.mode, 10, 40, 50, {}, {}, 1};
         std::vector<std::array<int32_t, 5>> rects;
         for (const DesignRectItem& item :
              HandedRectangles(selector, RecordKindRows260Rows::SelectorSwitchBytes(bytesCase), editor))

@@ -45,7 +45,6 @@ enum class Row
     As270,
     Done,
     NoRecipe,
-    ToCome,
     Own
 };
 
@@ -58,7 +57,7 @@ struct NumberRow
 
 // clang-format off
 const NumberRow kNumbers[] = {
-    {1025, WM_SER_SAVE_SCREEN, Row::ToCome},
+    {1025, WM_SER_SAVE_SCREEN, Row::As270},
     {1026, WM_SER_LOAD_SCREEN, Row::As270},
     {1027, WM_SER_ENTER_LIBRARY_SCREEN, Row::As270},
     {1028, WM_SER_LEAVE_LIBRARY_SCREEN, Row::As270},
@@ -173,9 +172,6 @@ TEST(Serializer260Builds, EachNumberTakesThe270RowOfItsJobOrItsOwn)
             case Row::NoRecipe:
                 EXPECT_TRUE(request.handler == nullptr && request.worker == &ser260::WriteNoRecipeFile)
                     << where;
-                break;
-            case Row::ToCome:
-                EXPECT_TRUE(request.handler == &CSerializerWnd::OnWorkerNotBuilt) << where;
                 break;
             case Row::Own:
                 EXPECT_TRUE(request.handler == nullptr && request.worker == kOwnWorkers.at(expected.number))

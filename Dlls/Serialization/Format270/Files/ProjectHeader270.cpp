@@ -1,6 +1,5 @@
 #include "Format270/Files/ProjectHeader270.h"
 
-#include "CFile.h"
 #include "Format470/CProjectDatFile.h"
 #include "Format470/ProjectFileBlocks.h"
 #include "Records/Project/ProjectSettings.h"
@@ -20,20 +19,7 @@ bool ReadHeader(const CString& path, ProjectFileHeader& header)
     header = ProjectFileHeader();
     header.versionForm = 0;
     header.model = kDefaultModel;
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return false;
-    try
-    {
-        const UINT read = file.Read(&header, sizeof header);
-        file.Close();
-        return read > 0;
-    }
-    catch (CException* error)
-    {
-        error->Delete();
-        return false;
-    }
+    return ::CProjectDatFile::ReadHeaderStartOf(path, header);
 }
 } // namespace
 

@@ -51,18 +51,21 @@ void AppendDefaultUser(AddressListSetting& list, const CString& infoText)
     list.m_PortAddresses.Add(std::move(user));
 }
 
-LRESULT ReadProjectSummary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
+LRESULT ReadInfoTextAt(LONG offset, WPARAM wParam, LPARAM lParam)
 {
     auto* settings = reinterpret_cast<ProjectSettings*>(wParam);
-    auto* list = reinterpret_cast<AddressListSetting*>(lParam);
-    if (settings == nullptr || list == nullptr)
+    auto* text = reinterpret_cast<CString*>(lParam);
+    if (settings == nullptr || text == nullptr)
         return 1;
     ProjectInfoBlock block;
-    const CProjectDatFile worker(window.Profile());
-    if (!ReadInfoBlock(::CProjectDatFile::BinaryFilePath(*settings), worker.InfoBlockOffset(), block))
+    if (!ReadInfoBlock(::CProjectDatFile::BinaryFilePath(*settings), offset, block))
         return 0;
-    list->m_PortAddresses.DeleteAll();
-    AppendDefaultUser(*list, FieldText(block.text52));
+    *text = FieldText(block.text52);
     return 1;
+}
+
+LRESULT ReadProjectSummary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
+{
+    return ReadInfoTextAt(CProjectDatFile(window.Profile()).InfoBlockOffset(), wParam, lParam);
 }
 } // namespace ser270

@@ -1,7 +1,7 @@
-// Request 1048 of format 2.70, on the later formats' summary contract (wParam the ProjectSettings with
-// folder and name, lParam the AddressListSetting): a 2.70 project stores no user accounts, only the
-// 16-byte text of its information block, which becomes the password of the one default user a 2.70
-// project opens with. The list's user entries are replaced by that user, as a load builds it.
+// Request 1048 of formats 2.60 to 2.80 (wParam the ProjectSettings with folder and name, lParam the
+// CString the text goes to): the 16-byte text of the binary project file's information block. A 2.70
+// project stores no user accounts, only that text, which a load makes the password of the one default
+// user the project opens with.
 #pragma once
 #include <windows.h>
 
@@ -14,9 +14,11 @@ namespace ser270
 {
 struct ProjectInfoBlock;
 
-// 1 with the list's users replaced (a null record or list: 1, nothing read); 0 for a file that cannot
-// be read to the end of its information block, the list then as it was.
+// 1 with the text set (a null record or text: 1, nothing read); 0 for a file that cannot be read to the
+// end of its information block, the text then as it was.
 LRESULT ReadProjectSummary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
+// The same read with the block at the offset the format gives.
+LRESULT ReadInfoTextAt(LONG offset, WPARAM wParam, LPARAM lParam);
 // The default user entry of a 2.70 project appended to the list: number 1, the default user's name,
 // the information block's text as its password, a member of groups 1 to 3.
 void AppendDefaultUser(AddressListSetting& list, const CString& infoText);

@@ -73,6 +73,39 @@ TEST_F(CommSettings270Test, TheGoldenFileLoadsIntoThePortsAndSavesBackByteForByt
     EXPECT_EQ(TempFolder::Read(Path()), Golden());
 }
 
+// The network port's in-use flag, byte 3 of its directory entry (the fourth), is its entry's fifth value,
+// where the current format keeps it too, written and read; the fourth is not the flag.
+TEST_F(CommSettings270Test, TheNetworkPortsInUseFlagIsTheValueTheCurrentFormatKeepsItIn)
+{
+    constexpr size_t kNetworkInUseByte = 4 + 3 * 12 + 3;
+    const struct
+    {
+        int32_t fourth;
+        int32_t fifth;
+        char stored;
+    } cases[] = {{0, 1, 1}, {1, 0, 0}, {1, 2, 0}};
+    for (const auto& c : cases)
+    {
+        m_folder.Write("PRJ.vqc", Golden());
+        ProjectSettings settings = CommProject();
+        ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+        settings.m_PortEntries[4].PortValue(4) = c.fourth;
+        settings.m_PortEntries[4].PortValue(5) = c.fifth;
+        ::DeleteFileA(Path().c_str());
+        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        const std::string written = TempFolder::Read(Path());
+        ASSERT_GT(written.size(), kNetworkInUseByte);
+        EXPECT_EQ(written[kNetworkInUseByte], c.stored) << "fifth value " << c.fifth;
+
+        ProjectSettings back = CommProject();
+        back.m_PortEntries[4].PortValue(4) = 7;
+        back.m_PortEntries[4].PortValue(5) = 7;
+        ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &back), 1);
+        EXPECT_EQ(back.m_PortEntries[4].PortValue(5), c.stored) << "fifth value " << c.fifth;
+        EXPECT_EQ(back.m_PortEntries[4].PortValue(4), 7) << "the fourth value is not read";
+    }
+}
+
 // The format's baud-rate codes run from 1 to 8 (115200): a rate without one, 187500 among them, is stored
 // as code 0, and a code past them reads as -1.
 TEST_F(CommSettings270Test, ABaudRateWithoutCodeIsStoredAsCodeZeroAndReadsBackAsMinusOne)

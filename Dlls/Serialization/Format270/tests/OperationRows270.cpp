@@ -707,7 +707,7 @@ std::vector<RecordKindRow> Rows()
     // 0xFFF2 and 0xFFF3 store their value and read back 1
     rows.push_back(KeyButtonRow("Enter", 13, 5, 6, 6, 5, 6, 0));
     rows.push_back(KeyButtonRow("OptionStoredAsZero", 13, 1, 3, 0, 1, 1, kLibraryScreen));
-    rows.push_back(KeyButtonRow("FixedValueKey", 0xFFF2, 5, 2, 2, 1, 2, 0));
+    rows.push_back(FixedValueKeyRow(1));
     rows.push_back(PrintRow<ser330::CPrintButtonFileRecord, PrintButtonRecord>(526, "PrintButton", "Report", 0));
     rows.push_back(
         PrintRow<ser330::CPrintButtonFileRecord, PrintButtonRecord>(526, "PrintButton", "", kLibraryScreen));
@@ -731,5 +731,10 @@ std::vector<RecordKindRow> Rows()
     rows.push_back(LampRow(0));
     rows.push_back(LampRow(kLibraryScreen));
     return rows;
+}
+
+RecordKindRow FixedValueKeyRow(int32_t valueBack)
+{
+    return KeyButtonRow("FixedValueKey", 0xFFF2, 5, 2, 2, valueBack, 2, 0);
 }
 } // namespace OperationRows270

@@ -8,4 +8,7 @@
 namespace OperationRows270
 {
 std::vector<RecordKindRow> Rows();
+// The key button of the key 0xFFF2, whose value the panel fixes, storing the value 5; valueBack is what
+// the format gives the editor back (2.70: 1).
+RecordKindRow FixedValueKeyRow(int32_t valueBack);
 } // namespace OperationRows270

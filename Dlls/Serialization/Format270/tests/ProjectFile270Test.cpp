@@ -2,8 +2,8 @@
 // default, alarm-log blocks with one address a block or one a channel and their channel values after
 // the fixed part, each file read back and stored again byte for byte; a file naming more alarm-log
 // blocks than the format allows, or cut short, or grown, is refused with the image at its defaults; a
-// save without room for the header's estimate keeps the old file. Request 1048 answers the default
-// user whose password is the information block's 16-byte text.
+// save without room for the header's estimate keeps the old file. Request 1048 answers the information
+// block's 16-byte text in a CString.
 #include "Screens270Fixture.h"
 
 #include <string>
@@ -169,7 +169,7 @@ TEST_F(Screens270, AProjectFileSaveNeedsRoomForTheEstimateAndKeepsTheOldFileWith
     EXPECT_EQ(TempFolder::Read(path), AlarmLogFile(2, true));
 }
 
-TEST_F(Screens270, TheSummaryRequestGivesTheDefaultUserWithTheInformationTextAsPassword)
+TEST_F(Screens270, TheSummaryRequestGivesTheInformationBlocksTextInAString)
 {
     m_services.m_moreDatabaseAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
     {
@@ -186,7 +186,7 @@ TEST_F(Screens270, TheSummaryRequestGivesTheDefaultUserWithTheInformationTextAsP
     {
         const char* what;
         std::string text; // the sixteen bytes at 1220
-        const char* password;
+        const char* expected;
     } cases[] = {
         {"a text ended by its zero", std::string("key42") + std::string(11, '\0'), "key42"},
         {"all sixteen bytes used", "0123456789ABCDEF", "0123456789ABCDEF"},
@@ -198,29 +198,22 @@ TEST_F(Screens270, TheSummaryRequestGivesTheDefaultUserWithTheInformationTextAsP
         file.replace(1168 + 52, 16, c.text);
         file[1168 + 68] = 'x'; // the next text is not part of it
         m_folder.Write("Line.prj", file);
-        AddressListSetting list;
-        list.m_PortAddresses.AddNew<PortAddressEntry>();
-        list.m_PortAddresses.AddNew<PortAddressEntry>();
+        CString text = "before";
         ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, 1048, reinterpret_cast<WPARAM>(&settings),
-                             reinterpret_cast<LPARAM>(&list)),
+                             reinterpret_cast<LPARAM>(&text)),
                   1)
             << c.what;
-        ASSERT_EQ(list.m_PortAddresses.GetSize(), 1) << c.what;
-        const PortAddressEntry& user = *list.m_PortAddresses[0];
-        EXPECT_STREQ(user.Password(), c.password) << c.what;
-        EXPECT_EQ(user.Number(), 1) << c.what;
-        EXPECT_EQ(user.GroupWord(), 14) << c.what;
-        EXPECT_STREQ(user.Name(), ServiceDoubles::UiText(TXT_UI_DEFAULT_USER_NAME)) << c.what;
+        EXPECT_STREQ(text, c.expected) << c.what;
     }
 
-    // A file that ends inside the information block is refused and the list kept.
+    // A file that ends inside the information block is refused and the text kept; a null record
+    // answers 1 and touches nothing.
     m_folder.Write("Line.prj", AlarmLogFile(0, false).substr(0, 1300));
-    AddressListSetting list;
-    list.m_PortAddresses.AddNew<PortAddressEntry>();
+    CString text = "kept";
     EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1048, reinterpret_cast<WPARAM>(&settings),
-                         reinterpret_cast<LPARAM>(&list)),
+                         reinterpret_cast<LPARAM>(&text)),
               0);
-    EXPECT_EQ(list.m_PortAddresses.GetSize(), 1);
-    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1048, 0, reinterpret_cast<LPARAM>(&list)), 1);
-    EXPECT_EQ(list.m_PortAddresses.GetSize(), 1);
+    EXPECT_STREQ(text, "kept");
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1048, 0, reinterpret_cast<LPARAM>(&text)), 1);
+    EXPECT_STREQ(text, "kept");
 }

@@ -73,7 +73,7 @@ TEST(Serializer270Builds, NumbersTheProjectSummaryAndTheTransferReadTheOtherWayR
 }
 
 // Against the 4.10 build: exactly these numbers answer otherwise, the project file with "Project.dat"
-// (1038, 1039), its header (1042), its default user's summary (1048), the scripts (1061, 1062), the
+// (1038, 1039), its header (1042), its information text (1048), the scripts (1061, 1062), the
 // pictures (1033, 1035), the item lists (1073, 1074), the recipe blocks read (1057), the part-design
 // side file written (1034), the template files (1075, 1076, 1079, 1080), the settings table (1071, 1072)
 // and the communication settings write (1078) by the 2.70 workers and the others as a worker still to come;

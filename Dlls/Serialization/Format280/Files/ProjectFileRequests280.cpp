@@ -20,20 +20,6 @@ constexpr int32_t kFirstVersionedFile = 1;
 constexpr int32_t kLastVersionedFile = 4;
 } // namespace
 
-LRESULT ReadProjectSummary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
-{
-    auto* settings = reinterpret_cast<ProjectSettings*>(wParam);
-    auto* text = reinterpret_cast<CString*>(lParam);
-    if (settings == nullptr || text == nullptr)
-        return 1;
-    const ser270::CProjectDatFile worker(window.Profile());
-    ser270::ProjectInfoBlock block;
-    if (!ser270::ReadInfoBlock(::CProjectDatFile::BinaryFilePath(*settings), worker.InfoBlockOffset(), block))
-        return 0;
-    *text = FieldText(block.text52);
-    return 1;
-}
-
 LRESULT ReadFileVersion(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
 {
     auto* query = reinterpret_cast<FileFormatQuery*>(lParam);

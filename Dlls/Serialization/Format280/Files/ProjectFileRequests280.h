@@ -1,6 +1,6 @@
-// The format-2.80 answers of its own about a project's files: the information text of the binary
-// project file (1048), the version stored in a file's header (1087) and the project name "Project.dat"
-// keeps (1088).
+// The format-2.80 answers of its own about a project's files: the version stored in a file's header
+// (1087) and the project name "Project.dat" keeps (1088). Its information text (1048) is 2.70's read
+// at the 464-byte file's offset.
 #pragma once
 #include <windows.h>
 
@@ -8,10 +8,6 @@ class CSerializerWnd;
 
 namespace ser280
 {
-// wParam the ProjectSettings with folder and name, lParam the CString the text goes to: the 16-byte
-// text of the project information block (at byte 276 of the 464-byte file). A null record answers 1,
-// touching nothing; a file that cannot be read to the block's end answers 0, the text as it was.
-LRESULT ReadProjectSummary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
 // lParam the FileFormatQuery: the version text of a transfer project, library screen, template or
 // objects file, 1; a missing or unreadable file answers 0 (the missing one told), the text as it was.
 // Another kind does nothing and answers 1; a null record answers 0.

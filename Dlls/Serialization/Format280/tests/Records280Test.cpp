@@ -1,6 +1,7 @@
 // The format-2.80 part records where they differ from 2.70's, each against the 2.70 record of the same
 // editor object: a popup target's position addresses after the screen number's (16 bytes more), the
-// inputs' input order and option 4, and a key button's stored value for every key.
+// inputs' input order and option 4, a key button's stored value for every key, the flag bit that makes the
+// operation codes 56 and 57 bit parts, and a lamp's picture uses.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +11,9 @@
 #include "DeviceManagerDouble.h"
 #include "Format270/Documents/ScreenDocuments270.h"
 #include "Format280/Documents/ScreenDocuments280.h"
+#include "CCrossRefRegistry.h"
 #include "FormatProfile.h"
+#include "Records/LampsAndSwitches/CLampFileRecord.h"
 #include "Records/PartBases/CFileRecord.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/PartBases/PartRecordBlocks.h"
@@ -185,28 +188,62 @@ TEST_F(Records280, AKeyButtonGivesBackItsStoredValueForEveryKey)
         }
     }
 }
-// The index entries of part codes 51, 52, 56 and 57 make a bit-write command when the flag byte's tested
-// bit is set (0x10; 0x04 for code 52) and a word-write command when it is clear.
-TEST_F(Records280, TheCommandRecordIsChosenByTheFlagBitOfItsCode)
+// The index entries of part codes 51, 52, 56 and 57 make a bit command or button when the flag byte's
+// tested bit is set and a word one when it is clear: 0x10 for 51, 0x04 for 52, and for 56 and 57 0x10
+// in 2.80 where 2.70 tests 0x04 as for 52.
+TEST_F(Records280, TheOperationRecordIsChosenByTheFlagBitThatTheFormatTestsForItsCode)
 {
     struct Case
     {
         uint8_t code;
         uint8_t flags;
-        int32_t typeCode;
-    } cases[] = {{51, 0x10, TYPE_BIT_COMMAND},  {51, 0x00, TYPE_WORD_COMMAND}, {52, 0x04, TYPE_BIT_COMMAND},
-                 {52, 0x10, TYPE_WORD_COMMAND}, {56, 0x10, TYPE_BIT_COMMAND},  {56, 0x04, TYPE_WORD_COMMAND},
-                 {57, 0x10, TYPE_BIT_COMMAND},  {57, 0x04, TYPE_WORD_COMMAND}};
+        int32_t command280;
+        int32_t command270;
+    } cases[] = {
+        {51, 0x10, TYPE_BIT_COMMAND, TYPE_BIT_COMMAND},   {51, 0x04, TYPE_WORD_COMMAND, TYPE_WORD_COMMAND},
+        {52, 0x04, TYPE_BIT_COMMAND, TYPE_BIT_COMMAND},   {52, 0x10, TYPE_WORD_COMMAND, TYPE_WORD_COMMAND},
+        {56, 0x10, TYPE_BIT_COMMAND, TYPE_WORD_COMMAND},  {56, 0x04, TYPE_WORD_COMMAND, TYPE_BIT_COMMAND},
+        {57, 0x10, TYPE_BIT_COMMAND, TYPE_WORD_COMMAND},  {57, 0x04, TYPE_WORD_COMMAND, TYPE_BIT_COMMAND},
+        {56, 0x00, TYPE_WORD_COMMAND, TYPE_WORD_COMMAND}, {57, 0x14, TYPE_BIT_COMMAND, TYPE_BIT_COMMAND},
+    };
+    const ScreenDocumentFormat& format280 = ser280::ScreenDocumentFormat280::Of<ser280::kMivo280Profile>();
+    const ScreenDocumentFormat& format270 = ser270::ScreenDocumentFormat270::Of<ser270::kMivo270Profile>();
+    const auto buttonOf = [](int32_t command) { return command == TYPE_BIT_COMMAND ? TYPE_BIT_BUTTON : TYPE_WORD_BUTTON; };
     for (const Case& c : cases)
+        for (const uint8_t category : {2, 7})
+            for (const bool newer : {true, false})
+            {
+                ObjectIndexEntry entry{};
+                entry.m_Family.m_Category = category;
+                entry.m_Class.m_Category = c.code;
+                const uint8_t kindPart[3] = {c.flags, 0, 0};
+                std::unique_ptr<CFileRecord> record(
+                    (newer ? format280 : format270).CreateRecordForKind(entry, kindPart, 0));
+                const int32_t command = newer ? c.command280 : c.command270;
+                ASSERT_NE(record, nullptr) << int(c.code);
+                EXPECT_EQ(record->GetKindCode(), category == 2 ? command : buttonOf(command))
+                    << "code " << int(c.code) << " flags " << int(c.flags) << " category " << int(category)
+                    << (newer ? " 2.80" : " 2.70");
+            }
+}
+
+// A lamp showing the pictures 4 and 9 lists both among the picture uses in 2.80 and none in 2.70.
+TEST_F(Records280, ALampShowingPicturesListsThemIn280AndNotIn270)
+{
+    for (const bool newer : {true, false})
     {
-        ObjectIndexEntry entry{};
-        entry.m_Family.m_Category = 2;
-        entry.m_Class.m_Category = c.code;
-        const uint8_t kindPart[3] = {c.flags, 0, 0};
-        std::unique_ptr<CFileRecord> record(
-            ser280::ScreenDocumentFormat280::Of<ser280::kMivo280Profile>().CreateRecordForKind(entry, kindPart, 0));
-        ASSERT_NE(record, nullptr) << int(c.code);
-        EXPECT_EQ(record->GetKindCode(), c.typeCode) << int(c.code) << " " << int(c.flags);
+        auto record = newer ? Record280(TYPE_LAMP) : Record270(TYPE_LAMP);
+        auto& lamp = dynamic_cast<::CLampFileRecord&>(*record);
+        lamp.m_ObjectName = "Pump";
+        lamp.m_State.m_DesignSource = 3;
+        lamp.m_State.m_DesignValue1 = 4;
+        lamp.m_State.m_DesignValue2 = 9;
+        CCrossRefRegistry registry;
+        EXPECT_TRUE(lamp.AddCrossReferences(0, registry));
+        int index = -1;
+        EXPECT_EQ(registry.PictureUses().size(), newer ? 2u : 0u) << (newer ? "2.80" : "2.70");
+        EXPECT_EQ(registry.FindPictureEntry(4, index) != FALSE, newer);
+        EXPECT_EQ(registry.FindPictureEntry(9, index) != FALSE, newer);
     }
 }
 } // namespace Records280Test

@@ -86,9 +86,9 @@ TEST(Serializer280Builds, NumbersTheSummaryTheRepresentationReadTheRecipesAndThe
 // files 2.80 keeps its own way answer otherwise, by workers of this format's own or the 2.90 table's.
 TEST(Serializer280Builds, DiffersFromThe270And410BuildsInExactlyTheFilesThisFormatKeepsItsOwnWay)
 {
-    const UINT ownRows[] = {WM_SER_READ_PROJECT_SUMMARY, WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY,
-                            WM_SER_EXPORT_OBJECTS_FILE,  WM_SER_IMPORT_OBJECTS_FILE,  WM_SER_READ_FILE_VERSION,
-                            WM_SER_READ_PROJECT_KEYS,    WM_SER_EXPORT_TEXT_TABLE,    WM_SER_IMPORT_TEXT_TABLE};
+    const UINT ownRows[] = {WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY, WM_SER_EXPORT_OBJECTS_FILE,
+                            WM_SER_IMPORT_OBJECTS_FILE,  WM_SER_READ_FILE_VERSION,    WM_SER_READ_PROJECT_KEYS,
+                            WM_SER_EXPORT_TEXT_TABLE,    WM_SER_IMPORT_TEXT_TABLE};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kMivo270Profile.Requests());
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
     for (const SeriesBuild& row : kBuilds)

@@ -155,6 +155,26 @@ TEST(PartGoldens290, EachOperationModeGoldenGivesTheEditorItsMode)
     }
 }
 
+// The keys the panel gives a fixed meaning give the editor the value they store, as every other key does.
+TEST(PartGoldens290, AKeyButtonOfAFixedMeaningKeyGivesTheEditorItsStoredValue)
+{
+    RecordKindServices services;
+    const int32_t kKeys[] = {0xFFB2, 0xFFB3, 0xFFF2, 0xFFF3};
+    const std::vector<golden410::PartGolden> parts = golden290::FixedMeaningKeyGoldens290();
+    ASSERT_EQ(parts.size(), std::size(kKeys));
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        const std::unique_ptr<CFileRecord> record = Loaded(parts[i]);
+        ASSERT_NE(nullptr, record) << i;
+        static_cast<CPartFileRecord&>(*record).m_Anchor = {10, 20};
+        KeyButtonRecord editor;
+        editor.KeyArgument() = 9;
+        record->ToEditorObject(editor);
+        EXPECT_EQ(editor.KeyCode(), kKeys[i]) << i;
+        EXPECT_EQ(editor.KeyArgument(), 5) << "key " << kKeys[i];
+    }
+}
+
 // What a further case stands for, as the editor record it loads into holds it: a numeric part's
 // expressions (the display's, which the editor keeps second, then the input's) and data type, the multi
 // lamp's states,

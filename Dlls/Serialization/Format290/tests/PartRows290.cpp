@@ -495,6 +495,8 @@ std::vector<RecordKindRow> Rows()
                 continue; // 2.90 stores them as the later older formats do: rows of their own above
             if (row.typeCode == kSelectorSwitch)
                 continue; // 2.90 keeps the 8-byte switch block with its flags and groups: rows of its own above
+            if (row.name == "Format270_KeyButton_FixedValueKey_BaseScreen")
+                continue; // 2.90 gives back the value the key stores: a row of its own below
             if (const GroupCase* group = GroupCaseOf(row))
                 rows.push_back(Grouped(row, *group));
             else if (IsPopupTargetRow(row))
@@ -502,6 +504,7 @@ std::vector<RecordKindRow> Rows()
             else
                 rows.push_back(Over290(row));
         }
+    rows.push_back(Over290(OperationRows270::FixedValueKeyRow(5)));
     return rows;
 }
 } // namespace PartRows290

@@ -316,6 +316,22 @@ std::vector<golden410::PartGolden> PrintModeZero(const std::vector<golden410::Pa
 }
 } // namespace
 
+// A key button of each key the panel gives a fixed meaning (0xFFB2, 0xFFB3, 0xFFF2, 0xFFF3), class 0,
+// storing the second key value 5.
+std::vector<golden410::PartGolden> FixedMeaningKeyGoldens290()
+{
+    constexpr uint8_t kKeyOperation = 51;
+    const std::vector<golden410::PartGolden> operations = golden270::OperationPartGoldens();
+    std::vector<golden410::PartGolden> parts;
+    for (int32_t key : {0xFFB2, 0xFFB3, 0xFFF2, 0xFFF3})
+    {
+        const std::string section =
+            KindHead(kKeyOperation, 0, "KeyButton", "Enter key").Bytes() + golden410::KeyBlocks(key, 5, 0);
+        parts.push_back(WithKindSection(*FirstOf(operations, TYPE_KEY_BUTTON), TYPE_KEY_BUTTON, section));
+    }
+    return parts;
+}
+
 std::vector<golden410::PartGolden> OperationModeGoldens290()
 {
     const std::vector<golden410::PartGolden> operations = golden270::OperationPartGoldens();

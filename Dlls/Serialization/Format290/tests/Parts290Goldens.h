@@ -43,6 +43,8 @@ std::string NumInputWithExpressions(std::string bytes, const StoredExpression& d
 // the plain change to a screen number, the popup targets with the addresses of their position; the key
 // button of the key classes 1, 2, 7 and 8, and the print button and command of print mode 0.
 std::vector<golden410::PartGolden> OperationModeGoldens290();
+// Key buttons of the keys 0xFFB2, 0xFFB3, 0xFFF2 and 0xFFF3 (in that order), each storing the value 5.
+std::vector<golden410::PartGolden> FixedMeaningKeyGoldens290();
 // The parts of a generated 2.90 base screen, each once: every 2.70 operation kind and the modes above; the alarm list
 // display, alarm log, character input and graphic displays of 2.70; the bar graph and calendar above; the
 // selector switch of the 8-byte switch block; the 3.30 numeric display and input without the

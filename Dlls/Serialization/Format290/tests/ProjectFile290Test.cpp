@@ -99,6 +99,26 @@ TEST_F(ProjectFile290, SixteenEntriesMakeAFileOf1020BytesWithTheFlaggedEntriesFi
     EXPECT_EQ(FirstDifference(saved, ExpectedProjectImage290(stored, ProjectTrigger::Off)), -1);
 }
 
+// An entry's name fills its 8 bytes, the zero after them ending it; its text keeps 15 characters and its
+// zero in 16 bytes, and reads back so.
+TEST_F(ProjectFile290, AnEntryTextKeepsFifteenCharactersAndItsZero)
+{
+    constexpr size_t kFirstEntry = 316;
+    const std::string saved = Saved({{"ABCDEFGH", 1, 0, "0123456789ABCDEF"}}, ProjectTrigger::Off);
+    ASSERT_EQ(saved.size(), 600u);
+    EXPECT_EQ(saved.substr(kFirstEntry, 9), std::string("ABCDEFGH") + '\0');
+    EXPECT_EQ(saved.substr(kFirstEntry + 12, 16), std::string("0123456789ABCDE") + '\0');
+
+    ProjectSettings settings;
+    Name(settings);
+    AddressListSetting list;
+    ASSERT_EQ(Ask(kReadAddressEntries, reinterpret_cast<WPARAM>(&settings), &list), 1);
+    ASSERT_EQ(list.m_PortAddresses.GetSize(), 1);
+    const auto* entry = static_cast<const PortAddressEntry*>(list.m_PortAddresses[0]);
+    EXPECT_STREQ(entry->Name(), "ABCDEFGH");
+    EXPECT_STREQ(entry->Password(), "0123456789ABCDE");
+}
+
 // 1048 gives the stored entries in stored order, without sorting, in place of the list's.
 TEST_F(ProjectFile290, TheAddressEntriesAreReadInStoredOrder)
 {

@@ -121,6 +121,39 @@ TEST_F(ProjectHeader290, AnEmptyOrMissingProjectFileAnswersZeroAndLeavesTheSetti
     EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_READ_PROJECT_SETTINGS, 0, 0), 0);
 }
 
+// A file shorter than the header gives the bytes it holds, the rest of the header at its defaults (the
+// Mivo model 19, zeros), through 1042 and 1056 alike.
+TEST_F(ProjectHeader290, AProjectOrTransferFileShorterThanTheHeaderGivesTheBytesItHolds)
+{
+    Open(ser290::kMivo290Profile);
+    const std::string start = Header(15).substr(0, 12); // the size word, the version and the value 7
+    for (const bool transfer : {false, true})
+    {
+        DeleteFileA(m_folder.File("Line.t2f").c_str());
+        m_folder.Write(transfer ? "Line.t2f" : "Line.prj", start);
+        if (transfer)
+            m_folder.Write("Line.prj", Header(15));
+        ProjectSettingsBundle bundle;
+        bundle.m_Settings.m_ModelVariant = 44;
+        bundle.m_Settings.m_Opt18 = 44;
+        ASSERT_EQ(transfer ? ReadTransferHeader(bundle) : ReadHeader(bundle.m_Settings), 1) << transfer;
+        const ProjectSettings& settings = bundle.m_Settings;
+        EXPECT_STREQ(settings.m_FormatVersionText, "2.9000") << transfer;
+        EXPECT_EQ(settings.m_FileLength, 1500) << transfer;
+        EXPECT_EQ(settings.m_Opt8, 7u) << transfer;
+        EXPECT_EQ(settings.m_ModelCode, 19) << transfer;
+        EXPECT_EQ(settings.m_ModelVariant, 0) << transfer;
+        EXPECT_EQ(settings.m_Opt18, 0) << transfer;
+    }
+    // An empty transfer file is no header, and is not passed over for the project file.
+    m_folder.Write("Line.t2f", std::string());
+    ProjectSettingsBundle bundle;
+    bundle.m_Settings.m_FormatVersionText = "untouched";
+    EXPECT_EQ(ReadTransferHeader(bundle), 0);
+    EXPECT_STREQ(bundle.m_Settings.m_FormatVersionText, "untouched");
+    DeleteFileA(m_folder.File("Line.t2f").c_str());
+}
+
 // 1056 reads the ".t2f" of the name "Project.dat" keeps where there is one (a folder of that name is
 // none), else the project file; 1057 gives that header's version text and the name taken over.
 TEST_F(ProjectHeader290, TheTransferHeaderIsReadFromTheT2fOfTheStoredNameElseFromTheProjectFile)

@@ -55,12 +55,13 @@ CFileRecord* ScreenDocumentFormat410::CreateFigureRecord(uint8_t tag, uint8_t sh
 CFileRecord* ScreenDocumentFormat410::CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3],
                                                           int32_t screenKind) const
 {
+    const OperationLookAheadForm& form = Profile().recordFields.operationLookAhead;
     const int32_t typeCode =
-        CRecordFactory::PartTypeCode(entry.m_Family.m_Category, entry.m_Class.m_Category, kindPart);
+        CRecordFactory::PartTypeCode(entry.m_Family.m_Category, entry.m_Class.m_Category, kindPart, form);
     // Only part kinds stand in the part index; a figure's code there is a damaged entry.
     if (ScreenDocumentFormat::IsFigureTypeCode(typeCode))
         return nullptr;
-    return Told(m_records.CreateRecordForKind(entry, kindPart, screenKind));
+    return Told(m_records.CreateRecordForKind(entry, kindPart, screenKind, form));
 }
 
 CFileRecord* ScreenDocumentFormat410::CreateMemberGroup(uint8_t objectClass, int32_t screenKind) const

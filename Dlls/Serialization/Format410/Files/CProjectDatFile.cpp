@@ -19,15 +19,16 @@ namespace ser410
 namespace
 {
 
-AccountBlock StoredUser(const PortAddressEntry& user)
+AccountBlock StoredUser(const PortAddressEntry& user, bool textEndsInZero)
 {
     AccountBlock block;
-    // The panel reads both texts to the end of their fields: a full field keeps no terminating zero.
+    // The panel reads the name to the end of its field (a full one keeps no terminating zero, the byte
+    // after it is); the text too where the format's text has no zero of its own.
     CopyText(block.name, user.Name(), true);
     block.nameEnd = 0;
     block.number = static_cast<uint8_t>(user.Number());
     block.groups = static_cast<int16_t>(user.GroupWord());
-    CopyText(block.password, user.Password(), true);
+    CopyText(block.password, user.Password(), !textEndsInZero);
     return block;
 }
 
@@ -167,7 +168,8 @@ bool CProjectDatFile::UsersFromList(const AddressListSetting& list)
         return false;
     m_users.clear();
     for (int index : ProjectFileConversions::StoredAccountOrder(list))
-        m_users.push_back(StoredUser(*static_cast<const PortAddressEntry*>(list.m_PortAddresses[index])));
+        m_users.push_back(StoredUser(*static_cast<const PortAddressEntry*>(list.m_PortAddresses[index]),
+                                     Layout().accountTextEndsInZero));
     return true;
 }
 
@@ -235,8 +237,11 @@ int CProjectDatFile::ReadHeaderFile(ProjectSettings* settings)
 {
     if (settings == nullptr)
         return 0;
-    ProjectFileHeader header;
-    if (!::CProjectDatFile::ReadHeaderOf(BinaryFilePath(*settings), header))
+    ProjectFileHeader header = m_header;
+    const CString path = BinaryFilePath(*settings);
+    const bool read = m_profile.switches.shortHeaderAtDefaults ? ::CProjectDatFile::ReadHeaderStartOf(path, header)
+                                                               : ::CProjectDatFile::ReadHeaderOf(path, header);
+    if (!read)
         return 0;
     m_header = header;
     ::CProjectDatFile::HeaderToSettings(header, m_profile, *settings);

@@ -46,8 +46,11 @@ int CProjectFileHeader::ReadTransferHeader(ProjectSettingsBundle* bundle)
             settings.m_ProjectName = stored;
         }
     }
-    ProjectFileHeader header;
-    if (!::CProjectDatFile::ReadHeaderOf(TransferFilePath(settings), header))
+    ProjectFileHeader header = m_header;
+    const CString path = TransferFilePath(settings);
+    const bool read = m_profile.switches.shortHeaderAtDefaults ? ::CProjectDatFile::ReadHeaderStartOf(path, header)
+                                                               : ::CProjectDatFile::ReadHeaderOf(path, header);
+    if (!read)
         return 0;
     m_header = header;
     settings.m_FileLength = header.lengthLow;

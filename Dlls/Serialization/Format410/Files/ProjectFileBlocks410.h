@@ -88,6 +88,9 @@ struct ProjectFileLayout410
     bool trailingBlockWhole = false;
     // Byte 20 of the station block (the station tail's first byte) in a fresh worker.
     uint8_t freshStationByte20 = 1;
+    // An account's 16-byte text keeps 15 characters and its terminating zero (format 2.90); else a full
+    // field of 16 characters.
+    bool accountTextEndsInZero = false;
 
     // What the column holds: the station block's tail, the trailing section, the short system blocks.
     constexpr bool HasStationTail() const { return column->stationBlock > sizeof(NameOptionBlock); }

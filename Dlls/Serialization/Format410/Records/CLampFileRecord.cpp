@@ -6,6 +6,7 @@
 #include "Format410/Records/LabelBitmapRenderer.h"
 #include "Format410/Records/TextPartSteps.h"
 #include "Format410/Records/TriggerConditionBlock.h"
+#include "FormatProfile.h"
 #include "Records/PartBases/RecordLabelSteps.h"
 #include "Records/ScreenObjects/LampRecord.h"
 
@@ -67,7 +68,7 @@ BOOL CLampFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
     CheckTagRefLimits({m_Anchor[0] + m_State.m_Width - 1, m_Anchor[1] + m_State.m_Height - 1},
                       registry.m_ScreenSummary);
-    if (m_State.m_DesignSource == kPictureSource)
+    if (m_State.m_DesignSource == kPictureSource && Profile().recordFields.lampPictureUses)
         for (uint16_t picture : {m_State.m_DesignValue1, m_State.m_DesignValue2})
             registry.ForwardPictureReference({static_cast<int16_t>(picture), m_ObjectName});
     CollectAddressRange(m_DisplayCondition.m_Address, 1, registry, 1);

@@ -45,6 +45,8 @@ OperationClassLookAhead::Result OperationClassLookAhead::Decide(const OperationL
         return Decide(fileKindCode, 0, 0);
     if (fileKindCode == 51 && !button && !form.keyCommands)
         return Decide(fileKindCode, classFlags, 0);
+    if (fileKindCode == 56 || fileKindCode == 57)
+        return (classFlags & form.bitFlagOf56And57) ? kBitClass : kWordClass;
     return Decide(fileKindCode, classFlags, keyMark);
 }
 

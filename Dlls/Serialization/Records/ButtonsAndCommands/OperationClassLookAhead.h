@@ -8,13 +8,14 @@
 #include "CFile.h"
 
 // Where the formats read ahead otherwise: whether a command's key mark makes a key command (a button's
-// always makes a key button), and whether the kinds 52, 56 and 57 can be bit operations (else they are
-// always word operations). The later formats' form is the default; a format's own is a row beside its
-// kind table.
+// always makes a key button), whether the kinds 52, 56 and 57 can be bit operations (else they are
+// always word operations), and which bit of F makes 56 and 57 bit operations (2.70: bit 2, as for 52).
+// The later formats' form is the default; a format's own is a row of its record profile.
 struct OperationLookAheadForm
 {
     bool keyCommands = true;
     bool bitWordKinds = true;
+    uint8_t bitFlagOf56And57 = 0x10;
 };
 
 class OperationClassLookAhead

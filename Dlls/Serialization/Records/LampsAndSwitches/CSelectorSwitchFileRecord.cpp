@@ -63,6 +63,17 @@ void CSelectorSwitchFileRecord::ReadOlderPositionAddresses(CArchive& ar, uint32_
     }
 }
 
+void CSelectorSwitchFileRecord::MarkedAddressToEditor(SelectorSwitchRecord& selector, uint32_t count) const
+{
+    constexpr uint8_t kMarked = 1;
+    for (uint32_t entry = 0; entry < count && entry < kPositions; ++entry)
+        if (m_AddressOptions[entry].m_Bytes[1] == kMarked)
+        {
+            selector.m_SelectionByte = static_cast<uint8_t>(entry + 1);
+            return;
+        }
+}
+
 // The middle block of a two-position mode is kept empty, in the file and in the record.
 void CSelectorSwitchFileRecord::SerializePosition(CArchive& ar, int index)
 {

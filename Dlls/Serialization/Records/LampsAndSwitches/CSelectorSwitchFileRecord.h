@@ -89,6 +89,10 @@ public:
     // The addresses of the first count positions, each after its option block, as the older formats store
     // them; the others cleared.
     void ReadOlderPositionAddresses(CArchive& ar, uint32_t count);
+    // The older formats' initial position: the number (1 to 3) of the first of the count stored addresses
+    // whose option block holds 1 in its byte 1, into the editor's address option byte, which the current
+    // format stores in its final block. With none marked the editor's value stays.
+    void MarkedAddressToEditor(SelectorSwitchRecord& selector, uint32_t count) const;
     // The body's design as the representation manager takes it: its two lists and design number.
     CByteTripleArrays BodyDesign() const;
     // A library screen's level block, in a format whose parts store levels (the profile's securityLevels).

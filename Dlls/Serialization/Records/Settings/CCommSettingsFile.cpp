@@ -40,7 +40,6 @@ constexpr int32_t kExtraPortKind = 6;
 constexpr int32_t kOiLinkMaster = 2;
 constexpr int32_t kOiLinkSlave = 4;
 constexpr int32_t kPrinterUse = 8;
-constexpr int kEthernetEnabledValue = 5; // the Ethernet entry's PortValue5
 constexpr int32_t kFirstLinkPortKind = 7;  // the further ports 7, 8 and 9
 constexpr int kLinkPortValue = 1;          // their entry's 32-bit value
 // Format 4.10's trigger conditions know no kinds 64 and 65: either is stored as the unknown code 255,
@@ -170,6 +169,10 @@ const CommSettingsLayout CCommSettingsFile::kLayout270 = []
     layout.userCommHeaderHoldsVersion = false;
     layout.userCommRecordsOptional = true;
     layout.highestBaudCode = 8;
+    // The network port's in-use flag is the value the current format and the editor keep it in (the
+    // fifth, option B): the fourth is not stored by the current format, so a converted project would
+    // lose it there.
+    layout.ethernetInUseValue = 5;
     return layout;
 }();
 
@@ -452,7 +455,7 @@ void CCommSettingsFile::TakePortRecords(ProjectSettings& settings)
             record.FromEditorObject(entry);
         }
         m_directory.SetPortEntry(i, record.PortKind, entry != nullptr, entry ? entry->m_Use : 0,
-                                 entry ? entry->PortValue(kEthernetEnabledValue) : 0, m_portRecordBytes);
+                                 entry ? entry->PortValue(m_layout.ethernetInUseValue) : 0, m_portRecordBytes);
         m_portRecordBytes += static_cast<uint32_t>(record.GetRecordSize());
     }
 }
@@ -503,7 +506,7 @@ void CCommSettingsFile::ApplyPortRecords(ProjectSettings& settings)
         const int32_t use = PortDirectoryEntry::KnownUse(directoryEntry.m_Use);
         entry->m_Use = use;
         if (record.PortKind == kEthernetKind)
-            entry->PortValue(kEthernetEnabledValue) = directoryEntry.m_Enabled == 1 ? 1 : 0;
+            entry->PortValue(m_layout.ethernetInUseValue) = directoryEntry.m_Enabled == 1 ? 1 : 0;
         if (record.PortKind == kOiLinkKind)
         {
             if (IsOiLinkUse(use))

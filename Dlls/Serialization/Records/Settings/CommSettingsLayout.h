@@ -58,4 +58,6 @@ struct CommSettingsLayout
     uint8_t highestBaudCode = 9;
     // Format 4.10: the O/I link port of no use (type 0) sets the shared port flag as its uses 2 and 4 do.
     bool oiLinkOfNoUseSharesPort = false;
+    // Which value of the network port's entry (1 to 10) is its in-use flag, the directory entry's byte 3.
+    int ethernetInUseValue = 5;
 };
