@@ -151,6 +151,10 @@ struct SerializerSeries
     // format-2.60 reader (else it falls back to the binary project file when the transfer file is
     // missing, with the 2.70 reader).
     bool transferFileAlone220 = false;
+    // Whether the senders ask the device manager for a device's address kind (1158) where an
+    // address's stored form depends on it; else its kind stays at the sender's preset, the
+    // device-address path (the older series' managers answer 1158 with another request).
+    bool asksAddressKind = true;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
