@@ -36,13 +36,6 @@ const SerializerRequestPair kLobiNumbering[] = {
 // The Cimo senders read the header at 1049, and the summary, whose number that takes, at the header's.
 const SerializerRequestPair kCimoNumbering[] = {{1049, WM_SER_READ_TRANSFER_PROJECT},
                                                 {1048, WM_SER_READ_PROJECT_SUMMARY}};
-
-// The series' device managers have no address-kind query: every address is a device address.
-SerializerSeries OfDeviceAddressesOnly(SerializerSeries row)
-{
-    row.asksAddressKind = false;
-    return row;
-}
 } // namespace
 
 // clang-format off

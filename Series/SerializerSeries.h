@@ -178,6 +178,14 @@ struct SerializerSeries
     const SerializerFormatRow* FormatRowOf(UINT number, int32_t versionNumber) const;
 };
 
+// The row of an older series, whose device managers have no address-kind query: every address of its
+// projects is a device address, so no sender asks.
+constexpr SerializerSeries OfDeviceAddressesOnly(SerializerSeries row)
+{
+    row.asksAddressKind = false;
+    return row;
+}
+
 extern const SerializerSeries kSevaSerializerSeries;
 extern const SerializerSeries kRaskSerializerSeries;
 // The older series' rows, each in its series' folder (Series/<Series>/<Series>SerializerSeries.cpp).

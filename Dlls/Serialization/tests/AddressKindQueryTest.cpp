@@ -2,7 +2,7 @@
 // (1158): the Seva one does; the older series' managers answer that number with their link-area check,
 // so their serializers never send it and store every address as a device address. The project file of
 // each series saves and loads through its installed serializer; the part records' address steps run
-// on each series' row.
+// on each series' rows.
 #include <gtest/gtest.h>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -74,20 +74,31 @@ TEST_F(AddressKindQuery, OnlyTheSevaProjectFileAsksAndEachSeriesStoresItsOwnForm
     }
 }
 
-// A part's address on devices 0, 1 and 2 stored and registered again on each series' row.
-TEST_F(AddressKindQuery, APartsAddressStepsAskOnlyOnTheSevaRow)
+// A part's address on devices 0, 1 and 2 stored and registered again on each series' row: the
+// older series' rows of every format take the device-address path without asking.
+TEST_F(AddressKindQuery, APartsAddressStepsAskOnlyOnTheRowsOfSeriesWithTheQuery)
 {
+    const struct
+    {
+        const SerializerSeries* series;
+        bool asks;
+    } rows[] = {{&kSevaSerializerSeries, true},         {&kRaskSerializerSeries, true},
+                {&kTavoCurrentSerializerSeries, false}, {&kLobiCurrentSerializerSeries, false},
+                {&kMivoCurrentSerializerSeries, false}, {&kCimoCurrentSerializerSeries, false},
+                {&kBraxCurrentSerializerSeries, false}, {&kTavoSerializerSeries, false},
+                {&kLobiSerializerSeries, false},        {&kMivoSerializerSeries, false},
+                {&kCimoSerializerSeries, false},        {&kBraxSerializerSeries, false}};
     const uint32_t onDevice0 = m_devices.Add(0, 0, 0, 0);
     const uint32_t handles[] = {onDevice0, m_handles.d100, m_handles.tag5};
-    for (const SeriesCase& c : kCases)
+    for (const auto& row : rows)
     {
-        SCOPED_TRACE(c.library);
+        SCOPED_TRACE(row.series->name);
         for (uint32_t handle : handles)
         {
             m_devices.m_window.Clear();
-            const UsedTagEntry stored = CPartFileRecord::TagRefFromAddress(handle, *c.series);
-            const uint32_t again = CPartFileRecord::RegisterTagRef(stored, *c.series);
-            EXPECT_EQ(KindQueries(), IsSeva(c) ? 2 : 0) << "handle " << handle;
+            const UsedTagEntry stored = CPartFileRecord::TagRefFromAddress(handle, *row.series);
+            const uint32_t again = CPartFileRecord::RegisterTagRef(stored, *row.series);
+            EXPECT_EQ(KindQueries(), row.asks ? 2 : 0) << "handle " << handle;
             ASSERT_NE(again, 0u) << "handle " << handle;
             EXPECT_EQ(AddressOf(again).m_DeviceNumber, AddressOf(handle).m_DeviceNumber);
             EXPECT_EQ(AddressOf(again).m_AddressNumber, AddressOf(handle).m_AddressNumber)
