@@ -353,7 +353,8 @@ LRESULT CSevaProjectOperations::CloseProject(UINT boxType)
         result = 0;
     if (result == 1)
     {
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLEAR_COMPARE_FOLDER, 0, 0);
+        if (CoreSeries().workspace.closeEmptiesCompareFolder)
+            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLEAR_COMPARE_FOLDER, 0, 0);
         if (!closedWithoutSave)
             result = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0);
     }

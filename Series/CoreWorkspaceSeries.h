@@ -50,6 +50,9 @@ struct CoreWorkspaceSeries
     bool versionAskedAsNumber = false;
     // The close tells the external tag editor of a tag project's end.
     bool closeTellsTagEditor = false;
+    // A successful close has the project manager empty the comparison folder (a core without a
+    // compare pane keeps none).
+    bool closeEmptiesCompareFolder = true;
     // The file transfer offers and takes only recipe files named after the project database's prefix;
     // a refused file shows this third-list text.
     bool recipeFilesOnly = false;

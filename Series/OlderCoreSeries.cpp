@@ -151,6 +151,7 @@ SeriesTable OlderCoreTable(const char* name, UINT projectCaption)
     workspace = {};
     workspace.savesReadOnlyProjectAs = true;
     workspace.versionAskedAsNumber = true;
+    workspace.closeEmptiesCompareFolder = false;
     workspace.fileRefusedText = TXT3_PANEL_REFUSES_FILE;
     SetRows(workspace.refusedTransferModels, workspace.refusedTransferModelCount, kRefusedTransferModels);
     SetRows(workspace.helpTopics, workspace.helpTopicCount, kHelpTopics);

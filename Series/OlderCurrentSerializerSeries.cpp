@@ -39,24 +39,24 @@ const SerializerRequestPair kCimoNumbering[] = {{1049, WM_SER_READ_TRANSFER_PROJ
 } // namespace
 
 // clang-format off
-const SerializerSeries kTavoCurrentSerializerSeries = {
+const SerializerSeries kTavoCurrentSerializerSeries = OfDeviceAddressesOnly({
     "Tavo", kTavoRows, CountOf(kTavoRows), 23,
     nullptr, 0, nullptr, 0, nullptr, 0,
-    false, false};
-const SerializerSeries kLobiCurrentSerializerSeries = {
+    false, false});
+const SerializerSeries kLobiCurrentSerializerSeries = OfDeviceAddressesOnly({
     "Lobi", kLobiRows, CountOf(kLobiRows), 21,
     nullptr, 0, kLobiNumbering, CountOf(kLobiNumbering), nullptr, 0,
-    false, false};
-const SerializerSeries kMivoCurrentSerializerSeries = {
+    false, false});
+const SerializerSeries kMivoCurrentSerializerSeries = OfDeviceAddressesOnly({
     "Mivo", kMivoRows, CountOf(kMivoRows), 19,
     nullptr, 0, kLobiNumbering, CountOf(kLobiNumbering), nullptr, 0,
-    false, false};
-const SerializerSeries kCimoCurrentSerializerSeries = {
+    false, false});
+const SerializerSeries kCimoCurrentSerializerSeries = OfDeviceAddressesOnly({
     "Cimo", kCimoRows, CountOf(kCimoRows), 15,
     nullptr, 0, kCimoNumbering, CountOf(kCimoNumbering), nullptr, 0,
-    false, false};
-const SerializerSeries kBraxCurrentSerializerSeries = {
+    false, false});
+const SerializerSeries kBraxCurrentSerializerSeries = OfDeviceAddressesOnly({
     "Brax", kBraxRows, CountOf(kBraxRows), 13,
     nullptr, 0, nullptr, 0, nullptr, 0,
-    false, false};
+    false, false});
 // clang-format on

@@ -163,6 +163,10 @@ struct SerializerSeries
     // as 0, 3 and 6 (else 1, 5 and 10).
     bool freshLabelsMagnifiedOnce = false;
     bool freshTrendFontsZeroThreeSix = false;
+    // Whether the senders ask the device manager for a device's address kind (1158) where an
+    // address's stored form depends on it; else its kind stays at the sender's preset, the
+    // device-address path (the older series' managers answer 1158 with another request).
+    bool asksAddressKind = true;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
@@ -187,6 +191,14 @@ struct SerializerSeries
     // The format row of the number in the format's builds; null where the format's table holds.
     const SerializerFormatRow* FormatRowOf(UINT number, int32_t versionNumber) const;
 };
+
+// The row of an older series, whose device managers have no address-kind query: every address of its
+// projects is a device address, so no sender asks.
+constexpr SerializerSeries OfDeviceAddressesOnly(SerializerSeries row)
+{
+    row.asksAddressKind = false;
+    return row;
+}
 
 extern const SerializerSeries kSevaSerializerSeries;
 extern const SerializerSeries kRaskSerializerSeries;

@@ -282,11 +282,13 @@ BOOL CScreenListView::UpdateThumbnailSize()
     }
     else if (m_appliedZoom != zoom)
     {
+        // An empty list is made anew too, or the next thumbnails would go into one of the old size.
         const int count = m_thumbnails.GetImageCount();
-        if (count > 0 && m_thumbnails.DeleteImageList())
+        if (m_thumbnails.DeleteImageList())
         {
             m_thumbnails.Create(m_thumbnailWidth, m_thumbnailHeight, ILC_COLOR24, 0, 1);
-            m_thumbnails.SetImageCount(static_cast<UINT>(count));
+            if (count > 0)
+                m_thumbnails.SetImageCount(static_cast<UINT>(count));
             GetListCtrl().SetImageList(m_thumbnails, LVSIL_NORMAL);
             m_appliedZoom = zoom;
         }

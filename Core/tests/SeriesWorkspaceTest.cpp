@@ -659,6 +659,28 @@ TEST_P(OlderSeriesWorkspaceTest, TheFormatCheckFollowsTheSeriesVersionRule)
     }
 }
 
+// An older core, which has no compare pane, leaves the comparison folder alone when a project closes,
+// whether it was saved, closed without a save or unchanged; the Seva and Rask cores have it emptied.
+TEST_P(OlderSeriesWorkspaceTest, OnlyACoreWithTheComparePaneEmptiesTheComparisonFolderAtAClose)
+{
+    const struct
+    {
+        int32_t modified;
+        int answer; // to the save question; 0: none is asked
+    } cases[] = {{1, IDYES}, {1, IDNO}, {0, 0}};
+    for (const auto& c : cases)
+    {
+        m_modified = c.modified;
+        ClearCalls();
+        MessageBoxAnswerer boxes;
+        if (c.answer != 0)
+            boxes.Queue(c.answer);
+        EXPECT_EQ(Request(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL), 1) << c.answer;
+        EXPECT_EQ(m_projectManager.Count(WM_PM_CLEAR_COMPARE_FOLDER), IsOlder() ? 0 : 1) << c.answer;
+        EXPECT_EQ(m_projectManager.Count(WM_PM_CLOSE_PROJECT), c.answer == IDNO ? 0 : 1) << c.answer;
+    }
+}
+
 // A Tavo core packs a changed project's tag files before its save question too; the others only after
 // an answer that saves.
 TEST_P(OlderSeriesWorkspaceTest, OnlyTheTavoCorePacksTheTagFilesBeforeTheSaveQuestion)

@@ -15,6 +15,7 @@
 #include "CIniFile.h"
 #include "Frame/CSevaMainFrame.h"
 #include "CSevaWorkspace.h"
+#include "OlderCoreSeries.h"
 #include "CWinApp.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "CoreResources.h"
@@ -216,7 +217,7 @@ protected:
         return 1;
     }
 
-    LRESULT AnswerDatabase(UINT message, WPARAM, LPARAM lParam)
+    LRESULT AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam)
     {
         switch (message)
         {
@@ -227,7 +228,9 @@ protected:
             reinterpret_cast<CStringArray*>(lParam)->Add("VQ52");
             return 1;
         case WM_PDB_GET_SETTINGS_FILE_NAME:
-            TextAt(static_cast<WPARAM>(lParam)) = "MODEL52.INI";
+            m_settingsFileModels.push_back(static_cast<int32_t>(wParam));
+            TextAt(static_cast<WPARAM>(lParam)) =
+                m_settingsFileByModel ? ("MODEL" + std::to_string(wParam) + ".INI").c_str() : "MODEL52.INI";
             return 1;
         case WM_PDB_BEGIN_PROJECT_START:
             return m_bracketAnswer;
@@ -380,6 +383,10 @@ protected:
     int32_t m_isOnline = 0;
     int32_t m_launched = 0;
     int32_t m_projectModel = 52;
+    // The models the settings file names were asked for; the name is "MODEL<model>.INI" when set,
+    // else always model 52's.
+    std::vector<int32_t> m_settingsFileModels;
+    bool m_settingsFileByModel = false;
     LRESULT m_capacityAnswer = 1;
     LRESULT m_saveAnswer = 1;
     LRESULT m_closeAnswer = 1;
@@ -574,6 +581,65 @@ TEST_F(ProjectOperationsTest, TheMainFramesViewFlagsAreKeptAtCloseAndItShowsTheC
     EXPECT_TRUE(frame->IsPaneVisible(CSevaMainFrame::Pane::Compare));
     AfxGetApp()->m_pMainWnd = nullptr;
     frame->DestroyWindow();
+}
+
+// An older core reads and writes its view settings in the settings file of its series' own model,
+// whatever the project's model, without asking the project database for that model: a Brax project
+// of model 14 keeps them in the model-13 file.
+TEST_F(ProjectOperationsTest, AnOlderCoreKeepsItsViewSettingsInTheFileOfItsSeriesModel)
+{
+    const struct
+    {
+        const SeriesTable& (*table)();
+        int32_t projectModel;
+        int32_t fileModel;
+    } cases[] = {{&TavoSeries, 23, 23}, {&LobiSeries, 21, 21}, {&MivoSeries, 19, 19},
+                 {&CimoSeries, 16, 15}, {&BraxSeries, 14, 13}};
+    m_settingsFileByModel = true;
+    for (const auto& c : cases)
+    {
+        CoreSeriesScope scope(c.table());
+        SCOPED_TRACE(CoreSeries().name);
+        m_projectModel = c.projectModel;
+        const std::string file = m_host.ConfigFolder() + "MODEL" + std::to_string(c.fileModel) + ".INI";
+        int32_t on = 1;
+        ASSERT_TRUE(WritePrivateProfileStructA("VIEW", "SHOW_PART_NAME", &on, sizeof on, file.c_str()));
+
+        CString path;
+        m_log.clear();
+        EXPECT_TRUE(CWorkspace::ViewSettingsFile(path));
+        EXPECT_EQ(std::string(path), file);
+        EXPECT_EQ(Count(SLOT_PROJECT_DB, WM_PDB_GET_MODEL), 0);
+
+        m_settingsFileModels.clear();
+        auto* frame = new CSevaMainFrame;
+        ASSERT_TRUE(frame->LoadFrame(IDR_SEVA_FRAME));
+        AfxGetApp()->m_pMainWnd = frame;
+        EditorViewOptions options;
+        frame->GetViewOptions(options);
+        EXPECT_EQ(options.m_ShowNames, 1);
+        options.m_ShowNames = 0;
+        options.m_ShowAddresses = 1;
+        frame->SetViewOptions(options);
+        EXPECT_EQ(Request(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL), 1);
+        AfxGetApp()->m_pMainWnd = nullptr;
+        frame->DestroyWindow();
+        for (const auto& [key, value] : {std::make_pair("SHOW_PART_NAME", 0), std::make_pair("SHOW_DEVICE", 1)})
+        {
+            int32_t written = -1;
+            EXPECT_TRUE(GetPrivateProfileStructA("VIEW", key, &written, sizeof written, file.c_str())) << key;
+            EXPECT_EQ(written, value) << key;
+        }
+        EXPECT_GE(std::count(m_settingsFileModels.begin(), m_settingsFileModels.end(), c.fileModel), 2)
+            << "the read and the write";
+        if (c.projectModel != c.fileModel)
+        {
+            const std::string projectFile = m_host.ConfigFolder() + "MODEL" + std::to_string(c.projectModel) + ".INI";
+            int32_t written = -1;
+            EXPECT_FALSE(GetPrivateProfileStructA("VIEW", "SHOW_DEVICE", &written, sizeof written, projectFile.c_str()))
+                << "the project's model keeps no view settings";
+        }
+    }
 }
 
 TEST(ViewKeys, EachIsWrittenAsAFourByteBlockInSectionView)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "DeviceAddressKind.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "SlotTable.h"
 
@@ -53,7 +54,7 @@ bool CUsedTagSet::Accepts(const UsedTagEntry& reference, int accessMode, bool& f
         return false;
     flagged = AskDevice(WM_DM_GET_DEVICE_UNIT, reference.m_DeviceNumber) != 0;
     const int32_t addressKind = m_BitRange == BitRange::ByAddressKind
-                                    ? AskDevice(WM_DM_GET_DEVICE_ADDRESS_KIND, reference.m_DeviceNumber)
+                                    ? DeviceAddressKind::Of(reference.m_DeviceNumber, 0)
                                     : 0;
     return IsAccepted(reference, accessMode, flagged, addressKind, m_BitRange);
 }

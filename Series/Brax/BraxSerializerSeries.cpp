@@ -27,5 +27,5 @@ const SerializerSeries kBraxSerializerSeries = []
     series.formatRows = kBraxFormatRows;
     series.formatRowCount = static_cast<int32_t>(std::size(kBraxFormatRows));
     series.transferFileAlone220 = true;
-    return series;
+    return OfDeviceAddressesOnly(series);
 }();

@@ -39,5 +39,5 @@ constexpr SerializerSeries kCimoSerializerSeries = []
     series.portsByLinkCode230 = true;
     series.formatRows = kCimoFormatRows;
     series.formatRowCount = static_cast<int32_t>(std::size(kCimoFormatRows));
-    return series;
+    return OfDeviceAddressesOnly(series);
 }();

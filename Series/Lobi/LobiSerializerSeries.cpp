@@ -8,9 +8,9 @@ const SerializerModelRow kLobiModelRows[] = {{220, kLobiModels, 1}};
 } // namespace
 
 // clang-format off
-const SerializerSeries kLobiSerializerSeries = {
+const SerializerSeries kLobiSerializerSeries = OfDeviceAddressesOnly({
     "Lobi",
     kLobiModelRows, 1, 21,
     nullptr, 0, nullptr, 0, nullptr, 0,
-    false, false};
+    false, false});
 // clang-format on

@@ -15,5 +15,5 @@ constexpr SerializerSeries kMivoSerializerSeries = []
     series.screenSaveWritesNothing230 = true;
     series.formatRows = kMivoFormatRows;
     series.formatRowCount = 1;
-    return series;
+    return OfDeviceAddressesOnly(series);
 }();

@@ -19,6 +19,6 @@ constexpr SerializerSeries kTavoSerializerSeries = []
         false, false,
         true};
     series.headerOptionByte22 = true;
-    return series;
+    return OfDeviceAddressesOnly(series);
 }();
 // clang-format on

@@ -156,6 +156,40 @@ TEST_F(ScreenListViewTest, ThumbnailSizeFollowsTheZoomFactorAndThePanelOrientati
     }
 }
 
+// A changed zoom makes the image list anew at the new size with as many images as it held, none
+// included; the list control shows the new list. The same zoom again keeps the list.
+TEST_F(ScreenListViewTest, AChangedZoomRebuildsTheImageListAtTheNewSizeEvenWhenItIsEmpty)
+{
+    const struct
+    {
+        size_t screens;
+        int images;
+    } cases[] = {{3, 3}, {0, 0}};
+    for (const auto& c : cases)
+    {
+        if (m_view != nullptr)
+            m_view->DestroyWindow();
+        m_screens.screens.assign(kSample.begin(), kSample.begin() + static_cast<std::ptrdiff_t>(c.screens));
+        zoom = 2;
+        CScreenListView& view = MakePane();
+        Refresh();
+        ASSERT_EQ(view.GetThumbnails().GetImageCount(), c.images) << c.screens;
+        zoom = 5;
+        view.UpdateThumbnailSize();
+        int width = 0, height = 0;
+        const HIMAGELIST shown = view.GetListCtrl().GetImageList(LVSIL_NORMAL);
+        ASSERT_TRUE(ImageList_GetIconSize(shown, &width, &height)) << c.screens;
+        EXPECT_EQ(width, 240) << c.screens << " screens";
+        EXPECT_EQ(height, 180) << c.screens << " screens";
+        EXPECT_EQ(ImageList_GetImageCount(shown), c.images) << c.screens;
+        const HIMAGELIST rebuilt = shown;
+        view.UpdateThumbnailSize();
+        EXPECT_EQ(view.GetListCtrl().GetImageList(LVSIL_NORMAL), rebuilt) << "the same zoom keeps the list";
+    }
+    m_view->DestroyWindow();
+    m_view = nullptr;
+}
+
 // The older cores: Tavo's thumbnails are a third as high as wide for the table's zooms (its fallback is
 // every series' 96 by 72), exchanged in orientation 1 only, and codes from 3 on keep the sides they had;
 // the Lobi group keeps the landscape sides and never asks the orientation. Each series' rows run in turn

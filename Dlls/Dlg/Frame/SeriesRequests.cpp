@@ -7,22 +7,34 @@
 
 namespace
 {
+// The number under which the series' component answers the request; 0 where it answers none (the
+// number would reach another request there, as the older device managers' 1158 does).
 UINT SeriesNumber(const MessageRoutes* routes, UINT message)
 {
-    return routes != nullptr ? routes->SeriesNumberOf(message) : message;
+    if (routes == nullptr)
+        return message;
+    const UINT number = routes->SeriesNumberOf(message);
+    uint32_t reached = number;
+    return routes->Route(reached) && reached == message ? number : 0;
+}
+
+LRESULT SendUnderSeriesNumber(int slot, const MessageRoutes* routes, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const UINT number = SeriesNumber(routes, message);
+    return number == 0 ? 0 : SendToSlot(slot, number, wParam, lParam);
 }
 } // namespace
 
 LRESULT SendToProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return SendToSlot(SLOT_PROJECT_MANAGER, SeriesNumber(DialogLibraryState::Series().projectManagerMessages, message),
-                      wParam, lParam);
+    return SendUnderSeriesNumber(SLOT_PROJECT_MANAGER, DialogLibraryState::Series().projectManagerMessages, message,
+                                 wParam, lParam);
 }
 
 LRESULT SendToDeviceManager(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return SendToSlot(SLOT_DEVICE_MANAGER, SeriesNumber(DialogLibraryState::Series().deviceManagerMessages, message),
-                      wParam, lParam);
+    return SendUnderSeriesNumber(SLOT_DEVICE_MANAGER, DialogLibraryState::Series().deviceManagerMessages, message,
+                                 wParam, lParam);
 }
 
 LRESULT SendToCurrentSerializer(UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,7 +1,7 @@
 // The dialog library's requests to the project manager (slot 2), the device manager (slot 12) and the
 // current-format serializer (slot 5): each goes under the number the bound series' component answers
 // it by, as the series' row numbers it; the answer is the component's, 0 when its slot is empty or the
-// series' serializer does not answer the request.
+// series' component does not answer the request (then nothing is sent).
 #pragma once
 #include <windows.h>
 

@@ -1,6 +1,7 @@
 #include "Format470/ProjectFileAddress.h"
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "DeviceAddressKind.h"
 #include "Records/PartBases/StoredAddressForm.h"
 #include "SlotTable.h"
 
@@ -25,8 +26,7 @@ TagRefSpec Store(uint32_t handle, Bits bits, const SerializerSeries& series)
 
 DeviceAddress ToDeviceAddress(const TagRefSpec& stored, Bits bits, const SerializerSeries& series)
 {
-    int32_t kind = -1;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, stored.device, reinterpret_cast<LPARAM>(&kind));
+    const int32_t kind = DeviceAddressKind::Of(series, stored.device, -1);
     DeviceAddress address;
     address.m_DeviceNumber = stored.device;
     address.m_StationNumber = stored.station;

@@ -4,6 +4,7 @@
 
 #include "Contracts/ProjectManager/FileFormatQuery.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "DeviceAddressKind.h"
 #include "Format470/DefaultScreenLibraryFile.h"
 #include "Format470/TransferFileHeader.h"
 #include "FormatProfile.h"
@@ -56,6 +57,8 @@ BOOL CSerializerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     const SerializerRequest* request = FindRequest(message);
     if (request == nullptr)
         return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);
+    // The senders that are not told their series ask the device manager as this build's series does.
+    const DeviceAddressKind::RequestSeries series(Profile().series);
     // A screen request asks other components thousands of times: the library's held view of the slot
     // table answers each (GetSlotWindow), with no table opened per request.
     LRESULT result = request->handler != nullptr ? (this->*(request->handler))(wParam, lParam)

@@ -6,6 +6,7 @@
 #include "CException.h"
 #include "CFile.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "DeviceAddressKind.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -29,10 +30,7 @@ bool IsNotSet(const UsedTagEntry& stored)
 int32_t AddressKindOfDevice(uint8_t device)
 {
     int32_t kind = -1;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, device,
-                   reinterpret_cast<LPARAM>(&kind)) == 0)
-        return -1;
-    return kind;
+    return DeviceAddressKind::Ask(device, kind) ? kind : -1;
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 
 #include "CFile.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "DeviceAddressKind.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
 #include "WholeFileWriter.h"
 #include "SideFiles/LittleEndianImage.h"
@@ -123,10 +124,7 @@ bool Parse(const std::string& bytes, StoredLibrary& library)
 
 int32_t AddressKindOf(const TagRefSpec& stored)
 {
-    int32_t kind = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, stored.device,
-               reinterpret_cast<LPARAM>(&kind));
-    return kind;
+    return DeviceAddressKind::Of(stored.device, 0);
 }
 
 SoundEntry* NewEntry(const StoredEntry& stored, const StoredSound& sound)

@@ -6,6 +6,7 @@
 #include "CCrossRefRegistry.h"
 #include "CCsvFile.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "DeviceAddressKind.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -178,11 +179,10 @@ BOOL ReadDesignRow(CPartFileRecord& record, PartsRecord& part, uint32_t& secondC
     return TRUE;
 }
 
-void ForwardAddressUse(CCrossRefRegistry& registry, const UsedTagEntry& address, const CString& partName)
+void ForwardAddressUse(CCrossRefRegistry& registry, const UsedTagEntry& address, const CString& partName,
+                       const SerializerSeries& series)
 {
-    int32_t form = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, address.m_DeviceNumber,
-               reinterpret_cast<LPARAM>(&form));
+    const int32_t form = DeviceAddressKind::Of(series, address.m_DeviceNumber, 0);
     TagUseRef use;
     use.m_DeviceNumber = address.m_DeviceNumber;
     use.m_StationNumber = address.m_StationNumber;

@@ -14,6 +14,7 @@ class CCrossRefRegistry;
 class CCsvFile;
 class CPartFileRecord;
 class PartsRecord;
+struct SerializerSeries;
 
 namespace AlarmPartSteps
 {
@@ -58,7 +59,8 @@ BOOL ReadDesignRow(CPartFileRecord& record, PartsRecord& part, uint32_t& secondC
 
 // A use of a stored address by the named part, its number back from the upper 16 bits for a device
 // whose addresses keep it there.
-void ForwardAddressUse(CCrossRefRegistry& registry, const UsedTagEntry& address, const CString& partName);
+void ForwardAddressUse(CCrossRefRegistry& registry, const UsedTagEntry& address, const CString& partName,
+                       const SerializerSeries& series);
 
 // The part's size and the design of its list layer as the representation manager gives it; more
 // attributes than a list holds refuse the part.

@@ -117,10 +117,10 @@ uint32_t CAlarmListDisplayFileRecord::TailOffset() const
 
 BOOL CAlarmListDisplayFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
-    AlarmPartSteps::ForwardAddressUse(registry, m_NotifyAddress, m_ObjectName);
+    AlarmPartSteps::ForwardAddressUse(registry, m_NotifyAddress, m_ObjectName, Series());
     const uint32_t entries = std::min<uint32_t>(m_Display.m_EntryCount, kMostEntries);
     for (uint32_t i = 0; i < entries; ++i)
-        AlarmPartSteps::ForwardAddressUse(registry, m_EntryAddresses[i], m_ObjectName);
+        AlarmPartSteps::ForwardAddressUse(registry, m_EntryAddresses[i], m_ObjectName, Series());
     ObjectListsRecord& summary = registry.m_ScreenSummary;
     ++summary.AlarmListCount();
     CheckTagRefLimits({m_Display.m_ListArea[2], m_Display.m_ListArea[3]}, summary);

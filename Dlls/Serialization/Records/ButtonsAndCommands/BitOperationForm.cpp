@@ -3,6 +3,7 @@
 #include "CCrossRefRegistry.h"
 #include "CUsedTagSet.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "DeviceAddressKind.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/PartBases/StoredAddressForm.h"
@@ -28,12 +29,9 @@ constexpr uint8_t kThirdAddressBit = 0x01;
 constexpr uint8_t kFourthAddressBit = 0x02;
 constexpr uint8_t kFixedWordBits = 0x84;
 
-int32_t AddressFormOf(uint8_t deviceNumber)
+int32_t AddressFormOf(uint8_t deviceNumber, const SerializerSeries& series)
 {
-    int32_t form = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, deviceNumber,
-               reinterpret_cast<LPARAM>(&form));
-    return form;
+    return DeviceAddressKind::Of(series, deviceNumber, 0);
 }
 
 // The devices whose bits the panel reads back when a bit operation of kind 4 writes them.
@@ -197,7 +195,7 @@ UsedTagEntry BitOperationForm::StoredAddress(uint32_t addressHandle, bool second
         return CPartFileRecord::TagRefFromAddress(addressHandle, series);
     UsedTagEntry address;
     CPartFileRecord::AddressToTagRef(addressHandle, address);
-    if (StoredAddressForm::InUpperWord(AddressFormOf(address.m_DeviceNumber), series))
+    if (StoredAddressForm::InUpperWord(AddressFormOf(address.m_DeviceNumber, series), series))
         address.m_AddressNumber <<= 16;
     return address;
 }
@@ -207,7 +205,7 @@ uint32_t BitOperationForm::HandleOfStored(const UsedTagEntry& address, bool seco
 {
     if (address.m_DeviceNumber == 0)
         return 0;
-    const int32_t kind = AddressFormOf(address.m_DeviceNumber);
+    const int32_t kind = AddressFormOf(address.m_DeviceNumber, series);
     // Without the second-word rule no kind is the second-word kind.
     return CPartFileRecord::RegisterTagRef(address, secondWordBits ? kind : 0, kind, series);
 }
@@ -216,7 +214,7 @@ void BitOperationForm::HandlesOfStoredPair(const UsedTagEntry& first, const Used
                                            const SerializerSeries& series, uint32_t& firstHandle,
                                            uint32_t& secondHandle)
 {
-    const int32_t firstKind = first.m_DeviceNumber != 0 ? AddressFormOf(first.m_DeviceNumber) : 0;
+    const int32_t firstKind = first.m_DeviceNumber != 0 ? AddressFormOf(first.m_DeviceNumber, series) : 0;
     firstHandle =
         first.m_DeviceNumber != 0 ? CPartFileRecord::RegisterTagRef(first, firstKind, firstKind, series) : 0;
     if (second.m_DeviceNumber == 0)
@@ -224,7 +222,7 @@ void BitOperationForm::HandlesOfStoredPair(const UsedTagEntry& first, const Used
         secondHandle = 0;
         return;
     }
-    const int32_t upperWordKind = series.kind2InUpperWord ? AddressFormOf(second.m_DeviceNumber) : firstKind;
+    const int32_t upperWordKind = series.kind2InUpperWord ? AddressFormOf(second.m_DeviceNumber, series) : firstKind;
     secondHandle = CPartFileRecord::RegisterTagRef(second, firstKind, upperWordKind, series);
 }
 

@@ -1,6 +1,7 @@
 // Stored device addresses and the device manager's handles: what every part record stores for an
 // address it uses, and how a loaded one becomes a handle again.
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "DeviceAddressKind.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/PartBases/StoredAddressForm.h"
@@ -18,13 +19,6 @@ DeviceAddress AddressOf(uint32_t addressHandle)
     return address;
 }
 
-int32_t AddressFormOf(uint8_t deviceNumber)
-{
-    int32_t form = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, deviceNumber,
-               reinterpret_cast<LPARAM>(&form));
-    return form;
-}
 } // namespace
 
 void CPartFileRecord::AddressToTagRef(uint32_t addressHandle, UsedTagEntry& reference)
@@ -43,7 +37,7 @@ UsedTagEntry CPartFileRecord::TagRefFromAddress(uint32_t addressHandle, const Se
     UsedTagEntry reference;
     reference.m_DeviceNumber = address.m_DeviceNumber;
     reference.m_StationNumber = address.m_StationNumber;
-    const int32_t form = AddressFormOf(address.m_DeviceNumber);
+    const int32_t form = DeviceAddressKind::Of(series, address.m_DeviceNumber, 0);
     reference.m_BitNumber = static_cast<uint8_t>(
         StoredAddressForm::StoredBit(form, address.m_BitNumber, address.m_AddressNumber));
     reference.m_AddressNumber = address.m_AddressNumber;
@@ -54,12 +48,12 @@ UsedTagEntry CPartFileRecord::TagRefFromAddress(uint32_t addressHandle, const Se
 
 int32_t CPartFileRecord::AddressKindOfDevice(uint8_t deviceNumber)
 {
-    return AddressFormOf(deviceNumber);
+    return DeviceAddressKind::Of(deviceNumber, 0);
 }
 
 uint32_t CPartFileRecord::RegisterTagRef(const UsedTagEntry& reference, const SerializerSeries& series)
 {
-    const int32_t kind = AddressFormOf(reference.m_DeviceNumber);
+    const int32_t kind = DeviceAddressKind::Of(series, reference.m_DeviceNumber, 0);
     return RegisterTagRef(reference, kind, kind, series);
 }
 

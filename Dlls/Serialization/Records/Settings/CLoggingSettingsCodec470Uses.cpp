@@ -6,6 +6,7 @@
 #include "CCrossRefRegistry.h"
 #include "CFile.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "DeviceAddressKind.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/LoggingTagAddress.h"
 #include "SlotTable.h"
@@ -31,9 +32,7 @@ void CLoggingSettingsCodec470::EnterAddress(CCrossRefRegistry& collector, const 
     key.m_StationNumber = stored.m_StationNumber;
     key.m_BitNumber = stored.m_BitNumber;
     key.m_AddressNumber = stored.m_AddressNumber;
-    int32_t kind = -1;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, stored.m_DeviceNumber,
-               reinterpret_cast<LPARAM>(&kind));
+    const int32_t kind = DeviceAddressKind::Of(stored.m_DeviceNumber, -1);
     if (kind == kUpperHalfKind && !LoggingTagAddress::NumbersAsStored::Active())
         key.m_AddressNumber >>= 16;
     collector.AddUse(0, useKind, kNoObject, key);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "DeviceAddressKind.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/PartBases/StoredAddressForm.h"
@@ -37,11 +38,9 @@ bool IsExpressionType(int32_t type)
     return type == 3 || type == 6;
 }
 
-int32_t AddressFormOf(uint8_t deviceNumber)
+int32_t AddressFormOf(uint8_t deviceNumber, const SerializerSeries& series)
 {
-    int32_t form = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, deviceNumber, reinterpret_cast<LPARAM>(&form));
-    return form;
+    return DeviceAddressKind::Of(series, deviceNumber, 0);
 }
 
 const SerializerSeries& AddressSeriesOf(const SerializerSeries* series)
@@ -57,7 +56,7 @@ UsedTagEntry StoredAddressOf(uint32_t handle, const SerializerSeries& series)
     UsedTagEntry stored;
     StoredDeviceAddress::CopyInto(address, stored);
     stored.m_Reserved = 0;
-    if (StoredAddressForm::InUpperWord(AddressFormOf(stored.m_DeviceNumber), series))
+    if (StoredAddressForm::InUpperWord(AddressFormOf(stored.m_DeviceNumber, series), series))
         stored.m_AddressNumber <<= 16;
     return stored;
 }
@@ -66,7 +65,7 @@ UsedTagEntry StoredAddressOf(uint32_t handle, const SerializerSeries& series)
 // upper word comes back down, marked as that kind's, as a part's address does.
 uint32_t RegisterStoredAddress(const UsedTagEntry& stored, const SerializerSeries& series)
 {
-    if (!StoredAddressForm::InUpperWord(AddressFormOf(stored.m_DeviceNumber), series))
+    if (!StoredAddressForm::InUpperWord(AddressFormOf(stored.m_DeviceNumber, series), series))
         return StoredDeviceAddress::Register(stored);
     DeviceAddress address;
     address.m_DeviceNumber = stored.m_DeviceNumber;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "DeviceAddressKind.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/PartBases/StoredAddressForm.h"
 #include "SlotTable.h"
@@ -24,6 +25,12 @@ int32_t AskDevice(UINT message, uint8_t device)
     if (SendToSlot(SLOT_DEVICE_MANAGER, message, device, reinterpret_cast<LPARAM>(&answer)) == 0)
         return -1;
     return answer;
+}
+
+int32_t AddressKindOf(uint8_t device)
+{
+    int32_t kind = -1;
+    return DeviceAddressKind::Ask(device, kind) ? kind : -1;
 }
 } // namespace
 
@@ -63,7 +70,7 @@ uint32_t GetTagIdOfAddress(const UsedTagEntry& stored)
         address.m_AddressKind = kUpperHalfKind;
     }
     address.m_BitNumber = static_cast<int16_t>(
-        StoredAddressForm::ReadBit(AskDevice(WM_DM_GET_DEVICE_ADDRESS_KIND, stored.m_DeviceNumber),
+        StoredAddressForm::ReadBit(AddressKindOf(stored.m_DeviceNumber),
                                    stored.m_BitNumber, address.m_AddressNumber));
     uint32_t handle = 0;
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),

@@ -4,6 +4,7 @@
 // the address text, the values and the data file name.
 #include "CCrossRefRegistry.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "DeviceAddressKind.h"
 #include "Records/Project/RecipeSettings.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "FormatProfile.h"
@@ -31,10 +32,7 @@ CString NameMark()
 // stores it there.
 void ForwardTagUse(CCrossRefRegistry& registry, const UsedTagEntry& address, const SerializerSeries& series)
 {
-    int32_t form = 0;
-    if (series.kind2InUpperWord)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, address.m_DeviceNumber,
-                   reinterpret_cast<LPARAM>(&form));
+    const int32_t form = series.kind2InUpperWord ? DeviceAddressKind::Of(series, address.m_DeviceNumber, 0) : 0;
     TagUseRef use;
     use.m_DeviceNumber = address.m_DeviceNumber;
     use.m_StationNumber = address.m_StationNumber;
