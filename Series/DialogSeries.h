@@ -89,7 +89,8 @@ struct DialogSeries
     bool pointSizeEdits = false;
     // The view page: the parts that show a value (inputs, displays, meters) choose between a design,
     // one picture for both states (of a least size) and, but for the meter, a plain frame; without it
-    // they keep the view kind they have and a picture serves the state shown only.
+    // the inputs keep the view kind they have, the others choose between a design and pictures only,
+    // and a picture serves the state shown only.
     bool valuePartViews = false;
     // The view page repaints this far right of and below the preview's corner.
     int previewRepaintMargin = 0;
