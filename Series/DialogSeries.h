@@ -92,6 +92,10 @@ struct DialogSeries
     // the inputs keep the view kind they have, the others choose between a design and pictures only,
     // and a picture serves the state shown only.
     bool valuePartViews = false;
+    // The picture imports' colour buttons: the colour number that stands for "no colour", from which
+    // the second button starts (its colour record asked of the project database) and which a stored
+    // colour must differ from to be shown.
+    uint32_t pictureImportNoColour = 0xFF04FF;
     // The view page repaints this far right of and below the preview's corner.
     int previewRepaintMargin = 0;
     // The view page's detail switch writes the record's detail flag at once (else when the page is left).

@@ -64,6 +64,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.addressPartsOctalStepsEveryOctalBase = true;
     row.textFigureOlderCombos = true;
     row.pictureViewFlag = true;
+    row.pictureImportNoColour = 0xFEFEFE;
     row.printerChoices = 4;
     row.printerKindFromFirstModel = true;
     row.userCommCommandTagNames = false;

@@ -36,6 +36,7 @@ const DialogSeries& RaskDialogSeries()
         row.popupStyleChoice = false;
         row.popupFirstOptionsExclusive = true;
         row.pictureViewFlag = true;
+        row.pictureImportNoColour = 0xFEFEFE;
         row.cases = DialogCaseSet::Rask;
         row.hostPageButtons.linkEnabled = IDC_RASK_HIF_LINK_ENABLED;
         row.hostPageButtons.linkBrowse = IDC_RASK_HIF_LINK_BROWSE;
