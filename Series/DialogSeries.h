@@ -339,6 +339,12 @@ struct DialogSeries
     // check (5149) with the rest; without them the channels' formats are left as they came and the event
     // word's choice shows as the event bit's.
     bool deviceLogDataFormats = true;
+    // That page lets an empty enabling address pass where the channel's enabling address was on (the
+    // channel's pass value), refusing it only for a channel that had none.
+    bool deviceLogEnablingPassValue = false;
+    // The request kinds under which that page registers the count, second-word and percent addresses.
+    static constexpr int kSevaDeviceLogOptionKinds[] = {4, 2, 4};
+    const int* deviceLogOptionKinds = kSevaDeviceLogOptionKinds;
     // The device log sheet's memory-card page (where the build's card pages have the extras) has the
     // folder names, the internal and bit addresses and the selections; without them a log's card
     // output is its trigger and one word address per output on the shared template, its other card

@@ -65,6 +65,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.textFigureOlderCombos = true;
     row.pictureViewFlag = true;
     row.pictureImportNoColour = 0xFEFEFE;
+    row.deviceLogEnablingPassValue = true;
     row.printerChoices = 4;
     row.printerKindFromFirstModel = true;
     row.userCommCommandTagNames = false;

@@ -10,6 +10,12 @@
 #include "DeviceManagerSeriesTable.h"
 #include "ProjectManagerSeries.h"
 
+namespace
+{
+// the count, second-word and percent addresses all as words
+constexpr int kRaskDeviceLogOptionKinds[] = {6, 6, 6};
+} // namespace
+
 const DialogSeries& RaskDialogSeries()
 {
     static const DialogSeries rask = []
@@ -46,6 +52,7 @@ const DialogSeries& RaskDialogSeries()
         row.keyFileSettings = false;
         row.scaleTitles = true;
         row.deviceLogDataFormats = false;
+        row.deviceLogOptionKinds = kRaskDeviceLogOptionKinds;
         row.deviceLogCardExtras = false;
         return row;
     }();
