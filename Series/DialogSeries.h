@@ -96,6 +96,8 @@ struct DialogSeries
     // the second button starts (its colour record asked of the project database) and which a stored
     // colour must differ from to be shown.
     uint32_t pictureImportNoColour = 0xFF04FF;
+    // The screen operation dialog's position spins start at this coordinate (and end 20 inside the panel).
+    int screenActionSpinLowest = 1;
     // The view page repaints this far right of and below the preview's corner.
     int previewRepaintMargin = 0;
     // The view page's detail switch writes the record's detail flag at once (else when the page is left).

@@ -66,6 +66,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.pictureViewFlag = true;
     row.pictureImportNoColour = 0xFEFEFE;
     row.deviceLogEnablingPassValue = true;
+    row.screenActionSpinLowest = 0;
     row.printerChoices = 4;
     row.printerKindFromFirstModel = true;
     row.userCommCommandTagNames = false;
