@@ -240,6 +240,9 @@ struct DialogSeries
     // without it they are constants, without the source radios and address controls, and the record's
     // source words and addresses of them are left as they came.
     bool trendDeviceValues = true;
+    // The trend chart's General page takes a maximum equal to the minimum (else the maximum must lie
+    // above it).
+    bool trendEqualBoundsPass = false;
     // The messages with which the trend chart's General page refuses its minimum and maximum (0: the
     // graph pages' own, 125 and 126).
     int trendMinimumRefusal = 0;

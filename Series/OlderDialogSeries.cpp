@@ -67,6 +67,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.pictureImportNoColour = 0xFEFEFE;
     row.deviceLogEnablingPassValue = true;
     row.screenActionSpinLowest = 0;
+    row.trendEqualBoundsPass = true;
     row.printerChoices = 4;
     row.printerKindFromFirstModel = true;
     row.userCommCommandTagNames = false;
