@@ -126,6 +126,9 @@ struct DialogSeries
     // display and the bar graph only, and checks a condition under the no-trigger flag but for the
     // inputs.
     bool secondTriggerCondition = false;
+    // The entries of the condition's operator list that the trigger-condition editor's OK leaves (one
+    // past the four operators, or the four alone).
+    int triggerOperatorEntries = 5;
     // The input Format page offers both inputs the fonts 1, 2, 6, 7 and 8 of every entry of the font
     // manager's list (font 2 first where the project's text kind is 0), without a point size: the two
     // magnifications are always stored. Else each input has its own list, with fonts sized in points.

@@ -68,6 +68,7 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.deviceLogEnablingPassValue = true;
     row.screenActionSpinLowest = 0;
     row.trendEqualBoundsPass = true;
+    row.triggerOperatorEntries = 4;
     row.printerChoices = 4;
     row.printerKindFromFirstModel = true;
     row.userCommCommandTagNames = false;
