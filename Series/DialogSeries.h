@@ -117,6 +117,9 @@ struct DialogSeries
     // The device browser shows the devices of the two tag protocols (controller tags, ROC points) as
     // tag trees, told apart by the project's protocol name, also where the pages keep no tag names.
     bool browserTagTrees = false;
+    // The controller tag tree groups the tags by scope (a scope box, the scope named in a program
+    // tag's text); without it the tags of every scope stand at the tree's root under their own names.
+    bool browserTagScopes = true;
     // The graph pages take real-number limits and boundaries for the real data type (6): exponent
     // forms rewritten as an edit loses the focus, real checks and displays. Without it every limit and
     // boundary is a whole number, shown with "%.0f", checked as an integer and kept as typed.

@@ -34,6 +34,7 @@ const DialogSeries& RaskDialogSeries()
         row.systemPageLaterControls = false;
         row.stationSpinWritesDecimal = false;
         row.browserTagIndexGroups = 1;
+        row.browserTagScopes = false;
         row.trendCursorPage = false;
         row.trendPenValueSizes = false;
         row.pageSelectionDigits = kShortPageSelectionDigits;
