@@ -120,6 +120,9 @@ struct DialogSeries
     // The controller tag tree groups the tags by scope (a scope box, the scope named in a program
     // tag's text); without it the tags of every scope stand at the tree's root under their own names.
     bool browserTagScopes = true;
+    // The controller tag view loads the tags of each station as it is typed (else the typed text is
+    // taken when the address is confirmed).
+    bool browserLooksUpWhileTyped = true;
     // The graph pages take real-number limits and boundaries for the real data type (6): exponent
     // forms rewritten as an edit loses the focus, real checks and displays. Without it every limit and
     // boundary is a whole number, shown with "%.0f", checked as an integer and kept as typed.

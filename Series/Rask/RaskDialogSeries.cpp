@@ -35,6 +35,7 @@ const DialogSeries& RaskDialogSeries()
         row.stationSpinWritesDecimal = false;
         row.browserTagIndexGroups = 1;
         row.browserTagScopes = false;
+        row.browserLooksUpWhileTyped = false;
         row.trendCursorPage = false;
         row.trendPenValueSizes = false;
         row.pageSelectionDigits = kShortPageSelectionDigits;

@@ -551,8 +551,9 @@ bool CControllerTagPanel::OnCommand(int id, int code)
     if (id == IDC_STATION && code == EN_CHANGE)
     {
         // Each station typed in the Logix view loads that device's tags, but not while the select
-        // command hands the browser its fresh request.
-        if (AddressClass() == DM_TEXT_CONTROLLER_TAG && Item(IDC_STATION) != nullptr &&
+        // command hands the browser its fresh request, nor where the series takes the text on confirm.
+        if (DialogLibraryState::Series().browserLooksUpWhileTyped &&
+            AddressClass() == DM_TEXT_CONTROLLER_TAG && Item(IDC_STATION) != nullptr &&
             ::IsWindowEnabled(Item(IDC_STATION)) && m_browser.ReloadSuppressed() == 0)
             LoadTagDocument(m_scopeName);
         return false;
