@@ -89,8 +89,15 @@ struct DialogSeries
     bool pointSizeEdits = false;
     // The view page: the parts that show a value (inputs, displays, meters) choose between a design,
     // one picture for both states (of a least size) and, but for the meter, a plain frame; without it
-    // they keep the view kind they have and a picture serves the state shown only.
+    // the inputs keep the view kind they have, the others choose between a design and pictures only,
+    // and a picture serves the state shown only.
     bool valuePartViews = false;
+    // The picture imports' colour buttons: the colour number that stands for "no colour", from which
+    // the second button starts (its colour record asked of the project database) and which a stored
+    // colour must differ from to be shown.
+    uint32_t pictureImportNoColour = 0xFF04FF;
+    // The screen operation dialog's position spins start at this coordinate (and end 20 inside the panel).
+    int screenActionSpinLowest = 1;
     // The view page repaints this far right of and below the preview's corner.
     int previewRepaintMargin = 0;
     // The view page's detail switch writes the record's detail flag at once (else when the page is left).
@@ -110,6 +117,12 @@ struct DialogSeries
     // The device browser shows the devices of the two tag protocols (controller tags, ROC points) as
     // tag trees, told apart by the project's protocol name, also where the pages keep no tag names.
     bool browserTagTrees = false;
+    // The controller tag tree groups the tags by scope (a scope box, the scope named in a program
+    // tag's text); without it the tags of every scope stand at the tree's root under their own names.
+    bool browserTagScopes = true;
+    // The controller tag view loads the tags of each station as it is typed (else the typed text is
+    // taken when the address is confirmed).
+    bool browserLooksUpWhileTyped = true;
     // The graph pages take real-number limits and boundaries for the real data type (6): exponent
     // forms rewritten as an edit loses the focus, real checks and displays. Without it every limit and
     // boundary is a whole number, shown with "%.0f", checked as an integer and kept as typed.
@@ -119,6 +132,9 @@ struct DialogSeries
     // display and the bar graph only, and checks a condition under the no-trigger flag but for the
     // inputs.
     bool secondTriggerCondition = false;
+    // The entries of the condition's operator list that the trigger-condition editor's OK leaves (one
+    // past the four operators, or the four alone).
+    int triggerOperatorEntries = 5;
     // The input Format page offers both inputs the fonts 1, 2, 6, 7 and 8 of every entry of the font
     // manager's list (font 2 first where the project's text kind is 0), without a point size: the two
     // magnifications are always stored. Else each input has its own list, with fonts sized in points.
@@ -233,6 +249,9 @@ struct DialogSeries
     // without it they are constants, without the source radios and address controls, and the record's
     // source words and addresses of them are left as they came.
     bool trendDeviceValues = true;
+    // The trend chart's General page takes a maximum equal to the minimum (else the maximum must lie
+    // above it).
+    bool trendEqualBoundsPass = false;
     // The messages with which the trend chart's General page refuses its minimum and maximum (0: the
     // graph pages' own, 125 and 126).
     int trendMinimumRefusal = 0;
@@ -334,6 +353,12 @@ struct DialogSeries
     // check (5149) with the rest; without them the channels' formats are left as they came and the event
     // word's choice shows as the event bit's.
     bool deviceLogDataFormats = true;
+    // That page lets an empty enabling address pass where the channel's enabling address was on (the
+    // channel's pass value), refusing it only for a channel that had none.
+    bool deviceLogEnablingPassValue = false;
+    // The request kinds under which that page registers the count, second-word and percent addresses.
+    static constexpr int kSevaDeviceLogOptionKinds[] = {4, 2, 4};
+    const int* deviceLogOptionKinds = kSevaDeviceLogOptionKinds;
     // The device log sheet's memory-card page (where the build's card pages have the extras) has the
     // folder names, the internal and bit addresses and the selections; without them a log's card
     // output is its trigger and one word address per output on the shared template, its other card

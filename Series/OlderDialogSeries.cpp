@@ -64,6 +64,11 @@ DialogSeries OlderRow(const char* name, const char* library, const char* fontMan
     row.addressPartsOctalStepsEveryOctalBase = true;
     row.textFigureOlderCombos = true;
     row.pictureViewFlag = true;
+    row.pictureImportNoColour = 0xFEFEFE;
+    row.deviceLogEnablingPassValue = true;
+    row.screenActionSpinLowest = 0;
+    row.trendEqualBoundsPass = true;
+    row.triggerOperatorEntries = 4;
     row.printerChoices = 4;
     row.printerKindFromFirstModel = true;
     row.userCommCommandTagNames = false;

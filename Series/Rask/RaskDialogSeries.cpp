@@ -10,6 +10,12 @@
 #include "DeviceManagerSeriesTable.h"
 #include "ProjectManagerSeries.h"
 
+namespace
+{
+// the count, second-word and percent addresses all as words
+constexpr int kRaskDeviceLogOptionKinds[] = {6, 6, 6};
+} // namespace
+
 const DialogSeries& RaskDialogSeries()
 {
     static const DialogSeries rask = []
@@ -28,6 +34,8 @@ const DialogSeries& RaskDialogSeries()
         row.systemPageLaterControls = false;
         row.stationSpinWritesDecimal = false;
         row.browserTagIndexGroups = 1;
+        row.browserTagScopes = false;
+        row.browserLooksUpWhileTyped = false;
         row.trendCursorPage = false;
         row.trendPenValueSizes = false;
         row.pageSelectionDigits = kShortPageSelectionDigits;
@@ -36,6 +44,7 @@ const DialogSeries& RaskDialogSeries()
         row.popupStyleChoice = false;
         row.popupFirstOptionsExclusive = true;
         row.pictureViewFlag = true;
+        row.pictureImportNoColour = 0xFEFEFE;
         row.cases = DialogCaseSet::Rask;
         row.hostPageButtons.linkEnabled = IDC_RASK_HIF_LINK_ENABLED;
         row.hostPageButtons.linkBrowse = IDC_RASK_HIF_LINK_BROWSE;
@@ -45,6 +54,7 @@ const DialogSeries& RaskDialogSeries()
         row.keyFileSettings = false;
         row.scaleTitles = true;
         row.deviceLogDataFormats = false;
+        row.deviceLogOptionKinds = kRaskDeviceLogOptionKinds;
         row.deviceLogCardExtras = false;
         return row;
     }();

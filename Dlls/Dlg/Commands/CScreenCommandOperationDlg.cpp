@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "Frame/AddressCheck.h"
+#include "Frame/DialogLibraryState.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
@@ -42,7 +43,9 @@ CScreenCommandOperationDlg::CScreenCommandOperationDlg(ScreenCommandRecord* reco
     : COperationDlg(IDD_SEVA_SCREEN_COMMAND_PAGE, kHelpContext, TXT_UI_SCREEN_OPERATION_TITLE,
                     IDC_SCRCMD_NOTE),
       m_record(*record),
-      m_steps(*this, FieldsOf(*record), kControls, {kSpinMargin, true, [this] { return IsExtended(); }, {}})
+      m_steps(*this, FieldsOf(*record), kControls,
+              {kSpinMargin, DialogLibraryState::Series().screenActionSpinLowest, true, [this] { return IsExtended(); },
+               {}})
 {
 }
 

@@ -138,12 +138,12 @@ bool CCommonViewPPage::IsPilotLamp() const
     return TypeCode() == kPilotLampKind;
 }
 
-// The parts that show a value have a view kind choice of their own only where the series offers it.
+// The inputs have a view kind choice only where the series gives the parts that show a value their
+// own views; the displays, meters and calendars choose between a design and pictures in every build.
 bool CCommonViewPPage::OffersViewKindChoice() const
 {
     const ViewPageLayout& layout = Layout();
-    return layout.viewKindChoice &&
-           (layout.singlePictureArea == 0 || DialogLibraryState::Series().valuePartViews);
+    return layout.viewKindChoice && (!IsInputKind(TypeCode()) || DialogLibraryState::Series().valuePartViews);
 }
 
 bool CCommonViewPPage::OffersPlainFrame() const

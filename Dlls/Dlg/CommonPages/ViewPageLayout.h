@@ -34,6 +34,10 @@ inline bool IsButtonKind(int32_t type)
 {
     return (type >= 501 && type <= 504) || type == 526 || type == 535;
 }
+inline bool IsInputKind(int32_t type)
+{
+    return type == 507 || type == 508;
+}
 constexpr int32_t kPilotLampKind = 509;
 constexpr int32_t kMultiStateLampKind = 534;
 constexpr int32_t kBarGraphKind = 516;

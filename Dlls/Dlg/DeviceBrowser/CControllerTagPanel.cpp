@@ -15,6 +15,7 @@
 
 namespace
 {
+constexpr int IDC_SCOPE_CAPTION = 1044;
 constexpr int IDC_SCOPE_BOX = 1129;
 constexpr int IDC_TAG_TREE = 5295;
 constexpr int IDC_TAG_TEXT = 5217;
@@ -64,6 +65,11 @@ void CControllerTagPanel::LoadTagDocument(const CString& scope)
                reinterpret_cast<LPARAM>(&holder));
     TakeDocument(holder);
     m_current = XmlComRef<IXMLDOMNode>(Document());
+    if (!GroupsByScope())
+    {
+        FillEveryScope();
+        return;
+    }
     OnScopeDropDown();
     const HWND box = Item(IDC_SCOPE_BOX);
     int line = 0;
@@ -75,6 +81,26 @@ void CControllerTagPanel::LoadTagDocument(const CString& scope)
         }
     ::SendMessageA(box, CB_SETCURSEL, m_scopes.empty() ? static_cast<WPARAM>(-1) : line, 0);
     OnScopeChanged();
+}
+
+bool CControllerTagPanel::GroupsByScope()
+{
+    return DialogLibraryState::Series().browserTagScopes;
+}
+
+void CControllerTagPanel::FillEveryScope()
+{
+    ClearLogixTree(nullptr);
+    m_scopeName.Empty();
+    m_tag.m_Scope.Empty();
+    m_scopeNodes.clear();
+    if (Document() == nullptr)
+        return;
+    m_walkMode = 3;
+    WalkScopes(Document());
+    for (const XmlComRef<IXMLDOMNode>& scope : m_scopeNodes)
+        FillChildren(scope.Get(), IDC_TAG_TREE);
+    m_scopeNodes.clear();
 }
 
 void CControllerTagPanel::OnScopeDropDown()
@@ -106,6 +132,11 @@ HRESULT CControllerTagPanel::WalkNode(IXMLDOMNode* node)
     int selected = 0;
     if (NameIs(GetNodeDisplayText(node, image, selected), "Scope"))
     {
+        if (m_walkMode == 3)
+        {
+            m_scopeNodes.emplace_back(node);
+            return S_OK; // a scope holds no further scopes
+        }
         AttributeList attributes;
         const HRESULT read = ReadAttributes(node, attributes);
         if (FAILED(read))
@@ -365,6 +396,9 @@ void CControllerTagPanel::ApplyLayout(int mode)
     {
         for (int id : kLogixControls)
             Show(id, true);
+        if (!GroupsByScope())
+            for (int id : {IDC_SCOPE_CAPTION, IDC_SCOPE_BOX})
+                Show(id, false);
         ShowPlainFields(false);
         for (int id : {5141, 1141, 1128, 1041})
             Show(id, false);
@@ -461,7 +495,7 @@ bool CControllerTagPanel::Compose(DeviceBrowserRequest& request, DeviceAddress& 
     current.m_AddressKind = DM_TEXT_CONTROLLER_TAG;
     current.m_StationNumber = station;
     CString text = m_browser.StationText() + ":";
-    if (tag.m_Scope.CompareNoCase("Controller") == 0)
+    if (!GroupsByScope() || tag.m_Scope.CompareNoCase("Controller") == 0)
         text += tag.m_Name;
     else
         text += "Program:" + tag.m_Scope + "." + tag.m_Name;
@@ -517,8 +551,9 @@ bool CControllerTagPanel::OnCommand(int id, int code)
     if (id == IDC_STATION && code == EN_CHANGE)
     {
         // Each station typed in the Logix view loads that device's tags, but not while the select
-        // command hands the browser its fresh request.
-        if (AddressClass() == DM_TEXT_CONTROLLER_TAG && Item(IDC_STATION) != nullptr &&
+        // command hands the browser its fresh request, nor where the series takes the text on confirm.
+        if (DialogLibraryState::Series().browserLooksUpWhileTyped &&
+            AddressClass() == DM_TEXT_CONTROLLER_TAG && Item(IDC_STATION) != nullptr &&
             ::IsWindowEnabled(Item(IDC_STATION)) && m_browser.ReloadSuppressed() == 0)
             LoadTagDocument(m_scopeName);
         return false;

@@ -55,6 +55,9 @@ public:
 
 private:
     HRESULT WalkNode(IXMLDOMNode* node);
+    // Where the series' tree has no scope level: the tags of every scope at the root, in document order.
+    static bool GroupsByScope();
+    void FillEveryScope();
     void LimitMemberBitField();
     void WalkScopes(IXMLDOMNode* node);
     void ApplyMemberBitRule();
@@ -63,6 +66,7 @@ private:
 
     XmlComRef<IXMLDOMNode> m_current;
     std::vector<CString> m_scopes;
+    std::vector<XmlComRef<IXMLDOMNode>> m_scopeNodes; // walk mode 3 collects every Scope element
     int m_walkMode = 0;
     CString m_scopeName;
     HTREEITEM m_selectedItem = nullptr;

@@ -299,6 +299,12 @@ int DeviceBrowserTagPanel::FillXMLTree(IXMLDOMNode* node, int tree, HTREEITEM pa
     return 0;
 }
 
+void DeviceBrowserTagPanel::FillChildren(IXMLDOMNode* node, int tree)
+{
+    if (node != nullptr)
+        RunScan([&] { return ForEachChild(node, [&](IXMLDOMNode* child) { return FillNode(child, tree, nullptr); }); });
+}
+
 HRESULT DeviceBrowserTagPanel::FillNode(IXMLDOMNode* node, int tree, HTREEITEM parent)
 {
     int image = 0;

@@ -135,6 +135,8 @@ protected:
     // it; labels by the address class (2 the whole value, 3 the part after the first "."). 1 for a
     // null node, else 0.
     int FillXMLTree(IXMLDOMNode* node, int tree, HTREEITEM parent, bool go);
+    // The same fill of a node's children at the tree's root, the node itself making no item.
+    void FillChildren(IXMLDOMNode* node, int tree);
     // A scan of the document under the one error rule: a COM failure is traced, an exception shows
     // "Error filling tree!"; what the scan built stays either way.
     void RunScan(const std::function<HRESULT()>& scan);

@@ -666,6 +666,17 @@ BOOL CIndividualDeviceLogSettingGeneralPPage::CheckRequiredAddress(int edit, int
     return CheckAddress(edit, kind); // refuses the empty text with its message
 }
 
+// The enabling address: where the series lets a channel whose enabling address was on pass, an empty
+// edit is not refused for it.
+BOOL CIndividualDeviceLogSettingGeneralPPage::CheckEnablingAddress()
+{
+    const LogSettings* channel = Channel();
+    if (DialogLibraryState::Series().deviceLogEnablingPassValue && channel != nullptr &&
+        channel->m_Control1Enabled == 1 && LogSteps::IsEmpty(*this, IDC_DEVLOG_FIRST_WORD_ADDRESS))
+        return TRUE;
+    return CheckRequiredAddress(IDC_DEVLOG_FIRST_WORD_ADDRESS, kWordKind, IDC_DEVLOG_FIRST_WORD);
+}
+
 BOOL CIndividualDeviceLogSettingGeneralPPage::CheckPeriod()
 {
     const bool empty = LogSteps::IsEmpty(*this, IDC_DEVLOG_PERIOD);
@@ -704,7 +715,7 @@ BOOL CIndividualDeviceLogSettingGeneralPPage::OnApply()
             !CheckAddress(IDC_DEVLOG_EVENT_ADDRESS, method == 1 ? kEventBitKind : kEventWordKind))
             return FALSE;
     }
-    if (!CheckRequiredAddress(IDC_DEVLOG_FIRST_WORD_ADDRESS, kWordKind, IDC_DEVLOG_FIRST_WORD) ||
+    if (!CheckEnablingAddress() ||
         !CheckRequiredAddress(IDC_DEVLOG_COUNT_ADDRESS, kCountKind, IDC_DEVLOG_COUNT) ||
         !CheckRequiredAddress(IDC_DEVLOG_SECOND_WORD_ADDRESS, kWordKind, IDC_DEVLOG_SECOND_WORD) ||
         !CheckRequiredAddress(IDC_DEVLOG_PERCENT_ADDRESS, kPercentKind, IDC_DEVLOG_PERCENT))
@@ -753,10 +764,11 @@ void CIndividualDeviceLogSettingGeneralPPage::OnOK()
     CPropertyPage::OnOK();
 }
 
-// Count (kind 4), second word (kind 2) and percent (kind 4): each registered under the kind it is
-// checked with, and only when its edit holds a text.
+// Count, second word and percent: each registered under the series' kind for it (the Seva build's
+// those they are checked with), and only when its edit holds a text.
 void CIndividualDeviceLogSettingGeneralPPage::StoreAddresses(LogSettings& channel)
 {
+    const int* kinds = DialogLibraryState::Series().deviceLogOptionKinds;
     struct Field
     {
         int edit;
@@ -764,11 +776,11 @@ void CIndividualDeviceLogSettingGeneralPPage::StoreAddresses(LogSettings& channe
         uint32_t LogSettings::*handle;
         CString LogSettings::*tag;
     };
-    const Field fields[3] = {{IDC_DEVLOG_COUNT_ADDRESS, kCountKind, &LogSettings::m_Control3Tag,
+    const Field fields[3] = {{IDC_DEVLOG_COUNT_ADDRESS, kinds[0], &LogSettings::m_Control3Tag,
                               &LogSettings::m_ExtraAddressText1},
-                             {IDC_DEVLOG_SECOND_WORD_ADDRESS, kWordKind, &LogSettings::m_Control2Tag,
+                             {IDC_DEVLOG_SECOND_WORD_ADDRESS, kinds[1], &LogSettings::m_Control2Tag,
                               &LogSettings::m_ExtraAddressText2},
-                             {IDC_DEVLOG_PERCENT_ADDRESS, kPercentKind, &LogSettings::m_Control4Tag,
+                             {IDC_DEVLOG_PERCENT_ADDRESS, kinds[2], &LogSettings::m_Control4Tag,
                               &LogSettings::m_ExtraAddressText3}};
     for (const Field& field : fields)
     {

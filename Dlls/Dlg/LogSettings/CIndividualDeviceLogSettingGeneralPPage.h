@@ -75,6 +75,7 @@ private:
     int ChosenMethod() const;
     BOOL CheckAddress(int edit, int kind);
     BOOL CheckRequiredAddress(int edit, int kind, int box);
+    BOOL CheckEnablingAddress();
     BOOL CheckPeriod();
     void StoreSingle(LogSettings& channel, int number);
     void StoreTemplate(LogSettings& channel);

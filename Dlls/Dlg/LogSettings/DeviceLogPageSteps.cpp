@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Frame/AddressCheck.h"
+#include "Frame/DialogLibraryState.h"
 #include "Frame/CBasePSheet.h"
 #include "CWnd.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
@@ -21,7 +22,8 @@ DeviceLogPageSteps::Project DeviceLogPageSteps::FetchProject()
                    reinterpret_cast<LPARAM>(&settings)) == 0)
         return project;
     project.protocolKind = static_cast<int32_t>(settings.m_TagProtocolKind);
-    project.tagMode = AddressCheck::IsTagNameProject(settings);
+    // a series whose pages keep no tag names registers every text, whatever the protocol
+    project.tagMode = DialogLibraryState::Series().addressTags && AddressCheck::IsTagNameProject(settings);
     return project;
 }
 

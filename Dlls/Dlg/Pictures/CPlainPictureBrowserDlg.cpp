@@ -100,10 +100,12 @@ BOOL CPlainPictureBrowserDlg::OnInitDialog()
     m_thumbnails.Create(kThumbnailSize, kThumbnailSize, ILC_COLORDDB | ILC_MASK, 20, 20);
     FillGroups();
     ShowInformation();
-    ::CheckDlgButton(m_hWnd, IDC_OPICBROWSER_OPTION_A, m_record->m_NumberH != 0 ? BST_CHECKED : BST_UNCHECKED);
-    ::CheckDlgButton(m_hWnd, IDC_OPICBROWSER_OPTION_B, m_record->m_NumberI != 0 ? BST_CHECKED : BST_UNCHECKED);
+    m_optionA = m_record->m_NumberH != 0 ? 1 : 0;
+    m_optionB = m_record->m_NumberI != 0 ? 1 : 0;
+    ::CheckDlgButton(m_hWnd, IDC_OPICBROWSER_OPTION_A, m_optionA != 0 ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(m_hWnd, IDC_OPICBROWSER_OPTION_B, m_optionB != 0 ? BST_CHECKED : BST_UNCHECKED);
     m_colours.Create(m_hWnd);
-    m_colours.Enable(m_record->m_NumberI != 0);
+    m_colours.Enable(m_optionB != 0);
     SetTicksFromPictures();
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_OPICBROWSER_COPY), m_record->m_NumberJ != 0);
     EnableSymbolEditor();
@@ -344,15 +346,16 @@ void CPlainPictureBrowserDlg::MarkAll(bool marked)
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_OPICBROWSER_COPY), marked && m_markedItems > 0 ? TRUE : FALSE);
 }
 
-// Close and OK keep the group shown, the options, whether anything is marked and the two colours.
+// Close and OK keep the group shown, the options, whether anything is marked and the two colours;
+// Cancel keeps none of them.
 void CPlainPictureBrowserDlg::Leave(int result)
 {
     if (result == IDOK)
         TakeSelection();
     if (m_groupsForImport != 0)
         GetDlgItemText(IDC_OPICBROWSER_GROUPS, m_record->m_FirstText);
-    m_record->m_NumberH = ::IsDlgButtonChecked(m_hWnd, IDC_OPICBROWSER_OPTION_A) == BST_CHECKED ? 1 : 0;
-    m_record->m_NumberI = ::IsDlgButtonChecked(m_hWnd, IDC_OPICBROWSER_OPTION_B) == BST_CHECKED ? 1 : 0;
+    m_record->m_NumberH = m_optionA;
+    m_record->m_NumberI = m_optionB;
     bool marked = false;
     ForEachListedPicture([&marked](CPictureEntry& picture) { marked = marked || (picture.m_Flags & PICTURE_MARKED) != 0; });
     m_record->m_NumberJ = marked ? 1 : 0;
@@ -408,9 +411,9 @@ BOOL CPlainPictureBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDC_OPICBROWSER_COPY: OnCopyPictureFiles(); break;
     case IDC_OPICBROWSER_OPTION_A:
     case IDC_OPICBROWSER_OPTION_B:
-        m_record->m_NumberH = ::IsDlgButtonChecked(m_hWnd, IDC_OPICBROWSER_OPTION_A) == BST_CHECKED ? 1 : 0;
-        m_record->m_NumberI = ::IsDlgButtonChecked(m_hWnd, IDC_OPICBROWSER_OPTION_B) == BST_CHECKED ? 1 : 0;
-        m_colours.Enable(m_record->m_NumberI != 0);
+        m_optionA = ::IsDlgButtonChecked(m_hWnd, IDC_OPICBROWSER_OPTION_A) == BST_CHECKED ? 1 : 0;
+        m_optionB = ::IsDlgButtonChecked(m_hWnd, IDC_OPICBROWSER_OPTION_B) == BST_CHECKED ? 1 : 0;
+        m_colours.Enable(m_optionB != 0);
         break;
     case IDC_PICTURE_IMPORT_COLOUR_1: m_colours.Choose(1, PictureFileTexts()); break;
     case IDC_PICTURE_IMPORT_COLOUR_2: m_colours.Choose(2, PictureFileTexts()); break;

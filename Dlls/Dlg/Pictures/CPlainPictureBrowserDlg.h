@@ -105,6 +105,9 @@ private:
     CStringArray m_shownNames;
     CDWordArray m_shownNumbers;
     PictureImportColours m_colours{false, 0};
+    // The import options as the check boxes have them; the record takes them on Close and a pick only.
+    int m_optionA = 0;
+    int m_optionB = 0;
     int m_groupsForImport = 0;
     int m_groupsForEditor = 0;
     int m_clicked = 0;

@@ -100,7 +100,7 @@ bool CPlainPictureBrowserDlg::AddFileToRequest(PictureImportRequest& request, co
         if (picture->m_Flags & PICTURE_DELETED)
         {
             picture->m_Flags = (picture->m_Flags & ~PICTURE_DELETED) | PICTURE_NEW | PICTURE_REPLACED;
-            picture->m_Flags |= (m_record->m_NumberH != 0 ? PICTURE_OPTION_A : 0) | (m_record->m_NumberI != 0 ? PICTURE_OPTION_B : 0);
+            picture->m_Flags |= (m_optionA != 0 ? PICTURE_OPTION_A : 0) | (m_optionB != 0 ? PICTURE_OPTION_B : 0);
         }
         else
         {

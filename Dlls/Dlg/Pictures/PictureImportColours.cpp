@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include "Frame/DialogLibraryState.h"
 #include "Pictures/CPicBrowserColorDialog.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
@@ -24,7 +25,8 @@ void ShowColourNumber(CColorButton& button, uint32_t number)
 } // namespace
 
 PictureImportColours::PictureImportColours(bool firstOnNoColourEntry, int pickSource)
-    : m_firstOnNoColourEntry(firstOnNoColourEntry), m_pickSource(pickSource)
+    : m_firstOnNoColourEntry(firstOnNoColourEntry), m_pickSource(pickSource),
+      m_noColour(DialogLibraryState::Series().pictureImportNoColour), m_secondColour(m_noColour)
 {
 }
 
@@ -37,11 +39,11 @@ void PictureImportColours::Create(HWND holder)
 {
     m_holder = holder;
     TextItemRecord noColour;
-    noColour.m_ColourValue = kNoColour;
+    noColour.m_ColourValue = m_noColour;
     uint32_t stored[2] = {0, 0};
     const bool haveDatabase = GetSlotWindow(SLOT_PROJECT_DB) != nullptr;
     if (haveDatabase)
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_COLOUR_NAME, kNoColour, Ptr(noColour));
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_COLOUR_NAME, m_noColour, Ptr(noColour));
     const bool haveStored = haveDatabase && SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_IMPORT_COLOURS,
                                                        reinterpret_cast<WPARAM>(&stored[0]), Ptr(stored[1])) != 0;
     TextItemRecord empty;
@@ -80,7 +82,7 @@ void PictureImportColours::Enable(bool on)
     else if (m_secondChosen)
         m_second->SetColor(m_secondColour, TRUE);
     else
-        ShowColourNumber(*m_second, kNoColour);
+        ShowColourNumber(*m_second, m_noColour);
 }
 
 void PictureImportColours::Choose(int button, const PictureFileTexts& file)
@@ -132,6 +134,6 @@ void PictureImportColours::Store() const
 uint32_t PictureImportColours::Colour(int button) const
 {
     if (button == 2 && m_second != nullptr)
-        return m_secondChosen ? m_secondColour : kNoColour;
+        return m_secondChosen ? m_secondColour : m_noColour;
     return m_first != nullptr ? m_first->GetColor() : 0;
 }

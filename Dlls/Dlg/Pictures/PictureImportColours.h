@@ -1,7 +1,8 @@
 // The two import colours of a picture import (the picture file dialog's options and the clipboard
 // picture dialog): the colour buttons over controls 5087 and 5088 started from the project's stored
 // pair, option B's enabling of them, their colour dialogs and storing the pair again. Button 2 may
-// stand for "no colour" (0xFF04FF); its own colour comes back when option B is switched on again.
+// stand for "no colour", a colour number of the series' own; its own colour comes back when option B
+// is switched on again.
 #pragma once
 #include <windows.h>
 
@@ -22,7 +23,6 @@ struct PictureFileTexts
 class PictureImportColours
 {
 public:
-    static constexpr uint32_t kNoColour = 0xFF04FF;
     static constexpr uint32_t kLightGrey = 0xC0C0C0;
 
     // How button 1 starts: on an empty colour entry (the file dialog) or a copy of the no-colour
@@ -49,6 +49,7 @@ private:
     std::unique_ptr<CColorButton> m_second;
     bool m_firstOnNoColourEntry;
     int m_pickSource;
+    uint32_t m_noColour;         // the colour number that stands for "no colour"
     bool m_secondChosen = false; // button 2 shows a colour the user chose or one stored
-    uint32_t m_secondColour = kNoColour;
+    uint32_t m_secondColour;
 };

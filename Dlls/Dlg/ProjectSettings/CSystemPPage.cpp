@@ -20,12 +20,13 @@
 
 IMPLEMENT_DYNCREATE(CSystemPPage, CPropertyPage)
 
-// The four addresses in the order they are checked: 1135 is checked and registered as kind 2.
+// The four addresses in the order they are checked. The operation control address 1135 is browsed and
+// checked as a bit address (kind 2) but registered as the word the panel reads it from (kind 6).
 const CSystemPPage::Address CSystemPPage::kAddresses[4] = {
-    {IDC_SYS_ADDRESS_1135, IDC_SYS_BROWSE_1040, IDC_SYS_CHECK_1012, 2, &ProjectSettings::m_Address1135},
-    {IDC_SYS_ADDRESS_1132, IDC_SYS_BROWSE_1133, IDC_SYS_CHECK_1015, 2, &ProjectSettings::m_Address1132},
-    {IDC_SYS_ADDRESS_1134, IDC_SYS_BROWSE_1136, IDC_SYS_CHECK_1019, 5, &ProjectSettings::m_Address1134},
-    {IDC_SYS_ADDRESS_5150, IDC_SYS_BROWSE_1137, IDC_SYS_CHECK_5149, 6, &ProjectSettings::m_Address5150},
+    {IDC_SYS_ADDRESS_1135, IDC_SYS_BROWSE_1040, IDC_SYS_CHECK_1012, 2, 6, &ProjectSettings::m_Address1135},
+    {IDC_SYS_ADDRESS_1132, IDC_SYS_BROWSE_1133, IDC_SYS_CHECK_1015, 2, 2, &ProjectSettings::m_Address1132},
+    {IDC_SYS_ADDRESS_1134, IDC_SYS_BROWSE_1136, IDC_SYS_CHECK_1019, 5, 5, &ProjectSettings::m_Address1134},
+    {IDC_SYS_ADDRESS_5150, IDC_SYS_BROWSE_1137, IDC_SYS_CHECK_5149, 6, 6, &ProjectSettings::m_Address5150},
 };
 
 namespace

@@ -44,13 +44,15 @@ protected:
 private:
     // Whether the series' page has the five later controls (the sound spin, 1304 and its edit, 5278, 5343).
     static bool HasLaterControls();
-    // One of the four address edits: its switch, browse button and the kind it is checked and stored as.
+    // One of the four address edits: its switch, browse button, the kind it is browsed and checked as and
+    // the kind it is registered as.
     struct Address
     {
         int edit;
         int browse;
         int check;
         int kind;
+        int storeKind;
         uint32_t ProjectSettings::*handle;
     };
     static const Address kAddresses[4];

@@ -186,7 +186,7 @@ void CSystemPPage::OnOK()
     r.m_Switch1295 = checked(IDC_SYS_CHECK_1295);
     r.m_List1302 = static_cast<uint16_t>(Selection(*this, IDC_SYS_LIST_1302));
     r.m_List1290Copy = r.m_List1290;
-    // Each address in use is registered with the kind it was checked as.
+    // Each address in use is registered with its own kind.
     for (int i = 0; i < 4; ++i)
     {
         const Address& address = kAddresses[i];
@@ -195,7 +195,7 @@ void CSystemPPage::OnOK()
         const CString text = Steps::TextOf(*this, address.edit);
         if (text.IsEmpty() || text != m_registeredTexts[i])
         {
-            AddressField field = {address.edit, address.browse, address.kind, 1};
+            AddressField field = {address.edit, address.browse, address.storeKind, 1};
             m_registeredHandles[i] = Steps::StoreAddress(*this, Sheet(), field);
             m_registeredTexts[i] = text;
         }

@@ -493,7 +493,7 @@ void CTriggerConditionDlg::OnOK()
     auto& tokens = TokensOf(*m_request, trigger);
     tokens.RemoveAll();
     operands.SetSize(kRows);
-    operators.SetSize(kRows);
+    operators.SetSize(DialogLibraryState::Series().triggerOperatorEntries);
     auto takeOperator = [&](int op) {
         const int combo = ComboOf(op);
         const HWND list = ::GetDlgItem(m_hWnd, combo);
@@ -519,7 +519,7 @@ void CTriggerConditionDlg::OnOK()
         {
             for (int later = op; later < kRows; ++later)
                 operands[later] = TextValuesEntry();
-            for (int later = op; later < kRows; ++later)
+            for (int later = op; later < operators.GetSize(); ++later)
                 operators[later].m_Index = -1;
             break;
         }

@@ -33,7 +33,7 @@ CGotoScreenGeneralPage::CGotoScreenGeneralPage(UINT templateId, PartsRecord* rec
     : CPartGeneralPage(templateId, record, lamp != nullptr ? kDetailOnlyPlaces : std::vector<int>{},
                        lamp != nullptr ? kCommentPlace : -1),
       m_steps(*this, fields, ids,
-              {1, false, [this] { return IsDetail(); },
+              {1, 1, false, [this] { return IsDetail(); },
                [this] {
                    if (m_sheet != nullptr)
                        m_sheet->SetActivePage(this);

@@ -108,8 +108,8 @@ void ScreenChangeSteps::EnablePosition(bool enable)
     if (!enable)
         return;
     const int margin = std::max(m_rules.spinMargin, DialogLibraryState::Series().popupPositionStep);
-    GeneralPageSteps::SetSpinRange(m_host, m_ids.xSpin, 1, m_screenSize[0] - margin);
-    GeneralPageSteps::SetSpinRange(m_host, m_ids.ySpin, 1, m_screenSize[1] - margin);
+    GeneralPageSteps::SetSpinRange(m_host, m_ids.xSpin, m_rules.spinLowest, m_screenSize[0] - margin);
+    GeneralPageSteps::SetSpinRange(m_host, m_ids.ySpin, m_rules.spinLowest, m_screenSize[1] - margin);
 }
 
 void ScreenChangeSteps::IndirectAvailabilityStep(int action)

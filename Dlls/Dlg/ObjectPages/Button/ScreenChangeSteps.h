@@ -61,6 +61,7 @@ public:
     struct Rules
     {
         int spinMargin;          // the position spins end this far inside the panel
+        int spinLowest;          // and start at this coordinate
         bool checkEveryPosition; // every action with an enabled position group is checked, not only the
                                  // popups'
         std::function<bool()> extended;      // the host shows its detail or extended settings

@@ -521,7 +521,15 @@ BOOL COlderScalePPage::OnApply()
     return TRUE;
 }
 
-void COlderScalePPage::SaveToRecord()
+uint16_t COlderScalePPage::DivisionCount(const CString& text, uint16_t stored, bool final)
+{
+    const int value = std::atoi(text);
+    if (!final && (value < kDivisionsLowest || value > kDivisionsHighest))
+        return stored;
+    return static_cast<uint16_t>(value);
+}
+
+void COlderScalePPage::SaveToRecord(bool final)
 {
     if (Record() == nullptr || !m_initialised)
         return;
@@ -537,8 +545,8 @@ void COlderScalePPage::SaveToRecord()
         block.m_LinesShown = scale.values ? 1 : 0;
         block.m_ScaleColour = scale.colour;
         block.m_LineColour = scale.valueColour;
-        block.m_MajorDivisionCount = static_cast<uint16_t>(std::atoi(Steps::TextOf(*this, c.main)));
-        block.m_MinorDivisionCount = static_cast<uint16_t>(std::atoi(Steps::TextOf(*this, c.sub)));
+        block.m_MajorDivisionCount = DivisionCount(Steps::TextOf(*this, c.main), block.m_MajorDivisionCount, final);
+        block.m_MinorDivisionCount = DivisionCount(Steps::TextOf(*this, c.sub), block.m_MinorDivisionCount, final);
         const LRESULT position = ::SendDlgItemMessageA(m_hWnd, c.position, CB_GETCURSEL, 0, 0);
         const LRESULT positions = ::SendDlgItemMessageA(m_hWnd, c.position, CB_GETCOUNT, 0, 0);
         if (!scale.shown)
@@ -573,7 +581,7 @@ void COlderScalePPage::OnOK()
 
 BOOL COlderScalePPage::OnKillActive()
 {
-    SaveToRecord();
+    SaveToRecord(false);
     return TRUE;
 }
 

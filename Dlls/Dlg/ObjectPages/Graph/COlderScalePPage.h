@@ -89,7 +89,10 @@ private:
     void OnTitleShown(int scale);
     void OnMessageMode();
     void ChooseColour(CColorButton* button, uint32_t& colour, int control);
-    void SaveToRecord();
+    // Leaving the page (final false) keeps the record's division counts where the typed ones are out
+    // of range, so that another page's Apply never sends a count this page's Apply refuses.
+    void SaveToRecord(bool final = true);
+    static uint16_t DivisionCount(const CString& text, uint16_t stored, bool final);
     bool CheckDivisions();
 
     std::array<Scale, kScaleCount> m_scales;

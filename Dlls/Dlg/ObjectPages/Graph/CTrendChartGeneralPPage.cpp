@@ -778,6 +778,11 @@ bool CTrendChartGeneralPPage::CheckBounds()
     }
     const CString texts[Rules::kValueCount] = {CString(), ConstantText(kMinimum), ConstantText(kMaximum)};
     const int sources[Rules::kValueCount] = {1, m_sources[kMinimum], m_sources[kMaximum]};
+    // where the series lets the bounds meet, only a maximum below the minimum is out of order
+    if (DialogLibraryState::Series().trendEqualBoundsPass && sources[Rules::kMinimum] == 0 &&
+        sources[Rules::kMaximum] == 0 &&
+        Rules::ReadConstant(texts[Rules::kMaximum], type, 0) == Rules::ReadConstant(texts[Rules::kMinimum], type, 0))
+        return true;
     Rules::Value refused = Rules::kMinimum;
     if (const int message = Rules::CheckOrder(texts, sources, type, 0, refused))
         return Refuse(IDC_TRENDGEN_MINIMUM, message, MB_ICONSTOP);

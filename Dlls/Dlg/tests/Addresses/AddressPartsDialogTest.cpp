@@ -1,4 +1,5 @@
-// The address parts dialog (code 112) of the installed "Seva\SevaDlg.dll": the parts split from the
+// The address parts dialog (code 112) of the installed "Seva\SevaDlg.dll" (the limits also through
+// "Lobi\LobiDlg.dll"): the parts split from the
 // number and the limits in the area's notation, the checks of each part by its base and limits, the
 // composed number, and the octal spin's stepping.
 #include "PartSheetPageFixture.h"
@@ -84,33 +85,40 @@ protected:
     std::vector<std::string> m_notationTexts;
 };
 
-// The number's parts fill the edits; the limits are asked in the area's notation, with the prefix.
+// The number's parts fill the edits; the limits are asked in the area's notation, with the prefix:
+// the highest is the device manager's limit of the device, the lowest the request's own, in every build.
 TEST_F(AddressPartsDialogTest, TheNumberAndTheLimitsAreSplitIntoParts)
 {
-    AddressPartsRequest request = Request(3, "2.5.9");
-    request.m_PrefixUsed = 1;
-    request.m_PrefixText = "PLC1";
-    request.m_LowestAddress = 0x100;
-    std::vector<std::string> fields;
-    int lowest = -1, highest = -1;
-    bool choiceShown = true;
-    EXPECT_EQ(Run(request,
-                  [&](HWND dialog) {
-                      for (int edit : {IDC_ADDRPARTS_EDIT1, IDC_ADDRPARTS_EDIT2, IDC_ADDRPARTS_EDIT3, IDC_ADDRPARTS_TITLE,
-                                       IDC_ADDRPARTS_LABEL1})
-                          fields.push_back(ControlText(dialog, edit));
-                      ::SendDlgItemMessageA(dialog, IDC_ADDRPARTS_SPIN1, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lowest),
-                                            reinterpret_cast<LPARAM>(&highest));
-                      choiceShown = Shown(dialog, IDC_ADDRPARTS_CHOICE);
-                      ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-                  }),
-              IDCANCEL);
-    EXPECT_EQ(fields, (std::vector<std::string>{"2", "5", "9", "Word", "Unit"}));
-    EXPECT_EQ(m_notationTexts, (std::vector<std::string>{"PLC1:W 100", "PLC1:W FFF"}));
-    EXPECT_EQ(lowest, 1);
-    EXPECT_EQ(highest, 15);
-    EXPECT_FALSE(choiceShown);
-    EXPECT_EQ(std::string(request.m_AddressNumber), "2.5.9") << "Cancel keeps the number";
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        m_notationTexts.clear();
+        AddressPartsRequest request = Request(3, "2.5.9");
+        request.m_PrefixUsed = 1;
+        request.m_PrefixText = "PLC1";
+        request.m_LowestAddress = 0x100;
+        std::vector<std::string> fields;
+        int lowest = -1, highest = -1;
+        bool choiceShown = true;
+        EXPECT_EQ(Run(request,
+                      [&](HWND dialog) {
+                          for (int edit : {IDC_ADDRPARTS_EDIT1, IDC_ADDRPARTS_EDIT2, IDC_ADDRPARTS_EDIT3,
+                                           IDC_ADDRPARTS_TITLE, IDC_ADDRPARTS_LABEL1})
+                              fields.push_back(ControlText(dialog, edit));
+                          ::SendDlgItemMessageA(dialog, IDC_ADDRPARTS_SPIN1, UDM_GETRANGE32,
+                                                reinterpret_cast<WPARAM>(&lowest), reinterpret_cast<LPARAM>(&highest));
+                          choiceShown = Shown(dialog, IDC_ADDRPARTS_CHOICE);
+                          ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+                      }),
+                  IDCANCEL)
+            << library;
+        EXPECT_EQ(fields, (std::vector<std::string>{"2", "5", "9", "Word", "Unit"})) << library;
+        EXPECT_EQ(m_notationTexts, (std::vector<std::string>{"PLC1:W 100", "PLC1:W FFF"})) << library;
+        EXPECT_EQ(lowest, 1) << library;
+        EXPECT_EQ(highest, 15) << library;
+        EXPECT_FALSE(choiceShown) << library;
+        EXPECT_EQ(std::string(request.m_AddressNumber), "2.5.9") << library << ": Cancel keeps the number";
+    }
 }
 
 // Each part is checked by its base and its limits in order, with its own message; the composed

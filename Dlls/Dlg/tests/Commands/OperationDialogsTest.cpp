@@ -432,6 +432,7 @@ TEST_F(OperationDialogsTest, TheScreenOperationEnablesTheGroupsOfEachAction)
         EXPECT_EQ(fromDevice, c.positionFromDevice) << "action " << c.action;
         if (c.position)
         {
+            EXPECT_EQ(xLow, 1) << "action " << c.action;
             EXPECT_EQ(xHigh, 800 - 20) << "action " << c.action;
         }
     }
@@ -549,8 +550,8 @@ TEST_F(OperationDialogsTest, TheScreenOperationOpensWithItsFallbacks)
 }
 
 // An older build on an older model (800 x 600): the popup's position lies within the panel less 20 and
-// on a multiple of 20, X before Y and the range before the grid; the spins end 20 short of the edge. A
-// refusal keeps the dialog open and stores nothing.
+// on a multiple of 20, X before Y and the range before the grid; the spins run from 0 to 20 short of the
+// edge. A refusal keeps the dialog open and stores nothing.
 TEST_F(OperationDialogsTest, AnOlderScreenOperationKeepsThePopupToItsGrid)
 {
     UseSeriesLibrary("Lobi\\LobiDlg.dll");
@@ -578,16 +579,16 @@ TEST_F(OperationDialogsTest, AnOlderScreenOperationKeepsThePopupToItsGrid)
     {
         ScreenCommandRecord record;
         std::string refusal = "<not pressed>";
-        int xHigh = 0, yHigh = 0, low = 0;
+        int xHigh = 0, yHigh = 0, xLow = -1, yLow = -1;
         EXPECT_EQ(
             Run(DLG_MULTI_FUNCTION_ACTION_LIST, &record,
                 [&](HWND dialog)
                 {
                     Select(dialog, IDC_SCRCMD_ACTION, c.action);
                     ::SendDlgItemMessageA(dialog, IDC_SCRCMD_X_SPIN, UDM_GETRANGE32,
-                                          reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&xHigh));
+                                          reinterpret_cast<WPARAM>(&xLow), reinterpret_cast<LPARAM>(&xHigh));
                     ::SendDlgItemMessageA(dialog, IDC_SCRCMD_Y_SPIN, UDM_GETRANGE32,
-                                          reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&yHigh));
+                                          reinterpret_cast<WPARAM>(&yLow), reinterpret_cast<LPARAM>(&yHigh));
                     Set(dialog, IDC_SCRCMD_X, c.x);
                     Set(dialog, IDC_SCRCMD_Y, c.y);
                     refusal = PressOk(dialog);
@@ -599,6 +600,8 @@ TEST_F(OperationDialogsTest, AnOlderScreenOperationKeepsThePopupToItsGrid)
         {
             EXPECT_EQ(xHigh, 780) << "action " << c.action;
             EXPECT_EQ(yHigh, 580) << "action " << c.action;
+            EXPECT_EQ(xLow, 0) << "action " << c.action;
+            EXPECT_EQ(yLow, 0) << "action " << c.action;
         }
         if (!c.refusal.empty())
         {

@@ -973,10 +973,12 @@ TEST_F(ViewPageTest, ALampWithoutAnOffDisplayPreviewsNothingWhenOff)
     EXPECT_EQ(seen[1], background) << "nothing drawn";
 }
 
-// The older builds give the parts that show a value no view kind radios, no plain frame and no ON
-// caption beside their lone colour group, and take a picture for the state shown only, without a size
-// check; buttons keep their radios in every build. A stored plain frame (kind 2) opens in the older
-// build with no kind checked and nothing to choose, and OK keeps it without design numbers.
+// The older builds give the inputs no view kind radios, the displays, meters and calendars the design
+// and picture radios without a plain frame, none of them an ON caption beside their lone colour group,
+// and take a picture for the state shown only, without a size check; buttons keep their radios in
+// every build. An older display switches from pictures to a design. A stored plain frame (kind 2)
+// opens in the older build with no kind checked and nothing to choose, and OK keeps it without design
+// numbers.
 TEST_F(ViewPageTest, TheOlderBuildsKeepTheValuePartsViewKind)
 {
     const struct
@@ -991,7 +993,11 @@ TEST_F(ViewPageTest, TheOlderBuildsKeepTheValuePartsViewKind)
         {"Seva\\SevaDlg.dll", 507, true, true, true, 2, false, false, 1}, // too small for an input's text
         {"Lobi\\LobiDlg.dll", 507, false, false, false, 2, true, false, 0},
         {"Seva\\SevaDlg.dll", 515, true, true, true, 2, true, true, 0},
-        {"Lobi\\LobiDlg.dll", 515, false, false, false, 2, true, false, 0},
+        {"Lobi\\LobiDlg.dll", 508, false, false, false, 2, true, false, 0},
+        {"Lobi\\LobiDlg.dll", 511, true, false, false, 2, true, false, 0},
+        {"Lobi\\LobiDlg.dll", 515, true, false, false, 2, true, false, 0},
+        {"Lobi\\LobiDlg.dll", 519, true, false, false, 2, true, false, 0},
+        {"Lobi\\LobiDlg.dll", 520, true, false, false, 2, true, false, 0},
         {"Lobi\\LobiDlg.dll", 535, true, false, true, 0, true, false, 0},
     };
     for (const auto& c : cases)
@@ -1033,6 +1039,16 @@ TEST_F(ViewPageTest, TheOlderBuildsKeepTheValuePartsViewKind)
     }
 
     UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    for (int32_t type : {511, 519})
+    {
+        std::unique_ptr<PartsRecord> display = KindRecord(type);
+        display->DesignKind() = 1;
+        display->SecondDesignNumber() = display->FirstDesignNumber() = kTank;
+        Place(*display, 0, 0, 49, 29);
+        EXPECT_EQ(RunOnView(*display, [&](HWND page) { Click(page, IDC_VIEW_KIND_DESIGN); }, IDOK), IDOK) << type;
+        EXPECT_EQ(display->DesignKind(), 0) << type;
+    }
+
     NumInputRecord plain;
     plain.DesignKind() = 2;
     plain.SecondDesignNumber() = plain.FirstDesignNumber() = 4;

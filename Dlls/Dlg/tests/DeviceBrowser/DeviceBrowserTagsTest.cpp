@@ -687,6 +687,48 @@ TEST_F(DeviceBrowserTagsTest, TheRaskBuildComposesOneIndexOnly)
     }
 }
 
+// The Rask tag tree has no scope level: no scope box, the tags of every scope at the root in document
+// order (a scope's own tag makes no item), and a program tag handed back under its own name. A station
+// typed loads no tags there while it is typed.
+TEST_F(DeviceBrowserTagsTest, TheRaskTagTreeHasNoScopeLevel)
+{
+    UseSeriesLibrary("Rask\\RaskDlg.dll");
+    OpenLogixProject();
+    AddressTextRequest field;
+    field.m_Usage = 1;
+    field.m_TextKind = DM_TEXT_CONTROLLER_TAG;
+    bool treeShown = false, scopeShown = true;
+    std::vector<std::string> roots;
+    UINT itemsAfterTyping = 0;
+    EXPECT_EQ(Pick(field,
+                   [&](HWND browser)
+                   {
+                       ASSERT_NE(browser, nullptr);
+                       treeShown = Shown(browser, kTagTree);
+                       scopeShown = Shown(browser, kScopeBox);
+                       const HWND tree = ::GetDlgItem(browser, kTagTree);
+                       roots = Labels(tree, TreeView_GetRoot(tree));
+                       const HWND station = ::GetDlgItem(browser, 5109);
+                       char kept[16] = {};
+                       ::GetWindowTextA(station, kept, sizeof kept);
+                       ::EnableWindow(station, TRUE);
+                       ::SetWindowTextA(station, "7"); // a host without a tag file
+                       ::SendMessageA(browser, WM_COMMAND, MAKEWPARAM(5109, EN_CHANGE), reinterpret_cast<LPARAM>(station));
+                       itemsAfterTyping = TreeView_GetCount(tree);
+                       ::SetWindowTextA(station, kept);
+                       SelectLabel(browser, kTagTree, "Later");
+                       Press(browser, kSelect);
+                   }),
+              1);
+    EXPECT_TRUE(treeShown);
+    EXPECT_FALSE(scopeShown);
+    EXPECT_EQ(roots, (std::vector<std::string>{"Motor", "Speed", "Late", "Recipe", "Hidden", "Orphan", "Wide",
+                                               "Counter", "Later"}));
+    EXPECT_EQ(itemsAfterTyping, 10u) << "the nine roots and Recipe's member stay";
+    EXPECT_EQ(std::string(field.m_AddressText), "0:Later");
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
 // A bit field (use kind 3) takes a member bit as "name.bit" in the BOOL area; a tag without member bit
 // is refused there by the device manager's check and the browser stays open; a word field (use kind 2)
 // is offered no member bit at all.

@@ -165,56 +165,71 @@ TEST_F(DeviceLogSheetTest, TheCopyLogDataSwitchListsTheCopyPageAndShowsTheCountA
 }
 
 // One channel: what the user typed lands in channel 2 and its text lists, the addresses registered
-// with the kinds they are checked with (count 4, second word 2, percent 4, bit 5, source 6).
-TEST_F(DeviceLogSheetTest, OneChannelTakesTheTypedSettingsAndRegistersEachAddressWithItsCheckedKind)
+// with the build's kinds: the Seva build's those they are checked with (count 4, second word 2, percent
+// 4), the Rask build's all words (6); bit 5 and source 6 in both.
+TEST_F(DeviceLogSheetTest, OneChannelTakesTheTypedSettingsAndRegistersEachAddressWithItsBuildsKind)
 {
-    LogSettingsTable record = Channels(1);
-    record.m_DetailMode = 1;
-    EXPECT_EQ(RunSheet(record,
-                       [](CPropertySheet& sheet, HWND page)
-                       {
-                           Type(page, IDC_DEVLOG_CHANNEL, "2");
-                           Click(page, IDC_DEVLOG_IN_USE);
-                           Type(page, IDC_DEVLOG_SOURCE, "D100");
-                           Type(page, IDC_DEVLOG_PERIOD, "10");
-                           Click(page, IDC_DEVLOG_FIRST_WORD);
-                           Type(page, IDC_DEVLOG_FIRST_WORD_ADDRESS, "D200");
-                           Click(page, IDC_DEVLOG_COUNT);
-                           Type(page, IDC_DEVLOG_COUNT_VALUE, "50");
-                           Type(page, IDC_DEVLOG_COUNT_ADDRESS, "M10");
-                           Click(page, IDC_DEVLOG_SECOND_WORD);
-                           Type(page, IDC_DEVLOG_SECOND_WORD_ADDRESS, "D300");
-                           Click(page, IDC_DEVLOG_PERCENT);
-                           Type(page, IDC_DEVLOG_PERCENT_ADDRESS, "M11");
-                           Click(page, IDC_DEVLOG_BIT);
-                           Type(page, IDC_DEVLOG_BIT_ADDRESS, "M5");
-                           Press(sheet, IDOK);
-                       }),
-              IDOK)
-        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
-    const LogSettings& channel = record.m_Entries[1];
-    EXPECT_EQ(record.m_SelectedChannel, 2);
-    EXPECT_EQ(channel.m_LoggingNumber, 2u);
-    EXPECT_EQ(channel.m_LoggingCode, 0u);
-    EXPECT_EQ(channel.m_SamplingMethod, 0u);
-    EXPECT_EQ(channel.m_SamplingPeriod, 10u);
-    EXPECT_EQ(std::string(record.m_TextLists[0][1]), "D100");
-    EXPECT_EQ(std::string(record.m_TextLists[3][1]), "D200");
-    EXPECT_EQ(channel.m_Control1Enabled, 1u);
-    EXPECT_EQ(channel.m_Control3Enabled, 1u);
-    EXPECT_EQ(channel.m_Control3Value, 50u);
-    EXPECT_EQ(channel.m_Control2Enabled, 1u);
-    EXPECT_EQ(channel.m_Control4Enabled, 1u);
-    EXPECT_EQ(channel.m_Control4Value, 90u); // checking the percent presets 90
-    EXPECT_EQ(channel.m_GroupBitEnabled, 1u);
-    EXPECT_EQ(Stored(channel.m_SourceTag), "6:D100");
-    EXPECT_EQ(Stored(channel.m_Control3Tag), "4:M10");
-    EXPECT_EQ(Stored(channel.m_Control2Tag), "2:D300");
-    EXPECT_EQ(Stored(channel.m_Control4Tag), "4:M11");
-    EXPECT_EQ(Stored(channel.m_GroupBitTag), "5:M5");
-    // The channels the sheet did not show keep every setting.
-    EXPECT_EQ(record.m_Entries[0].m_SamplingPeriod, 3u);
-    EXPECT_EQ(record.m_Entries[2].m_SamplingMethod, 1u);
+    const struct
+    {
+        const char* library;
+        const char* count;
+        const char* secondWord;
+        const char* percent;
+    } builds[] = {{"Seva\\SevaDlg.dll", "4:M10", "2:D300", "4:M11"},
+                  {"Rask\\RaskDlg.dll", "6:M10", "6:D300", "6:M11"}};
+    for (const auto& build : builds)
+    {
+        UseSeriesLibrary(build.library);
+        m_stored.clear();
+        LogSettingsTable record = Channels(1);
+        record.m_DetailMode = 1;
+        EXPECT_EQ(RunSheet(record,
+                           [](CPropertySheet& sheet, HWND page)
+                           {
+                               Type(page, IDC_DEVLOG_CHANNEL, "2");
+                               Click(page, IDC_DEVLOG_IN_USE);
+                               Type(page, IDC_DEVLOG_SOURCE, "D100");
+                               Type(page, IDC_DEVLOG_PERIOD, "10");
+                               Click(page, IDC_DEVLOG_FIRST_WORD);
+                               Type(page, IDC_DEVLOG_FIRST_WORD_ADDRESS, "D200");
+                               Click(page, IDC_DEVLOG_COUNT);
+                               Type(page, IDC_DEVLOG_COUNT_VALUE, "50");
+                               Type(page, IDC_DEVLOG_COUNT_ADDRESS, "M10");
+                               Click(page, IDC_DEVLOG_SECOND_WORD);
+                               Type(page, IDC_DEVLOG_SECOND_WORD_ADDRESS, "D300");
+                               Click(page, IDC_DEVLOG_PERCENT);
+                               Type(page, IDC_DEVLOG_PERCENT_ADDRESS, "M11");
+                               Click(page, IDC_DEVLOG_BIT);
+                               Type(page, IDC_DEVLOG_BIT_ADDRESS, "M5");
+                               Press(sheet, IDOK);
+                           }),
+                  IDOK)
+            << build.library << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        const char* where = build.library;
+        const LogSettings& channel = record.m_Entries[1];
+        EXPECT_EQ(record.m_SelectedChannel, 2) << where;
+        EXPECT_EQ(channel.m_LoggingNumber, 2u) << where;
+        EXPECT_EQ(channel.m_LoggingCode, 0u) << where;
+        EXPECT_EQ(channel.m_SamplingMethod, 0u) << where;
+        EXPECT_EQ(channel.m_SamplingPeriod, 10u) << where;
+        EXPECT_EQ(std::string(record.m_TextLists[0][1]), "D100") << where;
+        EXPECT_EQ(std::string(record.m_TextLists[3][1]), "D200") << where;
+        EXPECT_EQ(channel.m_Control1Enabled, 1u) << where;
+        EXPECT_EQ(channel.m_Control3Enabled, 1u) << where;
+        EXPECT_EQ(channel.m_Control3Value, 50u) << where;
+        EXPECT_EQ(channel.m_Control2Enabled, 1u) << where;
+        EXPECT_EQ(channel.m_Control4Enabled, 1u) << where;
+        EXPECT_EQ(channel.m_Control4Value, 90u) << where; // checking the percent presets 90
+        EXPECT_EQ(channel.m_GroupBitEnabled, 1u) << where;
+        EXPECT_EQ(Stored(channel.m_SourceTag), "6:D100") << where;
+        EXPECT_EQ(Stored(channel.m_Control3Tag), build.count) << where;
+        EXPECT_EQ(Stored(channel.m_Control2Tag), build.secondWord) << where;
+        EXPECT_EQ(Stored(channel.m_Control4Tag), build.percent) << where;
+        EXPECT_EQ(Stored(channel.m_GroupBitTag), "5:M5") << where;
+        // The channels the sheet did not show keep every setting.
+        EXPECT_EQ(record.m_Entries[0].m_SamplingPeriod, 3u) << where;
+        EXPECT_EQ(record.m_Entries[2].m_SamplingMethod, 1u) << where;
+    }
 }
 
 // The older builds' General page has no count, second word, percent or bit option and no data formats:
@@ -255,6 +270,48 @@ TEST_F(DeviceLogSheetTest, TheOlderBuildsGeneralPageHasNoFurtherOptions)
     EXPECT_EQ(first.m_GroupBitTag, 78u);
     for (const std::string& stored : m_stored)
         EXPECT_EQ(stored.rfind("6:", 0), 0u) << stored << ": only the logs' own addresses are registered";
+}
+
+// An empty enabling address with its box on is refused with 122, but the older builds let it pass for a
+// channel whose enabling address was on already (its pass value); switched on now, it is refused there too.
+TEST_F(DeviceLogSheetTest, AnEmptyEnablingAddressPassesWhereTheChannelsPassValueSaysSo)
+{
+    const struct
+    {
+        const char* library;
+        uint32_t storedOn;
+        bool passes;
+    } cases[] = {
+        {"Lobi\\LobiDlg.dll", 1, true},
+        {"Lobi\\LobiDlg.dll", 0, false},
+        {"Seva\\SevaDlg.dll", 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        UseSeriesLibrary(c.library);
+        LogSettingsTable record = Channels(1);
+        record.m_Entries[0].m_Control1Enabled = c.storedOn;
+        record.m_TextLists[3][0] = "";
+        const size_t before = m_boxes.Count();
+        const int result = RunSheet(record,
+                                    [&](CPropertySheet& sheet, HWND page)
+                                    {
+                                        if (c.storedOn == 0)
+                                            Click(page, IDC_DEVLOG_FIRST_WORD);
+                                        Type(page, IDC_DEVLOG_FIRST_WORD_ADDRESS, "");
+                                        Press(sheet, IDOK);
+                                    });
+        const std::string where = std::string(c.library) + " stored " + std::to_string(c.storedOn);
+        EXPECT_EQ(result, c.passes ? IDOK : IDCANCEL) << where;
+        if (c.passes)
+        {
+            EXPECT_EQ(m_boxes.Count(), before) << where;
+            EXPECT_EQ(record.m_Entries[0].m_Control1Enabled, 1u) << where;
+            continue;
+        }
+        ASSERT_EQ(m_boxes.Count(), before + 1) << where;
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_EMPTY)) << where;
+    }
 }
 
 // The Seva General page has the item format and the event word's format; the Rask page neither: an
@@ -1009,32 +1066,47 @@ TEST_F(DeviceLogSheetTest, ChangingTheItemFormatResetsTheItemsOnTheOptionsPage)
     EXPECT_EQ(record.m_Entries[0].m_LogItems[0].m_SourceOptionCopy, 1u);
 }
 
-// In a tag-name project the addresses are kept as their texts and no handle is registered.
-TEST_F(DeviceLogSheetTest, ATagNameProjectKeepsTheAddressesAsTexts)
+// In a tag-name project the Seva build keeps the addresses as their texts and registers no handle;
+// the Rask build, whose pages keep no tag names, registers them as in any other project.
+TEST_F(DeviceLogSheetTest, ATagNameProjectKeepsTheAddressesAsTextsWhereTheBuildKeepsTagNames)
 {
     m_tagKind = 2;
-    LogSettingsTable record = Channels(1);
-    record.m_DetailMode = 1;
-    record.m_Entries[0].m_Control3Tag = 7;
-    EXPECT_EQ(RunSheet(record,
-                       [](CPropertySheet& sheet, HWND page)
-                       {
-                           Click(page, IDC_DEVLOG_FIRST_WORD);
-                           Type(page, IDC_DEVLOG_FIRST_WORD_ADDRESS, "Word_1");
-                           Click(page, IDC_DEVLOG_COUNT);
-                           Type(page, IDC_DEVLOG_COUNT_ADDRESS, "Count_1");
-                           Click(page, IDC_DEVLOG_BIT);
-                           Type(page, IDC_DEVLOG_BIT_ADDRESS, "Bit_1");
-                           Press(sheet, IDOK);
-                       }),
-              IDOK)
-        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
-    const LogSettings& channel = record.m_Entries[0];
-    EXPECT_EQ(std::string(channel.m_ExtraAddressText1), "Count_1");
-    EXPECT_EQ(channel.m_Control3Tag, 7u);
-    EXPECT_EQ(std::string(channel.m_ExtraAddressText9), "Bit_1");
-    EXPECT_EQ(channel.m_GroupBitTag, 0u);
-    EXPECT_EQ(std::string(record.m_TextLists[3][0]), "Word_1");
+    for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll"})
+    {
+        const bool texts = std::string(library).rfind("Seva", 0) == 0;
+        UseSeriesLibrary(library);
+        m_stored.clear();
+        LogSettingsTable record = Channels(1);
+        record.m_DetailMode = 1;
+        record.m_Entries[0].m_Control3Tag = 7;
+        EXPECT_EQ(RunSheet(record,
+                           [](CPropertySheet& sheet, HWND page)
+                           {
+                               Click(page, IDC_DEVLOG_FIRST_WORD);
+                               Type(page, IDC_DEVLOG_FIRST_WORD_ADDRESS, "Word_1");
+                               Click(page, IDC_DEVLOG_COUNT);
+                               Type(page, IDC_DEVLOG_COUNT_ADDRESS, "Count_1");
+                               Click(page, IDC_DEVLOG_BIT);
+                               Type(page, IDC_DEVLOG_BIT_ADDRESS, "Bit_1");
+                               Press(sheet, IDOK);
+                           }),
+                  IDOK)
+            << library << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        const LogSettings& channel = record.m_Entries[0];
+        EXPECT_EQ(std::string(channel.m_ExtraAddressText1), texts ? "Count_1" : "") << library;
+        EXPECT_EQ(std::string(channel.m_ExtraAddressText9), texts ? "Bit_1" : "") << library;
+        if (texts)
+        {
+            EXPECT_EQ(channel.m_Control3Tag, 7u) << library;
+            EXPECT_EQ(channel.m_GroupBitTag, 0u) << library;
+        }
+        else
+        {
+            EXPECT_EQ(Stored(channel.m_Control3Tag), "6:Count_1") << library;
+            EXPECT_EQ(Stored(channel.m_GroupBitTag), "5:Bit_1") << library;
+        }
+        EXPECT_EQ(std::string(record.m_TextLists[3][0]), "Word_1") << library;
+    }
 }
 
 // "Set all" gives every item the item dialog's settings, message numbers counted on and kept at 32000.

@@ -470,7 +470,8 @@ TEST_P(PlainPictureBrowserTest, TheCopyOfThePictureFilesRefusesAStepOutAndCopies
 }
 
 // A group the record names that is gone shows the first one, which Close and a pick hand back with the
-// two colours stored; Cancel stores no colour. The choose-only mode has no label editing.
+// two colours stored and the options as the check boxes left them; Cancel stores no colour and keeps
+// the record's options, clicked or not. The choose-only mode has no label editing.
 TEST_P(PlainPictureBrowserTest, AnUnknownGroupShowsTheFirstAndOnlyCloseAndPickStoreTheColours)
 {
     const struct
@@ -487,24 +488,57 @@ TEST_P(PlainPictureBrowserTest, AnUnknownGroupShowsTheFirstAndOnlyCloseAndPickSt
     {
         BrowserRecord browser(c.mode);
         browser.record.m_FirstText = "Gone";
+        browser.record.m_NumberH = 0;
+        browser.record.m_NumberI = 1;
         const size_t stored = m_storedImportColours.size();
         std::string group;
         bool labelEditing = true;
+        int32_t optionsWhileOpen[2] = {-1, -1};
         m_driver.Queue([&](CDialog& dialog) {
             group = Text(dialog.GetSafeHwnd(), IDC_OPICBROWSER_GROUPS);
             labelEditing = (::GetWindowLongA(List(dialog), GWL_STYLE) & LVS_EDITLABELS) != 0;
+            for (int option : {IDC_OPICBROWSER_OPTION_A, IDC_OPICBROWSER_OPTION_B})
+                ::SendDlgItemMessageA(dialog.GetSafeHwnd(), option, BM_CLICK, 0, 0);
+            optionsWhileOpen[0] = browser.record.m_NumberH;
+            optionsWhileOpen[1] = browser.record.m_NumberI;
             SelectRows(dialog, {0});
             Press(dialog, c.end);
         });
         EXPECT_EQ(Run(DLG_PICTURE_BROWSER, &browser.record), c.result) << c.label;
         EXPECT_EQ(group, "Pic_Lib") << c.label;
         EXPECT_EQ(labelEditing, c.mode != Browser::MODE_CHOOSE_ONLY) << c.label;
+        EXPECT_EQ(optionsWhileOpen[0], 0) << c.label << ": a click leaves the record as it came";
+        EXPECT_EQ(optionsWhileOpen[1], 1) << c.label;
         EXPECT_EQ(m_storedImportColours.size() - stored, c.stores) << c.label;
-        if (c.stores == 1)
+        const bool kept = c.stores == 1;
+        EXPECT_EQ(browser.record.m_NumberH, kept ? 1 : 0) << c.label;
+        EXPECT_EQ(browser.record.m_NumberI, kept ? 0 : 1) << c.label;
+        if (kept)
         {
             EXPECT_EQ(browser.record.m_FirstText, "Pic_Lib") << c.label;
             EXPECT_EQ(m_storedImportColours.back(), m_importColours) << c.label;
         }
+    }
+}
+
+// The colour buttons start from the colour record of RGB(254,254,254): a stored second colour of that
+// number is no colour of its own and is stored back as it came; any other is shown and kept.
+TEST_P(PlainPictureBrowserTest, TheColourButtonsStartFromTheNearWhiteRecord)
+{
+    for (uint32_t storedSecond : {0xFEFEFEu, 0x00FF00u})
+    {
+        m_importColours = {0x0000FF, storedSecond};
+        m_storedImportColours.clear();
+        m_database.Clear();
+        BrowserRecord browser(Browser::MODE_MANAGE);
+        m_driver.Queue([&](CDialog& dialog) { Press(dialog, IDC_OPICBROWSER_CLOSE); });
+        Run(DLG_PICTURE_BROWSER, &browser.record);
+        const std::vector<WPARAM> asked = m_database.WParamsOf(WM_PDB_GET_COLOUR_NAME);
+        EXPECT_FALSE(asked.empty()) << storedSecond;
+        for (WPARAM colour : asked)
+            EXPECT_EQ(colour, 0xFEFEFEu) << storedSecond;
+        ASSERT_EQ(m_storedImportColours.size(), 1u) << storedSecond;
+        EXPECT_EQ(m_storedImportColours.front(), std::make_pair(0x0000FFu, storedSecond)) << storedSecond;
     }
 }
 

@@ -1,6 +1,6 @@
 // The system page of the project settings sheet (code 20) from the installed library: the switch
-// rules, the range checks of its values on OK, the addresses registered with the kind they were checked
-// as, the sound number, the details view with its reset question, and list 1302 by host type.
+// rules, the range checks of its values on OK, the addresses checked and registered each with its kinds,
+// the sound number, the details view with its reset question, and list 1302 by host type.
 #include "PartSheetPageFixture.h"
 
 #include <commctrl.h>
@@ -214,10 +214,11 @@ TEST_F(SystemPageTest, StoredValuesReachTheRecordOnOk)
     EXPECT_EQ(m_stored, (std::vector<std::string>{"2:D20"}));
 }
 
-// Each address in use is registered with the kind it was checked as, in each build; the status
-// address counts only while its switch is enabled (system messages on): switched off that way, a
-// text it refuses neither stops OK nor is registered.
-TEST_F(SystemPageTest, EachAddressIsRegisteredWithTheKindItWasCheckedAs)
+// Each address in use is checked and registered with its kinds, in each build: the operation control
+// address is checked as a bit address and registered as a word; the status address counts only while
+// its switch is enabled (system messages on): switched off that way, a text it refuses neither stops OK
+// nor is registered.
+TEST_F(SystemPageTest, EachAddressIsCheckedAndRegisteredWithItsKinds)
 {
     std::vector<int> checkedKinds;
     m_devices.SetScript(
@@ -258,13 +259,13 @@ TEST_F(SystemPageTest, EachAddressIsRegisteredWithTheKindItWasCheckedAs)
             if (statusOn)
             {
                 EXPECT_EQ(checkedKinds, (std::vector<int>{2, 5, 6})) << label;
-                EXPECT_EQ(m_stored, (std::vector<std::string>{"2:M5", "5:D7", "6:D9"})) << label;
+                EXPECT_EQ(m_stored, (std::vector<std::string>{"6:M5", "5:D7", "6:D9"})) << label;
                 EXPECT_EQ(record.m_Address5150, 42u) << label;
                 EXPECT_EQ(record.m_Switch5149, 1) << label;
                 continue;
             }
             EXPECT_EQ(checkedKinds, (std::vector<int>{2, 5})) << label;
-            EXPECT_EQ(m_stored, (std::vector<std::string>{"2:M5", "5:D7"})) << label;
+            EXPECT_EQ(m_stored, (std::vector<std::string>{"6:M5", "5:D7"})) << label;
             EXPECT_EQ(record.m_Address5150, 0u) << label;
             EXPECT_EQ(record.m_Switch5149, 0) << label;
         }
@@ -343,7 +344,7 @@ TEST_F(SystemPageTest, EachBuildChecksItsValuesAndAddressesInOrder)
         EXPECT_EQ(record.m_Value1293, 10) << library;
         EXPECT_EQ(record.m_Value1291, 250) << library;
         EXPECT_EQ(record.m_Value1016, 7u) << library;
-        EXPECT_EQ(m_stored, (std::vector<std::string>{"2:M5", "2:D20", "5:D7", "6:D9"})) << library;
+        EXPECT_EQ(m_stored, (std::vector<std::string>{"6:M5", "2:D20", "5:D7", "6:D9"})) << library;
     }
 }
 

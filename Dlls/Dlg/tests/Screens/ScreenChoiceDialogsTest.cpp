@@ -1,20 +1,24 @@
 // The close, delete and duplicate screens dialogs (codes 3, 4, 7) and the station choice (99) through
-// the library's dispatcher, on screen lists laid out as the project manager's screen list offers them.
+// the library's dispatcher, on screen lists laid out as the project manager's screen list offers them;
+// those and the small questions (8, 110, 135) also through an older series' installed library.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/StationChoiceRecord.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Controls/CListGridCtrl.h"
+#include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "ScreenDialogsFixture.h"
 #include "UiText.h"
@@ -394,4 +398,69 @@ TEST_F(ScreenChoiceDialogsTest, TheStationChoiceShowsTheStationAndAnswersTheChos
         EXPECT_EQ(message, static_cast<LPCSTR>(expected));
         EXPECT_NE(caption.find("300"), std::string::npos) << caption;
     }
+}
+
+// The small dialogs of the older builds run through "Lobi\\LobiDlg.dll" on "Lobi\\LexiroEn.dll": each
+// opens on its template, shows what its record asks and answers with the button pressed, the record
+// taking the answer where the dialog writes one.
+TEST_F(ScreenChoiceDialogsTest, TheSmallDialogsRunThroughAnOlderLibraryOnItsTemplates)
+{
+    m_series = "Lobi\\LobiDlg.dll";
+    OfferedScreens deleted(66);
+    OfferedScreens duplicated(66);
+    duplicated.Record().m_DialogParams = {7, 9, 2, 0};
+    StationChoiceRecord station;
+    station.m_Station = 12;
+    CString exclamation = "The file is read-only.";
+    CString conversion = "Convert the project?";
+    MonitorItemRecord question;
+    question.m_Texts[CONFIRM_TEXT_MESSAGE] = "Replace the devices?";
+    const struct
+    {
+        const char* name;
+        int code;
+        void* record;
+        UINT templateId;
+        int shownControl;
+        std::string shown; // a part of the control's text
+        std::function<void(HWND)> act;
+        int press;
+        int result;
+    } cases[] = {
+        {"station", DLG_STATION_CHOICE, &station, IDD_SEVA_STATION_CHOICE, IDC_STATION_CHOICE_FIRST, "12",
+         [](HWND window) { ::CheckRadioButton(window, IDC_STATION_CHOICE_FIRST, IDC_STATION_CHOICE_THIRD,
+                                              IDC_STATION_CHOICE_SECOND); },
+         IDOK, IDOK},
+        {"exclamation", DLG_EXCLAMATION_MESSAGE, &exclamation, IDD_SEVA_EXCLAMATION_MESSAGE, IDC_EXCLAMATION_TEXT,
+         "read-only", nullptr, IDC_CONFIRM_NO, IDC_CONFIRM_NO},
+        {"conversion", DLG_CONVERT_PROJECT_CONFIRM, &conversion, IDD_SEVA_CONVERT_PROJECT_CONFIRM, IDC_CONVERT_QUESTION,
+         "Convert", nullptr, IDOK, 1},
+        {"confirmation", DLG_CONFIRMATION2, &question, IDD_SEVA_CONFIRMATION2, IDC_CONFIRM_MESSAGE, "Replace",
+         nullptr, IDC_CONFIRM_YES_TO_ALL, IDC_CONFIRM_YES_TO_ALL},
+        {"delete", DLG_DELETE_SCREENS, &deleted.Record(), IDD_SEVA_DELETE_SCREENS, 0, "",
+         [](HWND window) { SelectRows(::GetDlgItem(window, IDC_DELETE_SCREENS_LIST), {1}); }, IDOK, IDOK},
+        {"duplicate", DLG_DUPLICATE_SCREENS, &duplicated.Record(), IDD_SEVA_DUPLICATE_SCREENS, IDC_DUPLICATE_COUNT,
+         "1", nullptr, IDCANCEL, IDCANCEL},
+    };
+    for (const auto& c : cases)
+    {
+        std::string shown;
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            if (c.shownControl != 0)
+                shown = Text(window, c.shownControl);
+            if (c.act)
+                c.act(window);
+            Click(window, c.press);
+        });
+        EXPECT_EQ(Run(c.code, c.record), c.result) << c.name;
+        ASSERT_FALSE(m_driver.Opened().empty()) << c.name;
+        EXPECT_EQ(m_driver.Opened().back(), c.templateId) << c.name;
+        EXPECT_NE(shown.find(c.shown), std::string::npos) << c.name << ": " << shown;
+    }
+    EXPECT_EQ(station.m_Choice, STATION_CHOICE_PAUSE);
+    EXPECT_EQ(deleted.ChosenKeys(), (std::vector<uint32_t>{12})) << "the second listed screen, setup";
+    EXPECT_TRUE(duplicated.ChosenKeys().empty());
+    EXPECT_EQ(duplicated.Record().m_DialogParams[0], 7) << "Cancel keeps the request";
+    m_series = nullptr;
 }

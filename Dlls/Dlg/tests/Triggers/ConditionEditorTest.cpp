@@ -243,7 +243,8 @@ namespace ConditionEditorTests
 {
 // The editor sizes the request's lists to its five rows and four operators however long they came;
 // an older library edits the first condition only and leaves the second lists as they came, a
-// request marked for the second included. OK there writes the first condition.
+// request marked for the second included. OK there writes the first condition and leaves its four
+// operators, where the Seva build's OK leaves five.
 TEST_F(ConditionEditorTest, TheListsTakeTheRowsLengthsAndAnOlderBuildLeavesTheSecondAlone)
 {
     const struct
@@ -287,5 +288,8 @@ TEST_F(ConditionEditorTest, TheListsTakeTheRowsLengthsAndAnOlderBuildLeavesTheSe
     EXPECT_STREQ(marked.m_FirstConditionText, "Level < -7");
     EXPECT_TRUE(marked.m_SecondConditionText.IsEmpty());
     EXPECT_EQ(marked.m_SecondTexts.GetSize(), 0);
+    ASSERT_EQ(marked.m_FirstIndexed.GetSize(), 4);
+    EXPECT_EQ(marked.m_FirstIndexed[1].m_Index, TRIG_OPERATOR_END);
+    EXPECT_EQ(marked.m_FirstIndexed[3].m_Index, -1);
 }
 } // namespace ConditionEditorTests

@@ -327,6 +327,30 @@ TEST_F(OlderScalePageTest, ApplyRefusesDivisionsAndTitleNumbersOutOfRange)
     }
 }
 
+// Leaving the page stores a division count only where Apply would take it: a count out of range keeps
+// the record's, one in range is stored at once; OK then refuses the one out of range.
+TEST_F(OlderScalePageTest, LeavingThePageStoresOnlyTheDivisionsApplyTakes)
+{
+    auto graph = BarGraph(0);
+    DataLimitBlock& block = graph->m_LimitA;
+    block.m_ScaleShown = 1;
+    block.m_MajorDivisionCount = 4;
+    block.m_MinorDivisionCount = 2;
+    uint16_t main = 0, sub = 0;
+    RunOnPage(
+        *graph, kPage,
+        [&](CPropertySheet& sheet, HWND page) {
+            DialogDriver::SetControlText(page, IDC_SCALE1_MAIN, "0");
+            DialogDriver::SetControlText(page, IDC_SCALE1_SUB, "9");
+            DialogDriver::ShowPage(sheet, 0);
+            main = block.m_MajorDivisionCount;
+            sub = block.m_MinorDivisionCount;
+        },
+        IDCANCEL);
+    EXPECT_EQ(main, 4) << "0 is refused by Apply: the stored count stays";
+    EXPECT_EQ(sub, 9);
+}
+
 // Ticking the titles' check numbers both titles 1 and previews a shown one's first line; a message
 // longer than 40 characters is cut to 40; clearing the check turns the message's own colour black.
 TEST_F(OlderScalePageTest, TheTitlesFromRegisteredMessages)

@@ -428,6 +428,10 @@ TEST_F(TrendChartPagesTest, EachBuildListsItsDataTypes)
         {"Lobi\\LobiDlg.dll", 0, -1, "70000", "0", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0,
          TXT_MSG_TREND_OLDER_MAXIMUM_INVALID},
         {"Seva\\SevaDlg.dll", 0, -1, "70000", "0", 7, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, TXT_MSG_UPPER_LIMIT_INVALID},
+        // the older bounds may meet; only a maximum below the minimum is out of order
+        {"Lobi\\LobiDlg.dll", 0, -1, "50", "50", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, 0},
+        {"Lobi\\LobiDlg.dll", 0, -1, "49", "50", 3, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, TXT_MSG_LIMITS_OUT_OF_ORDER},
+        {"Seva\\SevaDlg.dll", 0, -1, "50", "50", 7, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16), 0, TXT_MSG_LIMITS_OUT_OF_ORDER},
     };
     for (const auto& c : cases)
     {

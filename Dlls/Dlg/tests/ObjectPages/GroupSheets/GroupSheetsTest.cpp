@@ -408,17 +408,15 @@ TEST_F(GroupViewPageTest, DifferingViewKindAndTheDesignLock)
     EXPECT_EQ(locked.ButtonOption(), 0u);
 }
 
-// A group of numeric displays chooses its view kind in the Seva build only; an older build hides the
-// radios, and OK keeps the kind the parts share or the -1 of parts that differ.
-TEST_F(GroupViewPageTest, AnOlderBuildsValuePartsGroupKeepsItsViewKind)
+// A group of numeric displays offers the design and picture radios in every build, as the part's own
+// view page does; OK without a choice keeps the kind the parts share or the -1 of parts that differ.
+TEST_F(GroupViewPageTest, EachBuildsValuePartsGroupKeepsItsViewKind)
 {
     const struct
     {
         const char* library;
-        bool radios;
         int32_t kind;
-    } cases[] = {
-        {"Seva\\SevaDlg.dll", true, -1}, {"Lobi\\LobiDlg.dll", false, -1}, {"Lobi\\LobiDlg.dll", false, 1}};
+    } cases[] = {{"Seva\\SevaDlg.dll", -1}, {"Lobi\\LobiDlg.dll", -1}, {"Lobi\\LobiDlg.dll", 1}};
     for (const auto& c : cases)
     {
         UseSeriesLibrary(c.library);
@@ -426,7 +424,7 @@ TEST_F(GroupViewPageTest, AnOlderBuildsValuePartsGroupKeepsItsViewKind)
         group.m_AppearanceMode = c.kind;
         group.SecondDesignNumber() = group.FirstDesignNumber() = 3;
         ShareSizeOnly(group);
-        bool radios = !c.radios;
+        bool radios = false;
         EXPECT_EQ(RunOnGroupView(
                       DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, group,
                       [&](CPropertySheet&, HWND page)
@@ -434,7 +432,7 @@ TEST_F(GroupViewPageTest, AnOlderBuildsValuePartsGroupKeepsItsViewKind)
                       IDOK),
                   IDOK)
             << c.library << " " << c.kind;
-        EXPECT_EQ(radios, c.radios) << c.library << " " << c.kind;
+        EXPECT_TRUE(radios) << c.library << " " << c.kind;
         EXPECT_EQ(group.m_AppearanceMode, c.kind) << c.library;
         EXPECT_EQ(group.SecondDesignNumber(), 3u) << c.library;
     }
