@@ -89,7 +89,7 @@ LRESULT ListFollowingAddresses(WPARAM step, FollowingAddressesRequest& request)
         entry->m_AddressNumber = at.m_AddressNumber;
         entry->m_BitNumber = static_cast<uint16_t>(at.m_BitNumber);
         entry->m_AddressText.Format("D%X", at.m_AddressNumber);
-        request.m_Entries.Add(entry);
+        request.m_Entries.Add(TakeOwnership(entry));
     }
     return 1;
 }
@@ -103,7 +103,7 @@ LRESULT AnswerDevices(UINT message, WPARAM wParam, LPARAM lParam)
         ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(TakeOwnership(WordDevice()));
         return 1;
     case WM_DM_LIST_DEVICES_FOR_BROWSER:
-        ParamAs<DeviceBrowserRequest>(lParam)->m_Devices.Add(WordDevice());
+        ParamAs<DeviceBrowserRequest>(lParam)->m_Devices.Add(TakeOwnership(WordDevice()));
         return 1;
     case WM_DM_CHECK_ADDRESS_DEVICE:
     case WM_DM_TO_DISPLAY_NOTATION:

@@ -215,7 +215,7 @@ void FillTags(DeviceFileRecord& list, int tags)
         use->m_ObjectNumber = t % kTagsPerScreen + 1;
         use->m_Name = "Lamp";
         tag->m_Uses.Add(TakeOwnership(use));
-        list.m_Addresses.Add(tag);
+        list.m_Addresses.Add(TakeOwnership(tag));
     }
 }
 

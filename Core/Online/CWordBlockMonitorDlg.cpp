@@ -202,9 +202,7 @@ void CWordBlockMonitorDlg::ApplyConnectionMode()
     const int selected = ComboSelection(IDC_WORD_BLOCK_MODE);
     m_connectionMode = selected < 0 ? 1 : static_cast<int>(ComboData(IDC_WORD_BLOCK_MODE, selected));
     ::SendDlgItemMessageA(m_hWnd, IDC_WORD_BLOCK_DEVICE, CB_RESETCONTENT, 0, 0);
-    for (int i = 0; i < m_modeDevices.m_Devices.GetSize(); ++i)
-        delete static_cast<DeviceListEntry*>(m_modeDevices.m_Devices[i]);
-    m_modeDevices.m_Devices.RemoveAll();
+    m_modeDevices.m_Devices.DeleteAll();
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_DEVICES_FOR_BROWSER, m_connectionMode, Ptr(m_modeDevices));
     for (int i = 0; i < m_modeDevices.m_Devices.GetSize(); ++i)
     {

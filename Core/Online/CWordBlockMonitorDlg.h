@@ -148,7 +148,7 @@ private:
     int AddComboEntry(UINT id, LPCSTR text, DWORD_PTR data);
 
     // the rows and values (CWordBlockMonitorDlgRows.cpp)
-    void MatchListToItems(CPtrArray& entries);
+    void MatchListToItems(const CPtrArray& entries);
     void DeleteRowData();
     int ValueColumn() const;
     void UpdateDerivedColumns();

@@ -64,14 +64,13 @@ int CWordBlockMonitorDlg::RebuildRows(bool showErrors)
         m_busy = FALSE;
         return answer;
     }
-    CPtrArray entries;
-    auto* first = new MonitorValueRecord;
+    OwnedPtrArray<MonitorValueRecord> entries;
+    auto* first = entries.AddNew();
     first->m_DeviceNumber = address.m_DeviceNumber;
     first->m_AddressNumber = address.m_AddressNumber;
     first->m_BitNumber = static_cast<uint16_t>(address.m_BitNumber);
     first->m_StationNumber = address.m_StationNumber;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&address), Ptr(first->m_AddressText));
-    entries.Add(first);
     if (count > 1)
     {
         FollowingAddressesRequest following;
@@ -83,18 +82,15 @@ int CWordBlockMonitorDlg::RebuildRows(bool showErrors)
         const WPARAM step = wholeWords && type >= 0 && MonitorDataType(type).m_Width == 32 ? 2 : 1;
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_FOLLOWING_ADDRESSES, step, Ptr(following));
         for (int i = 0; i < following.m_Entries.GetSize(); ++i)
-            entries.Add(following.m_Entries[i]);
-        following.m_Entries.RemoveAll();
+            entries.Add(following.m_Entries.ReleaseAt(i));
     }
     m_items.RemoveAll();
     for (int i = 0; i < entries.GetSize(); ++i)
     {
-        auto* entry = static_cast<MonitorValueRecord*>(entries[i]);
+        const MonitorValueRecord* entry = entries[i];
         m_items.SetAt(KeyOf(*entry), new MonitorValueRecord(*entry));
     }
-    MatchListToItems(entries);
-    for (int i = 0; i < entries.GetSize(); ++i)
-        delete static_cast<MonitorValueRecord*>(entries[i]);
+    MatchListToItems(entries.Pointers());
     m_rowCount = m_list.GetItemCount();
     // What the rows are built for: a field left unchanged then rebuilds nothing (a rebuild would end
     // an edit the user just began in the list).
@@ -110,7 +106,7 @@ int CWordBlockMonitorDlg::RebuildRows(bool showErrors)
 
 // Surplus rows go with their keys, kept rows take the new key, missing rows are added; every row
 // shows its address and an unknown value.
-void CWordBlockMonitorDlg::MatchListToItems(CPtrArray& entries)
+void CWordBlockMonitorDlg::MatchListToItems(const CPtrArray& entries)
 {
     const int wanted = static_cast<int>(entries.GetSize());
     const int valueColumn = ValueColumn();

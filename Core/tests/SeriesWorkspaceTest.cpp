@@ -503,7 +503,7 @@ TEST_P(SeriesWorkspaceTest, TheAddressChangeLeavesOutTheSeriesAddressKinds)
                          {
                              auto* entry = new DeviceListEntry;
                              entry->m_DeviceNumber = kind;
-                             request->m_Devices.Add(entry);
+                             request->m_Devices.Add(TakeOwnership(entry));
                          }
                          return LRESULT(1);
                      });

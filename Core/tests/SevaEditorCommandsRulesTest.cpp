@@ -432,7 +432,7 @@ TEST_F(SevaEditorRulesTest, DeviceListLeavesOutTheSeriesAddressKinds)
                          {
                              auto* entry = new DeviceListEntry;
                              entry->m_DeviceNumber = kind;
-                             request->m_Devices.Add(entry);
+                             request->m_Devices.Add(TakeOwnership(entry));
                          }
                          return LRESULT(1);
                      });

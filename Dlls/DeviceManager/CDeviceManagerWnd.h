@@ -283,9 +283,9 @@ private:
     // Device lists are in the order of the definition lines of the devices' own table.
     // Where a device's entry goes in a list ordered by definition index.
     static int DeviceEntryPosition(const CPtrArray& list, const CDevice& device, const DeviceTable& devices);
-    static void InsertDeviceEntry(CPtrArray& list, const CDevice& device, const DeviceTable& devices);
-    void InsertDeviceEntry(OwnedPtrArray<DeviceListEntry>& list, const CDevice& device) const;
-    void InsertDeviceEntry(CPtrArray& list, const CDevice& device) const
+    static void InsertDeviceEntry(OwnedPtrArray<DeviceListEntry>& list, const CDevice& device,
+                                  const DeviceTable& devices);
+    void InsertDeviceEntry(OwnedPtrArray<DeviceListEntry>& list, const CDevice& device) const
     {
         InsertDeviceEntry(list, device, m_Devices);
     }

@@ -203,7 +203,7 @@ void CDeviceManagerWnd::AddBrowserAddress(DeviceBrowserRequest& request, Address
     entry->m_Comment = comment;
     entry->m_TagName = tagName;
     FillReferenceLines(*entry);
-    request.m_Addresses.Add(entry);
+    request.m_Addresses.Add(TakeOwnership(entry));
 }
 
 void CDeviceManagerWnd::BuildBrowserContent(DeviceBrowserRequest& request)
@@ -281,7 +281,7 @@ LRESULT CDeviceManagerWnd::OnGetBrowserScreenDevices(WPARAM wParam, LPARAM lPara
         entry->m_ScreenContent = 1;
         AppendReferenceLines(*entry, screen, usages);
         entry->m_SectionStarts.Add(entry->m_ReferenceTexts.GetSize());
-        request->m_Addresses.Add(entry);
+        request->m_Addresses.Add(TakeOwnership(entry));
     }
     return 1;
 }

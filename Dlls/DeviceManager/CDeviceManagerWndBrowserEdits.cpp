@@ -462,7 +462,7 @@ LRESULT CDeviceManagerWnd::OnApplyAddressListFile(WPARAM wParam, LPARAM)
         entry->m_Comment = source->m_Comment;
         entry->m_AddressText = source->m_AddressText;
         entry->m_DeviceText = source->m_DeviceText;
-        request.m_Addresses.Add(entry);
+        request.m_Addresses.Add(TakeOwnership(entry));
     }
     ApplyBrowserEdits(request, false);
     return answer;
@@ -603,7 +603,7 @@ int CDeviceManagerWnd::MoveBrowserEntry(const CString& sourceText, const DeviceA
     {
         if (IsPanelInternalDevice(destination.m_DeviceNumber))
             target->m_Address.m_StationNumber = 0;
-        request.m_Addresses.Add(target);
+        request.m_Addresses.Add(TakeOwnership(target));
     }
     PackedDeviceAddress kept;
     if (request.m_ReplacementMap.Lookup(PackAddress(source->m_Address), kept))

@@ -74,14 +74,10 @@ int CDeviceManagerWnd::DeviceEntryPosition(const CPtrArray& list, const CDevice&
     return at;
 }
 
-void CDeviceManagerWnd::InsertDeviceEntry(CPtrArray& list, const CDevice& device, const DeviceTable& devices)
+void CDeviceManagerWnd::InsertDeviceEntry(OwnedPtrArray<DeviceListEntry>& list, const CDevice& device,
+                                          const DeviceTable& devices)
 {
-    list.InsertAt(DeviceEntryPosition(list, device, devices), NewListEntry(device));
-}
-
-void CDeviceManagerWnd::InsertDeviceEntry(OwnedPtrArray<DeviceListEntry>& list, const CDevice& device) const
-{
-    list.InsertAt(DeviceEntryPosition(list.Pointers(), device, m_Devices), TakeOwnership(NewListEntry(device)));
+    list.InsertAt(DeviceEntryPosition(list.Pointers(), device, devices), TakeOwnership(NewListEntry(device)));
 }
 
 LRESULT CDeviceManagerWnd::OnOpen(WPARAM wParam, LPARAM lParam)

@@ -157,7 +157,7 @@ LRESULT CDeviceManagerWnd::OnListFollowingAddresses(WPARAM wParam, LPARAM lParam
         entry->m_StationNumber = stepped.m_StationNumber;
         entry->m_Value = request->m_Value;
         FormatAddress(stepped, entry->m_AddressText, true);
-        request->m_Entries.Add(entry);
+        request->m_Entries.Add(TakeOwnership(entry));
     }
     return answer;
 }

@@ -123,7 +123,7 @@ LRESULT CDeviceManagerWnd::OnCollectDeviceData(WPARAM wParam, LPARAM lParam)
         m_TagComments.Lookup(handle, record->m_Comment);
         FormatAddress(*address, record->m_AddressText, false);
         CollectUses(handle, *record);
-        file->m_Addresses.Add(record);
+        file->m_Addresses.Add(TakeOwnership(record));
     }
     const auto deviceKind = static_cast<int32_t>(wParam);
     m_DeviceData.AppendKeyedTags(deviceKind, file->m_Addresses);

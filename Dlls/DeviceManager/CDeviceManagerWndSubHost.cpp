@@ -238,7 +238,7 @@ LRESULT CDeviceManagerWnd::OnSubHostFillBrowserRequest(WPARAM wParam, LPARAM lPa
         const AddressHandle handle = (*handles)[i];
         if (handle == 0)
         {
-            request->m_Addresses.Add(new BrowserAddressEntry);
+            request->m_Addresses.Add(TakeOwnership(new BrowserAddressEntry));
             continue;
         }
         const DeviceAddress* address = m_SubHostRegistry.Find(handle);
@@ -252,7 +252,7 @@ LRESULT CDeviceManagerWnd::OnSubHostFillBrowserRequest(WPARAM wParam, LPARAM lPa
         entry->m_AddressText = SubHostText(*address, *device);
         entry->m_DeviceText = device->m_Symbol;
         m_SubHostLabels.Lookup(handle, entry->m_SpareText);
-        request->m_Addresses.Add(entry);
+        request->m_Addresses.Add(TakeOwnership(entry));
     }
     return 1;
 }

@@ -48,7 +48,7 @@ bool DeviceDataTables::RemoveForeign(AddressHandle handle, bool& takenOver)
     return true;
 }
 
-void DeviceDataTables::AppendKeyedTags(int32_t deviceKind, CPtrArray& records) const
+void DeviceDataTables::AppendKeyedTags(int32_t deviceKind, OwnedPtrArray<AddressUseRecord>& records) const
 {
     const CMap<int32_t, int32_t, CString, const CString&>* tags =
         deviceKind == 0 ? &m_HostTags : deviceKind == 1 ? &m_InternalTags : nullptr;
@@ -57,14 +57,13 @@ void DeviceDataTables::AppendKeyedTags(int32_t deviceKind, CPtrArray& records) c
         int32_t key = 0;
         CString name;
         tags->GetNextAssoc(at, key, name);
-        auto* record = new AddressUseRecord;
+        auto* record = records.AddNew();
         record->m_TagName = name;
         record->m_KeyText.Format("%d", key);
-        records.Add(record);
     }
 }
 
-void DeviceDataTables::AppendForeign(int32_t deviceKind, CPtrArray& records,
+void DeviceDataTables::AppendForeign(int32_t deviceKind, OwnedPtrArray<AddressUseRecord>& records,
                                      const std::function<void(AddressHandle, AddressUseRecord&)>& fillUses) const
 {
     for (POSITION at = m_ForeignAddresses.GetStartPosition(); at;)
@@ -74,9 +73,8 @@ void DeviceDataTables::AppendForeign(int32_t deviceKind, CPtrArray& records,
         m_ForeignAddresses.GetNextAssoc(at, handle, kept);
         if (kept->m_Address.m_AddressKind != deviceKind)
             continue;
-        auto* record = new AddressUseRecord(*kept);
+        auto* record = records.AddNew(*kept);
         record->m_Uses.DeleteAll();
         fillUses(handle, *record);
-        records.Add(record);
     }
 }

@@ -30,10 +30,10 @@ public:
     bool RemoveForeign(AddressHandle handle, bool& takenOver);
     // Device kind 0 gets a record per host tag, kind 1 per internal tag: a cleared address, no
     // address text, the tag name and the key written in decimal.
-    void AppendKeyedTags(int32_t deviceKind, CPtrArray& records) const;
+    void AppendKeyedTags(int32_t deviceKind, OwnedPtrArray<AddressUseRecord>& records) const;
     // A copy of every foreign address of the device kind, its uses as the caller fills them (the
     // uses it came with are not repeated: the where-used table holds them now).
-    void AppendForeign(int32_t deviceKind, CPtrArray& records,
+    void AppendForeign(int32_t deviceKind, OwnedPtrArray<AddressUseRecord>& records,
                        const std::function<void(AddressHandle, AddressUseRecord&)>& fillUses) const;
 
     // attributes

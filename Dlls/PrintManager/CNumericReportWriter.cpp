@@ -94,7 +94,7 @@ void CNumericReportWriter::PrintFontRows(PartsRecord& record, uint32_t style3113
 
 void CNumericReportWriter::PrintOptionValueRows(PartsRecord& record)
 {
-    PrintTextIdValue(3256, YesNoText(record.Row3256Flag()), 1);
-    PrintTextIdValue(3257, FormatNumber(record.Row3257Value()), 1);
+    PrintTextIdValue(3256, YesNoText(record.m_MessageOption), 1);
+    PrintTextIdValue(3257, FormatNumber(record.m_MessageOptionValue), 1);
     PrintTextIdValue(3258, FormatNumber(static_cast<int32_t>(record.Row3258Value())), 1);
 }

@@ -123,7 +123,7 @@ int CScreenReportSection::CreateObjectRecords()
 {
     CDWordArray& typeCodes = m_request->m_Values;
     for (int i = 0; i < typeCodes.GetSize(); ++i)
-        m_request->m_Records.Add(CreatePartRecord(static_cast<int32_t>(typeCodes[i])));
+        m_request->m_Records.Add(TakeOwnership(CreatePartRecord(static_cast<int32_t>(typeCodes[i]))));
     return static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD_OF_ITEM, 0, Ptr(*m_request)));
 }
 

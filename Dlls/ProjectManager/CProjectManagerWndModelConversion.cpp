@@ -174,9 +174,10 @@ LRESULT CProjectManagerWnd::ReloadComponentsForConversion(const ProjectSettings&
                        modelConversion ? SCRIPT_LOAD_BUILD_REFERENCES : SCRIPT_LOAD_REWRITE, 0);
     if (modelConversion)
     {
-        uint32_t colour = kConversionColour, markColour = kConversionMarkColour;
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_CONVERSION_COLOURS, reinterpret_cast<WPARAM>(&colour),
-                   Ptr(&markColour));
+        ImportColourPair colours;
+        colours.m_ColourA = kConversionColour;
+        colours.m_ColourB = kConversionMarkColour;
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_IMPORT_COLOURS, 0, Ptr(&colours));
     }
     if (s == 1)
         s = AdaptPicturesToModel();

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <cctype>
+#include <cstring>
+
 #include "Contracts/Archive/ArchiveMessages.h"
 #include "Contracts/Archive/FileListRecord.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -33,6 +36,33 @@ public:
     CoreProjectFileReleased(const CoreProjectFileReleased&) = delete;
     CoreProjectFileReleased& operator=(const CoreProjectFileReleased&) = delete;
 };
+
+bool EndsWith(const CString& name, const char* suffix)
+{
+    const int length = static_cast<int>(strlen(suffix));
+    return name.GetLength() >= length && name.Right(length).CompareNoCase(suffix) == 0;
+}
+
+// The archive packer's unfinished archive: "bsk", one to four hexadecimal digits, ".tmp".
+bool IsPackerTempName(const CString& name)
+{
+    if (name.GetLength() < 8 || name.GetLength() > 11 || name.Left(3).CompareNoCase("bsk") != 0 ||
+        !EndsWith(name, ".tmp"))
+        return false;
+    for (int i = 3; i < name.GetLength() - 4; ++i)
+        if (isxdigit(static_cast<unsigned char>(name[i])) == 0)
+            return false;
+    return true;
+}
+
+// What a save writes beside its files and leaves only when it is killed, and the open project's lock
+// file ("~" name extension ".tmp"): none of it belongs to the project.
+bool IsSaveSideFile(const CString& name)
+{
+    return EndsWith(name, ".new") || EndsWith(name, ".replaced") || EndsWith(name, kPartialSuffix) ||
+           IsPackerTempName(name) ||
+           (name.GetLength() > 5 && name[0] == '~' && EndsWith(name, ".tmp"));
+}
 
 void RemoveFromList(CStringArray& files, const CString& path)
 {
@@ -109,7 +139,7 @@ void PackedProjectFile::CollectFolderFiles(const CString& folder, CStringArray& 
             continue;
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
             CollectFolderFiles(base + name, files);
-        else
+        else if (!IsSaveSideFile(name))
             files.Add(base + name);
     } while (::FindNextFileA(search, &found));
     ::FindClose(search);

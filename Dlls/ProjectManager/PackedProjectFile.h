@@ -25,6 +25,8 @@ public:
     static int Unpack(const CString& pluginsFolder, const CString& archive, const CString& targetFolder);
     // The model's first project-file extension as the project database lists it, without the dot.
     static CString FirstProjectExtension(int32_t modelCode);
-    // Appends the full path of every file under the folder, subfolders first met first.
+    // Appends the full path of every file under the folder, subfolders first met first; the side files
+    // a killed save leaves (*.new, *.replaced, *.partial, the packer's bsk*.tmp) and lock files
+    // (~*.tmp) stay out.
     static void CollectFolderFiles(const CString& folder, CStringArray& files);
 };

@@ -30,12 +30,6 @@ void ExchangeLayouts(const CPtrArray& records, UINT message)
                        reinterpret_cast<LPARAM>(RecordAt(records, index)));
 }
 
-void DeleteRecords(CPtrArray& records)
-{
-    for (int index = 0; index < records.GetSize(); ++index)
-        delete RecordAt(records, index);
-    records.RemoveAll();
-}
 } // namespace
 
 BOOL UndoRecordCopies::TakeRecords(SelectionListRecord& request)
@@ -49,14 +43,14 @@ BOOL UndoRecordCopies::TakeRecords(SelectionListRecord& request)
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_TYPE_CODES, 0, reinterpret_cast<LPARAM>(&request)) != 1)
         return FALSE;
     for (int index = 0; index < count; ++index)
-        request.m_Records.Add(UndoRecordKinds::CreateRecord(static_cast<int32_t>(request.m_Values[index])));
+        request.m_Records.Add(TakeOwnership(UndoRecordKinds::CreateRecord(static_cast<int32_t>(request.m_Values[index]))));
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD_OF_ITEM, 0, reinterpret_cast<LPARAM>(&request)) !=
         1)
     {
-        DeleteRecords(request.m_Records);
+        request.m_Records.DeleteAll();
         return FALSE;
     }
-    ExchangeLayouts(request.m_Records, WM_REP_GET_PART_LAYOUT);
+    ExchangeLayouts(request.m_Records.Pointers(), WM_REP_GET_PART_LAYOUT);
     return TRUE;
 }
 
@@ -66,9 +60,9 @@ BOOL UndoRecordCopies::TakeInto(const CObjectGroupList& list, CPtrArray& records
     request.m_Objects = list;
     if (!TakeRecords(request))
         return FALSE;
-    records.Append(request.m_Records);
-    // The records now belong to the entry; the request must not delete them.
-    request.m_Records.RemoveAll();
+    // The records now belong to the entry.
+    for (int index = 0; index < request.m_Records.GetSize(); ++index)
+        records.Add(request.m_Records.ReleaseAt(index).release());
     return TRUE;
 }
 

@@ -1092,15 +1092,14 @@ LRESULT CProjectDatabaseWnd::OnStoreScriptEditorSettings(WPARAM, LPARAM lParam)
 }
 
 // The model conversion's store (1332) sets the same pair the import dialogs read back.
-LRESULT CProjectDatabaseWnd::OnGetImportColours(WPARAM wParam, LPARAM lParam)
+LRESULT CProjectDatabaseWnd::OnGetImportColours(WPARAM, LPARAM lParam)
 {
-    return m_dialogRecords.LoadImportColours(ParamAs<uint32_t>(static_cast<LPARAM>(wParam)), ParamAs<uint32_t>(lParam));
+    return m_dialogRecords.LoadImportColours(ParamAs<ImportColourPair>(lParam));
 }
 
-LRESULT CProjectDatabaseWnd::OnSetImportColours(WPARAM wParam, LPARAM lParam)
+LRESULT CProjectDatabaseWnd::OnSetImportColours(WPARAM, LPARAM lParam)
 {
-    return m_dialogRecords.StoreImportColours(ParamAs<const uint32_t>(static_cast<LPARAM>(wParam)),
-                                              ParamAs<const uint32_t>(lParam));
+    return m_dialogRecords.StoreImportColours(ParamAs<const ImportColourPair>(lParam));
 }
 
 // Each conversion of a part to the 20-dot layout gets the next number of this session, from 1.

@@ -57,20 +57,19 @@ LRESULT DialogRecordStore::FillPrinters(PrinterList* list, int32_t printerKinds)
     return 1;
 }
 
-LRESULT DialogRecordStore::LoadImportColours(uint32_t* colourA, uint32_t* colourB) const
+LRESULT DialogRecordStore::LoadImportColours(ImportColourPair* pair) const
 {
-    if (colourA == nullptr || colourB == nullptr || !m_importColours.has_value())
+    if (pair == nullptr || !m_importColours.has_value())
         return 0;
-    *colourA = m_importColours->first;
-    *colourB = m_importColours->second;
+    *pair = *m_importColours;
     return 1;
 }
 
-LRESULT DialogRecordStore::StoreImportColours(const uint32_t* colourA, const uint32_t* colourB)
+LRESULT DialogRecordStore::StoreImportColours(const ImportColourPair* pair)
 {
-    if (colourA == nullptr || colourB == nullptr)
+    if (pair == nullptr)
         return 0;
-    m_importColours = std::make_pair(*colourA, *colourB);
+    m_importColours = *pair;
     return 1;
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "CString.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Project/PrinterList.h"
 #include "Records/Scripts/ScriptEditorSettings.h"
 
@@ -23,9 +24,9 @@ public:
     LRESULT FillPrinters(PrinterList* list, int32_t printerKinds) const;
     LRESULT LoadScriptEditorSettings(ScriptEditorSettings* settings) const;
     LRESULT StoreScriptEditorSettings(const ScriptEditorSettings* settings);
-    // The pair 1332 stored last; 0 and nothing written before one was stored or without both pointers.
-    LRESULT LoadImportColours(uint32_t* colourA, uint32_t* colourB) const;
-    LRESULT StoreImportColours(const uint32_t* colourA, const uint32_t* colourB);
+    // The pair 1332 stored last; 0 and nothing written before one was stored or without a record.
+    LRESULT LoadImportColours(ImportColourPair* pair) const;
+    LRESULT StoreImportColours(const ImportColourPair* pair);
     // The symbol editor installed beside this library ("Zozever.exe"); 0 when it is not there.
     LRESULT SymbolEditorPath(CString* path) const;
 
@@ -33,5 +34,5 @@ private:
     static CString SymbolEditorPathOf(const CString& libraryPath);
 
     ScriptEditorSettings m_scriptEditor;
-    std::optional<std::pair<uint32_t, uint32_t>> m_importColours;
+    std::optional<ImportColourPair> m_importColours;
 };

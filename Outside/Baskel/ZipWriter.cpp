@@ -24,6 +24,40 @@ void ToDosTime(const FILETIME& utc, uint16_t& time, uint16_t& date)
     time = dosTime;
     date = dosDate;
 }
+
+constexpr wchar_t kTempPrefix[] = L"bsk";
+
+// A name GetTempFileName gives with our prefix: "bsk", one to four hexadecimal digits, ".tmp".
+bool IsOwnTempName(const std::wstring& name)
+{
+    const size_t prefix = 3;
+    const size_t suffix = 4;
+    if (name.size() < prefix + 1 + suffix || name.size() > prefix + 4 + suffix ||
+        _wcsnicmp(name.c_str(), kTempPrefix, prefix) != 0 || _wcsicmp(name.c_str() + name.size() - suffix, L".tmp") != 0)
+        return false;
+    for (size_t i = prefix; i < name.size() - suffix; ++i)
+        if (iswxdigit(name[i]) == 0)
+            return false;
+    return true;
+}
+
+// The unfinished archives of writers that were killed before they committed or discarded. A writer
+// still at work holds its file open without sharing it for deletion, so its file stays.
+void RemoveStaleTempFiles(const std::wstring& folder)
+{
+    std::wstring base = folder;
+    if (!base.empty() && base.back() != L'\\')
+        base += L'\\';
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((base + kTempPrefix + L"*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && IsOwnTempName(found.cFileName))
+            DeleteFileW((base + found.cFileName).c_str());
+    while (FindNextFileW(search, &found));
+    FindClose(search);
+}
 } // namespace
 
 ZipWriter::~ZipWriter()
@@ -37,8 +71,10 @@ bool ZipWriter::Open(const std::wstring& archivePath)
     m_archivePath = ArchivePath::FullPath(archivePath);
     std::wstring folder = ArchivePath::FolderOf(m_archivePath);
     wchar_t temp[MAX_PATH];
-    if (folder.empty() || folder.size() > ArchivePath::kMaxTempFileFolder ||
-        GetTempFileNameW(folder.c_str(), L"bsk", 0, temp) == 0)
+    if (folder.empty() || folder.size() > ArchivePath::kMaxTempFileFolder)
+        return false;
+    RemoveStaleTempFiles(folder);
+    if (GetTempFileNameW(folder.c_str(), kTempPrefix, 0, temp) == 0)
         return false;
     m_tempPath = temp;
     if (!m_file.CreateForWriting(m_tempPath))

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "CIniFile.h"
+#include "WholeFileWriter.h"
 
 namespace
 {
@@ -30,20 +31,29 @@ bool AccountOptionsFile::Save(const CString& folder, const AddressListSetting& r
 {
     if (folder.IsEmpty())
         return false;
+    // Written beside the file and put in its place once complete: a save cut short keeps the old one.
     const CString path = folder + kFileName;
+    const CString side = path + ".new";
     // Created empty first: the whole-file table writes only the keys it holds.
     HANDLE file =
-        ::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ::CreateFileA(side, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     ::CloseHandle(file);
-    CIniFile ini(path, kSection, 1);
-    ini.SetWholeFileMode(TRUE);
-    ini.Open(TRUE);
-    ini.WriteInt(kListMode, record.m_AccountsEnabled == 1 ? 1 : 0);
-    ini.WriteInt(kProtection, record.m_PasswordEnabled == 1 ? 1 : 0);
-    ini.WriteString(kPassword, record.m_PasswordEnabled == 1 ? static_cast<LPCSTR>(record.m_Password) : "");
-    return ini.Save() != FALSE;
+    bool saved = false;
+    {
+        CIniFile ini(side, kSection, 1);
+        ini.SetWholeFileMode(TRUE);
+        ini.Open(TRUE);
+        ini.WriteInt(kListMode, record.m_AccountsEnabled == 1 ? 1 : 0);
+        ini.WriteInt(kProtection, record.m_PasswordEnabled == 1 ? 1 : 0);
+        ini.WriteString(kPassword, record.m_PasswordEnabled == 1 ? static_cast<LPCSTR>(record.m_Password) : "");
+        saved = ini.Save() != FALSE;
+    }
+    if (saved && WholeFileWriter::CommitWritten(side, path))
+        return true;
+    ::DeleteFileA(side);
+    return false;
 }
 
 bool AccountOptionsFile::Load(const CString& folder, AddressListSetting& record)

@@ -31,6 +31,20 @@ bool HeldByAnotherProgram(DWORD error)
 }
 }
 
+bool WholeFileWriter::FlushFile(const CString& path)
+{
+    HANDLE file = ::CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool flushed = ::FlushFileBuffers(file) != FALSE;
+    return ::CloseHandle(file) && flushed;
+}
+
+bool WholeFileWriter::CommitWritten(const CString& writtenPath, const CString& path)
+{
+    return FlushFile(writtenPath) && ReplaceTarget(writtenPath, path);
+}
+
 bool WholeFileWriter::ReplaceTarget(const CString& writtenPath, const CString& path)
 {
     for (int attempt = 1;; ++attempt)

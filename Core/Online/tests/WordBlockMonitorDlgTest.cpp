@@ -109,8 +109,8 @@ protected:
             ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(TakeOwnership(NewDevice(kBitDevice, "M", 0)));
             return 1;
         case WM_DM_LIST_DEVICES_FOR_BROWSER:
-            ParamAs<DeviceBrowserRequest>(lParam)->m_Devices.Add(NewDevice(kWordDevice, "D", 1));
-            ParamAs<DeviceBrowserRequest>(lParam)->m_Devices.Add(NewDevice(kBitDevice, "M", 0));
+            ParamAs<DeviceBrowserRequest>(lParam)->m_Devices.Add(TakeOwnership(NewDevice(kWordDevice, "D", 1)));
+            ParamAs<DeviceBrowserRequest>(lParam)->m_Devices.Add(TakeOwnership(NewDevice(kBitDevice, "M", 0)));
             return 1;
         case WM_DM_CHECK_ADDRESS_DEVICE:
         {
@@ -154,7 +154,7 @@ protected:
                 entry->m_AddressNumber = at.m_AddressNumber;
                 entry->m_BitNumber = static_cast<uint16_t>(at.m_BitNumber);
                 entry->m_AddressText.Format("D%X", at.m_AddressNumber);
-                request->m_Entries.Add(entry);
+                request->m_Entries.Add(TakeOwnership(entry));
             }
             return 1;
         }

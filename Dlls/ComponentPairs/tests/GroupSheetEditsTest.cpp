@@ -78,8 +78,8 @@ void VaryPart(PartsRecord& part, int n)
     part.m_TextSize = static_cast<uint8_t>(12 + n);
     part.m_VerticalAlignment = static_cast<uint32_t>(3 + n % 2);
     part.m_HorizontalAlignment = static_cast<uint32_t>(n % 3);
-    part.MessageOption() = static_cast<uint32_t>(n % 2);
-    part.MessageOptionValue() = static_cast<uint8_t>(2 + n);
+    part.m_MessageOption = static_cast<uint32_t>(n % 2);
+    part.m_MessageOptionValue = static_cast<uint8_t>(2 + n);
     part.m_LabelFlag = static_cast<uint32_t>(n % 2);
     part.m_LabelMessageNumber = static_cast<uint32_t>(5 + n);
     part.m_KindName.Format("Part%d", n);

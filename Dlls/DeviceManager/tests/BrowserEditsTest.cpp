@@ -218,7 +218,7 @@ TEST_F(BrowserEditsTest, EditedTextsReplaceOrRemoveAndNewEntriesAreRegistered)
     auto* added = new BrowserAddressEntry;
     added->m_StateBits = BrowserAddressEntry::kNewAddress;
     added->m_Address = AddressOf("DR300");
-    second.m_Addresses.Add(added);
+    second.m_Addresses.Add(TakeOwnership(added));
     EXPECT_EQ(SendWith(WM_DM_APPLY_BROWSER_EDITS, 0, second), 1);
     CString gone;
     EXPECT_EQ(SendWith(WM_DM_GET_ADDRESS_COMMENT, emptied, gone), 0) << "an emptied comment is removed";
@@ -231,11 +231,11 @@ TEST_F(BrowserEditsTest, EditedTextsReplaceOrRemoveAndNewEntriesAreRegistered)
     auto* stray = new BrowserAddressEntry;
     stray->m_StateBits = BrowserAddressEntry::kTextsEdited;
     stray->m_Handle = 9999;
-    third.m_Addresses.Add(stray);
+    third.m_Addresses.Add(TakeOwnership(stray));
     auto* nowhere = new BrowserAddressEntry;
     nowhere->m_StateBits = BrowserAddressEntry::kNewAddress;
     nowhere->m_Address.m_DeviceNumber = 0x55;
-    third.m_Addresses.Add(nowhere);
+    third.m_Addresses.Add(TakeOwnership(nowhere));
     EXPECT_EQ(SendWith(WM_DM_APPLY_BROWSER_EDITS, 0, third), 0) << "an address on no device is not registered";
     EXPECT_EQ(nowhere->m_Handle, 0u);
 }
@@ -302,11 +302,11 @@ TEST_F(BrowserEditsTest, TheSubHostApplyRegistersNewEntriesInTheSubHostRegistry)
     added->m_Address.m_DeviceNumber = 0x20;
     added->m_Address.m_AddressNumber = 0x25;
     added->m_SpareText = "Remote valve";
-    request.m_Addresses.Add(added);
+    request.m_Addresses.Add(TakeOwnership(added));
     auto* moved = new BrowserAddressEntry;
     moved->m_StateBits = BrowserAddressEntry::kUsesMovedAway;
     moved->m_Handle = 7;
-    request.m_Addresses.Add(moved);
+    request.m_Addresses.Add(TakeOwnership(moved));
     EXPECT_EQ(SendWith(WM_DM_SUBHOST_APPLY_BROWSER_EDITS, 0, request), 1);
     ASSERT_NE(added->m_Handle, 0u);
     DeviceAddress stored;
@@ -379,7 +379,7 @@ TEST_F(BrowserEditsTest, ANewAddressWithACommentIsWrittenWithTheDeviceData)
         added->m_StateBits = BrowserAddressEntry::kNewAddress;
         added->m_Address = AddressOf(text);
         added->m_Comment = text == std::string("DR300") ? "Pump running" : "";
-        request.m_Addresses.Add(added);
+        request.m_Addresses.Add(TakeOwnership(added));
     }
     ASSERT_EQ(SendWith(WM_DM_APPLY_BROWSER_EDITS, 0, request), 1);
     DeviceFileRecord data;

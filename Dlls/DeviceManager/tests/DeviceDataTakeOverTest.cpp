@@ -252,14 +252,14 @@ TEST_F(DeviceDataTakeOverTest, TagFilesTheSerializerWroteBringForeignAddressesWi
     pump->m_Address.m_DeviceNumber = 0x10;
     pump->m_Address.m_AddressNumber = 0x100;
     pump->m_TagName = "Pump";
-    written.m_Addresses.Add(pump);
+    written.m_Addresses.Add(TakeOwnership(pump));
     auto* remote = new AddressUseRecord;
     remote->m_Address.m_DeviceNumber = 0x55; // no device of the project
     remote->m_Address.m_AddressNumber = 1;
     remote->m_AddressText = "QQ 0001";
     remote->m_TagName = "Remote";
     AddUse(*remote, 0, 5, 8);
-    written.m_Addresses.Add(remote);
+    written.m_Addresses.Add(TakeOwnership(remote));
     SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, reinterpret_cast<LPARAM>(&written));
 
     EXPECT_EQ(Send(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0), 1);
@@ -303,13 +303,13 @@ protected:
             keyed->m_Address.m_DeviceNumber = 0x56; // the test devices have a device 0
             keyed->m_KeyText = "12";
             keyed->m_TagName = "Lamp";
-            record.m_Addresses.Add(keyed);
+            record.m_Addresses.Add(TakeOwnership(keyed));
             auto* nameless = new AddressUseRecord; // of no device, without text or tag name
             nameless->m_Address.m_DeviceNumber = 0x55;
             nameless->m_AddressText = "QQ 0001";
             nameless->m_Uses.Add(std::make_unique<AddressUseEntry>());
             nameless->m_Uses.Add(std::make_unique<AddressUseEntry>());
-            record.m_Addresses.Add(nameless);
+            record.m_Addresses.Add(TakeOwnership(nameless));
             return (answer = 1) != 0;
         };
     }
@@ -352,7 +352,7 @@ void AddTag(DeviceFileRecord& record, uint8_t station, const char* name)
     tag->m_Address.m_StationNumber = station;
     tag->m_TagName = name;
     tag->m_Comment = CString(name) + " comment";
-    record.m_Addresses.Add(tag);
+    record.m_Addresses.Add(TakeOwnership(tag));
 }
 
 TEST_F(DeviceDataTakeOverTest, TheSameAddressOnTwoStationsKeepsBothTags)
@@ -431,7 +431,7 @@ TEST_F(DeviceDataTakeOverTest, ANamedTagWhoseAddressItsDeviceRefusesIsKeptAsStor
         tag->m_AddressText = c.text;
         tag->m_TagName = CString("Tag ") + c.text;
         tag->m_Comment = CString("Comment ") + c.text;
-        written.m_Addresses.Add(tag);
+        written.m_Addresses.Add(TakeOwnership(tag));
     }
     SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, reinterpret_cast<LPARAM>(&written));
 
@@ -504,7 +504,7 @@ TEST_F(DeviceDataTakeOverTest, ScreensNumberedLikeTheDeviceItemsKeepTheirUsesThr
     AddUse(*pump, -1, 23, 0); // the first device item
     AddUse(*pump, -1, 24, 0); // the second
     AddUse(*pump, 0, 24, 9);  // base screen 24, which the project does not hold
-    written.m_Addresses.Add(pump);
+    written.m_Addresses.Add(TakeOwnership(pump));
     // The tag files are written; their packing, which no archive library serves here, answers 0.
     SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, reinterpret_cast<LPARAM>(&written));
 

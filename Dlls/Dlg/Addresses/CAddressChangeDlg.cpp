@@ -75,10 +75,7 @@ CAddressChangeDlg::CAddressChangeDlg(AddressChangeRequest* request, CWnd* pParen
     SendToDeviceManager(WM_DM_FILL_BROWSER_REQUEST, 0, Ptr(&m_full));
 }
 
-CAddressChangeDlg::~CAddressChangeDlg()
-{
-    DeleteOwnedRecords<BrowserAddressEntry>(m_scope.m_Addresses);
-}
+CAddressChangeDlg::~CAddressChangeDlg() = default;
 
 const DeviceListEntry* CAddressChangeDlg::DeviceNamed(const CString& name) const
 {

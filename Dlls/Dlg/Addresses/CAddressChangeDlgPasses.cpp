@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "CWnd.h"
@@ -129,10 +130,8 @@ void CAddressChangeDlg::ApplyChange()
 void CAddressChangeDlg::RefillFullList()
 {
     const int32_t filter = m_full.m_ReferenceFilterMode;
-    DeleteOwnedRecords<BrowserAddressEntry>(m_full.m_Addresses);
-    m_full.m_Addresses.RemoveAll();
-    DeleteOwnedRecords<DeviceListEntry>(m_full.m_Devices);
-    m_full.m_Devices.RemoveAll();
+    m_full.m_Addresses.DeleteAll();
+    m_full.m_Devices.DeleteAll();
     m_full.m_Replacements.clear();
     m_full.m_ReplacementMap.RemoveAll();
     SendToDeviceManager(WM_DM_FILL_BROWSER_REQUEST, 0, Ptr(&m_full));
@@ -307,13 +306,13 @@ int CAddressChangeDlg::MoveUsages(const CString& sourceText, const CString& dest
     BrowserAddressEntry* source = EntryAt(m_full, sourceIndex);
     const int destinationIndex = FindEntry(destinationText);
     BrowserAddressEntry* destination = nullptr;
-    bool created = false;
+    std::unique_ptr<BrowserAddressEntry> created;
     if (destinationIndex < 0)
     {
-        destination = new BrowserAddressEntry;
+        created = std::make_unique<BrowserAddressEntry>();
+        destination = created.get();
         destination->m_StateBits |= BrowserAddressEntry::kNewAddress;
         source->m_StateBits |= BrowserAddressEntry::kUsesMovedAway;
-        created = true;
     }
     else
     {
@@ -336,7 +335,7 @@ int CAddressChangeDlg::MoveUsages(const CString& sourceText, const CString& dest
     {
         if ((to.m_DeviceNumber >= 112 && to.m_DeviceNumber <= 127) || to.m_DeviceNumber >= 240)
             destination->m_Address.m_StationNumber = 0;
-        m_full.m_Addresses.Add(destination);
+        m_full.m_Addresses.Add(std::move(created));
     }
     RecordReplacedAddress(*source, *destination);
     source->m_StateBits |= BrowserAddressEntry::kReplaced;

@@ -93,14 +93,13 @@ bool CAddressChangeDlg::IsEntryInScope(const BrowserAddressEntry& entry) const
 
 void CAddressChangeDlg::BuildScopeList()
 {
-    DeleteOwnedRecords<BrowserAddressEntry>(m_scope.m_Addresses);
-    m_scope.m_Addresses.RemoveAll();
+    m_scope.m_Addresses.DeleteAll();
     if (m_scopeIndex == kScopePickedScreens && m_screens.RowCount() == 0)
         return;
     for (int i = 0; i < m_full.m_Addresses.GetSize(); ++i)
     {
         const auto* entry = static_cast<const BrowserAddressEntry*>(m_full.m_Addresses[i]);
         if (IsEntryInScope(*entry))
-            m_scope.m_Addresses.Add(new BrowserAddressEntry(*entry));
+            m_scope.m_Addresses.AddNew(*entry);
     }
 }

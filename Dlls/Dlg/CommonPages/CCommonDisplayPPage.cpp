@@ -280,7 +280,7 @@ BOOL CCommonDisplayPPage::OnInitDialog()
     LoadMessageOption();
     ::SendDlgItemMessageA(m_hWnd, IDC_DISPLAY_MESSAGE_VALUE, EM_LIMITTEXT, 2, 0);
     Steps::SetSpinRange(*this, IDC_DISPLAY_MESSAGE_SPIN, kMinimumOptionValue, kMaximumOptionValue);
-    Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, Parts()->MessageOptionValue());
+    Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, Parts()->m_MessageOptionValue);
     OnMessageOption();
     Steps::Show(*this, {IDC_DISPLAY_MESSAGE_OPTION, IDC_DISPLAY_MESSAGE_LABEL, IDC_DISPLAY_MESSAGE_VALUE,
                         IDC_DISPLAY_MESSAGE_SPIN, IDC_DISPLAY_EXTRA_OPTION},
@@ -295,8 +295,8 @@ void CCommonDisplayPPage::LoadMessageOption()
     const bool pictures = DialogLibraryState::Series().picturePartsUncounted && IsMessagePart() &&
                           Parts()->m_AppearanceMode == kTwoPictures;
     if (pictures)
-        Parts()->MessageOption() = 0;
-    Steps::Check(*this, IDC_DISPLAY_MESSAGE_OPTION, !pictures && Parts()->MessageOption() != 0);
+        Parts()->m_MessageOption = 0;
+    Steps::Check(*this, IDC_DISPLAY_MESSAGE_OPTION, !pictures && Parts()->m_MessageOption != 0);
     Steps::Enable(*this, {IDC_DISPLAY_MESSAGE_OPTION}, !pictures);
 }
 
@@ -327,7 +327,7 @@ BOOL CCommonDisplayPPage::OnSetActive()
         if (extra)
         {
             LoadMessageOption();
-            Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, Parts()->MessageOptionValue());
+            Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, Parts()->m_MessageOptionValue);
             OnMessageOption();
             if (IsMessageDisplay() && MessageDisplay()->m_MessageDisplayLock == 1)
             {
@@ -380,7 +380,7 @@ BOOL CCommonDisplayPPage::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (code == EN_KILLFOCUS && id == IDC_DISPLAY_MESSAGE_VALUE && Parts() != nullptr)
     {
-        Parts()->MessageOptionValue() = static_cast<uint8_t>(Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE));
+        Parts()->m_MessageOptionValue = static_cast<uint8_t>(Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE));
         return TRUE;
     }
     return CPartPropertyPage::OnCommand(wParam, lParam);
@@ -411,7 +411,7 @@ void CCommonDisplayPPage::OptionValueSpin(int delta)
     if (value < 0)
         return;
     Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, value);
-    Parts()->MessageOptionValue() = static_cast<uint8_t>(value);
+    Parts()->m_MessageOptionValue = static_cast<uint8_t>(value);
 }
 
 void CCommonDisplayPPage::OnMessageOption()
@@ -423,7 +423,7 @@ void CCommonDisplayPPage::OnMessageOption()
     Steps::Enable(*this, {IDC_DISPLAY_MESSAGE_LABEL, IDC_DISPLAY_MESSAGE_VALUE, IDC_DISPLAY_MESSAGE_SPIN}, on);
     if (!on)
         Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, kDefaultOptionValue);
-    Parts()->MessageOption() = static_cast<uint32_t>(m_messageOption);
+    Parts()->m_MessageOption = static_cast<uint32_t>(m_messageOption);
 }
 
 void CCommonDisplayPPage::OnColour()
@@ -500,8 +500,8 @@ void CCommonDisplayPPage::Save()
     }
     if (IsMessagePart() && ExtraButtonOn())
     {
-        record->MessageOption() = static_cast<uint32_t>(m_messageOption);
-        record->MessageOptionValue() = static_cast<uint8_t>(Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE));
+        record->m_MessageOption = static_cast<uint32_t>(m_messageOption);
+        record->m_MessageOptionValue = static_cast<uint8_t>(Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE));
         if (IsMessageDisplay())
             MessageDisplay()->m_ExtraDisplayOption = Steps::IsChecked(*this, IDC_DISPLAY_EXTRA_OPTION) ? 1 : 0;
     }

@@ -145,14 +145,14 @@ BOOL CGroupCommonDisplayPPage::OnInitDialog()
     Steps::Check(*this, IDC_DISPLAY_PLACEMENT, PlacementOption() != nullptr && IsSet(*PlacementOption()));
     PlacementChanged();
     m_keys.Load(IDR_SEVA_DISPLAY_PAGE_KEYS);
-    Steps::Check(*this, IDC_DISPLAY_MESSAGE_OPTION, IsSet(record->MessageOption()));
+    Steps::Check(*this, IDC_DISPLAY_MESSAGE_OPTION, IsSet(record->m_MessageOption));
     Steps::Check(*this, IDC_DISPLAY_EXTRA_OPTION, ExtraDisplayOption() != nullptr && IsSet(*ExtraDisplayOption()));
     ::SendDlgItemMessageA(m_hWnd, IDC_DISPLAY_MESSAGE_VALUE, EM_LIMITTEXT, 2, 0);
     Steps::SetSpinRange(*this, IDC_DISPLAY_MESSAGE_SPIN, kMinimumValue, kMaximumValue);
-    if (record->MessageOptionValue() == kValueDiffers)
+    if (record->m_MessageOptionValue == kValueDiffers)
         ::SetDlgItemTextA(m_hWnd, IDC_DISPLAY_MESSAGE_VALUE, "");
     else
-        Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, record->MessageOptionValue());
+        Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, record->m_MessageOptionValue);
     MessageOptionChanged();
     if (!IsMessagePart() || record->m_CommentFlag != 1)
         for (int id : kMessageControls)
@@ -301,7 +301,7 @@ BOOL CGroupCommonDisplayPPage::OnApply()
     if (Parts() == nullptr || m_hWnd == nullptr || !Checked(IDC_DISPLAY_MESSAGE_OPTION))
         return TRUE;
     const bool empty = ::GetWindowTextLengthA(::GetDlgItem(m_hWnd, IDC_DISPLAY_MESSAGE_VALUE)) == 0;
-    if (empty && Parts()->MessageOptionValue() == kValueDiffers)
+    if (empty && Parts()->m_MessageOptionValue == kValueDiffers)
         return TRUE;
     const int value = Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE);
     if (!empty && value >= kMinimumValue && value <= kMaximumValue)
@@ -334,12 +334,12 @@ void CGroupCommonDisplayPPage::Save()
         SaveCheck(*PlacementOption(), Checked(IDC_DISPLAY_PLACEMENT));
     if (!IsMessagePart())
         return;
-    SaveCheck(record->MessageOption(), Checked(IDC_DISPLAY_MESSAGE_OPTION));
+    SaveCheck(record->m_MessageOption, Checked(IDC_DISPLAY_MESSAGE_OPTION));
     if (ExtraDisplayOption() != nullptr)
         SaveCheck(*ExtraDisplayOption(), Checked(IDC_DISPLAY_EXTRA_OPTION));
     // the value counts only with the option on: off, the edit shows the default without a choice
     if (Checked(IDC_DISPLAY_MESSAGE_OPTION) && ::GetWindowTextLengthA(::GetDlgItem(m_hWnd, IDC_DISPLAY_MESSAGE_VALUE)) > 0)
-        record->MessageOptionValue() = static_cast<uint8_t>(Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE));
+        record->m_MessageOptionValue = static_cast<uint8_t>(Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE));
 }
 
 void CGroupCommonDisplayPPage::CommitToRecord()

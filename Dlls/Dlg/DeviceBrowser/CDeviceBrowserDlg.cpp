@@ -213,13 +213,7 @@ int CDeviceBrowserDlg::OpenWithRequest(CWnd* owner, DeviceBrowserRequest* reques
 
 void CDeviceBrowserDlg::FillAreaBox()
 {
-    CopyOwnedRecords<DeviceListEntry>(m_areaSource.m_Devices, m_request.m_Devices,
-                                      [](const DeviceListEntry& entry)
-                                      {
-                                          auto* copy = new DeviceListEntry;
-                                          copy->CopyFrom(entry);
-                                          return copy;
-                                      });
+    m_areaSource.m_Devices = m_request.m_Devices;
     m_addressNotation.LoadRules();
     ::SendDlgItemMessageA(m_hWnd, IDC_AREA, CB_RESETCONTENT, 0, 0);
     for (int i = 0; i < m_areaSource.m_Devices.GetSize(); ++i)
@@ -239,13 +233,7 @@ void CDeviceBrowserDlg::ListAreas(int mode)
     listed.m_Usage = m_request.m_Usage;
     SendToDeviceManager(WM_DM_LIST_DEVICES_FOR_BROWSER, static_cast<WPARAM>(mode),
                reinterpret_cast<LPARAM>(&listed));
-    CopyOwnedRecords<DeviceListEntry>(m_request.m_Devices, listed.m_Devices,
-                                      [](const DeviceListEntry& entry)
-                                      {
-                                          auto* copy = new DeviceListEntry;
-                                          copy->CopyFrom(entry);
-                                          return copy;
-                                      });
+    m_request.m_Devices = listed.m_Devices;
 }
 
 int CDeviceBrowserDlg::ControllerClass() const

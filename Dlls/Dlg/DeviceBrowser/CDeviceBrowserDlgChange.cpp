@@ -288,7 +288,7 @@ int CDeviceBrowserDlg::ReplaceAddress(const CString& oldText, const CString& new
         {
             if (DeviceNumberRules::IsStationless(address.m_DeviceNumber))
                 target->m_Address.m_StationNumber = 0;
-            m_request.m_Addresses.Add(target);
+            m_request.m_Addresses.Add(TakeOwnership(target));
         }
         if (oldRow != nullptr && oldRow->record != nullptr)
         {

@@ -214,7 +214,7 @@ void CDeviceBrowserDlg::OnRegisterAddress()
                     entry->m_Unit = area->m_Unit;
                     entry->m_Address.CopyFrom(address);
                     entry->m_DeviceText = area->m_Symbol;
-                    m_request.m_Addresses.Add(entry);
+                    m_request.m_Addresses.Add(TakeOwnership(entry));
                 }
                 else
                 {
@@ -382,7 +382,7 @@ bool CDeviceBrowserDlg::MergeReadEntries(const CPtrArray& read)
                 registered->m_Address.CopyFrom(entry->m_Address);
                 registered->m_AddressText = entry->m_AddressText;
                 registered->m_DeviceText = entry->m_DeviceText;
-                m_request.m_Addresses.Add(registered);
+                m_request.m_Addresses.Add(TakeOwnership(registered));
             }
             else
             {

@@ -139,7 +139,7 @@ void CDeviceBrowserDlg::MergeScreenContent(const DeviceBrowserRequest& content)
         BrowserAddressEntry* own = EntryAt(m_request, FindEntryByAddressText(fresh->m_AddressText, 0));
         if (own == nullptr)
         {
-            m_request.m_Addresses.Add(new BrowserAddressEntry(*fresh));
+            m_request.m_Addresses.Add(TakeOwnership(new BrowserAddressEntry(*fresh)));
             continue;
         }
         own->m_SectionStarts = fresh->m_SectionStarts;

@@ -40,23 +40,22 @@ void PictureImportColours::Create(HWND holder)
     m_holder = holder;
     TextItemRecord noColour;
     noColour.m_ColourValue = m_noColour;
-    uint32_t stored[2] = {0, 0};
+    ImportColourPair stored;
     const bool haveDatabase = GetSlotWindow(SLOT_PROJECT_DB) != nullptr;
     if (haveDatabase)
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_COLOUR_NAME, m_noColour, Ptr(noColour));
-    const bool haveStored = haveDatabase && SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_IMPORT_COLOURS,
-                                                       reinterpret_cast<WPARAM>(&stored[0]), Ptr(stored[1])) != 0;
+    const bool haveStored = haveDatabase && SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_IMPORT_COLOURS, 0, Ptr(stored)) != 0;
     TextItemRecord empty;
     m_first = std::make_unique<CColorButton>(m_firstOnNoColourEntry ? &noColour : &empty, 1);
     m_second = std::make_unique<CColorButton>(&noColour, 0);
     m_first->SubclassWindow(::GetDlgItem(holder, IDC_PICTURE_IMPORT_COLOUR_1));
     m_second->SubclassWindow(::GetDlgItem(holder, IDC_PICTURE_IMPORT_COLOUR_2));
-    if (haveStored && stored[0] != noColour.m_ColourValue)
-        m_first->SetColor(stored[0], TRUE);
-    if (haveStored && stored[1] != noColour.m_ColourValue)
+    if (haveStored && stored.m_ColourA != noColour.m_ColourValue)
+        m_first->SetColor(stored.m_ColourA, TRUE);
+    if (haveStored && stored.m_ColourB != noColour.m_ColourValue)
     {
-        m_second->SetColor(stored[1], TRUE);
-        m_secondColour = stored[1];
+        m_second->SetColor(stored.m_ColourB, TRUE);
+        m_secondColour = stored.m_ColourB;
         m_secondChosen = true;
     }
 }
@@ -125,9 +124,11 @@ void PictureImportColours::Store() const
     // Without its buttons (no dialog was shown) the stored pair stays as it is.
     if (m_first == nullptr)
         return;
-    uint32_t colours[2] = {Colour(1), Colour(2)};
+    ImportColourPair colours;
+    colours.m_ColourA = Colour(1);
+    colours.m_ColourB = Colour(2);
     if (GetSlotWindow(SLOT_PROJECT_DB) != nullptr)
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_IMPORT_COLOURS, reinterpret_cast<WPARAM>(&colours[0]), Ptr(colours[1]));
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_IMPORT_COLOURS, 0, Ptr(colours));
 }
 
 // Button 2's own colour, not the grey it shows while option B is off.

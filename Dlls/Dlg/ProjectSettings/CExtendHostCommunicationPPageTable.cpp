@@ -66,7 +66,7 @@ void CExtendHostCommunicationPPage::BuildTable()
     SendToDeviceManager(WM_DM_SUBHOST_FILL_BROWSER_REQUEST, reinterpret_cast<WPARAM>(&handles),
                reinterpret_cast<LPARAM>(table.get()));
     while (table->m_Addresses.GetSize() < kRows)
-        table->m_Addresses.Add(new FourTextRecord);
+        table->m_Addresses.Add(TakeOwnership(new FourTextRecord));
     m_table = std::move(table);
     CWnd* types = GetDlgItem(IDC_EHC_DEVICE_TYPE);
     types->SendMessage(CB_RESETCONTENT);
@@ -362,9 +362,7 @@ void CExtendHostCommunicationPPage::OnMove(int step)
     const int other = row + step;
     if (m_currentRow < 0 || row < 0 || other < 0 || other > kLastRow)
         return;
-    void* first = m_table->m_Addresses.GetAt(row);
-    m_table->m_Addresses.SetAt(row, m_table->m_Addresses.GetAt(other));
-    m_table->m_Addresses.SetAt(other, first);
+    m_table->m_Addresses.Swap(row, other);
     for (int column = 1; column <= 2; ++column)
     {
         const CString text = m_grid.GetItemText(row, column);
@@ -458,7 +456,7 @@ void CExtendHostCommunicationPPage::OnImportExport(UINT message)
     if (message != WM_SER_IMPORT_CSV_WITH_DIALOG)
         return;
     while (m_table->m_Addresses.GetSize() < kRows)
-        m_table->m_Addresses.Add(new FourTextRecord);
+        m_table->m_Addresses.Add(TakeOwnership(new FourTextRecord));
     FillRows();
     UpdateButtons();
 }

@@ -198,8 +198,9 @@ LRESULT ScreenDialogsFixture::AnswerDatabase(UINT message, WPARAM wParam, LPARAM
 {
     if (message == WM_PDB_GET_IMPORT_COLOURS)
     {
-        *reinterpret_cast<uint32_t*>(wParam) = m_importColours.first;
-        *reinterpret_cast<uint32_t*>(lParam) = m_importColours.second;
+        auto* pair = reinterpret_cast<ImportColourPair*>(lParam);
+        pair->m_ColourA = m_importColours.first;
+        pair->m_ColourB = m_importColours.second;
         return 1;
     }
     if (message == WM_PDB_GET_LIBRARY_SUBFOLDER || message == WM_PDB_GET_LIBRARY_EXTENSION)
@@ -210,7 +211,8 @@ LRESULT ScreenDialogsFixture::AnswerDatabase(UINT message, WPARAM wParam, LPARAM
     }
     if (message == WM_PDB_SET_IMPORT_COLOURS)
     {
-        m_storedImportColours.emplace_back(*reinterpret_cast<uint32_t*>(wParam), *reinterpret_cast<uint32_t*>(lParam));
+        const auto* pair = reinterpret_cast<const ImportColourPair*>(lParam);
+        m_storedImportColours.emplace_back(pair->m_ColourA, pair->m_ColourB);
         return 1;
     }
     if (message == WM_PDB_GET_SCREEN_NUMBER_LIMIT && m_databaseAnswers && wParam < 2)

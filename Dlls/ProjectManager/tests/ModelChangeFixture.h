@@ -124,6 +124,9 @@ protected:
         case WM_PDB_GET_MODEL:
             *reinterpret_cast<int32_t*>(lParam) = 52;
             return 1;
+        case WM_PDB_SET_IMPORT_COLOURS:
+            m_importColours.push_back(*reinterpret_cast<const ImportColourPair*>(lParam));
+            return 1;
         case WM_PDB_GET_PROJECT_EXTENSIONS:
             reinterpret_cast<CStringArray*>(lParam)->Add("vqz");
             return 1;
@@ -181,6 +184,7 @@ protected:
     std::string m_newFolder;
     ProjectOpenRecord m_old, m_new; // as the hub sends them
     ProjectSettings m_read, m_oldRead;
+    std::vector<ImportColourPair> m_importColours;
     RecordingWindow m_loader, m_progress, m_database, m_serializer, m_owner, m_devices, m_messages, m_scripts,
         m_pictures, m_representation, m_protocols, m_security, m_sounds, m_hub, m_mainWindow, m_strings,
         m_core;

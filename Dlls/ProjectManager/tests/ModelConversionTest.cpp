@@ -56,7 +56,9 @@ TEST_F(ModelConversion, TheOldSettingsAreReadInTheirOwnFormatAndTheSourceIsSetOn
     EXPECT_EQ(settings.m_SettingsAddresses[5], 0u) << "the third group is not carried over";
     EXPECT_EQ(settings.m_TriggerTable.m_Entries[5].m_ScriptNumber, 44u) << "model 48 keeps its global scripts";
     EXPECT_EQ(m_scripts.WParamsOf(WM_SCRIPT_LOAD_FILE), std::vector<WPARAM>{SCRIPT_LOAD_BUILD_REFERENCES});
-    EXPECT_EQ(m_database.Count(WM_PDB_SET_CONVERSION_COLOURS), 1);
+    ASSERT_EQ(m_importColours.size(), 1u);
+    EXPECT_EQ(m_importColours[0].m_ColourA, 0xFEFEFEu);
+    EXPECT_EQ(m_importColours[0].m_ColourB, 0xFF04FFu);
 
     EXPECT_EQ(m_sourceWhileConverting, 48);
     EXPECT_EQ(m_stateWhileConverting, 26u);

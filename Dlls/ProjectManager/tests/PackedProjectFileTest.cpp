@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -86,6 +87,30 @@ TEST_F(PackedProjectFileTest, AFolderProjectIsNotPackedIntoItsOwnNextFile)
     ASSERT_EQ(m_window.PackProjectFolder(), 1);
     EXPECT_EQ(TempFolder::Read(archive).size(), first.size()) << "the second file holds the same files";
     EXPECT_EQ(Unpacked(archive, "Line1.vqz"), "(missing)");
+}
+
+// A working copy that a killed save left behind holds that save's side files and the open project's
+// lock file: none goes into the packed project, and the packer's own unfinished archive beside the
+// packed project goes at the next save.
+TEST_F(PackedProjectFileTest, TheSideFilesOfAKilledSaveStayOutOfThePackedProject)
+{
+    const std::vector<std::string> sideFiles = {"Project.dat.new", "Screens.dat.replaced", "bsk1F.tmp",
+                                                "Line1.vqz.partial", "LIB\\bskA07.tmp", "~Line1vqz.tmp"};
+    for (const std::string& name : sideFiles)
+        m_project.Write(name, "left by a killed save");
+    m_project.Write("notes.tmp", "the user's");
+    m_project.Write("bsk.txt", "the user's too");
+    PackIntoParent(m_parent.Path());
+    m_parent.Write("bsk2B.tmp", "an unfinished archive");
+
+    ASSERT_EQ(m_window.PackProjectFolder(), 1);
+
+    const std::string archive = m_parent.File("Line1.vqz");
+    for (const std::string& name : sideFiles)
+        EXPECT_EQ(Unpacked(archive, name), "(missing)") << name;
+    EXPECT_EQ(Unpacked(archive, "notes.tmp"), "the user's");
+    EXPECT_EQ(Unpacked(archive, "bsk.txt"), "the user's too");
+    EXPECT_FALSE(Exists(m_parent.File("bsk2B.tmp")));
 }
 
 TEST_F(PackedProjectFileTest, AFailedPackingKeepsThePreviousFileAndReopensTheProjectFile)

@@ -20,8 +20,6 @@
 
 namespace
 {
-constexpr int kKeypadDesignSheet = 52;
-constexpr int kDisplayGroupSheet = 22;
 constexpr LRESULT kDialogOk = 1;
 constexpr int kBoundingMode = 40;
 constexpr int kSetFlag = 1;
@@ -126,7 +124,7 @@ LRESULT CScreenEntitiesWnd::EditKeypadProperties(const ScreenObjectRecord& recor
     }
     KeyButtonRecord keypad = *first;
     keypad.m_TypeCode = TYPE_KEYPAD_DESIGN;
-    if (RunSheet(kKeypadDesignSheet, keypad) != kDialogOk)
+    if (RunSheet(DLG_LABEL, keypad) != kDialogOk)
     {
         saved.Restore();
         return 0;
@@ -159,7 +157,7 @@ LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const Scree
     if (kind == TYPE_ALARM_LOG)
         AddListShares(record.m_Objects, *combined);
     m_dialogChanges = 0;
-    const LRESULT answer = RunSheet(kDisplayGroupSheet, *combined);
+    const LRESULT answer = RunSheet(DLG_PARTS_OBJECT_PSHEET, *combined);
     const bool pageApplied = m_dialogChanges != 0;
     m_dialogChanges = 0;
     if (answer != kDialogOk && !pageApplied)

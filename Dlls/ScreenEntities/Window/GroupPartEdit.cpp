@@ -163,7 +163,7 @@ std::vector<StoredWord> OptionWords(PartsRecord& record)
 // (the message display's) the extra display option.
 std::vector<StoredWord> MessageWords(PartsRecord& record)
 {
-    std::vector<StoredWord> words = {Word(record.MessageOption()), Word(record.MessageOptionValue())};
+    std::vector<StoredWord> words = {Word(record.m_MessageOption), Word(record.m_MessageOptionValue)};
     if (auto* display = dynamic_cast<MessageDisplayRecord*>(&record))
         words.insert(words.end(), {Word(display->m_PlacementOption), Word(display->m_ExtraDisplayOption)});
     else if (auto* switcher = dynamic_cast<MessageSwitchRecord*>(&record))

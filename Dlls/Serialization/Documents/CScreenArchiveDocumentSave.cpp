@@ -173,7 +173,7 @@ BOOL CScreenArchiveDocument::FilterObjectList()
             types.RemoveAt(i);
             continue;
         }
-        m_objects->m_Records.Add(type == TYPE_GROUP_MARKER ? nullptr : m_format.CreateEditorRecord(type));
+        m_objects->m_Records.Add(TakeOwnership(type == TYPE_GROUP_MARKER ? nullptr : m_format.CreateEditorRecord(type)));
         ++i;
     }
     Ask(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD_OF_ITEM, 0, reinterpret_cast<LPARAM>(m_objects.get()));
@@ -188,8 +188,7 @@ BOOL CScreenArchiveDocument::FilterObjectList()
     {
         for (int n = 0; n < count && index < list.GetItemCount(); ++n)
         {
-            delete static_cast<DataRecord*>(m_objects->m_Records.GetAt(index));
-            m_objects->m_Records.RemoveAt(index);
+            m_objects->m_Records.DeleteAt(index);
             types.RemoveAt(index);
             list.RemoveAt(index);
         }

@@ -16,6 +16,7 @@
 #include "SerializerSeries.h"
 #include "SlotTable.h"
 #include "UiText.h"
+#include "WholeFileWriter.h"
 
 namespace
 {
@@ -178,7 +179,7 @@ int CProjectDatFile::WriteProjectDat(ProjectSettingsBundle* bundle)
         complete = keys.AllWritten();
         error = keys.FirstError();
     }
-    if (complete && ::MoveFileExA(written, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (complete && WholeFileWriter::CommitWritten(written, path))
         return 1;
     if (error == 0)
         error = ::GetLastError();

@@ -68,7 +68,7 @@ void AddCollectedAddresses(const CCrossRefRegistry& collector, DeviceFileRecord&
             continue;
         auto* tag = new AddressUseRecord;
         tag->m_Address = entry->m_Address;
-        tags.m_Addresses.Add(tag);
+        tags.m_Addresses.Add(TakeOwnership(tag));
     }
 }
 
@@ -105,12 +105,9 @@ void KeepStoredTags(DeviceFileRecord& stored, DeviceFileRecord& tags)
             listed = SameAddress(static_cast<const AddressUseRecord*>(tags.m_Addresses[k])->m_Address, tag->m_Address);
         if (listed)
             continue;
-        tags.m_Addresses.Add(tag);
-        stored.m_Addresses[i] = nullptr;
+        tags.m_Addresses.Add(stored.m_Addresses.ReleaseAt(i));
     }
-    for (int i = 0; i < stored.m_Addresses.GetSize(); ++i)
-        delete static_cast<AddressUseRecord*>(stored.m_Addresses[i]);
-    stored.m_Addresses.RemoveAll();
+    stored.m_Addresses.DeleteAll();
 }
 
 bool MoveOver(const CString& from, const CString& to)

@@ -170,7 +170,7 @@ LRESULT CObjectsFile::AskTypes(ObjectFileRequest& request, SelectionListRecord& 
             query.m_Values.RemoveAt(i);
             continue;
         }
-        query.m_Records.Add(type <= TYPE_TEXT ? m_kinds.m_MakeEditorRecord(type) : nullptr);
+        query.m_Records.Add(TakeOwnership(type <= TYPE_TEXT ? m_kinds.m_MakeEditorRecord(type) : nullptr));
         ++i;
     }
     AskLibrary(RecordsMessage(request), 0, &query);

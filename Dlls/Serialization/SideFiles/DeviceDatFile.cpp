@@ -170,7 +170,7 @@ LRESULT DeviceDatFile::Read(const CString& path, DeviceFileRecord& list) const
         tags.push_back(std::move(tag));
     }
     for (std::unique_ptr<AddressUseRecord>& tag : tags)
-        list.m_Addresses.Add(tag.release());
+        list.m_Addresses.Add(std::move(tag));
     return 1;
 }
 

@@ -152,8 +152,8 @@ LRESULT DeviceTagFiles::LoadDevices(const CString* basePath, DeviceFileRecord& l
             return 0;
         if (m_format.deviceDatIsWholeList)
             list.RemoveAll();
-        list.m_Addresses.Append(read.m_Addresses);
-        read.m_Addresses.RemoveAll();
+        for (int i = 0; i < read.m_Addresses.GetSize(); ++i)
+            list.m_Addresses.Add(read.m_Addresses.ReleaseAt(i));
         return 1;
     }
     const CString name = AskText(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME);
@@ -195,11 +195,7 @@ LRESULT DeviceTagFiles::LoadDevices(const CString* basePath, DeviceFileRecord& l
     if (!read || folderAnswer == 0)
     {
         // The tags of a refused file, or of a project without a folder, are not taken.
-        while (list.m_Addresses.GetSize() > appended)
-        {
-            delete static_cast<AddressUseRecord*>(list.m_Addresses[appended]);
-            list.m_Addresses.RemoveAt(appended);
-        }
+        list.m_Addresses.Resize(appended);
         return 0;
     }
     const CString internalFile = (given ? *basePath : folder + name) + kInternalDeviceFile;
@@ -215,7 +211,7 @@ BOOL DeviceTagFiles::ReadPlainTagFile(const CString& path, int32_t kind)
     if (!StationsInRange(file.m_Entries))
         return FALSE;
     for (TagInfoEntry& entry : file.m_Entries)
-        m_devices->m_Addresses.Add(TagFileDeviceConversion::FromTagFile(std::move(entry), kind));
+        m_devices->m_Addresses.Add(TakeOwnership(TagFileDeviceConversion::FromTagFile(std::move(entry), kind)));
     return TRUE;
 }
 
@@ -246,7 +242,7 @@ BOOL DeviceTagFiles::ReadHostFiles(const CString& basePath, int32_t kind)
     if (!StationsInRange(entries, hostCount - 1))
         return FALSE;
     for (TagInfoEntry& entry : entries)
-        m_devices->m_Addresses.Add(TagFileDeviceConversion::FromTagFile(std::move(entry), kind));
+        m_devices->m_Addresses.Add(TakeOwnership(TagFileDeviceConversion::FromTagFile(std::move(entry), kind)));
     return TRUE;
 }
 

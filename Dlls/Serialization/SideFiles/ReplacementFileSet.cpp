@@ -2,6 +2,18 @@
 
 #include <windows.h>
 
+#include "WholeFileWriter.h"
+
+namespace
+{
+constexpr DWORD kMoveInPlace = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+
+bool Exists(const CString& path)
+{
+    return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+} // namespace
+
 ReplacementFileSet::~ReplacementFileSet()
 {
     if (m_committed)
@@ -12,19 +24,57 @@ ReplacementFileSet::~ReplacementFileSet()
 
 CString ReplacementFileSet::Add(const CString& path)
 {
-    Replacement file{path, path + ".new"};
+    Replacement file{path, path + ".new", path + ".replaced", false, false};
     ::DeleteFileA(file.side);
     m_files.push_back(file);
     return file.side;
 }
 
+// Every side file is on the disk before the first target changes. Each old target is copied aside
+// before its side file takes its place (so the target is never missing); when one replacement
+// fails, the files already replaced go back, and the set stays the old one whole.
 bool ReplacementFileSet::Commit()
 {
-    bool moved = true;
     for (const Replacement& file : m_files)
-        moved = ::MoveFileExA(file.side, file.target, MOVEFILE_REPLACE_EXISTING) && moved;
+        if (!WholeFileWriter::FlushFile(file.side))
+            return false;
+    for (Replacement& file : m_files)
+        if (!Replace(file))
+        {
+            RollBack();
+            return false;
+        }
     m_committed = true;
     for (const Replacement& file : m_files)
-        ::DeleteFileA(file.side);
-    return moved;
+        ::DeleteFileA(file.kept);
+    return true;
+}
+
+bool ReplacementFileSet::Replace(Replacement& file)
+{
+    ::DeleteFileA(file.kept);
+    if (Exists(file.target))
+    {
+        // A copy rather than a second link: another program holding the target would hold a link too,
+        // and the link could not go again.
+        if (!::CopyFileA(file.target, file.kept, FALSE))
+            return false;
+        file.oldKept = true;
+    }
+    file.replaced = ::MoveFileExA(file.side, file.target, kMoveInPlace) != FALSE;
+    return file.replaced;
+}
+
+void ReplacementFileSet::RollBack()
+{
+    for (auto file = m_files.rbegin(); file != m_files.rend(); ++file)
+    {
+        if (file->replaced && file->oldKept)
+            ::MoveFileExA(file->kept, file->target, kMoveInPlace);
+        else if (file->replaced)
+            ::DeleteFileA(file->target); // the old set had no such file
+        else if (file->oldKept)
+            ::DeleteFileA(file->kept);
+        file->replaced = file->oldKept = false;
+    }
 }

@@ -1,5 +1,6 @@
 // A group of files that are written beside the files they replace and take their places together only
-// once every one of them is complete: a save that fails part way leaves all the old files as they were.
+// once every one of them is complete and on the disk: a save that fails part way, or a replacement
+// that fails in the middle of the set, leaves all the old files as they were.
 #pragma once
 #include <vector>
 
@@ -17,7 +18,7 @@ public:
     // operations
     // The path to write instead of path; a left-over side file of an earlier save is removed first.
     CString Add(const CString& path);
-    // Moves every side file over its target; false when one could not be moved.
+    // Moves every side file over its target; false, and the old files back, when one could not be.
     bool Commit();
 
 private:
@@ -25,7 +26,13 @@ private:
     {
         CString target;
         CString side;
+        CString kept; // a copy of the old target while the set is replaced
+        bool oldKept;
+        bool replaced;
     };
+    bool Replace(Replacement& file);
+    void RollBack();
+
     std::vector<Replacement> m_files;
     bool m_committed = false;
 };

@@ -4,6 +4,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "MessageBox.h"
 #include "UiText.h"
+#include "WholeFileWriter.h"
 
 namespace
 {
@@ -35,8 +36,7 @@ BOOL SectionFileReplacement::Commit()
 {
     m_file->SaveWholeFile();
     m_file.reset();
-    m_committed =
-        ::MoveFileExA(m_writtenPath, m_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    m_committed = WholeFileWriter::CommitWritten(m_writtenPath, m_path);
     return m_committed ? TRUE : FALSE;
 }
 

@@ -91,7 +91,7 @@ protected:
             entry->m_Handle = 100 + n;
             entry->m_Unit = 2;
             entry->m_StateBits = SUBHOST_ENTRY_CLEARED;
-            table.m_Addresses.Add(entry);
+            table.m_Addresses.Add(TakeOwnership(entry));
         }
     }
     static FourTextRecord& Entry(const SubHostDeviceTable& table, int n)

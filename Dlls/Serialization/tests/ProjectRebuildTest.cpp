@@ -150,9 +150,9 @@ protected:
                 auto& list = *reinterpret_cast<DeviceFileRecord*>(lParam);
                 if (wParam != TAG_FILE_INTERNAL_DEVICE)
                 {
-                    list.m_Addresses.Add(Tag(1, 100, "Start", 1));
-                    list.m_Addresses.Add(Tag(1, 300, "Speed", 1));
-                    list.m_Addresses.Add(Tag(1, 999, "Spare", 2));
+                    list.m_Addresses.Add(TakeOwnership(Tag(1, 100, "Start", 1)));
+                    list.m_Addresses.Add(TakeOwnership(Tag(1, 300, "Speed", 1)));
+                    list.m_Addresses.Add(TakeOwnership(Tag(1, 999, "Spare", 2)));
                 }
                 return 1;
             });

@@ -103,13 +103,11 @@ protected:
     {
         SelectionListRecord request;
         request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 0, -1);
-        FigureRecord* record = kind.make();
-        request.m_Records.Add(record);
+        request.m_Records.Add(TakeOwnership<DataRecord>(kind.make()));
         EXPECT_EQ(
             SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD_OF_ITEM, 0, reinterpret_cast<LPARAM>(&request)),
             1);
-        request.m_Records.RemoveAll();
-        return record;
+        return static_cast<FigureRecord*>(request.m_Records.ReleaseAt(0).release());
     }
     LRESULT Step(UINT message)
     {

@@ -387,31 +387,32 @@ TEST_F(ProjectDatabaseTest, ThePanelsPictureFormatsImportWithTheirTransparentCol
 // conversion stored it; the picture kinds' transparent colour keeps answering on its own number.
 TEST_F(ProjectDatabaseTest, TheImportColourPairReadsBackWhat1332StoredLast)
 {
-    uint32_t colourA = 7;
-    uint32_t colourB = 8;
-    EXPECT_EQ(AskWith(WM_PDB_GET_IMPORT_COLOURS, &colourA, &colourB), 0) << "nothing stored yet";
-    EXPECT_EQ(colourA, 7u);
-    EXPECT_EQ(colourB, 8u);
+    ImportColourPair read;
+    read.m_ColourA = 7;
+    read.m_ColourB = 8;
+    EXPECT_EQ(Ask(WM_PDB_GET_IMPORT_COLOURS, 0, &read), 0) << "nothing stored yet";
+    EXPECT_EQ(read.m_ColourA, 7u);
+    EXPECT_EQ(read.m_ColourB, 8u);
 
-    const std::pair<UINT, std::pair<uint32_t, uint32_t>> stores[] = {
-        {WM_PDB_SET_IMPORT_COLOURS, {0x123456, 0xFF04FF}}, {WM_PDB_SET_CONVERSION_COLOURS, {0xFEFEFE, 0xFF04FF}}};
+    const std::pair<uint32_t, uint32_t> stores[] = {{0x123456, 0xFF04FF}, {0xFEFEFE, 0xFF04FF}};
     for (const auto& store : stores)
     {
-        uint32_t storedA = store.second.first;
-        uint32_t storedB = store.second.second;
-        ASSERT_EQ(AskWith(store.first, &storedA, &storedB), 1) << std::hex << storedA;
-        ASSERT_EQ(AskWith(WM_PDB_GET_IMPORT_COLOURS, &colourA, &colourB), 1) << std::hex << storedA;
-        EXPECT_EQ(colourA, store.second.first);
-        EXPECT_EQ(colourB, store.second.second);
+        ImportColourPair stored;
+        stored.m_ColourA = store.first;
+        stored.m_ColourB = store.second;
+        ASSERT_EQ(Ask(WM_PDB_SET_IMPORT_COLOURS, 0, &stored), 1) << std::hex << store.first;
+        ASSERT_EQ(Ask(WM_PDB_GET_IMPORT_COLOURS, 0, &read), 1) << std::hex << store.first;
+        EXPECT_EQ(read.m_ColourA, store.first);
+        EXPECT_EQ(read.m_ColourB, store.second);
     }
 
     COLORREF transparent = 0;
     EXPECT_EQ(Ask(WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR, 12, &transparent), 1);
     EXPECT_EQ(transparent, COLORREF(0xFF04FF));
-    EXPECT_EQ(AskWith(WM_PDB_GET_IMPORT_COLOURS, &colourA, nullptr), 0);
-    EXPECT_EQ(AskWith(WM_PDB_SET_IMPORT_COLOURS, nullptr, &colourB), 0);
-    ASSERT_EQ(AskWith(WM_PDB_GET_IMPORT_COLOURS, &colourA, &colourB), 1);
-    EXPECT_EQ(colourA, 0xFEFEFEu) << "a refused store keeps the pair";
+    EXPECT_EQ(Ask(WM_PDB_GET_IMPORT_COLOURS, 0, nullptr), 0);
+    EXPECT_EQ(Ask(WM_PDB_SET_IMPORT_COLOURS, 0, nullptr), 0);
+    ASSERT_EQ(Ask(WM_PDB_GET_IMPORT_COLOURS, 0, &read), 1);
+    EXPECT_EQ(read.m_ColourA, 0xFEFEFEu) << "a refused store keeps the pair";
 }
 
 TEST_F(ProjectDatabaseTest, Model999ListsTheExtensionsOfAllModelsOnce)

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ArchivePath.h"
 #include "FolderSnapshot.h"
 #include "StoredArchive.h"
@@ -333,4 +337,34 @@ TEST_F(ZipArchiveTest, APlacementThatFailsPartWayPutsEveryFileBack)
 
     ASSERT_TRUE(Unpack(archive, target));
     EXPECT_EQ("new b", TempFolder::Read(blocked));
+}
+
+// A writer killed before it committed leaves its unfinished archive beside the target; the next writer
+// in that folder removes such files of its own kind, but not one another writer still holds, nor any
+// other file.
+TEST_F(ZipArchiveTest, AWriterRemovesTheUnfinishedArchivesOfKilledWritersInItsFolder)
+{
+    const std::vector<std::string> kept = {"bskother.tmp", "bsk12.txt", "bsk12345.tmp", "Project.tmp", "bsk.tmp"};
+    for (const std::string& name : kept)
+        m_archives.Write(name, "keep");
+    m_archives.Write("bsk1A2F.tmp", "unfinished");
+    m_archives.Write("bsk7.tmp", "unfinished");
+    const std::string busy = m_archives.Write("bsk3C.tmp", "another writer's");
+    HANDLE held = ::CreateFileA(busy.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    std::string file = WriteNestedFile(m_source.Path(), "x.bin", "x");
+    ZipWriter writer;
+    ASSERT_TRUE(writer.Open(Wide(m_archives.File("project.zip"))));
+    ASSERT_TRUE(writer.AddFile(Wide(file), L"x.bin"));
+    ASSERT_TRUE(writer.Commit());
+    ::CloseHandle(held);
+
+    std::vector<std::string> names = TempFolder::FilesIn(m_archives.Path());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = kept;
+    expected.push_back("bsk3C.tmp");
+    expected.push_back("project.zip");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
 }

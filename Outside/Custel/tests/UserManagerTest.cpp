@@ -387,6 +387,23 @@ TEST_F(UserManagerTest, TheAccountSheetsOwnSettingsAreKeptInTheProjectFolder)
     EXPECT_EQ(::GetFileAttributesA(project.File("PUsers.dat").c_str()), INVALID_FILE_ATTRIBUTES);
     ASSERT_EQ(Send(WM_SEC_SET_MODIFIED, 0, &saved), 1);
     EXPECT_EQ(TempFolder::Read(project.File("PUsers.dat")).find("9876"), std::string::npos) << "scrambled, as the groups' file";
+    EXPECT_EQ(::GetFileAttributesA(project.File("PUsers.dat.new").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    // A save whose file cannot take the old one's place (another program holds it) keeps the old file.
+    const std::string first = TempFolder::Read(project.File("PUsers.dat"));
+    {
+        HANDLE held = ::CreateFileA(project.File("PUsers.dat").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        AddressListSetting other;
+        ASSERT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, &other), 1);
+        Send(WM_SEC_SET_MODIFIED, 0, &saved);
+        ::CloseHandle(held);
+    }
+    EXPECT_EQ(TempFolder::Read(project.File("PUsers.dat")), first);
+    EXPECT_EQ(::GetFileAttributesA(project.File("PUsers.dat.new").c_str()), INVALID_FILE_ATTRIBUTES);
+    ASSERT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, &edited), 1);
+    ASSERT_EQ(Send(WM_SEC_SET_MODIFIED, 0, &saved), 1);
 
     struct Case
     {

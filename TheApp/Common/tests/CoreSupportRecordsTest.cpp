@@ -1,6 +1,8 @@
 // The core's support records: defaults, the address node's owned chain and equality, the address
 // key's hash, the two copies of the timed list, and owned lists and maps whose copies hold
 // exactly the source's entries, independent of it.
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "Records/Monitor/AddressKey.h"
@@ -13,6 +15,7 @@
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Values/NamedObjectMap.h"
+#include "Records/Screens/DragObjectRecord.h"
 #include "Records/Screens/ScreenRecord.h"
 #include "Records/Values/TextEntryListRecord.h"
 #include "Records/Values/TextItemRecord.h"
@@ -67,8 +70,22 @@ TEST(CoreSupportRecords, Defaults)
     EXPECT_EQ(named.m_field14, (std::array<uint8_t, 3>{32, 32, 32}));
     ScreenRecord screen;
     EXPECT_EQ(screen.m_field6, 1u);
-    EXPECT_EQ(screen.m_field8, (std::array<uint8_t, 4>{2, 0, 1, 1}));
+    EXPECT_EQ(screen.m_FontQualityPresets, (std::array<uint8_t, 4>{2, 0, 1, 1}));
     EXPECT_EQ(screen.m_Cell, 8);
+}
+
+// The screen-object library reads a dropped object's type code and design number as the record's
+// words 1 and 4, behind the table pointer.
+TEST(DragObjectRecord, TypeCodeAndDesignNumberAreWordsOneAndFour)
+{
+    DragObjectRecord drag;
+    drag.m_TypeCode = 515;
+    drag.m_SecondCode = 77;
+    drag.m_DesignNumber = 31;
+    int32_t words[5] = {};
+    std::memcpy(words, &drag, sizeof words);
+    EXPECT_EQ(words[1], 515);
+    EXPECT_EQ(words[4], 31);
 }
 
 TEST(AddressNode, CopyReplacesTheChainWithAnIndependentOne)

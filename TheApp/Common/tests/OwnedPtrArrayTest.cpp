@@ -10,7 +10,12 @@
 #include <utility>
 
 #include "CPtrArray.h"
+#include "Contracts/DeviceManager/DeviceBrowserRequest.h"
+#include "Contracts/DeviceManager/FollowingAddressesRequest.h"
+#include "Records/Devices/DeviceFileRecord.h"
+#include "Records/Editor/RepresentationImageList.h"
 #include "Records/OwnedPtrArray.h"
+#include "Records/ScreenObjects/SelectionListRecord.h"
 
 // Named, not anonymous: the fixture shares a unity batch with other test files.
 namespace OwnedPtrArrayTests
@@ -147,5 +152,40 @@ TEST_F(OwnedPtrArrayTest, WhatLeavesTheListIsFreedOnceOrHandedToTheCaller)
     list.DeleteAll();
     EXPECT_TRUE(list.IsEmpty());
     EXPECT_EQ(TrackedEntry::Alive().size(), 2u) << "only the entries handed out live";
+}
+
+// The records that carry entry lists across libraries own them by type: no raw pointer goes in.
+static_assert(!TakesEntry<decltype(DeviceBrowserRequest::m_Devices), DeviceListEntry*>::value, "browser devices");
+static_assert(!TakesEntry<decltype(DeviceBrowserRequest::m_Addresses), BrowserAddressEntry*>::value,
+              "browser addresses");
+static_assert(!TakesEntry<decltype(FollowingAddressesRequest::m_Entries), MonitorValueRecord*>::value,
+              "following addresses");
+static_assert(!TakesEntry<decltype(SelectionListRecord::m_Records), DataRecord*>::value, "selection records");
+static_assert(!TakesEntry<decltype(DeviceFileRecord::m_Addresses), AddressUseRecord*>::value, "device file");
+static_assert(!TakesEntry<decltype(RepresentationImageList::m_Entries), RepresentationImageEntry*>::value,
+              "representation images");
+
+// A record of the selection's holder that counts as a tracked entry.
+struct TrackedRecord : DataRecord
+{
+    TrackedEntry m_Tracked;
+};
+
+TEST_F(OwnedPtrArrayTest, ARecordMovedBetweenTwoSelectionsIsFreedOnceWithBoth)
+{
+    auto first = std::make_unique<SelectionListRecord>();
+    auto second = std::make_unique<SelectionListRecord>();
+    first->m_Records.AddNew<TrackedRecord>();
+    TrackedRecord* moved = first->m_Records.AddNew<TrackedRecord>();
+    second->m_Records.AddNew<TrackedRecord>();
+
+    second->m_Records.Add(first->m_Records.TakeAt(1));
+
+    ASSERT_EQ(second->m_Records.GetSize(), 2);
+    EXPECT_EQ(second->m_Records.GetAt(1), moved);
+    first.reset();
+    EXPECT_EQ(TrackedEntry::Alive().count(&moved->m_Tracked), 1u) << "the first selection no longer frees it";
+    EXPECT_EQ(TrackedEntry::Alive().size(), 2u);
+    second.reset();
 }
 } // namespace OwnedPtrArrayTests

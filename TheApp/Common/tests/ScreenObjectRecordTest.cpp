@@ -116,9 +116,9 @@ TEST(ScreenObjectRecord, DefaultsOfEachLevel)
         EXPECT_TRUE(record->m_KindName.IsEmpty());
         const std::array<uint32_t, 7> fontWords = {record->m_FontNumber, record->m_FontSizeCode, record->m_StyleWord,
                                                    record->m_HorizontalMagnification, record->m_VerticalMagnification,
-                                                   record->m_VerticalTextFlag, record->PartsRecord::m_field3};
+                                                   record->m_VerticalTextFlag, record->PartsRecord::m_MessageOption};
         EXPECT_EQ(fontWords, (std::array<uint32_t, 7>{0, 0, 1, 1, 1, 0, 0}));
-        EXPECT_EQ(record->PartsRecord::m_field4, 3);
+        EXPECT_EQ(record->PartsRecord::m_MessageOptionValue, 3);
         EXPECT_EQ(record->PartsRecord::m_TextSize, 8);
         EXPECT_EQ(record->PartsRecord::m_LabelByte, 1);
         EXPECT_EQ(record->PartsRecord::m_OperationKind, -1);

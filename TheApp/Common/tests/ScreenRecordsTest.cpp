@@ -181,11 +181,11 @@ TEST(SelectionListRecord, CopyTakesObjectsAndValuesAndFreesTheTargetsRecords)
 {
     SelectionListRecord source;
     source.m_Values.Add(4);
-    source.m_Records.Add(new GridFrameSettings);
+    source.m_Records.AddNew<GridFrameSettings>();
     SelectionListRecord target;
     target.m_Values.Add(1);
     target.m_Values.Add(2);
-    target.m_Records.Add(new ViewValueRecord);
+    target.m_Records.AddNew<ViewValueRecord>();
     target.CopyFrom(source);
     ASSERT_EQ(target.m_Values.GetSize(), 1);
     EXPECT_EQ(target.m_Values[0], 4u);

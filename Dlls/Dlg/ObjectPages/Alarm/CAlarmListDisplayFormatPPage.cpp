@@ -140,11 +140,11 @@ BOOL CAlarmListDisplayFormatPPage::OnInitDialog()
         ApplyRowHeightMode();
     }
 
-    m_optionOn = alarms.MessageOption() != 0 ? 1 : 0;
+    m_optionOn = alarms.m_MessageOption != 0 ? 1 : 0;
     Steps::Check(*this, IDC_ALFMT_OPTION_ON, m_optionOn == 1);
     ::SendDlgItemMessageA(m_hWnd, IDC_ALFMT_OPTION, EM_LIMITTEXT, 2, 0);
     Steps::SetSpinRange(*this, IDC_ALFMT_OPTION_SPIN, 1, kHighestOption);
-    Steps::SetNumber(*this, IDC_ALFMT_OPTION, alarms.MessageOptionValue());
+    Steps::SetNumber(*this, IDC_ALFMT_OPTION, alarms.m_MessageOptionValue);
     OptionRule();
     ShowDetailControls();
     return TRUE;
@@ -324,8 +324,8 @@ BOOL CAlarmListDisplayFormatPPage::OnSetActive()
         {
             ApplyRowHeightMode();
             ShowDetailControls();
-            Steps::Check(*this, IDC_ALFMT_OPTION_ON, alarms.MessageOption() != 0);
-            Steps::SetNumber(*this, IDC_ALFMT_OPTION, alarms.MessageOptionValue());
+            Steps::Check(*this, IDC_ALFMT_OPTION_ON, alarms.m_MessageOption != 0);
+            Steps::SetNumber(*this, IDC_ALFMT_OPTION, alarms.m_MessageOptionValue);
             OptionRule();
             if (alarms.m_ContentSelect == 1)
                 Steps::Enable(
@@ -360,8 +360,8 @@ BOOL CAlarmListDisplayFormatPPage::OnKillActive()
             ::SetFocus(::GetDlgItem(m_hWnd, IDC_ALFMT_STYLE));
             m_rowHeight = static_cast<uint16_t>(AlarmListPageSteps::NumberOf(*this, IDC_ALFMT_DOTS, 0));
             alarms.m_LineHeightMode = Steps::IsChecked(*this, IDC_ALFMT_BY_DOTS) ? 1 : 0;
-            alarms.MessageOption() = static_cast<uint32_t>(m_optionOn);
-            alarms.MessageOptionValue() =
+            alarms.m_MessageOption = static_cast<uint32_t>(m_optionOn);
+            alarms.m_MessageOptionValue =
                 static_cast<uint8_t>(AlarmListPageSteps::NumberOf(*this, IDC_ALFMT_OPTION, 0));
         }
         // a height outside its range stays out of the record (the page keeps it, and OnApply refuses it)
@@ -421,12 +421,12 @@ void CAlarmListDisplayFormatPPage::CommitToRecord()
     TakeRowHeight();
     if (alarms.m_ContentSelect == 1)
     {
-        alarms.MessageOption() = 0;
-        alarms.MessageOptionValue() = kDefaultOption;
+        alarms.m_MessageOption = 0;
+        alarms.m_MessageOptionValue = kDefaultOption;
         return;
     }
-    alarms.MessageOption() = static_cast<uint32_t>(m_optionOn);
-    alarms.MessageOptionValue() =
+    alarms.m_MessageOption = static_cast<uint32_t>(m_optionOn);
+    alarms.m_MessageOptionValue =
         static_cast<uint8_t>(AlarmListPageSteps::NumberOf(*this, IDC_ALFMT_OPTION, 0));
 }
 

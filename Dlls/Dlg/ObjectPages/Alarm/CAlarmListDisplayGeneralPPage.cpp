@@ -281,8 +281,8 @@ void CAlarmListDisplayGeneralPPage::ResetDetailSettings()
     alarms.m_ScreenNoEntryMode = 0;
     alarms.m_RowHeight = 16;
     alarms.m_LineHeightMode = 0;
-    alarms.m_field3 = 0; // the part option and its value
-    alarms.m_field4 = 3;
+    alarms.m_MessageOption = 0;
+    alarms.m_MessageOptionValue = 3;
     alarms.m_FirstUserGroup = 0;
     alarms.m_SecondUserGroup = 0;
 }

@@ -661,8 +661,8 @@ void CMessageDisplayGeneralPPage::ResetDetailSettings()
     display.m_WordAddress = 0;
     display.m_BitAddress = 0;
     display.m_ExtraDisplayOption = 0;
-    display.MessageOption() = 0;
-    display.MessageOptionValue() = kDefaultOptionValue;
+    display.m_MessageOption = 0;
+    display.m_MessageOptionValue = kDefaultOptionValue;
     Steps::ResetDetailTrigger(display.m_Trigger);
     display.m_FirstUserGroup = 0;
 }

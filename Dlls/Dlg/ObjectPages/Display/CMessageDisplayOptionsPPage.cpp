@@ -106,11 +106,11 @@ void CMessageDisplayOptionsPPage::OnBitAddressCheck()
     KeepCheckBoxes();
     UpdateBitControls();
     MessageDisplayRecord& display = Display();
-    if (m_bitUsed == 0 || display.MessageOption() != 1)
+    if (m_bitUsed == 0 || display.m_MessageOption != 1)
         return;
     AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_BIT_ADDRESS_CLEARS_OPTION), nullptr, MB_ICONEXCLAMATION, 0);
-    display.MessageOption() = 0;
-    display.MessageOptionValue() = kDefaultOptionValue;
+    display.m_MessageOption = 0;
+    display.m_MessageOptionValue = kDefaultOptionValue;
 }
 
 void CMessageDisplayOptionsPPage::ChooseColour(CColorButton* button, uint32_t& colour)

@@ -89,8 +89,8 @@ void CMessageSwitchDisplayGeneralPPage::ResetDetailSettings()
     GeneralPageSteps::ResetDetailTrigger(part.m_Trigger);
     part.m_FirstUserGroup = 0;
     part.m_SecondUserGroup = 0;
-    part.MessageOption() = 0;
-    part.MessageOptionValue() = kDisplayOptionDefault;
+    part.m_MessageOption = 0;
+    part.m_MessageOptionValue = kDisplayOptionDefault;
 }
 
 BOOL CMessageSwitchDisplayGeneralPPage::OnApply()

@@ -398,7 +398,7 @@ TEST_F(ValuePagesTest, TheDisplayPagesMessageOptionFollowsTheViewKindAndStaysWit
 {
     MessageDisplayRecord pictures;
     pictures.m_AppearanceMode = 1;
-    pictures.MessageOption() = 1;
+    pictures.m_MessageOption = 1;
     bool checked = true, enabled = true;
     EXPECT_EQ(RunOnPage(
                   pictures, kDisplayPage,
@@ -412,12 +412,12 @@ TEST_F(ValuePagesTest, TheDisplayPagesMessageOptionFollowsTheViewKindAndStaysWit
               IDCANCEL); // the view page refuses a part without its two pictures
     EXPECT_FALSE(checked);
     EXPECT_FALSE(enabled);
-    EXPECT_EQ(pictures.MessageOption(), 0u);
+    EXPECT_EQ(pictures.m_MessageOption, 0u);
 
     // the message display's lock unchecks the option (and, unchecked, disables it)
     MessageDisplayRecord locked;
     locked.m_MessageDisplayLock = 1;
-    locked.MessageOption() = 1;
+    locked.m_MessageOption = 1;
     bool lockedChecked = true;
     RunOnPage(
         locked, kDisplayPage,
@@ -431,14 +431,14 @@ TEST_F(ValuePagesTest, TheDisplayPagesMessageOptionFollowsTheViewKindAndStaysWit
         IDCANCEL);
     EXPECT_FALSE(lockedChecked);
     EXPECT_FALSE(enabled);
-    EXPECT_EQ(locked.MessageOption(), 0u);
+    EXPECT_EQ(locked.m_MessageOption, 0u);
 
     MessageSwitchRecord messages;
     TextBlockRecord first; // the Message page refuses OK without a first message
     first.m_Text = "first";
     messages.m_Entries.Add(first);
-    messages.MessageOption() = 1;
-    messages.MessageOptionValue() = 10;
+    messages.m_MessageOption = 1;
+    messages.m_MessageOptionValue = 10;
     std::string top, bottom, unchecked;
     EXPECT_EQ(RunOnPage(
                   messages, kDisplayPage,
@@ -458,8 +458,8 @@ TEST_F(ValuePagesTest, TheDisplayPagesMessageOptionFollowsTheViewKindAndStaysWit
     EXPECT_EQ(top, "10");
     EXPECT_EQ(bottom, "1");
     EXPECT_EQ(unchecked, "3");
-    EXPECT_EQ(messages.MessageOption(), 0u);
-    EXPECT_EQ(messages.MessageOptionValue(), 3);
+    EXPECT_EQ(messages.m_MessageOption, 0u);
+    EXPECT_EQ(messages.m_MessageOptionValue, 3);
 }
 
 // The alignments: the spread item forces the fill item and locks the vertical list, left unlocks it;
@@ -627,7 +627,7 @@ TEST_F(ValuePagesTest, EachBuildsDisplayPageInMessageModeAndOverPictures)
         MessageDisplayRecord pictures;
         pictures.m_AppearanceMode = 1;
         pictures.SecondDesignNumber() = pictures.FirstDesignNumber() = 5;
-        pictures.MessageOption() = 1;
+        pictures.m_MessageOption = 1;
         bool checked = c.picturesUncounted, enabled = c.picturesUncounted;
         RunOnPage(
             pictures, kDisplayPage,
@@ -641,7 +641,7 @@ TEST_F(ValuePagesTest, EachBuildsDisplayPageInMessageModeAndOverPictures)
             kSheetApplyNow);
         EXPECT_EQ(checked, !c.picturesUncounted) << c.library;
         EXPECT_EQ(enabled, !c.picturesUncounted) << c.library;
-        EXPECT_EQ(pictures.MessageOption(), c.picturesUncounted ? 0u : 1u) << c.library;
+        EXPECT_EQ(pictures.m_MessageOption, c.picturesUncounted ? 0u : 1u) << c.library;
     }
 }
 
@@ -666,8 +666,8 @@ TEST_F(ValuePagesTest, TheGroupDisplayPageKeepsEveryDifferingField)
             group.m_HorizontalAlignment = kDiffers;
             group.m_PlacementOption = kDiffers;
             group.m_ExtraDisplayOption = kDiffers;
-            group.MessageOption() = kDiffers;
-            group.MessageOptionValue() = 0xFF;
+            group.m_MessageOption = kDiffers;
+            group.m_MessageOptionValue = 0xFF;
             std::vector<std::string> shown;
             bool anyChecked = true;
             std::string value = "?";
@@ -707,8 +707,8 @@ TEST_F(ValuePagesTest, TheGroupDisplayPageKeepsEveryDifferingField)
             EXPECT_EQ(group.m_HorizontalAlignment, kDiffers);
             EXPECT_EQ(group.m_PlacementOption, kDiffers);
             EXPECT_EQ(group.m_ExtraDisplayOption, kDiffers);
-            EXPECT_EQ(group.MessageOption(), choose ? 1u : kDiffers);
-            EXPECT_EQ(group.MessageOptionValue(), choose ? 7 : 0xFF);
+            EXPECT_EQ(group.m_MessageOption, choose ? 1u : kDiffers);
+            EXPECT_EQ(group.m_MessageOptionValue, choose ? 7 : 0xFF);
         }
 }
 

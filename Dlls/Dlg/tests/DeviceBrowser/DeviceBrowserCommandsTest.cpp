@@ -65,7 +65,7 @@ protected:
                 area->m_DeviceNumber = 7;
                 area->m_FirstRangeStart = 0;
                 area->m_ExtraText = "KIND_N";
-                reinterpret_cast<DeviceBrowserRequest*>(lParam)->m_Devices.Add(area);
+                reinterpret_cast<DeviceBrowserRequest*>(lParam)->m_Devices.Add(TakeOwnership(area));
                 return 1;
             }
             if (message == WM_DM_GET_DISPLAY_RULES && m_withRule)
@@ -142,7 +142,7 @@ protected:
             entry->m_AddressText = address.first;
             entry->m_Comment = address.second;
             entry->m_Address.m_DeviceNumber = 1;
-            request.m_Addresses.Add(entry);
+            request.m_Addresses.Add(TakeOwnership(entry));
         }
         OpenBrowserWindow(request);
     }
@@ -152,7 +152,7 @@ protected:
     std::vector<std::string> Entries() const
     {
         std::vector<std::string> entries;
-        const CPtrArray& addresses = m_browser.OwnRequest().m_Addresses;
+        const CPtrArray& addresses = m_browser.OwnRequest().m_Addresses.Pointers();
         for (int i = 0; i < addresses.GetSize(); ++i)
         {
             const auto* entry = static_cast<const BrowserAddressEntry*>(addresses[i]);

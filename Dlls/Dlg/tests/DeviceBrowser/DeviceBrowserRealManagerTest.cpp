@@ -99,7 +99,7 @@ protected:
             SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&request)),
             1);
         for (BrowserAddressEntry* entry : registered)
-            request.m_Addresses.Add(entry);
+            request.m_Addresses.Add(TakeOwnership(entry));
         request.m_Context = context;
         request.m_Notation = notation;
         // As the device manager's own opening of the browser gives them.
@@ -112,7 +112,7 @@ protected:
     bool ChooseArea(const char* symbol)
     {
         const HWND window = m_browser.GetSafeHwnd();
-        const CPtrArray& areas = m_browser.OwnRequest().m_Devices;
+        const CPtrArray& areas = m_browser.OwnRequest().m_Devices.Pointers();
         for (int i = 0; i < areas.GetSize(); ++i)
         {
             const auto* area = static_cast<const DeviceListEntry*>(areas[i]);
@@ -137,7 +137,7 @@ protected:
     std::vector<std::string> NewEntries() const
     {
         std::vector<std::string> texts;
-        const CPtrArray& addresses = m_browser.OwnRequest().m_Addresses;
+        const CPtrArray& addresses = m_browser.OwnRequest().m_Addresses.Pointers();
         for (int i = 0; i < addresses.GetSize(); ++i)
         {
             const auto* entry = static_cast<const BrowserAddressEntry*>(addresses[i]);
@@ -334,7 +334,7 @@ TEST_F(DeviceBrowserRealManagerTest, AnImportKeepsAHiddenAddressesUsesAndRevives
     ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(BrowserIds::kImport, BN_CLICKED), 0);
 
     EXPECT_EQ(questions, 1);
-    const CPtrArray& entries = m_browser.OwnRequest().m_Addresses;
+    const CPtrArray& entries = m_browser.OwnRequest().m_Addresses.Pointers();
     ASSERT_EQ(entries.GetSize(), 2) << "no second entry of one text";
     const auto* fr = static_cast<const BrowserAddressEntry*>(entries[0]);
     const auto* dr = static_cast<const BrowserAddressEntry*>(entries[1]);
@@ -360,7 +360,7 @@ protected:
     }
     const DeviceListEntry* Area(const char* symbol) const
     {
-        const CPtrArray& areas = m_opened->m_Devices;
+        const CPtrArray& areas = m_opened->m_Devices.Pointers();
         for (int i = 0; i < areas.GetSize(); ++i)
         {
             const auto* area = static_cast<const DeviceListEntry*>(areas[i]);

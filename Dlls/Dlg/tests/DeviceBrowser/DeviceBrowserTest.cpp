@@ -398,8 +398,8 @@ TEST_F(DeviceBrowserWindowTest, TheFieldsShowTheCommentOfTheirAddressAndGoToTheC
 
     DeviceBrowserRequest pick;
     FillFromManager(pick, DM_BROWSER_ADDRESS_FIELD);
-    pick.m_Addresses.Add(NewEntry(word, "pump"));
-    pick.m_Addresses.Add(NewEntry(bit, "valve"));
+    pick.m_Addresses.Add(TakeOwnership(NewEntry(word, "pump")));
+    pick.m_Addresses.Add(TakeOwnership(NewEntry(bit, "valve")));
     const CString wordText = static_cast<BrowserAddressEntry*>(pick.m_Addresses[0])->m_AddressText;
     pick.m_AddressText = "[" + wordText + "]";
     Open(pick);
@@ -429,7 +429,7 @@ TEST_F(DeviceBrowserWindowTest, AReplacedEntryIsFoundOnlyWhenReplacedOnesCount)
     auto* entry = new BrowserAddressEntry;
     entry->m_AddressText = "D 100";
     entry->m_StateBits = BrowserAddressEntry::kUsesMovedAway;
-    pick.m_Addresses.Add(entry);
+    pick.m_Addresses.Add(TakeOwnership(entry));
     m_browser.OpenWithRequest(nullptr, &pick);
     EXPECT_EQ(m_browser.FindEntryByAddressText("D 100", 0), 0);
     EXPECT_EQ(m_browser.FindEntryByAddressText("D 100", 1), -1);

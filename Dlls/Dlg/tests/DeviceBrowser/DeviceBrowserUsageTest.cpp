@@ -248,7 +248,7 @@ protected:
         }
         if (!groups.empty())
             entry->m_SectionStarts.Add(static_cast<DWORD>(entry->m_ReferenceTexts.GetSize()));
-        request.m_Addresses.Add(entry);
+        request.m_Addresses.Add(TakeOwnership(entry));
         return entry;
     }
     void Open()
@@ -353,7 +353,7 @@ TEST_F(DeviceBrowserUsageTest, TheListShowsAddressesGroupsAndUsesAndUpdatesTheEx
     {
         auto* area = new DeviceListEntry;
         area->CopyFrom(*static_cast<DeviceListEntry*>(m_request.m_Devices[i]));
-        screen.m_Devices.Add(area);
+        screen.m_Devices.Add(TakeOwnership(area));
     }
     AddEntry(screen, 0x10, "sixteen", {{"2 Base screen", {"Switch 1", "Switch 2"}, 12}})->m_ScreenContent = 1;
     ASSERT_EQ(::SendMessageA(m_window, WM_DEVICE_BROWSER_APPLY_CONTENT, 1, reinterpret_cast<LPARAM>(&screen)),

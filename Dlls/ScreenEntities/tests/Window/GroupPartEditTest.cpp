@@ -453,14 +453,14 @@ TEST(GroupPartEditTest, ThePagesWordsAreFoldedAndTakenLikeTheNamedFields)
 
     MessageDisplayRecord message;
     MessageDisplayRecord otherMessage;
-    otherMessage.MessageOptionValue() = 5;
+    otherMessage.m_MessageOptionValue = 5;
     otherMessage.m_PlacementOption = 1;
     MessageDisplayRecord messageEdit = Merged(message, otherMessage);
-    EXPECT_EQ(0xFF, messageEdit.MessageOptionValue());
+    EXPECT_EQ(0xFF, messageEdit.m_MessageOptionValue);
     EXPECT_EQ(0xFFFFFFFFu, messageEdit.m_PlacementOption);
     messageEdit.m_ExtraDisplayOption = 1;
     GroupPartEdit::Apply(messageEdit, otherMessage);
-    EXPECT_EQ(5, otherMessage.MessageOptionValue());
+    EXPECT_EQ(5, otherMessage.m_MessageOptionValue);
     EXPECT_EQ(1u, otherMessage.m_PlacementOption);
     EXPECT_EQ(1u, otherMessage.m_ExtraDisplayOption);
 

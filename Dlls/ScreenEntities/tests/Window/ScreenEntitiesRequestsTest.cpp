@@ -109,7 +109,7 @@ TEST_F(ScreenEntitiesRequestsTest, RecordsInBulkStopAtTheFirstRefusal)
     for (uint32_t reference : {kBegin, a, b, kEnd})
     {
         record.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 0, -1);
-        record.m_Records.Add(new FigureRecord());
+        record.m_Records.Add(TakeOwnership(new FigureRecord()));
     }
     EXPECT_EQ(1, Send(WM_SE_GET_RECORD_OF_ITEM, 0, &record));
     auto* second = static_cast<FigureRecord*>(record.m_Records.GetAt(2));
@@ -153,7 +153,7 @@ TEST_F(ScreenEntitiesRequestsTest, RecordsAreSetWithTheGridToggledInPairs)
     SelectionListRecord record;
     record.m_Objects.SetLayout({2, 0, 100, 1, kBegin, kEnd});
     record.m_Objects.InsertAt(new CObjectGroupItem(a, 0, CString()), 0, -1);
-    record.m_Records.Add(new FigureRecord());
+    record.m_Records.Add(TakeOwnership(new FigureRecord()));
     for (bool snapOn : {true, false})
     {
         GridFrameDouble grid(m_process.Table(), 8, 8);

@@ -42,7 +42,7 @@ void FillDeviceList(const CCrossRefRegistry& registry, DeviceFileRecord& devices
         device->m_Address = entry->m_Address;
         for (const auto& use : entry->m_Uses)
             device->m_Uses.Add(UsageItem::ToAddressUse(*use));
-        devices.m_Addresses.Add(device);
+        devices.m_Addresses.Add(TakeOwnership(device));
     }
 }
 } // namespace

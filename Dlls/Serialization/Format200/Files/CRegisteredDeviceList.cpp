@@ -117,7 +117,7 @@ void CRegisteredDeviceList::FillDeviceEntries(DeviceFileRecord& list) const
             entry->m_Address.m_AddressNumber =
                 AddressNumberFor(device->DeviceNumber(), device->AddressNumber());
             entry->m_Address.m_BitNumber = device->BitNumber();
-            list.m_Addresses.Add(entry.release());
+            list.m_Addresses.Add(std::move(entry));
         });
 }
 

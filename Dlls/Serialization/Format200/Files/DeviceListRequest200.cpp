@@ -28,8 +28,8 @@ uint64_t AddressKey(const DeviceAddress& address)
 void MoveEntries(DeviceFileRecord& from, DeviceFileRecord& to)
 {
     for (int i = 0; i < from.m_Addresses.GetSize(); ++i)
-        to.m_Addresses.Add(from.m_Addresses[i]);
-    from.m_Addresses.RemoveAll();
+        to.m_Addresses.Add(from.m_Addresses.ReleaseAt(i));
+    from.m_Addresses.DeleteAll();
 }
 } // namespace
 
@@ -46,16 +46,15 @@ void JoinDeviceLists(DeviceFileRecord& registered, DeviceFileRecord& deviceFile,
         const auto found = deviceAt.find(AddressKey(address.m_Address));
         if (found == deviceAt.end())
         {
-            unjoined.m_Addresses.Add(&address);
+            unjoined.m_Addresses.Add(deviceFile.m_Addresses.ReleaseAt(i));
             continue;
         }
         AddressUseRecord& joined = EntryAt(registered, found->second);
         const CString comment = joined.m_Comment.IsEmpty() ? address.m_Comment : joined.m_Comment;
         joined.CopyFrom(address);
         joined.m_Comment = comment;
-        delete &address;
     }
-    deviceFile.m_Addresses.RemoveAll();
+    deviceFile.m_Addresses.DeleteAll();
     MoveEntries(registered, list);
     MoveEntries(unjoined, list);
 }

@@ -59,8 +59,8 @@ TEST_F(DeviceDat200Test, TheListIsWrittenAsTheTableGivesAndPacked)
 {
     const std::vector<StoredDevice> devices = {{2, 255, 3, "Pump, main"}, {16, 0x1A2B, 0, ""}};
     DeviceFileRecord list;
-    list.m_Addresses.Add(Device(devices[0], {0, 1, -1}));
-    list.m_Addresses.Add(Device(devices[1]));
+    list.m_Addresses.Add(TakeOwnership(Device(devices[0], {0, 1, -1})));
+    list.m_Addresses.Add(TakeOwnership(Device(devices[1])));
     ASSERT_EQ(Pack(&list), 1);
     EXPECT_EQ(Written(), golden200::DeviceDat(devices, {{"1,20,5,6,4,Lamp 1", "7,21,5,6,4,Lamp 1", "0,0,5,6,4"}}));
     EXPECT_EQ(m_packed, (std::vector<std::string>{File("Device.dat"), File("PRJ.tgz")}));
@@ -75,8 +75,8 @@ TEST_F(DeviceDat200Test, TheListIsWrittenAsTheTableGivesAndPacked)
 TEST_F(DeviceDat200Test, TheDeviceListRequestReadsTheWrittenFileBack)
 {
     DeviceFileRecord list;
-    list.m_Addresses.Add(Device({2, 0xFF, 3, "Pump"}, {1}));
-    list.m_Addresses.Add(Device({16, 0x1A2B, 0, ""}));
+    list.m_Addresses.Add(TakeOwnership(Device({2, 0xFF, 3, "Pump"}, {1})));
+    list.m_Addresses.Add(TakeOwnership(Device({16, 0x1A2B, 0, ""})));
     ASSERT_EQ(Pack(&list), 1);
     DeviceFileRecord read;
     ASSERT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &read), 1);
@@ -112,7 +112,7 @@ TEST_F(DeviceDat200Test, ManyDevicesAreWrittenInSlicesThatTogetherHoldEveryOne)
     for (uint32_t i = 0; i < 450; ++i)
     {
         devices.push_back({static_cast<uint8_t>(i % 7), i * 3, static_cast<int16_t>(i % 16), "c" + std::to_string(i)});
-        list.m_Addresses.Add(Device(devices.back(), {0}));
+        list.m_Addresses.Add(TakeOwnership(Device(devices.back(), {0})));
     }
     ASSERT_EQ(Pack(&list), 1);
     const std::vector<std::vector<std::string>> uses(450, {"1,20,5,6,4,Lamp 1"});
@@ -125,13 +125,13 @@ TEST_F(DeviceDat200Test, ManyDevicesAreWrittenInSlicesThatTogetherHoldEveryOne)
 TEST_F(DeviceDat200Test, AFailedWriteKeepsTheOldFileAndPacksNothing)
 {
     DeviceFileRecord list;
-    list.m_Addresses.Add(Device({1, 10, 0, "Old"}));
+    list.m_Addresses.Add(TakeOwnership(Device({1, 10, 0, "Old"})));
     ASSERT_EQ(Pack(&list), 1);
     const std::string old = TempFolder::Read(File("Device.dat"));
     m_packed.clear();
     ASSERT_TRUE(::CreateDirectoryA(File("Device.dat.new").c_str(), nullptr));
     DeviceFileRecord other;
-    other.m_Addresses.Add(Device({2, 20, 1, "New"}));
+    other.m_Addresses.Add(TakeOwnership(Device({2, 20, 1, "New"})));
     EXPECT_EQ(Pack(&other), 0);
     EXPECT_EQ(TempFolder::Read(File("Device.dat")), old);
     EXPECT_TRUE(m_packed.empty());

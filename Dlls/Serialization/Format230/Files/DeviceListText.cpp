@@ -44,7 +44,7 @@ void DeviceListText::Read(CArchive& archive, DeviceFileRecord& devices)
     {
         auto* device = new AddressUseRecord;
         ReadLine(lines[i], *device);
-        devices.m_Addresses.Add(device);
+        devices.m_Addresses.Add(TakeOwnership(device));
     }
 }
 

@@ -27,7 +27,7 @@ TEST_F(DeviceFile230Test, TheTagsAreWrittenPackedAndReadBackAsTriples)
     tag->m_Address.m_DeviceNumber = 3;
     tag->m_Address.m_AddressNumber = 0x1A2B;
     tag->m_Address.m_BitNumber = 4;
-    list.m_Addresses.Add(tag);
+    list.m_Addresses.Add(TakeOwnership(tag));
     const CString folder = Folder();
     ASSERT_EQ(Ask(WM_SER_PACK_TAG_FILES, &folder, &list), 1);
     const SectionKeys expected = {

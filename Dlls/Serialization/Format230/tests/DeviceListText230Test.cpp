@@ -53,7 +53,7 @@ TEST(DeviceListText230Test, TheArchiveGivesOneDeviceALineAppendedToTheList)
     TempFolder folder;
     const std::string path = folder.Write("Devices.txt", "Pump,\"main, left\"\r\n\r\nValve\nFan,\"top\"\r\n");
     DeviceFileRecord devices;
-    devices.m_Addresses.Add(new AddressUseRecord);
+    devices.m_Addresses.Add(TakeOwnership(new AddressUseRecord));
     {
         CFile file(path.c_str(), CFile::modeRead);
         CArchive archive(&file, CArchive::load);

@@ -52,8 +52,8 @@ protected:
 TEST_F(DeviceFile260Test, ATagsAddressIsDeviceHexadecimalAddressAndBit)
 {
     DeviceFileRecord list;
-    list.m_Addresses.Add(Tag("Pump, main", 3, 0x1A2B, 255, {0, 1, 2}));
-    list.m_Addresses.Add(Tag("", 1, 10, 4, {}));
+    list.m_Addresses.Add(TakeOwnership(Tag("Pump, main", 3, 0x1A2B, 255, {0, 1, 2})));
+    list.m_Addresses.Add(TakeOwnership(Tag("", 1, 10, 4, {})));
     const CString folder = Folder();
     ASSERT_EQ(Ask(WM_SER_PACK_TAG_FILES, &folder, &list), 1);
     const SectionKeys expected = {

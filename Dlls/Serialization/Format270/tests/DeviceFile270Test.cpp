@@ -78,7 +78,7 @@ TEST_F(DeviceFile270Test, DeviceDatGivesEveryTagWithItsAddressCommentAndUses)
                        {"1", "1,12,0,0,7,Lamp 1"},
                        {"2", "7,4,0,0,9,Door"}});
     DeviceFileRecord list;
-    list.m_Addresses.Add(HeldTag());
+    list.m_Addresses.Add(TakeOwnership(HeldTag()));
     ASSERT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 1);
     ASSERT_EQ(list.m_Addresses.GetSize(), 2) << "the file's tags are the whole list";
     const AddressUseRecord& first = At(list, 0);
@@ -108,7 +108,7 @@ TEST_F(DeviceFile270Test, ADeviceDatNamingMoreThanItHoldsChangesNothing)
     {
         WriteDeviceDat(count, keys);
         DeviceFileRecord list;
-        list.m_Addresses.Add(HeldTag());
+        list.m_Addresses.Add(TakeOwnership(HeldTag()));
         EXPECT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 0) << count;
         ASSERT_EQ(list.m_Addresses.GetSize(), 1);
         EXPECT_STREQ(At(list, 0).m_TagName, "Held");
@@ -118,8 +118,8 @@ TEST_F(DeviceFile270Test, ADeviceDatNamingMoreThanItHoldsChangesNothing)
 TEST_F(DeviceFile270Test, AGivenListIsWrittenInTheReadersKeysAndPackedAlone)
 {
     DeviceFileRecord list;
-    list.m_Addresses.Add(TagWithUses("Pump, main", 4096, {0, 1, 2}));
-    list.m_Addresses.Add(TagWithUses("", 0xFFFFFFF0u, {}));
+    list.m_Addresses.Add(TakeOwnership(TagWithUses("Pump, main", 4096, {0, 1, 2})));
+    list.m_Addresses.Add(TakeOwnership(TagWithUses("", 0xFFFFFFF0u, {})));
     const CString folder = Folder();
     ASSERT_EQ(Ask(WM_SER_PACK_TAG_FILES, &folder, &list), 1);
     const SectionKeys expected = {
@@ -152,7 +152,7 @@ TEST_F(DeviceFile270Test, ManyTagsReadBackInTheirOrder)
 {
     DeviceFileRecord list;
     for (uint32_t i = 0; i < 450; ++i)
-        list.m_Addresses.Add(TagWithUses("", 100 + i, {0}));
+        list.m_Addresses.Add(TakeOwnership(TagWithUses("", 100 + i, {0})));
     ASSERT_EQ(Ask(WM_SER_PACK_TAG_FILES, nullptr, &list), 1);
     DeviceFileRecord read;
     ASSERT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &read), 1);
@@ -182,7 +182,7 @@ TEST_F(DeviceFile270Test, AFailedWriteKeepsTheOldFileAndPacksNothing)
     m_folder.Write("Device.dat", "old");
     ASSERT_TRUE(::CreateDirectoryA(File("Device.dat.new").c_str(), nullptr));
     DeviceFileRecord list;
-    list.m_Addresses.Add(TagWithUses("Pump", 4096, {0}));
+    list.m_Addresses.Add(TakeOwnership(TagWithUses("Pump", 4096, {0})));
     const size_t boxes = m_boxes.Count();
     EXPECT_EQ(Ask(WM_SER_PACK_TAG_FILES, nullptr, &list), 0);
     EXPECT_EQ(TempFolder::Read(File("Device.dat")), "old");

@@ -38,7 +38,7 @@ TEST_F(DeviceFile310Test, MoreDevicesThanOnePassHoldsReadBackWhole)
 {
     DeviceFileRecord list;
     for (uint32_t i = 0; i < 450; ++i)
-        list.m_Addresses.Add(Tag(i == 0 ? "Pump" : "", 100 + i));
+        list.m_Addresses.Add(TakeOwnership(Tag(i == 0 ? "Pump" : "", 100 + i)));
     ASSERT_EQ(Ask(WM_SER_PACK_TAG_FILES, nullptr, &list), 1);
 
     ASSERT_TRUE(::CreateDirectoryA(m_folder.File("other").c_str(), nullptr));
@@ -59,7 +59,7 @@ TEST_F(DeviceFile310Test, AFailedWriteKeepsTheOldFileAndPacksNothing)
     ASSERT_TRUE(::CreateDirectoryA(File("Device.dat.new").c_str(), nullptr));
     DeviceFileRecord list;
     for (uint32_t i = 0; i < 250; ++i)
-        list.m_Addresses.Add(Tag("Pump", 4096 + i));
+        list.m_Addresses.Add(TakeOwnership(Tag("Pump", 4096 + i)));
     const size_t boxes = m_boxes.Count();
     EXPECT_EQ(Ask(WM_SER_PACK_TAG_FILES, nullptr, &list), 0);
     EXPECT_EQ(TempFolder::Read(File("Device.dat")), "old");

@@ -32,9 +32,7 @@ protected:
     }
     void Clear()
     {
-        for (int n = 0; n < m_table.m_Addresses.GetSize(); ++n)
-            delete static_cast<FourTextRecord*>(m_table.m_Addresses.GetAt(n));
-        m_table.m_Addresses.RemoveAll();
+        m_table.m_Addresses.DeleteAll();
     }
 
     void FillOld(int count = kEntries)
@@ -45,7 +43,7 @@ protected:
             entry->m_AddressText.Format("OLD%d", n);
             entry->m_Handle = 100 + n;
             entry->m_StateBits = SUBHOST_ENTRY_CLEARED;
-            m_table.m_Addresses.Add(entry);
+            m_table.m_Addresses.Add(TakeOwnership(entry));
         }
     }
     FourTextRecord& Entry(int n) { return *static_cast<FourTextRecord*>(m_table.m_Addresses.GetAt(n)); }

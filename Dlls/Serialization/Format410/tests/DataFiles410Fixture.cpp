@@ -113,7 +113,7 @@ DataFiles410Fixture::DataFiles410Fixture(const char* library)
             {
                 auto* tag = new AddressUseRecord;
                 tag->m_TagName = wParam == 1 ? "Internal" : "Controller";
-                reinterpret_cast<DeviceFileRecord*>(lParam)->m_Addresses.Add(tag);
+                reinterpret_cast<DeviceFileRecord*>(lParam)->m_Addresses.Add(TakeOwnership(tag));
                 ++m_deviceListsHandedOut;
             }
             else

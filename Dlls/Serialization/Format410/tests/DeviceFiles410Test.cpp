@@ -80,7 +80,7 @@ TEST_F(DeviceFiles410Test, DeviceDatIsTheWholeListAndComesBeforeTheTagFiles)
     {
         m_stationFlag = stationFlag;
         DeviceFileRecord list;
-        list.m_Addresses.Add(Tag("Held", {}));
+        list.m_Addresses.Add(TakeOwnership(Tag("Held", {})));
         ASSERT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 1);
         ASSERT_EQ(list.m_Addresses.GetSize(), 3) << "the file's tags replace the list's";
         const AddressUseRecord& first = At(list, 0);
@@ -116,7 +116,7 @@ TEST_F(DeviceFiles410Test, ADeviceDatNamingMoreThanItHoldsChangesNothing)
     {
         WriteDeviceDat(count, keys);
         DeviceFileRecord list;
-        list.m_Addresses.Add(Tag("Held", {}));
+        list.m_Addresses.Add(TakeOwnership(Tag("Held", {})));
         EXPECT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 0) << count;
         ASSERT_EQ(list.m_Addresses.GetSize(), 1);
         EXPECT_STREQ(At(list, 0).m_TagName, "Held");
@@ -127,7 +127,7 @@ TEST_F(DeviceFiles410Test, WithoutDeviceDatTheProjectsTagFileAndTheInternalDevic
 {
     m_suffix = ".old.tag";
     DeviceFileRecord written;
-    written.m_Addresses.Add(Tag("Siren", {{0, 12}}));
+    written.m_Addresses.Add(TakeOwnership(Tag("Siren", {{0, 12}})));
     CTagInfoFile file;
     file.m_Entries.push_back({});
     file.m_Entries[0].Tag = "FromA";
@@ -149,7 +149,7 @@ TEST_F(DeviceFiles410Test, WithoutDeviceDatTheProjectsTagFileAndTheInternalDevic
 TEST_F(DeviceFiles410Test, AGivenListGoesIntoBothFilesWithItsUsesAsTheyStandAndIsPackedInOrder)
 {
     DeviceFileRecord list;
-    list.m_Addresses.Add(Tag("Siren", {{0, 22}, {0, 23}, {1, 24}, {-1, 9}, {0, -1}}));
+    list.m_Addresses.Add(TakeOwnership(Tag("Siren", {{0, 22}, {0, 23}, {1, 24}, {-1, 9}, {0, -1}})));
     const CString folder = Folder();
     ASSERT_EQ(Ask(WM_SER_PACK_TAG_FILES, &folder, &list), 1);
     for (const char* name : {"PRJ.A.tag", "PRJ.Qen.tag"})
@@ -195,7 +195,7 @@ TEST_F(DeviceFiles410Test, WithoutAHubTheProjectsFileHasNoEndingAndWithoutTagsNo
 {
     Unregister(SLOT_HUB);
     DeviceFileRecord list;
-    list.m_Addresses.Add(Tag("Siren", {}));
+    list.m_Addresses.Add(TakeOwnership(Tag("Siren", {})));
     ASSERT_EQ(Ask(WM_SER_PACK_TAG_FILES, nullptr, &list), 1);
     const std::vector<std::string> packed = {File("PRJ"), File("PRJ.Qen.tag"), File("PRJ.tgz")};
     EXPECT_EQ(m_packed, packed);
@@ -233,7 +233,7 @@ TEST_F(DeviceFiles410Test, TheArchiveStandInPacksBothTagFilesAndUnpacksThemAsWri
     HINSTANCE archive = LoadComponent("PLUGINS\\Baskel.dll");
     ASSERT_NE(archive, nullptr);
     DeviceFileRecord list;
-    list.m_Addresses.Add(Tag("Siren", {{0, 12}}));
+    list.m_Addresses.Add(TakeOwnership(Tag("Siren", {{0, 12}})));
     ASSERT_EQ(Ask(WM_SER_PACK_TAG_FILES, nullptr, &list), 1);
     const std::string device = TempFolder::Read(File("PRJ.A.tag"));
     const std::string internal = TempFolder::Read(File("PRJ.Qen.tag"));
@@ -259,7 +259,7 @@ TEST_F(DeviceFiles410Test, ATagFileIsTheTagInformationLayoutTextForText)
     tag->m_KeyText = "K1";
     tag->m_Address.m_BitNumber = 3;
     DeviceFileRecord list;
-    list.m_Addresses.Add(tag);
+    list.m_Addresses.Add(TakeOwnership(tag));
     const CString folder = Folder();
     ASSERT_EQ(Ask(WM_SER_PACK_TAG_FILES, &folder, &list), 1);
     const std::string expected =

@@ -262,7 +262,7 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
                 tag->m_Address.m_DeviceNumber = 1;
                 tag->m_Address.m_AddressNumber = 100;
                 tag->m_TagName = "Start";
-                reinterpret_cast<DeviceFileRecord*>(lParam)->m_Addresses.Add(tag);
+                reinterpret_cast<DeviceFileRecord*>(lParam)->m_Addresses.Add(TakeOwnership(tag));
             }
             return 1;
         });
@@ -452,7 +452,7 @@ TEST_F(ProjectRebuild410Test, AFolderWithoutItsTagArchiveKeepsTheTagsItsTagFiles
                 tag->m_Address.m_BitNumber = 255;
                 tag->m_Address.m_AddressNumber = 100;
                 tag->m_TagName = listedName;
-                reinterpret_cast<DeviceFileRecord*>(lParam)->m_Addresses.Add(tag);
+                reinterpret_cast<DeviceFileRecord*>(lParam)->m_Addresses.Add(TakeOwnership(tag));
             }
             return 1;
         });

@@ -63,7 +63,7 @@ protected:
     TagInfoEntry Packed(AddressUseRecord* tag)
     {
         DeviceFileRecord list;
-        list.m_Addresses.Add(tag);
+        list.m_Addresses.Add(TakeOwnership(tag));
         const CString folder = Folder();
         EXPECT_EQ(Ask(WM_SER_PACK_TAG_FILES, &folder, &list), 1);
         CTagInfoFile file;

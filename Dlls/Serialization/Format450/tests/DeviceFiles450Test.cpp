@@ -77,7 +77,7 @@ TEST_F(DeviceFiles450Test, ADeviceDatIsReadInsteadOfTheTagFiles)
     DeviceFileRecord list;
     auto* held = new AddressUseRecord;
     held->m_TagName = "Held";
-    list.m_Addresses.Add(held);
+    list.m_Addresses.Add(TakeOwnership(held));
     ASSERT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 1);
     ASSERT_EQ(list.m_Addresses.GetSize(), 2);
     EXPECT_STREQ(static_cast<const AddressUseRecord*>(list.m_Addresses[0])->m_TagName, "Held");

@@ -38,7 +38,7 @@ protected:
                     tag->m_Address.m_AddressNumber = 100;
                     tag->m_Address.m_BitNumber = -1;
                     tag->m_TagName = "Level";
-                    reinterpret_cast<DeviceFileRecord*>(lParam)->m_Addresses.Add(tag);
+                    reinterpret_cast<DeviceFileRecord*>(lParam)->m_Addresses.Add(TakeOwnership(tag));
                 }
                 return 1;
             });

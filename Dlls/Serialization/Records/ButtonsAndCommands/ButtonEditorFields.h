@@ -18,7 +18,7 @@ struct ButtonEditorFields
     static uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_VerticalAlignment; }
     static uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_HorizontalAlignment; }
     static uint32_t& Option1(PartsRecord& r) { return r.PartsRecord::m_VerticalTextFlag; }
-    static uint32_t& Option2(PartsRecord& r) { return r.PartsRecord::m_field3; }
+    static uint32_t& Option2(PartsRecord& r) { return r.PartsRecord::m_MessageOption; }
     // the third flag: the view page's design option, bit 7 of the stored design bits
     static uint32_t& Option3(PartsRecord& r) { return r.ButtonOption(); }
     // 2 while the button's own address is in use

@@ -19,7 +19,7 @@ namespace MessagePartSteps
 inline uint32_t& UseMessageNumber(DataPartsRecord& r) { return r.MessageTextFlag(); }
 inline uint32_t& HorizontalAlign(DataPartsRecord& r) { return r.PartsRecord::m_HorizontalAlignment; }
 inline uint32_t& Vertical(DataPartsRecord& r) { return r.Row3254Flag(); }
-inline uint32_t& TextFlagB(DataPartsRecord& r) { return r.Row3256Flag(); }
+inline uint32_t& TextFlagB(DataPartsRecord& r) { return r.m_MessageOption; }
 inline uint32_t& BodyMode(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[0]; }
 inline uint32_t& BodyFlag3(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[1]; }
 inline uint8_t& TailByte(DataPartsRecord& r) { return r.DataPartsRecord::m_field10[1]; }

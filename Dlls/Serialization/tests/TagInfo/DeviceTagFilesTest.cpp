@@ -89,7 +89,7 @@ protected:
                       *reinterpret_cast<int32_t*>(lParam) = 6;
                   else if (message == WM_DM_COLLECT_DEVICE_DATA)
                       reinterpret_cast<DeviceFileRecord*>(lParam)->m_Addresses.Add(
-                          Tag(wParam == 1 ? "Internal" : "Controller", 0, 7, {}));
+                          TakeOwnership(Tag(wParam == 1 ? "Internal" : "Controller", 0, 7, {})));
                   else
                       return message == WM_DM_FROM_DISPLAY_NOTATION ? 1 : 0;
                   return 1;
@@ -223,7 +223,7 @@ TEST_F(DeviceTagFilesTest, ADeviceDatWithABadStationOrShortUsesChangesNothing)
         writer.WriteString("1", "1,2,0,0,3,P", "D1");
         writer.WriteString(c.key, c.value, "D1");
         DeviceFileRecord list;
-        list.m_Addresses.Add(Tag("Held", 0, 1, {}));
+        list.m_Addresses.Add(TakeOwnership(Tag("Held", 0, 1, {})));
         for (int slot : kSlots)
         {
             EXPECT_EQ(SendTo(slot, WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 0) << c.what;
@@ -238,9 +238,9 @@ TEST_F(DeviceTagFilesTest, AGivenListGoesIntoBothFilesWithItsSoundIdsAndScreenTy
     DeviceFileRecord list;
     // Settings 22 (the sound IDs, two of them), 23 and 24 (the device items) take their types; base
     // screens of those numbers and a popup stay screens.
-    list.m_Addresses.Add(Tag("Siren", 2, 100, {},
-                             {{-1, 22}, {-1, 22}, {-1, 22}, {-1, 23}, {-1, 24}, {0, 3}, {0, 22}, {0, 23},
-                              {0, 24}, {1, 23}}));
+    list.m_Addresses.Add(TakeOwnership(Tag("Siren", 2, 100, {},
+                                           {{-1, 22}, {-1, 22}, {-1, 22}, {-1, 23}, {-1, 24}, {0, 3}, {0, 22},
+                                            {0, 23}, {0, 24}, {1, 23}})));
     static_cast<AddressUseRecord*>(list.m_Addresses[0])->m_AddressText = "2:DR100";
     for (int slot : kSlots)
     {
@@ -274,8 +274,8 @@ TEST_F(DeviceTagFilesTest, OnlyATagUsedByTheSoundSettingAsksForItsSoundIds)
 {
     const CString folder = m_project.Path().c_str();
     DeviceFileRecord list;
-    list.m_Addresses.Add(Tag("Siren", 2, 100, {22}, {{1, 22}, {-1, 23}, {-1, 3}}));
-    list.m_Addresses.Add(Tag("Bell", 2, 101, {}, {{-1, 22}}));
+    list.m_Addresses.Add(TakeOwnership(Tag("Siren", 2, 100, {22}, {{1, 22}, {-1, 23}, {-1, 3}})));
+    list.m_Addresses.Add(TakeOwnership(Tag("Bell", 2, 101, {}, {{-1, 22}})));
     for (int slot : kSlots)
     {
         m_soundTagsAsked.clear();
@@ -368,7 +368,7 @@ TEST_F(DeviceTagFilesTest, ATagFileWithoutRoomShowsText264AndKeepsTheOldFile)
     const CString folder = m_project.Path().c_str();
     const std::string path = m_project.Write("Line4.host2.tag", "old tags");
     DeviceFileRecord list;
-    list.m_Addresses.Add(Tag("Pump", 0, 100, {3}));
+    list.m_Addresses.Add(TakeOwnership(Tag("Pump", 0, 100, {3})));
     FixedVolume volume;
     volume.bytes = 64; // less than the document's declaration and root
     for (const DeviceFilesFormat* format : {&DeviceTagFiles::kFormat410, &DeviceTagFiles::kFormat470})
@@ -409,7 +409,7 @@ TEST_F(DeviceTagFilesTest, TheTagFilesOfTheProjectFolderAreLoadedWithTheirSuffix
 {
     m_suffix = ".plc3.tag";
     DeviceFileRecord written;
-    written.m_Addresses.Add(Tag("Motor", 1, 40, {5}));
+    written.m_Addresses.Add(TakeOwnership(Tag("Motor", 1, 40, {5})));
     ASSERT_EQ(SendTo(SLOT_SERIALIZER, WM_SER_PACK_TAG_FILES, nullptr, &written), 1);
     m_project.Write("Other.plc9.tag", "<TagInfo/>");
     for (int slot : kSlots)

@@ -1,19 +1,11 @@
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 
-#include "Records/Devices/BrowserAddressEntry.h"
-#include "Records/Devices/DeviceListEntry.h"
-#include "Records/RecordListCopy.h"
-
-DeviceBrowserRequest::~DeviceBrowserRequest()
-{
-    DeleteOwnedRecords<DeviceListEntry>(m_Devices);
-    DeleteOwnedRecords<BrowserAddressEntry>(m_Addresses);
-}
+DeviceBrowserRequest::~DeviceBrowserRequest() = default;
 
 void DeviceBrowserRequest::ClearContent()
 {
-    DeleteOwnedRecords<DeviceListEntry>(m_Devices);
-    DeleteOwnedRecords<BrowserAddressEntry>(m_Addresses);
+    m_Devices.DeleteAll();
+    m_Addresses.DeleteAll();
     m_Replacements.clear();
     m_ReplacementMap.RemoveAll();
 }
@@ -26,16 +18,8 @@ DeviceBrowserRequest& DeviceBrowserRequest::CopyFrom(const DeviceBrowserRequest&
     m_Context = source.m_Context;
     m_HostNumber = source.m_HostNumber;
     m_ReferenceFilterMode = source.m_ReferenceFilterMode;
-    CopyOwnedRecords<DeviceListEntry>(m_Devices, source.m_Devices, [](const DeviceListEntry& entry) {
-        auto* copy = new DeviceListEntry;
-        copy->CopyFrom(entry);
-        return copy;
-    });
-    CopyOwnedRecords<BrowserAddressEntry>(m_Addresses, source.m_Addresses, [](const BrowserAddressEntry& entry) {
-        auto* copy = new BrowserAddressEntry;
-        copy->CopyFrom(entry);
-        return copy;
-    });
+    m_Devices = source.m_Devices;
+    m_Addresses = source.m_Addresses;
     m_ChosenComment = source.m_ChosenComment;
     m_ReferenceFilterText = source.m_ReferenceFilterText;
     m_Replacements = source.m_Replacements;

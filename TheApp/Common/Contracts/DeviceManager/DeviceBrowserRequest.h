@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "CPtrArray.h"
 #include "CString.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "CMap.h"
+#include "Records/Devices/BrowserAddressEntry.h"
+#include "Records/Devices/DeviceListEntry.h"
+#include "Records/OwnedPtrArray.h"
 #include "Records/Screens/PackedDeviceAddress.h"
 
 // Who asks for the browser's content.
@@ -39,8 +41,8 @@ public:
     int32_t m_Context = DM_BROWSER_ADDRESS_FIELD;
     int32_t m_HostNumber = 0;
     int32_t m_ReferenceFilterMode = 0;
-    CPtrArray m_Devices;   // DeviceListEntry*
-    CPtrArray m_Addresses; // BrowserAddressEntry*
+    OwnedPtrArray<DeviceListEntry> m_Devices;
+    OwnedPtrArray<BrowserAddressEntry> m_Addresses;
     CString m_ChosenComment;
     CString m_ReferenceFilterText;
     // The address replacements, old to new: the pairs in the order made and the same pairs by the old

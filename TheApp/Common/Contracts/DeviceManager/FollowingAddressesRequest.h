@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "CPtrArray.h"
+#include "Records/Monitor/MonitorValueRecord.h"
+#include "Records/OwnedPtrArray.h"
 #include "Records/Devices/DeviceAddress.h"
 
 class FollowingAddressesRequest
@@ -21,5 +22,5 @@ public:
     int32_t m_Value = 0;
     int32_t m_Reserved = 0;
     int32_t m_StepAddresses = 1; // 0 steps bits
-    CPtrArray m_Entries;         // MonitorValueRecord*
+    OwnedPtrArray<MonitorValueRecord> m_Entries;
 };

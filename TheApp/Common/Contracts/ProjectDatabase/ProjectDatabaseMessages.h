@@ -230,10 +230,16 @@ constexpr UINT WM_PDB_GET_CONVERSION_WAIT = 1188;       // lParam int16_t*: mill
 constexpr UINT WM_PDB_SET_TAG_SOURCE = 1438;            // wParam the tag source kind (2)
 // Adapting a project to another model or protocol; wParam CString* the protocol name unless said.
 constexpr UINT WM_PDB_GET_PROTOCOL_ITEM_TEXT = 1153;    // lParam CString*: the item number in, its default text out
-constexpr UINT WM_PDB_SET_CONVERSION_COLOURS = 1332;    // wParam, lParam uint32_t*: two colour values
-// The picture file and clipboard picture dialogs' two import colours, wParam and lParam uint32_t*
-// (colour A, colour B): 1332 stores them, 1334 fills both with the pair last stored (1; 0 and nothing
-// written before any pair was stored). 1333 is the picture kinds' transparent colour above.
+// The two import colours of the picture file and clipboard picture dialogs, which the model conversion
+// also stores: wParam 0, lParam ImportColourPair*. 1332 stores the pair, 1334 fills it with the pair
+// last stored (1; 0 and the record untouched before any pair was stored). The reading has a number of
+// its own because 1333 is already the picture kinds' transparent colour above.
+struct ImportColourPair
+{
+    uint32_t m_ColourA = 0;
+    uint32_t m_ColourB = 0;
+};
+static_assert(sizeof(ImportColourPair) == 8, "ImportColourPair: two colour values");
 constexpr UINT WM_PDB_SET_IMPORT_COLOURS = 1332;
 constexpr UINT WM_PDB_GET_IMPORT_COLOURS = 1334;
 // The register monitor's address lists.

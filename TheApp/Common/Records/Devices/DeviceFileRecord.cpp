@@ -1,8 +1,5 @@
 #include "Records/Devices/DeviceFileRecord.h"
 
-#include "Records/Devices/AddressUseRecord.h"
-#include "Records/RecordListCopy.h"
-
 DeviceFileRecord::~DeviceFileRecord()
 {
     RemoveAll();
@@ -10,6 +7,5 @@ DeviceFileRecord::~DeviceFileRecord()
 
 void DeviceFileRecord::RemoveAll()
 {
-    DeleteOwnedRecords<AddressUseRecord>(m_Addresses);
-    m_Addresses.RemoveAll();
+    m_Addresses.DeleteAll();
 }

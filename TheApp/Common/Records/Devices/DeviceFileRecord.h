@@ -2,7 +2,8 @@
 // AddressUseRecord per address.
 #pragma once
 
-#include "CPtrArray.h"
+#include "Records/Devices/AddressUseRecord.h"
+#include "Records/OwnedPtrArray.h"
 
 class DeviceFileRecord
 {
@@ -15,5 +16,5 @@ public:
     // Frees every address record.
     void RemoveAll();
 
-    CPtrArray m_Addresses; // AddressUseRecord*
+    OwnedPtrArray<AddressUseRecord> m_Addresses;
 };

@@ -1,7 +1,5 @@
 #include "Records/Editor/RepresentationImageList.h"
 
-#include "Records/RecordListCopy.h"
-
 // Duplicates the owned image list.
 RepresentationImageEntry::RepresentationImageEntry(const RepresentationImageEntry& source)
     : m_field1(source.m_field1), m_field2(source.m_field2), m_field3(source.m_field3),
@@ -22,10 +20,7 @@ RepresentationImageList::RepresentationImageList(const RepresentationImageList& 
     CopyFrom(source);
 }
 
-RepresentationImageList::~RepresentationImageList()
-{
-    DeleteOwnedRecords<RepresentationImageEntry>(m_Entries);
-}
+RepresentationImageList::~RepresentationImageList() = default;
 
 // Deep-copies the owned image entries.
 RepresentationImageList& RepresentationImageList::CopyFrom(const RepresentationImageList& source)
@@ -33,6 +28,6 @@ RepresentationImageList& RepresentationImageList::CopyFrom(const RepresentationI
     if (&source == this)
         return *this;
     m_Name = source.m_Name;
-    CopyOwnedRecords<RepresentationImageEntry>(m_Entries, source.m_Entries);
+    m_Entries = source.m_Entries;
     return *this;
 }

@@ -7,9 +7,10 @@
 
 #include <cstdint>
 
-#include "CPtrArray.h"
 #include "CString.h"
 #include "CStringArray.h"
+
+#include "Records/OwnedPtrArray.h"
 
 #pragma pack(push, 1)
 
@@ -44,7 +45,7 @@ public:
 
     // attributes
     CString m_Name;
-    CPtrArray m_Entries; // RepresentationImageEntry*
+    OwnedPtrArray<RepresentationImageEntry> m_Entries;
 };
 
 #pragma pack(pop)

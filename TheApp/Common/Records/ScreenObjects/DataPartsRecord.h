@@ -125,8 +125,8 @@ public:
     // first), the bar graph's alarm option and the trend chart's two alarm switches.
     uint32_t m_NumberFormat = 0;
     uint32_t m_DataType = 0;
-    std::array<uint32_t, 2> m_field3 = {};
-    std::array<uint32_t, 12> m_field2 = {};
+    std::array<uint32_t, 2> m_field3 = {};  // unnamed: each kind gives these two words roles of its own
+    std::array<uint32_t, 12> m_field2 = {}; // unnamed: each kind gives these twelve words roles of its own
     std::array<CString, 3> m_TagTexts; // the data-over, lower-limit and upper-limit tag names
     std::array<uint32_t, 2> m_field4 = {};
     CString m_field5;

@@ -23,8 +23,8 @@ PartsRecord& PartsRecord::CopyFrom(const PartsRecord& source)
     m_HorizontalMagnification = source.m_HorizontalMagnification;
     m_VerticalMagnification = source.m_VerticalMagnification;
     m_VerticalTextFlag = source.m_VerticalTextFlag;
-    m_field3 = source.m_field3;
-    m_field4 = source.m_field4;
+    m_MessageOption = source.m_MessageOption;
+    m_MessageOptionValue = source.m_MessageOptionValue;
     m_TextSize = source.m_TextSize;
     m_TextKindByte = source.m_TextKindByte;
     m_LabelFlag = source.m_LabelFlag;

@@ -56,12 +56,6 @@ public:
     uint32_t& WidthScale() { return m_HorizontalMagnification; }
     uint32_t& HeightScale() { return m_VerticalMagnification; }
     uint32_t& Row3254Flag() { return m_VerticalTextFlag; }
-    // The display page's message option of message displays and message switches, with its value
-    // (1 to 10).
-    uint32_t& MessageOption() { return m_field3; }
-    uint8_t& MessageOptionValue() { return m_field4; }
-    uint32_t& Row3256Flag() { return m_field3; }
-    uint8_t& Row3257Value() { return m_field4; }
     uint32_t& Row3258Value() { return m_LabelMessageNumber; }
     uint32_t& Row3261Flag() { return m_LabelFlag; }
     uint8_t& Row3261Number() { return m_LabelByte; }
@@ -91,8 +85,10 @@ public:
     uint32_t m_HorizontalMagnification = 1; // 0 counts as one half
     uint32_t m_VerticalMagnification = 1;
     uint32_t m_VerticalTextFlag = 0; // 1: the text is written in columns, one column a line
-    uint32_t m_field3 = 0;
-    uint8_t m_field4 = 3;
+    // The display page's message option of message displays and message switches, with its value
+    // (1 to 10).
+    uint32_t m_MessageOption = 0;
+    uint8_t m_MessageOptionValue = 3;
     uint8_t m_TextSize = 8;     // the text size of the sized fonts
     uint8_t m_TextKindByte = 0; // the data parts' text kind
     uint32_t m_LabelFlag = 0;

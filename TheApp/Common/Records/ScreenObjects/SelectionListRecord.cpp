@@ -1,16 +1,11 @@
 #include "Records/ScreenObjects/SelectionListRecord.h"
 
-#include "Records/RecordListCopy.h"
-
 SelectionListRecord::SelectionListRecord(const SelectionListRecord& source)
 {
     CopyFrom(source);
 }
 
-SelectionListRecord::~SelectionListRecord()
-{
-    DeleteOwnedRecords<DataRecord>(m_Records);
-}
+SelectionListRecord::~SelectionListRecord() = default;
 
 // The owned records are not copied: the destination's are deleted.
 SelectionListRecord& SelectionListRecord::CopyFrom(const SelectionListRecord& source)
@@ -19,6 +14,6 @@ SelectionListRecord& SelectionListRecord::CopyFrom(const SelectionListRecord& so
         return *this;
     m_Objects = source.m_Objects;
     m_Values.Copy(source.m_Values);
-    DeleteOwnedRecords<DataRecord>(m_Records);
+    m_Records.DeleteAll();
     return *this;
 }

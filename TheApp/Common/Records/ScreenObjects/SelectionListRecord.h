@@ -4,8 +4,8 @@
 
 #include "CDWordArray.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
-#include "CPtrArray.h"
 #include "Records/DataRecord.h"
+#include "Records/OwnedPtrArray.h"
 
 #pragma pack(push, 1)
 
@@ -26,7 +26,7 @@ public:
     // attributes
     CObjectGroupList m_Objects;
     CDWordArray m_Values;
-    CPtrArray m_Records; // DataRecord*, owned
+    OwnedPtrArray<DataRecord> m_Records;
 };
 
 #pragma pack(pop)

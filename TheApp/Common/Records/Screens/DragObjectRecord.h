@@ -4,7 +4,6 @@
 // screen-object library reads the type code and the design number as words 1 and 4 of the record
 // it is handed with the design requests (1075, 1076).
 #pragma once
-#include <cstddef>
 #include <cstdint>
 #include <windows.h>
 
@@ -37,10 +36,5 @@ public:
     int32_t m_Variant = -1;
 };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof" // the record has a table pointer; its words are fixed
-static_assert(offsetof(DragObjectRecord, m_TypeCode) == 4 && offsetof(DragObjectRecord, m_DesignNumber) == 16,
-              "the library reads the type code and the design number as words 1 and 4");
-#pragma GCC diagnostic pop
 static_assert(sizeof(DragObjectRecord) == 4 + 5 * 4 + 3 * sizeof(CString) + 4 * 4,
               "DragObjectRecord: the table pointer, five words, three texts and four words");

@@ -35,9 +35,10 @@ public:
     uint64_t m_CellSize = 0;   // the character width in the low half, the height in the high half
     uint64_t m_StyleWords = 0; // the bold word (2 bold) in the low half
     uint8_t m_CharacterSet = 0;
-    uint32_t m_field6 = 1;
+    uint32_t m_field6 = 1; // unnamed: neither side of the font request reads or writes it
     std::array<uint8_t, 60> m_LogFont = {};
-    std::array<uint8_t, 4> m_field8 = {2, 0, 1, 1};
+    // The output precision, clip precision, quality and pitch-and-family a new request presets.
+    std::array<uint8_t, 4> m_FontQualityPresets = {2, 0, 1, 1};
     int32_t m_CodePage = -1;
     uint8_t m_Cell = 8;
 };

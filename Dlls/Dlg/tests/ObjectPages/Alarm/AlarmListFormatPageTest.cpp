@@ -183,8 +183,8 @@ TEST_F(AlarmListFormatPageTest, OkRefusesAMultipleARowHeightAndAnOptionOutsideTh
             EXPECT_EQ(m_boxes.Count(), before) << c.dots;
             EXPECT_EQ(alarms.m_RowHeight, 160u);
             EXPECT_EQ(alarms.m_LineHeightMode, 1u);
-            EXPECT_EQ(alarms.MessageOption(), 1u);
-            EXPECT_EQ(alarms.MessageOptionValue(), 10u);
+            EXPECT_EQ(alarms.m_MessageOption, 1u);
+            EXPECT_EQ(alarms.m_MessageOptionValue, 10u);
             continue;
         }
         ASSERT_EQ(m_boxes.Count(), before + 1) << c.message;
@@ -233,8 +233,8 @@ TEST_F(AlarmListFormatPageTest, AChosenContentHoldsTheOptionAtItsDefault)
 {
     AlarmListDisplayRecord alarms = DetailRecord(16, 1, 1);
     alarms.m_ContentSelect = 1;
-    alarms.MessageOption() = 1;
-    alarms.MessageOptionValue() = 7;
+    alarms.m_MessageOption = 1;
+    alarms.m_MessageOptionValue = 7;
     alarms.m_FormatColorOn = 1;
     alarms.m_FormatColor = 5;
     bool optionEnabled = true;
@@ -250,8 +250,8 @@ TEST_F(AlarmListFormatPageTest, AChosenContentHoldsTheOptionAtItsDefault)
                   IDOK),
               IDOK);
     EXPECT_FALSE(optionEnabled);
-    EXPECT_EQ(alarms.MessageOption(), 0u);
-    EXPECT_EQ(alarms.MessageOptionValue(), 3u);
+    EXPECT_EQ(alarms.m_MessageOption, 0u);
+    EXPECT_EQ(alarms.m_MessageOptionValue, 3u);
     EXPECT_EQ(alarms.m_StyleWord, 2u);
     EXPECT_EQ(alarms.m_HorizontalMagnification, 4u);
     EXPECT_EQ(alarms.m_FormatColorOn, 0u);

@@ -159,8 +159,8 @@ TEST_F(MessageSwitchPagesTest, TheDetailViewsResetQuestion)
     part.m_Entries.Add(Entry("first"));
     part.m_Trigger.m_ConditionKind = 9;
     part.m_FirstUserGroup = 2;
-    part.MessageOption() = 5;
-    part.MessageOptionValue() = 7;
+    part.m_MessageOption = 5;
+    part.m_MessageOptionValue = 7;
     std::vector<std::string> detailPages;
     std::string activeAfterToggle;
     bool stayedOpen = false;
@@ -187,8 +187,8 @@ TEST_F(MessageSwitchPagesTest, TheDetailViewsResetQuestion)
     EXPECT_EQ(part.m_Trigger.m_ConditionKind, 0u);
     EXPECT_EQ(part.m_Trigger.m_SecondConditionKind, 65u);
     EXPECT_EQ(part.m_FirstUserGroup, 0u);
-    EXPECT_EQ(part.MessageOption(), 0u);
-    EXPECT_EQ(part.MessageOptionValue(), 3);
+    EXPECT_EQ(part.m_MessageOption, 0u);
+    EXPECT_EQ(part.m_MessageOptionValue, 3);
     EXPECT_EQ(part.m_CommentFlag, 0u);
 }
 

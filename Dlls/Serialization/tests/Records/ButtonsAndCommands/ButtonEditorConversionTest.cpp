@@ -203,7 +203,7 @@ TEST_F(ButtonEditorConversion, APictureDesignStoresThePicturesFileNumbers)
 TEST_F(ButtonEditorConversion, OptionsCodeAndValueComeBack)
 {
     Part(m_button).m_VerticalTextFlag = 1; // option 1
-    Part(m_button).m_field3 = 1; // option 2
+    Part(m_button).m_MessageOption = 1; // option 2
     Part(m_button).PartAppearanceRecord::m_CommonAddressMode = 2; // the button's own address
     Part(m_button).m_LabelFlag = 1;    // code
     Part(m_button).m_LabelMessageNumber = 4321; // value
@@ -214,7 +214,7 @@ TEST_F(ButtonEditorConversion, OptionsCodeAndValueComeBack)
     EXPECT_EQ(4321, saved.m_ButtonGeometry.m_Value);
     const ButtonPartsRecord back = Reloaded(saved);
     EXPECT_EQ(1u, Part(back).m_VerticalTextFlag);
-    EXPECT_EQ(1u, Part(back).m_field3);
+    EXPECT_EQ(1u, Part(back).m_MessageOption);
     EXPECT_EQ(2, Part(back).PartAppearanceRecord::m_CommonAddressMode);
     EXPECT_EQ(1u, Part(back).m_LabelFlag);
     EXPECT_EQ(4321u, Part(back).m_LabelMessageNumber);

@@ -203,7 +203,7 @@ TEST_F(MessageDisplayTest, TheEditorFieldsConvertBothWays)
     StyleCode(m_display) = 3;
     MagnifyX(m_display) = 0;
     MagnifyY(m_display) = 9;
-    m_display.Row3256Flag() = 1; // the second text flag
+    m_display.m_MessageOption = 1; // the second text flag
     m_display.DataPartsRecord::m_field11 = {2, 1, 0}; // body mode 2, body flag
     m_display.DataPartsRecord::m_field10[1] = 6;     // tail byte
     TextColour(m_display) = 9 * 0x010101u;
@@ -236,7 +236,7 @@ TEST_F(MessageDisplayTest, TheEditorFieldsConvertBothWays)
     EXPECT_EQ(8u, VerticalAlign(back));
     EXPECT_EQ(static_cast<uint32_t>(-3), back.MessageNumber());
     EXPECT_EQ(3, StyleCode(back));
-    EXPECT_EQ(1u, back.Row3256Flag());
+    EXPECT_EQ(1u, back.m_MessageOption);
     EXPECT_EQ(0u, back.Row3254Flag());
     EXPECT_EQ(2u, back.DataPartsRecord::m_field11[0]);
     EXPECT_EQ(1u, back.DataPartsRecord::m_field11[1]);

@@ -1,0 +1,69 @@
+// A set of side files takes the targets' places together or not at all: a replacement that fails in
+// the middle of the set puts back what the set had already replaced, and no side file stays behind.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "SideFiles/ReplacementFileSet.h"
+#include "TempFolder.h"
+
+namespace
+{
+void WriteSide(const CString& side, const std::string& bytes)
+{
+    HANDLE file = ::CreateFileA(side, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::CloseHandle(file);
+}
+
+std::vector<std::string> SortedFilesIn(const TempFolder& folder)
+{
+    std::vector<std::string> names = TempFolder::FilesIn(folder.Path());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+TEST(ReplacementFileSet, EveryTargetTakesItsSideFileAndNothingIsLeftBeside)
+{
+    TempFolder folder;
+    folder.Write("A.dat", "old A");
+    {
+        ReplacementFileSet files;
+        WriteSide(files.Add(folder.File("A.dat").c_str()), "new A");
+        WriteSide(files.Add(folder.File("B.dat").c_str()), "new B");
+        ASSERT_TRUE(files.Commit());
+    }
+    EXPECT_EQ(TempFolder::Read(folder.File("A.dat")), "new A");
+    EXPECT_EQ(TempFolder::Read(folder.File("B.dat")), "new B");
+    EXPECT_EQ(SortedFilesIn(folder), (std::vector<std::string>{"A.dat", "B.dat"}));
+}
+
+// The third target is held open by another program that lets others read it but not replace it.
+TEST(ReplacementFileSet, AReplacementThatFailsInTheMiddleLeavesTheOldSetWhole)
+{
+    TempFolder folder;
+    folder.Write("A.dat", "old A");
+    folder.Write("C.dat", "old C");
+    HANDLE held = ::CreateFileA(folder.File("C.dat").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    {
+        ReplacementFileSet files;
+        WriteSide(files.Add(folder.File("A.dat").c_str()), "new A");
+        WriteSide(files.Add(folder.File("B.dat").c_str()), "new B"); // no old B: the set adds it
+        WriteSide(files.Add(folder.File("C.dat").c_str()), "new C");
+        EXPECT_FALSE(files.Commit());
+    }
+    ::CloseHandle(held);
+    EXPECT_EQ(TempFolder::Read(folder.File("A.dat")), "old A");
+    EXPECT_EQ(TempFolder::Read(folder.File("C.dat")), "old C");
+    EXPECT_EQ(SortedFilesIn(folder), (std::vector<std::string>{"A.dat", "C.dat"}))
+        << "the added file went again, and no side file stays";
+}
