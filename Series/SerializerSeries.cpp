@@ -81,10 +81,12 @@ const SerializerSeries kRaskSerializerSeries = RaskRules(kRaskRow);
 
 namespace
 {
-// The Seva key buttons of the older formats besides keep their key texts.
+// The Seva key buttons of the older formats besides keep their key texts, and its format-4.50 bar
+// graph the later formats' scale block.
 constexpr SerializerSeries SevaRules(SerializerSeries row)
 {
     row.olderKeyButtonTexts = true;
+    row.barGraphScaleByte7In450 = 1;
     return row;
 }
 } // namespace

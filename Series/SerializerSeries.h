@@ -151,6 +151,9 @@ struct SerializerSeries
     // format-2.60 reader (else it falls back to the binary project file when the transfer file is
     // missing, with the 2.70 reader).
     bool transferFileAlone220 = false;
+    // The byte 7 of the bar graph's first scale block that the format-4.50 builds store: the Seva
+    // build keeps the later formats' 1, the Rask build 0.
+    uint8_t barGraphScaleByte7In450 = 0;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;
