@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "FormatProfile.h"
 #include "SerializerSeries.h"
@@ -48,8 +49,8 @@ struct FormatRequestRow
 
 // Every build answers exactly the numbers of the rows, and the format's mapping to the later numbers
 // gives each its meaning.
-template <size_t kRows, size_t kBuilds, class LaterNumberOf>
-void ExpectTheFormatsRows(const FormatRequestRow (&rows)[kRows], const SeriesBuild (&builds)[kBuilds],
+template <size_t kBuilds, class LaterNumberOf>
+void ExpectTheFormatsRows(const std::vector<FormatRequestRow>& rows, const SeriesBuild (&builds)[kBuilds],
                           LaterNumberOf laterNumberOf)
 {
     for (const FormatRequestRow& row : rows)
@@ -57,7 +58,7 @@ void ExpectTheFormatsRows(const FormatRequestRow (&rows)[kRows], const SeriesBui
     for (const SeriesBuild& build : builds)
     {
         const std::map<UINT, SerializerRequest> answered = CheckedRowsOf(build);
-        EXPECT_EQ(answered.size(), kRows) << build.series;
+        EXPECT_EQ(answered.size(), rows.size()) << build.series;
         for (const FormatRequestRow& row : rows)
             EXPECT_EQ(answered.count(row.number), 1u) << build.series << " " << row.number;
     }

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "BuildNumberRows.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -64,7 +65,7 @@ TEST(Serializer270Builds, EverySeriesAnswersTheNumbersFrom1025To1080But1032InSlo
 // project folder copies (1067, 1070) the screen imports, and of each pair of side file, item list,
 // template and settings requests the lower number reads.
 // clang-format off
-const SerializerBuildRows::FormatRequestRow kFormatRows[] = {
+const std::vector<SerializerBuildRows::FormatRequestRow> kFormatRows = {
     {1025, WM_SER_SAVE_SCREEN},                  {1026, WM_SER_LOAD_SCREEN},
     {1027, WM_SER_ENTER_LIBRARY_SCREEN},         {1028, WM_SER_LEAVE_LIBRARY_SCREEN},
     {1029, WM_SER_WRITE_FONT_DOWNLOAD_FILE},     {1030, WM_SER_LOAD_SCREEN_QUIET},
