@@ -88,12 +88,13 @@ namespace
 {
 // The Seva key buttons of the older formats besides keep their key texts; from format 4.20 on its project
 // headers store the database's code of the model, and the device manager is handed the project settings
-// before "Project.dat" is written.
+// before "Project.dat" is written; its format-4.50 bar graph keeps the later formats' scale block.
 constexpr SerializerSeries SevaRules(SerializerSeries row)
 {
     row.olderKeyButtonTexts = true;
     row.modelByteAskedFrom = 420;
     row.projectSettingsToldFrom = 420;
+    row.barGraphScaleByte7In450 = 1;
     return row;
 }
 } // namespace

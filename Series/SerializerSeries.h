@@ -167,6 +167,9 @@ struct SerializerSeries
     // address's stored form depends on it; else its kind stays at the sender's preset, the
     // device-address path (the older series' managers answer 1158 with another request).
     bool asksAddressKind = true;
+    // The byte 7 of the bar graph's first scale block that the format-4.50 builds store: the Seva
+    // build keeps the later formats' 1, the Rask build 0.
+    uint8_t barGraphScaleByte7In450 = 0;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;

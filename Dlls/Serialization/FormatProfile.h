@@ -215,6 +215,11 @@ struct RecordProfile
     // The message display keeps the editor's option of bit 0 of its display block's byte 3 (format
     // 3.10: the bit as the record holds it, the editor's option as its record was made).
     bool messageDisplayOption = true;
+    // The message display and the message switch keep the editor's vertical text (bit 0 of their text
+    // flags) and lay a vertical text out in columns. Without it (format 2.70) the bit stays as the record
+    // holds it, zero when made, a load leaves the editor's option as its record was made, and the text
+    // is laid out in lines.
+    bool messageVerticalText = true;
     uint32_t numInputSettingBlockSize = 28;
     // The numeric display and input store their extra block and conversion expressions, and the input
     // its third address. Without them (format 2.70) those editor fields stay as the editor's record held

@@ -189,6 +189,14 @@ constexpr RecordProfile kRecordFields270 = []
     fields.lampPictureUses = false;
     return fields;
 }();
+// The 2.70 builds' own records besides keep no vertical text of the message parts, which the formats
+// that start from these fields store.
+constexpr RecordProfile kOwnRecordFields270 = []
+{
+    RecordProfile fields = kRecordFields270;
+    fields.messageVerticalText = false;
+    return fields;
+}();
 
 // clang-format off
 template <const FormatProfile& kProfile>
@@ -196,7 +204,7 @@ constexpr FormatProfile Profile270(const SerializerSeries& series)
 {
     return {"2.70", 270, &Build270<kProfile>,
             {&MakeRecord270<kProfile>, &MakeEditorRecord270},
-            kLayouts270, kSwitches270, &series, &kRebuild270, kRecordFields270};
+            kLayouts270, kSwitches270, &series, &kRebuild270, kOwnRecordFields270};
 }
 // clang-format on
 } // namespace

@@ -191,10 +191,12 @@ const std::vector<KindRevision>& Revisions290()
 }
 
 // The numeric parts keep no decimal-point character (the display's place is reserved, the input's setting
-// block is 24 bytes, format 3.10's), but their extra blocks and expressions and the input's third address.
+// block is 24 bytes, format 3.10's), but their extra blocks and expressions and the input's third address;
+// the message parts keep their vertical text, which the 2.70 builds' own records do not.
 RecordProfile RecordFields290()
 {
     RecordProfile fields = ser270::kCimo270Profile.recordFields;
+    fields.messageVerticalText = true;
     fields.revisions = Revisions290().data();
     fields.revisionCount = static_cast<int32_t>(Revisions290().size());
     fields.decimalPointChar = false;

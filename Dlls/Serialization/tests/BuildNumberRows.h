@@ -16,6 +16,7 @@
 #include "Service/SerializerBuild.h"
 #include "SerializerBuildRows.h"
 #include "SlotTable.h"
+#include "TempFolder.h"
 
 namespace SerializerBuildRows
 {
@@ -116,5 +117,28 @@ inline void ExpectUnanswered(UINT first, UINT last, const std::string& where)
 {
     for (UINT number = first; number <= last; ++number)
         EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << where << " " << number;
+}
+
+// The text side file pair as the senders number it: the lower number (1064) reads the file into the text,
+// the higher (1065) writes the text as the whole file. Of each pair of the format's tables (1064/1065,
+// 1073/1074, 1075/1076, 1079/1080) the lower is the read, whatever order the names are listed in.
+inline void ExpectTextFileReadAtTheLowerNumber(const std::string& where)
+{
+    TempFolder folder;
+    const CString path = folder.Write("Notes.txt", "one\ntwo\r\n").c_str();
+    CString text = "kept";
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_TEXT_FILE, reinterpret_cast<WPARAM>(&text),
+                         reinterpret_cast<LPARAM>(&path)),
+              1)
+        << where;
+    EXPECT_STREQ(text, "one\r\ntwo") << where << ": the file is read, not written";
+    EXPECT_EQ(TempFolder::Read(std::string(path)), "one\ntwo\r\n") << where;
+    const CString written = folder.File("Written.txt").c_str();
+    text = "three";
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TEXT_FILE, reinterpret_cast<WPARAM>(&text),
+                         reinterpret_cast<LPARAM>(&written)),
+              1)
+        << where;
+    EXPECT_EQ(TempFolder::Read(std::string(written)), "three") << where;
 }
 } // namespace SerializerBuildRows

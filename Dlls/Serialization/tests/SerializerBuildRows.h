@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "FormatProfile.h"
 #include "SerializerSeries.h"
@@ -35,5 +36,31 @@ inline std::map<UINT, SerializerRequest> CheckedRowsOf(const SeriesBuild& row)
     EXPECT_EQ(build.profile, row.profile) << row.series;
     EXPECT_EQ(row.profile->series->name, std::string(row.series));
     return RowsOf(build);
+}
+
+// One number of an older format's table and the request of the later formats' contract it answers:
+// the format's own table read row by row, so that a number the format's builds move is checked against
+// what the format's table gives, not against the build's own mapping.
+struct FormatRequestRow
+{
+    UINT number;
+    UINT meaning;
+};
+
+// Every build answers exactly the numbers of the rows, and the format's mapping to the later numbers
+// gives each its meaning.
+template <size_t kBuilds, class LaterNumberOf>
+void ExpectTheFormatsRows(const std::vector<FormatRequestRow>& rows, const SeriesBuild (&builds)[kBuilds],
+                          LaterNumberOf laterNumberOf)
+{
+    for (const FormatRequestRow& row : rows)
+        EXPECT_EQ(laterNumberOf(row.number), row.meaning) << row.number;
+    for (const SeriesBuild& build : builds)
+    {
+        const std::map<UINT, SerializerRequest> answered = CheckedRowsOf(build);
+        EXPECT_EQ(answered.size(), rows.size()) << build.series;
+        for (const FormatRequestRow& row : rows)
+            EXPECT_EQ(answered.count(row.number), 1u) << build.series << " " << row.number;
+    }
 }
 } // namespace SerializerBuildRows

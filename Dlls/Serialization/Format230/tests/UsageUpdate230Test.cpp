@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CIniFile.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Goldens230.h"
 #include "InstallationFolder.h"
 #include "Module.h"
@@ -124,6 +125,36 @@ TEST_F(UsageUpdate230, BaseScreensAloneMakeOneGroup)
     ASSERT_EQ(ScreensFile::Read(m_folder.Path().c_str(), list, ScreensFile::kLayout470), 1);
     EXPECT_EQ(list.m_GroupStarts.GetSize(), 1);
     EXPECT_EQ(list.GetCount(), 2);
+}
+
+// A file that begins with the prefix but holds no screen number (a user's copy among them) and a screen
+// that does not load are each left out and told, and the screens of their kind after them are listed.
+TEST_F(UsageUpdate230, AScreenWithoutANumberOrThatDoesNotLoadIsLeftOutAndTheKindGoesOn)
+{
+    ASSERT_NE(m_library, nullptr);
+    WriteProject();
+    m_folder.Write("B.scr", Screen(7, false));
+    m_folder.Write("B1 - Copy.scr", Screen(1, false));
+    m_folder.Write("B2.scr", "damaged");
+    m_folder.Write("B4.scr", Screen(4, false));
+    ASSERT_EQ(Update(), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    CScreenIndexRecord list;
+    ASSERT_EQ(ScreensFile::Read(m_folder.Path().c_str(), list, ScreensFile::kLayout470), 1);
+    std::multiset<int32_t> bases;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.GetScreen(i)->m_ScreenKind == 0)
+            bases.insert(list.GetScreen(i)->m_ScreenNumber);
+    EXPECT_EQ(bases, (std::multiset<int32_t>{1, 3, 4}));
+    // Each of the three is told as left out, the damaged one also by its load.
+    size_t leftOut = 0;
+    std::string shown;
+    for (const MessageBoxAnswerer::Box& box : m_boxes.Boxes())
+    {
+        leftOut += box.text == "M" + std::to_string(TXT_MSG_SER_SCREEN_LEFT_OUT) ? 1 : 0;
+        shown += box.text + ";";
+    }
+    EXPECT_EQ(leftOut, 3u) << shown;
+    EXPECT_EQ(m_boxes.Count(), 4u);
 }
 
 // Without the current serializer the screens step fails, and with it the update: nothing after it runs.

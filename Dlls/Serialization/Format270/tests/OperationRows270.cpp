@@ -1,5 +1,7 @@
 #include "OperationRows270.h"
 
+#include "OperationBases270Goldens.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -50,37 +52,8 @@ uint8_t PaddedSize(const std::string& text)
     return static_cast<uint8_t>(text.size() / 4 * 4 + 4);
 }
 
-// The button base of a button from (10, 20) to (109, 59) of the design library's design 77 (two items
-// of list A, one of list B), as a save from the editor writes it: the head (12, 7, ordinal, 0, 1, 0),
-// the button block (0, 0, 99, 39, the flags, button value 7), no address, the shape block (100 x 40,
-// the design number in both state values, mode 1), the lists, the label block (the colour codes of
-// white and black, font value and code 1, alignment 2 and 4 giving the label at 97, 37, layout byte
-// 0x22, both label parts 4 bytes), two empty label texts and the condition of none. No level numbers
-// follow the label block, on a library screen neither. A lone record is not numbered.
-std::string ButtonBase(uint8_t flags)
-{
-    ExpectedBytes bytes;
-    bytes.U8(12).U8(7).U16(0).U16(0).U16(1).U32(0);
-    bytes.I16(0).I16(0).I16(99).I16(39).U8(flags).U8(0).I16(7).U32(0);
-    Address(bytes, 0, 255, 0);
-    bytes.I16(100).I16(40).I16(77).I16(77).U8(1).U8(1).U8(2).U8(1);
-    bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
-    bytes.U8(255).U8(0).U16(0).I16(97).I16(37).U8(0).U8(0).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1);
-    bytes.U8(0).U8(0x22).U16(0).U8(0).U8(0).U16(0).I16(0).I16(0).U16(4).U16(4);
-    bytes.PaddedText("").PaddedText("");
-    bytes.U16(12).U16(0);
-    return Address(bytes, 0, 0, 0).U8(3).U8(0).U16(0).Bytes();
-}
-
-// The plain parts' record header and the condition of none (stored type 3, a zero block), or of a kind
-// the format's table does not list (255, the block as the fresh record holds it: no address).
-std::string CommandBase(uint8_t storedConditionType = 3)
-{
-    ExpectedBytes bytes;
-    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
-    const uint8_t bit = storedConditionType == 3 ? 0 : 255;
-    return Address(bytes, 0, bit, 0).U8(storedConditionType).U8(0).U16(0).Bytes();
-}
+using golden270::ButtonBase;
+using golden270::CommandBase;
 
 template <class Editor> void FillPart(Editor& part, const char* name, const char* comment)
 {

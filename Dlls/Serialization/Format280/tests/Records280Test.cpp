@@ -20,6 +20,8 @@
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
@@ -38,6 +40,11 @@ std::unique_ptr<CFileRecord> Record270(int32_t typeCode)
 {
     return std::unique_ptr<CFileRecord>(
         ser270::ScreenDocumentFormat270::Of<ser270::kMivo270Profile>().CreateRecord(typeCode, 0));
+}
+
+ScreenObjectRecord* MakeEditor(int32_t typeCode)
+{
+    return ser280::kMivo280Profile.records.makeEditorRecord(typeCode);
 }
 
 std::string Store(CFileRecord& record)
@@ -246,4 +253,45 @@ TEST_F(Records280, ALampShowingPicturesListsThemIn280AndNotIn270)
         EXPECT_EQ(registry.FindPictureEntry(9, index) != FALSE, newer);
     }
 }
+// The message display keeps its vertical text in byte 24 of the block after its second padded text, the
+// message switch in byte 32 (byte 20 of the 40-byte block after the 4-byte and 8-byte blocks); 2.70
+// stores 0 there in a new record and gives the editor no vertical text.
+TEST_F(Records280, TheMessagePartsKeepTheirVerticalTextWhere270StoresZero)
+{
+    struct Case
+    {
+        int32_t typeCode;
+        size_t afterTexts;
+    } cases[] = {{TYPE_MESSAGE_DISPLAY, 24}, {TYPE_MESSAGE_SWITCH, 32}};
+    for (const Case& c : cases)
+        for (uint32_t vertical : {0u, 1u})
+        {
+            auto fill = [&](DataPartsRecord& editor)
+            {
+                editor.m_TypeCode = c.typeCode;
+                editor.NameText() = "Msg";
+                editor.m_Comment = "c";
+                editor.m_StartPoint = CPoint(10, 20);
+                editor.m_EndPoint = CPoint(109, 59);
+                editor.Row3254Flag() = vertical;
+            };
+            // the 24-byte head, the kind data's 12 bytes, "Msg" and "c" padded to four bytes each
+            const size_t at = 24 + 12 + 4 + 4 + c.afterTexts;
+            auto check = [&](std::unique_ptr<CFileRecord> record, std::unique_ptr<CFileRecord> fresh, bool keeps)
+            {
+                std::unique_ptr<ScreenObjectRecord> editor(MakeEditor(c.typeCode));
+                fill(static_cast<DataPartsRecord&>(*editor));
+                record->FromEditorObject(*editor);
+                std::unique_ptr<ScreenObjectRecord> back(MakeEditor(c.typeCode));
+                const std::string bytes = StoredAndBack(*record, std::move(fresh), *back);
+                ASSERT_GT(bytes.size(), at) << c.typeCode;
+                EXPECT_EQ(static_cast<uint8_t>(bytes[at]), keeps ? vertical : 0u) << c.typeCode << " " << vertical;
+                EXPECT_EQ(static_cast<DataPartsRecord&>(*back).Row3254Flag(), keeps ? vertical : 0u)
+                    << c.typeCode << " " << vertical;
+            };
+            check(Record280(c.typeCode), Record280(c.typeCode), true);
+            check(Record270(c.typeCode), Record270(c.typeCode), false);
+        }
+}
+
 } // namespace Records280Test

@@ -13,6 +13,7 @@
 #include "Format280/Serializer280Builds.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
+#include "RequestRows280.h"
 #include "SerializerBuildRows.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
@@ -49,6 +50,13 @@ TEST(Serializer280Builds, EverySeriesAnswers63NumbersFrom1025To1088But1032InSlot
     }
 }
 
+
+TEST(Serializer280Builds, AnswersEachRequestOfTheFormatsTableUnderItsNumber)
+{
+    SerializerBuildRows::ExpectTheFormatsRows(SerializerBuildRows::RowsOfThe280Table(), kBuilds,
+                                              &ser280::LaterNumberOf);
+}
+
 // 1048 to 1057 stand in the Mivo order; the 2.70 (Cimo) numbers of the same requests are others.
 TEST(Serializer280Builds, NumbersTheSummaryTheRepresentationReadTheRecipesAndTheTransferHeaderItsOwnWay)
 {
@@ -75,7 +83,8 @@ TEST(Serializer280Builds, NumbersTheSummaryTheRepresentationReadTheRecipesAndThe
             EXPECT_TRUE(SameRow(rows280[m.number280], rows270[ser270::NumberOf270(m.later)])) << m.number280;
         }
     }
-    for (UINT same : {1025u, 1043u, 1047u, 1058u, 1066u, 1077u, 1081u, 1087u, 1088u})
+    for (UINT same : {1025u, 1043u, 1047u, 1058u, 1064u, 1065u, 1066u, 1073u, 1074u, 1075u, 1076u, 1077u, 1079u,
+                       1080u, 1081u, 1087u, 1088u})
     {
         EXPECT_EQ(ser280::LaterNumberOf(same), same);
         EXPECT_EQ(ser280::NumberOf280(same), same);
@@ -123,7 +132,8 @@ TEST(Serializer280Builds, TellsAndHandsOverAStoredScreenAsFormat270Does)
 
 // Every series' library, from its series folder of the installation, registers in slot 19 beside the
 // current serializer (a second load of it makes no second window), counts nested library-screen entries
-// of wParam 2 alone and leaves the numbers it lacks unanswered.
+// of wParam 2 alone, leaves the numbers it lacks unanswered, and reads its text side file at the lower
+// number of the pair, as its senders number it.
 TEST(Serializer280Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSerializer)
 {
     SlotTableProcess process;
@@ -136,6 +146,7 @@ TEST(Serializer280Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSer
             SerializerBuildRows::ExpectLibraryScreenScopeOfKindTwoAlone(name, 2);
             EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, 1032, 0, 0), 0) << name;
             SerializerBuildRows::ExpectUnanswered(1089, 1112, name);
+            SerializerBuildRows::ExpectTextFileReadAtTheLowerNumber(name);
         });
 }
 } // namespace Serializer280BuildsTest

@@ -113,6 +113,17 @@ TEST_F(PictureFiles290Test, SaveWritesPictureDatWithFileTypesAndTheBundleByItsTa
     EXPECT_EQ(Picture(read, 1, 0).m_Flags, 0u) << "no card flag in this format";
 }
 
+// A project without "Picture.dat" reads as one without libraries, and the read leaves the folder as it
+// was: no empty file is made for it.
+TEST_F(PictureFiles290Test, AMissingPictureDatReadsAsNoLibrariesAndIsNotCreated)
+{
+    ASSERT_FALSE(Exists(m_project.File("Picture.dat")));
+    CPictureLibraryList read;
+    EXPECT_EQ(Load(read), 1) << LastBox();
+    EXPECT_EQ(read.m_Libraries.GetSize(), 0);
+    EXPECT_FALSE(Exists(m_project.File("Picture.dat")));
+}
+
 // The rebuild's picture step restores the packed bundle: each picture's rows, bottom row first, go to
 // the picture manager under "LIB\<name>.SBP", every picture read is listed as packed, and
 // "Picture.dat" is written from the restored list with the uses collected.

@@ -18,6 +18,7 @@
 #include "Format290/Serializer290Builds.h"
 #include "Format410/Serializer410Builds.h"
 #include "FormatProfile.h"
+#include "RequestRows280.h"
 #include "SerializerBuildRows.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
@@ -54,7 +55,23 @@ TEST(Serializer290Builds, EverySeriesAnswers65NumbersFrom1025To1090But1032InSlot
     }
 }
 
-// 1048 to 1057 stand in this format's order; every other number is the later formats' own.
+// The format's 65 requests: those of the 2.80 table, then the security file's read and write.
+std::vector<SerializerBuildRows::FormatRequestRow> FormatRows()
+{
+    std::vector<SerializerBuildRows::FormatRequestRow> rows = SerializerBuildRows::RowsOfThe280Table();
+    rows.push_back({1089, WM_SER_LOAD_SECURITY_FILE});
+    rows.push_back({1090, WM_SER_SAVE_SECURITY_FILE});
+    return rows;
+}
+
+TEST(Serializer290Builds, AnswersEachRequestOfTheFormatsTableUnderItsNumber)
+{
+    SerializerBuildRows::ExpectTheFormatsRows(FormatRows(), kBuilds, &ser290::LaterNumberOf);
+}
+
+// 1048 to 1057 stand in this format's order; every other number is the later formats' own, the pairs
+// 1064/1065, 1073/1074, 1075/1076 and 1079/1080 too: their senders read at the lower number and write at
+// the higher, so no pair is swapped here.
 TEST(Serializer290Builds, NumbersTheSummaryTheRepresentationReadTheRecipesAndTheTransferHeaderItsOwnWay)
 {
     const std::pair<UINT, UINT> moved[] = {
@@ -68,7 +85,8 @@ TEST(Serializer290Builds, NumbersTheSummaryTheRepresentationReadTheRecipesAndThe
         EXPECT_EQ(ser290::LaterNumberOf(number), later) << number;
         EXPECT_EQ(ser290::NumberOf290(later), number) << number;
     }
-    for (UINT same : {1025u, 1043u, 1047u, 1058u, 1064u, 1065u, 1067u, 1070u, 1073u, 1077u, 1081u, 1087u, 1090u})
+    for (UINT same : {1025u, 1043u, 1047u, 1058u, 1064u, 1065u, 1067u, 1070u, 1073u, 1074u, 1075u, 1076u, 1077u, 1079u, 1080u,
+                      1081u, 1087u, 1090u})
     {
         EXPECT_EQ(ser290::LaterNumberOf(same), same);
         EXPECT_EQ(ser290::NumberOf290(same), same);
@@ -134,7 +152,8 @@ TEST(Serializer290Builds, TellsFiveComponentsOfAStoredScreenAndHandsALoadedOneOv
 
 // Every series' library, from its series folder of the installation, registers in slot 19 beside the
 // current serializer (a second load of it makes no second window), counts nested library-screen entries
-// of wParam 2 alone and leaves the numbers it lacks and the workers still to come unanswered.
+// of wParam 2 alone, leaves the numbers it lacks and the workers still to come unanswered, and reads its
+// text side file at the lower number of the pair.
 TEST(Serializer290Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSerializer)
 {
     SlotTableProcess process;
@@ -148,6 +167,7 @@ TEST(Serializer290Builds, EachInstalledLibraryAnswersInSlot19BesideTheCurrentSer
             for (UINT number : {1032u, 1038u})
                 EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << name << " " << number;
             SerializerBuildRows::ExpectUnanswered(1091, 1112, name);
+            SerializerBuildRows::ExpectTextFileReadAtTheLowerNumber(name);
         });
 }
 } // namespace Serializer290BuildsTest

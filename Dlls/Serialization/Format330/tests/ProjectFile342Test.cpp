@@ -1,6 +1,7 @@
 // The binary project file's exchange where the 3.42 builds and the Tavo builds depart from format 3.30:
 // the Tavo builds (3.30 and 3.42) keep the project option in header byte 22 both ways, and the 3.42
-// builds read the serial into its own setting alone, the value "CT" from "Project.dat".
+// builds of every series read the serial into its own setting alone, the value "CT" from "Project.dat";
+// the other series' 3.30 builds neither write nor read byte 22 and copy the serial into both.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +25,9 @@ const Build kBuilds[] = {
     {"Tavo\\TavoSerialization_342.dll", 3.42f, 23, true, false},
     {"Tavo\\TavoSerialization_330.dll", 3.3f, 23, true, true},
     {"Lobi\\LobiSerialization_342.dll", 3.42f, 21, false, false},
+    {"Brax\\BraxSerialization_342.dll", 3.42f, 14, false, false},
+    {"Cimo\\CimoSerialization_342.dll", 3.42f, 15, false, false},
+    {"Lobi\\LobiSerialization_330.dll", 3.3f, 21, false, true},
     {"Rask\\RaskSerialization_342.dll", 3.42f, 40, false, false},
 };
 

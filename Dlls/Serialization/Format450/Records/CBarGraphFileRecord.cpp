@@ -107,9 +107,10 @@ void CBarGraphFileRecord::LimitsAsWholeNumbers(BarGraphRecord& bar)
 }
 
 // Both range numbers as whole numbers whatever their source, and the section's length without the
-// closing block.
+// closing block. Byte 7 carries nothing of the editor's: it is the series' default.
 void CBarGraphFileRecord::ScaleFromEditor(BarGraphRecord& bar)
 {
+    m_Scale.m_Constant2 = Series().barGraphScaleByte7In450;
     m_Scale.m_Maximum = WholeNumber(RangeConstant(bar, kMaximum), Series());
     m_Scale.m_Minimum = WholeNumber(RangeConstant(bar, kMinimum), Series());
     m_Scale.m_SectionLength = static_cast<uint16_t>(kScaleBlocksLength + PaddedSize(m_Caption));

@@ -180,6 +180,31 @@ protected:
     uint32_t m_maximum = 0, m_minimum = 0, m_base = 0;
 };
 
+// Byte 7 of the first scale block holds no editor value: a saved bar graph stores the series' own, 1 in
+// the Seva build as in the later formats, 0 in the Rask build; a loaded one keeps what it read.
+TEST_F(BarGraph450, TheScaleBlocksByte7IsTheSeriesOwnOnASave)
+{
+    const struct
+    {
+        const FormatProfile* profile;
+        uint8_t byte7;
+    } cases[] = {{&ser450::kSeva450Profile, 1}, {&ser450::kRask450Profile, 0}};
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<BarGraph> record = Made(*c.profile, 0);
+        ASSERT_NE(nullptr, record);
+        record->FromEditorObject(m_bar);
+        EXPECT_EQ(c.byte7, record->m_Scale.m_Constant2) << c.profile->series->name;
+
+        std::unique_ptr<BarGraph> stored = Made(*c.profile, 0);
+        Fill(*stored, 0);
+        stored->m_Scale.m_Constant2 = 5;
+        std::unique_ptr<BarGraph> loaded = Made(*c.profile, 0);
+        ArchiveImage::Load(Store(*stored), [&](CArchive& ar) { loaded->Serialize(ar); });
+        EXPECT_EQ(5, loaded->m_Scale.m_Constant2) << c.profile->series->name;
+    }
+}
+
 TEST_F(BarGraph450, StoresItsLayoutWithoutTheClosingBlockAndLoadsItBackOnBothSeries)
 {
     for (const FormatProfile* profile : {&ser450::kRask450Profile, &ser450::kSeva450Profile})

@@ -71,7 +71,8 @@ void CMessageDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     NumericPartSteps::MagnificationFromEditor(
         !RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber, *this), MagnifyX(display),
         MagnifyY(display), OutlineFontSize(display), m_Body.m_VerticalScale, m_Body.m_HorizontalScale);
-    SetBit(m_Body.m_TextFlags, kVerticalBit, Vertical(display) == 1);
+    if (Profile().recordFields.messageVerticalText)
+        SetBit(m_Body.m_TextFlags, kVerticalBit, Vertical(display) == 1);
     if (Profile().recordFields.messageDisplayOption)
         SetBit(m_Body.m_Flags, kBodyFlagBit, BodyFlag3(display) == 1);
     SetBit(m_Body.m_TextFlags, kTextFlagBBit, TextFlagB(display) == 1);
@@ -131,7 +132,7 @@ void CMessageDisplayFileRecord::LayoutFromEditor(MessageDisplayRecord& display, 
     const double my = HalfForZero(MagnifyY(display));
     int32_t width = static_cast<int32_t>(widest * font.width * mx);
     int32_t height = static_cast<int32_t>(lineCount * font.height * my);
-    if (m_Body.m_TextFlags & kVerticalBit)
+    if (Profile().recordFields.messageVerticalText && (m_Body.m_TextFlags & kVerticalBit) != 0)
     {
         if (MessageTextLayout::IsWideCodePage(font.codePage))
             lineCount *= 2;
@@ -181,7 +182,8 @@ void CMessageDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     PlateColour(display) = ColourValueOf(m_Body.m_PlateColour, PlateColour(display));
     MessagePartSteps::FontToEditor(m_Body.m_FontNumber, m_Body.m_SizeCode, m_Body.m_StyleCode,
                                    m_Body.m_VerticalScale, m_Body.m_HorizontalScale, display, *this);
-    Vertical(display) = m_Body.m_TextFlags & kVerticalBit ? 1 : 0;
+    if (Profile().recordFields.messageVerticalText)
+        Vertical(display) = m_Body.m_TextFlags & kVerticalBit ? 1 : 0;
     if (Profile().recordFields.messageDisplayOption)
         BodyFlag3(display) = m_Body.m_Flags & kBodyFlagBit ? 1 : 0;
     TextFlagB(display) = m_Body.m_TextFlags & kTextFlagBBit ? 1 : 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
 #include "Records/InputsAndDisplays/MessagePartSteps.h"
 #include "Records/InputsAndDisplays/MessageTextLayout.h"
@@ -74,7 +75,8 @@ void CMessageSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editor
     NumericPartSteps::MagnificationFromEditor(
         !RecordLabelSteps::IsVariableHeightFont(m_Body.m_FontNumber, *this), MagnifyX(messages),
         MagnifyY(messages), OutlineFontSize(messages), m_Body.m_VerticalScale, m_Body.m_HorizontalScale);
-    SetBit(m_Body.m_TextFlags, kVerticalBit, Vertical(messages) == 1);
+    if (Profile().recordFields.messageVerticalText)
+        SetBit(m_Body.m_TextFlags, kVerticalBit, Vertical(messages) == 1);
     SetBit(m_Body.m_TextFlags, kTextFlagBBit, TextFlagB(messages) == 1);
     m_Body.m_AlignmentBits = AlignmentBits(HorizontalAlign(messages), VerticalAlign(messages));
     m_Body.m_FromMessages = fromMessages ? 1 : 0;
@@ -144,7 +146,7 @@ void CMessageSwitchFileRecord::LayoutFromEditor(MessageSwitchRecord& messages, c
     const double my = HalfForZero(MagnifyY(messages));
     int32_t width = static_cast<int32_t>(widest * font.width * mx);
     int32_t height = static_cast<int32_t>(lines * font.height * my);
-    if (m_Body.m_TextFlags & kVerticalBit)
+    if (Profile().recordFields.messageVerticalText && (m_Body.m_TextFlags & kVerticalBit) != 0)
     {
         if (MessageTextLayout::IsWideCodePage(font.codePage))
             lines *= 2;
@@ -182,7 +184,8 @@ void CMessageSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     PlateColour(messages) = pictures ? kNoColour : ColourValueOf(m_Body.m_PlateColour, PlateColour(messages));
     MessagePartSteps::FontToEditor(m_Body.m_FontNumber, m_Body.m_SizeCode, m_Body.m_StyleCode,
                                    m_Body.m_VerticalScale, m_Body.m_HorizontalScale, messages, *this);
-    Vertical(messages) = m_Body.m_TextFlags & kVerticalBit ? 1 : 0;
+    if (Profile().recordFields.messageVerticalText)
+        Vertical(messages) = m_Body.m_TextFlags & kVerticalBit ? 1 : 0;
     TextFlagB(messages) = m_Body.m_TextFlags & kTextFlagBBit ? 1 : 0;
     HorizontalAlign(messages) = HorizontalOf(m_Body.m_AlignmentBits);
     VerticalAlign(messages) = VerticalOf(m_Body.m_AlignmentBits);
