@@ -141,7 +141,7 @@ protected:
     {
         WriteDeviceDat({kBeside}, {{"1,20,5,6,4,Lamp 1"}});
         DeviceFileRecord list;
-        list.m_Addresses.Add(new AddressUseRecord());
+        list.m_Addresses.AddNew();
         const size_t boxes = m_boxes.Count();
         if (LoadBytes(bytes, list) != 0)
             return false;
