@@ -400,6 +400,111 @@ TEST_F(ProjectTreeViewTest, TheTagBrowserNodeStartsTheTagLinkOnceAndHelpGoesToTh
     EXPECT_EQ(m_view->SendMessage(WM_HELP, 0, 0), 1);
     EXPECT_EQ(helpContext, 204615u);
 }
+// The tree painted into a bitmap of its client area, as the tree control paints itself.
+class PaintedTree
+{
+public:
+    explicit PaintedTree(CWnd& tree)
+    {
+        CRect client;
+        tree.GetClientRect(&client);
+        m_width = client.Width();
+        m_height = client.Height();
+        m_dc = ::CreateCompatibleDC(nullptr);
+        BITMAPINFO info = {};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), m_width, -m_height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        m_bitmap = ::CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_pixels), nullptr, 0);
+        m_previous = ::SelectObject(m_dc, m_bitmap);
+        ::SendMessageA(tree.m_hWnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(m_dc), PRF_CLIENT | PRF_ERASEBKGND);
+    }
+    ~PaintedTree()
+    {
+        ::SelectObject(m_dc, m_previous);
+        ::DeleteObject(m_bitmap);
+        ::DeleteDC(m_dc);
+    }
+    COLORREF At(int x, int y) const
+    {
+        const uint32_t pixel = m_pixels[y * m_width + x];
+        return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    }
+    // The box of the pixels in the rectangle that differ from the window colour.
+    CRect InkIn(const CRect& area) const
+    {
+        CRect ink(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+        for (int y = std::max(0L, area.top); y < std::min<LONG>(m_height, area.bottom); ++y)
+            for (int x = std::max(0L, area.left); x < std::min<LONG>(m_width, area.right); ++x)
+                if (At(x, y) != ::GetSysColor(COLOR_WINDOW))
+                    ink = CRect(std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y),
+                                std::max<LONG>(ink.right, x + 1), std::max<LONG>(ink.bottom, y + 1));
+        return ink;
+    }
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_previous = nullptr;
+    uint32_t* m_pixels = nullptr;
+};
+
+// The width and height of the ink of a text drawn in the given font, as the tree draws a label.
+CSize InkOfText(const CString& text, HFONT font, const CSize& box)
+{
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(::GetDC(nullptr), box.cx, box.cy);
+    HGDIOBJ previousBitmap = ::SelectObject(dc, bitmap);
+    HGDIOBJ previousFont = ::SelectObject(dc, font);
+    RECT area = {0, 0, box.cx, box.cy};
+    ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_WINDOW));
+    ::SetBkMode(dc, TRANSPARENT);
+    ::DrawTextA(dc, text, -1, &area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_NOCLIP);
+    CRect ink(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = 0; y < box.cy; ++y)
+        for (int x = 0; x < box.cx; ++x)
+            if (::GetPixel(dc, x, y) != ::GetSysColor(COLOR_WINDOW))
+                ink = CRect(std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+                            std::max<LONG>(ink.bottom, y + 1));
+    ::SelectObject(dc, previousFont);
+    ::SelectObject(dc, previousBitmap);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    return ink.Size();
+}
+
+// The nodes redrawn while their function is unavailable keep the tree's font, as their neighbours drawn
+// by the tree itself do; the state icons show no pixel of the colour the ribbon masks out of the strip
+// the tree shares with it.
+TEST_F(ProjectTreeViewTest, UnavailableNodesAreDrawnInTheFontOfTheirNeighbours)
+{
+    Refresh();
+    auto font = reinterpret_cast<HFONT>(m_tree->SendMessage(WM_GETFONT));
+    ASSERT_NE(font, nullptr);
+    const PaintedTree painted(*m_tree);
+    for (ProjectTreeNodeKind kind : {NodeSlot30Item, NodeSlot26Option, NodeTagBrowser})
+        for (HTREEITEM node : {Node(kind), m_tree->GetPrevVisibleItem(Node(kind))})
+        {
+            CRect label;
+            ASSERT_TRUE(m_tree->GetItemRect(node, &label, TRUE)) << "kind " << kind;
+            const CSize expected = InkOfText(m_tree->GetItemText(node), font, label.Size());
+            EXPECT_EQ(painted.InkIn(label).Size(), expected)
+                << static_cast<LPCSTR>(m_tree->GetItemText(node)) << " of kind " << KindOf(node);
+        }
+    int iconPixels = 0;
+    for (HTREEITEM node = m_tree->GetRootItem(); node != nullptr; node = m_tree->GetNextVisibleItem(node))
+    {
+        CRect whole;
+        CRect label;
+        ASSERT_TRUE(m_tree->GetItemRect(node, &whole, FALSE));
+        ASSERT_TRUE(m_tree->GetItemRect(node, &label, TRUE));
+        for (int y = whole.top; y < whole.bottom; ++y)
+            for (int x = std::max(0L, label.left - 20); x < label.left; ++x, ++iconPixels)
+                ASSERT_NE(painted.At(x, y), RGB(255, 0, 255)) << "icon of " << static_cast<LPCSTR>(m_tree->GetItemText(node));
+    }
+    EXPECT_GT(iconPixels, 0);
+}
+
 // The Rask tree: the seventeen fixed nodes whatever the model (no kinds 15 and 22), built without
 // asking the model; the tag browser's command is 33040, and 33058 reaches no handler.
 class RaskProjectTreeTest : public ProjectTreeFixture
