@@ -759,6 +759,15 @@ int HighestImage(const CBCGPRibbonCategory& category, BOOL large)
     return highest;
 }
 
+// The main category, then every other category in its order.
+std::vector<CBCGPRibbonCategory*> AllCategories(CBCGPRibbonBar& ribbon)
+{
+    std::vector<CBCGPRibbonCategory*> categories = {ribbon.GetMainCategory()};
+    for (int index = 0; index < ribbon.GetCategoryCount(); ++index)
+        categories.push_back(ribbon.GetCategory(index));
+    return categories;
+}
+
 void ExpectStrip(HINSTANCE library, UINT id, int imageSize, int images, const std::string& what)
 {
     const SIZE size = StripSize(library, id);
@@ -802,9 +811,7 @@ TEST_F(SevaMainFrameRibbonTest, EveryTextAndImageTheFrameNamesIsInTheResourceLib
                                         LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(images, nullptr);
     CBCGPRibbonBar& ribbon = m_frame->GetRibbon();
-    std::vector<CBCGPRibbonCategory*> categories = {ribbon.GetMainCategory()};
-    for (int index = 0; index < ribbon.GetCategoryCount(); ++index)
-        categories.push_back(ribbon.GetCategory(index));
+    const std::vector<CBCGPRibbonCategory*> categories = AllCategories(ribbon);
     for (CBCGPRibbonCategory* category : categories)
     {
         const std::string name = std::string("category ") + static_cast<LPCSTR>(category->GetName());
@@ -875,9 +882,7 @@ TEST_F(SevaMainFrameRibbonTest, EveryImageCellTheFrameNamesHasAnImageOfItsOwn)
                                         LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(images, nullptr);
     CBCGPRibbonBar& ribbon = m_frame->GetRibbon();
-    std::vector<CBCGPRibbonCategory*> categories = {ribbon.GetMainCategory()};
-    for (int index = 0; index < ribbon.GetCategoryCount(); ++index)
-        categories.push_back(ribbon.GetCategory(index));
+    const std::vector<CBCGPRibbonCategory*> categories = AllCategories(ribbon);
     struct Strip
     {
         COLORREF mask = RGB(255, 0, 255);

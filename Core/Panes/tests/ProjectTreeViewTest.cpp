@@ -400,6 +400,18 @@ TEST_F(ProjectTreeViewTest, TheTagBrowserNodeStartsTheTagLinkOnceAndHelpGoesToTh
     EXPECT_EQ(m_view->SendMessage(WM_HELP, 0, 0), 1);
     EXPECT_EQ(helpContext, 204615u);
 }
+// The box of the pixels in the area that differ from the window colour.
+template <class PixelAt> CRect InkBox(const CRect& area, PixelAt at)
+{
+    CRect ink(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (at(x, y) != ::GetSysColor(COLOR_WINDOW))
+                ink = CRect(std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+                            std::max<LONG>(ink.bottom, y + 1));
+    return ink;
+}
+
 // The tree painted into a bitmap of its client area, as the tree control paints itself.
 class PaintedTree
 {
@@ -428,16 +440,11 @@ public:
         const uint32_t pixel = m_pixels[y * m_width + x];
         return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
     }
-    // The box of the pixels in the rectangle that differ from the window colour.
     CRect InkIn(const CRect& area) const
     {
-        CRect ink(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
-        for (int y = std::max(0L, area.top); y < std::min<LONG>(m_height, area.bottom); ++y)
-            for (int x = std::max(0L, area.left); x < std::min<LONG>(m_width, area.right); ++x)
-                if (At(x, y) != ::GetSysColor(COLOR_WINDOW))
-                    ink = CRect(std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y),
-                                std::max<LONG>(ink.right, x + 1), std::max<LONG>(ink.bottom, y + 1));
-        return ink;
+        const CRect inside(std::max(0L, area.left), std::max(0L, area.top), std::min<LONG>(m_width, area.right),
+                           std::min<LONG>(m_height, area.bottom));
+        return InkBox(inside, [this](int x, int y) { return At(x, y); });
     }
 
 private:
@@ -453,19 +460,16 @@ private:
 CSize InkOfText(const CString& text, HFONT font, const CSize& box)
 {
     HDC dc = ::CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(::GetDC(nullptr), box.cx, box.cy);
+    HDC screen = ::GetDC(nullptr);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, box.cx, box.cy);
+    ::ReleaseDC(nullptr, screen);
     HGDIOBJ previousBitmap = ::SelectObject(dc, bitmap);
     HGDIOBJ previousFont = ::SelectObject(dc, font);
     RECT area = {0, 0, box.cx, box.cy};
     ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_WINDOW));
     ::SetBkMode(dc, TRANSPARENT);
     ::DrawTextA(dc, text, -1, &area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_NOCLIP);
-    CRect ink(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
-    for (int y = 0; y < box.cy; ++y)
-        for (int x = 0; x < box.cx; ++x)
-            if (::GetPixel(dc, x, y) != ::GetSysColor(COLOR_WINDOW))
-                ink = CRect(std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
-                            std::max<LONG>(ink.bottom, y + 1));
+    const CRect ink = InkBox(CRect(0, 0, box.cx, box.cy), [dc](int x, int y) { return ::GetPixel(dc, x, y); });
     ::SelectObject(dc, previousFont);
     ::SelectObject(dc, previousBitmap);
     ::DeleteObject(bitmap);
