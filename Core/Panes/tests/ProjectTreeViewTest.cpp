@@ -495,18 +495,36 @@ TEST_F(ProjectTreeViewTest, UnavailableNodesAreDrawnInTheFontOfTheirNeighbours)
             EXPECT_EQ(painted.InkIn(label).Size(), expected)
                 << static_cast<LPCSTR>(m_tree->GetItemText(node)) << " of kind " << KindOf(node);
         }
-    int iconPixels = 0;
-    for (HTREEITEM node = m_tree->GetRootItem(); node != nullptr; node = m_tree->GetNextVisibleItem(node))
+    // Every state icon drawn as the tree draws it, onto the window's colour.
+    auto icons = reinterpret_cast<HIMAGELIST>(m_tree->SendMessage(TVM_GETIMAGELIST, TVSIL_STATE));
+    ASSERT_NE(icons, nullptr);
+    ASSERT_GE(ImageList_GetImageCount(icons), 11);
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 16, -16, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    uint32_t* pixels = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels), nullptr, 0);
+    HGDIOBJ previous = ::SelectObject(dc, bitmap);
+    int drawnPixels = 0;
+    for (int icon = 0; icon < ImageList_GetImageCount(icons); ++icon)
     {
-        CRect whole;
-        CRect label;
-        ASSERT_TRUE(m_tree->GetItemRect(node, &whole, FALSE));
-        ASSERT_TRUE(m_tree->GetItemRect(node, &label, TRUE));
-        for (int y = whole.top; y < whole.bottom; ++y)
-            for (int x = std::max(0L, label.left - 20); x < label.left; ++x, ++iconPixels)
-                ASSERT_NE(painted.At(x, y), RGB(255, 0, 255)) << "icon of " << static_cast<LPCSTR>(m_tree->GetItemText(node));
+        const RECT cell = {0, 0, 16, 16};
+        ::FillRect(dc, &cell, ::GetSysColorBrush(COLOR_WINDOW));
+        ImageList_Draw(icons, icon, dc, 0, 0, ILD_TRANSPARENT);
+        ::GdiFlush();
+        int magenta = 0;
+        for (int at = 0; at < 16 * 16; ++at)
+        {
+            const COLORREF pixel = RGB((pixels[at] >> 16) & 0xFF, (pixels[at] >> 8) & 0xFF, pixels[at] & 0xFF);
+            magenta += pixel == RGB(255, 0, 255) ? 1 : 0;
+            drawnPixels += pixel != ::GetSysColor(COLOR_WINDOW) ? 1 : 0;
+        }
+        EXPECT_EQ(magenta, 0) << "pixels of the ribbon's mask colour in icon " << icon;
     }
-    EXPECT_GT(iconPixels, 0);
+    ::SelectObject(dc, previous);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    EXPECT_GT(drawnPixels, 0) << "the icons show something";
 }
 
 // The Rask tree: the seventeen fixed nodes whatever the model (no kinds 15 and 22), built without
