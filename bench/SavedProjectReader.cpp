@@ -18,6 +18,8 @@
 #include "BenchHub.h"
 #include "BenchProjectGenerator.h"
 #include "CDC.h"
+#include "CSevaWorkspace.h"
+#include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/DialogLibrary/SecurityEntriesRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
@@ -38,6 +40,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
+#include "SevaSeries.h"
 #include "SlotTableProcess.h"
 
 namespace
@@ -153,6 +156,43 @@ void DrawGrid(CDC& dc, int32_t size[2])
 }
 
 // The screen's background, its objects as the library draws them at zoom 1, then the grid.
+constexpr char kRepresentationManager[] = "Seva\\SevaRepresentationManager.dll";
+
+// The fill patterns' questions of a drawing (a pattern's code by its list index, a code's bitmap) are the
+// program's workspace's to answer; the installed core makes its workspace only in its own project start,
+// which is not run here. So while a screen is drawn, a workspace of the core's own classes answers them
+// and the installed core everything else, as in the program.
+class PatternAnswers
+{
+public:
+    explicit PatternAnswers(SlotTableProcess& process)
+        : m_process(process), m_core(GetSlotWindow(SLOT_CORE)),
+          m_window([this](UINT message, WPARAM wParam, LPARAM lParam) { return Answer(message, wParam, lParam); },
+                   HWND_MESSAGE)
+    {
+        m_process.Table().RegisterSlot(SLOT_CORE, m_window.Handle());
+    }
+    ~PatternAnswers() { m_process.Table().RegisterSlot(SLOT_CORE, m_core); }
+    PatternAnswers(const PatternAnswers&) = delete;
+    PatternAnswers& operator=(const PatternAnswers&) = delete;
+
+private:
+    LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        LRESULT result = 0;
+        if ((message == WM_CORE_INDEX_TO_CODE || message == WM_CORE_GET_PATTERN_BITMAP_ID) &&
+            m_workspace.HandleComponentMessage(message, wParam, lParam, &result))
+            return result;
+        return m_core != nullptr ? ::SendMessageA(m_core, message, wParam, lParam) : 0;
+    }
+
+    SlotTableProcess& m_process;
+    HWND m_core;
+    CoreSeriesScope m_series{SevaSeries()}; // the workspace's classes are the Seva core's
+    CSevaWorkspace m_workspace;
+    RecordingWindow m_window;
+};
+
 bool DrawScreen(const Screen& screen, const std::string& path)
 {
     int32_t size[2] = {0, 0};
@@ -233,6 +273,13 @@ int Read(const std::string& folder, const std::string& name, const std::string& 
         return 1;
     }
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, static_cast<WPARAM>(stored.m_ModelCode), 0);
+    // The representation manager takes the colour or the monochrome designs by the model's display when it
+    // is loaded, which the program does once the model is known: so here too, now.
+    if (!libraries.LoadAgain(kRepresentationManager))
+    {
+        printf("%s did not load again\n", kRepresentationManager);
+        return 1;
+    }
     // No project file keeps the host protocol yet: the editor's open gives every project this one.
     const CString protocol = stored.m_ProtocolName.IsEmpty() ? CString(kOpenedProtocol) : stored.m_ProtocolName;
     ProjectSettings settings =
@@ -264,7 +311,10 @@ int Read(const std::string& folder, const std::string& name, const std::string& 
             }
             PrintObjects(screen);
             if (kind == drawnKind && number == drawnNumber)
+            {
+                PatternAnswers patterns(process);
                 pictureWritten = DrawScreen(screen, picture);
+            }
         }
     if (!pictureWritten)
         printf("no picture of %s was written\n", drawn.c_str());

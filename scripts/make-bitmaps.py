@@ -212,31 +212,8 @@ def pattern_icon(rule):
 for number, rule in PATTERNS.items():
     write('TheApp/Common/Resources/FillPatterns/Pattern%02d.ico' % number, icon_file(pattern_icon(rule)))
 
-# The main frame's image strips: one glyph per image, side by side, on the colour the loader masks out.
-# Each strip is (resource file, image size, image count, mask colour); the counts are the highest image
-# index the ribbon, status bar, gallery and tool box tables name, plus one.
-KIT_MASK = (255, 0, 255)
-TOOL_BOX_MASK = (192, 192, 192)
-FRAME_STRIPS = [
-    ('MainButton', 32, 1, KIT_MASK),
-    ('MainSmall', 16, 15, KIT_MASK), ('MainLarge', 32, 15, KIT_MASK),
-    ('ApplicationMenu', 16, 7, KIT_MASK),
-    ('BaseSmall', 16, 94, KIT_MASK), ('BaseLarge', 32, 61, KIT_MASK), ('BaseCategory', 16, 6, KIT_MASK),
-    ('GalleryLines', 20, 7, KIT_MASK), ('GalleryShapes', 20, 5, KIT_MASK), ('GalleryPaint', 20, 1, KIT_MASK),
-    ('ProjectSmall', 16, 12, KIT_MASK), ('ProjectLarge', 32, 12, KIT_MASK),
-    ('CommunicationSmall', 16, 24, KIT_MASK), ('CommunicationLarge', 32, 19, KIT_MASK),
-    ('ViewSmall', 16, 25, KIT_MASK), ('ViewLarge', 32, 4, KIT_MASK),
-    ('LayoutSmall', 16, 39, KIT_MASK), ('LayoutLarge', 32, 1, KIT_MASK),
-    ('HiddenCommands', 16, 6, KIT_MASK),
-    ('StatusBar', 16, 4, KIT_MASK),
-    ('ToolBoxSelect', 16, 1, TOOL_BOX_MASK), ('ToolBoxFigures', 16, 15, TOOL_BOX_MASK),
-    ('ToolBoxSwitches', 16, 9, TOOL_BOX_MASK), ('ToolBoxLamps', 16, 2, TOOL_BOX_MASK),
-    ('ToolBoxDataDisplays', 16, 9, TOOL_BOX_MASK), ('ToolBoxVideoDataDisplays', 16, 10, TOOL_BOX_MASK),
-    ('ToolBoxGraphs', 16, 4, TOOL_BOX_MASK), ('ToolBoxCommands', 16, 7, TOOL_BOX_MASK),
-    # the online control bar's buttons
-    ('OnlineToolBar', 16, 15, TOOL_BOX_MASK),
-]
-
+# The structure diagram's placeholder glyphs: one per image, side by side, on the colour the loader
+# masks out. (The main frame's strips are drawn at build time by make-frame-strips.py.)
 GLYPH_COLOURS = [(32, 96, 192), (192, 64, 32), (32, 144, 64), (160, 96, 16), (112, 48, 160), (16, 128, 144),
                  (176, 32, 96), (80, 80, 80)]
 
@@ -275,21 +252,6 @@ def glyph_colour(index, size, mask, x, y):
 def strip(size, count, mask):
     return true_colour(size * count, size, lambda x, y: glyph_colour(x // size, size, mask, x % size, y))
 
-
-for name, size, count, mask in FRAME_STRIPS:
-    write('Outside/Lexiro/SevaFrame/%s.bmp' % name, strip(size, count, mask))
-
-
-def strip_of(size, glyphs, mask):
-    """A strip of the given glyphs of a Seva strip, in their order."""
-    return true_colour(size * len(glyphs), size,
-                       lambda x, y: glyph_colour(glyphs[x // size], size, mask, x % size, y))
-
-
-# The Rask tool box's switch and command pages: the Seva pages' images without the print button's and
-# the print command's (image 3 of each), so that every other tool keeps its image.
-write('Outside/Lexiro/RaskFrame/ToolBoxSwitches.bmp', strip_of(16, [0, 1, 2, 4, 5, 6, 7, 8], TOOL_BOX_MASK))
-write('Outside/Lexiro/RaskFrame/ToolBoxCommands.bmp', strip_of(16, [0, 1, 2, 4, 5, 6], TOOL_BOX_MASK))
 
 # The online monitors: a host station's icon (green while it communicates, red while excluded) and the
 # value column's header button, plain and pressed.

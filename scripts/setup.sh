@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++-mingw-w64-i686-posix mingw-w64-tools libz-mingw-w64-dev
           wine wine32:i386 fonts-wine xvfb xauth x11-apps imagemagick googletest ccache python3
-          cups printer-driver-cups-pdf poppler-utils lld llvm)
+          cups printer-driver-cups-pdf poppler-utils lld llvm tango-icon-theme)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -135,6 +135,8 @@ const RibbonRow kLayoutPanel4[] = {
     RibbonButton(25718, 0, 30),
 };
 
+constexpr COLORREF kKitMask = RGB(255, 0, 255);
+
 // A category of the series: name text, image strips and panels.
 struct CategoryLayout
 {
@@ -143,6 +145,8 @@ struct CategoryLayout
     UINT largeImages;
     const RibbonPanelLayout* panels;
     size_t count;
+    // The small strip's transparent colour where it is not the kit's light magenta.
+    COLORREF smallImagesMask = kKitMask;
 };
 
 // The panels after the series' first one.
@@ -160,7 +164,8 @@ const CategoryLayout kCategories[] = {
     {40265, 5040, 502, kProjectPanels, std::size(kProjectPanels)},
     {40219, 506, 505, kCommPanels, std::size(kCommPanels)},
     {40239, 501, 507, kViewPanels, std::size(kViewPanels)},
-    {40329, 2022, 2044, kLayoutPanels, std::size(kLayoutPanels)},
+    // 2022 is also the project tree's state icons, drawn on the tree's grey
+    {40329, 2022, 2044, kLayoutPanels, std::size(kLayoutPanels), RGB(192, 192, 192)},
 };
 
 // The first panel of the project settings category (title text 40266) and of the communication
@@ -177,6 +182,8 @@ void AddCategory(CBCGPRibbonBar& ribbon, const CategoryLayout& layout, const Rib
 {
     CBCGPRibbonCategory* category = ribbon.AddCategory(RibbonLayoutBuilder::Text(layout.name), layout.smallImages,
                                                        layout.largeImages, CSize(16, 16), CSize(32, 32));
+    if (layout.smallImagesMask != kKitMask)
+        category->SetImagesTransparentColor(FALSE, layout.smallImagesMask);
     RibbonLayoutBuilder builder(*category);
     if (seriesPanel != nullptr)
         builder.AddPanel(*seriesPanel);

@@ -484,7 +484,15 @@ BOOL CProjectTreeView::DrawUnavailableNode(NMTVCUSTOMDRAW* pDraw)
         if (!available)
             ::SetTextColor(hDC, kind == NodeSlot30Item ? RGB(255, 0, 0) : ::GetSysColor(COLOR_GRAYTEXT));
     }
+    // At item post-paint the context no longer holds the font the tree drew the item in.
+    LOGFONTA nodeFont;
+    HFONT ownFont = m_pTreeCtrl->GetItemFont(node, &nodeFont) ? ::CreateFontIndirectA(&nodeFont) : nullptr;
+    HFONT font = ownFont != nullptr ? ownFont : reinterpret_cast<HFONT>(m_pTreeCtrl->SendMessage(WM_GETFONT));
+    HGDIOBJ previousFont = ::SelectObject(hDC, font != nullptr ? font : ::GetStockObject(DEFAULT_GUI_FONT));
     ::DrawTextA(hDC, text, -1, &label, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_NOCLIP);
+    ::SelectObject(hDC, previousFont);
+    if (ownFont != nullptr)
+        ::DeleteObject(ownFont);
     ::SetTextColor(hDC, previous);
     return TRUE;
 }

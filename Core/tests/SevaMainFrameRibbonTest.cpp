@@ -35,6 +35,7 @@
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "CoreResources.h"
 #include "Frame/CEditorToolBoxPages.h"
+#include "ImageStrip.h"
 #include "InstallationFolder.h"
 #include "Frame/CSevaMainFrame.h"
 #include "OlderCoreSeries.h"
@@ -758,6 +759,15 @@ int HighestImage(const CBCGPRibbonCategory& category, BOOL large)
     return highest;
 }
 
+// The main category, then every other category in its order.
+std::vector<CBCGPRibbonCategory*> AllCategories(CBCGPRibbonBar& ribbon)
+{
+    std::vector<CBCGPRibbonCategory*> categories = {ribbon.GetMainCategory()};
+    for (int index = 0; index < ribbon.GetCategoryCount(); ++index)
+        categories.push_back(ribbon.GetCategory(index));
+    return categories;
+}
+
 void ExpectStrip(HINSTANCE library, UINT id, int imageSize, int images, const std::string& what)
 {
     const SIZE size = StripSize(library, id);
@@ -801,9 +811,7 @@ TEST_F(SevaMainFrameRibbonTest, EveryTextAndImageTheFrameNamesIsInTheResourceLib
                                         LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(images, nullptr);
     CBCGPRibbonBar& ribbon = m_frame->GetRibbon();
-    std::vector<CBCGPRibbonCategory*> categories = {ribbon.GetMainCategory()};
-    for (int index = 0; index < ribbon.GetCategoryCount(); ++index)
-        categories.push_back(ribbon.GetCategory(index));
+    const std::vector<CBCGPRibbonCategory*> categories = AllCategories(ribbon);
     for (CBCGPRibbonCategory* category : categories)
     {
         const std::string name = std::string("category ") + static_cast<LPCSTR>(category->GetName());
@@ -834,6 +842,102 @@ TEST_F(SevaMainFrameRibbonTest, EveryTextAndImageTheFrameNamesIsInTheResourceLib
                 << "tool box bitmap " << layout->bitmap << ": one 16-pixel image per tool";
         }
     ::FreeLibrary(images);
+}
+// The cells of a category's strip its elements and their sub-items name, with their commands.
+void AddNamedCells(const CBCGPBaseRibbonElement* element, BOOL large, ImageStrip::NamedCells& cells)
+{
+    auto* button = dynamic_cast<const CBCGPRibbonButton*>(element);
+    if (button == nullptr)
+        return;
+    if (button->GetImageIndex(large) >= 0)
+        cells[button->GetImageIndex(large)].insert(button->GetID());
+    for (int index = 0; index < button->GetSubItemCount(); ++index)
+        AddNamedCells(button->GetSubItem(index), large, cells);
+}
+
+ImageStrip::NamedCells NamedCells(const CBCGPRibbonCategory& category, BOOL large)
+{
+    ImageStrip::NamedCells cells;
+    CList<UINT, UINT> ids;
+    category.GetItemIDsList(ids);
+    for (POSITION at = ids.GetHeadPosition(); at != nullptr;)
+    {
+        CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*> elements;
+        category.GetElementsByID(ids.GetNext(at), elements);
+        for (int index = 0; index < elements.GetSize(); ++index)
+            AddNamedCells(elements[index], large, cells);
+    }
+    return cells;
+}
+
+// Every cell of an image strip that the ribbon's categories, the status bar or a tool box page names has an
+// image, and two cells of one strip are the same picture only where they stand for the same command, so
+// that a missing or a copied image shows; the tool box pages of the Rask and the older series' libraries
+// alike.
+TEST_F(SevaMainFrameRibbonTest, EveryImageCellTheFrameNamesHasAnImageOfItsOwn)
+{
+    m_model = 54;
+    ASSERT_NE(MakeFrame(), nullptr);
+    HINSTANCE images = ::LoadLibraryExA((InstallationFolder() + "Seva\\LexiroEn.dll").c_str(), nullptr,
+                                        LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(images, nullptr);
+    CBCGPRibbonBar& ribbon = m_frame->GetRibbon();
+    const std::vector<CBCGPRibbonCategory*> categories = AllCategories(ribbon);
+    struct Strip
+    {
+        COLORREF mask = RGB(255, 0, 255);
+        int cellSize = 16;
+        ImageStrip::NamedCells cells;
+    };
+    std::map<UINT, Strip> strips;
+    for (CBCGPRibbonCategory* category : categories)
+        for (BOOL large : {FALSE, TRUE})
+        {
+            Strip& strip = strips[category->GetImagesResId(large)];
+            strip.mask = category->GetImages(large)->GetTransparentColor();
+            strip.cellSize = category->GetImages(large)->GetImageSize().cy;
+            for (const auto& [cell, commands] : NamedCells(*category, large))
+                strip.cells[cell].insert(commands.begin(), commands.end());
+        }
+    ASSERT_GE(strips[IDB_SEVA_BASE_SMALL].cells.size(), 80u);
+    EXPECT_EQ(strips[IDB_SEVA_LAYOUT_SMALL].mask, RGB(192, 192, 192)) << "the strip the project tree shares";
+    CBCGPRibbonStatusBar& statusBar = m_frame->GetStatusBar();
+    ImageStrip::NamedCells& statusButtons = strips[IDB_SEVA_STATUS_BAR].cells;
+    for (int index = 0; index < statusBar.GetExCount(); ++index)
+        if (auto* group = dynamic_cast<CBCGPRibbonButtonsGroup*>(statusBar.GetExElement(index)))
+            for (int button = 0; button < group->GetCount(); ++button)
+                AddNamedCells(group->GetButton(button), FALSE, statusButtons);
+    EXPECT_EQ(statusButtons.size(), 3u);
+    for (const auto& [id, strip] : strips)
+        ImageStrip(images, id, strip.cellSize).ExpectNamedCells(strip.cells, strip.mask, "bitmap " + std::to_string(id));
+    ::FreeLibrary(images);
+    m_frame->DestroyWindow();
+    m_frame = nullptr;
+
+    const struct
+    {
+        const SeriesTable& (*table)();
+        const char* library;
+    } series[] = {{&SevaSeries, "Seva\\LexiroEn.dll"}, {&RaskSeries, "Rask\\LexiroEn.dll"},
+                  {&TavoSeries, "Tavo\\LexiroEn.dll"}};
+    for (const auto& each : series)
+    {
+        CoreSeriesScope scope(each.table());
+        HINSTANCE library = ::LoadLibraryExA((InstallationFolder() + each.library).c_str(), nullptr,
+                                             LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(library, nullptr) << each.library;
+        std::map<UINT, ImageStrip::NamedCells> pages;
+        for (int page = 0; page < 7; ++page)
+            for (int model : {13, 23, 40, 52, 54})
+                if (const ToolBoxPage* layout = ToolBoxPageOf(page, model))
+                    for (size_t tool = 0; tool < layout->tools.size(); ++tool)
+                        pages[layout->bitmap][static_cast<int>(tool)].insert(layout->tools[tool].command);
+        for (const auto& [bitmap, cells] : pages)
+            ImageStrip(library, bitmap, 16)
+                .ExpectNamedCells(cells, RGB(192, 192, 192), std::string(each.library) + " tool box bitmap " +
+                                                                 std::to_string(bitmap));
+        ::FreeLibrary(library);
+    }
 }
 // The Rask frame, whatever the model: its project panel ends with 32882 (no media or movie command), its
 // transfer button's drop-down keeps texts 40211, 40212 and 40213 (no second captions), and its model

@@ -23,6 +23,15 @@ CBCGPRibbonCategory::CBCGPRibbonCategory(CBCGPRibbonBar* parentBar, LPCSTR name,
         m_largeImages.Load(largeImagesResId);
 }
 
+void CBCGPRibbonCategory::SetImagesTransparentColor(BOOL large, COLORREF colour)
+{
+    CBCGPToolBarImages& images = large ? m_largeImages : m_smallImages;
+    const UINT resId = large ? m_largeImagesResId : m_smallImagesResId;
+    images.SetTransparentColor(colour);
+    if (resId != 0)
+        images.Load(resId);
+}
+
 CBCGPRibbonCategory::~CBCGPRibbonCategory()
 {
     for (int index = 0; index < m_panels.GetSize(); ++index)

@@ -33,6 +33,8 @@ public:
     void SetParentRibbonBar(CBCGPRibbonBar* bar) { m_pParentRibbonBar = bar; }
     const CBCGPToolBarImages* GetImages(BOOL large) const { return large ? &m_largeImages : &m_smallImages; }
     UINT GetImagesResId(BOOL large) const { return large ? m_largeImagesResId : m_smallImagesResId; }
+    // Loads the small or large strip again, masking out this colour in place of light magenta.
+    void SetImagesTransparentColor(BOOL large, COLORREF colour);
 
     // A new panel at the end (index -1) or before the index; the category owns it.
     CBCGPRibbonPanel* AddPanel(LPCSTR name, HICON icon = nullptr, CRuntimeClass* panelClass = nullptr,

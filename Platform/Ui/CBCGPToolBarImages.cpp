@@ -41,7 +41,7 @@ BOOL CBCGPToolBarImages::Load(UINT resourceId)
         return FALSE;
     }
     m_images = ImageList_Create(m_size.cx, m_size.cy, ILC_COLOR24 | ILC_MASK, 8, 8);
-    ImageList_AddMasked(m_images, bitmap, RGB(255, 0, 255));
+    ImageList_AddMasked(m_images, bitmap, m_transparent);
     ::DeleteObject(bitmap);
     return GetCount() > 0;
 }

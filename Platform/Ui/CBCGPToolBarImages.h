@@ -1,6 +1,6 @@
 // A strip of equally sized images loaded from one bitmap resource (the kit's resource module,
-// else the resource chain); its light magenta (255, 0, 255) and its grey (192, 192, 192) show
-// through. Images are drawn by index; an index outside the strip draws nothing.
+// else the resource chain); its transparent colour, light magenta (255, 0, 255) unless a strip drawn on
+// another is loaded, shows through. Images are drawn by index; an index outside the strip draws nothing.
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
@@ -19,6 +19,9 @@ public:
 
     void SetImageSize(CSize size) { m_size = size; }
     CSize GetImageSize() const { return m_size; }
+    // The colour masked out of the strips loaded after it is set.
+    void SetTransparentColor(COLORREF colour) { m_transparent = colour; }
+    COLORREF GetTransparentColor() const { return m_transparent; }
     // FALSE (and an empty strip) when the bitmap is not found.
     BOOL Load(UINT resourceId);
     void Clear();
@@ -30,5 +33,6 @@ public:
 
 private:
     CSize m_size = CSize(16, 15);
+    COLORREF m_transparent = RGB(255, 0, 255);
     HIMAGELIST m_images = nullptr;
 };

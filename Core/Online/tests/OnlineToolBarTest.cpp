@@ -6,6 +6,9 @@
 #include <commctrl.h>
 
 #include "COnlineToolBar.h"
+#include "Contracts/ResourceLibrary/SevaResourceIds.h"
+#include "ImageStrip.h"
+#include "InstallationFolder.h"
 #include "OnlineWindowFixture.h"
 
 namespace
@@ -72,5 +75,29 @@ TEST_F(OnlineToolBarTest, TheBoxReadsOnlyWholeNumbers)
     m_bar.HideButton(COnlineToolBar::kHostMonitorButton);
     EXPECT_TRUE(m_bar.IsButtonHidden(COnlineToolBar::kHostMonitorButton));
     EXPECT_FALSE(m_bar.IsButtonHidden(COnlineToolBar::kPauseButton));
+}
+// Each button shows an image of its own from the installed strip, the side layout's button too.
+TEST_F(OnlineToolBarTest, EveryButtonHasAnImageOfItsOwn)
+{
+    ImageStrip::NamedCells cells;
+    auto addButtons = [&]
+    {
+        for (int index = 0; index < static_cast<int>(m_bar.SendMessage(TB_BUTTONCOUNT)); ++index)
+        {
+            TBBUTTON button = {};
+            m_bar.SendMessage(TB_GETBUTTON, index, reinterpret_cast<LPARAM>(&button));
+            if ((button.fsStyle & BTNS_SEP) == 0)
+                cells[button.iBitmap].insert(static_cast<UINT>(button.idCommand));
+        }
+    };
+    addButtons();
+    m_bar.SetVerticalLayout(TRUE);
+    addButtons();
+    EXPECT_EQ(cells.size(), 15u);
+    HINSTANCE library = ::LoadLibraryExA((InstallationFolder() + "Seva\\LexiroEn.dll").c_str(), nullptr,
+                                         LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(library, nullptr);
+    ImageStrip(library, IDB_SEVA_ONLINE_TOOLBAR, 16).ExpectNamedCells(cells, RGB(192, 192, 192), "online bar");
+    ::FreeLibrary(library);
 }
 } // namespace

@@ -400,6 +400,133 @@ TEST_F(ProjectTreeViewTest, TheTagBrowserNodeStartsTheTagLinkOnceAndHelpGoesToTh
     EXPECT_EQ(m_view->SendMessage(WM_HELP, 0, 0), 1);
     EXPECT_EQ(helpContext, 204615u);
 }
+// The box of the pixels in the area that differ from the window colour.
+template <class PixelAt> CRect InkBox(const CRect& area, PixelAt at)
+{
+    CRect ink(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (at(x, y) != ::GetSysColor(COLOR_WINDOW))
+                ink = CRect(std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+                            std::max<LONG>(ink.bottom, y + 1));
+    return ink;
+}
+
+// The tree painted into a bitmap of its client area, as the tree control paints itself.
+class PaintedTree
+{
+public:
+    explicit PaintedTree(CWnd& tree)
+    {
+        CRect client;
+        tree.GetClientRect(&client);
+        m_width = client.Width();
+        m_height = client.Height();
+        m_dc = ::CreateCompatibleDC(nullptr);
+        BITMAPINFO info = {};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), m_width, -m_height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        m_bitmap = ::CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_pixels), nullptr, 0);
+        m_previous = ::SelectObject(m_dc, m_bitmap);
+        ::SendMessageA(tree.m_hWnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(m_dc), PRF_CLIENT | PRF_ERASEBKGND);
+    }
+    ~PaintedTree()
+    {
+        ::SelectObject(m_dc, m_previous);
+        ::DeleteObject(m_bitmap);
+        ::DeleteDC(m_dc);
+    }
+    COLORREF At(int x, int y) const
+    {
+        const uint32_t pixel = m_pixels[y * m_width + x];
+        return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    }
+    CRect InkIn(const CRect& area) const
+    {
+        const CRect inside(std::max(0L, area.left), std::max(0L, area.top), std::min<LONG>(m_width, area.right),
+                           std::min<LONG>(m_height, area.bottom));
+        return InkBox(inside, [this](int x, int y) { return At(x, y); });
+    }
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_previous = nullptr;
+    uint32_t* m_pixels = nullptr;
+};
+
+// The width and height of the ink of a text drawn in the given font, as the tree draws a label.
+CSize InkOfText(const CString& text, HFONT font, const CSize& box)
+{
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HDC screen = ::GetDC(nullptr);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, box.cx, box.cy);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ previousBitmap = ::SelectObject(dc, bitmap);
+    HGDIOBJ previousFont = ::SelectObject(dc, font);
+    RECT area = {0, 0, box.cx, box.cy};
+    ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_WINDOW));
+    ::SetBkMode(dc, TRANSPARENT);
+    ::DrawTextA(dc, text, -1, &area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_NOCLIP);
+    const CRect ink = InkBox(CRect(0, 0, box.cx, box.cy), [dc](int x, int y) { return ::GetPixel(dc, x, y); });
+    ::SelectObject(dc, previousFont);
+    ::SelectObject(dc, previousBitmap);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    return ink.Size();
+}
+
+// The nodes redrawn while their function is unavailable keep the tree's font, as their neighbours drawn
+// by the tree itself do; the state icons show no pixel of the colour the ribbon masks out of the strip
+// the tree shares with it.
+TEST_F(ProjectTreeViewTest, UnavailableNodesAreDrawnInTheFontOfTheirNeighbours)
+{
+    Refresh();
+    auto font = reinterpret_cast<HFONT>(m_tree->SendMessage(WM_GETFONT));
+    ASSERT_NE(font, nullptr);
+    const PaintedTree painted(*m_tree);
+    for (ProjectTreeNodeKind kind : {NodeSlot30Item, NodeSlot26Option, NodeTagBrowser})
+        for (HTREEITEM node : {Node(kind), m_tree->GetPrevVisibleItem(Node(kind))})
+        {
+            CRect label;
+            ASSERT_TRUE(m_tree->GetItemRect(node, &label, TRUE)) << "kind " << kind;
+            const CSize expected = InkOfText(m_tree->GetItemText(node), font, label.Size());
+            EXPECT_EQ(painted.InkIn(label).Size(), expected)
+                << static_cast<LPCSTR>(m_tree->GetItemText(node)) << " of kind " << KindOf(node);
+        }
+    // Every state icon drawn as the tree draws it, onto the window's colour.
+    auto icons = reinterpret_cast<HIMAGELIST>(m_tree->SendMessage(TVM_GETIMAGELIST, TVSIL_STATE));
+    ASSERT_NE(icons, nullptr);
+    ASSERT_GE(ImageList_GetImageCount(icons), 11);
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 16, -16, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    uint32_t* pixels = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels), nullptr, 0);
+    HGDIOBJ previous = ::SelectObject(dc, bitmap);
+    int drawnPixels = 0;
+    for (int icon = 0; icon < ImageList_GetImageCount(icons); ++icon)
+    {
+        const RECT cell = {0, 0, 16, 16};
+        ::FillRect(dc, &cell, ::GetSysColorBrush(COLOR_WINDOW));
+        ImageList_Draw(icons, icon, dc, 0, 0, ILD_TRANSPARENT);
+        ::GdiFlush();
+        int magenta = 0;
+        for (int at = 0; at < 16 * 16; ++at)
+        {
+            const COLORREF pixel = RGB((pixels[at] >> 16) & 0xFF, (pixels[at] >> 8) & 0xFF, pixels[at] & 0xFF);
+            magenta += pixel == RGB(255, 0, 255) ? 1 : 0;
+            drawnPixels += pixel != ::GetSysColor(COLOR_WINDOW) ? 1 : 0;
+        }
+        EXPECT_EQ(magenta, 0) << "pixels of the ribbon's mask colour in icon " << icon;
+    }
+    ::SelectObject(dc, previous);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    EXPECT_GT(drawnPixels, 0) << "the icons show something";
+}
+
 // The Rask tree: the seventeen fixed nodes whatever the model (no kinds 15 and 22), built without
 // asking the model; the tag browser's command is 33040, and 33058 reaches no handler.
 class RaskProjectTreeTest : public ProjectTreeFixture

@@ -2,7 +2,8 @@
 """Writes the design libraries of our own installation: one design-library file "<name>.ini" per
 library name of the type maps, in the colour ("C...") and the monochrome ("M...") variant, into the
 design folder, and the picture libraries into the picture folder. Every design comes from the one
-table below; the monochrome variant takes the same designs with every colour number other than 0 made 1.
+table below; the monochrome variant takes the same designs with every colour number of the colour lines
+other than 0 made 1 and the shapes' fixed colours made black or white by their brightness.
 
     make_design_libraries.py <design folder> <picture folder>
 """
@@ -17,21 +18,180 @@ IDENTIFIERS = [
 ]
 
 
-def simple_designs(first_number, title):
-    """Three simple designs: two layers with every shape kind and colour variable, and a plain cell."""
+# Fixed colours of the palette: the bevels' light and shadow, the dials' faces and the signal colours.
+BLACK, GREY, SILVER, RED, LIME, YELLOW, WHITE = 0, 8, 7, 9, 10, 11, 15
+SOLID = 7  # the pattern list's solid fill
+
+
+def fixed(colour):
+    """A shape filled and outlined in one palette colour."""
+    return f"{colour},{colour},{SOLID}"
+
+
+def box(x1, y1, x2, y2, colours, frame=0):
+    return f"BOX({x1},{y1})({x2},{y2})({colours})({frame})"
+
+
+def box2(x1, y1, x2, y2, colours, frame, margin):
+    return f"BOX2({x1},{y1})({x2},{y2})({colours})({frame})({margin},{margin})"
+
+
+def ell(cx, cy, w, h, colours, frame=0):
+    return f"ELL({cx},{cy})({w},{h})({colours})({frame})"
+
+
+def ell2(cx, cy, w, h, colours, frame, margin):
+    return f"ELL2({cx},{cy})({w},{h})({colours})({frame})({margin},{margin})"
+
+
+def pline(points, colours):
+    return f"PLINE({len(points)})" + "".join(f"({x},{y})" for x, y in points) + f"({colours})"
+
+
+def line(x1, y1, x2, y2, colour):
+    return f"LINE({x1},{y1})({x2},{y2})({colour})"
+
+
+def state(layer):
+    """The colour keys of a layer: the part's ON or OFF colours."""
+    return f"{layer}_f,{layer}_b,{layer}_pt"
+
+
+def bevel(x1, y1, x2, y2, width, upper, lower):
+    """The two edges of a raised (light above) or sunk (dark above) face inside a rectangle."""
+    top_left = [(x1, y2), (x1, y1), (x2, y1), (x2 - width, y1 + width), (x1 + width, y1 + width), (x1 + width, y2 - width)]
+    bottom_right = [(x2, y1), (x2, y2), (x1, y2), (x1 + width, y2 - width), (x2 - width, y2 - width), (x2 - width, y1 + width)]
+    return [pline(top_left, fixed(upper)), pline(bottom_right, fixed(lower))]
+
+
+def arc_points(cx, cy, radius, start, end, steps):
+    import math
+    return [(round(cx + radius * math.cos(math.radians(start + (end - start) * k / steps))),
+             round(cy - radius * math.sin(math.radians(start + (end - start) * k / steps)))) for k in range(steps + 1)]
+
+
+# Each part kind's "frame" design (40 x 24, the part's texts in the area (2, 2)-(37, 21)): its ON shapes
+# and its OFF shapes, the part's own colours taken through the keys.
+def push_button(layer):
+    """A key with a black edge: raised while released, sunk with its face pressed in while pressed, and a
+    label area in the plate colour."""
+    pressed = layer == "on"
+    upper, lower = (GREY, WHITE) if pressed else (WHITE, GREY)
+    inset = 1 if pressed else 0
+    return ([box(0, 0, 39, 23, fixed(SILVER), 1)] + bevel(1, 1, 38, 22, 2, upper, lower)
+            + [box(3 + inset, 3 + inset, 36, 20, state(layer)),
+               box(7 + inset, 7 + inset, 32 + inset, 16 + inset, "p,p,0")])
+
+
+def round_button(layer):
+    pressed = layer == "on"
+    return [box(0, 0, 39, 23, "p,p,7", 1), ell(20, 12, 22, 22, fixed(BLACK)),
+            ell(20, 12, 20, 20, fixed(GREY if pressed else WHITE)),
+            ell2(20, 12, 20, 20, state(layer), 0, 2 if pressed else 1)]
+
+
+def sunk_face(bezel, layer):
+    """A face sunk into a bezel: the face in the state's colours kept two pixels in from the bezel's edge
+    at any size, with a dark upper and a light lower edge inside it."""
+    upper = [(3, 20), (3, 3), (36, 3), (35, 4), (4, 4), (4, 19)]
+    return [box(0, 0, 39, 23, bezel, 1), box2(0, 0, 39, 23, state(layer), 2, 2), pline(upper, fixed(GREY)),
+            line(4, 20, 36, 20, WHITE)]
+
+
+def inset_field(layer):
+    """A sunk field in a bezel of the flange colours, as a text display or an input shows it."""
+    return sunk_face("fl_f,fl_b,fl_pt", layer)
+
+
+def number_display(layer):
+    """A numeric display: the sunk field, its bezel in the plate colour while the display is on. (The first
+    OFF shape in the plate colour would become the part's plate area.)"""
+    return sunk_face("p,p,7" if layer == "on" else "fl_f,fl_b,fl_pt", layer)
+
+
+def entry_field(layer):
+    """An input field: the sunk field with an entry mark at its right while it is being entered."""
+    shapes = inset_field(layer)
+    if layer == "on":
+        shapes.append(line(33, 6, 33, 17, BLACK))
+    return shapes
+
+
+def round_lamp(layer):
+    """A round lamp in a plate: a dark rim, the lens in the state's colours, a gleam while lit."""
+    shapes = [box(0, 0, 39, 23, "p,p,7", 1), ell(20, 12, 22, 22, fixed(GREY)), ell2(20, 12, 22, 22, state(layer), 0, 2)]
+    if layer == "on":
+        shapes.append(ell(16, 8, 5, 4, fixed(WHITE)))
+    return shapes
+
+
+def pilot_lamp(layer):
+    """A square pilot lamp: a plate, a sunk rim and the lens in the state's colours."""
+    shapes = [box(0, 0, 39, 23, "p,p,7", 1)] + bevel(3, 2, 36, 21, 2, GREY, WHITE) + [
+        box(5, 4, 34, 19, state(layer))]
+    if layer == "on":
+        shapes.append(line(8, 7, 18, 7, WHITE))
+    return shapes
+
+
+def signal_tower(layer):
+    """Three lamps side by side in a plate: the middle one in the state's colours between red and green."""
+    return [box(0, 0, 39, 23, "p,p,7", 1), ell(8, 12, 12, 12, fixed(RED if layer == "on" else GREY)),
+            ell(20, 12, 12, 12, state(layer)), ell(32, 12, 12, 12, fixed(LIME if layer == "on" else GREY))]
+
+
+def bar_frame(upright):
+    def layers(layer):
+        bar = box(15, 8, 24, 20, state(layer)) if upright else box(4, 8, 26, 15, state(layer))
+        ticks = [line(30, y, 33, y, BLACK) for y in (4, 12, 20)] if upright else [
+            line(x, 18, x, 20, BLACK) for x in (4, 20, 35)]
+        return [box(0, 0, 39, 23, "fl_f,fl_b,fl_pt", 1), box(2, 2, 37, 21, fixed(WHITE)), bar] + ticks
+    return layers
+
+
+def dial(sweep):
+    """A meter: a plate, the white dial over the given sweep with its red end zone, the needle, the hub."""
+    def layers(layer):
+        start, end = 90 + sweep / 2, 90 - sweep / 2
+        face = arc_points(20, 20, 17, start, end, 12) + [(20, 20)]
+        zone = arc_points(20, 20, 17, end + sweep / 6, end, 4) + arc_points(20, 20, 13, end, end + sweep / 6, 4)
+        needle_angle = 90 + sweep / 5 if layer == "off" else 90 - sweep / 4
+        tip = arc_points(20, 20, 15, needle_angle, needle_angle, 1)[0]
+        return [box(0, 0, 39, 23, "p,p,7", 1), pline(face, fixed(WHITE)), pline(zone, fixed(RED)),
+                line(20, 20, tip[0], tip[1], BLACK), ell(20, 20, 5, 5, state(layer))]
+    return layers
+
+
+def message_frame(layer):
+    """A message frame: a bezel, a title band and the text area in the state's colours."""
+    return [box(0, 0, 39, 23, "fl_f,fl_b,fl_pt", 1), box(2, 2, 37, 6, fixed(SILVER)), box(2, 7, 37, 21, state(layer))]
+
+
+def trend_frame(layer):
+    """A trend chart: a frame, a white plot area with its grid and a trace."""
+    grid = [line(2, y, 37, y, SILVER) for y in (8, 15)] + [line(x, 2, x, 21, SILVER) for x in (14, 26)]
+    trace = [line(3, 17, 12, 10, RED), line(12, 10, 22, 13, RED), line(22, 13, 36, 5, RED)]
+    return [box(0, 0, 39, 23, "fl_f,fl_b,fl_pt", 1), box(2, 2, 37, 21, state(layer))] + grid + trace
+
+
+def pie_frame(layer):
+    """A pie chart: a frame, a white disc and two sectors."""
+    first = [(20, 12)] + arc_points(20, 12, 10, 90, -30, 8)
+    second = [(20, 12)] + arc_points(20, 12, 10, -30, -150, 8)
+    return [box(0, 0, 39, 23, "fl_f,fl_b,fl_pt", 1), ell(20, 12, 21, 21, fixed(WHITE)),
+            pline(first, state(layer)), pline(second, fixed(YELLOW))]
+
+
+def simple_designs(first_number, title, looks):
+    """Three simple designs: the part's frame with its ON and OFF looks, a round design and a plain cell."""
     n = first_number
+    on, off = looks("on"), looks("off")
     return [
         f"NAME:{title} frame", f"ID:{n}(40,24)(4,4)",
         "ON:1,2,3,4,5,6", "OFF:7,8,9,10,11,12", "PLATE:12,14", "KNOB:4,5", "FLANGE:1,2,3,4,5,6",
         "CHAR:(3)", "ACT:area(2,2)(37,21)",
-        "ON:(3)",
-        "BOX(0,0)(39,23)(on_f,on_b,on_pt)(1)",
-        "ELL(20,12)(30,16)(p,k,0)(0)",
-        "LINE(0,0)(39,23)(5)",
-        "OFF:(3)",
-        "BOX2(0,0)(39,23)(off_f,off_b,off_pt)(2)(2,2)",
-        "PLINE(3)(0,0)(39,0)(20,23)(fl_f,fl_b,fl_pt)",
-        "FAN(20,12)(20)(10,12)(30,12)(off_f,off_b,off_pt)",
+        f"ON:({len(on)})", *on,
+        f"OFF:({len(off)})", *off,
         f"NAME:{title} round", f"ID:{n + 1}(30,30)(15,15)",
         "ON:(1)", "ELL2(15,15)(28,28)(on_f,on_b,on_pt)(1)(1,1)",
         "OFF:(1)", "ELL(15,15)(28,28)(off_f,off_b,off_pt)(2)",
@@ -62,27 +222,29 @@ SWITCH_IDS = ["[MAPSWITCHID]", "Items=3", "1=1,10", "2= 2 , 11", "3=3,12"]
 LIBRARIES = {
     "ALG": IDENTIFIERS + ["#STANDARD"] + complex_design(30, "Alarm log", ["A1", "A0"]) + SWITCH_IDS,
     "ALT": IDENTIFIERS + ["#STANDARD"] + complex_design(20, "Alarm list", ["A1", "A0"]) + SWITCH_IDS,
-    "BTN": ["#RECTANGLE"] + simple_designs(1, "Button") + ["#CIRCLE"] + simple_designs(11, "Knob")
-           + ["#SPECIAL"] + simple_designs(21, "Special"),
-    "CIN": ["#STANDARD"] + simple_designs(1, "Text input"),
-    "GPH": ["$HORIZONTAL", "#HORIZONTAL"] + simple_designs(1, "Bar across")
-           + ["$VERTICAL", "#VERTICAL"] + simple_designs(11, "Bar upright"),
+    "BTN": ["#RECTANGLE"] + simple_designs(1, "Button", push_button) + ["#CIRCLE"]
+           + simple_designs(11, "Knob", round_button) + ["#SPECIAL"] + simple_designs(21, "Special", push_button),
+    "CIN": ["#STANDARD"] + simple_designs(1, "Text input", entry_field),
+    "GPH": ["$HORIZONTAL", "#HORIZONTAL"] + simple_designs(1, "Bar across", bar_frame(False))
+           + ["$VERTICAL", "#VERTICAL"] + simple_designs(11, "Bar upright", bar_frame(True)),
     "KPD": IDENTIFIERS + ["#NUMERICAL"] + complex_design(40, "Digits", ["1", "2", "3"])
            + ["#ALPHABET"] + complex_design(41, "Letters", ["A", "B"], plate=False)
            + ["#KANA"] + complex_design(42, "Syllables", ["KA", "KI"], plate=False) + SWITCH_IDS,
-    "LMP": ["#CIRCLE"] + simple_designs(1, "Lamp") + ["#RECTANGLE"] + simple_designs(11, "Pilot"),
-    "MET": ["$90 DEGREE METER", "#STANDARD"] + simple_designs(1, "Quarter dial")
-           + ["$270 DEGREE METER"] + simple_designs(11, "Wide dial"),
-    "MSG": ["#STANDARD"] + simple_designs(1, "Message") + ["#NO BUTTON"] + simple_designs(11, "Plain message"),
-    "NIN": ["$Decimal", "#STANDARD"] + simple_designs(1, "Decimal entry")
-           + ["$Hexadecimal"] + simple_designs(11, "Hex entry"),
-    "NUM": ["#STANDARD"] + simple_designs(1, "Number"),
-    "PIE": ["$PIE", "#STANDARD"] + simple_designs(1, "Pie"),
+    "LMP": ["#CIRCLE"] + simple_designs(1, "Lamp", round_lamp) + ["#RECTANGLE"]
+           + simple_designs(11, "Pilot", pilot_lamp),
+    "MET": ["$90 DEGREE METER", "#STANDARD"] + simple_designs(1, "Quarter dial", dial(90))
+           + ["$270 DEGREE METER"] + simple_designs(11, "Wide dial", dial(270)),
+    "MSG": ["#STANDARD"] + simple_designs(1, "Message", message_frame) + ["#NO BUTTON"]
+           + simple_designs(11, "Plain message", message_frame),
+    "NIN": ["$Decimal", "#STANDARD"] + simple_designs(1, "Decimal entry", entry_field)
+           + ["$Hexadecimal"] + simple_designs(11, "Hex entry", entry_field),
+    "NUM": ["#STANDARD"] + simple_designs(1, "Number", number_display),
+    "PIE": ["$PIE", "#STANDARD"] + simple_designs(1, "Pie", pie_frame),
     "SSW": IDENTIFIERS + ["$2-notch R-return", "#STANDARD"] + complex_design(50, "Two notch", ["A1", "A0"]),
-    "TRD": ["#STANDARD"] + simple_designs(1, "Trend"),
+    "TRD": ["#STANDARD"] + simple_designs(1, "Trend", trend_frame),
     "VLM": IDENTIFIERS + ["#HORIZONTAL"] + complex_design(60, "Slider across", ["A1", "A0"])
            + ["#VERTICAL"] + complex_design(61, "Slider upright", ["A1", "A0"]),
-    "MLMP": ["#CIRCLE"] + simple_designs(1, "Multi lamp"),
+    "MLMP": ["#CIRCLE"] + simple_designs(1, "Multi lamp", signal_tower),
 }
 
 # The video display's library exists in colour only: on a monochrome display the video display takes
@@ -112,11 +274,49 @@ PICTURES = {
 }
 
 COLOUR_LINES = ("ON:", "OFF:", "PLATE:", "KNOB:", "FLANGE:")
+SHAPE_LINES = ("BOX", "ELL", "PLINE", "LINE", "FAN")
+
+
+def palette_luminance(number):
+    """The brightness (0 to 255) of a palette colour: the 16 basic colours, a 6 x 6 x 6 cube, then greys."""
+    basic = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
+             (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255), (255, 0, 255),
+             (0, 255, 255), (255, 255, 255)]
+    levels = (0, 95, 135, 175, 215, 255)
+    if number < 16:
+        r, g, b = basic[number]
+    elif number < 232:
+        cube = number - 16
+        r, g, b = levels[cube // 36], levels[cube // 6 % 6], levels[cube % 6]
+    else:
+        r = g = b = 8 + 10 * (number - 232)
+    return (299 * r + 587 * g + 114 * b) // 1000
+
+
+def reduced(text):
+    """A shape's fixed colour number in black and white: 0 and 1 stay, a dark colour becomes 0, a light one 1."""
+    if not text.isdigit() or int(text) in (0, 1):
+        return text
+    return "1" if palette_luminance(int(text)) >= 150 else "0"
 
 
 def monochrome(line):
-    """Colour numbers of the colour lines reduced to black and white."""
+    """Colour numbers of the colour lines reduced to black and white, and the fixed foreground and
+    background numbers of the shape lines (a line's one colour; a fill pattern is no colour)."""
     head, _, rest = line.partition(":")
+    if line.startswith(SHAPE_LINES):
+        groups = line.split("(")
+        colours = groups[-1].rstrip(")").split(",") if not line.startswith(("BOX", "ELL")) else None
+        if colours is None:
+            # box and ellipse: the third bracket holds the colours, the frame style and margins follow
+            parts = line.split(")(")
+            values = parts[2].split(",")
+            values[:2] = [reduced(value) for value in values[:2]]
+            parts[2] = ",".join(values)
+            return ")(".join(parts)
+        keep = 1 if line.startswith("LINE") else 2
+        colours[:keep] = [reduced(value) for value in colours[:keep]]
+        return "(".join(groups[:-1]) + "(" + ",".join(colours) + ")"
     if not line.startswith(COLOUR_LINES) or "," not in rest or "ID" in rest:
         return line
     return head + ":" + ",".join("1" if int(value) else "0" for value in rest.split(","))

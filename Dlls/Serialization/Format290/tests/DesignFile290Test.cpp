@@ -62,8 +62,8 @@ protected:
 };
 
 // The frame's second rectangle (BOX2 of the library, its two extra words 2 and 2) and its polyline of
-// three points, as the 2.90 layout stores them: 28 header bytes and 12 block bytes, length 36; 40 bytes,
-// lengths 4n + 28 and 4n + 14.
+// six points (the face's upper edge, from (3, 20)), as the 2.90 layout stores them: 28 header bytes and 12
+// block bytes, length 36; 52 bytes, lengths 4n + 28 and 4n + 14.
 std::string FramesRectangle()
 {
     return ExpectedBytes()
@@ -75,7 +75,7 @@ std::string FramesRectangle()
 
 std::string FramesPolylineHead()
 {
-    return ExpectedBytes().I32(40).U8(2).U8(3).U8(1).U8(1).I16(0).I16(0).I16(40).I16(24).I16(26).Bytes();
+    return ExpectedBytes().I32(52).U8(2).U8(3).U8(1).U8(1).I16(3).I16(20).I16(40).I16(24).I16(38).Bytes();
 }
 
 TEST_F(DesignFile290WithManager, TheDesignsInUseRoundTripThroughTheManager)

@@ -30,15 +30,20 @@ constexpr ShapeColour kVar = ShapeColour::Variable;
 const DesignShape kStateEllipse = {kVar, kVar, kVar, {0, 0, 0}};
 const InstalledDesign kRound = {2, 30, 30, false, {kStateEllipse}, {kStateEllipse}, {0, 0, 0, 0}};
 constexpr ShapeColour kFixed = ShapeColour::Fixed, kPlate = ShapeColour::Plate;
-const DesignShape kPlateEllipse = {kPlate, kPlate, kFixed, {0, 0, 0}};
+// The numeric display's "frame" design, number 1, as the monochrome library the 2.90 build loads gives
+// it: on each layer a bezel (in the flange's colours, which are state variables too, while off; in the
+// plate colour filled solid while on), the face in the state's colours, the face's dark upper edge (a
+// polygon of the grey 8 made black, solid) and its light lower edge (a line of the white 15 made 1).
+const DesignShape kPlateBezel = {kPlate, kPlate, kFixed, {0, 0, 7}};
+const DesignShape kDarkEdge = {kFixed, kFixed, kFixed, {0, 0, 7}};
 // A line keeps its one colour and fills with 0.
-const DesignShape kLineOfFive = {kFixed, kFixed, kFixed, {5, 0, 0}};
+const DesignShape kLightLine = {kFixed, kFixed, kFixed, {1, 0, 0}};
 const InstalledDesign kNumberFrame = {1,
                                       40,
                                       24,
                                       false,
-                                      {kStateEllipse, kStateEllipse, kStateEllipse},
-                                      {kStateEllipse, kPlateEllipse, kLineOfFive},
+                                      {kStateEllipse, kStateEllipse, kDarkEdge, kLightLine},
+                                      {kPlateBezel, kStateEllipse, kDarkEdge, kLightLine},
                                       {2, 2, 37, 21}};
 
 // A text aligned in the design's laid-out area: where its anchor (x, y in 16 bits) stands.

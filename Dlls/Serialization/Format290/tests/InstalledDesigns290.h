@@ -60,10 +60,9 @@ const InstalledDesign* InstalledDesignOf(int32_t typeCode);
 // The 4-byte list items of a layer: foreground, background, 0, pattern.
 std::string DesignListItems(const std::vector<DesignShape>& shapes, const StateColours& state, uint8_t plate = 0);
 
-// The "frame" design of the numeric display's library, number 1, 40 x 24: OFF a box and a fan in the
-// state's colours and a polyline in the flange's (which are state variables too); ON a box in the state's
-// colours, an ellipse in the plate colour and a line of the fixed colour 5; its active area (2, 2) to
-// (37, 21), stretched with the design.
+// The "frame" design of the numeric display's library, number 1, 40 x 24: on each layer a bezel (OFF in
+// the flange's colours, ON in the plate colour), the face in the state's colours, a polygon and a line of
+// fixed colours; its active area (2, 2) to (37, 21), stretched with the design.
 const InstalledDesign& NumberFrameDesign();
 
 // Whether the kind keeps an ON list (some keep a zero word in its place).

@@ -392,7 +392,7 @@ TEST_F(InstalledManagers290, ADesignPartAloneIsSavedInTheEditorsFormOfItsGolden)
     }
 }
 
-// In the numeric display's "frame" design: the ON ellipse in the plate colour lists the part's plate colour
+// In the numeric display's "frame" design: the bezel in the plate colour lists the part's plate colour
 // whatever the stored list held, the line its fixed colour, and the value's anchor stands in the middle of
 // the active area stretched into the part.
 TEST_F(InstalledManagers290, ANumericDisplayInTheFrameDesignIsSavedInTheEditorsFormOfItsGolden)

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""The generated design libraries: every layer holds as many shapes as it declares slots (a shape past
+the slots would be dropped when the file is read), and the monochrome variant is the colour one with its
+colour lines' numbers made 0 or 1 and its shapes' fixed foreground, background and line colours made
+black or white by their brightness, the fill patterns kept."""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+GENERATOR = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'make_design_libraries.py')
+SHAPES = ('BOX', 'ELL', 'PLINE', 'LINE', 'FAN')
+
+
+def fixed_colours(line):
+    """The fixed foreground and background numbers of a shape line (a line's one colour)."""
+    groups = re.findall(r'\(([^()]*)\)', line)
+    if line.startswith(('BOX', 'ELL')):
+        values = groups[2].split(',')[:2]
+    elif line.startswith('LINE'):
+        values = groups[-1].split(',')[:1]
+    else:
+        values = groups[-1].split(',')[:2]
+    return [int(value) for value in values if value.isdigit()]
+
+
+class DesignLibrariesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        designs, pictures = (os.path.join(cls.folder.name, name) for name in ('designs', 'pictures'))
+        subprocess.run([sys.executable, GENERATOR, designs, pictures], check=True)
+        cls.libraries = {}
+        for name in os.listdir(designs):
+            with open(os.path.join(designs, name), newline='') as library:
+                cls.libraries[name] = library.read().split('\r\n')
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def test_every_layer_holds_the_shapes_it_declares(self):
+        for name, lines in self.libraries.items():
+            for at, line in enumerate(lines):
+                declared = re.fullmatch(r'(ON|OFF):\((\d+)\)', line)
+                if declared:
+                    following = 0
+                    while at + 1 + following < len(lines) and lines[at + 1 + following].startswith(SHAPES):
+                        following += 1
+                    self.assertEqual(following, int(declared.group(2)), '%s line %d: %s' % (name, at + 1, line))
+
+    def test_the_monochrome_variant_reduces_every_fixed_colour(self):
+        pairs = [(name, 'M' + name[1:]) for name in self.libraries if name.startswith('C') and 'M' + name[1:] in self.libraries]
+        self.assertGreater(len(pairs), 10)
+        for colour, mono in pairs:
+            for line, reduced in zip(self.libraries[colour], self.libraries[mono]):
+                if line.startswith(SHAPES):
+                    self.assertTrue(set(fixed_colours(reduced)) <= {0, 1}, '%s: %s' % (mono, reduced))
+                    self.assertEqual(re.sub(r'\d+', '#', line.split('(')[0]), re.sub(r'\d+', '#', reduced.split('(')[0]))
+            self.assertEqual(len(self.libraries[colour]), len(self.libraries[mono]), mono)
+
+    def test_dark_colours_become_black_and_light_ones_white(self):
+        sys.path.insert(0, os.path.dirname(GENERATOR))
+        import make_design_libraries as generator
+        cases = [('BOX(0,0)(39,23)(7,8,7)(1)', 'BOX(0,0)(39,23)(1,0,7)(1)'),
+                 ('BOX2(0,0)(39,23)(on_f,on_b,on_pt)(2)(2,2)', 'BOX2(0,0)(39,23)(on_f,on_b,on_pt)(2)(2,2)'),
+                 ('ELL(20,12)(22,22)(15,0,7)(0)', 'ELL(20,12)(22,22)(1,0,7)(0)'),
+                 ('PLINE(3)(0,0)(39,0)(20,23)(9,11,7)', 'PLINE(3)(0,0)(39,0)(20,23)(0,1,7)'),
+                 ('LINE(4,20)(36,20)(15)', 'LINE(4,20)(36,20)(1)'), ('LINE(0,0)(9,9)(1)', 'LINE(0,0)(9,9)(1)'),
+                 ('ON:1,2,3,4,5,6', 'ON:1,1,1,1,1,1'), ('OFF:(4)', 'OFF:(4)')]
+        for line, expected in cases:
+            self.assertEqual(generator.monochrome(line), expected, line)
+
+
+if __name__ == '__main__':
+    unittest.main()
