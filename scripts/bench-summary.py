@@ -199,7 +199,7 @@ FORMS = {
     ],
     'TextTableBench': [
         (r'format (\d+), objects\s+(\d+): export ' + NUMBER + ' s, import ' + NUMBER + ' s, raw copy ' + NUMBER +
-         r'.*screen objects (\w+)',
+         r'(?:.*screen objects (\w+))?',
          lambda m: 'format %s export and import, %s objects%s' %
                    (m.group(1), m.group(2), ', installed screen objects' if m.group(6) == 'library' else ''),
          (3, 4), 5, 's'),
