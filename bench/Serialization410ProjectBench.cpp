@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchClock.h"
@@ -35,6 +36,8 @@
 
 namespace
 {
+using StepTimes = std::vector<std::pair<const char*, double>>;
+
 constexpr int kRowLength = 64; // bytes of a picture row
 constexpr int kRowCount = 32;
 constexpr int kLibraries = 10;
@@ -263,6 +266,13 @@ void CopyWritten(const std::string& folder, bool remove, const char* pattern = "
             CopyFileA((folder + name).c_str(), (folder + name + ".copy").c_str(), FALSE);
     }
 }
+void PrintSteps(int screens, const StepTimes& steps)
+{
+    printf("project file steps, %5d screens:", screens);
+    for (const auto& step : steps)
+        printf(" %s %.2f ms,", step.first, step.second);
+    printf("\n");
+}
 } // namespace
 
 void RunProjectFiles410(const std::string& folder, int screens)
@@ -334,30 +344,37 @@ void RunProjectFiles410(const std::string& folder, int screens)
     ScriptItemList scripts;
     FillScripts(scripts, screens * kScriptsPerScreen);
     int failures = 0;
+    StepTimes steps;
+    // Each request timed alone, so that a step growing faster than the project shows by name.
+    auto send = [&](const char* step, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        const LARGE_INTEGER start = Now();
+        failures += SendToSlot(SLOT_SERIALIZER, message, wParam, lParam) == 1 ? 0 : 1;
+        steps.push_back({step, Milliseconds(start, Now())});
+    };
     const LARGE_INTEGER saveStart = Now();
-    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&list)) == 1 ? 0 : 1;
-    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&library)) == 1 ? 0 : 1;
-    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_MESSAGE_FILE, 0, 0) == 1 ? 0 : 1;
-    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&security)) == 1 ? 0 : 1;
-    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, 0) == 1 ? 0 : 1;
-    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCRIPT_FILE, reinterpret_cast<WPARAM>(&projectFolder),
-                           reinterpret_cast<LPARAM>(&scripts)) == 1 ? 0 : 1;
+    send("save screens", WM_SER_SAVE_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&list));
+    send("pictures", WM_SER_SAVE_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&library));
+    send("messages", WM_SER_SAVE_MESSAGE_FILE, 0, 0);
+    send("security", WM_SER_SAVE_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&security));
+    send("tags", WM_SER_PACK_TAG_FILES, 0, 0);
+    send("scripts", WM_SER_SAVE_SCRIPT_FILE, reinterpret_cast<WPARAM>(&projectFolder),
+         reinterpret_cast<LPARAM>(&scripts));
     const LARGE_INTEGER loadStart = Now();
-    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&projectFolder)) == 1 ? 0 : 1;
+    send("load screens", WM_SER_LOAD_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&projectFolder));
     CPictureLibraryList read;
-    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&read)) == 1 ? 0 : 1;
+    send("pictures", WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&read));
     ConditionListRecord readMessages;
-    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&projectFolder),
-                           reinterpret_cast<LPARAM>(&readMessages)) == 1 ? 0 : 1;
+    send("messages", WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&projectFolder),
+         reinterpret_cast<LPARAM>(&readMessages));
     SecurityDataRecord readSecurity;
-    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&readSecurity)) == 1 ? 0 : 1;
+    send("security", WM_SER_LOAD_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&readSecurity));
     DeviceFileRecord readTags;
-    const LARGE_INTEGER tagStart = Now();
-    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_DEVICE_FILE, 0, reinterpret_cast<LPARAM>(&readTags)) == 1 ? 0 : 1;
-    const LARGE_INTEGER tagEnd = Now();
+    send("tags", WM_SER_LOAD_DEVICE_FILE, 0, reinterpret_cast<LPARAM>(&readTags));
+    const double tagLoad = steps.back().second;
     ScriptItemList readScripts;
-    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCRIPT_FILE, reinterpret_cast<WPARAM>(&projectFolder),
-                           reinterpret_cast<LPARAM>(&readScripts)) == 1 ? 0 : 1;
+    send("scripts", WM_SER_LOAD_SCRIPT_FILE, reinterpret_cast<WPARAM>(&projectFolder),
+         reinterpret_cast<LPARAM>(&readScripts));
     const LARGE_INTEGER copyStart = Now();
     CopyWritten(folder, false);
     const LARGE_INTEGER end = Now();
@@ -380,8 +397,9 @@ void RunProjectFiles410(const std::string& folder, int screens)
            static_cast<int>(readMessages.m_Elements.GetSize()), static_cast<int>(readSecurity.m_Groups.GetSize()),
            static_cast<int>(readTags.m_Addresses.GetSize()), readScripts.GetCount(), failures);
     // The tag files alone: their parse and walk grow with the tags, beside a copy of those files.
-    printf("project tag files, %5d tags: load %.2f ms, raw copy %.2f ms\n", screens * kTagsPerScreen,
-           Milliseconds(tagStart, tagEnd), Milliseconds(tagCopyStart, tagCopyEnd));
+    printf("project tag files, %5d tags: load %.2f ms, raw copy %.2f ms\n", screens * kTagsPerScreen, tagLoad,
+           Milliseconds(tagCopyStart, tagCopyEnd));
+    PrintSteps(screens, steps);
     CopyWritten(folder, true);
     process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
     window.DestroyWindow();

@@ -198,8 +198,11 @@ FORMS = {
          lambda m: 'redo of the move, %s objects' % m.group(1), 2, 3, 'ms'),
     ],
     'TextTableBench': [
-        (r'format (\d+), objects\s+(\d+): export ' + NUMBER + ' s, import ' + NUMBER + ' s, raw copy ' + NUMBER,
-         lambda m: 'format %s export and import, %s objects' % (m.group(1), m.group(2)), (3, 4), 5, 's'),
+        (r'format (\d+), objects\s+(\d+): export ' + NUMBER + ' s, import ' + NUMBER + ' s, raw copy ' + NUMBER +
+         r'(?:.*screen objects (\w+))?',
+         lambda m: 'format %s export and import, %s objects%s' %
+                   (m.group(1), m.group(2), ', installed screen objects' if m.group(6) == 'library' else ''),
+         (3, 4), 5, 's'),
     ],
     'SideFileBench': [
         (r'(\S.*?)\s+(\d+) addresses: write ' + NUMBER + ' s, read ' + NUMBER,

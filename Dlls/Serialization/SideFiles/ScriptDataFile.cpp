@@ -111,9 +111,10 @@ LRESULT ScriptDataFile::Read()
         if (!ReadScriptSection(file, i, read[static_cast<size_t>(i - 1)]))
             return 0;
     std::vector<ScriptItemRecord*> targets;
+    const ScriptsByNumber scripts = LastOfEachNumber();
     for (int i = 0; i < count; ++i)
     {
-        ScriptItemRecord* target = TargetOf(read[static_cast<size_t>(i)], i);
+        ScriptItemRecord* target = TargetOf(read[static_cast<size_t>(i)], i, scripts);
         if (target == nullptr)
             return 0;
         targets.push_back(target);
@@ -162,16 +163,25 @@ bool ScriptDataFile::ReadScriptSection(CIniFile& file, int position, ReadScript&
     return true;
 }
 
+// The list's scripts by the low word of their numbers, the section names; of several, the last: the code
+// file has just appended the scripts it read to what the list held.
+ScriptDataFile::ScriptsByNumber ScriptDataFile::LastOfEachNumber() const
+{
+    ScriptsByNumber scripts;
+    if (m_layout.m_MatchByNumber)
+        for (int i = 0; i < m_scripts->GetCount(); ++i)
+            scripts[static_cast<uint16_t>(m_scripts->At(i).m_ScriptNumber)] = &m_scripts->At(i);
+    return scripts;
+}
+
 // The script a section belongs to; null when its number names none of the list.
-ScriptItemRecord* ScriptDataFile::TargetOf(const ReadScript& read, int position) const
+ScriptItemRecord* ScriptDataFile::TargetOf(const ReadScript& read, int position,
+                                           const ScriptsByNumber& scripts) const
 {
     if (!m_layout.m_MatchByNumber)
         return &m_scripts->At(position);
-    // From the end: the code file has just appended the scripts it read to what the list held.
-    for (int i = m_scripts->GetCount() - 1; i >= 0; --i)
-        if (static_cast<uint16_t>(m_scripts->At(i).m_ScriptNumber) == static_cast<uint16_t>(read.m_Number))
-            return &m_scripts->At(i);
-    return nullptr;
+    const auto found = scripts.find(static_cast<uint16_t>(read.m_Number));
+    return found != scripts.end() ? found->second : nullptr;
 }
 
 void ScriptDataFile::Apply(const ReadScript& read, ScriptItemRecord& script) const

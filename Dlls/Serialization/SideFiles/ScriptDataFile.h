@@ -6,6 +6,7 @@
 #pragma once
 #include <windows.h>
 
+#include <unordered_map>
 #include <vector>
 
 #include "CString.h"
@@ -79,7 +80,9 @@ private:
     };
     void WriteScript(CIniFile& file, const ScriptItemRecord& script, int position);
     bool ReadScriptSection(CIniFile& file, int position, ReadScript& read);
-    ScriptItemRecord* TargetOf(const ReadScript& read, int position) const;
+    using ScriptsByNumber = std::unordered_map<uint16_t, ScriptItemRecord*>;
+    ScriptsByNumber LastOfEachNumber() const;
+    ScriptItemRecord* TargetOf(const ReadScript& read, int position, const ScriptsByNumber& scripts) const;
     void Apply(const ReadScript& read, ScriptItemRecord& script) const;
     static void RegisterAddress(NamedArrayRecord& entry);
 

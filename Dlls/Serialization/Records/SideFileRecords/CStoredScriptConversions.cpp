@@ -1,6 +1,10 @@
 // The stored script and the script manager's script record: renaming the tags of a script's text to
 // their current names on the way into the file where the format does, and compiling the script on the
 // way back.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "FormatProfile.h"
@@ -158,11 +162,39 @@ uint32_t CStoredScript::AcceptedAddressCount(const DataBlockRecord& script, CUse
     return accepted;
 }
 
+namespace
+{
+bool NumbersRepeat(const OwnedPtrArray<ScriptItemRecord>& list)
+{
+    std::vector<uint32_t> numbers;
+    numbers.reserve(static_cast<size_t>(list.GetSize()));
+    for (int i = 0; i < list.GetSize(); ++i)
+        numbers.push_back(list[i]->m_ScriptNumber);
+    std::sort(numbers.begin(), numbers.end());
+    return std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end();
+}
+} // namespace
+
 void CStoredScript::SortScriptsByNumber(ScriptItemList& scripts)
 {
     OwnedPtrArray<ScriptItemRecord>& list = scripts.m_Scripts;
+    // Scripts sharing a number keep the places the exchange below has always given them in the file;
+    // distinct numbers have one ascending order, which a sort reaches without the exchange's n squared.
+    if (NumbersRepeat(list))
+    {
+        for (int i = 0; i < list.GetSize(); ++i)
+            for (int j = 0; j < list.GetSize(); ++j)
+                if (list[i]->m_ScriptNumber < list[j]->m_ScriptNumber)
+                    list.Swap(i, j);
+        return;
+    }
+    std::vector<std::unique_ptr<ScriptItemRecord>> held;
+    held.reserve(static_cast<size_t>(list.GetSize()));
     for (int i = 0; i < list.GetSize(); ++i)
-        for (int j = 0; j < list.GetSize(); ++j)
-            if (list[i]->m_ScriptNumber < list[j]->m_ScriptNumber)
-                list.Swap(i, j);
+        held.push_back(list.ReleaseAt(i));
+    std::sort(held.begin(), held.end(),
+              [](const auto& left, const auto& right)
+              { return left->m_ScriptNumber < right->m_ScriptNumber; });
+    for (int i = 0; i < list.GetSize(); ++i)
+        list.SetAt(i, std::move(held[static_cast<size_t>(i)]));
 }

@@ -2,6 +2,7 @@
 // image read back, its conversions from and to the script manager's record and the script order.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "ArchiveImage.h"
@@ -307,5 +308,24 @@ TEST(StoredScriptOrder, ScriptsAreSortedByNumber)
             order.push_back(list.At(i).m_ScriptNumber);
         EXPECT_EQ(order, c.sorted);
     }
+}
+// Scripts sharing a number stand in the file where the code file has always put them, which is not
+// the order they were listed in: a save of the same list writes the same bytes.
+TEST(StoredScriptOrder, ScriptsSharingANumberKeepTheirPlacesInTheFile)
+{
+    const uint32_t numbers[] = {0, 1, 0, 0, 2, 2, 0, 3};
+    ScriptItemList list;
+    for (size_t i = 0; i < std::size(numbers); ++i)
+    {
+        auto* script = new ScriptItemRecord;
+        script->m_ScriptNumber = numbers[i];
+        script->m_Name.Format("%c", static_cast<int>('a' + i));
+        list.Add(TakeOwnership(script));
+    }
+    CStoredScript::SortScriptsByNumber(list);
+    CString order;
+    for (int i = 0; i < list.GetCount(); ++i)
+        order += list.At(i).m_Name;
+    EXPECT_EQ(order, "acdgbfeh");
 }
 } // namespace CStoredScriptTests
