@@ -123,6 +123,12 @@ struct DialogSeries
     // The controller tag view loads the tags of each station as it is typed (else the typed text is
     // taken when the address is confirmed).
     bool browserLooksUpWhileTyped = true;
+    // An address text the browser's entries do not list is read by the device manager as an address of
+    // the browser's current kind and area (else the caller's own address is shown for it).
+    bool browserValidatesUnlistedText = false;
+    // Leaving the comment edit looks the fields' address up in the selected area in every view (else
+    // not in the controller tag view, which keeps the tag's device).
+    bool browserCommentAreaInTagView = false;
     // The graph pages take real-number limits and boundaries for the real data type (6): exponent
     // forms rewritten as an edit loses the focus, real checks and displays. Without it every limit and
     // boundary is a whole number, shown with "%.0f", checked as an integer and kept as typed.

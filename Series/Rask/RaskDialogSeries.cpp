@@ -36,6 +36,8 @@ const DialogSeries& RaskDialogSeries()
         row.browserTagIndexGroups = 1;
         row.browserTagScopes = false;
         row.browserLooksUpWhileTyped = false;
+        row.browserValidatesUnlistedText = true;
+        row.browserCommentAreaInTagView = true;
         row.trendCursorPage = false;
         row.trendPenValueSizes = false;
         row.pageSelectionDigits = kShortPageSelectionDigits;

@@ -738,7 +738,9 @@ BOOL CDeviceBrowserDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     return CDeviceBrowserBase::OnNotify(wParam, lParam, pResult);
 }
 
-// Shows the address of the text: a registered one with its comment, else the caller's address.
+// Shows the address of the text: a registered one with its comment, else the caller's address or,
+// where the series reads an unlisted text itself, the address the device manager reads in it as one
+// of the browser's current kind and area.
 void CDeviceBrowserDlg::GoToAddress(const CString& given, const DeviceAddress& fallback)
 {
     if (given.IsEmpty() || GetSafeHwnd() == nullptr)
@@ -757,7 +759,7 @@ void CDeviceBrowserDlg::GoToAddress(const CString& given, const DeviceAddress& f
         ::SetDlgItemTextA(m_hWnd, IDC_COMMENT, entry->m_Comment);
         shown.CopyFrom(entry->m_Address);
     }
-    else
+    else if (!DialogLibraryState::Series().browserValidatesUnlistedText || !ReadUnlistedText(text, shown))
         shown.CopyFrom(fallback);
     if (m_displayMode != 0 && m_displayMode != 1)
         return;
@@ -784,6 +786,21 @@ void CDeviceBrowserDlg::GoToAddress(const CString& given, const DeviceAddress& f
     if (m_notation == 1)
         if (const DeviceListEntry* area = SelectedArea())
             ToAlternateNotation(*area);
+}
+
+// The browser's own kind stays as it is whatever kind the device manager reads the text as.
+bool CDeviceBrowserDlg::ReadUnlistedText(const CString& text, DeviceAddress& address)
+{
+    AddressTextRequest record;
+    record.m_TextKind = m_displayMode;
+    record.m_AddressText = text;
+    if (const DeviceListEntry* area = SelectedArea())
+        record.m_Address.m_DeviceNumber = area->m_DeviceNumber;
+    const LRESULT answer = SendToDeviceManager(WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&record));
+    if (answer == 0 || answer == kNotValid)
+        return false;
+    address.CopyFrom(record.m_Address);
+    return true;
 }
 
 BOOL CDeviceBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -144,6 +144,7 @@ protected:
     virtual void RefillUsageList(const DeviceBrowserRequest& source, int clearFirst, bool ownRequest);
     virtual void OnAreaChanged();
     virtual void GoToAddress(const CString& text, const DeviceAddress& fallback);
+    bool ReadUnlistedText(const CString& text, DeviceAddress& address);
     // Appends the first-column texts of the usage list's selected address rows, top to bottom; their count.
     virtual int SelectedRowTexts(CStringArray& texts) const;
 

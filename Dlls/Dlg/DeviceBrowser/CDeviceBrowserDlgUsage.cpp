@@ -14,6 +14,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "DeviceBrowser/DeviceBrowserControlIds.h"
+#include "Frame/DialogLibraryState.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
@@ -180,7 +181,8 @@ void CDeviceBrowserDlg::OnCommentKillFocus()
     DeviceAddress fieldAddress;
     if (selected != nullptr && selected->record != nullptr)
         found = FindEntryByAddressText(selected->record->m_KeyText, 0);
-    else if (m_displayMode != kDisplayModeTags && ComposeFieldAddress(fieldAddress, fieldText))
+    else if ((m_displayMode != kDisplayModeTags || DialogLibraryState::Series().browserCommentAreaInTagView) &&
+             ComposeFieldAddress(fieldAddress, fieldText))
         found = FindEntryByAddressText(fieldText, 0);
     const CString comment = ControlText(m_hWnd, kComment, kCommentLength);
     BrowserAddressEntry* entry = EntryAt(m_request, found);

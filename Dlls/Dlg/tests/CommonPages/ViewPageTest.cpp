@@ -109,7 +109,7 @@ std::string BitmapFile(int width, int height)
 }
 
 // The shared part-sheet fixture with the view page's neighbours: the installed representation
-// manager on the test's design libraries, the installed picture manager with one picture imported,
+// manager on the test's design libraries (the older library's rows with the older series' one), the installed picture manager with one picture imported,
 // a project database that answers the colours, the project manager's screen size and the loader.
 class ViewPageTest : public PartSheetPageFixture
 {
@@ -120,14 +120,12 @@ protected:
         s_database = new RecordingWindow(DatabaseAnswer);
         s_process->Table().RegisterSlot(SLOT_PROJECT_DB, s_database->Handle());
         s_representation = AfxLoadLibrary(InstalledFile("Seva\\SevaRepresentationManager.dll").c_str());
+        s_sevaRepresentation = GetSlotWindow(SLOT_REPRESENTATION);
         s_pictures = AfxLoadLibrary(InstalledFile("Seva\\SevaPictureManager.dll").c_str());
         s_folder = new TempFolder;
         s_folder->Write("CBTN_VWQ4.ini", ButtonDesigns());
         s_folder->Write("CLMP_VWQ4.ini", LampDesigns());
-        std::string path = s_folder->Path();
-        path.pop_back();
-        CString designs = path.c_str();
-        SendToSlot(SLOT_REPRESENTATION, WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&designs), 0);
+        LoadDesigns();
         s_wire = ImportPicture("Wire", BitmapFile(kWireWidth, kWireHeight));
     }
     static void TearDownTestSuite()
@@ -158,6 +156,40 @@ protected:
             return 0;
         reinterpret_cast<TextItemRecord*>(lParam)->m_Text.Format("%u", static_cast<unsigned>(wParam));
         return 1;
+    }
+    // The representation manager in the slot reads the test's design libraries.
+    static void LoadDesigns()
+    {
+        std::string path = s_folder->Path();
+        path.pop_back();
+        CString designs = path.c_str();
+        SendToSlot(SLOT_REPRESENTATION, WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&designs), 0);
+    }
+    // The series' dialog library with its own installed representation manager on the same designs:
+    // an older library draws with the older manager, the Seva one with the suite's.
+    void UseSeries(const char* library)
+    {
+        UseSeriesLibrary(library);
+        const bool older = std::string(library).rfind("Lobi\\", 0) == 0;
+        if (older && m_olderRepresentation == nullptr)
+        {
+            s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+            m_olderRepresentation = AfxLoadLibrary(InstalledFile("Lobi\\LobiRepresentationManager.dll").c_str());
+            s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+            ASSERT_NE(m_olderRepresentation, nullptr);
+            m_olderWindow = GetSlotWindow(SLOT_REPRESENTATION);
+            ASSERT_NE(m_olderWindow, s_sevaRepresentation);
+            LoadDesigns();
+        }
+        s_process->Table().RegisterSlot(SLOT_REPRESENTATION, older ? m_olderWindow : s_sevaRepresentation);
+    }
+    void TearDown() override
+    {
+        s_process->Table().RegisterSlot(SLOT_REPRESENTATION, s_sevaRepresentation);
+        if (m_olderRepresentation != nullptr)
+            AfxFreeLibrary(m_olderRepresentation);
+        m_olderRepresentation = nullptr;
+        PartSheetPageFixture::TearDown();
     }
     static uint32_t ImportPicture(const char* name, const std::string& bytes)
     {
@@ -261,6 +293,9 @@ protected:
 
     static RecordingWindow* s_database;
     static HINSTANCE s_representation;
+    static HWND s_sevaRepresentation;
+    HINSTANCE m_olderRepresentation = nullptr;
+    HWND m_olderWindow = nullptr;
     static HINSTANCE s_pictures;
     static TempFolder* s_folder;
     static uint32_t s_wire;
@@ -277,6 +312,7 @@ protected:
 };
 
 RecordingWindow* ViewPageTest::s_database = nullptr;
+HWND ViewPageTest::s_sevaRepresentation = nullptr;
 HINSTANCE ViewPageTest::s_representation = nullptr;
 HINSTANCE ViewPageTest::s_pictures = nullptr;
 TempFolder* ViewPageTest::s_folder = nullptr;
@@ -1002,7 +1038,7 @@ TEST_F(ViewPageTest, TheOlderBuildsKeepTheValuePartsViewKind)
     };
     for (const auto& c : cases)
     {
-        UseSeriesLibrary(c.library);
+        UseSeries(c.library);
         std::unique_ptr<PartsRecord> part = KindRecord(c.type);
         part->DesignKind() = 1;
         part->SecondDesignNumber() = part->FirstDesignNumber() = kTank;
@@ -1038,7 +1074,7 @@ TEST_F(ViewPageTest, TheOlderBuildsKeepTheValuePartsViewKind)
         }
     }
 
-    UseSeriesLibrary("Lobi\\LobiDlg.dll");
+    UseSeries("Lobi\\LobiDlg.dll");
     for (int32_t type : {511, 519})
     {
         std::unique_ptr<PartsRecord> display = KindRecord(type);
@@ -1084,7 +1120,7 @@ TEST_F(ViewPageTest, EachBuildWritesTheDetailFlagInItsTurn)
     } cases[] = {{"Seva\\SevaDlg.dll", true}, {"Lobi\\LobiDlg.dll", false}};
     for (const auto& c : cases)
     {
-        UseSeriesLibrary(c.library);
+        UseSeries(c.library);
         LampRecord lamp;
         lamp.DesignKind() = 0;
         lamp.SecondDesignNumber() = lamp.FirstDesignNumber() = 1;
@@ -1121,7 +1157,7 @@ TEST_F(ViewPageTest, EachBuildRepaintsItsOwnPreviewArea)
     constexpr COLORREF kMark = RGB(255, 0, 255);
     for (const auto& c : cases)
     {
-        UseSeriesLibrary(c.library);
+        UseSeries(c.library);
         MultiButtonRecord part;
         part.DesignKind() = 0;
         part.SecondDesignNumber() = part.FirstDesignNumber() = kDefaultButtonDesign;

@@ -38,6 +38,7 @@
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Values/DWordListRecord.h"
+#include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TagDimensions.h"
@@ -727,6 +728,140 @@ TEST_F(DeviceBrowserTagsTest, TheRaskTagTreeHasNoScopeLevel)
     EXPECT_EQ(itemsAfterTyping, 10u) << "the nine roots and Recipe's member stay";
     EXPECT_EQ(std::string(field.m_AddressText), "0:Later");
     EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// How each series' browser finds an address text its entries do not list, with that series' own
+// library and device manager: the Seva build shows the caller's address for it, the Rask build has the
+// device manager read the text in the browser's kind and area; and leaving the comment edit in the
+// controller tag view looks the fields' address up in the selected area in the Rask build only.
+class DeviceBrowserUnlistedTextTest : public DeviceBrowserTagsTest
+{
+protected:
+    struct Row
+    {
+        const char* library;
+        const char* manager;
+        const DialogSeries& series;
+        bool readsUnlistedText;
+    };
+    static std::vector<Row> Rows()
+    {
+        return {{"Seva\\SevaDlg.dll", "Seva\\SevaDeviceManager.dll", SevaDialogSeries(), false},
+                {"Rask\\RaskDlg.dll", "Rask\\RaskDeviceManager.dll", RaskDialogSeries(), true}};
+    }
+    // The row's library, its browser gone with the last project as the core's close has it.
+    void UseLibrary(const Row& row)
+    {
+        UseSeriesLibrary(row.library);
+        m_createDialog(DLG_PROJECT_CLOSED, nullptr);
+    }
+    // The row's library and device manager in their slots; the fixture's manager comes back after.
+    void UseRow(const Row& row)
+    {
+        UseLibrary(row);
+        ReleaseRowManager();
+        m_rowManager = AfxLoadLibrary(InstalledFile(row.manager).c_str());
+        ASSERT_NE(m_rowManager, nullptr) << row.manager;
+        ASSERT_NE(GetSlotWindow(SLOT_DEVICE_MANAGER), nullptr) << row.manager;
+    }
+    void ReleaseRowManager()
+    {
+        if (m_rowManager == nullptr)
+            return;
+        AfxFreeLibrary(m_rowManager);
+        m_rowManager = nullptr;
+        s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_managerWindow);
+    }
+    void TearDown() override
+    {
+        if (m_createDialog != nullptr)
+            m_createDialog(DLG_PROJECT_CLOSED, nullptr);
+        ReleaseRowManager();
+        DeviceBrowserTagsTest::TearDown();
+    }
+    static std::string SelectedLine(HWND browser, int box)
+    {
+        const LRESULT line = ::SendDlgItemMessageA(browser, box, CB_GETCURSEL, 0, 0);
+        char text[128] = {};
+        if (line >= 0)
+            ::SendDlgItemMessageA(browser, box, CB_GETLBTEXT, line, reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+    static std::string ItemText(HWND browser, int id)
+    {
+        char text[128] = {};
+        ::GetDlgItemTextA(browser, id, text, sizeof text);
+        return text;
+    }
+
+    HINSTANCE m_rowManager = nullptr;
+};
+
+TEST_F(DeviceBrowserUnlistedTextTest, AnUnlistedTextIsReadInTheBrowsersKindAndAreaWhereTheSeriesSaysSo)
+{
+    for (const Row& row : Rows())
+    {
+        UseRow(row);
+        m_protocol = "Modbus RTU";
+        OpenDefinitions("ModbusRtu.def");
+        // The field's text names D 100, its own address X 7: no registered entry lists either.
+        AddressTextRequest field;
+        field.m_AddressText = "D 100";
+        field.m_Address.m_DeviceNumber = 0x01;
+        field.m_Address.m_AddressNumber = 7;
+        std::string area, number;
+        Pick(field,
+             [&](HWND browser)
+             {
+                 area = SelectedLine(browser, 1125);
+                 number = ItemText(browser, 1126);
+             });
+        if (row.readsUnlistedText)
+        {
+            EXPECT_EQ(area.substr(0, 2), "D:") << row.library << ": " << area;
+            EXPECT_EQ(number, "100") << row.library;
+        }
+        else
+        {
+            EXPECT_EQ(area.substr(0, 2), "X:") << row.library << ": " << area;
+            EXPECT_EQ(number, "7") << row.library;
+        }
+    }
+}
+
+// The installed Rask device manager lists no areas for a native-tag project's tag view (it has no
+// native controller tags), so both libraries run here over the Seva one's tag document.
+TEST_F(DeviceBrowserUnlistedTextTest, LeavingTheCommentInTheTagViewLooksUpTheSelectedAreaWhereTheSeriesSaysSo)
+{
+    for (const Row& row : Rows())
+    {
+        UseLibrary(row);
+        OpenLogixProject();
+        const MessageRoutes* routes = row.series.deviceManagerMessages;
+        const UINT format = routes != nullptr ? routes->SeriesNumberOf(WM_DM_FORMAT_ADDRESS_TEXT)
+                                              : WM_DM_FORMAT_ADDRESS_TEXT;
+        const HWND manager = GetSlotWindow(SLOT_DEVICE_MANAGER);
+        RecordingWindow counting([manager](UINT message, WPARAM wParam, LPARAM lParam)
+                                 { return ::SendMessageA(manager, message, wParam, lParam); });
+        AddressTextRequest field;
+        field.m_Usage = 1;
+        field.m_TextKind = DM_TEXT_CONTROLLER_TAG;
+        bool tagView = false, areaSelected = false;
+        Pick(field,
+             [&](HWND browser)
+             {
+                 tagView = Shown(browser, kTagTree);
+                 areaSelected = ::SendDlgItemMessageA(browser, 1125, CB_GETCURSEL, 0, 0) >= 0;
+                 ::SetDlgItemTextA(browser, 1128, "left");
+                 s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, counting.Handle());
+                 ::SendMessageA(browser, WM_COMMAND, MAKEWPARAM(1128, EN_KILLFOCUS),
+                                reinterpret_cast<LPARAM>(::GetDlgItem(browser, 1128)));
+                 s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, manager);
+             });
+        ASSERT_TRUE(tagView) << row.library;
+        ASSERT_TRUE(areaSelected) << row.library;
+        EXPECT_EQ(counting.Count(format), row.readsUnlistedText ? 1 : 0) << row.library;
+    }
 }
 
 // A bit field (use kind 3) takes a member bit as "name.bit" in the BOOL area; a tag without member bit

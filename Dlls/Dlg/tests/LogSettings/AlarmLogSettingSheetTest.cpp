@@ -1180,4 +1180,83 @@ TEST_F(AlarmLogSettingSheetTest, TheOlderCardAndPrintingPagesKeepToTheirOwnContr
     EXPECT_EQ(record.m_Signal1Enabled, 1u);
     EXPECT_EQ(record.m_OutputOption4, 1u);
 }
+
+// The older sheet's addresses checked and registered by the installed "Lobi\LobiDeviceManager.dll"
+// with "ModbusRtu.def" opened: a good word and bit address are stored as the manager's own; a text no
+// area reads and an address past its area's end are not valid, and the record stays as it came.
+class OlderAlarmLogDevicesTest : public AlarmLogSettingSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        AlarmLogSettingSheetTest::SetUp();
+        UseSeriesLibrary("Lobi\\LobiDlg.dll");
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        m_manager = AfxLoadLibrary(InstalledFile("Lobi\\LobiDeviceManager.dll").c_str());
+        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        ASSERT_NE(m_manager, nullptr);
+        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
+        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+    }
+    void TearDown() override
+    {
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        if (m_manager != nullptr)
+            AfxFreeLibrary(m_manager);
+        AlarmLogSettingSheetTest::TearDown();
+    }
+    static std::string TextOf(uint32_t handle)
+    {
+        CString text;
+        if (handle != 0)
+            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
+        return std::string(text);
+    }
+
+    HINSTANCE m_manager = nullptr;
+};
+
+TEST_F(OlderAlarmLogDevicesTest, TheGeneralPagesAddressesAreJudgedAndRegisteredByTheDeviceManager)
+{
+    const struct
+    {
+        const char* word;
+        const char* bit;
+        int result;
+        std::string refusal; // empty: accepted
+    } cases[] = {
+        {"D100", "M5", IDOK, ""},
+        {"Q5", "M5", IDCANCEL, MessageTextOf(TXT_MSG_ADDRESS_INVALID)},
+        {"D100", "X1000", IDCANCEL, MessageTextOf(TXT_MSG_ADDRESS_INVALID)}, // X ends at 777
+    };
+    for (const auto& c : cases)
+    {
+        CellTableSetting record = Record();
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(RunSheet(record,
+                           [&](CPropertySheet& sheet)
+                           {
+                               HWND page = Page(sheet, kGeneralPage);
+                               Click(page, IDC_ALSG_USE_WORD);
+                               Set(page, IDC_ALSG_WORD, c.word);
+                               Click(page, IDC_ALSG_USE_BIT);
+                               Set(page, IDC_ALSG_BIT, c.bit);
+                               Press(sheet, IDOK);
+                           }),
+                  c.result)
+            << c.word << " " << c.bit;
+        if (c.refusal.empty())
+        {
+            EXPECT_EQ(m_boxes.Count(), before) << LastBox();
+            EXPECT_EQ(TextOf(record.m_AlarmTag1), "D 00100");
+            EXPECT_EQ(TextOf(record.m_AlarmTag2), "M 00005");
+        }
+        else
+        {
+            ASSERT_EQ(m_boxes.Count(), before + 1) << c.word << " " << c.bit;
+            EXPECT_EQ(LastBox(), c.refusal) << c.word << " " << c.bit;
+            EXPECT_EQ(record.m_AlarmTag1Enabled, 0u) << "the record as it came";
+        }
+    }
+}
 } // namespace AlarmLogSettingSheetTests

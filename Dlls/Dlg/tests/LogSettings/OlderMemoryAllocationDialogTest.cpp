@@ -16,12 +16,17 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/ReferenceUse.h"
 #include "DialogSeries.h"
+#include "InstallationFolder.h"
 #include "LogSettings/COlderMemoryAllocationDlg.h"
 #include "LogSettings/LogMemoryRules.h"
 #include "MemoryAllocationFixture.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
 
 namespace OlderMemoryAllocationDialogTests
 {
@@ -251,6 +256,102 @@ TEST_F(OlderMemoryAllocationDialogTest, ARefusedOkShowsItsMessageAndWritesNothin
         EXPECT_EQ(bundle.m_LoggingSettings.m_AlarmLogEntryCount, 0) << where;
         EXPECT_EQ(bundle.m_Settings.m_LinkAreaSizes[0], 1024) << where;
         EXPECT_EQ(m_notified, 0) << where;
+    }
+}
+
+// The link-area checks answered by the installed "Lobi\LobiDeviceManager.dll" on a definition file
+// whose link areas (LK words, LKR bits) reach 9999: an area's size is refused while a used address
+// of it lies at or past the new size, and taken once the size holds it.
+class OlderMemoryAllocationRealDevicesTest : public OlderMemoryAllocationDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        OlderMemoryAllocationDialogTest::SetUp();
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        m_manager = AfxLoadLibrary(InstalledFile("Lobi\\LobiDeviceManager.dll").c_str());
+        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        ASSERT_NE(m_manager, nullptr);
+        ASSERT_NE(GetSlotWindow(SLOT_DEVICE_MANAGER), m_devices.Handle());
+        m_definitions.Write("Links.def", "[PLCDEVICE]\n"
+                                         "1=Link, LK, 70, WORD, RW, RW, RW, 4, 0, 9999, 0, 0, 0, 0, 0, 0, 10, 1\n"
+                                         "2=Link relay area, LKR, 71, BIT, RW, RW, RW, 4, 0, 9999, 0, 0, 0, 0, 0, 0, 10, 1\n");
+        CString file = m_definitions.File("Links.def").c_str();
+        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&file)), 1);
+    }
+    void TearDown() override
+    {
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        if (m_manager != nullptr)
+            AfxFreeLibrary(m_manager);
+        OlderMemoryAllocationDialogTest::TearDown();
+    }
+    // The address registered with one use, as a project copy registers it.
+    static void Use(const char* text)
+    {
+        CString typed = text;
+        AddressTextRequest parsed;
+        parsed.m_AddressText = typed;
+        ASSERT_NE(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_PARSE_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&typed),
+                             reinterpret_cast<LPARAM>(&parsed)),
+                  0)
+            << text;
+        AddressHandle handle = 0;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_PROJECT_COPY, 0);
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&parsed.m_Address),
+                   reinterpret_cast<LPARAM>(&handle));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, DM_SCOPE_PROJECT_COPY, 0);
+        ASSERT_NE(handle, 0u) << text;
+        ReferenceUse use{1, 1, 0, 0};
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ADD_ADDRESS_USE, handle, reinterpret_cast<LPARAM>(&use));
+    }
+
+    HINSTANCE m_manager = nullptr;
+    TempFolder m_definitions;
+};
+
+TEST_F(OlderMemoryAllocationRealDevicesTest, ASizeBelowAUsedLinkAddressIsRefusedByTheDeviceManager)
+{
+    Use("LK 1500");
+    Use("LKR 3000");
+    const struct
+    {
+        const char* lk;
+        const char* lkr;
+        int result;
+        int message; // 0: none
+    } cases[] = {
+        {"1024", "4096", IDCANCEL, TXT_MSG_LK_AREA_IN_USE},
+        {"2048", "2048", IDCANCEL, TXT_MSG_LKR_AREA_IN_USE},
+        {"1501", "3001", IDOK, 0},
+    };
+    for (const auto& c : cases)
+    {
+        ProjectSettingsBundle bundle = Bundle();
+        const size_t boxes = m_boxes.Count();
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                DialogDriver::SetControlText(window, IDC_MEM_ALARM_LOG, "0");
+                DialogDriver::SetControlText(window, IDC_MEM_LK_SIZE, c.lk);
+                DialogDriver::SetControlText(window, IDC_MEM_LKR_SIZE, c.lkr);
+                Press(window, IDOK);
+            });
+        const std::string where = std::string(c.lk) + " " + c.lkr;
+        EXPECT_EQ(RunOlder(bundle), c.result) << where;
+        if (c.message == 0)
+        {
+            EXPECT_EQ(m_boxes.Count(), boxes) << where;
+            EXPECT_EQ(bundle.m_Settings.m_LinkAreaSizes[0], 1501) << where;
+            EXPECT_EQ(bundle.m_Settings.m_LinkAreaSizes[1], 3001) << where;
+        }
+        else
+        {
+            ASSERT_EQ(m_boxes.Count(), boxes + 1) << where;
+            EXPECT_EQ(m_boxes.Last().text, Msg(c.message)) << where;
+            EXPECT_EQ(bundle.m_Settings.m_LinkAreaSizes[0], 1024) << where << ": the record as it came";
+        }
     }
 }
 } // namespace OlderMemoryAllocationDialogTests

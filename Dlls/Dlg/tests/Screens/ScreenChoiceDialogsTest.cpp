@@ -1,6 +1,7 @@
 // The close, delete and duplicate screens dialogs (codes 3, 4, 7) and the station choice (99) through
 // the library's dispatcher, on screen lists laid out as the project manager's screen list offers them;
-// those and the small questions (8, 110, 135) also through an older series' installed library.
+// those, the small questions (8, 110, 135), the register monitor's list name (81), the address import
+// (55) and the address change (56) also through an older series' installed library.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,13 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "Contracts/DeviceManager/AddressChangeRequest.h"
 #include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/StationChoiceRecord.h"
+#include "Contracts/ResourceLibrary/SevaAddressChangeIds.h"
+#include "Contracts/ResourceLibrary/SevaDownloadDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Controls/CListGridCtrl.h"
 #include "Records/Monitor/MonitorItemRecord.h"
+#include "Records/Monitor/MonitorListRecord.h"
+#include "Records/Monitor/MonitorTextListRecord.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "ScreenDialogsFixture.h"
 #include "UiText.h"
@@ -415,6 +422,11 @@ TEST_F(ScreenChoiceDialogsTest, TheSmallDialogsRunThroughAnOlderLibraryOnItsTemp
     CString conversion = "Convert the project?";
     MonitorItemRecord question;
     question.m_Texts[CONFIRM_TEXT_MESSAGE] = "Replace the devices?";
+    MonitorTextListRecord listName;
+    listName.m_Name = "Pumps";
+    listName.m_Texts.Add("D1");
+    MonitorListRecord imported;
+    AddressChangeRequest change;
     const struct
     {
         const char* name;
@@ -441,6 +453,12 @@ TEST_F(ScreenChoiceDialogsTest, TheSmallDialogsRunThroughAnOlderLibraryOnItsTemp
          [](HWND window) { SelectRows(::GetDlgItem(window, IDC_DELETE_SCREENS_LIST), {1}); }, IDOK, IDOK},
         {"duplicate", DLG_DUPLICATE_SCREENS, &duplicated.Record(), IDD_SEVA_DUPLICATE_SCREENS, IDC_DUPLICATE_COUNT,
          "1", nullptr, IDCANCEL, IDCANCEL},
+        {"list name", DLG_REG_MONITOR_FILES, &listName, IDD_SEVA_USER_PROTOCOL_NAME, IDC_UPN_NAME, "Pumps", nullptr,
+         IDCANCEL, IDCANCEL},
+        {"address import", DLG_MONITOR_DEVICE_LIST, &imported, IDD_SEVA_ADDRESS_IMPORT, 0, "", nullptr, IDCANCEL,
+         IDCANCEL},
+        {"address change", DLG_ADDRESS_CHANGE, &change, IDD_SEVA_ADDRESS_CHANGE, IDC_ACH_COUNT, "1", nullptr,
+         IDCANCEL, IDCANCEL},
     };
     for (const auto& c : cases)
     {
@@ -462,5 +480,7 @@ TEST_F(ScreenChoiceDialogsTest, TheSmallDialogsRunThroughAnOlderLibraryOnItsTemp
     EXPECT_EQ(deleted.ChosenKeys(), (std::vector<uint32_t>{12})) << "the second listed screen, setup";
     EXPECT_TRUE(duplicated.ChosenKeys().empty());
     EXPECT_EQ(duplicated.Record().m_DialogParams[0], 7) << "Cancel keeps the request";
+    EXPECT_EQ(std::string(listName.m_Name), "Pumps") << "Cancel keeps the list's name";
+    EXPECT_EQ(imported.m_Items.GetSize(), 0) << "Cancel adds no address";
     m_series = nullptr;
 }
