@@ -185,6 +185,7 @@ constexpr RecordProfile kRecordFields270 = []
     fields.numInputSettingBlockSize = 24;
     fields.numericLaterBlocks = false;
     fields.selectorOptionTail = false;
+    fields.trendScaleMinimumFirst = true;
     return fields;
 }();
 // The 2.70 builds' own records besides keep no vertical text of the message parts, which the formats
