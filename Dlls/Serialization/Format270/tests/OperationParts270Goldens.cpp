@@ -1,5 +1,7 @@
 #include "OperationParts270Goldens.h"
 
+#include "MessageParts270Goldens.h"
+
 #include "ExpectedBytes.h"
 #include "Goldens270.h"
 #include "LampAndMessageParts410Goldens.h"
@@ -57,103 +59,6 @@ void Lamp270(std::string& bytes)
     const size_t label = bytes.size() - kLabelTexts - kLabelBlock;
     bytes[label + kLevelAt] = 0;
     bytes[label + kSecondLabelAt] = 4; // the padded "On"
-}
-
-namespace
-{
-constexpr uint8_t kWordDevice = 16;
-constexpr uint8_t kFontCode = 1;
-constexpr uint16_t kDesign = 77;
-constexpr uint8_t kCentred = 0x11; // horizontal 1 (bit 0) and vertical 1 (bit 4)
-
-// The design double's answer for design 77: two items of the first list, one of the second, each as
-// its byte, the low byte of its value, a zero and the high byte.
-constexpr uint8_t kFirstItems = 2, kSecondItems = 1;
-ExpectedBytes& DesignItems(ExpectedBytes& bytes)
-{
-    return bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
-}
-
-// The 24 bytes every extended part starts with: its record header, the constant address and a zero word.
-ExpectedBytes& ExtendedPrefix(ExpectedBytes& bytes, uint16_t number)
-{
-    bytes.U8(12).U8(2).U16(number).U32(0).U32(0);
-    return bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);
-}
-
-ExpectedBytes& Word(ExpectedBytes& bytes, uint32_t number)
-{
-    return golden410::StoredAddress(bytes, kWordDevice, number);
-}
-
-// The design double lays a part's text out 4 points inside it: left, top, right, bottom.
-struct TextArea
-{
-    int16_t left, top, right, bottom;
-};
-TextArea AreaOf(int16_t width, int16_t height)
-{
-    return {4, 4, static_cast<int16_t>(width - 5), static_cast<int16_t>(height - 5)};
-}
-} // namespace
-
-// "Msg", 100 by 20, shows "Temp \@ C" (two text parts) with the two words of D330, in colour 5 on 3,
-// centred, message 7 named; both extra addresses (D340, D341) in use in colours 6 and 7. The font
-// double gives no character cell, so the text box is the centre of the text area.
-std::string MessageDisplayGolden(uint16_t number, uint16_t displayNumber)
-{
-    constexpr int16_t kWidth = 100, kHeight = 20;
-    const TextArea area = AreaOf(kWidth, kHeight);
-    const auto startX = static_cast<int16_t>((area.left + area.right + 1) / 2);
-    const auto centreX = static_cast<int16_t>((area.left + area.right) / 2);
-    const auto startY = static_cast<int16_t>((area.top + area.bottom + 1) / 2);
-    const auto centreY = static_cast<int16_t>((area.top + area.bottom) / 2);
-
-    ExpectedBytes bytes;
-    ExtendedPrefix(bytes, number);
-    // T = 12 + "Msg" + "", panel code 30, the ordinal, no comment flag, a zero word, the texts
-    bytes.U8(12 + 4 + 4).U8(30).U16(displayNumber).U32(0).U32(0).PaddedText("Msg").PaddedText("");
-    // display block: two text parts, one value entry, the text box, colours, font 1 of attribute 1,
-    // style 0, scales 1, the alignment, not from a message, byte 29 zero, message 7, the size, the
-    // design and its list counts
-    bytes.U8(0).U8(2).U8(1).U8(0);
-    bytes.I16(startX).I16(startY).I16(centreX).I16(centreY).I16(centreX).I16(centreY);
-    bytes.U8(5).U8(3).U8(0).U8(kFontCode).U8(1).U8(0).U8(1).U8(1).U8(0).U8(kCentred).U8(0).U8(0);
-    bytes.U8(0).U8(0).I16(7).I16(kWidth).I16(kHeight).U16(kDesign).U32(0).U8(kFirstItems).U8(kSecondItems);
-    DesignItems(bytes);
-    Word(bytes, 330).U8(2).U8(0).U8(0).U8(0); // the value entry of two words
-    bytes.PaddedText("Temp \\@ C");
-    // option block: both extra addresses on, their colours, a zero byte, the text area
-    bytes.U8(0x07).U8(6).U8(7).U8(0).I16(area.left).I16(area.top).I16(area.right).I16(area.bottom);
-    Word(bytes, 340);
-    Word(bytes, 341);
-    return bytes.Bytes();
-}
-
-// "Mode", 80 by 20, on D320 in switching mode 0, its items the messages 1 (its own colours 4 and 5) and
-// 300, in colour 3 on 7, centred; the texts come from the message files, so each stored text is empty
-// and the anchor is the centre of the text area.
-std::string MessageSwitchGolden(uint16_t number, uint16_t switchNumber, uint8_t messageFontKind)
-{
-    constexpr int16_t kWidth = 80, kHeight = 20;
-    const TextArea area = AreaOf(kWidth, kHeight);
-
-    ExpectedBytes bytes;
-    ExtendedPrefix(bytes, number);
-    bytes.U8(12 + 8 + 4).U8(28).U16(switchNumber).U32(0).U32(0).PaddedText("Mode").PaddedText("");
-    bytes.U16(2).U8(0).U8(0); // count block: two items, mode 0
-    Word(bytes, 320);
-    // display block: the text area, the anchor, colours, font, style, scales, the alignment, the
-    // message flag, three zero bytes, the size, the design and its list counts
-    bytes.I16(area.left).I16(area.top).I16(area.right).I16(area.bottom);
-    bytes.I16(static_cast<int16_t>((area.left + area.right) / 2)).I16(static_cast<int16_t>((area.top + area.bottom) / 2));
-    bytes.U8(3).U8(7).U8(0).U8(kFontCode).U8(messageFontKind).U8(0).U8(1).U8(1).U8(0).U8(kCentred).U8(0).U8(0);
-    bytes.U8(1).U8(0).U8(0).U8(0).I16(kWidth).I16(kHeight).U16(kDesign).U32(0).U8(kFirstItems).U8(kSecondItems);
-    DesignItems(bytes);
-    // items: text offset, colours, own-colour flag, a zero byte, the value
-    bytes.U16(0).U8(4).U8(5).U8(1).U8(0).I16(1);
-    bytes.U16(4).U8(6).U8(7).U8(0).U8(0).I16(300);
-    return bytes.PaddedText("").PaddedText("").Bytes();
 }
 
 std::vector<golden410::PartGolden> OperationPartGoldens()

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "MessageParts270Goldens.h"
 #include "Parts410Goldens.h"
 
 namespace golden270
@@ -12,11 +13,6 @@ namespace golden270
 // screen, key and print buttons, the screen and print commands, the script command and the timer, each
 // once, as golden330::OperationPartGoldens lays them out on the generated controller's word device.
 std::vector<golden410::PartGolden> OperationPartGoldens();
-// A message display and a message switch of design 77 on the generated controller's word device, in
-// their 2.70 layout; the switch's message texts in the font attribute given, which a panel's model gives
-// its message texts (2 a plain panel's, 1 a colour one's).
-std::string MessageDisplayGolden(uint16_t number = 2, uint16_t displayNumber = 1);
-std::string MessageSwitchGolden(uint16_t number = 3, uint16_t switchNumber = 1, uint8_t messageFontKind = 2);
 // The lamp of golden410::LampAndMessagePartGoldens in its 2.70 bytes (no security level in its level
 // byte, its second label part counted), then the message display and the message switch above.
 std::vector<golden410::PartGolden> LampAndMessagePartGoldens(uint8_t messageFontKind = 2);
