@@ -1,10 +1,9 @@
 #include "OperationParts270Goldens.h"
 
-#include "MessageParts270Goldens.h"
+#include "LampAndMessage270Goldens.h"
 
 #include "ExpectedBytes.h"
 #include "Goldens270.h"
-#include "LampAndMessageParts410Goldens.h"
 #include "OperationParts330Goldens.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -51,16 +50,6 @@ void ModeBlockOfConstantOne(golden410::PartGolden& part)
 }
 } // namespace
 
-// The lamp's label block stands before its two label texts ("Off" and "On", 4 bytes each); its level
-// byte is its 21st, the second label's part its 28th and 29th.
-void Lamp270(std::string& bytes)
-{
-    constexpr size_t kLabelTexts = 8, kLabelBlock = 32, kLevelAt = 21, kSecondLabelAt = 28;
-    const size_t label = bytes.size() - kLabelTexts - kLabelBlock;
-    bytes[label + kLevelAt] = 0;
-    bytes[label + kSecondLabelAt] = 4; // the padded "On"
-}
-
 std::vector<golden410::PartGolden> OperationPartGoldens()
 {
     std::vector<golden410::PartGolden> parts;
@@ -75,15 +64,12 @@ std::vector<golden410::PartGolden> OperationPartGoldens()
 }
 std::vector<golden410::PartGolden> LampAndMessagePartGoldens(uint8_t messageFontKind)
 {
-    std::vector<golden410::PartGolden> parts = golden410::LampAndMessagePartGoldens();
-    for (golden410::PartGolden& part : parts)
-        if (part.typeCode == TYPE_LAMP)
-            Lamp270(part.bytes);
-        else if (part.typeCode == TYPE_MESSAGE_DISPLAY)
-            part.bytes = MessageDisplayGolden();
-        else
-            part.bytes = MessageSwitchGolden(3, 1, messageFontKind);
-    return parts;
+    // Each is indexed at its head and at its kind data, after the lamp's header and trigger block or the
+    // extended parts' prefix.
+    constexpr uint32_t kKindData = 24;
+    return {{TYPE_LAMP, LampGolden(), {{0u, kKindData}}},
+            {TYPE_MESSAGE_DISPLAY, MessageDisplayGolden(), {{0u, kKindData}}},
+            {TYPE_MESSAGE_SWITCH, MessageSwitchGolden(3, 1, messageFontKind), {{0u, kKindData}}}};
 }
 
 namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "MessageParts270Goldens.h"
+#include "LampAndMessage270Goldens.h"
 #include "Parts410Goldens.h"
 
 namespace golden270
@@ -13,8 +13,8 @@ namespace golden270
 // screen, key and print buttons, the screen and print commands, the script command and the timer, each
 // once, as golden330::OperationPartGoldens lays them out on the generated controller's word device.
 std::vector<golden410::PartGolden> OperationPartGoldens();
-// The lamp of golden410::LampAndMessagePartGoldens in its 2.70 bytes (no security level in its level
-// byte, its second label part counted), then the message display and the message switch above.
+// The lamp, the message display and the message switch above in that order, numbered as a save of a
+// screen holding them alone numbers them.
 std::vector<golden410::PartGolden> LampAndMessagePartGoldens(uint8_t messageFontKind = 2);
 // The base screen "MAIN" of golden270::BaseScreen with the figures given and the parts laid out from its
 // part area on, their object index and script list, and no used tag listed.

@@ -11,7 +11,7 @@
 #include "Format270/Documents/ScreenDocuments270.h"
 #include "Format280/Documents/ScreenDocuments280.h"
 #include "FormatProfile.h"
-#include "MessageParts270Goldens.h"
+#include "LampAndMessage270Goldens.h"
 #include "Records/PartBases/CFileRecord.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/PartBases/PartRecordBlocks.h"

@@ -1,4 +1,4 @@
-#include "MessageParts270Goldens.h"
+#include "LampAndMessage270Goldens.h"
 
 #include "ExpectedBytes.h"
 #include "Parts410Goldens.h"
@@ -42,6 +42,30 @@ TextArea AreaOf(int16_t width, int16_t height)
     return {4, 4, static_cast<int16_t>(width - 5), static_cast<int16_t>(height - 5)};
 }
 } // namespace
+
+// "Pilot" ("red"), 40 by 20, bound to bit 2 of word 0x30 of device 1 (lamp mode 2), its states the
+// values 77 of design 77, its labels "Off" and "On" centred in colours 4 and 5, label values 1 and 2.
+std::string LampGolden(uint16_t number, uint16_t lampNumber)
+{
+    constexpr int16_t kWidth = 40, kHeight = 20;
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(number).U32(0).U32(0); // the record header
+    bytes.U32(0).U32(0).U8(3).U8(0).U16(0);       // the trigger condition block of no condition
+    // T = 8 + "Pilot" + "red", panel code 12, the ordinal, no comment flag, the texts
+    bytes.U8(8 + 8 + 4).U8(12).U16(lampNumber).U32(0).PaddedText("Pilot").PaddedText("red");
+    // lamp block: the rectangle's extent, flags of lamp mode 2, the lamp address, the size, the two state
+    // values, state mode 1 twice, the design list counts
+    bytes.U16(0).U16(0).I16(kWidth - 1).I16(kHeight - 1).U8(0x03).U8(0).U16(0);
+    golden410::StoredAddress(bytes, 1, 0x30, 2);
+    bytes.I16(kWidth).I16(kHeight).U16(kDesign).U16(kDesign).U8(1).U8(1).U8(kFirstItems).U8(kSecondItems);
+    DesignItems(bytes);
+    // label block: colours, the label position (the centre), font value 1 and code 1, style 0, scales 1,
+    // the alignment, texts of their own, label values 1 and 2, the parts of label 2 and of label 1
+    bytes.U8(4).U8(5).U16(0).I16((kWidth - 1) / 2).I16((kHeight - 1) / 2);
+    bytes.U8(0).U8(0).U8(0).U8(1).U8(kFontCode).U8(0).U8(1).U8(1).U8(0).U8(kCentred).U16(0);
+    bytes.U8(0).U8(0).U16(0).I16(1).I16(2).U16(4).U16(4);
+    return bytes.PaddedText("Off").PaddedText("On").Bytes();
+}
 
 // "Msg", 100 by 20, shows "Temp \@ C" (two text parts) with the two words of D330, in colour 5 on 3,
 // centred, message 7 named; both extra addresses (D340, D341) in use in colours 6 and 7. The font

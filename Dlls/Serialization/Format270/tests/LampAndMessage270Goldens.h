@@ -1,10 +1,12 @@
-// The format-2.70 message display and message switch, laid out field by field from their layout tables.
+// The format-2.70 lamp, message display and message switch, laid out field by field from their layout tables.
 #pragma once
 #include <cstdint>
 #include <string>
 
 namespace golden270
 {
+// A lamp of design 77 in its 2.70 layout, its labels of their own texts.
+std::string LampGolden(uint16_t number = 1, uint16_t lampNumber = 1);
 // A message display and a message switch of design 77 on the generated controller's word device, in
 // their 2.70 layout; the switch's message texts in the font attribute given, which a panel's model gives
 // its message texts (2 a plain panel's, 1 a colour one's). The byte 2.70 leaves zero before the
