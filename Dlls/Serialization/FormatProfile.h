@@ -220,6 +220,10 @@ struct RecordProfile
     // holds it, zero when made, a load leaves the editor's option as its record was made, and the text
     // is laid out in lines.
     bool messageVerticalText = true;
+    // The trend chart's scale blocks store the range's minimum before its maximum, and a save clears
+    // bit 0 of byte 2 and byte 22 of each scale's caption block (formats 3.30 down to 2.70, 2.90 aside).
+    // Without it the maximum comes first and both bytes tell the second scale's caption from the first's.
+    bool trendScaleMinimumFirst = false;
     uint32_t numInputSettingBlockSize = 28;
     // The numeric display and input store their extra block and conversion expressions, and the input
     // its third address. Without them (format 2.70) those editor fields stay as the editor's record held

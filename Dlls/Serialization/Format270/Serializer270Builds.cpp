@@ -187,6 +187,7 @@ constexpr RecordProfile kRecordFields270 = []
     fields.selectorOptionTail = false;
     fields.operationLookAhead.bitFlagOf56And57 = 0x04;
     fields.lampPictureUses = false;
+    fields.trendScaleMinimumFirst = true;
     return fields;
 }();
 // The 2.70 builds' own records besides keep no vertical text of the message parts, which the formats

@@ -23,6 +23,7 @@ inline constexpr RecordProfile kRecordFields330 = []
     fields.revisionCount = static_cast<int32_t>(std::size(kRevisions330));
     fields.alarmTableRows = 64;
     fields.labelBitmapsInPanelRows = true;
+    fields.trendScaleMinimumFirst = true;
     return fields;
 }();
 } // namespace ser330

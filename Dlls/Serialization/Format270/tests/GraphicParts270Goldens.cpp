@@ -1,8 +1,6 @@
 #include "GraphicParts270Goldens.h"
 
 #include "DesignDoubles.h"
-#include "DisplayParts330Goldens.h"
-#include "DisplayParts410Goldens.h"
 #include "ExpectedBytes.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -34,17 +32,39 @@ ExpectedBytes& LampState(ExpectedBytes& bytes, uint16_t message, uint8_t colour,
     return bytes.U8(1).U8(0).U16(0).U16(message).U8(colour).U8(0).PaddedText(text);
 }
 
-// Where the later formats keep the level byte: the trend chart's in its range block, the
-// potentiometer's and the selector switch's after their texts (of "Flow" and of "Sel" and "pump").
-constexpr size_t kTrendLevelAt = 24 + 8 + 12 + 16 + 8 + 8 + 31;
-constexpr size_t kPotentioMeterLevelAt = 24 + 11 + 5 + 4 + 3;
-// The selector switch's option block after its texts: 2.70 stores its mode, flag and value alone.
-constexpr size_t kSelectorOptionTailAt = 24 + 12 + 4 + 8 + 4, kSelectorOptionTailSize = 4;
-
-std::string WithoutLevel(std::string bytes, size_t at)
+// An item {a, a + 1, a + 2} of the layer double as a design list stores it: bytes 0, 1 and 3.
+ExpectedBytes& LayerItem(ExpectedBytes& bytes, uint8_t a)
 {
-    bytes[at] = 0;
-    return bytes;
+    return bytes.U8(a).U8(static_cast<uint8_t>(a + 1)).U8(0).U8(static_cast<uint8_t>(a + 2));
+}
+
+// A potentiometer's item section: its length, its rectangle from the design origin (and its left and
+// top again), the attribute byte, its size, its design word, the counts of its two lists (one each),
+// the items and the 24 reserved bytes.
+ExpectedBytes& KnobSection(ExpectedBytes& bytes, int16_t left, int16_t top, int16_t width, int16_t height,
+                           uint16_t design, uint8_t firstItem)
+{
+    const auto right = static_cast<int16_t>(left + width - 1), bottom = static_cast<int16_t>(top + height - 1);
+    bytes.U16(56 + 4 * 2).U16(0).I16(left).I16(top).I16(right).I16(bottom).I16(left).I16(top);
+    bytes.U8(static_cast<uint8_t>(design + 1)).U8(0).U8(0).U8(0).I16(width).I16(height).U16(design).U32(0).U8(1).U8(1);
+    LayerItem(bytes, firstItem);
+    LayerItem(bytes, 90);
+    return bytes.Raw(std::string(24, '\0'));
+}
+
+// A selector switch position's 20-byte block (its left, its design bytes, its index and message
+// number), then its label.
+ExpectedBytes& SwitchPosition(ExpectedBytes& bytes, uint16_t left, uint8_t index, uint16_t number,
+                              const std::string& label)
+{
+    bytes.U16(left).U16(3).U8(4).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U8(0).U8(index).U16(0);
+    return bytes.U16(number).U16(0).PaddedText(label);
+}
+
+// The trigger condition block of no condition: eight zero bytes, stored type 3, no flags, no data type.
+ExpectedBytes& NoCondition(ExpectedBytes& bytes)
+{
+    return bytes.U32(0).U32(0).U8(3).U8(0).U16(0);
 }
 } // namespace
 
@@ -124,18 +144,81 @@ std::string PieChartGolden(uint8_t device)
 
 std::string TrendChartGolden(uint8_t device, int32_t minimum)
 {
-    return WithoutLevel(golden330::TrendChartGolden(device, minimum), kTrendLevelAt);
+    constexpr uint32_t kPens = 3, kFirstItems = 2, kSecondItems = 1, kTexts = 8 + 4;
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0); // the part block of part number 0
+    NoCondition(bytes);
+    bytes.U8(8 + kTexts).U8(26).U16(0).U16(0).U16(1).PaddedText("Tr01").PaddedText("");
+    // the lengths: of the blocks up to the pens, and of the data ("Tr01" counts 4, "" none)
+    bytes.U32(96 + kTexts + 4 * kPens).U32(0).U32(116 + 4 * (kPens + kFirstItems + kSecondItems) + 4).U32(0);
+    bytes.U32(0).U8(1).U8(kPens).U8(3).U8(7); // chart kind 1, the pens, display mode 3, chart colour 7
+    StoredAddress(bytes, 0, 0);               // no source address for chart kind 1
+    // range: axis values 40 and 100, the limits, bytes 20 to 29 kept as read, the control addresses
+    // in use, byte 31 zero
+    bytes.U16(40).U16(100).I32(minimum).U32(0).I32(99).U32(0);
+    bytes.I16(4).I16(4).I16(95).I16(35).U16(0).U8(1).U8(0);
+    for (uint32_t number = 100; number <= 102; ++number)
+        StoredAddress(bytes, device, number);
+    bytes.U8(5).U8(9).U8(3).U8(3).U8(6).U8(10).U8(4).U8(5).U8(7).U8(11).U8(1).U8(1); // value, colour, style, width
+    bytes.U16(100).U16(40).U16(DesignDoubles::kDesignNumber).U32(0).U8(kFirstItems).U8(kSecondItems);
+    bytes.U32(0x15000B01).U32(0x16000C02).U32(0);
+    bytes.Raw(std::string(20, '\0')); // no limits
+    StoredAddress(bytes, 0, 0);        // no data address
+    // first scale: its caption "Temp" in use, counts 5 and 2, colour 3, the limits, format code 3
+    bytes.U16(60 + 4).U8(0x01 | 0x10).U8(5).U8(2).U8(3).U8(3).U8(0).I32(minimum).U32(0).I32(99).U32(0);
+    bytes.U8(3).U8(4).U8(1).U8(0);
+    bytes.U16(32 + 4).U8(0).U8(0).U32(0).U32(0).U8(6).U8(248).U8(0).U8(1).U8(5).U8(0).U8(1).U8(1);
+    bytes.U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U16(0).PaddedText("Temp");
+    // second scale: style 1, no caption; its caption block of the defaults, bit 0 of byte 2 clear
+    bytes.U16(60).U8(0x08).U8(1).U8(1).U8(0).U8(3).U8(0).I32(minimum).U32(0).I32(99).U32(0);
+    bytes.U8(1).U8(0).U8(1).U8(0);
+    bytes.U16(32).U8(0).U8(0).U32(0).U32(0).U8(0).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1);
+    bytes.U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U16(0).PaddedText("");
+    return bytes.Bytes();
 }
 
 std::string PotentioMeterGolden(uint8_t device)
 {
     constexpr uint8_t kSigned32 = 11;
-    return WithoutLevel(golden410::PotentioMeterGolden(false, device, 1, kSigned32), kPotentioMeterLevelAt);
+    ExpectedBytes bytes;
+    ExtendedPrefix(bytes);
+    // head: 11 + "Flow" with its zero + "", code 23, ordinal 0, no comment flag, 1, design number 0
+    bytes.U8(11 + 5 + 4).U8(23).U16(0).U16(0).U16(1).U16(0).U8(0);
+    bytes.Raw(std::string("Flow", 4)).U8(0).PaddedText("");
+    bytes.U8(0).U8(kSigned32).U8(4).U8(0).I32(100).I32(-5); // settings: base colour 4, the range
+    StoredAddress(bytes, device, 300);
+    bytes.I16(5).I16(5).I16(94).I16(34); // the main area from the design origin
+    bytes.U8(16 + 4 * 3).U8(0).U8(0).U8(0).U16(100).U16(40).U16(7).U32(0).U8(2).U8(1);
+    LayerItem(bytes, 1);
+    LayerItem(bytes, 4);
+    LayerItem(bytes, 90);
+    bytes.U8(6).U8(0).U8(0).U8(0); // the third colour
+    KnobSection(bytes, 0, 10, 10, 20, 8, 10);
+    KnobSection(bytes, 90, 10, 20, 20, 9, 20);
+    bytes.U16(12).U16(0); // the condition's size
+    return NoCondition(bytes).Bytes();
 }
 
 std::string SelectorSwitchGolden(uint8_t device)
 {
-    return golden410::SelectorSwitchGolden(device, 2).erase(kSelectorOptionTailAt, kSelectorOptionTailSize);
+    ExpectedBytes bytes;
+    ExtendedPrefix(bytes);
+    // head block: 12 + "Sel" + "pump", kind code 25, identifier 1, 2, the editor's value 77
+    bytes.U8(12 + 4 + 8).U8(25).U16(0).U16(1).U16(2).U16(77).U16(0).PaddedText("Sel").PaddedText("pump");
+    bytes.U8(1).U8(0).I16(500); // mode word: mode 1, flag clear, the editor's value
+    bytes.U8(16 + 4 * 2).U8(0).U8(0).U8(0).I16(40).I16(30).I16(9).U32(0).U8(1).U8(1);
+    bytes.U32(0x04000201).U32(0x07000504);
+    // mode 1 writes design group B alone
+    bytes.U8(64).U8(0).U8(0).U8(0).I16(1).I16(2).I16(3).I16(4).I16(1).I16(2).U8(5).U8(0).U8(0).U8(0);
+    bytes.I16(3).I16(3).I16(8).U32(0).U8(1).U8(1).U32(0x0C000B0A).U32(0x5C005B5A).Raw(std::string(24, '\0'));
+    SwitchPosition(bytes, 3, 0, 11, "On");
+    bytes.Raw(std::string(20, '\0')).PaddedText(""); // the second position's block, zero below mode 3
+    SwitchPosition(bytes, 36, 2, 12, "Off");
+    StoredAddress(bytes.U32(1), device, 100);
+    StoredAddress(bytes.U32(1), device, 101);                    // no third position value below mode 3
+    bytes.I16(1).I16(2).I16(30).I16(20).U8(6).U8(0).U8(1).U8(0); // tail block
+    bytes.U32(12);                                               // the size of the base's own block
+    return NoCondition(bytes).Bytes();
 }
 
 std::vector<golden410::PartGolden> GraphicPartGoldens()

@@ -27,10 +27,11 @@ std::string PictureDisplayGolden(const std::vector<int16_t>& pictureNumbers, uin
 // "P1": the 270-degree pie chart of 32-bit BCD values in two slices, D100 in colours 3 and 4 of pattern
 // 2 and D102 in 5 and 6 of pattern 7.
 std::string PieChartGolden(uint8_t device = 1);
-// "Tr01": the 3.30 golden's trend chart of the range's minimum given without its security level.
+// "Tr01": a trend chart of chart kind 1 and 100 x 40, three pens, the range from the minimum given to
+// 99 on the three control addresses D100 to D102, a first scale captioned "Temp" and a second without.
 std::string TrendChartGolden(uint8_t device = 1, int32_t minimum = 0);
-// "Flow" and "Sel": the 4.10 goldens' potentiometer (of a signed 32-bit value, revision 1) and selector
-// switch (revision 2) without their security levels.
+// "Flow": a potentiometer of a signed 32-bit D300 from -5 to 100 with its two items of the layer
+// double; "Sel" ("pump"): a selector switch in mode 1 of two positions "On" and "Off" on D100 and D101.
 std::string PotentioMeterGolden(uint8_t device = 1);
 std::string SelectorSwitchGolden(uint8_t device = 1);
 // Where a trend chart's pen count stands.

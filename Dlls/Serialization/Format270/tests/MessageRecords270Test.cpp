@@ -1,6 +1,6 @@
-// The format-2.70 lamp, message display and message switch against bytes built from their layout tables:
-// the 4.10 kind blocks, which the formats share, with the 2.70 differences (golden270::
-// LampAndMessagePartGoldens): each loads and stores back byte for byte, and a stream cut short is refused.
+// The format-2.70 lamp, message display and message switch against bytes built from their layout tables
+// (golden270::LampAndMessagePartGoldens): each loads and stores back byte for byte, and a stream cut
+// short is refused.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,8 +1,9 @@
 #include "OperationParts270Goldens.h"
 
+#include "LampAndMessage270Goldens.h"
+
 #include "ExpectedBytes.h"
 #include "Goldens270.h"
-#include "LampAndMessageParts410Goldens.h"
 #include "OperationParts330Goldens.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -49,34 +50,6 @@ void ModeBlockOfConstantOne(golden410::PartGolden& part)
 }
 } // namespace
 
-// The lamp's label block stands before its two label texts ("Off" and "On", 4 bytes each); its level
-// byte is its 21st, the second label's part its 28th and 29th.
-void Lamp270(std::string& bytes)
-{
-    constexpr size_t kLabelTexts = 8, kLabelBlock = 32, kLevelAt = 21, kSecondLabelAt = 28;
-    const size_t label = bytes.size() - kLabelTexts - kLabelBlock;
-    bytes[label + kLevelAt] = 0;
-    bytes[label + kSecondLabelAt] = 4; // the padded "On"
-}
-
-// The display's kind item follows the part's 24-byte head: its first byte is the item's length, byte 29
-// of the display block after it the level.
-void MessageDisplay270(std::string& bytes)
-{
-    constexpr size_t kHead = 24, kLevelAt = 29;
-    const std::string head = ExpectedBytes().U8(12).U8(2).U16(static_cast<uint16_t>(bytes[2] | (bytes[3] << 8)))
-                                 .U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0).Bytes();
-    bytes.replace(0, kHead, head);
-    bytes[kHead + static_cast<uint8_t>(bytes[kHead]) + kLevelAt] = 0;
-}
-
-// The switch's level byte is the 37th after its kind item's head and texts.
-void MessageSwitch270(std::string& bytes)
-{
-    constexpr size_t kHead = 24, kLevelAt = 37;
-    bytes[kHead + static_cast<uint8_t>(bytes[kHead]) + kLevelAt] = 0;
-}
-
 std::vector<golden410::PartGolden> OperationPartGoldens()
 {
     std::vector<golden410::PartGolden> parts;
@@ -91,18 +64,12 @@ std::vector<golden410::PartGolden> OperationPartGoldens()
 }
 std::vector<golden410::PartGolden> LampAndMessagePartGoldens(uint8_t messageFontKind)
 {
-    std::vector<golden410::PartGolden> parts = golden410::LampAndMessagePartGoldens();
-    for (golden410::PartGolden& part : parts)
-        if (part.typeCode == TYPE_LAMP)
-            Lamp270(part.bytes);
-        else if (part.typeCode == TYPE_MESSAGE_DISPLAY)
-            MessageDisplay270(part.bytes);
-        else
-        {
-            part.bytes = golden410::MessageSwitchGolden(3, 1, messageFontKind);
-            MessageSwitch270(part.bytes);
-        }
-    return parts;
+    // Each is indexed at its head and at its kind data, after the lamp's header and trigger block or the
+    // extended parts' prefix.
+    constexpr uint32_t kKindData = 24;
+    return {{TYPE_LAMP, LampGolden(), {{0u, kKindData}}},
+            {TYPE_MESSAGE_DISPLAY, MessageDisplayGolden(), {{0u, kKindData}}},
+            {TYPE_MESSAGE_SWITCH, MessageSwitchGolden(3, 1, messageFontKind), {{0u, kKindData}}}};
 }
 
 namespace

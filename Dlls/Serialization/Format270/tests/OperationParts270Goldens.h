@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LampAndMessage270Goldens.h"
 #include "Parts410Goldens.h"
 
 namespace golden270
@@ -12,10 +13,8 @@ namespace golden270
 // screen, key and print buttons, the screen and print commands, the script command and the timer, each
 // once, as golden330::OperationPartGoldens lays them out on the generated controller's word device.
 std::vector<golden410::PartGolden> OperationPartGoldens();
-// The lamp, the message display and the message switch of golden410::LampAndMessagePartGoldens in their
-// 2.70 bytes: no security level in their level bytes, the lamp's second label part counted, the display
-// after the extended parts' head in place of the command head and its condition; the switch's texts in
-// the font kind given, which a panel's model gives its message texts (2 a plain panel's, 1 a colour one's).
+// The lamp, the message display and the message switch above in that order, numbered as a save of a
+// screen holding them alone numbers them.
 std::vector<golden410::PartGolden> LampAndMessagePartGoldens(uint8_t messageFontKind = 2);
 // The base screen "MAIN" of golden270::BaseScreen with the figures given and the parts laid out from its
 // part area on, their object index and script list, and no used tag listed.

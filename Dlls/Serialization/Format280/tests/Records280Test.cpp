@@ -14,6 +14,7 @@
 #include "CCrossRefRegistry.h"
 #include "FormatProfile.h"
 #include "Records/LampsAndSwitches/CLampFileRecord.h"
+#include "LampAndMessage270Goldens.h"
 #include "Records/PartBases/CFileRecord.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/PartBases/PartRecordBlocks.h"
@@ -292,6 +293,34 @@ TEST_F(Records280, TheMessagePartsKeepTheirVerticalTextWhere270StoresZero)
             check(Record280(c.typeCode), Record280(c.typeCode), true);
             check(Record270(c.typeCode), Record270(c.typeCode), false);
         }
+}
+
+// The message display and the message switch laid out from their tables, their vertical text in the
+// byte before the alignment flags: each loads, gives the editor that option and stores back byte for
+// byte; a switch stored with no vertical text gives none.
+TEST_F(Records280, TheMessagePartsLoadTheirLayoutWithTheVerticalTextAndStoreItBack)
+{
+    for (uint8_t vertical : {uint8_t{0}, uint8_t{1}})
+    {
+        const struct
+        {
+            int32_t typeCode;
+            std::string golden;
+        } parts[] = {{TYPE_MESSAGE_DISPLAY, golden270::MessageDisplayGolden(2, 1, vertical)},
+                     {TYPE_MESSAGE_SWITCH, golden270::MessageSwitchGolden(3, 1, 2, vertical)}};
+        for (const auto& part : parts)
+        {
+            auto record = Record280(part.typeCode);
+            ArchiveImage::Load(part.golden, [&](CArchive& ar) { record->Serialize(ar); });
+            EXPECT_EQ(Store(*record), part.golden) << part.typeCode;
+            EXPECT_EQ(record->GetRecordSize(), part.golden.size()) << part.typeCode;
+            std::unique_ptr<ScreenObjectRecord> editor(MakeEditor(part.typeCode));
+            static_cast<DataPartsRecord&>(*editor).Row3254Flag() = 1 - vertical;
+            record->ToEditorObject(*editor);
+            EXPECT_EQ(static_cast<DataPartsRecord&>(*editor).Row3254Flag(), vertical)
+                << part.typeCode << " " << int(vertical);
+        }
+    }
 }
 
 } // namespace Records280Test

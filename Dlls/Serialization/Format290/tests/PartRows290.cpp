@@ -112,6 +112,21 @@ void StoreAlarmLogGroup(CFileRecord& record, uint32_t first)
     dynamic_cast<CAlarmLogFileRecord&>(record).m_Display.m_Security = static_cast<uint8_t>(first);
 }
 
+// The trend chart's group byte is its value block's byte 31 (behind the 24 bytes of its part block and
+// trigger, its 8-byte object block, its two texts of 8 and 4 bytes, the 16-byte length block, the mode
+// block and the source address). Its two scale blocks (at 196 and 260 of the rows' chart, whose range
+// is -100 to 99) store the maximum at 8 and the minimum at 16, and the second scale's caption block (at
+// 288) marks its scale in bit 0 of its byte 2, where 2.70 stores the minimum first and marks none.
+std::vector<BytePatch> TrendChartPatches(uint8_t group)
+{
+    std::vector<BytePatch> patches = {{24 + 8 + 12 + 16 + 8 + 8 + 31, group}, {288 + 2, 1}};
+    const uint8_t maximumThenMinimum[] = {99, 0, 0, 0, 0, 0, 0, 0, 0x9C, 0xFF, 0xFF, 0xFF};
+    for (size_t scale : {196u, 260u})
+        for (size_t i = 0; i < sizeof maximumThenMinimum; ++i)
+            patches.push_back({scale + 8 + i, maximumThenMinimum[i]});
+    return patches;
+}
+
 // clang-format off
 const GroupCase kGroupCases[] = {
     {"Format270_BitButton_Set_BaseScreen", 3, 2, {{kButtonGroupByte, 0x23}}, true},
@@ -123,7 +138,7 @@ const GroupCase kGroupCases[] = {
     {"Format270_ChrInput_LibraryScreen", 7, 1, {{kChrInputGroupByte, 0x17}}, true},
     // the graphic parts' group bytes: the meter block's byte 23, the multi lamp's main block's byte 61,
     // the picture display's tail block's byte 1, the pie block's byte 3, the trend chart's value block's
-    // byte 31 and the potentiometer block's byte 3 (both groups)
+    // byte 31 (with its scale blocks' order) and the potentiometer block's byte 3 (both groups)
     {"Format270_Meter_BaseScreen", 5, 0, {{63, 5}}, false},
     {"Format270_Meter_LibraryScreen", 5, 0, {{63, 5}}, false},
     {"Format270_MultiLamp_BaseScreen", 5, 0, {{117, 5}}, false},
@@ -132,8 +147,8 @@ const GroupCase kGroupCases[] = {
     {"Format270_PictureDisplay_LibraryScreen", 5, 0, {{113, 5}}, false},
     {"Format270_PieChart_BaseScreen", 5, 0, {{43, 5}}, false},
     {"Format270_PieChart_LibraryScreen", 5, 0, {{43, 5}}, false},
-    {"Format270_TrendChart_BaseScreen", 2, 0, {{107, 2}}, false},
-    {"Format270_TrendChart_LibraryScreen", 2, 0, {{107, 2}}, false},
+    {"Format270_TrendChart_BaseScreen", 2, 0, TrendChartPatches(2), false},
+    {"Format270_TrendChart_LibraryScreen", 2, 0, TrendChartPatches(2), false},
     {"Format270_PotentioMeter_BaseScreen", 3, 5, {{51, 0x53}}, false},
     {"Format270_PotentioMeter_LibraryScreen", 3, 5, {{51, 0x53}}, false},
     // the bar graph's part block and trigger of none in place of the 2.70 head's address and four

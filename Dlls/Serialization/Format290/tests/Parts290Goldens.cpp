@@ -39,6 +39,26 @@ const char* const kDisplayExpression = "@*[D100]";
 // The numeric input's: the value shown times D100, the value entered plus D110.
 const char* const kInputExpression = "@+[D110]";
 
+// The trend chart's two scale blocks as 2.90 stores them, where 2.70 keeps the minimum first and marks
+// no caption: the maximum's 8-byte cell at offset 8 and the minimum's at 16, and the second scale's
+// caption block marked in bit 0 of its byte 2. The blocks close the record, counted from its end: the
+// second caption's empty text (4 bytes), its caption and scale blocks, the first caption "Temp" (8
+// bytes), its caption and scale blocks.
+std::string ScalesMaximumFirst(std::string bytes)
+{
+    constexpr size_t kBlock = 28, kCell = 8;
+    const size_t secondCaption = bytes.size() - 4 - kBlock, secondScale = secondCaption - kBlock;
+    const size_t firstScale = secondScale - 8 - 2 * kBlock;
+    for (size_t scale : {firstScale, secondScale})
+    {
+        const std::string minimum = bytes.substr(scale + 8, kCell);
+        bytes.replace(scale + 8, kCell, bytes.substr(scale + 16, kCell));
+        bytes.replace(scale + 16, kCell, minimum);
+    }
+    bytes[secondCaption + 2] = static_cast<char>(bytes[secondCaption + 2] | 1);
+    return bytes;
+}
+
 // The 2.70 goldens of the kinds 2.90 stores otherwise, each in its 2.90 bytes; false for a kind 2.90
 // takes from elsewhere.
 bool In290Layout(golden410::PartGolden& part)
@@ -53,6 +73,9 @@ bool In290Layout(golden410::PartGolden& part)
         return true;
     case TYPE_SELECTOR_SWITCH:
         part.bytes = golden410::SelectorSwitchGolden(golden410::kWordDevice, 2);
+        return true;
+    case TYPE_TREND_CHART:
+        part.bytes = ScalesMaximumFirst(part.bytes);
         return true;
     case TYPE_NUM_DISPLAY:
     case TYPE_NUM_INPUT:
@@ -691,7 +714,7 @@ std::string TrendChartOf(std::string bytes, uint8_t mode, uint8_t pens)
         bytes.replace(kDevicePenAt, 8, device.Bytes());
         bytes.replace(kValueAddressesAt, 24, cleared.Bytes());
     }
-    return bytes;
+    return ScalesMaximumFirst(bytes);
 }
 
 // The 2.70 meter golden with five zones in place of its three: its zone block closes the record (the

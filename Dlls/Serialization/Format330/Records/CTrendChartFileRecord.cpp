@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/PartBases/FixedBlockExchange.h"
@@ -33,6 +34,19 @@ void CTrendChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
         RefuseRecord(TXT_MSG_SER_DATA_TYPE_NOT_STORED);
     }
     RevisedKind330<ser410::CTrendChartFileRecord>::FromEditorObject(editorRecord);
+    if (Profile().recordFields.trendScaleMinimumFirst)
+        OrderScaleGroupsMinimumFirst();
+}
+
+void CTrendChartFileRecord::OrderScaleGroupsMinimumFirst()
+{
+    constexpr size_t kCaptionGroupFlag = 2, kCaptionGroupMarker = 22;
+    for (ScaleGroup& group : m_ScaleGroups)
+    {
+        std::swap(group.m_Scale.m_Maximum, group.m_Scale.m_Minimum);
+        group.m_Label.m_Bytes[kCaptionGroupFlag] &= static_cast<uint8_t>(~1u);
+        group.m_Label.m_Bytes[kCaptionGroupMarker] = 0;
+    }
 }
 
 void CTrendChartFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)

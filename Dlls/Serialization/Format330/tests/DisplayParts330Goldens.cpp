@@ -453,14 +453,14 @@ std::string TrendChartGolden(uint8_t device, int32_t minimum)
         bytes.U32(0); // no limits
     StoredAddress(bytes, 0, 0);
     // scale 1 with its direct label "Temp"
-    bytes.U16(56 + 8).U8(0x01 | 0x10).U8(5).U8(2).U8(3).U8(3).U8(0).I32(99).U32(0).I32(minimum).U32(0);
+    bytes.U16(56 + 8).U8(0x01 | 0x10).U8(5).U8(2).U8(3).U8(3).U8(0).I32(minimum).U32(0).I32(99).U32(0);
     bytes.U8(3).U8(4).U8(1).U8(0);
     bytes.U16(28 + 8).U8(0).U8(0).U32(0).U32(0).U8(6).U8(248).U8(0).U8(1).U8(5).U8(0).U8(1).U8(1);
     bytes.U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U16(0).PaddedText("Temp");
-    // scale 2 shows no label: the label block keeps its constructor bytes but its length and group bit
-    bytes.U16(60).U8(0x08).U8(1).U8(1).U8(0).U8(3).U8(0).I32(99).U32(0).I32(minimum).U32(0);
+    // scale 2 shows no label: the label block keeps its constructor bytes but its length
+    bytes.U16(60).U8(0x08).U8(1).U8(1).U8(0).U8(3).U8(0).I32(minimum).U32(0).I32(99).U32(0);
     bytes.U8(1).U8(0).U8(1).U8(0);
-    bytes.U16(28 + 4).U8(1).U8(0).U32(0).U32(0).U8(0).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1);
+    bytes.U16(28 + 4).U8(0).U8(0).U32(0).U32(0).U8(0).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1);
     bytes.U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U16(0).U32(0);
     return bytes.Bytes();
 }
