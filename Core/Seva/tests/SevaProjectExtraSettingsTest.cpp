@@ -289,6 +289,7 @@ std::vector<SettingsWord> PortWords()
              channel->Function() = 16;
              channel->m_RemoteAddress = 0x0A01A8C0;
              channel->m_Mode = 3;
+             channel->m_TagFlag = 1;
              channel->m_PortA = 5000;
              channel->m_PortB = 5001;
          },
@@ -302,6 +303,8 @@ std::vector<SettingsWord> PortWords()
              EXPECT_EQ(channel->m_Mode, 3) << n;
              EXPECT_EQ(channel->m_PortA, 5000u) << n;
              EXPECT_EQ(channel->m_PortB, 5001u) << n;
+             EXPECT_EQ(AddressTextOf(static_cast<uint32_t>(channel->m_AddressReference)), AddressText("D501"))
+                 << n << ": the channel's tag reference names the address its mirror kept";
          }},
     };
 }
