@@ -1,8 +1,8 @@
 // The settings no file of the format has a field for, through the installed project manager, serializer,
 // device manager and archive packer: the project settings sheet and the alarm-log sheet (the dialog
 // library is a double that edits the copies) set every such word away from its default, the project is
-// saved, closed and opened again, and each word reads back; an address comes back as the same device
-// address, registered afresh. The Ethernet port and a network channel come back through the
+// saved, closed and opened again (the libraries loaded afresh in between), and each word reads back;
+// an address comes back as the same device address, registered afresh. The Ethernet port and a network channel come back through the
 // communication settings file. A missing, short or damaged extra settings file opens the project with
 // the defaults, and the next save writes it whole again.
 #include <gtest/gtest.h>
@@ -395,7 +395,7 @@ TEST_F(SevaProjectExtraSettings, EveryWordASheetSetsReadsBackAfterTheProjectIsSa
 {
     EditEveryWordAndSave();
     ASSERT_TRUE(Exists(ExtraFile())) << "the extra settings file beside the project file";
-    CloseAndReopen();
+    CloseReloadAndReopen();
     ExpectEveryWord(ProjectInfo());
     ExpectNoMessageBox();
 }
