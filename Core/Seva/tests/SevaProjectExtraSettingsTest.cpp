@@ -1,8 +1,8 @@
 // The settings no file of the format has a field for, through the installed project manager, serializer,
 // device manager and archive packer: the project settings sheet and the alarm-log sheet (the dialog
 // library is a double that edits the copies) set every such word away from its default, the project is
-// saved, closed and opened again, and each word reads back; an address comes back as the same device
-// address, registered afresh. The Ethernet port and a network channel come back through the
+// saved, closed and opened again (the libraries loaded afresh in between), and each word reads back;
+// an address comes back as the same device address, registered afresh. The Ethernet port and a network channel come back through the
 // communication settings file. A missing, short or damaged extra settings file opens the project with
 // the defaults, and the next save writes it whole again.
 #include <gtest/gtest.h>
@@ -289,6 +289,7 @@ std::vector<SettingsWord> PortWords()
              channel->Function() = 16;
              channel->m_RemoteAddress = 0x0A01A8C0;
              channel->m_Mode = 3;
+             channel->m_TagFlag = 1;
              channel->m_PortA = 5000;
              channel->m_PortB = 5001;
          },
@@ -302,6 +303,8 @@ std::vector<SettingsWord> PortWords()
              EXPECT_EQ(channel->m_Mode, 3) << n;
              EXPECT_EQ(channel->m_PortA, 5000u) << n;
              EXPECT_EQ(channel->m_PortB, 5001u) << n;
+             EXPECT_EQ(AddressTextOf(static_cast<uint32_t>(channel->m_AddressReference)), AddressText("D501"))
+                 << n << ": the channel's tag reference names the address its mirror kept";
          }},
     };
 }
@@ -392,7 +395,7 @@ TEST_F(SevaProjectExtraSettings, EveryWordASheetSetsReadsBackAfterTheProjectIsSa
 {
     EditEveryWordAndSave();
     ASSERT_TRUE(Exists(ExtraFile())) << "the extra settings file beside the project file";
-    CloseAndReopen();
+    CloseReloadAndReopen();
     ExpectEveryWord(ProjectInfo());
     ExpectNoMessageBox();
 }

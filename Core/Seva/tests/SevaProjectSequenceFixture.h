@@ -245,6 +245,18 @@ protected:
         ASSERT_EQ(Send(WM_PM_REMOVE_PROJECT_FILES), 1);
         ASSERT_EQ(ApplyAndShow(26, m_old), 1) << "the project opens";
     }
+    // Closed, the libraries freed and loaded again, as the program does between two projects, so that
+    // no component holds what the project left behind; then opened again.
+    void CloseReloadAndReopen()
+    {
+        ASSERT_EQ(Send(WM_PM_CLOSE_PROJECT), 1);
+        ASSERT_EQ(Send(WM_PM_REMOVE_PROJECT_FILES), 1);
+        m_process.Table().RegisterSlot(SLOT_HUB, m_process.HubWindow());
+        m_libraries = std::make_unique<ComponentLibraries>(ProjectLibraries(), InstallationFolder().c_str());
+        ASSERT_TRUE(m_libraries->Load());
+        m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        ASSERT_EQ(ApplyAndShow(26, m_old), 1) << "the project opens";
+    }
     // The open project's settings and their tables, as the dialogs get them.
     ProjectSettingsBundle ProjectInfo()
     {

@@ -206,6 +206,7 @@ void CCommInterfacePPage::ClearChannelSettings(int row)
     m_record->m_ChannelTagFlags[index] = 0;
     m_tagChecks[index] = 0;
     channel->m_AddressReference = -1;
+    m_record->m_ChannelReferences[index] = -1; // the mirror, which the project keeps, follows
     m_tagTexts[index].Empty();
     m_filling = true;
     ShowPageValues();
@@ -350,6 +351,7 @@ void CCommInterfacePPage::ClickTagCheck(int channel)
         QueueRelease(channel, entry->m_AddressReference);
         m_tagTexts[channel].Empty();
         entry->m_AddressReference = -1;
+        m_record->m_ChannelReferences[channel] = -1;
     }
     EnableControls(m_hWnd, {kTagEdits[channel], IDC_CIF_TAG_BROWSE}, ticked);
     ShowPageValues();

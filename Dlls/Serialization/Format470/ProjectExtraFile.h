@@ -18,7 +18,8 @@ CString PathOf(const ProjectSettings& settings);
 // 1 when written, or when the project has no folder yet; 0 when it cannot be written (the old file
 // stays).
 int Save(ProjectSettingsBundle& bundle);
-// The project words into the bundle; false when the file is missing, short or damaged.
+// The project words into the bundle, and each network channel's tag reference from its kept
+// address; false when the file is missing, short or damaged.
 bool LoadProjectWords(ProjectSettingsBundle& bundle);
 // The web server words into the project's Ethernet port; false as above or without such a port.
 bool LoadPortWords(ProjectSettings& settings);

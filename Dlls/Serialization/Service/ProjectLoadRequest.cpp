@@ -6,6 +6,7 @@
 #include "Format470/CProjectDatFile.h"
 #include "Format470/ProjectExtraFile.h"
 #include "FormatProfile.h"
+#include "Service/DeviceReadingScope.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
 LRESULT ProjectLoadRequest::Run(const FormatProfile& profile, WPARAM hostNumberContext, ProjectSettingsBundle* bundle,
@@ -16,6 +17,11 @@ LRESULT ProjectLoadRequest::Run(const FormatProfile& profile, WPARAM hostNumberC
         return 0;
     const int read = sections->ReadProjectDat(hostNumberContext, bundle);
     if (profile.switches.keepsProjectExtraFile)
+    {
+        // The file names each address by itself: the device manager holds only the addresses the
+        // device file kept (those with a use), so the others are registered afresh, as a read does.
+        const DeviceReadingScope reading;
         ProjectExtraFile::LoadProjectWords(*bundle);
+    }
     return read == 1 ? 1 : 0;
 }

@@ -269,7 +269,8 @@ public:
     int32_t m_StationOption = 10; // 0: key texts store no value byte, the network clears two bits
     // The option and sub-host settings.
     int32_t m_OptionCode = 0;
-    std::array<int32_t, 15> m_OptionFlags = {}; // OptionFlag1 to OptionFlag15
+    // OptionFlag1 to OptionFlag15 (the O/I link flags): a new project starts with the first on.
+    std::array<int32_t, 15> m_OptionFlags = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     // No role: the sub-host settings are m_TextList's; these bytes keep the record's size.
     std::array<uint8_t, 286> m_UnusedSubHostBytes = {};
     // The printer settings.
