@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/BenchClock.h"
+#include "bench/RepeatedTiming.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -199,14 +200,16 @@ void Run(const std::string& folder, int objects, int format, bool installed)
     const LARGE_INTEGER importStart = Now();
     const LRESULT imported = Request(WM_SER_IMPORT_TEXT_FILE, table, screen);
     const LARGE_INTEGER copyStart = Now();
-    CopyFileA(table.m_Path, table.m_Path + ".copy", FALSE);
-    const LARGE_INTEGER end = Now();
+    // The copy of the written table takes about a millisecond: repeated to a median, so that it is read
+    // to a microsecond.
+    const double copy =
+        RepeatedMedianMilliseconds([&table] { CopyFileA(table.m_Path, table.m_Path + ".copy", FALSE); });
     WIN32_FILE_ATTRIBUTE_DATA attributes = {};
     GetFileAttributesExA(table.m_Path, GetFileExInfoStandard, &attributes);
-    printf("format %d, objects %6d: export %.3f s, import %.3f s, raw copy %.3f s, file %lu bytes, answers "
+    printf("format %d, objects %6d: export %.3f s, import %.3f s, raw copy %.6f s, file %lu bytes, answers "
            "%ld/%ld, screen objects %s\n",
-           format, objects, Seconds(exportStart, importStart), Seconds(importStart, copyStart),
-           Seconds(copyStart, end), attributes.nFileSizeLow, static_cast<long>(exported),
+           format, objects, Seconds(exportStart, importStart), Seconds(importStart, copyStart), copy / 1000.0,
+           attributes.nFileSizeLow, static_cast<long>(exported),
            static_cast<long>(imported), entities.Name());
     // A table that did not read back stays for a look.
     if (imported == 1)
