@@ -70,9 +70,11 @@ namespace
 {
 // The Rask part records besides keep a print button's two texts and a picture display's frame option;
 // its project headers keep the model code itself in every format; its fresh labels are magnified once
-// and its fresh trend fonts take their own three bytes.
+// and its fresh trend fonts take their own three bytes; a new format-4.20 bar graph's first scale block
+// holds the later formats' 1 at byte 7.
 constexpr SerializerSeries RaskRules(SerializerSeries row)
 {
+    row.barGraphScaleByte7In420 = 1;
     row.printButtonTextsKept = true;
     row.pictureFrameOption = true;
     row.modelByteAskedFrom = 0;

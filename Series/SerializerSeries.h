@@ -170,6 +170,9 @@ struct SerializerSeries
     // The byte 7 of the bar graph's first scale block that the format-4.50 builds store: the Seva
     // build keeps the later formats' 1, the Rask build 0.
     uint8_t barGraphScaleByte7In450 = 0;
+    // The same byte of a new format-4.20 bar graph, which a save keeps as made: the Rask 4.20 build
+    // starts it at 1, as its later formats do; the other builds keep the format-4.10 0.
+    uint8_t barGraphScaleByte7In420 = 0;
 
     // Whether a header of the series in the format keeps the stored model code.
     bool KeepsModel(int32_t model, int32_t versionNumber) const;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "FormatProfile.h"
 #include "Records/ChartsAndGraphs/BarGraphEditorFields.h"
 #include "Records/PartBases/FixedBlockExchange.h"
 #include "Records/ChartsAndGraphs/MeterBlocks.h"
+#include "SerializerSeries.h"
 
 using namespace BarGraphEditorFields;
 
@@ -41,6 +43,13 @@ CBarGraphFileRecord::CBarGraphFileRecord()
 {
     m_Scale.m_Constant2 = 0;
     m_CaptionBlock.m_Constant1 = 0;
+}
+
+// A save keeps byte 7 of the first scale block as made: the format-4.20 builds start it by their series.
+void CBarGraphFileRecord::TakeProfileDefaults()
+{
+    if (Profile().versionNumber == 420)
+        m_Scale.m_Constant2 = Series().barGraphScaleByte7In420;
 }
 
 bool CBarGraphFileRecord::RangeFromAddresses() const

@@ -28,6 +28,7 @@ public:
     bool RangeFromAddresses() const;
 
 protected:
+    void TakeProfileDefaults() override;
     // A bit address: one address, whatever the value's data type.
     int OptionBitAddressWords(int) const override { return 1; }
     // The used tags take the range addresses by the one range source.

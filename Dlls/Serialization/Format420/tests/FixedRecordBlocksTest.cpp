@@ -20,13 +20,13 @@
 
 namespace FixedRecordBlocksTests
 {
-// A build and byte 7 of a new bar graph's first scale block: 1 in format 4.70, 0 in the older formats
-// (their own tables' default).
+// A build and byte 7 of a new bar graph's first scale block: 1 in format 4.70 and in the Rask 4.20 build,
+// 0 in the other older builds (their own tables' default).
 const struct Build
 {
     const FormatProfile* profile;
     uint8_t scaleByte7;
-} kBuilds[] = {{&ser420::kSeva420Profile, 0}, {&ser420::kRask420Profile, 0}, {&ser450::kSeva450Profile, 0},
+} kBuilds[] = {{&ser420::kSeva420Profile, 0}, {&ser420::kRask420Profile, 1}, {&ser450::kSeva450Profile, 0},
                {&ser450::kRask450Profile, 0}, {&kSeva470Profile, 1},         {&kRask470Profile, 1}};
 
 template <class Block> std::string BytesOf(const Block& block)
