@@ -30,6 +30,51 @@ namespace
 {
 using ScriptValues = golden410::ScriptGolden;
 
+// The zero byte and padding of a stored text of the length: 1 + (3 - n mod 4).
+size_t TextEnd(size_t length)
+{
+    return 1 + (3 - length % 4);
+}
+
+// One body of the binary script file, field by field as its body table lays it out: the offset word
+// (16 + the code length + the stored source text), the address size (4 + 8 per address), the code block
+// (length, 0, the bytes 2 and 0, the stored data type code), the code, the source length and a reserved
+// word, the padded source, the addresses, a reserved word, the kept value 0 and the padded name.
+std::string ScriptBody(const ScriptValues& script)
+{
+    const std::string text = script.text, name = script.name;
+    const size_t storedText = text.size() + TextEnd(text.size());
+    ExpectedBytes body;
+    body.U32(static_cast<uint32_t>(16 + script.code.size() + storedText))
+        .U32(static_cast<uint32_t>(4 + 8 * (script.addresses.size() / 8)));
+    body.I32(static_cast<int32_t>(script.code.size())).I32(0).U8(2).U8(0).U16(script.storedCode).Raw(script.code);
+    body.I16(static_cast<int16_t>(text.size())).I16(0).Raw(text).Raw(std::string(TextEnd(text.size()), '\0'));
+    body.Raw(script.addresses).I32(0).U32(0).Raw(name).Raw(std::string(TextEnd(name.size()), '\0'));
+    return body.Bytes();
+}
+
+// The binary script file: the header size 4 + 8N, one table entry a script (the low 16 bits of its
+// number, a zero word, its body's offset from the end of the table), then the bodies in table order.
+std::string ScriptFile(const std::vector<ScriptValues>& scripts)
+{
+    ExpectedBytes file;
+    file.U32(static_cast<uint32_t>(4 + 8 * scripts.size()));
+    std::string bodies;
+    for (const ScriptValues& script : scripts)
+    {
+        file.I16(static_cast<int16_t>(script.number)).I16(0).I32(static_cast<int32_t>(bodies.size()));
+        bodies += ScriptBody(script);
+    }
+    return file.Raw(bodies).Bytes();
+}
+
+// The body size the table gives: L + T + n + 8A + 40 - (T mod 4) - (n mod 4).
+size_t BodySize(const ScriptValues& script)
+{
+    const size_t text = std::string(script.text).size(), name = std::string(script.name).size();
+    return script.code.size() + text + name + script.addresses.size() + 40 - text % 4 - name % 4;
+}
+
 const ScriptValues kTimer = {2, "Timer", 1, 3, std::string("\x10\x20", 2), "TN1=CN2"};
 const ScriptValues kCounter = {5, "Count", 4, 1, std::string("\x01", 1), "CN3=1"};
 const ScriptValues kPlain = {9, "Plain", 6, 13, std::string(), "A=1"};
@@ -85,7 +130,9 @@ TEST_F(ScriptFiles260Test, TheCodeFileKeepsItsLayoutAndALoadedTextTakesTheLaterN
     for (const ScriptValues& values : {kCounter, kTimer, kPlain})
         list.Add(TakeOwnership(NewScriptRecord(values)));
     ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
-    EXPECT_EQ(TempFolder::Read(StorePath()), golden410::ScriptCodeFile({kTimer, kCounter, kPlain}));
+    const std::string saved = TempFolder::Read(StorePath());
+    EXPECT_EQ(saved, ScriptFile({kTimer, kCounter, kPlain}));
+    EXPECT_EQ(saved.size(), 4 + 8 * 3 + BodySize(kTimer) + BodySize(kCounter) + BodySize(kPlain));
     EXPECT_EQ(list.At(0).m_ScriptNumber, 2u) << "saving sorts the caller's list by number";
     {
         CIniFile data(File("Script.dat").c_str(), "SSG", 1);
@@ -103,8 +150,25 @@ TEST_F(ScriptFiles260Test, TheCodeFileKeepsItsLayoutAndALoadedTextTakesTheLaterN
     EXPECT_EQ(read.At(2).m_SourceText, "A=1");
     EXPECT_EQ(read.At(1).m_DataType, 4u);
     EXPECT_EQ(read.At(1).GetCompiledFlag(), 1u);
-    EXPECT_EQ(TempFolder::Read(StorePath()), golden410::ScriptCodeFile({kTimer, kCounter, kPlain}))
+    EXPECT_EQ(TempFolder::Read(StorePath()), ScriptFile({kTimer, kCounter, kPlain}))
         << "a load writes nothing";
+}
+
+// An empty list is a file of its header size 4 alone and a count of 0; it loads as no script.
+TEST_F(ScriptFiles260Test, AnEmptyListIsAFileOfItsHeaderSizeAlone)
+{
+    ScriptItemList none;
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &none), 1);
+    EXPECT_EQ(TempFolder::Read(StorePath()), ExpectedBytes().U32(4).Bytes());
+    {
+        CIniFile data(File("Script.dat").c_str(), "SSG", 1);
+        data.SetWholeFileMode(TRUE);
+        ASSERT_TRUE(data.LoadWholeFile(FALSE));
+        EXPECT_EQ(data.GetInt("SC", -1, "SSG"), 0);
+    }
+    ScriptItemList read;
+    EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
+    EXPECT_EQ(read.GetCount(), 0);
 }
 
 // A loaded text goes to the hub, which converts the old special-register prefixes in place (here "SD"
@@ -154,7 +218,7 @@ TEST_F(ScriptFiles260Test, AScriptWhoseValidAddressesChangedIsWrittenAgainBefore
     {
         ScriptValues stored = kTimer;
         stored.addresses = first + StoredAddress(row.secondDevice, 5);
-        const std::string file = golden410::ScriptCodeFile({stored});
+        const std::string file = ScriptFile({stored});
         std::ofstream(StorePath(), std::ios::binary | std::ios::trunc) << file;
         m_compiler.SetScript(CompileFinding({1, 2}));
         const uint8_t secondDevice = row.secondDevice;
@@ -177,7 +241,7 @@ TEST_F(ScriptFiles260Test, AScriptWhoseValidAddressesChangedIsWrittenAgainBefore
         EXPECT_EQ(read.At(0).m_SourceText, "TC1=CN2");
         ScriptValues rewritten = kTimer;
         rewritten.addresses = StoredAddress(1, 100, 0); // a device without the flag: its words as bit 0
-        EXPECT_EQ(TempFolder::Read(StorePath()), row.rewritten ? golden410::ScriptCodeFile({rewritten}) : file)
+        EXPECT_EQ(TempFolder::Read(StorePath()), row.rewritten ? ScriptFile({rewritten}) : file)
             << int(secondDevice);
         m_devices.SetScript(base);
     }
@@ -256,7 +320,7 @@ TEST_F(ScriptFiles260Test, ScriptDatKeepsTheDeviceLinesInTheFormatsFourFields)
 // and whole table entries: the load answers 0, appends nothing, and neither file changes.
 TEST_F(ScriptFiles260Test, ADamagedCodeFileLoadsNothing)
 {
-    const std::string entry = golden410::ScriptEntry(kTimer);
+    const std::string entry = ScriptBody(kTimer);
     const std::string cases[] = {
         ExpectedBytes().U32(4 + 8 * 1000).U16(2).U16(0).U32(0).Bytes(),
         ExpectedBytes().U32(12).U16(2).U16(0).U32(0).Raw(entry.substr(0, 20)).Bytes(),
