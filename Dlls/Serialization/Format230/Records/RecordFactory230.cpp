@@ -19,6 +19,7 @@
 #include "Format230/Records/CPictureFigureFileRecord.h"
 #include "Format230/Records/CScreenButtonFileRecord.h"
 #include "Format230/Records/CScreenCommandFileRecord.h"
+#include "Format230/Records/CSelectorSwitchFileRecord.h"
 #include "Format230/Records/CTextFigureFileRecord.h"
 #include "Format230/Records/CTimerFileRecord.h"
 #include "Format230/Records/CTrendChartFileRecord.h"
@@ -33,7 +34,6 @@
 #include "Format260/Records/CPrintButtonFileRecord.h"
 #include "Format260/Records/CPrintCommandFileRecord.h"
 #include "Format260/Records/CRectangleFigureFileRecord.h"
-#include "Format260/Records/CSelectorSwitchFileRecord.h"
 #include "Format260/Records/RecordFactory260.h"
 #include "Records/Figures/CArcFileRecord.h"
 #include "Records/Figures/CEllipseFigureFileRecord.h"
@@ -154,8 +154,8 @@ ser410::CRecordFactory Rows230()
             factory.RemoveRow(row.m_TypeCode);
     SetFigureRows(factory);
     SetOperationRows(factory);
-    // the displays and inputs: the numeric parts, the character input and the selector switch are stored
-    // as in 2.60 (the label block is the 2.60 condition block), the others in their own 2.30 layouts
+    // the displays and inputs: the numeric parts and the character input are stored as in 2.60 (the label
+    // block is the 2.60 condition block), the others in their own 2.30 layouts
     factory.SetRow(ser410::RecordFactoryRowOf<ser260::CNumDisplayFileRecord, NumDisplayRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<ser260::CNumInputFileRecord, NumInputRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<ser260::CChrInputFileRecord, ChrInputRecord>());
@@ -169,7 +169,7 @@ ser410::CRecordFactory Rows230()
     factory.SetRow(ser410::RecordFactoryRowOf<CMessageDisplayFileRecord, MessageDisplayRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CLampFileRecord, LampRecord>());
     factory.SetRow(ser410::RecordFactoryRowOf<CTrendChartFileRecord, TrendChartRecord>());
-    factory.SetRow(ser410::RecordFactoryRowOf<ser260::CSelectorSwitchFileRecord, SelectorSwitchRecord>());
+    factory.SetRow(ser410::RecordFactoryRowOf<CSelectorSwitchFileRecord, SelectorSwitchRecord>());
     return factory;
 }
 } // namespace

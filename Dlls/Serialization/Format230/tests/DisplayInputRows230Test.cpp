@@ -1,6 +1,7 @@
 // The format-2.30 display and input rows of the record-kind harness: each kind's bytes from its 2.30
 // layout table load through the 2.30 factory with their size, give the editor record, store nothing
-// (2.30 is only read) and are refused cut short.
+// (2.30 is only read) and are refused cut short. The selector switch's positions keep 16 bytes before
+// their texts, where 2.60 keeps 20.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,11 +20,11 @@
 #include "Format230/Records/CMessageSwitchFileRecord.h"
 #include "Format230/Records/CMeterFileRecord.h"
 #include "Format230/Records/CPictureDisplayFileRecord.h"
+#include "Format230/Records/CSelectorSwitchFileRecord.h"
 #include "Format230/Records/CTrendChartFileRecord.h"
 #include "Format260/Records/CChrInputFileRecord.h"
 #include "Format260/Records/CNumDisplayFileRecord.h"
 #include "Format260/Records/CNumInputFileRecord.h"
-#include "Format260/Records/CSelectorSwitchFileRecord.h"
 #include "FormatProfile.h"
 #include "Goldens230.h"
 #include "RecordKindHarness.h"
@@ -85,33 +86,89 @@ RecordKindRow LoadRow(const std::string& name, int32_t typeCode, std::function<s
     return row;
 }
 
-// A kind 2.30 stores as 2.60 does: its 2.60 bytes through the 2.30 factory.
+// A numeric display, numeric input or character input from its 2.30 table (2.30 reads them with the
+// 2.60 classes, its label block where 2.60 keeps the condition block): the comment and the rectangle, a
+// display's from its design table less the last pixel, an input's from its extents.
 template <class Stored, class Editor>
-RecordKindRow As260Row(const std::string& name, int32_t typeCode, const std::string& bytes,
-                       const char* comment)
+RecordKindRow NumericRow(const std::string& name, int32_t typeCode, const std::string& bytes, const char* comment,
+                         CPoint end)
 {
     RecordKindRow row = LoadRow<Stored, Editor>(name, typeCode, [bytes] { return bytes; });
     row.checkBack = CheckBack<Editor>(
-        [comment, typeCode](RecordKindServices&, const Editor&, Editor& back)
+        [comment, typeCode, end](RecordKindServices&, const Editor&, Editor& back)
         {
             EXPECT_EQ(typeCode, back.m_TypeCode);
             EXPECT_EQ(CString(comment), back.m_Comment);
+            EXPECT_EQ(CPoint(10, 20), back.m_StartPoint);
+            EXPECT_EQ(end, back.m_EndPoint);
         });
     return row;
 }
 
-std::vector<RecordKindRow> KindsAs260Rows()
+std::vector<RecordKindRow> NumericAndCharacterRows()
 {
     return {
-        As260Row<ser260::CNumDisplayFileRecord, NumDisplayRecord>("NumDisplay", 515,
-                                                                  golden260::NumDisplay("Num"), "Num"),
-        As260Row<ser260::CNumInputFileRecord, NumInputRecord>("NumInput", 507, golden260::NumInput("In"),
-                                                              "In"),
-        As260Row<ser260::CChrInputFileRecord, ChrInputRecord>("ChrInput", 508, golden260::ChrInput("Chr"),
-                                                              "Chr"),
-        As260Row<ser260::CSelectorSwitchFileRecord, SelectorSwitchRecord>(
-            "SelectorSwitch", 505, golden260::SelectorSwitch("Sel", 1), "Sel"),
+        NumericRow<ser260::CNumDisplayFileRecord, NumDisplayRecord>("NumDisplay", 515, golden230::NumDisplay("Num"),
+                                                                    "Num", {59, 39}),
+        NumericRow<ser260::CNumInputFileRecord, NumInputRecord>("NumInput", 507, golden230::NumInput("In"), "In",
+                                                                {60, 40}),
+        NumericRow<ser260::CChrInputFileRecord, ChrInputRecord>("ChrInput", 508, golden230::ChrInput("Chr"), "Chr",
+                                                                {90, 40}),
     };
+}
+
+// A selector switch "Sel" of the mode from its 2.30 table, its positions on D100, D200 and D300, the
+// entry of the case marked initial: the 16-byte position blocks hold each position's colour but no value,
+// so the positions read their texts and addresses in place; a two-position switch pairs its second
+// position with the third block, as the later formats do.
+RecordKindRow SelectorSwitchRow(uint8_t mode, int marked)
+{
+    using Stored = ser230::CSelectorSwitchFileRecord;
+    golden230::SelectorSwitchBytes selector{"Sel", mode, marked, {}};
+    for (uint32_t number : {100u, 200u, 300u})
+    {
+        ExpectedBytes address;
+        selector.addresses.push_back(Address(address, number).Bytes());
+    }
+    RecordKindRow row = LoadRow<Stored, SelectorSwitchRecord>(
+        "SelectorSwitch_Mode" + std::to_string(mode) + "_Marked" + std::to_string(marked + 1), 505,
+        [selector] { return golden230::SelectorSwitch(selector); });
+    row.expectedSize = golden230::SelectorSwitchSize(selector);
+    row.presetBack = RecordKindHarness::PresetBack<SelectorSwitchRecord>([](SelectorSwitchRecord& back)
+                                                                         { back.m_SelectionByte = 9; });
+    const int positions = mode > 2 ? 3 : 2;
+    row.checkBack = CheckBack<SelectorSwitchRecord>(
+        [mode, marked, positions](RecordKindServices& kit, const SelectorSwitchRecord&, SelectorSwitchRecord& back)
+        {
+            EXPECT_EQ(505, back.m_TypeCode);
+            EXPECT_EQ(CString("Sel"), back.m_Comment);
+            EXPECT_EQ(mode, back.m_PositionMode);
+            EXPECT_EQ(CPoint(49, 49), back.m_EndPoint);
+            EXPECT_EQ(0x040404u, back.m_ButtonColour) << "the colour code of the 12-byte block";
+            EXPECT_EQ(marked >= 0 ? marked + 1 : 9, back.m_SelectionByte) << "the first marked entry, 1 to 3";
+            ASSERT_EQ(positions, back.m_Positions.GetSize());
+            const StateTextRecord& first = back.m_Positions[0];
+            const StateTextRecord& last = back.m_Positions[positions - 1];
+            EXPECT_EQ(CString("L"), first.m_Text);
+            EXPECT_EQ(0x010101u, first.m_Colour);
+            EXPECT_EQ(0u, first.m_MessageNumber) << "2.30 stores no position value";
+            EXPECT_EQ(kit.devices.HandleOfText("D100"), first.m_Address);
+            EXPECT_EQ(CString("R"), last.m_Text);
+            EXPECT_EQ(0x030303u, last.m_Colour);
+            EXPECT_EQ(kit.devices.HandleOfText(positions == 3 ? "D300" : "D200"), last.m_Address);
+            if (positions == 3)
+            {
+                EXPECT_EQ(CString("M"), back.m_Positions[1].m_Text);
+            }
+        });
+    return row;
+}
+
+std::vector<RecordKindRow> SelectorSwitchRows()
+{
+    // mode 1 the single-position design block alone, mode 2 the multi-position one alone, mode 3 both
+    // and three positions, mode 4 both with no entry marked
+    return {SelectorSwitchRow(1, 1), SelectorSwitchRow(2, 0), SelectorSwitchRow(3, 2), SelectorSwitchRow(4, -1)};
 }
 
 // A picture display "Pics" (notify on) of the mode byte and pictures, switched by D100, 50 by 40; the list
@@ -493,7 +550,9 @@ RecordKindRow TrendChartRow()
 
 std::vector<RecordKindRow> Rows()
 {
-    std::vector<RecordKindRow> rows = KindsAs260Rows();
+    std::vector<RecordKindRow> rows = NumericAndCharacterRows();
+    for (RecordKindRow& row : SelectorSwitchRows())
+        rows.push_back(std::move(row));
     rows.push_back(PictureDisplayRow("", 16, 0));
     rows.push_back(PictureDisplayRow("Pics", 48, 2));
     rows.push_back(MeterRow("abc"));

@@ -120,12 +120,102 @@ std::string Calendar(const std::string& comment)
     return UnusedAddress(calendar).I16(60).I16(20).I16(0).U16(0).U8(1).U8(1).U8(0).U8(0).Bytes();
 }
 
+std::string NumDisplay(const std::string& comment)
+{
+    ExpectedBytes display = PartHead();
+    display.U8(0).U8(18).I16(1).I32(0).U8(0).U8(0).U16(0).PaddedText(comment); // head 12: data type byte 0
+    for (int address = 0; address < 3; ++address) // the main address, two carried blocks
+        UnusedAddress(display);
+    // settings 24: data format code 1, flags, value, a copied byte; colour 1; font bytes, font code and
+    // the two passed bytes; limit flags 3 (both limits used, as values)
+    display.U8(1).U8(0).U8(0).U8(4).I16(0).I16(0).U8(1).U8(2).U8(0).U8(1).U8(1).U8(1).U8(1).U8(1);
+    display.U8(0).U8(0x11).U16(0).U8(0x03).U8(0).U16(0);
+    display.I32(100).U32(0).I32(0).U32(0); // the second limit, then the first
+    UnusedAddress(display).I16(50).I16(20).I16(0).U16(0).U8(1).U8(1).U8(0).U8(0); // design table, no entries
+    return UnusedAddress(display).U8(1).U8(2).U16(0).Bytes(); // the third address, the two colour codes
+}
+
+std::string NumInput(const std::string& comment)
+{
+    ExpectedBytes input = PartHead();
+    input.U8(0).U8(19).I16(1).I32(0).PaddedText(comment).Raw(std::string(16, '\0')); // head 8, settings 16
+    // settings 24: 50 by 20, digits 0, value code 4, data format code 1, flags 0, colours 1, 2 and 3, data
+    // type byte 0, the flag bytes 0 and 2, the word 3001
+    input.U32(0).U32(0).I16(50).I16(20).U8(0).U8(4).U8(1).U8(0).U8(1).U8(2).U8(0).U8(3).U8(0).U8(2).I16(3001);
+    input.I16(0).I16(0); // block 4
+    input.U32(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(1).U8(1).U8(1).U8(0).U8(0x11).U16(0); // block 16: the font
+    UnusedAddress(UnusedAddress(input));                           // the main and second addresses
+    input.I16(0).I16(0).I16(0).U16(0).U8(1).U8(1).U8(0).U8(0);      // design table, no entries
+    input.U8(0).U8(0).U8(0).U8(0x03).I32(100).U32(0).I32(0).U32(0); // limits 4, second and first limit
+    return input.U16(12).U16(0).Raw(NoLabel()).Bytes();
+}
+
+std::string ChrInput(const std::string& comment)
+{
+    ExpectedBytes input = PartHead();
+    input.U8(0).U8(27).I16(1).I32(0).PaddedText(comment).Raw(std::string(16, '\0')); // head 8, settings 16
+    // settings 20: 80 by 20, 16 characters, a copied 8, colours 1 and 2, data type 1, flag byte 2, 1000
+    input.U32(0).U32(0).I16(80).I16(20).U8(16).U8(8).U8(1).U8(2).U8(1).U8(2).U16(1000);
+    input.I16(0).I16(0); // block 4
+    input.U32(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(1).U8(1).U8(1).U8(0).U8(0x11).U16(0); // block 16: the font
+    UnusedAddress(input).U8(3).U8(0).U8(0).U8(2);              // the main address, block 4b
+    input.I16(0).I16(0).I16(0).U16(0).U8(1).U8(1).U8(0).U8(0); // design table, no entries
+    UnusedAddress(input.U32(0));                               // flags 4, the second address
+    return input.U16(12).U16(0).Raw(NoLabel()).Bytes();
+}
+
+std::string SelectorSwitch(const SelectorSwitchBytes& selector)
+{
+    const bool multi = selector.mode != 1, single = selector.mode == 1 || selector.mode == 0 ||
+                                                    (selector.mode >= 3 && selector.mode <= 6);
+    ExpectedBytes bytes = PartHead();
+    bytes.U8(0).U8(25).I16(1).I32(0).U16(0).U16(0).PaddedText(selector.comment); // head 12
+    bytes.U8(selector.mode).U8(0).U8(0).U8(0);                                      // the mode block
+    bytes.U32(0).I16(40).I16(30).I16(0).U32(0).U8(1).U8(0).U32(0);                 // table 16, one entry
+    for (bool used : {multi, single})
+        if (used) // a position design block: 32 bytes, its counts at 30 and 31 (none), then 24 bytes
+            bytes.U32(0).I16(0).I16(0).I16(39).I16(29).Raw(std::string(18, '\0')).U8(0).U8(0)
+                .Raw(std::string(24, '\0'));
+    const char* texts[3] = {"L", "M", "R"};
+    for (uint8_t position = 0; position < 3; ++position) // 16 bytes: colour code position + 1, the font
+        bytes.U16(0).U16(0).U8(static_cast<uint8_t>(position + 1)).U8(0).U8(0).U8(1).U8(1).U8(0).U8(0).U8(0)
+            .U32(0).PaddedText(texts[position]);
+    const int entries = selector.mode > 2 ? 3 : 2;
+    for (int entry = 0; entry < entries; ++entry)
+    {
+        bytes.U8(0).U8(entry == selector.marked ? 1 : 0).U16(0);
+        if (entry < static_cast<int>(selector.addresses.size()))
+            bytes.Raw(selector.addresses[entry]);
+        else
+            UnusedAddress(bytes);
+    }
+    bytes.U16(0).U16(0).I16(40).I16(30).U8(4).U8(0).U8(0).U8(0); // 12: colour code 4 at byte 8
+    return bytes.U32(0).Raw(NoLabel()).Bytes();
+}
+
+uint32_t SelectorSwitchSize(const SelectorSwitchBytes& selector)
+{
+    const bool multi = selector.mode != 1, single = selector.mode == 1 || selector.mode == 0 ||
+                                                    (selector.mode >= 3 && selector.mode <= 6);
+    const size_t comment = selector.comment.size() - selector.comment.size() % 4 + 4;
+    return static_cast<uint32_t>(24 + 12 + comment + 4 + 16 + 4 + 56 * ((multi ? 1 : 0) + (single ? 1 : 0)) +
+                                 3 * (16 + 4) + 12 * (selector.mode > 2 ? 3 : 2) + 12 + 4 + 12);
+}
+
 std::string AlarmList(const std::string& comment)
 {
-    std::string list = golden260::AlarmList(comment);
-    // part header, part head, comment, display block, list block, address, then the option block's byte 6
-    list[24 + 8 + ExpectedBytes().PaddedText(comment).Bytes().size() + 16 + 36 + 8 + 6] = 0;
-    return list;
+    ExpectedBytes list = PartHead();
+    list.U8(0).U8(29).I16(1).I32(0).PaddedText(comment).Raw(std::string(16, '\0')); // head 8, comment, 16
+    // 36: line height 16, colour codes 1 and 2, the entry count C = 1 at byte 8, colour code 3
+    list.U32(0).I16(0).I16(16).U8(1).U8(0).U8(1).U8(2).I16(0).I16(0).I16(0).I16(0).I16(0).I16(0);
+    list.U8(3).U8(1).U8(0).U8(1).U8(1).U8(1).U8(1).U8(1).U8(0).U16(0).U8(0);
+    UnusedAddress(list).U16(1).U8(0).U8(0).U8(1).U8(0).U8(0).U8(0); // 8, then 8 of the display mode 1
+    UnusedAddress(list.U16(0xFFFF).U16(0).U32(0));                   // the entry: its mask words, its address
+    list.I16(100).I16(60).I16(0).U32(0).U8(0).U8(0);                  // table 12: 100 by 60, no entries
+    list.U8(0).U8(1).U8(0).U8(0).I16(0).I16(0);                       // 8
+    for (uint16_t word = 0; word < 16; ++word)                        // the entry's 32 bytes
+        list.U16(word);
+    return list.Bytes();
 }
 
 std::string AlarmLog(const std::string& comment)
@@ -333,24 +423,78 @@ std::string EveryFigure(const std::string& text, uint8_t textFontKind)
            PointListFigure(2) + RectangleFigure() + PassiveFigure() + PictureFigure() + TextFigure(text, textFontKind);
 }
 
+namespace
+{
+// The 8-byte part head of an operation (byte L the offset past the comment, object number 1, head flag 0)
+// and the padded comment.
+ExpectedBytes OperationHead(uint8_t kindCode, const std::string& comment)
+{
+    const std::string text = ExpectedBytes().PaddedText(comment).Bytes();
+    ExpectedBytes head;
+    head.U8(static_cast<uint8_t>(8 + text.size())).U8(kindCode).I16(1).I32(0).Raw(text);
+    return head;
+}
+
+// The timer's tail: its two settings 5 and 250 as the 16-bit values at bytes 0 and 4 of the first 8
+// bytes, then 8 bytes the conversion does not use.
+std::string TimerBody(const std::string& comment)
+{
+    ExpectedBytes timer = OperationHead(58, comment);
+    timer.U16(5).U16(0).U16(250).U16(0);
+    return UnusedAddress(timer).Bytes();
+}
+
+// A bit operation: the 12-byte block (byte 0 flags 0x30: bit 4 a bit operation, bit 5 for the action
+// mapping; the action value 1 at bytes 4 to 7), the second address unused, 4 bytes.
+std::string BitBody(const std::string& comment)
+{
+    ExpectedBytes bit = OperationHead(51, comment);
+    bit.U8(0x30).U8(0).U8(0).U8(0).I32(1).U32(0);
+    return UnusedAddress(bit).U32(0).Bytes();
+}
+
+// A key button: the 12-byte block (byte 2 1, the key code at bytes 4 to 7), the second address, 4 bytes.
+std::string KeyBody(int32_t keyCode, const std::string& comment)
+{
+    ExpectedBytes key = OperationHead(51, comment);
+    key.U8(0).U8(0).U8(1).U8(0).I32(keyCode).I32(3);
+    return UnusedAddress(key).U8(0).U8(6).U16(0).Bytes();
+}
+
+// A word operation of kind code 51: the operation block (data format code 1 in bits 0 to 3, the constant
+// 42 at bytes 4 to 7), the target address unused, 4 bytes.
+std::string WordBody(const std::string& comment)
+{
+    ExpectedBytes word = OperationHead(51, comment);
+    word.U8(0xC1).U8(0).U8(0).U8(0).U32(42).U32(0);
+    return UnusedAddress(word).U8(1).U8(0).U16(0).Bytes();
+}
+
+// A print operation: the settings block, print mode 128, the first switch 1, the second 0.
+std::string PrintBody(const std::string& comment)
+{
+    return OperationHead(72, comment).U8(128).U8(1).U16(0).U8(0).U8(0).U16(0).Bytes();
+}
+} // namespace
+
 std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const ButtonHeadBytes& head)
 {
     const auto commandAt = static_cast<uint32_t>(12 + label.size());
     std::vector<golden260::StoredPart> parts = {
-        {CommandOf(label, golden260::Timer("Tick").substr(24)), 2, 58, commandAt}};
+        {CommandOf(label, TimerBody("Tick")), 2, 58, commandAt}};
     for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
         parts.push_back({CommandOf(label, ScreenAction(mode, 7, "Go")), 2, mode, commandAt});
-    parts.push_back({CommandOf(label, golden260::BitAction("Set")), 2, 51, commandAt});
-    parts.push_back({CommandOf(label, golden260::WordAction("Put")), 2, 51, commandAt});
-    parts.push_back({CommandOf(label, golden260::PrintAction("Prn")), 2, 72, commandAt});
+    parts.push_back({CommandOf(label, BitBody("Set")), 2, 51, commandAt});
+    parts.push_back({CommandOf(label, WordBody("Put")), 2, 51, commandAt});
+    parts.push_back({CommandOf(label, PrintBody("Prn")), 2, 72, commandAt});
     const std::string button = ButtonHead(head);
     const auto buttonAt = static_cast<uint32_t>(button.size());
     for (uint8_t mode : {uint8_t(50), uint8_t(70), uint8_t(71)})
         parts.push_back({button + ScreenAction(mode, 7000, "Go"), 7, mode, buttonAt});
-    parts.push_back({button + golden260::KeyAction(243, "Key"), 7, 51, buttonAt});
-    parts.push_back({button + golden260::BitAction("Bit"), 7, 51, buttonAt});
-    parts.push_back({button + golden260::WordAction("Word"), 7, 51, buttonAt});
-    parts.push_back({button + golden260::PrintAction("Prn"), 7, 72, buttonAt});
+    parts.push_back({button + KeyBody(243, "Key"), 7, 51, buttonAt});
+    parts.push_back({button + BitBody("Bit"), 7, 51, buttonAt});
+    parts.push_back({button + WordBody("Word"), 7, 51, buttonAt});
+    parts.push_back({button + PrintBody("Prn"), 7, 72, buttonAt});
     return parts;
 }
 
@@ -360,12 +504,12 @@ std::vector<golden260::StoredPart> EveryDisplayAndInput()
             {BarGraph("Bar", 3), 2, 14},
             {PictureDisplay("Pics", 2), 2, 16},
             {Calendar("Cal"), 2, 17},
-            {golden260::NumDisplay("Num"), 2, 18},
-            {golden260::NumInput("In"), 2, 19},
+            {NumDisplay("Num"), 2, 18},
+            {NumInput("In"), 2, 19},
             {Meter("abc"), 2, 21},
-            {golden260::SelectorSwitch("Sel", 1), 2, 25},
+            {SelectorSwitch({"Sel", 4}), 2, 25},
             {TrendChart("Trend", 2), 2, 26},
-            {golden260::ChrInput("Chr"), 2, 27},
+            {ChrInput("Chr"), 2, 27},
             {MessageSwitch("Msgs", 2), 2, 28},
             {AlarmList("Alm"), 2, 29},
             {MessageDisplay("Disp", 1, {"v", "t"}), 2, 30},

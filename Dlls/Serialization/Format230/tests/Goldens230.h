@@ -2,7 +2,8 @@
 // and value words 0, as no reader takes them), the padded title, the figure area and its end marker,
 // a base screen's linked-screen table and its word, the part area, two kept words, the object table of
 // 24-byte entries, and the trailing area of 8-byte entries with the file's last word. The records are
-// the 2.60 goldens of the kinds 2.30 stores the same.
+// built from the 2.30 tables; the pie chart and potentiometer, whose 2.30 bodies are the 2.60 ones, from
+// the 2.60 goldens.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -119,6 +120,36 @@ std::string TrendChart(const std::string& comment, uint8_t pens = 1);
 // A calendar of the comment, then the second text "HM" with their joint padding, plate colour 2, display
 // kind 0, no fixed parts, 60 by 20.
 std::string Calendar(const std::string& comment);
+// A numeric display of the comment from its 2.30 table: head 12 of data type byte 0, the three 8-byte
+// blocks (every address unused), the settings (data format code 1, colour 1, limit flags 3), the second
+// limit 100 and the first 0 as values, the second address, a 50 by 20 design table with no entries, the
+// third address and the colour codes 1 and 2.
+std::string NumDisplay(const std::string& comment);
+// A numeric input of the comment: head 8, the settings 16 and 24 (50 by 20, data format code 1, colours 1,
+// 2 and 3), block 4, the font block, both addresses unused, a design table with no entries, limit flags 3
+// with the second limit 100 and the first 0, the word 12 and no label.
+std::string NumInput(const std::string& comment);
+// A character input of the comment: head 8, the settings 16 and 20 (80 by 20, 16 characters, colours 1 and
+// 2, data type 1), block 4, the font block, the main address unused, block 4b, a design table with no
+// entries, the flags, the second address unused, the word 12 and no label.
+std::string ChrInput(const std::string& comment);
+// A selector switch of the mode from its 2.30 table: head 12, the comment, the mode block, a 40 by 30
+// table of one entry, the position design blocks of the mode (the multi-position block unless mode 1, the
+// single-position one for modes 0, 1 and 3 to 6), three 16-byte position blocks (colour codes 1 to 3)
+// with the texts "L", "M" and "R", two position entries (three above mode 2) of which the marked one's
+// byte 1 is 1, each with its 8-byte address (unused where none is given), the 12-byte block of colour code
+// 4, a word and no label.
+struct SelectorSwitchBytes
+{
+    std::string comment;
+    uint8_t mode;
+    int marked = 0; // the entry that is initially selected; -1 none
+    std::vector<std::string> addresses = {};
+};
+std::string SelectorSwitch(const SelectorSwitchBytes& selector);
+// Its size as the table counts it: a design block 56 bytes, a padded text its length down to a multiple of
+// 4 and 4 more.
+uint32_t SelectorSwitchSize(const SelectorSwitchBytes& selector);
 // An alarm list display of the comment: one alarm word of mask 0xFFFF with its 16 words 0 to 15, line
 // height 16, colours 1, 2 and 3, 100 by 60; the option block's byte 6 (2.60's entry-bits switch) 0.
 std::string AlarmList(const std::string& comment);
@@ -136,8 +167,7 @@ constexpr int kEveryFigureObjects = 15;
 // command (each behind the label block), then the screen buttons of the three modes, a key, bit, word and
 // print button behind the head: 14 parts.
 std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const ButtonHeadBytes& head);
-// One part of each display and input kind in the 2.30 layouts (the kinds 2.30 stores as 2.60 does in
-// their 2.60 bytes): lamp, bar graph, picture display, calendar, numeric display and input, meter,
+// One part of each display and input kind in the 2.30 layouts: lamp, bar graph, picture display, calendar, numeric display and input, meter,
 // selector switch, trend chart, character input, message switch, alarm list display, message display and
 // alarm log.
 std::vector<golden260::StoredPart> EveryDisplayAndInput();

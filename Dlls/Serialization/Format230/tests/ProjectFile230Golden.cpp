@@ -83,12 +83,18 @@ void BlankBlocks(const ProjectFileBytes& f, ExpectedBytes& b)
 }
 } // namespace
 
+std::string Header(const golden260::HeaderBytes& h, uint16_t headerWord)
+{
+    ExpectedBytes bytes;
+    bytes.U16(headerWord).U16(0).U8(h.versionSecond).U8(h.versionThird).U8(h.versionFirst).U8(0).U32(77).U32(0);
+    bytes.U8(h.model).U8(4).U8(h.first).U8(h.second).U8(h.third).U8(0).U16(0);
+    return bytes.Bytes();
+}
+
 std::string ProjectFile(const ProjectFileBytes& f)
 {
-    std::string header = golden260::Header(f.header);
-    golden260::Put<uint16_t>(header, 0, static_cast<uint16_t>(ProjectFileLayout::kChannels)); // the header word
     ExpectedBytes b;
-    b.Raw(header);
+    b.Raw(Header(f.header, static_cast<uint16_t>(ProjectFileLayout::kChannels)));
     if (f.blank)
         BlankBlocks(f, b);
     else

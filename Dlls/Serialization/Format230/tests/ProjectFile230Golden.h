@@ -63,6 +63,9 @@ struct ProjectFileBytes
 };
 std::string ProjectFile(const ProjectFileBytes& file);
 // The blank file of the header, channels and password word.
+// The 24-byte header of the binary project file: the header word at 0, the format version bytes at 4, 5 and
+// 6, the header number 77 at 8, the model code at 16, its sub-code 4 at 17 and the model triple at 18.
+std::string Header(const golden260::HeaderBytes& header, uint16_t headerWord = 1448);
 std::string ProjectFile(const golden260::HeaderBytes& header, const std::vector<AlarmChannel>& channels,
                         uint16_t passwordWord = 0);
 } // namespace golden230

@@ -32,7 +32,7 @@ std::string HeaderAndOptions(const golden260::HeaderBytes& header, uint16_t pass
 {
     ExpectedBytes options;
     options.U16(3).U16(4).U16(passwordWord).U16(0).U32(0).U32(0).U32(0).U16(0);
-    return golden260::Header(header) + options.Bytes();
+    return golden230::Header(header, 1400) + options.Bytes();
 }
 
 class ProjectFile230Test : public SideFiles410Fixture

@@ -40,7 +40,7 @@ void CSelectorSwitchFileRecord::ReadPositions(CArchive& ar)
 {
     for (int index = 0; index < kPositions; ++index)
     {
-        ar.ReadExact(&m_Positions[index], sizeof m_Positions[index]);
+        ar.ReadExact(&m_Positions[index], PositionBlockSize());
         ReadPaddedString(ar, m_PositionTexts[index]);
     }
     ReadOlderPositionAddresses(ar, AddressCount());
@@ -58,7 +58,7 @@ uint32_t CSelectorSwitchFileRecord::GetRecordSize() const
     if (UsesLeverSet2())
         size += m_Levers[1].StoredSize();
     for (int index = 0; index < kPositions; ++index)
-        size += sizeof(SelectorPositionBlock) + PaddedSize(m_PositionTexts[index]);
+        size += PositionBlockSize() + PaddedSize(m_PositionTexts[index]);
     return size + AddressCount() * (sizeof(SelectorAddressOption) + sizeof(UsedTagEntry));
 }
 

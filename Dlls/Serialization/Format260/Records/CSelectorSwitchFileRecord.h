@@ -22,6 +22,10 @@ public:
     uint32_t m_KeptWord = 0;
     ConditionBlock260 m_Condition;
 
+protected:
+    // The bytes of a position's block before its text.
+    virtual uint32_t PositionBlockSize() const { return sizeof(SelectorPositionBlock); }
+
 private:
     void ReadPositions(CArchive& ar);
     uint32_t AddressCount() const { return UsesMiddlePosition() ? 3 : 2; }
