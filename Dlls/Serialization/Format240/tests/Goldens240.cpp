@@ -7,6 +7,12 @@ namespace golden240
 namespace
 {
 constexpr uint8_t kWordBit = 255;
+
+// An address of no device: device 0, number 0.
+ExpectedBytes& UnusedAddress(ExpectedBytes& bytes)
+{
+    return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
+}
 constexpr uint8_t kScreenKinds[] = {50, 70, 71};
 
 // Replaces the part of the kind code in a round by its 2.40 bytes.
@@ -57,10 +63,26 @@ std::string PictureDisplay(const std::string& comment, uint8_t pictures)
 
 std::string BarGraph(const std::string& comment)
 {
-    std::string bytes = golden260::BarGraph(comment);
-    const size_t caption = bytes.size() - 4; // the padded one-letter caption
-    bytes.erase(caption - 4, 4);             // the later formats' last four bytes of the caption block
-    return bytes;
+    ExpectedBytes graph;
+    graph.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0); // the common header
+    graph.U8(0).U8(14).I16(1).I32(0).U32(0).PaddedText(comment);  // head 12, the comment
+    // the fixed block of 76 bytes: four values, then the bar count 1, direction code 2, data type code 11
+    // and colour 5; the range values 1000, 0 and 100; the bar area; the limit bits (the second limit on),
+    // the second limit 900 and the first unused
+    graph.U32(0).U32(0).U32(0).U32(0).U8(0).U8(0).U8(0).U8(0).U8(1).U8(2).U8(11).U8(5);
+    graph.I32(1000).U32(0).I32(0).U32(0).I32(100).U32(0).I16(4).I16(4).I16(95).I16(45);
+    graph.U8(0x02).U8(0).U16(0).I32(900).U32(0).U32(0).U32(0);
+    UnusedAddress(graph).I16(0).U16(0);                                         // 8: the option bit address; 4
+    graph.U8(16).U8(0).U8(0).U8(0).I16(60).I16(20).I16(0).U32(0).U8(0).U8(0); // table 16, no entries
+    // the one bar: 4, its 8-byte address, 20 (colours 3 and 7, pattern 2, colours 5 and 3, pattern 2)
+    UnusedAddress(graph.U8(32).U8(0).U8(0).U8(0)).U32(0);
+    graph.U8(3).U8(7).U8(0).U8(2).U32(0).U8(5).U8(3).U8(0).U8(2).U32(0);
+    // the 28-byte scale block
+    graph.U16(64).U8(0x1D).U8(10).U8(5).U8(3).U8(3).U8(0).I32(1000).U32(0).I32(0).U32(0).U8(3).U8(5).U8(1).U8(0);
+    // the 24-byte caption block: its colour number 7 at offset 12, its font code 6 at offset 16
+    graph.U16(36).U8(1).U8(0).U32(0).U32(0).U8(7).U8(248).U8(0).U8(1).U8(6).U8(0).U8(1).U8(1).U8(0).U8(1);
+    graph.U8(1).U8(0);
+    return graph.PaddedText("B").Bytes(); // the second padded text, the caption
 }
 
 std::string TrendChart(const std::string& comment, uint8_t pens, const StoredAddress& alarm)

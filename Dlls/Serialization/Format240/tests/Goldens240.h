@@ -29,7 +29,10 @@ std::string ScreenAction(uint8_t mode, int16_t target, const std::string& commen
 // The 2.30 picture display with the four pair addresses before its list.
 std::string PictureDisplay(const std::string& comment, uint8_t pictures, const StoredAddress (&pairs)[4]);
 std::string PictureDisplay(const std::string& comment, uint8_t pictures);
-// The 2.60 bar graph with the caption block's first 24 bytes.
+// A bar graph of the comment from its 2.40 table: head 12, the comment, the 76-byte fixed block (one bar,
+// direction code 2, data type code 11, the range 1000, 0 and 100, the second limit 900), the option bit
+// address, 4 bytes, a 60 by 20 design table with no entries, the bar's 4, 8 and 20 bytes, the 28-byte
+// scale block, the 24-byte caption block and the caption "B".
 std::string BarGraph(const std::string& comment);
 // The 2.30 chart, then the limit block (flags 3, the items 40 and 90), the alarm address and two scale
 // groups of 28 + 24 bytes with the captions "Up" and "Low".

@@ -234,7 +234,7 @@ RecordKindRow PictureDisplayRow(uint8_t pictures)
     return row;
 }
 
-// The 2.60 graph's blocks with the caption block's first 24 bytes and the caption "B".
+// The graph of the 2.40 table: its 24-byte caption block and the caption "B".
 RecordKindRow BarGraphRow()
 {
     using Stored = ser240::CBarGraphFileRecord;
