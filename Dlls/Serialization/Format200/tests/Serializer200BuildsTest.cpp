@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Format200/Conversion/ConversionRequest200.h"
 #include "Format200/Files/DeviceDatRequest200.h"
 #include "Format200/Files/DeviceListRequest200.h"
@@ -16,6 +18,7 @@
 #include "FormatProfile.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "SerializerBuildRows.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
 #include "Service/OlderScreenLoads.h"
@@ -65,6 +68,26 @@ TEST(Serializer200Builds, TheBraxBuildAnswersElevenNumbersInSlot19)
         ASSERT_NE(request, build.requests + build.requestCount) << row.number;
         EXPECT_TRUE(request->handler == nullptr && request->worker == row.worker) << row.number;
     }
+}
+
+// The 2.00 table row by row, each number with what it does in the later formats' terms: the numbers are
+// theirs, the conversion of the whole project at 1043 and the device file's packing at 1045.
+TEST(Serializer200Builds, TheFormatsTableGivesEachNumberItsJob)
+{
+    // clang-format off
+    const std::vector<SerializerBuildRows::FormatRequestRow> rows = {
+        {1026, WM_SER_LOAD_SCREEN},                 {1035, WM_SER_LOAD_PICTURE_LIBRARY},
+        {1036, WM_SER_LOAD_MESSAGE_FILE},           {1039, WM_SER_LOAD_PROJECT_FILE},
+        {1041, WM_SER_LOAD_SCREENS_FILE},           {1042, WM_SER_READ_PROJECT_SETTINGS},
+        {1043, WM_SER_SAVE_TAG_FILES},              {1044, WM_SER_LOAD_DEVICE_FILE},
+        {1045, WM_SER_PACK_TAG_FILES},              {1046, WM_SER_IMPORT_PROJECT_SETTINGS_CSV},
+        {1047, WM_SER_EXPORT_PROJECT_SETTINGS_CSV},
+    };
+    // clang-format on
+    const SerializerBuildRows::SeriesBuild builds[] = {{"Brax", &ser200::kBrax200Profile}};
+    SerializerBuildRows::ExpectTheFormatsRows(rows, builds, [](UINT number) { return number; });
+    for (const SerializerBuildRows::FormatRequestRow& row : rows)
+        EXPECT_TRUE(Listed(row.number)) << row.number;
 }
 
 // The library from the Brax folder of the installation registers in slot 19; the screen save of the

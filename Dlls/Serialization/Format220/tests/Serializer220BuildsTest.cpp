@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Format220/Serializer220Builds.h"
 #include "Format230/Files/PasswordWord230.h"
 #include "Format260/Files/AnswerOnlyRequests260.h"
+#include "Format260/Serializer260Builds.h"
 #include "Format410/Files/ProjectFileRequests.h"
 #include "FormatProfile.h"
+#include "SerializerBuildRows.h"
 #include "SerializerSeries.h"
 #include "Service/CSerializerWnd.h"
 #include "Service/OlderScreenLoads.h"
@@ -76,6 +79,32 @@ TEST(Serializer220Builds, EachSeriesAnswersItsNumbersInSlot19)
         EXPECT_EQ(profile.versionNumber, 220);
         EXPECT_EQ(Numbers(build), *numbers[i]) << profile.series->name;
     }
+}
+
+// The Mivo and Lobi table row by row, each number with what it does in the later formats' terms (2.20
+// numbers them as 2.60 does): the conversion at 1043, the summary at 1048, the representation read at
+// 1049 and the transfer project file at 1056 and 1057. The Cimo and Brax builds move the last four (below).
+TEST(Serializer220Builds, TheMivoAndLobiTableGivesEachNumberItsJob)
+{
+    // clang-format off
+    const std::vector<SerializerBuildRows::FormatRequestRow> rows = {
+        {1025, WM_SER_SAVE_SCREEN},                 {1026, WM_SER_LOAD_SCREEN},
+        {1027, WM_SER_ENTER_LIBRARY_SCREEN},        {1028, WM_SER_LEAVE_LIBRARY_SCREEN},
+        {1033, WM_SER_SAVE_PICTURE_LIBRARY},        {1034, WM_SER_SAVE_REPRESENTATION_DATA},
+        {1035, WM_SER_LOAD_PICTURE_LIBRARY},        {1036, WM_SER_LOAD_MESSAGE_FILE},
+        {1037, WM_SER_SAVE_MESSAGE_FILE},           {1038, WM_SER_SAVE_PROJECT_FILE},
+        {1039, WM_SER_LOAD_PROJECT_FILE},           {1040, WM_SER_SAVE_SCREENS_FILE},
+        {1041, WM_SER_LOAD_SCREENS_FILE},           {1042, WM_SER_READ_PROJECT_SETTINGS},
+        {1043, WM_SER_SAVE_TAG_FILES},              {1044, WM_SER_LOAD_DEVICE_FILE},
+        {1045, WM_SER_PACK_TAG_FILES},              {1046, WM_SER_IMPORT_PROJECT_SETTINGS_CSV},
+        {1047, WM_SER_EXPORT_PROJECT_SETTINGS_CSV}, {1048, WM_SER_READ_PROJECT_SUMMARY},
+        {1049, WM_SER_LOAD_REPRESENTATION_DATA},    {1056, WM_SER_READ_TRANSFER_PROJECT},
+        {1057, WM_SER_READ_TRANSFER_PROJECT_INFO},
+    };
+    // clang-format on
+    const SerializerBuildRows::SeriesBuild builds[] = {{"Mivo", &ser220::kMivo220Profile},
+                                                       {"Lobi", &ser220::kLobi220Profile}};
+    SerializerBuildRows::ExpectTheFormatsRows(rows, builds, &ser260::LaterNumberOf);
 }
 
 // The window's own rows; the screen save is the window's over documents that write nothing.

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "BuildNumberRows.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -124,6 +125,33 @@ TEST(Serializer230Builds, EachNumberTakesThe260RowOfItsNumberOrItsOwn)
             ExpectRowOf(request, expected, rows260, where);
         }
     }
+}
+
+// The 2.30 table row by row, each number with what it does in the later formats' terms: 2.30 numbers
+// its requests as 2.60 does, the representation read at 1049, the recipe list and files from 1050 to
+// 1055 and the transfer project file at 1056 and 1057.
+TEST(Serializer230Builds, TheFormatsTableGivesEachNumberItsJob)
+{
+    // clang-format off
+    const std::vector<SerializerBuildRows::FormatRequestRow> rows = {
+        {1025, WM_SER_SAVE_SCREEN},                 {1026, WM_SER_LOAD_SCREEN},
+        {1027, WM_SER_ENTER_LIBRARY_SCREEN},        {1028, WM_SER_LEAVE_LIBRARY_SCREEN},
+        {1033, WM_SER_SAVE_PICTURE_LIBRARY},        {1034, WM_SER_SAVE_REPRESENTATION_DATA},
+        {1035, WM_SER_LOAD_PICTURE_LIBRARY},        {1036, WM_SER_LOAD_MESSAGE_FILE},
+        {1037, WM_SER_SAVE_MESSAGE_FILE},           {1038, WM_SER_SAVE_PROJECT_FILE},
+        {1039, WM_SER_LOAD_PROJECT_FILE},           {1040, WM_SER_SAVE_SCREENS_FILE},
+        {1041, WM_SER_LOAD_SCREENS_FILE},           {1042, WM_SER_READ_PROJECT_SETTINGS},
+        {1043, WM_SER_SAVE_TAG_FILES},              {1044, WM_SER_LOAD_DEVICE_FILE},
+        {1045, WM_SER_PACK_TAG_FILES},              {1046, WM_SER_IMPORT_PROJECT_SETTINGS_CSV},
+        {1047, WM_SER_EXPORT_PROJECT_SETTINGS_CSV}, {1048, WM_SER_READ_PROJECT_SUMMARY},
+        {1049, WM_SER_LOAD_REPRESENTATION_DATA},    {1050, WM_SER_SAVE_RECIPE_LIST},
+        {1051, WM_SER_LOAD_RECIPE_LIST},            {1052, WM_SER_SAVE_RECIPE_FILE},
+        {1053, WM_SER_LOAD_RECIPE_FILE},            {1054, WM_SER_SAVE_RECIPE_BLOCK},
+        {1055, WM_SER_LOAD_RECIPE_BLOCK},           {1056, WM_SER_READ_TRANSFER_PROJECT},
+        {1057, WM_SER_READ_TRANSFER_PROJECT_INFO},  {1058, WM_SER_CHECK_LIBRARY_SCREEN_VERSION},
+    };
+    // clang-format on
+    SerializerBuildRows::ExpectTheFormatsRows(rows, kBuilds, &ser260::LaterNumberOf);
 }
 
 // Every series' library, from its series folder of the installation, registers in slot 19 beside the

@@ -14,6 +14,7 @@
 #include "Format230/Files/FontDownloadByMask.h"
 #include "Format230/Serializer230Builds.h"
 #include "Format240/Files/ProjectFileRequests240.h"
+#include "Format260/Serializer260Builds.h"
 #include "Format240/Files/UsageUpdate240.h"
 #include "FormatProfile.h"
 #include "Records/Project/ProjectSettings.h"
@@ -119,6 +120,34 @@ TEST(Serializer240Builds, EverySeriesAnswersTheThirtyOneNumbersOfItsProfile)
 
 // The Lobi build against the table and the 2.30 rows; every other build's number against the Lobi
 // row of the number its series answers it as.
+// The Lobi 2.40 table row by row, each number with what it does in the later formats' terms: the 2.30
+// jobs of the same numbers and the font download file at 1029. The table's names of 1050 to 1057 run
+// two places behind the 2.30 ones whose work each row repeats ("as 2.30"): the work holds.
+TEST(Serializer240Builds, TheLobiTableGivesEachNumberItsJob)
+{
+    // clang-format off
+    const std::vector<SerializerBuildRows::FormatRequestRow> rows = {
+        {1025, WM_SER_SAVE_SCREEN},                 {1026, WM_SER_LOAD_SCREEN},
+        {1027, WM_SER_ENTER_LIBRARY_SCREEN},        {1028, WM_SER_LEAVE_LIBRARY_SCREEN},
+        {1029, WM_SER_WRITE_FONT_DOWNLOAD_FILE},    {1033, WM_SER_SAVE_PICTURE_LIBRARY},
+        {1034, WM_SER_SAVE_REPRESENTATION_DATA},    {1035, WM_SER_LOAD_PICTURE_LIBRARY},
+        {1036, WM_SER_LOAD_MESSAGE_FILE},           {1037, WM_SER_SAVE_MESSAGE_FILE},
+        {1038, WM_SER_SAVE_PROJECT_FILE},           {1039, WM_SER_LOAD_PROJECT_FILE},
+        {1040, WM_SER_SAVE_SCREENS_FILE},           {1041, WM_SER_LOAD_SCREENS_FILE},
+        {1042, WM_SER_READ_PROJECT_SETTINGS},       {1043, WM_SER_SAVE_TAG_FILES},
+        {1044, WM_SER_LOAD_DEVICE_FILE},            {1045, WM_SER_PACK_TAG_FILES},
+        {1046, WM_SER_IMPORT_PROJECT_SETTINGS_CSV}, {1047, WM_SER_EXPORT_PROJECT_SETTINGS_CSV},
+        {1048, WM_SER_READ_PROJECT_SUMMARY},        {1049, WM_SER_LOAD_REPRESENTATION_DATA},
+        {1050, WM_SER_SAVE_RECIPE_LIST},            {1051, WM_SER_LOAD_RECIPE_LIST},
+        {1052, WM_SER_SAVE_RECIPE_FILE},            {1053, WM_SER_LOAD_RECIPE_FILE},
+        {1054, WM_SER_SAVE_RECIPE_BLOCK},           {1055, WM_SER_LOAD_RECIPE_BLOCK},
+        {1056, WM_SER_READ_TRANSFER_PROJECT},       {1057, WM_SER_READ_TRANSFER_PROJECT_INFO},
+        {1058, WM_SER_CHECK_LIBRARY_SCREEN_VERSION},
+    };
+    // clang-format on
+    SerializerBuildRows::ExpectTheFormatsRows(rows, kBuilds, &ser260::LaterNumberOf);
+}
+
 TEST(Serializer240Builds, EachNumberTakesTheLobiRowItsSeriesNames)
 {
     std::map<UINT, SerializerRequest> rows230 = RowsOf(ser230::Lobi230Build());
