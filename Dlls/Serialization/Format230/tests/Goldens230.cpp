@@ -1,15 +1,51 @@
 #include "Goldens230.h"
 
+#include <utility>
+
 #include "ExpectedBytes.h"
 
 namespace golden230
 {
-using golden260::PartArea;
-using golden260::PartHead;
-using golden260::UnusedAddress;
-
 namespace
 {
+// The 24-byte common header of a part record: the lead block (category 2), 8 kept bytes and a kept word.
+ExpectedBytes PartHead()
+{
+    ExpectedBytes head;
+    head.U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U32(0);
+    return head;
+}
+
+// A stored device address of no device: device 0, bit 255 (a word), number 0.
+ExpectedBytes& UnusedAddress(ExpectedBytes& bytes)
+{
+    return bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
+}
+
+// An object-table entry: block A (16, the category, record number 0, the object at (10, 20), the
+// record's offset) and block B (48, the kind code, object number 1, (10, 20), the part head's offset).
+std::string Entry(uint8_t category, uint8_t kindCode, uint32_t offset, uint32_t bodyAt)
+{
+    ExpectedBytes bytes;
+    bytes.U8(16).U8(category).I16(0).I16(10).I16(20).U32(offset);
+    bytes.U8(48).U8(kindCode).I16(1).I16(10).I16(20).U32(offset + bodyAt);
+    return bytes.Bytes();
+}
+
+// The part area of the parts from the offset, and their object-table entries (a group marker has none).
+std::pair<std::string, std::string> AreaAndEntries(const std::vector<golden260::StoredPart>& parts, uint32_t offset)
+{
+    std::string area, entries;
+    for (const golden260::StoredPart& part : parts)
+    {
+        if (part.category != 0)
+            entries += Entry(part.category, part.kindCode, offset, part.bodyAt);
+        area += part.bytes;
+        offset += static_cast<uint32_t>(part.bytes.size());
+    }
+    return {area, entries};
+}
+
 constexpr uint32_t kHead = 48;
 
 // The header, title and figure area of a screen whose table (base screens) stands at tableAt.
@@ -19,7 +55,7 @@ std::string Screen(const ScreenBytes& screen, uint8_t colour, uint8_t popupBits,
     const uint32_t figureEnd = figure + static_cast<uint32_t>(screen.figures.size()) + 4;
     const uint32_t table = withTable ? figureEnd : 0;
     const uint32_t part = withTable ? figureEnd + static_cast<uint32_t>(screen.screenTable.size()) + 4 : figureEnd;
-    const auto [area, entries] = PartArea(screen.parts, part);
+    const auto [area, entries] = AreaAndEntries(screen.parts, part);
     const uint32_t index = part + static_cast<uint32_t>(area.size()) + 8;
     const uint32_t trailing = index + static_cast<uint32_t>(entries.size());
     ExpectedBytes bytes;
@@ -273,7 +309,7 @@ std::string LibraryScreen(const ScreenBytes& screen, const std::vector<LibraryPi
         kHead + static_cast<uint32_t>(ExpectedBytes().PaddedText(screen.title).Bytes().size()) + kBlockAfterTitle;
     const uint32_t table = figure + static_cast<uint32_t>(screen.figures.size()) + 4;
     const uint32_t part = table + static_cast<uint32_t>(screen.screenTable.size()) + 4;
-    const auto [area, entries] = PartArea(screen.parts, part);
+    const auto [area, entries] = AreaAndEntries(screen.parts, part);
     const uint32_t index = part + static_cast<uint32_t>(area.size()) + 12;
     const uint32_t pictureList = index + static_cast<uint32_t>(entries.size());
     ExpectedBytes bytes;
