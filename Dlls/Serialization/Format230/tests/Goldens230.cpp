@@ -497,6 +497,13 @@ std::string KeyBody(int32_t keyCode, const std::string& comment)
     return UnusedAddress(key).U8(0).U8(6).U16(0).Bytes();
 }
 
+// A print operation: the settings block, print mode 128, the first switch 1, the second 0.
+std::string PrintBody(const std::string& comment)
+{
+    return OperationHead(72, comment).U8(128).U8(1).U16(0).U8(0).U8(0).U16(0).Bytes();
+}
+} // namespace
+
 // A word operation of kind code 51: the operation block (data format code 1 in bits 0 to 3, the constant
 // 42 at bytes 4 to 7), the target address unused, 4 bytes.
 std::string WordBody(const std::string& comment)
@@ -506,12 +513,11 @@ std::string WordBody(const std::string& comment)
     return UnusedAddress(word).U8(1).U8(0).U16(0).Bytes();
 }
 
-// A print operation: the settings block, print mode 128, the first switch 1, the second 0.
-std::string PrintBody(const std::string& comment)
+std::string PartGroup(int16_t members)
 {
-    return OperationHead(72, comment).U8(128).U8(1).U16(0).U8(0).U8(0).U16(0).Bytes();
+    // a lead block of length byte 0, category 100 ('d'), the count of the records that form the group
+    return ExpectedBytes().U8(0).U8(100).I16(members).I16(0).I16(0).I32(0).Bytes();
 }
-} // namespace
 
 std::vector<golden260::StoredPart> EveryOperation(const std::string& label, const ButtonHeadBytes& head)
 {

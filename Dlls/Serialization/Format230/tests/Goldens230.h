@@ -163,6 +163,12 @@ std::string BarGraph(const std::string& comment, uint8_t bars = 1);
 // object), the picture and the text figure of the text in the font kind: 15 objects.
 std::string EveryFigure(const std::string& text, uint8_t textFontKind = 1);
 constexpr int kEveryFigureObjects = 15;
+// A word operation's body of kind code 51: the head, the comment, the operation block (data format code 1,
+// the constant 42), the target address unused and 4 bytes.
+std::string WordBody(const std::string& comment);
+// A group marker of the record area: a lead block of category 100 with the count of the records (a marker
+// counting as one) that form the group.
+std::string PartGroup(int16_t members);
 // Every button and command kind: the timer, the screen commands of the three modes, a bit, word and print
 // command (each behind the label block), then the screen buttons of the three modes, a key, bit, word and
 // print button behind the head: 14 parts.

@@ -55,7 +55,7 @@ ScreenBytes LibraryContents()
     screen.figures = golden230::LineFigure() + golden230::TextFigure("Hi");
     for (int16_t linked = 1; linked <= 8; ++linked)
         screen.screenTable += golden230::LinkedScreen(linked, linked, -linked);
-    screen.parts = {{golden260::PartGroup(2)},
+    screen.parts = {{golden230::PartGroup(2)},
                     {golden260::PieChart("Pie"), 2, 20},
                     {golden260::PotentioMeter("Knob"), 2, 23},
                     {golden230::Lamp("Lamp"), 2, 12}};

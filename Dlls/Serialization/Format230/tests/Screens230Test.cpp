@@ -98,7 +98,7 @@ TEST_F(Screens230, ThePieChartAndPotentiometerOfABaseScreenBecomeEditorParts)
 {
     ScreenBytes screen;
     screen.parts = PieAndPotentiometer();
-    screen.parts.insert(screen.parts.begin(), {golden260::PartGroup(2)});
+    screen.parts.insert(screen.parts.begin(), {golden230::PartGroup(2)});
     ScreenFileRequest request;
     ASSERT_EQ(Load(request, golden230::BaseScreen(screen)), 1);
     ASSERT_EQ(m_entities.m_createdReferences.size(), 2u);
@@ -214,12 +214,13 @@ TEST_F(Screens230, AScreenOfAnUnknownCodeOrOfADamagedLayoutIsRefusedWhole)
         std::string bytes;
     } cases[] = {
         {"a tag-2 figure of code 8", base({}, golden230::FigureBlock(8).U32(0).Bytes())},
-        {"a word command of operation code 53", base({{golden260::WordCommand("Put").replace(25, 1, "5"), 2, 51}})},
+        {"a word command of operation code 53",
+         base({{golden230::CommandOf(golden230::NoLabel(), golden230::WordBody("Put").replace(1, 1, "5")), 2, 51}})},
         {"a screen button of mode 60", base({{golden230::ButtonHead({}) + golden230::ScreenAction(60, 1, "Go"), 7,
                                               50, static_cast<uint32_t>(golden230::ButtonHead({}).size())}})},
         {"a lamp of 21 items in a design list", base({{crowdedLamp, 2, 12}})},
         {"a bar graph of 11 bars", base({{golden230::BarGraph("Bar", 11), 2, 14}})},
-        {"a group of three members over two", base({{golden260::PartGroup(3)}, PieAndPotentiometer()[0],
+        {"a group of three members over two", base({{golden230::PartGroup(3)}, PieAndPotentiometer()[0],
                                                     PieAndPotentiometer()[1]})},
         {"an object table of part of an entry", cutEntries},
         {"a file cut inside its part area", base(PieAndPotentiometer()).substr(0, 100)},
@@ -296,7 +297,7 @@ TEST_F(Screens230, AScreenOfEveryDisplayAndInputLoadsAndItsMutantsAreReadWholeOr
         screen.parts.push_back(part);
         types.push_back(type);
     }
-    screen.parts.insert(screen.parts.begin(), {golden260::PartGroup(2)});
+    screen.parts.insert(screen.parts.begin(), {golden230::PartGroup(2)});
     const std::string golden = golden230::BaseScreen(screen);
     ScreenFileRequest whole;
     ASSERT_EQ(Load(whole, golden), 1);
