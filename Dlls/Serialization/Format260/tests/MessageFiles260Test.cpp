@@ -7,6 +7,8 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CIniFile.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -18,8 +20,34 @@
 
 namespace
 {
-using TextSetFiles::Entry;
-using TextSetFiles::TextSetFile;
+// An index entry of a text-set file: the message number, its colour number and its font number.
+struct IndexEntry
+{
+    int16_t number;
+    uint8_t colour;
+    uint8_t font;
+};
+IndexEntry Entry(int16_t number, uint8_t colour, uint8_t font)
+{
+    return {number, colour, font};
+}
+
+// A text-set file as its table lays it out: the set index + 1, the name in 20 bytes, the data start
+// D = 8N + 36, the zero entry 0, the entries 1 to N (each its record's offset from D), the word 0 at D and
+// the records from D + 4 on.
+std::string TextSetFile(int32_t setNumber, const std::string& name,
+                        const std::vector<std::pair<IndexEntry, std::string>>& records)
+{
+    ExpectedBytes head, data;
+    head.I32(setNumber).Field(name, 20).I32(static_cast<int32_t>(8 * records.size() + 36)).U32(0).U32(0);
+    data.I32(0);
+    for (const auto& [entry, record] : records)
+    {
+        head.I16(entry.number).U8(entry.colour).U8(entry.font).I32(static_cast<int32_t>(data.Bytes().size()));
+        data.Raw(record);
+    }
+    return head.Bytes() + data.Bytes();
+}
 
 constexpr uint8_t kOwnFont = 16; // the own-font byte when the font manager names none
 
