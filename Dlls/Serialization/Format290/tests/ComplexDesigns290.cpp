@@ -114,12 +114,42 @@ std::vector<DesignShape> ShapesOf(const std::vector<std::string>& lines)
     return shapes;
 }
 
-// The component designs of the installation's complex designs as the monochrome libraries hold them.
-// Every library has a list layer 901 (60 x 40, a box in the flange colours, no active area), a plate 903 at
-// (45, 25) (10 x 10) and two keys of its key design 902 (20 x 12, a box in the ON colours), "A1" at (5, 5)
-// and "A0" at (30, 5).
-const std::vector<std::string> kFlangeBox = {"BOX(0,0)(59,39)(fl_f,fl_b,fl_pt)(0)"};
-const std::vector<std::string> kKeyBox = {"BOX(0,0)(19,11)(on_f,on_b,on_pt)(1)"};
+// The component designs of the installation's complex designs as the monochrome libraries hold them (a
+// fixed colour other than 0 and 1 made black or white there). Every library has a list layer 901 (60 x 40,
+// no active area), a plate 903 at (45, 25) (10 x 10) and keys of its key design 902 (20 x 12), "A1" at
+// (5, 5) and "A0" a pitch to its right.
+
+// The alarm log's list: a frame in the flange colours, a white list under a dark header band, its rows
+// ruled in black and its time column in white.
+const std::vector<std::string> kListFrame = {"BOX(0,0)(59,39)(fl_f,fl_b,fl_pt)(1)",
+                                             "BOX(2,2)(57,37)(1,1,7)(0)",
+                                             "BOX(2,2)(57,8)(0,0,7)(0)",
+                                             "LINE(3,15)(56,15)(0)",
+                                             "LINE(3,22)(56,22)(0)",
+                                             "LINE(3,29)(56,29)(0)",
+                                             "LINE(20,9)(20,36)(1)"};
+// The potentiometer's body: a panel in the flange colours with a raised edge.
+const std::vector<std::string> kPanel = {"BOX(0,0)(59,39)(fl_f,fl_b,fl_pt)(1)",
+                                         "PLINE(6)(1,38)(1,1)(58,1)(56,3)(3,3)(3,36)(1,1,7)",
+                                         "PLINE(6)(58,1)(58,38)(1,38)(3,36)(56,36)(56,3)(0,0,7)"};
+// The selector switch's body: the panel, the knob's well, the knob in the knob colour, its grip and
+// pointer, and a mark under each position.
+const std::vector<std::string> kSelectorBody = {"BOX(0,0)(59,39)(fl_f,fl_b,fl_pt)(1)",
+                                                "PLINE(6)(1,38)(1,1)(58,1)(56,3)(3,3)(3,36)(1,1,7)",
+                                                "PLINE(6)(58,1)(58,38)(1,38)(3,36)(56,36)(56,3)(0,0,7)",
+                                                "ELL(30,27)(22,22)(0,0,7)(0)",
+                                                "ELL(30,27)(18,18)(k,k,7)(1)",
+                                                "PLINE(4)(26,20)(23,23)(34,34)(37,31)(0,0,7)",
+                                                "LINE(27,24)(24,21)(1)",
+                                                "LINE(15,17)(20,20)(0)",
+                                                "LINE(45,17)(40,20)(0)"};
+// A raised key in the ON colours with its light and dark edges.
+const std::vector<std::string> kKeyFace = {"BOX(0,0)(19,11)(on_f,on_b,on_pt)(1)", "LINE(1,1)(18,1)(1)",
+                                           "LINE(1,1)(1,10)(1)", "LINE(2,10)(18,10)(0)",
+                                           "LINE(18,2)(18,9)(0)"};
+// A selector position's tablet in the ON colours.
+const std::vector<std::string> kPositionTablet = {"BOX(0,0)(19,11)(on_f,on_b,on_pt)(1)", "LINE(1,1)(18,1)(1)",
+                                                  "LINE(1,10)(18,10)(0)"};
 
 constexpr AreaRect kPlate = {45, 25, 54, 34};
 ComplexDesign Installed(uint16_t number, const std::vector<std::string>& listLayer,
@@ -129,9 +159,9 @@ ComplexDesign Installed(uint16_t number, const std::vector<std::string>& listLay
     auto keyAt = [&](int32_t x) { return DesignComponent{902, {x, 5, x + 19, 16}, ShapesOf(keyFace), {}}; };
     return {number, layer, kPlate, {{"A1", keyAt(5)}, {"A0", keyAt(5 + pitch)}}};
 }
-const ComplexDesign kAlarmLogDesign = Installed(30, kFlangeBox, kKeyBox, 25); // "Alarm log"
-const ComplexDesign kSliderAcross = Installed(60, kFlangeBox, kKeyBox, 25);   // "Slider across"
-const ComplexDesign kTwoNotch = Installed(50, kFlangeBox, kKeyBox, 25);       // "Two notch"
+const ComplexDesign kAlarmLogDesign = Installed(30, kListFrame, kKeyFace, 25);     // "Alarm log"
+const ComplexDesign kSliderAcross = Installed(60, kPanel, kKeyFace, 25);           // "Slider across"
+const ComplexDesign kTwoNotch = Installed(50, kSelectorBody, kPositionTablet, 30); // "Two notch"
 
 // The part sizes the goldens are laid out for: the design stretched to twice its extent across (the
 // potentiometer) or upright (the selector switch), whose factors are exact.
