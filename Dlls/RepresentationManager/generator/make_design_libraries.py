@@ -10,16 +10,8 @@ other than 0 made 1 and the shapes' fixed colours made black or white by their b
 import os
 import sys
 
-# Identifier designs (category 5) that the complex designs use: a list layer, a key face, a plate.
-IDENTIFIERS = [
-    "ID:901(60,40)(2,2)", "OFF:(1)", "BOX(0,0)(59,39)(fl_f,fl_b,fl_pt)(0)",
-    "ID:902(20,12)(1,1)", "OFF:(1)", "BOX(0,0)(19,11)(on_f,on_b,on_pt)(1)",
-    "ID:903(10,10)(0,0)", "OFF:(1)", "BOX(0,0)(9,9)(p,p,0)(0)",
-]
-
-
 # Fixed colours of the palette: the bevels' light and shadow, the dials' faces and the signal colours.
-BLACK, GREY, SILVER, RED, LIME, YELLOW, WHITE = 0, 8, 7, 9, 10, 11, 15
+BLACK, NAVY, GREY, SILVER, RED, LIME, YELLOW, WHITE = 0, 4, 8, 7, 9, 10, 11, 15
 SOLID = 7  # the pattern list's solid fill
 
 
@@ -68,6 +60,58 @@ def arc_points(cx, cy, radius, start, end, steps):
     import math
     return [(round(cx + radius * math.cos(math.radians(start + (end - start) * k / steps))),
              round(cy - radius * math.sin(math.radians(start + (end - start) * k / steps)))) for k in range(steps + 1)]
+
+
+# The identifier designs (category 5) that a library's complex designs are built of: the list layer 901
+# (60 x 40), the key face 902 (20 x 12) and the plate 903 (10 x 10). Each library reads its own, so a
+# selector switch's body can hold its knob while a keypad's is a plain panel.
+def identifiers(list_layer, key_face, knob=None):
+    head = ["ID:901(60,40)(2,2)"] + ([f"KNOB:{knob}"] if knob else [])
+    return (head + [f"OFF:({len(list_layer)})", *list_layer]
+            + ["ID:902(20,12)(1,1)", f"OFF:({len(key_face)})", *key_face]
+            + ["ID:903(10,10)(0,0)", f"OFF:({len(PLATE)})", *PLATE])
+
+
+# A panel in the part's flange colours with a raised edge.
+PANEL = [box(0, 0, 59, 39, "fl_f,fl_b,fl_pt", 1)] + bevel(1, 1, 58, 38, 2, WHITE, GREY)
+
+# A raised key in the part's ON colours: a light upper and a dark lower edge.
+KEY_FACE = [box(0, 0, 19, 11, state("on"), 1), line(1, 1, 18, 1, WHITE), line(1, 1, 1, 10, WHITE),
+            line(2, 10, 18, 10, GREY), line(18, 2, 18, 9, GREY)]
+
+# The plate in the part's plate colour with a sunk edge.
+PLATE = [box(0, 0, 9, 9, "p,p,0"), line(1, 1, 8, 1, GREY), line(1, 8, 8, 8, WHITE)]
+
+# An alarm list: a frame in the flange colours, a dark header band over a white list of ruled rows with a
+# column for the time.
+LIST_FRAME = ([box(0, 0, 59, 39, "fl_f,fl_b,fl_pt", 1), box(2, 2, 57, 37, fixed(WHITE)),
+               box(2, 2, 57, 8, fixed(NAVY))] + [line(3, y, 56, y, GREY) for y in (15, 22, 29)]
+              + [line(20, 9, 20, 36, SILVER)])
+
+
+def rotated_bar(cx, cy, angle, length, width):
+    """A bar through (cx, cy) along the angle (degrees, counter-clockwise from the right), as a polygon."""
+    import math
+    dx, dy = math.cos(math.radians(angle)), -math.sin(math.radians(angle))
+    nx, ny = -dy, dx
+    ends = [(length, width), (length, -width), (-length, -width), (-length, width)]
+    return [(round(cx + a * dx + b * nx), round(cy + a * dy + b * ny)) for a, b in ends]
+
+
+# A selector switch's body: a panel with the knob's dark well, the knob in the knob colour turned to its
+# first position, its grip and pointer, and a mark under each position's tablet.
+KNOB_CENTRE = (30, 27)
+SELECTOR_BODY = (PANEL + [ell(*KNOB_CENTRE, 22, 22, fixed(GREY)), ell(*KNOB_CENTRE, 18, 18, "k,k,7", 1),
+                          pline(rotated_bar(*KNOB_CENTRE, 135, 8, 2), fixed(BLACK)),
+                          line(KNOB_CENTRE[0] - 3, KNOB_CENTRE[1] - 3, KNOB_CENTRE[0] - 6, KNOB_CENTRE[1] - 6, WHITE),
+                          line(15, 17, 20, 20, BLACK), line(45, 17, 40, 20, BLACK)])
+
+# A position's tablet: a label plate in the part's ON colours.
+POSITION_TABLET = [box(0, 0, 19, 11, state("on"), 1), line(1, 1, 18, 1, WHITE), line(1, 10, 18, 10, GREY)]
+
+PANEL_PARTS = identifiers(PANEL, KEY_FACE)
+LIST_PARTS = identifiers(LIST_FRAME, KEY_FACE)
+SELECTOR_PARTS = identifiers(SELECTOR_BODY, POSITION_TABLET, knob="0,7")
 
 
 # Each part kind's "frame" design (40 x 24, the part's texts in the area (2, 2)-(37, 21)): its ON shapes
@@ -150,21 +194,28 @@ def bar_frame(upright):
 
 
 def dial(sweep):
-    """A meter: a plate, the white dial over the given sweep with its red end zone, the needle, the hub."""
+    """A meter: a plate, the white dial over the given sweep with its red end zone, the needle, the hub. A
+    dial of more than half a turn is centred in the cell, a smaller one stands on the cell's lower edge."""
+    cx, cy, radius = (20, 12, 10) if sweep > 180 else (20, 20, 17)
+
     def layers(layer):
         start, end = 90 + sweep / 2, 90 - sweep / 2
-        face = arc_points(20, 20, 17, start, end, 12) + [(20, 20)]
-        zone = arc_points(20, 20, 17, end + sweep / 6, end, 4) + arc_points(20, 20, 13, end, end + sweep / 6, 4)
+        face = arc_points(cx, cy, radius, start, end, 12) + [(cx, cy)]
+        zone = (arc_points(cx, cy, radius, end + sweep / 6, end, 4)
+                + arc_points(cx, cy, radius - 4, end, end + sweep / 6, 4))
         needle_angle = 90 + sweep / 5 if layer == "off" else 90 - sweep / 4
-        tip = arc_points(20, 20, 15, needle_angle, needle_angle, 1)[0]
+        tip = arc_points(cx, cy, radius - 2, needle_angle, needle_angle, 1)[0]
         return [box(0, 0, 39, 23, "p,p,7", 1), pline(face, fixed(WHITE)), pline(zone, fixed(RED)),
-                line(20, 20, tip[0], tip[1], BLACK), ell(20, 20, 5, 5, state(layer))]
+                line(cx, cy, tip[0], tip[1], BLACK), ell(cx, cy, 5, 5, state(layer))]
     return layers
 
 
 def message_frame(layer):
-    """A message frame: a bezel, a title band and the text area in the state's colours."""
-    return [box(0, 0, 39, 23, "fl_f,fl_b,fl_pt", 1), box(2, 2, 37, 6, fixed(SILVER)), box(2, 7, 37, 21, state(layer))]
+    """A message frame: a bezel, a dark header band and the text area in the state's colours, ruled in
+    rows."""
+    rows = [line(4, y, 35, y, GREY) for y in (12, 17)]
+    return [box(0, 0, 39, 23, "fl_f,fl_b,fl_pt", 1), box(2, 2, 37, 6, fixed(NAVY)),
+            box(2, 7, 37, 21, state(layer))] + rows
 
 
 def trend_frame(layer):
@@ -203,15 +254,18 @@ def simple_designs(first_number, title, looks):
 NAMED_ITEMS = ("A1", "A0")
 
 
-def complex_design(number, title, labels, plate=True):
-    """A complex design: the list layer, optionally the plate, and one key per label."""
+def complex_design(number, title, labels, plate=True, pitch=25):
+    """A complex design: the list layer, optionally the plate, and one key per label, the keys the pitch
+    apart. A label may be a pair of a named item's key code and the caption its key shows."""
     components = 1 + (1 if plate else 0) + len(labels)
     lines = [f"NAME:{title}", f"COMPLEX:({number} {components})", "FLANGE:1,2,3,4,5,6", "FLANGE:ID(901)"]
     if plate:
         lines.append("(45,25)(ID903) PLATE")
     for index, label in enumerate(labels):
-        key_code = label if label in NAMED_ITEMS else format(0x30 + index, "X")
-        lines.append(f"({5 + 25 * index},5):(SW902)(K)({key_code})({label})(T3)(T4)({index})(0)(0)(0)(0)")
+        key_code, caption = label if isinstance(label, tuple) else (label, label)
+        if key_code not in NAMED_ITEMS:
+            key_code = format(0x30 + index, "X")
+        lines.append(f"({5 + pitch * index},5):(SW902)(K)({key_code})({caption})(T3)(T4)({index})(0)(0)(0)(0)")
     return lines
 
 
@@ -220,14 +274,14 @@ SWITCH_IDS = ["[MAPSWITCHID]", "Items=3", "1=1,10", "2= 2 , 11", "3=3,12"]
 # Library stem -> its lines. Every category code 1 to 4 and 6 to 11 appears, every shape kind, the
 # colour variables, design groups, complex designs with list layer and items "A1" and "A0".
 LIBRARIES = {
-    "ALG": IDENTIFIERS + ["#STANDARD"] + complex_design(30, "Alarm log", ["A1", "A0"]) + SWITCH_IDS,
-    "ALT": IDENTIFIERS + ["#STANDARD"] + complex_design(20, "Alarm list", ["A1", "A0"]) + SWITCH_IDS,
+    "ALG": LIST_PARTS + ["#STANDARD"] + complex_design(30, "Alarm log", ["A1", "A0"]) + SWITCH_IDS,
+    "ALT": LIST_PARTS + ["#STANDARD"] + complex_design(20, "Alarm list", ["A1", "A0"]) + SWITCH_IDS,
     "BTN": ["#RECTANGLE"] + simple_designs(1, "Button", push_button) + ["#CIRCLE"]
            + simple_designs(11, "Knob", round_button) + ["#SPECIAL"] + simple_designs(21, "Special", push_button),
     "CIN": ["#STANDARD"] + simple_designs(1, "Text input", entry_field),
     "GPH": ["$HORIZONTAL", "#HORIZONTAL"] + simple_designs(1, "Bar across", bar_frame(False))
            + ["$VERTICAL", "#VERTICAL"] + simple_designs(11, "Bar upright", bar_frame(True)),
-    "KPD": IDENTIFIERS + ["#NUMERICAL"] + complex_design(40, "Digits", ["1", "2", "3"])
+    "KPD": PANEL_PARTS + ["#NUMERICAL"] + complex_design(40, "Digits", ["1", "2", "3"])
            + ["#ALPHABET"] + complex_design(41, "Letters", ["A", "B"], plate=False)
            + ["#KANA"] + complex_design(42, "Syllables", ["KA", "KI"], plate=False) + SWITCH_IDS,
     "LMP": ["#CIRCLE"] + simple_designs(1, "Lamp", round_lamp) + ["#RECTANGLE"]
@@ -240,9 +294,10 @@ LIBRARIES = {
            + ["$Hexadecimal"] + simple_designs(11, "Hex entry", entry_field),
     "NUM": ["#STANDARD"] + simple_designs(1, "Number", number_display),
     "PIE": ["$PIE", "#STANDARD"] + simple_designs(1, "Pie", pie_frame),
-    "SSW": IDENTIFIERS + ["$2-notch R-return", "#STANDARD"] + complex_design(50, "Two notch", ["A1", "A0"]),
+    "SSW": SELECTOR_PARTS + ["$2-notch R-return", "#STANDARD"]
+           + complex_design(50, "Two notch", [("A1", "0"), ("A0", "1")], pitch=30),
     "TRD": ["#STANDARD"] + simple_designs(1, "Trend", trend_frame),
-    "VLM": IDENTIFIERS + ["#HORIZONTAL"] + complex_design(60, "Slider across", ["A1", "A0"])
+    "VLM": PANEL_PARTS + ["#HORIZONTAL"] + complex_design(60, "Slider across", ["A1", "A0"])
            + ["#VERTICAL"] + complex_design(61, "Slider upright", ["A1", "A0"]),
     "MLMP": ["#CIRCLE"] + simple_designs(1, "Multi lamp", signal_tower),
 }
@@ -250,7 +305,7 @@ LIBRARIES = {
 # The video display's library exists in colour only: on a monochrome display the video display takes
 # the alarm log's library.
 COLOUR_ONLY = {
-    "CVID_VWQ7M": IDENTIFIERS + ["#STANDARD"] + complex_design(70, "Video frame", ["A1", "A0"]) + SWITCH_IDS,
+    "CVID_VWQ7M": PANEL_PARTS + ["#STANDARD"] + complex_design(70, "Video frame", ["A1", "A0"]) + SWITCH_IDS,
 }
 
 def picture_library(title, first, second):

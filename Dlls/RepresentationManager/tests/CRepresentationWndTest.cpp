@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "CComplexDesign.h"
 #include "CPartDesign.h"
 #include "CRepresentationWnd.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -501,6 +502,39 @@ TEST_F(RepresentationLibraryTest, KeypadKeysAreFilledFromTheDesign)
     EXPECT_EQ(AskRecord(WM_REP_BUILD_DESIGN_KEYS, Record(509, 0, 1), &untouched), 1);
     EXPECT_EQ(untouched.Key(0)->KeyCode(), -1);
     EXPECT_EQ(AskRecord(WM_REP_BUILD_KEYPAD_KEYS, keypad, nullptr), 0);
+}
+
+// The selector switch's "Two notch" (design 50) holds its knob in its body: drawn whole into a part of
+// twice the body's size, the knob colour its library sets shows, and only inside the knob's circle
+// (centre (30, 27), 18 across, in the body's 60 by 40).
+TEST_F(RepresentationLibraryTest, TheSelectorSwitchsBodyDrawsItsKnobInTheKnobColour)
+{
+    ASSERT_EQ(LoadInstalled(), 1);
+    auto* window =
+        static_cast<CRepresentationWnd*>(CWnd::FromHandlePermanent(GetSlotWindow(SLOT_REPRESENTATION)));
+    ASSERT_NE(window, nullptr);
+    const CPartDesign* design = window->DesignLibraries()->FindDesign("CSSW_VWQ4", 50);
+    ASSERT_NE(design, nullptr);
+    ASSERT_TRUE(design->IsComplex());
+    const CPartDesign* body = static_cast<const CComplexDesign*>(design)->ListLayer();
+    ASSERT_NE(body, nullptr);
+    // Without its knob colour line the knob would take no palette colour (-1).
+    ASSERT_GE(body->KnobColors().BGColor, 0);
+    const COLORREF knob = kColourBase + static_cast<COLORREF>(body->KnobColors().BGColor);
+
+    PartsRecord selector = Record(505, 50, 50);
+    selector.m_StartPoint = POINT{0, 0};
+    selector.m_EndPoint = POINT{119, 79};
+    WhiteCanvas canvas(140, 100);
+    ASSERT_EQ(Ask(WM_REP_DRAW_COMPLEX_DESIGN, reinterpret_cast<WPARAM>(canvas.Dc()), &selector), 1);
+    const RECT circle = {2 * 21 - 2, 2 * 18 - 2, 2 * 39 + 3, 2 * 36 + 3};
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 140; ++x)
+            if (canvas.Pixel(x, y) == knob)
+                ++(PtInRect(&circle, POINT{x, y}) ? inside : outside);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
 }
 
 TEST_F(RepresentationLibraryTest, TheSecondDesignNumberGivesTheDesignsName)

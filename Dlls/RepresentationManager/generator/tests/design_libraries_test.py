@@ -26,6 +26,65 @@ def fixed_colours(line):
     return [int(value) for value in values if value.isdigit()]
 
 
+KEYS = {'on_f', 'on_b', 'on_pt', 'off_f', 'off_b', 'off_pt', 'fl_f', 'fl_b', 'fl_pt', 'p', 'k'}
+
+
+def numbers(text):
+    return [int(value) for value in re.findall(r'-?\d+', text)]
+
+
+def designs_of(lines):
+    """Each design that an identifier line sizes: its number, its cell (width, height) and its shape lines."""
+    found = []
+    for line in lines:
+        sized = re.fullmatch(r'ID:(\d+)\((\d+),(\d+)\).*', line)
+        if sized:
+            found.append((sized.group(1), (int(sized.group(2)), int(sized.group(3))), []))
+        elif line.startswith(('NAME:', 'COMPLEX:', '#', '$')) and found and found[-1][2]:
+            found.append((None, None, []))
+        elif line.startswith(SHAPES) and found and found[-1][1]:
+            found[-1][2].append(line)
+    return [design for design in found if design[1]]
+
+
+def has_knob_line(lines, design):
+    """Whether the design of the number sets its knob colour before its shapes."""
+    at = next(i for i, line in enumerate(lines) if re.match(r'ID:%s\(' % design, line))
+    for line in lines[at + 1:]:
+        if line.startswith('KNOB:'):
+            return True
+        if line.startswith(SHAPES + ('ID:', 'NAME:')):
+            return False
+    return False
+
+
+def corners(shape):
+    """The points a shape reaches: a box's corners, an ellipse's bounds around its centre, a polygon's or a
+    line's points, a fan's circle."""
+    groups = re.findall(r'\(([^()]*)\)', shape)
+    if shape.startswith('BOX'):
+        x1, y1 = numbers(groups[0]); x2, y2 = numbers(groups[1])
+        return [(x1, y1), (x2, y2)]
+    if shape.startswith('ELL'):
+        (cx, cy), (w, h) = numbers(groups[0]), numbers(groups[1])
+        return [(cx - w // 2, cy - h // 2), (cx + (w - 1) // 2, cy + (h - 1) // 2)]
+    if shape.startswith('PLINE'):
+        count = int(groups[0])
+        return [tuple(numbers(group)) for group in groups[1:1 + count]]
+    if shape.startswith('LINE'):
+        return [tuple(numbers(groups[0])), tuple(numbers(groups[1]))]
+    cx, cy, d = numbers(groups[0])[0], numbers(groups[0])[1], numbers(groups[1])[0]
+    return [(cx - d // 2, cy - d // 2), (cx + (d - 1) // 2, cy + (d - 1) // 2)]
+
+
+def colour_texts(shape):
+    """A shape line's colour texts where the design language places them."""
+    groups = re.findall(r'\(([^()]*)\)', shape)
+    if shape.startswith('LINE'):
+        return [groups[2]]
+    return (groups[2] if shape.startswith(('BOX', 'ELL')) else groups[-1]).split(',')[:3]
+
+
 class DesignLibrariesTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -60,6 +119,23 @@ class DesignLibrariesTest(unittest.TestCase):
                     self.assertTrue(set(fixed_colours(reduced)) <= {0, 1}, '%s: %s' % (mono, reduced))
                     self.assertEqual(re.sub(r'\d+', '#', line.split('(')[0]), re.sub(r'\d+', '#', reduced.split('(')[0]))
             self.assertEqual(len(self.libraries[colour]), len(self.libraries[mono]), mono)
+
+    def test_every_shape_lies_within_its_designs_cell(self):
+        for name, lines in self.libraries.items():
+            for design, cell, shapes in designs_of(lines):
+                for shape in shapes:
+                    for x, y in corners(shape):
+                        self.assertTrue(0 <= x < cell[0] and 0 <= y < cell[1], '%s %s: %s' % (name, design, shape))
+
+    def test_every_colour_text_is_a_number_or_a_key_that_binds(self):
+        for name, lines in self.libraries.items():
+            for design, _, shapes in designs_of(lines):
+                knob = has_knob_line(lines, design)
+                for shape in shapes:
+                    for text in colour_texts(shape):
+                        self.assertTrue(text.isdigit() or text.lower() in KEYS, '%s %s: %s' % (name, design, shape))
+                        if text.lower() == 'k':
+                            self.assertTrue(knob, '%s %s takes the knob colour but sets none: %s' % (name, design, shape))
 
     def test_dark_colours_become_black_and_light_ones_white(self):
         sys.path.insert(0, os.path.dirname(GENERATOR))

@@ -1,6 +1,7 @@
 #include "ComplexDesigns290.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -20,14 +21,14 @@ struct AreaRect
     int32_t left, top, right, bottom;
 };
 
-// A component design of a complex design: its number, its extent where the design places it, and its
-// shapes, all of them in colour variables.
+// A component design of a complex design: its number, its extent where the design places it, and the
+// shapes of its OFF and ON layers.
 struct DesignComponent
 {
     uint16_t number;
     AreaRect extent;
-    uint8_t offShapes;
-    uint8_t onShapes;
+    std::vector<DesignShape> off;
+    std::vector<DesignShape> on;
 };
 
 struct DesignItem
@@ -51,22 +52,116 @@ struct LaidOutArea
     AreaRect rect;
 };
 
-// Every complex design of the installation's libraries is built alike: the flange layer 901 (60 x 40, a box
-// in the flange colours, no active area), the plate 903 at (45, 25) (10 x 10) and two keys of the key design
-// 902 (20 x 12, a box in the ON colours), "A1" at (5, 5) and "A0" at (30, 5).
-constexpr DesignComponent kFlange = {901, {0, 0, 59, 39}, 1, 0};
+// Where a colour text of a design line takes its colour from: a name of letters and underscores is a
+// variable ("p" the plate's), anything else a number, kept as its low byte.
+ShapeColour SourceOf(const std::string& text, uint8_t& number)
+{
+    const bool name = std::all_of(text.begin(), text.end(),
+                                  [](char c) { return isalpha(static_cast<unsigned char>(c)) || c == '_'; });
+    number = name ? 0 : static_cast<uint8_t>(atoi(text.c_str()));
+    if (!name)
+        return ShapeColour::Fixed;
+    return text == "p" || text == "P" ? ShapeColour::Plate : ShapeColour::Variable;
+}
+
+std::vector<std::string> Brackets(const std::string& line)
+{
+    std::vector<std::string> groups;
+    for (size_t open = line.find('('); open != std::string::npos; open = line.find('(', open + 1))
+        groups.push_back(line.substr(open + 1, line.find(')', open) - open - 1));
+    return groups;
+}
+
+// A shape line's colours where the design language places them: a box's or an ellipse's third bracket, a
+// polygon's or a fan's last, and a line's one colour number with the fill texts "0" the reader gives it.
+// A shape whose last colour variable (background, foreground, pattern in that order) is "p" takes the
+// plate colour for its foreground and background.
+DesignShape ShapeOf(const std::string& line)
+{
+    const std::vector<std::string> groups = Brackets(line);
+    std::vector<std::string> texts;
+    if (line.rfind("LINE", 0) == 0)
+        texts = {groups.at(2), "0", "0"};
+    else
+    {
+        const std::string& colours =
+            line.rfind("BOX", 0) == 0 || line.rfind("ELL", 0) == 0 ? groups.at(2) : groups.back();
+        std::string text;
+        for (char c : colours + ",")
+            if (c == ',')
+                texts.push_back(text), text.clear();
+            else
+                text += c;
+    }
+    DesignShape shape = {};
+    shape.foreground = SourceOf(texts.at(0), shape.fixed[0]);
+    shape.background = SourceOf(texts.at(1), shape.fixed[1]);
+    shape.pattern = SourceOf(texts.at(2), shape.fixed[2]);
+    ShapeColour last = ShapeColour::Fixed;
+    for (ShapeColour source : {shape.background, shape.foreground, shape.pattern})
+        if (source != ShapeColour::Fixed)
+            last = source;
+    if (last == ShapeColour::Plate)
+        shape.foreground = shape.background = ShapeColour::Plate;
+    return shape;
+}
+
+std::vector<DesignShape> ShapesOf(const std::vector<std::string>& lines)
+{
+    std::vector<DesignShape> shapes;
+    for (const std::string& line : lines)
+        shapes.push_back(ShapeOf(line));
+    return shapes;
+}
+
+// The component designs of the installation's complex designs as the monochrome libraries hold them (a
+// fixed colour other than 0 and 1 made black or white there). Every library has a list layer 901 (60 x 40,
+// no active area), a plate 903 at (45, 25) (10 x 10) and keys of its key design 902 (20 x 12), "A1" at
+// (5, 5) and "A0" a pitch to its right.
+
+// The alarm log's list: a frame in the flange colours, a white list under a dark header band, its rows
+// ruled in black and its time column in white.
+const std::vector<std::string> kListFrame = {"BOX(0,0)(59,39)(fl_f,fl_b,fl_pt)(1)",
+                                             "BOX(2,2)(57,37)(1,1,7)(0)",
+                                             "BOX(2,2)(57,8)(0,0,7)(0)",
+                                             "LINE(3,15)(56,15)(0)",
+                                             "LINE(3,22)(56,22)(0)",
+                                             "LINE(3,29)(56,29)(0)",
+                                             "LINE(20,9)(20,36)(1)"};
+// The potentiometer's body: a panel in the flange colours with a raised edge.
+const std::vector<std::string> kPanel = {"BOX(0,0)(59,39)(fl_f,fl_b,fl_pt)(1)",
+                                         "PLINE(6)(1,38)(1,1)(58,1)(56,3)(3,3)(3,36)(1,1,7)",
+                                         "PLINE(6)(58,1)(58,38)(1,38)(3,36)(56,36)(56,3)(0,0,7)"};
+// The selector switch's body: the panel, the knob's well, the knob in the knob colour, its grip and
+// pointer, and a mark under each position.
+const std::vector<std::string> kSelectorBody = {"BOX(0,0)(59,39)(fl_f,fl_b,fl_pt)(1)",
+                                                "PLINE(6)(1,38)(1,1)(58,1)(56,3)(3,3)(3,36)(1,1,7)",
+                                                "PLINE(6)(58,1)(58,38)(1,38)(3,36)(56,36)(56,3)(0,0,7)",
+                                                "ELL(30,27)(22,22)(0,0,7)(0)",
+                                                "ELL(30,27)(18,18)(k,k,7)(1)",
+                                                "PLINE(4)(26,20)(23,23)(34,34)(37,31)(0,0,7)",
+                                                "LINE(27,24)(24,21)(1)",
+                                                "LINE(15,17)(20,20)(0)",
+                                                "LINE(45,17)(40,20)(0)"};
+// A raised key in the ON colours with its light and dark edges.
+const std::vector<std::string> kKeyFace = {"BOX(0,0)(19,11)(on_f,on_b,on_pt)(1)", "LINE(1,1)(18,1)(1)",
+                                           "LINE(1,1)(1,10)(1)", "LINE(2,10)(18,10)(0)",
+                                           "LINE(18,2)(18,9)(0)"};
+// A selector position's tablet in the ON colours.
+const std::vector<std::string> kPositionTablet = {"BOX(0,0)(19,11)(on_f,on_b,on_pt)(1)", "LINE(1,1)(18,1)(1)",
+                                                  "LINE(1,10)(18,10)(0)"};
+
 constexpr AreaRect kPlate = {45, 25, 54, 34};
-DesignComponent KeyAt(int32_t x, int32_t y)
+ComplexDesign Installed(uint16_t number, const std::vector<std::string>& listLayer,
+                        const std::vector<std::string>& keyFace, int32_t pitch)
 {
-    return {902, {x, y, x + 19, y + 11}, 1, 0};
+    const DesignComponent layer = {901, {0, 0, 59, 39}, ShapesOf(listLayer), {}};
+    auto keyAt = [&](int32_t x) { return DesignComponent{902, {x, 5, x + 19, 16}, ShapesOf(keyFace), {}}; };
+    return {number, layer, kPlate, {{"A1", keyAt(5)}, {"A0", keyAt(5 + pitch)}}};
 }
-ComplexDesign Installed(uint16_t number)
-{
-    return {number, kFlange, kPlate, {{"A1", KeyAt(5, 5)}, {"A0", KeyAt(30, 5)}}};
-}
-const ComplexDesign kAlarmLogDesign = Installed(30); // "Alarm log"
-const ComplexDesign kSliderAcross = Installed(60);   // the potentiometer's "Slider across"
-const ComplexDesign kTwoNotch = Installed(50);       // the selector switch's "Two notch"
+const ComplexDesign kAlarmLogDesign = Installed(30, kListFrame, kKeyFace, 25);     // "Alarm log"
+const ComplexDesign kSliderAcross = Installed(60, kPanel, kKeyFace, 25);           // "Slider across"
+const ComplexDesign kTwoNotch = Installed(50, kSelectorBody, kPositionTablet, 30); // "Two notch"
 
 // The part sizes the goldens are laid out for: the design stretched to twice its extent across (the
 // potentiometer) or upright (the selector switch), whose factors are exact.
@@ -178,38 +273,33 @@ void Put16(std::string& bytes, size_t at, int32_t value)
     bytes.at(at + 1) = static_cast<char>(word >> 8);
 }
 
-// The triples of a component's shapes as 4-byte list items: the OFF shapes in the state's colours, the ON
-// shapes in the second state's (zeros for a key design, which lists no ON colours).
-std::string ComponentItems(const DesignComponent& component, const StateColours& offShapes,
-                           const StateColours& onShapes)
+// A list layer lists one triple a shape, a variable taking the part's colour of the layer's state, the
+// plate the part's plate colour (none of these parts keeps one) and a fixed colour its own number.
+std::string ListLayerItems(const ComplexDesign& design, const StateColours& off, const StateColours& on)
 {
-    std::string items;
-    for (uint8_t i = 0; i < component.offShapes; ++i)
-        items += ExpectedBytes()
-                     .U8(offShapes.foreground)
-                     .U8(offShapes.background)
-                     .U8(0)
-                     .U8(offShapes.pattern)
-                     .Bytes();
-    for (uint8_t i = 0; i < component.onShapes; ++i)
-        items += ExpectedBytes()
-                     .U8(onShapes.foreground)
-                     .U8(onShapes.background)
-                     .U8(0)
-                     .U8(onShapes.pattern)
-                     .Bytes();
-    return items;
-}
-constexpr StateColours kNoColours = {0, 0, 0};
-
-std::string ListLayerItems(const ComplexDesign& design, const StateColours& off)
-{
-    return ComponentItems(design.listLayer, off, off);
+    return DesignListItems(design.listLayer.off, off) + DesignListItems(design.listLayer.on, on);
 }
 
+// A key design lists its OFF shapes, one of any colour variable wholly in the part's ON colours and another
+// in its own, and zeros for its ON shapes.
 std::string KeyItems(const DesignComponent& key, const StateColours& on)
 {
-    return ComponentItems(key, on, kNoColours);
+    std::string items;
+    for (const DesignShape& shape : key.off)
+    {
+        const bool variable = shape.foreground != ShapeColour::Fixed ||
+                              shape.background != ShapeColour::Fixed || shape.pattern != ShapeColour::Fixed;
+        const StateColours own = {shape.fixed[0], shape.fixed[1], shape.fixed[2]};
+        const StateColours& colours = variable ? on : own;
+        items +=
+            ExpectedBytes().U8(colours.foreground).U8(colours.background).U8(0).U8(colours.pattern).Bytes();
+    }
+    return items + std::string(4 * key.on.size(), '\0');
+}
+
+uint8_t CountOf(const std::vector<DesignShape>& shapes)
+{
+    return static_cast<uint8_t>(shapes.size());
 }
 
 // A design without an active area lays out none in a part of any size.
@@ -232,26 +322,27 @@ std::string KnobLayer(const ComplexDesign& design, const std::vector<LaidOutArea
     const auto left = static_cast<int16_t>(area.left - originX),
                top = static_cast<int16_t>(area.top - originY);
     ExpectedBytes bytes;
-    bytes.U8(static_cast<uint8_t>((sizeBase + item->key.offShapes + item->key.onShapes) * 4)).U8(0).U16(0);
+    bytes.U8(static_cast<uint8_t>((sizeBase + item->key.off.size() + item->key.on.size()) * 4)).U8(0).U16(0);
     bytes.I16(left).I16(top).I16(static_cast<int16_t>(area.right - originX));
     bytes.I16(static_cast<int16_t>(area.bottom - originY)).I16(left).I16(top);
     bytes.U8(KeyCodeByte(keyCode)).U8(0).U16(0);
     bytes.I16(static_cast<int16_t>(area.right - area.left + 1))
         .I16(static_cast<int16_t>(area.bottom - area.top + 1));
-    bytes.U16(item->key.number).U32(0).U8(item->key.offShapes).U8(item->key.onShapes);
+    bytes.U16(item->key.number).U32(0).U8(CountOf(item->key.off)).U8(CountOf(item->key.on));
     return bytes.Raw(KeyItems(item->key, on)).Raw(std::string(24, '\0')).Bytes();
 }
 
 // The head of a body layer (16 bytes) and its lists: the size byte counts four words past the lists.
-std::string BodyLayer(const ComplexDesign& design, const AreaRect& area, const StateColours& off)
+std::string BodyLayer(const ComplexDesign& design, const AreaRect& area, const StateColours& off,
+                      const StateColours& on)
 {
     const DesignComponent& layer = design.listLayer;
     ExpectedBytes bytes;
-    bytes.U8(static_cast<uint8_t>((4 + layer.offShapes + layer.onShapes) * 4)).U8(0).U16(0);
+    bytes.U8(static_cast<uint8_t>((4 + layer.off.size() + layer.on.size()) * 4)).U8(0).U16(0);
     bytes.I16(static_cast<int16_t>(area.right - area.left + 1))
         .I16(static_cast<int16_t>(area.bottom - area.top + 1));
-    bytes.U16(layer.number).U32(0).U8(layer.offShapes).U8(layer.onShapes);
-    return bytes.Raw(ListLayerItems(design, off)).Bytes();
+    bytes.U16(layer.number).U32(0).U8(CountOf(layer.off)).U8(CountOf(layer.on));
+    return bytes.Raw(ListLayerItems(design, off, on)).Bytes();
 }
 
 // A knob layer's or item block's size, lists and reserved bytes included, is its first byte.
@@ -281,7 +372,7 @@ std::string PotentioMeterIn(std::string bytes, const ComplexDesign& design, cons
     rebuilt.I16(static_cast<int16_t>(face.left - body.left)).I16(static_cast<int16_t>(face.top - body.top));
     rebuilt.I16(static_cast<int16_t>(face.right - body.left))
         .I16(static_cast<int16_t>(face.bottom - body.top));
-    rebuilt.Raw(BodyLayer(design, body, off)).Raw(bytes.substr(colours, 4));
+    rebuilt.Raw(BodyLayer(design, body, off, on)).Raw(bytes.substr(colours, 4));
     constexpr uint8_t kItemBlockWords = 14; // the 32-byte head and the 24 reserved bytes
     for (const char* key : {"A1", "A0"})
         rebuilt.Raw(KnobLayer(design, layout, key, body.left, body.top, on, kItemBlockWords));
@@ -319,7 +410,7 @@ std::string SelectorSwitchIn(std::string bytes, const ComplexDesign& design, con
     const std::vector<LaidOutArea> layout = PartLayout(design, kSelectorWidth, kSelectorHeight);
     const AreaRect body = ListLayerArea(design, layout);
     ExpectedBytes rebuilt;
-    rebuilt.Raw(bytes.substr(0, kLayer0)).Raw(BodyLayer(design, body, off));
+    rebuilt.Raw(bytes.substr(0, kLayer0)).Raw(BodyLayer(design, body, off, on));
     constexpr uint8_t kKnobLayerWords = 14;
     for (const char* key : StoredKnobs(kind))
         rebuilt.Raw(KnobLayer(design, layout, key, body.left, body.top, on, kKnobLayerWords));
@@ -356,7 +447,8 @@ void SetListArea(std::string& bytes, size_t at, int32_t lastLine, const AreaRect
 
 // The alarm log (the 2.70 golden): its design number, the list's font, the list area trimmed to whole
 // lines under the header, and the size block's list layer with its lists.
-std::string AlarmLogIn(std::string bytes, const ComplexDesign& design, const StateColours& off)
+std::string AlarmLogIn(std::string bytes, const ComplexDesign& design, const StateColours& off,
+                       const StateColours& on)
 {
     constexpr size_t kClass = 24, kSizeBlockWord = kClass + 20, kList = kClass + 36;
     constexpr size_t kDesignNumber = kList + 4, kRowHeight = kList + 6, kArea = kList + 16,
@@ -376,9 +468,9 @@ std::string AlarmLogIn(std::string bytes, const ComplexDesign& design, const Sta
     rebuilt.Raw(bytes.substr(0, sizeBlock + 4))
         .U16(layer.number)
         .U32(0)
-        .U8(layer.offShapes)
-        .U8(layer.onShapes);
-    return rebuilt.Raw(ListLayerItems(design, off)).Bytes();
+        .U8(CountOf(layer.off))
+        .U8(CountOf(layer.on));
+    return rebuilt.Raw(ListLayerItems(design, off, on)).Bytes();
 }
 
 // The alarm list display (the 2.70 golden): no design, so no list layer to lay out or list, the tail right
@@ -444,7 +536,7 @@ golden410::PartGolden InComplexDesign(golden410::PartGolden part, const StateCol
         part.screenRects.clear();
         break;
     case TYPE_ALARM_LOG:
-        part.bytes = AlarmLogIn(part.bytes, *design, off);
+        part.bytes = AlarmLogIn(part.bytes, *design, off, on);
         part.screenRects.clear();
         break;
     case TYPE_POTENTIO_METER:

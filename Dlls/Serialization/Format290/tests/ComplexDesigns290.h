@@ -7,8 +7,11 @@
 //   over the design's (single precision, cut toward zero);
 // - an item's rectangle is the area of the key design of the first item of its key code;
 // - the laid-out active area of the list layer is its own active area scaled, none in these designs;
-// - the list layer lists one triple a shape in the part's OFF colours (its flange colour variables), a key
-//   design one triple an OFF shape in the part's ON colours and zeros for its ON shapes.
+// - the list layer lists one triple a shape, a colour variable in the part's colour of the layer's state and
+//   a fixed colour as its own number; a key design one triple an OFF shape, wholly in the part's ON colours
+//   when the shape has any colour variable, and zeros for its ON shapes.
+// The component designs are given as the lines of the monochrome libraries, whatever number of shapes
+// each holds, and their colours read from where the design language places them.
 #pragma once
 #include <cstdint>
 
