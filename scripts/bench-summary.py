@@ -68,6 +68,15 @@ FORMS = {
         (r'\s*(\d+) rows: .*plain list sort text ' + NUMBER + '; repaint ' + NUMBER +
          r' \| rows with their own item data: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER,
          lambda m: 'sort by time, %s rows with their own item data' % m.group(1), 6, 2, 'ms'),
+        (r'\s*(\d+) rows: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER +
+         r'.*plain list of rows sharing their data, keyed, sorted and given back ' + NUMBER,
+         lambda m: 'sort by text, %s rows, beside a plain list keyed for the sort' % m.group(1), 2, 5, 'ms'),
+        (r'\s*(\d+) rows: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER +
+         r'.*plain list of rows sharing their data, keyed, sorted and given back ' + NUMBER,
+         lambda m: 'sort by integer, %s rows, beside a plain list keyed for the sort' % m.group(1), 3, 5, 'ms'),
+        (r'\s*(\d+) rows: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER +
+         r'.*plain list of rows sharing their data, keyed, sorted and given back ' + NUMBER,
+         lambda m: 'sort by time, %s rows, beside a plain list keyed for the sort' % m.group(1), 4, 5, 'ms'),
     ],
     'DeviceManagerBench': [
         (r'\s*(\d+) addresses, station mode (\d): register ' + NUMBER + ' s, format ' + NUMBER +
