@@ -138,6 +138,11 @@ FORMS = {
          lambda m: 'load, %s screens' % m.group(1), 3, 4, 's'),
         (r'(screen list|messages)\s+(\d+).*?: save ' + NUMBER + ' ms, load ' + NUMBER + ' ms, raw copy ' + NUMBER,
          lambda m: '%s save and load, %s' % (m.group(1), m.group(2)), (3, 4), 5, 'ms'),
+        (r'(screen list|messages)\s+(\d+).*?: save ' + NUMBER + ' ms, load ' + NUMBER + ' ms, raw copy ' + NUMBER +
+         ' ms, flushed copy ' + NUMBER,
+         lambda m: '%s save, %s, beside copies flushed once' % (m.group(1), m.group(2)), 3, 6, 'ms'),
+        (r'(screen list|messages)\s+(\d+).*?: save ' + NUMBER + ' ms, load ' + NUMBER + ' ms, raw copy ' + NUMBER,
+         lambda m: '%s load, %s' % (m.group(1), m.group(2)), 4, 5, 'ms'),
         (r'(scripts|groups|pictures)\s+(\d+): save ' + NUMBER + ' s, load ' + NUMBER,
          lambda m: '%s save and load, %s' % (m.group(1), m.group(2)), (3, 4), None, 's'),
         (r'rebuild\s+(\d+) screens, \d+ files: ' + NUMBER + ' s, raw copy ' + NUMBER,

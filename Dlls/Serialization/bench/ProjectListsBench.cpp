@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bench/BenchClock.h"
+#include "bench/FlushedCopy.h"
 #include "bench/RepeatedTiming.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -68,6 +69,20 @@ double RepeatedRawCopyMilliseconds(const std::vector<std::string>& paths)
         {
             for (const std::string& path : paths)
                 CopyFileA(path.c_str(), (path + ".copy").c_str(), FALSE);
+        });
+    RemoveWithCopies(paths);
+    return copy;
+}
+
+// The floor of the save, which replaces its files safely: the same copies, each flushed to disk once,
+// repeated as the save is; then both removed.
+double RepeatedFlushedCopyMilliseconds(const std::vector<std::string>& paths)
+{
+    const double copy = RepeatedMedianMilliseconds(
+        [&paths]
+        {
+            for (const std::string& path : paths)
+                CopyFlushed(path.c_str(), (path + ".copy").c_str());
         });
     RemoveWithCopies(paths);
     return copy;
@@ -162,8 +177,10 @@ void RunScreenListBench(SlotTableProcess& process, const std::string& folder,
             loaded = Ask(WM_SER_LOAD_SCREENS_FILE, 26, reinterpret_cast<LPARAM>(&folderText));
         });
     const double copy = RepeatedRawCopyMilliseconds({folder + "Screens.dat"});
-    printf("screen list %5d screens: save %.2f ms, load %.2f ms, raw copy %.2f ms, read back %d, answers %d %d\n",
-           list.GetCount(), save, load, copy, added, static_cast<int>(saved), static_cast<int>(loaded));
+    const double flushedCopy = RepeatedFlushedCopyMilliseconds({folder + "Screens.dat"});
+    printf("screen list %5d screens: save %.2f ms, load %.2f ms, raw copy %.2f ms, flushed copy %.2f ms, read back %d, "
+           "answers %d %d\n",
+           list.GetCount(), save, load, copy, flushedCopy, added, static_cast<int>(saved), static_cast<int>(loaded));
     process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
     process.Table().RegisterSlot(SLOT_FONT_MANAGER, nullptr);
 }
@@ -208,9 +225,12 @@ void RunMessageBench(SlotTableProcess& process, const std::string& folder, int m
             loaded = Ask(WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folderText), reinterpret_cast<LPARAM>(&set));
             readBack = set.m_Elements.GetSize();
         });
-    const double copy = RepeatedRawCopyMilliseconds({folder + "Bank0.msg", folder + "Bank1.msg", folder + "Message.dat"});
-    printf("messages    %5d in %d banks: save %.2f ms, load %.2f ms, raw copy %.2f ms, read back %d, answers %d %d\n",
-           messages, kBanks, save, load, copy, readBack, static_cast<int>(saved), static_cast<int>(loaded));
+    const std::vector<std::string> files = {folder + "Bank0.msg", folder + "Bank1.msg", folder + "Message.dat"};
+    const double copy = RepeatedRawCopyMilliseconds(files);
+    const double flushedCopy = RepeatedFlushedCopyMilliseconds(files);
+    printf("messages    %5d in %d banks: save %.2f ms, load %.2f ms, raw copy %.2f ms, flushed copy %.2f ms, read back "
+           "%d, answers %d %d\n",
+           messages, kBanks, save, load, copy, flushedCopy, readBack, static_cast<int>(saved), static_cast<int>(loaded));
     process.Table().RegisterSlot(SLOT_MESSAGE_MANAGER, nullptr);
     process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
     process.Table().RegisterSlot(SLOT_FONT_MANAGER, nullptr);
