@@ -204,6 +204,8 @@ FORMS = {
         # the editing: the view's gestures beside the libraries' own requests
         (r'edit\s+(\d+) objects.*rubber band ' + NUMBER + r' ms\s+library ' + NUMBER,
          lambda m: 'rubber band, %s objects' % m.group(1), 2, 3, 'ms'),
+        (r'edit\s+(\d+) objects.*rubber band ' + NUMBER + r' ms.*plain window.s band ' + NUMBER,
+         lambda m: 'rubber band, %s objects, beside a plain window\'s band' % m.group(1), 2, 3, 'ms'),
         (r'edit\s+(\d+) objects.*drag of \d+ moves ' + NUMBER + r' ms\s+library ' + NUMBER,
          lambda m: 'drag of 100 moves, %s objects' % m.group(1), 2, 3, 'ms'),
         (r'edit\s+(\d+) objects.*undo ' + NUMBER + r' ms\s+manager ' + NUMBER,
