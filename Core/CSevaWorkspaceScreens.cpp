@@ -179,12 +179,17 @@ LRESULT CSevaWorkspace::OnSendActiveObjects(WPARAM, LPARAM lParam)
     return 1;
 }
 
+// The frame is drawn again only when the flag was set: the screen-object library clears it on every
+// click that hits nothing and every deletion, and a redraw of the whole frame, its panes and views
+// included, would show the same picture.
 LRESULT CSevaWorkspace::OnClearViewFlag(WPARAM, LPARAM)
 {
     if (CSevaMainFrame* frame = CSevaMainFrame::Current())
     {
         EditorViewOptions options;
         frame->GetViewOptions(options);
+        if (options.m_ShowInputOrder == 0)
+            return 1;
         options.m_ShowInputOrder = 0;
         frame->SetViewOptions(options);
         frame->Redraw();

@@ -11,7 +11,9 @@
 // window: a rubber band over the whole screen, a drag of that selection over 100 mouse moves, one undo
 // and one redo of the move through the installed undo/redo manager, each beside the same work sent
 // straight to the libraries (the screen-object library's requests through its slot; the undo/redo
-// manager's own request for undo and redo). The view's share should stay small and grow linearly.
+// manager's own request for undo and redo); the band also beside a plain window's band over the same
+// objects (the capture, the inverted outlines, the hit tests, the window invalidated). The view's share
+// should stay small and grow linearly.
 // Run from build/bench under a display: scripts/wine-run ScreenViewBench.exe
 #include <windows.h>
 
@@ -246,6 +248,7 @@ struct EditTimes
 {
     double band = 0;
     double bandLibrary = 0;
+    double bandPlain = 0;
     double drag = 0;
     double dragLibrary = 0;
     double undo = 0;
@@ -256,6 +259,45 @@ struct EditTimes
 
 constexpr int kDragMoves = 100;
 constexpr int kBands = 5;
+
+// The band of a plain window over the same objects: the mouse captured, the press's hit test, the band's
+// outline inverted in the window's context at every move, the release's test of the corners and the
+// window invalidated for the new selection, as on the press.
+double PlainBandMilliseconds(CSevaScreenView& view, const CPoint& corner)
+{
+    const HWND window = view.GetSafeHwnd();
+    CScreenDocBase* document = view.GetScreenDocument();
+    const LARGE_INTEGER start = Now();
+    for (int i = 0; i < kBands; ++i)
+    {
+        ::SetCapture(window);
+        FigureRecord band;
+        band.m_OwnerKey = document->GetScreenKey();
+        band.m_Objects = *document->GetObjectList();
+        ToLibrary(WM_SE_PICK_AT_POINT, 40, band);
+        ::InvalidateRect(window, nullptr, FALSE);
+        CPoint last(0, 0);
+        for (int step = 1; step <= 5; ++step)
+        {
+            const CPoint to(corner.x * step / 5, corner.y * step / 5);
+            HDC dc = ::GetDC(window);
+            const int oldMode = ::SetROP2(dc, R2_NOT);
+            HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
+            ::Rectangle(dc, 0, 0, last.x, last.y);
+            ::Rectangle(dc, 0, 0, to.x, to.y);
+            ::SelectObject(dc, oldBrush);
+            ::SetROP2(dc, oldMode);
+            ::ReleaseDC(window, dc);
+            last = to;
+        }
+        ::ReleaseCapture();
+        band.m_Objects = *document->GetObjectList();
+        band.m_EndPoint = corner;
+        ToLibrary(WM_SE_TEST_CORNERS_IN_RECT, 0, band);
+        ::InvalidateRect(window, nullptr, FALSE);
+    }
+    return Milliseconds(start) / kBands;
+}
 
 void TimeRubberBand(CSevaScreenView& view, EditTimes& times)
 {
@@ -284,6 +326,7 @@ void TimeRubberBand(CSevaScreenView& view, EditTimes& times)
         ToLibrary(WM_SE_TEST_CORNERS_IN_RECT, 0, band);
     }
     times.bandLibrary = Milliseconds(start) / kBands;
+    times.bandPlain = PlainBandMilliseconds(view, corner);
 }
 
 // The press inside the first selected rectangle, the moves and the release of the view; then the same
@@ -360,9 +403,10 @@ void RunEditing(ScreenViewHost& views, uint32_t key, int count)
     TimeDrag(*view, objects.front(), times);
     TimeUndoRedo(*view, times);
     printf("edit %5d objects (%5d selected)  rubber band %8.2f ms  library %8.2f ms  drag of %d moves %8.2f ms"
-           "  library %8.2f ms  undo %8.2f ms  manager %8.2f ms  redo %8.2f ms  manager %8.2f ms\n",
+           "  library %8.2f ms  undo %8.2f ms  manager %8.2f ms  redo %8.2f ms  manager %8.2f ms"
+           "  plain window's band %8.2f ms\n",
            count, selected, times.band, times.bandLibrary, kDragMoves, times.drag, times.dragLibrary, times.undo,
-           times.undoLibrary, times.redo, times.redoLibrary);
+           times.undoLibrary, times.redo, times.redoLibrary, times.bandPlain);
 }
 } // namespace
 

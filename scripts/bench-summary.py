@@ -68,6 +68,15 @@ FORMS = {
         (r'\s*(\d+) rows: .*plain list sort text ' + NUMBER + '; repaint ' + NUMBER +
          r' \| rows with their own item data: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER,
          lambda m: 'sort by time, %s rows with their own item data' % m.group(1), 6, 2, 'ms'),
+        (r'\s*(\d+) rows: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER +
+         r'.*plain list of rows sharing their data, keyed, sorted and given back ' + NUMBER,
+         lambda m: 'sort by text, %s rows, beside a plain list keyed for the sort' % m.group(1), 2, 5, 'ms'),
+        (r'\s*(\d+) rows: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER +
+         r'.*plain list of rows sharing their data, keyed, sorted and given back ' + NUMBER,
+         lambda m: 'sort by integer, %s rows, beside a plain list keyed for the sort' % m.group(1), 3, 5, 'ms'),
+        (r'\s*(\d+) rows: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER +
+         r'.*plain list of rows sharing their data, keyed, sorted and given back ' + NUMBER,
+         lambda m: 'sort by time, %s rows, beside a plain list keyed for the sort' % m.group(1), 4, 5, 'ms'),
     ],
     'DeviceManagerBench': [
         (r'\s*(\d+) addresses, station mode (\d): register ' + NUMBER + ' s, format ' + NUMBER +
@@ -129,6 +138,11 @@ FORMS = {
          lambda m: 'load, %s screens' % m.group(1), 3, 4, 's'),
         (r'(screen list|messages)\s+(\d+).*?: save ' + NUMBER + ' ms, load ' + NUMBER + ' ms, raw copy ' + NUMBER,
          lambda m: '%s save and load, %s' % (m.group(1), m.group(2)), (3, 4), 5, 'ms'),
+        (r'(screen list|messages)\s+(\d+).*?: save ' + NUMBER + ' ms, load ' + NUMBER + ' ms, raw copy ' + NUMBER +
+         ' ms, flushed copy ' + NUMBER,
+         lambda m: '%s save, %s, beside copies flushed once' % (m.group(1), m.group(2)), 3, 6, 'ms'),
+        (r'(screen list|messages)\s+(\d+).*?: save ' + NUMBER + ' ms, load ' + NUMBER + ' ms, raw copy ' + NUMBER,
+         lambda m: '%s load, %s' % (m.group(1), m.group(2)), 4, 5, 'ms'),
         (r'(scripts|groups|pictures)\s+(\d+): save ' + NUMBER + ' s, load ' + NUMBER,
          lambda m: '%s save and load, %s' % (m.group(1), m.group(2)), (3, 4), None, 's'),
         (r'rebuild\s+(\d+) screens, \d+ files: ' + NUMBER + ' s, raw copy ' + NUMBER,
@@ -190,6 +204,8 @@ FORMS = {
         # the editing: the view's gestures beside the libraries' own requests
         (r'edit\s+(\d+) objects.*rubber band ' + NUMBER + r' ms\s+library ' + NUMBER,
          lambda m: 'rubber band, %s objects' % m.group(1), 2, 3, 'ms'),
+        (r'edit\s+(\d+) objects.*rubber band ' + NUMBER + r' ms.*plain window.s band ' + NUMBER,
+         lambda m: 'rubber band, %s objects, beside a plain window\'s band' % m.group(1), 2, 3, 'ms'),
         (r'edit\s+(\d+) objects.*drag of \d+ moves ' + NUMBER + r' ms\s+library ' + NUMBER,
          lambda m: 'drag of 100 moves, %s objects' % m.group(1), 2, 3, 'ms'),
         (r'edit\s+(\d+) objects.*undo ' + NUMBER + r' ms\s+manager ' + NUMBER,

@@ -347,6 +347,23 @@ TEST_F(SevaWorkspaceScreensTest, TheInputOrderFlagAndTheViewOptionsComeFromTheMa
     EXPECT_EQ(copy.m_ShowInputOrder, 0);
 }
 
+TEST_F(SevaWorkspaceScreensTest, ClearingTheInputOrderFlagRedrawsTheFrameOnlyWhenTheFlagWasSet)
+{
+    m_frame->ShowWindow(SW_SHOWNA);
+    const HWND frame = m_frame->GetSafeHwnd();
+    for (const int32_t flag : {1, 0})
+    {
+        EditorViewOptions options;
+        options.m_ShowInputOrder = flag;
+        m_frame->SetViewOptions(options);
+        ::RedrawWindow(frame, nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN);
+        ASSERT_FALSE(::GetUpdateRect(frame, nullptr, FALSE));
+        EXPECT_EQ(Ask(WM_CORE_CLEAR_VIEW_FLAG, 0, nullptr), 1);
+        EXPECT_EQ(Ask(WM_CORE_GET_VIEW_FLAG, 0, nullptr), 0);
+        EXPECT_EQ(::GetUpdateRect(frame, nullptr, FALSE) != FALSE, flag == 1) << "the flag was " << flag;
+    }
+}
+
 TEST_F(SevaWorkspaceScreensTest, TheStructureDiagramOpensOnceAndIsForgottenWithItsWindow)
 {
     EXPECT_EQ(Ask(WM_CORE_OPEN_STRUCTURE_DIAGRAM, 0, nullptr), 1);

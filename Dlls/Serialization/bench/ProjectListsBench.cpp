@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bench/BenchClock.h"
+#include "bench/FlushedCopy.h"
 #include "bench/RepeatedTiming.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -60,17 +61,32 @@ double RawCopySeconds(const std::vector<std::string>& paths)
     return Seconds(start, end);
 }
 
-// The raw copy of the files beside themselves, repeated as the work it is set beside; then both removed.
-double RepeatedRawCopyMilliseconds(const std::vector<std::string>& paths)
+// The floors of the written files, each repeated as the work it is set beside: the raw copy beside
+// themselves (the load's) and the same copies each flushed to disk once (the save's, which replaces its
+// files safely); then the files and their copies removed.
+struct CopyFloors
 {
-    const double copy = RepeatedMedianMilliseconds(
+    double raw = 0;
+    double flushed = 0;
+};
+
+CopyFloors RepeatedCopyFloors(const std::vector<std::string>& paths)
+{
+    CopyFloors floors;
+    floors.raw = RepeatedMedianMilliseconds(
         [&paths]
         {
             for (const std::string& path : paths)
                 CopyFileA(path.c_str(), (path + ".copy").c_str(), FALSE);
         });
+    floors.flushed = RepeatedMedianMilliseconds(
+        [&paths]
+        {
+            for (const std::string& path : paths)
+                CopyFlushed(path.c_str(), (path + ".copy").c_str());
+        });
     RemoveWithCopies(paths);
-    return copy;
+    return floors;
 }
 
 LRESULT AnswerFonts(UINT message, WPARAM wParam, LPARAM lParam)
@@ -161,9 +177,10 @@ void RunScreenListBench(SlotTableProcess& process, const std::string& folder,
             added = 0;
             loaded = Ask(WM_SER_LOAD_SCREENS_FILE, 26, reinterpret_cast<LPARAM>(&folderText));
         });
-    const double copy = RepeatedRawCopyMilliseconds({folder + "Screens.dat"});
-    printf("screen list %5d screens: save %.2f ms, load %.2f ms, raw copy %.2f ms, read back %d, answers %d %d\n",
-           list.GetCount(), save, load, copy, added, static_cast<int>(saved), static_cast<int>(loaded));
+    const CopyFloors copy = RepeatedCopyFloors({folder + "Screens.dat"});
+    printf("screen list %5d screens: save %.2f ms, load %.2f ms, raw copy %.2f ms, flushed copy %.2f ms, read back %d, "
+           "answers %d %d\n",
+           list.GetCount(), save, load, copy.raw, copy.flushed, added, static_cast<int>(saved), static_cast<int>(loaded));
     process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
     process.Table().RegisterSlot(SLOT_FONT_MANAGER, nullptr);
 }
@@ -208,9 +225,11 @@ void RunMessageBench(SlotTableProcess& process, const std::string& folder, int m
             loaded = Ask(WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folderText), reinterpret_cast<LPARAM>(&set));
             readBack = set.m_Elements.GetSize();
         });
-    const double copy = RepeatedRawCopyMilliseconds({folder + "Bank0.msg", folder + "Bank1.msg", folder + "Message.dat"});
-    printf("messages    %5d in %d banks: save %.2f ms, load %.2f ms, raw copy %.2f ms, read back %d, answers %d %d\n",
-           messages, kBanks, save, load, copy, readBack, static_cast<int>(saved), static_cast<int>(loaded));
+    const std::vector<std::string> files = {folder + "Bank0.msg", folder + "Bank1.msg", folder + "Message.dat"};
+    const CopyFloors copy = RepeatedCopyFloors(files);
+    printf("messages    %5d in %d banks: save %.2f ms, load %.2f ms, raw copy %.2f ms, flushed copy %.2f ms, read back "
+           "%d, answers %d %d\n",
+           messages, kBanks, save, load, copy.raw, copy.flushed, readBack, static_cast<int>(saved), static_cast<int>(loaded));
     process.Table().RegisterSlot(SLOT_MESSAGE_MANAGER, nullptr);
     process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
     process.Table().RegisterSlot(SLOT_FONT_MANAGER, nullptr);

@@ -1,7 +1,9 @@
 // The grid list control with 1,000, 10,000 and 100,000 rows of a text and two typed columns: one
 // header-click sort of each column and one full repaint, beside a plain report-view list of the same
 // rows sorted by the same texts and repainted the same way; then the sorts again in a grid whose rows
-// carry their own item data, each a different one. Times in milliseconds.
+// carry their own item data, each a different one. The first grid's rows share their item data (they carry
+// none), which the list's sort cannot tell apart: a plain list of such rows is sorted only by giving each
+// row a key of its own first and its data back after, which the last floor does. Times in milliseconds.
 #include "CListCtrl.h"
 #include "Controls/CListGridCtrl.h"
 #include <commctrl.h>
@@ -66,6 +68,28 @@ int CALLBACK ComparePlain(LPARAM a, LPARAM b, LPARAM)
                        reinterpret_cast<const CString*>(b)->operator LPCSTR());
 }
 
+// The plain list's rows all given the same item data, then sorted as a list of such rows can be: each
+// row keyed by its text (its data set), the sort, and the shared data given back to every row, the list's
+// drawing held and the list hidden meanwhile: each change of a row's data would otherwise ask to repaint
+// it, and a held drawing let go while shown draws the whole list at once.
+double SortSharedData(CListCtrl& plain, std::vector<CString>& names)
+{
+    const int rows = plain.GetItemCount();
+    for (int row = 0; row < rows; ++row)
+        plain.SetItemData(row, 0);
+    const double start = Now();
+    plain.ShowWindow(SW_HIDE);
+    plain.SetRedraw(FALSE);
+    for (int row = 0; row < rows; ++row)
+        plain.SetItemData(row, reinterpret_cast<DWORD_PTR>(&names[static_cast<size_t>(row)]));
+    plain.SortItems(&ComparePlain, 0);
+    for (int row = 0; row < rows; ++row)
+        plain.SetItemData(row, 0);
+    plain.SetRedraw(TRUE);
+    plain.ShowWindow(SW_SHOWNA);
+    return Now() - start;
+}
+
 // A grid of the rows, the typed columns set; with their own item data, each row carries its number.
 void MakeGrid(CListGridCtrl& grid, CWnd* pHost, const RECT& rect, int rows, bool ownData)
 {
@@ -121,12 +145,13 @@ void Run(HWND hWndHost, int rows)
     plain.SortItems(&ComparePlain, 0);
     double plainSort = Now() - start;
     double plainPaint = Repaint(plain);
+    const double plainKeyed = SortSharedData(plain, names);
     plain.DestroyWindow();
     std::printf("%7d rows: grid sort text %9.1f, integer %9.1f, time %9.1f; repaint %7.1f | plain list sort "
                 "text %9.1f; repaint %7.1f | rows with their own item data: grid sort text %9.1f, integer %9.1f, "
-                "time %9.1f\n",
+                "time %9.1f | plain list of rows sharing their data, keyed, sorted and given back %9.1f\n",
                 rows, sorts[0], sorts[1], sorts[2], gridPaint, plainSort, plainPaint, ownedSorts[0], ownedSorts[1],
-                ownedSorts[2]);
+                ownedSorts[2], plainKeyed);
     std::fflush(stdout);
 }
 } // namespace
