@@ -275,14 +275,7 @@ LRESULT PartSheetPageFixture::AnswerStoredAddresses(UINT message, WPARAM wParam,
 
 void PartSheetPageFixture::TearDown()
 {
-    s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-    for (auto manager = m_managers.rbegin(); manager != m_managers.rend(); ++manager)
-    {
-        AfxFreeLibrary(manager->library);
-        if (manager->before != nullptr)
-            s_process->Table().RegisterSlot(manager->slot, manager->before);
-    }
-    m_managers.clear();
+    m_managers.reset();
     for (int slot : m_filledSlots)
         s_process->Table().RegisterSlot(slot, nullptr);
     m_filledSlots.clear();
@@ -314,28 +307,21 @@ void PartSheetPageFixture::UseSeriesLibrary(const char* library)
     ASSERT_NE(m_createDialog, nullptr) << library;
 }
 
+InstalledManagers& PartSheetPageFixture::Managers()
+{
+    if (m_managers == nullptr)
+        m_managers = std::make_unique<InstalledManagers>(*s_process);
+    return *m_managers;
+}
+
 HWND PartSheetPageFixture::UseInstalledManager(int slot, const char* library)
 {
-    const HWND before = GetSlotWindow(slot);
-    s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-    const HINSTANCE loaded = AfxLoadLibrary(InstalledFile(library).c_str());
-    s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-    EXPECT_NE(loaded, nullptr) << library;
-    if (loaded == nullptr)
-        return nullptr;
-    m_managers.push_back({slot, before, loaded});
-    const HWND window = GetSlotWindow(slot);
-    EXPECT_TRUE(window != nullptr && window != before) << library << " takes its slot";
-    return window;
+    return Managers().Use(slot, library, m_hub.Handle());
 }
 
 void PartSheetPageFixture::UseInstalledDeviceManager(const char* library, const char* definitions)
 {
-    ASSERT_NE(UseInstalledManager(SLOT_DEVICE_MANAGER, library), nullptr);
-    CString file = definitions != nullptr
-                       ? CString(definitions)
-                       : CString(InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str());
-    ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&file)), 1) << library;
+    ASSERT_TRUE(Managers().UseDeviceManager(library, m_hub.Handle(), definitions));
 }
 
 void PartSheetPageFixture::UseInstalledMessages(const char* library,

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "DialogDriver.h"
+#include "InstalledManagers.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
 
@@ -75,9 +77,7 @@ protected:
     // Puts the window in the slot for this test; TearDown empties every slot so filled.
     void RegisterSlot(int slot, HWND window);
     // Loads an installed manager library ("Seva\\SevaDeviceManager.dll") into its slot as the program
-    // does, through the program's own hub (the test's hub comes back after), and returns its window.
-    // TearDown frees the managers in reverse order through the program's hub, which empties their
-    // slots, and gives each slot back the window it held before.
+    // does (InstalledManagers) and returns its window; TearDown frees it.
     HWND UseInstalledManager(int slot, const char* library);
     // The installed device manager of the library's series with the definition file opened (the
     // installation's "ModbusRtu.def" when none is named).
@@ -152,13 +152,8 @@ protected:
     uint32_t m_lastConditionNumber = 0; // the last number the stand-in trigger library kept a condition under
 
 private:
-    struct LoadedManager
-    {
-        int slot;
-        HWND before;
-        HINSTANCE library;
-    };
-    std::vector<LoadedManager> m_managers;
+    InstalledManagers& Managers();
+    std::unique_ptr<InstalledManagers> m_managers;
     RecordingWindow m_messageFile;
     HINSTANCE m_previous = nullptr;
     HINSTANCE m_seriesLibrary = nullptr;
