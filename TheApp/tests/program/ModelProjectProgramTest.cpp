@@ -21,8 +21,8 @@ constexpr int kObjectColumns = 4;
 constexpr int kSwitchesPage = 2;
 constexpr int kDataDisplaysPage = 4;
 
-// A tool of a page the series' tool box lays out as no other series' does, and the kind text its
-// part's property sheet is titled by.
+// A tool whose place on its tool-box page differs by series (page and row from 0), and the kind text
+// its part's property sheet is titled by.
 struct SeriesTool
 {
     int page;
@@ -30,8 +30,8 @@ struct SeriesTool
     UINT kindTitle;
 };
 // Seva's print button, where Rask's switches have the key button; Tavo's calendar, which the other
-// older series do not offer; their message display, fourth of their data displays (Seva's fourth is the
-// message switch).
+// older series do not offer; their message display, after the video display of their data displays
+// (where Seva's have the message switch).
 constexpr SeriesTool kPrintButton = {kSwitchesPage, 3, TXT_UI_KIND_TEXT_PRINT_BUTTON};
 constexpr SeriesTool kKeyButton = {kSwitchesPage, 3, TXT_UI_KIND_TEXT_KEY_BUTTON};
 constexpr SeriesTool kCalendar = {kDataDisplaysPage, 8, TXT_UI_KIND_TEXT_CALENDAR};
