@@ -8,6 +8,8 @@
 #include "AddressFormatCodes.h"
 #include "MessageRoutes.h"
 
+struct SerializerSeries;
+
 struct DeviceNumberMapping
 {
     uint8_t from;
@@ -50,6 +52,9 @@ struct DeviceManagerSeriesTable
     // from the project manager's record (set-up 46) or from the transfer file (the older builds); else
     // by the model change and the format version of the project.
     bool openTakesTransferLinkAreas;
+    // The current serializer's numbering of the requests the manager sends it, where the series'
+    // serializer renumbers or drops them; null: the contract's.
+    const SerializerSeries* currentSerializer;
 };
 
 // The series' tables (Seva's in its own header).

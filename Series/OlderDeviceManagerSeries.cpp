@@ -55,5 +55,6 @@ DeviceManagerSeriesTable OlderDeviceManagerTable(const char* name, const Message
             false,
             false,
             false,
-            true};
+            true,
+            nullptr};
 }

@@ -15,6 +15,7 @@
 #include "MessageParam.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Project/ProjectSettings.h"
+#include "SerializerSeries.h"
 #include "SlotTable.h"
 #include "SlotTableView.h"
 
@@ -216,6 +217,13 @@ LRESULT CDeviceManagerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 LRESULT CDeviceManagerWnd::SendOwn(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return CComponentWnd::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CDeviceManagerWnd::AskCurrentSerializer(UINT request, WPARAM wParam, LPARAM lParam) const
+{
+    const SerializerSeries* rows = m_series.currentSerializer;
+    const UINT number = rows != nullptr ? rows->NumberOf(request) : request;
+    return number == 0 ? 0 : SendToSlot(SLOT_CURRENT_SERIALIZER, number, wParam, lParam);
 }
 
 int CDeviceManagerWnd::Initialize()

@@ -67,6 +67,9 @@ protected:
     // The series' numbering is applied first (MessageRoutes); requests of the window to itself skip it.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT SendOwn(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Sends the current serializer the request under its series' number; 0 unsent where the series'
+    // serializer does not answer it (its number there means another request).
+    LRESULT AskCurrentSerializer(UINT request, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
 private:
     // Scopes and small state

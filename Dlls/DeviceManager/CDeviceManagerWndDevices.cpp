@@ -160,7 +160,7 @@ void CDeviceManagerWnd::LoadLinkAreas(UINT request, UINT extensionRequest, const
     SendToSlot(SLOT_PROJECT_DB, extensionRequest, 0, Param(extension));
     path += "." + extension;
     auto bundle = std::make_unique<ProjectSettingsBundle>();
-    if (SendToSlot(SLOT_CURRENT_SERIALIZER, request, reinterpret_cast<WPARAM>(&path), Param(*bundle)) != 1)
+    if (AskCurrentSerializer(request, reinterpret_cast<WPARAM>(&path), Param(*bundle)) != 1)
         return;
     TakeLinkAreaSizes(*bundle);
 }

@@ -105,8 +105,8 @@ LRESULT CDeviceManagerWnd::OnTakeOverDeviceFile(WPARAM wParam, LPARAM lParam)
     else
     {
         m_StateFlag = 0;
-        read = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_DEVICE_FILE, lParam == 177 ? wParam : 0,
-                          reinterpret_cast<LPARAM>(&record));
+        read = AskCurrentSerializer(WM_SER_LOAD_DEVICE_FILE, lParam == 177 ? wParam : 0,
+                                    reinterpret_cast<LPARAM>(&record));
     }
     const LRESULT result = read == 1 ? ApplyDeviceFile(record, screens) : read;
     // Not only when uses were counted: a named tag whose address its device refuses, used nowhere, is
@@ -117,7 +117,7 @@ LRESULT CDeviceManagerWnd::OnTakeOverDeviceFile(WPARAM wParam, LPARAM lParam)
     if (read == 1 && (m_TakeOverMode == 1 || legacyFilePresent))
         DeleteLegacyFiles();
     if (m_TakeOverMode == 1 || (legacyFilePresent && read == 1))
-        SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, 0);
+        AskCurrentSerializer(WM_SER_PACK_TAG_FILES, 0, 0);
     return result;
 }
 
@@ -231,7 +231,7 @@ int CDeviceManagerWnd::TakeOverUses(AddressHandle handle, const AddressUseRecord
 LRESULT CDeviceManagerWnd::OnMergeDeviceTagData(WPARAM, LPARAM)
 {
     DeviceFileRecord record;
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_DEVICE_FILE, 0, reinterpret_cast<LPARAM>(&record));
+    AskCurrentSerializer(WM_SER_LOAD_DEVICE_FILE, 0, reinterpret_cast<LPARAM>(&record));
     for (int i = 0; i < record.m_Addresses.GetSize(); ++i)
     {
         auto& entry = *static_cast<AddressUseRecord*>(record.m_Addresses[i]);
@@ -488,7 +488,7 @@ void CDeviceManagerWnd::ApplyDeviceReplacement(const DeviceAllocationEntry& old,
 LRESULT CDeviceManagerWnd::OnRefreshCrossReference(WPARAM, LPARAM)
 {
     SetModified(1);
-    const LRESULT packed = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, 0);
+    const LRESULT packed = AskCurrentSerializer(WM_SER_PACK_TAG_FILES, 0, 0);
     if (packed != 1)
         return packed;
     CString key;

@@ -189,7 +189,7 @@ LRESULT CDeviceManagerWnd::OnImportAddressList(WPARAM wParam, LPARAM lParam)
     auto* entries = reinterpret_cast<CPtrArray*>(lParam);
     if (entries == nullptr)
         return 0;
-    return CompleteListEntries(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_PROJECT_SETTINGS_CSV, wParam, lParam),
+    return CompleteListEntries(AskCurrentSerializer(WM_SER_IMPORT_PROJECT_SETTINGS_CSV, wParam, lParam),
                                *entries);
 }
 
@@ -198,8 +198,7 @@ LRESULT CDeviceManagerWnd::OnImportTagList(WPARAM wParam, LPARAM lParam)
     auto* entries = reinterpret_cast<CPtrArray*>(lParam);
     if (entries == nullptr)
         return 0;
-    return CompleteListEntries(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_ITEM_LIST, wParam, lParam),
-                               *entries);
+    return CompleteListEntries(AskCurrentSerializer(WM_SER_READ_ITEM_LIST, wParam, lParam), *entries);
 }
 
 LRESULT CDeviceManagerWnd::ExportList(const CDWordArray* handles, LPARAM path, UINT request,
@@ -217,8 +216,8 @@ LRESULT CDeviceManagerWnd::ExportList(const CDWordArray* handles, LPARAM path, U
         FillReferenceLines(*entry);
         entries.Add(entry);
     }
-    const LRESULT answer = SendToSlot(SLOT_CURRENT_SERIALIZER, request, static_cast<WPARAM>(path),
-                                      reinterpret_cast<LPARAM>(&entries));
+    const LRESULT answer =
+        AskCurrentSerializer(request, static_cast<WPARAM>(path), reinterpret_cast<LPARAM>(&entries));
     for (int i = 0; i < entries.GetSize(); ++i)
         delete static_cast<BrowserAddressEntry*>(entries[i]);
     return answer;

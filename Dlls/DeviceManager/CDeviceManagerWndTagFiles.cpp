@@ -99,8 +99,8 @@ void CDeviceManagerWnd::OpenHostTagFiles(const CString& base)
         m_ControllerTags.KeyUsage[host].assign(kTagKeyCount, 0);
         CString path = HostTagFileName(base, host);
         if (!FileExists(path))
-            SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path),
-                       reinterpret_cast<LPARAM>(&host));
+            AskCurrentSerializer(WM_SER_WRITE_STATION_TAG_XML, reinterpret_cast<WPARAM>(&path),
+                                 reinterpret_cast<LPARAM>(&host));
         // A host the serializer keeps no file for has no document; that is no error to show.
         TagDocument document;
         if (FileExists(path) && LoadTagFile(path, document))

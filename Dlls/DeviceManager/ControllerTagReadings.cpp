@@ -343,8 +343,8 @@ void ControllerTagReadings::AnnounceWord(const Search& search)
     record.m_Address.m_AddressKind = DM_TEXT_CONTROLLER_TAG;
     record.m_Address.m_StationNumber = static_cast<uint8_t>(search.parts.m_Host);
     CString scope = search.parts.m_Scope;
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_REFRESH_DEVICE_TAGS, reinterpret_cast<WPARAM>(&record),
-               reinterpret_cast<LPARAM>(&scope));
+    m_manager.AskCurrentSerializer(WM_SER_REFRESH_DEVICE_TAGS, reinterpret_cast<WPARAM>(&record),
+                                   reinterpret_cast<LPARAM>(&scope));
 }
 
 int ControllerTagReadings::CheckControllerTag(AddressTextRequest& request)

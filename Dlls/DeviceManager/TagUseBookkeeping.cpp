@@ -162,8 +162,8 @@ void TagUseBookkeeping::SendCrossReference(const DeviceAddress& address, uint32_
         record->m_Uses.Add(TakeOwnership(entry));
     }
     m_crossReference = std::move(record);
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_REFRESH_DEVICE_TAGS,
-               reinterpret_cast<WPARAM>(m_crossReference.get()), 0);
+    m_manager.AskCurrentSerializer(WM_SER_REFRESH_DEVICE_TAGS,
+                                   reinterpret_cast<WPARAM>(m_crossReference.get()), 0);
     SendToSlot(SLOT_TAG_EDITOR, WM_REFRESH_CRW, 0, 0);
 }
 

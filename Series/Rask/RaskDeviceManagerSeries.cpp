@@ -2,6 +2,7 @@
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "DeviceManagerSeriesTable.h"
+#include "SerializerSeries.h"
 
 namespace
 {
@@ -36,6 +37,8 @@ const DeviceManagerSeriesTable kRask = {
     false,
     true,
     false,
+    // Its serializer reads the logging file's link areas at 1111 and knows no device-tag refresh.
+    &kRaskSerializerSeries,
 };
 } // namespace
 

@@ -25,6 +25,7 @@ const DeviceManagerSeriesTable kSeva = {
     true,
     true,
     false,
+    nullptr,
 };
 } // namespace
 

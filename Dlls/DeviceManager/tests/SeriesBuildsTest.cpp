@@ -1,10 +1,13 @@
 // Every series' build of the device manager as its core loads it from the installation: its slot, its
 // numbering (the link-area check at 1158 in the older builds, 1168 in Rask's, 1169 in Seva's; the
 // take-over mode and counter of the Lobi, Mivo and Cimo builds), the requests it leaves unanswered,
-// the address formats it knows and Rask's address-kind query.
+// the address formats it knows, Rask's address-kind query and the number by which it asks its serializer
+// for a project's link areas.
 #include "DeviceManagerFixture.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -298,6 +301,56 @@ TEST_F(DeviceManagerSeriesBuilds, TheOlderOpenTakesTheTransferFormatsLinkAreas)
         AddressTextRequest inside, outside;
         EXPECT_EQ(Validate("LK40", inside), 1) << c.setUp << " " << c.transferFormat;
         EXPECT_EQ(Validate("LK90", outside) == 1, !c.taken) << c.setUp << " " << c.transferFormat;
+    }
+    m_projectManager->m_script = nullptr;
+}
+} // namespace
+
+namespace
+{
+// The open of a project of the current format reads the link areas of its logging file through the
+// current serializer, at the number the series' serializer reads them by: Seva's 1112, Rask's 1111
+// (where Seva's serializer refreshes the device tags). With the sizes read, LK90 lies outside a size of
+// 50; the other number is not sent.
+TEST_F(DeviceManagerSeriesBuilds, TheOpenReadsTheLoggingFilesLinkAreasAtTheSerializersNumber)
+{
+    const struct
+    {
+        const char* series;
+        UINT number;
+        UINT other;
+    } cases[] = {{"Seva", 1112, 1111}, {"Rask", 1111, 1112}};
+    SlotDouble serializer(m_process.Table(), SLOT_CURRENT_SERIALIZER);
+    m_projectManager->m_script = [](UINT message, WPARAM, LPARAM, LRESULT& answer)
+    {
+        if (message != WM_PM_CHECK_FORMAT_VERSION)
+            return false;
+        answer = 1;
+        return true;
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<UINT> sent;
+        serializer.m_script = [&](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            sent.push_back(message);
+            if (message != c.number)
+                return false;
+            auto& bundle = *reinterpret_cast<ProjectSettingsBundle*>(lParam);
+            bundle.m_Settings.m_LinkAreaSizes[0] = 50;
+            bundle.m_Settings.m_LinkAreaSizes[1] = 50;
+            answer = 1;
+            return true;
+        };
+        LoadSeries(c.series);
+        m_projectManager->m_AnswersStations = true;
+        CString path = FixturePath("SeriesDevices.def").c_str();
+        ASSERT_EQ(Send(WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&path)), 1) << c.series;
+        EXPECT_NE(std::find(sent.begin(), sent.end(), c.number), sent.end()) << c.series;
+        EXPECT_EQ(std::find(sent.begin(), sent.end(), c.other), sent.end()) << c.series;
+        AddressTextRequest inside, outside;
+        EXPECT_EQ(Validate("LK40", inside), 1) << c.series;
+        EXPECT_NE(Validate("LK90", outside), 1) << c.series << ": the sizes read";
     }
     m_projectManager->m_script = nullptr;
 }

@@ -3,42 +3,19 @@
 #include "CString.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
-#include "InstallationFolder.h"
-#include "Module.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
-#include "SlotTableProcess.h"
 
 void InstalledManagersFixture::SetUp()
 {
     PartSheetPageFixture::SetUp();
-    // The managers register their windows through the program's own hub.
-    s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
     if (m_withProjectDatabase)
-        m_projectDatabase = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
-    m_deviceManager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-    m_projectManager = AfxLoadLibrary(InstalledFile("Seva\\SevaProjectManager.dll").c_str());
-    s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-    ASSERT_EQ(m_projectDatabase != nullptr, m_withProjectDatabase);
-    ASSERT_NE(m_deviceManager, nullptr);
-    ASSERT_NE(m_projectManager, nullptr);
-    ASSERT_NE(GetSlotWindow(SLOT_DEVICE_MANAGER), m_devices.Handle());
-    ASSERT_NE(GetSlotWindow(SLOT_PROJECT_MANAGER), nullptr);
-    CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-    ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+    {
+        ASSERT_NE(UseInstalledManager(SLOT_PROJECT_DB, "PLUGINS\\Ambrel.dll"), nullptr);
+    }
+    UseInstalledDeviceManager("Seva\\SevaDeviceManager.dll");
+    ASSERT_NE(UseInstalledManager(SLOT_PROJECT_MANAGER, "Seva\\SevaProjectManager.dll"), nullptr);
     RunDialogsInLibrary(m_loader, m_codes);
-}
-
-void InstalledManagersFixture::TearDown()
-{
-    s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-    if (m_projectManager != nullptr)
-        AfxFreeLibrary(m_projectManager);
-    if (m_deviceManager != nullptr)
-        AfxFreeLibrary(m_deviceManager);
-    if (m_projectDatabase != nullptr)
-        AfxFreeLibrary(m_projectDatabase);
-    PartSheetPageFixture::TearDown();
 }
 
 std::string InstalledManagersFixture::TextOfHandle(uint32_t handle)

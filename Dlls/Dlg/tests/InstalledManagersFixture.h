@@ -20,7 +20,6 @@ protected:
     {
     }
     void SetUp() override;
-    void TearDown() override;
 
     // The device manager's text of a registered address; empty for 0.
     static std::string TextOfHandle(uint32_t handle);
@@ -30,9 +29,6 @@ protected:
     static void Press(HWND window, int button);
 
     const bool m_withProjectDatabase;
-    HINSTANCE m_projectDatabase = nullptr;
-    HINSTANCE m_deviceManager = nullptr;
-    HINSTANCE m_projectManager = nullptr;
     std::vector<int> m_codes;
     RecordingWindow m_loader;
 };

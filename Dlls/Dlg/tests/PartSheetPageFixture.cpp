@@ -21,6 +21,8 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
@@ -32,6 +34,9 @@
 #include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/Messages/LabelTable.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
+#include "Records/Messages/TextFontRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/TriggerConditionSetting.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -270,6 +275,7 @@ LRESULT PartSheetPageFixture::AnswerStoredAddresses(UINT message, WPARAM wParam,
 
 void PartSheetPageFixture::TearDown()
 {
+    m_managers.reset();
     for (int slot : m_filledSlots)
         s_process->Table().RegisterSlot(slot, nullptr);
     m_filledSlots.clear();
@@ -299,6 +305,48 @@ void PartSheetPageFixture::UseSeriesLibrary(const char* library)
     AfxSetResourceHandle(m_seriesResources);
     m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(m_seriesLibrary, "CreateVQDlg"));
     ASSERT_NE(m_createDialog, nullptr) << library;
+}
+
+InstalledManagers& PartSheetPageFixture::Managers()
+{
+    if (m_managers == nullptr)
+        m_managers = std::make_unique<InstalledManagers>(*s_process);
+    return *m_managers;
+}
+
+HWND PartSheetPageFixture::UseInstalledManager(int slot, const char* library)
+{
+    return Managers().Use(slot, library, m_hub.Handle());
+}
+
+void PartSheetPageFixture::UseInstalledDeviceManager(const char* library, const char* definitions)
+{
+    ASSERT_TRUE(Managers().UseDeviceManager(library, m_hub.Handle(), definitions));
+}
+
+void PartSheetPageFixture::UseInstalledMessages(const char* library,
+                                                const std::vector<std::pair<uint32_t, std::string>>& messages)
+{
+    ASSERT_NE(UseInstalledManager(SLOT_MESSAGE_MANAGER, library), nullptr);
+    m_messageFile.SetScript(
+        [messages](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_SER_LOAD_MESSAGE_FILE)
+                return 0;
+            auto* table = reinterpret_cast<ConditionListRecord*>(lParam);
+            for (const auto& [number, text] : messages)
+            {
+                auto* label = new LabelTable;
+                label->m_Number = number;
+                TextFontRecord item;
+                item.m_Text = text.c_str();
+                label->SetItem(0, item);
+                table->m_Elements.Add(TakeOwnership(label));
+            }
+            return 1;
+        });
+    RegisterSlot(SLOT_CURRENT_SERIALIZER, m_messageFile.Handle());
+    ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_LOAD_MESSAGES, 0, 0), 1) << library;
 }
 
 void PartSheetPageFixture::UseTagNameProject()

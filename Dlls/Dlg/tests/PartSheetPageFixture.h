@@ -11,7 +11,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CPropertyPage.h"
@@ -19,6 +21,7 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "DialogDriver.h"
+#include "InstalledManagers.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
 
@@ -73,6 +76,16 @@ protected:
     void UseSeriesLibrary(const char* library);
     // Puts the window in the slot for this test; TearDown empties every slot so filled.
     void RegisterSlot(int slot, HWND window);
+    // Loads an installed manager library ("Seva\\SevaDeviceManager.dll") into its slot as the program
+    // does (InstalledManagers) and returns its window; TearDown frees it.
+    HWND UseInstalledManager(int slot, const char* library);
+    // The installed device manager of the library's series with the definition file opened (the
+    // installation's "ModbusRtu.def" when none is named).
+    void UseInstalledDeviceManager(const char* library, const char* definitions = nullptr);
+    // The installed message manager of the library's series holding these messages, as it reads them
+    // from the project's message file through the current serializer.
+    void UseInstalledMessages(const char* library,
+                              const std::vector<std::pair<uint32_t, std::string>>& messages);
     // Puts a project manager in its slot whose project addresses controller data by tag name (tag
     // protocol kind 2).
     void UseTagNameProject();
@@ -139,6 +152,9 @@ protected:
     uint32_t m_lastConditionNumber = 0; // the last number the stand-in trigger library kept a condition under
 
 private:
+    InstalledManagers& Managers();
+    std::unique_ptr<InstalledManagers> m_managers;
+    RecordingWindow m_messageFile;
     HINSTANCE m_previous = nullptr;
     HINSTANCE m_seriesLibrary = nullptr;
     HINSTANCE m_seriesResources = nullptr;

@@ -1,18 +1,41 @@
 // A project of each series' model made through File > New in the installed program, a screen drawn with
-// tools of the series' tool box, saved, the program closed and the project opened again from the menu:
-// the series' core with its libraries both times, the model kept, the screen and its objects as drawn.
+// tools of the series' tool box (the figures every series shares and a part of a page laid out for that
+// series alone), saved, the program closed and the project opened again from the menu: the series' core
+// with its libraries both times, the model kept, the screen and its objects as drawn, the part of its
+// kind where it was placed.
 #include "SevaProjectTest.h"
 
+#include "InstalledTexts.h"
 #include "OlderCoreSeries.h"
 #include "RaskSeries.h"
 #include "RemoteBlock.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 namespace ModelProjectProgramTests
 {
 constexpr int kEllipseRow = 4;
 // The drawing lies inside the smallest panel of the rows (300 x 100), so the save warns of nothing.
 constexpr int kObjectColumns = 4;
+
+constexpr int kSwitchesPage = 2;
+constexpr int kDataDisplaysPage = 4;
+
+// A tool whose place on its tool-box page differs by series (page and row from 0), and the kind text
+// its part's property sheet is titled by.
+struct SeriesTool
+{
+    int page;
+    int row;
+    UINT kindTitle;
+};
+// Seva's print button, where Rask's switches have the key button; Tavo's calendar, which the other
+// older series do not offer; their message display, after the video display of their data displays
+// (where Seva's have the message switch).
+constexpr SeriesTool kPrintButton = {kSwitchesPage, 3, TXT_UI_KIND_TEXT_PRINT_BUTTON};
+constexpr SeriesTool kKeyButton = {kSwitchesPage, 3, TXT_UI_KIND_TEXT_KEY_BUTTON};
+constexpr SeriesTool kCalendar = {kDataDisplaysPage, 8, TXT_UI_KIND_TEXT_CALENDAR};
+constexpr SeriesTool kOlderMessageDisplay = {kDataDisplaysPage, 4, TXT_UI_KIND_TEXT_MESSAGE_DISPLAY};
 
 struct ModelCase
 {
@@ -22,17 +45,20 @@ struct ModelCase
     int32_t libraryCount;
     const char* core;
     const char* fileEnding;
+    SeriesTool tool;
 };
 
 const ModelCase kModels[] = {
-    {"Seva 48", 48, SevaSeries, 16, "PLUGINS\\SevaCore.dll", ".SVA"},
-    {"Rask 40", 40, RaskSeries, 15, "PLUGINS\\RaskCore.dll", ".RSK"},
-    {"Tavo 23", 23, TavoSeries, 15, "PLUGINS\\TavoCore.dll", ".TVO"},
-    {"Lobi 21", 21, LobiSeries, 15, "PLUGINS\\LobiCore.dll", ".LBO"},
-    {"Mivo 19", 19, MivoSeries, 15, "PLUGINS\\MivoCore.dll", ".MVO"},
-    {"Cimo 15", 15, CimoSeries, 15, "PLUGINS\\CimoCore.dll", ".CMO"},
-    {"Brax 13", 13, BraxSeries, 15, "PLUGINS\\BraxCore.dll", ".BRX"},
+    {"Seva 48", 48, SevaSeries, 16, "PLUGINS\\SevaCore.dll", ".SVA", kPrintButton},
+    {"Rask 40", 40, RaskSeries, 15, "PLUGINS\\RaskCore.dll", ".RSK", kKeyButton},
+    {"Tavo 23", 23, TavoSeries, 15, "PLUGINS\\TavoCore.dll", ".TVO", kCalendar},
+    {"Lobi 21", 21, LobiSeries, 15, "PLUGINS\\LobiCore.dll", ".LBO", kOlderMessageDisplay},
+    {"Mivo 19", 19, MivoSeries, 15, "PLUGINS\\MivoCore.dll", ".MVO", kOlderMessageDisplay},
+    {"Cimo 15", 15, CimoSeries, 15, "PLUGINS\\CimoCore.dll", ".CMO", kOlderMessageDisplay},
+    {"Brax 13", 13, BraxSeries, 15, "PLUGINS\\BraxCore.dll", ".BRX", kOlderMessageDisplay},
 };
+// Where the series' part is placed, right of the figures, at a point of the grid.
+constexpr POINT kPartPlace = {140, 20};
 } // namespace ModelProjectProgramTests
 
 class ModelProjectProgramTest : public SevaProjectTest,
@@ -99,6 +125,49 @@ protected:
         return list != nullptr ? ObjectRows(list) : std::vector<std::string>();
     }
 
+    // The object list's selected rows.
+    static std::vector<std::string> SelectedRows(HWND frame)
+    {
+        HWND list = ObjectListOf(frame);
+        std::vector<std::string> selected;
+        const std::vector<std::string> rows = list != nullptr ? ObjectRows(list) : std::vector<std::string>();
+        for (size_t row = 0; row < rows.size(); ++row)
+            if (SendMessageA(list, LVM_GETITEMSTATE, row, LVIS_SELECTED) != 0)
+                selected.push_back(rows[row]);
+        return selected;
+    }
+
+    // The object list's selected rows once they are the ones expected (the list follows the view a
+    // little later), or as they are at the time limit.
+    static std::vector<std::string> SelectedOnceTheyAre(HWND frame, const std::vector<std::string>& expected)
+    {
+        std::vector<std::string> selected;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                selected = SelectedRows(frame);
+                return selected == expected;
+            },
+            kSettleLimit);
+        return selected;
+    }
+
+    // The title of the sheet a double click at the point of the view opens, closed with Cancel; empty
+    // when none opens.
+    static std::string SheetTitleOnDoubleClick(const ProgramUnderTest& program, HWND view, POINT point)
+    {
+        Click(view, point.x, point.y);
+        PostMessageA(view, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        PostMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        HWND sheet = program.WaitForDialog(kDialogLimit);
+        if (sheet == nullptr)
+            return "";
+        const std::string title = WindowTitle(sheet);
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit);
+        return title;
+    }
+
     // The view of the one screen frame open.
     static HWND OnlyScreenView(HWND frame)
     {
@@ -127,11 +196,14 @@ TEST_P(ModelProjectProgramTest, ANewProjectIsDrawnSavedAndOpensAgainWithItsScree
             << "the new screen's window; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         HWND view = OnlyScreenView(frame);
         ASSERT_TRUE(ArmTool(frame, kFiguresPage, kRectangleRow)) << "the figures page is laid out";
-        Drag(view, {20, 20}, {90, 70});
+        Drag(view, {20, 20}, {60, 60});
         ASSERT_TRUE(ArmTool(frame, kFiguresPage, ModelProjectProgramTests::kEllipseRow));
-        Drag(view, {120, 20}, {200, 80});
-        drawnObjects = ObjectRowsOnceThereAre(frame, 2);
-        ASSERT_EQ(2u, drawnObjects.size()) << "the rectangle and the ellipse";
+        Drag(view, {70, 20}, {110, 60});
+        ASSERT_TRUE(ArmTool(frame, c.tool.page, c.tool.row)) << "the series' own page is laid out";
+        RealClick(view, ModelProjectProgramTests::kPartPlace);
+        drawnObjects = ObjectRowsOnceThereAre(frame, 3);
+        ASSERT_EQ(3u, drawnObjects.size()) << "the rectangle, the ellipse and the series' part";
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
         Choose(frame, kSaveProject);
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(projectFile); }, kStartLimit))
@@ -149,6 +221,18 @@ TEST_P(ModelProjectProgramTest, ANewProjectIsDrawnSavedAndOpensAgainWithItsScree
     ASSERT_TRUE(OpenScreensWithDriver("base:1"));
     EXPECT_NE(nullptr, OnlyScreenView(frame)) << "base screen 1 in its frame";
     EXPECT_EQ(drawnObjects, ObjectRowsOnceThereAre(frame, drawnObjects.size())) << "the objects as drawn";
+    // The series' part where it was placed: a double click just inside its top left corner opens the
+    // sheet of its kind and leaves it selected alone, one left of it (clear of the figures) does not.
+    const POINT place = ModelProjectProgramTests::kPartPlace;
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string partSheet = texts.UiText(TXT_UI_SHEET_TITLE_PREFIX) + texts.UiText(c.tool.kindTitle);
+    HWND view = OnlyScreenView(frame);
+    ASSERT_NE(nullptr, view);
+    EXPECT_NE(partSheet, SheetTitleOnDoubleClick(program, view, {place.x - 15, place.y + 8}));
+    EXPECT_EQ(partSheet, SheetTitleOnDoubleClick(program, view, {place.x + 2, place.y + 2}));
+    const std::vector<std::string> part = {drawnObjects[2]};
+    EXPECT_EQ(part, SelectedOnceTheyAre(frame, part));
     ExitCleanly(program, frame);
 }
 

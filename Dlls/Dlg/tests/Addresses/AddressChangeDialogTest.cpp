@@ -48,10 +48,7 @@ protected:
                 return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
             });
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_manager, nullptr);
+        ASSERT_NE(UseInstalledManager(SLOT_DEVICE_MANAGER, "Seva\\SevaDeviceManager.dll"), nullptr);
         CString definitions = DefinitionFile();
         BeforeOpen();
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
@@ -64,11 +61,6 @@ protected:
         m_request.m_Devices.RemoveAll();
         // The device entries' tables live in the device manager: they go before it is unloaded.
         m_devices.reset();
-        if (m_manager != nullptr)
-        {
-            s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-            AfxFreeLibrary(m_manager);
-        }
         PartSheetPageFixture::TearDown();
     }
 
@@ -152,7 +144,6 @@ public:
     }
 
 protected:
-    HINSTANCE m_manager = nullptr;
     RecordingWindow m_loader;
     std::unique_ptr<DeviceBrowserRequest> m_devices = std::make_unique<DeviceBrowserRequest>();
     AddressChangeRequest m_request;

@@ -45,29 +45,11 @@ protected:
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
-        // The components register their windows through the program's own hub; the fixture's hub
-        // comes back for the dialogs' number checks and help.
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
-        m_projects = AfxLoadLibrary(InstalledFile("Seva\\SevaProjectManager.dll").c_str());
-        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_database, nullptr);
-        ASSERT_NE(m_projects, nullptr);
-        ASSERT_NE(m_manager, nullptr);
-        ASSERT_NE(GetSlotWindow(SLOT_DEVICE_MANAGER), m_devices.Handle());
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+        ASSERT_NE(UseInstalledManager(SLOT_PROJECT_DB, "PLUGINS\\Ambrel.dll"), nullptr);
+        ASSERT_NE(UseInstalledManager(SLOT_PROJECT_MANAGER, "Seva\\SevaProjectManager.dll"), nullptr);
+        UseInstalledDeviceManager("Seva\\SevaDeviceManager.dll");
         SetModel(kSetModel);
         m_boxes.SetDefaultAnswer(IDOK);
-    }
-    void TearDown() override
-    {
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        for (HINSTANCE library : {m_manager, m_projects, m_database})
-            if (library != nullptr)
-                AfxFreeLibrary(library);
-        PartSheetPageFixture::TearDown();
     }
 
     static void SetModel(int model)
@@ -169,10 +151,6 @@ protected:
         std::snprintf(text, sizeof text, format.c_str(), low, high);
         return text;
     }
-
-    HINSTANCE m_database = nullptr;
-    HINSTANCE m_projects = nullptr;
-    HINSTANCE m_manager = nullptr;
 };
 
 // ---- the bit operation (code 122)

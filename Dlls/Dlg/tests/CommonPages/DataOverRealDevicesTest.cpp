@@ -26,23 +26,7 @@ protected:
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
-        // The manager registers its window, in place of the fixture's recording one, through the
-        // program's own hub; the fixture's hub comes back for the page's number checks.
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_manager, nullptr);
-        ASSERT_NE(GetSlotWindow(SLOT_DEVICE_MANAGER), m_devices.Handle());
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
-    }
-    void TearDown() override
-    {
-        // Freeing the manager takes its window out of the slot through the program's hub.
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        if (m_manager != nullptr)
-            AfxFreeLibrary(m_manager);
-        PartSheetPageFixture::TearDown();
+        UseInstalledDeviceManager("Seva\\SevaDeviceManager.dll");
     }
 
     static std::string TextOfHandle(uint32_t handle)
@@ -61,8 +45,6 @@ protected:
         part.UpperLimitOn() = 1;
         return part;
     }
-
-    HINSTANCE m_manager = nullptr;
 };
 
 // A text the manager knows becomes its handle on OK; the handle reads back in the manager's own form

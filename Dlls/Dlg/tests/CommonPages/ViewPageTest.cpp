@@ -171,14 +171,10 @@ protected:
     {
         UseSeriesLibrary(library);
         const bool older = std::string(library).rfind("Lobi\\", 0) == 0;
-        if (older && m_olderRepresentation == nullptr)
+        if (older && m_olderWindow == nullptr)
         {
-            s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-            m_olderRepresentation = AfxLoadLibrary(InstalledFile("Lobi\\LobiRepresentationManager.dll").c_str());
-            s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-            ASSERT_NE(m_olderRepresentation, nullptr);
-            m_olderWindow = GetSlotWindow(SLOT_REPRESENTATION);
-            ASSERT_NE(m_olderWindow, s_sevaRepresentation);
+            m_olderWindow = UseInstalledManager(SLOT_REPRESENTATION, "Lobi\\LobiRepresentationManager.dll");
+            ASSERT_NE(m_olderWindow, nullptr);
             LoadDesigns();
         }
         s_process->Table().RegisterSlot(SLOT_REPRESENTATION, older ? m_olderWindow : s_sevaRepresentation);
@@ -186,9 +182,7 @@ protected:
     void TearDown() override
     {
         s_process->Table().RegisterSlot(SLOT_REPRESENTATION, s_sevaRepresentation);
-        if (m_olderRepresentation != nullptr)
-            AfxFreeLibrary(m_olderRepresentation);
-        m_olderRepresentation = nullptr;
+        m_olderWindow = nullptr;
         PartSheetPageFixture::TearDown();
     }
     static uint32_t ImportPicture(const char* name, const std::string& bytes)
@@ -294,7 +288,6 @@ protected:
     static RecordingWindow* s_database;
     static HINSTANCE s_representation;
     static HWND s_sevaRepresentation;
-    HINSTANCE m_olderRepresentation = nullptr;
     HWND m_olderWindow = nullptr;
     static HINSTANCE s_pictures;
     static TempFolder* s_folder;

@@ -60,10 +60,7 @@ protected:
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_manager, nullptr);
+        ASSERT_NE(UseInstalledManager(SLOT_DEVICE_MANAGER, "Seva\\SevaDeviceManager.dll"), nullptr);
         std::string path = NOTATION_DEVICES_FILE;
         for (char& c : path)
             c = c == '/' ? '\\' : c;
@@ -80,11 +77,6 @@ protected:
             m_browser.DestroyWindow();
         // The device entries' tables live in the device manager: they go before it is unloaded.
         m_opened.reset();
-        if (m_manager != nullptr)
-        {
-            s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-            AfxFreeLibrary(m_manager);
-        }
         PartSheetPageFixture::TearDown();
     }
 
@@ -147,7 +139,6 @@ protected:
         return texts;
     }
 
-    HINSTANCE m_manager = nullptr;
     int32_t m_stationMode = 0;
     CDeviceBrowserDlg m_browser;
     std::unique_ptr<DeviceBrowserRequest> m_opened;

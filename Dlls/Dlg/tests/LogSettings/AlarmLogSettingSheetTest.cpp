@@ -1191,19 +1191,7 @@ protected:
     {
         AlarmLogSettingSheetTest::SetUp();
         UseSeriesLibrary("Lobi\\LobiDlg.dll");
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_manager = AfxLoadLibrary(InstalledFile("Lobi\\LobiDeviceManager.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_manager, nullptr);
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
-    }
-    void TearDown() override
-    {
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        if (m_manager != nullptr)
-            AfxFreeLibrary(m_manager);
-        AlarmLogSettingSheetTest::TearDown();
+        UseInstalledDeviceManager("Lobi\\LobiDeviceManager.dll");
     }
     static std::string TextOf(uint32_t handle)
     {
@@ -1212,8 +1200,6 @@ protected:
             SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
         return std::string(text);
     }
-
-    HINSTANCE m_manager = nullptr;
 };
 
 TEST_F(OlderAlarmLogDevicesTest, TheGeneralPagesAddressesAreJudgedAndRegisteredByTheDeviceManager)

@@ -20,6 +20,7 @@
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "DialogSeries.h"
 #include "InstallationFolder.h"
+#include "InstalledManagers.h"
 #include "LogSettings/COlderMemoryAllocationDlg.h"
 #include "LogSettings/LogMemoryRules.h"
 #include "MemoryAllocationFixture.h"
@@ -268,22 +269,15 @@ protected:
     void SetUp() override
     {
         OlderMemoryAllocationDialogTest::SetUp();
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_manager = AfxLoadLibrary(InstalledFile("Lobi\\LobiDeviceManager.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_manager, nullptr);
-        ASSERT_NE(GetSlotWindow(SLOT_DEVICE_MANAGER), m_devices.Handle());
         m_definitions.Write("Links.def", "[PLCDEVICE]\n"
                                          "1=Link, LK, 70, WORD, RW, RW, RW, 4, 0, 9999, 0, 0, 0, 0, 0, 0, 10, 1\n"
                                          "2=Link relay area, LKR, 71, BIT, RW, RW, RW, 4, 0, 9999, 0, 0, 0, 0, 0, 0, 10, 1\n");
-        CString file = m_definitions.File("Links.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&file)), 1);
+        ASSERT_TRUE(m_managers.UseDeviceManager("Lobi\\LobiDeviceManager.dll", m_hub.Handle(),
+                                                m_definitions.File("Links.def").c_str()));
     }
     void TearDown() override
     {
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        if (m_manager != nullptr)
-            AfxFreeLibrary(m_manager);
+        m_managers.FreeAll();
         OlderMemoryAllocationDialogTest::TearDown();
     }
     // The address registered with one use, as a project copy registers it.
@@ -306,7 +300,7 @@ protected:
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ADD_ADDRESS_USE, handle, reinterpret_cast<LPARAM>(&use));
     }
 
-    HINSTANCE m_manager = nullptr;
+    InstalledManagers m_managers{*s_process};
     TempFolder m_definitions;
 };
 

@@ -24,21 +24,7 @@ protected:
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
-        // The manager registers its window through the program's own hub, in place of the recording one.
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_manager, nullptr);
-        ASSERT_NE(GetSlotWindow(SLOT_DEVICE_MANAGER), m_devices.Handle());
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
-    }
-    void TearDown() override
-    {
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        if (m_manager != nullptr)
-            AfxFreeLibrary(m_manager);
-        PartSheetPageFixture::TearDown();
+        UseInstalledDeviceManager("Seva\\SevaDeviceManager.dll");
     }
     int RunSheet(LargeOptionsSetting& record, const std::function<void(CPropertySheet&)>& action)
     {
@@ -69,8 +55,6 @@ protected:
         record.m_OutputNameEnabled = {1, 1, 1, 1, 1, 1};
         return record;
     }
-
-    HINSTANCE m_manager = nullptr;
 };
 
 TEST_F(OperationLogRealDevicesTest, AddressesAreStoredAsTheManagersHandlesAndShownInItsForm)

@@ -33,20 +33,7 @@ protected:
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
-        // The manager registers its window through the program's own hub, in place of the recording one.
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_manager, nullptr);
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
-    }
-    void TearDown() override
-    {
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        if (m_manager != nullptr)
-            AfxFreeLibrary(m_manager);
-        PartSheetPageFixture::TearDown();
+        UseInstalledDeviceManager("Seva\\SevaDeviceManager.dll");
     }
     // Runs the sheet with the action on its first page (the movie list), then Cancel when it is still open.
     int RunSheet(SizeLimitsSetting& record, const std::function<void(CPropertySheet&, HWND)>& action)
@@ -140,7 +127,6 @@ protected:
         return std::string(prefix) + MessageTextOf(fault);
     }
 
-    HINSTANCE m_manager = nullptr;
     FileDialogAnswerer m_files;
     TempFolder m_folder;
 };

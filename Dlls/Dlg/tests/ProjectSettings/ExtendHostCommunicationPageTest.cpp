@@ -29,10 +29,7 @@ protected:
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_database, nullptr);
+        ASSERT_NE(UseInstalledManager(SLOT_PROJECT_DB, "PLUGINS\\Ambrel.dll"), nullptr);
         // the core answers the project's station range (0 to 255) to the manager, which checks the
         // sub-host stations of a file's texts against it
         m_core.SetScript(
@@ -46,26 +43,14 @@ protected:
             });
         UseDeviceManager("Seva\\SevaDeviceManager.dll");
     }
-    // The series' installed device manager in its slot, with the controllers' definitions opened.
+    // The series' installed device manager in its slot, with the controllers' definitions opened; the
+    // one in use already stays.
     void UseDeviceManager(const char* library)
     {
-        if (m_manager != nullptr)
-            AfxFreeLibrary(m_manager);
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_manager = AfxLoadLibrary(InstalledFile(library).c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_manager, nullptr) << library;
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
-    }
-    void TearDown() override
-    {
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        if (m_manager != nullptr)
-            AfxFreeLibrary(m_manager);
-        if (m_database != nullptr)
-            AfxFreeLibrary(m_database);
-        PartSheetPageFixture::TearDown();
+        if (m_deviceManager == library)
+            return;
+        UseInstalledDeviceManager(library);
+        m_deviceManager = library;
     }
     static ProjectSettings SubHostProject()
     {
@@ -125,8 +110,7 @@ protected:
 
     void ComposeOctalRows();
 
-    HINSTANCE m_database = nullptr;
-    HINSTANCE m_manager = nullptr;
+    std::string m_deviceManager;
 };
 
 // The first controller numbers its stations in octal: "17" is station 15, "18" is refused with

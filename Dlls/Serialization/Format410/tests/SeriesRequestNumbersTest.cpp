@@ -176,8 +176,21 @@ std::vector<Use> SerializerUses(const SeriesLibraries& s)
           WM_SER_LOAD_NUMBER_LIST, WM_SER_SAVE_NUMBER_LIST, WM_SER_IMPORT_CSV_FILE, WM_SER_EXPORT_CSV_FILE,
           WM_SER_IMPORT_PROJECT_SETTINGS_CSV})
         uses.push_back({"core", request, request});
-    for (UINT request : {WM_SER_PACK_TAG_FILES, WM_SER_LOAD_DEVICE_FILE, WM_SER_LOAD_PROJECT_WORKER_B})
-        uses.push_back({"device manager", request, request});
+    // The device manager: through its serializer rows; the logging file's link areas only where an
+    // open does not take the transfer format's, the device-tag refresh only with controller tags.
+    const DeviceManagerSeriesTable& devices = s.deviceManager();
+    for (UINT request : {WM_SER_PACK_TAG_FILES, WM_SER_LOAD_DEVICE_FILE, WM_SER_LOAD_PROJECT_WORKER_B,
+                         WM_SER_IMPORT_PROJECT_SETTINGS_CSV, WM_SER_READ_ITEM_LIST})
+        uses.push_back({"device manager", numberOf(devices.currentSerializer, request), request});
+    uses.push_back({"device manager",
+                    devices.openTakesTransferLinkAreas
+                        ? 0u
+                        : numberOf(devices.currentSerializer, WM_SER_READ_LOGGING_FILE_VALUES),
+                    WM_SER_READ_LOGGING_FILE_VALUES});
+    uses.push_back(
+        {"device manager",
+         devices.controllerTags ? numberOf(devices.currentSerializer, WM_SER_REFRESH_DEVICE_TAGS) : 0u,
+         WM_SER_REFRESH_DEVICE_TAGS});
     const CurrentSerializerRequests& sent = s.projectManager().serializerRequests;
     const std::pair<UINT, UINT> projectRequests[] = {
         {sent.projectHeader, WM_SER_READ_TRANSFER_PROJECT},
@@ -222,6 +235,8 @@ TEST(SeriesRequestNumbers, EachSenderNumbersByTheTablesOfItsSeriesReceivers)
         EXPECT_TRUE(s.dialogs().currentSerializer == serializer || s.dialogs().currentSerializer == nullptr);
         EXPECT_EQ(s.dialogs().projectManagerMessages, &projects.messages);
         EXPECT_EQ(s.dialogs().deviceManagerMessages, s.deviceManager().messages);
+        EXPECT_TRUE(s.deviceManager().currentSerializer == serializer ||
+                    s.deviceManager().currentSerializer == nullptr);
     }
 }
 

@@ -54,27 +54,6 @@ protected:
                 return 1;
             });
     }
-    void TearDown() override
-    {
-        if (m_manager != nullptr)
-        {
-            s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-            AfxFreeLibrary(m_manager);
-        }
-        PartSheetPageFixture::TearDown();
-    }
-
-    // The installed device manager in its slot, with the installation's definitions opened.
-    void UseInstalledDeviceManager()
-    {
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_manager, nullptr);
-        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
-    }
-
     int RunDialog(int code, DeviceAddressRef& item, const DialogAction& action, int button = IDOK)
     {
         m_driver.Queue(
@@ -117,7 +96,6 @@ protected:
         return std::string(text);
     }
 
-    HINSTANCE m_manager = nullptr;
     RecordingWindow m_messages;
     RecordingWindow m_project;
     std::map<int, std::string> m_texts;
@@ -135,7 +113,7 @@ bool SameItem(const DeviceAddressRef& a, const DeviceAddressRef& b)
 // OK registers the first address with the device manager and writes the options and start numbers.
 TEST_F(AlarmEntryDialogsTest, TheBatchDialogWritesTheRegisteredAddressAndTheControls)
 {
-    UseInstalledDeviceManager();
+    UseInstalledDeviceManager("Seva\\SevaDeviceManager.dll");
     DeviceAddressRef item = BatchItem();
     bool screenEnabled = false;
     EXPECT_EQ(RunDialog(DLG_ALARM_BATCH_SETTING, item,
@@ -165,7 +143,7 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogWritesTheRegisteredAddressAndTheCont
 // The start numbers leave room for 127 alarms after them; the address is checked by the manager.
 TEST_F(AlarmEntryDialogsTest, TheBatchDialogRefusesStartNumbersAndAddressesWithoutWriting)
 {
-    UseInstalledDeviceManager();
+    UseInstalledDeviceManager("Seva\\SevaDeviceManager.dll");
     struct Case
     {
         const char* address;
@@ -203,7 +181,7 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogRefusesStartNumbersAndAddressesWitho
 // database).
 TEST_F(AlarmEntryDialogsTest, TheBatchDialogsStartNumbersLeaveRoomForTheSeriesChannels)
 {
-    UseInstalledDeviceManager();
+    UseInstalledDeviceManager("Seva\\SevaDeviceManager.dll");
     const struct
     {
         const char* library;
@@ -278,7 +256,7 @@ TEST_F(AlarmEntryDialogsTest, AnUnusedBitWithARefusedNumberIsNotStoredInAnyBuild
 // in use the numbers are not checked, and numbering switched off writes message 0.
 TEST_F(AlarmEntryDialogsTest, TheBatchDialogSkipsWhatIsNotInUse)
 {
-    UseInstalledDeviceManager();
+    UseInstalledDeviceManager("Seva\\SevaDeviceManager.dll");
     DeviceAddressRef item = BatchItem(0);
     std::string screenText = "?";
     bool screenEnabled = true;
@@ -354,7 +332,7 @@ TEST_F(AlarmEntryDialogsTest, BothDialogsRefuseATextRegisteredUnderNoHandle)
 // screen 0, and every pair left unchecked -1 again.
 TEST_F(AlarmEntryDialogsTest, TheItemDialogKeepsTheFieldsOfSeveralAlarmsUnset)
 {
-    UseInstalledDeviceManager();
+    UseInstalledDeviceManager("Seva\\SevaDeviceManager.dll");
     DeviceAddressRef item = SeveralAlarms();
     std::string channel = "?";
     bool pairChecked = true;
@@ -383,7 +361,7 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogKeepsTheFieldsOfSeveralAlarmsUnset)
 // keeps its handle and stores no text; without a screen mode the screen number is 0.
 TEST_F(AlarmEntryDialogsTest, TheItemDialogChecksOneAlarm)
 {
-    UseInstalledDeviceManager();
+    UseInstalledDeviceManager("Seva\\SevaDeviceManager.dll");
     struct Case
     {
         uint32_t wordMode;
@@ -461,7 +439,7 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogChecksOneAlarm)
 // without a message blanks the preview.
 TEST_F(AlarmEntryDialogsTest, TheItemDialogPreviewsTheTypedMessage)
 {
-    UseInstalledDeviceManager();
+    UseInstalledDeviceManager("Seva\\SevaDeviceManager.dll");
     m_texts[4] = "First";
     m_texts[9] = "Pump\r\nstopped";
     DeviceAddressRef item;

@@ -1,7 +1,8 @@
 // The part design dialog (code 19) of the installed "Seva\SevaDlg.dll" on the installed representation
-// manager with the test's design libraries: the categories and thumbnails it opens with, the design
-// OK resolves into the request, the turned rectangle of a pie chart moved between its horizontal and
-// vertical categories, the state choice of buttons, the double click and Cancel.
+// manager with the test's design libraries (and of "Lobi\LobiDlg.dll" on the Lobi one): the categories
+// and thumbnails it opens with, the design OK resolves into the request, the turned rectangle of a pie
+// chart moved between its horizontal and vertical categories, the state choice of buttons, the double
+// click and Cancel.
 #include "PartSheetPageFixture.h"
 
 #include <commctrl.h>
@@ -58,6 +59,11 @@ protected:
         s_folder->Write("CPIE_VWQ4.ini", kPieDesigns);
         s_folder->Write("CBTN_VWQ4.ini", kButtonDesigns);
         s_folder->Write("CVID_VWQ7M.ini", kVideoDesigns);
+        LoadDesigns();
+    }
+    // The representation manager in the slot reads the test's design libraries.
+    static void LoadDesigns()
+    {
         std::string path = s_folder->Path();
         path.pop_back();
         CString designs = path.c_str();
@@ -199,10 +205,22 @@ TEST_F(PartDesignDialogTest, OkResolvesTheChosenDesignAndTurnsAMovedPieChart)
         {"unknown name", TYPE_BIT_BUTTON, "Gone", 0, 0, "1;2; selected " + UiTextOf(TXT_UI_DESIGN_CATEGORY_1),
          "*Square;Wide;", "Square", 1, CPoint(89, 49)},
     };
-    // the Seva build and an older one, which shares the dialog
-    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll"})
+    // the Seva build and an older one, which shares the dialog, each on its series' installed
+    // representation manager (the Seva one the suite's)
+    const struct
+    {
+        const char* library;
+        const char* representation;
+    } builds[] = {{"Seva\\SevaDlg.dll", nullptr},
+                  {"Lobi\\LobiDlg.dll", "Lobi\\LobiRepresentationManager.dll"}};
+    for (const auto& [library, representation] : builds)
     {
         UseSeriesLibrary(library);
+        if (representation != nullptr)
+        {
+            ASSERT_NE(UseInstalledManager(SLOT_REPRESENTATION, representation), nullptr);
+            LoadDesigns();
+        }
         for (const auto& c : cases)
         {
             PartRepresentationRecord request;

@@ -1,22 +1,22 @@
 // The older series' Scale page in the part sheets (code 22) of the installed "Lobi\LobiDlg.dll" on its
-// own template: the groups each kind shows, what OK writes, the fixed value positions, the refused
-// divisions and title numbers, and the titles taken from registered messages.
+// own template, with the installed "Lobi\LobiMessageManager.dll": the groups each kind shows, what OK
+// writes, the fixed value positions, the refused divisions and title numbers, and the titles taken from
+// registered messages.
 #include "PartSheetPageFixture.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CStringArray.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
-#include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ResourceLibrary/OlderScalePageIds.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPageIds.h"
 #include "Contracts/ResourceLibrary/SevaScalePageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
-#include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
@@ -67,14 +67,11 @@ protected:
             return 1;
         });
         RegisterSlot(SLOT_FONT_MANAGER, m_fonts.Handle());
-        m_messages.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message != WM_MSGM_GET_MESSAGE)
-                return 0;
-            reinterpret_cast<TextFontRecord*>(lParam)->m_Text =
-                wParam == 1 ? "First line\r\nsecond line" : m_longMessage.c_str();
-            return 1;
-        });
-        RegisterSlot(SLOT_MESSAGE_MANAGER, m_messages.Handle());
+        // the series' installed message manager: message 1 of two lines, 2 to 10 the long one
+        std::vector<std::pair<uint32_t, std::string>> messages = {{1, "First line\r\nsecond line"}};
+        for (uint32_t number = 2; number <= 10; ++number)
+            messages.emplace_back(number, m_longMessage);
+        UseInstalledMessages("Lobi\\LobiMessageManager.dll", messages);
         m_boxes.SetDefaultAnswer(IDOK);
     }
     static bool Shown(HWND page, int id) { return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE; }
@@ -99,7 +96,6 @@ protected:
     }
 
     RecordingWindow m_fonts;
-    RecordingWindow m_messages;
     // 45 characters without a line break: its preview keeps the first 40
     std::string m_longMessage = "0123456789012345678901234567890123456789ABCDE";
 };

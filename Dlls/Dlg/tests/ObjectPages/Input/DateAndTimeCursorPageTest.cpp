@@ -164,23 +164,14 @@ protected:
         DWORD written = 0;
         ::WriteFile(file, kLines, sizeof(kLines) - 1, &written, nullptr);
         ::CloseHandle(file);
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_manager, nullptr);
-        CString definitions = m_definitions.c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+        UseInstalledDeviceManager("Seva\\SevaDeviceManager.dll", m_definitions.c_str());
     }
     void TearDown() override
     {
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        if (m_manager != nullptr)
-            AfxFreeLibrary(m_manager);
         ::DeleteFileA(m_definitions.c_str());
         DateAndTimeCursorPageTest::TearDown();
     }
 
-    HINSTANCE m_manager = nullptr;
     std::string m_definitions;
 };
 
