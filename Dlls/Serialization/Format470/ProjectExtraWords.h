@@ -84,6 +84,7 @@ template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
     w.Value(304, s.m_HostInterfaceCode);
     w.Value(305, s.m_HostProtocolNumber);
     w.Value(306, s.m_HostInterfaceNote);
+    w.Value(307, s.m_HostProtocolOption);
     w.Value(310, s.m_LinkFunction);
     w.Value(311, s.m_OiLinkStationRole);
     w.Value(312, s.m_PrinterMarker);

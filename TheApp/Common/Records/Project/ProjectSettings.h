@@ -52,8 +52,10 @@ public:
     uint32_t& MultiStation() { return m_LinkFlag; } // nonzero: 32 stations
     uint8_t& ProjectFontNumber() { return m_ProjectFontNumber; }
     CString& ProjectLocation() { return m_ProjectPath; }
-    CString& DetailsText1() { return m_SecondParentFolder; }
-    CString& DetailsText2() { return m_TargetFolder; }
+    // The project details page's two descriptive texts are the binary project file's two texts: the
+    // copy and conversion folders beside them are the project manager's own and never a user's text.
+    CString& DetailsText1() { return m_Text192; }
+    CString& DetailsText2() { return m_Text236; }
     uint32_t& CreatedTime() { return m_CreatedTime; }
     uint32_t& FirstSavedTime() { return m_ValueCT; }
     uint32_t& SavedTime() { return m_ValueAT; }
