@@ -2,7 +2,6 @@
 // program runs for it: the loader hands codes 80 and 79 to the installed dialog library, whose
 // templates come from the installed resource library, and the notch dialog checks and registers its
 // address with the installed device manager.
-#include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -50,30 +49,11 @@ protected:
             AfxFreeLibrary(m_library);
     }
 
-    static uint32_t Register(const char* text)
-    {
-        AddressTextRequest request;
-        request.m_AddressText = text;
-        uint32_t handle = 0;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_PARSE_AND_REGISTER, reinterpret_cast<WPARAM>(&request),
-                   reinterpret_cast<LPARAM>(&handle));
-        return handle;
-    }
     static std::string TextOf(uint32_t handle)
     {
         CString text;
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
         return static_cast<LPCSTR>(text);
-    }
-    void DoubleClickCell(int row, int column)
-    {
-        ClickCell(row, column);
-        CRect cell;
-        List().GetSubItemRect(row, column, LVIR_BOUNDS, cell);
-        const CPoint at(cell.left + 4, cell.CenterPoint().y);
-        List().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-        List().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-        Pump();
     }
     template <class Record> Record PartOfRow(int row) const
     {
@@ -107,7 +87,7 @@ protected:
 // modified. Cancel, and an address the dialog refuses, change nothing.
 TEST_F(ObjectListStateDialogsTest, TheSwitchsTextCellEditsItsFirstPositionInTheInstalledNotchDialog)
 {
-    const uint32_t m5 = Register("M5");
+    const uint32_t m5 = RegisterAddress("M5");
     ASSERT_NE(m5, 0u);
     auto selector = PartAt<SelectorSwitchRecord>(TYPE_SELECTOR_SWITCH, {10, 10, 60, 60});
     auto& positions = static_cast<SelectorSwitchRecord&>(*selector).m_Positions;
@@ -144,7 +124,7 @@ TEST_F(ObjectListStateDialogsTest, TheSwitchsTextCellEditsItsFirstPositionInTheI
     DoubleClickCell(0, kTextColumn);
     const SelectorSwitchRecord edited = PartOfRow<SelectorSwitchRecord>(0);
     EXPECT_STREQ(edited.m_Positions[0].m_Text, "Run");
-    EXPECT_EQ(TextOf(edited.m_Positions[0].m_Address), TextOf(Register("M7")));
+    EXPECT_EQ(TextOf(edited.m_Positions[0].m_Address), TextOf(RegisterAddress("M7")));
     EXPECT_TRUE(Document().IsModified());
     EXPECT_EQ(Cell(0, kTextColumn), "Run") << "the list is rebuilt";
 }
