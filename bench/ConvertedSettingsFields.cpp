@@ -206,7 +206,7 @@ const NumberRow<ProjectSettings> kCommNumbers[] = {
     NUMBER(ProjectSettings, NetBit2),       NUMBER(ProjectSettings, NetBit3),
     NUMBER(ProjectSettings, NetBit4),       NUMBER(ProjectSettings, HostTableSize),
     NUMBER(ProjectSettings, HostTableMode), NUMBER(ProjectSettings, NetSelect),
-    NUMBER(ProjectSettings, OptionCode),    NUMBER(ProjectSettings, PrinterKind),
+    NUMBER(ProjectSettings, OiLinkStationRole), NUMBER(ProjectSettings, PrinterKind),
     NUMBER(ProjectSettings, PrinterOption), NUMBER(ProjectSettings, PrinterSwitch),
     NUMBER(ProjectSettings, PrinterChoice),
 };
@@ -281,9 +281,9 @@ Fields Of(const ProjectSettingsBundle& bundle)
     Add(fields, "project ", settings, kProjectNumbers, kProjectTexts);
     FollowTextModeRule(fields);
     Add(fields, "communication ", settings, kCommNumbers, kCommTags);
-    for (size_t f = 0; f < settings.m_OptionFlags.size(); ++f)
-        fields.push_back({"communication OptionFlag" + std::to_string(f + 1),
-                          std::to_string(settings.m_OptionFlags[f]), nullptr, std::string()});
+    for (size_t f = 0; f < settings.m_OiLinkStationSwitches.size(); ++f)
+        fields.push_back({"communication OiLinkStation" + std::to_string(f + 1),
+                          std::to_string(settings.m_OiLinkStationSwitches[f]), nullptr, std::string()});
     // The further ports' values and uses a read hands the project (kept while a port's value is 0).
     for (size_t p = 0; p < settings.m_LinkPortValues.size(); ++p)
     {

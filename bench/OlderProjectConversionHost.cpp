@@ -564,9 +564,13 @@ int CompareWithOlderFiles(const OlderFormat& format, const Project410Spec& spec,
 std::vector<std::string> WithoutPortsAndHosts(std::vector<std::string> found)
 {
     printf("  settings kept apart: ports and hosts: the version serializer reads no communication settings "
-           "file of the folder, so the opened project has none and the converted one the current defaults\n");
+           "file of the folder, so the opened project has none and the converted one the current defaults, "
+           "and the O/I link role, which a panel has only while one of those ports serves the link\n");
     const auto portOrHost = [](const std::string& difference)
-    { return difference.rfind("port of kind ", 0) == 0 || difference.rfind("host ", 0) == 0; };
+    {
+        return difference.rfind("port of kind ", 0) == 0 || difference.rfind("host ", 0) == 0 ||
+               difference.rfind("communication OiLinkStationRole ", 0) == 0;
+    };
     found.erase(std::remove_if(found.begin(), found.end(), portOrHost), found.end());
     return found;
 }

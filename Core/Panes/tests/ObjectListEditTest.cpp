@@ -61,16 +61,6 @@ protected:
         ::SendMessageA(editor, WM_CHAR, VK_RETURN, 0);
         Pump();
     }
-    void DoubleClickCell(int row, int column)
-    {
-        ClickCell(row, column);
-        CRect cell;
-        List().GetSubItemRect(row, column, LVIR_BOUNDS, cell);
-        const CPoint at(cell.left + 4, cell.CenterPoint().y);
-        List().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-        List().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-        Pump();
-    }
     bool LabelEditorOpen() const { return List().SendMessage(LVM_GETEDITCONTROL, 0, 0) != 0; }
 };
 

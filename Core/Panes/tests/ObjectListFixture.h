@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "CBCGPDockingControlBar.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Frame/CSevaMainFrame.h"
@@ -93,7 +95,18 @@ protected:
     }
     static void Register(int slot, HWND window)
     {
-        SendToSlot(SLOT_HUB, WM_HUB_REGISTER_SLOT, static_cast<WPARAM>(slot), reinterpret_cast<LPARAM>(window));
+        SendToSlot(SLOT_HUB, WM_HUB_REGISTER_SLOT, static_cast<WPARAM>(slot),
+                   reinterpret_cast<LPARAM>(window));
+    }
+    // The handle the device manager in its slot registers for an address text; 0 when refused.
+    static uint32_t RegisterAddress(const char* text)
+    {
+        AddressTextRequest request;
+        request.m_AddressText = text;
+        uint32_t handle = 0;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_PARSE_AND_REGISTER, reinterpret_cast<WPARAM>(&request),
+                   reinterpret_cast<LPARAM>(&handle));
+        return handle;
     }
 
     // Opens the screen; the object list attached to it, null when either failed.
@@ -112,7 +125,8 @@ protected:
         m_list = dynamic_cast<CScreenEntitiesTextView*>(
             m_views.Frame()->GetPaneView(CSevaMainFrame::PaneView::ObjectText));
         // The user shows the object list's pane.
-        if (auto* pane = m_list != nullptr ? dynamic_cast<CBCGPDockingControlBar*>(m_list->GetParent()) : nullptr)
+        if (auto* pane =
+                m_list != nullptr ? dynamic_cast<CBCGPDockingControlBar*>(m_list->GetParent()) : nullptr)
             pane->ShowControlBar(TRUE, FALSE, TRUE);
         return m_list;
     }
@@ -128,7 +142,10 @@ protected:
     CScreenDocBase& Document() const { return *m_screen->GetScreenDocument(); }
     CTextViewGridCtrl& List() const { return m_list->List(); }
     int Rows() const { return List().GetItemCount(); }
-    std::string Cell(int row, int column) const { return static_cast<LPCSTR>(List().GetItemText(row, column)); }
+    std::string Cell(int row, int column) const
+    {
+        return static_cast<LPCSTR>(List().GetItemText(row, column));
+    }
     std::vector<std::string> Column(int column) const
     {
         std::vector<std::string> cells;
@@ -139,7 +156,8 @@ protected:
     std::vector<int> SelectedRows() const
     {
         std::vector<int> rows;
-        for (int row = List().GetNextItem(-1, LVNI_SELECTED); row != -1; row = List().GetNextItem(row, LVNI_SELECTED))
+        for (int row = List().GetNextItem(-1, LVNI_SELECTED); row != -1;
+             row = List().GetNextItem(row, LVNI_SELECTED))
             rows.push_back(row);
         return rows;
     }
@@ -183,6 +201,17 @@ protected:
             ::TranslateMessage(&msg);
             ::DispatchMessageA(&msg);
         }
+    }
+    // A double click on a cell, as the mouse gives it after the click that made the cell current.
+    void DoubleClickCell(int row, int column)
+    {
+        ClickCell(row, column);
+        CRect cell;
+        List().GetSubItemRect(row, column, LVIR_BOUNDS, cell);
+        const CPoint at(cell.left + 4, cell.CenterPoint().y);
+        List().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        List().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        Pump();
     }
     void Command(UINT id) { m_list->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 

@@ -63,16 +63,6 @@ protected:
             AfxFreeLibrary(m_devices);
     }
 
-    // The handle the device manager registers for an address text; 0 when refused.
-    static uint32_t Register(const char* text)
-    {
-        AddressTextRequest request;
-        request.m_AddressText = text;
-        uint32_t handle = 0;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_PARSE_AND_REGISTER, reinterpret_cast<WPARAM>(&request),
-                   reinterpret_cast<LPARAM>(&handle));
-        return handle;
-    }
     static DeviceAddress AddressOf(uint32_t handle)
     {
         DeviceAddress address;
@@ -129,7 +119,7 @@ BOOL ObjectListWithManagersTest::s_copied = FALSE;
 
 TEST_F(ObjectListWithManagersTest, OnlineModeShowsThePanelsValuesUntilThePanelLeavesTheScreen)
 {
-    const uint32_t handle = Register("D100");
+    const uint32_t handle = RegisterAddress("D100");
     ASSERT_NE(handle, 0u);
     CString addressText;
     ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&addressText)),

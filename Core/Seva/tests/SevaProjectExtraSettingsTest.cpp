@@ -207,8 +207,10 @@ std::vector<SettingsWord> CommunicationPageWords()
         Plain("host interface code", &PS::m_HostInterfaceCode, uint8_t{5}),
         Plain("host protocol number", &PS::m_HostProtocolNumber, uint8_t{9}),
         Plain("host interface note", &PS::m_HostInterfaceNote, CString("RS-485, 2 wires")),
+        Plain("host protocol option", &PS::m_HostProtocolOption, uint32_t{1}),
         Plain("link function", &PS::m_LinkFunction, int32_t{4}),
-        Plain("O/I link station role", &PS::m_OiLinkStationRole, int32_t{1}),
+        // The O/I link role comes back only while a port serves the link, which this model's ports
+        // cannot; the stations come back in any case.
         Plain("printer marker", &PS::m_PrinterMarker, int32_t{8}),
         Plain("user communication flag", &PS::m_UserCommFlag, int32_t{1}),
         Plain("channel address", &PS::m_ChannelAddress, uint32_t{0x0A01A8C0}),

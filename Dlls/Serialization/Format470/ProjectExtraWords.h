@@ -84,15 +84,15 @@ template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
     w.Value(304, s.m_HostInterfaceCode);
     w.Value(305, s.m_HostProtocolNumber);
     w.Value(306, s.m_HostInterfaceNote);
+    w.Value(307, s.m_HostProtocolOption);
     w.Value(310, s.m_LinkFunction);
-    w.Value(311, s.m_OiLinkStationRole);
+    // 311 and 318, the O/I link role and stations, are the communication settings file's.
     w.Value(312, s.m_PrinterMarker);
     w.Value(313, s.m_UserCommFlag);
     w.Value(314, s.m_ChannelAddress);
     w.Value(315, s.m_ChannelMode);
     w.Value(316, s.m_ChannelTagFlags);
     w.Address(317, s.m_ChannelReferences);
-    w.Value(318, s.m_OiLinkStationSwitches);
     w.Value(320, s.m_HostValueShown);
     w.Value(321, s.m_HostValueRadix);
     w.Value(322, s.m_HostValueKind);

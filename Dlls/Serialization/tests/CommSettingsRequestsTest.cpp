@@ -58,11 +58,12 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
     {
         ProjectSettings saved;
         saved.CopyFrom(project);
+        SetPort(saved, 0, 4); // the panel is an O/I link slave, with its station number
         SetPort(saved, 1, 1);
         SetPort(saved, 4, 16);
         saved.m_PortEntries[4].PortValue(5) = 1;
         saved.m_PrinterKind = 3;
-        saved.m_OptionCode = 7 + slot % 2;
+        saved.m_OiLinkStationRole = 7 + slot % 2;
         auto* protocol = new CommInterfaceSetting();
         protocol->m_ProtocolName = "Scale";
         protocol->m_UserComms.Add(std::make_unique<UserCommSetting>());
@@ -73,6 +74,7 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
         {
             ProjectSettings loaded;
             loaded.CopyFrom(project);
+            SetPort(loaded, 0, 0);
             SetPort(loaded, 1, 0);
             SetPort(loaded, 4, 0);
             loaded.m_CommInterfaces.m_Interfaces.Add(std::make_unique<CommInterfaceSetting>());
@@ -81,7 +83,7 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
             EXPECT_EQ(loaded.m_PortEntries[4].m_Use, 16);
             EXPECT_EQ(loaded.m_PortEntries[4].PortValue(5), 1);
             EXPECT_EQ(loaded.m_PrinterKind, 3);
-            EXPECT_EQ(loaded.m_OptionCode, saved.m_OptionCode);
+            EXPECT_EQ(loaded.m_OiLinkStationRole, saved.m_OiLinkStationRole);
             const auto* back = static_cast<const CommInterfaceSetting*>(loaded.m_CommInterfaces.m_Interfaces[0]);
             EXPECT_STREQ(back->m_ProtocolName, "Scale");
             EXPECT_EQ(back->m_UserComms.GetSize(), 1);

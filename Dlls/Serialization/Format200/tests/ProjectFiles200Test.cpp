@@ -198,7 +198,7 @@ TEST_F(ProjectFiles200Test, TheLoadReadsEveryBlockIntoTheSettings)
     EXPECT_EQ(o.m_LinkAddress, second);
 
     for (size_t i = 0; i < 15; ++i)
-        EXPECT_EQ(s.m_OptionFlags[i], 1u) << i;
+        EXPECT_EQ(s.m_OiLinkStationSwitches[i], 1u) << i;
     EXPECT_EQ(o.m_OptionBaudRate, 19200u);
     EXPECT_EQ(o.m_OptionFlag16, 0u) << "no O/I link in the project database";
     EXPECT_EQ(o.m_OptionFlag17, 1u);
@@ -296,8 +296,8 @@ TEST_F(ProjectFiles200Test, EdgeValuesOfTheBodyReadAsTheLayoutSays)
     ProjectSettingsBundle bundle = Loaded(TransferFile(edges));
     ProjectSettings& s = bundle.m_Settings;
     for (size_t i = 0; i < 14; ++i)
-        EXPECT_EQ(s.m_OptionFlags[i], 0u) << i;
-    EXPECT_EQ(s.m_OptionFlags[14], 1u) << "switch 15";
+        EXPECT_EQ(s.m_OiLinkStationSwitches[i], 0u) << i;
+    EXPECT_EQ(s.m_OiLinkStationSwitches[14], 1u) << "switch 15";
     EXPECT_EQ(s.m_Opt460, static_cast<uint32_t>(-1));
     EXPECT_EQ(s.m_OlderBinaryFile.m_OptionAddress, 0u);
 }

@@ -170,7 +170,7 @@ TEST_F(ProjectLoad230Test, TheLoadReadsEveryBlockIntoTheSettings)
     EXPECT_EQ(o.m_Serial2Flag2, 0u) << "serial port 1's bytes 8 to 11 are not read";
 
     for (size_t i = 0; i < 15; ++i)
-        EXPECT_EQ(s.m_OptionFlags[i], 1u) << i;
+        EXPECT_EQ(s.m_OiLinkStationSwitches[i], 1u) << i;
     EXPECT_EQ(o.m_OptionBaudRate, 19200u);
     EXPECT_EQ(o.m_OptionValue, 9);
     EXPECT_EQ(o.m_OptionFlag18, 1u);

@@ -217,7 +217,7 @@ TEST_F(ProjectFile260Test, TheLoadReadsTheFileAndItsAlarmChannelsIntoTheSettings
     EXPECT_EQ(s.m_OlderBinaryFile.m_Serial2Address, addressA);
     EXPECT_EQ(s.m_OlderBinaryFile.m_Serial2Value, 99u);
     for (size_t i = 0; i < 15; ++i)
-        EXPECT_EQ(s.m_OptionFlags[i], 1u) << i;
+        EXPECT_EQ(s.m_OiLinkStationSwitches[i], 1u) << i;
     EXPECT_EQ(bundle.m_Settings.EthernetValue(3), 13u);
     EXPECT_STREQ(s.m_Text124, "STATION8");
     EXPECT_EQ(s.m_Addr116, 0u) << "no station block in this format";

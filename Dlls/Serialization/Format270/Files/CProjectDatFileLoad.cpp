@@ -238,7 +238,7 @@ void CProjectDatFile::BlocksToSettings(ProjectSettings& s, const SerializerSerie
 
     const OptionWordBlock& word = m_optionWord;
     for (int i = 0; i < kOptionFlags; ++i)
-        s.m_OptionFlags[static_cast<size_t>(i)] = (word.flags >> (i + 1)) & 1;
+        s.m_OiLinkStationSwitches[static_cast<size_t>(i)] = (word.flags >> (i + 1)) & 1;
     o.m_OptionFlag16 = LoadFlag(word.flag2);
     o.m_OptionBaudRate = Unsigned(LoadBaudRate(word.baudCode));
     o.m_OptionFlag17 = word.flag6 == 1 ? 1 : 0;

@@ -162,7 +162,7 @@ void CProjectDatFile::BlocksFromSettings(const ProjectSettings& s, const Seriali
     OptionWordBlock& word = m_optionWord;
     word.flags = 0;
     for (int i = 0; i < kOptionFlags; ++i)
-        if (s.m_OptionFlags[static_cast<size_t>(i)] == 1)
+        if (s.m_OiLinkStationSwitches[static_cast<size_t>(i)] == 1)
             word.flags = static_cast<uint16_t>(word.flags | (1u << (i + 1)));
     word.flag2 = SaveIsOne(o.m_OptionFlag16);
     word.baudCode = SaveBaudRate(o.m_OptionBaudRate);

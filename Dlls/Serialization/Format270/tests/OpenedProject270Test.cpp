@@ -115,8 +115,8 @@ TEST_F(OpenedProject270, TheProjectReadsAsItsTablesGiveAndItsScreensCrossTheCurr
     EXPECT_EQ(s.m_HostLinkValue4, 20u);
     EXPECT_EQ(s.m_SerialLinkMode, 1u);
     EXPECT_EQ(s.m_OlderBinaryFile.m_LinkFlag1, 1u);
-    EXPECT_EQ(s.m_OptionFlags[0], 1);
-    EXPECT_EQ(s.m_OptionFlags[1], 0);
+    EXPECT_EQ(s.m_OiLinkStationSwitches[0], 1);
+    EXPECT_EQ(s.m_OiLinkStationSwitches[1], 0);
     EXPECT_EQ(s.m_OlderBinaryFile.m_OptionBaudRate, 115200u);
     EXPECT_EQ(s.m_OlderBinaryFile.m_OptionFlag17, 1u);
     EXPECT_EQ(s.m_OlderBinaryFile.m_OptionFlag18, 1u);

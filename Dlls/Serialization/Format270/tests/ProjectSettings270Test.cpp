@@ -73,7 +73,7 @@ protected:
         o.m_LinkFlag2 = 1;
         o.m_LinkAddress = m_devices.Add(2, 1, 0x10, 3);
         for (int flag = 1; flag <= 15; ++flag)
-            s.OptionFlag(flag) = flag % 2;
+            s.m_OiLinkStationSwitches[static_cast<size_t>(flag - 1)] = flag % 2;
         o.m_OptionFlag16 = 1;
         o.m_OptionBaudRate = 19200;
         o.m_OptionFlag17 = 0;
@@ -195,7 +195,7 @@ TEST_F(ProjectSettings270Test, EveryBlockIsStoredWhereTheLayoutPlacesItAndLoadsB
     EXPECT_EQ(s.m_HostLinkValue1, 3u);
     EXPECT_EQ(s.m_HostLinkValue4, 30u);
     EXPECT_EQ(s.m_SerialLinkMode, 2u);
-    EXPECT_EQ(s.m_OptionFlags, d.m_OptionFlags);
+    EXPECT_EQ(s.m_OiLinkStationSwitches, d.m_OiLinkStationSwitches);
     EXPECT_EQ(s.m_Opt112b0, 1u);
     EXPECT_EQ(s.m_Opt113All, 1u);
     EXPECT_EQ(s.m_Opt113b1, 1u);
@@ -260,7 +260,7 @@ TEST_F(ProjectSettings270Test, SettingsTheCodesHaveNoValueForSaveAsZeroAndLoadAs
     EXPECT_EQ(s.m_OlderBinaryFile.m_Serial2Code, 0xFFFFFFFFu);
     EXPECT_EQ(s.m_OlderBinaryFile.m_OptionBitFlags[0], 0u);
     for (int flag = 1; flag <= 15; ++flag)
-        EXPECT_EQ(m_loaded.m_Settings.OptionFlag(flag), 1) << flag;
+        EXPECT_EQ(m_loaded.m_Settings.m_OiLinkStationSwitches[static_cast<size_t>(flag - 1)], 1) << flag;
 }
 
 TEST_F(ProjectSettings270Test, ALoadGivesTheSecurityListsFifteenGroupsAndTheDefaultUserWithTheInformationText)

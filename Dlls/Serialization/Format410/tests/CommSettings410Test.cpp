@@ -516,11 +516,11 @@ TEST_F(CommSettings410Test, TheOiLinkAndCodeSectionsStoreTheirValuesByTheirTable
     {
         SCOPED_TRACE(c.number);
         ProjectSettings settings = CommProject();
-        settings.m_OptionCode = c.number;
-        settings.m_OptionFlags = {};
-        settings.OptionFlag(1) = c.flags[0];
-        settings.OptionFlag(8) = c.flags[1];
-        settings.OptionFlag(15) = c.flags[2];
+        settings.m_OiLinkStationRole = c.number;
+        settings.m_OiLinkStationSwitches = {};
+        settings.m_OiLinkStationSwitches[0] = c.flags[0];
+        settings.m_OiLinkStationSwitches[7] = c.flags[1];
+        settings.m_OiLinkStationSwitches[14] = c.flags[2];
         settings.m_PrinterKind = c.code5;
         settings.m_PrinterOption = c.switch1;
         settings.m_PrinterSwitch = c.switch2;
@@ -536,11 +536,11 @@ TEST_F(CommSettings410Test, TheOiLinkAndCodeSectionsStoreTheirValuesByTheirTable
     bytes[kCodes + 2] = 2;
     m_folder.Write("PRJ.vqc", bytes);
     ProjectSettings settings = CommProject();
-    settings.m_OptionFlags.fill(1);
+    settings.m_OiLinkStationSwitches.fill(1);
     ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
-    EXPECT_EQ(settings.m_OptionCode, -1);
-    EXPECT_EQ(settings.OptionFlag(1), 0);
-    EXPECT_EQ(settings.OptionFlag(15), 0);
+    EXPECT_EQ(settings.m_OiLinkStationRole, -1);
+    EXPECT_EQ(settings.m_OiLinkStationSwitches[0], 0);
+    EXPECT_EQ(settings.m_OiLinkStationSwitches[14], 0);
     EXPECT_EQ(settings.m_PrinterSwitch, 0);
 }
 
@@ -653,10 +653,10 @@ TEST_F(CommSettings410Test, AFileOfTheProjectsOwnValuesLoadsAndSavesBackByteForB
         {"host 0 port", settings.m_HostTexts[0].m_Port, 2101},
         {"host 0 fourth station", settings.m_HostValues[0][3], 4},
         {"host 1 port", settings.m_HostTexts[1].m_Port, 2102},
-        {"O/I link number", settings.m_OptionCode, 3},
-        {"flag 1", settings.OptionFlag(1), 0},
-        {"flag 8", settings.OptionFlag(8), 1},
-        {"flag 15", settings.OptionFlag(15), 1},
+        {"O/I link number", settings.m_OiLinkStationRole, 3},
+        {"flag 1", static_cast<int32_t>(settings.m_OiLinkStationSwitches[0]), 0},
+        {"flag 8", static_cast<int32_t>(settings.m_OiLinkStationSwitches[7]), 1},
+        {"flag 15", static_cast<int32_t>(settings.m_OiLinkStationSwitches[14]), 1},
         {"code 5", settings.m_PrinterKind, 5},
         {"switch 1", settings.m_PrinterOption, 1},
         {"switch 2", settings.m_PrinterSwitch, 1},

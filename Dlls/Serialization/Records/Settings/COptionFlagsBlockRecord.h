@@ -1,5 +1,6 @@
-// The option block of the communication settings file: the project's option code and its fifteen
-// option flags, packed into four bytes.
+// The O/I link block of the communication settings file: the panel's station number on the link (0
+// as master, 1 to 15 as slave) and which of the stations 1 to 15 a master links, packed into four
+// bytes. The O/I link page edits both; the file is the one place they are kept.
 #pragma once
 #include <cstdint>
 
@@ -8,9 +9,9 @@
 #pragma pack(push, 1)
 struct OptionFlagsBlock
 {
-    uint8_t m_Code = 0; // 0-15
+    uint8_t m_Code = 0; // the O/I link role, 0-15
     uint8_t m_Reserved = 0;
-    uint16_t m_Flags = 0; // bit i is OptionFlag i; bit 0 stays 0
+    uint16_t m_Flags = 0; // bit i is station i's switch; bit 0 stays 0
 };
 #pragma pack(pop)
 static_assert(sizeof(OptionFlagsBlock) == 4, "OptionFlagsBlock layout");

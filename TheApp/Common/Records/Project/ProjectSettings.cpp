@@ -194,8 +194,6 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_HostValues = source.m_HostValues;
     m_NetKeyText = source.m_NetKeyText;
     m_StationOption = source.m_StationOption;
-    m_OptionCode = source.m_OptionCode;
-    m_OptionFlags = source.m_OptionFlags;
     m_PrinterKind = source.m_PrinterKind;
     m_PrinterOption = source.m_PrinterOption;
     m_PrinterSwitch = source.m_PrinterSwitch;

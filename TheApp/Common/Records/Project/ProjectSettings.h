@@ -52,8 +52,10 @@ public:
     uint32_t& MultiStation() { return m_LinkFlag; } // nonzero: 32 stations
     uint8_t& ProjectFontNumber() { return m_ProjectFontNumber; }
     CString& ProjectLocation() { return m_ProjectPath; }
-    CString& DetailsText1() { return m_SecondParentFolder; }
-    CString& DetailsText2() { return m_TargetFolder; }
+    // The project details page's two descriptive texts are the binary project file's two texts: the
+    // copy and conversion folders beside them are the project manager's own and never a user's text.
+    CString& DetailsText1() { return m_Text192; }
+    CString& DetailsText2() { return m_Text236; }
     uint32_t& CreatedTime() { return m_CreatedTime; }
     uint32_t& FirstSavedTime() { return m_ValueCT; }
     uint32_t& SavedTime() { return m_ValueAT; }
@@ -267,10 +269,10 @@ public:
     std::array<std::array<uint16_t, 4>, 32> m_HostValues = {};
     CString m_NetKeyText;
     int32_t m_StationOption = 10; // 0: key texts store no value byte, the network clears two bits
-    // The option and sub-host settings.
-    int32_t m_OptionCode = 0;
-    // OptionFlag1 to OptionFlag15 (the O/I link flags): a new project starts with the first on.
-    std::array<int32_t, 15> m_OptionFlags = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // No role: the communication settings file's O/I link number and fifteen flags are the O/I link
+    // page's role and stations (m_OiLinkStationRole, m_OiLinkStationSwitches); these bytes keep the
+    // record's size.
+    std::array<uint8_t, 64> m_UnusedOptionBytes = {};
     // No role: the sub-host settings are m_TextList's; these bytes keep the record's size.
     std::array<uint8_t, 286> m_UnusedSubHostBytes = {};
     // The printer settings.
@@ -504,9 +506,6 @@ public:
     // port's value (kept while the file's is 0) and, where the format hands it over, its use.
     std::array<int32_t, 3> m_LinkPortValues = {};
     std::array<int32_t, 3> m_LinkPortModes = {};
-
-    // OptionFlag1 to OptionFlag15, counted from 1.
-    int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
 
 private:
     void CopyBinaryFileSettings(const ProjectSettings& source);

@@ -49,7 +49,7 @@ void FillProject(ProjectSettings& settings)
     SetPort(settings, 5, 0);
     SetPort(settings, 6, 8);
     settings.m_PrinterKind = 2;
-    settings.m_OptionCode = 5;
+    settings.m_OiLinkStationRole = 5;
     auto* first = new CommInterfaceSetting();
     first->m_ProtocolName = "Proto";
     auto* second = new CommInterfaceSetting();
@@ -176,7 +176,7 @@ TEST_F(CCommSettingsFileTest, WritesTheFrameInFileOrderAndReadsItBack)
     EXPECT_EQ(back.m_OiLinkRole, 1);
     EXPECT_EQ(back.m_OiLinkFlag, 1);
     EXPECT_EQ(back.m_PrinterKind, 2);
-    EXPECT_EQ(back.m_OptionCode, 5);
+    EXPECT_EQ(back.m_OiLinkStationRole, 5);
     const auto& protocols = back.m_CommInterfaces.m_Interfaces;
     const auto* first = static_cast<const CommInterfaceSetting*>(protocols[0]);
     const auto* second = static_cast<const CommInterfaceSetting*>(protocols[1]);
@@ -316,7 +316,7 @@ TEST_F(CCommSettingsFileTest, AnOlderModelReadsTheShortLayoutAndNoOtherProjectDo
         EXPECT_EQ(back.m_PortEntries[4].PortValue(5), 1);
         EXPECT_EQ(back.m_PortEntries[5].m_Use, 8);
         EXPECT_EQ(back.m_NetEnabled, 1);
-        EXPECT_EQ(back.m_OptionCode, 6);
+        EXPECT_EQ(back.m_OiLinkStationRole, 6);
         EXPECT_EQ(back.m_PrinterKind, 3);
         const auto* first = static_cast<const CommInterfaceSetting*>(back.m_CommInterfaces.m_Interfaces[0]);
         EXPECT_STREQ(first->m_ProtocolName, "Old");

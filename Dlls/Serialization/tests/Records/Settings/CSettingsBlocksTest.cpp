@@ -32,6 +32,15 @@ int LoadImage(Record& record, const std::string& bytes, ProjectSettings* setting
     return result;
 }
 
+// Settings whose O/I link port serves the link as a slave, so the panel has a station number.
+ProjectSettings LinkedSettings()
+{
+    ProjectSettings settings;
+    settings.m_PortEntries[0].m_PortKind = 0;
+    settings.m_PortEntries[0].m_Use = 4;
+    return settings;
+}
+
 ProjectSettings OlderModelSettings()
 {
     ProjectSettings settings;
@@ -43,10 +52,10 @@ ProjectSettings OlderModelSettings()
 TEST(COptionFlagsBlockRecordTest, PacksCodeAndFlagsFromBitOne)
 {
     ProjectSettings settings;
-    settings.m_OptionCode = 9;
-    settings.OptionFlag(1) = 1;
-    settings.OptionFlag(2) = 5; // only 1 counts as on
-    settings.OptionFlag(15) = 1;
+    settings.m_OiLinkStationRole = 9;
+    settings.m_OiLinkStationSwitches[0] = 1;
+    settings.m_OiLinkStationSwitches[1] = 5; // only 1 counts as on
+    settings.m_OiLinkStationSwitches[14] = 1;
     COptionFlagsBlockRecord record;
     EXPECT_EQ(record.TakeFrom(&settings), 1);
     EXPECT_EQ(record.GetSize(), 4);
@@ -55,11 +64,41 @@ TEST(COptionFlagsBlockRecordTest, PacksCodeAndFlagsFromBitOne)
 
     COptionFlagsBlockRecord loaded;
     ASSERT_EQ(LoadImage(loaded, image), 1);
-    ProjectSettings back;
+    ProjectSettings back = LinkedSettings();
     loaded.ApplyTo(&back);
-    EXPECT_EQ(back.m_OptionCode, 9);
+    EXPECT_EQ(back.m_OiLinkStationRole, 9);
     for (int number = 1; number <= 15; ++number)
-        EXPECT_EQ(back.OptionFlag(number), number == 1 || number == 15 ? 1 : 0) << "flag " << number;
+        EXPECT_EQ(back.m_OiLinkStationSwitches[static_cast<size_t>(number - 1)],
+                  number == 1 || number == 15 ? 1u : 0u)
+            << "flag " << number;
+}
+
+// A panel whose ports serve no O/I link has no role: the file's number, 0 for it, reads back as none,
+// on whichever port kind the link is looked for; the stations are read all the same.
+TEST(COptionFlagsBlockRecordTest, WithoutAPortServingTheLinkThePanelHasNoRole)
+{
+    struct Case
+    {
+        int32_t kind;
+        int32_t use;
+        int32_t role;
+    };
+    const Case cases[] = {{-1, 0, -1}, {0, 0, -1}, {0, 1, -1}, {4, 2, -1}, {0, 2, 3}, {1, 4, 3}, {2, 2, 3}};
+    for (const Case& c : cases)
+    {
+        COptionFlagsBlockRecord record;
+        record.m_OptionFlagsBlock.m_Code = 3;
+        record.m_OptionFlagsBlock.m_Flags = 0x0004;
+        ProjectSettings settings;
+        if (c.kind >= 0)
+        {
+            settings.m_PortEntries[static_cast<size_t>(c.kind)].m_PortKind = c.kind;
+            settings.m_PortEntries[static_cast<size_t>(c.kind)].m_Use = c.use;
+        }
+        record.ApplyTo(&settings);
+        EXPECT_EQ(settings.m_OiLinkStationRole, c.role) << "port kind " << c.kind << " use " << c.use;
+        EXPECT_EQ(settings.m_OiLinkStationSwitches[1], 1u) << "station 2";
+    }
 }
 
 TEST(COptionFlagsBlockRecordTest, OptionCodeRangesBothWays)
@@ -73,7 +112,7 @@ TEST(COptionFlagsBlockRecordTest, OptionCodeRangesBothWays)
     for (const Case& row : taken)
     {
         ProjectSettings settings;
-        settings.m_OptionCode = row.settingsCode;
+        settings.m_OiLinkStationRole = row.settingsCode;
         COptionFlagsBlockRecord record;
         record.TakeFrom(&settings);
         EXPECT_EQ(record.m_OptionFlagsBlock.m_Code, row.storedCode) << "code " << row.settingsCode;
@@ -84,11 +123,11 @@ TEST(COptionFlagsBlockRecordTest, OptionCodeRangesBothWays)
         COptionFlagsBlockRecord record;
         record.m_OptionFlagsBlock.m_Code = row.storedCode;
         record.m_OptionFlagsBlock.m_Flags = 0x0001; // bit 0 is no flag
-        ProjectSettings settings;
-        settings.OptionFlag(1) = 1;
+        ProjectSettings settings = LinkedSettings();
+        settings.m_OiLinkStationSwitches[0] = 1;
         record.ApplyTo(&settings);
-        EXPECT_EQ(settings.m_OptionCode, row.settingsCode) << "stored " << int(row.storedCode);
-        EXPECT_EQ(settings.OptionFlag(1), 0);
+        EXPECT_EQ(settings.m_OiLinkStationRole, row.settingsCode) << "stored " << int(row.storedCode);
+        EXPECT_EQ(settings.m_OiLinkStationSwitches[0], 0u);
     }
 }
 
@@ -243,7 +282,8 @@ TEST_F(SubHostBlock, ASubHostWritesItsTableAndLoadsBackItsSettings)
     EXPECT_EQ(back.m_TextList.m_SubHostCode, 7);
     EXPECT_EQ(back.m_TextList.m_SubHostOption1, 4);
     EXPECT_EQ(back.m_TextList.m_SubHostOption2, 200);
-    EXPECT_EQ(std::make_tuple(back.m_TextList.m_SubHostFlag1, back.m_TextList.m_SubHostFlag2, back.m_TextList.m_SubHostFlag3),
+    EXPECT_EQ(std::make_tuple(back.m_TextList.m_SubHostFlag1, back.m_TextList.m_SubHostFlag2,
+                              back.m_TextList.m_SubHostFlag3),
               std::make_tuple(1, 0, 1));
     EXPECT_EQ(back.m_TextList.m_SubHostHandle1, settings.m_TextList.m_SubHostHandle1);
     EXPECT_NE(back.m_TextList.m_SubHostHandle2, 0u); // the cleared address is registered as it stands
@@ -259,7 +299,8 @@ TEST_F(SubHostBlock, ALoadOpensTheSubHostFileOfTheSelectionBeforeItsAddressesReg
         {
             if (message != WM_PDB_GET_SUBHOST_FILE)
                 return 0;
-            *reinterpret_cast<CString*>(lParam) = "C:\\SubHosts\\" + *reinterpret_cast<const CString*>(wParam);
+            *reinterpret_cast<CString*>(lParam) =
+                "C:\\SubHosts\\" + *reinterpret_cast<const CString*>(wParam);
             return 1;
         });
     const struct
