@@ -67,7 +67,10 @@
 // many times as the rounds say (the objects a round adds are printed). In place of the base screens,
 // "<screens>x<objects>" asks for that many base screens of at least that many objects each (whole
 // rounds), then [popup screens] (none by default). HOST_TRACE=1 prints every request to the
-// components with its answer.
+// components with its answer; HOST_TIMES=1 the time of the requests summed by slot and request, those
+// of the conversion by the screen step's request to the core in which they ran (load 1118, release
+// 1119, store 1120, frame 1123); HOST_SAMPLES=1 a sampling profile of the conversion (ThreadSampler,
+// named by scripts/profile-symbols.py).
 #include <windows.h>
 
 #include <algorithm>
@@ -80,10 +83,12 @@
 #include <set>
 #include <vector>
 #include <string>
+#include <tuple>
 
 #include "BenchProjectGenerator.h"
 #include "CIniFile.h"
 #include "CString.h"
+#include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -102,6 +107,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "ConversionFieldRules.h"
 #include "ConversionScreenWorkspace.h"
+#include "ThreadSampler.h"
 #include "ConvertedScreenFields.h"
 #include "ConvertedDeviceFile.h"
 #include "LoggingSettings420Golden.h"
@@ -430,19 +436,49 @@ std::string SucceededStepText()
     return text.IsEmpty() ? std::string("(no step text)") : std::string(static_cast<LPCSTR>(text));
 }
 
-using RequestTimes = std::map<std::pair<int, UINT>, std::pair<double, int>>;
+// Time and count of the requests by the screen step's request in progress (0 outside one), slot and
+// request.
+using RequestTimes = std::map<std::tuple<UINT, int, UINT>, std::pair<double, int>>;
 
-// The requests that took longest (HOST_TIMES), each with its slot, number and count.
+// The requests that took longest (HOST_TIMES), each with its slot, number and count, under the screen
+// step's request in which they ran.
 void PrintLongestRequests(const RequestTimes& requestTimes)
 {
     std::vector<std::pair<double, std::string>> longest;
     for (const auto& [request, sum] : requestTimes)
-        longest.push_back({sum.first, "slot " + std::to_string(request.first) + " request " +
-                                          std::to_string(request.second) + " x" +
-                                          std::to_string(sum.second)});
+    {
+        const auto& [step, slot, message] = request;
+        longest.push_back({sum.first, (step != 0 ? "in " + std::to_string(step) + ": " : std::string()) +
+                                          "slot " + std::to_string(slot) + " request " + std::to_string(message) +
+                                          " x" + std::to_string(sum.second)});
+    }
     std::sort(longest.rbegin(), longest.rend());
-    for (size_t i = 0; i < longest.size() && i < 12; ++i)
+    for (size_t i = 0; i < longest.size() && i < 60; ++i)
         printf("  %s %.3f s\n", longest[i].second.c_str(), longest[i].first);
+}
+
+// A window in a slot's place that passes each request on to the slot's own window and adds its time
+// to the request's sum (HOST_TIMES). A screen step's request to the core is the step of every request
+// made while it runs.
+std::unique_ptr<RecordingWindow> TimedSlotWindow(HWND real, int slot, RequestTimes& requestTimes)
+{
+    static UINT step = 0;
+    return std::make_unique<RecordingWindow>(
+        [real, slot, &requestTimes](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            const bool screenStep = slot == SLOT_CORE && step == 0 && message >= WM_CORE_LOAD_SCREEN_OBJECTS &&
+                                    message <= WM_CORE_PREVIEW_FRAME_REQUEST;
+            if (screenStep)
+                step = message;
+            const LARGE_INTEGER start = Now();
+            const LRESULT answer = ::SendMessageA(real, message, wParam, lParam);
+            auto& sum = requestTimes[{screenStep ? 0 : step, slot, message}];
+            sum.first += Seconds(start, Now());
+            ++sum.second;
+            if (screenStep)
+                step = 0;
+            return answer;
+        });
 }
 
 // With checked given, the keys of each screen's list entry that the editor's check gives, as it gives
@@ -1369,22 +1405,14 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     // request and printed after the open and after the conversion, longest first (a request's time
     // holds those it sends on).
     RequestTimes requestTimes;
-    if (getenv("HOST_TIMES") != nullptr && traces.empty())
+    const bool timed = getenv("HOST_TIMES") != nullptr && traces.empty();
+    if (timed)
         for (int slot = 0; slot < kSlotCount; ++slot)
         {
             HWND real = GetSlotWindow(slot);
             if (real == nullptr || slot == SLOT_HUB || slot == SLOT_DIALOG_LOADER)
                 continue;
-            traces.push_back(std::make_unique<RecordingWindow>(
-                [real, slot, &requestTimes](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-                {
-                    const LARGE_INTEGER start = Now();
-                    const LRESULT answer = ::SendMessageA(real, message, wParam, lParam);
-                    auto& sum = requestTimes[{slot, message}];
-                    sum.first += Seconds(start, Now());
-                    ++sum.second;
-                    return answer;
-                }));
+            traces.push_back(TimedSlotWindow(real, slot, requestTimes));
             process.Table().RegisterSlot(slot, traces.back()->Handle());
         }
     bool ok = Step("the components' start", core.PrepareComponents());
@@ -1469,11 +1497,22 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     }
     ProjectOpenRecord converted;
     converted.CopyFrom(settings);
+    // The version serializer took its slot in the open: its requests are timed from here on too.
+    if (timed && GetSlotWindow(SLOT_SERIALIZER) != nullptr)
+    {
+        traces.push_back(TimedSlotWindow(GetSlotWindow(SLOT_SERIALIZER), SLOT_SERIALIZER, requestTimes));
+        process.Table().RegisterSlot(SLOT_SERIALIZER, traces.back()->Handle());
+    }
     requestTimes.clear();
     const LARGE_INTEGER conversionStart = Now();
+    // With HOST_SAMPLES set, a sampling profile of the conversion (ThreadSampler).
+    std::unique_ptr<ThreadSampler> sampler =
+        getenv("HOST_SAMPLES") != nullptr ? std::make_unique<ThreadSampler>() : nullptr;
     if (ok)
         ok = Step("1038", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CONVERT_PROJECT_FORMAT, 0, Ptr(converted)));
     const LARGE_INTEGER convertEnd = Now();
+    if (sampler != nullptr)
+        sampler->Print();
     printf("screens %d\n", static_cast<int>(ScreenCount()));
     printf("converted to %s%s, format %s\n", static_cast<LPCSTR>(converted.m_ProjectFolder),
            static_cast<LPCSTR>(converted.m_ProjectName), static_cast<LPCSTR>(converted.m_FormatVersionText));
