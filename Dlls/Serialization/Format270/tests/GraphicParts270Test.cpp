@@ -239,6 +239,56 @@ TEST_F(GraphicParts270, TheSelectorSwitchStoresTheItemSetsAndPositionsItsModeUse
         << "the middle position is kept";
 }
 
+// The pie chart's codes, both ways, at their places in the golden: the slice block's pattern code
+// (byte 3 after the first slice's address) and the chart block's data-type code (its third byte). An
+// editor pattern outside 1 to 11 is stored as 1; the codes 0, 1, 5, 6 and those above 13 read as pattern
+// 1. The data types 1, 3 and 6 have no code: storing sets none, and reading leaves the editor's.
+TEST_F(GraphicParts270, ThePieChartStoresAndReadsItsPatternAndDataTypeCodesByItsTables)
+{
+    // the prefix, the head, "P1" and "", the chart block, the design block, three design items
+    constexpr size_t kDataTypeCode = 24 + 8 + 4 + 4 + 2;
+    constexpr size_t kFirstPattern = 24 + 8 + 4 + 4 + 12 + 16 + 3 * 4 + 8 + 3;
+    const std::string golden = golden270::PieChartGolden();
+    const auto storedFrom = [&](void (*change)(PieChartRecord&, uint32_t), uint32_t value)
+    {
+        PieChartRecord chart;
+        Loaded(kPieChart, golden)->ToEditorObject(chart);
+        change(chart, value);
+        std::unique_ptr<CFileRecord> saved = Make(kPieChart);
+        saved->FromEditorObject(chart);
+        return Store(*saved);
+    };
+    const auto setPattern = [](PieChartRecord& chart, uint32_t pattern) { chart.m_Sectors[0].m_Values[3] = pattern; };
+    const auto setDataType = [](PieChartRecord& chart, uint32_t type) { chart.DataKind() = type; };
+
+    const std::pair<uint32_t, uint8_t> patternCodes[] = {{1, 0},  {2, 7},  {3, 2},   {4, 3},  {5, 4},
+                                                         {6, 8},  {7, 9},  {8, 10},  {9, 11}, {10, 12},
+                                                         {11, 13}, {0, 1}, {12, 1}};
+    for (const auto& [pattern, code] : patternCodes)
+        EXPECT_EQ(code, static_cast<uint8_t>(storedFrom(setPattern, pattern)[kFirstPattern])) << pattern;
+    const std::pair<uint8_t, uint32_t> patternsRead[] = {{0, 1}, {1, 1}, {2, 3},  {5, 1},  {6, 1},
+                                                         {7, 2}, {8, 6}, {13, 11}, {14, 1}, {200, 1}};
+    for (const auto& [code, pattern] : patternsRead)
+    {
+        PieChartRecord chart;
+        Loaded(kPieChart, Patched(golden, kFirstPattern, code))->ToEditorObject(chart);
+        ASSERT_EQ(2, chart.m_Sectors.GetSize()) << int(code);
+        EXPECT_EQ(pattern, chart.m_Sectors[0].m_Values[3]) << int(code);
+    }
+
+    const std::pair<uint32_t, uint8_t> typeCodes[] = {{0, 2}, {2, 10}, {4, 1}, {5, 9}, {1, 0}, {3, 0}, {6, 0}};
+    for (const auto& [type, code] : typeCodes)
+        EXPECT_EQ(code, static_cast<uint8_t>(storedFrom(setDataType, type)[kDataTypeCode])) << type;
+    const std::pair<uint8_t, uint32_t> typesRead[] = {{1, 4}, {2, 0}, {9, 5}, {10, 2}, {3, 7}, {11, 7}};
+    for (const auto& [code, type] : typesRead)
+    {
+        PieChartRecord chart;
+        chart.DataKind() = 7;
+        Loaded(kPieChart, Patched(golden, kDataTypeCode, code))->ToEditorObject(chart);
+        EXPECT_EQ(type, chart.DataKind()) << int(code);
+    }
+}
+
 TEST_F(GraphicParts270, EveryRowOfEachKindReadsBackAsWritten)
 {
     ExpectRowsReadBack<MeterRecord>(kMeter, golden270::MeterGolden());
