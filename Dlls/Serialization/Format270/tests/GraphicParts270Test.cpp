@@ -1,6 +1,6 @@
 // The format-2.70 graphic displays and design parts against their layout tables, beyond the rows of
-// the record-kind harness: the trend chart's golden loaded and stored back byte for byte, also through
-// the editor's record; the sizes of new records; counts beyond their tables (zones, states, slices,
+// the record-kind harness: each kind's golden loaded and stored back byte for byte, also through the
+// editor's record; the pie chart's codes both ways; the sizes of new records; counts beyond their tables (zones, states, slices,
 // pens, design items) and a picture count its offsets do not give failing the load; a multi lamp's
 // texts as bitmaps (structure and sizes, not pixels); the selector switch's item sets and positions by
 // mode; every CSV row of each kind read back as written.
@@ -14,6 +14,7 @@
 #include "ArchiveImage.h"
 #include "CsvRowRoundTrip410.h"
 #include "DesignDoubles.h"
+#include "DesignLayoutDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "Format330/Records/CMeterFileRecord.h"
 #include "Format330/Records/CSelectorSwitchFileRecord.h"
@@ -29,6 +30,7 @@
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "ServiceDoubles.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -105,6 +107,46 @@ TEST_F(GraphicParts270, TheTrendChartLoadsAndStoresBackByteForByteAlsoThroughThe
     std::unique_ptr<CFileRecord> saved = Make(kTrendChart);
     saved->FromEditorObject(chart);
     EXPECT_EQ(bytes, Store(*saved));
+}
+
+// Each kind's golden laid out from its table loads, counts its size and stores back byte for byte; where
+// the editor's record holds every stored field, a record filled from the loaded part's editor record
+// stores the same bytes again.
+TEST_F(GraphicParts270, EachGoldenLoadsAndStoresBackByteForByte)
+{
+    const struct
+    {
+        int32_t typeCode;
+        std::string bytes;
+        bool throughTheEditor;
+    } cases[] = {{kMeter, golden270::MeterGolden(), true},
+                 {kMultiLamp, golden270::MultiLampGolden(), true},
+                 {kPictureDisplay, golden270::PictureDisplayGolden({101, 102, 105}), true},
+                 {kPieChart, golden270::PieChartGolden(), true},
+                 {kPotentioMeter, golden270::PotentioMeterGolden(), true},
+                 // the selector's design items and layout come from a representation manager this
+                 // fixture does not stand in for
+                 {kSelectorSwitch, golden270::SelectorSwitchGolden(), false}};
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<CFileRecord> loaded = Loaded(c.typeCode, c.bytes);
+        EXPECT_EQ(c.bytes, Store(*loaded)) << c.typeCode;
+        EXPECT_EQ(c.bytes.size(), loaded->GetRecordSize()) << c.typeCode;
+        if (!c.throughTheEditor)
+            continue;
+        // the potentiometer's body, face and items come from the representation manager's layout
+        RecordingWindow layout;
+        layout.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                         { return AnswersPotentioMeterLayout(message, lParam) ? 1 : 0; });
+        if (c.typeCode == kPotentioMeter)
+            m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, layout.Handle());
+        std::unique_ptr<ScreenObjectRecord> editor(ser270::kCimo270Profile.records.makeEditorRecord(c.typeCode));
+        loaded->ToEditorObject(*editor);
+        std::unique_ptr<CFileRecord> saved = Make(c.typeCode);
+        saved->FromEditorObject(*editor);
+        EXPECT_EQ(c.bytes, Store(*saved)) << c.typeCode;
+        m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, m_designs.m_designs.Handle());
+    }
 }
 
 // A new part of empty texts, without pictures, slices, states, zones or design items, has the size its
