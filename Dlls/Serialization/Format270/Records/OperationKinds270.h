@@ -95,14 +95,18 @@ public:
 };
 using CWordButtonFileRecord = StoredWordOperations<ser330::CWordButtonFileRecord, WordButtonRecord>;
 using CWordCommandFileRecord = StoredWordOperations<ser330::CWordCommandFileRecord, WordCommandRecord>;
-// The screen change of format 2.70 stores one address after a popup target, the screen number's; the
-// target's position is the block's alone. It knows the change kinds 0 to 5 and 10 (the profile's
+// The screen change of format 2.70 stores one address after a popup target, the screen number's, and an
+// address flag of 1 for it, 0 without it; the target's position is the block's alone. It knows the change kinds 0 to 5 and 10 (the profile's
 // screenChangeKinds): a later kind, which has no 2.70 form, is refused with the part's name rather than
 // stored as another change.
 template <class Kind, class Editor> class OneAddressScreenChange : public Kind
 {
 public:
-    OneAddressScreenChange() { this->m_Change.m_StoresPositionAddresses = false; }
+    OneAddressScreenChange()
+    {
+        this->m_Change.m_StoresPositionAddresses = false;
+        this->m_Change.m_AddressFlagBits = false;
+    }
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override
     {
         auto& change = const_cast<Editor&>(dynamic_cast<const Editor&>(editorRecord));

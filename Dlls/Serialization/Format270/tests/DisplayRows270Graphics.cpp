@@ -5,10 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "DesignLayoutDoubles.h"
 #include "DesignPartRows330.h"
 #include "Format270/Records/CPictureDisplayFileRecord.h"
 #include "Format330/Records/CMeterFileRecord.h"
 #include "Format330/Records/CMultiLampFileRecord.h"
+#include "Format330/Records/CPotentioMeterFileRecord.h"
 #include "Format330/Records/CTrendChartFileRecord.h"
 #include "Format410/Records/CPieChartFileRecord.h"
 #include "FormatProfile.h"
@@ -21,7 +23,9 @@
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
+#include "SlotTable.h"
 
 using RecordKindHarness::CheckBack;
 using RecordKindHarness::FillEditor;
@@ -218,6 +222,47 @@ RecordKindRow PieChartRow(int32_t screenKind)
         });
     return row;
 }
+// The potentiometer "Flow" of the layout double (its body, face and the items A1 and A0) over word 300,
+// signed 32 bits from -5 to 100, part colour 4 and knob colour 6: the bytes of its layout table; the
+// editor's levels are not stored.
+RecordKindRow PotentioMeterRow(int32_t screenKind)
+{
+    using Stored = ser330::CPotentioMeterFileRecord;
+    RecordKindRow row = KindRow<Stored, PotentioMeterRecord>("PotentioMeter_Signed", 506, screenKind);
+    row.setUp = [](RecordKindServices& kit)
+    {
+        kit.representation.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                                     { return AnswersPotentioMeterLayout(message, lParam) ? 1 : 0; });
+        kit.services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, kit.representation.Handle());
+        Stored().ResetObjectNumbers();
+    };
+    row.fillEditor = FillEditor<PotentioMeterRecord>(
+        [](RecordKindServices& kit, PotentioMeterRecord& meter)
+        {
+            meter.NameText() = "Flow";
+            meter.m_StartPoint = CPoint(10, 20);
+            meter.m_EndPoint = CPoint(109, 59);
+            meter.DataType() = 3; // signed 32 bits
+            meter.PartColour() = Colour(4);
+            meter.SecondPartColour() = Colour(6);
+            meter.UpperLimit() = 100.0;
+            meter.SetLowerLimit(-5.0);
+            meter.AddressHandle() = kit.devices.Add(1, 0, 300, 255, "D300");
+        });
+    row.expectedBytes = [] { return golden270::PotentioMeterGolden(); };
+    row.checkBack = CheckBack<PotentioMeterRecord>(
+        [](RecordKindServices&, const PotentioMeterRecord& given, PotentioMeterRecord& back)
+        {
+            EXPECT_EQ(506, back.m_TypeCode);
+            EXPECT_EQ(3, back.DataType());
+            EXPECT_EQ(100.0, back.UpperLimit());
+            EXPECT_EQ(Colour(6), back.SecondPartColour());
+            EXPECT_EQ(const_cast<PotentioMeterRecord&>(given).AddressHandle(), back.AddressHandle());
+            EXPECT_EQ(0u, back.m_FirstUserGroup) << "no level is stored";
+        });
+    return row;
+}
+
 RecordKindRow TrendChartRow(int32_t screenKind)
 {
     RecordKindRow row =
@@ -250,8 +295,10 @@ std::vector<RecordKindRow> Rows()
     for (int32_t screenKind : {0, kLibraryScreen})
         for (RecordKindRow row :
              {MeterRow(screenKind), MultiLampRow(screenKind), PictureDisplayRow(screenKind),
-              PieChartRow(screenKind), TrendChartRow(screenKind)})
+              PieChartRow(screenKind), TrendChartRow(screenKind), PotentioMeterRow(screenKind)})
             rows.push_back(std::move(row));
+    // the unsigned potentiometer and the three-position selector switch (filled as stored) of the 3.30
+    // rows without their levels
     DesignPartRows330::DesignPartFormat format270 = {"Format270", &ser270::kCimo270Profile, false, 2};
     format270.selectorOptionTail = false;
     for (RecordKindRow& row : DesignPartRows330::Rows(format270))

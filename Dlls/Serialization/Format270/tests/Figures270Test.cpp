@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "EditorFigures270.h"
 #include "Format270/Records/RecordFactory270.h"
 #include "Goldens270.h"
@@ -77,6 +78,40 @@ TEST_F(Screens270, FigureGroupsStandBeforeTheirMembersAndComeBackAsTheSameGroups
     EXPECT_EQ(Shape(loaded.m_Objects), "(o(oo))");
     EXPECT_EQ(m_entities.m_markedGroups, (std::vector<int>{2, 3}));
     EXPECT_EQ(SaveAgain(loaded, "grouped-again.scr"), golden);
+}
+
+// The design table (2) of that screen gives each group a row of its begin (text 20057) and one of its
+// end (20058), captioned as a figure (20041), and reads back with the groups; the other two tables hold
+// no group rows. Every table reads back.
+TEST_F(Screens270, FigureGroupsHaveTheirRowsInTheDesignTable)
+{
+    constexpr int kDesignTable = 2;
+    const std::vector<golden270::StoredFigure> stored = golden270::FigureRecords();
+    const std::string figures = golden270::FigureGroup(10, 20, 0, 0, 2) + stored[0].bytes +
+                                golden270::FigureGroup(10, 20, 0, 0, 2) + stored[9].bytes + stored[10].bytes;
+    m_entities.m_keepFiguresWhole = true;
+    m_boxes.SetDefaultAnswer(IDYES);
+    m_services.m_colourTexts = {{3, "003"}, {4, "004"}};
+    ScreenFileRequest loaded;
+    PrepareStored(loaded, 0, "grouped.scr", golden270::BaseScreen(figures));
+    ASSERT_EQ(Load(&loaded), 1);
+    FillBase(loaded);
+    for (int category = 0; category <= kDesignTable; ++category)
+    {
+        ASSERT_EQ(ExchangeTextTable(WM_SER_EXPORT_TEXT_FILE, category, loaded), 1) << category;
+        const std::string table = TextTable();
+        size_t begins = 0, ends = 0;
+        for (size_t at = table.find("T20041"); at != std::string::npos; at = table.find("T20041", at + 1))
+        {
+            const std::string rest = table.substr(at, table.find('\n', at) - at);
+            begins += rest.find("T20057") != std::string::npos ? 1 : 0;
+            ends += rest.find("T20058") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(begins, category == kDesignTable ? 2u : 0u) << category << "\n" << table;
+        EXPECT_EQ(ends, category == kDesignTable ? 2u : 0u) << category << "\n" << table;
+        EXPECT_EQ(ExchangeTextTable(WM_SER_IMPORT_TEXT_FILE, category, loaded), 1)
+            << category << ": " << BoxesShownSince(0) << "\n" << table;
+    }
 }
 
 // Shape kind 6 with sub-kind 7, shape kind 8 and a tag byte 9 make no record: the load answers 0 and

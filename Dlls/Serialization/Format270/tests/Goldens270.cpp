@@ -74,19 +74,29 @@ std::string BaseScreen(const std::string& figureArea, const std::string& partAre
 
 namespace
 {
-// The popup's head, title and areas; its script list holds its end mark.
+constexpr uint8_t kPopupKind = 7, kPopupColourCode = 9;
+constexpr int16_t kPopupWidth = 200, kPopupHeight = 100;
+
+// The popup's 52-byte header, its title and areas, then the scripts, the object index and the used-tag
+// block, each with its end; its script list holds its end mark.
 std::string Popup(uint8_t optionBits, const std::string& title, uint8_t titleFromMessage, int16_t titleMessage,
-                  int16_t number, const std::string& figureArea, const std::string& partArea,
-                  const std::string& scriptList, const std::string& objectIndex)
+                  int16_t number, uint8_t titleFontCode, const std::string& figureArea,
+                  const std::string& partArea, const std::string& scriptList, const std::string& objectIndex)
 {
     const uint32_t figure = kHead + Padded(title), part = figure + Size(figureArea) + 4;
     const uint32_t script = part + Size(partArea), scriptEnd = script + Size(scriptList), index = scriptEnd + 4;
     const uint32_t tags = index + Size(objectIndex) + 4;
     ExpectedBytes bytes;
-    bytes.U8(7).U8(9).I16(number).I16(200).I16(100).U8(0).U8(optionBits).I16(0);
+    // 0: 7; 1: the background colour code; 2: the number; 4, 6: the size; 8: 0; 9: the options; 10: the
+    // input order (0 for a popup request)
+    bytes.U8(kPopupKind).U8(kPopupColourCode).I16(number).I16(kPopupWidth).I16(kPopupHeight);
+    bytes.U8(0).U8(optionBits).I16(0);
+    // 12: the figure offset; 16: no screen table (0); 20 to 23: 0
     bytes.U32(figure).U32(0).U32(0);
+    // 24 to 44: the part, script-list, script-end and index offsets, 0, the used-tag offset
     bytes.U32(part).U32(script).U32(scriptEnd).U32(index).U32(0).U32(tags);
-    bytes.U8(titleFromMessage != 0 ? 0 : 4).U8(titleFromMessage).I16(titleMessage);
+    // 48: the title's font code; 49: 1 for a title from a message; 50: the message number
+    bytes.U8(titleFontCode).U8(titleFromMessage).I16(titleMessage);
     bytes.PaddedText(title);
     bytes.Raw(figureArea).U32(kEnd);
     bytes.Raw(partArea).Raw(scriptList);
@@ -98,10 +108,10 @@ std::string Popup(uint8_t optionBits, const std::string& title, uint8_t titleFro
 } // namespace
 
 std::string PopupScreen(uint8_t optionBits, const std::string& title, uint8_t titleFromMessage,
-                        int16_t titleMessage, int16_t number)
+                        int16_t titleMessage, int16_t number, uint8_t titleFontCode)
 {
-    return Popup(optionBits, title, titleFromMessage, titleMessage, number, std::string(), std::string(),
-                 ExpectedBytes().U32(kEnd).Bytes(), std::string());
+    return Popup(optionBits, title, titleFromMessage, titleMessage, number, titleFontCode, std::string(),
+                 std::string(), ExpectedBytes().U32(kEnd).Bytes(), std::string());
 }
 
 uint32_t PopupScreenPartOffset(const std::string& figureArea)
@@ -112,7 +122,7 @@ uint32_t PopupScreenPartOffset(const std::string& figureArea)
 std::string PopupScreenWithIndex(const std::string& figureArea, const std::string& partArea,
                                  const std::string& scriptList, const std::string& objectIndex, int16_t number)
 {
-    return Popup(0, "AB", 0, 0, number, figureArea, partArea, scriptList, objectIndex);
+    return Popup(0, "AB", 0, 0, number, kTitleFontCode, figureArea, partArea, scriptList, objectIndex);
 }
 
 std::string LibraryScreen(const std::vector<StoredPicture>& pictures)

@@ -26,8 +26,13 @@ std::string BaseScreenWithIndex(const std::string& figureArea, const std::string
 uint32_t BaseScreenPartOffset(const std::string& figureArea);
 std::string BaseScreen(const std::string& figureArea = std::string(),
                        const std::string& partArea = std::string(), int16_t number = 3);
+// The font code the fixtures' font manager gives the popup's title font (font 12).
+constexpr uint8_t kTitleFontCode = 4;
+// The popup "AB" of the options given, its title a text in the font of kTitleFontCode or (titleFromMessage
+// 1) the message given, whose header then keeps the font code of a new document (the project database's
+// text kind: 2 for 0, 1 for another, 0 unanswered).
 std::string PopupScreen(uint8_t optionBits, const std::string& title = "AB", uint8_t titleFromMessage = 0,
-                        int16_t titleMessage = 0, int16_t number = 2);
+                        int16_t titleMessage = 0, int16_t number = 2, uint8_t titleFontCode = kTitleFontCode);
 // The popup "AB" with the figures, part area, script list (its end mark included) and object index given.
 std::string PopupScreenWithIndex(const std::string& figureArea, const std::string& partArea,
                                  const std::string& scriptList, const std::string& objectIndex,

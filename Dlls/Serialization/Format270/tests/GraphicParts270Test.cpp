@@ -1,6 +1,6 @@
 // The format-2.70 graphic displays and design parts against their layout tables, beyond the rows of
-// the record-kind harness: the trend chart's golden loaded and stored back byte for byte, also through
-// the editor's record; the sizes of new records; counts beyond their tables (zones, states, slices,
+// the record-kind harness: each kind's golden loaded and stored back byte for byte, also through the
+// editor's record; the pie chart's codes both ways; the sizes of new records; counts beyond their tables (zones, states, slices,
 // pens, design items) and a picture count its offsets do not give failing the load; a multi lamp's
 // texts as bitmaps (structure and sizes, not pixels); the selector switch's item sets and positions by
 // mode; every CSV row of each kind read back as written.
@@ -14,6 +14,7 @@
 #include "ArchiveImage.h"
 #include "CsvRowRoundTrip410.h"
 #include "DesignDoubles.h"
+#include "DesignLayoutDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "Format330/Records/CMeterFileRecord.h"
 #include "Format330/Records/CSelectorSwitchFileRecord.h"
@@ -29,6 +30,7 @@
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "ServiceDoubles.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -105,6 +107,46 @@ TEST_F(GraphicParts270, TheTrendChartLoadsAndStoresBackByteForByteAlsoThroughThe
     std::unique_ptr<CFileRecord> saved = Make(kTrendChart);
     saved->FromEditorObject(chart);
     EXPECT_EQ(bytes, Store(*saved));
+}
+
+// Each kind's golden laid out from its table loads, counts its size and stores back byte for byte; where
+// the editor's record holds every stored field, a record filled from the loaded part's editor record
+// stores the same bytes again.
+TEST_F(GraphicParts270, EachGoldenLoadsAndStoresBackByteForByte)
+{
+    const struct
+    {
+        int32_t typeCode;
+        std::string bytes;
+        bool throughTheEditor;
+    } cases[] = {{kMeter, golden270::MeterGolden(), true},
+                 {kMultiLamp, golden270::MultiLampGolden(), true},
+                 {kPictureDisplay, golden270::PictureDisplayGolden({101, 102, 105}), true},
+                 {kPieChart, golden270::PieChartGolden(), true},
+                 {kPotentioMeter, golden270::PotentioMeterGolden(), true},
+                 // the selector's design items and layout come from a representation manager this
+                 // fixture does not stand in for
+                 {kSelectorSwitch, golden270::SelectorSwitchGolden(), false}};
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<CFileRecord> loaded = Loaded(c.typeCode, c.bytes);
+        EXPECT_EQ(c.bytes, Store(*loaded)) << c.typeCode;
+        EXPECT_EQ(c.bytes.size(), loaded->GetRecordSize()) << c.typeCode;
+        if (!c.throughTheEditor)
+            continue;
+        // the potentiometer's body, face and items come from the representation manager's layout
+        RecordingWindow layout;
+        layout.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                         { return AnswersPotentioMeterLayout(message, lParam) ? 1 : 0; });
+        if (c.typeCode == kPotentioMeter)
+            m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, layout.Handle());
+        std::unique_ptr<ScreenObjectRecord> editor(ser270::kCimo270Profile.records.makeEditorRecord(c.typeCode));
+        loaded->ToEditorObject(*editor);
+        std::unique_ptr<CFileRecord> saved = Make(c.typeCode);
+        saved->FromEditorObject(*editor);
+        EXPECT_EQ(c.bytes, Store(*saved)) << c.typeCode;
+        m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, m_designs.m_designs.Handle());
+    }
 }
 
 // A new part of empty texts, without pictures, slices, states, zones or design items, has the size its
@@ -237,6 +279,56 @@ TEST_F(GraphicParts270, TheSelectorSwitchStoresTheItemSetsAndPositionsItsModeUse
     EXPECT_EQ(std::string(20, '\0'), stored[2].substr(kItemSets + firstSet + kFirstPosition, 20));
     EXPECT_EQ(9, stored[3][kItemSets + firstSet + secondSet + kFirstPosition])
         << "the middle position is kept";
+}
+
+// The pie chart's codes, both ways, at their places in the golden: the slice block's pattern code
+// (byte 3 after the first slice's address) and the chart block's data-type code (its third byte). An
+// editor pattern outside 1 to 11 is stored as 1; the codes 0, 1, 5, 6 and those above 13 read as pattern
+// 1. The data types 1, 3 and 6 have no code: storing sets none, and reading leaves the editor's.
+TEST_F(GraphicParts270, ThePieChartStoresAndReadsItsPatternAndDataTypeCodesByItsTables)
+{
+    // the prefix, the head, "P1" and "", the chart block, the design block, three design items
+    constexpr size_t kDataTypeCode = 24 + 8 + 4 + 4 + 2;
+    constexpr size_t kFirstPattern = 24 + 8 + 4 + 4 + 12 + 16 + 3 * 4 + 8 + 3;
+    const std::string golden = golden270::PieChartGolden();
+    const auto storedFrom = [&](void (*change)(PieChartRecord&, uint32_t), uint32_t value)
+    {
+        PieChartRecord chart;
+        Loaded(kPieChart, golden)->ToEditorObject(chart);
+        change(chart, value);
+        std::unique_ptr<CFileRecord> saved = Make(kPieChart);
+        saved->FromEditorObject(chart);
+        return Store(*saved);
+    };
+    const auto setPattern = [](PieChartRecord& chart, uint32_t pattern) { chart.m_Sectors[0].m_Values[3] = pattern; };
+    const auto setDataType = [](PieChartRecord& chart, uint32_t type) { chart.DataKind() = type; };
+
+    const std::pair<uint32_t, uint8_t> patternCodes[] = {{1, 0},  {2, 7},  {3, 2},   {4, 3},  {5, 4},
+                                                         {6, 8},  {7, 9},  {8, 10},  {9, 11}, {10, 12},
+                                                         {11, 13}, {0, 1}, {12, 1}};
+    for (const auto& [pattern, code] : patternCodes)
+        EXPECT_EQ(code, static_cast<uint8_t>(storedFrom(setPattern, pattern)[kFirstPattern])) << pattern;
+    const std::pair<uint8_t, uint32_t> patternsRead[] = {{0, 1}, {1, 1}, {2, 3},  {5, 1},  {6, 1},
+                                                         {7, 2}, {8, 6}, {13, 11}, {14, 1}, {200, 1}};
+    for (const auto& [code, pattern] : patternsRead)
+    {
+        PieChartRecord chart;
+        Loaded(kPieChart, Patched(golden, kFirstPattern, code))->ToEditorObject(chart);
+        ASSERT_EQ(2, chart.m_Sectors.GetSize()) << int(code);
+        EXPECT_EQ(pattern, chart.m_Sectors[0].m_Values[3]) << int(code);
+    }
+
+    const std::pair<uint32_t, uint8_t> typeCodes[] = {{0, 2}, {2, 10}, {4, 1}, {5, 9}, {1, 0}, {3, 0}, {6, 0}};
+    for (const auto& [type, code] : typeCodes)
+        EXPECT_EQ(code, static_cast<uint8_t>(storedFrom(setDataType, type)[kDataTypeCode])) << type;
+    const std::pair<uint8_t, uint32_t> typesRead[] = {{1, 4}, {2, 0}, {9, 5}, {10, 2}, {3, 7}, {11, 7}};
+    for (const auto& [code, type] : typesRead)
+    {
+        PieChartRecord chart;
+        chart.DataKind() = 7;
+        Loaded(kPieChart, Patched(golden, kDataTypeCode, code))->ToEditorObject(chart);
+        EXPECT_EQ(type, chart.DataKind()) << int(code);
+    }
 }
 
 TEST_F(GraphicParts270, EveryRowOfEachKindReadsBackAsWritten)

@@ -1,5 +1,5 @@
-// Whole format-2.70 operation parts as their layout tables give them, for the screens of a generated
-// project: the kinds whose 2.70 bytes are the 3.30 bytes, the bit operations' mode block of constant 1.
+// Whole format-2.70 operation parts as the button base's and each kind's layout tables give them, for
+// the screens of a generated project.
 #pragma once
 #include <string>
 #include <vector>
@@ -9,9 +9,12 @@
 
 namespace golden270
 {
-// The bit buttons and command of each form, the word button and the word commands of each layout, the
-// screen, key and print buttons, the screen and print commands, the script command and the timer, each
-// once, as golden330::OperationPartGoldens lays them out on the generated controller's word device.
+// The bit buttons of each form and the bit command, the word button and the word commands of each layout
+// ('3', '4', '8', '9'), the screen, key and print buttons, the screen and print commands, the script
+// command (script 2) and the timer, each once, every button 60 x 30 dots of no design and no label, their
+// addresses bit 3 of word 100 and the words 100 to 500 of the generated controller's word device. The
+// buttons and the plain parts each count their family ordinals from 1, each panel type code its kind
+// ordinals (the key none).
 std::vector<golden410::PartGolden> OperationPartGoldens();
 // The lamp, the message display and the message switch above in that order, numbered as a save of a
 // screen holding them alone numbers them.

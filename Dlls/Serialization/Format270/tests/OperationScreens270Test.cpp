@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "EditorRecordFields.h"
+#include "ExpectedBytes.h"
 #include "Goldens270.h"
+#include "InstalledLibrary.h"
+#include "OperationBases270Goldens.h"
 #include "OperationParts270Goldens.h"
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -22,6 +25,7 @@
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Screens270Fixture.h"
+#include "SlotTable.h"
 #include "TempFolder.h"
 
 namespace
@@ -145,5 +149,54 @@ TEST_F(OperationScreens270, TheGoldenOperationPartsLoadAndComeBackThroughASave)
     for (size_t i = 0; i < parts.size(); ++i)
         EXPECT_EQ(std::vector<std::string>(), EditorRecordFields::Differences(*first[i], *again.second[i]))
             << i << " type " << parts[i].typeCode;
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+namespace
+{
+// A screen command "Go" opening popup 7 at (40, 60), its address flag given, the action address of none:
+// the plain part's prefix (family 1), the item head (8 + 4 + 4, code 70, ordinal 1, no comment flag), the
+// texts and the 24-byte block of type 70.
+golden410::PartGolden PopupCommand(uint8_t addressFlag)
+{
+    ExpectedBytes item;
+    item.U8(8 + 4 + 4).U8(70).U16(1).U32(0).PaddedText("Go").PaddedText("");
+    item.I16(40).I16(60).I16(7).U8(addressFlag).U8(0);
+    item.U8(0).U8(0).U8(255).U8(0).U32(0);
+    return {TYPE_SCREEN_COMMAND, golden270::CommandBase(3, 1) + item.Bytes(), {{0u, 24u}}};
+}
+} // namespace
+
+// Through each series' installed library: a popup target's address flag of exactly 1 gives the editor
+// the screen number's address, any other (3: the later formats' bit 1 set too) none and no position
+// addresses; saved again, the flag is 1 or 0 in the block of 24 bytes.
+TEST_F(OperationScreens270, APopupTargetsAddressFlagIsOneValueThroughEveryInstalledLibrary)
+{
+    m_entities.m_keepPartsWhole = true;
+    m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+    for (const char* series : {"Cimo", "Brax", "Mivo", "Lobi"})
+    {
+        InstalledLibrary library(std::string(series) + "\\" + series + "Serialization_270.dll");
+        ASSERT_TRUE(library.IsLoaded()) << series;
+        const std::pair<uint8_t, uint8_t> flags[] = {{1, 1}, {3, 0}, {2, 0}, {0, 0}};
+        for (const auto& [stored, saved] : flags)
+        {
+            const size_t created = m_entities.m_createdReferences.size();
+            auto loaded = std::make_unique<ScreenFileRequest>();
+            PrepareStored(*loaded, 0, "popup.scr", golden270::BaseScreenOfParts(std::string(), {PopupCommand(stored)}));
+            ASSERT_EQ(Load(loaded.get()), 1) << series << " " << int(stored);
+            ASSERT_EQ(m_entities.m_createdReferences.size(), created + 1) << series;
+            const auto* command =
+                dynamic_cast<const ScreenCommandRecord*>(m_entities.Object(m_entities.m_createdReferences[created]));
+            ASSERT_NE(command, nullptr) << series;
+            EXPECT_EQ(const_cast<ScreenCommandRecord*>(command)->ScreenNumberAddressFlag(), saved)
+                << series << " " << int(stored);
+            EXPECT_EQ(const_cast<ScreenCommandRecord*>(command)->PositionAddressFlag(), 0u) << series << " " << int(stored);
+            FillBase(*loaded);
+            EXPECT_EQ(SaveAgain(*loaded, "popup-again.scr"),
+                      golden270::BaseScreenOfParts(std::string(), {PopupCommand(saved)}))
+                << series << " " << int(stored);
+        }
+    }
     EXPECT_EQ(m_boxes.Count(), 0u);
 }

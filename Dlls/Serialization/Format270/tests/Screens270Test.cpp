@@ -11,6 +11,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
@@ -110,13 +111,39 @@ TEST_F(Screens270, APopupStoresItsOptionsInOrderAndATitleMessageInPlaceOfItsName
     titled.TitleFromTextFlag() = 1;
     titled.TitleTextNumber() = 5;
     ASSERT_EQ(Save(&titled), 1);
-    const std::string golden = golden270::PopupScreen(0x15, "", 1, 5);
+    const std::string golden = golden270::PopupScreen(0x15, "", 1, 5, 2, 0);
     EXPECT_EQ(TempFolder::Read(m_folder.File("titled.scr")), golden);
     ScreenFileRequest loaded;
     Prepare(loaded, 1, "titled.scr");
     ASSERT_EQ(Load(&loaded), 1);
     EXPECT_EQ(loaded.TitleFromTextFlag(), 1u);
     EXPECT_EQ(loaded.TitleTextNumber(), 5u);
+}
+
+// A popup titled by a message asks no font for its title: byte 48 keeps the new document's font code, 2
+// when the project database's text kind is 0 and 1 for another kind.
+TEST_F(Screens270, APopupTitledByAMessageKeepsTheFontCodeOfTheProjectsTextKind)
+{
+    const std::pair<int32_t, uint8_t> cases[] = {{0, 2}, {1, 1}, {3, 1}};
+    for (const auto& [textKind, fontCode] : cases)
+    {
+        m_services.m_moreDatabaseAnswers = [textKind = textKind](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (message != WM_PDB_GET_TEXT_KIND)
+                return false;
+            *reinterpret_cast<int32_t*>(lParam) = textKind;
+            answer = 1;
+            return true;
+        };
+        ScreenFileRequest titled;
+        Prepare(titled, 1, "titled.scr");
+        FillPopup(titled);
+        titled.TitleFromTextFlag() = 1;
+        titled.TitleTextNumber() = 5;
+        ASSERT_EQ(Save(&titled), 1) << textKind;
+        EXPECT_EQ(TempFolder::Read(m_folder.File("titled.scr")), golden270::PopupScreen(0x15, "", 1, 5, 2, fontCode))
+            << textKind;
+    }
 }
 
 // 2.70 keeps the input orders 0 and 1: a request's 2 is stored as 0, a stored 2 leaves the request's.

@@ -30,7 +30,6 @@
 #include "FormatProfile.h"
 #include "SerializerBuildRows.h"
 #include "SerializerSeries.h"
-#include "Service/CSerializerWnd.h"
 #include "SideFiles/ScreensFile.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -118,10 +117,11 @@ TEST(Serializer270Builds, NumbersTheProjectSummaryAndTheTransferReadTheOtherWayR
 // Against the 4.10 build: exactly these numbers answer otherwise, the project file with "Project.dat"
 // (1038, 1039), its header (1042), its information text (1048), the scripts (1061, 1062), the
 // pictures (1033, 1035), the item lists (1073, 1074), the recipe blocks read (1057), the part-design
-// side file written (1034), the template files (1075, 1076, 1079, 1080), the settings table (1071, 1072)
-// and the communication settings write (1078) by the 2.70 workers and the others as a worker still to come;
-// every other number keeps the 4.10 row of its meaning.
-TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270WorkerIsToCome)
+// side file written (1034), the template files (1075, 1076, 1079, 1080), the settings table (1071, 1072),
+// the address list's import (1046) and the communication settings write (1078), each by a 2.70 worker of
+// its own (no request is left to a worker still to come); every other number keeps the 4.10 row of its
+// meaning.
+TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsOfThe270Workers)
 {
     // clang-format off
     const UINT differing[] = {
@@ -165,15 +165,11 @@ TEST(Serializer270Builds, DiffersFromThe410BuildInExactlyTheRequestsWhose270Work
             differs += same ? 0 : 1;
             const bool listed = std::find(std::begin(differing), std::end(differing), number) != std::end(differing);
             EXPECT_EQ(same, !listed) << row.series << " " << number;
+            if (!listed)
+                continue;
             const auto own = kOwnWorkers.find(number);
-            if (listed && own != kOwnWorkers.end())
-            {
-                EXPECT_TRUE(request.handler == nullptr && request.worker == own->second) << row.series << " " << number;
-            }
-            else if (listed)
-            {
-                EXPECT_TRUE(request.handler == &CSerializerWnd::OnWorkerNotBuilt) << row.series << " " << number;
-            }
+            ASSERT_NE(own, kOwnWorkers.end()) << row.series << " " << number << " has no worker of its own";
+            EXPECT_TRUE(request.handler == nullptr && request.worker == own->second) << row.series << " " << number;
         }
         EXPECT_EQ(differs, static_cast<int32_t>(std::size(differing))) << row.series;
     }

@@ -2,6 +2,8 @@
 // addresses, no length address), but that flag bit 2 keeps the item's third option (the format option):
 // 1 sets it, 0 clears it, another value keeps the bit of the record it was read into; read back, the
 // option is the bit, and the description names it by text 382 (0) or 383 (1), no text for another.
+// Byte 2 holds the editor's item width and byte 4 its item count, as the current format's record of the
+// same bytes does; the description names byte 2's value before byte 4's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "CArchive.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "Records/Settings/CDeviceDataSubCommandRecord.h"
 #include "Records/Settings/CommSettingsLayout.h"
@@ -18,7 +21,17 @@
 namespace DeviceDataItem280Test
 {
 constexpr uint8_t kThirdOptionBit = 0x04;
-constexpr size_t kFlagsByte = 3; // after the type code, the mode code and the item width
+
+// The item's layout: the stored type (4, a command of kind 1), the data type code of the editor's
+// format 1 (3), byte 2 (the width 2), the flags, byte 4 (the count 3), three zero bytes, the first
+// address (D100: device 3, station 1, a word, 0x1234) and the second of none, stored all the same.
+std::string ItemBytes(uint8_t flags)
+{
+    ExpectedBytes bytes;
+    bytes.U8(4).U8(3).U8(2).U8(flags).U8(3).U8(0).U8(0).U8(0);
+    bytes.U8(3).U8(1).U8(255).U8(0).U32(0x1234);
+    return bytes.U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
+}
 
 class DeviceDataItem280 : public ::testing::Test
 {
@@ -85,15 +98,16 @@ TEST_F(DeviceDataItem280, TheThirdOptionIsFlagBit2AndNamedInTheDescription)
     {
         DeviceDataSubCommand back;
         const std::string bytes = Stored(CDeviceDataSubCommandRecord::k280Codes, c.option, c.held, back);
-        ASSERT_EQ(bytes.size(), 24u) << c.option;
-        EXPECT_EQ((static_cast<uint8_t>(bytes[kFlagsByte]) & kThirdOptionBit) != 0, c.bit) << c.option << " " << int(c.held);
+        EXPECT_EQ(bytes, ItemBytes(c.bit ? kThirdOptionBit : 0)) << c.option << " " << int(c.held);
         EXPECT_EQ(back.m_FormatOption, c.loaded) << c.option;
         const std::string description = static_cast<LPCSTR>(back.m_DescriptionText);
-        EXPECT_NE(description.find(std::string("[") + c.text + "]"), std::string::npos) << description;
+        EXPECT_EQ(description, std::string("D100 M355 2 3 [") + c.text + "]") << c.option;
+        EXPECT_EQ(back.m_ItemWidth, 2) << c.option;
+        EXPECT_EQ(back.m_ItemCount, 3) << c.option;
     }
     // 2.70 stores no third option.
     DeviceDataSubCommand back;
-    const std::string older = Stored(CDeviceDataSubCommandRecord::k270Codes, 1, 0, back);
-    EXPECT_EQ(static_cast<uint8_t>(older[kFlagsByte]) & kThirdOptionBit, 0);
+    EXPECT_EQ(Stored(CDeviceDataSubCommandRecord::k270Codes, 1, 0, back), ItemBytes(0));
+    EXPECT_EQ(back.m_FormatOption, 0u);
 }
 } // namespace DeviceDataItem280Test

@@ -1,7 +1,8 @@
-// The format-2.80 part records where they differ from 2.70's, each against the 2.70 record of the same
-// editor object: a popup target's position addresses after the screen number's (16 bytes more), the
-// inputs' input order and option 4, a key button's stored value for every key, the flag bit that makes the
-// operation codes 56 and 57 bit parts, and a lamp's picture uses.
+// The format-2.80 part records where they differ from 2.70's, each beside the 2.70 record of the same
+// editor object and, where a block differs, against both formats' layout tables: a popup target's
+// screen-value addresses after the action address (16 bytes more), the inputs' input order and option 4,
+// a key button's stored value for every key, the flag bit that makes the operation codes 56 and 57 bit
+// parts, a lamp's picture uses and the message parts' vertical text.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "ArchiveImage.h"
 #include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
 #include "Format270/Documents/ScreenDocuments270.h"
 #include "Format280/Documents/ScreenDocuments280.h"
 #include "CCrossRefRegistry.h"
@@ -81,9 +83,33 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
 };
 
-// A popup target whose position comes from two addresses keeps them after the screen number's address,
-// and gives them back; 2.70 stores the same record without them.
-TEST_F(Records280, APopupTargetStoresTheAddressesOfItsPositionAfterTheScreenNumbers)
+// The screen-change item of action type 70 of a part "Next" without comment, drawn first: its head (the
+// item length 8 + 8 + 4, code 70, ordinal 1, no comment flag), the two texts, the screen values 40 and 60,
+// screen 7, the address flag given and a zero byte, the action address of none; then, in format 2.80
+// alone, the two addresses of the screen values.
+std::string PopupItem(uint8_t addressFlag, bool withValueAddresses)
+{
+    ExpectedBytes bytes;
+    bytes.U8(8 + 8 + 4).U8(70).U16(1).U32(0).PaddedText("Next").PaddedText("");
+    bytes.I16(40).I16(60).I16(7).U8(addressFlag).U8(0);
+    bytes.Raw(AddressBytes(0, 0));
+    if (withValueAddresses)
+        bytes.Raw(AddressBytes(1, 500)).Raw(AddressBytes(1, 501));
+    return bytes.Bytes();
+}
+
+// A plain part's record header of no family ordinal and the trigger condition block of none (stored
+// type 3, all zero).
+std::string PlainPrefix()
+{
+    return ExpectedBytes().U8(12).U8(2).U16(0).U32(0).U32(0).U32(0).U32(0).U8(3).U8(0).U16(0).Bytes();
+}
+
+// A popup target whose screen values come from two addresses stores them after the action address, with
+// bit 1 of the address flag, and gives them back; 2.70 stores the 24-byte block of type 70 without them
+// and a flag of the action address alone. The screen command is checked whole; the screen button's
+// base, which its rows check, is followed by the same item.
+TEST_F(Records280, APopupTargetStoresTheAddressesOfItsScreenValuesAfterTheActionAddress)
 {
     const uint32_t x = m_devices.Add(1, 0, 500, 255, "D500");
     const uint32_t y = m_devices.Add(1, 0, 501, 255, "D501");
@@ -106,7 +132,6 @@ TEST_F(Records280, APopupTargetStoresTheAddressesOfItsPositionAfterTheScreenNumb
         popup(editor, typeCode);
         auto record280 = Record280(typeCode);
         auto record270 = Record270(typeCode);
-        // both counted from the same running number
         static_cast<CPartFileRecord&>(*record280).ResetObjectNumbers();
         record280->FromEditorObject(editor);
         static_cast<CPartFileRecord&>(*record270).ResetObjectNumbers();
@@ -114,9 +139,17 @@ TEST_F(Records280, APopupTargetStoresTheAddressesOfItsPositionAfterTheScreenNumb
         decltype(editor) back;
         const std::string bytes = StoredAndBack(*record280, Record280(typeCode), back);
         const std::string older = Store(*record270);
-        ASSERT_EQ(bytes.size(), older.size() + 16) << typeCode;
-        EXPECT_EQ(bytes.substr(0, older.size()), older) << typeCode;
-        EXPECT_EQ(bytes.substr(older.size()), AddressBytes(1, 500) + AddressBytes(1, 501)) << typeCode;
+        const std::string item280 = PopupItem(0x02, true), item270 = PopupItem(0, false);
+        if (typeCode == TYPE_SCREEN_COMMAND)
+        {
+            EXPECT_EQ(bytes, PlainPrefix() + item280);
+            EXPECT_EQ(older, PlainPrefix() + item270);
+        }
+        ASSERT_GT(bytes.size(), item280.size()) << typeCode;
+        EXPECT_EQ(bytes.substr(bytes.size() - item280.size()), item280) << typeCode;
+        ASSERT_GT(older.size(), item270.size()) << typeCode;
+        EXPECT_EQ(older.substr(older.size() - item270.size()), item270) << typeCode;
+        EXPECT_EQ(bytes.size() - item280.size(), older.size() - item270.size()) << "the same base " << typeCode;
         EXPECT_EQ(back.PositionAddressFlag(), 1u) << typeCode;
         EXPECT_EQ(back.XAddressHandle(), x) << typeCode;
         EXPECT_EQ(back.YAddressHandle(), y) << typeCode;
@@ -124,6 +157,29 @@ TEST_F(Records280, APopupTargetStoresTheAddressesOfItsPositionAfterTheScreenNumb
     };
     check(ScreenButtonRecord(), TYPE_SCREEN_BUTTON);
     check(ScreenCommandRecord(), TYPE_SCREEN_COMMAND);
+}
+
+// Read back, 2.80 takes the popup target's address flag bit by bit (bit 0 the action address, bit 1 the
+// screen values' addresses), 2.70 takes the action address only from a flag of exactly 1.
+TEST_F(Records280, APopupTargetsAddressFlagReadsByBitsIn280AndAsOneValueIn270)
+{
+    struct Case
+    {
+        uint8_t flag;
+        uint32_t action280, values280, action270;
+    } cases[] = {{0, 0, 0, 0}, {1, 1, 0, 1}, {2, 0, 1, 0}, {3, 1, 1, 0}, {5, 1, 0, 0}};
+    for (const Case& c : cases)
+        for (const bool newer : {true, false})
+        {
+            auto record = newer ? Record280(TYPE_SCREEN_COMMAND) : Record270(TYPE_SCREEN_COMMAND);
+            ArchiveImage::Load(PlainPrefix() + PopupItem(c.flag, newer), [&](CArchive& ar) { record->Serialize(ar); });
+            ScreenCommandRecord back;
+            back.PositionAddressFlag() = 0;
+            record->ToEditorObject(back);
+            EXPECT_EQ(back.ScreenNumberAddressFlag(), newer ? c.action280 : c.action270)
+                << int(c.flag) << (newer ? " 2.80" : " 2.70");
+            EXPECT_EQ(back.PositionAddressFlag(), newer ? c.values280 : 0u) << int(c.flag) << (newer ? " 2.80" : " 2.70");
+        }
 }
 
 // The inputs store their input order's low byte and option 4 (D) and read both back; no number (-1)
@@ -235,24 +291,28 @@ TEST_F(Records280, TheOperationRecordIsChosenByTheFlagBitThatTheFormatTestsForIt
             }
 }
 
-// A lamp showing the pictures 4 and 9 lists both among the picture uses in 2.80 and none in 2.70.
+// A lamp showing the pictures 4 and 9 (state mode 3) lists both among the picture uses in 2.80 and none
+// in 2.70; in state mode 1 (its design) it lists none in either.
 TEST_F(Records280, ALampShowingPicturesListsThemIn280AndNotIn270)
 {
-    for (const bool newer : {true, false})
-    {
-        auto record = newer ? Record280(TYPE_LAMP) : Record270(TYPE_LAMP);
-        auto& lamp = dynamic_cast<::CLampFileRecord&>(*record);
-        lamp.m_ObjectName = "Pump";
-        lamp.m_State.m_DesignSource = 3;
-        lamp.m_State.m_DesignValue1 = 4;
-        lamp.m_State.m_DesignValue2 = 9;
-        CCrossRefRegistry registry;
-        EXPECT_TRUE(lamp.AddCrossReferences(0, registry));
-        int index = -1;
-        EXPECT_EQ(registry.PictureUses().size(), newer ? 2u : 0u) << (newer ? "2.80" : "2.70");
-        EXPECT_EQ(registry.FindPictureEntry(4, index) != FALSE, newer);
-        EXPECT_EQ(registry.FindPictureEntry(9, index) != FALSE, newer);
-    }
+    for (const uint8_t mode : {uint8_t{3}, uint8_t{1}})
+        for (const bool newer : {true, false})
+        {
+            auto record = newer ? Record280(TYPE_LAMP) : Record270(TYPE_LAMP);
+            auto& lamp = dynamic_cast<::CLampFileRecord&>(*record);
+            lamp.m_ObjectName = "Pump";
+            lamp.m_State.m_DesignSource = mode;
+            lamp.m_State.m_DesignValue1 = 4;
+            lamp.m_State.m_DesignValue2 = 9;
+            CCrossRefRegistry registry;
+            EXPECT_TRUE(lamp.AddCrossReferences(0, registry));
+            const bool listed = newer && mode == 3;
+            const std::string what = std::string(newer ? "2.80" : "2.70") + " mode " + std::to_string(mode);
+            int index = -1;
+            EXPECT_EQ(registry.PictureUses().size(), listed ? 2u : 0u) << what;
+            EXPECT_EQ(registry.FindPictureEntry(4, index) != FALSE, listed) << what;
+            EXPECT_EQ(registry.FindPictureEntry(9, index) != FALSE, listed) << what;
+        }
 }
 // The message display keeps its vertical text in byte 24 of the block after its second padded text, the
 // message switch in byte 32 (byte 20 of the 40-byte block after the 4-byte and 8-byte blocks); 2.70

@@ -10,7 +10,11 @@ namespace ser290
 template <class Kind> class PositionAddressScreenChange : public Kind
 {
 public:
-    PositionAddressScreenChange() { this->m_Change.m_StoresPositionAddresses = true; }
+    PositionAddressScreenChange()
+    {
+        this->m_Change.m_StoresPositionAddresses = true;
+        this->m_Change.m_AddressFlagBits = true;
+    }
 };
 using CScreenButtonFileRecord = PositionAddressScreenChange<ser270::CScreenButtonFileRecord>;
 using CScreenCommandFileRecord = PositionAddressScreenChange<ser270::CScreenCommandFileRecord>;

@@ -235,8 +235,16 @@ void ScreenChangeForm::ChangeToEditor(ScreenChangeFields fields, int16_t anchore
         fields.x = m_PopupTarget.m_X;
         fields.y = m_PopupTarget.m_Y;
         target = m_PopupTarget.m_Target;
-        fields.screenNumberFlag = (m_PopupTarget.m_DeviceOptions & kScreenNumberBit) ? 1 : 0;
-        fields.positionFlag = (m_PopupTarget.m_DeviceOptions & kPositionBit) ? 1 : 0;
+        if (m_AddressFlagBits)
+        {
+            fields.screenNumberFlag = (m_PopupTarget.m_DeviceOptions & kScreenNumberBit) ? 1 : 0;
+            fields.positionFlag = (m_PopupTarget.m_DeviceOptions & kPositionBit) ? 1 : 0;
+        }
+        else
+        {
+            fields.screenNumberFlag = m_PopupTarget.m_DeviceOptions == 1 ? 1 : 0;
+            fields.positionFlag = 0;
+        }
         break;
     case kAnchoredMode:
         fields.x = anchoredX;
@@ -296,7 +304,7 @@ void ScreenChangeForm::TargetFromKind(ScreenChangeFields fields)
         if (fields.kind == 2)
             m_PopupTarget.m_DeviceOptions =
                 static_cast<uint8_t>((fields.screenNumberFlag == 1 ? kScreenNumberBit : 0) |
-                                     (fields.positionFlag == 1 ? kPositionBit : 0));
+                                     (m_AddressFlagBits && fields.positionFlag == 1 ? kPositionBit : 0));
         std::array<int32_t, 2> position = {fields.x, fields.y};
         CPartFileRecord::ScaleWhileConverting(position);
         m_PopupTarget.m_X = static_cast<int16_t>(position[0]);

@@ -138,6 +138,10 @@ public:
     // Whether a popup target stores the addresses of its position after the screen number's; a format
     // without them stores the screen number's address alone, and its position comes from the block.
     bool m_StoresPositionAddresses = true;
+    // Whether a popup target's address flag holds a bit each (bit 0 the screen number's address, bit 1
+    // the position's); otherwise the whole byte is 1 for the screen number's address and 0 without it,
+    // and the target has no position addresses to give the editor.
+    bool m_AddressFlagBits = true;
 
     // attributes, as stored
     ScreenChangeHead m_Head;
