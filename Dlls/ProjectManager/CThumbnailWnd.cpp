@@ -41,8 +41,34 @@ CThumbnailWnd::CThumbnailWnd(int32_t width, int32_t height, int32_t cellWidth, i
 
 CThumbnailWnd::~CThumbnailWnd()
 {
+    ReleaseScreenCanvas();
     if (GetSafeHwnd() != nullptr)
         DestroyWindow();
+}
+
+HDC CThumbnailWnd::ScreenCanvas(HDC window, int32_t width, int32_t height)
+{
+    if (m_canvas != nullptr && m_canvasSize.cx == width && m_canvasSize.cy == height)
+        return m_canvas;
+    ReleaseScreenCanvas();
+    m_canvas = ::CreateCompatibleDC(window);
+    m_canvasBitmap = ::CreateCompatibleBitmap(window, width, height);
+    m_canvasPrevious = ::SelectObject(m_canvas, m_canvasBitmap);
+    m_canvasSize = {width, height};
+    return m_canvas;
+}
+
+void CThumbnailWnd::ReleaseScreenCanvas()
+{
+    if (m_canvas == nullptr)
+        return;
+    ::SelectObject(m_canvas, m_canvasPrevious);
+    ::DeleteObject(m_canvasBitmap);
+    ::DeleteDC(m_canvas);
+    m_canvas = nullptr;
+    m_canvasBitmap = nullptr;
+    m_canvasPrevious = nullptr;
+    m_canvasSize = {0, 0};
 }
 
 int CThumbnailWnd::Initialize()
@@ -66,9 +92,9 @@ LRESULT CThumbnailWnd::RenderScreen(const ScreenFileRequest& record, HBITMAP& bi
         dh = static_cast<int32_t>(static_cast<double>(sh) * m_Width / sw);
 
     HDC window = ::GetDC(GetSafeHwnd());
-    HDC screen = ::CreateCompatibleDC(window);
-    HBITMAP full = ::CreateCompatibleBitmap(window, sw, sh);
-    HGDIOBJ previousFull = ::SelectObject(screen, full);
+    HDC screen = ScreenCanvas(window, sw, sh);
+    // Whatever the last screen's drawing left selected or set goes with its state.
+    const int fresh = ::SaveDC(screen);
     if (record.m_OwnerKey != 0)
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BACKGROUND, record.m_OwnerKey,
                    reinterpret_cast<LPARAM>(&m_BackColor));
@@ -89,9 +115,7 @@ LRESULT CThumbnailWnd::RenderScreen(const ScreenFileRequest& record, HBITMAP& bi
 
     ::SelectObject(picture, previousPicture);
     ::DeleteDC(picture);
-    ::SelectObject(screen, previousFull);
-    ::DeleteObject(full);
-    ::DeleteDC(screen);
+    ::RestoreDC(screen, fresh);
     ::ReleaseDC(GetSafeHwnd(), window);
     return drawn;
 }

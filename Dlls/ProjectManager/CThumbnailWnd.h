@@ -40,4 +40,16 @@ public:
     int32_t m_CellWidth = 0;
     int32_t m_CellHeight = 0;
     COLORREF m_BackColor = 0;
+
+private:
+    // The context a screen is drawn into at full size, with its bitmap; kept from one screen to the
+    // next of the same size, as a run of screens (the full build) makes and frees them otherwise for
+    // every screen. Each drawing starts from the context's first state and fills the whole bitmap.
+    HDC ScreenCanvas(HDC window, int32_t width, int32_t height);
+    void ReleaseScreenCanvas();
+
+    HDC m_canvas = nullptr;
+    HBITMAP m_canvasBitmap = nullptr;
+    HGDIOBJ m_canvasPrevious = nullptr;
+    SIZE m_canvasSize = {0, 0};
 };

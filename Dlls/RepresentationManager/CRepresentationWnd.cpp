@@ -43,11 +43,15 @@ const PartsRecord* RecordAt(WPARAM wParam)
 // areas are part of the key of a part with areas, so a changed layout is drawn and kept anew), and
 // the questions that only read a design into the caller's rectangle or records: a part's texts are
 // laid out between its drawings, and a loaded part takes its design's colours, so that clearing on
-// them would keep nothing.
+// them would keep nothing. The batch mode round every screen load only holds back the counting of
+// design uses, which no drawing reads: clearing on it emptied the kept parts before each screen of a
+// run of screens drawn one after another (the screen list's pictures), which repeat the same parts.
 bool KeepsKeptParts(UINT message)
 {
     switch (message)
     {
+    case WM_REP_SET_BATCH_MODE:
+    case WM_REP_CLEAR_BATCH_MODE:
     case WM_REP_DRAW_PART_DESIGN:
     case WM_REP_BEGIN_PAINT_PASS:
     case WM_REP_END_PAINT_PASS:

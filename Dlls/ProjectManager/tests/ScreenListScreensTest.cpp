@@ -5,6 +5,7 @@
 #include <array>
 
 #include <string>
+#include <vector>
 
 #include "CDC.h"
 #include "CProjectManagerWnd.h"
@@ -585,6 +586,60 @@ TEST_F(ScreenListScreens, ThumbnailsAreDrawnFromTheFileAndAFailedLoadKeepsTheOld
     Send(WM_PM_REFRESH_SCREEN_LIST_2);
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, neverStored, Ptr(&kept)), 0)
         << "a never-stored screen has none";
+}
+
+std::vector<COLORREF> DotsOf(HBITMAP bitmap)
+{
+    BITMAP size = {};
+    ::GetObjectA(bitmap, sizeof(size), &size);
+    std::vector<COLORREF> dots;
+    for (int y = 0; y < size.bmHeight; ++y)
+        for (int x = 0; x < size.bmWidth; ++x)
+            dots.push_back(PixelOf(bitmap, x, y));
+    return dots;
+}
+
+// The full build draws a run of screens of one size on one context: each picture is the one the
+// screen's own drawing makes, whatever the screen before it left there (its dots, a brush selected).
+TEST_F(ScreenListScreens, EachPictureOfTheFullBuildIsTheScreensOwnDrawing)
+{
+    uint32_t leaving = 0;
+    HBRUSH red = ::CreateSolidBrush(RGB(255, 0, 0));
+    RecordingWindow serializer;
+    serializer.SetUnscriptedAnswer(1);
+    RecordingWindow entities(
+        [&leaving, red](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_SE_DRAW_OBJECTS_UNSCALED)
+                return 1;
+            HDC context = reinterpret_cast<CDC*>(wParam)->GetSafeHdc();
+            if (reinterpret_cast<const ScreenFileRequest*>(lParam)->m_OwnerKey == leaving)
+            {
+                RECT all = {0, 0, 640, 480};
+                ::FillRect(context, &all, red);
+                ::SelectObject(context, red);
+                ::SetTextColor(context, RGB(0, 255, 0));
+            }
+            else
+                ::PatBlt(context, 0, 0, 320, 240, PATCOPY); // in the context's own brush
+            return 1;
+        });
+    PutDouble(SLOT_CURRENT_SERIALIZER, serializer);
+    PutDouble(SLOT_SCREEN_ENTITIES, entities);
+    leaving = Add(SCREEN_KIND_BASE, 1, 640, 480);
+    const uint32_t next = Add(SCREEN_KIND_BASE, 2, 640, 480);
+
+    ASSERT_EQ(Send(WM_PM_REFRESH_SCREEN_LIST_2), 1);
+    HBITMAP inRun = nullptr;
+    ASSERT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, next, Ptr(&inRun)), 1);
+    const std::vector<COLORREF> drawnInRun = DotsOf(inRun);
+    EXPECT_EQ(PixelOf(inRun, 20, 20), RGB(255, 255, 255)) << "a fresh context's white brush";
+    EXPECT_NE(PixelOf(inRun, 70, 60), RGB(255, 0, 0)) << "the screen's fill covers the last screen";
+    ASSERT_EQ(List().BuildThumbnail(next), 1);
+    HBITMAP alone = nullptr;
+    ASSERT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, next, Ptr(&alone)), 1);
+    EXPECT_EQ(DotsOf(alone), drawnInRun);
+    ::DeleteObject(red);
 }
 
 // The open draws no picture: each stored screen's is drawn from its file when first asked for, once,

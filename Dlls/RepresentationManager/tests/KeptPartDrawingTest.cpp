@@ -334,8 +334,9 @@ TEST_F(KeptPartDrawingTest, APartDrawnAfterItsLayoutWasBuiltAndScaledAgainTakesT
     EXPECT_EQ(Drawn(box, stripes, false), Drawn(box, stripes, true));
 }
 
-// A part's texts are laid out and a loaded part takes its design's colours between drawings. A part
-// kept through those questions is still its fresh drawing, also after colours were applied to it.
+// A part's texts are laid out and a loaded part takes its design's colours between drawings, and a
+// screen's load sets and clears the batch mode round its parts. A part kept through those requests is
+// still its fresh drawing, also after colours were applied to it.
 TEST_F(KeptPartDrawingTest, APartKeptThroughLayoutAndColourQuestionsIsStillItsFreshDrawing)
 {
     PartsRecord part = Part(1, RECT{10, 10, 70, 50});
@@ -349,6 +350,12 @@ TEST_F(KeptPartDrawingTest, APartKeptThroughLayoutAndColourQuestionsIsStillItsFr
     ASSERT_EQ(Ask(WM_REP_GET_DESIGN_ATTRIBUTES, &part, &colours), 1);
     EXPECT_EQ(Drawn(part, stripes, false), before);
     EXPECT_EQ(Drawn(part, stripes, false), before);
+    const WPARAM batch = 1;
+    ASSERT_EQ(::SendMessageA(GetSlotWindow(SLOT_REPRESENTATION), WM_REP_SET_BATCH_MODE, batch, 0), 1);
+    EXPECT_EQ(Drawn(part, stripes, false), before);
+    ASSERT_EQ(::SendMessageA(GetSlotWindow(SLOT_REPRESENTATION), WM_REP_CLEAR_BATCH_MODE, batch, 0), 1);
+    EXPECT_EQ(Drawn(part, stripes, false), before);
+    EXPECT_EQ(Drawn(part, stripes, true), before);
 
     ASSERT_GT(colours.m_FirstItems.GetSize(), 0);
     for (int i = 0; i < colours.m_FirstItems.GetSize(); ++i)
