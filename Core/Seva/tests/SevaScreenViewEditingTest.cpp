@@ -16,6 +16,7 @@
 #include "Frame/CSevaMainFrame.h"
 #include "Frame/SelectionSummary.h"
 #include "MessageBox.h"
+#include "OlderCoreSeries.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/ChildObjectRecord.h"
@@ -434,6 +435,36 @@ TEST_F(ScreenViewEditing, AVideoDisplayIsRefusedOnALibraryScreen)
     EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(Undos(), 0);
+}
+
+// The older series' tool boxes offer the video display, but their screens hold none: the placement is
+// refused on a base screen with the screen kind's word, before the library is asked to build one.
+TEST_F(ScreenViewEditing, AVideoDisplayIsRefusedOnEveryScreenOfASeriesWithoutOne)
+{
+    const struct
+    {
+        const char* name;
+        const SeriesTable& (*table)();
+    } rows[] = {{"Tavo", TavoSeries},
+                {"Lobi", LobiSeries},
+                {"Mivo", MivoSeries},
+                {"Cimo", CimoSeries},
+                {"Brax", BraxSeries}};
+    for (const auto& row : rows)
+    {
+        CoreSeriesScope series(row.table());
+        m_boxes.clear();
+        SetCurrentToolCode(TYPE_VIDEO_DISPLAY);
+        SetCurrentToolSection(1);
+        SetCurrentToolPlacement(kToolPlacesPart);
+        m_view->SetMouseMode(CScrollViewEx::kModeToolArmed);
+        Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(200, 20));
+        Mouse(*m_view, WM_LBUTTONUP, 0, CPoint(200, 20));
+        EXPECT_EQ(Objects(), m_objects) << row.name;
+        EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle) << row.name;
+        EXPECT_EQ(m_boxes.size(), 1u) << row.name;
+        EXPECT_EQ(Undos(), 0) << row.name;
+    }
 }
 
 TEST_F(ScreenViewEditing, CompositeObjectsLeaveAListTheirNeighboursStay)
