@@ -176,6 +176,15 @@ protected:
     static int32_t Redos() { return Count(WM_UNDO_GET_REDO_COUNT); }
     int ToolState() const { return m_views.Frame()->GetToolState(); }
 
+    // The video-display tool armed in the view, as its tool command arms it.
+    void ArmVideoDisplayTool()
+    {
+        SetCurrentToolCode(TYPE_VIDEO_DISPLAY);
+        SetCurrentToolSection(1);
+        SetCurrentToolPlacement(kToolPlacesPart);
+        m_view->SetMouseMode(CScrollViewEx::kModeToolArmed);
+    }
+
     ScreenViewHost m_views;
     View* m_view = nullptr;
     CScreenDocBase* m_document = nullptr;
@@ -425,10 +434,7 @@ TEST_F(ScreenViewEditing, AVideoDisplayIsRefusedOnALibraryScreen)
     ScreenFileRequest record = m_document->GetScreenRecord();
     record.ScreenKind() = 2;
     m_views.SetScreenRecord(kKey, record);
-    SetCurrentToolCode(TYPE_VIDEO_DISPLAY);
-    SetCurrentToolSection(1);
-    SetCurrentToolPlacement(kToolPlacesPart);
-    m_view->SetMouseMode(CScrollViewEx::kModeToolArmed);
+    ArmVideoDisplayTool();
     Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(200, 200));
     Mouse(*m_view, WM_LBUTTONUP, 0, CPoint(200, 200));
     EXPECT_EQ(Objects(), m_objects);
@@ -454,10 +460,7 @@ TEST_F(ScreenViewEditing, AVideoDisplayIsRefusedOnEveryScreenOfASeriesWithoutOne
     {
         CoreSeriesScope series(row.table());
         m_boxes.clear();
-        SetCurrentToolCode(TYPE_VIDEO_DISPLAY);
-        SetCurrentToolSection(1);
-        SetCurrentToolPlacement(kToolPlacesPart);
-        m_view->SetMouseMode(CScrollViewEx::kModeToolArmed);
+        ArmVideoDisplayTool();
         Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(200, 20));
         Mouse(*m_view, WM_LBUTTONUP, 0, CPoint(200, 20));
         EXPECT_EQ(Objects(), m_objects) << row.name;
@@ -487,11 +490,8 @@ TEST_F(ScreenViewEditing, CompositeObjectsLeaveAListTheirNeighboursStay)
 
 TEST_F(ScreenViewEditing, AVideoDisplayIsPlacedAsOnePartOnABaseScreen)
 {
-    SetCurrentToolCode(TYPE_VIDEO_DISPLAY);
-    SetCurrentToolSection(1);
-    SetCurrentToolPlacement(kToolPlacesPart);
     m_views.Frame()->SetToolState(1);
-    m_view->SetMouseMode(CScrollViewEx::kModeToolArmed);
+    ArmVideoDisplayTool();
     Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(200, 20));
     const std::vector<uint32_t> objects = Objects();
     ASSERT_EQ(objects.size(), m_objects.size() + 3) << "the display in its group's markers";
