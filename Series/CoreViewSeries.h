@@ -36,4 +36,8 @@ struct CoreViewSeries
     // diagram's, and the project model's resources are current again after: the older series' library
     // holds another picture under 5034 (the Tavo tool box's portrait graphs).
     bool diagramImagesModelIndependent = false;
+    // The series' screens hold a video display. Where they do not (its screen-object library builds no
+    // such part and its project files store none), the tool's placement is refused with the word a
+    // screen kind without one gives, rather than ending with nothing placed and nothing said.
+    bool placesVideoDisplay = true;
 };

@@ -193,6 +193,8 @@ SeriesTable OlderCoreTable(const char* name, UINT projectCaption)
     views.diagramContainers = rask.views.diagramContainers;
     views.diagramContainerCount = rask.views.diagramContainerCount;
     views.diagramImagesModelIndependent = true;
+    // The data-display page keeps its video-display tool, but these series have no video display.
+    views.placesVideoDisplay = false;
 
     // The online window as the Seva core's, but that no protocol is reached only through the panel and
     // the monitors take every address as parsed.

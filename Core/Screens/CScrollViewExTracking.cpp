@@ -21,6 +21,7 @@
 #include "Screens/CChildFrame.h"
 #include "Screens/CScreenDocBase.h"
 #include "Screens/CurrentTool.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 
 namespace
@@ -41,6 +42,13 @@ constexpr int kRepeatedPlacementState = 3;
 // The one screen-record kind that takes no video display.
 constexpr int32_t kVideoDisplayType = 543;
 constexpr int32_t kScreenKindWithoutVideo = 2;
+
+// A video display goes neither on a screen of the kind without one nor on any screen of a series
+// without it.
+bool RefusesVideoDisplay(const ScreenFileRequest& screen)
+{
+    return !CoreSeries().views.placesVideoDisplay || screen.ScreenKind() == kScreenKindWithoutVideo;
+}
 // Every active view renders its content again.
 constexpr WPARAM kRenderAgain = 1;
 
@@ -797,7 +805,7 @@ void CScrollViewEx::PlacePartAt(CPoint point)
     const int32_t toolCode = CurrentToolCode();
     ScreenFileRequest screen;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, document->GetScreenKey(), TrackParam(&screen));
-    if (toolCode == kVideoDisplayType && screen.ScreenKind() == kScreenKindWithoutVideo)
+    if (toolCode == kVideoDisplayType && RefusesVideoDisplay(screen))
     {
         ShowMessageText(TXT_MSG_VIDEO_DISPLAY_REFUSED, MB_OK | MB_ICONERROR);
         m_mouseMode = kModeIdle;

@@ -153,7 +153,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_REPORT_NOT_SAVED, "The report could not be saved. Check that its folder exists and that the file is not read-only."},
     {TXT_MSG_NO_LIST_NUMBER, "No group"},
     // the screen editing view's placing of parts
-    {TXT_MSG_VIDEO_DISPLAY_REFUSED,     "A video display cannot be placed on a screen of this kind."},
+    {TXT_MSG_VIDEO_DISPLAY_REFUSED,     "A video display cannot be placed here: this screen kind or this panel series has none."},
     {TXT_MSG_PROGRAM_PATH_UNREADABLE,   "The program folder could not be determined."},
     {TXT_MSG_SAVE_CHANGES,              "The project has been changed. Do you want to save the changes?"},
     {TXT_MSG_SAME_PROJECT,              "The chosen project is the project that is open."},

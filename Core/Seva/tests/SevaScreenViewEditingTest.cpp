@@ -16,6 +16,7 @@
 #include "Frame/CSevaMainFrame.h"
 #include "Frame/SelectionSummary.h"
 #include "MessageBox.h"
+#include "OlderCoreSeries.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/ChildObjectRecord.h"
@@ -174,6 +175,15 @@ protected:
     static int32_t Undos() { return Count(WM_UNDO_GET_UNDO_COUNT); }
     static int32_t Redos() { return Count(WM_UNDO_GET_REDO_COUNT); }
     int ToolState() const { return m_views.Frame()->GetToolState(); }
+
+    // The video-display tool armed in the view, as its tool command arms it.
+    void ArmVideoDisplayTool()
+    {
+        SetCurrentToolCode(TYPE_VIDEO_DISPLAY);
+        SetCurrentToolSection(1);
+        SetCurrentToolPlacement(kToolPlacesPart);
+        m_view->SetMouseMode(CScrollViewEx::kModeToolArmed);
+    }
 
     ScreenViewHost m_views;
     View* m_view = nullptr;
@@ -424,16 +434,40 @@ TEST_F(ScreenViewEditing, AVideoDisplayIsRefusedOnALibraryScreen)
     ScreenFileRequest record = m_document->GetScreenRecord();
     record.ScreenKind() = 2;
     m_views.SetScreenRecord(kKey, record);
-    SetCurrentToolCode(TYPE_VIDEO_DISPLAY);
-    SetCurrentToolSection(1);
-    SetCurrentToolPlacement(kToolPlacesPart);
-    m_view->SetMouseMode(CScrollViewEx::kModeToolArmed);
+    ArmVideoDisplayTool();
     Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(200, 200));
     Mouse(*m_view, WM_LBUTTONUP, 0, CPoint(200, 200));
     EXPECT_EQ(Objects(), m_objects);
     EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(Undos(), 0);
+}
+
+// The older series' tool boxes offer the video display, but their screens hold none: the placement is
+// refused on a base screen with the screen kind's word, before the library is asked to build one.
+TEST_F(ScreenViewEditing, AVideoDisplayIsRefusedOnEveryScreenOfASeriesWithoutOne)
+{
+    const struct
+    {
+        const char* name;
+        const SeriesTable& (*table)();
+    } rows[] = {{"Tavo", TavoSeries},
+                {"Lobi", LobiSeries},
+                {"Mivo", MivoSeries},
+                {"Cimo", CimoSeries},
+                {"Brax", BraxSeries}};
+    for (const auto& row : rows)
+    {
+        CoreSeriesScope series(row.table());
+        m_boxes.clear();
+        ArmVideoDisplayTool();
+        Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(200, 20));
+        Mouse(*m_view, WM_LBUTTONUP, 0, CPoint(200, 20));
+        EXPECT_EQ(Objects(), m_objects) << row.name;
+        EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle) << row.name;
+        EXPECT_EQ(m_boxes.size(), 1u) << row.name;
+        EXPECT_EQ(Undos(), 0) << row.name;
+    }
 }
 
 TEST_F(ScreenViewEditing, CompositeObjectsLeaveAListTheirNeighboursStay)
@@ -456,11 +490,8 @@ TEST_F(ScreenViewEditing, CompositeObjectsLeaveAListTheirNeighboursStay)
 
 TEST_F(ScreenViewEditing, AVideoDisplayIsPlacedAsOnePartOnABaseScreen)
 {
-    SetCurrentToolCode(TYPE_VIDEO_DISPLAY);
-    SetCurrentToolSection(1);
-    SetCurrentToolPlacement(kToolPlacesPart);
     m_views.Frame()->SetToolState(1);
-    m_view->SetMouseMode(CScrollViewEx::kModeToolArmed);
+    ArmVideoDisplayTool();
     Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(200, 20));
     const std::vector<uint32_t> objects = Objects();
     ASSERT_EQ(objects.size(), m_objects.size() + 3) << "the display in its group's markers";

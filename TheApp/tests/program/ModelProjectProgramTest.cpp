@@ -8,15 +8,14 @@
 #include "InstalledTexts.h"
 #include "OlderCoreSeries.h"
 #include "RaskSeries.h"
-#include "RemoteBlock.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 
 namespace ModelProjectProgramTests
 {
+// The ellipse's row on the figures page. The drawing lies inside the smallest panel of the rows
+// (300 x 100), so the save warns of nothing.
 constexpr int kEllipseRow = 4;
-// The drawing lies inside the smallest panel of the rows (300 x 100), so the save warns of nothing.
-constexpr int kObjectColumns = 4;
 
 constexpr int kSwitchesPage = 2;
 constexpr int kDataDisplaysPage = 4;
@@ -87,44 +86,6 @@ protected:
         EXPECT_EQ(c.modelCode, CurrentModel(program));
     }
 
-    // The object list's rows, every column's text of each.
-    static std::vector<std::string> ObjectRows(HWND list)
-    {
-        std::vector<std::string> rows;
-        RemoteBlock block(list);
-        const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-        for (int row = 0; row < count && block.IsReady(); ++row)
-        {
-            std::string text;
-            for (int column = 0; column < ModelProjectProgramTests::kObjectColumns; ++column)
-            {
-                LVITEMA item = {};
-                item.iSubItem = column;
-                item.pszText = block.Text();
-                item.cchTextMax = RemoteBlock::kTextSize;
-                block.Write(item);
-                SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), block.Record());
-                text += "[" + block.ReadText() + "]";
-            }
-            rows.push_back(text);
-        }
-        return rows;
-    }
-
-    // The object list's rows once there are that many.
-    static std::vector<std::string> ObjectRowsOnceThereAre(HWND frame, size_t count)
-    {
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                HWND list = ObjectListOf(frame);
-                return list != nullptr && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == static_cast<LRESULT>(count);
-            },
-            kStartLimit);
-        HWND list = ObjectListOf(frame);
-        return list != nullptr ? ObjectRows(list) : std::vector<std::string>();
-    }
-
     // The object list's selected rows.
     static std::vector<std::string> SelectedRows(HWND frame)
     {
@@ -166,13 +127,6 @@ protected:
         EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
         ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit);
         return title;
-    }
-
-    // The view of the one screen frame open.
-    static HWND OnlyScreenView(HWND frame)
-    {
-        const std::vector<HWND> frames = ChildFrames(frame);
-        return frames.size() == 1 ? GetDlgItem(frames.front(), kScreenViewId) : nullptr;
     }
 };
 

@@ -20,6 +20,7 @@
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
+#include "RemoteBlock.h"
 #include "SeriesTable.h"
 #include "SevaSeries.h"
 #include "TempFolder.h"
@@ -697,6 +698,55 @@ protected:
             return TRUE;
         *reinterpret_cast<HWND*>(found) = window;
         return FALSE;
+    }
+
+    // The object list's first columns, which a row is read by.
+    static constexpr int kObjectColumns = 4;
+
+    // The object list's rows, every column's text of each.
+    static std::vector<std::string> ObjectRows(HWND list)
+    {
+        std::vector<std::string> rows;
+        RemoteBlock block(list);
+        const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+        for (int row = 0; row < count && block.IsReady(); ++row)
+        {
+            std::string text;
+            for (int column = 0; column < kObjectColumns; ++column)
+            {
+                LVITEMA item = {};
+                item.iSubItem = column;
+                item.pszText = block.Text();
+                item.cchTextMax = RemoteBlock::kTextSize;
+                block.Write(item);
+                SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), block.Record());
+                text += "[" + block.ReadText() + "]";
+            }
+            rows.push_back(text);
+        }
+        return rows;
+    }
+
+    // The object list's rows once there are that many.
+    static std::vector<std::string> ObjectRowsOnceThereAre(HWND frame, size_t count)
+    {
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                HWND list = ObjectListOf(frame);
+                return list != nullptr &&
+                       SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == static_cast<LRESULT>(count);
+            },
+            kStartLimit);
+        HWND list = ObjectListOf(frame);
+        return list != nullptr ? ObjectRows(list) : std::vector<std::string>();
+    }
+
+    // The view of the one screen frame open.
+    static HWND OnlyScreenView(HWND frame)
+    {
+        const std::vector<HWND> frames = ChildFrames(frame);
+        return frames.size() == 1 ? GetDlgItem(frames.front(), kScreenViewId) : nullptr;
     }
 
     // The list view's selected row; -1 when none.
