@@ -11,8 +11,11 @@
 // copied as pointers).
 #pragma once
 
+#include <cstring>
+
 #include "CString.h"
 #include "Position.h"
+#include "StringBlockPool.h"
 #include <windows.h>
 
 template <class ARG_KEY> inline UINT HashKey(ARG_KEY key)
@@ -36,8 +39,8 @@ template <> inline UINT HashKey<const CString&>(const CString& key)
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CMap
 {
 public:
-    // construction; associations are allocated one by one, the block size is accepted for the
-    // call form
+    // construction; associations are allocated one by one (from the pool of small blocks), the
+    // block size is accepted for the call form
     explicit CMap(int blockSize = 10) { (void)blockSize; }
     CMap(const CMap& source) { AddAll(source); }
     CMap& operator=(const CMap& source);
@@ -69,17 +72,27 @@ protected:
     VALUE& AddAt(ARG_KEY key, UINT bucket);
 
 private:
+    // Associations and tables come from the pool of small blocks: a set of ten thousand records, each
+    // with a map of its own, would take the heap's lock some thirty thousand times to make and free them.
     struct Assoc
     {
         Assoc* next;
         UINT bucket;
         KEY key;
         VALUE value;
+
+        static void* operator new(size_t size) { return StringBlockPool::TakeAny(size); }
+        static void operator delete(void* block, size_t size) noexcept
+        {
+            if (block != nullptr)
+                StringBlockPool::GiveAny(block, size);
+        }
     };
 
     Assoc* FindAssoc(ARG_KEY key, UINT& bucket) const;
     Assoc* FirstFrom(UINT bucket) const;
     void AllocateTable();
+    void FreeTable();
     void AddAll(const CMap& source);
 
     Assoc** m_pHashTable = nullptr;
@@ -123,8 +136,7 @@ void CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::InitHashTable(UINT hashSize, BOOL all
 {
     if (m_nCount > 0 || hashSize == 0)
         return;
-    delete[] m_pHashTable;
-    m_pHashTable = nullptr;
+    FreeTable();
     m_nHashTableSize = hashSize;
     if (allocNow)
         AllocateTable();
@@ -211,8 +223,7 @@ void CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::RemoveAll()
             }
         }
     }
-    delete[] m_pHashTable;
-    m_pHashTable = nullptr;
+    FreeTable();
     m_nCount = 0;
 }
 
@@ -265,5 +276,15 @@ CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::FirstFrom(UINT bucket) const
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 void CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::AllocateTable()
 {
-    m_pHashTable = new Assoc*[m_nHashTableSize]();
+    const size_t bytes = m_nHashTableSize * sizeof(Assoc*);
+    m_pHashTable = static_cast<Assoc**>(StringBlockPool::TakeAny(bytes));
+    if (!StringBlockPool::Keeps(bytes))
+        memset(m_pHashTable, 0, bytes);
+}
+
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> void CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::FreeTable()
+{
+    if (m_pHashTable)
+        StringBlockPool::GiveAny(m_pHashTable, m_nHashTableSize * sizeof(Assoc*));
+    m_pHashTable = nullptr;
 }

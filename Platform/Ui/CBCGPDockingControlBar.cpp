@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CFrameWnd.h"
+#include "ChildWindowPlacement.h"
 
 namespace
 {
@@ -182,13 +183,19 @@ BOOL CBCGPDockingControlBar::IsGroupVisible() const
     return !ShownMembers().empty();
 }
 
-void CBCGPDockingControlBar::PlaceTabGroup(const RECT& rect)
+bool CBCGPDockingControlBar::PlaceTabGroup(const RECT& rect)
 {
+    bool changed = false;
     for (CBCGPDockingControlBar* member : m_group->members)
         if (member->GetSafeHwnd() != nullptr)
-            ::SetWindowPos(member->m_hWnd, nullptr, rect.left, rect.top, rect.right - rect.left,
-                           rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    UpdateGroupWindows();
+            changed = PlaceChildWindow(member->m_hWnd, rect) || changed;
+    CBCGPDockingControlBar* active = GetActiveTab();
+    if (active != nullptr && active->GetSafeHwnd() != nullptr &&
+        (::GetWindowLongA(active->m_hWnd, GWL_STYLE) & WS_VISIBLE) == 0)
+        changed = true;
+    if (changed)
+        UpdateGroupWindows();
+    return changed;
 }
 
 std::vector<CBCGPDockingControlBar*> CBCGPDockingControlBar::ShownMembers() const

@@ -94,8 +94,9 @@ public:
     // group's place only then.
     BOOL IsGroupVisible() const;
     // The frame's layout: every member of the group gets this rectangle (the parent's client
-    // coordinates); the active tab is shown there and every other member hidden.
-    void PlaceTabGroup(const RECT& rect);
+    // coordinates); the active tab is shown there and every other member hidden. False when the group
+    // lay there already with its active tab shown: then nothing is moved or redrawn.
+    bool PlaceTabGroup(const RECT& rect);
     // The tab strip's rectangle of member nIndex in this pane's window coordinates.
     CRect GetTabRect(int nIndex) const;
     // The caption's buttons in window coordinates.

@@ -6,6 +6,7 @@
 #include "CBCGPRibbonBar.h"
 #include "CBCGPRibbonStatusBar.h"
 #include "CBCGPVisualManager.h"
+#include "ChildWindowPlacement.h"
 #include "CMDIChildWnd.h"
 #include "CView.h"
 #include "CWinApp.h"
@@ -233,8 +234,9 @@ void CBCGPMDIFrameWnd::LayoutAutoHideStrips(CRect& inner)
     }
 }
 
-void CBCGPMDIFrameWnd::LayoutDockedGroups(CRect& inner)
+bool CBCGPMDIFrameWnd::LayoutDockedGroups(CRect& inner)
 {
+    bool changed = false;
     std::vector<CBCGPDockingControlBar*> leaders;
     GetDockedGroups(leaders);
     for (CBCGPDockingControlBar* leader : leaders)
@@ -242,25 +244,29 @@ void CBCGPMDIFrameWnd::LayoutDockedGroups(CRect& inner)
         if (!leader->IsGroupVisible())
         {
             for (CBCGPDockingControlBar* member : leader->GetTabGroup())
-                if (member->GetSafeHwnd() != nullptr)
-                    ::ShowWindow(member->GetSafeHwnd(), SW_HIDE);
+                if (member->GetSafeHwnd() != nullptr && ::ShowWindow(member->GetSafeHwnd(), SW_HIDE))
+                    changed = true;
             continue;
         }
         CRect place = CutSide(inner, leader->GetCurrentAlignment(), leader->GetDockedExtent());
-        leader->PlaceTabGroup(place);
+        changed = leader->PlaceTabGroup(place) || changed;
     }
+    return changed;
 }
 
+// Only what moved is placed again. The frame repaints whole when anything moved; otherwise only its
+// tab strip and auto-hide buttons, whose titles may have changed.
 void CBCGPMDIFrameWnd::RecalcLayout(BOOL)
 {
     if (m_hWnd == nullptr)
         return;
+    bool changed = false;
     CRect inner;
     GetClientRect(&inner);
     if (CBCGPRibbonBar* ribbon = GetRibbonBar(); ribbon != nullptr && ribbon->IsWindowVisible())
     {
-        CRect part = CutSide(inner, CBRS_ALIGN_TOP, ribbon->CalcFixedHeight());
-        ribbon->SetWindowPos(nullptr, part.left, part.top, part.Width(), part.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        const CRect part = CutSide(inner, CBRS_ALIGN_TOP, ribbon->CalcFixedHeight());
+        changed = PlaceChildWindow(ribbon->m_hWnd, part) || changed;
     }
     for (CWnd* bar : m_topBars)
     {
@@ -268,25 +274,36 @@ void CBCGPMDIFrameWnd::RecalcLayout(BOOL)
             continue;
         CRect window;
         bar->GetWindowRect(&window);
-        CRect part = CutSide(inner, CBRS_ALIGN_TOP, window.Height());
-        bar->SetWindowPos(nullptr, part.left, part.top, part.Width(), part.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        changed = PlaceChildWindow(bar->m_hWnd, CutSide(inner, CBRS_ALIGN_TOP, window.Height())) || changed;
     }
     if (CBCGPRibbonStatusBar* status = GetRibbonStatusBar(); status != nullptr && status->IsWindowVisible())
     {
-        CRect part = CutSide(inner, CBRS_ALIGN_BOTTOM, status->CalcFixedHeight());
-        status->SetWindowPos(nullptr, part.left, part.top, part.Width(), part.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        const CRect part = CutSide(inner, CBRS_ALIGN_BOTTOM, status->CalcFixedHeight());
+        changed = PlaceChildWindow(status->m_hWnd, part) || changed;
     }
+    const std::vector<CRect> buttonsBefore = m_autoHideButtons;
     LayoutAutoHideStrips(inner);
-    LayoutDockedGroups(inner);
+    changed = LayoutDockedGroups(inner) || changed;
     std::vector<HWND> children;
     CollectMDIChildren(children);
+    const CRect stripBefore = m_mdiTabStrip;
     m_mdiTabStrip = CRect();
     if (m_bMDITabs && !children.empty())
         m_mdiTabStrip = CutSide(inner, CBRS_ALIGN_TOP, kMDITabHeight);
     if (m_hWndMDIClient != nullptr)
-        ::SetWindowPos(m_hWndMDIClient, nullptr, inner.left, inner.top, std::max<int>(0, inner.Width()),
-                       std::max<int>(0, inner.Height()), SWP_NOZORDER | SWP_NOACTIVATE);
-    ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    {
+        const CRect client(inner.left, inner.top, inner.left + std::max<int>(0, inner.Width()),
+                           inner.top + std::max<int>(0, inner.Height()));
+        changed = PlaceChildWindow(m_hWndMDIClient, client) || changed;
+    }
+    if (changed || stripBefore != m_mdiTabStrip || buttonsBefore != m_autoHideButtons)
+    {
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+        return;
+    }
+    ::InvalidateRect(m_hWnd, &m_mdiTabStrip, FALSE);
+    for (const CRect& button : m_autoHideButtons)
+        ::InvalidateRect(m_hWnd, &button, FALSE);
 }
 
 // The active view and its frame first, then this frame, then the application.

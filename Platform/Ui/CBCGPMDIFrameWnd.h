@@ -71,7 +71,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void LayoutDockedGroups(CRect& inner);
+    // True when a group moved, or was shown or hidden.
+    bool LayoutDockedGroups(CRect& inner);
     void LayoutAutoHideStrips(CRect& inner);
     void CollectMDIChildren(std::vector<HWND>& children) const;
 

@@ -181,6 +181,30 @@ TEST(CMap, IntegerKeysEnumerateByBucket)
     EXPECT_EQ(4, value);
 }
 
+// Tables and associations come from the pool of small blocks, a large table from the heap: a table
+// taken again after another map gave it back, of either kind, starts with every bucket empty.
+TEST(CMap, EveryTableStartsEmptyAlsoWhenItsBlockServedAnotherMap)
+{
+    for (UINT buckets : {17u, 256u, 257u, 4001u})
+    {
+        SCOPED_TRACE(buckets);
+        for (int round = 0; round < 2; ++round)
+        {
+            CMap<DWORD, DWORD, int, int> map;
+            map.InitHashTable(buckets);
+            int value = 0;
+            for (DWORD key = 0; key < 3 * buckets; key += 7)
+                EXPECT_FALSE(map.Lookup(key, value));
+            EXPECT_EQ(nullptr, map.GetStartPosition());
+            for (DWORD key = 0; key < 16 * buckets; key += 16)
+                map[key] = static_cast<int>(key);
+            EXPECT_EQ(static_cast<int>(buckets), map.GetCount());
+            EXPECT_TRUE(map.Lookup(16 * (buckets - 1), value));
+            EXPECT_EQ(static_cast<int>(16 * (buckets - 1)), value);
+        }
+    }
+}
+
 TEST(CMap, OwnsItsKeysAndValues)
 {
     CMap<CString, LPCSTR, CString, LPCSTR> map;

@@ -120,6 +120,35 @@ TEST_F(DockingControlBarTest, TabGroupShowsItsActiveMemberOnly)
     EXPECT_TRUE(m_bars[2].IsWindowVisible()); // alone again, its own active tab
 }
 
+// A layout runs on every document window opened: a group that lies in its place already is neither
+// moved nor drawn again, while a new place, or an active member a layout hid, still is.
+TEST_F(DockingControlBarTest, PlacingAGroupWhereItLiesMovesAndRedrawsNothing)
+{
+    m_bars[0].ShowControlBar(TRUE, FALSE, FALSE);
+    m_bars[1].ShowControlBar(TRUE, FALSE, FALSE);
+    m_bars[1].AttachToTabWnd(&m_bars[0], 5, FALSE);
+    const CRect place(0, 0, 220, 300);
+    EXPECT_TRUE(m_bars[0].PlaceTabGroup(place));
+    m_bars[0].UpdateWindow();
+    ASSERT_FALSE(::GetUpdateRect(m_bars[0].m_hWnd, nullptr, FALSE));
+
+    EXPECT_FALSE(m_bars[0].PlaceTabGroup(place));
+    EXPECT_FALSE(::GetUpdateRect(m_bars[0].m_hWnd, nullptr, FALSE));
+
+    const CRect wider(0, 0, 260, 300);
+    EXPECT_TRUE(m_bars[0].PlaceTabGroup(wider));
+    CRect window;
+    m_bars[1].GetWindowRect(&window);
+    EXPECT_EQ(window.Width(), 260); // every member, the hidden one too
+    EXPECT_TRUE(::GetUpdateRect(m_bars[0].m_hWnd, nullptr, FALSE));
+
+    m_bars[0].UpdateWindow();
+    ::ShowWindow(m_bars[0].m_hWnd, SW_HIDE);
+    EXPECT_TRUE(m_bars[0].PlaceTabGroup(wider));
+    EXPECT_TRUE(m_bars[0].IsWindowVisible());
+    EXPECT_FALSE(m_bars[1].IsWindowVisible());
+}
+
 TEST_F(DockingControlBarTest, HidingTheActiveTabShowsTheNextAndAsksForALayout)
 {
     m_bars[0].ShowControlBar(TRUE, FALSE, FALSE);

@@ -6,8 +6,9 @@
 #include <cstdint>
 
 #include "CString.h"
+#include "Records/SmallBlockRecord.h"
 
-struct LabelUsageEntry
+struct LabelUsageEntry : SmallBlockRecord
 {
     int32_t m_LowWord = -1;
     int32_t m_HighWord = 0;

@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "Records/DataRecord.h"
 #include "Records/Messages/MessageFont.h"
+#include "Records/SmallBlockRecord.h"
 
 // Edit states of an item in a table of changes.
 constexpr int32_t TEXT_ITEM_UNCHANGED = 0;
@@ -18,7 +19,7 @@ constexpr int32_t TEXT_ITEM_DELETED = 6;
 
 #pragma pack(push, 1)
 
-class TextFontRecord : public DataRecord
+class TextFontRecord : public DataRecord, public SmallBlockRecord
 {
 public:
     // construction

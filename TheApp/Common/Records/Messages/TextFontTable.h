@@ -9,6 +9,7 @@
 #include "CMap.h"
 #include "Records/DataRecord.h"
 #include "Records/Messages/TextFontRecord.h"
+#include "Records/SmallBlockRecord.h"
 
 using TextFontMap = CMap<int32_t, int32_t, TextFontRecord*, TextFontRecord*>;
 
@@ -18,7 +19,7 @@ constexpr int32_t LABEL_ADDED = 1;
 constexpr int32_t LABEL_CHANGED = 2;
 constexpr int32_t LABEL_DELETED = 3;
 
-class TextFontTable : public DataRecord
+class TextFontTable : public DataRecord, public SmallBlockRecord
 {
 public:
     // construction
