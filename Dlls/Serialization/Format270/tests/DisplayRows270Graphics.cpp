@@ -223,12 +223,28 @@ RecordKindRow PieChartRow(int32_t screenKind)
     return row;
 }
 // The potentiometer "Flow" of the layout double (its body, face and the items A1 and A0) over word 300,
-// signed 32 bits from -5 to 100, part colour 4 and knob colour 6: the bytes of its layout table; the
-// editor's levels are not stored.
-RecordKindRow PotentioMeterRow(int32_t screenKind)
+// part colour 4 and knob colour 6, as a data type of the editor with its two limits: the bytes of its
+// layout table; the editor's levels are not stored.
+struct PotentioMeterCase
+{
+    const char* name;
+    int32_t dataType;
+    double upper, lower;
+    const char* comment;
+    golden270::PotentioMeterValue stored;
+    double lowerBack;
+};
+
+// Signed 32 bits keep a negative limit; unsigned 32 bits store it in the same 32 bits and read it back
+// unsigned.
+const PotentioMeterCase kPotentioMeterCases[] = {
+    {"PotentioMeter_Signed", 3, 100.0, -5.0, "", {11, 100, -5, ""}, -5.0},
+    {"PotentioMeter_Unsigned", 2, 70000.0, -5.9, "Tank", {10, 70000, -5, "Tank"}, 4294967291.0}};
+
+RecordKindRow PotentioMeterRow(const PotentioMeterCase& meterCase, int32_t screenKind)
 {
     using Stored = ser330::CPotentioMeterFileRecord;
-    RecordKindRow row = KindRow<Stored, PotentioMeterRecord>("PotentioMeter_Signed", 506, screenKind);
+    RecordKindRow row = KindRow<Stored, PotentioMeterRecord>(meterCase.name, 506, screenKind);
     row.setUp = [](RecordKindServices& kit)
     {
         kit.representation.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
@@ -237,25 +253,29 @@ RecordKindRow PotentioMeterRow(int32_t screenKind)
         Stored().ResetObjectNumbers();
     };
     row.fillEditor = FillEditor<PotentioMeterRecord>(
-        [](RecordKindServices& kit, PotentioMeterRecord& meter)
+        [meterCase](RecordKindServices& kit, PotentioMeterRecord& meter)
         {
             meter.NameText() = "Flow";
+            meter.m_Comment = meterCase.comment;
             meter.m_StartPoint = CPoint(10, 20);
             meter.m_EndPoint = CPoint(109, 59);
-            meter.DataType() = 3; // signed 32 bits
+            meter.DataType() = meterCase.dataType;
             meter.PartColour() = Colour(4);
             meter.SecondPartColour() = Colour(6);
-            meter.UpperLimit() = 100.0;
-            meter.SetLowerLimit(-5.0);
+            meter.UpperLimit() = meterCase.upper;
+            meter.SetLowerLimit(meterCase.lower);
             meter.AddressHandle() = kit.devices.Add(1, 0, 300, 255, "D300");
+            meter.m_FirstUserGroup = kLevel;
         });
-    row.expectedBytes = [] { return golden270::PotentioMeterGolden(); };
+    row.expectedBytes = [meterCase] { return golden270::PotentioMeterGolden(1, meterCase.stored); };
     row.checkBack = CheckBack<PotentioMeterRecord>(
-        [](RecordKindServices&, const PotentioMeterRecord& given, PotentioMeterRecord& back)
+        [meterCase](RecordKindServices&, const PotentioMeterRecord& given, PotentioMeterRecord& back)
         {
             EXPECT_EQ(506, back.m_TypeCode);
-            EXPECT_EQ(3, back.DataType());
-            EXPECT_EQ(100.0, back.UpperLimit());
+            EXPECT_EQ(meterCase.dataType, back.DataType());
+            EXPECT_EQ(CString(meterCase.comment), back.m_Comment);
+            EXPECT_EQ(meterCase.upper, back.UpperLimit());
+            EXPECT_EQ(meterCase.lowerBack, back.LowerLimit());
             EXPECT_EQ(Colour(6), back.SecondPartColour());
             EXPECT_EQ(const_cast<PotentioMeterRecord&>(given).AddressHandle(), back.AddressHandle());
             EXPECT_EQ(0u, back.m_FirstUserGroup) << "no level is stored";
@@ -295,8 +315,11 @@ std::vector<RecordKindRow> Rows()
     for (int32_t screenKind : {0, kLibraryScreen})
         for (RecordKindRow row :
              {MeterRow(screenKind), MultiLampRow(screenKind), PictureDisplayRow(screenKind),
-              PieChartRow(screenKind), TrendChartRow(screenKind), PotentioMeterRow(screenKind)})
+              PieChartRow(screenKind), TrendChartRow(screenKind)})
             rows.push_back(std::move(row));
+    for (int32_t screenKind : {0, kLibraryScreen})
+        for (const PotentioMeterCase& meterCase : kPotentioMeterCases)
+            rows.push_back(PotentioMeterRow(meterCase, screenKind));
     // the unsigned potentiometer and the three-position selector switch (filled as stored) of the 3.30
     // rows without their levels
     DesignPartRows330::DesignPartFormat format270 = {"Format270", &ser270::kCimo270Profile, false, 2};

@@ -177,15 +177,17 @@ std::string TrendChartGolden(uint8_t device, int32_t minimum)
     return bytes.Bytes();
 }
 
-std::string PotentioMeterGolden(uint8_t device)
+std::string PotentioMeterGolden(uint8_t device, const PotentioMeterValue& value)
 {
-    constexpr uint8_t kSigned32 = 11;
     ExpectedBytes bytes;
     ExtendedPrefix(bytes);
-    // head: 11 + "Flow" with its zero + "", code 23, ordinal 0, no comment flag, 1, design number 0
-    bytes.U8(11 + 5 + 4).U8(23).U16(0).U16(0).U16(1).U16(0).U8(0);
-    bytes.Raw(std::string("Flow", 4)).U8(0).PaddedText("");
-    bytes.U8(0).U8(kSigned32).U8(4).U8(0).I32(100).I32(-5); // settings: base colour 4, the range
+    // head: 11 + "Flow" with its zero + the padded comment, code 23, ordinal 0, no comment flag, 1,
+    // design number 0
+    const auto headLength = static_cast<uint8_t>(11 + 5 + (value.comment.size() / 4 + 1) * 4);
+    bytes.U8(headLength).U8(23).U16(0).U16(0).U16(1).U16(0).U8(0);
+    bytes.Raw(std::string("Flow", 4)).U8(0).PaddedText(value.comment);
+    // settings: no switch, the data-type code, base colour 4, the range values A and B
+    bytes.U8(0).U8(value.typeCode).U8(4).U8(0).I32(value.rangeA).I32(value.rangeB);
     StoredAddress(bytes, device, 300);
     bytes.I16(5).I16(5).I16(94).I16(34); // the main area from the design origin
     bytes.U8(16 + 4 * 3).U8(0).U8(0).U8(0).U16(100).U16(40).U16(7).U32(0).U8(2).U8(1);

@@ -32,7 +32,16 @@ std::string PieChartGolden(uint8_t device = 1);
 std::string TrendChartGolden(uint8_t device = 1, int32_t minimum = 0);
 // "Flow": a potentiometer of a signed 32-bit D300 from -5 to 100 with its two items of the layer
 // double; "Sel" ("pump"): a selector switch in mode 1 of two positions "On" and "Off" on D100 and D101.
-std::string PotentioMeterGolden(uint8_t device = 1);
+// The potentiometer's data-type code (11 signed, 10 unsigned 32 bits), its range values as stored and its
+// comment.
+struct PotentioMeterValue
+{
+    uint8_t typeCode = 11;
+    int32_t rangeA = 100;
+    int32_t rangeB = -5;
+    std::string comment;
+};
+std::string PotentioMeterGolden(uint8_t device = 1, const PotentioMeterValue& value = {});
 std::string SelectorSwitchGolden(uint8_t device = 1);
 // Where a trend chart's pen count stands.
 constexpr size_t kTrendPenCountAt = 24 + 8 + 12 + 16 + 5;
