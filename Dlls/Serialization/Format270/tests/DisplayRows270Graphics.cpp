@@ -6,11 +6,11 @@
 #include <string>
 
 #include "DesignLayoutDoubles.h"
-#include "DesignPartRows330.h"
 #include "Format270/Records/CPictureDisplayFileRecord.h"
 #include "Format330/Records/CMeterFileRecord.h"
 #include "Format330/Records/CMultiLampFileRecord.h"
 #include "Format330/Records/CPotentioMeterFileRecord.h"
+#include "Format330/Records/CSelectorSwitchFileRecord.h"
 #include "Format330/Records/CTrendChartFileRecord.h"
 #include "Format410/Records/CPieChartFileRecord.h"
 #include "FormatProfile.h"
@@ -24,6 +24,7 @@
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "SlotTable.h"
 
@@ -283,6 +284,70 @@ RecordKindRow PotentioMeterRow(const PotentioMeterCase& meterCase, int32_t scree
     return row;
 }
 
+// The three-position selector switch "Sel" made from the editor's record over the potentiometer's layout
+// double (its body and the items A1 and A0): the bytes of its layout table, the levels not stored.
+RecordKindRow SelectorSwitchRow(int32_t screenKind)
+{
+    using Stored = ser330::CSelectorSwitchFileRecord;
+    RecordKindRow row = KindRow<Stored, SelectorSwitchRecord>("SelectorSwitch_ThreePositions", 505, screenKind);
+    row.setUp = [](RecordKindServices& kit)
+    {
+        kit.representation.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                                     { return AnswersPotentioMeterLayout(message, lParam) ? 1 : 0; });
+        kit.services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, kit.representation.Handle());
+    };
+    row.fillEditor = FillEditor<SelectorSwitchRecord>(
+        [](RecordKindServices& kit, SelectorSwitchRecord& selector)
+        {
+            selector.NameText() = "Sel";
+            selector.m_Comment = "pump";
+            selector.m_CommentFlag = 1;
+            selector.m_StartPoint = CPoint(10, 20);
+            selector.m_EndPoint = CPoint(129, 69);
+            selector.FirstDesignNumber() = 77;
+            selector.m_PositionMode = 3;
+            selector.m_ObjectSerial = 500;
+            selector.TextAttribute() = 2;
+            selector.HeightScale() = 1;
+            selector.WidthScale() = 1;
+            selector.m_ButtonColour = Colour(6);
+            selector.m_FirstUserGroup = kLevel;
+            const char* const labels[] = {"Auto", "Off", "Hand"};
+            selector.m_Positions.RemoveAll();
+            for (uint32_t i = 0; i < 3; ++i)
+            {
+                StateTextRecord position;
+                position.m_Text = labels[i];
+                position.m_Colour = Colour(4 + i);
+                position.m_MessageNumber = 11 + i;
+                position.m_Address = kit.devices.Add(1, 0, 100 + i, 255, "D10" + std::to_string(i));
+                selector.m_Positions.Add(position);
+            }
+        });
+    row.expectedBytes = [] { return golden270::SelectorSwitchOfLayoutGolden(); };
+    row.checkBack = CheckBack<SelectorSwitchRecord>(
+        [](RecordKindServices& kit, const SelectorSwitchRecord&, SelectorSwitchRecord& back)
+        {
+            EXPECT_EQ(505, back.m_TypeCode);
+            EXPECT_EQ(CString("pump"), back.m_Comment);
+            EXPECT_EQ(3u, back.m_PositionMode);
+            EXPECT_EQ(500u, back.m_ObjectSerial);
+            EXPECT_EQ(Colour(6), back.m_ButtonColour);
+            EXPECT_EQ(0u, back.m_FirstUserGroup) << "no level is stored";
+            ASSERT_EQ(3, back.m_Positions.GetSize());
+            const char* const labels[] = {"Auto", "Off", "Hand"};
+            for (int i = 0; i < 3; ++i)
+            {
+                EXPECT_EQ(CString(labels[i]), back.m_Positions[i].m_Text) << i;
+                EXPECT_EQ(static_cast<uint32_t>(11 + i), back.m_Positions[i].m_MessageNumber) << i;
+                EXPECT_EQ(static_cast<uint32_t>(100 + i),
+                          kit.devices.m_addresses.at(back.m_Positions[i].m_Address - 1).m_AddressNumber)
+                    << i;
+            }
+        });
+    return row;
+}
+
 RecordKindRow TrendChartRow(int32_t screenKind)
 {
     RecordKindRow row =
@@ -315,17 +380,11 @@ std::vector<RecordKindRow> Rows()
     for (int32_t screenKind : {0, kLibraryScreen})
         for (RecordKindRow row :
              {MeterRow(screenKind), MultiLampRow(screenKind), PictureDisplayRow(screenKind),
-              PieChartRow(screenKind), TrendChartRow(screenKind)})
+              PieChartRow(screenKind), TrendChartRow(screenKind), SelectorSwitchRow(screenKind)})
             rows.push_back(std::move(row));
     for (int32_t screenKind : {0, kLibraryScreen})
         for (const PotentioMeterCase& meterCase : kPotentioMeterCases)
             rows.push_back(PotentioMeterRow(meterCase, screenKind));
-    // the unsigned potentiometer and the three-position selector switch (filled as stored) of the 3.30
-    // rows without their levels
-    DesignPartRows330::DesignPartFormat format270 = {"Format270", &ser270::kCimo270Profile, false, 2};
-    format270.selectorOptionTail = false;
-    for (RecordKindRow& row : DesignPartRows330::Rows(format270))
-        rows.push_back(std::move(row));
     return rows;
 }
 } // namespace DisplayRows270Graphics

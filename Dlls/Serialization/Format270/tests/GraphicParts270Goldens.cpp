@@ -223,6 +223,38 @@ std::string SelectorSwitchGolden(uint8_t device)
     return NoCondition(bytes).Bytes();
 }
 
+std::string SelectorSwitchOfLayoutGolden(uint8_t device)
+{
+    ExpectedBytes bytes;
+    ExtendedPrefix(bytes);
+    // head block: 12 + "Sel" + "pump", kind code 25, the comment flag, 2, the design number 77
+    bytes.U8(12 + 4 + 8).U8(25).U16(0).U16(1).U16(2).U16(77).U16(0).PaddedText("Sel").PaddedText("pump");
+    bytes.U8(3).U8(0).I16(500); // mode word: mode 3, flag clear, the editor's value
+    // the layer's design block: the body 100 x 40 of layer word 7, its two first items and one second
+    bytes.U8(16 + 4 * 3).U8(0).U8(0).U8(0).I16(100).I16(40).I16(7).U32(0).U8(2).U8(1);
+    LayerItem(bytes, 1);
+    LayerItem(bytes, 4);
+    LayerItem(bytes, 90);
+    // mode 3: both design groups, the items A1 and A0 from the body's corner
+    KnobSection(bytes, 0, 10, 10, 20, 8, 10);
+    KnobSection(bytes, 90, 10, 20, 20, 9, 20);
+    // three positions over the body's width: at 3, the middle and 4 from the right, in colours 4 to 6
+    const char* const labels[] = {"Auto", "Off", "Hand"};
+    const uint16_t lefts[] = {3, (100 - 1) / 2, 100 - 4};
+    for (uint8_t i = 0; i < 3; ++i)
+    {
+        bytes.U16(lefts[i]).U16(3).U8(static_cast<uint8_t>(4 + i)).U8(248).U8(0).U8(1).U8(1).U8(1).U8(1).U8(1);
+        bytes.U8(0).U8(i).U16(0).U16(static_cast<uint16_t>(11 + i)).U16(0).PaddedText(labels[i]);
+    }
+    // the three position values (mode 3 has a third) and their addresses D100 to D102
+    for (uint32_t i = 0; i < 3; ++i)
+        StoredAddress(bytes.U32(1), device, 100 + i);
+    // tail block: the face (15, 25) to (104, 54) from the body's corner, the switch colour 6
+    bytes.I16(5).I16(5).I16(90).I16(30).U8(6).U8(0).U8(0).U8(0);
+    bytes.U16(12).U16(0); // the condition's size
+    return NoCondition(bytes).Bytes();
+}
+
 std::vector<golden410::PartGolden> GraphicPartGoldens()
 {
     constexpr uint32_t kKindSection = 24;

@@ -43,6 +43,10 @@ struct PotentioMeterValue
 };
 std::string PotentioMeterGolden(uint8_t device = 1, const PotentioMeterValue& value = {});
 std::string SelectorSwitchGolden(uint8_t device = 1);
+// "Sel" ("pump") of three positions "Auto", "Off" and "Hand" (messages 11 to 13, colours 4 to 6) on D100
+// to D102, the editor's value 500, made from the editor's record over the potentiometer's layout double:
+// its body and items A1 and A0, the switch colour 6.
+std::string SelectorSwitchOfLayoutGolden(uint8_t device = 1);
 // Where a trend chart's pen count stands.
 constexpr size_t kTrendPenCountAt = 24 + 8 + 12 + 16 + 5;
 
