@@ -223,6 +223,14 @@ RecordKindRow PieChartRow(int32_t screenKind)
         });
     return row;
 }
+// The representation manager answers the potentiometer's layout double (its body, face and items).
+void AnswerThePotentioMeterLayout(RecordKindServices& kit)
+{
+    kit.representation.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                                 { return AnswersPotentioMeterLayout(message, lParam) ? 1 : 0; });
+    kit.services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, kit.representation.Handle());
+}
+
 // The potentiometer "Flow" of the layout double (its body, face and the items A1 and A0) over word 300,
 // part colour 4 and knob colour 6, as a data type of the editor with its two limits: the bytes of its
 // layout table; the editor's levels are not stored.
@@ -248,9 +256,7 @@ RecordKindRow PotentioMeterRow(const PotentioMeterCase& meterCase, int32_t scree
     RecordKindRow row = KindRow<Stored, PotentioMeterRecord>(meterCase.name, 506, screenKind);
     row.setUp = [](RecordKindServices& kit)
     {
-        kit.representation.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-                                     { return AnswersPotentioMeterLayout(message, lParam) ? 1 : 0; });
-        kit.services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, kit.representation.Handle());
+        AnswerThePotentioMeterLayout(kit);
         Stored().ResetObjectNumbers();
     };
     row.fillEditor = FillEditor<PotentioMeterRecord>(
@@ -290,12 +296,7 @@ RecordKindRow SelectorSwitchRow(int32_t screenKind)
 {
     using Stored = ser330::CSelectorSwitchFileRecord;
     RecordKindRow row = KindRow<Stored, SelectorSwitchRecord>("SelectorSwitch_ThreePositions", 505, screenKind);
-    row.setUp = [](RecordKindServices& kit)
-    {
-        kit.representation.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-                                     { return AnswersPotentioMeterLayout(message, lParam) ? 1 : 0; });
-        kit.services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, kit.representation.Handle());
-    };
+    row.setUp = AnswerThePotentioMeterLayout;
     row.fillEditor = FillEditor<SelectorSwitchRecord>(
         [](RecordKindServices& kit, SelectorSwitchRecord& selector)
         {

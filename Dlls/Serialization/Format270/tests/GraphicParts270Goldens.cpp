@@ -61,6 +61,15 @@ ExpectedBytes& SwitchPosition(ExpectedBytes& bytes, uint16_t left, uint8_t index
     return bytes.U16(number).U16(0).PaddedText(label);
 }
 
+// A selector switch's prefix, head block ("Sel" and "pump"; kind code 25, the comment flag 1, 2, the
+// design number 77) and mode word (the mode given, flag clear, the editor's value 500).
+ExpectedBytes& SelectorHead(ExpectedBytes& bytes, uint8_t mode)
+{
+    ExtendedPrefix(bytes);
+    bytes.U8(12 + 4 + 8).U8(25).U16(0).U16(1).U16(2).U16(77).U16(0).PaddedText("Sel").PaddedText("pump");
+    return bytes.U8(mode).U8(0).I16(500);
+}
+
 // The trigger condition block of no condition: eight zero bytes, stored type 3, no flags, no data type.
 ExpectedBytes& NoCondition(ExpectedBytes& bytes)
 {
@@ -204,10 +213,7 @@ std::string PotentioMeterGolden(uint8_t device, const PotentioMeterValue& value)
 std::string SelectorSwitchGolden(uint8_t device)
 {
     ExpectedBytes bytes;
-    ExtendedPrefix(bytes);
-    // head block: 12 + "Sel" + "pump", kind code 25, identifier 1, 2, the editor's value 77
-    bytes.U8(12 + 4 + 8).U8(25).U16(0).U16(1).U16(2).U16(77).U16(0).PaddedText("Sel").PaddedText("pump");
-    bytes.U8(1).U8(0).I16(500); // mode word: mode 1, flag clear, the editor's value
+    SelectorHead(bytes, 1);
     bytes.U8(16 + 4 * 2).U8(0).U8(0).U8(0).I16(40).I16(30).I16(9).U32(0).U8(1).U8(1);
     bytes.U32(0x04000201).U32(0x07000504);
     // mode 1 writes design group B alone
@@ -226,10 +232,7 @@ std::string SelectorSwitchGolden(uint8_t device)
 std::string SelectorSwitchOfLayoutGolden(uint8_t device)
 {
     ExpectedBytes bytes;
-    ExtendedPrefix(bytes);
-    // head block: 12 + "Sel" + "pump", kind code 25, the comment flag, 2, the design number 77
-    bytes.U8(12 + 4 + 8).U8(25).U16(0).U16(1).U16(2).U16(77).U16(0).PaddedText("Sel").PaddedText("pump");
-    bytes.U8(3).U8(0).I16(500); // mode word: mode 3, flag clear, the editor's value
+    SelectorHead(bytes, 3);
     // the layer's design block: the body 100 x 40 of layer word 7, its two first items and one second
     bytes.U8(16 + 4 * 3).U8(0).U8(0).U8(0).I16(100).I16(40).I16(7).U32(0).U8(2).U8(1);
     LayerItem(bytes, 1);
