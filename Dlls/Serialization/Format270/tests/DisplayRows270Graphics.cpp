@@ -291,11 +291,23 @@ RecordKindRow PotentioMeterRow(const PotentioMeterCase& meterCase, int32_t scree
 }
 
 // The three-position selector switch "Sel" made from the editor's record over the potentiometer's layout
-// double (its body and the items A1 and A0): the bytes of its layout table, the levels not stored.
-RecordKindRow SelectorSwitchRow(int32_t screenKind)
+// double (its body and the items A1 and A0): the bytes of its layout table, the levels not stored; in the
+// build of each series.
+struct SeriesBuild
+{
+    const char* kind;
+    const FormatProfile* profile;
+};
+const SeriesBuild kSelectorBuilds[] = {{"SelectorSwitch_ThreePositions", &ser270::kCimo270Profile},
+                                       {"SelectorSwitch_ThreePositions_Brax", &ser270::kBrax270Profile},
+                                       {"SelectorSwitch_ThreePositions_Mivo", &ser270::kMivo270Profile},
+                                       {"SelectorSwitch_ThreePositions_Lobi", &ser270::kLobi270Profile}};
+
+RecordKindRow SelectorSwitchRow(const SeriesBuild& build, int32_t screenKind)
 {
     using Stored = ser330::CSelectorSwitchFileRecord;
-    RecordKindRow row = KindRow<Stored, SelectorSwitchRecord>("SelectorSwitch_ThreePositions", 505, screenKind);
+    RecordKindRow row = KindRow<Stored, SelectorSwitchRecord>(build.kind, 505, screenKind);
+    row.profile = build.profile;
     row.setUp = AnswerThePotentioMeterLayout;
     row.fillEditor = FillEditor<SelectorSwitchRecord>(
         [](RecordKindServices& kit, SelectorSwitchRecord& selector)
@@ -381,8 +393,11 @@ std::vector<RecordKindRow> Rows()
     for (int32_t screenKind : {0, kLibraryScreen})
         for (RecordKindRow row :
              {MeterRow(screenKind), MultiLampRow(screenKind), PictureDisplayRow(screenKind),
-              PieChartRow(screenKind), TrendChartRow(screenKind), SelectorSwitchRow(screenKind)})
+              PieChartRow(screenKind), TrendChartRow(screenKind)})
             rows.push_back(std::move(row));
+    for (int32_t screenKind : {0, kLibraryScreen})
+        for (const SeriesBuild& build : kSelectorBuilds)
+            rows.push_back(SelectorSwitchRow(build, screenKind));
     for (int32_t screenKind : {0, kLibraryScreen})
         for (const PotentioMeterCase& meterCase : kPotentioMeterCases)
             rows.push_back(PotentioMeterRow(meterCase, screenKind));
