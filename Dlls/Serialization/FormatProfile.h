@@ -233,6 +233,10 @@ struct RecordProfile
     // the editor's common flag), the security groups and two bytes (8 bytes). Without them (format 2.70)
     // the block is 4 bytes and a load leaves the editor's common flag as it was.
     bool selectorOptionTail = true;
+    // A selector switch made from the editor's record stores its body design's second list as the
+    // representation manager answers it (format 2.70); without it the list's count is stored and its
+    // entries are zeros.
+    bool selectorBodySecondItems = false;
     // A part's head (a button's head, the display and command parts' block) carries the part's common
     // number, counted over every part of the screen; without it (the later formats and 2.70) the head
     // carries its family's number, the buttons and the other parts each counted apart.

@@ -185,6 +185,7 @@ constexpr RecordProfile kRecordFields270 = []
     fields.numInputSettingBlockSize = 24;
     fields.numericLaterBlocks = false;
     fields.selectorOptionTail = false;
+    fields.selectorBodySecondItems = true;
     fields.operationLookAhead.bitFlagOf56And57 = 0x04;
     fields.lampPictureUses = false;
     fields.trendScaleMinimumFirst = true;

@@ -203,6 +203,7 @@ RecordProfile RecordFields290()
     fields.numInputSettingBlockSize = 24;
     fields.numericLaterBlocks = true;
     fields.selectorOptionTail = true; // the switch block with its flags and groups
+    fields.selectorBodySecondItems = false;
     fields.trendScaleMinimumFirst = false;
     fields.securityLevels = true;
     fields.libraryGroupNumbers = false;

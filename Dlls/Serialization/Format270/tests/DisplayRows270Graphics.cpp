@@ -6,11 +6,11 @@
 #include <string>
 
 #include "DesignLayoutDoubles.h"
-#include "DesignPartRows330.h"
 #include "Format270/Records/CPictureDisplayFileRecord.h"
 #include "Format330/Records/CMeterFileRecord.h"
 #include "Format330/Records/CMultiLampFileRecord.h"
 #include "Format330/Records/CPotentioMeterFileRecord.h"
+#include "Format330/Records/CSelectorSwitchFileRecord.h"
 #include "Format330/Records/CTrendChartFileRecord.h"
 #include "Format410/Records/CPieChartFileRecord.h"
 #include "FormatProfile.h"
@@ -24,6 +24,7 @@
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "SlotTable.h"
 
@@ -222,43 +223,140 @@ RecordKindRow PieChartRow(int32_t screenKind)
         });
     return row;
 }
+// The representation manager answers the potentiometer's layout double (its body, face and items).
+void AnswerThePotentioMeterLayout(RecordKindServices& kit)
+{
+    kit.representation.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                                 { return AnswersPotentioMeterLayout(message, lParam) ? 1 : 0; });
+    kit.services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, kit.representation.Handle());
+}
+
 // The potentiometer "Flow" of the layout double (its body, face and the items A1 and A0) over word 300,
-// signed 32 bits from -5 to 100, part colour 4 and knob colour 6: the bytes of its layout table; the
-// editor's levels are not stored.
-RecordKindRow PotentioMeterRow(int32_t screenKind)
+// part colour 4 and knob colour 6, as a data type of the editor with its two limits: the bytes of its
+// layout table; the editor's levels are not stored.
+struct PotentioMeterCase
+{
+    const char* name;
+    int32_t dataType;
+    double upper, lower;
+    const char* comment;
+    golden270::PotentioMeterValue stored;
+    double lowerBack;
+};
+
+// Signed 32 bits keep a negative limit; unsigned 32 bits store it in the same 32 bits and read it back
+// unsigned.
+const PotentioMeterCase kPotentioMeterCases[] = {
+    {"PotentioMeter_Signed", 3, 100.0, -5.0, "", {11, 100, -5, ""}, -5.0},
+    {"PotentioMeter_Unsigned", 2, 70000.0, -5.9, "Tank", {10, 70000, -5, "Tank"}, 4294967291.0}};
+
+RecordKindRow PotentioMeterRow(const PotentioMeterCase& meterCase, int32_t screenKind)
 {
     using Stored = ser330::CPotentioMeterFileRecord;
-    RecordKindRow row = KindRow<Stored, PotentioMeterRecord>("PotentioMeter_Signed", 506, screenKind);
+    RecordKindRow row = KindRow<Stored, PotentioMeterRecord>(meterCase.name, 506, screenKind);
     row.setUp = [](RecordKindServices& kit)
     {
-        kit.representation.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-                                     { return AnswersPotentioMeterLayout(message, lParam) ? 1 : 0; });
-        kit.services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, kit.representation.Handle());
+        AnswerThePotentioMeterLayout(kit);
         Stored().ResetObjectNumbers();
     };
     row.fillEditor = FillEditor<PotentioMeterRecord>(
-        [](RecordKindServices& kit, PotentioMeterRecord& meter)
+        [meterCase](RecordKindServices& kit, PotentioMeterRecord& meter)
         {
             meter.NameText() = "Flow";
+            meter.m_Comment = meterCase.comment;
             meter.m_StartPoint = CPoint(10, 20);
             meter.m_EndPoint = CPoint(109, 59);
-            meter.DataType() = 3; // signed 32 bits
+            meter.DataType() = meterCase.dataType;
             meter.PartColour() = Colour(4);
             meter.SecondPartColour() = Colour(6);
-            meter.UpperLimit() = 100.0;
-            meter.SetLowerLimit(-5.0);
+            meter.UpperLimit() = meterCase.upper;
+            meter.SetLowerLimit(meterCase.lower);
             meter.AddressHandle() = kit.devices.Add(1, 0, 300, 255, "D300");
+            meter.m_FirstUserGroup = kLevel;
         });
-    row.expectedBytes = [] { return golden270::PotentioMeterGolden(); };
+    row.expectedBytes = [meterCase] { return golden270::PotentioMeterGolden(1, meterCase.stored); };
     row.checkBack = CheckBack<PotentioMeterRecord>(
-        [](RecordKindServices&, const PotentioMeterRecord& given, PotentioMeterRecord& back)
+        [meterCase](RecordKindServices&, const PotentioMeterRecord& given, PotentioMeterRecord& back)
         {
             EXPECT_EQ(506, back.m_TypeCode);
-            EXPECT_EQ(3, back.DataType());
-            EXPECT_EQ(100.0, back.UpperLimit());
+            EXPECT_EQ(meterCase.dataType, back.DataType());
+            EXPECT_EQ(CString(meterCase.comment), back.m_Comment);
+            EXPECT_EQ(meterCase.upper, back.UpperLimit());
+            EXPECT_EQ(meterCase.lowerBack, back.LowerLimit());
             EXPECT_EQ(Colour(6), back.SecondPartColour());
             EXPECT_EQ(const_cast<PotentioMeterRecord&>(given).AddressHandle(), back.AddressHandle());
             EXPECT_EQ(0u, back.m_FirstUserGroup) << "no level is stored";
+        });
+    return row;
+}
+
+// The three-position selector switch "Sel" made from the editor's record over the potentiometer's layout
+// double (its body and the items A1 and A0): the bytes of its layout table, the levels not stored; in the
+// build of each series.
+struct SeriesBuild
+{
+    const char* kind;
+    const FormatProfile* profile;
+};
+const SeriesBuild kSelectorBuilds[] = {{"SelectorSwitch_ThreePositions", &ser270::kCimo270Profile},
+                                       {"SelectorSwitch_ThreePositions_Brax", &ser270::kBrax270Profile},
+                                       {"SelectorSwitch_ThreePositions_Mivo", &ser270::kMivo270Profile},
+                                       {"SelectorSwitch_ThreePositions_Lobi", &ser270::kLobi270Profile}};
+
+RecordKindRow SelectorSwitchRow(const SeriesBuild& build, int32_t screenKind)
+{
+    using Stored = ser330::CSelectorSwitchFileRecord;
+    RecordKindRow row = KindRow<Stored, SelectorSwitchRecord>(build.kind, 505, screenKind);
+    row.profile = build.profile;
+    row.setUp = AnswerThePotentioMeterLayout;
+    row.fillEditor = FillEditor<SelectorSwitchRecord>(
+        [](RecordKindServices& kit, SelectorSwitchRecord& selector)
+        {
+            selector.NameText() = "Sel";
+            selector.m_Comment = "pump";
+            selector.m_CommentFlag = 1;
+            selector.m_StartPoint = CPoint(10, 20);
+            selector.m_EndPoint = CPoint(129, 69);
+            selector.FirstDesignNumber() = 77;
+            selector.m_PositionMode = 3;
+            selector.m_ObjectSerial = 500;
+            selector.TextAttribute() = 2;
+            selector.HeightScale() = 1;
+            selector.WidthScale() = 1;
+            selector.m_ButtonColour = Colour(6);
+            selector.m_FirstUserGroup = kLevel;
+            const char* const labels[] = {"Auto", "Off", "Hand"};
+            selector.m_Positions.RemoveAll();
+            for (uint32_t i = 0; i < 3; ++i)
+            {
+                StateTextRecord position;
+                position.m_Text = labels[i];
+                position.m_Colour = Colour(4 + i);
+                position.m_MessageNumber = 11 + i;
+                position.m_Address = kit.devices.Add(1, 0, 100 + i, 255, "D10" + std::to_string(i));
+                selector.m_Positions.Add(position);
+            }
+        });
+    row.expectedBytes = [] { return golden270::SelectorSwitchOfLayoutGolden(); };
+    row.checkBack = CheckBack<SelectorSwitchRecord>(
+        [](RecordKindServices& kit, const SelectorSwitchRecord&, SelectorSwitchRecord& back)
+        {
+            EXPECT_EQ(505, back.m_TypeCode);
+            EXPECT_EQ(CString("pump"), back.m_Comment);
+            EXPECT_EQ(3u, back.m_PositionMode);
+            EXPECT_EQ(500u, back.m_ObjectSerial);
+            EXPECT_EQ(Colour(6), back.m_ButtonColour);
+            EXPECT_EQ(0u, back.m_FirstUserGroup) << "no level is stored";
+            ASSERT_EQ(3, back.m_Positions.GetSize());
+            const char* const labels[] = {"Auto", "Off", "Hand"};
+            for (int i = 0; i < 3; ++i)
+            {
+                EXPECT_EQ(CString(labels[i]), back.m_Positions[i].m_Text) << i;
+                EXPECT_EQ(static_cast<uint32_t>(11 + i), back.m_Positions[i].m_MessageNumber) << i;
+                EXPECT_EQ(static_cast<uint32_t>(100 + i),
+                          kit.devices.m_addresses.at(back.m_Positions[i].m_Address - 1).m_AddressNumber)
+                    << i;
+            }
         });
     return row;
 }
@@ -295,14 +393,14 @@ std::vector<RecordKindRow> Rows()
     for (int32_t screenKind : {0, kLibraryScreen})
         for (RecordKindRow row :
              {MeterRow(screenKind), MultiLampRow(screenKind), PictureDisplayRow(screenKind),
-              PieChartRow(screenKind), TrendChartRow(screenKind), PotentioMeterRow(screenKind)})
+              PieChartRow(screenKind), TrendChartRow(screenKind)})
             rows.push_back(std::move(row));
-    // the unsigned potentiometer and the three-position selector switch (filled as stored) of the 3.30
-    // rows without their levels
-    DesignPartRows330::DesignPartFormat format270 = {"Format270", &ser270::kCimo270Profile, false, 2};
-    format270.selectorOptionTail = false;
-    for (RecordKindRow& row : DesignPartRows330::Rows(format270))
-        rows.push_back(std::move(row));
+    for (int32_t screenKind : {0, kLibraryScreen})
+        for (const SeriesBuild& build : kSelectorBuilds)
+            rows.push_back(SelectorSwitchRow(build, screenKind));
+    for (int32_t screenKind : {0, kLibraryScreen})
+        for (const PotentioMeterCase& meterCase : kPotentioMeterCases)
+            rows.push_back(PotentioMeterRow(meterCase, screenKind));
     return rows;
 }
 } // namespace DisplayRows270Graphics

@@ -61,6 +61,15 @@ ExpectedBytes& SwitchPosition(ExpectedBytes& bytes, uint16_t left, uint8_t index
     return bytes.U16(number).U16(0).PaddedText(label);
 }
 
+// A selector switch's prefix, head block ("Sel" and "pump"; kind code 25, the comment flag 1, 2, the
+// design number 77) and mode word (the mode given, flag clear, the editor's value 500).
+ExpectedBytes& SelectorHead(ExpectedBytes& bytes, uint8_t mode)
+{
+    ExtendedPrefix(bytes);
+    bytes.U8(12 + 4 + 8).U8(25).U16(0).U16(1).U16(2).U16(77).U16(0).PaddedText("Sel").PaddedText("pump");
+    return bytes.U8(mode).U8(0).I16(500);
+}
+
 // The trigger condition block of no condition: eight zero bytes, stored type 3, no flags, no data type.
 ExpectedBytes& NoCondition(ExpectedBytes& bytes)
 {
@@ -177,15 +186,17 @@ std::string TrendChartGolden(uint8_t device, int32_t minimum)
     return bytes.Bytes();
 }
 
-std::string PotentioMeterGolden(uint8_t device)
+std::string PotentioMeterGolden(uint8_t device, const PotentioMeterValue& value)
 {
-    constexpr uint8_t kSigned32 = 11;
     ExpectedBytes bytes;
     ExtendedPrefix(bytes);
-    // head: 11 + "Flow" with its zero + "", code 23, ordinal 0, no comment flag, 1, design number 0
-    bytes.U8(11 + 5 + 4).U8(23).U16(0).U16(0).U16(1).U16(0).U8(0);
-    bytes.Raw(std::string("Flow", 4)).U8(0).PaddedText("");
-    bytes.U8(0).U8(kSigned32).U8(4).U8(0).I32(100).I32(-5); // settings: base colour 4, the range
+    // head: 11 + "Flow" with its zero + the padded comment, code 23, ordinal 0, no comment flag, 1,
+    // design number 0
+    const auto headLength = static_cast<uint8_t>(11 + 5 + (value.comment.size() / 4 + 1) * 4);
+    bytes.U8(headLength).U8(23).U16(0).U16(0).U16(1).U16(0).U8(0);
+    bytes.Raw(std::string("Flow", 4)).U8(0).PaddedText(value.comment);
+    // settings: no switch, the data-type code, base colour 4, the range values A and B
+    bytes.U8(0).U8(value.typeCode).U8(4).U8(0).I32(value.rangeA).I32(value.rangeB);
     StoredAddress(bytes, device, 300);
     bytes.I16(5).I16(5).I16(94).I16(34); // the main area from the design origin
     bytes.U8(16 + 4 * 3).U8(0).U8(0).U8(0).U16(100).U16(40).U16(7).U32(0).U8(2).U8(1);
@@ -202,10 +213,7 @@ std::string PotentioMeterGolden(uint8_t device)
 std::string SelectorSwitchGolden(uint8_t device)
 {
     ExpectedBytes bytes;
-    ExtendedPrefix(bytes);
-    // head block: 12 + "Sel" + "pump", kind code 25, identifier 1, 2, the editor's value 77
-    bytes.U8(12 + 4 + 8).U8(25).U16(0).U16(1).U16(2).U16(77).U16(0).PaddedText("Sel").PaddedText("pump");
-    bytes.U8(1).U8(0).I16(500); // mode word: mode 1, flag clear, the editor's value
+    SelectorHead(bytes, 1);
     bytes.U8(16 + 4 * 2).U8(0).U8(0).U8(0).I16(40).I16(30).I16(9).U32(0).U8(1).U8(1);
     bytes.U32(0x04000201).U32(0x07000504);
     // mode 1 writes design group B alone
@@ -218,6 +226,35 @@ std::string SelectorSwitchGolden(uint8_t device)
     StoredAddress(bytes.U32(1), device, 101);                    // no third position value below mode 3
     bytes.I16(1).I16(2).I16(30).I16(20).U8(6).U8(0).U8(1).U8(0); // tail block
     bytes.U32(12);                                               // the size of the base's own block
+    return NoCondition(bytes).Bytes();
+}
+
+std::string SelectorSwitchOfLayoutGolden(uint8_t device)
+{
+    ExpectedBytes bytes;
+    SelectorHead(bytes, 3);
+    // the layer's design block: the body 100 x 40 of layer word 7, its two first items and one second
+    bytes.U8(16 + 4 * 3).U8(0).U8(0).U8(0).I16(100).I16(40).I16(7).U32(0).U8(2).U8(1);
+    LayerItem(bytes, 1);
+    LayerItem(bytes, 4);
+    LayerItem(bytes, 90);
+    // mode 3: both design groups, the items A1 and A0 from the body's corner
+    KnobSection(bytes, 0, 10, 10, 20, 8, 10);
+    KnobSection(bytes, 90, 10, 20, 20, 9, 20);
+    // three positions over the body's width: at 3, the middle and 4 from the right, in colours 4 to 6
+    const char* const labels[] = {"Auto", "Off", "Hand"};
+    const uint16_t lefts[] = {3, (100 - 1) / 2, 100 - 4};
+    for (uint8_t i = 0; i < 3; ++i)
+    {
+        bytes.U16(lefts[i]).U16(3).U8(static_cast<uint8_t>(4 + i)).U8(248).U8(0).U8(1).U8(1).U8(1).U8(1).U8(1);
+        bytes.U8(0).U8(i).U16(0).U16(static_cast<uint16_t>(11 + i)).U16(0).PaddedText(labels[i]);
+    }
+    // the three position values (mode 3 has a third) and their addresses D100 to D102
+    for (uint32_t i = 0; i < 3; ++i)
+        StoredAddress(bytes.U32(1), device, 100 + i);
+    // tail block: the face (15, 25) to (104, 54) from the body's corner, the switch colour 6
+    bytes.I16(5).I16(5).I16(90).I16(30).U8(6).U8(0).U8(0).U8(0);
+    bytes.U16(12).U16(0); // the condition's size
     return NoCondition(bytes).Bytes();
 }
 

@@ -32,8 +32,21 @@ std::string PieChartGolden(uint8_t device = 1);
 std::string TrendChartGolden(uint8_t device = 1, int32_t minimum = 0);
 // "Flow": a potentiometer of a signed 32-bit D300 from -5 to 100 with its two items of the layer
 // double; "Sel" ("pump"): a selector switch in mode 1 of two positions "On" and "Off" on D100 and D101.
-std::string PotentioMeterGolden(uint8_t device = 1);
+// The potentiometer's data-type code (11 signed, 10 unsigned 32 bits), its range values as stored and its
+// comment.
+struct PotentioMeterValue
+{
+    uint8_t typeCode = 11;
+    int32_t rangeA = 100;
+    int32_t rangeB = -5;
+    std::string comment;
+};
+std::string PotentioMeterGolden(uint8_t device = 1, const PotentioMeterValue& value = {});
 std::string SelectorSwitchGolden(uint8_t device = 1);
+// "Sel" ("pump") of three positions "Auto", "Off" and "Hand" (messages 11 to 13, colours 4 to 6) on D100
+// to D102, the editor's value 500, made from the editor's record over the potentiometer's layout double:
+// its body and items A1 and A0, the switch colour 6.
+std::string SelectorSwitchOfLayoutGolden(uint8_t device = 1);
 // Where a trend chart's pen count stands.
 constexpr size_t kTrendPenCountAt = 24 + 8 + 12 + 16 + 5;
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "DesignLayoutDoubles.h"
 #include "EditorRecordFields.h"
 #include "ExpectedBytes.h"
 #include "Goldens270.h"
@@ -21,9 +22,11 @@
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
+#include "RecordingWindow.h"
 #include "Screens270Fixture.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
@@ -199,4 +202,35 @@ TEST_F(OperationScreens270, APopupTargetsAddressFlagIsOneValueThroughEveryInstal
         }
     }
     EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// Through each series' installed library: a selector switch saved from the editor's record over the
+// potentiometer's layout double stores its body's design block with both lists as the representation
+// manager answers them (the body 100 x 40 of layer word 7, the items {1, 2, 3} and {4, 5, 6}, and
+// {90, 91, 92} in the second list).
+TEST_F(OperationScreens270, ASelectorSwitchStoresItsBodysSecondListThroughEveryInstalledLibrary)
+{
+    RecordingWindow representation;
+    representation.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                             { return AnswersPotentioMeterLayout(message, lParam) ? 1 : 0; });
+    m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, representation.Handle());
+    m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+    ExpectedBytes body;
+    body.U8(16 + 4 * 3).U8(0).U8(0).U8(0).I16(100).I16(40).I16(7).U32(0).U8(2).U8(1);
+    body.U8(1).U8(2).U8(0).U8(3).U8(4).U8(5).U8(0).U8(6).U8(90).U8(91).U8(0).U8(92);
+    for (const char* series : {"Cimo", "Brax", "Mivo", "Lobi"})
+    {
+        InstalledLibrary library(std::string(series) + "\\" + series + "Serialization_270.dll");
+        ASSERT_TRUE(library.IsLoaded()) << series;
+        auto selector = NewPart<SelectorSwitchRecord>(505, "Sel", 10, 20);
+        static_cast<SelectorSwitchRecord&>(*selector).m_PositionMode = 3;
+        ScreenFileRequest request;
+        Prepare(request, 0, "unused");
+        FillBase(request);
+        request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddRecord(std::move(selector)), 0, ""),
+                                   kPartLayer, -1);
+        const std::string saved = SaveAgain(request, "selector.scr");
+        EXPECT_NE(saved.find(body.Bytes()), std::string::npos) << series;
+    }
+    EXPECT_EQ(m_boxes.Count(), 0u) << m_boxes.Last().text;
 }

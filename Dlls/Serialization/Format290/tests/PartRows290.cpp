@@ -149,8 +149,12 @@ const GroupCase kGroupCases[] = {
     {"Format270_PieChart_LibraryScreen", 5, 0, {{43, 5}}, false},
     {"Format270_TrendChart_BaseScreen", 2, 0, TrendChartPatches(2), false},
     {"Format270_TrendChart_LibraryScreen", 2, 0, TrendChartPatches(2), false},
-    {"Format270_PotentioMeter_BaseScreen", 3, 5, {{51, 0x53}}, false},
-    {"Format270_PotentioMeter_LibraryScreen", 3, 5, {{51, 0x53}}, false},
+    // the potentiometer's group byte follows its head, "Flow" and its comment ("" or "Tank") and three
+    // settings bytes
+    {"Format270_PotentioMeter_Signed_BaseScreen", 3, 5, {{47, 0x53}}, false},
+    {"Format270_PotentioMeter_Signed_LibraryScreen", 3, 5, {{47, 0x53}}, false},
+    {"Format270_PotentioMeter_Unsigned_BaseScreen", 3, 5, {{51, 0x53}}, false},
+    {"Format270_PotentioMeter_Unsigned_LibraryScreen", 3, 5, {{51, 0x53}}, false},
     // the bar graph's part block and trigger of none in place of the 2.70 head's address and four
     // bytes, and the graph block's group byte 57
     {"Format270_BarGraph_TwoBars_BaseScreen", 4, 0, kBarGraphHead, true},

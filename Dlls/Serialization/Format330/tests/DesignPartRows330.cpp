@@ -228,8 +228,7 @@ std::string SelectorBytes(const DesignPartFormat& format, int32_t screenKind)
     ExtendedHead(bytes);
     bytes.U8(12 + 4 + 8).U8(25).U16(0).U16(0).U16(format.selectorRevision).I16(77).U16(0).PaddedText("Sel").PaddedText("pump");
     bytes.U8(3).U8(0).I16(500);
-    if (format.selectorOptionTail)
-        bytes.U8(1).U8(GroupsByte(format, screenKind)).U16(0);
+    bytes.U8(1).U8(GroupsByte(format, screenKind)).U16(0);
     if (HasLibraryBlock(format, screenKind))
         bytes.I32(3).I32(5);
     bytes.U8((4 + 1 + 1) * 4).U8(0).U8(0).U8(0).I16(40).I16(30).U16(9).U32(0).U8(1).U8(1);

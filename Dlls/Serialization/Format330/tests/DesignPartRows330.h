@@ -12,8 +12,7 @@ struct FormatProfile;
 namespace DesignPartRows330
 {
 // A format of the 3.30 layout: its name in the rows' names, its profile, whether its parts store their
-// security levels (the level byte and a library screen's level block), its selector switch's revision and
-// whether the selector's option block holds its flags, groups and two bytes after the mode, flag and value,
+// security levels (the level byte and a library screen's level block), its selector switch's revision,
 // and whether a library screen keeps the levels in their block of two numbers rather than in the byte.
 struct DesignPartFormat
 {
@@ -21,7 +20,6 @@ struct DesignPartFormat
     const FormatProfile* profile;
     bool securityLevels;
     uint16_t selectorRevision;
-    bool selectorOptionTail = true;
     bool libraryLevelBlock = true;
 };
 

@@ -8,6 +8,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "FormatProfile.h"
 #include "Records/LampsAndSwitches/CSelectorSwitchFileRecord.h"
 #include "Records/PartBases/RecordCodes.h"
 #include "Records/PartBases/RecordColours.h"
@@ -58,8 +59,8 @@ void CSelectorSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& edito
         StoredBlockLength(sizeof m_Kind + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
     m_Kind.m_NumberValue = static_cast<uint16_t>(selector.FirstDesignNumber());
     OptionsFromEditor(selector);
-    // of the body's design only the first list's items are taken
-    m_DesignOffset = BodyFromEditor(*this, selector, m_Body, m_BodyList1, m_BodyList2, false);
+    m_DesignOffset = BodyFromEditor(*this, selector, m_Body, m_BodyList1, m_BodyList2,
+                                    Profile().recordFields.selectorBodySecondItems);
     if (UsesLeverSet1())
         m_Levers[0].FromEditor(*this, selector, m_DesignOffset, WM_REP_GET_ITEM_A1_RECT,
                                WM_REP_GET_ITEM_A1_ATTRIBUTES);
