@@ -43,14 +43,15 @@ constexpr int kRepeatedPlacementState = 3;
 constexpr int32_t kVideoDisplayType = 543;
 constexpr int32_t kScreenKindWithoutVideo = 2;
 
+// Every active view renders its content again.
+constexpr WPARAM kRenderAgain = 1;
+
 // A video display goes neither on a screen of the kind without one nor on any screen of a series
 // without it.
 bool RefusesVideoDisplay(const ScreenFileRequest& screen)
 {
     return !CoreSeries().views.placesVideoDisplay || screen.ScreenKind() == kScreenKindWithoutVideo;
 }
-// Every active view renders its content again.
-constexpr WPARAM kRenderAgain = 1;
 
 template <class T> LPARAM TrackParam(T* value)
 {
