@@ -3,9 +3,14 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "BenchHub.h"
+#include "ThreadSampler.h"
 #include "bench/BenchClock.h"
 #include "bench/FlushedCopy.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -36,7 +41,13 @@
 
 namespace
 {
-using StepTimes = std::vector<std::pair<const char*, double>>;
+struct StepTime
+{
+    const char* phase;
+    const char* step;
+    double milliseconds;
+};
+using StepTimes = std::vector<StepTime>;
 
 constexpr int kRowLength = 64; // bytes of a picture row
 constexpr int kRowCount = 32;
@@ -269,8 +280,14 @@ void CopyWritten(const std::string& folder, bool remove, const char* pattern = "
 void PrintSteps(int screens, const StepTimes& steps)
 {
     printf("project file steps, %5d screens:", screens);
-    for (const auto& step : steps)
-        printf(" %s %.2f ms,", step.first, step.second);
+    const char* phase = "";
+    for (const StepTime& step : steps)
+    {
+        // The phase is named before its first request: "save screens ..., load screens ...".
+        printf(" %s%s%s %.2f ms,", strcmp(phase, step.phase) == 0 ? "" : step.phase,
+               strcmp(phase, step.phase) == 0 ? "" : " ", step.step, step.milliseconds);
+        phase = step.phase;
+    }
     printf("\n");
 }
 } // namespace
@@ -278,6 +295,8 @@ void PrintSteps(int screens, const StepTimes& steps)
 void RunProjectFiles410(const std::string& folder, int screens)
 {
     SlotTableProcess process;
+    // The program's hub names the plain tag file "<project>.host1.tag".
+    BenchHub hub(process, InstallationFolder());
     int added = 0;
     RecordingWindow projects, database, strings, pictures;
     projects.SetScript(
@@ -345,15 +364,36 @@ void RunProjectFiles410(const std::string& folder, int screens)
     FillScripts(scripts, screens * kScriptsPerScreen);
     int failures = 0;
     StepTimes steps;
+    // With PROJECT_FILE_SAMPLES set, a sampling profile (ThreadSampler) of the saves ("save"), of the
+    // loads ("load"), or of one request of either ("save tags", "load messages").
+    const char* sampled = getenv("PROJECT_FILE_SAMPLES");
+    const char* phase = "save";
+    std::unique_ptr<ThreadSampler> phaseSampler;
+    const auto samplePhase = [&](const char* next)
+    {
+        if (phaseSampler != nullptr)
+            phaseSampler->Print();
+        phase = next;
+        phaseSampler.reset(sampled != nullptr && strcmp(sampled, phase) == 0 ? new ThreadSampler() : nullptr);
+    };
     // Each request timed alone, so that a step growing faster than the project shows by name.
     auto send = [&](const char* step, UINT message, WPARAM wParam, LPARAM lParam)
     {
+        std::unique_ptr<ThreadSampler> sampler;
+        if (sampled != nullptr && std::string(sampled) == std::string(phase) + " " + step)
+            sampler = std::make_unique<ThreadSampler>();
         const LARGE_INTEGER start = Now();
-        failures += SendToSlot(SLOT_SERIALIZER, message, wParam, lParam) == 1 ? 0 : 1;
-        steps.push_back({step, Milliseconds(start, Now())});
+        const bool failed = SendToSlot(SLOT_SERIALIZER, message, wParam, lParam) != 1;
+        steps.push_back({phase, step, Milliseconds(start, Now())});
+        if (sampler != nullptr)
+            sampler->Print();
+        failures += failed ? 1 : 0;
+        if (failed)
+            printf("failed: %s\n", step);
     };
+    samplePhase("save");
     const LARGE_INTEGER saveStart = Now();
-    send("save screens", WM_SER_SAVE_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&list));
+    send("screens", WM_SER_SAVE_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&list));
     send("pictures", WM_SER_SAVE_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&library));
     send("messages", WM_SER_SAVE_MESSAGE_FILE, 0, 0);
     send("security", WM_SER_SAVE_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&security));
@@ -361,7 +401,8 @@ void RunProjectFiles410(const std::string& folder, int screens)
     send("scripts", WM_SER_SAVE_SCRIPT_FILE, reinterpret_cast<WPARAM>(&projectFolder),
          reinterpret_cast<LPARAM>(&scripts));
     const LARGE_INTEGER loadStart = Now();
-    send("load screens", WM_SER_LOAD_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&projectFolder));
+    samplePhase("load");
+    send("screens", WM_SER_LOAD_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&projectFolder));
     CPictureLibraryList read;
     send("pictures", WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&read));
     ConditionListRecord readMessages;
@@ -371,11 +412,12 @@ void RunProjectFiles410(const std::string& folder, int screens)
     send("security", WM_SER_LOAD_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&readSecurity));
     DeviceFileRecord readTags;
     send("tags", WM_SER_LOAD_DEVICE_FILE, 0, reinterpret_cast<LPARAM>(&readTags));
-    const double tagLoad = steps.back().second;
+    const double tagLoad = steps.back().milliseconds;
     ScriptItemList readScripts;
     send("scripts", WM_SER_LOAD_SCRIPT_FILE, reinterpret_cast<WPARAM>(&projectFolder),
          reinterpret_cast<LPARAM>(&readScripts));
     const LARGE_INTEGER copyStart = Now();
+    samplePhase("copy");
     CopyWritten(folder, false);
     const LARGE_INTEGER end = Now();
     CopyWritten(folder, true, "*.copy");
@@ -390,10 +432,19 @@ void RunProjectFiles410(const std::string& folder, int screens)
     CopyWritten(folder, false, "*.tag");
     CopyWritten(folder, false, "Device.dat");
     const LARGE_INTEGER tagCopyEnd = Now();
+    CopyWritten(folder, true, "*.copy");
+    // The loads' floor: a copy of the files they read, of the written ones less the picture containers
+    // and the tag archive, which no load here opens.
+    const LARGE_INTEGER readCopyStart = Now();
+    for (const char* read : {"Screens.dat", "Picture.dat", "Message.dat", "*.msg", "PSec.dat", "*.tag", "*.scp",
+                             "Script.dat"})
+        CopyWritten(folder, false, read);
+    const LARGE_INTEGER readCopyEnd = Now();
     printf("project files, %5d screens and pictures: save %.3f s, load %.3f s, raw copy %.3f s, flushed copy %.3f s, "
+           "copy of the files read %.3f s, "
            "screens read %d, messages read %d, groups read %d, tags read %d, scripts read %d, failures %d\n",
            screens, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart), Seconds(copyStart, end),
-           Seconds(flushedStart, flushedEnd), added,
+           Seconds(flushedStart, flushedEnd), Seconds(readCopyStart, readCopyEnd), added,
            static_cast<int>(readMessages.m_Elements.GetSize()), static_cast<int>(readSecurity.m_Groups.GetSize()),
            static_cast<int>(readTags.m_Addresses.GetSize()), readScripts.GetCount(), failures);
     // The tag files alone: their parse and walk grow with the tags, beside a copy of those files.

@@ -173,6 +173,9 @@ FORMS = {
         (r'project files,\s+(\d+) screens and pictures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER
          + ' s, flushed copy ' + NUMBER,
          lambda m: 'format 4.10 project files save, %s, beside copies flushed once' % m.group(1), 2, 5, 's'),
+        (r'project files,\s+(\d+) screens and pictures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER
+         + ' s, flushed copy ' + NUMBER + ' s, copy of the files read ' + NUMBER,
+         lambda m: 'format 4.10 project files load, %s, beside a copy of the files read' % m.group(1), 3, 6, 's'),
         (r'project tag files,\s+(\d+) tags: load ' + NUMBER + ' ms, raw copy ' + NUMBER,
          lambda m: 'format 4.10 tag files load, %s tags' % m.group(1), 2, 3, 'ms'),
         (r'format ([\d.]+) rebuild,\s+(\d+) screens x \d+ objects: ' + NUMBER + ' s, raw copy ' + NUMBER,
