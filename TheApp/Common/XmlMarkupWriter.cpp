@@ -43,8 +43,9 @@ void XmlMarkupWriter::Open(LPCSTR name)
 {
     EndStartTag();
     m_markup += '<';
+    const size_t at = m_markup.size();
     m_markup += name;
-    m_open.push_back(name);
+    m_open.push_back({at, m_markup.size() - at});
     m_startTagOpen = true;
 }
 
@@ -99,7 +100,8 @@ void XmlMarkupWriter::Close()
     else
     {
         m_markup += "</";
-        m_markup += m_open.back();
+        // From the markup's own start tag: append copies it out before any growth frees it.
+        m_markup.append(m_markup, m_open.back().at, m_open.back().length);
         m_markup += '>';
     }
     m_startTagOpen = false;

@@ -35,6 +35,9 @@ public:
     void PlainTextElement(LPCSTR name, std::string_view text);
     void PlainText(std::string_view text);
 
+    // Room for markup of about that many bytes, made at once rather than step by step.
+    void Reserve(size_t bytes) { m_markup.reserve(bytes); }
+
     bool IsValid() const { return m_valid; }
     // One character of Unicode appended in UTF-8.
     static void AppendUtf8(std::string& text, uint32_t character);
@@ -48,8 +51,15 @@ private:
     void Escaped(const CString& text, bool attribute);
     void EscapedCharacter(unsigned int character, bool attribute);
 
+    // An open element's name, where its start tag holds it in the markup: no copy of its own.
+    struct OpenName
+    {
+        size_t at;
+        size_t length;
+    };
+
     std::string m_markup;
-    std::vector<std::string> m_open;
+    std::vector<OpenName> m_open;
     bool m_startTagOpen = false;
     bool m_valid = true;
     bool m_finished = false;

@@ -171,12 +171,18 @@ bool IsPlainDeclaration(std::string_view data)
 
 bool XmlPlainDocument::ReadFile(LPCSTR path)
 {
+    std::string bytes;
+    return ReadBytes(path, bytes) && Parse(std::move(bytes));
+}
+
+bool XmlPlainDocument::ReadBytes(LPCSTR path, std::string& bytes)
+{
     HANDLE file = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     LARGE_INTEGER size = {};
-    std::string bytes;
+    bytes.clear();
     bool read = ::GetFileSizeEx(file, &size) && size.HighPart == 0 && size.LowPart < 0x7FFFFFFF;
     if (read)
     {
@@ -185,7 +191,7 @@ bool XmlPlainDocument::ReadFile(LPCSTR path)
         read = size.LowPart == 0 || (::ReadFile(file, &bytes[0], size.LowPart, &got, nullptr) && got == size.LowPart);
     }
     ::CloseHandle(file);
-    return read && Parse(std::move(bytes));
+    return read;
 }
 
 bool XmlPlainDocument::Parse(std::string bytes)

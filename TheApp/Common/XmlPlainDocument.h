@@ -29,6 +29,8 @@ public:
 
     // False also for a file that cannot be read whole.
     bool ReadFile(LPCSTR path);
+    // The file's bytes as they stand; false when it cannot be read whole.
+    static bool ReadBytes(LPCSTR path, std::string& bytes);
     bool Parse(std::string bytes);
 
     // Elements are numbers: the root is 0 once a parse succeeded; kNone stands for no element.

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "TagInfo/HostTagElements.h"
+#include "TagInfo/TagInfoNumbers.h"
+#include "TagInfo/WrittenLayoutTagReader.h"
 #include "UiText.h"
 #include "WholeFileWriter.h"
 #include "XmlMarkupWriter.h"
@@ -48,21 +50,6 @@ private:
     char m_text[24];
     size_t m_length = 0;
 };
-
-uint32_t ReadHex(LPCSTR text)
-{
-    return static_cast<uint32_t>(std::strtoul(text, nullptr, 16));
-}
-
-int32_t ReadDecimal(LPCSTR text)
-{
-    return static_cast<int32_t>(std::strtol(text, nullptr, 10));
-}
-
-int32_t ReadUnsignedId(LPCSTR text)
-{
-    return static_cast<int32_t>(std::strtoul(text, nullptr, 10));
-}
 
 // The elements of a file read through the platform's document.
 struct DocumentElements
@@ -162,11 +149,11 @@ struct PlainElements
 template <class Elements> CrossReferenceEntry ReadCrossReference(Elements& elements, typename Elements::Element element)
 {
     CrossReferenceEntry reference;
-    reference.Kind = elements.ChildAttributeNumber(element, "ScreenType", "ID", [](LPCSTR text) { return std::atoi(text); });
+    reference.Kind = elements.ChildAttributeNumber(element, "ScreenType", "ID", TagInfoNumbers::Integer);
     // The ID of a record-form number is unsigned decimal: 4294967295 stands for -1.
-    reference.Number = elements.ChildAttributeNumber(element, "ScreenNo", "ID", ReadUnsignedId);
+    reference.Number = elements.ChildAttributeNumber(element, "ScreenNo", "ID", TagInfoNumbers::UnsignedId);
     CTagInfoFile::ParseScreenNoText(reference, elements.ChildText(element, "ScreenNo"));
-    reference.ObjectNo = elements.ChildAttributeNumber(element, "ObjectNo", "ID", ReadUnsignedId);
+    reference.ObjectNo = elements.ChildAttributeNumber(element, "ObjectNo", "ID", TagInfoNumbers::UnsignedId);
     reference.PartName = elements.ChildText(element, "PartName");
     return reference;
 }
@@ -175,11 +162,10 @@ template <class Elements> TagInfoEntry ReadDevice(Elements& elements, typename E
 {
     TagInfoEntry entry;
     entry.Key = elements.ChildText(device, "Key");
-    entry.DeviceID = static_cast<uint8_t>(elements.ChildNumber(device, "DeviceID", ReadHex));
-    entry.DeviceAddress = elements.ChildNumber(device, "DeviceAddress", ReadHex);
-    entry.PortNo = static_cast<uint8_t>(elements.ChildNumber(device, "PortNo", ReadDecimal));
-    entry.Bit = elements.ChildNumber(device, "Bit", [](LPCSTR text)
-                                     { return *text == '\0' ? uint8_t{255} : static_cast<uint8_t>(ReadDecimal(text)); });
+    entry.DeviceID = static_cast<uint8_t>(elements.ChildNumber(device, "DeviceID", TagInfoNumbers::Hex));
+    entry.DeviceAddress = elements.ChildNumber(device, "DeviceAddress", TagInfoNumbers::Hex);
+    entry.PortNo = static_cast<uint8_t>(elements.ChildNumber(device, "PortNo", TagInfoNumbers::Decimal));
+    entry.Bit = elements.ChildNumber(device, "Bit", TagInfoNumbers::Bit);
     entry.Name = elements.Attribute(device, "Name");
     entry.Tag = elements.Attribute(device, "Tag");
     entry.Comment = elements.Attribute(device, "Comment");
@@ -228,6 +214,12 @@ BOOL CTagInfoFile::MakeDocument(std::string& markup) const
     // Every cross reference names its screen kind in a text of the string library: asked once a file.
     const UiTextMemo texts;
     XmlMarkupWriter writer = NewDocument();
+    // About the bytes a tag and a use take, so that a file of ten thousand tags grows in no steps.
+    constexpr size_t kTagBytes = 200, kUseBytes = 160;
+    size_t uses = 0;
+    for (const TagInfoEntry& entry : m_Entries)
+        uses += entry.CrossReferences.size();
+    writer.Reserve(m_Entries.size() * kTagBytes + uses * kUseBytes);
     writer.PlainTextElement("ChangedFile", Digits::Decimal(m_ChangedFile).View());
     WriteDevices(writer);
     markup = writer.TakeMarkup();
@@ -321,10 +313,17 @@ BOOL CTagInfoFile::Load(const CString& path)
     return TRUE;
 }
 
+// A file in the layout Save writes is read in one pass over its bytes; any other goes through the
+// plain document, which gives the same entries for such a file.
 bool CTagInfoFile::ReadPlain(const CString& path, std::vector<TagInfoEntry>& entries)
 {
+    std::string bytes;
+    if (!XmlPlainDocument::ReadBytes(path, bytes))
+        return false;
+    if (WrittenLayoutTagReader::Read(bytes, entries))
+        return true;
     XmlPlainDocument document;
-    if (!document.ReadFile(path))
+    if (!document.Parse(std::move(bytes)))
         return false;
     PlainElements elements{document};
     ReadDevices(elements, document.Root(), entries);

@@ -3,6 +3,7 @@
 #include "TagInfo/CTagInfoFile.h"
 
 #include "TagInfo/CHostTagInfoFile.h"
+#include "TagInfo/WrittenLayoutTagReader.h"
 
 #include <gtest/gtest.h>
 #include <objbase.h>
@@ -73,6 +74,44 @@ TagInfoEntry SampleEntry()
     entry.CrossReferences.push_back(block);
     entry.CrossReferences.push_back(Reference(-1, -1, -1, "Unset"));
     return entry;
+}
+
+// Every field a read gives, the same in both lists.
+void ExpectSameEntries(const std::vector<TagInfoEntry>& read, const std::vector<TagInfoEntry>& twin,
+                       const std::string& what)
+{
+    ASSERT_EQ(read.size(), twin.size()) << what;
+    for (size_t i = 0; i < read.size(); ++i)
+    {
+        const TagInfoEntry& a = read[i];
+        const TagInfoEntry& b = twin[i];
+        EXPECT_STREQ(a.Name, b.Name) << what;
+        EXPECT_STREQ(a.Tag, b.Tag) << what;
+        EXPECT_STREQ(a.Comment, b.Comment) << what;
+        EXPECT_STREQ(a.Key, b.Key) << what;
+        EXPECT_EQ(a.DeviceID, b.DeviceID) << what;
+        EXPECT_EQ(a.DeviceAddress, b.DeviceAddress) << what;
+        EXPECT_EQ(a.PortNo, b.PortNo) << what;
+        EXPECT_EQ(a.Bit, b.Bit) << what;
+        EXPECT_EQ(a.Kind, b.Kind) << what;
+        ASSERT_EQ(a.ReadCrossReferences.size(), b.ReadCrossReferences.size()) << what;
+        for (size_t r = 0; r < a.ReadCrossReferences.size(); ++r)
+        {
+            EXPECT_EQ(a.ReadCrossReferences[r].Kind, b.ReadCrossReferences[r].Kind) << what;
+            EXPECT_EQ(a.ReadCrossReferences[r].Number, b.ReadCrossReferences[r].Number) << what;
+            EXPECT_EQ(a.ReadCrossReferences[r].ObjectNo, b.ReadCrossReferences[r].ObjectNo) << what;
+            EXPECT_EQ(a.ReadCrossReferences[r].Value1, b.ReadCrossReferences[r].Value1) << what;
+            EXPECT_EQ(a.ReadCrossReferences[r].Value2, b.ReadCrossReferences[r].Value2) << what;
+            EXPECT_STREQ(a.ReadCrossReferences[r].PartName, b.ReadCrossReferences[r].PartName) << what;
+        }
+    }
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
 }
 
 TEST_F(CTagInfoFileTest, AnEmptyFileHoldsTheRootAndChangedFileOnly)
@@ -255,34 +294,62 @@ TEST_F(CTagInfoFileTest, AFileBeyondThePlainFormReadsAsItsPlainTwin)
         ASSERT_TRUE(read.Load(Path("Other.Qen.tag").c_str())) << bytes;
         ASSERT_TRUE(twin.Load(Path("Plain.Qen.tag").c_str()));
         ASSERT_EQ(read.m_Entries.size(), 2u) << bytes;
-        for (size_t i = 0; i < 2; ++i)
-        {
-            const TagInfoEntry& a = read.m_Entries[i];
-            const TagInfoEntry& b = twin.m_Entries[i];
-            EXPECT_STREQ(a.Name, b.Name);
-            EXPECT_STREQ(a.Tag, b.Tag);
-            EXPECT_STREQ(a.Comment, b.Comment);
-            EXPECT_STREQ(a.Key, b.Key);
-            EXPECT_EQ(a.DeviceID, b.DeviceID);
-            EXPECT_EQ(a.DeviceAddress, b.DeviceAddress);
-            EXPECT_EQ(a.PortNo, b.PortNo);
-            EXPECT_EQ(a.Bit, b.Bit);
-            EXPECT_EQ(a.Kind, b.Kind);
-            ASSERT_EQ(a.ReadCrossReferences.size(), b.ReadCrossReferences.size());
-            for (size_t r = 0; r < a.ReadCrossReferences.size(); ++r)
-            {
-                EXPECT_EQ(a.ReadCrossReferences[r].Kind, b.ReadCrossReferences[r].Kind);
-                EXPECT_EQ(a.ReadCrossReferences[r].Number, b.ReadCrossReferences[r].Number);
-                EXPECT_EQ(a.ReadCrossReferences[r].ObjectNo, b.ReadCrossReferences[r].ObjectNo);
-                EXPECT_EQ(a.ReadCrossReferences[r].Value1, b.ReadCrossReferences[r].Value1);
-                EXPECT_EQ(a.ReadCrossReferences[r].Value2, b.ReadCrossReferences[r].Value2);
-                EXPECT_STREQ(a.ReadCrossReferences[r].PartName, b.ReadCrossReferences[r].PartName);
-            }
-        }
+        ExpectSameEntries(read.m_Entries, twin.m_Entries, bytes);
     }
     CTagInfoFile twin;
     ASSERT_TRUE(twin.Load(Path("Plain.Qen.tag").c_str()));
     EXPECT_STREQ(twin.m_Entries[0].Comment, entry.Comment) << "an attribute keeps every character";
+}
+
+// A file in the writer's own layout is read in one pass over its bytes; the same file laid out in any
+// other way the plain document reads goes through that document, and both give the same entries.
+TEST_F(CTagInfoFileTest, TheWritersLayoutReadsAsTheSameFileLaidOutOtherwise)
+{
+    CTagInfoFile file;
+    file.m_Entries.push_back(SampleEntry());
+    file.m_Entries.push_back(TagInfoEntry());
+    TagInfoEntry screens = SampleEntry();
+    screens.Key.Empty();
+    screens.Name = "D 7";
+    screens.DeviceAddress = 0xFFFFFFFF;
+    screens.CrossReferences = {Reference(0, 3, 9, ""), Reference(1, 4, 2, "Lamp"), Reference(2, 18, 0, "Alarm")};
+    screens.CrossReferences[2].Value2 = 6;
+    file.m_Entries.push_back(screens);
+    ASSERT_TRUE(file.Save(Path("Written.host1.tag").c_str()));
+    const std::string written = TempFolder::Read(Path("Written.host1.tag"));
+    std::vector<TagInfoEntry> direct;
+    ASSERT_TRUE(WrittenLayoutTagReader::Read(written, direct));
+    CTagInfoFile loaded;
+    ASSERT_TRUE(loaded.Load(Path("Written.host1.tag").c_str()));
+    ASSERT_EQ(loaded.m_Entries.size(), 3u);
+    EXPECT_EQ(loaded.m_Entries[2].DeviceAddress, 0xFFFFFFFFu);
+    EXPECT_EQ(loaded.m_Entries[2].ReadCrossReferences[2].Value2, 6);
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } layouts[] = {
+        {"a line feed after each tag", Replaced(written, "</Device>", "</Device>\n")},
+        {"attributes in another order",
+         Replaced(written, " Name=\"Pump1\" Tag=\"PLC1:D100\"", " Tag=\"PLC1:D100\" Name=\"Pump1\"")},
+        {"a value in single quotes", Replaced(written, "Tag=\"PLC1:D100\"", "Tag='PLC1:D100'")},
+        {"a byte-order mark", "\xEF\xBB\xBF" + written},
+        {"an empty key written open", Replaced(written, "<Key/>", "<Key></Key>")},
+        {"the declaration without its line end", Replaced(written, "?>\n", "?>")},
+        {"a blank in a start tag", Replaced(written, "<CrossReference>", "<CrossReference >")},
+        {"a character written as a reference", Replaced(written, "Lamp", "L&#97;mp")},
+    };
+    for (const auto& layout : layouts)
+    {
+        ASSERT_NE(layout.bytes, written) << layout.what;
+        std::vector<TagInfoEntry> none;
+        EXPECT_FALSE(WrittenLayoutTagReader::Read(layout.bytes, none)) << layout.what;
+        EXPECT_TRUE(none.empty()) << layout.what;
+        m_folder.Write("Other.host1.tag", layout.bytes);
+        CTagInfoFile other;
+        ASSERT_TRUE(other.Load(Path("Other.host1.tag").c_str())) << layout.what;
+        ExpectSameEntries(other.m_Entries, loaded.m_Entries, layout.what);
+    }
 }
 
 TEST_F(CTagInfoFileTest, FileNamesGiveTheKind)
