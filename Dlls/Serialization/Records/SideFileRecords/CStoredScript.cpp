@@ -1,5 +1,9 @@
 #include "Records/SideFileRecords/CStoredScript.h"
 
+#include <algorithm>
+
+#include "CArchiveException.h"
+
 #include "Records/SideFileRecords/PaddedText.h"
 
 namespace
@@ -53,6 +57,27 @@ uint32_t CStoredScript::GetStoredSize() const
     return GetBlockSize() + m_UsedTags->GetStoredSize() + StoredTextSize(m_Name) + 16;
 }
 
+// The code in pieces of at most a page: a damaged length runs into the file's end rather than into one
+// block of its size, and the code is not grown a byte at a time. A short file keeps the bytes it held
+// and ends the load as reading past its end does.
+void CStoredScript::ReadCode(CArchive& ar)
+{
+    constexpr uint32_t kPiece = 4096;
+    m_Code.SetSize(0);
+    for (uint32_t done = 0; done < m_CodeLength;)
+    {
+        const uint32_t piece = std::min(kPiece, m_CodeLength - done);
+        m_Code.SetSize(static_cast<int>(done + piece));
+        const UINT read = ar.Read(m_Code.GetData() + done, piece);
+        done += read;
+        if (read != piece)
+        {
+            m_Code.SetSize(static_cast<int>(done));
+            AfxThrowArchiveException(CArchiveException::endOfFile);
+        }
+    }
+}
+
 void CStoredScript::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
@@ -71,13 +96,7 @@ void CStoredScript::Serialize(CArchive& ar)
     uint32_t usedTagField = 0;
     ar >> blockSize >> usedTagField;
     ar >> m_CodeLength >> m_HeaderZero >> m_HeaderByte >> m_HeaderZeroByte >> m_DataTypeFlags;
-    m_Code.SetSize(0);
-    for (uint32_t i = 0; i < m_CodeLength; ++i)
-    {
-        uint8_t byte = 0;
-        ar >> byte;
-        m_Code.Add(byte);
-    }
+    ReadCode(ar);
     uint16_t textLength = 0;
     uint16_t zero = 0;
     ar >> textLength >> zero;

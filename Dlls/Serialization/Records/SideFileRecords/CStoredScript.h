@@ -87,4 +87,7 @@ public:
     CString m_ScriptText;
     // the number of used addresses the file held, as loaded
     uint32_t m_StoredAddressCount = 0;
+
+private:
+    void ReadCode(CArchive& ar);
 };
