@@ -52,6 +52,8 @@ std::string EntryBytes(const ScriptValues& values)
 const ScriptValues kFive = {5, "Pump", {0x10, 0x20, 0x30}, "A=1"};
 const ScriptValues kTwo = {2, "Fill", {0x01}, "B=22"};
 const ScriptValues kNine = {9, "Drain", {}, ""};
+// Code longer than the page-sized pieces it is read in.
+const ScriptValues kLong = {7, "Long", std::vector<uint8_t>(5000, 0x5A), "C=3"};
 } // namespace
 
 TEST(ScriptCodeFile, WritesTheIndexAndEntriesInScriptNumberOrder)
@@ -95,10 +97,14 @@ TEST(ScriptCodeFile, ReadsBackNumbersNamesCodeAndTexts)
     ScriptItemList list;
     AddScript(list, kFive);
     AddScript(list, kTwo);
+    AddScript(list, kLong);
     ASSERT_EQ(CScriptCodeFile(path.c_str(), &list).Save(), 1);
     ScriptItemList read;
     ASSERT_EQ(CScriptCodeFile(path.c_str(), &read).Load(), 1);
-    ASSERT_EQ(read.GetCount(), 2);
+    ASSERT_EQ(read.GetCount(), 3);
+    ASSERT_EQ(read.At(2).m_Bytes.GetSize(), 5000);
+    EXPECT_EQ(read.At(2).m_Bytes[4999], 0x5A);
+    EXPECT_STREQ(read.At(2).GetSource(), "C=3");
     EXPECT_EQ(read.At(0).m_ScriptNumber, 2u);
     EXPECT_STREQ(read.At(0).m_Name, "Fill");
     EXPECT_STREQ(read.At(0).GetSource(), "B=22");
@@ -134,6 +140,8 @@ TEST(ScriptCodeFile, DamagedFilesAnswerZeroAndAppendNothing)
         {"head size below its own size", ExpectedBytes().I32(3).Bytes()},
         {"index without its entry", good.substr(0, 12)},
         {"entry cut short", good.substr(0, good.size() - 3)},
+        {"entry cut in its second page of code",
+         (ExpectedBytes().I32(12).I16(7).U16(0).U32(0).Bytes() + EntryBytes(kLong)).substr(0, 12 + 20 + 4500)},
     };
     TempFolder folder;
     for (const auto& c : cases)
