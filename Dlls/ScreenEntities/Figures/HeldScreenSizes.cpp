@@ -35,3 +35,8 @@ void HeldScreenSizes::Release()
     if (s_holds > 0 && --s_holds == 0)
         s_answers.clear();
 }
+
+void HeldScreenSizes::Forget(uint32_t screenKey)
+{
+    s_answers.erase(screenKey);
+}

@@ -13,6 +13,8 @@ public:
     static int Ask(uint32_t screenKey, int32_t extent[2]);
     static void Hold();
     static void Release();
+    // The library itself set the screen's size: a held answer for it is dropped.
+    static void Forget(uint32_t screenKey);
 
     // A run for the life of the object.
     class Run

@@ -109,7 +109,8 @@ TEST_F(FigureSnappingTest, AResizeSnapsTheMovingCornerOnTheGrid)
     EXPECT_EQ(CRect(10, 10, 60, 60), rect) << "the bottom-right corner on the nearest grid point";
 }
 // A held run keeps the size each screen had when first asked in it, through nested runs, until the
-// outer run ends; outside a run every snap sees the size the project manager has now.
+// outer run ends or the screen is forgotten; outside a run every snap sees the size the project
+// manager has now.
 TEST_F(FigureSnappingTest, AHeldRunSnapsAgainstTheSizeFirstAskedUntilItsOuterRunEnds)
 {
     const POINT inOldOnly = {95, 27}; // inside the 100-wide screen, outside the 50-wide one
@@ -128,7 +129,13 @@ TEST_F(FigureSnappingTest, AHeldRunSnapsAgainstTheSizeFirstAskedUntilItsOuterRun
     EXPECT_TRUE(snaps()) << "an inner run's end keeps the outer run's size";
     HeldScreenSizes::Release();
     EXPECT_FALSE(snaps()) << "asked again after the run";
+    HeldScreenSizes::Hold();
+    EXPECT_FALSE(snaps());
     m_projectManager.AddScreen(kScreen, {100, 80, 1.0f});
-    EXPECT_TRUE(snaps()) << "outside a run each snap asks";
+    HeldScreenSizes::Forget(kScreen); // as after the library set the size itself
+    EXPECT_TRUE(snaps()) << "a forgotten screen is asked again within the run";
+    HeldScreenSizes::Release();
+    m_projectManager.AddScreen(kScreen, {50, 80, 1.0f});
+    EXPECT_FALSE(snaps()) << "outside a run each snap asks";
 }
 } // namespace FigureSnappingTests
