@@ -8,8 +8,9 @@
 // open screens. Full paints should grow linearly with the
 // objects; a flag-0 paint and a scroll step should not grow with them.
 // Then editing screens of 100, 1,000 and 5,000 small rectangles with the mouse messages of the view's
-// window: a rubber band over the whole screen, a drag of that selection over 100 mouse moves, one undo
-// and one redo of the move through the installed undo/redo manager, each beside the same work sent
+// window: a rubber band over the whole screen, a drag of that selection over 100 mouse moves, the undo
+// and the redo of the move through the installed undo/redo manager (repeated in turn, their medians),
+// each beside the same work sent
 // straight to the libraries (the screen-object library's requests through its slot; the undo/redo
 // manager's own request for undo and redo); the band also beside a plain window's band over the same
 // objects (the capture, the inverted outlines, the hit tests, the window invalidated). The view's share
@@ -17,7 +18,10 @@
 // Run from build/bench under a display: scripts/wine-run ScreenViewBench.exe
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -33,6 +37,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "ScreenViewHost.h"
 #include "StraightPaintWindow.h"
+#include "ThreadSampler.h"
 #include "bench/BenchClock.h"
 
 CWinApp g_benchApplication("ScreenViewBench");
@@ -370,22 +375,67 @@ void TimeDrag(CSevaScreenView& view, const Placed& first, EditTimes& times)
     ReleaseDC(view.GetSafeHwnd(), client);
 }
 
+// With EDIT_SAMPLES=undo the view's undo and redo of the move run in turn for three seconds under a
+// sampling profile (ThreadSampler, named by scripts/profile-symbols.py) before they are timed, on the
+// first screen edited.
+void SampleUndoRedo(CSevaScreenView& view)
+{
+    static bool sampled = false;
+    const char* samples = getenv("EDIT_SAMPLES");
+    if (sampled || samples == nullptr || strcmp(samples, "undo") != 0)
+        return;
+    sampled = true;
+    ThreadSampler sampler;
+    const LARGE_INTEGER start = Now();
+    while (Milliseconds(start) < 3000.0)
+    {
+        view.UndoRedo(TRUE);
+        view.UndoRedo(FALSE);
+    }
+    sampler.Print();
+}
+
+double Median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const size_t middle = times.size() / 2;
+    return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+}
+
+// The view's undo and redo of the move and the manager's own, in turn, until each side's undos took
+// 50 ms together (at least five rounds); the medians of the rounds. Each undo is followed by its
+// redo, so every round finds the stack as the first did; taken in turn, neither side meets a heap or
+// caches the other left cold (the first undo after the drag makes the first records of the redo
+// side).
 void TimeUndoRedo(CSevaScreenView& view, EditTimes& times)
 {
     const uint32_t key = view.GetScreenDocument()->GetScreenKey();
-    LARGE_INTEGER start = Now();
-    view.UndoRedo(TRUE);
-    times.undo = Milliseconds(start);
-    start = Now();
-    view.UndoRedo(FALSE);
-    times.redo = Milliseconds(start);
-    CObjectGroupList returned;
-    start = Now();
-    SendToSlot(SLOT_UNDO_REDO, WM_UNDO_UNDO, key, reinterpret_cast<LPARAM>(&returned));
-    times.undoLibrary = Milliseconds(start);
-    start = Now();
-    SendToSlot(SLOT_UNDO_REDO, WM_UNDO_REDO, key, reinterpret_cast<LPARAM>(&returned));
-    times.redoLibrary = Milliseconds(start);
+    SampleUndoRedo(view);
+    std::vector<double> undos, redos, managerUndos, managerRedos;
+    double undoTotal = 0;
+    double managerUndoTotal = 0;
+    while (undoTotal < 50.0 || managerUndoTotal < 50.0 || undos.size() < 5)
+    {
+        LARGE_INTEGER start = Now();
+        view.UndoRedo(TRUE);
+        undos.push_back(Milliseconds(start));
+        undoTotal += undos.back();
+        start = Now();
+        view.UndoRedo(FALSE);
+        redos.push_back(Milliseconds(start));
+        CObjectGroupList returned;
+        start = Now();
+        SendToSlot(SLOT_UNDO_REDO, WM_UNDO_UNDO, key, reinterpret_cast<LPARAM>(&returned));
+        managerUndos.push_back(Milliseconds(start));
+        managerUndoTotal += managerUndos.back();
+        start = Now();
+        SendToSlot(SLOT_UNDO_REDO, WM_UNDO_REDO, key, reinterpret_cast<LPARAM>(&returned));
+        managerRedos.push_back(Milliseconds(start));
+    }
+    times.undo = Median(undos);
+    times.redo = Median(redos);
+    times.undoLibrary = Median(managerUndos);
+    times.redoLibrary = Median(managerRedos);
 }
 
 void RunEditing(ScreenViewHost& views, uint32_t key, int count)

@@ -66,10 +66,14 @@ BOOL UndoRecordCopies::TakeInto(const CObjectGroupList& list, CPtrArray& records
     return TRUE;
 }
 
+// The records go back one by one; no screen changes its size meanwhile, so the library asks for each
+// screen's size once for all of them.
 void UndoRecordCopies::RestoreRecords(const CPtrArray& records)
 {
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_HOLD_SCREEN_SIZES, 1, 0);
     for (int index = 0; index < records.GetSize(); ++index)
         if (ScreenObjectRecord* record = RecordAt(records, index))
             SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_RECORD, 0, reinterpret_cast<LPARAM>(record));
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_HOLD_SCREEN_SIZES, 0, 0);
     ExchangeLayouts(records, WM_REP_SET_PART_LAYOUT);
 }

@@ -1,4 +1,5 @@
 #include "Composites/CCompositeEntity.h"
+#include "Figures/HeldScreenSizes.h"
 
 #include <optional>
 
@@ -131,6 +132,7 @@ int CCompositeEntity::StoreLinkedScreenSize()
                        m_record.m_EndPoint.y - m_record.m_StartPoint.y};
     int answer = static_cast<int>(
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_SCREEN_SIZE, key, reinterpret_cast<LPARAM>(size)));
+    HeldScreenSizes::Forget(static_cast<uint32_t>(key));
     if (CWnd* main = AfxGetMainWnd())
         ::SendMessage(main->GetSafeHwnd(), WM_CORE_MAIN_BROADCAST_TO_VIEWS, 1, 0);
     return answer;

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "Figures/CFigureEntity.h"
+#include "Figures/HeldScreenSizes.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
-#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
@@ -86,8 +86,7 @@ int CFigureEntity::SnapPointToGrid(POINT* point, int handle)
 int CFigureEntity::SnapPointInScreen(POINT* point, uint32_t screenKey, int handle)
 {
     int32_t extent[2] = {0, 0};
-    int answer = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, screenKey,
-                                             reinterpret_cast<LPARAM>(extent)));
+    const int answer = HeldScreenSizes::Ask(screenKey, extent);
     if (answer != 0 && point->x < extent[0] && point->y < extent[1])
         SnapPointToGrid(point, handle);
     return answer;

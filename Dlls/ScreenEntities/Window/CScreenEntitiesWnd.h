@@ -152,6 +152,7 @@ private:
     LRESULT OnQueryObject(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetRecord(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHoldScreenSizes(WPARAM wParam, LPARAM lParam);
     LRESULT OnQueryObjectAt(WPARAM wParam, LPARAM lParam);
     LRESULT OnQuery18(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetValue(WPARAM wParam, LPARAM lParam);

@@ -6,6 +6,7 @@
 
 #include "Composites/CGroupFrame.h"
 #include "Window/CScreenEntitiesWnd.h"
+#include "Figures/HeldScreenSizes.h"
 #include "Entities/CScreenEntity.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
@@ -60,6 +61,8 @@ LRESULT CScreenEntitiesWnd::OnMoveObjects(WPARAM wParam, LPARAM lParam)
     FigureRecord* record = EditRecord(lParam);
     if (record == nullptr)
         return 1;
+    // Every object asks for the screen's size, which cannot change within the move.
+    const HeldScreenSizes::Run sizes;
     float zoom = ScreenZoom(record->m_OwnerKey);
     FigureRecord move(*record);
     if (wParam != 0)
@@ -154,6 +157,8 @@ LRESULT CScreenEntitiesWnd::OnDragObjects(WPARAM wParam, LPARAM lParam)
     FigureRecord* record = EditRecord(lParam);
     if (record == nullptr)
         return 1;
+    // Every object asks for the screen's size, which cannot change within the move.
+    const HeldScreenSizes::Run sizes;
     float zoom = ScreenZoom(record->m_OwnerKey);
     FigureRecord drag(*record);
     if (wParam != 0)

@@ -2,6 +2,7 @@
 // display state and value, and the saved copy of the listed objects' records before an edit. An
 // object is addressed by reference or as the one top-level item of a record's list.
 #include "Window/CScreenEntitiesWnd.h"
+#include "Figures/HeldScreenSizes.h"
 #include "Entities/CScreenEntity.h"
 #include "Window/ObjectListWalker.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
@@ -64,6 +65,15 @@ LRESULT CScreenEntitiesWnd::OnSetRecord(WPARAM wParam, LPARAM lParam)
 {
     CScreenEntity* object = AddressedObject(wParam, lParam);
     return object != nullptr ? object->SetRecord(reinterpret_cast<DataRecord*>(lParam)) : 0;
+}
+
+LRESULT CScreenEntitiesWnd::OnHoldScreenSizes(WPARAM wParam, LPARAM)
+{
+    if (wParam != 0)
+        HeldScreenSizes::Hold();
+    else
+        HeldScreenSizes::Release();
+    return 1;
 }
 
 LRESULT CScreenEntitiesWnd::OnQueryObjectAt(WPARAM wParam, LPARAM lParam)

@@ -3,6 +3,7 @@
 // listed object, and a few questions about the selection. Markers never name a table entry, so their
 // lookups find nothing and are passed over.
 #include "Window/CScreenEntitiesWnd.h"
+#include "Figures/HeldScreenSizes.h"
 #include "Entities/CScreenEntity.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Window/GridSnapToggled.h"
@@ -174,6 +175,7 @@ LRESULT CScreenEntitiesWnd::OnSetRecords(WPARAM, LPARAM lParam)
     if (record == nullptr)
         return 0;
     GridSnapToggled grid;
+    const HeldScreenSizes::Run sizes;
     LRESULT result = 1;
     ObjectListWalker walker(record->m_Objects);
     ListedItem item;

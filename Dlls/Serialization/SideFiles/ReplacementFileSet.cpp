@@ -32,14 +32,16 @@ CString ReplacementFileSet::Add(const CString& path)
 
 // Every side file is on the disk before the first target changes. Each old target is copied aside
 // before its side file takes its place (so the target is never missing); when one replacement
-// fails, the files already replaced go back, and the set stays the old one whole.
+// fails, the files already replaced go back, and the set stays the old one whole. The last target
+// needs no copy: once it is replaced no replacement is left to fail, and the move itself replaces the
+// old file whole or not at all.
 bool ReplacementFileSet::Commit()
 {
     for (const Replacement& file : m_files)
         if (!WholeFileWriter::FlushFile(file.side))
             return false;
-    for (Replacement& file : m_files)
-        if (!Replace(file))
+    for (size_t index = 0; index < m_files.size(); ++index)
+        if (!Replace(m_files[index], index + 1 < m_files.size()))
         {
             RollBack();
             return false;
@@ -50,10 +52,11 @@ bool ReplacementFileSet::Commit()
     return true;
 }
 
-bool ReplacementFileSet::Replace(Replacement& file)
+bool ReplacementFileSet::Replace(Replacement& file, bool keepOld)
 {
-    ::DeleteFileA(file.kept);
-    if (Exists(file.target))
+    if (keepOld)
+        ::DeleteFileA(file.kept);
+    if (keepOld && Exists(file.target))
     {
         // A copy rather than a second link: another program holding the target would hold a link too,
         // and the link could not go again.

@@ -30,7 +30,8 @@ private:
         bool oldKept;
         bool replaced;
     };
-    bool Replace(Replacement& file);
+    // keepOld: the old target is copied aside first, for a later replacement of the set that fails.
+    bool Replace(Replacement& file, bool keepOld);
     void RollBack();
 
     std::vector<Replacement> m_files;

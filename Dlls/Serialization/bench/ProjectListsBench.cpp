@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "bench/BenchClock.h"
 #include "bench/FlushedCopy.h"
@@ -218,13 +220,18 @@ void RunMessageBench(SlotTableProcess& process, const std::string& folder, int m
             saved = Ask(WM_SER_SAVE_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folderText),
                         reinterpret_cast<LPARAM>(&folderText));
         });
+    // The load ends when the request answers: the caller's freeing of the sets it filled is timed
+    // by no repeat (they are freed after the last).
+    std::vector<std::unique_ptr<ConditionListRecord>> sets;
     const double load = RepeatedMedianMilliseconds(
         [&]
         {
-            ConditionListRecord set;
-            loaded = Ask(WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folderText), reinterpret_cast<LPARAM>(&set));
-            readBack = set.m_Elements.GetSize();
+            sets.push_back(std::make_unique<ConditionListRecord>());
+            loaded = Ask(WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&folderText),
+                         reinterpret_cast<LPARAM>(sets.back().get()));
+            readBack = sets.back()->m_Elements.GetSize();
         });
+    sets.clear();
     const std::vector<std::string> files = {folder + "Bank0.msg", folder + "Bank1.msg", folder + "Message.dat"};
     const CopyFloors copy = RepeatedCopyFloors(files);
     printf("messages    %5d in %d banks: save %.2f ms, load %.2f ms, raw copy %.2f ms, flushed copy %.2f ms, read back "

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Figures/CFigureEntity.h"
+#include "Figures/HeldScreenSizes.h"
 #include "GridFrameDouble.h"
 #include "ProjectManagerDouble.h"
 #include "Records/Editor/EditorViewOptions.h"
@@ -106,5 +107,35 @@ TEST_F(FigureSnappingTest, AResizeSnapsTheMovingCornerOnTheGrid)
     EditorViewOptions options;
     CRect rect = CFigureEntity::ComputeTrackingRect(options, record, target, 5, 5, HANDLE_BOTTOM_RIGHT, TRUE, 8);
     EXPECT_EQ(CRect(10, 10, 60, 60), rect) << "the bottom-right corner on the nearest grid point";
+}
+// A held run keeps the size each screen had when first asked in it, through nested runs, until the
+// outer run ends or the screen is forgotten; outside a run every snap sees the size the project
+// manager has now.
+TEST_F(FigureSnappingTest, AHeldRunSnapsAgainstTheSizeFirstAskedUntilItsOuterRunEnds)
+{
+    const POINT inOldOnly = {95, 27}; // inside the 100-wide screen, outside the 50-wide one
+    const auto snaps = [&]
+    {
+        POINT point = inOldOnly;
+        CFigureEntity::SnapPointInScreen(&point, kScreen, -1);
+        return point.x != inOldOnly.x || point.y != inOldOnly.y;
+    };
+    HeldScreenSizes::Hold();
+    EXPECT_TRUE(snaps());
+    m_projectManager.AddScreen(kScreen, {50, 80, 1.0f});
+    EXPECT_TRUE(snaps()) << "the held size";
+    HeldScreenSizes::Hold();
+    HeldScreenSizes::Release();
+    EXPECT_TRUE(snaps()) << "an inner run's end keeps the outer run's size";
+    HeldScreenSizes::Release();
+    EXPECT_FALSE(snaps()) << "asked again after the run";
+    HeldScreenSizes::Hold();
+    EXPECT_FALSE(snaps());
+    m_projectManager.AddScreen(kScreen, {100, 80, 1.0f});
+    HeldScreenSizes::Forget(kScreen); // as after the library set the size itself
+    EXPECT_TRUE(snaps()) << "a forgotten screen is asked again within the run";
+    HeldScreenSizes::Release();
+    m_projectManager.AddScreen(kScreen, {50, 80, 1.0f});
+    EXPECT_FALSE(snaps()) << "outside a run each snap asks";
 }
 } // namespace FigureSnappingTests

@@ -67,3 +67,36 @@ TEST(ReplacementFileSet, AReplacementThatFailsInTheMiddleLeavesTheOldSetWhole)
     EXPECT_EQ(SortedFilesIn(folder), (std::vector<std::string>{"A.dat", "C.dat"}))
         << "the added file went again, and no side file stays";
 }
+
+// A folder where the copy of an old target would go makes that copy fail: only a target that a later
+// replacement of the set may still have to put back needs one, so the last target (and a set of one
+// file) is replaced without it, and an earlier one refuses the set.
+TEST(ReplacementFileSet, OnlyATargetThatALaterReplacementMayPutBackIsCopiedAside)
+{
+    struct Case
+    {
+        std::vector<std::string> targets;
+        std::string blocked; // the target whose copy cannot be made
+        bool committed;
+    };
+    const Case cases[] = {{{"A.dat"}, "A.dat", true},
+                          {{"A.dat", "B.dat"}, "B.dat", true},
+                          {{"A.dat", "B.dat"}, "A.dat", false}};
+    for (const Case& test : cases)
+    {
+        TempFolder folder;
+        for (const std::string& target : test.targets)
+            folder.Write(target, "old " + target);
+        ASSERT_TRUE(::CreateDirectoryA(folder.File(test.blocked + ".replaced").c_str(), nullptr));
+        {
+            ReplacementFileSet files;
+            for (const std::string& target : test.targets)
+                WriteSide(files.Add(folder.File(target).c_str()), "new " + target);
+            EXPECT_EQ(files.Commit(), test.committed) << test.blocked;
+        }
+        for (const std::string& target : test.targets)
+            EXPECT_EQ(TempFolder::Read(folder.File(target)), (test.committed ? "new " : "old ") + target)
+                << test.blocked;
+        ::RemoveDirectoryA(folder.File(test.blocked + ".replaced").c_str());
+    }
+}

@@ -279,6 +279,10 @@ constexpr UINT WM_SE_MOVE_TO = 1150;
 constexpr UINT WM_SE_RENUMBER_INPUTS = 1151;
 // Moves the listed objects while dragging, snapping to the grid.
 constexpr UINT WM_SE_DRAG_OBJECTS = 1525;
+// wParam 1 opens and 0 closes a run of requests in which no screen's size changes (the records an undo
+// step writes back): inside it the library asks the project manager for each screen's size once.
+// Runs nest; answers 1.
+constexpr UINT WM_SE_HOLD_SCREEN_SIZES = 1526;
 // The view's paste: new objects from the copy buffer into the target list.
 constexpr UINT WM_SE_PASTE_OBJECTS = 6024;
 // The view's copy: records of the listed objects into the copy buffer; tells the representation manager
