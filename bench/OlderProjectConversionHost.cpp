@@ -70,7 +70,7 @@
 // components with its answer; HOST_TIMES=1 the time of the requests summed by slot and request, those
 // of the conversion by the screen step's request to the core in which they ran (load 1118, release
 // 1119, store 1120, frame 1123); HOST_SAMPLES=1 a sampling profile of the conversion (ThreadSampler,
-// named by scripts/profile-symbols.py).
+// named by scripts/profile-symbols.py), HOST_SAMPLES=open one of the open for conversion.
 #include <windows.h>
 
 #include <algorithm>
@@ -1422,10 +1422,15 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     // The converted project goes into the folder above the project's, as a user's would.
     settings.m_ProjectPath = (target + "\\").c_str();
     const LARGE_INTEGER openStart = Now();
+    // With HOST_SAMPLES=open, the sampling profile is of the open instead of the conversion.
+    const bool openSampled = getenv("HOST_SAMPLES") != nullptr && std::string(getenv("HOST_SAMPLES")) == "open";
+    std::unique_ptr<ThreadSampler> openSampler = openSampled ? std::make_unique<ThreadSampler>() : nullptr;
     ok = Step("1028", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, kOpenedProject,
                                  Ptr(settings))) &&
          ok;
     const LARGE_INTEGER convertStart = Now();
+    if (openSampler != nullptr)
+        openSampler->Print();
     ok = Step("conversion pending", settings.m_ConversionPending) && ok;
     const int32_t namingAsOpened = NamingByAddress();
     // With HOST_TRACE set, the files of the working copy the open rebuilt.
@@ -1507,7 +1512,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     const LARGE_INTEGER conversionStart = Now();
     // With HOST_SAMPLES set, a sampling profile of the conversion (ThreadSampler).
     std::unique_ptr<ThreadSampler> sampler =
-        getenv("HOST_SAMPLES") != nullptr ? std::make_unique<ThreadSampler>() : nullptr;
+        getenv("HOST_SAMPLES") != nullptr && !openSampled ? std::make_unique<ThreadSampler>() : nullptr;
     if (ok)
         ok = Step("1038", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CONVERT_PROJECT_FORMAT, 0, Ptr(converted)));
     const LARGE_INTEGER convertEnd = Now();

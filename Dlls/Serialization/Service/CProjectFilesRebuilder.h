@@ -26,6 +26,7 @@ class CLoggingSettingsCsv;
 class ConditionListRecord;
 class CScreenIndexRecord;
 class IFreeSpaceQuery;
+class IScreenArchiveDocument;
 class ProjectSettings;
 class ProjectSettingsBundle;
 class ScreenFileRequest;
@@ -112,8 +113,8 @@ private:
     bool HasRoomForRewrite() const;
     // 1, or the current-format serializer's answer where the list goes through it.
     LRESULT RebuildScreenList();
-    bool LoadScreenFile(int32_t kind, const CString& prefix, const CString& extension,
-                        const CString& fileName, CScreenIndexRecord& list);
+    bool LoadScreenFile(IScreenArchiveDocument& screen, int32_t kind, const CString& prefix,
+                        const CString& extension, const CString& fileName, CScreenIndexRecord& list);
     UINT OwnNumberOf(UINT request) const;
     LRESULT RecipeStep();
     LRESULT CommSettingsStep(const ProjectSettings& record);

@@ -25,13 +25,18 @@ namespace
 // The use number of a script's own device addresses.
 constexpr int32_t kScriptSource = 6;
 
-template <typename Entry>
-const Entry* FindEntry(const std::vector<std::unique_ptr<Entry>>& entries, int16_t number)
+// The collector's entry of the number, found through its index: a project's messages and the
+// entries of their uses both run to thousands.
+const NumberedUseEntry* ScriptEntry(const CCrossRefRegistry& collector, int16_t number)
 {
-    for (const auto& entry : entries)
-        if (entry->m_Number == number)
-            return entry.get();
-    return nullptr;
+    int index = 0;
+    return collector.FindScriptEntry(number, index) ? collector.ScriptUses()[index].get() : nullptr;
+}
+
+const NumberedUseEntry* MessageEntry(const CCrossRefRegistry& collector, int16_t number)
+{
+    int index = 0;
+    return collector.FindMessageEntry(number, index) ? collector.MessageUses()[index].get() : nullptr;
 }
 } // namespace
 
@@ -55,7 +60,7 @@ LRESULT CProjectFilesRebuilder::ScriptStep()
         ScriptItemRecord& script = scripts.At(i);
         script.m_Uses.DeleteAll();
         const NumberedUseEntry* uses =
-            FindEntry(m_collector->ScriptUses(), static_cast<int16_t>(script.m_ScriptNumber));
+            ScriptEntry(*m_collector, static_cast<int16_t>(script.m_ScriptNumber));
         for (size_t u = 0; uses != nullptr && u < uses->m_Uses.size(); ++u)
             script.m_Uses.Add(std::make_unique<IndexedTextRecord>(*uses->m_Uses[u]));
     }
@@ -128,7 +133,7 @@ void CProjectFilesRebuilder::TakeCollectedMessageUses(ConditionListRecord& messa
         auto& message = *static_cast<LabelTable*>(messages.m_Elements[i]);
         message.RemoveAllUsage();
         const NumberedUseEntry* uses =
-            FindEntry(m_collector->MessageUses(), static_cast<int16_t>(message.m_Number));
+            MessageEntry(*m_collector, static_cast<int16_t>(message.m_Number));
         for (size_t u = 0; uses != nullptr && u < uses->m_Uses.size(); ++u)
         {
             const IndexedTextRecord& use = *uses->m_Uses[u];

@@ -86,19 +86,28 @@ int CProjectFilesRebuilder::LoadScreensOfKind(int32_t kind, CScreenIndexRecord& 
             names.push_back(found.cFileName);
     while (::FindNextFileA(search, &found));
     ::FindClose(search);
+    // One document reads every screen of the kind: each load starts it afresh, and making a document
+    // costs about as much as reading a screen. A load that fails leaves it to a fresh one.
+    std::unique_ptr<IScreenArchiveDocument> screen;
     int taken = 0;
     for (const CString& name : names)
     {
-        if (LoadScreenFile(kind, prefix, extension, name, list))
+        if (screen == nullptr)
+            screen.reset(m_window.CreateDocument(kind));
+        if (screen != nullptr && LoadScreenFile(*screen, kind, prefix, extension, name, list))
             ++taken;
         else
+        {
+            screen.reset();
             ReportSkippedScreen(m_folder + name);
+        }
     }
     return taken;
 }
 
-bool CProjectFilesRebuilder::LoadScreenFile(int32_t kind, const CString& prefix, const CString& extension,
-                                            const CString& fileName, CScreenIndexRecord& list)
+bool CProjectFilesRebuilder::LoadScreenFile(IScreenArchiveDocument& screen, int32_t kind, const CString& prefix,
+                                            const CString& extension, const CString& fileName,
+                                            CScreenIndexRecord& list)
 {
     const CString number = NumberTextOf(fileName, prefix);
     if (number.IsEmpty())
@@ -111,14 +120,13 @@ bool CProjectFilesRebuilder::LoadScreenFile(int32_t kind, const CString& prefix,
     m_collector->SetPosition(static_cast<int16_t>(request->m_ScreenNumber), kind);
     m_collector->ResetScreenSummary();
     // Any document of the build reads the screen, one whose save writes nothing among them.
-    std::unique_ptr<IScreenArchiveDocument> screen(m_window.CreateDocument(kind));
-    if (screen == nullptr || screen->Load(request.get()) != TRUE)
+    if (screen.Load(request.get()) != TRUE)
         return false;
     // The objects check themselves against the screen's size: without it every object would count
     // as lying outside the screen.
     m_collector->m_ScreenSummary.ScreenWidth() = static_cast<uint32_t>(request->m_Width);
     m_collector->m_ScreenSummary.ScreenHeight() = static_cast<uint32_t>(request->m_Height);
-    if (screen->CollectCrossReferences(*m_collector) == FALSE)
+    if (screen.CollectCrossReferences(*m_collector) == FALSE)
         return false;
     request->m_ObjectLists = m_collector->m_ScreenSummary;
     list.AddScreen(request.release());

@@ -5,6 +5,8 @@
 // previous project name to the current one.
 #include "Service/CProjectFilesRebuilder.h"
 
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "CCrossRefRegistry.h"
@@ -33,38 +35,56 @@ bool Exists(const CString& path)
     return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool SameAddress(const DeviceAddress& a, const DeviceAddress& b)
+// Device, station, bit and address in one key: two equal keys are one device address.
+uint64_t AddressKey(const DeviceAddress& address)
 {
-    return a.m_DeviceNumber == b.m_DeviceNumber && a.m_StationNumber == b.m_StationNumber &&
-           a.m_BitNumber == b.m_BitNumber && a.m_AddressNumber == b.m_AddressNumber;
+    return (static_cast<uint64_t>(address.m_DeviceNumber) << 56) |
+           (static_cast<uint64_t>(address.m_StationNumber) << 48) |
+           (static_cast<uint64_t>(static_cast<uint16_t>(address.m_BitNumber)) << 32) | address.m_AddressNumber;
+}
+
+const DeviceAddress& AddressOf(const DeviceFileRecord& tags, int i)
+{
+    return static_cast<const AddressUseRecord*>(tags.m_Addresses[i])->m_Address;
+}
+
+// The collector's entries of each address, in the order found: a project's tags and the addresses
+// its files use both run to thousands, so each tag finds its entries by its key, not by a walk.
+using CollectedByAddress = std::unordered_map<uint64_t, std::vector<const TextArrayRecord*>>;
+
+CollectedByAddress CollectedEntries(const CCrossRefRegistry& collector)
+{
+    CollectedByAddress entries;
+    for (const auto& entry : collector.TagUses())
+        entries[AddressKey(entry->m_Address)].push_back(entry.get());
+    return entries;
 }
 
 // The tag's uses become the ones the collector found for its address.
-void TakeCollectedUses(const CCrossRefRegistry& collector, DeviceFileRecord& tags)
+void TakeCollectedUses(const CollectedByAddress& collected, DeviceFileRecord& tags)
 {
     for (int i = 0; i < tags.m_Addresses.GetSize(); ++i)
     {
         auto& tag = *static_cast<AddressUseRecord*>(tags.m_Addresses[i]);
         tag.m_Uses.DeleteAll();
-        for (const auto& entry : collector.TagUses())
-        {
-            if (!SameAddress(entry->m_Address, tag.m_Address))
-                continue;
+        const auto found = collected.find(AddressKey(tag.m_Address));
+        if (found == collected.end())
+            continue;
+        for (const TextArrayRecord* entry : found->second)
             for (const auto& use : entry->m_Uses)
                 tag.m_Uses.Add(UsageItem::ToAddressUse(*use));
-        }
     }
 }
 
 // A tag for every address the collector found that none of the list has, appended in the order found.
 void AddCollectedAddresses(const CCrossRefRegistry& collector, DeviceFileRecord& tags)
 {
+    std::unordered_set<uint64_t> listed;
+    for (int i = 0; i < tags.m_Addresses.GetSize(); ++i)
+        listed.insert(AddressKey(AddressOf(tags, i)));
     for (const auto& entry : collector.TagUses())
     {
-        bool listed = false;
-        for (int i = 0; i < tags.m_Addresses.GetSize() && !listed; ++i)
-            listed = SameAddress(static_cast<const AddressUseRecord*>(tags.m_Addresses[i])->m_Address, entry->m_Address);
-        if (listed)
+        if (!listed.insert(AddressKey(entry->m_Address)).second)
             continue;
         auto* tag = new AddressUseRecord;
         tag->m_Address = entry->m_Address;
@@ -96,14 +116,13 @@ CString LastTwoParts(const CString& name)
 // its tags. The stored ones left over are freed.
 void KeepStoredTags(DeviceFileRecord& stored, DeviceFileRecord& tags)
 {
-    const int known = static_cast<int>(tags.m_Addresses.GetSize());
+    // Only the list's own tags count: two stored tags of one address both join it.
+    std::unordered_set<uint64_t> known;
+    for (int k = 0; k < tags.m_Addresses.GetSize(); ++k)
+        known.insert(AddressKey(AddressOf(tags, k)));
     for (int i = 0; i < stored.m_Addresses.GetSize(); ++i)
     {
-        auto* tag = static_cast<AddressUseRecord*>(stored.m_Addresses[i]);
-        bool listed = false;
-        for (int k = 0; k < known && !listed; ++k)
-            listed = SameAddress(static_cast<const AddressUseRecord*>(tags.m_Addresses[k])->m_Address, tag->m_Address);
-        if (listed)
+        if (known.count(AddressKey(AddressOf(stored, i))) != 0)
             continue;
         tags.m_Addresses.Add(stored.m_Addresses.ReleaseAt(i));
     }
@@ -166,8 +185,9 @@ LRESULT CProjectFilesRebuilder::WriteTagFiles(const ProjectSettings& record)
     files.ReadTagFilesOf(m_folder, m_collector->m_ProjectName, record, storedTags, storedInternal);
     KeepStoredTags(storedTags, projectTags);
     KeepStoredTags(storedInternal, internalTags);
-    TakeCollectedUses(*m_collector, projectTags);
-    TakeCollectedUses(*m_collector, internalTags);
+    const CollectedByAddress collected = CollectedEntries(*m_collector);
+    TakeCollectedUses(collected, projectTags);
+    TakeCollectedUses(collected, internalTags);
     return files.WriteTagFilesOf(m_folder, m_collector->m_ProjectName, record, projectTags, internalTags);
 }
 
@@ -184,7 +204,7 @@ LRESULT CProjectFilesRebuilder::WriteDeviceDatOfUses(const ProjectSettings& reco
         return 0;
     }
     AddCollectedAddresses(*m_collector, tags);
-    TakeCollectedUses(*m_collector, tags);
+    TakeCollectedUses(CollectedEntries(*m_collector), tags);
     return files.WriteTagFilesOf(m_folder, m_collector->m_ProjectName, record, tags, none);
 }
 

@@ -1,6 +1,7 @@
 #include "SideFiles/SecurityDataFile.h"
 
 #include <memory>
+#include <string>
 
 #include "CException.h"
 #include "CIniFile.h"
@@ -10,6 +11,7 @@
 #include "SideFiles/DataFileLine.h"
 #include "SideFiles/SectionFileReplacement.h"
 #include "SideFiles/UsageLine.h"
+#include "ShortText.h"
 #include "SlotTable.h"
 
 namespace
@@ -33,6 +35,36 @@ CString KeyOf(int number)
     CString key;
     key.Format("%u", static_cast<unsigned>(number));
     return key;
+}
+
+// The digits "%lu" writes, without the format's parse: a project's groups hold a line a use.
+void AppendDecimal(std::string& text, uint32_t value)
+{
+    char digits[10];
+    int count = 0;
+    do
+    {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count > 0)
+        text.push_back(digits[--count]);
+}
+
+void PutUsageLine(const UsageFields& usage, std::string& line)
+{
+    const uint32_t code = UsageLine::EncodeScreenKind(usage.m_ScreenKind);
+    line.clear();
+    AppendDecimal(line, code);
+    line.push_back(',');
+    AppendDecimal(line, code == 0 ? 0 : usage.m_Numbers[0]);
+    for (size_t i = 1; i < usage.m_Numbers.size(); ++i)
+    {
+        line.push_back(',');
+        AppendDecimal(line, usage.m_Numbers[i]);
+    }
+    if (code != 0)
+        line.append(",").append(static_cast<LPCSTR>(usage.m_PartName));
 }
 
 } // namespace
@@ -90,11 +122,12 @@ void SecurityDataFile::WriteGroup(CIniFile& file, const SecurityGroupRecord& gro
     const CString section = SectionOf(number);
     file.WriteString("GD", FormatGroupHead(group.m_Head), section);
     file.WriteInt("OC", static_cast<int>(group.m_Uses.GetSize()), section);
+    std::string line;
     for (int k = 1; k <= group.m_Uses.GetSize(); ++k)
-        file.WriteString(
-            KeyOf(k),
-            FormatUsageLine(UsageLine::FieldsOf(*static_cast<IndexedTextRecord*>(group.m_Uses[k - 1]))),
-            section);
+    {
+        PutUsageLine(UsageLine::FieldsOf(*static_cast<IndexedTextRecord*>(group.m_Uses[k - 1])), line);
+        file.WriteString(ShortText::Decimal(k), line.c_str(), section);
+    }
 }
 
 LRESULT SecurityDataFile::Load(const CString* folder, SecurityDataRecord* data)
@@ -170,17 +203,7 @@ void SecurityDataFile::ParseGroupHead(const CString& text, IndexedNameSetting& h
 
 CString SecurityDataFile::FormatUsageLine(const UsageFields& usage)
 {
-    const uint32_t code = UsageLine::EncodeScreenKind(usage.m_ScreenKind);
-    CString line;
-    if (code == 0)
-        line.Format("%lu,%lu,%lu,%lu,%lu", 0ul, 0ul, static_cast<unsigned long>(usage.m_Numbers[1]),
-                    static_cast<unsigned long>(usage.m_Numbers[2]),
-                    static_cast<unsigned long>(usage.m_Numbers[3]));
-    else
-        line.Format("%lu,%lu,%lu,%lu,%lu,%s", static_cast<unsigned long>(code),
-                    static_cast<unsigned long>(usage.m_Numbers[0]),
-                    static_cast<unsigned long>(usage.m_Numbers[1]),
-                    static_cast<unsigned long>(usage.m_Numbers[2]),
-                    static_cast<unsigned long>(usage.m_Numbers[3]), static_cast<LPCSTR>(usage.m_PartName));
-    return line;
+    std::string line;
+    PutUsageLine(usage, line);
+    return line.c_str();
 }

@@ -60,10 +60,9 @@ const char kTagSuffix[] = ".host1.tag";
 
 // A base screen of the number with two parts, linked to screen 7 and to itself, laid out as the
 // documents store it.
-std::string BaseScreenBytes(int16_t number)
+std::string BaseScreenBytes(int16_t number, const std::vector<FixturePart>& parts = {{TYPE_NUM_DISPLAY, "Level", 10, 20},
+                                                                                   {TYPE_NUM_INPUT, "Set", 30, 40}})
 {
-    const std::vector<FixturePart> parts = {{TYPE_NUM_DISPLAY, "Level", 10, 20},
-                                            {TYPE_NUM_INPUT, "Set", 30, 40}};
     const uint32_t figure = 64, table = figure + 4, part = table + 2 * 8 + 4;
     const StoredParts stored = StoreParts(parts, part, 0);
     const uint32_t script = part + static_cast<uint32_t>(stored.records.size());
@@ -479,6 +478,31 @@ TEST_F(ProjectRebuild, AFolderWrittenUnderAnotherNameOpensAgainWithItsScreensAnd
 }
 
 // Each case: the tag files in the folder before, and the folder's tag files after the rebuild.
+// The screens of a kind are read one after another: each entry of the list counts only its own
+// screen's parts, also after a larger screen and after a damaged one.
+TEST_F(ProjectRebuild, EachListedScreenCountsOnlyItsOwnParts)
+{
+    NewFolder();
+    WriteProjectFile();
+    Write("B0003.scr", BaseScreenBytes(3));
+    Write("B0004.scr", BaseScreenBytes(4, {{TYPE_NUM_DISPLAY, "Level", 10, 20}}));
+    Write("B0007.scr", "not a screen");
+    Write("B0009.scr", BaseScreenBytes(9, {{TYPE_NUM_INPUT, "Set", 30, 40}}));
+
+    ASSERT_EQ(Rebuild(SLOT_SERIALIZER, Record()), 1);
+
+    CScreenIndexRecord screens;
+    ASSERT_EQ(ScreensFile::Read(m_path.c_str(), screens), 1);
+    std::map<int32_t, std::pair<uint32_t, uint32_t>> counts; // parts, numeric displays
+    for (int i = 0; i < screens.GetCount(); ++i)
+    {
+        ObjectListsRecord& lists = screens.GetScreen(i)->m_ObjectLists;
+        counts[screens.GetScreen(i)->m_ScreenNumber] = {lists.ObjectCount(), lists.NumDisplayCount()};
+    }
+    const std::map<int32_t, std::pair<uint32_t, uint32_t>> expected = {{3, {2, 1}}, {4, {1, 1}}, {9, {1, 0}}};
+    EXPECT_EQ(counts, expected);
+}
+
 TEST_F(ProjectRebuild, TagFilesFollowTheProjectName)
 {
     struct Case
