@@ -14,6 +14,7 @@
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "SlotTable.h"
+#include "PartBases/LoadedScreenBatch.h"
 
 namespace
 {
@@ -86,8 +87,7 @@ int CFigureEntity::SnapPointToGrid(POINT* point, int handle)
 int CFigureEntity::SnapPointInScreen(POINT* point, uint32_t screenKey, int handle)
 {
     int32_t extent[2] = {0, 0};
-    int answer = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, screenKey,
-                                             reinterpret_cast<LPARAM>(extent)));
+    int answer = static_cast<int>(AskScreenDimensions(screenKey, extent));
     if (answer != 0 && point->x < extent[0] && point->y < extent[1])
         SnapPointToGrid(point, handle);
     return answer;
