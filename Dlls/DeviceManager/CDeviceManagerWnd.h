@@ -156,6 +156,7 @@ private:
     LRESULT OnAddAddressUse(WPARAM wParam, LPARAM lParam);
     LRESULT OnRemoveAddressUse(WPARAM wParam, LPARAM lParam);
     LRESULT OnAddObjectAddressUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAddObjectAddressUses(WPARAM wParam, LPARAM lParam);
     LRESULT OnRemoveObjectAddressUse(WPARAM wParam, LPARAM lParam);
     LRESULT OnClearAddressUses(WPARAM wParam, LPARAM lParam);
     LRESULT OnTagNameExists(WPARAM wParam, LPARAM lParam);
@@ -270,6 +271,22 @@ private:
     bool TakeTaggedAddress(AddressTextRequest& request, bool ignoreCase);
     int FormatAddress(const DeviceAddress& address, CString& text, bool substituteTags);
     int AddAddressReference(AddressHandle handle, uint32_t usageKind, const CObjectGroupItem& item);
+    // What registering a use asks of the registry, the device table and the project manager; one batch
+    // of uses asks each address and each usage kind once.
+    struct UseLookups
+    {
+        struct Target
+        {
+            DeviceAddress* registered = nullptr;
+            bool deviceKnown = false;
+            uint32_t section = 0;
+        };
+        std::map<AddressHandle, Target> targets;
+        std::map<uint32_t, bool> libraryScreens;
+    };
+    int AddAddressReference(AddressHandle handle, uint32_t usageKind, const CObjectGroupItem& item,
+                            UseLookups& lookups);
+    const UseLookups::Target& UseTargetOf(AddressHandle handle, UseLookups& lookups) const;
     int RemoveAddressReference(AddressHandle handle, uint32_t usageKind, uint32_t subKind);
     void PostBrowserRefresh();
     bool StepOnce(DeviceAddress& address, bool forward);

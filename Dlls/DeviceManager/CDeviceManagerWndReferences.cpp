@@ -2,6 +2,7 @@
 #include "CDeviceManagerWnd.h"
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/ObjectAddressUses.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -25,22 +26,46 @@ void CDeviceManagerWnd::PostBrowserRefresh()
 int CDeviceManagerWnd::AddAddressReference(AddressHandle handle, uint32_t usageKind,
                                            const CObjectGroupItem& item)
 {
-    DeviceAddress* registered = m_registry.Find(handle);
+    UseLookups once;
+    return AddAddressReference(handle, usageKind, item, once);
+}
+
+const CDeviceManagerWnd::UseLookups::Target& CDeviceManagerWnd::UseTargetOf(AddressHandle handle,
+                                                                          UseLookups& lookups) const
+{
+    auto known = lookups.targets.find(handle);
+    if (known != lookups.targets.end())
+        return known->second;
+    UseLookups::Target target;
+    target.registered = m_registry.Find(handle);
+    if (target.registered != nullptr && target.registered->m_Foreign != 1)
+    {
+        const CDevice* device = m_Devices.Find(target.registered->m_DeviceNumber);
+        target.deviceKnown = device != nullptr;
+        target.section = device != nullptr ? static_cast<uint32_t>(device->m_Unit) : 0;
+    }
+    else
+        target.deviceKnown = target.registered != nullptr;
+    return lookups.targets.emplace(handle, target).first->second;
+}
+
+int CDeviceManagerWnd::AddAddressReference(AddressHandle handle, uint32_t usageKind, const CObjectGroupItem& item,
+                                           UseLookups& lookups)
+{
+    const UseLookups::Target& target = UseTargetOf(handle, lookups);
+    DeviceAddress* registered = target.registered;
     if (registered == nullptr)
         return 0;
-    if (!IsLibraryScreen(usageKind))
+    auto library = lookups.libraryScreens.find(usageKind);
+    if (library == lookups.libraryScreens.end())
+        library = lookups.libraryScreens.emplace(usageKind, IsLibraryScreen(usageKind)).first;
+    if (!library->second)
         registered->m_Flags &= ~(DeviceAddress::kUnusedMark | DeviceAddress::kProvisionalMark);
-    uint32_t section = 0;
-    if (registered->m_Foreign != 1)
-    {
-        const CDevice* device = m_Devices.Find(registered->m_DeviceNumber);
-        if (device == nullptr)
-            return 0;
-        section = static_cast<uint32_t>(device->m_Unit);
-    }
+    if (!target.deviceKnown)
+        return 0;
     bool modified = false;
     bool inserted = false;
-    const int answer = m_AddressReferences.AddUse(handle, usageKind, item, section, modified, inserted);
+    const int answer = m_AddressReferences.AddUse(handle, usageKind, item, target.section, modified, inserted);
     if (modified)
         SetModified(1);
     if (registered->m_Foreign != 1 && inserted)
@@ -104,6 +129,21 @@ LRESULT CDeviceManagerWnd::OnAddObjectAddressUse(WPARAM wParam, LPARAM lParam)
         answer = AddAddressReference(static_cast<AddressHandle>(wParam), record->m_OwnerKey, item);
     PostBrowserRefresh();
     return answer;
+}
+
+// A loaded screen's uses, each as its single request registers it; the registry, the devices and the
+// screen's kind are each asked once, and the browser is told once.
+LRESULT CDeviceManagerWnd::OnAddObjectAddressUses(WPARAM, LPARAM lParam)
+{
+    const auto* uses = ParamAs<ObjectAddressUses>(lParam);
+    if (uses == nullptr)
+        return 0;
+    UseLookups lookups;
+    for (const ObjectAddressUse& use : uses->m_Uses)
+        if (use.m_Handle != 0)
+            AddAddressReference(static_cast<AddressHandle>(use.m_Handle), use.m_OwnerKey, use.m_Item, lookups);
+    PostBrowserRefresh();
+    return 1;
 }
 
 LRESULT CDeviceManagerWnd::OnRemoveObjectAddressUse(WPARAM wParam, LPARAM lParam)

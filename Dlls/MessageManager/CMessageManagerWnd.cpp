@@ -104,12 +104,14 @@ TextFontRecord* CMessageManagerWnd::CurrentItem(uint32_t number) const
 LRESULT CMessageManagerWnd::OnFreezeModified(WPARAM, LPARAM)
 {
     m_ModifiedFrozen = 1;
+    m_frozenLibraryScreens.clear();
     return 1;
 }
 
 LRESULT CMessageManagerWnd::OnUnfreezeModified(WPARAM, LPARAM)
 {
     m_ModifiedFrozen = 0;
+    m_frozenLibraryScreens.clear();
     return 1;
 }
 

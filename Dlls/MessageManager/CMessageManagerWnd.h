@@ -2,6 +2,8 @@
 // one text and font per display language, the display languages, the registry of the screens and
 // objects that use each message, and the messages of a paste that wait to be taken over.
 #pragma once
+#include <map>
+
 #include "CComponentWnd.h"
 #include "CMap.h"
 #include "MessageStore.h"
@@ -88,6 +90,8 @@ private:
 
     // usage registry and paste (CMessageManagerWndUsage.cpp)
     int AddReference(uint32_t& number, int32_t screen, const CObjectGroupItem& item);
+    // The project manager's answer; while a screen is handed over (modified frozen) asked once a screen.
+    bool IsLibraryScreen(int32_t screen);
     void RegisterLoadedUsage(const LabelTable& message);
     void BuildUsage(LabelTable& message) const;
     void TakePending(uint32_t& number);
@@ -110,6 +114,7 @@ private:
     CMap<uint32_t, uint32_t, uint32_t, uint32_t> m_Renumbering;
     int32_t m_LoadMode = 0;
     int32_t m_ModifiedFrozen = 0;
+    std::map<int32_t, bool> m_frozenLibraryScreens; // the answers while frozen
 
     DECLARE_MESSAGE_MAP()
 };

@@ -24,13 +24,6 @@ constexpr LRESULT CONFIRM_YES = 6;
 constexpr LRESULT CONFIRM_NO = 7;
 constexpr LRESULT CONFIRM_KEEP_ALL = 2;
 
-bool IsLibraryScreen(int32_t screen)
-{
-    int32_t answer = 0;
-    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_LIBRARY_SCREEN, static_cast<WPARAM>(screen),
-                      reinterpret_cast<LPARAM>(&answer)) == 1;
-}
-
 CString MessageText(int number)
 {
     CString text;
@@ -49,6 +42,24 @@ bool QueryObjectName(uint32_t reference, CString& name)
     return true;
 }
 } // namespace
+
+// A screen's kind cannot change while one of its loads hands its objects over, between the freeze and
+// the unfreeze of the modified flag.
+bool CMessageManagerWnd::IsLibraryScreen(int32_t screen)
+{
+    if (m_ModifiedFrozen != 0)
+    {
+        auto known = m_frozenLibraryScreens.find(screen);
+        if (known != m_frozenLibraryScreens.end())
+            return known->second;
+    }
+    int32_t answer = 0;
+    const bool library = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_LIBRARY_SCREEN, static_cast<WPARAM>(screen),
+                                    reinterpret_cast<LPARAM>(&answer)) == 1;
+    if (m_ModifiedFrozen != 0)
+        m_frozenLibraryScreens[screen] = library;
+    return library;
+}
 
 int CMessageManagerWnd::AddReference(uint32_t& number, int32_t screen, const CObjectGroupItem& item)
 {

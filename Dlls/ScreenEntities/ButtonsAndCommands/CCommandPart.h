@@ -12,6 +12,7 @@
 #include "PartBases/CRecordHoldingPart.h"
 #include "PartBases/CRecordPart.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Figures/HeldScreenSizes.h"
 
 // The start page a command's sheet opens with, by the item the user asked for.
 constexpr int32_t kCommandTriggerPage = 1;
@@ -385,8 +386,7 @@ private:
         SetRecord(&next);
         m_PlacementState = 2;
         int32_t extent[2] = {0, 0};
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, m_record.m_OwnerKey,
-                   reinterpret_cast<LPARAM>(extent));
+        HeldScreenSizes::Ask(m_record.m_OwnerKey, extent);
         ObjectListsRecord check;
         check.ScreenWidth() = static_cast<uint32_t>(extent[0]);
         check.ScreenHeight() = static_cast<uint32_t>(extent[1]);

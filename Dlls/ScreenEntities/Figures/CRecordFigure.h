@@ -9,6 +9,7 @@
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
+#include "Figures/HeldScreenSizes.h"
 
 template <class Base, class Record> class CRecordFigure : public Base
 {
@@ -137,8 +138,7 @@ protected:
     {
         this->m_PlacementState = 2;
         int32_t extent[2] = {0, 0};
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, m_record.m_OwnerKey,
-                   reinterpret_cast<LPARAM>(extent));
+        HeldScreenSizes::Ask(m_record.m_OwnerKey, extent);
         ObjectListsRecord lists;
         lists.ScreenWidth() = static_cast<uint32_t>(extent[0]);
         lists.ScreenHeight() = static_cast<uint32_t>(extent[1]);

@@ -1,7 +1,7 @@
 // The screens' sizes, asked of the project manager for the screen-area limit of grid snapping. While a
 // run of requests is held (WM_SE_HOLD_SCREEN_SIZES, or one request that moves many objects), no screen's
-// size can change: each screen is asked once in the run and its answer given again. Outside a run every
-// question goes to the project manager.
+// size can change: each screen is asked once in the run and its answer given again. Outside a run, and
+// on any thread but the one that holds it, every question goes to the project manager.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -33,6 +33,9 @@ private:
         int32_t width;
         int32_t height;
     };
+    static bool HeldHere();
+
     static int s_holds;
+    static unsigned long s_holder; // the thread of the run
     static std::map<uint32_t, Answer> s_answers;
 };

@@ -2,6 +2,7 @@
 // the number in wParam and a copy of the part's ScreenObjectRecord part in lParam. A swap that cannot
 // add the new number takes the old one back, so a number never ends up without its reference.
 #include "PartBases/CPartsObject.h"
+#include "PartBases/LoadedScreenBatch.h"
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -75,11 +76,17 @@ int Swap(const NumberedReference& kind, int32_t oldNumber, const ScreenObjectRec
 }
 } // namespace
 
-// The device manager writes nothing back, so the one copy sent is all an address use needs.
+// The device manager writes nothing back, so the one copy sent is all an address use needs; a batch
+// of a loaded screen keeps just the use and hands it over with the screen's others.
 int CPartsObject::AddAddressReference(uint32_t handle, const PartsRecord& record)
 {
     if (handle == 0)
         return 1;
+    if (LoadedScreenBatch* batch = LoadedScreenBatch::Current())
+    {
+        batch->AddObjectAddressUse(handle, record);
+        return 1;
+    }
     ScreenObjectRecord copy(record);
     return SendUse(kAddresses, kAddresses.add, static_cast<int32_t>(handle), copy);
 }

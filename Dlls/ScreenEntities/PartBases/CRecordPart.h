@@ -24,6 +24,7 @@
 #include "Window/GroupPartEdit.h"
 #include "SlotTable.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Figures/HeldScreenSizes.h"
 
 // The Notify code of the object check run by the constructors of stored parts.
 constexpr int NOTIFY_CHECK_OBJECT = 171;
@@ -647,8 +648,7 @@ protected:
     {
         m_PlacementState = 2;
         int32_t extent[2] = {0, 0};
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_DIMENSIONS, m_record.m_OwnerKey,
-                   reinterpret_cast<LPARAM>(extent));
+        HeldScreenSizes::Ask(m_record.m_OwnerKey, extent);
         ObjectListsRecord check;
         check.ScreenWidth() = static_cast<uint32_t>(extent[0]);
         check.ScreenHeight() = static_cast<uint32_t>(extent[1]);

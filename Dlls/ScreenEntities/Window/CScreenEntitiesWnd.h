@@ -136,6 +136,7 @@ private:
     LRESULT OnApplyNamedRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnCreateFromRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnCreateFromRecord7(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCreateFromRecords(WPARAM wParam, LPARAM lParam);
     LRESULT OnDeleteObjects(WPARAM wParam, LPARAM lParam);
     LRESULT OnForgetInputOrder(WPARAM wParam, LPARAM lParam);
     // drawing and picking
@@ -542,6 +543,8 @@ private:
     uint32_t CopyIntoFigureCopies(CScreenEntity& source);
 
     LRESULT CreateFromRecordMessage(int32_t creationMode, WPARAM wParam, LPARAM lParam);
+    // One loaded or copied object from its packet; 0 when none was made.
+    uint32_t CreateLoadedObject(int32_t creationMode, ObjectPacket& packet);
     // Into the figure-copy table and under its counter when figureCopy is set.
     CScreenEntity* BuildAndEnter(int32_t creationMode, int32_t typeCode, int32_t value, ObjectPacket& packet,
                                  bool figureCopy = false);

@@ -11,7 +11,9 @@
 
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/LoadedScreenObjects.h"
 #include "Contracts/ScreenEntities/NamedPartDescription.h"
+#include "PartBases/LoadedScreenBatch.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Window/ObjectListWalker.h"
@@ -278,14 +280,22 @@ LRESULT CScreenEntitiesWnd::CreateFromRecordMessage(int32_t creationMode, WPARAM
     auto* packet = reinterpret_cast<ObjectPacket*>(wParam);
     if (packet == nullptr)
         return 0;
-    int32_t typeCode = TypeCodeOf(*packet);
-    CScreenEntity* object = CreateFromRecord(creationMode, typeCode, *packet);
+    const uint32_t made = CreateLoadedObject(creationMode, *packet);
     auto* reference = reinterpret_cast<uint32_t*>(lParam);
     if (reference != nullptr && packet->m_Item != nullptr)
         *reference = packet->m_Item->GetReference();
+    return made != 0 ? 1 : 0;
+}
+
+uint32_t CScreenEntitiesWnd::CreateLoadedObject(int32_t creationMode, ObjectPacket& packet)
+{
+    int32_t typeCode = TypeCodeOf(packet);
+    CScreenEntity* object = CreateFromRecord(creationMode, typeCode, packet);
     if (creationMode == CREATION_LOADED)
-        CountLoadedInput(typeCode, OwnerKeyOf(*packet));
-    return object != nullptr ? 1 : 0;
+        CountLoadedInput(typeCode, OwnerKeyOf(packet));
+    if (object == nullptr)
+        return 0;
+    return packet.m_Item != nullptr ? packet.m_Item->GetReference() : 1;
 }
 
 LRESULT CScreenEntitiesWnd::OnCreateFromRecord(WPARAM wParam, LPARAM lParam)
@@ -296,6 +306,25 @@ LRESULT CScreenEntitiesWnd::OnCreateFromRecord(WPARAM wParam, LPARAM lParam)
 LRESULT CScreenEntitiesWnd::OnCreateFromRecord7(WPARAM wParam, LPARAM lParam)
 {
     return CreateFromRecordMessage(CREATION_SERIALIZER_COPY, wParam, lParam);
+}
+
+// The objects are made one after the other as their single requests would make them; only the
+// registration of their address uses is gathered into one request to the device manager.
+LRESULT CScreenEntitiesWnd::OnCreateFromRecords(WPARAM wParam, LPARAM lParam)
+{
+    auto* screen = reinterpret_cast<LoadedScreenObjects*>(lParam);
+    if (screen == nullptr)
+        return 0;
+    const int32_t mode = wParam != 0 ? CREATION_SERIALIZER_COPY : CREATION_LOADED;
+    screen->m_References.assign(screen->m_Packets.size(), 0);
+    LoadedScreenBatch batch;
+    for (size_t i = 0; i < screen->m_Packets.size(); ++i)
+    {
+        ObjectPacket& packet = screen->m_Packets[i];
+        const uint32_t made = CreateLoadedObject(mode, packet);
+        screen->m_References[i] = made != 0 && packet.m_Item != nullptr ? packet.m_Item->GetReference() : 0;
+    }
+    return 1;
 }
 
 LRESULT CScreenEntitiesWnd::OnDeleteObjects(WPARAM, LPARAM lParam)

@@ -24,6 +24,7 @@
 #include "Documents/CScreenFileAhead.h"
 #include "Documents/CScreenFileImage.h"
 #include "Documents/CUsedScriptNumbers.h"
+#include "Documents/LoadedObjectRun.h"
 #include "Documents/ScreenDocumentFormat.h"
 #include "Records/PartBases/PartRecordBlocks.h"
 #include "Service/IScreenArchiveDocument.h"
@@ -234,6 +235,7 @@ protected:
     int32_t m_numInputCounter = -1;
     int32_t m_chrInputCounter = -1;
     std::optional<bool> m_barGraphsShown; // asked once a load
+    LoadedObjectRun m_loadedRun;
     // The last figure area read ended at a shape without a class, before its end marker.
     bool m_figureAreaCutShort = false;
 
@@ -277,6 +279,17 @@ private:
     bool BarGraphsShown();
     // The editor object of a loaded record in the section; its reference, 0 when none was made.
     uint32_t CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord, uint32_t section);
+    // The editor record filled from the loaded record and numbered; the item that asks for its object.
+    CObjectGroupItem PrepareEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord);
+    // A made object in the request's list and, for a part, its designs handed over; 0 when it could
+    // not be listed.
+    uint32_t TakeMadeObject(CFileRecord& record, ScreenObjectRecord& editorRecord, uint32_t section,
+                            uint32_t reference);
+    // A top-level object waits in the run, which a group or the end of the load has made.
+    void QueueEditorObject(CFileRecord& record, std::unique_ptr<ScreenObjectRecord> editorRecord, uint32_t section);
+    void MakeLoadedRun();
+    // The run's objects one request each, for a library that does not take a screen's objects at once.
+    std::vector<uint32_t> MakeOneByOne(std::vector<ObjectPacket>& packets);
     // After a loaded part's object was made: the editor record lists it first and the part's stored
     // design rectangles go to the representation manager.
     void OnPartObjectCreated(CPartFileRecord& part, ScreenObjectRecord& editorRecord, uint32_t reference);

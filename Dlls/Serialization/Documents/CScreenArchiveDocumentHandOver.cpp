@@ -2,11 +2,14 @@
 // each numbered and listed in the request's object list (no bar graph on a panel that shows none in
 // its orientation); a screen taken over from a screen library
 // first has its security groups follow the project's. The loaded records also give the screen's
-// cross references.
+// cross references. The top-level objects between groups are made in one request a run, so that the
+// library registers their references together; a group's members are made one by one, as each one made
+// or not decides which records the group takes.
 #include "Documents/CScreenArchiveDocument.h"
 
 #include "CCrossRefRegistry.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/LoadedScreenObjects.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
@@ -40,8 +43,10 @@ constexpr int32_t kModelWithUprightBarGraphsOnly = 23;
 BOOL CScreenArchiveDocument::HandOverObjects()
 {
     m_barGraphsShown.reset();
+    m_loadedRun.clear();
     HandOverLayer(kFigureSection);
     HandOverLayer(kPartSection);
+    MakeLoadedRun();
     return TRUE;
 }
 
@@ -54,12 +59,13 @@ void CScreenArchiveDocument::HandOverLayer(uint32_t section)
             continue;
         if (IsGroupRecord(*layer[i]))
         {
+            MakeLoadedRun();
             MarkLoadedGroup(i, section, nullptr); // a top-level group joins no outer group
             continue;
         }
         std::unique_ptr<ScreenObjectRecord> editorRecord = LoadedEditorRecord(*layer[i]);
         if (editorRecord != nullptr)
-            CreateEditorObject(*layer[i], *editorRecord, section);
+            QueueEditorObject(*layer[i], std::move(editorRecord), section);
     }
 }
 
@@ -134,8 +140,7 @@ void CScreenArchiveDocument::MarkLoadedGroup(size_t& index, uint32_t section, CO
     Ask(SLOT_SCREEN_ENTITIES, mark, kMarkGroupMembers, reinterpret_cast<LPARAM>(&marked));
 }
 
-uint32_t CScreenArchiveDocument::CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord,
-                                                    uint32_t section)
+CObjectGroupItem CScreenArchiveDocument::PrepareEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord)
 {
     const uint32_t owner = m_request->OwnerScreenKey();
     editorRecord.m_OwnerKey = owner;
@@ -145,12 +150,21 @@ uint32_t CScreenArchiveDocument::CreateEditorObject(CFileRecord& record, ScreenO
         CString());
     record.ToEditorObject(editorRecord);
     AssignInputNumbers(record, editorRecord);
-    ObjectPacket packet(&editorRecord, &item);
-    uint32_t reference = 0;
-    const UINT message = m_createMode7 != 0 ? WM_SE_CREATE_FROM_RECORD_7 : WM_SE_CREATE_FROM_RECORD;
-    if (Ask(SLOT_SCREEN_ENTITIES, message, reinterpret_cast<WPARAM>(&packet),
-            reinterpret_cast<LPARAM>(&reference)) != 1)
-        return 0;
+    return item;
+}
+
+uint32_t CScreenArchiveDocument::CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord,
+                                                    uint32_t section)
+{
+    CObjectGroupItem item = PrepareEditorObject(record, editorRecord);
+    std::vector<ObjectPacket> packet = {ObjectPacket(&editorRecord, &item)};
+    const uint32_t reference = MakeOneByOne(packet).front();
+    return reference != 0 ? TakeMadeObject(record, editorRecord, section, reference) : 0;
+}
+
+uint32_t CScreenArchiveDocument::TakeMadeObject(CFileRecord& record, ScreenObjectRecord& editorRecord,
+                                                uint32_t section, uint32_t reference)
+{
     auto* listed = new CObjectGroupItem(reference, 0, CString());
     if (!m_request->m_Objects.InsertAt(listed, section, -1))
     {
@@ -160,6 +174,51 @@ uint32_t CScreenArchiveDocument::CreateEditorObject(CFileRecord& record, ScreenO
     if (auto* part = dynamic_cast<CPartFileRecord*>(&record))
         OnPartObjectCreated(*part, editorRecord, reference);
     return reference;
+}
+
+void CScreenArchiveDocument::QueueEditorObject(CFileRecord& record, std::unique_ptr<ScreenObjectRecord> editorRecord,
+                                               uint32_t section)
+{
+    LoadedObject waiting;
+    waiting.record = &record;
+    waiting.item = PrepareEditorObject(record, *editorRecord);
+    waiting.editorRecord = std::move(editorRecord);
+    waiting.section = section;
+    m_loadedRun.push_back(std::move(waiting));
+}
+
+void CScreenArchiveDocument::MakeLoadedRun()
+{
+    if (m_loadedRun.empty())
+        return;
+    LoadedScreenObjects screen;
+    screen.m_Packets.reserve(m_loadedRun.size());
+    for (LoadedObject& waiting : m_loadedRun)
+        screen.m_Packets.emplace_back(waiting.editorRecord.get(), &waiting.item);
+    const WPARAM form = m_createMode7 != 0 ? 1 : 0;
+    const bool made = Ask(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORDS, form, reinterpret_cast<LPARAM>(&screen)) == 1 &&
+                      screen.m_References.size() == m_loadedRun.size();
+    if (!made)
+        screen.m_References = MakeOneByOne(screen.m_Packets);
+    for (size_t i = 0; i < m_loadedRun.size(); ++i)
+        if (screen.m_References[i] != 0)
+            TakeMadeObject(*m_loadedRun[i].record, *m_loadedRun[i].editorRecord, m_loadedRun[i].section,
+                           screen.m_References[i]);
+    m_loadedRun.clear();
+}
+
+std::vector<uint32_t> CScreenArchiveDocument::MakeOneByOne(std::vector<ObjectPacket>& packets)
+{
+    const UINT message = m_createMode7 != 0 ? WM_SE_CREATE_FROM_RECORD_7 : WM_SE_CREATE_FROM_RECORD;
+    std::vector<uint32_t> references(packets.size(), 0);
+    for (size_t i = 0; i < packets.size(); ++i)
+    {
+        uint32_t reference = 0;
+        if (Ask(SLOT_SCREEN_ENTITIES, message, reinterpret_cast<WPARAM>(&packets[i]),
+                reinterpret_cast<LPARAM>(&reference)) == 1)
+            references[i] = reference;
+    }
+    return references;
 }
 
 // A part whose look the representation manager lays out hands back its stored design rectangles once its

@@ -156,6 +156,9 @@ constexpr UINT WM_DM_IGNORED_1214 = 1214; // nothing here sends it; answers 1, c
 constexpr UINT WM_DM_MARK_MODIFIED = 1215;
 constexpr UINT WM_DM_REQUEST_LEGACY_DEVICE_FILE = 1217;
 constexpr UINT WM_DM_GET_TAG_EDITOR_SHOWN = 2051;
+// lParam ObjectAddressUses* (Contracts/DeviceManager/ObjectAddressUses.h): the address uses of a loaded
+// screen's objects, registered in their order as as many WM_DM_ADD_OBJECT_ADDRESS_USE would; answers 1.
+constexpr UINT WM_DM_ADD_OBJECT_ADDRESS_USES = 2052;
 
 // The kinds of work announced with WM_DM_ENTER_SCOPE and WM_DM_LEAVE_SCOPE (wParam).
 constexpr int DM_SCOPE_DIALOG = 0;             // a dialog or property sheet is open

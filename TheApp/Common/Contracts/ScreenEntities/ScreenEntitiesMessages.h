@@ -296,6 +296,11 @@ constexpr UINT WM_SE_GET_COPIED_COUNT = 6027;
 constexpr UINT WM_SE_COPY_OBJECTS_AT = 6028;
 // Drag-copy drop: stores the paste origin, then a paste in mode 159.
 constexpr UINT WM_SE_PASTE_OBJECTS_AT = 6029;
+// Makes the objects of one loaded screen, lParam LoadedScreenObjects*
+// (Contracts/ScreenEntities/LoadedScreenObjects.h), in its order as as many WM_SE_CREATE_FROM_RECORD
+// (wParam 0) or WM_SE_CREATE_FROM_RECORD_7 (wParam 1) would, and answers each reference; the objects'
+// address uses go to the device manager in one request. Answers 1.
+constexpr UINT WM_SE_CREATE_FROM_RECORDS = 6031;
 
 // The release mode of WM_SE_RELEASE_OBJECTS that a cut or a delete of the view sends.
 constexpr WPARAM SE_RELEASE_MODE = 39;
