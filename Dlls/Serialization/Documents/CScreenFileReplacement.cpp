@@ -2,8 +2,8 @@
 
 #include "CFileException.h"
 
-CScreenFileReplacement::CScreenFileReplacement(const CString& path)
-    : m_path(path), m_writtenPath(path + ".new")
+CScreenFileReplacement::CScreenFileReplacement(const CString& path, Placement placement)
+    : m_path(path), m_writtenPath(placement == Placement::Beside ? path + ".new" : path), m_placement(placement)
 {
     CFileException error;
     if (!m_file.Open(m_writtenPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &error))
@@ -20,6 +20,12 @@ CScreenFileReplacement::~CScreenFileReplacement()
 
 void CScreenFileReplacement::Commit()
 {
+    if (m_placement == Placement::InPlace)
+    {
+        m_file.Close();
+        m_committed = true;
+        return;
+    }
     // On the disk before it takes the old file's place, so that a crash leaves one of the two whole.
     m_file.Flush();
     m_file.Close();
