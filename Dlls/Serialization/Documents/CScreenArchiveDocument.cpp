@@ -121,10 +121,9 @@ void CScreenArchiveDocument::AssignPartOffsets(uint32_t offset)
 CScreenArchiveDocument::SaveFileScope::SaveFileScope(CScreenArchiveDocument& document, const CString& path)
     : m_document(document)
 {
-    // Without a path nothing is made ahead: the write opens its file where it comes to it. A store in
-    // place opens a file that is there already, which costs too little to hand to another thread.
-    if (!path.IsEmpty() && document.m_format.StoresScreenData() && !document.m_storeInPlace)
-        m_document.m_fileAhead = std::make_unique<CScreenFileAhead>(path);
+    // Without a path nothing is made ahead: the write opens its file where it comes to it.
+    if (!path.IsEmpty() && document.m_format.StoresScreenData())
+        m_document.m_fileAhead = std::make_unique<CScreenFileAhead>(path, document.Placement());
 }
 
 CScreenArchiveDocument::SaveFileScope::~SaveFileScope()
@@ -202,10 +201,9 @@ BOOL CScreenArchiveDocument::WriteReplacing(const std::function<void(CArchive&)>
         return TRUE;
     try
     {
-        std::unique_ptr<CScreenFileReplacement> file =
-            m_storeInPlace ? std::make_unique<CScreenFileReplacement>(m_path, CScreenFileReplacement::Placement::InPlace)
-            : m_fileAhead != nullptr ? m_fileAhead->TakeReplacement(m_path)
-                                     : std::make_unique<CScreenFileReplacement>(m_path);
+        std::unique_ptr<CScreenFileReplacement> file = m_fileAhead != nullptr
+                                                           ? m_fileAhead->TakeReplacement(m_path)
+                                                           : std::make_unique<CScreenFileReplacement>(m_path, Placement());
         {
             CArchive ar(&file->File(), CArchive::store);
             write(ar);

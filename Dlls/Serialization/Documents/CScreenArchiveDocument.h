@@ -160,6 +160,10 @@ protected:
         CScreenArchiveDocument& m_document;
     };
 
+    CScreenFileReplacement::Placement Placement() const
+    {
+        return m_storeInPlace ? CScreenFileReplacement::Placement::InPlace : CScreenFileReplacement::Placement::Beside;
+    }
     // The stored name: its bytes, then zero bytes up to the next multiple of 4, at least one.
     static uint32_t PaddedNameSize(const CString& name)
     {
