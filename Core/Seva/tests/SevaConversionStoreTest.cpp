@@ -19,10 +19,10 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "InstallationFolder.h"
+#include "InstalledBaseScreen.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
-#include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
@@ -38,7 +38,9 @@ const SeriesLibrary kLibraries[] = {
 };
 const int32_t kOrder[] = {2, 1, 0};
 constexpr WPARAM kVersionLetter = 'V';
-constexpr uint32_t kScreenKey = 3;
+using InstalledBaseScreen::CreateBitButton;
+using InstalledBaseScreen::kScreenKey;
+using InstalledBaseScreen::PrepareScreen;
 
 SeriesTable ScreenLibraries()
 {
@@ -49,17 +51,6 @@ SeriesTable ScreenLibraries()
     series.libraryCount = 3;
     series.freeOrder = kOrder;
     return series;
-}
-
-void PrepareScreen(ScreenFileRequest& request, const std::string& path)
-{
-    request.m_ScreenKind = 0;
-    request.m_OwnerKey = kScreenKey;
-    request.m_ScreenNumber = 3;
-    request.m_Width = 640;
-    request.m_Height = 480;
-    request.m_FilePath = path.c_str();
-    request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
 }
 
 // The file system's number of the file: a file replaced by another has a new one.
@@ -102,16 +93,8 @@ protected:
     // Base screen 3 with one bit button, stored by the version serializer.
     void WriteOlderScreen()
     {
-        BitButtonRecord button;
-        button.m_OwnerKey = kScreenKey;
-        button.m_StartPoint = CPoint(5, 6);
-        button.m_EndPoint = CPoint(45, 36);
-        CObjectGroupItem item;
-        ObjectPacket packet(&button, &item);
-        uint32_t reference = 0;
-        ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
-                             reinterpret_cast<LPARAM>(&reference)),
-                  1);
+        const uint32_t reference = CreateBitButton();
+        ASSERT_NE(reference, 0u);
         ScreenFileRequest older;
         PrepareScreen(older, m_older.File("B0003.scr"));
         older.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 1, -1);
