@@ -63,6 +63,9 @@ public:
     // The two words of the view-layout part that its panes watch.
     static uint32_t LayoutWord(const OrderedIndexSetting& part);
     static uint32_t ScreenListWord(const OrderedIndexSetting& part);
+    // Has the project manager convert the opened older project (WM_PM_CONVERT_PROJECT_FORMAT); while
+    // it runs, a screen it stores with the version serializer's letter is stored in place.
+    int ConvertProjectFormat(ProjectOpenRecord& record);
     // Loads the series' libraries and configures them for the project: 1, 0 (after the failure
     // notice) or -101 when the project manager refused.
     int StartProjectComponents(int settingsKind, ProjectOpenRecord* record);
@@ -178,4 +181,6 @@ private:
     int32_t m_onlineListRefresh = 1;
     int32_t m_launched = 0;
     int32_t m_tagEditorSettingsReloaded = 0;
+    // Set while the project manager converts the opened project.
+    bool m_convertingProject = false;
 };

@@ -24,13 +24,19 @@ LRESULT CSevaWorkspace::OnReleaseScreenObjects(WPARAM, LPARAM lParam)
     return preview->ReleaseScreen(record->m_OwnerKey);
 }
 
-LRESULT CSevaWorkspace::OnPreviewScreenRequest(WPARAM, LPARAM lParam)
+// The screens of a project conversion are stored with the version serializer's letter into the
+// conversion's working folder, which the project manager deletes whole when a screen fails: those go
+// in place. The same letter outside a conversion (a library screen of an older format converted on
+// import) names a file of the user's own, which the ordinary save replaces safely.
+LRESULT CSevaWorkspace::OnPreviewScreenRequest(WPARAM wParam, LPARAM lParam)
 {
+    constexpr WPARAM kVersionSerializerLetter = 'V';
     CPreviewScreenDoc* preview = GetPreviewDocument();
     auto* record = ParamAs<ScreenObjectRecord>(lParam);
     if (preview == nullptr || record == nullptr)
         return 0;
-    return preview->SaveScreen(*record);
+    const BOOL converted = m_convertingProject && wParam == kVersionSerializerLetter;
+    return preview->SaveScreen(*record, converted);
 }
 
 LRESULT CSevaWorkspace::OnGetScreenObjects(WPARAM, LPARAM lParam)

@@ -131,9 +131,18 @@ int CSevaWorkspace::ConvertSecondFolderProject(ProjectOpenRecord& record)
     LRESULT released = 0;
     HandleComponentMessage(WM_CORE_RESET_PROJECT_FILES, 0, 0, &released);
     TemporaryFolder::DeleteFolder(record.m_AltProjectFolder);
-    int ok = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CONVERT_PROJECT_FORMAT, 0, Ptr(record)));
+    int ok = ConvertProjectFormat(record);
     if (ok == 1)
         LockProject(&record);
+    return ok;
+}
+
+int CSevaWorkspace::ConvertProjectFormat(ProjectOpenRecord& record)
+{
+    const bool outer = m_convertingProject;
+    m_convertingProject = true;
+    const int ok = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CONVERT_PROJECT_FORMAT, 0, Ptr(record)));
+    m_convertingProject = outer;
     return ok;
 }
 

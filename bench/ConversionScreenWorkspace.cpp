@@ -4,6 +4,8 @@
 
 #include "CSevaWorkspace.h"
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectOpenRecord.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SevaSeries.h"
@@ -52,6 +54,14 @@ LRESULT ConversionScreenWorkspace::Answer(UINT message, WPARAM wParam, LPARAM lP
     default:
         return m_core != nullptr ? ::SendMessageA(m_core, message, wParam, lParam) : 0;
     }
+}
+
+int ConversionScreenWorkspace::ConvertProjectFormat(ProjectOpenRecord& record, bool ordinaryStore)
+{
+    if (ordinaryStore)
+        return static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CONVERT_PROJECT_FORMAT, 0,
+                                           reinterpret_cast<LPARAM>(&record)));
+    return m_workspace->ConvertProjectFormat(record);
 }
 
 void ConversionScreenWorkspace::NoteStored()

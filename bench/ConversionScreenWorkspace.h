@@ -16,6 +16,7 @@
 #include <memory>
 
 class CSevaWorkspace;
+class ProjectOpenRecord;
 class RecordingWindow;
 class SlotTableProcess;
 
@@ -28,6 +29,10 @@ public:
     ConversionScreenWorkspace(const ConversionScreenWorkspace&) = delete;
     ConversionScreenWorkspace& operator=(const ConversionScreenWorkspace&) = delete;
 
+    // The project manager's conversion of the opened project (WM_PM_CONVERT_PROJECT_FORMAT), sent as the
+    // core sends it, so that the screens it stores are the conversion's stores; with ordinaryStore the
+    // request is sent straight, and each screen is saved as an editor's save would save it.
+    int ConvertProjectFormat(ProjectOpenRecord& record, bool ordinaryStore);
     // The screens loaded and stored through the workspace so far.
     int StoredScreens() const { return m_stored; }
     // The time spent in the four requests so far.

@@ -70,7 +70,9 @@
 // components with its answer; HOST_TIMES=1 the time of the requests summed by slot and request, those
 // of the conversion by the screen step's request to the core in which they ran (load 1118, release
 // 1119, store 1120, frame 1123); HOST_SAMPLES=1 a sampling profile of the conversion (ThreadSampler,
-// named by scripts/profile-symbols.py), HOST_SAMPLES=open one of the open for conversion.
+// named by scripts/profile-symbols.py), HOST_SAMPLES=open one of the open for conversion. The
+// conversion request goes through the workspace as the core sends it, so its screens are stored as a
+// conversion stores them; HOST_ORDINARY_STORE=1 sends it straight, and each screen is saved as an editor's save saves it (written beside, flushed, renamed).
 #include <windows.h>
 
 #include <algorithm>
@@ -1514,7 +1516,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     std::unique_ptr<ThreadSampler> sampler =
         getenv("HOST_SAMPLES") != nullptr && !openSampled ? std::make_unique<ThreadSampler>() : nullptr;
     if (ok)
-        ok = Step("1038", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CONVERT_PROJECT_FORMAT, 0, Ptr(converted)));
+        ok = Step("1038", screens.ConvertProjectFormat(converted, getenv("HOST_ORDINARY_STORE") != nullptr));
     const LARGE_INTEGER convertEnd = Now();
     if (sampler != nullptr)
         sampler->Print();

@@ -133,14 +133,14 @@ int CScreenDocBase::CopyCachedList(uint32_t screenKey, CObjectGroupList& list)
     return 1;
 }
 
-int CScreenDocBase::SaveScreen(ScreenObjectRecord& record)
+int CScreenDocBase::SaveScreen(ScreenObjectRecord& record, BOOL converted)
 {
     CObjectGroupList* cached = ScreenObjectCache::Instance().Find(record.m_OwnerKey);
     if (cached == nullptr)
         return 0;
     record.m_Objects = *cached;
-    int answer = static_cast<int>(
-        SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&record)));
+    const UINT store = converted ? WM_SER_STORE_CONVERTED_SCREEN : WM_SER_SAVE_SCREEN;
+    int answer = static_cast<int>(SendToSlot(SLOT_CURRENT_SERIALIZER, store, 0, reinterpret_cast<LPARAM>(&record)));
     CString firstPath;
     CString secondPath;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROTOCOL_NAMES, reinterpret_cast<WPARAM>(&firstPath),

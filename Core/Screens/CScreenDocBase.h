@@ -60,8 +60,9 @@ public:
     // 1, or 0 when the screen is not cached.
     virtual int ReleaseScreen(uint32_t screenKey);
     static int CopyCachedList(uint32_t screenKey, CObjectGroupList& list);
-    // The serializer's answer, 0 when not cached.
-    int SaveScreen(ScreenObjectRecord& record);
+    // The serializer's answer, 0 when not cached. converted: the store of a format conversion, which
+    // the current serializer writes in place (WM_SER_STORE_CONVERTED_SCREEN).
+    int SaveScreen(ScreenObjectRecord& record, BOOL converted = FALSE);
     // The screen-object library's answer, 0 when not cached; clears the modified flag either way.
     virtual int RegisterAddresses(const ScreenObjectRecord& record);
     // Hands the objects to the screen-object library unless keepObjects, then empties both lists.

@@ -9,9 +9,8 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "InstallationFolder.h"
+#include "InstalledBaseScreen.h"
 #include "MessageBoxAnswerer.h"
-#include "Records/ScreenObjects/BitButtonRecord.h"
-#include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SevaSeries.h"
@@ -21,6 +20,9 @@
 
 namespace
 {
+using InstalledBaseScreen::CreateBitButton;
+using InstalledBaseScreen::PrepareScreen;
+
 const SeriesLibrary kSerializers[] = {
     {"Seva\\SevaSerialization.dll", SLOT_CURRENT_SERIALIZER},
     {"Seva\\SevaSerialization_470.dll", SLOT_SERIALIZER},
@@ -48,18 +50,6 @@ SeriesTable ScreenObjectsAndSerializer()
     SeriesTable series = SerializersOnly();
     series.libraries = kScreenLibraries;
     return series;
-}
-
-// A base screen of the key 3 whose part layer lists the objects.
-void PrepareScreen(ScreenFileRequest& request, const std::string& path)
-{
-    request.m_ScreenKind = 0;
-    request.m_OwnerKey = 3;
-    request.m_ScreenNumber = 3;
-    request.m_Width = 640;
-    request.m_Height = 480;
-    request.m_FilePath = path.c_str();
-    request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
 }
 
 bool SeriesLoadsTheCurrentSerializer()
@@ -112,16 +102,8 @@ TEST(SevaSerialization, AScreenStoredThroughTheInstalledLibraryComesBackWithTheS
     ComponentLibraries libraries(series, InstallationFolder().c_str());
     ASSERT_TRUE(libraries.Load());
 
-    BitButtonRecord button;
-    button.m_OwnerKey = 3;
-    button.m_StartPoint = CPoint(5, 6);
-    button.m_EndPoint = CPoint(45, 36);
-    CObjectGroupItem item;
-    ObjectPacket packet(&button, &item);
-    uint32_t reference = 0;
-    ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
-                         reinterpret_cast<LPARAM>(&reference)),
-              1);
+    const uint32_t reference = CreateBitButton();
+    ASSERT_NE(reference, 0u);
     ScreenFileRequest saved;
     PrepareScreen(saved, folder.File("B0003.scr"));
     saved.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 1, -1);

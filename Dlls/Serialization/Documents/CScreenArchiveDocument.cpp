@@ -123,7 +123,7 @@ CScreenArchiveDocument::SaveFileScope::SaveFileScope(CScreenArchiveDocument& doc
 {
     // Without a path nothing is made ahead: the write opens its file where it comes to it.
     if (!path.IsEmpty() && document.m_format.StoresScreenData())
-        m_document.m_fileAhead = std::make_unique<CScreenFileAhead>(path);
+        m_document.m_fileAhead = std::make_unique<CScreenFileAhead>(path, document.Placement());
 }
 
 CScreenArchiveDocument::SaveFileScope::~SaveFileScope()
@@ -203,7 +203,7 @@ BOOL CScreenArchiveDocument::WriteReplacing(const std::function<void(CArchive&)>
     {
         std::unique_ptr<CScreenFileReplacement> file = m_fileAhead != nullptr
                                                            ? m_fileAhead->TakeReplacement(m_path)
-                                                           : std::make_unique<CScreenFileReplacement>(m_path);
+                                                           : std::make_unique<CScreenFileReplacement>(m_path, Placement());
         {
             CArchive ar(&file->File(), CArchive::store);
             write(ar);

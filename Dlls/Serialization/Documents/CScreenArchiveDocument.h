@@ -85,6 +85,7 @@ public:
     virtual BOOL ReadDocument(CArchive& ar) = 0;
     virtual void ApplyToRequest() = 0;
     void SetCreateMode7(int32_t value) override { m_createMode7 = value; }
+    void SetStoreInPlace(int32_t on) override { m_storeInPlace = on != 0; }
     // Creates the editor objects of the loaded records: the figure layer, then the part layer.
     BOOL HandOverObjects() override;
     // After a load of a screen taken over from a screen library: the parts' security groups follow
@@ -160,6 +161,10 @@ protected:
         CScreenArchiveDocument& m_document;
     };
 
+    CScreenFileReplacement::Placement Placement() const
+    {
+        return m_storeInPlace ? CScreenFileReplacement::Placement::InPlace : CScreenFileReplacement::Placement::Beside;
+    }
     // The stored name: its bytes, then zero bytes up to the next multiple of 4, at least one.
     static uint32_t PaddedNameSize(const CString& name)
     {
@@ -170,7 +175,8 @@ protected:
     void ReadPaddedName(CArchive& ar, CString& name, uint32_t limit);
 
     // Writes the file beside the old one through write, and replaces the old one once complete; a
-    // file error is shown and answers 0, the old file then stays as it was.
+    // file error is shown and answers 0, the old file then stays as it was. Stored in place, the file
+    // is written where it stands and removed after a file error.
     BOOL WriteReplacing(const std::function<void(CArchive&)>& write);
 
     // The load with a reading of the file other than the whole document's.
@@ -227,6 +233,7 @@ protected:
     int32_t m_documentSize = 0;
     CString m_path;
     int32_t m_createMode7 = 0;
+    bool m_storeInPlace = false;
     std::vector<CFileRecord*> m_figureRecords; // null: the end of a group
     std::vector<CFileRecord*> m_partRecords;
     std::vector<ObjectIndexEntry> m_objectEntries;

@@ -2,7 +2,8 @@
 
 #include "CFileException.h"
 
-CScreenFileAhead::CScreenFileAhead(const CString& path) : m_path(path)
+CScreenFileAhead::CScreenFileAhead(const CString& path, CScreenFileReplacement::Placement placement)
+    : m_path(path), m_placement(placement)
 {
     m_work = CreateThreadpoolWork(&CScreenFileAhead::Run, this, nullptr);
     if (m_work != nullptr)
@@ -28,7 +29,7 @@ void CScreenFileAhead::Make()
     m_freeBytes = FreeBytesOf(m_path);
     try
     {
-        m_replacement = std::make_unique<CScreenFileReplacement>(m_path);
+        m_replacement = std::make_unique<CScreenFileReplacement>(m_path, m_placement);
     }
     catch (CFileException* error)
     {
@@ -61,7 +62,7 @@ std::unique_ptr<CScreenFileReplacement> CScreenFileAhead::TakeReplacement(const 
 {
     Wait();
     if (m_taken || path != m_path)
-        return std::make_unique<CScreenFileReplacement>(path);
+        return std::make_unique<CScreenFileReplacement>(path, m_placement);
     m_taken = true;
     if (m_replacement == nullptr)
         CFileException::ThrowOsError(m_openError, m_path);

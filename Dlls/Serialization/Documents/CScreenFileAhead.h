@@ -2,7 +2,8 @@
 // pool thread while the save builds its records on its own: creating a file in a large project folder
 // costs the file system as much as building the records, and the two need not wait for each other.
 // The save takes each where it needs it, in its own order, so what it shows and answers stays as it
-// was; a file it does not take (a save refused before writing) is removed when this goes.
+// was; a file it does not take (a save refused before writing) is removed when this goes, unless it
+// was opened in the place of a file that was there, which then stays as it was.
 #pragma once
 #include <windows.h>
 
@@ -15,9 +16,11 @@
 class CScreenFileAhead
 {
 public:
-    // construction: starts making the file for path (run here when no pool thread can take it)
-    explicit CScreenFileAhead(const CString& path);
-    ~CScreenFileAhead(); // waits for the pool thread; a file not taken is removed
+    // construction: starts making the file for path (run here when no pool thread can take it), beside
+    // the old one or in its place
+    explicit CScreenFileAhead(const CString& path,
+                              CScreenFileReplacement::Placement placement = CScreenFileReplacement::Placement::Beside);
+    ~CScreenFileAhead(); // waits for the pool thread; a file not taken goes as its replacement says
     CScreenFileAhead(const CScreenFileAhead&) = delete;
     CScreenFileAhead& operator=(const CScreenFileAhead&) = delete;
 
@@ -39,6 +42,7 @@ private:
     void Wait();
 
     CString m_path;
+    CScreenFileReplacement::Placement m_placement;
     PTP_WORK m_work = nullptr;
     uint64_t m_freeBytes = 0;
     std::unique_ptr<CScreenFileReplacement> m_replacement;

@@ -4,6 +4,7 @@
 
 #include "Contracts/ProjectManager/FileFormatQuery.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceAddressKind.h"
 #include "Format470/DefaultScreenLibraryFile.h"
 #include "Format470/TransferFileHeader.h"
@@ -70,6 +71,11 @@ BOOL CSerializerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 
 const SerializerRequest* CSerializerWnd::FindRequest(UINT message) const
 {
+    // Beyond the build's table: the conversion's store, which only the current-format serializer makes.
+    static const SerializerRequest kConvertedScreenStore = {WM_SER_STORE_CONVERTED_SCREEN,
+                                                            &CSerializerWnd::OnStoreConvertedScreen};
+    if (message == kConvertedScreenStore.number && m_build.slot == SLOT_CURRENT_SERIALIZER)
+        return &kConvertedScreenStore;
     for (int32_t i = 0; i < m_build.requestCount; ++i)
     {
         const SerializerRequest& request = m_build.requests[i];

@@ -53,6 +53,8 @@ public:
 
     // Request handlers, as the request tables name them.
     LRESULT OnSaveScreen(WPARAM wParam, LPARAM lParam);
+    // WM_SER_STORE_CONVERTED_SCREEN: the save written in place.
+    LRESULT OnStoreConvertedScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadScreenQuiet(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckLibraryScreenVersion(WPARAM wParam, LPARAM lParam);
@@ -221,6 +223,7 @@ private:
     };
     bool DocumentInUse() const { return m_documentUses > 0; }
     LRESULT NotifySaved(ScreenFileRequest& request, LRESULT result);
+    LRESULT SaveScreen(ScreenFileRequest* request, bool inPlace);
     using LoadStep = LRESULT (CSerializerWnd::*)(IScreenArchiveDocument& document, ScreenFileRequest& request,
                                                  WPARAM mode);
     LRESULT LoadScreen(WPARAM mode, ScreenFileRequest* request, LoadStep load);

@@ -60,13 +60,23 @@ IScreenArchiveDocument* CSerializerWnd::ReplaceDocument(ScreenFileRequest& reque
 
 LRESULT CSerializerWnd::OnSaveScreen(WPARAM, LPARAM lParam)
 {
-    auto* request = reinterpret_cast<ScreenFileRequest*>(lParam);
+    return SaveScreen(reinterpret_cast<ScreenFileRequest*>(lParam), false);
+}
+
+LRESULT CSerializerWnd::OnStoreConvertedScreen(WPARAM, LPARAM lParam)
+{
+    return SaveScreen(reinterpret_cast<ScreenFileRequest*>(lParam), true);
+}
+
+LRESULT CSerializerWnd::SaveScreen(ScreenFileRequest* request, bool inPlace)
+{
     if (request == nullptr || DocumentInUse())
         return 0;
     const DocumentUse use(m_documentUses);
     IScreenArchiveDocument* document = ReplaceDocument(*request);
     if (document == nullptr)
         return 0;
+    document->SetStoreInPlace(inPlace ? 1 : 0);
     LibraryScreenBracket bracket(request->m_ScreenKind, m_build.screenRules.tellsUserManager);
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SCREEN_SAVING, request->m_OwnerKey, 0);
     LRESULT result = 0;

@@ -24,6 +24,9 @@ public:
     virtual int Load(ScreenFileRequest* request) = 0;
     // While set, loaded objects are created in creation mode 7.
     virtual void SetCreateMode7(int on) = 0;
+    // While set, a save writes its file in place of the old one, without the replacement's flush and
+    // rename: the store of a format conversion, whose folder is deleted whole when a screen fails.
+    virtual void SetStoreInPlace(int on) = 0;
     // After a load: creates the screen objects and hands them to the other components.
     virtual int HandOverObjects() = 0;
     // After a library screen was taken over: 1 when a security group number had to be cleared.

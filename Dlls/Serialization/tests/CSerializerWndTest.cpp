@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Format470/Serializer470Builds.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -109,6 +110,45 @@ TEST_F(SerializerWindowTest, SaveTellsTheComponentsInOrderAndAnswersTheScriptMan
     }
     EXPECT_EQ(s_document.createdKind, 0);
     EXPECT_NE(m_window->CurrentDocument(), nullptr) << "the document stays until the next screen request";
+}
+
+// The conversion's store is the current serializer's own request: it tells the components what the
+// save tells them and answers as it does, its document writing in place; a version serializer does not
+// take it.
+class CurrentSerializerWindowTest : public ServiceWindowFixture
+{
+protected:
+    CurrentSerializerWindowTest() : ServiceWindowFixture(SevaCurrentBuild())
+    {
+        for (int slot : kComponentSlots)
+            AddComponent(slot);
+    }
+};
+
+TEST_F(CurrentSerializerWindowTest, TheConversionsStoreIsTheSaveWrittenInPlace)
+{
+    Answer(SLOT_SCRIPT_MANAGER, WM_SCRIPT_UPDATE_OBJECT_USES, 5);
+    ScreenFileRequest request;
+    Prepare(request, 0);
+    EXPECT_EQ(Send(WM_SER_SAVE_SCREEN, 0, &request), 5);
+    EXPECT_EQ(s_document.storeInPlace, 0);
+    const std::vector<LoggedRequest> saved = m_log;
+    ASSERT_FALSE(saved.empty());
+    m_log.clear();
+    EXPECT_EQ(Send(WM_SER_STORE_CONVERTED_SCREEN, 0, &request), 5);
+    EXPECT_EQ(s_document.storeInPlace, 1);
+    EXPECT_EQ(m_log, saved);
+    EXPECT_EQ(Send(WM_SER_SAVE_SCREEN, 0, &request), 5);
+    EXPECT_EQ(s_document.storeInPlace, 0) << "each request's document is its own";
+}
+
+TEST_F(SerializerWindowTest, AVersionSerializerDoesNotTakeTheConversionsStore)
+{
+    ScreenFileRequest request;
+    Prepare(request, 0);
+    EXPECT_EQ(Send(WM_SER_STORE_CONVERTED_SCREEN, 0, &request), 0);
+    EXPECT_EQ(s_document.createdKind, -1);
+    EXPECT_TRUE(m_log.empty());
 }
 
 // A written screen stays a success when a component to be told is not loaded: the answer is the last

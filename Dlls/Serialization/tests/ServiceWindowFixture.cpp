@@ -39,6 +39,11 @@ void ScriptedDocument::SetCreateMode7(int on)
     m_state.createMode7 = on;
 }
 
+void ScriptedDocument::SetStoreInPlace(int on)
+{
+    m_state.storeInPlace = on;
+}
+
 int ScriptedDocument::HandOverObjects()
 {
     m_state.calls.push_back("HandOverObjects");

@@ -39,6 +39,7 @@ struct ScriptedDocumentState
     int exportAnswer = 1;
     CString version = "4.70";
     int createMode7 = 0;
+    int storeInPlace = 0;
     int createMode7DuringLoad = 0;
     int createdKind = -1;
     int documentsAlive = 0;
@@ -53,6 +54,7 @@ public:
     int Save(ScreenFileRequest* request) override;
     int Load(ScreenFileRequest* request) override;
     void SetCreateMode7(int on) override;
+    void SetStoreInPlace(int on) override;
     int HandOverObjects() override;
     int RemapSecurityGroups() override;
     int ReadVersion(CString& version, ScreenFileRequest* request) override;

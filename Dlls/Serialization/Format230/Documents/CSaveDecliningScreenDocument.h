@@ -18,6 +18,7 @@ public:
     int Save(ScreenFileRequest*) override { return 0; }
     int Load(ScreenFileRequest* request) override { return m_wrapped->Load(request); }
     void SetCreateMode7(int on) override { m_wrapped->SetCreateMode7(on); }
+    void SetStoreInPlace(int on) override { m_wrapped->SetStoreInPlace(on); }
     int HandOverObjects() override { return m_wrapped->HandOverObjects(); }
     int RemapSecurityGroups() override { return m_wrapped->RemapSecurityGroups(); }
     int ReadVersion(CString& version, ScreenFileRequest* request) override

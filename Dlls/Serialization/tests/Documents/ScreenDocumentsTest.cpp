@@ -1072,6 +1072,36 @@ TEST_F(ScreenDocuments, ASaveThatFailsWhileWritingLeavesTheOldFileWholeAndNothin
     EXPECT_EQ(m_boxes.Count(), 1u); // the part named, once
 }
 
+// The current serializer's conversion store writes the same bytes as the save, in the file's place;
+// one that fails while writing removes the file rather than leave a part-written screen.
+TEST_F(ScreenDocuments, AConversionStoreWritesInPlaceAndRemovesAFileItCouldNotFinish)
+{
+    CSerializerWnd current{SevaCurrentBuild()};
+    current.SetDocumentFactory(&NewScreenDocument);
+    ASSERT_EQ(current.Initialize(), 1);
+    auto store = [](ScreenFileRequest& request)
+    { return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_STORE_CONVERTED_SCREEN, 0, reinterpret_cast<LPARAM>(&request)); };
+    const std::string path = m_folder.Write("B0003.scr", "older bytes");
+    {
+        ScreenRequest request(0);
+        BaseRequest(request, "B0003.scr");
+        AddParts(kBaseParts, request);
+        EXPECT_EQ(store(request), 1);
+    }
+    EXPECT_EQ(TempFolder::Read(path), BaseScreenBytes());
+    EXPECT_EQ(TempFolder::FilesIn(m_folder.Path()), std::vector<std::string>{"B0003.scr"});
+
+    ScreenRequest failing(0);
+    BaseRequest(failing, "B0003.scr");
+    m_entities.AddObject(TYPE_NUM_DISPLAY, std::string(300, 'x').c_str(), 1, 1); // a name too long to store
+    m_entities.ListObjects(failing.m_Objects);
+    EXPECT_EQ(store(failing), 0);
+    EXPECT_EQ(TempFolder::FilesIn(m_folder.Path()), std::vector<std::string>{});
+    EXPECT_EQ(m_boxes.Count(), 1u); // the part named, once
+    current.Unregister();
+    current.DestroyWindow();
+}
+
 TEST_F(ScreenDocuments, AnObjectThisFormatCannotStoreYetRefusesTheSaveRatherThanDropIt)
 {
     ScreenRequest request(0);

@@ -1,9 +1,12 @@
 // The file of a screen save made ahead on a pool thread: taken, it replaces the old file as one made
 // where the write comes would; not taken, it goes and the old file stays; taken for another path (the
-// save's path changed meanwhile) that path's file is made then, and the one made ahead goes.
+// save's path changed meanwhile) that path's file is made then, and the one made ahead goes. In place,
+// the old file is written over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "CFileException.h"
 #include "Documents/CScreenFileAhead.h"
@@ -87,4 +90,39 @@ TEST(ScreenFileAhead, AnotherPathOrASecondTakeMakesItsFileThenAndAFileThatCannot
     EXPECT_EQ(std::string(named), first);
     EXPECT_EQ(TempFolder::Read(first), "old");
     RemoveDirectoryA((first + ".new").c_str());
+}
+
+// In place the file is the old one written over: a commit cuts it to what was written; one not taken
+// stays as it was, one whose write began and did not end goes, and one made for a new path goes too.
+TEST(ScreenFileAhead, InPlaceTheOldFileIsWrittenOverAndKeptUntilItsWriteBegins)
+{
+    constexpr auto kInPlace = CScreenFileReplacement::Placement::InPlace;
+    TempFolder folder;
+    const std::string written = folder.Write("B0001.scr", "older and longer");
+    const std::string left = folder.Write("B0002.scr", "old");
+    const std::string broken = folder.Write("B0003.scr", "old");
+    const std::string fresh = folder.File("B0004.scr");
+    {
+        CScreenFileAhead ahead(written.c_str(), kInPlace);
+        WriteAndCommit(*ahead.TakeReplacement(written.c_str()), "new");
+    }
+    {
+        CScreenFileAhead ahead(left.c_str(), kInPlace);
+        EXPECT_GT(ahead.FreeBytes(), 0u);
+    }
+    {
+        CScreenFileAhead ahead(broken.c_str(), kInPlace);
+        std::unique_ptr<CScreenFileReplacement> file = ahead.TakeReplacement(broken.c_str());
+        file->File().Write("ne", 2); // a write that ends without its commit
+    }
+    {
+        CScreenFileAhead ahead(fresh.c_str(), kInPlace);
+    }
+    EXPECT_EQ(TempFolder::Read(written), "new");
+    EXPECT_EQ(TempFolder::Read(left), "old");
+    EXPECT_FALSE(Exists(broken));
+    EXPECT_FALSE(Exists(fresh));
+    std::vector<std::string> files = TempFolder::FilesIn(folder.Path());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"B0001.scr", "B0002.scr"})) << "and nothing beside them";
 }

@@ -133,7 +133,10 @@ constexpr UINT WM_CORE_DIAGRAM_SCREEN_TO_PROJECT = 1127; // lParam ScreenFileReq
 // The screen-object cache, served by the workspace's preview document.
 constexpr UINT WM_CORE_LOAD_SCREEN_OBJECTS = 1118;    // wParam the letter, lParam ScreenFileRequest*
 constexpr UINT WM_CORE_RELEASE_SCREEN_OBJECTS = 1119; // lParam ScreenFileRequest*
-constexpr UINT WM_CORE_PREVIEW_SCREEN_REQUEST = 1120; // lParam ScreenObjectRecord*: saves the screen
+// lParam ScreenObjectRecord*: saves the screen through the current serializer. wParam the letter: 'V'
+// while the core has the project manager convert the opened project stores it in place (the
+// serializer's WM_SER_STORE_CONVERTED_SCREEN).
+constexpr UINT WM_CORE_PREVIEW_SCREEN_REQUEST = 1120;
 constexpr UINT WM_CORE_GET_SCREEN_OBJECTS = 1121;     // lParam ScreenObjectRecord* to fill
 constexpr UINT WM_CORE_MOVE_SCREEN_OBJECTS = 1122;    // wParam source, lParam target ScreenObjectRecord*
 // wParam ScreenFileRequest*, lParam four 32-bit words: the cached objects check themselves against

@@ -162,5 +162,14 @@ constexpr UINT WM_SER_LOAD_PROJECT_DB_BINARY = 1109;
 constexpr UINT WM_SER_FIRST_REQUEST = 1025;
 constexpr UINT WM_SER_LAST_REQUEST = 1112;
 
+// A request beyond that table, answered by the current-format serializer only (SLOT_CURRENT_SERIALIZER).
+// The store of a format conversion's screen, sent by the core's screen step while it converts a
+// project: as WM_SER_SAVE_SCREEN (wParam ignored, lParam the ScreenFileRequest, the same notifications
+// and answer), but the file is written in place of the old one, without writing it beside, flushing
+// and renaming it. The conversion's folder is a fresh copy of the old project that is deleted whole
+// when a screen fails, so the old file there has nothing to keep. A store that fails while writing
+// removes the file; one refused before it leaves the file as it was.
+constexpr UINT WM_SER_STORE_CONVERTED_SCREEN = 1150;
+
 // The answer of a side-file writer that found too little free space and wrote nothing.
 constexpr LRESULT SER_DISK_FULL = -101;
