@@ -72,6 +72,27 @@ std::string Text(LPCSTR text)
 }
 
 
+// The number of a text as atoi reads it (atol gives the same on this platform's 32-bit long). The
+// common value of a data file, at most nine digits with an optional minus and nothing around them,
+// is read here: the library's reading consults the locale for every character, for tens of thousands
+// of values a file.
+int IntOfText(LPCSTR text)
+{
+    const bool negative = *text == '-';
+    const char* digits = negative ? text + 1 : text;
+    int value = 0;
+    size_t count = 0;
+    for (; digits[count] >= '0' && digits[count] <= '9'; ++count)
+    {
+        if (count == 9)
+            return atoi(text);
+        value = value * 10 + (digits[count] - '0');
+    }
+    if (count == 0 || digits[count] != '\0')
+        return atoi(text);
+    return negative ? -value : value;
+}
+
 // The first position from `from` whose character is (or, with in false, is not) one of the set's: the
 // characters of a line are compared in place, where the library's search calls a search of the set
 // for every character of the line.
@@ -451,17 +472,17 @@ LPCSTR CIniFile::ReadNumberText(LPCSTR key, LPCSTR section, LPCSTR format, Numbe
 
 int CIniFile::GetInt(LPCSTR key, int defaultValue, LPCSTR section)
 {
-    return atoi(ReadNumberText(key, section, "%d", defaultValue));
+    return IntOfText(ReadNumberText(key, section, "%d", defaultValue));
 }
 
 long CIniFile::GetInt(LPCSTR key, long defaultValue, LPCSTR section)
 {
-    return atol(ReadNumberText(key, section, "%d", static_cast<int>(defaultValue)));
+    return IntOfText(ReadNumberText(key, section, "%d", static_cast<int>(defaultValue)));
 }
 
 BOOL CIniFile::GetBool(LPCSTR key, BOOL defaultValue, LPCSTR section)
 {
-    return atoi(ReadNumberText(key, section, "%d", static_cast<int>(defaultValue))) != 0 ? 1 : 0;
+    return IntOfText(ReadNumberText(key, section, "%d", static_cast<int>(defaultValue))) != 0 ? 1 : 0;
 }
 
 double CIniFile::GetDouble(LPCSTR key, double defaultValue, LPCSTR section)

@@ -17,6 +17,18 @@ constexpr size_t kFourfoldEntries = 64;
 // The section index a clear keeps (zeroed) for the next filling; a larger one goes back to the heap.
 constexpr size_t kKeptIndexSize = 1024;
 
+// Byte for byte, in line: the names are a few letters each, and the library's comparison is a call
+// into another module for every key a section is searched past.
+bool SameName(std::string_view held, std::string_view name)
+{
+    if (held.size() != name.size())
+        return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (held[i] != name[i])
+            return false;
+    return true;
+}
+
 // FNV-1a, in line: the names are a few letters each, and a table of ten thousand sections hashes
 // each of them at every look-up.
 size_t HashOfName(std::string_view name)
@@ -41,7 +53,7 @@ ptrdiff_t FindInIndex(const std::vector<uint32_t>& index, std::string_view name,
         const uint32_t held = index[slot];
         if (held == 0)
             return -1;
-        if (nameAt(held - 1) == name)
+        if (SameName(nameAt(held - 1), name))
             return static_cast<ptrdiff_t>(held - 1);
     }
 }
@@ -77,7 +89,7 @@ ptrdiff_t IniSectionTable::Section::Position(std::string_view key, size_t hash) 
     if (m_index.empty())
     {
         for (size_t i = 0; i < m_entries.size(); ++i)
-            if (m_entries[i].key == key)
+            if (SameName(m_entries[i].key, key))
                 return static_cast<ptrdiff_t>(i);
         return -1;
     }
@@ -116,7 +128,7 @@ const std::string_view* IniSectionTable::Section::FindValue(std::string_view key
 // is tried before the walk or the index.
 const std::string_view* IniSectionTable::Section::FindValue(std::string_view key, size_t& next) const
 {
-    if (next < m_entries.size() && m_entries[next].key == key)
+    if (next < m_entries.size() && SameName(m_entries[next].key, key))
         return &m_entries[next++].value;
     const ptrdiff_t position = Position(key);
     if (position < 0)

@@ -11,17 +11,24 @@ std::string_view TextArena::Copy(std::string_view text)
     return std::string_view(room, text.size());
 }
 
+// Left as the heap gives it: every byte a text takes is written by its copy, and a table of many
+// blocks would otherwise clear each of them first.
+std::unique_ptr<char[]> TextArena::NewBlock(size_t size)
+{
+    return std::unique_ptr<char[]>(new char[size]);
+}
+
 char* TextArena::NewRoom(size_t size)
 {
     if (size > kBlockSize / 4)
     {
-        m_large.push_back(std::make_unique<char[]>(size));
+        m_large.push_back(NewBlock(size));
         return m_large.back().get();
     }
     if (m_left < size)
     {
         if (m_started == m_blocks.size())
-            m_blocks.push_back(std::make_unique<char[]>(kBlockSize));
+            m_blocks.push_back(NewBlock(kBlockSize));
         m_free = m_blocks[m_started++].get();
         m_left = kBlockSize;
     }

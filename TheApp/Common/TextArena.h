@@ -24,6 +24,7 @@ private:
     // Blocks kept by Clear; a larger table's further blocks go back to the heap.
     static constexpr size_t kKeptBlocks = 4;
 
+    static std::unique_ptr<char[]> NewBlock(size_t size);
     char* NewRoom(size_t size);
 
     std::vector<std::unique_ptr<char[]>> m_blocks; // of kBlockSize bytes each

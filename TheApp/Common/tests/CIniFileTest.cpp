@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <windows.h>
 #include <string>
 #include <vector>
@@ -122,6 +124,39 @@ TEST_P(CIniFileModeTest, MissingValuesGiveTheirDefaultThroughText)
     EXPECT_DOUBLE_EQ(2.71828, ini->GetDouble("Missing", 2.718281828));
     EXPECT_FLOAT_EQ(0.123457f, ini->GetFloat("Missing", 0.1234567f));
     EXPECT_STREQ("dflt", ini->ReadValue("Missing", nullptr, "dflt"));
+}
+
+// Integers are read as atoi reads them, whatever the text: plain digits, signs, leading zeros, the
+// limits of 32 bits, a tail of other characters and texts that hold no number.
+TEST_P(CIniFileModeTest, IntegersReadAsAtoiReadsTheirText)
+{
+    const struct
+    {
+        const char* text;
+        int value;
+    } cases[] = {{"7", 7},           {"-0", 0},          {"000123", 123},          {"999999999", 999999999},
+                 {"-999999999", -999999999},              {"1234567890", 1234567890}, {"2147483647", 2147483647},
+                 {"-2147483648", -2147483647 - 1},         {"12abc", 12},            {"-", 0},
+                 {"+5", 5},          {"abc", 0},          {"1-2", 1},               {"--3", 0}};
+    const std::string path = m_folder.File("integers.ini");
+    {
+        CIniFile writer(path.c_str(), 0);
+        for (size_t i = 0; i < std::size(cases); ++i)
+            writer.WriteString(std::to_string(i).c_str(), cases[i].text, "Integers");
+    }
+    CIniFile reader(path.c_str(), 0);
+    reader.SetWholeFileMode(GetParam());
+    if (GetParam())
+    {
+        ASSERT_TRUE(reader.Open(FALSE));
+    }
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const std::string key = std::to_string(i);
+        EXPECT_EQ(cases[i].value, reader.GetInt(key.c_str(), -1, "Integers")) << cases[i].text;
+        EXPECT_EQ(static_cast<long>(cases[i].value), reader.GetInt(key.c_str(), -1L)) << cases[i].text;
+        EXPECT_EQ(cases[i].value != 0 ? 1 : 0, reader.GetBool(key.c_str(), TRUE)) << cases[i].text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyByKeyAndWholeFile, CIniFileModeTest, ::testing::Bool());
