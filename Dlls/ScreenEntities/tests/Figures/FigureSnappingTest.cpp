@@ -138,4 +138,47 @@ TEST_F(FigureSnappingTest, AHeldRunSnapsAgainstTheSizeFirstAskedUntilItsOuterRun
     m_projectManager.AddScreen(kScreen, {50, 80, 1.0f});
     EXPECT_FALSE(snaps()) << "outside a run each snap asks";
 }
+// A run serves only the thread that holds it: another thread, holding or not, asks the project manager
+// each time, and its hold neither starts a run of its own nor counts in the holder's.
+TEST_F(FigureSnappingTest, AHeldRunServesOnlyTheThreadThatHoldsIt)
+{
+    const POINT inOldOnly = {95, 27}; // inside the 100-wide screen, outside the 50-wide one
+    struct Snapping
+    {
+        static bool Snaps(POINT start)
+        {
+            POINT point = start;
+            CFigureEntity::SnapPointInScreen(&point, kScreen, -1);
+            return point.x != start.x || point.y != start.y;
+        }
+        static DWORD WINAPI Elsewhere(LPVOID snapped)
+        {
+            HeldScreenSizes::Hold();
+            *static_cast<bool*>(snapped) = Snaps({95, 27});
+            HeldScreenSizes::Release();
+            return 0;
+        }
+    };
+    HeldScreenSizes::Hold();
+    EXPECT_TRUE(Snapping::Snaps(inOldOnly));
+    m_projectManager.AddScreen(kScreen, {50, 80, 1.0f});
+
+    bool snappedElsewhere = true;
+    HANDLE other = ::CreateThread(nullptr, 0, &Snapping::Elsewhere, &snappedElsewhere, 0, nullptr);
+    ASSERT_NE(nullptr, other);
+    // The other thread's questions reach the stand-ins' windows on this thread.
+    while (::MsgWaitForMultipleObjects(1, &other, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+    {
+        MSG message;
+        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&message);
+    }
+    ::CloseHandle(other);
+
+    EXPECT_FALSE(snappedElsewhere) << "the other thread sees the size the project manager has now";
+    EXPECT_TRUE(Snapping::Snaps(inOldOnly)) << "the holding thread keeps its held size";
+    HeldScreenSizes::Release();
+    EXPECT_FALSE(Snapping::Snaps(inOldOnly)) << "one release ends the run: the other hold did not count";
+}
+
 } // namespace FigureSnappingTests
