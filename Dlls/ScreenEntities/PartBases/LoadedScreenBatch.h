@@ -5,8 +5,6 @@
 // Only the thread that opened the batch gathers; every other caller asks at once, as outside a batch.
 #pragma once
 
-#include <windows.h>
-
 #include <cstdint>
 
 #include "Contracts/DeviceManager/ObjectAddressUses.h"

@@ -543,8 +543,9 @@ private:
     uint32_t CopyIntoFigureCopies(CScreenEntity& source);
 
     LRESULT CreateFromRecordMessage(int32_t creationMode, WPARAM wParam, LPARAM lParam);
-    // One loaded or copied object from its packet; 0 when none was made.
-    uint32_t CreateLoadedObject(int32_t creationMode, ObjectPacket& packet);
+    // One loaded or copied object from its packet: whether it was made (its reference is in the
+    // packet's item).
+    bool CreateLoadedObject(int32_t creationMode, ObjectPacket& packet);
     // Into the figure-copy table and under its counter when figureCopy is set.
     CScreenEntity* BuildAndEnter(int32_t creationMode, int32_t typeCode, int32_t value, ObjectPacket& packet,
                                  bool figureCopy = false);

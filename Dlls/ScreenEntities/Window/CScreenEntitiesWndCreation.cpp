@@ -280,22 +280,20 @@ LRESULT CScreenEntitiesWnd::CreateFromRecordMessage(int32_t creationMode, WPARAM
     auto* packet = reinterpret_cast<ObjectPacket*>(wParam);
     if (packet == nullptr)
         return 0;
-    const uint32_t made = CreateLoadedObject(creationMode, *packet);
+    const bool made = CreateLoadedObject(creationMode, *packet);
     auto* reference = reinterpret_cast<uint32_t*>(lParam);
     if (reference != nullptr && packet->m_Item != nullptr)
         *reference = packet->m_Item->GetReference();
-    return made != 0 ? 1 : 0;
+    return made ? 1 : 0;
 }
 
-uint32_t CScreenEntitiesWnd::CreateLoadedObject(int32_t creationMode, ObjectPacket& packet)
+bool CScreenEntitiesWnd::CreateLoadedObject(int32_t creationMode, ObjectPacket& packet)
 {
     int32_t typeCode = TypeCodeOf(packet);
     CScreenEntity* object = CreateFromRecord(creationMode, typeCode, packet);
     if (creationMode == CREATION_LOADED)
         CountLoadedInput(typeCode, OwnerKeyOf(packet));
-    if (object == nullptr)
-        return 0;
-    return packet.m_Item != nullptr ? packet.m_Item->GetReference() : 1;
+    return object != nullptr;
 }
 
 LRESULT CScreenEntitiesWnd::OnCreateFromRecord(WPARAM wParam, LPARAM lParam)
@@ -321,8 +319,8 @@ LRESULT CScreenEntitiesWnd::OnCreateFromRecords(WPARAM wParam, LPARAM lParam)
     for (size_t i = 0; i < screen->m_Packets.size(); ++i)
     {
         ObjectPacket& packet = screen->m_Packets[i];
-        const uint32_t made = CreateLoadedObject(mode, packet);
-        screen->m_References[i] = made != 0 && packet.m_Item != nullptr ? packet.m_Item->GetReference() : 0;
+        const bool made = CreateLoadedObject(mode, packet);
+        screen->m_References[i] = made && packet.m_Item != nullptr ? packet.m_Item->GetReference() : 0;
     }
     return 1;
 }
