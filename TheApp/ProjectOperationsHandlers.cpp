@@ -328,6 +328,11 @@ int ProjectOperations::OpenProjectFile(const CString& path)
             ProjectRequests::ShowMessageText(TXT_MSG_PROJECT_OPEN_FAILED, MB_OK, path);
         copy.Discard();
     }
+    // An older project was converted into a working folder of its own: the unpacked copy of the
+    // older file and its "_ORG" copy are no project's any more, and no lock marks them for the clean-up.
+    else if (!ProjectFolders::IsSameFolder(ProjectRequests::ProjectManagerText(WM_PM_GET_PROJECT_FOLDER),
+                                           copy.GetWorkingFolder()))
+        copy.Discard();
     SendToMainWindow(WM_CORE_MAIN_SHOW_PROJECT_SIZE);
     return result;
 }

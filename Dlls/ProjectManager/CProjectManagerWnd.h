@@ -11,6 +11,7 @@
 
 #include "CComponentWnd.h"
 #include "CStringArray.h"
+#include "ConversionMarker.h"
 #include "ConversionScale.h"
 #include "MappedSlotTable.h"
 #include "ProjectManagerSeries.h"
@@ -505,6 +506,7 @@ private:
     int32_t m_trendRegistrationMode = 1;
     // project renames, format conversion and save as
     CString m_conversionWorkingFolder; // the working folder the running conversion made
+    ConversionMarker m_conversionMarker; // in that folder while the conversion runs
     // transfers to the panel
     CommunicationSettings m_transferRecord;
     std::unique_ptr<ProgramFolderLibrary> m_panelLink; // loaded only while a transfer runs

@@ -562,6 +562,7 @@ void CProjectManagerWnd::EndApplication(ApplyRun& run)
     const bool failedConversion = IsConverting() && (run.r == 0 || run.r == kCancelled);
     if (failedConversion)
     {
+        m_conversionMarker.Remove();
         RemoveUnpackedCopy(m_settings);
         EndFailedConversion(run);
     }

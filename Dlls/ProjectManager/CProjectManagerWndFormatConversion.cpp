@@ -177,12 +177,14 @@ CString CProjectManagerWnd::MakeConversionWorkingFolder()
     if (working.IsEmpty())
         return CString();
     m_conversionWorkingFolder = working;
+    m_conversionMarker.Place(working);
     return working;
 }
 
 // Empties only a working folder this conversion made; a target the user named keeps its files.
 void CProjectManagerWnd::RemoveConversionWorkingFolder(const CString& folder)
 {
+    m_conversionMarker.Remove();
     if (m_conversionWorkingFolder.IsEmpty() || folder.CompareNoCase(m_conversionWorkingFolder) != 0)
         return;
     CString working = m_conversionWorkingFolder;
@@ -263,6 +265,7 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
     m_settings.m_ConversionPending = 0;
     caller->m_ConversionPending = 0;
     caller->CopyFrom(m_settings);
+    m_conversionMarker.Remove();
 
     ConversionProgress shown(m_progressWindow);
     if (result == 1)
