@@ -70,6 +70,8 @@ public:
     int IsProjectModified() const { return m_modified; }
     // The version serializer of the bundle's format, loaded in place of any other; 1 when loaded.
     int LoadVersionSerializer(const ProjectSettingsBundle& bundle);
+    // The error box of an older project whose version serializer is not there to read it.
+    void ShowVersionSerializerMissing(const ProjectSettingsBundle& bundle) const;
     void FreeVersionSerializer();
     bool HasVersionSerializer() const { return m_versionSerializer != nullptr; }
     // 1 when the bundle's format is older than the current one (its serializer is then loaded).

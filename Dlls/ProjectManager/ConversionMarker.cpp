@@ -1,6 +1,6 @@
 #include "ConversionMarker.h"
 
-const char ConversionMarker::kFileName[] = "~Conversion.tmp";
+#include "Contracts/Hub/WorkingFolderMarks.h"
 
 ConversionMarker::~ConversionMarker()
 {
@@ -11,7 +11,7 @@ ConversionMarker::~ConversionMarker()
 BOOL ConversionMarker::Place(const CString& folder)
 {
     Remove();
-    m_path = folder + kFileName;
+    m_path = folder + CONVERSION_MARK_FILE;
     m_file = ::CreateFileA(m_path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
     return IsPlaced();

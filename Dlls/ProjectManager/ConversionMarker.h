@@ -1,5 +1,5 @@
 // The mark of a conversion's working folder while the conversion runs: the plain file
-// "~Conversion.tmp", held open without write sharing. The hub's clean-up at a later start takes a
+// CONVERSION_MARK_FILE, held open without write sharing. The hub's clean-up at a later start takes a
 // working folder as abandoned when it can open the folder's first "*.tmp" for writing: while the
 // conversion runs it cannot; once the conversion was killed it can, and the folder goes (or, holding a
 // transfer file, is offered for recovery). A finished conversion removes the mark: from then on the
@@ -17,8 +17,6 @@ public:
     ~ConversionMarker();
     ConversionMarker(const ConversionMarker&) = delete;
     ConversionMarker& operator=(const ConversionMarker&) = delete;
-
-    static const char kFileName[];
 
     // Places the mark in the folder (trailing backslash); FALSE when it cannot be written.
     BOOL Place(const CString& folder);

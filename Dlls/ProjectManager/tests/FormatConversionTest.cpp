@@ -15,6 +15,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "CScreenListWnd.h"
 #include "ConversionMarker.h"
+#include "Contracts/Hub/WorkingFolderMarks.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace FormatConversionTests
@@ -249,7 +250,7 @@ TEST_F(FormatConversion, TheWorkingCopyIsMarkedUntilTheConversionEnds)
     {
         UseProjectFolder(m_projectFolder);
         ASSERT_EQ(Prepare(), 1) << cancelled;
-        const std::string mark = WorkingCopy() + ConversionMarker::kFileName;
+        const std::string mark = WorkingCopy() + CONVERSION_MARK_FILE;
         ASSERT_TRUE(Exists(mark)) << cancelled;
         HANDLE other = ::CreateFileA(mark.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -270,7 +271,7 @@ TEST_F(FormatConversion, TheWorkingCopyIsMarkedUntilTheConversionEnds)
 TEST(ConversionMarkerTest, AMarkLeftBehindCanBeOpenedForWriting)
 {
     TempFolder folder;
-    const std::string mark = folder.Path() + ConversionMarker::kFileName;
+    const std::string mark = folder.Path() + CONVERSION_MARK_FILE;
     {
         ConversionMarker marker;
         ASSERT_TRUE(marker.Place(folder.Path().c_str()));
