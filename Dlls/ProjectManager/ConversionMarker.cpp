@@ -12,8 +12,8 @@ BOOL ConversionMarker::Place(const CString& folder)
 {
     Remove();
     m_path = folder + CONVERSION_MARK_FILE;
-    m_file = ::CreateFileA(m_path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
+    m_file = ::CreateFileA(m_path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     return IsPlaced();
 }
 
