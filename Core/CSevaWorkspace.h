@@ -148,11 +148,11 @@ private:
     void ShowStartFailedNotice(const CString& missingLibrary);
     void TakeOverHubLibraries();
     // The steps of OpenProject: the project start by operation, the new and the open start, the
-    // conversion of a project that its second folder holds, and what follows a started project.
+    // conversion of a project the project manager marked as older, and what follows a started project.
     int StartProject(int operation, ProjectOpenRecord& record);
     int StartNewProject(ProjectOpenRecord& record);
     int StartOpenedProject(ProjectOpenRecord& record);
-    int ConvertSecondFolderProject(ProjectOpenRecord& record);
+    int ConvertPendingProject(ProjectOpenRecord& record);
     void FinishProjectStart();
     // Auto-save off when its folder is the one that holds the project folder.
     void GuardAutoSavePath(const CString& projectFolder);

@@ -1,6 +1,6 @@
 // The Seva workspace's open or create sequence: the project-database bracket, the new or the open
-// start over the series' libraries, the preview document, the conversion of a project that its
-// second folder holds, the auto-save folder's check and the main window's refresh.
+// start over the series' libraries, the preview document, the conversion of a project of an older
+// format, the auto-save folder's check and the main window's refresh.
 #include "CSevaWorkspace.h"
 
 #include "Frame/CSevaMainFrame.h"
@@ -59,8 +59,10 @@ int CSevaWorkspace::OpenProject(int operation, ProjectOpenRecord* record)
     }
     if (ok == 1)
         ok = CreatePreviewDocument();
-    if (ok == 1 && record->m_FolderSelector == 1)
-        ok = ConvertSecondFolderProject(*record);
+    // The project manager marks the record when the project it applied is of an older format and its
+    // working copy is ready; a project held in the record's second folder is converted as well.
+    if (ok == 1 && (record->m_ConversionPending == 1 || record->m_FolderSelector == 1))
+        ok = ConvertPendingProject(*record);
     if (ok == 1)
         FinishProjectStart();
     return ok;
@@ -124,9 +126,9 @@ int CSevaWorkspace::StartOpenedProject(ProjectOpenRecord& record)
     return ok;
 }
 
-// The older project's working folder goes before the project manager writes the converted one; only a
-// folder inside the temporary folder is deleted.
-int CSevaWorkspace::ConvertSecondFolderProject(ProjectOpenRecord& record)
+// The older project's second working folder goes before the project manager writes the converted
+// one; only a folder inside the temporary folder is deleted.
+int CSevaWorkspace::ConvertPendingProject(ProjectOpenRecord& record)
 {
     LRESULT released = 0;
     HandleComponentMessage(WM_CORE_RESET_PROJECT_FILES, 0, 0, &released);
@@ -141,7 +143,8 @@ int CSevaWorkspace::ConvertProjectFormat(ProjectOpenRecord& record)
 {
     const bool outer = m_convertingProject;
     m_convertingProject = true;
-    const int ok = static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CONVERT_PROJECT_FORMAT, 0, Ptr(record)));
+    const int ok =
+        static_cast<int>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CONVERT_PROJECT_FORMAT, 0, Ptr(record)));
     m_convertingProject = outer;
     return ok;
 }

@@ -206,6 +206,9 @@ protected:
             return 1;
         case WM_PM_APPLY_PROJECT_SETTINGS:
             m_appliedKinds.push_back(static_cast<int>(wParam));
+            // An older project comes back marked for its conversion, as the project manager marks it.
+            if (m_appliedOlder)
+                reinterpret_cast<ProjectOpenRecord*>(lParam)->m_ConversionPending = 1;
             return m_applyAnswer;
         case WM_PM_CHECK_FILE_FORMAT:
             m_loadedSerializer = static_cast<LPCSTR>(TextAt(static_cast<WPARAM>(lParam)));
@@ -391,6 +394,7 @@ protected:
     LRESULT m_saveAnswer = 1;
     LRESULT m_closeAnswer = 1;
     LRESULT m_applyAnswer = 1;
+    bool m_appliedOlder = false;
     LRESULT m_bracketAnswer = 1;
     LRESULT m_onlineStopAnswer = 1;
     std::string m_projectFolder;
@@ -1310,6 +1314,24 @@ TEST_F(OpenProjectTest, ConversionOfTheSecondFolderDeletesOnlyAWorkingFolder)
     EXPECT_TRUE(PathExists(userFolder + "Project.dat"));
     EXPECT_FALSE(PathExists(workingFolder));
     EXPECT_EQ(m_deletedFolders, std::vector<std::string>{workingFolder});
+}
+
+// A project that the project manager found older is converted once its open has started, with the
+// record it marked; the project is locked again afterwards.
+TEST_F(OpenProjectTest, AnOlderProjectIsConvertedAfterItsStart)
+{
+    m_appliedOlder = true;
+    EXPECT_EQ(Open(CORE_OP_OPEN_PROJECT), 1);
+    EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_CONVERT_PROJECT_FORMAT), 1);
+    ExpectOrder({{SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS},
+                 {SLOT_PROJECT_MANAGER, WM_PM_CONVERT_PROJECT_FORMAT}});
+    EXPECT_TRUE(LockFilesHeld());
+
+    m_appliedOlder = false;
+    m_record.m_ConversionPending = 0;
+    Request(WM_CORE_RESET_PROJECT_FILES);
+    EXPECT_EQ(Open(CORE_OP_OPEN_PROJECT), 1);
+    EXPECT_EQ(Count(SLOT_PROJECT_MANAGER, WM_PM_CONVERT_PROJECT_FORMAT), 0) << "a current project";
 }
 
 // The same for the format check before an open: a failed conversion removes a working copy only.

@@ -1,9 +1,33 @@
 #include "ConversionProgress.h"
 
+#include <vector>
+
 #include "Contracts/DialogLoader/CommProgressRecord.h"
 
 namespace
 {
+BOOL CALLBACK AddWindow(HWND window, LPARAM windows)
+{
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+// A conversion holds the user-interface thread from its start to its end: the messages queued for the
+// window and its controls (a click on its Cancel button, its paints) are handled before it is asked,
+// while those of every other window wait for the conversion to end.
+void HandleQueuedMessages(HWND window)
+{
+    std::vector<HWND> windows = {window};
+    ::EnumChildWindows(window, AddWindow, reinterpret_cast<LPARAM>(&windows));
+    MSG message;
+    for (HWND one : windows)
+        while (::IsWindow(one) && ::PeekMessageA(&message, one, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&message);
+            ::DispatchMessageA(&message);
+        }
+}
+
 // The window reads its lines as character strings.
 LPARAM TextParam(const CString& text)
 {
@@ -35,6 +59,8 @@ void ConversionProgress::Step() const
 bool ConversionProgress::IsCancelled() const
 {
     int cancelled = 0;
+    if (m_window != nullptr)
+        HandleQueuedMessages(m_window);
     if (m_window != nullptr)
         ::SendMessageA(m_window, WM_USER, PROGRESS_ASK_CANCELLED, reinterpret_cast<LPARAM>(&cancelled));
     return cancelled == 1;

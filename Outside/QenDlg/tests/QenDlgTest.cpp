@@ -6,6 +6,7 @@
 #include "Contracts/DialogLibrary/SecurityEntriesRecord.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "ConversionProgress.h"
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "DialogDriver.h"
@@ -467,6 +468,24 @@ TEST_F(QenDlgTest, TheProgressWindowStepsBySizeAndReportsTheCancelButton)
     EXPECT_FALSE(IsWindowEnabled(cancel));
     EXPECT_TRUE(IsWindow(window)) << "only the operation closes it";
     SendMessageA(window, WM_USER, PROGRESS_CLOSE, 0);
+}
+
+// A conversion holds the thread between its questions: a click on Cancel that waits in the queue is
+// taken at the next question, and the window's other commands still follow.
+TEST_F(QenDlgTest, AQueuedCancelClickCountsAtTheConversionsNextQuestion)
+{
+    CommProgressRecord record;
+    ASSERT_EQ(Run(DLG_COMM_PROGRESS, &record), IDOK);
+    HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(record.m_Window));
+    ConversionProgress progress(window);
+    EXPECT_FALSE(progress.IsCancelled()) << "the first question shows the button";
+    HWND cancel = GetDlgItem(window, IDC_PROGRESS_CANCEL);
+    ASSERT_TRUE(IsWindowVisible(cancel));
+    ASSERT_TRUE(PostMessageA(cancel, BM_CLICK, 0, 0));
+    EXPECT_TRUE(progress.IsCancelled()) << "no message loop ran in between";
+    EXPECT_FALSE(IsWindowEnabled(cancel));
+    progress.Close();
+    EXPECT_FALSE(IsWindow(window));
 }
 
 // A hub that names a configuration folder, for the dialogs that write the installation's settings.

@@ -1,0 +1,303 @@
+// An older project opened in the installed program as its user opens it: made by the build's
+// conversion host (its "open" mode writes the older project file and its folder), given on the
+// command line, the conversion question and the choice of the converted project's folder answered,
+// each screen opened from the project tree and its objects listed, saved, the program ended and
+// started again with the saved file: the same screens and objects, with no question and no error
+// box, and the older project's file as it was.
+#include "SevaProjectTest.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "Contracts/ResourceLibrary/LexiroIds.h"
+#include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
+#include "InstalledTexts.h"
+
+namespace OlderProjectProgramTests
+{
+struct OlderCase
+{
+    const char* series;
+    const char* format;
+    const char* fileEnding;
+    // The series' project manager ends the conversion of a project this old with a warning.
+    bool warned;
+};
+
+const OlderCase kOlderProjects[] = {
+    {"Brax", "2.00", ".BRX", true},
+};
+
+// The generator's project: the name of its file and folder.
+constexpr char kOlderName[] = "Line";
+
+// The numbers of the screens of a line of the project tree's listing ("base: [1 Main] [2 Main]").
+std::vector<int> ScreenNumbers(const std::string& listing, const std::string& kind)
+{
+    std::vector<int> numbers;
+    const size_t start = listing.find(kind + ":");
+    if (start == std::string::npos)
+        return numbers;
+    const std::string line = listing.substr(start, listing.find('\n', start) - start);
+    for (size_t open = line.find('['); open != std::string::npos; open = line.find('[', open + 1))
+        numbers.push_back(std::atoi(line.c_str() + open + 1));
+    return numbers;
+}
+
+// The number the generator printed after the text, -1 when it printed none.
+int PrintedNumber(const std::string& output, const std::string& text)
+{
+    const size_t at = output.find(text);
+    return at == std::string::npos ? -1 : std::atoi(output.c_str() + at + text.size());
+}
+} // namespace OlderProjectProgramTests
+
+class OlderProjectProgramTest : public SevaProjectTest,
+                                public testing::WithParamInterface<OlderProjectProgramTests::OlderCase>
+{
+protected:
+    using Screens = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+    // The older project the conversion host makes of the row's series and format; its file.
+    // With screens ("<base> <popup>"), that many screens.
+    std::string MakeOlderProject(const OlderProjectProgramTests::OlderCase& c,
+                                 const std::string& screens = "")
+    {
+        const std::string folder = m_folder.Path() + "older";
+        int exitCode = -1;
+        m_generated = OutputOfBuildProgram("OlderProjectConversionHost.exe",
+                                           "\"" + folder + "\" open " + screens + " --series=" + c.series +
+                                               " --format=" + c.format,
+                                           &exitCode);
+        EXPECT_EQ(0, exitCode) << m_generated;
+        const std::string file = folder + "\\" + OlderProjectProgramTests::kOlderName + c.fileEnding;
+        return Exists(file) ? file : std::string();
+    }
+
+    // The object list's rows once they stay the same a moment and are not empty.
+    static std::vector<std::string> SettledObjectRows(HWND frame)
+    {
+        std::vector<std::string> rows, before;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                HWND list = ObjectListOf(frame);
+                before = rows;
+                rows = list != nullptr ? ObjectRows(list) : std::vector<std::string>();
+                if (rows.empty() || rows != before)
+                {
+                    Sleep(200);
+                    return false;
+                }
+                return true;
+            },
+            kStartLimit);
+        return rows;
+    }
+
+    // Every screen of the project tree opened by a double click on its node, one after the other, with
+    // the object list's rows while it is the active screen.
+    static Screens EveryScreensObjects(HWND frame)
+    {
+        Screens screens;
+        const std::string listing = OutputOfBuildProgram("TreeScreensDriver.exe", "--list");
+        for (const char* kind : {"base", "popup"})
+            for (int number : OlderProjectProgramTests::ScreenNumbers(listing, kind))
+            {
+                const std::string screen = std::string(kind) + ":" + std::to_string(number);
+                EXPECT_TRUE(OpenScreensWithDriver(screen)) << screen;
+                screens.emplace_back(screen, SettledObjectRows(frame));
+            }
+        EXPECT_FALSE(screens.empty()) << "the project tree lists no screen: " << listing;
+        return screens;
+    }
+
+    static std::string Described(const Screens& screens)
+    {
+        std::ostringstream text;
+        for (const auto& [screen, rows] : screens)
+            text << screen << " " << rows.size() << " objects; ";
+        return text.str();
+    }
+
+    // The conversion question answered OK and the converted project's folder chosen, as a user does.
+    static void AnswerConversion(ProgramUnderTest& program, const std::string& format,
+                                 const std::string& target)
+    {
+        HWND question = NextDialog(program, IDC_CONVERT_MESSAGE);
+        ASSERT_NE(nullptr, question) << "the conversion question; open: "
+                                     << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_NE(std::string::npos,
+                  ProgramUnderTest::ControlText(question, IDC_CONVERT_MESSAGE).find(format))
+            << ProgramUnderTest::ControlText(question, IDC_CONVERT_MESSAGE);
+        ASSERT_TRUE(DialogDriver::PressButton(question, IDOK));
+        HWND chooser = NextDialog(program, IDC_CHOOSER_FOLDER);
+        ASSERT_NE(nullptr, chooser) << "the converted project's folder";
+        EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, target));
+        ASSERT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+    }
+
+    // The box of that text once it shows (the progress window may show before it), answered OK.
+    static bool AnswerBoxOfText(ProgramUnderTest& program, const std::string& text)
+    {
+        HWND box = nullptr;
+        if (!ProgramUnderTest::WaitUntil(
+                [&] {
+                    return (box = program.FindDialog()) != nullptr &&
+                           MessageBoxAnswerer::TextOfWindow(box) == text;
+                },
+                kStartLimit))
+            return false;
+        return MessageBoxAnswerer::AnswerWindow(box, IDOK) &&
+               ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
+    }
+
+    // The main window once it is the frame of the generator's project; null when none came.
+    static HWND ProjectFrame(ProgramUnderTest& program)
+    {
+        HWND frame = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                frame = program.WaitForSettledMainWindow(kDialogLimit);
+                return frame != nullptr &&
+                       WindowTitle(frame).find(OlderProjectProgramTests::kOlderName) != std::string::npos;
+            },
+            kStartLimit);
+        return frame;
+    }
+
+    std::string m_generated;
+};
+
+TEST_P(OlderProjectProgramTest, IsConvertedShowsItsScreensIsSavedAndOpensAgainAsItWas)
+{
+    ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
+    const OlderProjectProgramTests::OlderCase& c = GetParam();
+    const std::string olderFile = MakeOlderProject(c);
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    const std::string olderBytes = TempFolder::Read(olderFile);
+    const int baseObjects = OlderProjectProgramTests::PrintedNumber(m_generated, "objects a base screen ");
+    ASSERT_GT(baseObjects, 0) << m_generated;
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    const std::string savedFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
+
+    Screens converted;
+    {
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
+        ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target));
+        if (c.warned)
+        {
+            InstalledTexts texts;
+            ASSERT_TRUE(texts.IsLoaded());
+            EXPECT_TRUE(AnswerBoxOfText(program, texts.MessageText(TXT_MSG_CONVERTED_FROM_OLD_FORMAT)))
+                << "the series' warning; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        }
+
+        HWND frame = ProjectFrame(program);
+        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_TRUE(Exists(savedFile)) << "the conversion wrote the converted project where it was chosen";
+        EXPECT_EQ(nullptr, program.FindDialog()) << "the progress window closed, no error box: "
+                                                 << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        // The object list shows a group as a row of its own beside its members, which the generator's
+        // count leaves out.
+        converted = EveryScreensObjects(frame);
+        for (const auto& [screen, rows] : converted)
+        {
+            EXPECT_FALSE(rows.empty()) << screen;
+            if (screen.rfind("base", 0) == 0)
+            {
+                EXPECT_LE(baseObjects, static_cast<int>(rows.size()))
+                    << screen << ": the generator's objects";
+            }
+        }
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+        Choose(frame, kSaveProject);
+        ExitCleanly(program, frame);
+        EXPECT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
+    }
+    EXPECT_EQ(olderBytes, TempFolder::Read(olderFile)) << "the older project's file as it was";
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start("\"" + savedFile + "\""));
+    HWND frame = ProjectFrame(program);
+    ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(nullptr, program.FindDialog())
+        << "no conversion question, no error box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    const Screens reopened = EveryScreensObjects(frame);
+    EXPECT_EQ(converted, reopened) << "converted: " << Described(converted)
+                                   << " reopened: " << Described(reopened);
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ExitCleanly(program, frame);
+}
+
+// Cancel in the progress window ends the conversion between two screens: the window closes, nothing is
+// written where the converted project was to go, no project stays open and the older project's file
+// is as it was.
+TEST_F(OlderProjectProgramTest, ACancelledConversionLeavesNothingOpenAndTheOlderProjectAsItWas)
+{
+    const OlderProjectProgramTests::OlderCase c = OlderProjectProgramTests::kOlderProjects[0];
+    const std::string olderFile = MakeOlderProject(c, "200 0");
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    const std::string olderBytes = TempFolder::Read(olderFile);
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
+    ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target));
+    HWND progress = nullptr;
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            progress = program.FindDialog();
+            return progress != nullptr && IsWindowVisible(GetDlgItem(progress, IDC_PROGRESS_CANCEL));
+        },
+        kStartLimit))
+        << "the progress window's Cancel";
+    ASSERT_TRUE(DialogDriver::PressButton(progress, IDC_PROGRESS_CANCEL));
+    // The failed open may say so, while the progress window still shows or after: each box is
+    // acknowledged.
+    std::vector<std::string> messages;
+    const bool closed = ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            for (HWND box : program.TopLevelWindows())
+            {
+                const std::string text = MessageBoxAnswerer::TextOfWindow(box);
+                if (box == progress || !IsWindowVisible(box) || text.empty() ||
+                    !MessageBoxAnswerer::AnswerWindow(box, IDOK))
+                    continue;
+                messages.push_back(text);
+                ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
+            }
+            return !IsWindow(progress) && program.FindDialog() == nullptr;
+        },
+        kStartLimit);
+    EXPECT_TRUE(closed) << "the progress window closed; open: "
+                        << MessageBoxAnswerer::TextOfWindow(program.FindDialog()) << "; acknowledged "
+                        << testing::PrintToString(messages);
+    // The open reads the older project's many screens long after the first question that shows the
+    // button: the read's next question takes the click, and the open says that nothing changed.
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    EXPECT_EQ(std::vector<std::string>{texts.MessageText(TXT_MSG_PROJECT_CONVERSION_FAILED)}, messages);
+    HWND frame = program.WaitForSettledMainWindow(kStartLimit);
+    ASSERT_NE(nullptr, frame);
+    EXPECT_EQ(std::string::npos, WindowTitle(frame).find(OlderProjectProgramTests::kOlderName))
+        << WindowTitle(frame);
+    EXPECT_TRUE(TempFolder::FilesIn(target).empty()) << "nothing written where the project was to go";
+    ExitCleanly(program, frame);
+    EXPECT_EQ(olderBytes, TempFolder::Read(olderFile)) << "the older project's file as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFormat, OlderProjectProgramTest,
+                         testing::ValuesIn(OlderProjectProgramTests::kOlderProjects),
+                         [](const testing::TestParamInfo<OlderProjectProgramTests::OlderCase>& info)
+                         {
+                             std::string name = std::string(info.param.series) + info.param.format;
+                             name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
+                             return name;
+                         });
