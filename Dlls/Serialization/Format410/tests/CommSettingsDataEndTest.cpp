@@ -1,10 +1,11 @@
-// The data end of a port's use in the communication settings files of the formats 4.10 down to 2.90,
+// The data end of a port's use in the communication settings files of the formats 4.10 down to 2.70,
 // through request 1078 of each installed library: the ports' bytes and those of the first k settings
 // records, defined also when the file holds exactly k of them (the use then ends its data at the file's
 // end). The sizes are the format tables': ports 8 + 8 + 8 + 84 + 4 + 4; 4.10 the network section of 564
 // bytes, the O/I link's 4, the code block's 8 and the sub-host entry's 24; 3.30 the node table of 308;
 // 3.10 the same without the sub-host entry (k 3 for the type 16); 2.90 the network record of 172 behind
-// the header 76 and six 12-byte entries; an empty trigger list 20 bytes.
+// the header 76 and six 12-byte entries; 2.80 and 2.70 the host link record of 40 there; an empty trigger
+// list of the 4.10 family 20 bytes (2.70's interface record is its own).
 #include "SideFiles410Fixture.h"
 
 #include <cstring>
@@ -29,12 +30,15 @@ struct Format
     uint32_t header;          // the header value: the bytes before the first port record
     uint32_t entryBytes;      // 16, or 12 in format 2.90
     uint32_t fixedRecordEnd;  // the ports and the fixed settings records
+    uint32_t triggerList;     // an empty trigger list's bytes; 0: the format's own record
 };
 const Format kFormats[] = {
-    {"Rask410", "Rask\\RaskSerialization_410.dll", 100, 16, kPortBytes + 564 + 4 + 8 + 24},
-    {"Lobi330", "Lobi\\LobiSerialization_330.dll", 100, 16, kPortBytes + 308 + 4 + 8 + 24},
-    {"Tavo310", "Tavo\\TavoSerialization_310.dll", 100, 16, kPortBytes + 308 + 4 + 8},
-    {"Mivo290", "Mivo\\MivoSerialization_290.dll", 76, 12, kPortBytes + 172 + 4 + 8},
+    {"Rask410", "Rask\\RaskSerialization_410.dll", 100, 16, kPortBytes + 564 + 4 + 8 + 24, kEmptyTriggerList},
+    {"Lobi330", "Lobi\\LobiSerialization_330.dll", 100, 16, kPortBytes + 308 + 4 + 8 + 24, kEmptyTriggerList},
+    {"Tavo310", "Tavo\\TavoSerialization_310.dll", 100, 16, kPortBytes + 308 + 4 + 8, kEmptyTriggerList},
+    {"Mivo290", "Mivo\\MivoSerialization_290.dll", 76, 12, kPortBytes + 172 + 4 + 8, kEmptyTriggerList},
+    {"Lobi280", "Lobi\\LobiSerialization_280.dll", 76, 12, kPortBytes + 40 + 4 + 8, kEmptyTriggerList},
+    {"Lobi270", "Lobi\\LobiSerialization_270.dll", 76, 12, kPortBytes + 40 + 4 + 8, 0},
 };
 
 uint32_t U32At(const std::string& bytes, size_t offset)
@@ -108,8 +112,12 @@ TEST_P(CommSettingsDataEnd, AUseWhoseRecordsAreAllTheFileHoldsEndsItsDataAtTheFi
 
     OfferTriggerTypes({16});
     const std::string oneList = Written(32, 1);
-    ASSERT_EQ(oneList.size(), m_format.header + m_format.fixedRecordEnd + kEmptyTriggerList);
-    EXPECT_EQ(EthernetDataEnd(oneList), m_format.fixedRecordEnd + kEmptyTriggerList) << "type 32, one list";
+    if (m_format.triggerList != 0)
+    {
+        EXPECT_EQ(oneList.size(), m_format.header + m_format.fixedRecordEnd + m_format.triggerList);
+    }
+    ASSERT_GT(oneList.size(), fixedOnly.size());
+    EXPECT_EQ(EthernetDataEnd(oneList), oneList.size() - m_format.header) << "type 32, one list";
     ExpectReadBack(oneList, 32, 1);
 
     EXPECT_EQ(EthernetDataEnd(Written(64, 1)), 0u) << "type 64 needs a record more than the file holds";
