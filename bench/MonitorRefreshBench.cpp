@@ -4,7 +4,8 @@
 // report; both show 32 rows. A refresh costs the rows in view, not the list: the times must not grow
 // with the list. Then the word-block monitor with a block of 32 words for the same 1,000 reports,
 // beside the plain list with 32 addresses. A run whose monitor or plain list took no value, or whose
-// register list shows in a row in view another value than the acquisition last gave it, fails.
+// register list or word block shows in a row in view another value than the acquisition last gave it,
+// fails.
 //   MonitorRefreshBench.exe [addresses ...]
 #include <cstdio>
 #include <cstdlib>
@@ -157,6 +158,37 @@ bool RowsInViewShowTheirValues(CListCtrl& list, int rowsInView, const char* who)
         if (value == nullptr || list.GetItemText(row, 1) != expected)
         {
             printf("the %s's row %d shows \"%s\", the acquisition gave \"%s\"\n", who, row,
+                   static_cast<LPCSTR>(list.GetItemText(row, 1)), static_cast<LPCSTR>(expected));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether every row of the word-block monitor in view shows, in its value column, the word the
+// acquisition last gave the row's address, as the unsigned 16-bit number of the block's data type 0.
+bool BlockRowsShowTheirWords(CWordBlockMonitorDlg& monitor)
+{
+    ValueMapRecord values;
+    SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_GET_VALUES, ACQUISITION_KIND_WORD_BLOCKS, Ptr(values));
+    CListCtrl& list = monitor.List();
+    const int top = list.GetTopIndex();
+    const int rows = monitor.VisibleWindowRows();
+    if (rows == 0)
+    {
+        printf("the word-block monitor shows no row\n");
+        return false;
+    }
+    for (int row = top; row < top + rows; ++row)
+    {
+        const auto* key = reinterpret_cast<const AddressNode*>(list.GetItemData(row));
+        const MonitorValueRecord* value = key != nullptr ? values.Find(*key) : nullptr;
+        CString expected;
+        if (value != nullptr)
+            expected.Format("%0.0f", value->m_FirstWordValue);
+        if (value == nullptr || value->m_FirstWordValid != 1 || list.GetItemText(row, 1) != expected)
+        {
+            printf("the word-block monitor's row %d shows \"%s\", the acquisition gave \"%s\"\n", row,
                    static_cast<LPCSTR>(list.GetItemText(row, 1)), static_cast<LPCSTR>(expected));
             return false;
         }
@@ -321,7 +353,7 @@ struct Bench
         m_monitor = monitor;
         const double elapsed = RunReports();
         m_monitor = nullptr;
-        const bool tookValues = TookValues(*monitor);
+        const bool tookValues = TookValues(*monitor) && BlockRowsShowTheirWords(*monitor);
         monitor->OnCancel();
         delete monitor;
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_DISCONNECT, 0, Ptr(m_settings));

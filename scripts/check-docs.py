@@ -9,6 +9,9 @@
   "PLUGINS\\Pellam.dll") is installed in the build's `dist/` folder (case as Windows sees it).
 - Every series of the README's series table has its folder under `Series/`, and every model code the
   table gives it is a model of that series' tables there.
+- Every test named in backticks (`Suite.Name`, `Suite.*`, `Prefix/Suite.*` of a parameterised suite)
+  is a test of the tree's test sources: a TEST, TEST_F or TEST_P of that suite and name, a suite with
+  at least one test, and a prefix that instantiates that suite.
 
 A stale name fails with the file and line that names it. `--build` names the build folder; without it,
 the names under the build are not checked.
@@ -101,13 +104,57 @@ def check_paths(root, build, problems):
                     base, relative = build, path[len("build/"):]
                 else:
                     base, relative = root, path
-                if not names_something(base, relative) and not made_by_a_script(root, path):
+                if names_something(base, relative) or made_by_a_script(root, path):
+                    continue
+                # `Series/SevaSeries.*` is files, `Series/DlgPages.*` the tests of an instantiation.
+                if not TEST_NAME.match(token.strip()):
                     problems.append(f"{shown}:{number}: no {path}")
             if build is None:
                 continue
             for name in QUOTED_LIBRARY.findall(line):
                 if not exists_case_blind(os.path.join(build, "dist"), as_pattern(name)):
                     problems.append(f"{shown}:{number}: not installed: {name}")
+
+
+# A test as GoogleTest names it: an optional instantiation prefix, the suite and the test or "*". Both
+# names are CamelCase with a small letter, so that a file such as `VQ.INI` is not taken for one.
+TEST_NAME = re.compile(r"^(?:(\w+)/)?([A-Z]\w*[a-z]\w*)\.(\*|[A-Z]\w*[a-z]\w*)$")
+TEST_DEFINITION = re.compile(r"\b(?:TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)")
+INSTANTIATION = re.compile(r"\bINSTANTIATE_(?:TEST_SUITE|TEST_CASE|TYPED_TEST_SUITE)_P\s*\(\s*(\w+)\s*,\s*(\w+)")
+SOURCE_FOLDERS = ("Platform", "TheApp", "Core", "Dlls", "Outside", "Series", "Testing", "bench")
+
+
+def tree_tests(root):
+    """The (suite, test) pairs and the (prefix, suite) instantiations of the tree's C++ sources."""
+    tests, instantiations = set(), set()
+    for folder in SOURCE_FOLDERS:
+        for path in glob.glob(os.path.join(root, folder, "**", "*.cpp"), recursive=True):
+            with open(path, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            tests.update(TEST_DEFINITION.findall(text))
+            instantiations.update(INSTANTIATION.findall(text))
+    return tests, instantiations
+
+
+def check_test_names(root, problems):
+    tests, instantiations = tree_tests(root)
+    suites = {suite for suite, _ in tests}
+    for document in documents(root):
+        shown = os.path.relpath(document, root)
+        for number, line in lines_outside_code_blocks(document):
+            for token in BACKTICKED.findall(line):
+                match = TEST_NAME.match(token.strip())
+                if not match:
+                    continue
+                prefix, suite, name = match.groups()
+                if prefix in TOP_FOLDERS and names_something(root, token.strip()):
+                    continue  # files, checked as a path
+                if suite not in suites:
+                    problems.append(f"{shown}:{number}: no test suite {suite}")
+                elif name != "*" and (suite, name) not in tests:
+                    problems.append(f"{shown}:{number}: no test {suite}.{name}")
+                elif prefix is not None and (prefix, suite) not in instantiations:
+                    problems.append(f"{shown}:{number}: no instantiation {prefix}/{suite}")
 
 
 SERIES_ROW = re.compile(r"^\|\s*([A-Z][a-z]+)\s*\|\s*([0-9][0-9, ]*)\s*\|")
@@ -156,6 +203,7 @@ def main():
     problems = []
     check_paths(arguments.root, arguments.build, problems)
     check_series_table(arguments.root, problems)
+    check_test_names(arguments.root, problems)
     for problem in problems:
         print(problem)
     if problems:

@@ -12,6 +12,7 @@ GOOD_README = '''# A program
 
 Run `scripts/run.sh`; it leaves `build/screenshot.png`. The entry is `Dlls/Dlg/CDlgWnd` and
 "Lobi\\LobiDlg.dll" is its Lobi build, `build/tests/FrameworkTests.exe` a test program.
+Tests: `DlgWndTest.ACodeOpensItsDialog`, `DlgWndTest.*`, `Series/DlgPages.*`; the settings in `VQ.INI`.
 
 | series | models | formats |
 |---|---|---|
@@ -26,6 +27,8 @@ class DocsCheck(unittest.TestCase):
         self.build = os.path.join(self.root, 'build')
         self.write('scripts/run.sh', 'xwd | convert xwd:- "$build/screenshot.png"\n')
         self.write('Dlls/Dlg/CDlgWnd.cpp')
+        self.write('Dlls/Dlg/tests/DlgWndTest.cpp', 'TEST_F(DlgWndTest, ACodeOpensItsDialog)\n'
+                   'TEST_P(DlgPages, EachPageOpens)\nINSTANTIATE_TEST_SUITE_P(Series, DlgPages, Values(1));\n')
         self.write('Series/Lobi/LobiSerializerSeries.cpp', 'const int32_t kLobiModels[] = {21};\n')
         self.write('build/dist/Lobi/LobiDlg.dll')
         self.write('build/tests/FrameworkTests.exe')
@@ -58,6 +61,10 @@ class DocsCheck(unittest.TestCase):
             ('"Lobi\\LobiDlg.dll"', '"Lobi\\LobiDialogs.dll"', 'not installed: Lobi\\LobiDialogs.dll'),
             ('| Lobi | 21 |', '| Lobi | 21, 22 |', 'model 22 is not a Lobi model'),
             ('| Lobi | 21 |', '| Lumo | 21 |', 'no series folder Series/Lumo'),
+            ('`DlgWndTest.ACodeOpensItsDialog`', '`DlgWndTest.ACodeOpensNothing`',
+             'README.md:5: no test DlgWndTest.ACodeOpensNothing'),
+            ('`DlgWndTest.*`', '`DlgWnd.*`', 'README.md:5: no test suite DlgWnd'),
+            ('`Series/DlgPages.*`', '`Models/DlgPages.*`', 'README.md:5: no instantiation Models/DlgPages'),
         ]
         for good, stale, expected in cases:
             with self.subTest(stale=stale):

@@ -280,11 +280,16 @@ void CScreenArchiveDocument::ReadPartSections(CArchive& ar, uint32_t partOffset,
 {
     if (!m_format.StoresScriptList())
         return ReadPartAreaWithoutScripts(ar, partOffset, entryOffset, entriesEnd);
-    // The entries name the parts and must be whole, with their terminator just before the end.
-    if (entriesEnd < entryOffset + sizeof(uint32_t) ||
-        (entriesEnd - entryOffset - sizeof(uint32_t)) % sizeof(ObjectIndexEntry) != 0)
+    // The entries name the parts and must be whole, with their zero word just before the end (where the
+    // format may leave it out, whole entries alone are as good).
+    if (entriesEnd < entryOffset)
         ThrowDamaged();
-    if (!ReadObjectEntries(entryOffset, entriesEnd) || !ReadPartSection(partOffset, scriptOffset, ar))
+    const uint32_t rest = (entriesEnd - entryOffset) % sizeof(ObjectIndexEntry);
+    const bool endsInZeroWord = rest == sizeof(uint32_t);
+    if (!endsInZeroWord && (rest != 0 || m_format.ObjectTableEndsInZeroWord()))
+        ThrowDamaged();
+    const uint32_t tableEnd = endsInZeroWord ? entriesEnd - static_cast<uint32_t>(sizeof(uint32_t)) : entriesEnd;
+    if (!ReadObjectEntries(entryOffset, tableEnd) || !ReadPartSection(partOffset, scriptOffset, ar))
         ThrowDamaged();
     ExpectAt(ar, scriptOffset);
     ReadScriptNumbers(ar);
@@ -293,7 +298,9 @@ void CScreenArchiveDocument::ReadPartSections(CArchive& ar, uint32_t partOffset,
     ar.ReadExact(&value, sizeof value);
     // The entries were read from the image; the archive passes over them.
     ExpectAt(ar, entryOffset);
-    SkipTo(ar, entriesEnd - sizeof(uint32_t));
+    if (!m_format.ObjectTableEndsInZeroWord())
+        return SkipTo(ar, entriesEnd);
+    SkipTo(ar, tableEnd);
     ReadSeparator(ar, 0);
 }
 

@@ -112,6 +112,9 @@ public:
     // to the trailing area, the file's last word may hold any value, and neither the header's script
     // and value offsets nor its first byte are looked at.
     virtual bool StoresScriptList() const { return true; }
+    // Whether the object table of a file with the script list always ends in its zero word (format 2.60:
+    // it may, or its whole entries may reach the closing block, which the load then passes over unread).
+    virtual bool ObjectTableEndsInZeroWord() const { return true; }
     // The figure area of format 2.00: a byte that opens no record is stepped over, and a shape record
     // (tag 2) of a shape without a class ends the area, the figures before it kept (the caller goes on
     // at the area's end marker). Elsewhere both make the file damaged.

@@ -21,6 +21,7 @@
 namespace
 {
 const char kProjectDat[] = "Project.dat";
+const char kAbsentValue[] = "\x7F"; // no value a writer writes: the key is not in the file
 const char kAbTagEnding[] = ".ABTag.DAT";
 const char kLogixProtocol[] = "Ethernet/IP(Logix Native Tag)";
 const char kRocProtocol[] = "ROC Protocol";
@@ -194,11 +195,15 @@ void CProjectDatFile::ReadProjectKeys(CIniFile& file, ProjectSettings& settings,
 {
     const int lines = file.GetInt("PC", 0);
     settings.m_ProjectComment.Empty();
+    // A count beyond the lines the file holds stops at the last one there (an empty line is held as
+    // an empty value).
     for (int n = 0; n < lines; ++n)
     {
         CString key;
         key.Format("%s-%d", "PCL", n);
-        const CString line = file.GetString(key, "");
+        const CString line = file.GetString(key, kAbsentValue);
+        if (line == kAbsentValue)
+            break;
         if (!settings.m_ProjectComment.IsEmpty())
             settings.m_ProjectComment += "\r\n";
         settings.m_ProjectComment += line;

@@ -2,6 +2,8 @@
 
 #include <objbase.h>
 
+#include <exception>
+
 #include "Contracts/ProjectManager/FileFormatQuery.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -62,8 +64,18 @@ BOOL CSerializerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     const DeviceAddressKind::RequestSeries series(Profile().series);
     // A screen request asks other components thousands of times: the library's held view of the slot
     // table answers each (GetSlotWindow), with no table opened per request.
-    LRESULT result = request->handler != nullptr ? (this->*(request->handler))(wParam, lParam)
-                                                 : request->worker(*this, wParam, lParam);
+    LRESULT result = 0;
+    // A file too damaged to fit in memory fails its request; no exception of the language leaves the
+    // library (the archive's file errors, which some requests pass on by their contract, do).
+    try
+    {
+        result = request->handler != nullptr ? (this->*(request->handler))(wParam, lParam)
+                                             : request->worker(*this, wParam, lParam);
+    }
+    catch (const std::exception&)
+    {
+        result = 0;
+    }
     if (pResult != nullptr)
         *pResult = result;
     return TRUE;

@@ -1,6 +1,7 @@
 #include "SideFiles/PictureLibraryFiles.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "CException.h"
 #include "CIniFile.h"
@@ -43,6 +44,33 @@ CString Number(int value)
 }
 
 const char kAbsentPictureDatValue[] = "\x7F"; // no value of the file: no key the writer writes holds it
+// A library's and a picture's names become folder and file names: a name component holds no more.
+constexpr int kLongestName = 255;
+
+// Whether the section holds the key: a count the file gives is read only as far as its entries stand.
+bool Holds(CIniFile& ini, LPCSTR key, LPCSTR section)
+{
+    return strcmp(ini.ReadValue(key, section, kAbsentPictureDatValue), kAbsentPictureDatValue) != 0;
+}
+
+// A library or picture is in the file when its section holds any of the keys its writer always writes.
+bool HoldsLibrary(CIniFile& ini, LPCSTR section)
+{
+    return Holds(ini, "LNM", section) || Holds(ini, "PCNT", section);
+}
+
+bool HoldsPicture(CIniFile& ini, LPCSTR section)
+{
+    for (LPCSTR key : {"PID", "PNAME", "PFILETYPE", "OC", "%d", "COMPRESS", "STOREINCF"})
+        if (Holds(ini, key, section))
+            return true;
+    return false;
+}
+
+CString NameOfField(const CString& name)
+{
+    return name.GetLength() > kLongestName ? name.Left(kLongestName) : name;
+}
 
 // Whether every library, picture and use the counts name has its section or key.
 bool HoldsEveryEntry(CIniFile& ini)
@@ -238,16 +266,20 @@ LRESULT PictureLibraryFiles::ReadPictureDat(const CString& folder, CPictureLibra
         AfxMessageBox(MessageBoxText(TXT_MSG_SER_PICTURE_FILE_DAMAGED, &path), MB_OK | MB_ICONERROR);
         return 0;
     }
+    // A count is read as far as its entries stand in the file, up to the first one the file lacks (a
+    // writer leaves no gap): a damaged count costs no more than the file's own size.
     const int libraries = ini.GetInt("LCNT", 0, kListSection);
-    list.m_LastLibraryName = ini.GetString("LASTLNM", "", kListSection);
+    list.m_LastLibraryName = NameOfField(ini.GetString("LASTLNM", "", kListSection));
     for (int i = 1; i <= libraries; ++i)
     {
         const CString section = LibrarySection(i);
+        if (!HoldsLibrary(ini, section))
+            break;
         auto* library = new CPictureLibrary();
-        library->m_LibraryName = ini.GetString("LNM", "", section);
+        library->m_LibraryName = NameOfField(ini.GetString("LNM", "", section));
         list.m_Libraries.Add(TakeOwnership(library));
         const int pictures = ini.GetInt("PCNT", 0, section);
-        for (int j = 1; j <= pictures; ++j)
+        for (int j = 1; j <= pictures && HoldsPicture(ini, PictureSection(i, j)); ++j)
             library->m_Pictures.Add(TakeOwnership(ReadPicture(ini, library->m_LibraryName, i, j, layout)));
     }
     return 1;
@@ -260,7 +292,7 @@ CPictureEntry* PictureLibraryFiles::ReadPicture(CIniFile& ini, const CString& li
     auto* picture = new CPictureEntry();
     picture->m_LibraryName = libraryName;
     picture->m_PictureNumber = ini.GetInt("PID", 0, section);
-    picture->m_PictureName = ini.GetString("PNAME", "", section);
+    picture->m_PictureName = NameOfField(ini.GetString("PNAME", "", section));
     if (layout.keepsTypeAndCard)
         picture->m_FileType = ini.GetInt("PFILETYPE", 0, section);
     if (layout.oldBitmapTypeAsBitmap && picture->m_FileType == kPictureFileTypeOldBitmap)
@@ -272,7 +304,7 @@ CPictureEntry* PictureLibraryFiles::ReadPicture(CIniFile& ini, const CString& li
         picture->m_Flags |= PictureEntryBase::kCompressed;
     if (layout.keepsTypeAndCard && !layout.typeWithoutCard && ini.GetInt("STOREINCF", 0, section) != 0)
         picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;
-    for (int k = 1; k <= uses; ++k)
+    for (int k = 1; k <= uses && Holds(ini, Number(k), section); ++k)
     {
         auto* use = new IndexedTextRecord();
         ParseUsageLine(ini.GetString(Number(k), "", section), *use);

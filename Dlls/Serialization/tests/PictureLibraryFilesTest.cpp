@@ -171,6 +171,8 @@ TEST(PictureLibraryFiles, AnEmptyListWritesTheCountAloneAndReadingAppends)
     EXPECT_EQ(none.m_Libraries.GetSize(), 0);
 }
 
+// The keys an entry lacks read as their defaults; the entries a count names past the last one the file
+// holds are not read (the test after this one).
 TEST(PictureLibraryFiles, AnOldBitmapTypeAndMissingKeysReadAsTheirDefaults)
 {
     ServiceDoubles services;
@@ -182,6 +184,8 @@ TEST(PictureLibraryFiles, AnOldBitmapTypeAndMissingKeysReadAsTheirDefaults)
         ini.WriteInt("PFILETYPE", 13, "PIC1-1");
         ini.WriteInt("OC", 2, "PIC1-1");
         ini.WriteString("1", "7,42", "PIC1-1"); // a line cut after its screen number
+        ini.WriteString("2", "", "PIC1-1");
+        ini.WriteString("PNAME", "", "PIC1-2"); // a picture of no key but its empty name
     }
     CPictureLibraryList list;
     ASSERT_EQ(PictureLibraryFiles().ReadPictureDat(folder.Path().c_str(), list), 1);
@@ -202,6 +206,28 @@ TEST(PictureLibraryFiles, AnOldBitmapTypeAndMissingKeysReadAsTheirDefaults)
     EXPECT_EQ(blank.m_PictureNumber, 0);
     EXPECT_EQ(blank.m_FileType, 0);
     EXPECT_EQ(blank.m_Flags, 0u);
+}
+
+TEST(PictureLibraryFiles, ACountPastTheEntriesStopsAtTheFirstOneMissing)
+{
+    ServiceDoubles services;
+    TempFolder folder;
+    {
+        CIniFile ini(folder.File("Picture.dat").c_str(), 1);
+        ini.WriteInt("LCNT", 3, "LIB");
+        ini.WriteInt("PCNT", 5, "LIB1");
+        ini.WriteString("LNM", "Pumps", "LIB1");
+        ini.WriteInt("PID", 7, "PIC1-1");
+        ini.WriteInt("OC", 9, "PIC1-1");
+        ini.WriteString("1", "1,3,0,0,12,Lamp", "PIC1-1");
+        ini.WriteInt("PID", 8, "PIC1-3"); // after a picture the file lacks: not read
+    }
+    CPictureLibraryList list;
+    ASSERT_EQ(PictureLibraryFiles().ReadPictureDat(folder.Path().c_str(), list), 1);
+    ASSERT_EQ(list.m_Libraries.GetSize(), 1) << "libraries 2 and 3 are not in the file";
+    const CPictureLibrary& library = *list.GetLibrary(0);
+    ASSERT_EQ(library.m_Pictures.GetSize(), 1);
+    EXPECT_EQ(static_cast<const CPictureEntry*>(library.m_Pictures.GetAt(0))->m_References.GetSize(), 1);
 }
 
 TEST(PictureLibraryFiles, ScreenKindCodes)

@@ -1,5 +1,7 @@
 #include "Format230/Files/PasswordWord230.h"
 
+#include <cstring>
+
 #include "CException.h"
 #include "CFile.h"
 #include "CString.h"
@@ -15,10 +17,14 @@ bool ReadPasswordWordOf(const CString& path, uint16_t& word)
         return false;
     try
     {
-        file.Seek(kPasswordWordAt, CFile::begin);
-        const UINT read = file.Read(&word, sizeof word);
+        // The header and the general options are read whole: a file that ends inside them is refused.
+        uint8_t head[kHeadBytes] = {};
+        const UINT read = file.Read(head, sizeof head);
         file.Close();
-        return read == sizeof word;
+        if (read != sizeof head)
+            return false;
+        memcpy(&word, head + kPasswordWordAt, sizeof word);
+        return true;
     }
     catch (CException* error)
     {

@@ -12,15 +12,18 @@ class CSerializerWnd;
 
 namespace ser230
 {
-// Where the word stands in the file.
+// Where the word stands in the file: in the general options of 20 bytes after the header.
 constexpr uint32_t kHeaderBytes = 24;
+constexpr uint32_t kGeneralOptionsBytes = 20;
+constexpr uint32_t kHeadBytes = kHeaderBytes + kGeneralOptionsBytes;
 constexpr uint32_t kPasswordWordAt = kHeaderBytes + 4;
 
-// The word of the binary project file at the path: false for a file that does not open or ends before it.
+// The word of the binary project file at the path: false for a file that does not open or ends before
+// the general options do.
 bool ReadPasswordWordOf(const CString& path, uint16_t& word);
 
 // wParam the ProjectSettings naming the project, lParam the CString that takes a word other than 0 as
 // four lower-case hexadecimal digits (a word of 0 leaves it). Without settings the answer is 1 and
-// nothing is read; a missing text, a file that does not open or ends before the word answers 0.
+// nothing is read; a missing text, a file that does not open or ends inside the general options answers 0.
 LRESULT ReadPasswordWord(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
 } // namespace ser230

@@ -105,7 +105,8 @@ TEST_F(ProjectFile230Test, TheHeaderGivesTheVersionTextAndModel)
 }
 
 // A word other than 0 is written with its leading zeros; a word of 0 leaves the text. Without settings
-// nothing is read and the answer is 1; a missing text or a file that ends before the word answers 0.
+// nothing is read and the answer is 1; a missing text or a file that ends before the general options
+// do (the word whole at 28 and 29, the options' 20 bytes not) answers 0.
 TEST_F(ProjectFile230Test, ThePasswordWordIsReadAsFourHexadecimalDigits)
 {
     m_folder.Write("Line.prj", HeaderAndOptions({2, 0x30, 0}, 0x0AF3));
@@ -118,9 +119,18 @@ TEST_F(ProjectFile230Test, ThePasswordWordIsReadAsFourHexadecimalDigits)
     ASSERT_EQ(Ask(kPasswordWord, &m_settings, &word), 1);
     EXPECT_STREQ(word, "kept");
 
-    m_folder.Write("Line.prj", HeaderAndOptions({2, 0x30, 0}, 0x1234).substr(0, 29));
-    EXPECT_EQ(Ask(kPasswordWord, &m_settings, &word), 0);
-    EXPECT_STREQ(word, "kept");
+    const std::string whole = HeaderAndOptions({2, 0x30, 0}, 0x1234);
+    ASSERT_GE(whole.size(), 44u);
+    for (size_t cut : {size_t(29), size_t(30), size_t(43)})
+    {
+        m_folder.Write("Line.prj", whole.substr(0, cut));
+        EXPECT_EQ(Ask(kPasswordWord, &m_settings, &word), 0) << cut << " bytes";
+        EXPECT_STREQ(word, "kept") << cut << " bytes";
+    }
+    m_folder.Write("Line.prj", whole.substr(0, 44));
+    ASSERT_EQ(Ask(kPasswordWord, &m_settings, &word), 1) << "the header and the general options";
+    EXPECT_STREQ(word, "1234");
+    word = "kept";
     EXPECT_EQ(Ask(kPasswordWord, &m_settings, nullptr), 0);
     EXPECT_EQ(Ask(kPasswordWord, nullptr, &word), 1);
     EXPECT_STREQ(word, "kept");

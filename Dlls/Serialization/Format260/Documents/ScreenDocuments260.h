@@ -18,6 +18,8 @@ public:
     const uint8_t* PopupFlagBits() const override;
     // A save writes no screen file.
     bool StoresScreenData() const override { return false; }
+    // The object table is its whole entries, a zero word after them or not.
+    bool ObjectTableEndsInZeroWord() const override { return false; }
     // A base screen's linked-screen table holds any number of whole 8-byte entries.
     bool ReadsScreenTableOfAnySize() const override { return true; }
     // An object-table entry's record by the 2.60 kind table (Format260/Records/RecordKinds260.h).

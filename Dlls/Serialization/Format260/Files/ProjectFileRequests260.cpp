@@ -3,8 +3,6 @@
 #include <memory>
 #include <new>
 
-#include "CException.h"
-#include "CFile.h"
 #include "Format260/Files/CProjectDatFile.h"
 #include "Format260/Files/ProjectFileBlocks260.h"
 #include "Format270/Files/ProjectSummary270.h"
@@ -42,23 +40,14 @@ const ModelThirdRow kModelThirds[] = {
 };
 // clang-format on
 
-// The whole header, or false: a file shorter than it is no project file of this format.
+// The header's bytes the file holds, the others zero as the worker starts them; false for a file that
+// does not open or holds no byte.
 bool ReadHeader(const CString& path, ProjectFileHeader& header)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return false;
-    try
-    {
-        const UINT read = file.Read(&header, sizeof header);
-        file.Close();
-        return read == sizeof header;
-    }
-    catch (CException* error)
-    {
-        error->Delete();
-        return false;
-    }
+    header = ProjectFileHeader();
+    header.versionForm = 0;
+    header.model = 0;
+    return ::CProjectDatFile::ReadHeaderStartOf(path, header);
 }
 } // namespace
 

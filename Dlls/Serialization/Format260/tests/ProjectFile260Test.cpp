@@ -110,15 +110,40 @@ TEST_F(ProjectFile260Test, OnlyTheNamedTriplesChangeTheirThirdByte)
     EXPECT_EQ(ser260::NormalisedModelThird(1, 0, 1), 1);
 }
 
-// A missing file or one shorter than the header answers 0 and leaves the record as it was.
-TEST_F(ProjectFile260Test, AShortOrMissingFileGivesNoHeader)
+// A header file cut short fills what it holds, the rest zero (a model byte 0 is no Lobi model); only a
+// missing or empty file answers 0 and leaves the record as it was.
+TEST_F(ProjectFile260Test, AShortHeaderFillsWhatTheFileHoldsAndAMissingOrEmptyOneNothing)
 {
+    const std::string header = Header({2, 0x60, 0, 21, 5, 2, 6});
+    const struct
+    {
+        size_t bytes;
+        int32_t model;
+        const char* version;
+        uint8_t third;
+    } cases[] = {
+        {23, 21, "2.6000", 8}, // all but the last byte: the triple 5, 2, 6 normalised
+        {17, 21, "2.6000", 0}, // ends after the model byte
+        {7, -1, "2.6000", 0},  // ends after the version bytes
+        {3, -1, ".0000", 0},   // the header word's first bytes alone
+    };
+    for (const auto& c : cases)
+    {
+        m_folder.Write("Line.prj", header.substr(0, c.bytes));
+        ProjectSettings settings = m_settings;
+        ASSERT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, &settings), 1) << c.bytes << " bytes";
+        EXPECT_EQ(settings.m_ModelCode, c.model) << c.bytes << " bytes";
+        EXPECT_STREQ(settings.m_FormatVersionText, c.version) << c.bytes << " bytes";
+        EXPECT_EQ(settings.m_Opt20, c.third) << c.bytes << " bytes";
+    }
+
     ProjectSettings settings = m_settings;
     settings.m_FormatVersionText = "kept";
     settings.m_ModelCode = 9;
-    EXPECT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, &settings), 0);
-    m_folder.Write("Line.prj", Header({}).substr(0, 23));
-    EXPECT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, &settings), 0);
+    ::DeleteFileA(m_folder.File("Line.prj").c_str());
+    EXPECT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, &settings), 0) << "no file";
+    m_folder.Write("Line.prj", "");
+    EXPECT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, &settings), 0) << "an empty file";
     EXPECT_STREQ(settings.m_FormatVersionText, "kept");
     EXPECT_EQ(settings.m_ModelCode, 9);
     EXPECT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, nullptr), 0);
@@ -164,8 +189,8 @@ TEST_F(ProjectFile260Test, TheSaveWritesProjectDatAloneAndAnswersZero)
     EXPECT_STREQ(projectDat.GetString("PN", "missing"), "Line");
     EXPECT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, nullptr, nullptr), 0);
 }
-// Seeded mutants of the file: the header and the summary are read whole or not at all, never past the
-// file, and what a read gives is the mutant's own bytes.
+// Seeded mutants of the file: the header is read as far as the file holds it, the summary whole or not
+// at all, never past the file, and what a read gives is the mutant's own bytes.
 TEST_F(ProjectFile260Test, MutantsAreReadWholeOrRefused)
 {
     std::mt19937 random(260);
@@ -177,8 +202,11 @@ TEST_F(ProjectFile260Test, MutantsAreReadWholeOrRefused)
                                            ProjectSettings settings = m_settings;
                                            settings.m_Opt8 = 12345;
                                            const LRESULT header = Ask(WM_SER_READ_PROJECT_SETTINGS, nullptr, &settings);
-                                           EXPECT_EQ(header, mutant.size() >= 24 ? 1 : 0) << label;
-                                           EXPECT_EQ(settings.m_Opt8, header == 1 ? ValueAt<uint32_t>(mutant, 8) : 12345u)
+                                           EXPECT_EQ(header, mutant.empty() ? 0 : 1) << label;
+                                           // the bytes at 8 to 11 the mutant holds, the rest zero
+                                           std::string word = mutant.size() > 8 ? mutant.substr(8, 4) : "";
+                                           word.resize(4, '\0');
+                                           EXPECT_EQ(settings.m_Opt8, header == 1 ? ValueAt<uint32_t>(word, 0) : 12345u)
                                                << label;
                                            CString text = "kept";
                                            const LRESULT summary = Ask(kSummary, &m_settings, &text);

@@ -4,6 +4,7 @@
 // and leaves its file as it stood.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -348,6 +349,55 @@ TEST_F(Screens260, ATimerOfTheObjectTableBecomesTheEditorsTimer)
     EXPECT_EQ(loaded->ConstantTime(), 250u);
     EXPECT_EQ(loaded->m_Trigger.m_ConditionKind, 0u);
     EXPECT_EQ(m_entities.m_markedGroups.size(), 1u) << "the group is announced";
+}
+
+// The format's object table is (H44 - H36) / 24 entries with no zero word after them: a table of whole
+// entries reaching the closing block loads, and so does an empty one (H44 = H36); a zero word after the
+// entries is passed over as well.
+TEST_F(Screens260, AnObjectTableWithoutItsZeroWordLoadsItsWholeEntries)
+{
+    const uint32_t partAt = 60 + 4 + 20 + 12; // after the screen table and the group marker
+    const std::string withWord = BaseScreen(std::string(), PartGroup(1) + Timer("Tick"), Entry(2, 58, partAt));
+    const auto withoutWord = [](std::string screen)
+    {
+        uint32_t closing = 0;
+        memcpy(&closing, &screen[44], 4);
+        screen.erase(closing - 4, 4);
+        closing -= 4;
+        memcpy(&screen[44], &closing, 4);
+        return screen;
+    };
+    for (const std::string& screen : {withWord, withoutWord(withWord)})
+    {
+        m_entities.m_createdReferences.clear();
+        ScreenFileRequest request;
+        ASSERT_EQ(Load(request, screen), 1) << screen.size() << " bytes";
+        ASSERT_EQ(m_entities.m_createdReferences.size(), 1u) << screen.size() << " bytes";
+        auto* loaded = static_cast<TimerRecord*>(m_entities.EditObject(m_entities.m_createdReferences[0]));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->m_Comment, CString("Tick"));
+    }
+
+    const std::string empty = withoutWord(BaseScreen());
+    uint32_t table = 0, closing = 0;
+    memcpy(&table, &empty[36], 4);
+    memcpy(&closing, &empty[44], 4);
+    ASSERT_EQ(table, closing) << "an object table of no byte";
+    m_entities.m_createdReferences.clear();
+    ScreenFileRequest request;
+    ASSERT_EQ(Load(request, empty), 1);
+    EXPECT_EQ(m_entities.m_createdReferences.size(), 0u);
+    EXPECT_STREQ(request.ScreenName(), "MAIN");
+    ASSERT_EQ(request.LinkedScreens().GetSize(), 1);
+
+    ScreenFileRequest torn;
+    std::string halfEntry = withoutWord(withWord);
+    halfEntry.erase(halfEntry.size() - 8 - 12, 12); // half an entry before the 8-byte closing block
+    uint32_t end = 0;
+    memcpy(&end, &halfEntry[44], 4);
+    end -= 12;
+    memcpy(&halfEntry[44], &end, 4);
+    EXPECT_EQ(Load(torn, halfEntry), 0) << "half an entry";
 }
 
 // 2.60 reads a screen table of any size: its whole 8-byte entries (here eight, more than the later

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "CIniFile.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -238,6 +239,29 @@ TEST_P(ProjectFile450, EveryMutantOfTheFileIsReadWholeOrFillsNothing)
             return;
     }
     EXPECT_GT(refused, 0);
+}
+
+// "Project.dat" scrambled as the file stores it, its comment count a long run of nines or the largest
+// count: the load reads the lines the file holds (an empty one among them) and answers at once.
+TEST_P(ProjectFile450, AHugeCommentCountReadsTheLinesTheFileHoldsAndAnswersAtOnce)
+{
+    SavedProjectFile(SLOT_SERIALIZER, GetParam().form.model);
+    for (const char* count : {"999999999", "2147483647"})
+    {
+        {
+            CIniFile projectDat(m_folder.File("Project.dat").c_str(), "PRJ", 1);
+            ASSERT_TRUE(projectDat.WriteString("PC", count));
+            ASSERT_TRUE(projectDat.WriteString("PCL-0", "first"));
+            ASSERT_TRUE(projectDat.WriteString("PCL-1", ""));
+            ASSERT_TRUE(projectDat.WriteString("PCL-2", "third"));
+        }
+        ProjectSettingsBundle bundle;
+        Name(bundle.m_Settings);
+        const DWORD start = ::GetTickCount();
+        ASSERT_EQ(Load(bundle), 1) << count;
+        EXPECT_LT(::GetTickCount() - start, 1000u) << count;
+        EXPECT_STREQ(bundle.m_Settings.m_ProjectComment, "first\r\n\r\nthird") << count;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, ProjectFile450,

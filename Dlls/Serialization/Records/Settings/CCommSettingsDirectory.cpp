@@ -65,7 +65,7 @@ void CCommSettingsDirectory::SetPortEntry(int index, int32_t kind, bool hasPortS
 {
     PortDirectoryEntry& entry = m_Entries[index];
     entry = PortDirectoryEntry();
-    if (m_compact)
+    if (m_compact && !m_compactPortCodes)
         entry.m_PortCode = kind >= 0 && kind < kCompactKinds ? static_cast<uint16_t>(kind) : 0;
     else
         entry.m_PortCode = PortDirectoryEntry::PortCodeOfKind(kind);
@@ -78,12 +78,16 @@ void CCommSettingsDirectory::SetPortEntry(int index, int32_t kind, bool hasPortS
     entry.m_Enabled = PortDirectoryEntry::EnabledFlagOf(kind, ethernetEnabled);
 }
 
-void CCommSettingsDirectory::SetSettingsOffsets(const uint32_t* settingsOffsets, int settingsCount)
+void CCommSettingsDirectory::SetSettingsOffsets(const uint32_t* settingsOffsets, int settingsCount,
+                                                uint32_t recordsEnd)
 {
     for (PortDirectoryEntry& entry : m_Entries)
     {
         const int record = SettingsRecordOfUse(entry.m_Use, !m_compact && m_hasAddressTable);
-        entry.m_SettingsOffset = record >= 0 && record < settingsCount ? settingsOffsets[record] : 0;
+        if (record >= 0 && record < settingsCount)
+            entry.m_SettingsOffset = settingsOffsets[record];
+        else
+            entry.m_SettingsOffset = m_dataEnd && record == settingsCount ? recordsEnd : 0;
     }
 }
 
@@ -139,8 +143,8 @@ int CCommSettingsDirectory::CheckOffsets(int entryCount, uint32_t portRecordByte
         const PortDirectoryEntry& entry = m_Entries[i];
         if (entry.m_RecordOffset >= portRecordBytes && portRecordBytes != 0)
             return 0;
-        if (entry.m_SettingsOffset != 0 &&
-            (entry.m_SettingsOffset < portRecordBytes || entry.m_SettingsOffset >= recordBytes))
+        const bool pastRecords = m_dataEnd ? entry.m_SettingsOffset > recordBytes : entry.m_SettingsOffset >= recordBytes;
+        if (entry.m_SettingsOffset != 0 && (entry.m_SettingsOffset < portRecordBytes || pastRecords))
             return 0;
     }
     return 1;

@@ -88,6 +88,7 @@ constexpr CommSettingsLayout Layout410()
                                  false};
     layout.serial2SharesPort = false;
     layout.oiLinkOfNoUseSharesPort = true;
+    layout.settingsOffsetIsDataEnd = true;
     return layout;
 }
 static_assert(!Layout410().serial2SharesPort, "format 4.10 is built as a constant");
@@ -110,13 +111,15 @@ const CommSettingsLayout CCommSettingsFile::kLayout310 = []
     layout.addressTableRecord = false;
     return layout;
 }();
-// Format 2.90: format 3.10's with its own network block; its O/I link port of no use sets no shared
-// port flag.
+// Format 2.90: format 3.10's records with its own network block, behind the header 76 and six 12-byte
+// entries holding the port code of the full entry; its O/I link port of no use sets no shared port flag.
 const CommSettingsLayout CCommSettingsFile::kLayout290 = []
 {
     CommSettingsLayout layout = kLayout310;
     layout.network = &CNetworkBlockRecord::kLayout290;
     layout.oiLinkOfNoUseSharesPort = false;
+    layout.compactDirectory = true;
+    layout.compactPortCodes = true;
     return layout;
 }();
 
@@ -169,6 +172,7 @@ const CommSettingsLayout CCommSettingsFile::kLayout270 = []
     layout.userCommHeaderHoldsVersion = false;
     layout.userCommRecordsOptional = true;
     layout.highestBaudCode = 8;
+    layout.settingsOffsetIsDataEnd = true;
     // The network port's in-use flag is the value the current format and the editor keep it in (the
     // fifth, option B): the fourth is not stored by the current format, so a converted project would
     // lose it there.
@@ -189,6 +193,8 @@ CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, const CommSettin
     : m_layout(layout), m_addressSeries(addressSeries), m_settings(settings)
 {
     m_directory.SetCompact(layout.compactDirectory);
+    m_directory.SetCompactPortCodes(layout.compactPortCodes);
+    m_directory.SetDataEndOffsets(layout.settingsOffsetIsDataEnd);
     m_directory.SetAddressTable(layout.addressTableRecord);
     for (int32_t kind : kPortKindOrder)
         m_portRecords.push_back(CCommPortRecord::Create(kind));
@@ -485,7 +491,7 @@ void CCommSettingsFile::FillSettingsOffsets()
         offsets.push_back(offset);
         offset += static_cast<uint32_t>(m_settingsRecords.GetAt(i).GetSize());
     }
-    m_directory.SetSettingsOffsets(offsets.data(), static_cast<int>(offsets.size()));
+    m_directory.SetSettingsOffsets(offsets.data(), static_cast<int>(offsets.size()), offset);
     m_recordBytes = offset;
 }
 

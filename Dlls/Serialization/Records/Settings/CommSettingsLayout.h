@@ -60,4 +60,10 @@ struct CommSettingsLayout
     bool oiLinkOfNoUseSharesPort = false;
     // Which value of the network port's entry (1 to 10) is its in-use flag, the directory entry's byte 3.
     int ethernetInUseValue = 5;
+    // Format 2.90: the compact entry's first byte is the file's port code (the full entry's), not the kind.
+    bool compactPortCodes = false;
+    // The older formats (4.10 down to 2.70): an entry's second offset is the data end of its use, the
+    // ports' and the first k settings records' bytes, also where the file holds exactly k records; the
+    // current format's is the offset of record k, 0 without it.
+    bool settingsOffsetIsDataEnd = false;
 };

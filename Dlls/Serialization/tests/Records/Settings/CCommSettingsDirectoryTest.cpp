@@ -32,7 +32,7 @@ TEST(CCommSettingsDirectoryTest, EntriesCarryTheCodesUsesAndBothOffsets)
     directory.SetPortEntry(8, 8, true, 64, 0, 248); // the third user communication: no such record
     directory.SetPortEntry(9, 9, true, 0, 0, 312);
     const uint32_t settingsOffsets[] = {376, 400, 432, 440, 500, 600};
-    directory.SetSettingsOffsets(settingsOffsets, 6);
+    directory.SetSettingsOffsets(settingsOffsets, 6, 700);
 
     ExpectedBytes b;
     b.U32(164);
