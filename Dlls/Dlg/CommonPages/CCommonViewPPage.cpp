@@ -138,12 +138,12 @@ bool CCommonViewPPage::IsPilotLamp() const
     return TypeCode() == kPilotLampKind;
 }
 
-// The inputs have a view kind choice only where the series gives the parts that show a value their
-// own views; the displays, meters and calendars choose between a design and pictures in every build.
+// Where the series gives the parts that show a value views of their own, the layout's rows say
+// which kinds choose; the older builds keep what their one template shows.
 bool CCommonViewPPage::OffersViewKindChoice() const
 {
     const ViewPageLayout& layout = Layout();
-    return layout.viewKindChoice && (!IsInputKind(TypeCode()) || DialogLibraryState::Series().valuePartViews);
+    return DialogLibraryState::Series().valuePartViews ? layout.viewKindChoice : layout.olderKindChoice;
 }
 
 bool CCommonViewPPage::OffersPlainFrame() const

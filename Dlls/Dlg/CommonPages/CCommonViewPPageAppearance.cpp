@@ -165,7 +165,7 @@ void CCommonViewPPage::ApplyLayout()
     // filled also while hidden, so that the extra button shows the record's value
     if (TypeCode() == kBarGraphKind)
         ::SetDlgItemInt(m_hWnd, IDC_VIEW_BAR_VALUE, static_cast<BarGraphRecord*>(Parts())->BarValue(), TRUE);
-    if (layout.viewKindChoice)
+    if (layout.viewKindChoice || OffersViewKindChoice())
         ShowViewKindChoice();
 }
 

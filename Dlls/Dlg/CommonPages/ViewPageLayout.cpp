@@ -10,20 +10,20 @@ constexpr UINT kColours = TXT_UI_VIEW_COLOURS_CAPTION;
 
 // clang-format off
 constexpr ViewPageLayout kLayouts[] = {
-    // kinds                        choice plain  state  on     onCap  plate  knob   third  appear offOff offCaption onCaption                         knobLabel                 keys                           area side frame
-    {{501, 502, 503, 504, 526, 535}, true,  false, true,  true,  true,  false, false, false, true,  false, 0,        0,                                0,                        kKeys,                         0,   0,  {0, 0}},
-    {{509},                          true,  false, true,  true,  true,  false, false, false, true,  false, 0,        0,                                0,                        kKeys,                         0,   0,  {0, 0}},
-    {{505},                          false, false, false, true,  true,  false, true,  false, true,  false, kColours, TXT_UI_VIEW_SECOND_COLOURS_CAPTION, 0,                        kKeys,                         0,   0,  {0, 0}},
-    {{506},                          false, false, false, true,  true,  true,  false, true,  true,  false, kColours, TXT_UI_VIEW_SECOND_COLOURS_CAPTION, 0,                        kKeys,                         0,   0,  {0, 0}},
-    {{507},                          true,  true,  false, false, true,  true,  false, false, true,  false, kColours, 0,                                0,                        kKeys,                         400, 20, {60, 40}},
-    {{508},                          true,  true,  false, false, true,  true,  false, false, true,  false, kColours, 0,                                0,                        kKeys,                         400, 20, {180, 40}},
-    {{511},                          true,  true,  false, false, true,  true,  false, false, true,  true,  kColours, 0,                                0,                        kKeys,                         25,  5,  {180, 40}},
-    {{512},                          true,  true,  false, false, true,  true,  false, false, true,  true,  kColours, 0,                                0,                        kKeys,                         25,  5,  {180, 40}},
-    {{515, 520},                     true,  true,  false, false, true,  true,  false, false, true,  true,  kColours, 0,                                0,                        kKeys,                         25,  5,  {60, 40}},
-    {{516, 517},                     false, false, false, false, false, true,  false, false, true,  true,  kColours, 0,                                0,                        kKeys,                         0,   0,  {0, 0}},
-    {{518},                          false, false, false, false, false, false, false, false, true,  true,  kColours, 0,                                0,                        kKeys,                         0,   0,  {0, 0}},
-    {{519},                          true,  false, false, false, false, true,  true,  false, true,  true,  kColours, 0,                                TXT_UI_VIEW_NEEDLE_LABEL, IDR_SEVA_METER_VIEW_PAGE_KEYS, 25,  5,  {0, 0}},
-    {{534},                          true,  false, false, false, false, false, false, false, false, false, 0,        0,                                0,                        kKeys,                         0,   0,  {0, 0}},
+    // kinds                        choice older  plain  state  on     onCap  plate  knob   third  appear offOff offCaption onCaption                         knobLabel                 keys                           area side frame
+    {{501, 502, 503, 504, 526, 535}, true,  true,  false, true,  true,  true,  false, false, false, true,  false, 0,        0,                                0,                        kKeys,                         0,   0,  {0, 0}},
+    {{509},                          true,  true,  false, true,  true,  true,  false, false, false, true,  false, 0,        0,                                0,                        kKeys,                         0,   0,  {0, 0}},
+    {{505},                          false, false, false, false, true,  true,  false, true,  false, true,  false, kColours, TXT_UI_VIEW_SECOND_COLOURS_CAPTION, 0,                        kKeys,                         0,   0,  {0, 0}},
+    {{506},                          false, false, false, false, true,  true,  true,  false, true,  true,  false, kColours, TXT_UI_VIEW_SECOND_COLOURS_CAPTION, 0,                        kKeys,                         0,   0,  {0, 0}},
+    {{507},                          true,  false, true,  false, false, true,  true,  false, false, true,  false, kColours, 0,                                0,                        kKeys,                         400, 20, {60, 40}},
+    {{508},                          true,  false, true,  false, false, true,  true,  false, false, true,  false, kColours, 0,                                0,                        kKeys,                         400, 20, {180, 40}},
+    {{511},                          true,  true,  true,  false, false, true,  true,  false, false, true,  true,  kColours, 0,                                0,                        kKeys,                         25,  5,  {180, 40}},
+    {{512},                          true,  true,  true,  false, false, true,  true,  false, false, true,  true,  kColours, 0,                                0,                        kKeys,                         25,  5,  {180, 40}},
+    {{515, 520},                     true,  true,  true,  false, false, true,  true,  false, false, true,  true,  kColours, 0,                                0,                        kKeys,                         25,  5,  {60, 40}},
+    {{516, 517},                     false, true,  false, false, false, false, true,  false, false, true,  true,  kColours, 0,                                0,                        kKeys,                         0,   0,  {0, 0}},
+    {{518},                          false, true,  false, false, false, false, false, false, false, true,  true,  kColours, 0,                                0,                        kKeys,                         0,   0,  {0, 0}},
+    {{519},                          true,  true,  false, false, false, false, true,  true,  false, true,  true,  kColours, 0,                                TXT_UI_VIEW_NEEDLE_LABEL, IDR_SEVA_METER_VIEW_PAGE_KEYS, 25,  5,  {0, 0}},
+    {{534},                          true,  true,  false, false, false, false, false, false, false, false, false, 0,        0,                                0,                        kKeys,                         0,   0,  {0, 0}},
 };
 // clang-format on
 } // namespace

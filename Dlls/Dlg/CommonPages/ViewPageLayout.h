@@ -9,7 +9,10 @@
 struct ViewPageLayout
 {
     int32_t types[6];        // the kinds of the row, 0-terminated
-    bool viewKindChoice;     // the view-kind radios are shown
+    bool viewKindChoice;     // the view-kind radios are shown (the builds with views of their own
+                             // for the parts that show a value)
+    bool olderKindChoice;    // the older builds' template shows the radios (one template for 511,
+                             // 512 and 515 to 520; the inputs keep their kind)
     bool plainFrame;         // the "no design" radio is offered
     bool stateRadios;        // the OFF and ON state radios are shown
     bool onGroup;            // the ON colour group is shown
@@ -33,10 +36,6 @@ const ViewPageLayout& ViewPageLayoutOf(int32_t type);
 inline bool IsButtonKind(int32_t type)
 {
     return (type >= 501 && type <= 504) || type == 526 || type == 535;
-}
-inline bool IsInputKind(int32_t type)
-{
-    return type == 507 || type == 508;
 }
 constexpr int32_t kPilotLampKind = 509;
 constexpr int32_t kMultiStateLampKind = 534;

@@ -1002,7 +1002,7 @@ TEST_F(ViewPageTest, ALampWithoutAnOffDisplayPreviewsNothingWhenOff)
     EXPECT_EQ(seen[1], background) << "nothing drawn";
 }
 
-// The older builds give the inputs no view kind radios, the displays, meters and calendars the design
+// The older builds give the inputs no view kind radios, the displays, graphs, meters and calendars the design
 // and picture radios without a plain frame, none of them an ON caption beside their lone colour group,
 // and take a picture for the state shown only, without a size check; buttons keep their radios in
 // every build. An older display switches from pictures to a design. A stored plain frame (kind 2)
@@ -1025,6 +1025,8 @@ TEST_F(ViewPageTest, TheOlderBuildsKeepTheValuePartsViewKind)
         {"Lobi\\LobiDlg.dll", 508, false, false, false, 2, true, false, 0},
         {"Lobi\\LobiDlg.dll", 511, true, false, false, 2, true, false, 0},
         {"Lobi\\LobiDlg.dll", 515, true, false, false, 2, true, false, 0},
+        {"Lobi\\LobiDlg.dll", 516, true, false, false, 2, true, false, 0},
+        {"Lobi\\LobiDlg.dll", 518, true, false, false, 2, true, false, 0},
         {"Lobi\\LobiDlg.dll", 519, true, false, false, 2, true, false, 0},
         {"Lobi\\LobiDlg.dll", 520, true, false, false, 2, true, false, 0},
         {"Lobi\\LobiDlg.dll", 535, true, false, true, 0, true, false, 0},
