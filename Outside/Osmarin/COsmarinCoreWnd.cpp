@@ -6,6 +6,7 @@
 #include "COsmarinNewProjectDialog.h"
 #include "COsmarinOpenDialog.h"
 #include "CWinApp.h"
+#include "MessageBox.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/Core/MainFrameInfo.h"
@@ -16,6 +17,8 @@
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Values/QuadWordRecord.h"
 #include "SlotTable.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 namespace
 {
@@ -184,12 +187,21 @@ LRESULT COsmarinCoreWnd::OnChooseProject(WPARAM, LPARAM lParam)
     return record != nullptr ? ChooseProject(*record) : 0;
 }
 
+// A chosen file or folder that holds no project (a damaged or cut file, a text file) is told with its
+// path; the working folder its unpacking made is gone by then.
 int COsmarinCoreWnd::ChooseProject(ProjectOpenRecord& record)
 {
     COsmarinOpenDialog dialog(AfxGetMainWnd());
     if (dialog.DoModal() != IDOK)
         return 0;
-    return OsmarinProjectReader::FillFromChosenPath(dialog.GetPath(), record);
+    if (OsmarinProjectReader::FillFromChosenPath(dialog.GetPath(), record) == 1)
+        return 1;
+    CString text;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_PROJECT_OPEN_FAILED,
+               reinterpret_cast<LPARAM>(&text));
+    text.Replace("%s", dialog.GetPath());
+    AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+    return 0;
 }
 
 int COsmarinCoreWnd::CreateNewProject(ProjectOpenRecord& record, BOOL external)
