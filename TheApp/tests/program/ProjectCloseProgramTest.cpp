@@ -445,3 +445,83 @@ TEST_F(ProjectCloseProgramTest, TheNewProjectsModelBoxStartsWithAModelAndEndChoo
     ASSERT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
     ExitCleanly(program, program.WaitForSettledMainWindow(kStartLimit));
 }
+
+// The application menu's commands as the ribbon's customize dialog lists them (its category of the
+// application button), each with the text of its number, in the menu's order; none is named with the
+// progress windows' line. Its Close entry, chosen with the keys in the open menu, asks the save
+// question of a changed project, and Cancel keeps the project.
+TEST_F(ProjectCloseProgramTest, TheApplicationMenuNamesItsCommandsAndItsCloseAsksFirst)
+{
+    constexpr int kCategoryBox = 16601;
+    constexpr int kCommandList = 16641;
+    constexpr UINT kProgressLine = 270;
+    // New (its own command, then its two entries), Open (its own, then its three), Save, Save As (its
+    // own, then its two), Print, Close, Options and Exit.
+    const UINT menuTexts[] = {40280, 40284, 40283, 40285, 40287, 40288, 40289, 40290,
+                              40291, 40293, 40294, 40295, 347,   40297, 40298};
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    std::vector<std::string> expected;
+    for (UINT number : menuTexts)
+    {
+        // The list shows a text without its access key's mark.
+        std::string text = texts.UiText(number);
+        text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+        EXPECT_NE(texts.UiText(kProgressLine), text) << "text " << number;
+        expected.push_back(text);
+    }
+    expected.push_back("<Separator>");
+    const std::string projectFile = SampleCopy("Menu");
+    ASSERT_FALSE(projectFile.empty());
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND ribbon = GetDlgItem(sevaFrame, kRibbonBarId);
+    ASSERT_NE(nullptr, ribbon);
+
+    const LPARAM onTabRow = MAKELPARAM(300, 30);
+    PostMessageA(ribbon, WM_RBUTTONDOWN, MK_RBUTTON, onTabRow);
+    PostMessageA(ribbon, WM_RBUTTONUP, 0, onTabRow);
+    HWND sheet = nullptr, page = nullptr;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            sheet = program.FindDialog();
+            page = sheet != nullptr ? FindWindowExA(sheet, nullptr, "#32770", nullptr) : nullptr;
+            return page != nullptr && GetDlgItem(page, kCategoryBox) != nullptr;
+        },
+        kDialogLimit);
+    ASSERT_NE(nullptr, page) << "the customize dialog";
+    ASSERT_TRUE(DialogDriver::ChooseListItem(page, kCategoryBox, texts.UiText(TXT_UI_APP_MENU)));
+    RemoteControls::Notify(page, kCategoryBox, CBN_SELENDOK);
+    std::vector<std::string> listed;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            listed = RemoteControls::ListBoxTexts(GetDlgItem(page, kCommandList));
+            return listed == expected;
+        },
+        kDialogLimit);
+    EXPECT_EQ(expected, listed);
+    ASSERT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit));
+
+    POINT corner = {};
+    ASSERT_TRUE(DragFirstPart(sevaFrame, projectFile, {10, 10}, corner));
+    const std::string before = TempFolder::Read(projectFile);
+    RealClick(ribbon, {12, 12});
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !ShownWindowsOfClass(program, kMenuClass).empty(); },
+                                            kDialogLimit))
+        << "the application menu";
+    const HWND menu = ShownWindowsOfClass(program, kMenuClass).front();
+    // New, Open, Save, Save As, Print, Close: the separators are passed over.
+    for (int step = 0; step < 6; ++step)
+        RealKey(menu, VK_DOWN);
+    RealKey(menu, VK_RETURN);
+    EXPECT_EQ(texts.MessageText(TXT_MSG_SAVE_CHANGES), AnswerBox(program, IDCANCEL, kDialogLimit));
+    EXPECT_TRUE(ProgramUnderTest::Answers(sevaFrame));
+    EXPECT_EQ(sevaFrame, program.WaitForSettledMainWindow(kStartLimit)) << "Cancel keeps the project open";
+    EXPECT_EQ(before, TempFolder::Read(projectFile));
+    ExitCleanly(program, sevaFrame, IDNO);
+    EXPECT_EQ(before, TempFolder::Read(projectFile));
+}
