@@ -152,6 +152,7 @@ BOOL CTheApp::InitInstance()
 
     if (!BringUpComponents())
         return FALSE;
+    m_selectAllKey.Install();
 
     ReadCommandLine();
     if (m_launched)
@@ -384,6 +385,7 @@ void CTheApp::FinishTagEditorStart()
 
 int CTheApp::ExitInstance()
 {
+    m_selectAllKey.Remove();
     FinishTagEditorStart();
     delete m_workspace;
     m_workspace = nullptr;

@@ -11,6 +11,7 @@
 #include "CWinApp.h"
 #include "ComponentSlotTable.h"
 #include "CoreLoader.h"
+#include "EditSelectAllKey.h"
 #include "HubConversions.h"
 #include "HubHost.h"
 #include "ProjectOperations.h"
@@ -141,6 +142,7 @@ private:
     CString m_settingsFile;
     CString m_helpFilePath;
     CoreLoader m_coreLoader;
+    EditSelectAllKey m_selectAllKey;
     ProjectOperations m_projectOperations;
     AppCommands m_commands;
     std::unique_ptr<CRecentFileList> m_recentFiles;

@@ -38,7 +38,8 @@ const RibbonRow kMainPanel[] = {
     RibbonSeparator(),
     RibbonButton(25315, 40295, 9, 9),
     RibbonSeparator(),
-    RibbonButton(25314, 270, 1, 0),
+    // Named by the close's own text: text 270 is the progress windows' line, which names no command.
+    RibbonButton(25314, 347, 1, 0),
 };
 
 constexpr UINT kQuickAccessDefaults[] = {25001, 25002, 25313, 25401, 25415, 25801, 32888};

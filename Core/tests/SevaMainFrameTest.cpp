@@ -156,7 +156,7 @@ TEST_F(SevaMainFrameTest, TheApplicationMenuCarriesTheProjectCommandsWithTheirNu
     HMENU menu = frame->GetRibbon().GetMainPanel()->BuildMenu();
     EXPECT_EQ(MenuEntries(menu),
               (std::vector<std::string>{"sub T40280", "sub T40285", "25313 T40290", "sub T40291", "-",
-                                        "25315 T40295", "-", "25314 T270", "-", "sub T40296", "-",
+                                        "25315 T40295", "-", "25314 T347", "-", "sub T40296", "-",
                                         "35019 T40297", "57665 T40298"}));
     EXPECT_EQ(MenuEntries(::GetSubMenu(menu, 1)),
               (std::vector<std::string>{"25002 T40285", "0 T40286", "59416 T40287", "32782 T40288", "32787 T40289"}))

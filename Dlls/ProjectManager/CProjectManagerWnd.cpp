@@ -621,7 +621,9 @@ LRESULT CProjectManagerWnd::OnIsModified(WPARAM, LPARAM lParam)
             SendToSlot(asker.first, asker.second, 0, reinterpret_cast<LPARAM>(&m_modified));
     if (m_extraModified != 0)
         m_modified = m_extraModified;
+    // An edit of an open screen (a part dragged) is a change too; it is asked each time, not kept, as
+    // the screen's own close may still discard it.
     if (auto* target = ParamAs<int32_t>(lParam))
-        *target = m_modified;
+        *target = m_modified != 0 || m_screenList == nullptr ? m_modified : m_screenList->HasChanges();
     return 1;
 }

@@ -28,7 +28,6 @@ namespace
 constexpr WPARAM kDefaultFormatEdit = 94;
 constexpr WPARAM kSecurityRecordRequest = 1;
 constexpr uint32_t kMovieControlUseKind = 27;
-constexpr WPARAM kCloseWithoutSaveSequence = static_cast<WPARAM>(-1);
 constexpr uint64_t kAlarmBlockCells = 16;
 constexpr uint32_t kPackedProjectSaveMode = 137;
 constexpr int32_t kSecurityTextMode = 1;
@@ -98,18 +97,16 @@ LRESULT CProjectManagerWnd::OnMarkAllModified(WPARAM, LPARAM)
     return 1;
 }
 
+// The user answered No to the save question: the screens close without a question of their own and
+// nothing is written, so a saved project stays as it was and a never-saved one leaves no file.
 LRESULT CProjectManagerWnd::OnCloseWithoutSave(WPARAM, LPARAM)
 {
     if (m_screenList == nullptr)
         return 0;
-    int hadChanges = m_screenList->IsModified();
+    m_screenList->ClearOpenScreensModified();
     LRESULT result = 0;
     m_screenList->OnWndMsg(WM_PM_CLOSE_ALL_SCREENS, 0, 0, &result);
-    if (hadChanges != 0)
-    {
-        m_screenList->SetModifiedFlag(0);
-        SendOwnRequest(WM_PM_SAVE_PROJECT, kCloseWithoutSaveSequence, 0);
-    }
+    m_screenList->SetModifiedFlag(0);
     return result;
 }
 

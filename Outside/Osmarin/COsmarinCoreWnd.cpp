@@ -6,6 +6,7 @@
 #include "COsmarinNewProjectDialog.h"
 #include "COsmarinOpenDialog.h"
 #include "CWinApp.h"
+#include "MessageBox.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/Core/MainFrameInfo.h"
@@ -16,7 +17,6 @@
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Values/QuadWordRecord.h"
 #include "SlotTable.h"
-#include "MessageBox.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 
@@ -198,6 +198,8 @@ LRESULT COsmarinCoreWnd::OnChooseProject(WPARAM, LPARAM lParam)
     return record != nullptr ? ChooseProject(*record) : 0;
 }
 
+// A chosen file or folder that holds no project (a damaged or cut file, a text file) is told with its
+// path; the working folder its unpacking made is gone by then.
 int COsmarinCoreWnd::ChooseProject(ProjectOpenRecord& record)
 {
     COsmarinOpenDialog dialog(AfxGetMainWnd());

@@ -1,5 +1,7 @@
 #include "COsmarinNewProjectDialog.h"
 
+#include "CIniFile.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "CoreLibraries.h"
 #include "OsmarinResources.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -11,6 +13,17 @@ namespace
 {
 const int kMaxNameBytes = 50;
 const int kModelCodes[] = {13, 14, 15, 16, 19, 21, 23, 36, 38, 40, 42, 48, 52, 54};
+
+// The model of the last project made is offered again: the settings file keeps it.
+const char kLastModelSection[] = "NEW_PROJECT";
+const char kLastModelKey[] = "LastModel";
+
+CString SettingsFile()
+{
+    CString folder;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    return folder.IsEmpty() ? CString() : folder + "VQ.INI";
+}
 
 CString MessageText(UINT number)
 {
@@ -49,6 +62,7 @@ BOOL COsmarinNewProjectDialog::OnInitDialog()
                                       reinterpret_cast<LPARAM>(static_cast<LPCSTR>(description)));
         ::SendMessageA(models, CB_SETITEMDATA, item, code);
     }
+    SelectModel(models, LastModel());
     SetDlgItemText(IDC_NEW_NAME, m_name);
     SetDlgItemText(IDC_NEW_FOLDER, m_folder);
     return TRUE;
@@ -97,7 +111,27 @@ void COsmarinNewProjectDialog::OnOK()
     m_modelCode = modelCode;
     m_name = name;
     m_folder = folder;
+    const CString settings = SettingsFile();
+    if (!settings.IsEmpty())
+        CIniFile(settings, kLastModelSection, 0).WriteInt(kLastModelKey, modelCode);
     EndDialog(IDOK);
+}
+
+int COsmarinNewProjectDialog::LastModel()
+{
+    const CString settings = SettingsFile();
+    return settings.IsEmpty() ? -1 : CIniFile(settings, kLastModelSection, 0).GetInt(kLastModelKey, -1);
+}
+
+// The model of that code when it is listed, else the first: the box never starts without a model.
+void COsmarinNewProjectDialog::SelectModel(HWND models, int modelCode)
+{
+    const LRESULT count = ::SendMessageA(models, CB_GETCOUNT, 0, 0);
+    LRESULT chosen = 0;
+    for (LRESULT item = 0; item < count; ++item)
+        if (::SendMessageA(models, CB_GETITEMDATA, item, 0) == modelCode)
+            chosen = item;
+    ::SendMessageA(models, CB_SETCURSEL, count > 0 ? chosen : -1, 0);
 }
 
 // The refusal's message, then the field the user has to change, ready for typing.

@@ -1,7 +1,7 @@
-// The model-independent core's new-project dialog: the model of a series, the project name and the
-// folder its project file goes to. OK needs a model whose series' core is installed, a name of 1 to 50
-// bytes without the characters no file name may hold, and an existing folder; a refusal names what
-// is wrong and puts the focus on its field.
+// The model-independent core's new-project dialog: the model of a series (the last one made, else the
+// first, chosen at the start), the project name and the folder its project file goes to. OK needs a model
+// whose series' core is installed, a name of 1 to 50 bytes without the characters no file name may hold, and
+// an existing folder; a refusal names what is wrong and puts the focus on its field.
 #pragma once
 
 #include "CDialog.h"
@@ -28,6 +28,8 @@ protected:
 
 private:
     void Refuse(int field, const CString& text);
+    static int LastModel();
+    static void SelectModel(HWND models, int modelCode);
 
     int m_modelCode = -1;
     CString m_name;

@@ -42,7 +42,8 @@ void COsmarinOpenDialog::OnOK()
     path.TrimRight();
     if (path.IsEmpty() || path.FindOneOf("*?") >= 0 || ::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
     {
-        CString text = MessageText(TXT_MSG_NO_PROJECT_AT_PATH);
+        const bool named = !path.IsEmpty() && path.FindOneOf("*?") < 0;
+        CString text = MessageText(named ? TXT_MSG_PATH_MISSING : TXT_MSG_NO_PROJECT_AT_PATH);
         text.Replace("%s", path);
         MessageBox(text, nullptr, MB_OK | MB_ICONSTOP);
         return;

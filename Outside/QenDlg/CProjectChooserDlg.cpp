@@ -1,6 +1,7 @@
 #include "CProjectChooserDlg.h"
 
 #include "Contracts/ResourceLibrary/LexiroIds.h"
+#include "MessageBox.h"
 #include "QenInput.h"
 
 #include <shlobj.h>
@@ -32,16 +33,34 @@ bool IsSaveAs(uint32_t purpose)
     return purpose == kSaveAsPurpose || purpose == kConversionSaveAsPurpose;
 }
 
-CString WithoutExtension(const CString& fileName)
+// The extension of the file name offered ("SVA" of "Line5.SVA"); empty without one.
+CString ExtensionOf(const CString& fileName)
 {
     const int dot = fileName.ReverseFind('.');
-    return dot > 0 ? fileName.Left(dot) : fileName;
+    return dot > 0 ? fileName.Mid(dot + 1) : CString();
+}
+
+// The name typed, without the offered extension when it ends with it: any other dot is the name's.
+CString WithoutExtension(const CString& fileName, const CString& extension)
+{
+    const int length = fileName.GetLength() - extension.GetLength() - 1;
+    if (extension.IsEmpty() || length <= 0 || fileName[length] != '.' ||
+        fileName.Mid(length + 1).CompareNoCase(extension) != 0)
+        return fileName;
+    return fileName.Left(length);
+}
+
+bool IsFile(const CString& path)
+{
+    const DWORD attributes = ::GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 } // namespace
 
 CProjectChooserDlg::CProjectChooserDlg(UserSettingsRecord& record)
     : CDialog(IDD_QEN_PROJECT_CHOOSER), m_record(record), m_folder(record.m_InitialFolder),
-      m_name(record.m_ProjectName)
+      m_name(record.m_ProjectName),
+      m_extension(IsSaveAs(record.m_PurposeCode) ? ExtensionOf(record.m_ProjectName) : CString())
 {
 }
 
@@ -112,9 +131,11 @@ void CProjectChooserDlg::OnOK()
     if (m_folder.Right(1) != "\\")
         m_folder += "\\";
     if (IsSaveAs(m_record.m_PurposeCode))
-        m_name = WithoutExtension(m_name);
+        m_name = WithoutExtension(m_name, m_extension);
     if (m_name.IsEmpty())
         m_name = LastComponent(m_folder);
+    if (IsSaveAs(m_record.m_PurposeCode) && !ConfirmReplace())
+        return;
 
     DWORD attributes = ::GetFileAttributesA(m_folder);
     const bool isFolder =
@@ -124,6 +145,25 @@ void CProjectChooserDlg::OnOK()
     m_record.m_ProjectName = m_name;
     m_record.m_ResultKind = isFolder ? 89 : 88;
     EndDialog(IDOK);
+}
+
+// Saving over a file that is there is asked first, as a save dialog does; No keeps the dialog open on
+// the name, and nothing is written.
+bool CProjectChooserDlg::ConfirmReplace()
+{
+    const CString file = m_folder + m_name + (m_extension.IsEmpty() ? CString() : "." + m_extension);
+    if (!IsFile(file))
+        return true;
+    CString question = QenText(IDS_QEN_REPLACE_FILE);
+    question.Replace("%s", file);
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONWARNING) == IDYES)
+        return true;
+    if (CWnd* name = GetDlgItem(IDC_CHOOSER_NAME))
+    {
+        name->SetFocus();
+        name->SendMessage(EM_SETSEL, 0, -1);
+    }
+    return false;
 }
 
 void CProjectChooserDlg::OnBrowse()

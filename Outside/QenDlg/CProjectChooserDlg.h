@@ -2,7 +2,8 @@
 // picked with the shell's folder browser, and the project name. OK fills the chosen working and
 // source folder (with a trailing backslash) and the name; the result kind says 88 when the folder
 // does not exist, so that the caller cannot use the choice. Opened to save as (purposes 45 and 86), it
-// offers the file name with its extension and answers the name without it. Opened for a folder alone
+// offers the file name with its extension and answers the name without that extension (a name with
+// other dots keeps them), after asking before a file of that name is replaced. Opened for a folder alone
 // (purpose 60) it asks no name: OK takes only an existing folder, answered as the working folder.
 #pragma once
 #include "CDialog.h"
@@ -21,6 +22,7 @@ protected:
     void OnOK() override;
     afx_msg void OnBrowse();
     void ChooseFolder();
+    bool ConfirmReplace();
 
     DECLARE_MESSAGE_MAP()
 
@@ -28,4 +30,6 @@ private:
     UserSettingsRecord& m_record;
     CString m_folder;
     CString m_name;
+    // Saving as: the extension of the offered file name, which the answered name goes without.
+    CString m_extension;
 };

@@ -206,6 +206,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_CONVERSION_NOT_POSSIBLE,   "The project cannot be converted to the chosen model."},
     {TXT_MSG_IMPORT_PANEL_TYPE,         "Projects of this panel type cannot be imported."},
     {TXT_MSG_NO_PROJECT_AT_PATH,        "%s holds no project that can be opened."},
+    {TXT_MSG_PATH_MISSING,              "%s does not exist."},
+    {TXT_MSG_DEFAULT_FOLDER_INVALID,    "The folder %s cannot be made. Type the folder for new projects again."},
     {TXT_MSG_PROJECT_NAME_INVALID,      "Enter a project name of 1 to 50 characters without \\ / : * ? \" < > | , ;"},
     {TXT_MSG_PROJECT_FOLDER_MISSING,    "Choose an existing folder for the project file."},
     {TXT_MSG_MODEL_NOT_BUILT,           "Projects of the model %s cannot be made yet: the editor of its series is not built. Choose a model of another series."},

@@ -33,6 +33,33 @@ CString WithBackslash(CString folder)
     return folder;
 }
 
+bool IsFullPath(const CString& folder)
+{
+    const bool onDrive = folder.GetLength() >= 3 && folder[1] == ':' && folder[2] == '\\';
+    return onDrive || folder.Left(2) == "\\\\";
+}
+
+// True when the folder is there, or when the nearest folder above it that is there is a folder (not a
+// file), so that the rest can be made when a project is saved into it.
+bool CanMakeFolder(CString folder)
+{
+    folder.TrimRight('\\');
+    const DWORD attributes = ::GetFileAttributesA(folder);
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const int parentEnd = folder.ReverseFind('\\');
+    return parentEnd > 0 && CanMakeFolder(folder.Left(parentEnd));
+}
+
+// A folder for new projects: a full path of a folder that is there or can be made. A wildcard, a
+// quote or a second drive in it (two paths run together) makes it none.
+bool CanHoldProjects(const CString& folder)
+{
+    if (!IsFullPath(folder) || folder.FindOneOf("*?\"<>|") >= 0 || folder.Find(':', 2) >= 0)
+        return false;
+    return CanMakeFolder(folder);
+}
+
 // The folder of the running program, with its last backslash.
 CString ProgramFolder()
 {
@@ -263,6 +290,15 @@ BOOL CUserSettingsGeneralPPage::OnApply()
         text.Format(static_cast<LPCSTR>(MessageText(TXT_MSG_VALUE_OUT_OF_RANGE)), kShortestInterval, kLongestInterval);
         AfxShowMessageBox(m_hWnd, text, nullptr, MB_OK | MB_ICONHAND, 0);
         GeneralPageSteps::FocusAndSelect(*this, IDC_USERGEN_INTERVAL);
+        return FALSE;
+    }
+    const CString defaultPath = GeneralPageSteps::TextOf(*this, IDC_USERGEN_DEFAULT_PATH);
+    if (!defaultPath.IsEmpty() && !CanHoldProjects(defaultPath))
+    {
+        CString text = MessageText(TXT_MSG_DEFAULT_FOLDER_INVALID);
+        text.Replace("%s", defaultPath);
+        AfxShowMessageBox(m_hWnd, text, nullptr, MB_OK | MB_ICONHAND, 0);
+        GeneralPageSteps::FocusAndSelect(*this, IDC_USERGEN_DEFAULT_PATH);
         return FALSE;
     }
     ProjectFlagsSetting& record = *m_record;

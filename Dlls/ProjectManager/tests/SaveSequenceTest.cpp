@@ -337,7 +337,8 @@ TEST_F(SaveSequenceTest, ACopyIntoAChosenFolderKeepsItsFilesAndAWorkingCopyIsRen
 }
 
 // Before the screens close, every open base and popup screen's frame hears that its document is
-// unmodified; a library screen's frame does not.
+// unmodified (after the close has asked the frames whether they hold changes); a library screen's
+// frame does not.
 TEST_F(SaveSequenceTest, ClosingFirstTellsEveryOpenBaseAndPopupFrameItIsUnmodified)
 {
     RecordingWindow baseFrame, popupFrame, libraryFrame;
@@ -357,9 +358,12 @@ TEST_F(SaveSequenceTest, ClosingFirstTellsEveryOpenBaseAndPopupFrameItIsUnmodifi
 
     for (RecordingWindow* frame : {&baseFrame, &popupFrame})
     {
-        ASSERT_FALSE(frame->Received().empty());
-        EXPECT_EQ(frame->Received().front().message, WM_CORE_FRAME_SET_MODIFIED);
-        EXPECT_EQ(frame->Received().front().lParam, 0);
+        auto told = std::find_if(frame->Received().begin(), frame->Received().end(),
+                                 [](const RecordingWindow::Message& m)
+                                 { return m.message != WM_CORE_FRAME_IS_MODIFIED; });
+        ASSERT_NE(told, frame->Received().end());
+        EXPECT_EQ(told->message, WM_CORE_FRAME_SET_MODIFIED);
+        EXPECT_EQ(told->lParam, 0);
     }
     EXPECT_EQ(libraryFrame.Count(WM_CORE_FRAME_SET_MODIFIED), 0);
 }
@@ -375,5 +379,41 @@ TEST_F(SaveSequenceTest, ClosingSavesSilentlyOnlyWhenSomethingChanged)
     EXPECT_EQ(m_scripts.m_window.Count(WM_SCRIPT_SAVE_FILE), 1);
     EXPECT_EQ(m_window.Settings().SavedTime(), 5u) << "a silent save leaves the saved time";
     EXPECT_EQ(m_core.Count(WM_CORE_DIAGRAM_SCREEN_TO_PROJECT), 0);
+}
+// The user's No: the open screens' frames are told they are unmodified before they close (so none
+// asks a question of its own), and nothing is saved however much changed; the project counts as
+// changed while an open screen's document does, without that being kept.
+TEST_F(SaveSequenceTest, ClosingWithoutSavingWritesNothingAndAsksTheFramesNothing)
+{
+    RecordingWindow baseFrame(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_CORE_FRAME_IS_MODIFIED && lParam != 0)
+                *reinterpret_cast<int32_t*>(lParam) = 1;
+            return 1;
+        });
+    ScreenFileRequest record;
+    record.m_ScreenKind = SCREEN_KIND_BASE;
+    record.m_ScreenNumber = 1;
+    record.m_Window = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(baseFrame.Handle()));
+    ASSERT_TRUE(m_window.ScreenList()->AddScreen(record, TRUE));
+    m_window.ScreenList()->SetModifiedFlag(0);
+    int32_t modified = 0;
+    Send(WM_PM_IS_MODIFIED, 0, reinterpret_cast<LPARAM>(&modified));
+    EXPECT_EQ(modified, 1) << "a dragged part of an open screen is a change";
+    m_window.ScreenList()->SetModifiedFlag(1);
+    m_scripts.m_changed = 1;
+
+    Send(WM_PM_CLOSE_WITHOUT_SAVE);
+
+    auto told = std::find_if(baseFrame.Received().begin(), baseFrame.Received().end(),
+                             [](const RecordingWindow::Message& m)
+                             { return m.message != WM_CORE_FRAME_IS_MODIFIED; });
+    ASSERT_NE(told, baseFrame.Received().end());
+    EXPECT_EQ(told->message, WM_CORE_FRAME_SET_MODIFIED);
+    EXPECT_EQ(told->lParam, 0);
+    EXPECT_EQ(m_hub.Count(WM_HUB_BEGIN_WAIT_CURSOR), 0) << "no save";
+    EXPECT_EQ(m_scripts.m_window.Count(WM_SCRIPT_SAVE_FILE), 0);
+    EXPECT_EQ(m_window.ScreenList()->IsModified(), 0);
 }
 } // namespace SaveSequenceTests

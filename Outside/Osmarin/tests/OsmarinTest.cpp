@@ -389,8 +389,10 @@ TEST_F(OsmarinTest, ChoiceThatHoldsNoProjectLeavesNothingBehind)
     EXPECT_TRUE(record.m_ProjectFolder.IsEmpty()) << "the caller takes it for nothing chosen";
     EXPECT_EQ(0, AskCore(WM_CORE_CHOOSE_PROJECT2, 0, &record)) << "missing file: OK refused";
     EXPECT_EQ(1, dialogs.Refused());
-    EXPECT_EQ(2u, m_boxes.Count());
+    ASSERT_EQ(2u, m_boxes.Count());
+    EXPECT_EQ(m_root.Path() + "missing.SVA does not exist.", m_boxes.Last().text);
     EXPECT_EQ(0, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT, &record)) << "cancelled";
+    EXPECT_EQ(2u, m_boxes.Count()) << "a cancel tells nothing";
 }
 
 TEST_F(OsmarinTest, NewProjectGetsItsModelNameFolderAndAnEmptyWorkingFolder)

@@ -189,15 +189,21 @@ TEST_F(QenDlgTest, TheChooserFillsTheFoldersAndNameAndRefusesAnEmptyFolder)
         {existing + "\\", "Other", existing + "\\", "Other", 89},
         {temp.Path() + "Missing", "New", temp.Path() + "Missing\\", "New", 88},
         {existing, "Line3.SVA", existing + "\\", "Line3.SVA", 89},
-        // Saving as, the file name offered with the model's extension gives the project's name.
+        // Saving as, the file name offered with the model's extension ("Seva4A.SVA") gives the project's
+        // name; a name with other dots keeps them, and one typed on after the extension is the name.
         {existing, "Line3.SVA", existing + "\\", "Line3", 89, 86},
         {existing, "Line4.v2.SVA", existing + "\\", "Line4.v2", 89, 45},
+        {existing, "Line4.v2", existing + "\\", "Line4.v2", 89, 45},
+        {existing, "Seva4A.SVAcopy", existing + "\\", "Seva4A.SVAcopy", 89, 45},
+        {existing, "Line5.sva", existing + "\\", "Line5", 89, 45},
     };
     for (const Case& c : cases)
     {
         UserSettingsRecord record;
         record.m_PurposeCode = c.purpose;
         record.m_InitialFolder = "C:\\";
+        if (c.purpose != 0)
+            record.m_ProjectName = "Seva4A.SVA";
         std::string shown;
         m_driver.Queue(
             [&](CDialog& dialog)
@@ -221,6 +227,45 @@ TEST_F(QenDlgTest, TheChooserFillsTheFoldersAndNameAndRefusesAnEmptyFolder)
     EXPECT_EQ(m_boxes.Last().text, "Choose a folder for the project.");
     EXPECT_TRUE(record.m_WorkingFolder.IsEmpty());
     EXPECT_EQ(record.m_ResultKind, 89u);
+}
+
+// Saving as over a project file that is there asks first: No keeps the dialog open on the name and
+// answers nothing, Yes answers the name; a name of no file there is not asked about.
+TEST_F(QenDlgTest, SavingAsOverAnExistingFileAsksFirst)
+{
+    TempFolder temp;
+    const std::string existing = temp.Write("Line6.SVA", "packed");
+    const std::string question = existing + " already exists.\nDo you want to replace it?";
+    UserSettingsRecord record;
+    record.m_PurposeCode = 45;
+    record.m_ProjectName = "Seva4A.SVA";
+    m_boxes.Queue(IDNO);
+    m_boxes.Queue(IDYES);
+    int focused = 0;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            DialogDriver::SetControlText(dialog.GetSafeHwnd(), IDC_CHOOSER_FOLDER, temp.Path());
+            DialogDriver::SetControlText(dialog.GetSafeHwnd(), IDC_CHOOSER_NAME, "Line6");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            focused = GetDlgCtrlID(GetFocus());
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+    EXPECT_EQ(Run(DLG_PROJECT_CHOOSER, &record), IDOK);
+    ASSERT_EQ(m_boxes.Count(), 2u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, question);
+    EXPECT_EQ(focused, IDC_CHOOSER_NAME) << "No goes back to the name";
+    EXPECT_STREQ(record.m_ProjectName, "Line6");
+
+    UserSettingsRecord fresh;
+    fresh.m_PurposeCode = 45;
+    fresh.m_ProjectName = "Seva4A.SVA";
+    m_driver.Queue(DialogDriver::FillAndPress(
+        {{IDC_CHOOSER_FOLDER, temp.Path()}, {IDC_CHOOSER_NAME, "Line7.SVA"}}, IDOK));
+    EXPECT_EQ(Run(DLG_PROJECT_CHOOSER, &fresh), IDOK);
+    EXPECT_EQ(m_boxes.Count(), 2u) << "no file of that name: no question";
+    EXPECT_STREQ(fresh.m_ProjectName, "Line7");
+    EXPECT_EQ(TempFolder::Read(existing), "packed");
 }
 
 // The folder form (purpose 60) asks no name: OK answers the typed folder when it exists, a drive's

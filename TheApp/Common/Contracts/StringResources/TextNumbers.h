@@ -1507,6 +1507,8 @@
     X(TXT_MSG_PROJECT_NAME_INVALID, 4091) \
     X(TXT_MSG_PROJECT_FOLDER_MISSING, 4092) \
     X(TXT_MSG_MODEL_NOT_BUILT, 4093) /* "%s": the model's name */ \
+    X(TXT_MSG_PATH_MISSING, 4094) /* "%s": the path */ \
+    X(TXT_MSG_DEFAULT_FOLDER_INVALID, 4095) /* "%s": the folder typed */ \
     X(TXT_MSG_STOP_ONLINE_MODE, 4000) /* "%s": the command's name */ \
     /* the online window: a screen number ("%s": the number), the bar's title, a lost connection, a silent station */ \
     X(TXT_MSG_ONLINE_INVALID_SCREEN, 4006) \

@@ -1,0 +1,527 @@
+// Closing a project and the project commands as a user meets them in the installed program: the save
+// question before every close (a dragged part counts), a No that writes nothing and asks nothing more,
+// a damaged project file opened through File > Open, Save As under a name with a dot or the name of a
+// file that is there, and the frame's keys for the file commands.
+#include "SevaProjectTest.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Contracts/ResourceLibrary/LexiroIds.h"
+#include "Contracts/ResourceLibrary/SevaSettingsDialogIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
+#include "RemoteControls.h"
+
+namespace
+{
+// The application menu's close and save-as entries.
+constexpr WPARAM kCloseProject = 25314;
+constexpr WPARAM kSaveProjectAs = 32865;
+
+// The left and top of the first object the reader lists ("<type> (l,t)-(r,b)"); false without one.
+bool FirstObjectCorner(const std::vector<std::string>& objects, POINT& corner, POINT& size)
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    for (const std::string& object : objects)
+        if (std::sscanf(object.substr(object.find('(')).c_str(), "(%d,%d)-(%d,%d)", &left, &top, &right,
+                        &bottom) == 4 &&
+            right - left > 8 && bottom - top > 8)
+        {
+            corner = {left, top};
+            size = {right - left, bottom - top};
+            return true;
+        }
+    return false;
+}
+} // namespace
+
+class ProjectCloseProgramTest : public SevaProjectTest
+{
+protected:
+    // The next box's text once answered, and that no other box follows it within a while.
+    std::string AnswerOnlyBox(ProgramUnderTest& program, int answer)
+    {
+        const std::string text = AnswerBox(program, answer, kDialogLimit);
+        Sleep(kSettleLimit / 4);
+        HWND next = program.FindDialog();
+        EXPECT_TRUE(next == nullptr || MessageBoxAnswerer::TextOfWindow(next).empty() ||
+                    GetDlgItem(next, kNewModel) != nullptr)
+            << "a second question: " << MessageBoxAnswerer::TextOfWindow(next);
+        return text;
+    }
+
+    // The message box that shows over a dialog of the program: its text once answered; empty when
+    // none came.
+    static std::string AnswerBoxOver(ProgramUnderTest& program, HWND dialog, int answer)
+    {
+        HWND box = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (window != dialog && IsWindowVisible(window) &&
+                        !MessageBoxAnswerer::TextOfWindow(window).empty())
+                        box = window;
+                return box != nullptr;
+            },
+            kDialogLimit);
+        if (box == nullptr)
+            return std::string();
+        const std::string text = MessageBoxAnswerer::TextOfWindow(box);
+        EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, answer)) << text;
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
+        return text;
+    }
+
+    // The sample project copied into a folder of its own in the test's folder (its file keeps the
+    // project's name, which its settings hold).
+    std::string SampleCopy(const std::string& folder)
+    {
+        if (m_sample.empty())
+            m_sample = MakeSampleProject();
+        const std::string copy = m_folder.Path() + folder + "\\" + kSampleName + kProjectFileEnding;
+        if (m_sample.empty() || !CreateDirectoryA((m_folder.Path() + folder).c_str(), nullptr))
+            return std::string();
+        return CopyFileA(m_sample.c_str(), copy.c_str(), FALSE) ? copy : std::string();
+    }
+
+    static constexpr char kSampleName[] = "Sample";
+
+    // Base screen 1 of the open project dragged: its first part moved by the offset, as a user drags
+    // it in the screen's window. False when the screen or its part is not there.
+    bool DragFirstPart(HWND sevaFrame, const std::string& projectFile, POINT offset, POINT& corner)
+    {
+        POINT size = {};
+        const SavedProject read = ReadSavedProject(projectFile);
+        if (!FirstObjectCorner(ObjectsRead(read, "base 1"), corner, size))
+        {
+            ADD_FAILURE() << "no part on base screen 1: " << read.output;
+            return false;
+        }
+        if (!OpenScreensWithDriver("base:1"))
+            return false;
+        HWND view = OnlyScreenView(sevaFrame);
+        if (view == nullptr)
+            return false;
+        const POINT inside = {corner.x + size.x / 2, corner.y + size.y / 2};
+        Click(view, inside.x, inside.y);
+        Drag(view, inside, {inside.x + offset.x, inside.y + offset.y});
+        return true;
+    }
+
+    // The working folders of opened projects that the hub's temporary folder holds.
+    static int WorkingFolders()
+    {
+        int count = 0;
+        WIN32_FIND_DATAA found;
+        HANDLE find = FindFirstFileA((Installation() + "Temp\\~*").c_str(), &found);
+        for (BOOL more = find != INVALID_HANDLE_VALUE; more; more = FindNextFileA(find, &found))
+            ++count;
+        if (find != INVALID_HANDLE_VALUE)
+            FindClose(find);
+        return count;
+    }
+
+    std::string m_sample;
+};
+
+// Each way a user closes a changed project asks the save question once: No writes nothing (the saved
+// project stays byte for byte, a never-saved one leaves no file) and no second, nameless question
+// follows; Yes keeps a dragged part where it was dragged to.
+TEST_F(ProjectCloseProgramTest, TheSaveQuestionComesForEveryChangeAndNoWritesNothing)
+{
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const POINT offset = {24, 16};
+    const struct
+    {
+        const char* what;
+        bool saved;      // the sample project with a part dragged, else a new project with a new screen
+        WPARAM closedBy; // the application menu's entry that closes it
+        int answer;
+    } cases[] = {
+        {"a dragged part, closed by the menu's Close, No", true, kCloseProject, IDNO},
+        {"a dragged part, closed by New Project, Yes", true, kNewProject, IDYES},
+        {"a never-saved project's new screen, closed by New Project, No", false, kNewProject, IDNO},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ProgramUnderTest program;
+        std::string projectFile;
+        HWND sevaFrame = nullptr;
+        POINT corner = {};
+        if (c.saved)
+        {
+            projectFile = SampleCopy(std::string("Dragged") + (c.answer == IDYES ? "Yes" : "No"));
+            ASSERT_FALSE(projectFile.empty());
+            sevaFrame = OpenFromCommandLine(program, projectFile);
+            ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ASSERT_TRUE(DragFirstPart(sevaFrame, projectFile, offset, corner));
+        }
+        else
+        {
+            HWND mainWindow = Start(program);
+            ASSERT_NE(nullptr, mainWindow);
+            sevaFrame = NewProject(program, mainWindow, m_folder.Path());
+            ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ASSERT_TRUE(NewBaseScreen(program, sevaFrame));
+            projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
+        }
+        const std::string before = TempFolder::Read(projectFile);
+
+        Choose(sevaFrame, c.closedBy);
+        if (c.closedBy == kNewProject)
+        {
+            EXPECT_EQ(texts.MessageText(TXT_MSG_CLOSE_CURRENT_PROJECT), AnswerBox(program, IDOK));
+        }
+        EXPECT_EQ(texts.MessageText(TXT_MSG_SAVE_CHANGES), AnswerOnlyBox(program, c.answer));
+        if (c.closedBy == kNewProject)
+        {
+            HWND dialog = NextDialog(program, kNewModel);
+            ASSERT_NE(nullptr, dialog) << "the new project's dialog after the close";
+            ASSERT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+        }
+        HWND mainWindow = NextMainWindow(program, sevaFrame);
+        ASSERT_NE(nullptr, mainWindow) << "the frame without a project";
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ExitCleanly(program, mainWindow);
+
+        if (!c.saved)
+        {
+            EXPECT_FALSE(Exists(projectFile)) << "a never-saved project left a file";
+        }
+        else if (c.answer == IDNO)
+        {
+            EXPECT_EQ(before, TempFolder::Read(projectFile)) << "the saved project was written";
+        }
+        else
+        {
+            // Where the grid takes it, within a pitch of the drag's end.
+            POINT moved = {}, size = {};
+            ASSERT_TRUE(FirstObjectCorner(ObjectsRead(ReadSavedProject(projectFile), "base 1"), moved, size));
+            EXPECT_TRUE(moved.x != corner.x || moved.y != corner.y)
+                << "the part stays at " << corner.x << "," << corner.y;
+            EXPECT_LE(std::abs(moved.x - corner.x - offset.x), 20) << moved.x;
+            EXPECT_LE(std::abs(moved.y - corner.y - offset.y), 20) << moved.y;
+        }
+    }
+}
+
+// A file that holds no project, opened through File > Open, is told with text 121 and its path; the
+// working folder its unpacking made is gone, and the program goes on without a project. A path that
+// is not there is refused in the open dialog as missing.
+TEST_F(ProjectCloseProgramTest, ADamagedProjectFileOpenedFromTheMenuIsToldWithItsPath)
+{
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string sample = SampleCopy("Whole");
+    ASSERT_FALSE(sample.empty());
+    const std::string whole = TempFolder::Read(sample);
+    const struct
+    {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"a text file named as a project", m_folder.Write("notproj.SVA", "These are only a few words.\r\n")},
+        {"a project cut to half its length", m_folder.Write("Half.SVA", whole.substr(0, whole.size() / 2))},
+    };
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    const int foldersBefore = WorkingFolders();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = TempFolder::Read(c.path);
+        ASSERT_NO_FATAL_FAILURE(OpenProject(program, mainWindow, c.path));
+        std::string expected = texts.MessageText(TXT_MSG_PROJECT_OPEN_FAILED);
+        expected.replace(expected.find("%s"), 2, c.path);
+        EXPECT_EQ(expected, AnswerBox(program, IDOK));
+        mainWindow = program.WaitForSettledMainWindow(kStartLimit);
+        ASSERT_NE(nullptr, mainWindow);
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_EQ(foldersBefore, WorkingFolders()) << "the working folder is cleaned";
+        EXPECT_EQ(bytes, TempFolder::Read(c.path));
+    }
+
+    const std::string missing = m_folder.File("Gone.SVA");
+    Choose(mainWindow, kOpenProject);
+    HWND dialog = NextDialog(program, kOpenPath);
+    ASSERT_NE(nullptr, dialog) << "no open dialog";
+    EXPECT_TRUE(DialogDriver::SetControlText(dialog, kOpenPath, missing));
+    EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+    std::string expected = texts.MessageText(TXT_MSG_PATH_MISSING);
+    expected.replace(expected.find("%s"), 2, missing);
+    EXPECT_EQ(expected, AnswerBoxOver(program, dialog, IDOK));
+    ASSERT_TRUE(IsWindow(dialog)) << "the open dialog stays";
+    ASSERT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+    ExitCleanly(program, program.WaitForSettledMainWindow(kStartLimit));
+}
+
+// Save As from the application menu: a name with a dot is saved as given, with the series'
+// extension, and the open project's file stays; the name of a project file that is there is asked
+// about first, and No, then Cancel, writes nothing.
+TEST_F(ProjectCloseProgramTest, SaveAsWritesTheNameGivenAndAsksBeforeReplacingAFile)
+{
+    const std::string projectFile = SampleCopy("SaveAs");
+    ASSERT_FALSE(projectFile.empty());
+    const std::string other = m_folder.Write(std::string("Other") + kProjectFileEnding, "another project");
+    const std::string original = TempFolder::Read(projectFile);
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    Choose(sevaFrame, kSaveProjectAs);
+    HWND chooser = NextDialog(program, IDC_CHOOSER_NAME);
+    ASSERT_NE(nullptr, chooser);
+    EXPECT_EQ(std::string(kSampleName) + kProjectFileEnding,
+              ProgramUnderTest::ControlText(chooser, IDC_CHOOSER_NAME));
+    EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, m_folder.Path()));
+    EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_NAME, "Other"));
+    EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+    const std::string question = AnswerBoxOver(program, chooser, IDNO);
+    EXPECT_NE(std::string::npos, question.find(other)) << question;
+    ASSERT_TRUE(IsWindow(chooser)) << "No goes back to the dialog";
+    EXPECT_TRUE(DialogDriver::PressButton(chooser, IDCANCEL));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(chooser); }, kDialogLimit));
+    EXPECT_EQ("another project", TempFolder::Read(other));
+
+    Choose(sevaFrame, kSaveProjectAs);
+    chooser = NextDialog(program, IDC_CHOOSER_NAME);
+    ASSERT_NE(nullptr, chooser);
+    EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, m_folder.Path()));
+    // A name typed on after the offered one: the whole of it is the new name.
+    const std::string dottedName = std::string(kSampleName) + kProjectFileEnding + "copy";
+    EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_NAME, dottedName));
+    EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+    const std::string dotted = m_folder.File(dottedName + kProjectFileEnding);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(dotted); }, kStartLimit))
+        << "the project saved under the name given; open: "
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find(dottedName)) << WindowTitle(sevaFrame);
+    ExitCleanly(program, sevaFrame);
+    EXPECT_EQ(original, TempFolder::Read(projectFile)) << "the open project's own file stays";
+    EXPECT_EQ("another project", TempFolder::Read(other));
+    EXPECT_EQ(0, ReadSavedProject(dotted).exitCode);
+}
+
+// With the focus in a project's frame, Ctrl+S saves, Ctrl+O and Ctrl+N run File > Open and File > New
+// (each asks to close the project first), as the application menu's entries do.
+TEST_F(ProjectCloseProgramTest, TheFramesKeysRunTheFileCommands)
+{
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string projectFile = SampleCopy("Keys");
+    ASSERT_FALSE(projectFile.empty());
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    POINT corner = {};
+    ASSERT_TRUE(DragFirstPart(sevaFrame, projectFile, {10, 10}, corner));
+    HWND view = OnlyScreenView(sevaFrame);
+    ASSERT_NE(nullptr, view);
+    const std::string before = TempFolder::Read(projectFile);
+    RealClick(view, {2, 2});
+    RealKey(view, 'S', true);
+    EXPECT_TRUE(
+        ProgramUnderTest::WaitUntil([&] { return TempFolder::Read(projectFile) != before; }, kStartLimit))
+        << "Ctrl+S saved; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    const WORD keys[] = {'O', 'N'};
+    for (WORD key : keys)
+    {
+        SCOPED_TRACE(std::string("Ctrl+") + static_cast<char>(key));
+        // The focus stays in the screen (a cancelled close gives it back there): a second click would
+        // make a double click, which opens the screen's properties.
+        RealKey(view, key, true);
+        EXPECT_EQ(texts.MessageText(TXT_MSG_CLOSE_CURRENT_PROJECT),
+                  AnswerBox(program, IDCANCEL, kDialogLimit));
+        EXPECT_TRUE(ProgramUnderTest::Answers(sevaFrame)) << "Cancel keeps the project open";
+    }
+    RealKey(view, 'N', true);
+    EXPECT_EQ(texts.MessageText(TXT_MSG_CLOSE_CURRENT_PROJECT), AnswerBox(program, IDOK, kDialogLimit));
+    HWND dialog = NextDialog(program, kNewModel);
+    ASSERT_NE(nullptr, dialog) << "Ctrl+N's new project dialog";
+    ASSERT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+    ExitCleanly(program, NextMainWindow(program, sevaFrame));
+}
+
+// In the user settings' default project folder box Ctrl+A selects the whole text, as in every edit
+// box of the program; OK refuses a folder that cannot be made (two paths run together) with its
+// message and the focus on the box, and keeps one that can.
+TEST_F(ProjectCloseProgramTest, CtrlASelectsAllAndTheDefaultFolderMustBeOneThatCanBeMade)
+{
+    constexpr WPARAM kUserSettings = 35019;
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(sevaFrame, kUserSettings);
+    HWND sheet = nullptr;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            for (HWND window : program.TopLevelWindows())
+                if (IsWindowVisible(window) &&
+                    RemoteControls::FindDescendant(window, IDC_USERGEN_DEFAULT_PATH) != nullptr)
+                    sheet = window;
+            return sheet != nullptr;
+        },
+        kDialogLimit);
+    ASSERT_NE(nullptr, sheet) << "the user settings";
+    // The Edit page's workspace button has the folder box's id: the General page is the one with fonts.
+    HWND general = RemoteControls::ShowPageWith(sheet, IDC_USERGEN_CHANGE_FONT);
+    ASSERT_NE(nullptr, general);
+    HWND folderBox = GetDlgItem(general, IDC_USERGEN_DEFAULT_PATH);
+    const std::string runTogether = m_folder.Path() + "Projects\\" + m_folder.Path() + "Other";
+    ASSERT_TRUE(DialogDriver::SetControlText(general, IDC_USERGEN_DEFAULT_PATH, runTogether));
+    RealClick(folderBox, {4, 4});
+    SendMessageA(folderBox, EM_SETSEL, 3, 3);
+    RealKey(folderBox, 'A', true);
+    const LRESULT selection = SendMessageA(folderBox, EM_GETSEL, 0, 0);
+    EXPECT_EQ(0, LOWORD(selection));
+    EXPECT_EQ(runTogether.size(), HIWORD(selection)) << "Ctrl+A selects the whole text";
+    EXPECT_EQ(runTogether, ProgramUnderTest::ControlText(general, IDC_USERGEN_DEFAULT_PATH))
+        << "and types nothing";
+
+    ASSERT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    std::string refused = texts.MessageText(TXT_MSG_DEFAULT_FOLDER_INVALID);
+    refused.replace(refused.find("%s"), 2, runTogether);
+    EXPECT_EQ(refused, AnswerBoxOver(program, sheet, IDOK));
+    ASSERT_TRUE(IsWindow(sheet)) << "the sheet stays open";
+    EXPECT_EQ(folderBox, ProgramUnderTest::FocusOf(sheet)) << "the focus on the folder";
+
+    const std::string later = m_folder.Path() + "Later\\Projects";
+    ASSERT_TRUE(DialogDriver::SetControlText(general, IDC_USERGEN_DEFAULT_PATH, later));
+    ASSERT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ExitCleanly(program, sevaFrame, IDNO);
+    EXPECT_NE(std::string::npos, TempFolder::Read(m_settingsFile).find("DefaultPath=" + later + "\\"));
+}
+
+// The new project's dialog starts with a model chosen (the first, then the last one a project was
+// made of); End on the closed box chooses the last model.
+TEST_F(ProjectCloseProgramTest, TheNewProjectsModelBoxStartsWithAModelAndEndChoosesTheLast)
+{
+    std::string lastModel;
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        Choose(mainWindow, kNewProject);
+        HWND dialog = NextDialog(program, kNewModel);
+        ASSERT_NE(nullptr, dialog);
+        HWND models = GetDlgItem(dialog, kNewModel);
+        const LRESULT count = SendMessageA(models, CB_GETCOUNT, 0, 0);
+        ASSERT_GT(count, 1);
+        EXPECT_NE(CB_ERR, SendMessageA(models, CB_GETCURSEL, 0, 0)) << "a model is chosen";
+        RealClick(models, {4, 4});
+        RealKey(models, VK_ESCAPE);
+        RealKey(models, VK_END);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return SendMessageA(models, CB_GETCURSEL, 0, 0) == count - 1; }, kDialogLimit))
+            << "End chose item " << SendMessageA(models, CB_GETCURSEL, 0, 0) << " of " << count;
+        lastModel = ProgramUnderTest::ControlText(dialog, kNewModel);
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, kNewName, kProjectName));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, kNewFolder, m_folder.Path()));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        HWND frame = NextMainWindow(program, mainWindow);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ExitCleanly(program, frame, IDNO);
+    }
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    Choose(mainWindow, kNewProject);
+    HWND dialog = NextDialog(program, kNewModel);
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_EQ(lastModel, ProgramUnderTest::ControlText(dialog, kNewModel)) << "the model last made";
+    ASSERT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+    ExitCleanly(program, program.WaitForSettledMainWindow(kStartLimit));
+}
+
+// The application menu's commands as the ribbon's customize dialog lists them (its category of the
+// application button), each with the text of its number, in the menu's order; none is named with the
+// progress windows' line. Its Close entry, chosen with the keys in the open menu, asks the save
+// question of a changed project, and Cancel keeps the project.
+TEST_F(ProjectCloseProgramTest, TheApplicationMenuNamesItsCommandsAndItsCloseAsksFirst)
+{
+    constexpr int kCategoryBox = 16601;
+    constexpr int kCommandList = 16641;
+    constexpr UINT kProgressLine = 270;
+    // New (its own command, then its two entries), Open (its own, then its three), Save, Save As (its
+    // own, then its two), Print, Close, Options and Exit.
+    const UINT menuTexts[] = {40280, 40284, 40283, 40285, 40287, 40288, 40289, 40290,
+                              40291, 40293, 40294, 40295, 347,   40297, 40298};
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    std::vector<std::string> expected;
+    for (UINT number : menuTexts)
+    {
+        // The list shows a text without its access key's mark.
+        std::string text = texts.UiText(number);
+        text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+        EXPECT_NE(texts.UiText(kProgressLine), text) << "text " << number;
+        expected.push_back(text);
+    }
+    expected.push_back("<Separator>");
+    const std::string projectFile = SampleCopy("Menu");
+    ASSERT_FALSE(projectFile.empty());
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND ribbon = GetDlgItem(sevaFrame, kRibbonBarId);
+    ASSERT_NE(nullptr, ribbon);
+
+    const LPARAM onTabRow = MAKELPARAM(300, 30);
+    PostMessageA(ribbon, WM_RBUTTONDOWN, MK_RBUTTON, onTabRow);
+    PostMessageA(ribbon, WM_RBUTTONUP, 0, onTabRow);
+    HWND sheet = nullptr, page = nullptr;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            sheet = program.FindDialog();
+            page = sheet != nullptr ? FindWindowExA(sheet, nullptr, "#32770", nullptr) : nullptr;
+            return page != nullptr && GetDlgItem(page, kCategoryBox) != nullptr;
+        },
+        kDialogLimit);
+    ASSERT_NE(nullptr, page) << "the customize dialog";
+    ASSERT_TRUE(DialogDriver::ChooseListItem(page, kCategoryBox, texts.UiText(TXT_UI_APP_MENU)));
+    RemoteControls::Notify(page, kCategoryBox, CBN_SELENDOK);
+    std::vector<std::string> listed;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            listed = RemoteControls::ListBoxTexts(GetDlgItem(page, kCommandList));
+            return listed == expected;
+        },
+        kDialogLimit);
+    EXPECT_EQ(expected, listed);
+    ASSERT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit));
+
+    POINT corner = {};
+    ASSERT_TRUE(DragFirstPart(sevaFrame, projectFile, {10, 10}, corner));
+    const std::string before = TempFolder::Read(projectFile);
+    RealClick(ribbon, {12, 12});
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !ShownWindowsOfClass(program, kMenuClass).empty(); },
+                                            kDialogLimit))
+        << "the application menu";
+    const HWND menu = ShownWindowsOfClass(program, kMenuClass).front();
+    // New, Open, Save, Save As, Print, Close: the separators are passed over.
+    for (int step = 0; step < 6; ++step)
+        RealKey(menu, VK_DOWN);
+    RealKey(menu, VK_RETURN);
+    EXPECT_EQ(texts.MessageText(TXT_MSG_SAVE_CHANGES), AnswerBox(program, IDCANCEL, kDialogLimit));
+    EXPECT_TRUE(ProgramUnderTest::Answers(sevaFrame));
+    EXPECT_EQ(sevaFrame, program.WaitForSettledMainWindow(kStartLimit)) << "Cancel keeps the project open";
+    EXPECT_EQ(before, TempFolder::Read(projectFile));
+    ExitCleanly(program, sevaFrame, IDNO);
+    EXPECT_EQ(before, TempFolder::Read(projectFile));
+}
