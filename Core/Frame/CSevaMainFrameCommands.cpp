@@ -172,11 +172,12 @@ void CSevaMainFrame::OnUpdateMessageTables(CCmdUI* cmdUI)
     RefreshListPair(cmdUI->m_nID, PartnerList(cmdUI->m_nID), names, answer != 0);
 }
 
+// The check follows the flag the manager writes: its answer only says that it wrote one.
 void CSevaMainFrame::OnUpdateGridSuspended(CCmdUI* cmdUI)
 {
-    int32_t suspended = 0;
-    const LRESULT answer = SendToSlot(SLOT_GRID_FRAME, WM_GRID_IS_SNAP_ON, 0, Ptr(suspended));
-    cmdUI->SetCheck(answer != 0 ? 1 : 0);
+    int32_t snapping = 0;
+    const LRESULT answer = SendToSlot(SLOT_GRID_FRAME, WM_GRID_IS_SNAP_ON, 0, Ptr(snapping));
+    cmdUI->SetCheck(answer != 0 && snapping != 0 ? 1 : 0);
 }
 
 void CSevaMainFrame::OnToggleGridSuspended()

@@ -141,8 +141,18 @@ CSize CScrollViewEx::StretchContent(CDC& frame, CDC& content, const CSize& unsca
     if (targetWidth == sourceWidth && targetHeight == sourceHeight)
         frame.BitBlt(0, 0, targetWidth, targetHeight, &content, sourceX, sourceY, SRCCOPY);
     else
+    {
+        // Shrunk, the rows and columns dropped by a plain stretch would take every one-dot line and
+        // text stroke with them (a thin outline on a dark screen vanished at 50 %): the pixels are
+        // averaged instead. Enlarged, each dot is copied whole.
+        const bool shrinking = targetWidth < sourceWidth || targetHeight < sourceHeight;
+        const int previousMode = frame.SetStretchBltMode(shrinking ? HALFTONE : COLORONCOLOR);
+        if (shrinking)
+            ::SetBrushOrgEx(frame.GetSafeHdc(), 0, 0, nullptr);
         frame.StretchBlt(0, 0, targetWidth, targetHeight, &content, sourceX, sourceY, sourceWidth, sourceHeight,
                          SRCCOPY);
+        frame.SetStretchBltMode(previousMode);
+    }
     return CSize(targetWidth, targetHeight);
 }
 

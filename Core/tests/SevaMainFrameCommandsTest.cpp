@@ -198,14 +198,20 @@ TEST_F(SevaMainFrameCommandsTest, TheSecurityGroupListsOfferNoneAndTheGroups)
 
 TEST_F(SevaMainFrameCommandsTest, TheGridCommandsGoToTheGridFrameManager)
 {
-    LRESULT suspended = 0;
+    int32_t snapping = 0;
     LRESULT dialogAnswer = 0;
+    // The manager answers 1 whenever it writes the flag: the check follows the flag alone.
     m_grid.SetScript(
-        [&](UINT message, WPARAM, LPARAM) -> LRESULT { return message == WM_GRID_IS_SNAP_ON ? suspended : 1; });
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_GRID_IS_SNAP_ON)
+                *reinterpret_cast<int32_t*>(lParam) = snapping;
+            return 1;
+        });
     m_projectManager.SetScript(
         [&](UINT message, WPARAM, LPARAM) -> LRESULT { return message == WM_PM_GRID_SETUP_DIALOG ? dialogAnswer : 0; });
     EXPECT_EQ(Update(35126).m_checked, 0);
-    suspended = 1;
+    snapping = 1;
     EXPECT_EQ(Update(35126).m_checked, 1);
     Command(35126);
     EXPECT_EQ(m_grid.Count(WM_GRID_TOGGLE_SNAP), 1);

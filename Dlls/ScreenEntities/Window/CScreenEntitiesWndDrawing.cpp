@@ -125,17 +125,23 @@ LRESULT CScreenEntitiesWnd::OnDrawObjects(WPARAM wParam, LPARAM lParam)
     RepresentationPaintPass pass;
     ObjectListWalker walker(record->m_Objects);
     ListedItem item;
+    // An object that cannot draw all of itself (a design or picture not to be had) is reported in the
+    // answer but hides none of the objects after it; only a reference the table lacks ends the walk.
     int result = 1;
-    while (result == 1 && walker.Next(item))
+    while (walker.Next(item))
     {
         if (item.kind == ITEM_OBJECT)
         {
             CScreenEntity* object = LookupObject(item.reference);
-            result = object != nullptr && object->Draw(dc, &m_viewOptions) != 0 ? 1 : 0;
+            if (object == nullptr)
+                return 0;
+            if (object->Draw(dc, &m_viewOptions) == 0)
+                result = 0;
         }
         else if (item.kind == ITEM_GROUP_BEGIN)
         {
-            result = DrawGroup(dc, record->m_Objects, item.index);
+            if (DrawGroup(dc, record->m_Objects, item.index) == 0)
+                result = 0;
             walker.SkipGroup();
         }
     }
