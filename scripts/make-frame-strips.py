@@ -116,6 +116,12 @@ ONLINE_TOOLS = ['online_start', 'online_pause', 't:actions/go-first', 't:actions
                 't:actions/go-previous', 't:actions/go-last', 'online_back', 'online_back2', 'object_texts',
                 'monitor_screen', 'monitor_register', 'monitor_words', 'monitor_host', 'resend']
 
+# The picture library window's tool bar, by its buttons' order: the thumbnail and the detail view, a new,
+# renamed and deleted library, the memory card's menu, the deletion of the chosen and of the unused pictures.
+PICTURE_BROWSER_TOOLS = ['t:mimetypes/image-x-generic', 't:actions/format-justify-fill', 't:actions/folder-new',
+                         't:places/folder+pencil', 't:places/folder+cross', 't:devices/media-flash',
+                         't:actions/edit-delete', 't:mimetypes/image-x-generic+cross']
+
 
 def cells(images):
     return dict(enumerate(images))
@@ -153,6 +159,7 @@ STRIPS = [
     ('SevaFrame/ToolBoxGraphs', 16, 4, GREY_MASK, BUTTON_FACE, cells(GRAPH_TOOLS)),
     ('SevaFrame/ToolBoxCommands', 16, 7, GREY_MASK, BUTTON_FACE, cells(COMMAND_TOOLS)),
     ('SevaFrame/OnlineToolBar', 16, 15, GREY_MASK, BUTTON_FACE, cells(ONLINE_TOOLS)),
+    ('SevaFrame/PictureBrowserToolBar', 16, 8, GREY_MASK, BUTTON_FACE, cells(PICTURE_BROWSER_TOOLS)),
     # the Rask pages have no print button and no print command
     ('RaskFrame/ToolBoxSwitches', 16, 8, GREY_MASK, BUTTON_FACE,
      cells([tool for tool in SWITCH_TOOLS if tool != 'print_button'])),

@@ -18,6 +18,7 @@
 #include "CBCGPRibbonButton.h"
 #include "CBCGPRibbonButtonsGroup.h"
 #include "CBCGPRibbonCategory.h"
+#include "CBCGPRibbonElementHost.h"
 #include "CBCGPRibbonPanel.h"
 #include "CBCGPRibbonStatusBar.h"
 #include "CStringArray.h"
@@ -843,6 +844,53 @@ TEST_F(SevaMainFrameRibbonTest, EveryTextAndImageTheFrameNamesIsInTheResourceLib
         }
     ::FreeLibrary(images);
 }
+// A button of the view and layout tabs that shows its image alone (an edit without a label too) is named
+// by its tip, the prompt string of its command in the resource library; no two commands share a tip.
+TEST_F(SevaMainFrameRibbonTest, EveryButtonOfTheViewAndLayoutTabsShownByItsImageAloneHasATip)
+{
+    ASSERT_NE(MakeFrame(), nullptr);
+    HINSTANCE library = ::LoadLibraryExA((InstallationFolder() + "Seva\\LexiroEn.dll").c_str(), nullptr,
+                                         LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(library, nullptr);
+    const HINSTANCE previous = AfxGetResourceHandle();
+    AfxSetResourceHandle(library);
+    const struct
+    {
+        int category;
+        size_t imageOnly;
+    } tabs[] = {{3, 15}, {4, 39}};
+    std::map<std::string, UINT> tips;
+    for (const auto& tab : tabs)
+    {
+        CBCGPRibbonCategory* category = Category(tab.category);
+        CList<UINT, UINT> ids;
+        category->GetItemIDsList(ids);
+        std::set<UINT> imageOnly;
+        for (POSITION at = ids.GetHeadPosition(); at != nullptr;)
+        {
+            const UINT id = ids.GetNext(at);
+            CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*> elements;
+            category->GetElementsByID(id, elements);
+            for (int index = 0; index < elements.GetSize(); ++index)
+            {
+                auto* button = dynamic_cast<CBCGPRibbonButton*>(elements[index]);
+                if (button == nullptr || *button->GetText() != '\0' || button->GetImageIndex(FALSE) < 0)
+                    continue;
+                imageOnly.insert(id);
+                // Without a text of its own the ribbon names the element by its command's tip.
+                EXPECT_STREQ(button->GetToolTipText(), "") << "command " << id;
+                const std::string tip = static_cast<LPCSTR>(CBCGPRibbonElementHost::CommandTip(id));
+                EXPECT_FALSE(tip.empty()) << "command " << id;
+                auto known = tips.emplace(tip, id);
+                EXPECT_EQ(known.first->second, id) << "the tip " << tip << " of two commands";
+            }
+        }
+        EXPECT_EQ(imageOnly.size(), tab.imageOnly) << "category " << tab.category;
+    }
+    AfxSetResourceHandle(previous);
+    ::FreeLibrary(library);
+}
+
 // The cells of a category's strip its elements and their sub-items name, with their commands.
 void AddNamedCells(const CBCGPBaseRibbonElement* element, BOOL large, ImageStrip::NamedCells& cells)
 {

@@ -142,6 +142,7 @@ public:
     // thumbnails
     // Draws the stored screen's picture from its file; 0 when it does not load (the old picture stays).
     LRESULT BuildThumbnail(uint32_t key);
+    void BuildUnstoredThumbnail(uint32_t key);
     // Every stored base and popup screen's picture; the last drawing answer.
     LRESULT BuildAllThumbnails();
     // The open's pictures: every stored screen's picture is noted as due and drawn when first asked
@@ -393,6 +394,7 @@ private:
     bool ConfirmLinkedVideo(const ScreenFileRequest& record, const char* label);
     // 3 when the frame holds no changes, else the answer of the save question.
     int AskSaveBeforeClose(const ScreenFileRequest& record);
+    static CString ScreenNamedInQuestion(HWND frame);
     BOOL CloseScreenAndFrame(uint32_t key);
     static std::vector<uint32_t> ChosenKeys(ScreenListRecord& dialog);
     LRESULT ListSections(LPARAM lParam, std::initializer_list<uint32_t> sections);

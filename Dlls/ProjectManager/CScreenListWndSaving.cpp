@@ -200,6 +200,17 @@ BOOL CScreenListWnd::WriteScreen(uint32_t key)
     return TRUE;
 }
 
+// A screen is opened without a path name: the question then names the screen by its window title.
+CString CScreenListWnd::ScreenNamedInQuestion(HWND frame)
+{
+    CString subject;
+    ::SendMessageA(frame, WM_CORE_FRAME_GET_DOC_PATH, 0, Ptr(&subject));
+    if (subject.IsEmpty())
+        ::SendMessageA(frame, WM_CORE_FRAME_GET_DOC_TITLE, 0, Ptr(&subject));
+    subject.TrimLeft();
+    return subject;
+}
+
 int CScreenListWnd::AskSaveBeforeClose(const ScreenFileRequest& record)
 {
     HWND frame = AsWindow(record.m_Window);
@@ -207,9 +218,8 @@ int CScreenListWnd::AskSaveBeforeClose(const ScreenFileRequest& record)
     ::SendMessageA(frame, WM_CORE_FRAME_IS_MODIFIED, 0, Ptr(&modified));
     if (modified == 0)
         return kNotModified;
-    CString path;
-    ::SendMessageA(frame, WM_CORE_FRAME_GET_DOC_PATH, 0, Ptr(&path));
-    const CString question = FormatMessage(TXT_MSG_SAVE_SCREEN_CHANGES, static_cast<const char*>(path));
+    const CString question =
+        FormatMessage(TXT_MSG_SAVE_SCREEN_CHANGES, static_cast<const char*>(ScreenNamedInQuestion(frame)));
     if (m_batchClose == 0)
         return AfxMessageBox(question, MB_ICONQUESTION | MB_YESNOCANCEL);
     if (m_batchAnswer == CONFIRM_YES_TO_ALL)

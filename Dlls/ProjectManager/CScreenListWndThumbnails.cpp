@@ -101,6 +101,23 @@ LRESULT CScreenListWnd::BuildThumbnail(uint32_t key)
     return result;
 }
 
+// A screen not stored yet has no file to draw from: until its first store its picture is its
+// background (and a popup's title bar), so that the screen list shows it as soon as it is made.
+void CScreenListWnd::BuildUnstoredThumbnail(uint32_t key)
+{
+    const ScreenFileRequest* record = LookupScreen(key);
+    if (record == nullptr || (record->m_ScreenFlags & SCREEN_FLAG_NEW) == 0 ||
+        (record->m_ScreenKind != SCREEN_KIND_BASE && record->m_ScreenKind != SCREEN_KIND_POPUP))
+        return;
+    ScreenFileRequest empty(*record);
+    empty.m_Objects.RemoveAll();
+    empty.m_Objects.SetLayout(kDrawingLayout);
+    HBITMAP bitmap = nullptr;
+    MakeThumbnailWindow()->RenderScreen(empty, bitmap);
+    if (bitmap != nullptr)
+        StoreThumbnail(key, bitmap);
+}
+
 std::vector<uint32_t> CScreenListWnd::ThumbnailOrder() const
 {
     std::vector<uint32_t> keys;
@@ -162,6 +179,8 @@ LRESULT CScreenListWnd::OnGetScreenThumbnail(WPARAM wParam, LPARAM lParam)
     // screens are imported the records under these keys are the other project's.
     if (target != nullptr && m_importingScreens == 0 && m_thumbnailsDue.erase(key) != 0)
         BuildThumbnail(key);
+    if (target != nullptr && m_importingScreens == 0 && m_thumbnails.count(key) == 0)
+        BuildUnstoredThumbnail(key);
     auto found = m_thumbnails.find(key);
     if (found == m_thumbnails.end() || target == nullptr)
         return 0;

@@ -14,6 +14,7 @@ constexpr UINT kFirstExternal = 6025;
 constexpr UINT kLastExternal = 6120;
 constexpr UINT kParentHandle = 6035;
 constexpr UINT kShutdown = 6038;
+constexpr UINT kShow = 6053;
 } // namespace
 
 TagEditorWindow::TagEditorWindow(const std::string& exchangeFolder, const std::string& logPath)
@@ -34,8 +35,8 @@ BOOL TagEditorWindow::Create()
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = kClassName;
     RegisterClassA(&windowClass);
-    m_window = CreateWindowA(kClassName, "Tag editor", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 400,
-                             300, nullptr, nullptr, windowClass.hInstance, this);
+    m_window = CreateWindowA(kClassName, "Tag Browser", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                             400, 300, nullptr, nullptr, windowClass.hInstance, this);
     return m_window != nullptr;
 }
 
@@ -60,6 +61,8 @@ LRESULT TagEditorWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         LogReceived(message);
         if (message == kShutdown)
             DestroyWindow(m_window);
+        else if (message == kShow)
+            ShowInFront();
         return 1;
     }
     switch (message)
@@ -78,6 +81,14 @@ LRESULT TagEditorWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return DefWindowProcA(m_window, message, wParam, lParam);
     }
+}
+
+// The editor's window comes up where the user asked for it, in front of the application.
+void TagEditorWindow::ShowInFront()
+{
+    if (!IsWindowVisible(m_window))
+        ShowWindow(m_window, SW_SHOWNORMAL);
+    SetForegroundWindow(m_window);
 }
 
 void TagEditorWindow::LogReceived(UINT message)

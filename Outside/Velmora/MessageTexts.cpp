@@ -23,7 +23,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_WARN_LINKED_VIDEO_DISPLAYS, "%s and a screen linked to it hold more than one video display. Store it anyway?"},
     // the project manager's screens, imports, transfers and conversions
     {TXT_MSG_SAVE_SCREEN_CHANGES,        "%s has been changed. Do you want to save the changes?"},
-    {TXT_MSG_DELETE_SCREEN,              "Delete the screen %d %s?"},
+    {TXT_MSG_DELETE_SCREEN,              "Delete the screen %d %s? A deletion cannot be undone."},
     {TXT_MSG_SCREEN_NOT_DELETED,         "The screen could not be deleted."},
     {TXT_MSG_DUPLICATE_UNSAVED,          "Save these screens before they are duplicated: %s"},
     {TXT_MSG_IMPORT_BASE_KIND,           "This project has a base screen "},

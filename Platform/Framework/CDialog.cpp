@@ -1,5 +1,8 @@
 #include "CDialog.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "CWinApp.h"
@@ -23,6 +26,60 @@ thread_local CDialog* t_pDialogInit = nullptr;
 
 AFX_DIALOG_OBSERVER s_pfnObserver = nullptr;
 void* s_pObserverContext = nullptr;
+} // namespace
+
+namespace
+{
+bool IsExtendedTemplate(const BYTE* pTemplate)
+{
+    const auto* pWords = reinterpret_cast<const WORD*>(pTemplate);
+    return pWords[0] == 1 && pWords[1] == 0xFFFF;
+}
+
+// The style word of a template: after the version, signature, help id and extended style of an
+// extended template, first in a plain one.
+DWORD* TemplateStyle(BYTE* pTemplate)
+{
+    return reinterpret_cast<DWORD*>(pTemplate + (IsExtendedTemplate(pTemplate) ? 12 : 0));
+}
+
+// A framed window whose template gives it no place of its own (at 0, 0) or asks to be centred: left
+// to the system it would open in the owner's top-left corner, or centred on the monitor at the size it
+// had before its initialisation grew it.
+bool HasNoPlaceOfItsOwn(LPCDLGTEMPLATEA pTemplate)
+{
+    const auto* pBytes = reinterpret_cast<const BYTE*>(pTemplate);
+    const bool extended = IsExtendedTemplate(pBytes);
+    DWORD style = 0;
+    memcpy(&style, pBytes + (extended ? 12 : 0), sizeof style);
+    int16_t place[2] = {0, 0};
+    memcpy(place, pBytes + (extended ? 18 : 10), sizeof place);
+    const bool atOrigin = place[0] == 0 && place[1] == 0;
+    return (style & (WS_CHILD | DS_CENTERMOUSE | DS_ABSALIGN)) == 0 && ((style & DS_CENTER) != 0 || atOrigin);
+}
+
+// Over the middle of the owner, kept inside the work area of the owner's monitor.
+void CentreOnOwner(HWND hWnd)
+{
+    HWND hOwner = ::GetWindow(hWnd, GW_OWNER);
+    MONITORINFO monitor = {sizeof monitor};
+    if (!::GetMonitorInfoA(::MonitorFromWindow(hOwner != nullptr ? hOwner : hWnd, MONITOR_DEFAULTTONEAREST),
+                           &monitor))
+        return;
+    RECT area = monitor.rcWork;
+    RECT around = area;
+    if (hOwner != nullptr && ::IsWindowVisible(hOwner) && !::IsIconic(hOwner))
+        ::GetWindowRect(hOwner, &around);
+    RECT window;
+    ::GetWindowRect(hWnd, &window);
+    const int width = window.right - window.left;
+    const int height = window.bottom - window.top;
+    int left = (around.left + around.right - width) / 2;
+    int top = (around.top + around.bottom - height) / 2;
+    left = std::max<int>(area.left, std::min<int>(left, area.right - width));
+    top = std::max<int>(area.top, std::min<int>(top, area.bottom - height));
+    ::SetWindowPos(hWnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 } // namespace
 
 AFX_DIALOG_OBSERVER AfxSetDialogObserver(AFX_DIALOG_OBSERVER pfnObserver, void* pContext,
@@ -49,6 +106,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
     LPCDLGTEMPLATEA pTemplate = FindTemplate(hModule);
     if (pTemplate == nullptr)
         return FALSE;
+    m_bCentreOnOwner = HasNoPlaceOfItsOwn(pTemplate);
     CDialog* pOuterInit = t_pDialogInit;
     t_pDialogInit = this;
     AfxEnsureCommonControls(); // the template may hold common controls
@@ -56,17 +114,6 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
     t_pDialogInit = pOuterInit;
     return hWnd != nullptr;
 }
-
-namespace
-{
-// The style word of a template: after the version, signature, help id and extended style of an
-// extended template, first in a plain one.
-DWORD* TemplateStyle(BYTE* pTemplate)
-{
-    const auto* pWords = reinterpret_cast<const WORD*>(pTemplate);
-    return reinterpret_cast<DWORD*>(pTemplate + (pWords[0] == 1 && pWords[1] == 0xFFFF ? 12 : 0));
-}
-} // namespace
 
 INT_PTR CDialog::DoModal()
 {
@@ -87,6 +134,7 @@ INT_PTR CDialog::DoModal()
         pTemplate = reinterpret_cast<LPCDLGTEMPLATEA>(popup.data());
     }
     m_bModal = TRUE;
+    m_bCentreOnOwner = HasNoPlaceOfItsOwn(pTemplate);
     CDialog* pOuterInit = t_pDialogInit;
     t_pDialogInit = this;
     AfxEnsureCommonControls();
@@ -179,7 +227,14 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM, LPARAM)
     if (message != WM_INITDIALOG || pWnd == nullptr)
         return FALSE;
     CDialog* pDialog = static_cast<CDialog*>(pWnd);
+    RECT placed = {};
+    ::GetWindowRect(hWnd, &placed);
     BOOL bSetFocus = pDialog->OnInitDialog();
+    RECT afterInit = {};
+    ::GetWindowRect(hWnd, &afterInit);
+    // A dialog that placed itself while it was made keeps that place.
+    if (pDialog->m_bCentreOnOwner && afterInit.left == placed.left && afterInit.top == placed.top)
+        CentreOnOwner(hWnd);
     pDialog->NotifyObserver();
     return bSetFocus;
 }

@@ -2,6 +2,7 @@
 // DoModal and the system's modal loop, or modeless through Create. The window is routed through the
 // message map like every framework window; IDOK and IDCANCEL reach OnOK and OnCancel, and
 // UpdateData moves values between controls and members through DoDataExchange.
+// A framed dialog whose template gives no place (0, 0) or DS_CENTER opens centred on its owner.
 // Tests watch every dialog as it opens through AfxSetDialogObserver.
 #pragma once
 #include "CDataExchange.h"
@@ -59,6 +60,8 @@ private:
     BOOL m_bModal = FALSE;
     HINSTANCE m_hTemplateInstance = nullptr;
     BOOL m_bPopupFromPage = FALSE;
+    // A template without a place of its own, or centred: the window opens centred on its owner.
+    BOOL m_bCentreOnOwner = FALSE;
 };
 
 // Called on the dialog's thread right after each dialog's OnInitDialog, modal or modeless.

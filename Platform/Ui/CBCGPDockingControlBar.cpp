@@ -264,6 +264,8 @@ CRect CBCGPDockingControlBar::GetPinButtonRect() const
     return CRect(close.left - kButtonSize - 2, close.top, close.left - 2, close.bottom);
 }
 
+// Each tab is as wide as its title; when the strip is too narrow for them all, the active tab keeps
+// its width where it can and the others share what is left, so the shown pane is always named whole.
 CRect CBCGPDockingControlBar::GetTabRect(int nIndex) const
 {
     std::vector<CBCGPDockingControlBar*> shown = ShownMembers();
@@ -274,11 +276,47 @@ CRect CBCGPDockingControlBar::GetTabRect(int nIndex) const
         return CRect();
     CRect window;
     GetWindowRect(&window);
-    int count = static_cast<int>(shown.size());
-    int position = static_cast<int>(place - shown.begin());
-    int width = window.Width() / count;
-    int top = window.Height() - kTabStripHeight;
-    return CRect(position * width, top, (position + 1) * width, window.Height());
+    std::vector<int> widths = TabWidths(shown, window.Width());
+    const int position = static_cast<int>(place - shown.begin());
+    int left = 0;
+    for (int index = 0; index < position; ++index)
+        left += widths[index];
+    const int top = window.Height() - kTabStripHeight;
+    return CRect(left, top, left + widths[position], window.Height());
+}
+
+std::vector<int> CBCGPDockingControlBar::TabWidths(const std::vector<CBCGPDockingControlBar*>& shown,
+                                                   int stripWidth) const
+{
+    std::vector<int> widths;
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ oldFont = ::SelectObject(screen, ::GetStockObject(DEFAULT_GUI_FONT));
+    int total = 0;
+    for (CBCGPDockingControlBar* member : shown)
+    {
+        char text[256] = {};
+        if (member->GetSafeHwnd() != nullptr)
+            ::GetWindowTextA(member->m_hWnd, text, sizeof(text));
+        SIZE extent = {0, 0};
+        ::GetTextExtentPoint32A(screen, text, lstrlenA(text), &extent);
+        widths.push_back(extent.cx + 2 * kTabTextMargin);
+        total += widths.back();
+    }
+    ::SelectObject(screen, oldFont);
+    ::ReleaseDC(nullptr, screen);
+    if (total <= stripWidth || widths.empty())
+        return widths;
+    const auto active = std::find(shown.begin(), shown.end(), GetActiveTab());
+    const int count = static_cast<int>(widths.size());
+    const int activeIndex = active != shown.end() ? static_cast<int>(active - shown.begin()) : -1;
+    const int others = activeIndex >= 0 ? count - 1 : count;
+    int activeWidth = activeIndex >= 0 ? std::min(widths[activeIndex], stripWidth) : 0;
+    if (others > 0 && activeWidth > stripWidth - others * kTabTextMargin)
+        activeWidth = std::max(0, stripWidth - others * kTabTextMargin);
+    const int share = others > 0 ? (stripWidth - activeWidth) / others : 0;
+    for (int index = 0; index < count; ++index)
+        widths[index] = index == activeIndex ? activeWidth : std::min(widths[index], share);
+    return widths;
 }
 
 int CBCGPDockingControlBar::TabIndexAt(CPoint windowPoint) const
@@ -356,7 +394,7 @@ void CBCGPDockingControlBar::DrawTabStrip(HDC hDC, const CRect& windowRect) cons
         char text[256] = {};
         if (member->GetSafeHwnd() != nullptr)
             ::GetWindowTextA(member->m_hWnd, text, sizeof(text));
-        tab.InflateRect(-4, 0);
+        tab.InflateRect(-kTabTextMargin, 0);
         ::DrawTextA(hDC, text, -1, &tab, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
     }
     ::SelectObject(hDC, oldFont);

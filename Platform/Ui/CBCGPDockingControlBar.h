@@ -24,6 +24,7 @@ class CBCGPDockingControlBar : public CWnd
 public:
     static constexpr int kCaptionHeight = 20; // the caption above the client area
     static constexpr int kTabStripHeight = 22; // the group's tabs below it, in a group of two or more
+    static constexpr int kTabTextMargin = 4;   // left and right of a tab's title
     static constexpr int kMinimumExtent = 24;
 
     // construction
@@ -123,6 +124,7 @@ private:
     void UpdateGroupWindows();
     void RecalcGroupFrames();
     std::vector<CBCGPDockingControlBar*> ShownMembers() const;
+    std::vector<int> TabWidths(const std::vector<CBCGPDockingControlBar*>& shown, int stripWidth) const;
     void DrawCaption(HDC hDC, const CRect& windowRect) const;
     void DrawTabStrip(HDC hDC, const CRect& windowRect) const;
     int TabIndexAt(CPoint windowPoint) const;

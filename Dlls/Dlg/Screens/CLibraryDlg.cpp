@@ -206,7 +206,7 @@ void CLibraryDlg::OnOK()
         if (m_request != nullptr)
         {
             m_request->m_Title = m_name;
-            m_request->m_FileName = m_name;
+            m_request->m_FilePath = m_name; // the library file's name, without its extension yet
         }
         if (!NameAccepted(m_name, false))
         {

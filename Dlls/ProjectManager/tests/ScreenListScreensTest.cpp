@@ -584,8 +584,12 @@ TEST_F(ScreenListScreens, ThumbnailsAreDrawnFromTheFileAndAFailedLoadKeepsTheOld
     List().LookupScreen(neverStored)->m_ScreenFlags |= SCREEN_FLAG_NEW;
     serializer.SetUnscriptedAnswer(1);
     Send(WM_PM_REFRESH_SCREEN_LIST_2);
-    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, neverStored, Ptr(&kept)), 0)
-        << "a never-stored screen has none";
+    const size_t loads = serializer.WParamsOf(WM_SER_LOAD_SCREEN_QUIET).size();
+    HBITMAP unstored = nullptr;
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, neverStored, Ptr(&unstored)), 1)
+        << "a never-stored screen is shown by its background until its first store";
+    EXPECT_NE(unstored, nullptr);
+    EXPECT_EQ(serializer.WParamsOf(WM_SER_LOAD_SCREEN_QUIET).size(), loads) << "it has no file to read";
 }
 
 std::vector<COLORREF> DotsOf(HBITMAP bitmap)
@@ -688,9 +692,10 @@ TEST_F(ScreenListScreens, TheOpenDrawsEachThumbnailWhenFirstAskedFor)
     EXPECT_EQ(serializer.Count(WM_SER_LOAD_SCREEN_QUIET), 1) << "drawn once";
 
     HBITMAP none = nullptr;
-    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, neverStored, Ptr(&none)), 0);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, neverStored, Ptr(&none)), 1)
+        << "a never-stored screen shows its background";
     EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, shown, 0), 0);
-    EXPECT_EQ(serializer.Count(WM_SER_LOAD_SCREEN_QUIET), 1);
+    EXPECT_EQ(serializer.Count(WM_SER_LOAD_SCREEN_QUIET), 1) << "without a file read";
 
     // A file that does not load gets no picture, and is not read again on every ask.
     serializer.SetUnscriptedAnswer(0);

@@ -142,3 +142,40 @@ TEST(CDialog, WithoutAParentItIsOwnedByThePopupOpenOverTheMainWindow)
     app.m_pMainWnd = nullptr;
     mainWindow.DestroyWindow();
 }
+
+namespace
+{
+RECT OpenAndClose(UINT templateId)
+{
+    RECT opened = {};
+    DialogDriver driver;
+    driver.Queue(
+        [&opened](CDialog& dialog)
+        {
+            ::GetWindowRect(dialog.GetSafeHwnd(), &opened);
+            dialog.EndDialog(IDCANCEL);
+        });
+    CEditDialog dialog(templateId);
+    dialog.DoModal();
+    return opened;
+}
+} // namespace
+
+// Over a main window at 100, 80 of 400 x 300: a template at 0, 0 opens centred on it (to the pixel an
+// odd size rounds to); one placed by its template keeps the place the system gives it, up and left.
+TEST(CDialog, ATemplateWithoutAPlaceOpensCentredOnItsOwner)
+{
+    CWinApp app("Centre Test");
+    CWnd mainWindow;
+    ASSERT_TRUE(
+        mainWindow.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, RECT{100, 80, 500, 380}, nullptr, 0));
+    app.m_pMainWnd = &mainWindow;
+    const RECT centred = OpenAndClose(IDD_FIXTURE_EDIT);
+    EXPECT_NEAR((centred.left + centred.right) / 2, 300, 1) << "across";
+    EXPECT_NEAR((centred.top + centred.bottom) / 2, 230, 1) << "down";
+    const RECT placed = OpenAndClose(IDD_FIXTURE_PLACED);
+    EXPECT_LT(placed.left, 300 - (placed.right - placed.left) / 2 - 20) << "left of the centred place";
+    EXPECT_LT(placed.top, 230 - (placed.bottom - placed.top) / 2 - 20) << "above it";
+    app.m_pMainWnd = nullptr;
+    mainWindow.DestroyWindow();
+}

@@ -219,4 +219,46 @@ TEST_F(DockingControlBarTest, CaptionAndTabStripClicks)
     EXPECT_TRUE(m_bars[0].IsAutoHideMode());
     EXPECT_EQ(m_bars[0].GetActiveTab(), &m_bars[1]);
 }
+// A tab is as wide as its title and the margins; in a strip too narrow for every title the active
+// tab stays whole and the others share the rest.
+TEST_F(DockingControlBarTest, TabsAreAsWideAsTheirTitlesAndTheActiveOneStaysWhole)
+{
+    m_bars[0].SetWindowText("Project Tree");
+    m_bars[1].SetWindowText("Screen List");
+    m_bars[2].SetWindowText("Object Texts");
+    for (CBCGPDockingControlBar& bar : m_bars)
+        bar.ShowControlBar(TRUE, FALSE, FALSE);
+    m_bars[1].AttachToTabWnd(&m_bars[0], 5, FALSE);
+    m_bars[2].AttachToTabWnd(&m_bars[1], 5, FALSE);
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ oldFont = ::SelectObject(screen, ::GetStockObject(DEFAULT_GUI_FONT));
+    const char* titles[] = {"Project Tree", "Screen List", "Object Texts"};
+    int wanted[3] = {};
+    for (int i = 0; i < 3; ++i)
+    {
+        SIZE extent = {0, 0};
+        ::GetTextExtentPoint32A(screen, titles[i], lstrlenA(titles[i]), &extent);
+        wanted[i] = extent.cx + 8;
+    }
+    ::SelectObject(screen, oldFont);
+    ::ReleaseDC(nullptr, screen);
+
+    m_bars[0].PlaceTabGroup(CRect(0, 0, 400, 300));
+    int left = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        const CRect tab = m_bars[0].GetTabRect(i);
+        EXPECT_EQ(tab.left, left) << titles[i];
+        EXPECT_EQ(tab.Width(), wanted[i]) << titles[i];
+        left = tab.right;
+    }
+
+    const int narrow = wanted[2] + 40;
+    m_bars[0].PlaceTabGroup(CRect(0, 0, narrow, 300));
+    m_bars[0].SetActiveTab(&m_bars[2]);
+    EXPECT_EQ(m_bars[0].GetTabRect(2).Width(), wanted[2]) << "the active tab's title whole";
+    EXPECT_EQ(m_bars[0].GetTabRect(0).Width(), 20);
+    EXPECT_EQ(m_bars[0].GetTabRect(1).Width(), 20);
+    EXPECT_LE(m_bars[0].GetTabRect(2).right, narrow) << "inside the strip";
+}
 } // namespace CBCGPDockingControlBarTests

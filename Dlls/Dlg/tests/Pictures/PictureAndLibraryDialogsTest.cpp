@@ -295,7 +295,8 @@ TEST_F(PictureAndLibraryDialogsTest, LibraryNameModeChecksTheName)
         if (row.result == IDOK)
         {
             EXPECT_EQ(std::string(screens.Request().m_Title), row.name);
-            EXPECT_EQ(std::string(screens.Request().m_FileName), row.name);
+            EXPECT_EQ(std::string(screens.Request().m_FilePath), row.name)
+                << "the library file, named as the screen";
         }
     }
 }

@@ -1,0 +1,462 @@
+// Screens as a user meets them in the installed program: a library screen named in its window title
+// and found again under its name, screens deleted without an error box, the screen list showing a new
+// popup, a paste into a popup by Ctrl+V and Home > Paste, and the save question of a changed popup
+// closed by its cross naming the screen.
+#include "SevaProjectTest.h"
+
+#include <commctrl.h>
+
+#include "InstalledTexts.h"
+#include "RemoteControls.h"
+#include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
+#include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+
+namespace
+{
+// The ribbon's and the menus' screen commands: New Screen's library, popup screen entries, Delete
+// Screens, Paste.
+constexpr WPARAM kNewLibraryScreen = 25901;
+constexpr WPARAM kNewPopupScreen = 59402;
+constexpr WPARAM kDeleteScreens = 25306;
+constexpr WPARAM kPaste = 25404;
+// The screen list pane, its list view the pane's first child.
+constexpr int kScreenListPaneId = 35147;
+constexpr int kScreenListViewId = 0xE900;
+// The sample's popup screen.
+constexpr char kPopupTitle[] = "3 Setpoint";
+} // namespace
+
+class ScreensProgramTest : public SevaProjectTest
+{
+protected:
+    // The screen frame whose title holds the text; null when none shows within the limit.
+    static HWND FrameTitled(HWND sevaFrame, const std::string& text, DWORD limit = kStartLimit)
+    {
+        HWND found = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND frame : ChildFrames(sevaFrame))
+                    if (WindowTitle(frame).find(text) != std::string::npos)
+                        found = frame;
+                return found != nullptr;
+            },
+            limit);
+        return found;
+    }
+
+    static std::string FrameTitles(HWND sevaFrame)
+    {
+        std::string titles;
+        for (HWND frame : ChildFrames(sevaFrame))
+            titles += "[" + WindowTitle(frame) + "]";
+        return titles;
+    }
+
+    // The labels of the screen list pane's items.
+    static std::vector<std::string> ScreenListLabels(HWND sevaFrame)
+    {
+        std::vector<std::string> labels;
+        HWND pane = ChildWithId(sevaFrame, kScreenListPaneId);
+        HWND list = pane != nullptr ? ChildWithId(pane, kScreenListViewId) : nullptr;
+        if (list == nullptr)
+            return labels;
+        for (int row = 0; row < RemoteControls::ListViewRows(list); ++row)
+            labels.push_back(RemoteControls::ListViewText(list, row));
+        return labels;
+    }
+
+    static bool Lists(const std::vector<std::string>& labels, const std::string& label)
+    {
+        return std::find(labels.begin(), labels.end(), label) != labels.end();
+    }
+
+    static std::string Joined(const std::vector<std::string>& texts)
+    {
+        std::string joined;
+        for (const std::string& text : texts)
+            joined += "[" + text + "]";
+        return joined;
+    }
+
+    // Home > Delete Screens, the screen of that label chosen in its list, OK, and Yes to the question:
+    // the question's text, empty when a step did not come.
+    static std::string DeleteScreen(ProgramUnderTest& program, HWND sevaFrame, const std::string& label)
+    {
+        Choose(sevaFrame, kDeleteScreens);
+        HWND dialog = NextDialog(program, IDC_DELETE_SCREENS_LIST);
+        if (dialog == nullptr)
+            return std::string();
+        HWND list = GetDlgItem(dialog, IDC_DELETE_SCREENS_LIST);
+        int chosen = -1;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (int row = 0; row < RemoteControls::ListViewRows(list) && chosen < 0; ++row)
+                    if (label.find(RemoteControls::ListViewText(list, row, 0) + " ") == 0 &&
+                        label.find(RemoteControls::ListViewText(list, row, 1)) != std::string::npos)
+                        chosen = row;
+                return chosen >= 0;
+            },
+            kDialogLimit);
+        EXPECT_GE(chosen, 0) << "the screen " << label << " in the list";
+        if (chosen < 0)
+            return std::string();
+        EXPECT_TRUE(RemoteControls::SelectListViewRow(list, chosen));
+        ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(GetDlgItem(dialog, IDOK)) != FALSE; },
+                                    kDialogLimit);
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit);
+        HWND question = NextDialog(program, IDC_CONFIRM_YES);
+        if (question == nullptr)
+            return std::string();
+        const std::string text = ProgramUnderTest::ControlText(question, IDC_CONFIRM_MESSAGE);
+        EXPECT_TRUE(DialogDriver::PressButton(question, IDC_CONFIRM_YES));
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(question); }, kDialogLimit);
+        return text;
+    }
+
+    // Home > New Screen > Popup Screen with its properties confirmed; the new popup's frame.
+    static HWND NewPopup(ProgramUnderTest& program, HWND sevaFrame)
+    {
+        const size_t before = ChildFrames(sevaFrame).size();
+        Choose(sevaFrame, kNewPopupScreen);
+        HWND sheet = program.WaitForDialog(kDialogLimit);
+        if (sheet == nullptr || !DialogDriver::PressButton(sheet, IDOK))
+            return nullptr;
+        ProgramUnderTest::WaitUntil([&] { return ChildFrames(sevaFrame).size() > before; }, kStartLimit);
+        const std::vector<HWND> frames = ChildFrames(sevaFrame);
+        return frames.size() > before ? frames.front() : nullptr;
+    }
+};
+
+// Home > New Screen > Library Screen named "Valve": its window is titled with the name and the kind;
+// closed (its changes saved) and named again, the question says it exists, and OK opens it again
+// under its name.
+TEST_F(ScreensProgramTest, ALibraryScreenIsTitledWithItsNameAndOpensAgainUnderIt)
+{
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    const std::string title = "Valve [" + texts.UiText(TXT_UI_KIND_LIBRARY_SCREEN) + "]";
+
+    Choose(sevaFrame, kNewLibraryScreen);
+    HWND dialog = NextDialog(program, IDC_LIBRARY_NAME);
+    ASSERT_NE(nullptr, dialog) << "the library dialog";
+    EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_LIBRARY_NAME, "Valve"));
+    EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+    HWND library = FrameTitled(sevaFrame, "Valve");
+    ASSERT_NE(nullptr, library) << FrameTitles(sevaFrame)
+                                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(title, WindowTitle(library));
+
+    PostMessageA(library, WM_SYSCOMMAND, SC_CLOSE, 0);
+    const std::string question = AnswerBox(program, IDYES);
+    EXPECT_NE(std::string::npos, question.find(title)) << "the save question names the screen: " << question;
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(library); }, kDialogLimit));
+
+    Choose(sevaFrame, kNewLibraryScreen);
+    dialog = NextDialog(program, IDC_LIBRARY_NAME);
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_LIBRARY_NAME, "Valve"));
+    EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+    HWND box = nullptr;
+    ProgramUnderTest::WaitUntil([&] { return (box = program.FindDialog()) != nullptr && box != dialog; },
+                                kDialogLimit);
+    ASSERT_NE(dialog, box) << "the question over the library dialog";
+    EXPECT_EQ(texts.MessageText(TXT_MSG_LIBRARY_SCREEN_EXISTS_OPEN), MessageBoxAnswerer::TextOfWindow(box));
+    EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, IDOK));
+    library = FrameTitled(sevaFrame, "Valve");
+    ASSERT_NE(nullptr, library) << "the existing library screen opened again: " << FrameTitles(sevaFrame);
+    EXPECT_EQ(title, WindowTitle(library));
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    // The library lives in the installation's library folder, which the test leaves as it found it.
+    EXPECT_TRUE(DeleteFileA((Installation() + "Lib\\Seva\\Valve.LSS").c_str()))
+        << "the library screen's file";
+    RemoveDirectoryA((Installation() + "Lib\\Seva").c_str());
+    ExitCleanly(program, sevaFrame, IDNO);
+}
+
+// A new popup shows in the screen list as soon as it is made; it, the sample's saved popup (open) and
+// its saved base screen 2 (closed) are deleted through Home > Delete Screens, each without an error
+// box, and leave the list and the tree.
+TEST_F(ScreensProgramTest, ANewPopupIsListedAndSavedAndUnsavedScreensAreDeletedWithoutAnErrorBox)
+{
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(OpenScreensWithDriver("base:1 popup:3"));
+    ProgramUnderTest::WaitUntil([&] { return Lists(ScreenListLabels(sevaFrame), kPopupTitle); }, kStartLimit);
+    ASSERT_TRUE(Lists(ScreenListLabels(sevaFrame), kPopupTitle)) << Joined(ScreenListLabels(sevaFrame));
+
+    HWND popup = NewPopup(program, sevaFrame);
+    ASSERT_NE(nullptr, popup) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    const std::string popupTitle = WindowTitle(popup);
+    const size_t numberEnd = popupTitle.find(' ', 1);
+    ASSERT_NE(std::string::npos, numberEnd) << popupTitle;
+    const std::string newNumber = popupTitle.substr(1, numberEnd - 1);
+    const auto listsNew = [&]
+    {
+        for (const std::string& label : ScreenListLabels(sevaFrame))
+            if (label.find(newNumber + " ") == 0 && label != kPopupTitle)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil(listsNew, kDialogLimit))
+        << "the new popup " << popupTitle << " in the screen list: " << Joined(ScreenListLabels(sevaFrame));
+
+    for (const std::string& label : {std::string(kPopupTitle), std::string("2 Details"), newNumber + " "})
+    {
+        SCOPED_TRACE(label);
+        const std::string question = DeleteScreen(program, sevaFrame, label);
+        const std::string format = texts.MessageText(TXT_MSG_DELETE_SCREEN);
+        const std::string tail = format.substr(format.find("%s") + 2);
+        EXPECT_EQ(0u, question.find(format.substr(0, format.find("%d"))))
+            << "the deletion's question: " << question;
+        EXPECT_EQ(question.size() - tail.size(), question.rfind(tail)) << question;
+        Sleep(kSettleLimit);
+        EXPECT_EQ(nullptr, program.FindDialog())
+            << "no error box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        if (HWND box = program.FindDialog())
+            MessageBoxAnswerer::AnswerWindow(box, IDOK);
+    }
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+        [&] { return !Lists(ScreenListLabels(sevaFrame), kPopupTitle) && !listsNew(); }, kDialogLimit))
+        << Joined(ScreenListLabels(sevaFrame));
+    const std::string tree = OutputOfBuildProgram("TreeScreensDriver.exe", "--list");
+    EXPECT_NE(std::string::npos, tree.find("base: [1 Overview]\r\npopup:\r\n"))
+        << "only base screen 1 is left: " << tree;
+    ExitCleanly(program, sevaFrame, IDNO);
+}
+
+// A figure of base screen 1 copied and pasted into the sample's popup with Ctrl+V and with Home >
+// Paste: each adds the figure to the popup, as the context menu's Paste does. Closed by its cross, the
+// popup asks whether to save the changes of the screen it names.
+TEST_F(ScreensProgramTest, CtrlVAndHomePastePasteIntoAPopupAndItsCloseQuestionNamesIt)
+{
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+    HWND base = FrameTitled(sevaFrame, "1 Overview");
+    ASSERT_NE(nullptr, base);
+    HWND baseView = GetDlgItem(base, kScreenViewId);
+    ASSERT_NE(nullptr, baseView);
+    RealClick(baseView, {700, 500});   // an empty place: the view takes the focus
+    Drag(baseView, {5, 5}, {150, 90}); // a rubber band around the first figure alone
+    RealKey(baseView, 'C', true);
+
+    ASSERT_TRUE(OpenScreensWithDriver("popup:3"));
+    HWND popup = FrameTitled(sevaFrame, kPopupTitle);
+    ASSERT_NE(nullptr, popup);
+    HWND popupView = GetDlgItem(popup, kScreenViewId);
+    ASSERT_NE(nullptr, popupView);
+    RECT client;
+    GetClientRect(popupView, &client);
+    RealClick(popupView, {client.right - 5, client.bottom - 5});
+    ProgramUnderTest::WaitUntil([&] { return ObjectListOf(sevaFrame) != nullptr; }, kDialogLimit);
+    const auto objects = [&]
+    { return static_cast<int>(SendMessageA(ObjectListOf(sevaFrame), LVM_GETITEMCOUNT, 0, 0)); };
+    const int before = objects();
+    RealKey(popupView, 'V', true);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return objects() == before + 1; }, kSettleLimit))
+        << "Ctrl+V pasted the figure: " << objects() << " objects";
+    Choose(sevaFrame, kPaste);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return objects() == before + 2; }, kSettleLimit))
+        << "Home > Paste pasted it again: " << objects() << " objects";
+
+    PostMessageA(popup, WM_SYSCOMMAND, SC_CLOSE, 0);
+    const std::string question = AnswerBox(program, IDNO);
+    EXPECT_EQ(0u, question.find(kPopupTitle)) << "the question names the popup: " << question;
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(popup); }, kDialogLimit));
+    ExitCleanly(program, sevaFrame, IDNO);
+}
+
+namespace
+{
+// The program's shown, captioned top-level window other than the frame.
+HWND NewWindowOf(const ProgramUnderTest& program, HWND frame, DWORD limit)
+{
+    HWND found = nullptr;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            for (HWND window : program.TopLevelWindows())
+                if (window != frame && IsWindowVisible(window) && GetWindowTextLengthA(window) > 0)
+                    found = window;
+            return found != nullptr;
+        },
+        limit);
+    return found;
+}
+
+// A shown, captioned top-level window of another process.
+struct ShownSearch
+{
+    DWORD process;
+    HWND found;
+};
+
+BOOL CALLBACK TakeShownCaptioned(HWND window, LPARAM data)
+{
+    auto* search = reinterpret_cast<ShownSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->process && IsWindowVisible(window) && GetWindowTextLengthA(window) > 0)
+        search->found = window;
+    return TRUE;
+}
+} // namespace
+
+// Each settings node of the project tree opens, on a double click, a window named as the node, over
+// the middle of the main window; the Tag Browser node shows the tag editor's window.
+TEST_F(ScreensProgramTest, EachTreeNodeOpensAWindowNamedAsItOverTheMainWindow)
+{
+    const struct
+    {
+        UINT label;
+        const char* title; // empty: the node's label
+    } cases[] = {
+        {TXT_UI_TREE_PROJECT_NUMBER, ""},
+        {TXT_UI_TREE_POTENTIOMETER, ""},
+        {TXT_UI_TREE_SLOT30_ITEM, ""},
+        {TXT_UI_TREE_SECURITY_SETTINGS, ""},
+        // the browsers that the parts' pages open too keep the names they have there
+        {TXT_UI_TREE_PICTURES, "Picture Library"},
+        {TXT_UI_TREE_MESSAGE_EDITOR, "Message Texts"},
+        {TXT_UI_TREE_SCRIPTS, "Script Browser"},
+    };
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    RECT main;
+    GetWindowRect(sevaFrame, &main);
+    for (const auto& c : cases)
+    {
+        const std::string label = texts.UiText(c.label);
+        SCOPED_TRACE(label);
+        ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:" + label + "\"")) << "the node";
+        HWND window = NewWindowOf(program, sevaFrame, kDialogLimit);
+        ASSERT_NE(nullptr, window) << "a window of the node";
+        EXPECT_EQ(*c.title != '\0' ? std::string(c.title) : label, WindowTitle(window));
+        RECT shown;
+        GetWindowRect(window, &shown);
+        EXPECT_NEAR((main.left + main.right) / 2, (shown.left + shown.right) / 2, 2) << "centred across";
+        EXPECT_NEAR((main.top + main.bottom) / 2, (shown.top + shown.bottom) / 2, 2) << "centred down";
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(window); }, kDialogLimit));
+        if (HWND box = program.FindDialog())
+            MessageBoxAnswerer::AnswerWindow(box, IDNO);
+    }
+
+    const std::string tagBrowser = texts.UiText(TXT_UI_TREE_TAG_BROWSER);
+    ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:" + tagBrowser + "\""));
+    HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
+    ShownSearch search = {ProgramUnderTest::OwnerProcess(tagEditorWindow), nullptr};
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            EnumWindows(TakeShownCaptioned, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        kDialogLimit);
+    ASSERT_NE(nullptr, search.found) << "the tag editor's window shows";
+    EXPECT_EQ(tagBrowser, WindowTitle(search.found));
+    ExitCleanly(program, sevaFrame);
+}
+
+namespace
+{
+// The ribbon's tab row lies below its top row, right of the application button; a tab's title is set
+// off from the next by its padding. Buttons of the row's right end follow the tabs.
+constexpr int kTabRowLeft = 52;
+constexpr int kTabRowTop = 26;
+constexpr int kTabRowHeight = 24;
+constexpr int kTabGap = 12;
+} // namespace
+
+class RibbonTabsProgramTest : public ScreensProgramTest
+{
+protected:
+    // The middles of the tabs' titles in the ribbon's tab row, left to right, found by their drawn text.
+    static std::vector<POINT> TabTitles(HWND ribbon)
+    {
+        const Pixels shown = ShownPixels(ribbon);
+        std::vector<POINT> titles;
+        if (shown.width == 0)
+            return titles;
+        const uint32_t background = shown.At(shown.width - 1, kTabRowTop + kTabRowHeight / 2);
+        int start = -1;
+        int last = -kTabGap - 1;
+        for (int x = kTabRowLeft; x < shown.width; ++x)
+        {
+            bool ink = false;
+            for (int y = kTabRowTop + 4; y < kTabRowTop + kTabRowHeight - 4 && !ink; ++y)
+                ink = (shown.At(x, y) & 0xFF) < 0x80 && shown.At(x, y) != background;
+            if (!ink)
+                continue;
+            if (x - last > kTabGap)
+            {
+                if (start >= 0)
+                    titles.push_back({(start + last) / 2, kTabRowTop + kTabRowHeight / 2});
+                start = x;
+            }
+            last = x;
+        }
+        if (start >= 0)
+            titles.push_back({(start + last) / 2, kTabRowTop + kTabRowHeight / 2});
+        return titles;
+    }
+};
+
+// The view and layout tabs chosen with the real mouse: their buttons shown by their images alone name
+// themselves in their tips when the mouse rests on them (a few of each; the frame's own test checks
+// every one).
+TEST_F(RibbonTabsProgramTest, TheViewAndLayoutTabsImageOnlyButtonsShowTheirTips)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND ribbon = GetDlgItem(sevaFrame, kRibbonBarId);
+    ASSERT_NE(nullptr, ribbon);
+    const std::vector<POINT> tabs = TabTitles(ribbon);
+    // the home, project settings, communication, view and layout tabs
+    ASSERT_GE(tabs.size(), 5u) << "the tabs' titles";
+    const struct
+    {
+        size_t tab;
+        std::vector<std::string> tips;
+    } cases[] = {
+        {3, {"Project Tree", "Structure Diagram"}},
+        {4, {"Solid Line", "Bold Text"}},
+    };
+    for (const auto& c : cases)
+    {
+        RealClick(ribbon, tabs[c.tab]);
+        for (const std::string& tip : c.tips)
+            EXPECT_NE(-1, PointWithTip(program, ribbon, tip).x)
+                << "tab " << c.tab << ": no button shows " << tip;
+    }
+    ExitCleanly(program, sevaFrame);
+}
