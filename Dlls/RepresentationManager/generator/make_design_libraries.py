@@ -110,6 +110,31 @@ SELECTOR_BODY = (PANEL + [ell(*KNOB_CENTRE, 22, 22, fixed(GREY)), ell(*KNOB_CENT
 POSITION_TABLET = [box(0, 0, 19, 11, state("on"), 1), line(1, 1, 18, 1, WHITE), line(1, 10, 18, 10, GREY)]
 
 PANEL_PARTS = identifiers(PANEL, KEY_FACE)
+
+
+# A slider's track: the panel with a sunk groove along the knob's way (the knob starts at the left edge
+# of its area and travels across, or at the top edge and travels down), a dark slot in its middle and a
+# scale of ticks beside it, clear of the named items' keys and of the plate.
+def slider_track(upright):
+    if upright:
+        groove = [box(52, 3, 56, 36, fixed(GREY)), line(54, 4, 54, 35, BLACK), line(56, 3, 56, 36, WHITE)]
+        ticks = [line(48, y, 50, y, BLACK) for y in (20, 28, 36)]
+    else:
+        groove = [box(3, 19, 56, 24, fixed(GREY)), line(4, 21, 55, 21, BLACK), line(3, 24, 56, 24, WHITE)]
+        ticks = [line(x, 27, x, 29, BLACK) for x in (4, 15, 26, 37)]
+    return PANEL + groove + ticks
+
+
+SLIDER_ACROSS, SLIDER_UPRIGHT = 904, 905
+
+
+def slider_parts():
+    """The panel's identifier designs and each slider's list layer, the track of its direction."""
+    layers = []
+    for number, upright in ((SLIDER_ACROSS, False), (SLIDER_UPRIGHT, True)):
+        track = slider_track(upright)
+        layers += [f"ID:{number}(60,40)(2,2)", f"OFF:({len(track)})", *track]
+    return PANEL_PARTS + layers
 LIST_PARTS = identifiers(LIST_FRAME, KEY_FACE)
 SELECTOR_PARTS = identifiers(SELECTOR_BODY, POSITION_TABLET, knob="0,7")
 
@@ -254,13 +279,14 @@ def simple_designs(first_number, title, looks):
 NAMED_ITEMS = ("A1", "A0")
 
 
-def complex_design(number, title, labels, plate=True, pitch=25):
-    """A complex design: the list layer, optionally the plate, and one key per label, the keys the pitch
-    apart. A label may be a pair of a named item's key code and the caption its key shows."""
+def complex_design(number, title, labels, plate=True, pitch=25, layer=901, plate_at=(45, 25)):
+    """A complex design: its list layer (the identifier design of that number), optionally the plate, and
+    one key per label, the keys the pitch apart. A label may be a pair of a named item's key code and the
+    caption its key shows."""
     components = 1 + (1 if plate else 0) + len(labels)
-    lines = [f"NAME:{title}", f"COMPLEX:({number} {components})", "FLANGE:1,2,3,4,5,6", "FLANGE:ID(901)"]
+    lines = [f"NAME:{title}", f"COMPLEX:({number} {components})", "FLANGE:1,2,3,4,5,6", f"FLANGE:ID({layer})"]
     if plate:
-        lines.append("(45,25)(ID903) PLATE")
+        lines.append(f"({plate_at[0]},{plate_at[1]})(ID903) PLATE")
     for index, label in enumerate(labels):
         key_code, caption = label if isinstance(label, tuple) else (label, label)
         if key_code not in NAMED_ITEMS:
@@ -297,8 +323,9 @@ LIBRARIES = {
     "SSW": SELECTOR_PARTS + ["$2-notch R-return", "#STANDARD"]
            + complex_design(50, "Two notch", [("A1", "0"), ("A0", "1")], pitch=30),
     "TRD": ["#STANDARD"] + simple_designs(1, "Trend", trend_frame),
-    "VLM": PANEL_PARTS + ["#HORIZONTAL"] + complex_design(60, "Slider across", ["A1", "A0"])
-           + ["#VERTICAL"] + complex_design(61, "Slider upright", ["A1", "A0"]),
+    "VLM": slider_parts() + ["#HORIZONTAL"]
+           + complex_design(60, "Slider across", ["A1", "A0"], layer=SLIDER_ACROSS, plate_at=(46, 27))
+           + ["#VERTICAL"] + complex_design(61, "Slider upright", ["A1", "A0"], layer=SLIDER_UPRIGHT, plate_at=(36, 25)),
     "MLMP": ["#CIRCLE"] + simple_designs(1, "Multi lamp", signal_tower),
 }
 

@@ -537,6 +537,48 @@ TEST_F(RepresentationLibraryTest, TheSelectorSwitchsBodyDrawsItsKnobInTheKnobCol
     EXPECT_EQ(outside, 0);
 }
 
+// The potentiometer's designs each draw a track along their knob's way: drawn into a part of twice the
+// 60 by 40 body, "Slider across" (60) has a groove from column 3 to 56 whose grey edge is row 19 and
+// whose black slot is row 21; "Slider upright" (61) one from row 3 to 36 with its edge in column 52
+// and its slot in column 54. The keypad's plain panel has neither.
+TEST_F(RepresentationLibraryTest, EachSliderDesignDrawsTheTrackOfItsKnobsWay)
+{
+    ASSERT_EQ(LoadInstalled(), 1);
+    const COLORREF grey = kColourBase + 8;
+    const COLORREF black = kColourBase + 0;
+    const struct
+    {
+        int32_t type;
+        uint32_t design;
+        RECT edge, slot; // runs in the drawn part, well inside the groove's length
+        bool track;
+    } cases[] = {
+        {506, 60, {10, 38, 106, 39}, {10, 42, 106, 43}, true},
+        {506, 61, {104, 10, 105, 66}, {108, 10, 109, 66}, true},
+        {525, 40, {10, 38, 106, 39}, {10, 42, 106, 43}, false},
+        {525, 40, {104, 10, 105, 66}, {108, 10, 109, 66}, false},
+    };
+    for (const auto& c : cases)
+    {
+        PartsRecord part = Record(c.type, c.design, c.design);
+        part.m_StartPoint = POINT{0, 0};
+        part.m_EndPoint = POINT{119, 79};
+        WhiteCanvas canvas(140, 100);
+        ASSERT_EQ(Ask(WM_REP_DRAW_COMPLEX_DESIGN, reinterpret_cast<WPARAM>(canvas.Dc()), &part), 1) << c.design;
+        const auto count = [&](const RECT& run, COLORREF colour)
+        {
+            int found = 0;
+            for (int y = run.top; y < run.bottom; ++y)
+                for (int x = run.left; x < run.right; ++x)
+                    found += canvas.Pixel(x, y) == colour ? 1 : 0;
+            return found;
+        };
+        const int dots = (c.edge.right - c.edge.left) * (c.edge.bottom - c.edge.top);
+        EXPECT_EQ(count(c.edge, grey), c.track ? dots : 0) << "design " << c.design << " edge";
+        EXPECT_EQ(count(c.slot, black), c.track ? dots : 0) << "design " << c.design << " slot";
+    }
+}
+
 TEST_F(RepresentationLibraryTest, TheSecondDesignNumberGivesTheDesignsName)
 {
     ASSERT_EQ(LoadInstalled(), 1);
