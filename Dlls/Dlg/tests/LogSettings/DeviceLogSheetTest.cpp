@@ -273,7 +273,9 @@ TEST_F(DeviceLogSheetTest, TheOlderBuildsGeneralPageHasNoFurtherOptions)
 }
 
 // An empty enabling address with its box on is refused with 122, but the older builds let it pass for a
-// channel whose enabling address was on already (its pass value); switched on now, it is refused there too.
+// channel whose enabling address was on already: the channel's pass value is the stored state of that
+// box (m_Control1Enabled, the one channel word the older builds keep for it); switched on now, it is
+// refused there too.
 TEST_F(DeviceLogSheetTest, AnEmptyEnablingAddressPassesWhereTheChannelsPassValueSaysSo)
 {
     const struct
