@@ -468,6 +468,7 @@ protected:
     void TakeOldModelGroups(const ProjectSettingsBundle& bundle, bool withGlobalScripts);
     void EnsureSoundFolder(int32_t oldModel) const;
     void ReadPortListModes();
+    void GiveNewProjectPorts();
     void RefillSerialPorts(const ProjectSettings& old, const ProjectSettings& target);
     DECLARE_MESSAGE_MAP()
 

@@ -103,6 +103,8 @@ LRESULT CProjectManagerWnd::OnApplyProjectSettings(WPARAM wParam, LPARAM lParam)
         PortEntryKinds::Give(m_settings);
         ReadPortListModes();
     }
+    else if (run.ok())
+        GiveNewProjectPorts();
     if (run.ok() && run.operation != kNewProject)
         ReadBinarySettings(run);
     if (run.ok())

@@ -10,6 +10,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
+#include "PortEntryKinds.h"
 #include "PortFunctionRules.h"
 #include "Records/Communication/CommInterfaceSetting.h"
 #include "Records/Project/ProjectDescriptorRecord.h"
@@ -430,6 +431,35 @@ int CProjectManagerWnd::MergePortTemplate(ProjectSettings& settings)
     }
     settings.PortList() = ports;
     return 1;
+}
+
+// A new project is a project like an opened one: it has the model's ports from the start, each with
+// its first allowed use that is free and its serial defaults, and the link fields those uses give, as
+// the communication interface page gives them in step mode; so its settings are whole before any save.
+// The O/I Link role is that of the link port's use whichever port comes last in the list, as the
+// communication settings file gives it back when the project is opened again.
+void CProjectManagerWnd::GiveNewProjectPorts()
+{
+    if (m_settings.PortList().m_Links.GetSize() > 0 || MergePortTemplate(m_settings) != 1)
+        return;
+    PortEntryKinds::Give(m_settings);
+    OwnedRecordArray& ports = m_settings.PortList();
+    for (int i = 0; i < ports.m_Links.GetSize(); ++i)
+    {
+        const LinkSetting* port = PortAt(ports, i);
+        if (port == nullptr)
+            continue;
+        if (port->m_Kind == kPortOiLink)
+            m_settings.OiLinkStationSwitches().fill(0);
+        if (port->m_Kind == kPortOiLink || port->m_Kind == kPortSerial1)
+            m_settings.m_LinkFunction = port->Function();
+        if (port->Function() == kFunctionPrinter)
+            m_settings.m_PrinterMarker = kFunctionPrinter;
+        if (port->Function() == kFunctionLinkMaster)
+            m_settings.OiLinkStationSwitches()[0] = 1;
+    }
+    const int32_t link = m_settings.m_LinkFunction;
+    m_settings.m_OiLinkStationRole = link == kFunctionLinkMaster ? 0 : link == kFunctionLinkSlave ? 1 : -1;
 }
 
 void CProjectManagerWnd::ApplyHostItemDefaults(ProjectSettings& settings)

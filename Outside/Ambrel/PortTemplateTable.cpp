@@ -15,9 +15,13 @@ struct PortTemplateRow
 };
 
 // clang-format off
+// Each port's first allowed function that its host protocol's list mode leaves free is its default: a
+// serial host link takes SERIAL1 (the O/I Link port the master), a network one Ethernet, where
+// SERIAL1 then serves nothing; so that no default gives both O/I Link roles, leaves the panel with
+// neither a host nor an O/I Link slave or asks for a user protocol, SERIAL1 offers the slave role last.
 const PortTemplateRow kPortTemplate[] = {
 //   kind         allowed functions in order of preference
-    {1, 6, {1, 4, 16, 32, 64, 0}}, // SERIAL1
+    {1, 6, {1, 0, 16, 32, 64, 4}}, // SERIAL1
     {2, 5, {8, 16, 32, 64, 0}},    // SERIAL2
     {0, 4, {2, 4, 16, 0}},         // O/I Link
     {4, 2, {1, 0}},                // Ethernet

@@ -49,9 +49,7 @@ bool CCommInterfacePPage::UsesAccepted()
     int32_t flag = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_CONNECTION_MODE, reinterpret_cast<WPARAM>(&hostType),
                reinterpret_cast<LPARAM>(&flag));
-    // A project whose port list is still empty has no port to give either use: the rule would lock the
-    // sheet, so it applies once the model's ports are listed.
-    if (flag != 1 && IsCompactModel(m_record->m_ModelCode) && EntryCount() > 0)
+    if (flag != 1 && IsCompactModel(m_record->m_ModelCode))
     {
         if (hasUse(USE_HOST) && hasUse(USE_OILINK_SLAVE))
             return RefuseUses(TXT_MSG_COMM_HOST_AND_SLAVE);

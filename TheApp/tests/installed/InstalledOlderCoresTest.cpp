@@ -205,10 +205,10 @@ TEST_P(InstalledOlderCoreTest, TheProjectSettingsCommandKeepsTheSheetsCopyOnlyAf
         EXPECT_EQ(m_boxes.Count(), boxesBefore)
             << "no page refused: " << (m_boxes.Count() > boxesBefore ? m_boxes.Last().text : "");
         EXPECT_EQ(pages, (std::vector<std::string>{"CSystemPPage", "CCommInterfacePPage", "CHostIFDriverPPage",
-                                                   "CHostIFNetworkPPage", "CCFCardPPage", "CFileDetailsPPage",
-                                                   "CContentsPPage"}))
-            << "the pages of the older list that always stay, and the host network page of the new project's "
-               "host type";
+                                                   "CHostIFNetworkPPage", "COILinkPPage", "CPrinterPPage",
+                                                   "CCFCardPPage", "CFileDetailsPPage", "CContentsPPage"}))
+            << "the pages of the older list that always stay, the host network page of the new project's host "
+               "type, and the O/I link and printer pages of the uses its ports take";
         ProjectSettings project;
         ASSERT_EQ(AskProjectManager(WM_PM_GET_PROJECT_SETTINGS, &project), 1);
         EXPECT_EQ(project.m_Value1293, button == IDOK ? 77 : 0) << button;

@@ -238,9 +238,10 @@ TEST_F(InstalledSevaCoreTest, TheProjectSettingsCommandKeepsTheSheetsCopyOnlyAft
         const size_t boxesBefore = m_boxes.Count();
         EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PROJECT_SETTINGS_DIALOG, 0, 0), button);
         EXPECT_EQ(m_boxes.Count(), boxesBefore) << "no page refused: " << (m_boxes.Count() > boxesBefore ? m_boxes.Last().text : "");
-        EXPECT_EQ(pages, 10) << "the system, communication interface, host interface driver and network, user "
-                                "communication, expansion module, USB memory, contents, project details and web "
-                                "server pages, those of the list this build has";
+        EXPECT_EQ(pages, 12) << "the system, communication interface, host interface driver and network, O/I link "
+                                "and printer (the new project's ports serve both), user communication, expansion "
+                                "module, USB memory, contents, project details and web server pages, those of the "
+                                "list this build has";
         ProjectSettings project;
         ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
                              reinterpret_cast<LPARAM>(&project)),

@@ -146,9 +146,13 @@ TEST_F(CommInterfacePageTest, PortConfigurationsAreRefusedByTheirRulesOnOk)
             EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONSTOP));
         }
     }
-    ProjectSettings unlisted; // a compact model's project before its ports are listed
+    // A compact model's record without ports has neither use either: the rule holds for it too.
+    ProjectSettings unlisted;
     unlisted.m_ModelCode = 52;
-    EXPECT_EQ(RunOnPage(unlisted, [](CPropertySheet&, HWND) {}), IDOK);
+    const size_t boxesBefore = m_boxes.Count();
+    EXPECT_EQ(RunOnPage(unlisted, [](CPropertySheet&, HWND) {}), IDCANCEL);
+    ASSERT_GT(m_boxes.Count(), boxesBefore);
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_COMM_NO_HOST_OR_SLAVE));
 }
 
 // SERIAL1 from host communication to a user communication: its settings take the use's defaults in
