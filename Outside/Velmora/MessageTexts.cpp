@@ -130,7 +130,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_FONT_HEIGHT_PERCENT_RANGE,  "The height must be a percentage from 0 to 100."},
     // the register and screen monitors
     {TXT_MSG_MONITOR_ADDRESS_INVALID, "The address is not valid."},
-    {TXT_MSG_MONITOR_ADDRESS_NOT_ADDED, "The address cannot be monitored."},
+    {TXT_MSG_MONITOR_ADDRESS_NOT_ADDED, "Enter an address here."},
     {TXT_MSG_MONITOR_DUPLICATE_CAPTION, "Register Monitor"},
     {TXT_MSG_MONITOR_ADDRESS_LISTED, "The address %s is already in the list.\nReplace it?"},
     {TXT_MSG_MONITOR_LIST_ADDRESS_REFUSED, "%s is not a valid address."},

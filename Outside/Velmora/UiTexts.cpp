@@ -136,7 +136,9 @@ static const TextRow kRows[] = {
     {TXT_UI_KEY_NO_DRIVE,              "(none)"},
     {TXT_UI_KEY_COPY_FILE_CAPTION,     "File to copy"},
     // the lamp and selector switch pages and their state and notch dialogs
-    {TXT_UI_SELSW_NOTCH,                 "Notch "},
+    // the row label before the row number of every numbered list (notches, pens, bars, sectors,
+    // variables): "#1", "#2" ...
+    {TXT_UI_SELSW_NOTCH,                 "#"},
     {TXT_UI_SELSW_COLUMN_COLOUR,         "Colour"},
     {TXT_UI_SELSW_TYPE_0,                "2 notches, no return"},
     {TXT_UI_SELSW_TYPE_1,                "2 notches, return right"},

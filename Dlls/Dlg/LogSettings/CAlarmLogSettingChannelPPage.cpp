@@ -695,10 +695,14 @@ BOOL CAlarmLogSettingChannelPPage::OnKillActive()
     return CAlarmLogSettingPage::OnKillActive();
 }
 
-BOOL CAlarmLogSettingChannelPPage::RefuseInGrid(int row)
+// The alarm whose check failed is selected and scrolled into view before its message shows, so that
+// the message is read beside the row it is about; the list takes the focus once it is answered.
+BOOL CAlarmLogSettingChannelPPage::RefuseInGrid(int row, const CString& message)
 {
-    m_grid.SetFocus();
+    MakeActive();
     m_grid.SelectOnly(row);
+    AfxShowMessageBox(m_hWnd, message, nullptr, MB_OK | MB_ICONSTOP, 0);
+    m_grid.SetFocus();
     return FALSE;
 }
 
@@ -733,22 +737,14 @@ BOOL CAlarmLogSettingChannelPPage::OnApply()
         const int refusal = request.m_AddressText.IsEmpty() ? TXT_MSG_ADDRESS_EMPTY
                                                             : AddressCheck::MessageOfAnswer(AddressCheck::Validate(request));
         if (refusal != 0)
-        {
-            MakeActive();
-            AfxShowMessageBox(m_hWnd, AddressCheck::MessageTextOf(refusal), nullptr, MB_OK | MB_ICONSTOP, 0);
-            return RefuseInGrid(row);
-        }
+            return RefuseInGrid(row, AddressCheck::MessageTextOf(refusal));
     }
     for (int row = 0; row < rows; ++row)
     {
         const DeviceAddressRef* item = Item(row);
         const int extra = item != nullptr ? static_cast<int16_t>(item->m_ScreenNo) : 0;
         if (extra != 0 && (extra < 1 || extra > kMostExtraNumber))
-        {
-            MakeActive();
-            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ALARM_CHANNEL_EXTRA_RANGE), nullptr, MB_OK | MB_ICONSTOP, 0);
-            return RefuseInGrid(row);
-        }
+            return RefuseInGrid(row, MessageText(TXT_MSG_ALARM_CHANNEL_EXTRA_RANGE));
     }
     return TRUE;
 }

@@ -64,7 +64,7 @@ private:
     void ChooseMessage(int row);
     void RunEditDialog();
     void RunBatchDialog();
-    BOOL RefuseInGrid(int row);
+    BOOL RefuseInGrid(int row, const CString& message);
     bool IsTagProtocol() const;
 
     CListGridCtrl m_grid;

@@ -66,32 +66,6 @@ protected:
         return found;
     }
 
-    // The message box that shows over the dialogs given: its text, once answered; empty when none came.
-    static std::string AnswerBoxOver(ProgramUnderTest& program, std::vector<HWND> open, int answer)
-    {
-        HWND box = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) &&
-                        std::find(open.begin(), open.end(), window) == open.end() &&
-                        !MessageBoxAnswerer::TextOfWindow(window).empty())
-                    {
-                        box = window;
-                        return true;
-                    }
-                return false;
-            },
-            kDialogLimit);
-        if (box == nullptr)
-            return std::string();
-        const std::string text = MessageBoxAnswerer::TextOfWindow(box);
-        EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, answer)) << text;
-        Gone(box);
-        return text;
-    }
-
     // The sheet's OK or Cancel clicked; true once the sheet is gone.
     static bool EndSheet(HWND sheet, int button)
     {

@@ -171,6 +171,32 @@ protected:
         return text;
     }
 
+    // The message box that shows over the dialogs given: its text, once answered; empty when none came.
+    static std::string AnswerBoxOver(ProgramUnderTest& program, std::vector<HWND> open, int answer)
+    {
+        HWND box = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) &&
+                        std::find(open.begin(), open.end(), window) == open.end() &&
+                        !MessageBoxAnswerer::TextOfWindow(window).empty())
+                    {
+                        box = window;
+                        return true;
+                    }
+                return false;
+            },
+            kDialogLimit);
+        if (box == nullptr)
+            return std::string();
+        const std::string text = MessageBoxAnswerer::TextOfWindow(box);
+        EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, answer)) << text;
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
+        return text;
+    }
+
     // The main window that replaced the one given, once it settled.
     static HWND NextMainWindow(ProgramUnderTest& program, HWND previous)
     {

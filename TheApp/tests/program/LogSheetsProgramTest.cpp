@@ -1,0 +1,75 @@
+// The alarm log and operation log settings sheets of a new project in the installed program, as an
+// engineer meets their refusals and fields: the alarm log sheet opens on its channels, a channel
+// without its address is refused with the message that asks for one while the alarm's row is selected,
+// and the operation log's size is a field that only shows the size.
+#include "SevaProjectTest.h"
+
+#include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
+#include "Contracts/ResourceLibrary/SevaOperationLogIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
+#include "RemoteControls.h"
+
+namespace LogSheetsProgramTests
+{
+constexpr WPARAM kAlarmLogSettings = 25308;
+constexpr WPARAM kOperationLogSettings = 33060;
+
+} // namespace LogSheetsProgramTests
+
+class LogSheetsProgramTest : public SevaProjectTest
+{
+};
+
+TEST_F(LogSheetsProgramTest, TheLogSheetsRefuseWhereTheAddressIsMissingAndShowTheSizeAsShownOnly)
+{
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, m_folder.Path(), "Seva 54");
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    const InstalledTexts texts;
+
+    Choose(frame, LogSheetsProgramTests::kAlarmLogSettings);
+    HWND sheet = program.WaitForDialog(kDialogLimit);
+    ASSERT_NE(nullptr, sheet);
+    HWND channels = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    ASSERT_NE(nullptr, channels);
+    ASSERT_NE(nullptr, GetDlgItem(channels, IDC_ALSH_GRID)) << "the sheet opens on its channels";
+    EXPECT_TRUE(DialogDriver::SetControlText(channels, IDC_ALSH_COUNT, "2"));
+    const std::vector<HWND> open = program.TopLevelWindows();
+    RealClick(GetDlgItem(sheet, IDOK), {10, 10});
+    HWND grid = GetDlgItem(channels, IDC_ALSH_GRID);
+    int selectedBehindTheBox = -2;
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            for (HWND window : program.TopLevelWindows())
+                if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end())
+                {
+                    selectedBehindTheBox = static_cast<int>(
+                        SendMessageA(grid, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+                    return true;
+                }
+            return false;
+        },
+        kDialogLimit));
+    EXPECT_EQ(0, selectedBehindTheBox) << "the first alarm of the first channel, which has no address, is "
+                                          "selected while its message shows";
+    EXPECT_EQ(texts.MessageText(TXT_MSG_ADDRESS_EMPTY), AnswerBoxOver(program, open, IDOK));
+    ASSERT_TRUE(IsWindow(sheet)) << "the sheet stays";
+    EXPECT_EQ(0, SendMessageA(grid, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) << "and stays so";
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit));
+
+    Choose(frame, LogSheetsProgramTests::kOperationLogSettings);
+    sheet = program.WaitForDialog(kDialogLimit);
+    ASSERT_NE(nullptr, sheet);
+    HWND page = RemoteControls::ShowPageWith(sheet, IDC_OPLOG_SIZE);
+    ASSERT_NE(nullptr, page);
+    HWND size = GetDlgItem(page, IDC_OPLOG_SIZE);
+    EXPECT_NE(0, GetWindowLongA(size, GWL_STYLE) & ES_READONLY) << "the size is changed through Memory... only";
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
+    ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit);
+    ExitCleanly(program, frame, IDNO);
+}
