@@ -260,6 +260,34 @@ TEST_F(InstalledSevaCoreTest, TheProjectSettingsCommandKeepsTheSheetsCopyOnlyAft
     EXPECT_EQ(record.m_Value1293, 12);
 }
 
+// A new project of each host type the installed project database serves takes the template's ports
+// with their default uses, and the project settings sheet accepts them untouched on this compact
+// model: no default takes both O/I Link roles, and each leaves the panel a host or an O/I Link slave.
+TEST_F(InstalledSevaCoreTest, ANewProjectOfEveryHostTypeIsAcceptedUntouched)
+{
+    m_boxes.SetDefaultAnswer(IDNO);
+    // (A new project of the ROC protocol is refused on the host interface driver page, whose second
+    // parameter starts at 1 for that protocol while a new project holds 0: not a matter of its ports.)
+    for (const char* host : {"MODBUS RTU", "MODBUS TCP", "Ethernet/IP(Logix Native Tag)", "Simple Serial"})
+    {
+        SCOPED_TRACE(host);
+        ProjectOpenRecord record = NewProjectRecord("Line9");
+        record.m_ProtocolName = host;
+        ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &record), 1);
+        ProjectSettings project;
+        ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&project)), 1);
+        EXPECT_GE(project.PortList().m_Links.GetSize(), 4);
+        m_dialogs.QueueSheet([](CPropertySheet& sheet) { DialogDriver::PressSheetButton(sheet, IDOK); });
+        const size_t boxesBefore = m_boxes.Count();
+        EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PROJECT_SETTINGS_DIALOG, 0, 0), IDOK);
+        EXPECT_EQ(m_boxes.Count(), boxesBefore)
+            << "refused: " << (m_boxes.Count() > boxesBefore ? m_boxes.Last().text : "");
+        EXPECT_EQ(m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0), 1);
+        m_host.FreeCore();
+        ASSERT_TRUE(m_host.LoadCore());
+    }
+}
+
 // On a project the program made, the host interface network page of the project settings command
 // opens the host station dialog (code 113) through the loader from the installed library: the port
 // typed there reaches the project only when both the dialog and the sheet end with OK.

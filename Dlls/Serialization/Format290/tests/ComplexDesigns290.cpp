@@ -117,7 +117,8 @@ std::vector<DesignShape> ShapesOf(const std::vector<std::string>& lines)
 // The component designs of the installation's complex designs as the monochrome libraries hold them (a
 // fixed colour other than 0 and 1 made black or white there). Every library has a list layer 901 (60 x 40,
 // no active area), a plate 903 at (45, 25) (10 x 10) and keys of its key design 902 (20 x 12), "A1" at
-// (5, 5) and "A0" a pitch to its right.
+// (5, 5) and "A0" a pitch to its right; the potentiometer's design has a list layer of its own, 904,
+// and its plate at (46, 27).
 
 // The alarm log's list: a frame in the flange colours, a white list under a dark header band, its rows
 // ruled in black and its time column in white.
@@ -128,10 +129,18 @@ const std::vector<std::string> kListFrame = {"BOX(0,0)(59,39)(fl_f,fl_b,fl_pt)(1
                                              "LINE(3,22)(56,22)(0)",
                                              "LINE(3,29)(56,29)(0)",
                                              "LINE(20,9)(20,36)(1)"};
-// The potentiometer's body: a panel in the flange colours with a raised edge.
-const std::vector<std::string> kPanel = {"BOX(0,0)(59,39)(fl_f,fl_b,fl_pt)(1)",
-                                         "PLINE(6)(1,38)(1,1)(58,1)(56,3)(3,3)(3,36)(1,1,7)",
-                                         "PLINE(6)(58,1)(58,38)(1,38)(3,36)(56,36)(56,3)(0,0,7)"};
+// The potentiometer's body: a panel in the flange colours with a raised edge, and the track of the knob
+// across it: a groove with its slot and lit lower edge, and four ticks under it.
+const std::vector<std::string> kSliderTrack = {"BOX(0,0)(59,39)(fl_f,fl_b,fl_pt)(1)",
+                                               "PLINE(6)(1,38)(1,1)(58,1)(56,3)(3,3)(3,36)(1,1,7)",
+                                               "PLINE(6)(58,1)(58,38)(1,38)(3,36)(56,36)(56,3)(0,0,7)",
+                                               "BOX(3,19)(56,24)(0,0,7)(0)",
+                                               "LINE(4,21)(55,21)(0)",
+                                               "LINE(3,24)(56,24)(1)",
+                                               "LINE(4,27)(4,29)(0)",
+                                               "LINE(15,27)(15,29)(0)",
+                                               "LINE(26,27)(26,29)(0)",
+                                               "LINE(37,27)(37,29)(0)"};
 // The selector switch's body: the panel, the knob's well, the knob in the knob colour, its grip and
 // pointer, and a mark under each position.
 const std::vector<std::string> kSelectorBody = {"BOX(0,0)(59,39)(fl_f,fl_b,fl_pt)(1)",
@@ -152,15 +161,17 @@ const std::vector<std::string> kPositionTablet = {"BOX(0,0)(19,11)(on_f,on_b,on_
                                                   "LINE(1,10)(18,10)(0)"};
 
 constexpr AreaRect kPlate = {45, 25, 54, 34};
+constexpr AreaRect kSliderPlate = {46, 27, 55, 36};
 ComplexDesign Installed(uint16_t number, const std::vector<std::string>& listLayer,
-                        const std::vector<std::string>& keyFace, int32_t pitch)
+                        const std::vector<std::string>& keyFace, int32_t pitch, uint16_t layerNumber = 901,
+                        const AreaRect& plate = kPlate)
 {
-    const DesignComponent layer = {901, {0, 0, 59, 39}, ShapesOf(listLayer), {}};
+    const DesignComponent layer = {layerNumber, {0, 0, 59, 39}, ShapesOf(listLayer), {}};
     auto keyAt = [&](int32_t x) { return DesignComponent{902, {x, 5, x + 19, 16}, ShapesOf(keyFace), {}}; };
-    return {number, layer, kPlate, {{"A1", keyAt(5)}, {"A0", keyAt(5 + pitch)}}};
+    return {number, layer, plate, {{"A1", keyAt(5)}, {"A0", keyAt(5 + pitch)}}};
 }
-const ComplexDesign kAlarmLogDesign = Installed(30, kListFrame, kKeyFace, 25);     // "Alarm log"
-const ComplexDesign kSliderAcross = Installed(60, kPanel, kKeyFace, 25);           // "Slider across"
+const ComplexDesign kAlarmLogDesign = Installed(30, kListFrame, kKeyFace, 25); // "Alarm log"
+const ComplexDesign kSliderAcross = Installed(60, kSliderTrack, kKeyFace, 25, 904, kSliderPlate); // "Slider across"
 const ComplexDesign kTwoNotch = Installed(50, kSelectorBody, kPositionTablet, 30); // "Two notch"
 
 // The part sizes the goldens are laid out for: the design stretched to twice its extent across (the
