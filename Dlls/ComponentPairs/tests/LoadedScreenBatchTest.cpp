@@ -174,15 +174,17 @@ protected:
     static std::string ButtonOf(uint32_t reference, std::vector<std::string>& uses)
     {
         BitButtonRecord button;
-        if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(&button)) != 1)
+        if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference,
+                       reinterpret_cast<LPARAM>(&button)) != 1)
             return "(no record)";
         std::ostringstream out;
-        out << button.m_StartPoint.x << "," << button.m_StartPoint.y << " operation " << button.OperationCode()
-            << " message " << button.m_OnStateMessageNumber;
+        out << button.m_StartPoint.x << "," << button.m_StartPoint.y << " operation "
+            << button.OperationCode() << " message " << button.m_OnStateMessageNumber;
         for (uint32_t handle : {button.OperationAddress(), button.WordAddress()})
         {
             CString address;
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&address));
+            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle,
+                       reinterpret_cast<LPARAM>(&address));
             out << " " << static_cast<const char*>(address);
             uses.push_back(static_cast<const char*>(address) + UsesOf(handle));
         }

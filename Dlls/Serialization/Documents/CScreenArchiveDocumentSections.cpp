@@ -288,7 +288,8 @@ void CScreenArchiveDocument::ReadPartSections(CArchive& ar, uint32_t partOffset,
     const bool endsInZeroWord = rest == sizeof(uint32_t);
     if (!endsInZeroWord && (rest != 0 || m_format.ObjectTableEndsInZeroWord()))
         ThrowDamaged();
-    const uint32_t tableEnd = endsInZeroWord ? entriesEnd - static_cast<uint32_t>(sizeof(uint32_t)) : entriesEnd;
+    const uint32_t tableEnd =
+        endsInZeroWord ? entriesEnd - static_cast<uint32_t>(sizeof(uint32_t)) : entriesEnd;
     if (!ReadObjectEntries(entryOffset, tableEnd) || !ReadPartSection(partOffset, scriptOffset, ar))
         ThrowDamaged();
     ExpectAt(ar, scriptOffset);

@@ -195,8 +195,8 @@ void CProjectDatFile::ReadProjectKeys(CIniFile& file, ProjectSettings& settings,
 {
     const int lines = file.GetInt("PC", 0);
     settings.m_ProjectComment.Empty();
-    // A count beyond the lines the file holds stops at the last one there (an empty line is held as
-    // an empty value).
+    // A count beyond the lines the file holds stops at the first line it lacks (an empty line is held
+    // as an empty value).
     for (int n = 0; n < lines; ++n)
     {
         CString key;

@@ -51,7 +51,8 @@ protected:
     void Load(CPictureLibraryList& list)
     {
         const DWORD start = ::GetTickCount();
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&list)), 1);
+        EXPECT_EQ(
+            SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&list)), 1);
         EXPECT_LT(::GetTickCount() - start, 1000u);
     }
     static const CPictureEntry& Picture(const CPictureLibraryList& list, int picture)
@@ -114,8 +115,10 @@ TEST_P(DamagedPictureDat, AnOverlongNameIsCutToWhatAFileNameHolds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, DamagedPictureDat,
-                         ::testing::Values("Seva\\SevaSerialization_470.dll", "Seva\\SevaSerialization_420.dll",
-                                           "Rask\\RaskSerialization_420.dll", "Mivo\\MivoSerialization_290.dll"),
+                         ::testing::Values("Seva\\SevaSerialization_470.dll",
+                                           "Seva\\SevaSerialization_420.dll",
+                                           "Rask\\RaskSerialization_420.dll",
+                                           "Mivo\\MivoSerialization_290.dll"),
                          [](const ::testing::TestParamInfo<const char*>& info)
                          {
                              std::string name = info.param;

@@ -258,6 +258,20 @@ TEST_F(DevicesDat, AnEmptyListIsReadAndAMissingOneFallsBackToDeviceDat)
     EXPECT_EQ(folder.m_Addresses.GetSize(), 1);
 }
 
+// A "Devices.dat" of no device beside a conversion's "Device.dat" still joins the file: its addresses
+// and uses are the list (the format's description would append nothing, losing what the conversion
+// collected).
+TEST_F(DevicesDat, AnEmptyListBesideADeviceDatGivesTheFilesAddresses)
+{
+    WriteDeviceDat({kBeside}, {{"1,20,5,6,4,Lamp 1"}});
+    DeviceFileRecord list;
+    ASSERT_EQ(LoadBytes(DevicesFile({}), list), 1);
+    ASSERT_EQ(list.m_Addresses.GetSize(), 1);
+    const auto& entry = *static_cast<const AddressUseRecord*>(list.m_Addresses[0]);
+    EXPECT_EQ(entry.m_Address.m_AddressNumber, kBeside.address);
+    EXPECT_EQ(entry.m_Uses.GetSize(), 1);
+}
+
 // A conversion's "Device.dat" beside "Devices.dat": an address of both is one entry with the file's uses
 // and the device's comment (the file's own where the device has none); the file's other addresses
 // follow the devices.

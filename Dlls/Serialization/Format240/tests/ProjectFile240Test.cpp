@@ -260,8 +260,8 @@ TEST_F(ProjectFile240Test, TheHostNumberIsKeptInProjectDat)
     EXPECT_EQ(m_addresses.m_hostNumber, 0);
 }
 
-// The format word (1048) is answered as a number; a file that ends before it or no integer answer 0,
-// the integer as it was.
+// The format word (1048) is answered as a number; a file that ends before the general options do (the
+// word whole at 28 and 29) or no integer answer 0, the integer as it was.
 TEST_F(ProjectFile240Test, TheFormatWordIsANumber)
 {
     m_folder.Write(kProjectFile, golden240::ProjectFile({}));

@@ -289,7 +289,7 @@ TEST_P(InstalledBuild240, AnswersInSlot19UnderItsSeriesNumbers)
 
     const UINT formatWord = NumberOfLobi(1048);
     EXPECT_EQ(Ask(formatWord, nullptr, nullptr), 1) << where << ": no settings, nothing read";
-    std::string file(40, '\0');
+    std::string file(44, '\0'); // the header and the general options, the word at 4 of the latter
     file[28] = '\xF3';
     file[29] = '\x0A';
     m_folder.Write(kProjectFile, file);

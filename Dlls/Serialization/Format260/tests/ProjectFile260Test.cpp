@@ -206,7 +206,8 @@ TEST_F(ProjectFile260Test, MutantsAreReadWholeOrRefused)
                                            // the bytes at 8 to 11 the mutant holds, the rest zero
                                            std::string word = mutant.size() > 8 ? mutant.substr(8, 4) : "";
                                            word.resize(4, '\0');
-                                           EXPECT_EQ(settings.m_Opt8, header == 1 ? ValueAt<uint32_t>(word, 0) : 12345u)
+                                           EXPECT_EQ(settings.m_Opt8,
+                                                     header == 1 ? ValueAt<uint32_t>(word, 0) : 12345u)
                                                << label;
                                            CString text = "kept";
                                            const LRESULT summary = Ask(kSummary, &m_settings, &text);

@@ -357,7 +357,8 @@ TEST_F(Screens260, ATimerOfTheObjectTableBecomesTheEditorsTimer)
 TEST_F(Screens260, AnObjectTableWithoutItsZeroWordLoadsItsWholeEntries)
 {
     const uint32_t partAt = 60 + 4 + 20 + 12; // after the screen table and the group marker
-    const std::string withWord = BaseScreen(std::string(), PartGroup(1) + Timer("Tick"), Entry(2, 58, partAt));
+    const std::string withWord =
+        BaseScreen(std::string(), PartGroup(1) + Timer("Tick"), Entry(2, 58, partAt));
     const auto withoutWord = [](std::string screen)
     {
         uint32_t closing = 0;

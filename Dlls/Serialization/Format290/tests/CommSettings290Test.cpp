@@ -78,6 +78,7 @@ TEST_F(CommSettings290, TheDirectoryHoldsSixTwelveByteEntriesAfterTheHeader76)
     settings.m_PortEntries[4].m_Use = 8;
     const std::string file = Written(settings);
     const uint32_t network = kPortBytes + static_cast<uint32_t>(kNetworkRecord);
+    // clang-format off
     const std::string expected = ExpectedBytes()
                                      .U32(76)
                                      .U8(0).U8(0).U8(1).U8(1).U32(0).U32(kPortBytes)   // SERIAL1, type 1
@@ -87,6 +88,7 @@ TEST_F(CommSettings290, TheDirectoryHoldsSixTwelveByteEntriesAfterTheHeader76)
                                      .U8(4).U8(0).U8(0).U8(1).U32(108).U32(0)          // parallel, no type
                                      .U8(5).U8(0).U8(0).U8(0).U32(112).U32(0)          // USB: no port
                                      .Bytes();
+    // clang-format on
     EXPECT_EQ(file.substr(0, kHeader), expected);
 
     m_folder.Write("PRJ.vqc", file);

@@ -17,7 +17,6 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
-#include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/TypedSetting.h"
 #include "Records/Settings/CCommSettingsFile.h"
@@ -61,22 +60,14 @@ protected:
     // A panel offering the trigger types, so the file holds a trigger list for each, in a project of 4.10.
     void OfferTriggerTypes(std::vector<DWORD> types = {16})
     {
+        SideFiles410Fixture::OfferTriggerTypes(std::move(types));
+        const RecordingWindow::Script offered = m_database.GetScript();
         m_database.SetScript(
-            [types](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            [offered](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_PDB_GET_COMM_SETTINGS_EXTENSION)
-                    *reinterpret_cast<CString*>(lParam) = "vqc";
-                else if (message == WM_PDB_GET_VERSION)
-                    *reinterpret_cast<float*>(lParam) = 4.1f;
-                else if (message == WM_PDB_GET_PROTOCOL_TYPES)
-                {
-                    LinkSetting* port = LinkSetting::Create(0);
-                    for (DWORD type : types)
-                        port->m_AllowedFunctions.Add(type);
-                    reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(TakeOwnership(port));
-                }
-                else
-                    return 0;
+                if (message != WM_PDB_GET_VERSION)
+                    return offered(message, wParam, lParam);
+                *reinterpret_cast<float*>(lParam) = 4.1f;
                 return 1;
             });
     }

@@ -9,12 +9,10 @@
 #include "SideFiles410Fixture.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Project/ProjectSettings.h"
 
 namespace CommSettingsDataEndTests
@@ -27,10 +25,10 @@ struct Format
 {
     const char* name;
     const char* library;
-    uint32_t header;          // the header value: the bytes before the first port record
-    uint32_t entryBytes;      // 16, or 12 in format 2.90
-    uint32_t fixedRecordEnd;  // the ports and the fixed settings records
-    uint32_t triggerList;     // an empty trigger list's bytes; 0: the format's own record
+    uint32_t header;         // the header value: the bytes before the first port record
+    uint32_t entryBytes;     // 16, or 12 in format 2.90
+    uint32_t fixedRecordEnd; // the ports and the fixed settings records
+    uint32_t triggerList;    // an empty trigger list's bytes; 0: the format's own record
 };
 const Format kFormats[] = {
     {"Rask410", "Rask\\RaskSerialization_410.dll", 100, 16, kPortBytes + 564 + 4 + 8 + 24, kEmptyTriggerList},
@@ -54,26 +52,6 @@ class CommSettingsDataEnd : public SideFiles410Fixture, public ::testing::WithPa
 protected:
     CommSettingsDataEnd() : SideFiles410Fixture(GetParam().library), m_format(GetParam()) {}
 
-    // A panel offering the trigger types: one trigger list each.
-    void OfferTriggerTypes(std::vector<DWORD> types)
-    {
-        m_database.SetScript(
-            [types](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-            {
-                if (message == WM_PDB_GET_COMM_SETTINGS_EXTENSION)
-                    *reinterpret_cast<CString*>(lParam) = "vqc";
-                else if (message == WM_PDB_GET_PROTOCOL_TYPES)
-                {
-                    LinkSetting* port = LinkSetting::Create(0);
-                    for (DWORD type : types)
-                        port->m_AllowedFunctions.Add(type);
-                    reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(TakeOwnership(port));
-                }
-                else
-                    return 0;
-                return 1;
-            });
-    }
     // The file 1078 writes for the project's Ethernet port in that use.
     std::string Written(int32_t ethernetUse, int triggerLists)
     {

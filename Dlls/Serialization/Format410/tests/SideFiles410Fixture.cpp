@@ -7,6 +7,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/Communication/OwnedRecordArray.h"
 #include "SlotTable.h"
 
 namespace
@@ -112,4 +113,20 @@ ProjectSettings SideFiles410Fixture::CommProject() const
     for (int kind : {0, 1, 4, 5})
         settings.m_PortEntries[kind].m_PortKind = kind;
     return settings;
+}
+
+void SideFiles410Fixture::OfferTriggerTypes(std::vector<DWORD> types)
+{
+    const RecordingWindow::Script others = m_database.GetScript();
+    m_database.SetScript(
+        [others, types](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PDB_GET_PROTOCOL_TYPES)
+                return others(message, wParam, lParam);
+            LinkSetting* port = LinkSetting::Create(0);
+            for (DWORD type : types)
+                port->m_AllowedFunctions.Add(type);
+            reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(TakeOwnership(port));
+            return 1;
+        });
 }

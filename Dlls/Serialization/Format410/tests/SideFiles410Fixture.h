@@ -6,6 +6,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,9 @@ protected:
     // Project "PRJ" in the test's folder with the port entries of the kinds 0, 1, 4 and 5, the settings the
     // communication settings file is read into.
     ProjectSettings CommProject() const;
+    // The panel offers the trigger types (the project database lists one port allowing them), so the
+    // communication settings file holds a trigger list for each; the database's other answers stay.
+    void OfferTriggerTypes(std::vector<DWORD> types);
     std::string File(const std::string& name) const { return m_folder.File(name); }
     CString Folder() const { return m_folder.Path().c_str(); } // with its closing backslash
 

@@ -143,7 +143,8 @@ int CCommSettingsDirectory::CheckOffsets(int entryCount, uint32_t portRecordByte
         const PortDirectoryEntry& entry = m_Entries[i];
         if (entry.m_RecordOffset >= portRecordBytes && portRecordBytes != 0)
             return 0;
-        const bool pastRecords = m_dataEnd ? entry.m_SettingsOffset > recordBytes : entry.m_SettingsOffset >= recordBytes;
+        const bool pastRecords =
+            m_dataEnd ? entry.m_SettingsOffset > recordBytes : entry.m_SettingsOffset >= recordBytes;
         if (entry.m_SettingsOffset != 0 && (entry.m_SettingsOffset < portRecordBytes || pastRecords))
             return 0;
     }
