@@ -30,6 +30,7 @@ BEGIN_MESSAGE_MAP(CVQMainFrame, CBCGPMDIFrameWnd)
     ON_MESSAGE(WM_ENDSESSION, OnEndSession)
     ON_MESSAGE(WM_QUERYENDSESSION, OnQueryEndSession)
     ON_WM_SIZE()
+    ON_MESSAGE(WM_GETMINMAXINFO, OnGetMinMaxInfo)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -63,6 +64,22 @@ const UINT CVQMainFrame::HiddenCommandTextIds[kHiddenCommandTexts] = {
     40377, 40384, 40386, 40388, 40389, 5376,  40332, 40300, 40301, 40302, 40303, 40313, 40314, 40315};
 
 CVQMainFrame::CVQMainFrame() : m_wndRibbonBar(TRUE) {}
+
+// Maximised, the frame fills its monitor's work area with its borders inside it, so that its caption
+// buttons stay on the screen wherever the borders would otherwise reach past the edges.
+LRESULT CVQMainFrame::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
+{
+    const LRESULT result = Default();
+    auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (limits != nullptr && ::GetMonitorInfoA(::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor))
+    {
+        limits->ptMaxPosition = {monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top};
+        limits->ptMaxSize = {monitor.rcWork.right - monitor.rcWork.left, monitor.rcWork.bottom - monitor.rcWork.top};
+    }
+    return result;
+}
 
 CVQMainFrame::~CVQMainFrame() = default;
 
