@@ -17,6 +17,7 @@
 #include "Frame/CVQRibbonCustomizePage.h"
 #include "ParameterFile.h"
 #include "ProgramFolder.h"
+#include "MaximisedFrameLimits.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -65,19 +66,10 @@ const UINT CVQMainFrame::HiddenCommandTextIds[kHiddenCommandTexts] = {
 
 CVQMainFrame::CVQMainFrame() : m_wndRibbonBar(TRUE) {}
 
-// Maximised, the frame fills its monitor's work area with its borders inside it, so that its caption
-// buttons stay on the screen wherever the borders would otherwise reach past the edges.
 LRESULT CVQMainFrame::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
 {
     const LRESULT result = Default();
-    auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    if (limits != nullptr && ::GetMonitorInfoA(::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor))
-    {
-        limits->ptMaxPosition = {monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top};
-        limits->ptMaxSize = {monitor.rcWork.right - monitor.rcWork.left, monitor.rcWork.bottom - monitor.rcWork.top};
-    }
+    FitMaximisedToWorkArea(m_hWnd, reinterpret_cast<MINMAXINFO*>(lParam));
     return result;
 }
 
