@@ -243,8 +243,12 @@ void CSevaEditorCommands::OnPreview()
     CString title;
     FetchUiText(TXT_UI_PREVIEW_TITLE, title);
     CString screenTitle;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE,
-               static_cast<WPARAM>(m_frame->GetScreenNumber(*document)), Ptr(screenTitle));
+    // The title request takes the screen's key: a number would read as one of the system's titles.
+    const LRESULT key = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
+                                   static_cast<WPARAM>(m_frame->GetScreenNumber(*document)),
+                                   static_cast<LPARAM>(document->GetScreenRecord().m_ScreenKind));
+    if (key != 0)
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE, static_cast<WPARAM>(key), Ptr(screenTitle));
     title += " - " + screenTitle;
     m_frame->ShowPreview(*document, title);
 }
@@ -283,7 +287,7 @@ BOOL CSevaEditorCommands::FindStartScreen(ScreenFileRequest& record)
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(*settings)) != 0)
     {
         LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
-                                    static_cast<WPARAM>(settings->StartScreenNumber()), kBaseScreenKind);
+                                    static_cast<WPARAM>(settings->m_StartScreenNumber), kBaseScreenKind);
         if (screen != 0 && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD,
                                       static_cast<WPARAM>(screen), Ptr(record)) != 0)
             return TRUE;

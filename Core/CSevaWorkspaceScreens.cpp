@@ -13,6 +13,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/Online/OnlineMessages.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Screens/SelectionTypeCodes.h"
@@ -245,6 +246,12 @@ LRESULT CSevaWorkspace::OnUpdateMainFrame(WPARAM wParam, LPARAM)
     {
         frame->UpdateFrame(wParam, 1);
         frame->UpdateFrame(wParam, 4);
+        // The frame of an opened project is as the open leaves it on every path: its title names the
+        // project, and its status bar says whether online mode runs.
+        OnUpdateTitle(0, 0);
+        int32_t online = 0;
+        SendToSlot(SLOT_ONLINE, WM_ONLINE_IS_ACTIVE, 0, Ptr(online));
+        frame->ShowOnlineState(online != 0);
     }
     return 1;
 }

@@ -266,6 +266,7 @@ public:
     const PartLibrary& GetPartLibrary() const { return m_partLibrary; }
     // Called by the online window after it toggled the pause.
     void UpdatePauseButtonText() override;
+    void ShowOnlineState(BOOL online) override;
     COnlineCommWnd& GetOnlineWindow() { return m_onlineWindow; }
     // A screen window became active: its view is the tool box's target.
     void ScreenWindowActivated();

@@ -49,6 +49,10 @@ constexpr UINT kZoomPaneId = 32971;
 constexpr UINT kNumberEditId = 32954;
 constexpr UINT kOnlineStartId = 32888;
 constexpr UINT kOnlinePauseId = 32890;
+// The status bar's first pane and the texts of the two states it shows.
+constexpr UINT kModePaneId = 35119;
+constexpr UINT kOnlineStateText = 40230;
+constexpr UINT kOfflineStateText = 40331;
 constexpr UINT kOnlineScreenEditId = 32896;
 constexpr int32_t kScreenListCode = 66;
 constexpr int32_t kBaseScreen = 0;
@@ -207,8 +211,11 @@ void CSevaMainFrame::OnScreenPreview()
     FetchUiText(TXT_UI_PREVIEW_TITLE, title);
     ScreenFileRequest& screen = document->GetScreenRecord();
     CString screenTitle;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE, static_cast<WPARAM>(screen.ScreenNumber()),
-               Ptr(screenTitle));
+    // The title request takes the screen's key: a number would read as one of the system's titles.
+    const LRESULT key = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, static_cast<WPARAM>(screen.ScreenNumber()),
+                                   static_cast<LPARAM>(screen.m_ScreenKind));
+    if (key != 0)
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE, static_cast<WPARAM>(key), Ptr(screenTitle));
     title += " - " + screenTitle;
     CPreviewScreenFrame::Open(this, *document, title);
 }
@@ -469,6 +476,15 @@ void CSevaMainFrame::OnOnlinePause(UINT)
 void CSevaMainFrame::OnUpdateOnlinePause(CCmdUI* cmdUI)
 {
     cmdUI->Enable(IsOnline());
+}
+
+// The status bar's first pane says "Online" while online mode runs and "Offline" otherwise; a
+// project's open writes its steps there and leaves it to the frame's update to say it again.
+void CSevaMainFrame::ShowOnlineState(BOOL online)
+{
+    CString text;
+    FetchUiText(online ? kOnlineStateText : kOfflineStateText, text);
+    SetStatusText(m_wndStatusBar.FindElement(kModePaneId), text);
 }
 
 void CSevaMainFrame::UpdatePauseButtonText()

@@ -17,6 +17,7 @@
 #include "Frame/CVQRibbonCustomizePage.h"
 #include "ParameterFile.h"
 #include "ProgramFolder.h"
+#include "MaximisedFrameLimits.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -30,6 +31,7 @@ BEGIN_MESSAGE_MAP(CVQMainFrame, CBCGPMDIFrameWnd)
     ON_MESSAGE(WM_ENDSESSION, OnEndSession)
     ON_MESSAGE(WM_QUERYENDSESSION, OnQueryEndSession)
     ON_WM_SIZE()
+    ON_MESSAGE(WM_GETMINMAXINFO, OnGetMinMaxInfo)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -63,6 +65,13 @@ const UINT CVQMainFrame::HiddenCommandTextIds[kHiddenCommandTexts] = {
     40377, 40384, 40386, 40388, 40389, 5376,  40332, 40300, 40301, 40302, 40303, 40313, 40314, 40315};
 
 CVQMainFrame::CVQMainFrame() : m_wndRibbonBar(TRUE) {}
+
+LRESULT CVQMainFrame::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
+{
+    const LRESULT result = Default();
+    FitMaximisedToWorkArea(m_hWnd, reinterpret_cast<MINMAXINFO*>(lParam));
+    return result;
+}
 
 CVQMainFrame::~CVQMainFrame() = default;
 

@@ -69,6 +69,7 @@ protected:
     afx_msg LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnQueryEndSession(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     CWnd* m_pMDIChildCursor = nullptr;

@@ -31,6 +31,8 @@ public:
         virtual ~FrameHooks() = default;
         // The ribbon's pause button names what it will do next.
         virtual void UpdatePauseButtonText() = 0;
+        // The status bar tells whether online mode runs.
+        virtual void ShowOnlineState(BOOL online) = 0;
     };
 
     // What a monitor of a kind is built with.

@@ -174,6 +174,8 @@ int COnlineCommWnd::AskForNetworkAddress(int dialog)
 void COnlineCommWnd::EnterOnlineMode()
 {
     m_online = TRUE;
+    if (m_frameHooks != nullptr)
+        m_frameHooks->ShowOnlineState(TRUE);
     int16_t startScreen = 0;
     if (SendToProjectManager(WM_PM_GET_PANEL_SETTING, 0, Ptr(startScreen)) == 1)
     {
@@ -231,6 +233,8 @@ LRESULT COnlineCommWnd::StopOnlineMode()
 {
     m_retryCount = 0;
     m_online = FALSE;
+    if (m_frameHooks != nullptr)
+        m_frameHooks->ShowOnlineState(FALSE);
     LRESULT answer = SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_DISCONNECT, 0, Ptr(m_settings));
     CloseAllMonitors();
     if (m_controlBar != nullptr)

@@ -60,6 +60,14 @@ BOOL COnlineToolBar::CreateBar(CFrameWnd* frame)
     return TRUE;
 }
 
+BOOL COnlineToolBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (header != nullptr && (header->code == TTN_NEEDTEXTA || header->code == TTN_NEEDTEXTW) && m_frame != nullptr)
+        return m_frame->OnToolTipText(0, header, pResult);
+    return CToolBar::OnNotify(wParam, lParam, pResult);
+}
+
 void COnlineToolBar::LoadImages()
 {
     if (!m_images.Create(16, 16, ILC_COLORDDB | ILC_MASK, kImageCount, 1))

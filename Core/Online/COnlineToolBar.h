@@ -52,6 +52,10 @@ public:
     UINT CommandAt(int index) const;
     BOOL IsButtonHidden(UINT commandId) const;
 
+protected:
+    // A button's tip: its command's tip, as the frame's tool tips take them.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
 private:
     void AddButtons();
     void LoadImages();

@@ -146,7 +146,10 @@ BOOL CScreenMonitorDlg::RebuildRows()
     }
     m_list.ResortByAddress();
     CString title;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE, ScreenNumber(), Ptr(title));
+    // The title request takes the screen's key, which the panel's screen number finds.
+    const LRESULT key = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, ScreenNumber(), 0);
+    if (key != 0)
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE, static_cast<WPARAM>(key), Ptr(title));
     SetWindowText(UiText(TXT_UI_SCREEN_MONITOR_TITLE) + " - " + title);
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     return TRUE;

@@ -337,10 +337,14 @@ TEST_F(SevaEditorRulesTest, PreviewShowsTheScreenTitleAndSize)
     ShowDocument();
     EXPECT_EQ(Update(CMD_PREVIEW).m_enabled, 1);
     m_frame.m_screenNumber = 3;
+    // The title is asked by the screen's key, which its number finds: a number below the first key would
+    // name one of the system's titles.
+    constexpr LRESULT kScreenKey = 40;
+    m_projectManager.Answer(WM_PM_FIND_SCREEN, [](WPARAM number, LPARAM) { return number == 3 ? kScreenKey : 0; });
     m_projectManager.Answer(WM_PM_GET_SCREEN_TITLE,
-                            [](WPARAM number, LPARAM lParam)
+                            [](WPARAM key, LPARAM lParam)
                             {
-                                TextAt(static_cast<WPARAM>(lParam)) = number == 3 ? "Pumps" : "?";
+                                TextAt(static_cast<WPARAM>(lParam)) = key == kScreenKey ? "Pumps" : "?";
                                 return LRESULT(1);
                             });
     Run(CMD_PREVIEW);
@@ -378,7 +382,7 @@ TEST_F(SevaEditorRulesTest, StructureDiagramOpensOnTheProjectsStartScreenFirst)
     m_projectManager.Answer(WM_PM_GET_PROJECT_SETTINGS,
                             [&](WPARAM, LPARAM lParam)
                             {
-                                reinterpret_cast<ProjectSettings*>(lParam)->StartScreenNumber() = startScreen;
+                                reinterpret_cast<ProjectSettings*>(lParam)->m_StartScreenNumber = startScreen;
                                 return LRESULT(1);
                             });
     m_projectManager.Answer(WM_PM_FIND_SCREEN,

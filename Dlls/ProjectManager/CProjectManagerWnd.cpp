@@ -457,7 +457,7 @@ LRESULT CProjectManagerWnd::OnGetPanelSetting(WPARAM, LPARAM lParam)
     auto* target = ParamAs<int16_t>(lParam);
     if (target == nullptr)
         return 0;
-    *target = static_cast<int16_t>(m_settings.m_PanelValue);
+    *target = static_cast<int16_t>(m_settings.m_StartScreenNumber);
     return 1;
 }
 

@@ -107,7 +107,7 @@ void CProjectManagerWnd::OpenScreenDiagram()
     ProjectSettings settings;
     SendOwnRequest(WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
     ScreenFileRequest screen;
-    const LRESULT key = SendOwnRequest(WM_PM_FIND_SCREEN, settings.StartScreenNumber(), 0);
+    const LRESULT key = SendOwnRequest(WM_PM_FIND_SCREEN, settings.m_StartScreenNumber, 0);
     const LRESULT filled = key != 0 ? SendOwnRequest(WM_PM_GET_SCREEN_RECORD, static_cast<WPARAM>(key), Ptr(screen))
                                     : SendOwnRequest(WM_PM_GET_START_SCREEN, 0, Ptr(screen));
     if (filled == 0)

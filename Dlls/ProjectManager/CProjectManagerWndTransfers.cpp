@@ -281,6 +281,10 @@ LRESULT CProjectManagerWnd::OnBuildTransferData(WPARAM, LPARAM lParam)
         result = SendTransfer(record);
     else
         result = 0;
+    // A transfer that stopped before the library took it (a missing file, a refused question) leaves
+    // the window open with its warning not to switch the panel off: it closes with the transfer.
+    TellProgress(record, PROGRESS_CLOSE, nullptr);
+    record.m_ProgressWindow = 0;
     TellMainWindow(WM_CORE_MAIN_START_AUTOSAVE_TIMER);
     FreeFerrolinkLibrary();
     return result;
@@ -350,6 +354,7 @@ LRESULT CProjectManagerWnd::SendTransfer(CommunicationSettings& record)
         TellProgress(record, PROGRESS_SET_FIRST_LINE, kFailedText);
         TellProgress(record, PROGRESS_SET_RESULT_LINE, kFailedText);
         TellProgress(record, PROGRESS_CLOSE, nullptr);
+        record.m_ProgressWindow = 0;
     }
     if (result == 1 && !TransferFilesPresent(record))
         result = 0;

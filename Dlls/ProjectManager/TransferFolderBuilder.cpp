@@ -14,11 +14,20 @@ namespace
 {
 constexpr UINT kCopyChunk = 64 * 1024;
 
+// A target folder the transfer has still to make has no space of its own to ask: its nearest folder
+// that exists stands on the same drive.
 bool SystemFreeSpace(const CString& folder, uint64_t& freeBytes)
 {
     ULARGE_INTEGER available, total, totalFree;
-    if (!::GetDiskFreeSpaceExA(folder, &available, &total, &totalFree))
-        return false;
+    CString asked = folder;
+    while (!::GetDiskFreeSpaceExA(asked, &available, &total, &totalFree))
+    {
+        asked.TrimRight('\\');
+        const int parent = asked.ReverseFind('\\');
+        if (parent <= 0)
+            return false;
+        asked = asked.Left(parent + 1);
+    }
     freeBytes = totalFree.QuadPart;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "CDeviceCommWnd.h"
 
 #include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "PanelDownload.h"
@@ -118,6 +119,10 @@ LRESULT CDeviceCommWnd::OnDownload(WPARAM, LPARAM lParam)
     BOOL sent = PanelDownload(folder, progress).Run(*settings);
     NoteOperation(folder, settings->m_TransferOperation, sent);
     Report(*settings, PROGRESS_SET_POSITION, 100);
+    // The panel tells the outcome as after a project transfer, over the progress window it fills.
+    if (sent)
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_TRANSFER_RESULT, reinterpret_cast<LPARAM>(settings));
+    Report(*settings, PROGRESS_SET_STATUS, 0);
     Report(*settings, PROGRESS_CLOSE, 0);
     return sent ? 1 : 0;
 }

@@ -375,6 +375,18 @@ LRESULT FontManager::TakeFontList(const CFontEntryList* fonts)
     return 1;
 }
 
+const PanelFontEntry* FontManager::FirstFontOfFace(int32_t facePosition) const
+{
+    CStringArray faces;
+    ListFaceNames(&faces);
+    if (facePosition < 0 || facePosition >= faces.GetSize())
+        return nullptr;
+    for (int i = 0; i < m_table.Count(); ++i)
+        if (faces.GetAt(facePosition) == m_table.At(i).face)
+            return &m_table.At(i);
+    return nullptr;
+}
+
 LRESULT FontManager::ListFaceNames(CStringArray* faces) const
 {
     if (faces == nullptr)
@@ -407,9 +419,15 @@ LRESULT FontManager::GetCharacterSetFont(PanelFontInfo* info) const
     return 1;
 }
 
+// By the font number; a part that names its font by a size number names the face at that place of the
+// face list (WM_FONT_GET_FACE_NAMES), whose first font gives the sizes.
 LRESULT FontManager::GetSize(PanelFontInfo* info) const
 {
-    const PanelFontEntry* font = info != nullptr ? m_table.Find(info->m_FontNumber) : nullptr;
+    if (info == nullptr)
+        return 0;
+    const PanelFontEntry* font = m_table.Find(info->m_FontNumber);
+    if (font == nullptr && info->m_FontNumber == 0)
+        font = FirstFontOfFace(info->m_SizeNumber);
     if (font == nullptr)
         return 0;
     info->m_FirstSize = font->width;

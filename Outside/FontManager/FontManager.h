@@ -89,6 +89,7 @@ public:
     // The faces of the table, each once, in the order of their first font.
     LRESULT ListFaceNames(CStringArray* faces) const;
     LRESULT GetCharacterSetFont(PanelFontInfo* info) const;
+    // The two sizes of the font of the info's font number, or (font number 0) of its size number.
     LRESULT GetSize(PanelFontInfo* info) const;
 
     // Faces and code pages
@@ -99,6 +100,8 @@ private:
     void ReadEditorFonts(CIniFile& file);
     static bool IsInstalledFace(const CString& face);
     CString DrawingFace(const PanelFontEntry& entry) const;
+    // The first font of the face at that place of the face list; null outside it.
+    const PanelFontEntry* FirstFontOfFace(int32_t facePosition) const;
 
     const PanelFontTable& m_table;
     CString m_settingsFile;

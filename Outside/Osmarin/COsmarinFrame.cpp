@@ -1,5 +1,6 @@
 #include "COsmarinFrame.h"
 
+#include "MaximisedFrameLimits.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -8,6 +9,7 @@ BEGIN_MESSAGE_MAP(COsmarinFrame, CFrameWnd)
 ON_WM_ERASEBKGND()
 ON_WM_PAINT()
 ON_WM_SIZE()
+ON_MESSAGE(WM_GETMINMAXINFO, OnGetMinMaxInfo)
 END_MESSAGE_MAP()
 
 CString COsmarinFrame::EmptyAreaText()
@@ -16,6 +18,13 @@ CString COsmarinFrame::EmptyAreaText()
     SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, TXT_UI_NO_PROJECT_OPEN,
                reinterpret_cast<LPARAM>(&text));
     return text;
+}
+
+LRESULT COsmarinFrame::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
+{
+    const LRESULT result = Default();
+    FitMaximisedToWorkArea(m_hWnd, reinterpret_cast<MINMAXINFO*>(lParam));
+    return result;
 }
 
 // The paint fills the whole area: an erase before it would draw the first show twice.

@@ -31,6 +31,7 @@ int CCommProgressDlg::Open(CommProgressRecord& record)
         return IDCANCEL;
     }
     record.m_Window = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(dialog->GetSafeHwnd()));
+    dialog->PaintNow();
     return IDOK;
 }
 
@@ -44,7 +45,22 @@ BOOL CCommProgressDlg::OnInitDialog()
     return TRUE;
 }
 
+// The operation runs on this thread and takes no messages until it ends: every command it sends is
+// painted at once, or the window would stay blank the whole time it is shown.
 LRESULT CCommProgressDlg::OnProgressCommand(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT handled = RunCommand(wParam, lParam);
+    if (wParam != PROGRESS_CLOSE && m_hWnd != nullptr)
+        PaintNow();
+    return handled;
+}
+
+void CCommProgressDlg::PaintNow()
+{
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+LRESULT CCommProgressDlg::RunCommand(WPARAM wParam, LPARAM lParam)
 {
     switch (wParam)
     {

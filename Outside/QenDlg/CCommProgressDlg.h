@@ -17,6 +17,9 @@ public:
 protected:
     explicit CCommProgressDlg(const CommProgressRecord& record);
     afx_msg LRESULT OnProgressCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT RunCommand(WPARAM wParam, LPARAM lParam);
+    // Draws the window and its controls now, without waiting for the message loop.
+    void PaintNow();
     void OnCancel() override; // Esc does not close it: only the operation does
     void PostNcDestroy() override;
     afx_msg void OnCancelPressed();

@@ -108,7 +108,7 @@ static const TextRow kRows[] = {
     {TXT_UI_STATION_BLOCK_OVERFLOW,         "beyond the device's last address"},
     // the sound manager
     {TXT_UI_SOUND_COLUMN_NUMBER,      "No."},
-    {TXT_UI_SOUND_COLUMN_NAME,        "Sound name"},
+    {TXT_UI_SOUND_COLUMN_NAME,        "File name"}, // the download list's screen files too
     {TXT_UI_SOUND_COLUMN_OPTION_A,    "Plain name"},
     {TXT_UI_SOUND_COLUMN_ADDRESS_USE, "Trigger"},
     {TXT_UI_SOUND_COLUMN_ADDRESS,     "Address"},
@@ -1647,6 +1647,7 @@ static const TextRow kRows[] = {
     {TXT_UI_DL_WITH_PANEL, "Communicate with the panel"},
     {TXT_UI_DL_WITH_SLAVE, "Communicate with the panel through a slave station"},
     {TXT_UI_DL_WITH_CARD, "Write to a memory card"},
+    {TXT_UI_DL_SCREEN_SELECTION_TITLE, "Select Screens to Download"},
     {TXT_UI_DL_PORT_WEB_SERVER_UNIT, "Ethernet via web server unit"},
     {TXT_UI_COMMENT_FILE_TITLE, "Import Address Comments"},
     {TXT_UI_COMMENT_FILE_FILTER, "Address comment files (*.csv)|*.csv|All files (*.*)|*.*||"},

@@ -23,6 +23,9 @@ namespace
 {
 constexpr int kTabPadding = 10;
 constexpr int kLeftOfRows = 52;
+constexpr int kPanelsLeft = 2;
+constexpr int kScrollArrowWidth = 14;
+constexpr int kScrollStep = 160;
 
 } // namespace
 
@@ -119,6 +122,8 @@ BOOL CBCGPRibbonBar::SetActiveCategory(CBCGPRibbonCategory* category, BOOL)
 {
     if (category == nullptr || !IsCategoryShown(category))
         return FALSE;
+    if (category != m_pActiveCategory)
+        m_panelScroll = 0; // another tab shows its panels from their start
     m_pActiveCategory = category;
     RecalcLayout();
     if (m_hWnd != nullptr)
@@ -363,9 +368,20 @@ void CBCGPRibbonBar::RecalcLayout()
         m_tabElements[index]->SetRect(CRect(right - size.cx, tabTop + 1, right, tabTop + kTabRowHeight - 1));
         right -= size.cx + 2;
     }
+    const int panelsTop = kTopRowHeight + kTabRowHeight + 2;
     for (int index = 0; index < m_categories.GetSize(); ++index)
-        m_categories[index]->Layout(&dc, 2, kTopRowHeight + kTabRowHeight + 2,
-                                    m_categories[index] == m_pActiveCategory);
+        if (m_categories[index] != m_pActiveCategory)
+            m_categories[index]->Layout(&dc, kPanelsLeft, panelsTop, FALSE);
+    if (m_pActiveCategory != nullptr)
+    {
+        // Laid out unscrolled for its width first: what does not fit can be scrolled to, with room for
+        // the arrows at both ends.
+        const int right = m_pActiveCategory->Layout(&dc, kPanelsLeft, panelsTop, TRUE);
+        m_panelScrollLimit = right > client.right ? right - client.right + 2 * kScrollArrowWidth : 0;
+        m_panelScroll = std::max(0, std::min(m_panelScroll, m_panelScrollLimit));
+        if (m_panelScroll != 0)
+            m_pActiveCategory->Layout(&dc, kPanelsLeft - m_panelScroll, panelsTop, TRUE);
+    }
     dc.Detach();
     ::SelectObject(screen, oldFont);
     ::ReleaseDC(m_hWnd, screen);
@@ -382,8 +398,52 @@ void CBCGPRibbonBar::GetShownElements(std::vector<CBCGPBaseRibbonElement*>& elem
         return;
     CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*> panelElements;
     m_pActiveCategory->GetPanelElements(panelElements);
+    const CRect arrows[] = {LeftScrollArrow(), RightScrollArrow()};
     for (int index = 0; index < panelElements.GetSize(); ++index)
-        elements.push_back(panelElements[index]);
+    {
+        // An element under a scroll arrow leaves the click to the arrow.
+        const RECT rect = panelElements[index]->GetRect();
+        RECT common;
+        if (!::IntersectRect(&common, &rect, &arrows[0]) && !::IntersectRect(&common, &rect, &arrows[1]))
+            elements.push_back(panelElements[index]);
+    }
+}
+
+CRect CBCGPRibbonBar::LeftScrollArrow() const
+{
+    const int top = kTopRowHeight + kTabRowHeight + 1;
+    return m_panelScroll > 0 ? CRect(0, top, kScrollArrowWidth, top + kPanelsHeight) : CRect();
+}
+
+CRect CBCGPRibbonBar::RightScrollArrow() const
+{
+    if (m_hWnd == nullptr || m_panelScroll >= m_panelScrollLimit)
+        return CRect();
+    CRect client;
+    GetClientRect(&client);
+    const int top = kTopRowHeight + kTabRowHeight + 1;
+    return CRect(client.right - kScrollArrowWidth, top, client.right, top + kPanelsHeight);
+}
+
+void CBCGPRibbonBar::ScrollPanels(int distance)
+{
+    m_panelScroll += distance;
+    RecalcLayout();
+    Invalidate(TRUE);
+}
+
+void CBCGPRibbonBar::DrawScrollArrow(CDC* dc, const CRect& arrow, BOOL towardsRight)
+{
+    CBCGPVisualManager::FillFramed(dc, arrow, CBCGPVisualManager::BarFace());
+    const int middle = (arrow.top + arrow.bottom) / 2;
+    const int tip = towardsRight ? arrow.right - 4 : arrow.left + 4;
+    const int back = towardsRight ? arrow.left + 4 : arrow.right - 4;
+    const POINT triangle[] = {{back, middle - 6}, {tip, middle}, {back, middle + 6}};
+    HDC hdc = dc->GetSafeHdc();
+    HGDIOBJ oldBrush = ::SelectObject(hdc, ::GetStockObject(DC_BRUSH));
+    ::SetDCBrushColor(hdc, CBCGPVisualManager::Text());
+    ::Polygon(hdc, triangle, 3);
+    ::SelectObject(hdc, oldBrush);
 }
 
 void CBCGPRibbonBar::GetUpdatedElements(std::vector<CBCGPBaseRibbonElement*>& elements)
@@ -429,6 +489,10 @@ void CBCGPRibbonBar::OnDrawBackground(CDC* dc, const CRect& client)
     }
     if (m_pActiveCategory != nullptr)
         m_pActiveCategory->OnDrawPanels(dc);
+    if (!LeftScrollArrow().IsRectEmpty())
+        DrawScrollArrow(dc, LeftScrollArrow(), FALSE);
+    if (!RightScrollArrow().IsRectEmpty())
+        DrawScrollArrow(dc, RightScrollArrow(), TRUE);
 }
 
 CString CBCGPRibbonBar::ToolTipOf(const CBCGPBaseRibbonElement& element) const
@@ -451,6 +515,16 @@ void CBCGPRibbonBar::OnRButtonUp(UINT, CPoint point)
 
 BOOL CBCGPRibbonBar::OnClickOutsideElements(CPoint point)
 {
+    if (LeftScrollArrow().PtInRect(point))
+    {
+        ScrollPanels(-kScrollStep);
+        return TRUE;
+    }
+    if (RightScrollArrow().PtInRect(point))
+    {
+        ScrollPanels(kScrollStep);
+        return TRUE;
+    }
     for (int index = 0; index < m_categories.GetSize(); ++index)
         if (m_categories[index]->m_rectTab.PtInRect(point))
             return SetActiveCategory(m_categories[index]);

@@ -142,6 +142,11 @@ protected:
     void BuildQuickAccessCopies();
     // The top of the toolbar's buttons: the top row, or the row below the panels.
     int QuickAccessTop() const;
+    // The arrows at the panels' ends while the panels are scrolled or can scroll; empty otherwise.
+    CRect LeftScrollArrow() const;
+    CRect RightScrollArrow() const;
+    void ScrollPanels(int distance);
+    static void DrawScrollArrow(CDC* dc, const CRect& arrow, BOOL towardsRight);
 
 private:
     BOOL m_bReplaceFrameCaption;
@@ -168,4 +173,8 @@ private:
     BOOL m_bToolTipDescr = FALSE;
     BOOL m_bPrintPreview = TRUE;
     CBCGPKeyboardShortcuts m_keyboardShortcuts;
+    // Panels wider than the bar scroll sideways by its arrows: how far they are scrolled, and how far
+    // they can be.
+    int m_panelScroll = 0;
+    int m_panelScrollLimit = 0;
 };

@@ -102,16 +102,21 @@ void CBCGPRibbonCategory::GetPanelElements(CArray<CBCGPBaseRibbonElement*, CBCGP
         m_panels[index]->GetShownElements(elements);
 }
 
-void CBCGPRibbonCategory::Layout(CDC* dc, int left, int top, BOOL shown)
+int CBCGPRibbonCategory::Layout(CDC* dc, int left, int top, BOOL shown)
 {
     int x = left;
+    int right = left;
     for (int index = 0; index < m_panels.GetSize(); ++index)
     {
         if (shown)
-            x += m_panels[index]->Layout(dc, x, top) + kPanelGap;
+        {
+            right = x + m_panels[index]->Layout(dc, x, top);
+            x = right + kPanelGap;
+        }
         else
             m_panels[index]->Hide();
     }
+    return right;
 }
 
 void CBCGPRibbonCategory::OnDrawPanels(CDC* dc) const

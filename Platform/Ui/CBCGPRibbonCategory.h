@@ -54,8 +54,9 @@ public:
     // Every element of the panels (not the hidden ones), for drawing, the mouse and the idle update.
     void GetPanelElements(CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*>& elements) const;
 
-    // Lays the panels out from (left, top) when shown, else empties every rectangle.
-    void Layout(CDC* dc, int left, int top, BOOL shown);
+    // Lays the panels out from (left, top) when shown, else empties every rectangle; answers the right
+    // edge of the last panel (left when none is shown).
+    int Layout(CDC* dc, int left, int top, BOOL shown);
     void OnDrawPanels(CDC* dc) const;
     // The category's tab in the tab row, set by the bar.
     CRect m_rectTab;

@@ -36,11 +36,13 @@ public:
                            nullptr);
     }
     void UpdatePauseButtonText() override { ++m_pauseUpdates; }
+    void ShowOnlineState(BOOL online) override { m_onlineStates.push_back(online); }
     void PostNcDestroy() override {}
 
     int m_screenBox = -1; // -1: the box is empty
     std::vector<HWND> m_paneWindows; // answered to WM_CORE_MAIN_GET_PANE_WINDOWS
     int m_pauseUpdates = 0;
+    std::vector<BOOL> m_onlineStates; // each state the status bar was told, in order
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override

@@ -284,8 +284,11 @@ CString CPrnPrintPPage::ChooseDocumentFile()
     SendToProjectManager(WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&project));
     CFileDialog dialog(FALSE, "rtf", project + ".rtf", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER,
                        kDocumentFilter, this);
-    const CString folder = FolderOf(m_record->m_DocumentPath);
-    if (!m_record->m_DocumentPath.IsEmpty())
+    // A first report goes beside the project file, as the user's other files of the project do.
+    CString folder = FolderOf(m_record->m_DocumentPath);
+    if (m_record->m_DocumentPath.IsEmpty())
+        SendToProjectManager(WM_PM_GET_PROJECT_FILE_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    if (!folder.IsEmpty())
         dialog.m_ofn.lpstrInitialDir = folder;
     if (dialog.DoModal() != IDOK)
     {

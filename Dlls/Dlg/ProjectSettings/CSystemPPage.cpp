@@ -176,7 +176,7 @@ BOOL CSystemPPage::OnInitDialog()
     Steps::SetNumber(*this, IDC_SYS_EDIT_1291, r.m_Value1291);
     Steps::SetNumber(*this, IDC_SYS_EDIT_1305, r.m_Value1305);
     Steps::SetNumber(*this, IDC_SYS_EDIT_1293, r.m_Value1293);
-    Steps::SetNumber(*this, IDC_SYS_EDIT_1288, r.m_Value1288);
+    Steps::SetNumber(*this, IDC_SYS_EDIT_1288, r.m_StartScreenNumber);
     CString value1016;
     value1016.Format("%u", r.m_Value1016);
     SetDlgItemText(IDC_SYS_EDIT_1016, value1016);

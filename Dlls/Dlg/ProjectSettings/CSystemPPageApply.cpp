@@ -154,7 +154,7 @@ void CSystemPPage::OnOK()
     r.m_Value1293 = static_cast<uint16_t>(Steps::NumberOf(*this, IDC_SYS_EDIT_1293));
     r.m_Choice1280 = Steps::IsChecked(*this, IDC_SYS_RADIO_1280) ? 0 : 1;
     r.m_Switch1013 = checked(IDC_SYS_CHECK_1013);
-    r.m_Value1288 = static_cast<uint16_t>(Steps::NumberOf(*this, IDC_SYS_EDIT_1288));
+    r.m_StartScreenNumber = static_cast<uint16_t>(Steps::NumberOf(*this, IDC_SYS_EDIT_1288));
     r.m_Switch1281 = checked(IDC_SYS_CHECK_1281);
     r.m_Switch1286 = checked(IDC_SYS_CHECK_1286);
     r.m_Choice1285 = Steps::IsChecked(*this, IDC_SYS_RADIO_1285) ? 0 : 1;

@@ -2,12 +2,16 @@
 
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenFileDialogIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Frame/DialogTexts.h"
 #include "Frame/DialogLibraryState.h"
 #include "Screens/ScreenListRows.h"
 
 namespace
 {
 constexpr int kNoSelectAll = -1;
+// The download dialog's screen selection runs this dialog in its own mode, under its own title.
+constexpr int32_t kDownloadSelectionMode = 68;
 // The chosen entries are the offered ones themselves: the screen list deletes only the offered entries,
 // so a copy would outlive every owner.
 const CScreenChoiceDlg::Layout kOpenLayout = {IDD_SEVA_OPEN_SCREENS, IDC_OPEN_SCREENS_LIST, IDC_OPEN_SCREENS_KIND,
@@ -22,6 +26,8 @@ COpenScreensDlg::COpenScreensDlg(ScreenListRecord* record, CWnd* pParentWnd)
 BOOL COpenScreensDlg::OnInitDialog()
 {
     CScreenChoiceDlg::OnInitDialog();
+    if (Record() != nullptr && Record()->m_TypeCode == kDownloadSelectionMode)
+        SetWindowText(UiText(TXT_UI_DL_SCREEN_SELECTION_TITLE));
     if (List().GetItemCount() > 0)
     {
         List().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

@@ -368,6 +368,9 @@ bool CDownloadDlg::ConfirmTarget()
             return false;
         m_record->m_ResultText1 = target.m_DriveText;
         m_record->m_ResultText2 = target.m_FolderText;
+        // The folder builder writes into the drive's folder that this choice names.
+        m_record->m_TargetFolder = target.m_DriveText;
+        m_record->m_TargetSubFolder = target.m_FolderText;
         return true;
     }
     case kWithPanel:
@@ -446,6 +449,7 @@ void CDownloadDlg::OnDownload()
         if (RunDialog(DLG_PROJECT_CHOOSER, &start) != IDOK)
             return;
         m_record->m_ResultText1 = start.m_WorkingFolder;
+        m_record->m_TargetSubFolder = start.m_WorkingFolder; // the archive's output folder
     }
     FillScreenNames();
     EndDialog(IDOK);

@@ -17,7 +17,6 @@ template <class Words> void ProjectManagerWords(Words& w, ProjectSettings& s)
     w.Value(103, s.m_FifthGroupEnabled);
     w.Address(104, s.m_SettingsAddresses);
     w.Address(105, s.m_FifthGroupAddresses);
-    w.Value(106, s.m_PanelValue);
     w.Value(107, s.m_TrendChannelDetailMode);
     w.Value(108, s.m_LinkMember);
     w.Value(109, s.m_PendingSettingsMarker);
@@ -40,7 +39,7 @@ template <class Words> void SystemPageWords(Words& w, ProjectSettings& s)
     w.Value(212, s.m_Value1293);
     w.Value(213, s.m_Choice1280);
     w.Value(214, s.m_Switch1013);
-    w.Value(215, s.m_Value1288);
+    w.Value(215, s.m_StartScreenNumber);
     w.Value(216, s.m_Switch1281);
     w.Value(217, s.m_Switch1286);
     w.Value(218, s.m_Choice1285);

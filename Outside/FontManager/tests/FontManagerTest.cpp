@@ -200,6 +200,26 @@ TEST_F(FontManagerTest, TheReportGetsNamesCharacterSetsAndSizes)
     EXPECT_STREQ(info.m_LogFont.lfFaceName, "MS Gothic");
     EXPECT_EQ(info.m_LogFont.lfCharSet, SHIFTJIS_CHARSET);
 
+    // A part names its font by its place in the face list: Courier New, MS Gothic, Arial, Lucida Console,
+    // Times New Roman; each face's first font gives the sizes.
+    const struct
+    {
+        int32_t sizeNumber;
+        int32_t first;
+        int32_t second;
+    } bySizeNumber[] = {{0, 8, 16}, {1, 8, 16}, {4, 8, 16}};
+    for (const auto& c : bySizeNumber)
+    {
+        PanelFontInfo sized;
+        sized.m_SizeNumber = c.sizeNumber;
+        ASSERT_EQ(Ask(WM_FONT_GET_SIZE, 0, &sized), 1) << "size number " << c.sizeNumber;
+        EXPECT_EQ(sized.m_FirstSize, c.first) << "size number " << c.sizeNumber;
+        EXPECT_EQ(sized.m_SecondSize, c.second) << "size number " << c.sizeNumber;
+    }
+    PanelFontInfo beyond;
+    beyond.m_SizeNumber = 5;
+    EXPECT_EQ(Ask(WM_FONT_GET_SIZE, 0, &beyond), 0) << "no sixth face";
+
     PanelFontInfo unknown;
     unknown.m_FontNumber = 99;
     unknown.m_CharsetNumber = 77;

@@ -10,9 +10,12 @@ namespace
 // What the program makes in its installation by design: the project database's exchange folder with
 // the parameter files it writes, the hub's temp folder with its compare folder and the projects'
 // working copies (left for the hub's clean-up at the next start), and the log of the tag-editor
-// stand-in beside it.
+// stand-in beside it; the panel stand-in's folders that a transfer fills and the font file that a
+// transfer writes.
 const char* const kExpectedEntries[] = {
     "MSGDATA\\", "MSGDATA\\*.LParam.xml", "Temp\\", "Temp\\Compare\\", "Temp\\~*", "PLUGINS\\TagEditor.log",
+    "PANEL\\*", "CONFIGURATIONDATA\\Common\\", "CONFIGURATIONDATA\\Common\\RuntimeSys\\",
+    "CONFIGURATIONDATA\\Common\\RuntimeSys\\TemporaryFontDownloadFile.bin",
 };
 
 bool IsExpected(const std::string& entry)

@@ -28,6 +28,11 @@ std::string InstalledTexts::UiText(UINT number) const
     return Ask(WM_STR_GET_UI_TEXT, number);
 }
 
+std::string InstalledTexts::PrintText(UINT number) const
+{
+    return Ask(WM_STR_GET_PRINT_TEXT, number);
+}
+
 std::string InstalledTexts::Ask(UINT request, UINT number) const
 {
     CString text;

@@ -23,6 +23,8 @@ public:
     std::string MessageText(UINT number) const;
     // UI text n; empty when the library does not answer.
     std::string UiText(UINT number) const;
+    // Report text n; empty when the library does not answer.
+    std::string PrintText(UINT number) const;
 
 private:
     std::string Ask(UINT request, UINT number) const;

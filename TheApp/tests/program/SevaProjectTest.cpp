@@ -300,6 +300,12 @@ TEST_F(SevaProjectTest, ThePreviewsSaveButtonWritesABitmapThatOpensAsAPicture)
         kDialogLimit);
     ASSERT_NE(nullptr, preview) << "the preview window";
     EXPECT_EQ(program.ProcessId(), ProgramUnderTest::OwnerProcess(preview));
+    // Its title names the screen shown (" 1 " and its name), not a system title of a number below the
+    // first screen key (text 305).
+    constexpr UINT kSystemScreenTitleText = 305;
+    InstalledTexts texts;
+    EXPECT_NE(std::string::npos, WindowTitle(preview).find(" 1 ")) << WindowTitle(preview);
+    EXPECT_EQ(std::string::npos, WindowTitle(preview).find(texts.UiText(kSystemScreenTitleText))) << WindowTitle(preview);
     EXPECT_FALSE(IsWindowEnabled(sevaFrame)) << "the main window waits behind the preview";
     ASSERT_NE(nullptr, save) << "the save button";
     RECT viewArea = {};

@@ -203,7 +203,7 @@ TEST_F(SystemPageTest, StoredValuesReachTheRecordOnOk)
                               }),
               IDOK);
     EXPECT_EQ(record.m_Value1291, 250);
-    EXPECT_EQ(record.m_Value1288, 12);
+    EXPECT_EQ(record.m_StartScreenNumber, 12);
     EXPECT_EQ(record.m_Choice1280, 1);
     EXPECT_EQ(record.m_Switch1015, 1);
     EXPECT_EQ(record.m_Value1016, 40000u);
@@ -340,7 +340,7 @@ TEST_F(SystemPageTest, EachBuildChecksItsValuesAndAddressesInOrder)
         EXPECT_EQ(m_boxes.Count(), boxesBefore + std::size(steps)) << library << ": one message a refusal";
         EXPECT_EQ(m_boxes.Count(), boxesAfterMending) << library;
         EXPECT_EQ(result, IDOK) << library;
-        EXPECT_EQ(record.m_Value1288, 5) << library;
+        EXPECT_EQ(record.m_StartScreenNumber, 5) << library;
         EXPECT_EQ(record.m_Value1293, 10) << library;
         EXPECT_EQ(record.m_Value1291, 250) << library;
         EXPECT_EQ(record.m_Value1016, 7u) << library;
@@ -765,14 +765,14 @@ TEST_F(SystemPageTest, EachBuildBoundsTheScreenNumberByTheProjectDatabase)
             if (c.accepted)
             {
                 EXPECT_EQ(result, IDOK) << label;
-                EXPECT_EQ(record.m_Value1288, 2000) << label;
+                EXPECT_EQ(record.m_StartScreenNumber, 2000) << label;
                 continue;
             }
             EXPECT_EQ(result, IDCANCEL) << label;
             ASSERT_GT(m_boxes.Count(), boxesBefore) << label;
             EXPECT_EQ(m_boxes.Last().text, Formatted(TXT_MSG_SCREEN_NUMBER_RANGE, 0, 2000)) << label;
             EXPECT_EQ(focused, IDC_SYS_EDIT_1288) << label;
-            EXPECT_EQ(record.m_Value1288, 0) << label << ": nothing written";
+            EXPECT_EQ(record.m_StartScreenNumber, 0) << label << ": nothing written";
         }
     }
 }

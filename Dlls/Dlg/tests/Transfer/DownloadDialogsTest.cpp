@@ -343,6 +343,8 @@ TEST_F(DownloadDialogsTest, AMemoryCardTargetTakesTheChosenDriveAndFolder)
     EXPECT_FALSE(initialize);
     EXPECT_EQ(std::string("E:"), static_cast<LPCSTR>(record.m_ResultText1));
     EXPECT_EQ(std::string("\\\\CARD"), static_cast<LPCSTR>(record.m_ResultText2));
+    EXPECT_EQ(std::string("E:\\\\CARD"), static_cast<LPCSTR>(record.m_TargetFolder + record.m_TargetSubFolder))
+        << "the folder the builder writes into";
 }
 
 TEST_F(DownloadDialogsTest, TheRestrictedModeDownloadsEverythingAfterItsTargetDialog)
@@ -369,6 +371,7 @@ TEST_F(DownloadDialogsTest, TheRestrictedModeDownloadsEverythingAfterItsTargetDi
     EXPECT_EQ("D:\\START\\", m_startSeen);
     EXPECT_EQ(155u, m_modeSeen);
     EXPECT_EQ(std::string("F:\\RESULT\\"), static_cast<LPCSTR>(record.m_ResultText1));
+    EXPECT_EQ(std::string("F:\\RESULT\\"), static_cast<LPCSTR>(record.m_TargetSubFolder)) << "the archive's folder";
 }
 
 // ---- the options

@@ -96,7 +96,8 @@ constexpr UINT WM_FONT_GET_FONT_LIST = 1045;
 constexpr UINT WM_FONT_SET_FONT_LIST = 1046;
 // lParam PanelFontInfo* with the character-set number set: the face name and LOGFONT character set.
 constexpr UINT WM_FONT_GET_CHARSET_FONT = 1054;
-// lParam PanelFontInfo* with the font and size numbers set: the two size values. No numbered request of
+// lParam PanelFontInfo* with the font or the size number set: the two size values of that font, or (font
+// number 0) of the first font of the face at the size number's place of the face list. No numbered request of
 // the font manager's own definition gives the size, so the number is one it leaves free.
 constexpr UINT WM_FONT_GET_SIZE = 1070;
 // lParam a panel-font request: fills its LOGFONT and its character-set byte with the font of the

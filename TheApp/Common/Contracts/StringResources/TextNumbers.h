@@ -1318,6 +1318,7 @@
     X(TXT_UI_DL_WITH_SLAVE, 5315) \
     X(TXT_UI_DL_WITH_CARD, 40421) \
     X(TXT_UI_DL_PORT_WEB_SERVER_UNIT, 498) \
+    X(TXT_UI_DL_SCREEN_SELECTION_TITLE, 40422) /* the screen selection's title when it chooses screens to download */ \
     X(TXT_UI_DLO_PROGRESS_TITLE, 87) \
     /* the project database's chooser of the device browser's address comment file */ \
     X(TXT_UI_COMMENT_FILE_TITLE, 40591) \

@@ -94,7 +94,6 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_field54 = source.m_field54;
     m_field55 = source.m_field55;
     m_field56 = source.m_field56;
-    m_PanelValue = source.m_PanelValue;
     m_LinkAreaSizes = source.m_LinkAreaSizes;
     m_OperationLogEntryCount = source.m_OperationLogEntryCount;
     m_LogSampleCount = source.m_LogSampleCount;

@@ -42,9 +42,6 @@ public:
     // Copies every member but m_field3 and m_CommInterfaces, which keep the destination's values.
     virtual ProjectSettings& CopyFrom(const ProjectSettings& source);
 
-    // The project's start screen: the base screen the panel and the structure diagram open on.
-    // Which word of the layout holds it is not placed yet; it lives in this 16-bit word until it is.
-    uint16_t& StartScreenNumber() { return m_field7; }
     // 137: the project file lies in the parent folder (a packed project file).
     uint32_t& SaveMode() { return m_SourceKind; }
     // The project report's names of words that other readers hold under their own roles.
@@ -163,7 +160,6 @@ public:
     uint32_t m_field54 = 1;
     std::array<uint16_t, 2> m_field55 = {};
     uint32_t m_field56 = 1;
-    uint16_t m_PanelValue = 0;
     // The panel's memory allocation: the sizes of the link areas "LK" (bits) and "LKR" (words), the
     // operation log's size in entries and the log samples; the logging-settings file's header keeps them.
     std::array<uint16_t, 2> m_LinkAreaSizes = {1024, 1024};
@@ -427,7 +423,9 @@ public:
     uint16_t m_Value1293 = 0;
     int32_t m_Choice1280 = 0; // 0: 1280 chosen, 1: 1298
     int32_t m_Switch1013 = 0;
-    uint16_t m_Value1288 = 0;
+    // The system page's "Start screen" (edit 1288): the base screen the panel starts on, which online
+    // mode and the structure diagram open on too.
+    uint16_t m_StartScreenNumber = 0;
     int32_t m_Switch1281 = 0;
     int32_t m_Switch1286 = 0;
     int32_t m_Choice1285 = 0; // 0: 1285 chosen, 1: 1299
@@ -548,7 +546,7 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // server's option 2 in the Ethernet port beside the port list (4), the memory card's fourth option (4),
 // the host port extension's items and the USB memory page's switches and values (14), the format-2.70
 // binary project file's own settings, the further ports' values and modes (24).
-static_assert(sizeof(ProjectSettings) == 1766 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
+static_assert(sizeof(ProjectSettings) == 1764 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 4 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
                                              2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30 +

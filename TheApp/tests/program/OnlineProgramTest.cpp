@@ -1,0 +1,97 @@
+// Online mode as the engineer meets it in the installed program: the start screen set on the System page
+// of the project settings is the screen online mode opens on, with the data-acquisition stand-in's values
+// in the screen monitor's rows, and the online control bar names its buttons in tool tips.
+#include "SevaProjectTest.h"
+
+#include <commctrl.h>
+
+#include "Contracts/ResourceLibrary/SevaResourceIds.h"
+#include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
+#include "RemoteBlock.h"
+#include "RemoteControls.h"
+
+namespace
+{
+constexpr WPARAM kProjectSettings = 25307;
+constexpr WPARAM kOnlineStartStop = 32888;
+constexpr int kOnlineBarId = 1001;
+constexpr int kScreenBoxId = 32941;
+constexpr int kValueColumn = 1;
+constexpr UINT kScreenMonitorButton = 32938;
+} // namespace
+
+class OnlineProgramTest : public SevaProjectTest
+{
+protected:
+    // The project settings sheet opened from the ribbon, the System page's start screen typed and the
+    // sheet confirmed; false when a step's window did not come.
+    static bool SetStartScreen(ProgramUnderTest& program, HWND frame, const char* number)
+    {
+        Choose(frame, kProjectSettings);
+        HWND sheet = program.WaitForDialog(kDialogLimit);
+        HWND page = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_SYS_EDIT_1288) : nullptr;
+        if (page == nullptr || !DialogDriver::SetControlText(page, IDC_SYS_EDIT_1288, number) ||
+            !DialogDriver::PressButton(sheet, IDOK))
+            return false;
+        return ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit);
+    }
+
+    // The tip that shows while the real mouse rests on the online bar's button of the command; empty
+    // when none shows.
+    static std::string TipOfButton(const ProgramUnderTest& program, HWND bar, UINT command)
+    {
+        const LRESULT index = SendMessageA(bar, TB_COMMANDTOINDEX, command, 0);
+        RemoteBlock block(bar);
+        if (index < 0 || !block.IsReady())
+            return std::string();
+        SendMessageA(bar, TB_GETITEMRECT, static_cast<WPARAM>(index), block.Record());
+        const RECT button = block.Read<RECT>();
+        SetForegroundWindow(GetAncestor(bar, GA_ROOT));
+        INPUT move = RealMouse(bar, {(button.left + button.right) / 2, (button.top + button.bottom) / 2}, 0);
+        SendInput(1, &move, sizeof move);
+        std::string tip;
+        ProgramUnderTest::WaitUntil([&] { return !(tip = ShownTips(program)).empty(); }, kDialogLimit);
+        return tip;
+    }
+};
+
+// Start screen 1 set on the System page: online mode opens the screen monitor on screen 1 with no
+// message, the bar's screen box shows 1, the monitor's rows carry the stand-in's values and its title
+// names the screen; the bar's buttons have tips. After the stop the bar hides and no monitor is left.
+// (Start screen 0, which names no screen, is refused with text 4006: see
+// SevaProjectTest.TheSampleGoesOnlineAgainstTheStandInAndBack.)
+TEST_F(OnlineProgramTest, OnlineOpensOnTheStartScreenOfTheSystemPage)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND frame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(SetStartScreen(program, frame, "1")) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    Choose(frame, kOnlineStartStop);
+    HWND monitor = nullptr;
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return (monitor = program.FindDialog()) != nullptr; },
+                                            kDialogLimit));
+    ASSERT_TRUE(MessageBoxAnswerer::TextOfWindow(monitor).empty())
+        << "a message instead of the monitor: " << MessageBoxAnswerer::TextOfWindow(monitor);
+    EXPECT_NE(std::string::npos, WindowTitle(monitor).find(" 1 ")) << WindowTitle(monitor);
+    HWND bar = GetDlgItem(frame, kOnlineBarId);
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ("1", WindowTitle(GetDlgItem(bar, kScreenBoxId)));
+    HWND rows = GetDlgItem(monitor, IDC_SCREEN_MONITOR_LIST);
+    ASSERT_NE(nullptr, rows);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+        [&] { return RemoteControls::ListViewRows(rows) > 0 && !RemoteControls::ListViewText(rows, 0, kValueColumn).empty(); },
+        kDialogLimit))
+        << RemoteControls::ListViewRows(rows) << " rows, the first value "
+        << (RemoteControls::ListViewRows(rows) > 0 ? RemoteControls::ListViewText(rows, 0, kValueColumn) : "-");
+
+    EXPECT_EQ("[Screen Monitor]", TipOfButton(program, bar, kScreenMonitorButton));
+
+    Choose(frame, kOnlineStartStop);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(bar); }, kDialogLimit));
+    EXPECT_FALSE(IsWindow(monitor));
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ExitCleanly(program, frame, IDNO);
+}

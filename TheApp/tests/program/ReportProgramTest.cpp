@@ -1,0 +1,168 @@
+// The printed report as the engineer meets it in the installed program: Print to a Rich Text file of the
+// sample project, whose save dialog opens in the project's folder, and whose rows carry their captions,
+// the parts' value kinds, sizes and the screens' headings.
+#include "SevaProjectTest.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
+#include "RemoteControls.h"
+
+namespace
+{
+constexpr WPARAM kPrint = 25315;
+constexpr UINT kDocumentEntryText = 136;
+// The report's texts the rows are read by.
+constexpr UINT kBaseScreenText = 66;
+constexpr UINT kValueKindLabel = 3051;
+constexpr UINT kFontSizeLabel = 3150;
+constexpr UINT kScaleLabel = 3031;
+constexpr UINT kPairSeparatorText = 3163;
+
+// The plain text of a Rich Text file: its control words, groups and escapes taken out, a paragraph
+// or cell end a line break.
+std::string PlainTextOf(const std::string& rtf)
+{
+    std::string text;
+    for (size_t at = 0; at < rtf.size(); ++at)
+    {
+        const char c = rtf[at];
+        if (c == '{' || c == '}' || c == '\r' || c == '\n')
+            continue;
+        if (c != '\\')
+        {
+            text += c;
+            continue;
+        }
+        size_t end = at + 1;
+        while (end < rtf.size() && isalpha(static_cast<unsigned char>(rtf[end])))
+            ++end;
+        const std::string word = rtf.substr(at + 1, end - at - 1);
+        while (end < rtf.size() && (isdigit(static_cast<unsigned char>(rtf[end])) || rtf[end] == '-'))
+            ++end;
+        if (word.empty() && end < rtf.size())
+            text += rtf[end]; // an escaped character
+        else if (word == "par" || word == "cell" || word == "row" || word == "line")
+            text += '\n';
+        else if (word == "tab")
+            text += '\t';
+        if (end < rtf.size() && rtf[end] == ' ')
+            ++end;
+        at = end - (word.empty() ? 0 : 1);
+    }
+    return text;
+}
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\n");
+    const size_t last = text.find_last_not_of(" \t\n");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// The report's label and value rows: the table rows of the document, their first two cells.
+struct ReportRow
+{
+    std::string label;
+    std::string value;
+};
+
+std::vector<ReportRow> TableRows(const std::string& rtf)
+{
+    std::vector<ReportRow> rows;
+    for (size_t at = rtf.find("\\intbl"); at != std::string::npos; at = rtf.find("\\intbl", at))
+    {
+        const size_t rowEnd = rtf.find("\\row", at);
+        if (rowEnd == std::string::npos)
+            break;
+        std::vector<std::string> cells;
+        size_t from = at;
+        for (size_t cell = rtf.find("\\cell", from); cell != std::string::npos && cell < rowEnd;
+             cell = rtf.find("\\cell", cell + 5))
+        {
+            if (rtf[cell + 5] == 'x')
+                continue; // a cell's right edge, in the row's definition
+            cells.push_back(Trimmed(PlainTextOf(rtf.substr(from, cell - from))));
+            from = cell + 5;
+        }
+        if (cells.size() >= 2)
+            rows.push_back({cells[0], cells[1]});
+        at = rowEnd + 4;
+    }
+    return rows;
+}
+
+bool HasRow(const std::vector<ReportRow>& rows, const std::string& label, const std::string& value)
+{
+    for (const ReportRow& row : rows)
+        if (row.label == label && row.value == value)
+            return true;
+    return false;
+}
+} // namespace
+
+class ReportProgramTest : public SevaProjectTest
+{
+};
+
+TEST_F(ReportProgramTest, TheReportOfTheSampleCarriesItsCaptionsKindsSizesAndHeadings)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty());
+    ProgramUnderTest program;
+    HWND frame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    InstalledTexts texts;
+
+    Choose(frame, kPrint);
+    HWND sheet = program.WaitForDialog(kDialogLimit);
+    ASSERT_NE(nullptr, sheet);
+    HWND page = RemoteControls::ShowPageWith(sheet, IDC_PRN_PRINTER);
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(DialogDriver::ChooseListItem(page, IDC_PRN_PRINTER, texts.UiText(kDocumentEntryText)));
+    ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_PRN_ALL_SCREENS), kDialogLimit));
+    ASSERT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+
+    HWND saveAs = nullptr;
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            for (HWND window : program.TopLevelWindows())
+                if (window != sheet && IsWindowVisible(window) &&
+                    (GetDlgItem(window, kFileNameCombo) != nullptr || GetDlgItem(window, kFileNameEdit) != nullptr))
+                    return (saveAs = window) != nullptr;
+            return false;
+        },
+        kDialogLimit));
+    const std::string folder = projectFile.substr(0, projectFile.rfind('\\') + 1);
+    const std::string report = folder + "Report.rtf";
+    const int field = GetDlgItem(saveAs, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
+    // The name alone: the file goes into the folder the dialog opened in, which is the project's.
+    EXPECT_TRUE(DialogDriver::SetControlText(saveAs, field, "Report.rtf"));
+    EXPECT_TRUE(DialogDriver::PressButton(saveAs, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(report); }, kStartLimit));
+    ASSERT_TRUE(WaitUntilWritten(report, kStartLimit));
+
+    std::ifstream file(report, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::vector<ReportRow> rows = TableRows(bytes.str());
+    ASSERT_FALSE(rows.empty());
+    std::string captionless;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].label.empty() && !rows[i].value.empty())
+            captionless += "[" + rows[i].value + " after " + (i > 0 ? rows[i - 1].label : std::string()) + "]";
+    EXPECT_EQ("", captionless) << "rows with a value and no caption";
+    // The sample's numeric displays keep the new part's data type, Bin16, and its font, Courier New of
+    // 8 x 16 dots, unscaled; the screens are headed by their kind and number.
+    const std::string by = Trimmed(texts.PrintText(kPairSeparatorText));
+    EXPECT_TRUE(HasRow(rows, texts.PrintText(kValueKindLabel), texts.UiText(TXT_UI_MONITOR_TYPE_UINT16)));
+    EXPECT_TRUE(HasRow(rows, texts.PrintText(kFontSizeLabel), "8 " + by + " 16"));
+    EXPECT_TRUE(HasRow(rows, texts.PrintText(kScaleLabel), "1 " + by + " 1"));
+    const std::string text = PlainTextOf(bytes.str());
+    EXPECT_NE(std::string::npos, text.find(texts.PrintText(kBaseScreenText) + " - 1\n")) << text.substr(0, 400);
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ExitCleanly(program, frame);
+}

@@ -1,0 +1,202 @@
+// The transfer as the engineer meets it in the installed program: Build Transfer Data's download to the
+// panel stand-in shows its progress window, which paints itself and stays under the boxes it brings, and
+// ends with the panel's result; "Write to a memory card" builds the card's folder from the installation's
+// runtime files.
+#include "SevaProjectTest.h"
+
+#include "Contracts/ResourceLibrary/LexiroIds.h"
+#include "Contracts/ResourceLibrary/QenDownloadIds.h"
+#include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
+#include "Contracts/ResourceLibrary/SevaDownloadDialogIds.h"
+#include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
+#include "InstalledTexts.h"
+#include "RemoteControls.h"
+
+namespace
+{
+constexpr WPARAM kBuildTransferData = 25801;
+
+// The files below a folder, at any depth.
+int FilesBelow(const std::string& folder)
+{
+    int count = 0;
+    WIN32_FIND_DATAA found = {};
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    do
+    {
+        const std::string name = found.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        count += (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FilesBelow(folder + name + "\\") : 1;
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return count;
+}
+
+// A folder with everything below it.
+void RemoveFolder(const std::string& folder)
+{
+    WIN32_FIND_DATAA found = {};
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE)
+    {
+        do
+        {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+                RemoveFolder(folder + name + "\\");
+            else
+                DeleteFileA((folder + name).c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+// A string of the installation's resource library.
+std::string ResourceText(UINT number)
+{
+    std::string text;
+    HMODULE library = LoadLibraryExA((ProgramUnderTest::InstallationFolder() + "PLUGINS\\LexiroEn.dll").c_str(),
+                                     nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    char buffer[256] = "";
+    if (library != nullptr && LoadStringA(library, number, buffer, sizeof buffer) > 0)
+        text = buffer;
+    if (library != nullptr)
+        FreeLibrary(library);
+    return text;
+}
+} // namespace
+
+class TransferProgramTest : public SevaProjectTest
+{
+protected:
+    // The program's shown top-level window with a control of that id; null when none.
+    static HWND ShownWindowWith(ProgramUnderTest& program, int controlId)
+    {
+        for (HWND window : program.TopLevelWindows())
+            if (IsWindowVisible(window) && GetDlgItem(window, controlId) != nullptr)
+                return window;
+        return nullptr;
+    }
+
+    // Whether the first window lies above the second among the desktop's windows.
+    static bool Above(HWND upper, HWND lower)
+    {
+        for (HWND window = GetTopWindow(nullptr); window != nullptr; window = GetWindow(window, GW_HWNDNEXT))
+        {
+            if (window == upper)
+                return true;
+            if (window == lower)
+                return false;
+        }
+        return false;
+    }
+
+    // The next message box answered Yes where it asks, else OK: its text, empty when none came.
+    static std::string AnswerEveryBox(ProgramUnderTest& program, DWORD limit)
+    {
+        HWND box = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                return (box = program.FindDialog()) != nullptr && GetDlgItem(box, IDC_PROGRESS_BAR) == nullptr &&
+                       !MessageBoxAnswerer::TextOfWindow(box).empty();
+            },
+            limit);
+        if (box == nullptr)
+            return std::string();
+        const std::string text = MessageBoxAnswerer::TextOfWindow(box);
+        EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, GetDlgItem(box, IDYES) != nullptr ? IDYES : IDOK)) << text;
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
+        return text;
+    }
+
+    // Build Transfer Data's download dialog; null when it did not come.
+    static HWND OpenDownloadDialog(ProgramUnderTest& program, HWND frame)
+    {
+        Choose(frame, kBuildTransferData);
+        return NextDialog(program, IDC_DL_DOWNLOAD);
+    }
+
+};
+
+// "Communicate with the panel": the progress window shows while the panel stand-in takes the project,
+// the panel's result ("Transfer Finished") comes above it while it has painted itself, and once the
+// result is confirmed no window is left and the panel's folder holds the project's files.
+TEST_F(TransferProgramTest, ADownloadToThePanelShowsItsProgressAndItsResult)
+{
+    const std::string projectFile = MakeSavedProject();
+    ASSERT_FALSE(projectFile.empty());
+    ProgramUnderTest program;
+    HWND frame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND download = OpenDownloadDialog(program, frame);
+    ASSERT_NE(nullptr, download) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(DialogDriver::PressButton(download, IDC_DL_DOWNLOAD));
+
+    HWND result = nullptr;
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return (result = ShownWindowWith(program, IDC_COMM_PORT)) != nullptr; },
+                                            kStartLimit))
+        << "no result; shown: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(ResourceText(IDS_QEN_CAPTION_TRANSFER_RESULT), WindowTitle(result));
+    HWND progress = ShownWindowWith(program, IDC_PROGRESS_BAR);
+    ASSERT_NE(nullptr, progress) << "the progress window stays while the result shows";
+    EXPECT_TRUE(Above(result, progress)) << "the result lies above its progress window";
+    RECT unpainted = {};
+    EXPECT_FALSE(GetUpdateRect(progress, &unpainted, FALSE))
+        << "the progress window waits to be painted: " << unpainted.left << "," << unpainted.top << " "
+        << unpainted.right << "," << unpainted.bottom;
+    ASSERT_TRUE(DialogDriver::PressButton(result, IDOK));
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(progress) && !IsWindow(result); }, kDialogLimit));
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_GT(FilesBelow(Installation() + "PANEL\\"), 1) << "the panel's files";
+    ExitCleanly(program, frame);
+}
+
+// "Write to a memory card" (chosen with the download dialog's Connection button): the card's folder,
+// chosen in the drive and folder dialog, receives the transfer data with the installation's runtime
+// files, and the program says that the transfer data are complete.
+TEST_F(TransferProgramTest, AMemoryCardTransferWritesTheCardsFolder)
+{
+    const std::string projectFile = MakeSavedProject();
+    ASSERT_FALSE(projectFile.empty());
+    ProgramUnderTest program;
+    HWND frame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND download = OpenDownloadDialog(program, frame);
+    ASSERT_NE(nullptr, download) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(DialogDriver::PressButton(download, IDC_DL_CONNECTION));
+    HWND connection = NextDialog(program, IDC_CONNECTION_WITH_CARD);
+    ASSERT_NE(nullptr, connection);
+    ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(connection, IDC_CONNECTION_WITH_CARD), kDialogLimit));
+    ASSERT_TRUE(DialogDriver::PressButton(connection, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(connection); }, kDialogLimit));
+    ASSERT_TRUE(DialogDriver::PressButton(download, IDC_DL_DOWNLOAD));
+
+    HWND folderDialog = NextDialog(program, IDC_DRIVE_FOLDER);
+    ASSERT_NE(nullptr, folderDialog) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    // A card folder is one name of letters and digits below the drive's root.
+    const std::string name = "VQCARD" + std::to_string(GetCurrentProcessId());
+    const std::string path = "C:\\" + name + "\\";
+    ASSERT_TRUE(DialogDriver::ChooseListItem(folderDialog, IDC_DRIVE_COMBO, "C:\\"));
+    ASSERT_TRUE(DialogDriver::SetControlText(folderDialog, IDC_DRIVE_FOLDER, name));
+    ASSERT_TRUE(DialogDriver::PressButton(folderDialog, IDOK));
+
+    std::vector<std::string> messages;
+    for (std::string text = AnswerEveryBox(program, kStartLimit); !text.empty();
+         text = AnswerEveryBox(program, kSettleLimit))
+        messages.push_back(text);
+    ASSERT_FALSE(messages.empty());
+    InstalledTexts texts;
+    EXPECT_EQ(texts.MessageText(TXT_MSG_TRANSFER_COMPLETE), messages.back());
+    // The series writes the package form: the project with the runtime files in one file.
+    EXPECT_TRUE(Exists(path + "VQDATA\\" + kProjectName + ".ZVQ")) << FilesBelow(path) << " files in " << path;
+    EXPECT_EQ(nullptr, ShownWindowWith(program, IDC_PROGRESS_BAR)) << "no progress window is left";
+    ExitCleanly(program, frame);
+    RemoveFolder(path);
+}
