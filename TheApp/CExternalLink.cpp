@@ -487,7 +487,7 @@ void CExternalLink::ConvertSpecialAddress(CString& address) const
     ProjectSettings settings;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Address(settings));
     if (UsesOldSpecialPrefixes(settings.m_ProtocolName, settings.m_PortKind,
-                               static_cast<int>(settings.m_CreatedTime), settings.m_FormatVersionText))
+                               static_cast<int>(settings.m_AccessTime), settings.m_FormatVersionText))
         ConvertSpecialPrefixes(address);
 }
 

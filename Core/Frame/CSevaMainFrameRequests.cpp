@@ -349,13 +349,13 @@ LRESULT CSevaMainFrame::OnShowProjectSize(WPARAM, LPARAM)
     uint32_t maximum = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MEMORY_LIMIT, 0, Ptr(maximum));
     CString text;
-    text.Format("%u %s", static_cast<unsigned>(settings.m_ProjectSize), "bytes");
+    text.Format("%u %s", static_cast<unsigned>(settings.m_ProjectDataSize), "bytes");
     if (m_projectSizeBar == nullptr)
         return 1;
     m_projectSizeBar->SetText(text);
     if (maximum != 0)
     {
-        const uint64_t share = static_cast<uint64_t>(settings.m_ProjectSize) * 100u / maximum;
+        const uint64_t share = static_cast<uint64_t>(settings.m_ProjectDataSize) * 100u / maximum;
         const auto top = static_cast<uint64_t>(m_projectSizeBar->GetRangeMax());
         m_projectSizeBar->SetPos(static_cast<int>(std::min<uint64_t>(share, top)), TRUE);
     }

@@ -122,7 +122,7 @@ void COnlineCommWnd::FillConnectionSettings()
     m_settings.m_ProjectFolder = project.m_ProjectFolder;
     m_settings.m_LinkFlag = project.m_LinkFlag != 0 ? 1 : 0;
     m_settings.m_PanelBytes = {project.m_PortKind, project.m_TextList.m_SubHostOption1, project.m_TextList.m_SubHostOption2};
-    m_settings.m_ProjectSize = project.m_ProjectSize;
+    m_settings.m_ProjectSize = project.m_ProjectDataSize;
     m_settings.m_field22 = m_modelByte;
     m_settings.m_field14 = 7;
     m_settings.m_field15 = 2;

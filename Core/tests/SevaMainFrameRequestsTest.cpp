@@ -164,7 +164,7 @@ TEST_F(SevaMainFrameRequestsTest, TheProjectSizeBarCountsInSixtyFourBitsAndKeeps
         {
             if (message != WM_PM_GET_PROJECT_SETTINGS)
                 return 0;
-            reinterpret_cast<ProjectOpenRecord*>(lParam)->m_ProjectSize = size;
+            reinterpret_cast<ProjectOpenRecord*>(lParam)->m_ProjectDataSize = size;
             return 1;
         });
     m_database.SetScript(

@@ -206,7 +206,7 @@ void CSystemSettingsSection::PrintProjectBlock(ProjectSettings& settings)
     PrintTextIdValue(4, Decimal(static_cast<int32_t>(settings.ProjectDataSize())), 0);
     PrintTextIdValue(5, settings.ProjectLocation(), 0);
     PrintTextIdValue(6, FormatTimeStamp(settings.FirstSavedTime()), 0);
-    PrintTextIdValue(7, FormatTimeStamp(settings.CreatedTime()), 0);
+    PrintTextIdValue(7, FormatTimeStamp(settings.m_AccessTime), 0);
     PrintTextIdValue(8, FormatTimeStamp(settings.SavedTime()), 0);
     PrintTextIdValue(9, settings.DetailsText2(), 0);
     PrintTextIdValue(10, settings.DetailsText1(), 0);

@@ -21,6 +21,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "HostLinkDefaults.h"
 #include "MessageBox.h"
 #include "PortEntryKinds.h"
 #include "ProjectManagerTexts.h"
@@ -104,7 +105,11 @@ LRESULT CProjectManagerWnd::OnApplyProjectSettings(WPARAM wParam, LPARAM lParam)
         ReadPortListModes();
     }
     else if (run.ok())
+    {
+        // A new project takes its host type's parameters as a changed host type does.
         GiveNewProjectPorts();
+        HostLinkDefaults::Reload(m_settings);
+    }
     if (run.ok() && run.operation != kNewProject)
         ReadBinarySettings(run);
     if (run.ok())

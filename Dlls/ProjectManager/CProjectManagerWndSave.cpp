@@ -335,7 +335,7 @@ void CProjectManagerWnd::SaveDeviceAndScriptData(WPARAM mode, LRESULT& r)
 LRESULT CProjectManagerWnd::SaveProjectFiles(bool silent)
 {
     ShowSaveProgressFile(m_settings.m_ProjectName + "." + Extension(kProjectFileExtension));
-    m_settings.m_ProjectSize = ComputeProjectSize();
+    m_settings.m_ProjectDataSize = ComputeProjectSize();
     UpdateProjectFileSize();
     m_settings.m_AccessTime = static_cast<uint32_t>(CTime::GetCurrentTime().GetTime());
     if (!silent)
@@ -525,7 +525,7 @@ LRESULT CProjectManagerWnd::OnSaveProjectAs(WPARAM, LPARAM)
     r = WriteEverythingInto(oldFolder, r);
     if (r == 1)
     {
-        m_settings.m_ProjectSize = ComputeProjectSize();
+        m_settings.m_ProjectDataSize = ComputeProjectSize();
         r = StampFormatVersion();
     }
     // Packing a folder whose writing failed would put a half-written project in the packed file's place.

@@ -69,7 +69,7 @@ CFileDetailsPPage::CFileDetailsPPage(ProjectSettings* record) : CPropertyPage(ID
     SendToSlot(SLOT_HUB, WM_HUB_GET_FOLDER_SIZE, reinterpret_cast<WPARAM>(&folder), reinterpret_cast<LPARAM>(&m_folderSize));
     m_folderSizeLine = Formatted(TXT_UI_FDET_FOLDER_SIZE, Grouped(Decimal("%u", m_folderSize)));
     m_furtherText = r.ProjectLocation();
-    m_secondSize = r.m_ProjectSize;
+    m_secondSize = r.m_ProjectFileSize;
     m_firstSize = r.ProjectDataSize() != 0 ? r.ProjectDataSize() : m_secondSize;
     m_sizeText = Formatted(TXT_UI_FDET_SIZES, Grouped(Decimal("%d", m_firstSize)), Grouped(Decimal("%d", m_secondSize)));
     m_fileName = r.m_ProjectName;
@@ -209,7 +209,7 @@ BOOL CFileDetailsPPage::OnInitDialog()
             AfxFreeLibrary(fontManager);
     }
     FillFonts();
-    SetDlgItemText(IDC_FDET_TIME_1, TimeText(m_record->CreatedTime()));
+    SetDlgItemText(IDC_FDET_TIME_1, TimeText(m_record->m_AccessTime));
     SetDlgItemText(IDC_FDET_TIME_2, TimeText(m_record->FirstSavedTime()));
     SetDlgItemText(IDC_FDET_TIME_3, TimeText(m_record->SavedTime()));
     m_sizeLine.SubclassWindow(::GetDlgItem(m_hWnd, IDC_FDET_SIZE));

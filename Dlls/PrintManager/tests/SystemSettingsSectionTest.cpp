@@ -162,7 +162,7 @@ TEST_F(SystemSettingsSectionTest, ProjectRowsComeFromTheSettingsAndTheLastFontIs
     Settings().ProjectDataSize() = 77;
     Settings().ProjectLocation() = "C:\\Projects";
     Settings().FirstSavedTime() = 0;
-    Settings().CreatedTime() = 86400;
+    Settings().m_AccessTime = 86400;
     Settings().SavedTime() = 0xFFFFFFFFu; // past 2038
     Settings().DetailsText1() = "one";
     Settings().DetailsText2() = "two";

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <ctime>
 
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@
 #include "OsmarinProjectReader.h"
 #include "Contracts/ResourceLibrary/SevaHostNetworkIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
+#include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "CPropertySheet.h"
 #include "CPropertyPage.h"
 #include "Records/Project/ProjectOpenRecord.h"
@@ -260,15 +262,69 @@ TEST_F(InstalledSevaCoreTest, TheProjectSettingsCommandKeepsTheSheetsCopyOnlyAft
     EXPECT_EQ(record.m_Value1293, 12);
 }
 
+// A new project saved twice: the project details page shows the latest access and the latest save,
+// no save of an earlier session, and the size the save counted beside the project file's.
+TEST_F(InstalledSevaCoreTest, TheProjectDetailsPageShowsTheStampsAndTheSizeOfTheSaves)
+{
+    ProjectOpenRecord created = NewProjectRecord("Line6");
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
+    const auto before = static_cast<uint32_t>(std::time(nullptr));
+    for (int save = 0; save < 2; ++save)
+        ASSERT_EQ(m_host.AskCore(WM_CORE_SAVE_PROJECT, 0, nullptr), 1) << "save " << save;
+    const auto after = static_cast<uint32_t>(std::time(nullptr));
+    ProjectSettings project;
+    ASSERT_EQ(
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&project)),
+        1);
+    EXPECT_GE(project.m_ValueAT, before) << "the saved time";
+    EXPECT_LE(project.m_ValueAT, after);
+    EXPECT_EQ(project.m_AccessTime, project.m_ValueAT) << "a save is the latest access";
+    EXPECT_EQ(project.m_ValueCT, 0u) << "no save of an earlier session";
+    EXPECT_GT(project.m_ProjectDataSize, 0u);
+    EXPECT_EQ(project.m_ProjectFileSize % 131072u, 0u);
+
+    std::string times[3];
+    std::string size;
+    m_dialogs.QueueSheet(
+        [&](CPropertySheet& sheet)
+        {
+            ASSERT_TRUE(DialogDriver::ShowPageOfClass(sheet, "CFileDetailsPPage"));
+            HWND page = sheet.GetActivePage()->GetSafeHwnd();
+            const int ids[3] = {IDC_FDET_TIME_1, IDC_FDET_TIME_2, IDC_FDET_TIME_3};
+            for (int i = 0; i < 3; ++i)
+                times[i] = DialogDriver::WindowText(::GetDlgItem(page, ids[i]));
+            size = DialogDriver::WindowText(::GetDlgItem(page, IDC_FDET_SIZE));
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
+    EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PROJECT_SETTINGS_DIALOG, 0, 0), IDCANCEL);
+    EXPECT_FALSE(times[0].empty()) << "the latest access";
+    EXPECT_EQ(times[2], times[0]) << "the latest save, the same moment";
+    EXPECT_TRUE(times[1].empty()) << times[1];
+    const auto grouped = [](uint32_t value)
+    {
+        std::string digits = std::to_string(value);
+        for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+            digits.insert(static_cast<size_t>(at), ",");
+        return digits;
+    };
+    EXPECT_EQ(size, "Project size: " + grouped(project.m_ProjectDataSize) + " bytes (project file " +
+                        grouped(project.m_ProjectFileSize) + " bytes)");
+    EXPECT_EQ(m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0), 1);
+    m_host.FreeCore();
+    ASSERT_TRUE(m_host.LoadCore());
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
+}
+
 // A new project of each host type the installed project database serves takes the template's ports
-// with their default uses, and the project settings sheet accepts them untouched on this compact
-// model: no default takes both O/I Link roles, and each leaves the panel a host or an O/I Link slave.
+// with their default uses and the host type's parameters, and the project settings sheet accepts them
+// untouched on this compact model: no default takes both O/I Link roles, each leaves the panel a host
+// or an O/I Link slave, and the ROC protocol's second parameter starts within its range.
 TEST_F(InstalledSevaCoreTest, ANewProjectOfEveryHostTypeIsAcceptedUntouched)
 {
     m_boxes.SetDefaultAnswer(IDNO);
-    // (A new project of the ROC protocol is refused on the host interface driver page, whose second
-    // parameter starts at 1 for that protocol while a new project holds 0: not a matter of its ports.)
-    for (const char* host : {"MODBUS RTU", "MODBUS TCP", "Ethernet/IP(Logix Native Tag)", "Simple Serial"})
+    for (const char* host :
+         {"MODBUS RTU", "MODBUS TCP", "Ethernet/IP(Logix Native Tag)", "ROC Protocol", "Simple Serial"})
     {
         SCOPED_TRACE(host);
         ProjectOpenRecord record = NewProjectRecord("Line9");

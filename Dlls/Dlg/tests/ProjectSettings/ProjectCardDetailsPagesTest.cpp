@@ -411,7 +411,7 @@ TEST_F(ProjectPagesTest, TheSizeLineShowsBothSizesAndTurnsRedAboveTheLimit)
     {
         ProjectSettings record;
         record.ProjectDataSize() = c.first;
-        record.m_ProjectSize = c.second;
+        record.m_ProjectFileSize = c.second;
         m_limit = c.limit;
         std::string line, folderLine;
         COLORREF colour = 0;

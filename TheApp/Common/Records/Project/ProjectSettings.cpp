@@ -107,7 +107,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_ProjectFontNumber = source.m_ProjectFontNumber;
     m_SecondParentFolder = source.m_SecondParentFolder;
     m_TargetFolder = source.m_TargetFolder;
-    m_CreatedTime = source.m_CreatedTime;
+    m_AccessTime = source.m_AccessTime;
     m_ValueCT = source.m_ValueCT;
     m_ValueAT = source.m_ValueAT;
     m_FormatVersionText = source.m_FormatVersionText;
@@ -219,9 +219,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_ScriptCountFlag = source.m_ScriptCountFlag;
     m_LimitThreeValue = source.m_LimitThreeValue;
     m_TransferBlockFlags = source.m_TransferBlockFlags;
-    m_ProjectSize = source.m_ProjectSize;
     m_ProjectFileSize = source.m_ProjectFileSize;
-    m_AccessTime = source.m_AccessTime;
     return *this;
 }
 

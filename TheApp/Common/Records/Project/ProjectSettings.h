@@ -53,7 +53,6 @@ public:
     // copy and conversion folders beside them are the project manager's own and never a user's text.
     CString& DetailsText1() { return m_Text192; }
     CString& DetailsText2() { return m_Text236; }
-    uint32_t& CreatedTime() { return m_CreatedTime; }
     uint32_t& FirstSavedTime() { return m_ValueCT; }
     uint32_t& SavedTime() { return m_ValueAT; }
     CString& ProjectExtraText() { return m_ProjectComment; }
@@ -176,8 +175,10 @@ public:
     uint8_t m_ProjectFontNumber = 0;
     CString m_SecondParentFolder; // where a saved copy goes
     CString m_TargetFolder;       // the folder of a converted copy
-    uint32_t m_CreatedTime = 0;
-    uint32_t m_ValueCT = 0; // Project.dat "CT" and "AT"
+    // The three time stamps: the latest show or save of the project, the saved time of the previous
+    // session (Project.dat "CT") and the latest save that was not silent (Project.dat "AT").
+    uint32_t m_AccessTime = 0;
+    uint32_t m_ValueCT = 0;
     uint32_t m_ValueAT = 0;
     CString m_FormatVersionText; // the project's file-format version, "%0.4f" style
     CString m_LibraryProtocolText;
@@ -366,9 +367,7 @@ public:
     uint32_t m_ScriptCountFlag = 0;   // 1: the scripts use more addresses than a transfer allows
     uint32_t m_LimitThreeValue = 0;   // the count the model's third limit bounds
     std::array<uint32_t, 2> m_TransferBlockFlags = {}; // either 1: the project cannot be transferred
-    uint32_t m_ProjectSize = 0;       // bytes of the project's files as the panel keeps them
     uint32_t m_ProjectFileSize = 0;   // bytes, a whole multiple of 131072
-    uint32_t m_AccessTime = 0;
     // Applying a project: the version texts kept while an older project is read, and the recipe CSV
     // files the project's recipes are imported from (only when the import flag is 1).
     CString m_PreviousVersionText;
@@ -535,7 +534,7 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12),
 // the logging-settings file's log flag (4), the protocol values (10), the multi lamp's font option (4), the binary
 // project file's own settings, the bar graph's range address mode (4), the settings table's two system
-// addresses with their flags (16), the pre-conversion name, the project checks' flags and sizes, the two
+// addresses with their flags (16), the pre-conversion name, the project checks' flags and the project-file size, the two
 // version texts, the recipe CSV list and its import flag, the settings' script, the converted flag, the
 // settings sheet's page, the conversion source model and orientation (8), the link member, the trend
 // channels' detail mode, the pending-settings marker, the coordinate pair and the text-kind values (24), the
@@ -548,7 +547,7 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // binary project file's own settings, the further ports' values and modes (24).
 static_assert(sizeof(ProjectSettings) == 1764 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 4 + 10 + 4 +
-                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
+                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 1) +
                                              2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30 +
                                              8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48 + 56 + 4 + 4 +
                                              sizeof(HostPortExtensionList) + 14 + sizeof(OlderBinaryFileSettings) + 24,
