@@ -236,7 +236,13 @@ TEST_F(ProjectCloseProgramTest, ADamagedProjectFileOpenedFromTheMenuIsToldWithIt
     {
         SCOPED_TRACE(c.what);
         const std::string bytes = TempFolder::Read(c.path);
-        ASSERT_NO_FATAL_FAILURE(OpenProject(program, mainWindow, c.path));
+        Choose(mainWindow, kOpenProject);
+        HWND open = NextDialog(program, kOpenPath);
+        ASSERT_NE(nullptr, open) << "no open dialog";
+        EXPECT_TRUE(DialogDriver::SetControlText(open, kOpenPath, c.path));
+        EXPECT_TRUE(DialogDriver::PressButton(open, IDOK));
+        // The open dialog goes first: its label is no message.
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(open); }, kDialogLimit));
         std::string expected = texts.MessageText(TXT_MSG_PROJECT_OPEN_FAILED);
         expected.replace(expected.find("%s"), 2, c.path);
         EXPECT_EQ(expected, AnswerBox(program, IDOK));
