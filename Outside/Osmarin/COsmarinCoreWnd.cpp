@@ -30,6 +30,17 @@ ProjectOpenRecord* RecordOf(LPARAM lParam)
     return reinterpret_cast<ProjectOpenRecord*>(lParam);
 }
 
+// Text 121 with the path, an OK button.
+void ShowOpenFailed(const CString& path)
+{
+    CString format;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_PROJECT_OPEN_FAILED,
+               reinterpret_cast<LPARAM>(&format));
+    CString text;
+    text.Format(format, static_cast<LPCSTR>(path));
+    AfxMessageBox(text, MB_OK);
+}
+
 BOOL IsRecentCommand(UINT id)
 {
     return id >= ID_OSMARIN_FILE_MRU_FIRST && id <= ID_OSMARIN_FILE_MRU_LAST;
@@ -196,11 +207,10 @@ int COsmarinCoreWnd::ChooseProject(ProjectOpenRecord& record)
         return 0;
     if (OsmarinProjectReader::FillFromChosenPath(dialog.GetPath(), record) == 1)
         return 1;
-    CString text;
-    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_PROJECT_OPEN_FAILED,
-               reinterpret_cast<LPARAM>(&text));
-    text.Replace("%s", dialog.GetPath());
-    AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+    // The choice holds no project of a series: said here, where the path is known; the record names
+    // no folder, so the caller takes it for nothing chosen.
+    ShowOpenFailed(dialog.GetPath());
+    record.m_ProjectFolder.Empty();
     return 0;
 }
 
