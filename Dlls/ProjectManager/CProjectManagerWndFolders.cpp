@@ -156,6 +156,9 @@ LRESULT CProjectManagerWnd::OnCheckCompareProject(WPARAM, LPARAM lParam)
     auto bundle = std::make_unique<ProjectSettingsBundle>();
     bundle->m_Settings.CopyFrom(*copy);
     const LRESULT answer = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, kReadForCompare, Ptr(bundle.get()));
+    // The settings file holds no format version: the copy's header gives it, as it does when a project
+    // opens; without it every copy would count as another format.
+    SendToSlot(SLOT_CURRENT_SERIALIZER, m_series.serializerRequests.projectHeader, 0, Ptr(bundle.get()));
     const ProjectSettings& read = bundle->m_Settings;
     UINT mismatch = 0;
     if (read.m_ModelCode != m_settings.m_ModelCode || read.m_ModelVariant != m_settings.m_ModelVariant)

@@ -1,6 +1,7 @@
 #include "CProjectChooserDlg.h"
 
 #include "Contracts/ResourceLibrary/LexiroIds.h"
+#include "ComparedProject.h"
 #include "MessageBox.h"
 #include "QenInput.h"
 
@@ -123,6 +124,11 @@ void CProjectChooserDlg::OnOK()
     }
     m_folder.Trim();
     m_name.Trim();
+    if (m_record.m_PurposeCode == kComparisonPurpose)
+    {
+        ChooseComparedProject();
+        return;
+    }
     if (m_folder.IsEmpty())
     {
         RefuseField(*this, IDC_CHOOSER_FOLDER, IDS_QEN_CHOOSE_FOLDER);
@@ -144,6 +150,36 @@ void CProjectChooserDlg::OnOK()
     m_record.m_SourceFolder = m_folder;
     m_record.m_ProjectName = m_name;
     m_record.m_ResultKind = isFolder ? 89 : 88;
+    EndDialog(IDOK);
+}
+
+// The project to compare with is a project file: unpacked into the compare folder, which is answered
+// as the working folder.
+void CProjectChooserDlg::ChooseComparedProject()
+{
+    if (m_folder.IsEmpty())
+    {
+        RefuseField(*this, IDC_CHOOSER_FOLDER, IDS_QEN_CHOOSE_FOLDER);
+        return;
+    }
+    if (m_folder.Right(1) != "\\")
+        m_folder += "\\";
+    const CString file = ComparedProject::FindFile(m_folder, m_name);
+    if (file.IsEmpty())
+    {
+        RefuseField(*this, IDC_CHOOSER_NAME, IDS_QEN_NO_PROJECT_FILE);
+        return;
+    }
+    const CString unpacked = ComparedProject::UnpackForComparison(file);
+    if (unpacked.IsEmpty())
+    {
+        RefuseField(*this, IDC_CHOOSER_NAME, IDS_QEN_PROJECT_FILE_UNREADABLE);
+        return;
+    }
+    m_record.m_WorkingFolder = unpacked;
+    m_record.m_SourceFolder = m_folder;
+    m_record.m_ProjectName = ComparedProject::ProjectName(file);
+    m_record.m_ResultKind = 89;
     EndDialog(IDOK);
 }
 

@@ -5,6 +5,8 @@
 // offers the file name with its extension and answers the name without that extension (a name with
 // other dots keeps them), after asking before a file of that name is replaced. Opened for a folder alone
 // (purpose 60) it asks no name: OK takes only an existing folder, answered as the working folder.
+// Opened for a comparison (purpose 196), the folder and name are those of a project file, which OK
+// unpacks into the compare folder and answers as the working folder.
 #pragma once
 #include "CDialog.h"
 #include "Records/Project/UserSettingsRecord.h"
@@ -13,6 +15,7 @@ class CProjectChooserDlg : public CDialog
 {
 public:
     static constexpr uint32_t kFolderPurpose = 60;
+    static constexpr uint32_t kComparisonPurpose = 196;
 
     explicit CProjectChooserDlg(UserSettingsRecord& record);
     BOOL OnInitDialog() override;
@@ -23,6 +26,7 @@ protected:
     afx_msg void OnBrowse();
     void ChooseFolder();
     bool ConfirmReplace();
+    void ChooseComparedProject();
 
     DECLARE_MESSAGE_MAP()
 

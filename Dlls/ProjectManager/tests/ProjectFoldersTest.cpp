@@ -13,6 +13,7 @@
 #include "MessageBoxAnswerer.h"
 #include "NumberedTexts.h"
 #include "ProjectManagerFixture.h"
+#include "SevaProjectManagerSeries.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "TempFolder.h"
 
@@ -173,14 +174,22 @@ TEST_F(ProjectFoldersTest, AnUploadedCopyOfAnotherProjectIsReportedAndTheCompare
     serializer.SetScript(
         [&read](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
+            auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
+            // The header, not the settings file, holds the format version, as the installed serializer's.
+            if (message == SevaProjectManagerSeries().serializerRequests.projectHeader)
+            {
+                bundle->m_Settings.m_FormatVersionText = read.m_FormatVersionText;
+                return 1;
+            }
             if (message != WM_SER_LOAD_PROJECT_FILE || wParam != 196)
                 return 0;
-            auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
             const CString folder = bundle->m_Settings.m_ProjectFolder;
             if (folder.IsEmpty())
                 return 0; // the uploaded copy's folder is where the file is read
+            const CString version = bundle->m_Settings.m_FormatVersionText;
             bundle->m_Settings.CopyFrom(read);
             bundle->m_Settings.m_ProjectFolder = folder;
+            bundle->m_Settings.m_FormatVersionText = version;
             return 7;
         });
     PutDouble(SLOT_CURRENT_SERIALIZER, serializer);

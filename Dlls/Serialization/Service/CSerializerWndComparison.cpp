@@ -1,7 +1,9 @@
-// The object file comparison: the open project's folder beside the compare folder the hub keeps.
+// The object file comparison: the open project's folder beside the compare folder the hub keeps, its
+// object files and its screen files.
 #include "Service/CSerializerWnd.h"
 
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Screens/ObjectFileComparison.h"
@@ -19,6 +21,18 @@ LRESULT CSerializerWnd::OnListObjectFiles(WPARAM, LPARAM lParam)
         SendToSlot(SLOT_HUB, WM_HUB_GET_COMPARE_FOLDER, 0, reinterpret_cast<LPARAM>(&compareFolder));
     if (answer == 0 || list == nullptr)
         return 0;
-    ObjectFileComparer(project.m_Settings.m_ProjectFolder, compareFolder, *list).Compare();
+    ObjectFileComparer comparer(project.m_Settings.m_ProjectFolder, compareFolder, *list);
+    comparer.Compare();
+    // The screens as the project keeps them: the project database names their files.
+    CString extension;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
+    // The project database numbers the screen kinds as the list does: 0 base, 1 popup.
+    for (int32_t kind : {ObjectFileCompareEntry::kBaseScreen, ObjectFileCompareEntry::kPopupScreen})
+    {
+        CString prefix;
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_KIND_TEXT, static_cast<WPARAM>(kind),
+                   reinterpret_cast<LPARAM>(&prefix));
+        comparer.CompareScreenFiles(prefix, extension, kind);
+    }
     return answer;
 }

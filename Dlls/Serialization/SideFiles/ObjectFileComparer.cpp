@@ -3,6 +3,7 @@
 #include "SideFiles/FolderFileNames.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -78,29 +79,13 @@ bool ObjectFileComparer::IsBaseScreenFile(const CString& fileName)
 
 void ObjectFileComparer::Compare()
 {
-    const std::vector<CString> projectScreens = FolderFileNames::Matching(m_projectFolder, "*.o2f");
-    const std::vector<CString> compareScreens = FolderFileNames::Matching(m_compareFolder, "*.o2f");
-    auto heldIn = [](const std::vector<CString>& names, const CString& name)
-    {
-        return std::any_of(names.begin(), names.end(),
-                           [&name](const CString& held) { return held.CompareNoCase(name) == 0; });
-    };
-    for (const CString& name : projectScreens)
-    {
-        ++m_count;
-        const CString path = m_projectFolder + name;
-        if (heldIn(compareScreens, name))
-            AddScreenEntry(path, name,
-                           SameContents(path, m_compareFolder + name) ? Result::Equal : Result::Differ);
-        else
-            AddScreenEntry(path, name, Result::ProjectOnly);
-    }
-    for (const CString& name : compareScreens)
-        if (!heldIn(projectScreens, name))
-        {
-            ++m_count;
-            AddScreenEntry(m_compareFolder + name, name, Result::CompareOnly);
-        }
+    CompareScreens("*.o2f",
+                   [](const CString& path, const CString& name)
+                   {
+                       return ScreenId{IsBaseScreenFile(name) ? ObjectFileCompareEntry::kBaseScreen
+                                                              : ObjectFileCompareEntry::kPopupScreen,
+                                       HeaderNumber(path)};
+                   });
     for (const CString& projectName : FolderFileNames::Matching(m_projectFolder, "*.s2f"))
         for (const CString& compareName : FolderFileNames::Matching(m_compareFolder, "*.s2f"))
         {
@@ -110,21 +95,58 @@ void ObjectFileComparer::Compare()
         }
 }
 
-void ObjectFileComparer::AddScreenEntry(const CString& path, const CString& fileName, Result result)
+void ObjectFileComparer::CompareScreenFiles(const CString& prefix, const CString& extension, int32_t kind)
+{
+    if (prefix.IsEmpty() || extension.IsEmpty())
+        return;
+    const int digits = prefix.GetLength();
+    CompareScreens(
+        prefix + "*." + extension,
+        [kind, digits](const CString&, const CString& name) {
+            return ScreenId{kind, static_cast<int32_t>(std::atoi(static_cast<LPCSTR>(name) + digits))};
+        });
+}
+
+void ObjectFileComparer::CompareScreens(const CString& pattern, const ScreenIdOf& idOf)
+{
+    const std::vector<CString> projectScreens = FolderFileNames::Matching(m_projectFolder, pattern);
+    const std::vector<CString> compareScreens = FolderFileNames::Matching(m_compareFolder, pattern);
+    auto heldIn = [](const std::vector<CString>& names, const CString& name)
+    {
+        return std::any_of(names.begin(), names.end(),
+                           [&name](const CString& held) { return held.CompareNoCase(name) == 0; });
+    };
+    for (const CString& name : projectScreens)
+    {
+        ++m_count;
+        const CString path = m_projectFolder + name;
+        const Result result = !heldIn(compareScreens, name)                ? Result::ProjectOnly
+                              : SameContents(path, m_compareFolder + name) ? Result::Equal
+                                                                           : Result::Differ;
+        AddScreenEntry(idOf(path, name), result);
+    }
+    for (const CString& name : compareScreens)
+        if (!heldIn(projectScreens, name))
+        {
+            ++m_count;
+            AddScreenEntry(idOf(m_compareFolder + name, name), Result::CompareOnly);
+        }
+}
+
+void ObjectFileComparer::AddScreenEntry(const ScreenId& screen, Result result)
 {
     const Presentation presentation = PresentationOf(static_cast<int>(result));
     auto* entry = new ObjectFileCompareEntry;
     entry->m_Sequence = m_count;
-    entry->m_Number = HeaderNumber(path);
+    entry->m_Number = screen.number;
     entry->m_NumberText.Format("%d", entry->m_Number);
-    const bool base = IsBaseScreenFile(fileName);
-    entry->m_Kind = base ? ObjectFileCompareEntry::kBaseScreen : ObjectFileCompareEntry::kPopupScreen;
+    const bool base = screen.kind == ObjectFileCompareEntry::kBaseScreen;
+    entry->m_Kind = screen.kind;
     entry->m_Icon = base ? presentation.baseIcon : presentation.popupIcon;
     entry->m_Colour = presentation.colour;
     Insert(entry);
 }
 
-// The settings entries take the colours of the screens' results, so the list reads alike throughout.
 void ObjectFileComparer::AddSettingsEntry(const CString& path, bool equal)
 {
     auto* entry = new ObjectFileCompareEntry;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "ExpectedBytes.h"
 #include "Records/Screens/ObjectFileComparison.h"
@@ -137,6 +138,37 @@ TEST_F(ObjectFileComparerTest, TheRaskCurrentSerializerListsThemAt1101)
     const ObjectFileCompareEntry& entry = list.At(0);
     EXPECT_EQ(Row(static_cast<LPCSTR>(entry.m_NumberText), entry.m_Kind, entry.m_Sequence, entry.m_Icon, entry.m_Colour),
               expected[0]);
+}
+
+// The screens as a project keeps them, named by the project database ("B" and "W", the number, its
+// screen extension), are set beside each other too: the kind by the prefix, the number by the name;
+// another file of that extension is no screen.
+TEST_F(ObjectFileComparerTest, TheProjectsOwnScreenFilesAreComparedByTheirNames)
+{
+    RecordingWindow database(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            const char* const prefixes[] = {"B", "W"};
+            if (message == WM_PDB_GET_SCREEN_EXTENSION)
+                *reinterpret_cast<CString*>(lParam) = "SCS";
+            else if (message == WM_PDB_GET_KIND_TEXT && wParam < 2)
+                *reinterpret_cast<CString*>(lParam) = prefixes[wParam];
+            else
+                return 0;
+            return 1;
+        });
+    m_process.Table().RegisterSlot(SLOT_PROJECT_DB, database.Handle());
+    m_project.Write("B0001.SCS", "moved part");
+    m_other.Write("B0001.SCS", "part");
+    m_project.Write("B0002.SCS", "same");
+    m_other.Write("B0002.SCS", "same");
+    m_other.Write("W0003.SCS", "popup");
+    m_project.Write("Other.SCS", "no screen");
+    m_project.Write("BS0004.o2f", ObjectFile(4, 'a'));
+    const COLORREF grey = ::GetSysColor(COLOR_GRAYTEXT);
+    const std::vector<Row> expected = {
+        {"1", 0, 2, 5, kRed}, {"2", 0, 3, 2, kBlue}, {"4", 0, 1, 9, kGreen}, {"3", 1, 4, 10, grey}};
+    EXPECT_EQ(Compare(SLOT_CURRENT_SERIALIZER), expected);
 }
 
 TEST_F(ObjectFileComparerTest, WithoutACompareFolderNothingIsCompared)

@@ -268,6 +268,44 @@ TEST_F(QenDlgTest, SavingAsOverAnExistingFileAsksFirst)
     EXPECT_EQ(TempFolder::Read(existing), "packed");
 }
 
+// Chosen for a comparison (purpose 196), the folder and name must name a project file that can be
+// unpacked: a name of no file, and a file that is no archive, are refused on the name's field and
+// nothing is answered.
+TEST_F(QenDlgTest, TheComparedProjectMustBeAProjectFileThatUnpacks)
+{
+    TempFolder temp;
+    temp.Write("Broken.SVA", "not an archive");
+    const struct
+    {
+        const char* name;
+        const char* refusal;
+    } cases[] = {
+        {"Nothing", "There is no project file of that name in the folder."},
+        {"Broken.SVA", "The project file cannot be read."},
+    };
+    for (const auto& c : cases)
+    {
+        UserSettingsRecord record;
+        record.m_PurposeCode = 196;
+        int focused = 0;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                DialogDriver::SetControlText(dialog.GetSafeHwnd(), IDC_CHOOSER_FOLDER, temp.Path());
+                DialogDriver::SetControlText(dialog.GetSafeHwnd(), IDC_CHOOSER_NAME, c.name);
+                dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                focused = GetDlgCtrlID(GetFocus());
+                DialogDriver::Press(IDCANCEL)(dialog);
+            });
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(Run(DLG_PROJECT_CHOOSER, &record), IDCANCEL) << c.name;
+        ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.name;
+        EXPECT_EQ(m_boxes.Last().text, c.refusal);
+        EXPECT_EQ(focused, IDC_CHOOSER_NAME);
+        EXPECT_TRUE(record.m_WorkingFolder.IsEmpty());
+    }
+}
+
 // The folder form (purpose 60) asks no name: OK answers the typed folder when it exists, a drive's
 // root with its backslash and any other without; an empty or missing folder is refused with its text
 // and nothing is answered.

@@ -1,6 +1,7 @@
 #include "InstalledProgramTest.h"
 
 #include "CXml.h"
+#include "MessageBoxAnswerer.h"
 
 namespace
 {
@@ -119,7 +120,9 @@ void InstalledProgramTest::ExpectCleanExit(ProgramUnderTest& program, const std:
                                            ProgramUnderTest& tagEditor, bool startMayBeCancelled)
 {
     DWORD exitCode = 1;
-    ASSERT_TRUE(program.WaitForExit(kExitLimit, exitCode)) << "the program did not end in time";
+    ASSERT_TRUE(program.WaitForExit(kExitLimit, exitCode))
+        << "the program did not end in time; open: "
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     EXPECT_EQ(0u, exitCode);
     EXPECT_EQ(std::vector<std::string>{}, SlotTableFiles());
     for (HWND window : windows)

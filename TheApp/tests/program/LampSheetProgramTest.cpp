@@ -111,8 +111,8 @@ TEST_F(LampSheetProgramTest, TheSampleLampsWatchABitAndTheirSheetsTakeOkUnchange
             << lamp.screen << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         EXPECT_EQ(nullptr, program.FindDialog()) << lamp.screen << ": no message";
     }
-    Choose(sevaFrame, kCloseAllScreens);
-    ExitCleanly(program, sevaFrame);
+    // A sheet's OK applies its record to the screen, a change of the open screen that the exit asks about.
+    ExitCleanly(program, sevaFrame, IDNO);
 }
 
 // Exit with the sheet open (the screens closed first): the sheet goes as a Cancel does, the

@@ -11,6 +11,7 @@
 #include "Contracts/ResourceLibrary/SevaSettingsDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
+#include "RemoteBlock.h"
 #include "RemoteControls.h"
 
 namespace
@@ -235,7 +236,13 @@ TEST_F(ProjectCloseProgramTest, ADamagedProjectFileOpenedFromTheMenuIsToldWithIt
     {
         SCOPED_TRACE(c.what);
         const std::string bytes = TempFolder::Read(c.path);
-        ASSERT_NO_FATAL_FAILURE(OpenProject(program, mainWindow, c.path));
+        Choose(mainWindow, kOpenProject);
+        HWND open = NextDialog(program, kOpenPath);
+        ASSERT_NE(nullptr, open) << "no open dialog";
+        EXPECT_TRUE(DialogDriver::SetControlText(open, kOpenPath, c.path));
+        EXPECT_TRUE(DialogDriver::PressButton(open, IDOK));
+        // The open dialog goes first: its label is no message.
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(open); }, kDialogLimit));
         std::string expected = texts.MessageText(TXT_MSG_PROJECT_OPEN_FAILED);
         expected.replace(expected.find("%s"), 2, c.path);
         EXPECT_EQ(expected, AnswerBox(program, IDOK));
@@ -524,4 +531,120 @@ TEST_F(ProjectCloseProgramTest, TheApplicationMenuNamesItsCommandsAndItsCloseAsk
     EXPECT_EQ(before, TempFolder::Read(projectFile));
     ExitCleanly(program, sevaFrame, IDNO);
     EXPECT_EQ(before, TempFolder::Read(projectFile));
+}
+
+namespace
+{
+constexpr WPARAM kCompareProjects = 25603;
+constexpr int kCompareTreePaneId = 35151;
+
+BOOL CALLBACK TakeCompareTree(HWND window, LPARAM found)
+{
+    char name[32] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpA(name, "SysTreeView32") != 0)
+        return TRUE;
+    for (HWND above = GetParent(window); above != nullptr; above = GetParent(above))
+        if (GetDlgCtrlID(above) == kCompareTreePaneId)
+        {
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        }
+    return TRUE;
+}
+
+// The nodes below a tree node of another process's tree: each one's label and state image.
+std::vector<std::pair<std::string, int>> ChildNodes(HWND tree, HTREEITEM parent)
+{
+    std::vector<std::pair<std::string, int>> nodes;
+    RemoteBlock block(tree);
+    for (auto node = reinterpret_cast<HTREEITEM>(
+             SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(parent)));
+         node != nullptr && block.IsReady();
+         node = reinterpret_cast<HTREEITEM>(
+             SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(node))))
+    {
+        TVITEMA item = {};
+        item.mask = TVIF_TEXT | TVIF_HANDLE;
+        item.hItem = node;
+        item.pszText = block.Text();
+        item.cchTextMax = RemoteBlock::kTextSize;
+        block.Write(item);
+        SendMessageA(tree, TVM_GETITEMA, 0, block.Record());
+        const auto state = static_cast<UINT>(
+            SendMessageA(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(node), TVIS_STATEIMAGEMASK));
+        nodes.emplace_back(block.ReadText(), static_cast<int>(state >> 12));
+    }
+    return nodes;
+}
+} // namespace
+
+// Compare Projects with another project of the same model, chosen by its folder and name: no
+// refusal, and the compare pane lists both projects' screens, the one whose part was dragged and
+// saved in the other project marked apart from the screens that are the same.
+TEST_F(ProjectCloseProgramTest, TwoProjectsOfOneModelCompareAndThePaneShowsTheirDifference)
+{
+    const std::string openProject = SampleCopy("CompareOpen");
+    const std::string otherProject = SampleCopy("CompareOther");
+    ASSERT_FALSE(openProject.empty());
+    ASSERT_FALSE(otherProject.empty());
+    {
+        ProgramUnderTest program;
+        HWND sevaFrame = OpenFromCommandLine(program, otherProject);
+        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        POINT corner = {};
+        ASSERT_TRUE(DragFirstPart(sevaFrame, otherProject, {20, 20}, corner));
+        const std::string before = TempFolder::Read(otherProject);
+        Choose(sevaFrame, kSaveProject);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return TempFolder::Read(otherProject) != before; },
+                                                kStartLimit));
+        ExitCleanly(program, sevaFrame);
+    }
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, openProject);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(sevaFrame, kCompareProjects);
+    HWND chooser = NextDialog(program, IDC_CHOOSER_NAME);
+    ASSERT_NE(nullptr, chooser) << "the project to compare with";
+    const std::string otherFolder = otherProject.substr(0, otherProject.rfind('\\') + 1);
+    EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, otherFolder));
+    EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_NAME, kSampleName));
+    EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(chooser); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND tree = nullptr;
+    std::vector<std::pair<std::string, int>> base, popup;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            EnumChildWindows(sevaFrame, TakeCompareTree, reinterpret_cast<LPARAM>(&tree));
+            const auto root =
+                tree != nullptr
+                    ? reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0))
+                    : nullptr;
+            const auto baseFolder =
+                root != nullptr ? reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD,
+                                                                           reinterpret_cast<LPARAM>(root)))
+                                : nullptr;
+            const auto popupFolder =
+                baseFolder != nullptr
+                    ? reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT,
+                                                               reinterpret_cast<LPARAM>(baseFolder)))
+                    : nullptr;
+            if (popupFolder == nullptr)
+                return false;
+            base = ChildNodes(tree, baseFolder);
+            popup = ChildNodes(tree, popupFolder);
+            return base.size() == 2 && popup.size() == 1;
+        },
+        kDialogLimit);
+    EXPECT_EQ(nullptr, program.FindDialog())
+        << "no refusal: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_NE(nullptr, tree) << "the compare pane";
+    ASSERT_EQ(2u, base.size()) << "both base screens";
+    ASSERT_EQ(1u, popup.size()) << "the popup";
+    EXPECT_EQ("1", base[0].first);
+    EXPECT_EQ("2", base[1].first);
+    EXPECT_NE(base[0].second, base[1].second) << "the dragged screen stands apart from the same one";
+    ExitCleanly(program, sevaFrame);
 }
