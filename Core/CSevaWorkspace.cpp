@@ -1,6 +1,7 @@
 #include "CSevaWorkspace.h"
 
 #include "CCmdUI.h"
+#include "CoreQuestions.h"
 #include "Frame/CSevaMainFrame.h"
 #include "CMap.h"
 #include "CWinApp.h"
@@ -28,6 +29,7 @@
 #include "SlotTable.h"
 #include "TemporaryFolder.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 namespace
 {
@@ -169,7 +171,7 @@ int CSevaWorkspace::StartProjectComponents(int settingsKind, ProjectOpenRecord* 
     if (ok == 1)
         SendToSlot(SLOT_CORE, WM_CORE_OPEN_PROJECT_FILE, 0, reinterpret_cast<LPARAM>(record));
     if (ok == 0)
-        ShowStartFailedNotice();
+        ShowStartFailedNotice(m_libraries.FirstMissingPath());
     return ok;
 }
 
@@ -213,12 +215,17 @@ int CSevaWorkspace::ConfigureComponents(int settingsKind, ProjectOpenRecord* rec
     return ok;
 }
 
-void CSevaWorkspace::ShowStartFailedNotice()
+// The notice blames a component library only when one is missing, and then the box names its file: a
+// start that failed on the project's own files says so.
+void CSevaWorkspace::ShowStartFailedNotice(const CString& missingLibrary)
 {
     const SeriesTable& series = CoreSeries();
-    SendToSlot(SLOT_HUB, WM_HUB_SHOW_NOTICE2, series.startFailedText, series.startFailedDetailText);
+    const uint32_t detail = missingLibrary.IsEmpty() ? TXT_MSG_PROJECT_FILES_NOT_READ : series.startFailedDetailText;
+    SendToSlot(SLOT_HUB, WM_HUB_SHOW_NOTICE2, series.startFailedText, detail);
     ::Sleep(series.startFailedNoticeMs);
     SendToSlot(SLOT_HUB, WM_HUB_CLOSE_NOTICE, 0, 0);
+    if (!missingLibrary.IsEmpty())
+        ShowMessageText(TXT_MSG_LIBRARY_NOT_LOADED, MB_OK | MB_ICONERROR, missingLibrary);
 }
 
 BOOL CSevaWorkspace::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

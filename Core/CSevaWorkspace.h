@@ -145,7 +145,7 @@ private:
     // "name.extension - product title", "(Read-Only)" directly after it for a read-only project.
     CString BuildMainWindowCaption();
     int ConfigureComponents(int settingsKind, ProjectOpenRecord* record);
-    void ShowStartFailedNotice();
+    void ShowStartFailedNotice(const CString& missingLibrary);
     void TakeOverHubLibraries();
     // The steps of OpenProject: the project start by operation, the new and the open start, the
     // conversion of a project the project manager marked as older, and what follows a started project.

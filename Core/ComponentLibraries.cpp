@@ -27,6 +27,16 @@ BOOL ComponentLibraries::AreAllHeld() const
     return TRUE;
 }
 
+CString ComponentLibraries::FirstMissingPath() const
+{
+    for (int index = 0; index < Count(); ++index)
+    {
+        if (m_handles[index] == nullptr)
+            return PathOf(index);
+    }
+    return CString();
+}
+
 // Loading a held library again would count it up a second time while only one free follows, so its
 // window would outlive the core.
 // Every library by its full path: a path relative to the current folder would load whatever file of

@@ -26,6 +26,8 @@ public:
     HINSTANCE Handle(int index) const { return m_handles[index]; }
     BOOL IsHeld(int index) const { return m_handles[index] != nullptr; }
     BOOL AreAllHeld() const;
+    // The full path of the first library in load order that is not held; empty when all are.
+    CString FirstMissingPath() const;
 
     // operations
     // Loads the libraries in load order; TRUE when all are held afterwards. A library held already is

@@ -291,12 +291,20 @@ void CTheApp::SetHelpFile()
         m_helpFilePath = m_programFolder + name;
 }
 
-// A project file named on the command line opens when its extension is a project extension.
+// A project file named on the command line opens when its extension is a project extension, a
+// project folder in place.
 BOOL CTheApp::OpenCommandLineProject()
 {
     const CString& file = m_commandLine.m_strFileName;
     if (file.IsEmpty())
         return FALSE;
+    // The formats whose projects are folders: the folder itself is named.
+    const DWORD attributes = ::GetFileAttributesA(file);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    {
+        m_projectOperations.OpenProjectFolder(file);
+        return TRUE;
+    }
     CStringArray extensions;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROJECT_EXTENSIONS, kNoProjectModel,
                reinterpret_cast<LPARAM>(&extensions));

@@ -59,6 +59,9 @@ public:
 
     // The same operations called directly with the caller's own text and record.
     int OpenProjectFile(const CString& path);
+    // A project kept as a folder, opened in place (operation 1030); text 121 names the folder when it
+    // cannot be opened.
+    int OpenProjectFolder(const CString& folder);
     // Unpacks the project file into a working folder and lets the loaded core read it with
     // operation 1030; 1 when both succeeded, else 0 (or CheckProjectPath's answer).
     int ReadProjectFile(const CString& path, ProjectOpenRecord& record);
@@ -104,7 +107,8 @@ private:
     void SendToMainWindow(UINT message);
     void TellCoreLaunched();
     CString RecentEntryOf(const ProjectOpenRecord& record);
-    int OpenRecentFolder(const CString& entry);
+    CString ChosenProjectOf(const ProjectOpenRecord& record);
+    int OpenFolderInEditor(const CString& entry);
 
     // Folders made while the current operation runs: a failed open deletes no other.
     void NoteFoldersMadeSince(const CStringArray& before);

@@ -77,9 +77,22 @@ int ProjectOperations::OnOpenProjectPath(WPARAM wParam, LPARAM lParam)
     int result = OpenProjectInEditor(CORE_OP_OPEN_PROJECT, record.get());
     if (result == 1)
         m_host.AddToRecentFileList(RecentEntryOf(*record));
+    // The user chose a project that the series' core could not open: said as a failed project file
+    // is. Nothing chosen leaves the record without a folder and says nothing.
+    else if (result == 0 && record->m_Cancelled != 1 && !record->m_ProjectFolder.IsEmpty())
+        ProjectRequests::ShowMessageText(TXT_MSG_PROJECT_OPEN_FAILED, MB_OK, ChosenProjectOf(*record));
     record.reset();
     SendToMainWindow(WM_CORE_MAIN_SHOW_PROJECT_SIZE);
     return result;
+}
+
+// What the user chose: the project file, or the folder that is the project.
+CString ProjectOperations::ChosenProjectOf(const ProjectOpenRecord& record)
+{
+    if (record.m_SourceKind == SOURCE_KIND_PROJECT_FILE)
+        return record.m_ProjectPath + record.m_ProjectName + "." +
+               ProjectRequests::FirstProjectExtension(record.m_ModelCode);
+    return RecentEntryOf(record);
 }
 
 CString ProjectOperations::RecentEntryOf(const ProjectOpenRecord& record)
@@ -111,24 +124,46 @@ int ProjectOperations::OnOpenRecent(WPARAM wParam, LPARAM)
             m_host.RemoveFromRecentFileList(entry);
         return result;
     }
-    return OpenRecentFolder(entry);
+    int result = OpenFolderInEditor(entry);
+    if (result != 1)
+        m_host.RemoveFromRecentFileList(entry);
+    return result;
 }
 
-int ProjectOperations::OpenRecentFolder(const CString& entry)
+int ProjectOperations::OpenProjectFolder(const CString& folder)
+{
+    OperationScope scope(*this);
+    if (!ConfirmOnlineStop(TXT_UI_CMD_OPEN_PROJECT_FILE, FALSE))
+        return 0;
+    CString entry = folder;
+    entry.TrimRight('\\');
+    int result = CheckProjectPath(entry);
+    if (result == 0)
+        ProjectRequests::ShowMessageText(TXT_MSG_PROJECT_OPEN_FAILED, MB_OK, entry);
+    if (result != 1)
+        return result;
+    if (CloseCurrentProject(CLOSE_MODE_APPLICATION, SAVE_QUESTION_YES_NO, SAVE_CODE_DEFAULT) != 1)
+        return 0;
+    result = OpenFolderInEditor(entry);
+    SendToMainWindow(WM_CORE_MAIN_SHOW_PROJECT_SIZE);
+    return result;
+}
+
+// The folder is the project, read in place: the record names it and its last component as the
+// project's name. A refusal the user was told of (-101) or a stop at the user's word says no more.
+int ProjectOperations::OpenFolderInEditor(const CString& entry)
 {
     auto record = std::make_unique<ProjectOpenRecord>();
     record->m_ProjectFolder = entry + "\\";
     record->m_ProjectName = ProjectFolders::LastComponent(entry);
     ProjectFolders::CheckStoredName(*record);
     int result = OpenProjectInEditor(CORE_OP_OPEN_PROJECT_FOLDER, record.get());
+    const BOOL silent = record->m_Cancelled == 1;
     record.reset();
     if (result == 1)
-    {
         m_host.AddToRecentFileList(entry);
-        return result;
-    }
-    ProjectRequests::ShowMessageText(TXT_MSG_PROJECT_OPEN_FAILED, MB_OK, entry);
-    m_host.RemoveFromRecentFileList(entry);
+    else if (result == 0 && !silent)
+        ProjectRequests::ShowMessageText(TXT_MSG_PROJECT_OPEN_FAILED, MB_OK, entry);
     return result;
 }
 
@@ -293,6 +328,11 @@ int ProjectOperations::OpenProjectFile(const CString& path)
             ProjectRequests::ShowMessageText(TXT_MSG_PROJECT_OPEN_FAILED, MB_OK, path);
         copy.Discard();
     }
+    // An older project was converted into a working folder of its own: the unpacked copy of the
+    // older file and its "_ORG" copy are no project's any more, and no lock marks them for the clean-up.
+    else if (!ProjectFolders::IsSameFolder(ProjectRequests::ProjectManagerText(WM_PM_GET_PROJECT_FOLDER),
+                                           copy.GetWorkingFolder()))
+        copy.Discard();
     SendToMainWindow(WM_CORE_MAIN_SHOW_PROJECT_SIZE);
     return result;
 }

@@ -11,6 +11,7 @@
 
 #include "CComponentWnd.h"
 #include "CStringArray.h"
+#include "ConversionMarker.h"
 #include "ConversionScale.h"
 #include "MappedSlotTable.h"
 #include "ProjectManagerSeries.h"
@@ -69,6 +70,8 @@ public:
     int IsProjectModified() const { return m_modified; }
     // The version serializer of the bundle's format, loaded in place of any other; 1 when loaded.
     int LoadVersionSerializer(const ProjectSettingsBundle& bundle);
+    // The error box of an older project whose version serializer is not there to read it.
+    void ShowVersionSerializerMissing(const ProjectSettingsBundle& bundle) const;
     void FreeVersionSerializer();
     bool HasVersionSerializer() const { return m_versionSerializer != nullptr; }
     // 1 when the bundle's format is older than the current one (its serializer is then loaded).
@@ -505,6 +508,7 @@ private:
     int32_t m_trendRegistrationMode = 1;
     // project renames, format conversion and save as
     CString m_conversionWorkingFolder; // the working folder the running conversion made
+    ConversionMarker m_conversionMarker; // in that folder while the conversion runs
     // transfers to the panel
     CommunicationSettings m_transferRecord;
     std::unique_ptr<ProgramFolderLibrary> m_panelLink; // loaded only while a transfer runs

@@ -160,7 +160,7 @@ void CProjectManagerWnd::CheckStoredFormat(ApplyRun& run)
     else if (IsFormatOlderThanCurrent(bundle))
     {
         // An older project whose serializer is missing must not be read by the current one.
-        ShowMessageText(TXT_MSG_PROJECT_CONVERSION_FAILED, MB_OK | MB_ICONERROR);
+        ShowVersionSerializerMissing(bundle);
         run.r = kCancelled;
     }
 }
@@ -198,7 +198,7 @@ void CProjectManagerWnd::ReadOlderProject(ApplyRun& run, ProjectSettingsBundle& 
         run.r = LoadVersionSerializer(bundle);
         if (!run.ok())
         {
-            ShowMessageText(TXT_MSG_PROJECT_CONVERSION_FAILED, MB_OK | MB_ICONERROR);
+            ShowVersionSerializerMissing(bundle);
             run.r = kCancelled;
         }
     }
@@ -243,10 +243,7 @@ void CProjectManagerWnd::ReadOlderProject(ApplyRun& run, ProjectSettingsBundle& 
 void CProjectManagerWnd::RefuseNewerProject(ApplyRun& run, const ProjectSettingsBundle& bundle)
 {
     run.r = kCancelled;
-    CString version = m_settings.m_StoredVersionText;
-    version = version.Right(2) == "00" ? version.Left(version.GetLength() - 2)
-              : version.Right(1) == "0" ? version.Left(version.GetLength() - 1)
-                                        : version;
+    const CString version = SerializerVersionMap::ShortText(m_settings.m_StoredVersionText);
     CString format;
     CString text;
     FetchMessageText(TXT_MSG_PROJECT_NEWER_FORMAT, format);
@@ -562,6 +559,7 @@ void CProjectManagerWnd::EndApplication(ApplyRun& run)
     const bool failedConversion = IsConverting() && (run.r == 0 || run.r == kCancelled);
     if (failedConversion)
     {
+        m_conversionMarker.Remove();
         RemoveUnpackedCopy(m_settings);
         EndFailedConversion(run);
     }

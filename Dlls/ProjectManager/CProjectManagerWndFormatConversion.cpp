@@ -30,6 +30,7 @@
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Project/UserSettingsRecord.h"
+#include "SerializerVersionMap.h"
 #include "SlotTable.h"
 #include "StampedWorkingFolder.h"
 #include "UiText.h"
@@ -45,16 +46,6 @@ constexpr int kFixedProgressSteps = 12;
 template <class T> LPARAM Ptr(T* value)
 {
     return reinterpret_cast<LPARAM>(value);
-}
-
-// "4.40" is offered as "4.4", "4.400000" as "4.4000".
-CString ShortVersionText(CString text)
-{
-    if (text.Right(2) == "00")
-        return text.Left(text.GetLength() - 2);
-    if (text.Right(1) == "0")
-        return text.Left(text.GetLength() - 1);
-    return text;
 }
 
 void DeleteFilesContaining(const CString& folder, const char* part)
@@ -92,7 +83,7 @@ LRESULT CProjectManagerWnd::ConversionQuestion(const ProjectSettingsBundle& bund
     CString currentText, format;
     currentText.Format("%.2f", current);
     FetchMessageText(TXT_MSG_CONVERT_TO_VERSION, format);
-    question.Format(format, static_cast<LPCSTR>(ShortVersionText(bundle.m_Settings.m_FormatVersionText)),
+    question.Format(format, static_cast<LPCSTR>(SerializerVersionMap::ShortText(bundle.m_Settings.m_FormatVersionText)),
                     static_cast<LPCSTR>(currentText));
     return answer;
 }
@@ -177,12 +168,14 @@ CString CProjectManagerWnd::MakeConversionWorkingFolder()
     if (working.IsEmpty())
         return CString();
     m_conversionWorkingFolder = working;
+    m_conversionMarker.Place(working);
     return working;
 }
 
 // Empties only a working folder this conversion made; a target the user named keeps its files.
 void CProjectManagerWnd::RemoveConversionWorkingFolder(const CString& folder)
 {
+    m_conversionMarker.Remove();
     if (m_conversionWorkingFolder.IsEmpty() || folder.CompareNoCase(m_conversionWorkingFolder) != 0)
         return;
     CString working = m_conversionWorkingFolder;
@@ -263,6 +256,7 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
     m_settings.m_ConversionPending = 0;
     caller->m_ConversionPending = 0;
     caller->CopyFrom(m_settings);
+    m_conversionMarker.Remove();
 
     ConversionProgress shown(m_progressWindow);
     if (result == 1)

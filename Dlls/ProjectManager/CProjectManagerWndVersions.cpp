@@ -6,6 +6,7 @@
 #include "CProjectManagerWnd.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/FileFormatQuery.h"
+#include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -60,6 +61,23 @@ int CProjectManagerWnd::LoadVersionSerializer(const ProjectSettingsBundle& bundl
         return 0;
     }
     return 1;
+}
+
+// A format the series reads whose library is missing or does not load is named with its file; a format
+// the series has no library for is refused as a conversion that cannot run.
+void CProjectManagerWnd::ShowVersionSerializerMissing(const ProjectSettingsBundle& bundle) const
+{
+    const CString name = SerializerVersionMap::LibraryFor(m_series, VersionOf(bundle), true);
+    if (name.IsEmpty())
+    {
+        AfxMessageBox(MessageBoxText(TXT_MSG_PROJECT_CONVERSION_FAILED), MB_OK | MB_ICONERROR);
+        return;
+    }
+    CString format, text;
+    FetchMessageText(TXT_MSG_VERSION_SERIALIZER_NOT_LOADED, format);
+    text.Format(format, static_cast<LPCSTR>(m_programFolder + m_series.name + "\\" + name),
+                static_cast<LPCSTR>(SerializerVersionMap::ShortText(bundle.m_Settings.m_FormatVersionText)));
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
 
 void CProjectManagerWnd::FreeVersionSerializer()

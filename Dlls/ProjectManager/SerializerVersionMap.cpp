@@ -49,6 +49,15 @@ CString SerializerVersionMap::NormalisedText(double version, int decimals)
     return point < 0 ? written : written.Left(point + 1 + decimals);
 }
 
+CString SerializerVersionMap::ShortText(const CString& text)
+{
+    if (text.Right(2) == "00")
+        return text.Left(text.GetLength() - 2);
+    if (text.Right(1) == "0")
+        return text.Left(text.GetLength() - 1);
+    return text;
+}
+
 double SerializerVersionMap::Normalised(double version, int decimals)
 {
     return std::atof(NormalisedText(version, decimals));

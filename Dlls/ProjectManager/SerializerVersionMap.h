@@ -13,6 +13,8 @@ CString LibraryFor(const ProjectManagerSeries& series, double version, bool load
 // The version written with "%.4f" and cut after the given number of decimals.
 double Normalised(double version, int decimals);
 CString NormalisedText(double version, int decimals);
+// A stored version text as the user is shown it: "4.40" as "4.4", "3.1000" as "3.10".
+CString ShortText(const CString& text);
 
 // The numbers under which the version serializer of a stored version reads the recipe file and then its
 // blocks' data files, as the version's row gives them where its recipe layout is not the current

@@ -16,6 +16,9 @@
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Values/QuadWordRecord.h"
 #include "SlotTable.h"
+#include "MessageBox.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 
 namespace
 {
@@ -25,6 +28,17 @@ const char kCreateProjectFile[] = "WM_CREATE_PROJECT.LParam.xml";
 ProjectOpenRecord* RecordOf(LPARAM lParam)
 {
     return reinterpret_cast<ProjectOpenRecord*>(lParam);
+}
+
+// Text 121 with the path, an OK button.
+void ShowOpenFailed(const CString& path)
+{
+    CString format;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_PROJECT_OPEN_FAILED,
+               reinterpret_cast<LPARAM>(&format));
+    CString text;
+    text.Format(format, static_cast<LPCSTR>(path));
+    AfxMessageBox(text, MB_OK);
 }
 
 BOOL IsRecentCommand(UINT id)
@@ -189,7 +203,13 @@ int COsmarinCoreWnd::ChooseProject(ProjectOpenRecord& record)
     COsmarinOpenDialog dialog(AfxGetMainWnd());
     if (dialog.DoModal() != IDOK)
         return 0;
-    return OsmarinProjectReader::FillFromChosenPath(dialog.GetPath(), record);
+    if (OsmarinProjectReader::FillFromChosenPath(dialog.GetPath(), record) == 1)
+        return 1;
+    // The choice holds no project of a series: said here, where the path is known; the record names
+    // no folder, so the caller takes it for nothing chosen.
+    ShowOpenFailed(dialog.GetPath());
+    record.m_ProjectFolder.Empty();
+    return 0;
 }
 
 int COsmarinCoreWnd::CreateNewProject(ProjectOpenRecord& record, BOOL external)

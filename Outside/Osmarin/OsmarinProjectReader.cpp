@@ -7,6 +7,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Module.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "SlotTable.h"
 
@@ -15,6 +16,14 @@ namespace
 const int kSeriesModels[] = {13, 14, 15, 16, 19, 21, 23, 36, 38, 40, 42, 48, 52, 54};
 const uint32_t kSourceKindProjectFile = 137;
 const char kProjectData[] = "Project.dat";
+// The header of a binary project file, as far as it names the project: its format's first digit and
+// the stored model with its variant. Every format from 2.00 on opens its project file with it.
+const int kHeaderBytes = 24;
+const int kVersionFirstAt = 6;
+const int kModelAt = 16;
+const int kVariantAt = 17;
+const unsigned char kOldestFormatDigit = 2;
+const unsigned char kNewestFormatDigit = 4;
 const int kMaxNameTries = 60;
 // The host protocol of a new project, as long as the dialog offers no choice, and of an opened one, as
 // long as the project's files do not name it: the project manager opens a project only with the device
@@ -79,6 +88,28 @@ int OsmarinProjectReader::ReadProjectDat(ProjectSettings& record)
     return variant == -1 ? 0 : 1;
 }
 
+int OsmarinProjectReader::ReadProjectFileHeader(ProjectSettings& record)
+{
+    CString extension;
+    if (record.m_ProjectName.IsEmpty() ||
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TRANSFER_FILE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension)) != 1)
+        return 0;
+    HANDLE file = ::CreateFileA(record.m_ProjectFolder + record.m_ProjectName + "." + extension, GENERIC_READ,
+                                FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    unsigned char header[kHeaderBytes] = {};
+    DWORD read = 0;
+    BOOL complete = ::ReadFile(file, header, kHeaderBytes, &read, nullptr) && read == kHeaderBytes;
+    ::CloseHandle(file);
+    const unsigned char first = header[kVersionFirstAt];
+    if (!complete || first < kOldestFormatDigit || first > kNewestFormatDigit || !IsSeriesModel(header[kModelAt]))
+        return 0;
+    record.m_ModelCode = header[kModelAt];
+    record.m_ModelVariant = header[kVariantAt];
+    return 1;
+}
+
 BOOL OsmarinProjectReader::IsSeriesModel(int modelCode)
 {
     for (int code : kSeriesModels)
@@ -91,10 +122,13 @@ BOOL OsmarinProjectReader::IsSeriesModel(int modelCode)
 
 int OsmarinProjectReader::FillFromProjectFolder(ProjectOpenRecord& record)
 {
-    if (record.m_ProjectFolder.IsEmpty() || !IsFile(record.m_ProjectFolder + kProjectData))
+    if (record.m_ProjectFolder.IsEmpty())
         return 0;
-    ReadProjectDat(record);
-    if (!IsSeriesModel(record.m_ModelCode))
+    record.m_ModelCode = -1;
+    if (IsFile(record.m_ProjectFolder + kProjectData))
+        ReadProjectDat(record);
+    // An older format keeps no model in "Project.dat" (or has no such file): its project file names it.
+    if (!IsSeriesModel(record.m_ModelCode) && ReadProjectFileHeader(record) == 0)
         return 0;
     if (!record.m_ProjectName.IsEmpty())
         CheckStoredName(record);

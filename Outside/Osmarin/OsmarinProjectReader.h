@@ -1,5 +1,6 @@
 // How the model-independent core fills a ProjectOpenRecord from what the user chose or the record
-// names: a project folder is read in place (its "Project.dat" gives the model), a packed project
+// names: a project folder is read in place (its "Project.dat" gives the model, or, in an older format
+// that keeps none there, the header of its binary project file), a packed project
 // file is unpacked through the archive packer beside this library into a new working folder
 // "~<time>" of the hub's temp folder. The database's texts of the model complete the record.
 #pragma once
@@ -15,6 +16,10 @@ public:
     // Keys "OI" and "MOD" of section "PRJ" of the project folder's "Project.dat" (scrambled) into
     // the model code and variant; 1 when both were there, else 0 (a missing "OI" leaves -1).
     static int ReadProjectDat(ProjectSettings& record);
+    // The stored model and variant of the header of the binary project file (the project name and the
+    // database's transfer-file extension in the project folder); 1 when the header names a series'
+    // model, else 0 and the record unchanged.
+    static int ReadProjectFileHeader(ProjectSettings& record);
     // Whether a series core exists for the model code.
     static BOOL IsSeriesModel(int modelCode);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MessageBoxAnswerer.h"
 #include "CFrameWnd.h"
 #include "Contracts/Core/CoreHostMessages.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -226,11 +227,13 @@ TEST_F(RaskCoreTest, WithoutTheUndoRedoManagerEveryStartFails)
 {
     HiddenFile undo(TestProgramFolder() + "Rask\\RaskUndoRedoManager.dll");
     HoldStartSlots();
+    MessageBoxAnswerer boxes;
     for (int start = 0; start < 2; ++start)
     {
         m_notice = {0, 0};
         EXPECT_EQ(StartProject(), 0) << start;
         EXPECT_EQ(m_notice, std::make_pair(89, 115)) << start;
+        EXPECT_EQ(boxes.Count(), start + 1u) << "the box that names the library";
     }
     EXPECT_EQ(m_fontSettings, std::vector<std::string>{}) << "the start ends before the components' set-up";
 }

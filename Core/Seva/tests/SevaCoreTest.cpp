@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "MessageBoxAnswerer.h"
 #include "CCmdUI.h"
 #include "CFrameWnd.h"
 #include "CMap.h"
@@ -314,8 +315,10 @@ TEST_F(ProjectStartTest, MissingLibraryFailsTheStartWithTheNotice)
 {
     HiddenFile gridFrame(TestProgramFolder() + "Seva\\SevaGridFrameManager.dll");
     ASSERT_TRUE(gridFrame.IsHidden());
+    MessageBoxAnswerer boxes;
     EXPECT_EQ(StartProject(), 0);
     EXPECT_EQ(m_notice, std::make_pair(89, 115));
+    EXPECT_EQ(boxes.Count(), 1u) << "the box that names the library";
     EXPECT_EQ(m_host.Hub().Count(WM_HUB_CLOSE_NOTICE), 1);
     EXPECT_EQ(m_fontManager.Count(WM_FONT_LOAD_SETTINGS), 0);
     int32_t isModelCore = 0;

@@ -14,6 +14,8 @@
 #include "Records/Project/UserSettingsRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "CScreenListWnd.h"
+#include "ConversionMarker.h"
+#include "Contracts/Hub/WorkingFolderMarks.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace FormatConversionTests
@@ -68,6 +70,26 @@ protected:
     }
     int Prepare() { return m_window.PrepareFormatConversion(m_bundle); }
     std::vector<WPARAM> ProgressCommands() const { return m_progress.WParamsOf(WM_USER); }
+    // The prepared conversion stopped as the user stops it, and its working copy deleted (the
+    // fixture's hub deletes nothing), so that the next preparation copies into a folder of the same
+    // name; false when the folder stays.
+    bool EndAndRemoveWorkingCopy()
+    {
+        ProjectOpenRecord caller;
+        m_cancelled = 1;
+        Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, reinterpret_cast<LPARAM>(&caller));
+        m_cancelled = 0;
+        WIN32_FIND_DATAA found;
+        HANDLE search = ::FindFirstFileA((WorkingCopy() + "*.*").c_str(), &found);
+        while (search != INVALID_HANDLE_VALUE)
+        {
+            ::DeleteFileA((WorkingCopy() + found.cFileName).c_str());
+            if (!::FindNextFileA(search, &found))
+                break;
+        }
+        ::FindClose(search);
+        return ::RemoveDirectoryA(WorkingCopy().c_str()) != FALSE;
+    }
 
     ProjectSettingsBundle m_bundle;
     RecordingWindow m_progress;
@@ -121,16 +143,7 @@ TEST_F(FormatConversion, TheCopysTagFilesGoOnlyWhereItsTagArchiveHoldsThem)
         EXPECT_EQ(Exists(WorkingCopy() + "Plant.Qen.tag"), c.tagFilesKept) << c.name;
         EXPECT_EQ(Exists(WorkingCopy() + "Plant.x1036"), c.archive) << c.name;
         // The next case's copy goes to a folder of the same name.
-        WIN32_FIND_DATAA found;
-        HANDLE search = ::FindFirstFileA((WorkingCopy() + "*.*").c_str(), &found);
-        while (search != INVALID_HANDLE_VALUE)
-        {
-            ::DeleteFileA((WorkingCopy() + found.cFileName).c_str());
-            if (!::FindNextFileA(search, &found))
-                break;
-        }
-        ::FindClose(search);
-        ASSERT_TRUE(::RemoveDirectoryA(WorkingCopy().c_str())) << c.name;
+        ASSERT_TRUE(EndAndRemoveWorkingCopy()) << c.name;
     }
 }
 
@@ -228,6 +241,47 @@ TEST_F(FormatConversion, AFailedScreenConversionRemovesTheWorkingCopyAndEndsTheC
     EXPECT_EQ(m_window.Settings().m_FormatConverted, 0u);
     EXPECT_EQ(m_scripts.Count(WM_SCRIPT_SET_OLD_FORMAT), 1) << "the old-format mode ends in every case";
 }
+// The working copy carries the conversion's mark from its preparation to the end of the conversion, held
+// as a running editor holds its lock file (the next start's clean-up then leaves the folder alone); the
+// conversion removes it whether it converted or stopped, and a stopped one before its folder goes.
+TEST_F(FormatConversion, TheWorkingCopyIsMarkedUntilTheConversionEnds)
+{
+    for (int cancelled : {0, 1})
+    {
+        UseProjectFolder(m_projectFolder);
+        ASSERT_EQ(Prepare(), 1) << cancelled;
+        const std::string mark = WorkingCopy() + CONVERSION_MARK_FILE;
+        ASSERT_TRUE(Exists(mark)) << cancelled;
+        HANDLE other = ::CreateFileA(mark.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_EQ(INVALID_HANDLE_VALUE, other) << "held while the conversion runs";
+        if (other != INVALID_HANDLE_VALUE)
+            ::CloseHandle(other);
+        ProjectOpenRecord caller;
+        caller.m_ConversionPending = 1;
+        m_window.Settings().m_ConversionPending = 1;
+        m_cancelled = cancelled;
+        Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, reinterpret_cast<LPARAM>(&caller));
+        EXPECT_FALSE(Exists(mark)) << cancelled;
+        ASSERT_TRUE(EndAndRemoveWorkingCopy()) << cancelled;
+    }
+}
+
+// A killed conversion lets go of its mark and leaves it: the next start's clean-up can open it.
+TEST(ConversionMarkerTest, AMarkLeftBehindCanBeOpenedForWriting)
+{
+    TempFolder folder;
+    const std::string mark = folder.Path() + CONVERSION_MARK_FILE;
+    {
+        ConversionMarker marker;
+        ASSERT_TRUE(marker.Place(folder.Path().c_str()));
+    }
+    HANDLE file = ::CreateFileA(mark.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(INVALID_HANDLE_VALUE, file);
+    ::CloseHandle(file);
+}
+
 // The refresh of the uses runs around the screens' conversion: every address use is dropped and the
 // settings' uses registered before the first screen is loaded, each screen's uses are those its
 // conversion's load registers, and the other components register theirs after the last screen. No

@@ -301,6 +301,52 @@ TEST_F(OsmarinTest, ProjectFolderNamedInTheRecordIsReadForTheMainProgram)
     EXPECT_STREQ("ROC Protocol", named.m_ProtocolName) << "a protocol the record names stays";
 }
 
+// An older project keeps no model in "Project.dat" (or has none): the header of its binary project
+// file, "<name>.VQT", names the model (byte 16) and its variant (byte 17) after the format's digits.
+TEST_F(OsmarinTest, OlderProjectFolderIsKnownByTheHeaderOfItsProjectFile)
+{
+    // The first 24 bytes of a 4.10 project file of model 40, variant 2 (length, version 4.10 at bytes
+    // 4 to 6, the mark at 8, model and variant at 16 and 17).
+    const std::string header410("\x80\x02\x00\x00\x10\x00\x04\x03\x44\x33\x22\x11\x00\x00\x00\x00"
+                                "\x28\x02\x01\x02\x03\xff\x00\x00", 24);
+    struct Case
+    {
+        const char* name;
+        std::string projectFile; // empty: none
+        bool projectDatWithoutModel;
+        LRESULT expected;
+        int32_t model;
+    } cases[] = {
+        {"4.10 folder", header410, false, 1, 40},
+        {"2.00 folder", std::string("\x34\x12\x00\x00\x00\x00\x02\x03\x4d\x00\x00\x00\x00\x00\x00\x00"
+                                    "\x0d\x03\x05\x02\x06\x00\x00\x00", 24), true, 1, 13},
+        {"no project file", "", false, 0, -1},
+        {"cut short", header410.substr(0, 20), false, 0, -1},
+        {"no core for its model", header410.substr(0, 16) + "\x11" + header410.substr(17), false, 0, -1},
+        {"no format digit", header410.substr(0, 6) + "\x09" + header410.substr(7), false, 0, -1},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string folder = m_root.Path() + c.name + "\\";
+        CreateDirectoryA(folder.c_str(), nullptr);
+        if (!c.projectFile.empty())
+            m_root.Write(std::string(c.name) + "\\Line.VQT", c.projectFile);
+        if (c.projectDatWithoutModel)
+            CIniFile((folder + "Project.dat").c_str(), "PRJ", 1).WriteString("PN", "Line");
+        ProjectOpenRecord record;
+        record.m_ProjectFolder = folder.c_str();
+        record.m_ProjectName = "Line";
+
+        EXPECT_EQ(c.expected, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT_FOLDER, &record)) << c.name;
+        EXPECT_EQ(c.model, record.m_ModelCode) << c.name;
+        if (c.expected == 1)
+        {
+            EXPECT_EQ(c.projectFile[17], static_cast<char>(record.m_ModelVariant)) << c.name;
+            EXPECT_FALSE(record.m_DatabaseText.IsEmpty()) << c.name;
+        }
+    }
+}
+
 TEST_F(OsmarinTest, ReadProjectDatNeedsBothKeys)
 {
     ProjectOpenRecord record;
@@ -337,9 +383,13 @@ TEST_F(OsmarinTest, ChoiceThatHoldsNoProjectLeavesNothingBehind)
 
     EXPECT_EQ(0, AskCore(WM_CORE_CHOOSE_PROJECT, 0, &record)) << "damaged file";
     EXPECT_EQ(0, WorkingFolderCount());
+    ASSERT_EQ(1u, m_boxes.Count());
+    EXPECT_EQ("The project " + damaged + " could not be opened.", m_boxes.Last().text)
+        << "the chosen file that holds no project is named";
+    EXPECT_TRUE(record.m_ProjectFolder.IsEmpty()) << "the caller takes it for nothing chosen";
     EXPECT_EQ(0, AskCore(WM_CORE_CHOOSE_PROJECT2, 0, &record)) << "missing file: OK refused";
     EXPECT_EQ(1, dialogs.Refused());
-    EXPECT_EQ(1u, m_boxes.Count());
+    EXPECT_EQ(2u, m_boxes.Count());
     EXPECT_EQ(0, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT, &record)) << "cancelled";
 }
 

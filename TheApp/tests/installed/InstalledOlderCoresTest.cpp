@@ -147,6 +147,8 @@ TEST_P(InstalledOlderCoreTest, AMissingLibraryFailsTheStartAndLeavesNothingLoade
     ::MoveFileA((undo + ".hidden").c_str(), undo.c_str());
     EXPECT_EQ(started, 0);
     EXPECT_EQ(notice, std::make_pair(89, 115));
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "The library " + undo + " could not be loaded.");
     ExpectNothingOfTheSeriesHeld();
 }
 

@@ -208,6 +208,8 @@ TEST_F(InstalledSevaCoreTest, AMissingLibraryFailsTheStartWithTheNoticeAndLeaves
     ProjectOpenRecord record = NewProjectRecord("Line2");
     EXPECT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &record), 0);
     EXPECT_EQ(m_host.LastNotice(), std::make_pair(89, 115));
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "The library " + InstalledFile("PLUGINS\\Pellam.dll") + " could not be loaded.");
     m_host.FreeCore();
     ExpectNothingOfTheSeriesHeld();
     std::set<int> programOnly = ProgramSlots();

@@ -1462,6 +1462,8 @@
     X(TXT_MSG_LIST_NUMBER_UNDEFINED, 438) \
     X(TXT_MSG_PROJECT_START_FAILED, 89) \
     X(TXT_MSG_COMPONENT_MISSING, 115) \
+    X(TXT_MSG_PROJECT_FILES_NOT_READ, 25511) \
+    X(TXT_MSG_LIBRARY_NOT_LOADED, 25512) /* "%s": the library's path */ \
     X(TXT_MSG_PROJECT_OPEN_FAILED, 121) /* "%s": the project path */ \
     X(TXT_MSG_SAVE_FAILED, 128) \
     X(TXT_MSG_PROJECT_FILE_NOT_WRITTEN, 40903) /* "%s": the project file's path */ \
