@@ -330,9 +330,12 @@ int ProjectOperations::OpenProjectFile(const CString& path)
     }
     // An older project was converted into a working folder of its own: the unpacked copy of the
     // older file and its "_ORG" copy are no project's any more, and no lock marks them for the clean-up.
-    else if (!ProjectFolders::IsSameFolder(ProjectRequests::ProjectManagerText(WM_PM_GET_PROJECT_FOLDER),
-                                           copy.GetWorkingFolder()))
-        copy.Discard();
+    else
+    {
+        const CString openFolder = ProjectRequests::ProjectManagerText(WM_PM_GET_PROJECT_FOLDER);
+        if (!openFolder.IsEmpty() && !ProjectFolders::IsSameFolder(openFolder, copy.GetWorkingFolder()))
+            copy.Discard();
+    }
     SendToMainWindow(WM_CORE_MAIN_SHOW_PROJECT_SIZE);
     return result;
 }

@@ -1,6 +1,6 @@
 // The mark of a conversion's working folder while the conversion runs: the plain file
-// CONVERSION_MARK_FILE, held open without write sharing. The hub's clean-up at a later start takes a
-// working folder as abandoned when it can open the folder's first "*.tmp" for writing: while the
+// CONVERSION_MARK_FILE, held open without write sharing (readable by all). The hub's clean-up at a
+// later start takes a working folder as abandoned when it can open the folder's first "*.tmp" for writing: while the
 // conversion runs it cannot; once the conversion was killed it can, and the folder goes (or, holding a
 // transfer file, is offered for recovery). A finished conversion removes the mark: from then on the
 // opened project's own lock files mark the folder.

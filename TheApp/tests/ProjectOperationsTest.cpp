@@ -203,6 +203,8 @@ protected:
         if (m_seriesOpenAnswer != 1)
             return m_seriesOpenAnswer;
         m_pmFolder = record.m_FolderSelector == 1 ? record.m_AltProjectFolder : record.m_ProjectFolder;
+        if (!m_convertedFolder.empty())
+            m_pmFolder = m_convertedFolder;
         m_pmFileFolder = record.m_ProjectPath;
         m_pmName = record.m_ProjectName;
         return 1;
@@ -401,6 +403,8 @@ protected:
     int m_tagEditorStarted = 0;
     std::vector<std::string> m_deletedFolders;
     std::string m_pmFolder, m_pmFileFolder, m_pmName;
+    // Where the series' open moved the project (an older format's converted copy); empty: nowhere.
+    std::string m_convertedFolder;
     std::vector<CoreRequest> m_coreRequests;
     std::function<LRESULT(WPARAM, ProjectOpenRecord&)> m_independentOpen = &FillFromProjectDat;
     std::function<LRESULT(ProjectOpenRecord&)> m_choose = [](ProjectOpenRecord&) { return 0; };
@@ -435,6 +439,20 @@ TEST_F(ProjectOperationsTest, ProjectFileOpensFromAWorkingCopyAndItsUntouchedTwi
     EXPECT_EQ(0u, m_seriesRecord.m_NameDiffers);
     EXPECT_TRUE(m_projectOpen);
     EXPECT_EQ(1, m_mainWindow.Count(WM_CORE_MAIN_SHOW_PROJECT_SIZE));
+    EXPECT_EQ(0u, m_boxes.Count());
+}
+
+// An older project file converted while it opened lives on in the conversion's own folder: the unpacked
+// copy and its twin are no project's and go.
+TEST_F(ProjectOperationsTest, ProjectFileConvertedIntoAFolderOfItsOwnLeavesNoUnpackedCopy)
+{
+    std::string file = MakeProjectFile("Line1");
+    m_convertedFolder = m_tempFolder + "~20260101093000\\";
+
+    EXPECT_EQ(1, m_operations.OpenProjectFile(file.c_str()));
+
+    EXPECT_TRUE(WorkingFolders().empty());
+    EXPECT_TRUE(m_projectOpen);
     EXPECT_EQ(0u, m_boxes.Count());
 }
 

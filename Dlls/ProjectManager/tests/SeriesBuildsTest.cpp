@@ -16,6 +16,7 @@
 #include <new>
 #include <string>
 
+#include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -650,8 +651,8 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderFormatQueryReadsANumberOnly)
 // copy's project files from it, the recipe file among them), a fixture library under an older format's
 // name shows its name in
 // the settings it read. A
-// version no library of the series reads is refused with text 487 and -101, and the current serializer
-// never reads it.
+// version no library of the series reads is refused with text 487 and -101, one whose library is not
+// installed with the text that names the library, and the current serializer never reads it.
 TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSerializer)
 {
     struct Case
@@ -668,6 +669,7 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         // such word.
         uint32_t ProjectSettings::*held = &ProjectSettings::m_Opt8;
         uint32_t heldValue = kHeaderSetting;
+        int refusal = TXT_MSG_PROJECT_CONVERSION_FAILED; // the refused project's message text
     };
     const Case cases[] = {
         {"Mivo", "3.300000", 3.4f, 1, nullptr, &StoredMivo330ProjectFile, kMivo330Model},
@@ -695,7 +697,9 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         {"Cimo", "2.400000", 3.4f, 1, nullptr, &StoredCimo240File, 15, nullptr},
         {"Brax", "2.400000", 3.4f, 1, nullptr, &StoredBrax240File, 13, nullptr},
         {"Mivo", "2.150000", 3.4f, -101, ""},                       // no Mivo row below 2.2
-        {"Cimo", "2.150000", 3.4f, -101, ""},                       // its 2.10 library is not installed
+        // its 2.10 library is not installed
+        {"Cimo", "2.150000", 3.4f, -101, "", nullptr, 0, &ProjectSettings::m_Opt8, kHeaderSetting,
+         TXT_MSG_VERSION_SERIALIZER_NOT_LOADED},
         {"Mivo", "abc", 3.4f, -101, ""},                            // no number: nothing loaded
     };
     for (const Case& c : cases)
@@ -732,7 +736,8 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         else
         {
             EXPECT_EQ(m_boxes.Count(), boxes + 1) << c.series << " " << c.stored;
-            EXPECT_NE(std::find(m_messageTexts.begin(), m_messageTexts.end(), 487), m_messageTexts.end());
+            EXPECT_NE(std::find(m_messageTexts.begin(), m_messageTexts.end(), c.refusal), m_messageTexts.end())
+                << c.series << " " << c.stored;
             EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << "no version serializer stays";
         }
         EXPECT_EQ(m_standIns[SLOT_CURRENT_SERIALIZER]->Count(WM_SER_READ_PROJECT_SETTINGS), 0)

@@ -49,14 +49,7 @@ TEST_F(BadInputTest, ACommandLineFileThatCannotBeOpenedIsReportedAndTheProgramGo
         ASSERT_NE(nullptr, mainWindow);
         EXPECT_TRUE(ProgramUnderTest::Answers(mainWindow));
         EXPECT_EQ(nullptr, program.FindDialog()) << "one message, and no recovery offer";
-        HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
-        ProgramUnderTest tagEditor;
-        ASSERT_TRUE(tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
-        std::vector<HWND> windows = program.TopLevelWindows();
-        windows.push_back(program.SlotWindow(SLOT_HUB));
-
-        PostMessageA(mainWindow, WM_CLOSE, 0, 0);
-        ExpectCleanExit(program, windows, tagEditor);
+        CloseAndExpectCleanExit(program, mainWindow);
         DeleteFileA((Installation() + "PLUGINS\\TagEditor.log").c_str());
     }
 }

@@ -137,6 +137,17 @@ void InstalledProgramTest::ExpectCleanExit(ProgramUnderTest& program, const std:
     ExpectNoLeftovers();
 }
 
+void InstalledProgramTest::CloseAndExpectCleanExit(ProgramUnderTest& program, HWND mainWindow)
+{
+    HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
+    ProgramUnderTest tagEditor;
+    ASSERT_TRUE(tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
+    std::vector<HWND> windows = program.TopLevelWindows();
+    windows.push_back(program.SlotWindow(SLOT_HUB));
+    PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+    ExpectCleanExit(program, windows, tagEditor);
+}
+
 void InstalledProgramTest::ExpectNoLeftovers()
 {
     EXPECT_EQ(std::vector<std::string>{}, m_installation.Leftovers());

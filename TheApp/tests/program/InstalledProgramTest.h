@@ -52,6 +52,9 @@ protected:
     void ExpectCleanExit(ProgramUnderTest& program, const std::vector<HWND>& windows,
                          ProgramUnderTest& tagEditor, bool startMayBeCancelled = false);
     void ExpectNoLeftovers();
+    // The main window closed as its user closes it (its close box), then the checks of ExpectCleanExit
+    // with the program's windows and the tag editor it started.
+    void CloseAndExpectCleanExit(ProgramUnderTest& program, HWND mainWindow);
 
     InstallationSnapshot m_installation;
 };
