@@ -274,9 +274,9 @@ TEST_P(OlderProjectProgramTest, IsConvertedShowsItsScreensIsSavedAndOpensAgainAs
     ExitCleanly(program, frame);
 }
 
-// Cancel in the progress window ends the conversion between two screens: the window closes, nothing is
-// written where the converted project was to go, no project stays open and the older project's file
-// is as it was.
+// Cancel in the progress window ends the conversion at its next question, while the many screens of the
+// older project are read: the window closes, the open says that nothing changed, nothing is written
+// where the converted project was to go, no project stays open and the older project is as it was.
 TEST_F(OlderProjectProgramTest, ACancelledConversionLeavesNothingOpenAndTheOlderProjectAsItWas)
 {
     const OlderProjectProgramTests::OlderCase c = {"Brax", "2.00", ".BRX", true, false, true};
