@@ -18,10 +18,10 @@
 // the Seva core's classes (ConversionScreenWorkspace says why). The series and the older format are
 // parameters (--series=Rask, the default, with --format=4.10, the default, --format=4.20, --format=4.50 or
 // --format=4.70, opened where the current format is 4.80; --series=Seva with --format=4.20, whose own builds
-// stay in their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30;
-// --series=Tavo with --format=3.10; --series=Mivo with --format=2.90 or 2.80; --series=Cimo,
-// Lobi, Mivo or Brax with --format=2.70 or 2.40; --series=Lobi, Cimo or Mivo with --format=2.30;
-// --series=Lobi with --format=2.60): the series' row
+// stay in their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30 or 3.10;
+// --series=Lobi, Mivo, Brax or Cimo with --format=2.80, 2.70, 2.60, 2.40, 2.30 or 2.20, Lobi, Mivo or
+// Brax with --format=2.90;
+// --series=Brax with --format=2.00): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
 // and the project's model, the format's row the version text the project is opened as, the version
@@ -305,6 +305,40 @@ OlderFormat Format220(const char* series, uint8_t model, const char* serializer)
     row.textSetFile = true;
     return row;
 }
+// A series' format 2.60: it keeps its ports in the binary project file and has no communication settings
+// file; its serializer writes no text table (its text-file export answers alone); its message text set
+// files and script code file are compared.
+OlderFormat Format260(const char* series, uint8_t model, const char* serializer)
+{
+    OlderFormat row = {series, model, 260, "2.60", serializer, false, false, false};
+    row.commSettingsRead = false;
+    row.textTables = false;
+    row.deviceFile = true;
+    row.olderRecipesCompared = true;
+    row.messageFiles = true;
+    row.scriptFile = true;
+    return row;
+}
+// A series' format 2.80: the files of 2.70 with the 2.80 project file and the logging settings file of
+// its format.
+OlderFormat Format280(const char* series, uint8_t model, const char* serializer)
+{
+    OlderFormat row = Format270(series, model, serializer);
+    row.number = 280;
+    row.version = "2.80";
+    row.olderRecipesCompared = true;
+    return row;
+}
+// A series' format 2.90: no communication settings file, so its ports and hosts are kept apart; its
+// library screen converted.
+OlderFormat Format290(const char* series, uint8_t model, const char* serializer)
+{
+    OlderFormat row = {series, model, 290, "2.90", serializer, false, false, false, false, true, false};
+    row.olderRecipesCompared = true;
+    row.libraryScreen = true;
+    row.libraryScreenConverted = true;
+    return row;
+}
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
 // (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
 // A series' first row is its format unless one is asked.
@@ -335,6 +369,10 @@ const OlderFormat kOlderFormats[] = {
     Format330To310("Cimo", 15, 330, "3.30", "Cimo\\CimoSerialization_330.dll"),
     Format330To310("Tavo", 23, 330, "3.30", "Tavo\\TavoSerialization_330.dll"),
     Format330To310("Tavo", 23, 310, "3.10", "Tavo\\TavoSerialization_310.dll"),
+    Format330To310("Lobi", 21, 310, "3.10", "Lobi\\LobiSerialization_310.dll"),
+    Format330To310("Mivo", 19, 310, "3.10", "Mivo\\MivoSerialization_310.dll"),
+    Format330To310("Cimo", 15, 310, "3.10", "Cimo\\CimoSerialization_310.dll"),
+    Format330To310("Brax", 13, 310, "3.10", "Brax\\BraxSerialization_310.dll"),
     Format270("Cimo", 15, "Cimo\\CimoSerialization_270.dll"),
     []
     {
@@ -344,23 +382,14 @@ const OlderFormat kOlderFormats[] = {
     }(),
     Format270("Mivo", 19, "Mivo\\MivoSerialization_270.dll"),
     Format270("Brax", 13, "Brax\\BraxSerialization_270.dll"),
-    // a 2.60 project keeps its ports in the binary project file and has no communication settings file;
-    // its serializer writes no text table (its text-file export answers alone); its message text set
-    // files and script code file are compared
-    []
-    {
-        OlderFormat row = {"Lobi", 21, 260, "2.60", "Lobi\\LobiSerialization_260.dll", false, false, false};
-        row.commSettingsRead = false;
-        row.textTables = false;
-        row.deviceFile = true;
-        row.olderRecipesCompared = true;
-        row.messageFiles = true;
-        row.scriptFile = true;
-        return row;
-    }(),
+    Format260("Lobi", 21, "Lobi\\LobiSerialization_260.dll"),
+    Format260("Mivo", 19, "Mivo\\MivoSerialization_260.dll"),
+    Format260("Cimo", 15, "Cimo\\CimoSerialization_260.dll"),
+    Format260("Brax", 13, "Brax\\BraxSerialization_260.dll"),
     Format230Design("Lobi", 21, 230, "2.30", "Lobi\\LobiSerialization_230.dll"),
     Format230Design("Cimo", 15, 230, "2.30", "Cimo\\CimoSerialization_230.dll"),
     Format230Design("Mivo", 19, 230, "2.30", "Mivo\\MivoSerialization_230.dll"),
+    Format230Design("Brax", 13, 230, "2.30", "Brax\\BraxSerialization_230.dll"),
     Format230Design("Lobi", 21, 240, "2.40", "Lobi\\LobiSerialization_240.dll"),
     Format230Design("Mivo", 19, 240, "2.40", "Mivo\\MivoSerialization_240.dll"),
     Format230Design("Brax", 13, 240, "2.40", "Brax\\BraxSerialization_240.dll"),
@@ -387,25 +416,14 @@ const OlderFormat kOlderFormats[] = {
     Format220("Cimo", 15, "Cimo\\CimoSerialization_220.dll"),
     Format220("Lobi", 21, "Lobi\\LobiSerialization_220.dll"),
     Format220("Mivo", 19, "Mivo\\MivoSerialization_220.dll"),
-    // the files of 2.70 with the 2.80 project file and the logging settings file of its format
-    []
-    {
-        OlderFormat row = Format270("Mivo", 19, "Mivo\\MivoSerialization_280.dll");
-        row.number = 280;
-        row.version = "2.80";
-        row.olderRecipesCompared = true;
-        return row;
-    }(),
-    // no communication settings file: its ports and hosts are kept apart; the library screen converted
-    []
-    {
-        OlderFormat row = {"Mivo", 19,    290,  "2.90", "Mivo\\MivoSerialization_290.dll", false, false,
-                           false,  false, true, false};
-        row.olderRecipesCompared = true;
-        row.libraryScreen = true;
-        row.libraryScreenConverted = true;
-        return row;
-    }(),
+    Format280("Mivo", 19, "Mivo\\MivoSerialization_280.dll"),
+    Format280("Lobi", 21, "Lobi\\LobiSerialization_280.dll"),
+    Format280("Cimo", 15, "Cimo\\CimoSerialization_280.dll"),
+    Format280("Brax", 13, "Brax\\BraxSerialization_280.dll"),
+    Format290("Mivo", 19, "Mivo\\MivoSerialization_290.dll"),
+    Format290("Lobi", 21, "Lobi\\LobiSerialization_290.dll"),
+    // the colour model: on a monochrome one (Brax 13, Cimo 15) a converted lamp's byte 364 differs
+    Format290("Brax", 14, "Brax\\BraxSerialization_290.dll"),
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";

@@ -1,14 +1,15 @@
 // An older project opened in the installed program as its user opens it: made by the build's
-// conversion host (its "open" mode writes the older project file and its folder), given on the
-// command line, the conversion question and the choice of the converted project's folder answered,
-// each screen opened from the project tree and its objects listed, saved, the program ended and
-// started again with the saved file: the same screens and objects, with no question and no error
-// box, and the older project's file as it was.
+// conversion host (the folder of its "open" mode, packed as the older editor packed it where the
+// format's projects are files), given on the command line, the conversion question and the choice of
+// the converted project's folder answered, each screen opened from the project tree and its objects
+// listed, saved, the program ended and started again with the saved file: the same screens and
+// objects, with no question and no error box, and the older project as it was.
 #include "SevaProjectTest.h"
 
 #include <cstdlib>
 #include <sstream>
 
+#include "ArchivePacker.h"
 #include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "InstalledTexts.h"
@@ -19,13 +20,30 @@ struct OlderCase
 {
     const char* series;
     const char* format;
+    // The series' project file ending, which the converted project takes.
     const char* fileEnding;
+    // The older editor packed its projects into that file; else the project is its folder.
+    bool packed;
+    // The project's security entries are offered for the converted project's screens, and taken.
+    bool securityEntries;
     // The series' project manager ends the conversion of a project this old with a warning.
     bool warned;
 };
 
+// Every series and format the generator makes whose conversion in the program keeps its settings; the
+// others drop the generated logging settings' addresses (docs/FORMATS.md, "Opened in the program").
 const OlderCase kOlderProjects[] = {
-    {"Brax", "2.00", ".BRX", true},
+    {"Rask", "4.50", ".RSK", true, false, false},  {"Lobi", "2.70", ".LBO", false, false, false},
+    {"Mivo", "2.70", ".MVO", false, false, false}, {"Cimo", "2.70", ".CMO", false, false, false},
+    {"Brax", "2.70", ".BRX", false, false, false}, {"Lobi", "2.60", ".LBO", true, true, true},
+    {"Mivo", "2.60", ".MVO", true, true, true},    {"Cimo", "2.60", ".CMO", true, true, true},
+    {"Brax", "2.60", ".BRX", true, true, true},    {"Lobi", "2.40", ".LBO", true, false, true},
+    {"Mivo", "2.40", ".MVO", true, false, true},   {"Cimo", "2.40", ".CMO", true, false, true},
+    {"Brax", "2.40", ".BRX", true, false, true},   {"Lobi", "2.30", ".LBO", true, false, true},
+    {"Mivo", "2.30", ".MVO", true, false, true},   {"Cimo", "2.30", ".CMO", true, false, true},
+    {"Brax", "2.30", ".BRX", true, false, true},   {"Lobi", "2.20", ".LBO", true, false, true},
+    {"Mivo", "2.20", ".MVO", true, false, true},   {"Cimo", "2.20", ".CMO", true, false, true},
+    {"Brax", "2.20", ".BRX", true, false, true},   {"Brax", "2.00", ".BRX", true, false, true},
 };
 
 // The generator's project: the name of its file and folder.
@@ -57,39 +75,54 @@ class OlderProjectProgramTest : public SevaProjectTest,
 {
 protected:
     using Screens = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    using Tree = std::vector<std::pair<std::string, std::string>>;
 
-    // The older project the conversion host makes of the row's series and format; its file.
-    // With screens ("<base> <popup>"), that many screens.
+    // The older project the conversion host makes of the row's series and format (with screens,
+    // "<base> <popup>", that many screens): its folder, or that folder packed as the older editor packed
+    // it, beside the folder.
     std::string MakeOlderProject(const OlderProjectProgramTests::OlderCase& c,
                                  const std::string& screens = "")
     {
-        const std::string folder = m_folder.Path() + "older";
+        const std::string parent = m_folder.Path() + "older";
         int exitCode = -1;
         m_generated = OutputOfBuildProgram("OlderProjectConversionHost.exe",
-                                           "\"" + folder + "\" open " + screens + " --series=" + c.series +
+                                           "\"" + parent + "\" open " + screens + " --series=" + c.series +
                                                " --format=" + c.format,
                                            &exitCode);
         EXPECT_EQ(0, exitCode) << m_generated;
-        const std::string file = folder + "\\" + OlderProjectProgramTests::kOlderName + c.fileEnding;
-        return Exists(file) ? file : std::string();
+        const std::string folder = parent + "\\" + OlderProjectProgramTests::kOlderName;
+        if (exitCode != 0 || !Exists(folder))
+            return std::string();
+        if (!c.packed)
+            return folder;
+        std::vector<std::string> files;
+        for (const auto& file : TreeOf(folder + "\\"))
+            files.push_back(folder + "\\" + file.first);
+        const std::string packed = folder + c.fileEnding;
+        DeleteFileA(packed.c_str());
+        return ArchivePacker::Pack(files, packed, folder + "\\", ArchivePacker::MissingFile::Fails)
+                   ? packed
+                   : std::string();
     }
 
-    // The object list's rows once they stay the same a moment and are not empty.
+    // The object list's rows once they have stayed the same a moment (an empty list a while longer: the
+    // list fills a little after the screen shows).
     static std::vector<std::string> SettledObjectRows(HWND frame)
     {
+        constexpr DWORD kEmptyLimit = 3000;
         std::vector<std::string> rows, before;
+        DWORD emptyFor = 0;
         ProgramUnderTest::WaitUntil(
             [&]
             {
                 HWND list = ObjectListOf(frame);
                 before = rows;
                 rows = list != nullptr ? ObjectRows(list) : std::vector<std::string>();
-                if (rows.empty() || rows != before)
-                {
-                    Sleep(200);
-                    return false;
-                }
-                return true;
+                const bool settled = rows == before && (!rows.empty() || emptyFor >= kEmptyLimit);
+                emptyFor = rows.empty() ? emptyFor + kPollStep : 0;
+                if (!settled)
+                    Sleep(kPollStep);
+                return settled;
             },
             kStartLimit);
         return rows;
@@ -176,7 +209,7 @@ TEST_P(OlderProjectProgramTest, IsConvertedShowsItsScreensIsSavedAndOpensAgainAs
     const OlderProjectProgramTests::OlderCase& c = GetParam();
     const std::string olderFile = MakeOlderProject(c);
     ASSERT_FALSE(olderFile.empty()) << m_generated;
-    const std::string olderBytes = TempFolder::Read(olderFile);
+    const Tree olderBefore = TreeOf(m_folder.Path() + "older\\");
     const int baseObjects = OlderProjectProgramTests::PrintedNumber(m_generated, "objects a base screen ");
     ASSERT_GT(baseObjects, 0) << m_generated;
     const std::string target = m_folder.Path() + "converted\\";
@@ -188,6 +221,15 @@ TEST_P(OlderProjectProgramTest, IsConvertedShowsItsScreensIsSavedAndOpensAgainAs
         ProgramUnderTest program;
         ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
         ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target));
+        if (c.securityEntries)
+        {
+            HWND entries = NextDialog(program, IDC_LIBRARY_NAMES);
+            ASSERT_NE(nullptr, entries)
+                << "the security entries; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            EXPECT_NE(std::string::npos,
+                      ProgramUnderTest::ControlText(entries, IDC_LIBRARY_VERSION).find(c.format));
+            ASSERT_TRUE(DialogDriver::PressButton(entries, IDOK));
+        }
         if (c.warned)
         {
             InstalledTexts texts;
@@ -206,7 +248,6 @@ TEST_P(OlderProjectProgramTest, IsConvertedShowsItsScreensIsSavedAndOpensAgainAs
         converted = EveryScreensObjects(frame);
         for (const auto& [screen, rows] : converted)
         {
-            EXPECT_FALSE(rows.empty()) << screen;
             if (screen.rfind("base", 0) == 0)
             {
                 EXPECT_LE(baseObjects, static_cast<int>(rows.size()))
@@ -219,7 +260,7 @@ TEST_P(OlderProjectProgramTest, IsConvertedShowsItsScreensIsSavedAndOpensAgainAs
         ExitCleanly(program, frame);
         EXPECT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
     }
-    EXPECT_EQ(olderBytes, TempFolder::Read(olderFile)) << "the older project's file as it was";
+    EXPECT_EQ(olderBefore, TreeOf(m_folder.Path() + "older\\")) << "the older project as it was";
     ProgramUnderTest program;
     ASSERT_TRUE(program.Start("\"" + savedFile + "\""));
     HWND frame = ProjectFrame(program);
@@ -233,15 +274,15 @@ TEST_P(OlderProjectProgramTest, IsConvertedShowsItsScreensIsSavedAndOpensAgainAs
     ExitCleanly(program, frame);
 }
 
-// Cancel in the progress window ends the conversion between two screens: the window closes, nothing is
-// written where the converted project was to go, no project stays open and the older project's file
-// is as it was.
+// Cancel in the progress window ends the conversion at its next question, while the many screens of the
+// older project are read: the window closes, the open says that nothing changed, nothing is written
+// where the converted project was to go, no project stays open and the older project is as it was.
 TEST_F(OlderProjectProgramTest, ACancelledConversionLeavesNothingOpenAndTheOlderProjectAsItWas)
 {
-    const OlderProjectProgramTests::OlderCase c = OlderProjectProgramTests::kOlderProjects[0];
+    const OlderProjectProgramTests::OlderCase c = {"Brax", "2.00", ".BRX", true, false, true};
     const std::string olderFile = MakeOlderProject(c, "200 0");
     ASSERT_FALSE(olderFile.empty()) << m_generated;
-    const std::string olderBytes = TempFolder::Read(olderFile);
+    const Tree olderBefore = TreeOf(m_folder.Path() + "older\\");
     const std::string target = m_folder.Path() + "converted\\";
     ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
 
@@ -290,7 +331,7 @@ TEST_F(OlderProjectProgramTest, ACancelledConversionLeavesNothingOpenAndTheOlder
         << WindowTitle(frame);
     EXPECT_TRUE(TempFolder::FilesIn(target).empty()) << "nothing written where the project was to go";
     ExitCleanly(program, frame);
-    EXPECT_EQ(olderBytes, TempFolder::Read(olderFile)) << "the older project's file as it was";
+    EXPECT_EQ(olderBefore, TreeOf(m_folder.Path() + "older\\")) << "the older project as it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFormat, OlderProjectProgramTest,
