@@ -1,0 +1,65 @@
+// A rectangle drawn from the ribbon on a new screen, moved with the arrow keys while the status bar's
+// Snap to Grid is on and after it is turned off, then duplicated from the ribbon: the saved screen holds
+// it where the keys put it and its copy beside it.
+#include "SevaProjectTest.h"
+
+namespace FigureKeysProgramTests
+{
+constexpr WPARAM kRectangleTool = 27004;
+constexpr WPARAM kSnapToGrid = 35126;
+constexpr WPARAM kDuplicate = 25405;
+// The grid's pitch of a new project, which is also its unit.
+constexpr int kPitch = 20;
+} // namespace FigureKeysProgramTests
+
+class FigureKeysProgramTest : public SevaProjectTest
+{
+protected:
+    static void PressKey(HWND window, UINT key)
+    {
+        PostMessageA(window, WM_KEYDOWN, key, 1);
+        PostMessageA(window, WM_KEYUP, key, 0xC0000001);
+        SendMessageA(window, WM_NULL, 0, 0);
+    }
+};
+
+TEST_F(FigureKeysProgramTest, ArrowKeysStepByThePitchOnlyWhileSnappingAndDuplicateOffsetsTheCopy)
+{
+    using namespace FigureKeysProgramTests;
+    TempFolder folder;
+    const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path());
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(NewBaseScreen(program, frame));
+    HWND view = OnlyScreenView(frame);
+    ASSERT_NE(nullptr, view);
+
+    Choose(frame, kRectangleTool);
+    Settle(view);
+    Drag(view, {100, 100}, {160, 140});
+    PressKey(view, VK_RIGHT); // snapping is on in a new project: one pitch
+    Choose(frame, kSnapToGrid);
+    Settle(view);
+    PressKey(view, VK_DOWN); // now one dot
+    Choose(frame, kDuplicate);
+    Settle(view);
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    Choose(frame, kSaveProject);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(projectFile); }, kStartLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ExitCleanly(program, frame);
+    const SavedProject read = ReadSavedProject(projectFile);
+    ASSERT_EQ(0, read.exitCode) << read.output;
+    const std::vector<std::string> objects = ObjectsRead(read, "base 1");
+    ASSERT_EQ(2u, objects.size()) << read.output;
+    char moved[64];
+    snprintf(moved, sizeof moved, "9 (%d,%d)-(%d,%d)", 100 + kPitch, 101, 160 + kPitch, 141);
+    EXPECT_EQ(moved, objects[0]) << "a pitch right while snapping, a dot down after";
+    char copy[64];
+    snprintf(copy, sizeof copy, "9 (%d,%d)-(%d,%d)", 100 + 2 * kPitch, 101 + kPitch, 160 + 2 * kPitch, 141 + kPitch);
+    EXPECT_EQ(copy, objects[1]) << "the copy a grid unit (the pitch of a new project) right of and below it";
+}
