@@ -1,13 +1,19 @@
 // A rectangle drawn from the ribbon on a new screen, moved with the arrow keys while the status bar's
 // Snap to Grid is on and after it is turned off, then duplicated from the ribbon: the saved screen holds
-// it where the keys put it and its copy beside it.
+// it where the keys put it and its copy beside it. A text placed from the ribbon opens its dialog in the
+// middle of the screen, its text box captioned for a typed text and its colour buttons in colour.
 #include "SevaProjectTest.h"
+
+#include "Contracts/ResourceLibrary/SevaTextFigureIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
 
 namespace FigureKeysProgramTests
 {
 constexpr WPARAM kRectangleTool = 27004;
 constexpr WPARAM kSnapToGrid = 35126;
 constexpr WPARAM kDuplicate = 25405;
+constexpr WPARAM kTextTool = 25617;
 // The grid's pitch of a new project, which is also its unit.
 constexpr int kPitch = 20;
 } // namespace FigureKeysProgramTests
@@ -21,9 +27,47 @@ protected:
         PostMessageA(window, WM_KEYUP, key, 0xC0000001);
         SendMessageA(window, WM_NULL, 0, 0);
     }
+
+    // The colour a button shows in its middle.
+    static COLORREF MiddleOf(HWND button)
+    {
+        RECT rect;
+        GetWindowRect(button, &rect);
+        HDC screen = GetDC(nullptr);
+        const COLORREF colour = GetPixel(screen, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        ReleaseDC(nullptr, screen);
+        return colour;
+    }
+
+    static void ExpectTheTextDialogAsAUserExpects(ProgramUnderTest& program, HWND frame, HWND view)
+    {
+        InstalledTexts texts;
+        ASSERT_TRUE(texts.IsLoaded());
+        Choose(frame, FigureKeysProgramTests::kTextTool);
+        Settle(view);
+        PostMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 300));
+        PostMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(300, 300));
+        HWND dialog = NextDialog(program, IDC_TXFIG_TEXT);
+        ASSERT_NE(nullptr, dialog) << "the text dialog";
+        EXPECT_EQ(texts.UiText(TXT_UI_TEXT_FIGURE_TEXT_CAPTION),
+                  DialogDriver::WindowText(GetDlgItem(dialog, IDC_TXFIG_TEXT_LABEL)));
+        RECT box;
+        GetWindowRect(dialog, &box);
+        RECT work;
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        EXPECT_NEAR((work.left + work.right) / 2, (box.left + box.right) / 2, 2) << "centred across";
+        EXPECT_NEAR((work.top + work.bottom) / 2, (box.top + box.bottom) / 2, 2) << "centred down";
+        Settle(dialog);
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        // A new text has a text colour and no background ("none" shows as the button's face).
+        EXPECT_NE(face, MiddleOf(GetDlgItem(dialog, IDC_TXFIG_COLOUR1))) << "the text colour shows";
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit);
+        Settle(view);
+    }
 };
 
-TEST_F(FigureKeysProgramTest, ArrowKeysStepByThePitchOnlyWhileSnappingAndDuplicateOffsetsTheCopy)
+TEST_F(FigureKeysProgramTest, ArrowKeysStepByThePitchOnlyWhileSnappingDuplicateOffsetsTheCopyAndTheTextDialogIsLabelled)
 {
     using namespace FigureKeysProgramTests;
     TempFolder folder;
@@ -47,6 +91,8 @@ TEST_F(FigureKeysProgramTest, ArrowKeysStepByThePitchOnlyWhileSnappingAndDuplica
     Choose(frame, kDuplicate);
     Settle(view);
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    // Cancelled, the text is not placed.
+    ASSERT_NO_FATAL_FAILURE(ExpectTheTextDialogAsAUserExpects(program, frame, view));
 
     Choose(frame, kSaveProject);
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(projectFile); }, kStartLimit))
