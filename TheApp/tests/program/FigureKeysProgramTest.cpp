@@ -67,7 +67,8 @@ protected:
     }
 };
 
-TEST_F(FigureKeysProgramTest, ArrowKeysStepByThePitchOnlyWhileSnappingDuplicateOffsetsTheCopyAndTheTextDialogIsLabelled)
+TEST_F(FigureKeysProgramTest,
+       ArrowKeysStepByThePitchOnlyWhileSnappingDuplicateOffsetsTheCopyAndTheTextDialogIsLabelled)
 {
     using namespace FigureKeysProgramTests;
     TempFolder folder;
@@ -106,6 +107,7 @@ TEST_F(FigureKeysProgramTest, ArrowKeysStepByThePitchOnlyWhileSnappingDuplicateO
     snprintf(moved, sizeof moved, "9 (%d,%d)-(%d,%d)", 100 + kPitch, 101, 160 + kPitch, 141);
     EXPECT_EQ(moved, objects[0]) << "a pitch right while snapping, a dot down after";
     char copy[64];
-    snprintf(copy, sizeof copy, "9 (%d,%d)-(%d,%d)", 100 + 2 * kPitch, 101 + kPitch, 160 + 2 * kPitch, 141 + kPitch);
+    snprintf(copy, sizeof copy, "9 (%d,%d)-(%d,%d)", 100 + 2 * kPitch, 101 + kPitch, 160 + 2 * kPitch,
+             141 + kPitch);
     EXPECT_EQ(copy, objects[1]) << "the copy a grid unit (the pitch of a new project) right of and below it";
 }

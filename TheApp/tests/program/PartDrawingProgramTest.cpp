@@ -22,14 +22,18 @@ struct Placement
 // Four columns of parts dragged 100 x 45, then the parts placed as a whole design, the figures and
 // the text at the bottom. Command parts are left out: the editor shows them only on request.
 const Placement kPlacements[] = {
-    {25618, {10, 10, 110, 55}, false},   {25619, {210, 10, 310, 55}, false},  {25620, {410, 10, 510, 55}, false},
-    {25621, {610, 10, 710, 55}, false},  {32827, {10, 70, 110, 115}, false},  {33022, {210, 70, 310, 115}, false},
-    {25623, {410, 70, 510, 115}, false}, {25628, {610, 70, 710, 115}, false}, {32947, {10, 130, 110, 175}, false},
-    {32852, {210, 130, 310, 175}, false}, {32853, {410, 130, 510, 175}, false}, {25629, {610, 130, 710, 175}, false},
-    {25630, {10, 190, 110, 235}, false}, {25631, {210, 190, 310, 235}, false}, {25633, {410, 190, 510, 235}, false},
-    {25638, {610, 190, 710, 235}, false}, {25634, {10, 250, 110, 295}, false}, {25635, {210, 250, 310, 295}, false},
-    {25636, {410, 250, 510, 295}, false}, {25637, {610, 250, 710, 295}, false}, {32825, {10, 310, 0, 0}, true},
-    {32826, {410, 310, 0, 0}, true},     {32829, {10, 430, 0, 0}, true},      {27004, {410, 450, 480, 490}, false},
+    {25618, {10, 10, 110, 55}, false},    {25619, {210, 10, 310, 55}, false},
+    {25620, {410, 10, 510, 55}, false},   {25621, {610, 10, 710, 55}, false},
+    {32827, {10, 70, 110, 115}, false},   {33022, {210, 70, 310, 115}, false},
+    {25623, {410, 70, 510, 115}, false},  {25628, {610, 70, 710, 115}, false},
+    {32947, {10, 130, 110, 175}, false},  {32852, {210, 130, 310, 175}, false},
+    {32853, {410, 130, 510, 175}, false}, {25629, {610, 130, 710, 175}, false},
+    {25630, {10, 190, 110, 235}, false},  {25631, {210, 190, 310, 235}, false},
+    {25633, {410, 190, 510, 235}, false}, {25638, {610, 190, 710, 235}, false},
+    {25634, {10, 250, 110, 295}, false},  {25635, {210, 250, 310, 295}, false},
+    {25636, {410, 250, 510, 295}, false}, {25637, {610, 250, 710, 295}, false},
+    {32825, {10, 310, 0, 0}, true},       {32826, {410, 310, 0, 0}, true},
+    {32829, {10, 430, 0, 0}, true},       {27004, {410, 450, 480, 490}, false},
     {27005, {510, 450, 580, 490}, false}, {25617, {610, 450, 700, 480}, false},
 };
 constexpr WPARAM kTextTool = 25617;
@@ -67,7 +71,8 @@ protected:
     {
         Choose(frame, PartDrawingProgramTests::kZoomCommand);
         HWND dialog = NextDialog(program, IDC_ZOOM_PERCENT);
-        if (dialog == nullptr || !DialogDriver::SetControlText(dialog, IDC_ZOOM_PERCENT, std::to_string(percent)) ||
+        if (dialog == nullptr ||
+            !DialogDriver::SetControlText(dialog, IDC_ZOOM_PERCENT, std::to_string(percent)) ||
             !DialogDriver::PressButton(dialog, IDOK))
             return false;
         return ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit);
@@ -117,7 +122,8 @@ protected:
         {
             long type = 0;
             RECT r = {};
-            if (sscanf(line.c_str(), "%ld (%ld,%ld)-(%ld,%ld)", &type, &r.left, &r.top, &r.right, &r.bottom) == 5 &&
+            if (sscanf(line.c_str(), "%ld (%ld,%ld)-(%ld,%ld)", &type, &r.left, &r.top, &r.right,
+                       &r.bottom) == 5 &&
                 r.right > r.left && r.bottom > r.top)
                 objects.push_back({line, r});
         }
@@ -229,7 +235,8 @@ protected:
         for (int percent : {50, 200, 100})
         {
             ASSERT_TRUE(SetZoom(program, frame, percent)) << when;
-            const std::vector<Look> looks = percent == 200 ? LooksAround(view) : std::vector<Look>{LookAt(view)};
+            const std::vector<Look> looks =
+                percent == 200 ? LooksAround(view) : std::vector<Look>{LookAt(view)};
             EXPECT_EQ("", Undrawn(objects, looks, m_empty[percent], percent / 100.0f))
                 << when << ", at zoom " << percent << " %";
         }
@@ -285,7 +292,7 @@ TEST_F(PartDrawingProgramTest, EveryPartShowsInsideItsRectangleAtEveryZoomThroug
         {
             WPARAM command;
             const char* when;
-        } steps[] = {{kGroup, "grouped"}, {kUngroup, "ungrouped"}, {kUndo, "ungrouping undone"},
+        } steps[] = {{kGroup, "grouped"},        {kUngroup, "ungrouped"},    {kUndo, "ungrouping undone"},
                      {kUndo, "grouping undone"}, {kRedo, "grouping redone"}, {kRedo, "ungrouping redone"}};
         for (const auto& step : steps)
         {
@@ -314,6 +321,7 @@ TEST_F(PartDrawingProgramTest, EveryPartShowsInsideItsRectangleAtEveryZoomThroug
     for (const PlacedObject& object : objects)
         if (object.line.rfind("513 ", 0) != 0 && object.line.rfind("514 ", 0) != 0)
             shownAfterReopening.push_back(object);
-    ASSERT_NO_FATAL_FAILURE(ExpectEachDrawnAtEveryZoom(program, frame, view, shownAfterReopening, "reopened"));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectEachDrawnAtEveryZoom(program, frame, view, shownAfterReopening, "reopened"));
     ExitCleanly(program, frame);
 }
