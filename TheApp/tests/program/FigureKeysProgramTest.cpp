@@ -1,9 +1,11 @@
 // A rectangle drawn from the ribbon on a new screen, moved with the arrow keys while the status bar's
 // Snap to Grid is on and after it is turned off, then duplicated from the ribbon: the saved screen holds
 // it where the keys put it and its copy beside it. A text placed from the ribbon opens its dialog in the
-// middle of the screen, its text box captioned for a typed text and its colour buttons in colour.
+// middle of the screen, its text box captioned for a typed text and its colour buttons in colour; a
+// picture placed from the ribbon opens the picture library.
 #include "SevaProjectTest.h"
 
+#include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
 #include "Contracts/ResourceLibrary/SevaTextFigureIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
@@ -14,6 +16,7 @@ constexpr WPARAM kRectangleTool = 27004;
 constexpr WPARAM kSnapToGrid = 35126;
 constexpr WPARAM kDuplicate = 25405;
 constexpr WPARAM kTextTool = 25617;
+constexpr WPARAM kPictureTool = 25616;
 // The grid's pitch of a new project, which is also its unit.
 constexpr int kPitch = 20;
 } // namespace FigureKeysProgramTests
@@ -94,6 +97,17 @@ TEST_F(FigureKeysProgramTest,
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     // Cancelled, the text is not placed.
     ASSERT_NO_FATAL_FAILURE(ExpectTheTextDialogAsAUserExpects(program, frame, view));
+    // A click with the picture tool opens the picture library to choose from; cancelled, no picture
+    // is placed.
+    Choose(frame, kPictureTool);
+    Settle(view);
+    PostMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 300));
+    PostMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(300, 300));
+    HWND pictures = NextDialog(program, IDC_PICBROWSER_PICTURES);
+    ASSERT_NE(nullptr, pictures) << "the picture library";
+    PostMessageA(pictures, WM_COMMAND, IDCANCEL, 0); // Escape: the library has no Cancel button
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(pictures); }, kDialogLimit));
+    Settle(view);
 
     Choose(frame, kSaveProject);
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(projectFile); }, kStartLimit))
