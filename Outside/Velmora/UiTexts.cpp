@@ -1175,6 +1175,8 @@ static const TextRow kRows[] = {
     {TXT_UI_REGTEXT_OFF_MESSAGE,         "OFF message number"},
     {TXT_UI_REGTEXT_ON_TEXT,             "ON text"},
     {TXT_UI_REGTEXT_OFF_TEXT,            "OFF text"},
+    {TXT_UI_TEXT_FIGURE_TEXT_CAPTION,    "Text"},
+    {TXT_UI_TEXT_FIGURE_MESSAGE_CAPTION, "Message number"},
     // the word button's General page
     {TXT_UI_WORD_OPERATION_WRITE,        "Write constant"},
     {TXT_UI_WORD_OPERATION_COPY,         "Copy words"},

@@ -443,7 +443,7 @@ void CTextFigureDlg::ApplyMessageMode()
         Steps::Show(*this, {IDC_TXFIG_MESSAGE, IDC_TXFIG_MESSAGE_SPIN, IDC_TXFIG_CHOOSE_MESSAGE}, false);
     Steps::Enable(*this, {IDC_TXFIG_FONT, IDC_TXFIG_TEXT, IDC_TXFIG_TEXT_INPUT}, !MessageMode());
     ::SetDlgItemTextA(m_hWnd, IDC_TXFIG_TEXT_LABEL,
-                      UiText(MessageMode() ? TXT_UI_REGTEXT_ON_MESSAGE : TXT_UI_REGTEXT_ON_TEXT));
+                      UiText(MessageMode() ? TXT_UI_TEXT_FIGURE_MESSAGE_CAPTION : TXT_UI_TEXT_FIGURE_TEXT_CAPTION));
     ApplyFontRules();
     UpdateOk();
     if (MessageMode())

@@ -214,7 +214,7 @@ int CAlarmListDisplay::Draw(CDC* dc, EditorViewOptions* options)
         return 1;
     if (dc == nullptr)
         return 0;
-    const int result = DrawPartDesign(dc, *options, m_record);
+    const int result = DrawWholeDesign(dc, *options, m_record);
     const RECT area = GetListArea(*options);
     if (area.right != 0 && DrawsOutlines(*options))
         DrawDottedFrame(dc, area, kListOutline);

@@ -407,7 +407,7 @@ int CAlarmLog::Draw(CDC* dc, EditorViewOptions* options)
         return 1;
     if (dc == nullptr)
         return 0;
-    const int result = DrawPartDesign(dc, *options, m_record);
+    const int result = DrawWholeDesign(dc, *options, m_record);
     DrawTableBody(dc, *options);
     DrawLabelsBelow(dc, *options);
     return result;

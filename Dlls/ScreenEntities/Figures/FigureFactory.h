@@ -26,6 +26,17 @@ template <class Figure, class Record> CScreenEntity* MakeFigure(int creationMode
             return new Figure(creationMode, own);
         }
     }
+    // A figure without style (the picture) takes only the place of the editing view's record.
+    else if constexpr (std::is_base_of_v<FigureRecord, Record>)
+    {
+        const auto* place = dynamic_cast<const FigureRecord*>(record);
+        if (creationMode == CREATION_PLACED && place != nullptr)
+        {
+            Record own;
+            own.FigureRecord::CopyFrom(*place);
+            return new Figure(creationMode, own);
+        }
+    }
     return nullptr;
 }
 

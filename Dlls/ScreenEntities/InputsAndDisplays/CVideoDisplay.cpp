@@ -70,7 +70,7 @@ int CVideoDisplay::Draw(CDC* dc, EditorViewOptions* options)
         return 1;
     if (dc == nullptr)
         return 0;
-    const int result = DrawPartDesign(dc, *options, m_record);
+    const int result = DrawWholeDesign(dc, *options, m_record);
     EditorViewOptions view(*options);
     view.m_ShowAddresses = 0;
     view.m_ShowTriggerTexts = 0;

@@ -135,6 +135,9 @@ public:
     int DrawPartDesign(CDC* dc, const EditorViewOptions& view, const PartsRecord& record);
     int DrawPlainFrame(CDC* dc, const EditorViewOptions& view, const PartsRecord& record);
     static int DrawDesignFrame(CDC* dc, const EditorViewOptions& view, const PartsRecord& record);
+    // The design of a part placed as a whole design (an alarm display, a video display): drawn as the
+    // part design, or, where the design has no layout kept for the part, whole into the part's rectangle.
+    int DrawWholeDesign(CDC* dc, const EditorViewOptions& view, const PartsRecord& record);
     static int LayoutDesignRect(const EditorViewOptions& view, const PartsRecord& record, RECT* out);
     static SIZE* GetDesignMargins(SIZE* out, const PartsRecord& record);
     int ResizeWithMargins(PartsRecord& record, const FigureRecord& target, int handle);

@@ -142,6 +142,20 @@ int CPartsObject::DrawDesignFrame(CDC* dc, const EditorViewOptions& view, const 
     });
 }
 
+// The representation manager draws a complex design as a part design only through the layout it keeps
+// for the part, and only the area-edited parts have one made: without the second request such a part
+// would show nothing of its design at all. A design neither request finds still leaves the part's frame
+// on the screen, where the user can see, pick and mend it; the answer says that the design is missing.
+int CPartsObject::DrawWholeDesign(CDC* dc, const EditorViewOptions& view, const PartsRecord& record)
+{
+    if (DrawPartDesign(dc, view, record) != 0)
+        return 1;
+    if (PartFields::DesignSource(record) == DESIGN_FROM_LIBRARY && DrawDesignFrame(dc, view, record) != 0)
+        return 1;
+    DrawPlainFrame(dc, view, record);
+    return 0;
+}
+
 int CPartsObject::LayoutDesignRect(const EditorViewOptions& view, const PartsRecord& record, RECT* out)
 {
     PartsRecord copy(record);

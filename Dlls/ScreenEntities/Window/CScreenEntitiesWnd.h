@@ -517,6 +517,8 @@ private:
     // list item (owned by the caller), or null when none is made. The record is left as it was.
     CObjectGroupItem* PasteRecord(ScreenObjectRecord& record, uint32_t screenKey, int pasteMode);
     void PlacePasted(CScreenEntity& object, int pasteMode, bool sameScreen);
+    // Each listed object (group members too) moved by the grid's unit, as a same-screen paste is.
+    void OffsetCopies(const CObjectGroupList& copies);
     // A part pasted from or to a library screen takes the list numbers the user manager gives it on
     // the target screen, the window the paste flag; false, changing nothing, between other screens.
     bool ExchangeListNumbers(PartsRecord& part, uint32_t targetScreen);

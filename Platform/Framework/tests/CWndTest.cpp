@@ -460,15 +460,19 @@ TEST(CCmdUI, ItemsWithoutAnyHandlerAreDisabledOnRequest)
         UINT nID;
         BOOL bDisableIfNoHandler;
         BOOL enabledAfter;
+        BOOL disabledBefore;
     } cases[] = {
-        {ID_TEST_NO_HANDLER, TRUE, FALSE},  // neither a command nor an update handler
-        {ID_TEST_NO_HANDLER, FALSE, TRUE},  // left alone when not asked
-        {ID_TEST_COMMAND_ONLY, TRUE, TRUE}, // a command handler keeps it enabled
+        {ID_TEST_NO_HANDLER, TRUE, FALSE, FALSE},  // neither a command nor an update handler
+        {ID_TEST_NO_HANDLER, FALSE, TRUE, FALSE},  // left alone when not asked
+        {ID_TEST_NO_HANDLER, FALSE, FALSE, TRUE},  // left alone, disabled
+        {ID_TEST_COMMAND_ONLY, TRUE, TRUE, FALSE}, // a command handler keeps it enabled
+        {ID_TEST_COMMAND_ONLY, TRUE, TRUE, TRUE},  // and enables it again once a handler takes it
     };
     CTestTarget target;
     for (const Case& c : cases)
     {
         CheckBox item(c.nID);
+        item.button.EnableWindow(!c.disabledBefore);
         EXPECT_FALSE(item.cmdUI.DoUpdate(&target, c.bDisableIfNoHandler)) << c.nID;
         EXPECT_EQ(c.enabledAfter, item.button.IsWindowEnabled()) << c.nID << " " << c.bDisableIfNoHandler;
     }

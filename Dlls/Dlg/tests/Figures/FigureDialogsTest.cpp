@@ -6,8 +6,11 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CString.h"
+#include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaFigureDialogIds.h"
@@ -249,6 +252,44 @@ TEST_F(FigureDialogsTest, EachBuildShowsOnlyTheStoredLinesButtonsAndLocksAFixedS
         EXPECT_EQ(figure.m_LineWidth, 4) << library;
         EXPECT_EQ(figure.m_EndPoint, CPoint(29, 29)) << library;
     }
+}
+
+// The Pattern button of the rectangle and filled-figure dialogs shows the chosen pattern's icon (the
+// core names it by the pattern's number): a fill colour draws only with a pattern, so the user sees
+// which one is chosen.
+TEST_F(FigureDialogsTest, ThePatternButtonShowsTheChosenPattern)
+{
+    constexpr int32_t kPattern = 10;
+    constexpr int32_t kPatternIcon = 175; // the resource library's icon of pattern 10
+    std::vector<int32_t> asked;
+    m_core.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_CORE_GET_PATTERN_ICON_ID)
+            return 0;
+        asked.push_back(*reinterpret_cast<int32_t*>(wParam));
+        *reinterpret_cast<int32_t*>(lParam) = kPatternIcon;
+        return 1;
+    });
+    for (const auto& c : {std::pair<int, int>{DLG_RECTANGLE_FIGURE, IDC_RECT_PATTERN},
+                          std::pair<int, int>{DLG_FILLED_FIGURE, IDC_FILLED_PATTERN}})
+    {
+        RectangleFigureRecord rectangle;
+        ColouredFigureRecord figure;
+        ColouredFigureRecord& record = c.first == DLG_RECTANGLE_FIGURE ? rectangle : figure;
+        Place(record, c.first == DLG_RECTANGLE_FIGURE ? 9 : 10, 10, 10, 49, 29);
+        record.m_FillPattern = kPattern;
+        LONG style = 0;
+        LRESULT icon = 0;
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND button = ::GetDlgItem(dialog.GetSafeHwnd(), c.second);
+            style = ::GetWindowLongA(button, GWL_STYLE);
+            icon = ::SendMessageA(button, BM_GETIMAGE, IMAGE_ICON, 0);
+            Press(dialog.GetSafeHwnd(), IDCANCEL);
+        });
+        EXPECT_EQ(Run(c.first, &record), IDCANCEL);
+        EXPECT_NE(0, style & BS_ICON) << c.first << ": the button shows an icon";
+        EXPECT_NE(0, icon) << c.first << ": the pattern's icon";
+    }
+    EXPECT_EQ(std::vector<int32_t>({kPattern, kPattern}), asked);
 }
 
 // Each dialog's key table (216 for the rectangle and closed figures, 220 for lines) reaches it before

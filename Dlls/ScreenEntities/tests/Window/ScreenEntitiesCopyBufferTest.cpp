@@ -334,7 +334,7 @@ TEST_F(ScreenEntitiesCopyBufferTest, APartPastedFromOrToALibraryScreenTakesTheUs
     EXPECT_TRUE(asked.empty());
 }
 
-TEST_F(ScreenEntitiesCopyBufferTest, RefreshingDesignsRemakesObjectsInPlaceWithTheirAddressesAndKeepsTheBuffer)
+TEST_F(ScreenEntitiesCopyBufferTest, RefreshingDesignsRemakesObjectsWithTheirAddressesInPlaceOrAGridUnitOffAndKeepsTheBuffer)
 {
     uint32_t kept = AddFigure(TYPE_ELLIPSE, {0, 0, 8, 8});
     FigureRecord userCopy = ListOf(kScreen, {{kept, 0}});
@@ -352,20 +352,28 @@ TEST_F(ScreenEntitiesCopyBufferTest, RefreshingDesignsRemakesObjectsInPlaceWithT
             remappedFrom = ItemsOf(*reinterpret_cast<FigureRecord*>(wParam));
         return 1;
     });
+    // A drag with Ctrl (106) moves the copies itself: they are made where the originals are.
     FigureRecord selection = ListOf(kScreen, {{rectangle, 0}, {lamp, 1}});
-    EXPECT_EQ(1, Send(WM_SE_REFRESH_DESIGNS, 0, &selection));
+    EXPECT_EQ(1, Send(WM_SE_REFRESH_DESIGNS, 106, &selection));
 
     std::vector<uint32_t> remade = ItemsOf(selection);
     ASSERT_EQ(2u, remade.size());
     EXPECT_NE(rectangle, remade[0]);
     EXPECT_NE(lamp, remade[1]);
     EXPECT_EQ(std::vector<uint32_t>({rectangle, lamp}), remappedFrom) << "designs move from the old references";
-    EXPECT_EQ(Edges({32, 0, 48, 16}), PlaceEdges(remade[0])) << "no grid offset on a rebuild";
+    EXPECT_EQ(Edges({32, 0, 48, 16}), PlaceEdges(remade[0])) << "no grid offset";
     auto* remadeLamp = dynamic_cast<TestLampPart*>(m_window.LookupObject(remade[1]));
     ASSERT_NE(nullptr, remadeLamp);
     EXPECT_FALSE(remadeLamp->m_addressesAdvanced) << "a rebuild keeps the addresses";
     ASSERT_EQ(1, CopiedCount()) << "the user's copy buffer survives";
     EXPECT_EQ(userEntry, m_window.m_copyBuffer[0].first);
+
+    // Duplicated (0), the copies land one grid unit (8 x 16 here) right of and below the originals.
+    FigureRecord duplicated = ListOf(kScreen, {{remade[0], 0}});
+    EXPECT_EQ(1, Send(WM_SE_REFRESH_DESIGNS, 0, &duplicated));
+    ASSERT_EQ(1u, ItemsOf(duplicated).size());
+    EXPECT_EQ(Edges({40, 16, 56, 32}), PlaceEdges(ItemsOf(duplicated)[0]));
+    EXPECT_EQ(Edges({32, 0, 48, 16}), PlaceEdges(remade[0])) << "the original stays";
 
     EXPECT_EQ(0, Send(WM_SE_REFRESH_DESIGNS, 0, nullptr));
     EXPECT_EQ(1, CopiedCount());

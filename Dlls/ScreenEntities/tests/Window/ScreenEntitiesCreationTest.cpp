@@ -383,7 +383,7 @@ TEST_F(ScreenEntitiesLibraryCreationTest, TheLoadedLibraryCreatesAppliesAndDelet
 }
 
 // A click places an object at a point, with no extent of its own: each kind takes the size its own
-// creation gives (the figures, the commands, the picture display), else its kind's size; an object
+// creation gives (the figures, the picture among them, the commands, the picture display), else its kind's size; an object
 // applied with an extent (the frame's object request, a recreated part) keeps it. The sizes are the
 // kinds', worked out by hand; without a grid the minimum-size rule takes one off a minimum of 20 that
 // the extent is below (19 x 19).
@@ -396,7 +396,8 @@ TEST_F(ScreenEntitiesLibraryCreationTest, AKindPlacedByAClickTakesASizeTheUserCa
         CPoint end; // the far corner it was placed with; (100, 80), the click's own point, is none
         SIZE size;
     } cases[] = {
-        {"rectangle", 9, {100, 80}, {19, 19}},      {"bit button", 501, {100, 80}, {60, 40}},
+        {"rectangle", 9, {100, 80}, {19, 19}},      {"picture", 14, {100, 80}, {19, 19}},
+        {"bit button", 501, {100, 80}, {60, 40}},
         {"word button", 502, {100, 80}, {60, 40}},  {"numeric input", 507, {100, 80}, {80, 24}},
         {"pilot lamp", 509, {100, 80}, {40, 40}},   {"bar graph", 516, {100, 80}, {40, 120}},
         {"bit command", 521, {100, 80}, {19, 19}},  {"picture display", 510, {100, 80}, {10, 10}},

@@ -666,6 +666,9 @@
     X(TXT_UI_REGTEXT_OFF_MESSAGE, 5345) \
     X(TXT_UI_REGTEXT_ON_TEXT, 5346) \
     X(TXT_UI_REGTEXT_OFF_TEXT, 5347) \
+    /* the text figure dialog: the caption of its text box for a typed text and for a message */ \
+    X(TXT_UI_TEXT_FIGURE_TEXT_CAPTION, 59427) \
+    X(TXT_UI_TEXT_FIGURE_MESSAGE_CAPTION, 59428) \
     /* the word button's General page: the operations, the operand's captions (the data types are the \
        monitor's TXT_UI_MONITOR_TYPE_ texts; 253 to 255 share the serializer's texts of those numbers) */ \
     X(TXT_UI_WORD_OPERATION_WRITE, 396) \
