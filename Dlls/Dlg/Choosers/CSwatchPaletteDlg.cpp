@@ -1,6 +1,7 @@
 #include "Choosers/CSwatchPaletteDlg.h"
 
 #include "CustomControls/CColorButton.h"
+#include "CustomControls/MonochromeColours.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaSmallChooserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -16,7 +17,8 @@ bool s_folded = true;
 TextItemRecord PaletteEntry(int entry)
 {
     TextItemRecord item;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PALETTE_ENTRY, static_cast<WPARAM>(entry), reinterpret_cast<LPARAM>(&item));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PALETTE_ENTRY, static_cast<WPARAM>(entry),
+               reinterpret_cast<LPARAM>(&item));
     return item;
 }
 
@@ -27,7 +29,18 @@ TextItemRecord ColourEntry(uint32_t colour)
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_COLOUR_NAME, colour, reinterpret_cast<LPARAM>(&item));
     return item;
 }
+
+// A monochrome panel's palette: black and white in the first two swatches, no others.
+constexpr uint32_t kMonochromeSwatches[] = {MonochromeColours::kBlack, MonochromeColours::kWhite};
+constexpr int kMonochromeSwatchCount = 2;
 } // namespace
+
+TextItemRecord CSwatchPaletteDlg::SwatchEntry(int swatch) const
+{
+    if (m_monochrome)
+        return ColourEntry(kMonochromeSwatches[swatch]);
+    return PaletteEntry(kSwatchEntries[static_cast<size_t>(swatch)]);
+}
 
 const std::array<int, CSwatchPaletteDlg::kSwatches> CSwatchPaletteDlg::kSwatchEntries = {
     0, 1, 16, 17, 18, 19, 20, 2, 21, 22, 23, 24, 25, 3, 26, 27};
@@ -41,6 +54,7 @@ CSwatchPaletteDlg::CSwatchPaletteDlg(StyledTextItemRecord* record, CWnd* pParent
     m_showAutomatic = m_record->m_ShowAutomatic != 0;
     m_showButtonFace = m_record->m_OptionC != 0;
     m_showSpecial = m_record->m_OptionD != 0;
+    m_monochrome = MonochromeColours::IsMonochromeModel();
 }
 
 CSwatchPaletteDlg::~CSwatchPaletteDlg()
@@ -59,7 +73,8 @@ bool CSwatchPaletteDlg::IsFolded()
 void CSwatchPaletteDlg::Fold(bool folded)
 {
     s_folded = folded;
-    ::SetDlgItemTextA(m_hWnd, IDC_SWATCH_FOLD, UiText(folded ? TXT_UI_PALETTE_FOLDED : TXT_UI_PALETTE_UNFOLDED));
+    ::SetDlgItemTextA(m_hWnd, IDC_SWATCH_FOLD,
+                      UiText(folded ? TXT_UI_PALETTE_FOLDED : TXT_UI_PALETTE_UNFOLDED));
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, m_fullWidth, folded ? m_foldedHeight : m_fullHeight,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW);
 }
@@ -75,15 +90,18 @@ BOOL CSwatchPaletteDlg::OnInitDialog()
     m_fullHeight = window.bottom - window.top;
     m_foldedHeight = mark.top - window.top;
     Fold(s_folded);
-    for (int i = 0; i < kSwatches; ++i)
+    const int shown = m_monochrome ? kMonochromeSwatchCount : kSwatches;
+    for (int i = 0; i < shown; ++i)
     {
-        const TextItemRecord entry = PaletteEntry(kSwatchEntries[i]);
+        const TextItemRecord entry = SwatchEntry(i);
         m_swatches[i] = new CColorButton(&entry, 0);
         m_swatches[i]->SubclassWindow(::GetDlgItem(m_hWnd, IDC_SWATCH_SWATCH_FIRST + i));
         m_swatches[i]->SetHighlight(0);
         if (m_selected == nullptr && entry.m_ColourValue == m_colour)
             m_selected = m_swatches[i];
     }
+    for (int i = shown; i < kSwatches; ++i)
+        ::ShowWindow(::GetDlgItem(m_hWnd, IDC_SWATCH_SWATCH_FIRST + i), SW_HIDE);
     const TextItemRecord automatic = PaletteEntry(kAutomaticEntry);
     m_automatic = new CColorButton(&automatic, 0);
     m_automatic->SubclassWindow(::GetDlgItem(m_hWnd, IDC_SWATCH_AUTOMATIC));
@@ -126,7 +144,9 @@ BOOL CSwatchPaletteDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return CBaseDlg::OnCommand(wParam, lParam);
     if (id >= IDC_SWATCH_SWATCH_FIRST && id <= IDC_SWATCH_SWATCH_LAST)
     {
-        const TextItemRecord entry = PaletteEntry(kSwatchEntries[id - IDC_SWATCH_SWATCH_FIRST]);
+        if (m_swatches[static_cast<size_t>(id - IDC_SWATCH_SWATCH_FIRST)] == nullptr)
+            return TRUE;
+        const TextItemRecord entry = SwatchEntry(id - IDC_SWATCH_SWATCH_FIRST);
         Choose(entry.m_ColourValue, entry);
     }
     else if (id == IDC_SWATCH_AUTOMATIC && m_automatic->GetColorEntry() != nullptr)

@@ -1,7 +1,8 @@
 // The swatch palette (dialog code 63, and code 12 when the project database does not ask for the colour
 // palette of code 14): sixteen swatches of the project's palette and the automatic, button-face and special
 // choices the request asks for, with a button that folds the lower part away. A click on a choice ends
-// the dialog with IDOK and the choice in the request; the fold state holds for the whole process.
+// the dialog with IDOK and the choice in the request; the fold state holds for the whole process. A
+// monochrome model's palette has two swatches, black and white.
 #pragma once
 #include <windows.h>
 
@@ -12,6 +13,7 @@
 
 class CColorButton;
 class StyledTextItemRecord;
+class TextItemRecord;
 
 class CSwatchPaletteDlg : public CBaseDlg
 {
@@ -36,13 +38,15 @@ protected:
 
 private:
     void Fold(bool folded);
-    void Choose(uint32_t colour, const class TextItemRecord& entry);
+    void Choose(uint32_t colour, const TextItemRecord& entry);
+    TextItemRecord SwatchEntry(int swatch) const;
 
     StyledTextItemRecord* m_record;
     uint32_t m_colour = 0;
     bool m_showAutomatic = true;
     bool m_showButtonFace = true;
     bool m_showSpecial = true;
+    bool m_monochrome = false;
     std::array<CColorButton*, kSwatches> m_swatches = {};
     CColorButton* m_automatic = nullptr;
     CColorButton* m_buttonFace = nullptr;

@@ -91,6 +91,7 @@ protected:
     virtual void OpenDetailViewIfSet();
     // the record's (or the backup's) colours and patterns into the buttons
     void LoadViewControls(PartAppearanceRecord& view);
+    void TakeShownColours(PartAppearanceRecord& view);
     void ShowPattern(int button, uint32_t pattern);
 
     // enabling

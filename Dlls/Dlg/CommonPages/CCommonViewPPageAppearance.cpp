@@ -101,6 +101,16 @@ void CCommonViewPPage::CreateColourButtons()
         m_colourButtons[i]->SetColor(colour, FALSE);
         m_colourButtons[i]->Refresh(colour, TRUE);
     }
+    TakeShownColours(*Parts());
+}
+
+// The buttons show a colour as the panel does (black or white on a monochrome model): the record
+// takes it too, so that the preview, and the part once the sheet is confirmed, show what they show.
+void CCommonViewPPage::TakeShownColours(PartAppearanceRecord& view)
+{
+    for (size_t i = 0; i < m_colourButtons.size(); ++i)
+        if (m_colourButtons[i] != nullptr && m_colourButtons[i]->GetColorEntry() != nullptr)
+            view.*kColours[i].field = m_colourButtons[i]->GetColor();
 }
 
 void CCommonViewPPage::ShowPattern(int button, uint32_t pattern)
@@ -116,6 +126,7 @@ void CCommonViewPPage::LoadViewControls(PartAppearanceRecord& view)
             m_colourButtons[i]->SetColor(view.*kColours[i].field, FALSE);
             m_colourButtons[i]->Refresh(view.*kColours[i].field, TRUE);
         }
+    TakeShownColours(view);
     for (const PatternControl& pattern : kPatterns)
         ShowPattern(pattern.button, view.*pattern.field);
 }

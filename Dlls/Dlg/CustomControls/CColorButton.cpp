@@ -4,6 +4,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "CustomControls/MonochromeColours.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -22,7 +23,8 @@ CColorButton::CColorButton(uint32_t colourNumber, int keepSpecialColours)
 }
 
 CColorButton::CColorButton(const TextItemRecord* entry, int keepSpecialColours)
-    : m_entry(entry != nullptr ? new TextItemRecord(*entry) : nullptr), m_keepSpecialColours(keepSpecialColours)
+    : m_entry(entry != nullptr ? new TextItemRecord(*entry) : nullptr),
+      m_keepSpecialColours(keepSpecialColours)
 {
 }
 
@@ -36,10 +38,14 @@ bool CColorButton::IsSpecialColour(uint32_t colour)
     return colour == 0xFF000000u || colour == 0xC8D0D4u || colour == 0xFF04FFu;
 }
 
+// A monochrome panel's button shows, names and answers the colour as the panel shows it.
 void CColorButton::FillEntry(uint32_t colourNumber)
 {
-    if (m_entry != nullptr && GetSlotWindow(SLOT_PROJECT_DB) != nullptr)
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_COLOUR_NAME, colourNumber, Ptr(*m_entry));
+    if (m_entry == nullptr || GetSlotWindow(SLOT_PROJECT_DB) == nullptr)
+        return;
+    if (MonochromeColours::IsMonochromeModel())
+        colourNumber = MonochromeColours::Shown(colourNumber);
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_COLOUR_NAME, colourNumber, Ptr(*m_entry));
 }
 
 void CColorButton::Redraw(BOOL redraw)

@@ -18,6 +18,7 @@ namespace
 // The ribbon's and the menus' screen commands: New Screen's library, popup screen entries, Delete
 // Screens, Paste.
 constexpr WPARAM kNewLibraryScreen = 25901;
+constexpr WPARAM kOpenLibraryScreens = 59405;
 constexpr WPARAM kNewPopupScreen = 59402;
 constexpr WPARAM kDeleteScreens = 25306;
 constexpr WPARAM kPaste = 25404;
@@ -160,6 +161,33 @@ TEST_F(ScreensProgramTest, ALibraryScreenIsTitledWithItsNameAndOpensAgainUnderIt
     const std::string question = AnswerBox(program, IDYES);
     EXPECT_NE(std::string::npos, question.find(title)) << "the save question names the screen: " << question;
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(library); }, kDialogLimit));
+
+    Choose(sevaFrame, kOpenLibraryScreens);
+    dialog = NextDialog(program, IDC_LIBRARY_LIST);
+    ASSERT_NE(nullptr, dialog) << "the library-screen list";
+    HWND list = GetDlgItem(dialog, IDC_LIBRARY_LIST);
+    int row = -1;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            for (int r = 0; r < RemoteControls::ListViewRows(list) && row < 0; ++r)
+                if (RemoteControls::ListViewText(list, r) == "Valve")
+                    row = r;
+            return row >= 0;
+        },
+        kDialogLimit);
+    ASSERT_GE(row, 0) << "the library screen in the list";
+    EXPECT_TRUE(RemoteControls::SelectListViewRow(list, row));
+    ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(GetDlgItem(dialog, IDOK)) != FALSE; }, kDialogLimit);
+    EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+    library = FrameTitled(sevaFrame, "Valve");
+    ASSERT_NE(nullptr, library) << "opened from the list: " << FrameTitles(sevaFrame)
+                                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(title, WindowTitle(library));
+    PostMessageA(library, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(library); }, kDialogLimit))
+        << "an unchanged library screen closes without a question: "
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
     Choose(sevaFrame, kNewLibraryScreen);
     dialog = NextDialog(program, IDC_LIBRARY_NAME);

@@ -300,7 +300,7 @@ TEST_F(SmallChoosersTest, TheListChoiceWithoutAListChoosesNothing)
     EXPECT_EQ(record.m_NumberB, 9);
 }
 // Every older library answers the colour choice (code 12) with the palette the project database
-// names: the swatch palette of code 63 on a monochrome panel (its click answers the colour), the
+// names: the swatch palette of code 63 on a monochrome panel (black and white; a click answers the colour), the
 // colour palette of code 14 on a colour one; and its list choice copies the chosen name's values.
 TEST_F(SmallChoosersTest, EveryOlderLibraryAnswersTheColourChoiceAndTheListChoice)
 {
@@ -319,7 +319,7 @@ TEST_F(SmallChoosersTest, EveryOlderLibraryAnswersTheColourChoiceAndTheListChoic
                          : ::GetDlgItem(window, IDC_SWATCH_SWATCH_FIRST) != nullptr ? "swatch palette"
                                                                                     : "another";
                 if (colourDisplay == 0)
-                    Click(dialog.GetSafeHwnd(), IDC_SWATCH_SWATCH_FIRST + 2);
+                    Click(dialog.GetSafeHwnd(), IDC_SWATCH_SWATCH_FIRST + 1);
                 else
                     DialogDriver::Press(IDCANCEL)(dialog);
             });
@@ -328,7 +328,7 @@ TEST_F(SmallChoosersTest, EveryOlderLibraryAnswersTheColourChoiceAndTheListChoic
             {
                 EXPECT_EQ(opened, "swatch palette") << library;
                 EXPECT_EQ(result, IDOK) << library;
-                EXPECT_EQ(request.m_Colour, EntryColour(16)) << library;
+                EXPECT_EQ(request.m_Colour, 0xFFFFFFu) << "a monochrome palette's second swatch: " << library;
             }
             else
             {

@@ -118,7 +118,7 @@ protected:
     SlotTableProcess m_process;
     RecordingWindow m_database;
     RecordingWindow m_loader;
-    int32_t m_paletteAnswer = 0;
+    int32_t m_paletteAnswer = 1;
     StyledTextItemRecord m_seen;
     ControlHost m_host;
 };
@@ -148,6 +148,18 @@ TEST_F(SharedControlsTest, AColourButtonTakesItsEntryFromTheProjectDatabase)
     CColorButton copied(&entry, 1);
     EXPECT_NE(copied.GetColorEntry(), &entry);
     EXPECT_EQ(copied.GetColor(), 42u);
+}
+
+// On a monochrome model a button asks for the colour the panel shows: black stays, a special colour
+// stays, any other colour is white.
+TEST_F(SharedControlsTest, AMonochromeModelsColourButtonShowsBlackOrWhite)
+{
+    PutDatabase();
+    m_paletteAnswer = 0;
+    for (uint32_t colour : {0x000000u, 0x000080u, 0xC0C0C0u, 0xFF000000u})
+        CColorButton button(colour, 0);
+    EXPECT_EQ(m_database.WParamsOf(WM_PDB_GET_COLOUR_NAME),
+              (std::vector<WPARAM>{0x000000, 0xFFFFFF, 0xFFFFFF, 0xFF000000}));
 }
 
 // A special colour is drawn as the button face unless the button keeps special colours; the entry's
