@@ -302,8 +302,9 @@ TEST_F(PartDrawingProgramTest, EveryPartShowsInsideItsRectangleAtEveryZoomThroug
             Settle(view);
             ASSERT_NO_FATAL_FAILURE(ExpectEachDrawnAtEveryZoom(program, frame, view, objects, step.when));
         }
-        // Grouped and ungrouped again, the screen is as saved: no question at the end.
-        ExitCleanly(program, frame);
+        // Grouped, ungrouped, undone and redone, the screen holds edits made since the save: the exit
+        // asks, and No keeps the saved file for the reopen.
+        ExitCleanly(program, frame, IDNO);
     }
     ProgramUnderTest program;
     HWND mainWindow = Start(program);
