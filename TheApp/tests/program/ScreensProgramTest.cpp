@@ -124,14 +124,23 @@ protected:
     // Home > New Screen > Popup Screen with its properties confirmed; the new popup's frame.
     static HWND NewPopup(ProgramUnderTest& program, HWND sevaFrame)
     {
-        const size_t before = ChildFrames(sevaFrame).size();
+        const std::vector<HWND> before = ChildFrames(sevaFrame);
         Choose(sevaFrame, kNewPopupScreen);
         HWND sheet = program.WaitForDialog(kDialogLimit);
         if (sheet == nullptr || !DialogDriver::PressButton(sheet, IDOK))
             return nullptr;
-        ProgramUnderTest::WaitUntil([&] { return ChildFrames(sevaFrame).size() > before; }, kStartLimit);
-        const std::vector<HWND> frames = ChildFrames(sevaFrame);
-        return frames.size() > before ? frames.front() : nullptr;
+        // The frame that was not there before: a new frame comes to the front a while after it exists.
+        HWND added = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND frame : ChildFrames(sevaFrame))
+                    if (std::find(before.begin(), before.end(), frame) == before.end())
+                        added = frame;
+                return added != nullptr;
+            },
+            kStartLimit);
+        return added;
     }
 };
 
