@@ -175,6 +175,9 @@ public:
     void UpdateSelection(int code);
     void BringToFront();
     void SendToBack();
+    // After an edit of this view: the other views are updated and this one's scroll sizes follow the
+    // objects, so that an object placed beyond the screen's edge can be scrolled to.
+    void UpdateAfterEdit(CScreenDocBase& document);
     // Empties a non-empty selection.
     void ClearSelection();
     // Creates the object the record describes with the record's tool code and enters it in the

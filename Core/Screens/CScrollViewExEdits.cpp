@@ -91,7 +91,7 @@ void CScrollViewEx::DeleteSelection(int code)
         document->RemoveObjects(released);
         document->GetSelection().RemoveAll();
         document->SetModifiedFlag(TRUE);
-        document->UpdateAllViews(this);
+        UpdateAfterEdit(*document);
     }
     packet.m_Objects.RemoveAll();
 }
@@ -127,7 +127,7 @@ void CScrollViewEx::UndoRedo(BOOL undo)
     ApplyUndoOutcome(outcome, returned);
     document->SetModifiedFlag(TRUE);
     Invalidate(TRUE);
-    document->UpdateAllViews(this);
+    UpdateAfterEdit(*document);
 }
 
 void CScrollViewEx::ApplyUndoOutcome(LRESULT outcome, CObjectGroupList& returned)
@@ -217,7 +217,7 @@ void CScrollViewEx::CutSelection()
     document->RemoveObjects(leaving);
     document->GetSelection().RemoveAll();
     document->SetModifiedFlag(TRUE);
-    document->UpdateAllViews(this);
+    UpdateAfterEdit(*document);
 }
 
 void CScrollViewEx::CopySelection()
@@ -244,7 +244,7 @@ void CScrollViewEx::PasteObjects()
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_PASTE_OBJECTS, kPlainPaste, EditParam(&packet)) != 0)
         TakeCreatedObjects(packet);
     document->SetModifiedFlag(TRUE);
-    document->UpdateAllViews(this);
+    UpdateAfterEdit(*document);
 }
 
 void CScrollViewEx::RebuildSelection(int code)
@@ -259,7 +259,7 @@ void CScrollViewEx::RebuildSelection(int code)
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_REFRESH_DESIGNS, static_cast<WPARAM>(code), EditParam(&packet)) != 0)
         TakeCreatedObjects(packet);
     document->SetModifiedFlag(TRUE);
-    document->UpdateAllViews(this);
+    UpdateAfterEdit(*document);
 }
 
 void CScrollViewEx::UpdateSelection(int code)
@@ -281,11 +281,17 @@ void CScrollViewEx::UpdateSelection(int code)
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EDIT_NEW_OBJECTS, static_cast<WPARAM>(code), EditParam(&packet)) == 1)
     {
         PushUndo(UNDO_OP_ADD_OBJECTS, packet);
-        document->UpdateAllViews(this);
+        UpdateAfterEdit(*document);
     }
     else
         DeleteSelection(kDeleteWithoutUndo);
     packet.m_Objects.RemoveAll();
+}
+
+void CScrollViewEx::UpdateAfterEdit(CScreenDocBase& document)
+{
+    document.UpdateAllViews(this);
+    UpdateScrollSizes();
 }
 
 void CScrollViewEx::BringToFront()

@@ -63,33 +63,47 @@ bool CScrollView::BarDiffers(int bar, const SCROLLINFO& wanted) const
            shown.nPos != wanted.nPos;
 }
 
+CSize CScrollView::ClientWithoutBars() const
+{
+    RECT client = {0, 0, 0, 0};
+    ::GetClientRect(m_hWnd, &client);
+    const LONG style = ::GetWindowLongA(m_hWnd, GWL_STYLE);
+    return CSize(client.right + ((style & WS_VSCROLL) != 0 ? ::GetSystemMetrics(SM_CXVSCROLL) : 0),
+                 client.bottom + ((style & WS_HSCROLL) != 0 ? ::GetSystemMetrics(SM_CYHSCROLL) : 0));
+}
+
+// Which bars show is decided on the client area without them, so that a total that fits once the bars
+// are gone loses them again: a bar shows where the total exceeds the room the other bar leaves.
 void CScrollView::UpdateBars()
 {
-    // Showing one bar shrinks the client area and may call for the other: two rounds settle it.
     if (m_insideUpdate || m_hWnd == nullptr)
         return;
     m_insideUpdate = TRUE;
-    for (int round = 0; round < 2; ++round)
+    const CSize room = ClientWithoutBars();
+    const int barWidth = ::GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = ::GetSystemMetrics(SM_CYHSCROLL);
+    bool across = m_totalDev.cx > room.cx;
+    bool down = m_totalDev.cy > room.cy;
+    if (across && !down)
+        down = m_totalDev.cy > room.cy - barHeight;
+    if (down && !across)
+        across = m_totalDev.cx > room.cx - barWidth;
+    for (int bar : {SB_HORZ, SB_VERT})
     {
-        for (int bar : {SB_HORZ, SB_VERT})
+        const bool shown = bar == SB_HORZ ? across : down;
+        const int total = bar == SB_HORZ ? m_totalDev.cx : m_totalDev.cy;
+        const int visible = bar == SB_HORZ ? room.cx - (down ? barWidth : 0) : room.cy - (across ? barHeight : 0);
+        SCROLLINFO info = {sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+        if (shown)
         {
-            RECT client = {0, 0, 0, 0};
-            ::GetClientRect(m_hWnd, &client);
-            const int total = bar == SB_HORZ ? m_totalDev.cx : m_totalDev.cy;
-            const int visible = bar == SB_HORZ ? client.right : client.bottom;
-            const int maximum = MaxPosition(bar);
-            SCROLLINFO info = {sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
-            if (maximum > 0)
-            {
-                info.nMax = total - 1;
-                info.nPage = static_cast<UINT>(visible);
-                const int position = ::GetScrollPos(m_hWnd, bar);
-                info.nPos = position > maximum ? maximum : position;
-            }
-            if (BarDiffers(bar, info))
-                ::SetScrollInfo(m_hWnd, bar, &info, TRUE);
-            ::ShowScrollBar(m_hWnd, bar, maximum > 0);
+            info.nMax = total - 1;
+            info.nPage = static_cast<UINT>(visible);
+            const int position = ::GetScrollPos(m_hWnd, bar);
+            info.nPos = position > total - visible ? total - visible : position;
         }
+        if (BarDiffers(bar, info))
+            ::SetScrollInfo(m_hWnd, bar, &info, TRUE);
+        ::ShowScrollBar(m_hWnd, bar, shown);
     }
     m_insideUpdate = FALSE;
 }

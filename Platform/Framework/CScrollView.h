@@ -58,6 +58,8 @@ private:
     // does not scroll.
     bool ScrollTarget(int bar, UINT code, UINT thumb, int& target) const;
     int MaxPosition(int bar) const;
+    // The client size the view would have without its bars.
+    CSize ClientWithoutBars() const;
     // Whether the bar shows anything else than this range, page and position.
     bool BarDiffers(int bar, const SCROLLINFO& wanted) const;
 

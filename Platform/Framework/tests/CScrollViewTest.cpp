@@ -88,6 +88,20 @@ TEST_F(CScrollViewTest, AnAreaThatFitsHasNoBarsAndStaysAtTheOrigin)
     m_view->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
     EXPECT_EQ(m_view->GetScrollPosition(), CPoint(0, 0));
 }
+// A total that fits the client only once the bars are gone loses both bars again.
+TEST_F(CScrollViewTest, ATotalThatFitsWithoutTheBarsLosesThemBoth)
+{
+    m_view->SetScrollSizes(MM_TEXT, CSize(1000, 800));
+    ASSERT_LT(Client().Width(), 200);
+    m_view->SetScrollSizes(MM_TEXT, CSize(198, 98));
+    EXPECT_EQ(Client(), CRect(0, 0, 200, 100));
+    EXPECT_EQ(m_view->GetStyle() & (WS_HSCROLL | WS_VSCROLL), 0u);
+
+    m_view->SetScrollSizes(MM_TEXT, CSize(1000, 98));
+    EXPECT_NE(m_view->GetStyle() & WS_HSCROLL, 0u);
+    EXPECT_NE(m_view->GetStyle() & WS_VSCROLL, 0u) << "the horizontal bar leaves too little height";
+}
+
 // A bar is set only where its range, page or position would change: sizes set again leave the bars as
 // they were, and a new total or a new client size still reaches them.
 TEST_F(CScrollViewTest, SizesSetAgainKeepTheBarsWhileANewTotalOrClientStillReachesThem)

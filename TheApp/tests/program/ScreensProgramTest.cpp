@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <functional>
+
 #include "InstalledTexts.h"
 #include "RemoteControls.h"
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
@@ -122,14 +124,23 @@ protected:
     // Home > New Screen > Popup Screen with its properties confirmed; the new popup's frame.
     static HWND NewPopup(ProgramUnderTest& program, HWND sevaFrame)
     {
-        const size_t before = ChildFrames(sevaFrame).size();
+        const std::vector<HWND> before = ChildFrames(sevaFrame);
         Choose(sevaFrame, kNewPopupScreen);
         HWND sheet = program.WaitForDialog(kDialogLimit);
         if (sheet == nullptr || !DialogDriver::PressButton(sheet, IDOK))
             return nullptr;
-        ProgramUnderTest::WaitUntil([&] { return ChildFrames(sevaFrame).size() > before; }, kStartLimit);
-        const std::vector<HWND> frames = ChildFrames(sevaFrame);
-        return frames.size() > before ? frames.front() : nullptr;
+        // The frame that was not there before: a new frame comes to the front a while after it exists.
+        HWND added = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND frame : ChildFrames(sevaFrame))
+                    if (std::find(before.begin(), before.end(), frame) == before.end())
+                        added = frame;
+                return added != nullptr;
+            },
+            kStartLimit);
+        return added;
     }
 };
 
@@ -267,9 +278,10 @@ TEST_F(ScreensProgramTest, ANewPopupIsListedAndSavedAndUnsavedScreensAreDeletedW
     ExitCleanly(program, sevaFrame, IDNO);
 }
 
-// A figure of base screen 1 copied and pasted into the sample's popup with Ctrl+V and with Home >
-// Paste: each adds the figure to the popup, as the context menu's Paste does. Closed by its cross, the
-// popup asks whether to save the changes of the screen it names.
+// A figure of base screen 1 that lies beyond the popup's width, copied and pasted into the sample's
+// popup with Ctrl+V and with Home > Paste: each adds the figure to the popup, as the context menu's
+// Paste does, and the popup's view scrolls to it; undone, it goes. Closed by its cross, the popup asks
+// whether to save the changes of the screen it names.
 TEST_F(ScreensProgramTest, CtrlVAndHomePastePasteIntoAPopupAndItsCloseQuestionNamesIt)
 {
     InstalledTexts texts;
@@ -286,7 +298,7 @@ TEST_F(ScreensProgramTest, CtrlVAndHomePastePasteIntoAPopupAndItsCloseQuestionNa
     HWND baseView = GetDlgItem(base, kScreenViewId);
     ASSERT_NE(nullptr, baseView);
     RealClick(baseView, {700, 500});   // an empty place: the view takes the focus
-    Drag(baseView, {5, 5}, {150, 90}); // a rubber band around the first figure alone
+    Drag(baseView, {455, 8}, {600, 92}); // a rubber band around the fourth figure alone, right of x 320
     RealKey(baseView, 'C', true);
 
     ASSERT_TRUE(OpenScreensWithDriver("popup:3"));
@@ -301,12 +313,27 @@ TEST_F(ScreensProgramTest, CtrlVAndHomePastePasteIntoAPopupAndItsCloseQuestionNa
     const auto objects = [&]
     { return static_cast<int>(SendMessageA(ObjectListOf(sevaFrame), LVM_GETITEMCOUNT, 0, 0)); };
     const int before = objects();
-    RealKey(popupView, 'V', true);
-    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return objects() == before + 1; }, kSettleLimit))
-        << "Ctrl+V pasted the figure: " << objects() << " objects";
-    Choose(sevaFrame, kPaste);
-    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return objects() == before + 2; }, kSettleLimit))
-        << "Home > Paste pasted it again: " << objects() << " objects";
+    // The popup's view shows its horizontal scroll bar while a figure lies beyond the popup's width:
+    // the pasted figure can be scrolled to, and once it is undone the bar goes again.
+    const auto scrollsAcross = [&] { return (GetWindowLongA(popupView, GWL_STYLE) & WS_HSCROLL) != 0; };
+    ASSERT_FALSE(scrollsAcross()) << "the popup fits its view";
+    const std::pair<const char*, std::function<void()>> pastes[] = {
+        {"Ctrl+V", [&] { RealKey(popupView, 'V', true); }},
+        {"Home > Paste", [&] { Choose(sevaFrame, kPaste); }}};
+    for (const auto& [way, paste] : pastes)
+    {
+        SCOPED_TRACE(way);
+        paste();
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return objects() == before + 1; }, kSettleLimit))
+            << "pasted the figure: " << objects() << " objects";
+        Settle(popupView);
+        EXPECT_TRUE(scrollsAcross()) << "the view scrolls to the pasted figure";
+        RealKey(popupView, 'Z', true);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return objects() == before; }, kSettleLimit))
+            << "the paste undone: " << objects() << " objects";
+        Settle(popupView);
+        EXPECT_FALSE(scrollsAcross()) << "the scroll range follows the objects again";
+    }
 
     PostMessageA(popup, WM_SYSCOMMAND, SC_CLOSE, 0);
     const std::string question = AnswerBox(program, IDNO);
