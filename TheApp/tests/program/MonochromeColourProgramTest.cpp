@@ -99,8 +99,11 @@ TEST_P(MonochromeColourProgramTest, TheViewPageOffersTheColoursTheModelShows)
     }
     else
     {
-        EXPECT_LT(0, ColouredPixels(offColour)) << "a colour model's button shows its colour";
-        EXPECT_LT(0, ColouredPixels(preview)) << "a colour model's preview draws its colours";
+        // the button may paint after the preview under load: waited for, as the preview is
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return ColouredPixels(offColour) > 0; }, kDialogLimit))
+            << "a colour model's button shows its colour";
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return ColouredPixels(preview) > 0; }, kDialogLimit))
+            << "a colour model's preview draws its colours";
     }
 
     PostMessageA(offColour, BM_CLICK, 0, 0);
