@@ -110,10 +110,17 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
             *reinterpret_cast<uint32_t*>(lParam) = same;
             return 1;
         }
+        if (m_newOnlyWhileReading && m_readingScopes == 0)
+            return 0;
         m_addresses.push_back(*reinterpret_cast<DeviceAddress*>(wParam));
         m_texts.emplace_back();
         *reinterpret_cast<uint32_t*>(lParam) = static_cast<uint32_t>(m_addresses.size());
         return 2;
+    case WM_DM_ENTER_SCOPE:
+    case WM_DM_LEAVE_SCOPE:
+        if (wParam == DM_SCOPE_READING)
+            m_readingScopes += message == WM_DM_ENTER_SCOPE ? 1 : -1;
+        return 1;
     case WM_DM_NEXT_ADDRESS:
         ++reinterpret_cast<DeviceAddress*>(lParam)->m_AddressNumber;
         return 1;

@@ -37,6 +37,9 @@ public:
     std::map<uint8_t, int32_t> m_subHostUnits; // the unit of a sub-host device
     std::set<uint32_t> m_unregistered; // known addresses whose first registration is a new one
     std::set<uint32_t> m_refusedNumbers; // address numbers whose registration is refused
+    // As the device manager: a new address is registered only while a reading scope is open.
+    bool m_newOnlyWhileReading = false;
+    int m_readingScopes = 0; // the reading scopes open now
     std::vector<int32_t> m_validatedUsages; // the address kind of each address text validated, in order
 
 private:

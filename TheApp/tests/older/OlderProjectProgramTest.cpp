@@ -12,6 +12,7 @@
 #include "ArchivePacker.h"
 #include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "InstalledTexts.h"
 
 namespace OlderProjectProgramTests
@@ -28,22 +29,35 @@ struct OlderCase
     bool securityEntries;
     // The series' project manager ends the conversion of a project this old with a warning.
     bool warned;
+    // The reading of the logging settings names the alarm log's addresses, which the converted
+    // project keeps no use of.
+    bool loggingUsesNamed = false;
 };
 
-// Every series and format the generator makes whose conversion in the program keeps its settings; the
-// others drop the generated logging settings' addresses (docs/FORMATS.md, "Opened in the program").
+// Every series and format the generator makes (docs/FORMATS.md, "Opened in the program", names those
+// left out).
 const OlderCase kOlderProjects[] = {
-    {"Rask", "4.50", ".RSK", true, false, false},  {"Lobi", "2.70", ".LBO", false, false, false},
-    {"Mivo", "2.70", ".MVO", false, false, false}, {"Cimo", "2.70", ".CMO", false, false, false},
-    {"Brax", "2.70", ".BRX", false, false, false}, {"Lobi", "2.60", ".LBO", true, true, true},
-    {"Mivo", "2.60", ".MVO", true, true, true},    {"Cimo", "2.60", ".CMO", true, true, true},
-    {"Brax", "2.60", ".BRX", true, true, true},    {"Lobi", "2.40", ".LBO", true, false, true},
-    {"Mivo", "2.40", ".MVO", true, false, true},   {"Cimo", "2.40", ".CMO", true, false, true},
-    {"Brax", "2.40", ".BRX", true, false, true},   {"Lobi", "2.30", ".LBO", true, false, true},
-    {"Mivo", "2.30", ".MVO", true, false, true},   {"Cimo", "2.30", ".CMO", true, false, true},
-    {"Brax", "2.30", ".BRX", true, false, true},   {"Lobi", "2.20", ".LBO", true, false, true},
-    {"Mivo", "2.20", ".MVO", true, false, true},   {"Cimo", "2.20", ".CMO", true, false, true},
-    {"Brax", "2.20", ".BRX", true, false, true},   {"Brax", "2.00", ".BRX", true, false, true},
+    {"Rask", "4.50", ".RSK", true, false, false},       {"Lobi", "2.70", ".LBO", false, false, false},
+    {"Mivo", "2.70", ".MVO", false, false, false},      {"Cimo", "2.70", ".CMO", false, false, false},
+    {"Brax", "2.70", ".BRX", false, false, false},      {"Lobi", "2.60", ".LBO", true, true, true},
+    {"Mivo", "2.60", ".MVO", true, true, true},         {"Cimo", "2.60", ".CMO", true, true, true},
+    {"Brax", "2.60", ".BRX", true, true, true},         {"Lobi", "2.40", ".LBO", true, false, true},
+    {"Mivo", "2.40", ".MVO", true, false, true},        {"Cimo", "2.40", ".CMO", true, false, true},
+    {"Brax", "2.40", ".BRX", true, false, true},        {"Lobi", "2.30", ".LBO", true, false, true},
+    {"Mivo", "2.30", ".MVO", true, false, true},        {"Cimo", "2.30", ".CMO", true, false, true},
+    {"Brax", "2.30", ".BRX", true, false, true},        {"Lobi", "2.20", ".LBO", true, false, true},
+    {"Mivo", "2.20", ".MVO", true, false, true},        {"Cimo", "2.20", ".CMO", true, false, true},
+    {"Brax", "2.20", ".BRX", true, false, true},        {"Brax", "2.00", ".BRX", true, false, true},
+    {"Rask", "4.20", ".RSK", true, false, false, true}, {"Rask", "4.10", ".RSK", true, false, false, true},
+    {"Seva", "4.20", ".SVA", true, false, false},       {"Tavo", "3.30", ".TVO", false, false, false},
+    {"Tavo", "3.10", ".TVO", false, false, false},      {"Lobi", "3.30", ".LBO", false, false, false},
+    {"Mivo", "3.30", ".MVO", false, false, false},      {"Cimo", "3.30", ".CMO", false, false, false},
+    {"Brax", "3.30", ".BRX", false, false, false},      {"Lobi", "3.10", ".LBO", false, false, false},
+    {"Mivo", "3.10", ".MVO", false, false, false},      {"Cimo", "3.10", ".CMO", false, false, false},
+    {"Brax", "3.10", ".BRX", false, false, false},      {"Lobi", "2.90", ".LBO", true, false, false},
+    {"Mivo", "2.90", ".MVO", true, false, false},       {"Brax", "2.90", ".BRX", true, false, false},
+    {"Lobi", "2.80", ".LBO", false, false, false},      {"Mivo", "2.80", ".MVO", false, false, false},
+    {"Cimo", "2.80", ".CMO", false, false, false},      {"Brax", "2.80", ".BRX", false, false, false},
 };
 
 // The generator's project: the name of its file and folder.
@@ -170,14 +184,18 @@ protected:
         ASSERT_TRUE(DialogDriver::PressButton(chooser, IDOK));
     }
 
-    // The box of that text once it shows (the progress window may show before it), answered OK.
-    static bool AnswerBoxOfText(ProgramUnderTest& program, const std::string& text)
+    // The box of that text (or of a text that begins so, with begins) once it shows (the progress window
+    // may show before it), answered OK.
+    static bool AnswerBoxOfText(ProgramUnderTest& program, const std::string& text, bool begins = false)
     {
         HWND box = nullptr;
         if (!ProgramUnderTest::WaitUntil(
-                [&] {
-                    return (box = program.FindDialog()) != nullptr &&
-                           MessageBoxAnswerer::TextOfWindow(box) == text;
+                [&]
+                {
+                    if ((box = program.FindDialog()) == nullptr)
+                        return false;
+                    const std::string shown = MessageBoxAnswerer::TextOfWindow(box);
+                    return begins ? shown.rfind(text, 0) == 0 : shown == text;
                 },
                 kStartLimit))
             return false;
@@ -229,6 +247,15 @@ TEST_P(OlderProjectProgramTest, IsConvertedShowsItsScreensIsSavedAndOpensAgainAs
             EXPECT_NE(std::string::npos,
                       ProgramUnderTest::ControlText(entries, IDC_LIBRARY_VERSION).find(c.format));
             ASSERT_TRUE(DialogDriver::PressButton(entries, IDOK));
+        }
+        if (c.loggingUsesNamed)
+        {
+            InstalledTexts texts;
+            ASSERT_TRUE(texts.IsLoaded());
+            const std::string text = texts.MessageText(TXT_MSG_SER_LOGGING_USES_DROPPED);
+            EXPECT_TRUE(AnswerBoxOfText(program, text.substr(0, text.find("%s")), true))
+                << "the logging settings' report; open: "
+                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         }
         if (c.warned)
         {

@@ -7,12 +7,14 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/LoggingTagAddress.h"
 #include "Service/CSerializerWnd.h"
+#include "Service/DeviceReadingScope.h"
 #include "FormatProfile.h"
 
 namespace ser410
 {
 // A project is read to be taken into the current format: the reading, by the codec of the profile's
-// layout, tells what of its logging addresses the converted project cannot keep.
+// layout, tells what of its logging addresses the converted project cannot keep. The device manager
+// registers the file's addresses only while a reading is announced to it.
 LRESULT ReadLoggingSettings(CSerializerWnd& window, WPARAM, LPARAM lParam)
 {
     auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
@@ -20,7 +22,11 @@ LRESULT ReadLoggingSettings(CSerializerWnd& window, WPARAM, LPARAM lParam)
     if (!codec)
         return 0;
     LoggingTagAddress::RefusedAddresses refused;
-    const LRESULT read = codec->ReadSettingsFile(bundle);
+    LRESULT read = 0;
+    {
+        const DeviceReadingScope reading;
+        read = codec->ReadSettingsFile(bundle);
+    }
     if (read == 1)
         LoggingConversionReport::Show(*bundle, refused.List());
     return read;

@@ -4,6 +4,7 @@
 // manager refuses, which are dropped; one warning box, and none when there is nothing to tell.
 #include "SideFiles410Fixture.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -81,6 +82,27 @@ TEST_F(LoggingConversionReport410, TheReadingNamesTheAddressesWithoutUsesAndThos
         ASSERT_EQ(m_boxes.Count(), before + 1) << c.name;
         EXPECT_EQ(m_boxes.Last().text, c.box) << c.name;
     }
+}
+
+// The file's addresses that the device manager does not hold yet are registered, as a reading does: none
+// is dropped, and the reading is announced to the device manager only while it lasts.
+TEST_F(LoggingConversionReport410, TheFileIsReadWhileTheDeviceManagerKnowsItAsAReading)
+{
+    m_devices.m_addresses.clear();
+    m_devices.m_texts.clear();
+    m_devices.m_newOnlyWhileReading = true;
+    m_folder.Write("PRJ.log", golden410::LoggingSettingsFile(golden410::LoggingFile()));
+    ProjectSettingsBundle bundle = LoggingProject();
+    ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+    EXPECT_EQ(m_boxes.Count(), 0u) << m_boxes.Last().text;
+    const auto registered = [&](uint32_t number)
+    {
+        return std::any_of(m_devices.m_addresses.begin(), m_devices.m_addresses.end(),
+                           [&](const DeviceAddress& a)
+                           { return a.m_DeviceNumber == 1 && a.m_AddressNumber == number; });
+    };
+    EXPECT_TRUE(registered(101)) << "the first entry's first optional address";
+    EXPECT_EQ(m_devices.m_readingScopes, 0);
 }
 
 // A file that cannot be read tells nothing of its addresses: the settings stay as they were.
