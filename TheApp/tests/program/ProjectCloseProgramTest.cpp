@@ -52,29 +52,6 @@ protected:
         return text;
     }
 
-    // The message box that shows over a dialog of the program: its text once answered; empty when
-    // none came.
-    static std::string AnswerBoxOver(ProgramUnderTest& program, HWND dialog, int answer)
-    {
-        HWND box = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (window != dialog && IsWindowVisible(window) &&
-                        !MessageBoxAnswerer::TextOfWindow(window).empty())
-                        box = window;
-                return box != nullptr;
-            },
-            kDialogLimit);
-        if (box == nullptr)
-            return std::string();
-        const std::string text = MessageBoxAnswerer::TextOfWindow(box);
-        EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, answer)) << text;
-        ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
-        return text;
-    }
-
     // The sample project copied into a folder of its own in the test's folder (its file keeps the
     // project's name, which its settings hold).
     std::string SampleCopy(const std::string& folder)
@@ -261,7 +238,7 @@ TEST_F(ProjectCloseProgramTest, ADamagedProjectFileOpenedFromTheMenuIsToldWithIt
     EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
     std::string expected = texts.MessageText(TXT_MSG_PATH_MISSING);
     expected.replace(expected.find("%s"), 2, missing);
-    EXPECT_EQ(expected, AnswerBoxOver(program, dialog, IDOK));
+    EXPECT_EQ(expected, AnswerBoxOver(program, {dialog}, IDOK));
     ASSERT_TRUE(IsWindow(dialog)) << "the open dialog stays";
     ASSERT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
     ExitCleanly(program, program.WaitForSettledMainWindow(kStartLimit));
@@ -288,7 +265,7 @@ TEST_F(ProjectCloseProgramTest, SaveAsWritesTheNameGivenAndAsksBeforeReplacingAF
     EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, m_folder.Path()));
     EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_NAME, "Other"));
     EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
-    const std::string question = AnswerBoxOver(program, chooser, IDNO);
+    const std::string question = AnswerBoxOver(program, {chooser}, IDNO);
     EXPECT_NE(std::string::npos, question.find(other)) << question;
     ASSERT_TRUE(IsWindow(chooser)) << "No goes back to the dialog";
     EXPECT_TRUE(DialogDriver::PressButton(chooser, IDCANCEL));
@@ -399,7 +376,7 @@ TEST_F(ProjectCloseProgramTest, CtrlASelectsAllAndTheDefaultFolderMustBeOneThatC
     ASSERT_TRUE(DialogDriver::PressButton(sheet, IDOK));
     std::string refused = texts.MessageText(TXT_MSG_DEFAULT_FOLDER_INVALID);
     refused.replace(refused.find("%s"), 2, runTogether);
-    EXPECT_EQ(refused, AnswerBoxOver(program, sheet, IDOK));
+    EXPECT_EQ(refused, AnswerBoxOver(program, {sheet}, IDOK));
     ASSERT_TRUE(IsWindow(sheet)) << "the sheet stays open";
     EXPECT_EQ(folderBox, ProgramUnderTest::FocusOf(sheet)) << "the focus on the folder";
 
