@@ -5,10 +5,10 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 
-// Formats 2.30 and 2.60 to 3.30 keep their recipe files in format 4.10's layout, which the current
+// Formats 2.30 and 2.60 to 3.42 keep their recipe files in format 4.10's layout, which the current
 // format does not share: the 2.70 and 3.10 libraries read them under the current numbers, the 2.30,
-// 2.60, 2.80, 2.90 and 3.30 ones number their recipe, representation and transfer requests from 1048 in
-// their own order (the file read at 1053, its blocks at 1055), as do the Lobi and Mivo 2.40 ones. Formats
+// 2.60, 2.80, 2.90, 3.30 and 3.42 ones number their recipe, representation and transfer requests from 1048
+// in their own order (the file read at 1053, its blocks at 1055), as do the Lobi and Mivo 2.40 ones. Formats
 // 2.00 and 2.20 convert the whole project with the open's progress window.
 // clang-format off
 const SerializerVersionRow kOlderVersionRows[] = {
@@ -24,7 +24,7 @@ const SerializerVersionRow kOlderVersionRows[] = {
     WithOwnRecipeReads({3.0, 3.2, "310", VersionRowUse::Both}, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK),
     {3.2, 3.3, "320", VersionRowUse::Both},
     WithOwnRecipeReads({3.3, 3.4, "330", VersionRowUse::Both}, 1053, 1055),
-    {3.4, 4.0, "342", VersionRowUse::Both},
+    WithOwnRecipeReads({3.4, 4.0, "342", VersionRowUse::Both}, 1053, 1055),
     {4.0, 4.1, "410", VersionRowUse::LoadingOnly},
 };
 const int32_t kOlderVersionRowCount = static_cast<int32_t>(std::size(kOlderVersionRows));

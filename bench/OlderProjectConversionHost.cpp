@@ -21,7 +21,8 @@
 // stay in their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30 or 3.10;
 // --series=Lobi, Mivo, Brax or Cimo with --format=2.80, 2.70, 2.60, 2.40, 2.30 or 2.20, Lobi, Mivo or
 // Brax with --format=2.90;
-// --series=Brax with --format=2.00): the series' row
+// --series=Brax with --format=2.00; --series=Rask, Tavo, Lobi, Cimo or Brax with --format=3.42, the
+// files of the series' 4.10 or 3.30 row under that version): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
 // and the project's model, the format's row the version text the project is opened as, the version
@@ -61,7 +62,7 @@
 // field by field.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo]
-// [--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.20|2.00]; "open" stops after the
+// [--format=4.10|4.20|4.50|4.70|3.42|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.20|2.00]; "open" stops after the
 // open and its close; "convert-unpacked" converts a folder whose tag files stand unpacked beside no tag
 // archive; a base screen holds every figure kind but the picture and every part kind of the part goldens as
 // many times as the rounds say (the objects a round adds are printed). In place of the base screens,
@@ -229,6 +230,8 @@ struct OlderFormat
     // with the progress window, the conversion's screen list a step of its own (format 2.20 writes it
     // with the screens' loads, and shows no line for it)
     bool screenListStep = true;
+    // the generator's format under the version 3.42 (Project410Spec::version342)
+    bool version342 = false;
 };
 // The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
 // besides and in the Seva build's key and print records, opened by the Seva project manager itself; its
@@ -339,6 +342,15 @@ OlderFormat Format290(const char* series, uint8_t model, const char* serializer)
     row.libraryScreenConverted = true;
     return row;
 }
+// A series' format 3.42: the files of its 3.30 row (the Rask series' 4.10 row) under the version 3.42,
+// compared as that row's are.
+OlderFormat Format342(OlderFormat base, const char* serializer)
+{
+    base.version = "3.42";
+    base.serializer = serializer;
+    base.version342 = true;
+    return base;
+}
 // The format-4.10 project file knows the models 36 and 40 only; each older series keeps its own model
 // (Lobi 21, Mivo 19, Brax 13, Cimo 15, Tavo 23).
 // A series' first row is its format unless one is asked.
@@ -373,6 +385,12 @@ const OlderFormat kOlderFormats[] = {
     Format330To310("Mivo", 19, 310, "3.10", "Mivo\\MivoSerialization_310.dll"),
     Format330To310("Cimo", 15, 310, "3.10", "Cimo\\CimoSerialization_310.dll"),
     Format330To310("Brax", 13, 310, "3.10", "Brax\\BraxSerialization_310.dll"),
+    // format 3.42 of the five series that have it
+    Format342({"Rask", 40, 410, "", "", true, true, true}, "Rask\\RaskSerialization_342.dll"),
+    Format342(Format330To310("Tavo", 23, 330, "", ""), "Tavo\\TavoSerialization_342.dll"),
+    Format342(Format330To310("Lobi", 21, 330, "", ""), "Lobi\\LobiSerialization_342.dll"),
+    Format342(Format330To310("Cimo", 15, 330, "", ""), "Cimo\\CimoSerialization_342.dll"),
+    Format342(Format330To310("Brax", 13, 330, "", ""), "Brax\\BraxSerialization_342.dll"),
     Format270("Cimo", 15, "Cimo\\CimoSerialization_270.dll"),
     []
     {
@@ -1368,6 +1386,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     spec.figureRounds = figureRounds;
     spec.tagFilesUnpacked = tagFilesUnpacked;
     spec.format = format.number;
+    spec.version342 = format.version342;
     // the key extension and the print button's texts are the Seva 4.20 build's alone
     spec.sevaRecords420 = format.number == 420 && std::string(format.series) == "Seva";
     spec.raskTrailingSection420 = format.number == 420 && std::string(format.series) == "Rask";
@@ -1641,7 +1660,7 @@ int main(int argc, char** argv)
         printf("usage: OlderProjectConversionHost.exe <folder> "
                "[open|convert|convert-unpacked] [base screens] [popup screens] [rounds] "
                "[--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo] "
-               "[--format=4.10|4.20|4.50|4.70|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.20|2.00]\n");
+               "[--format=4.10|4.20|4.50|4.70|3.42|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.20|2.00]\n");
         return 2;
     }
     // The series and format options, anywhere among the arguments, are taken out of them.

@@ -1603,6 +1603,19 @@ std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::Part
     return addresses;
 }
 
+// Format 3.42 keeps the files of its base format under its own version: the binary project file's
+// header holds the version's second, third and first part at bytes 4, 5 and 6 (3.42: 42 00 03).
+void NameVersion342(const Project410Spec& spec, Files& files)
+{
+    constexpr uint8_t kVersion342[] = {0x42, 0x00, 0x03};
+    constexpr size_t kVersionAt = 4;
+    const auto file = files.find(spec.name + "." + spec.projectFileExtension);
+    if (file == files.end() || file->second.size() < kVersionAt + sizeof(kVersion342))
+        return;
+    for (size_t i = 0; i < sizeof(kVersion342); ++i)
+        file->second[kVersionAt + i] = static_cast<char>(kVersion342[i]);
+}
+
 std::string Read(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -1621,6 +1634,8 @@ std::map<std::string, std::string> Project410Generator::Files(const Project410Sp
         if (rows.format == spec.format)
             for (const FileRow* row = rows.begin; row != rows.end; ++row)
                 (*row)(spec, files);
+    if (spec.version342)
+        NameVersion342(spec, files);
     return files;
 }
 

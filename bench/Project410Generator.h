@@ -52,6 +52,8 @@
 // recipe file, the script code file of one script with its "Script.dat" device line, the screen list and the
 // picture files ("Picture.dat" with file types, the packed library data file of 2.70).
 // A format-2.00 folder (200) holds the files of Project200Files.
+// A format-3.42 folder (Project410Spec::version342) holds the files of its base format, 3.30 or the
+// Rask series' 4.10, its binary project file's header naming the version 3.42.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -118,6 +120,9 @@ struct Project410Spec
     // Format 4.20: the binary project file's trailing section as the Rask build keeps it (the worker's
     // 8 bytes, no entries), else as the Seva build writes it.
     bool raskTrailingSection420 = false;
+    // Format 3.42: the files of the format given (3.30, or 4.10 for the Rask series) under the version
+    // 3.42, which the binary project file's header names.
+    bool version342 = false;
 };
 
 // A sound of the generated Seva 4.20 sound library: its number, the file name in "SLIB" and the file's

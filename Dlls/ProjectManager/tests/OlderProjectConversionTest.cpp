@@ -1,6 +1,7 @@
 // A generated older project opened through the installed project manager of its series (the build's
 // OlderProjectConversionHost in that series' core's place), for each series and older format the host
-// takes as its parameters (Rask 4.10, 4.20, 4.50 and 4.70; Seva 4.20; Lobi, Mivo, Brax, Cimo and Tavo 3.30,
+// takes as its parameters (Rask 4.10, 4.20, 4.50 and 4.70; Seva 4.20; Rask, Tavo, Lobi, Brax and Cimo
+// 3.42 through "<Series>\<Series>Serialization_342.dll"; Lobi, Mivo, Brax, Cimo and Tavo 3.30,
 // each through its series'
 // "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Tavo 3.10 through
 // "Tavo\TavoSerialization_310.dll"; Cimo, Lobi, Mivo and
@@ -258,6 +259,18 @@ OlderFormat Format330(const char* label, const char* series)
                       "recipe and script differences -> 0\n"});
 }
 
+// Format 3.42: the files of 3.30 under the version 3.42, which the binary project file's header names,
+// opened and converted through the series' "_342" library as 3.30's are through "_330".
+OlderFormat Format342(const char* label, const char* series)
+{
+    OlderFormat format = Format330(label, series);
+    format.name = "3.42";
+    format.openLines.front() = std::string("series ") + series + " format 3.42\n";
+    format.openLines.back() = "3.42 folder changed: nothing\n";
+    format.convertLines.back() = "3.42 folder changed: nothing\n";
+    return format;
+}
+
 const OlderFormat kFormats[] = {
     {"Rask410",
      "Rask",
@@ -412,6 +425,21 @@ const OlderFormat kFormats[] = {
     Format220("Cimo220", "Cimo"),
     Format220("Lobi220", "Lobi"),
     Format220("Mivo220", "Mivo"),
+    // Format 3.42: the Rask files of 4.10 under the version 3.42, through "Rask\RaskSerialization_342.dll",
+    // and the other series' files of 3.30 under it, each through its series' "_342" library.
+    {"Rask342",
+     "Rask",
+     "3.42",
+     {"series Rask format 3.42\n", "generated 13 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+      "screens 3\n", "1115 -> 1\n", "3.42 folder changed: nothing\n"},
+     {"convert"},
+     ConvertLines("3.42", {"objects a base screen 126\n", "message differences -> 0\n",
+                           "security group differences -> 0\n", "tag differences -> 0\n",
+                           "recipe and script differences -> 0\n"})},
+    Format342("Tavo342", "Tavo"),
+    Format342("Lobi342", "Lobi"),
+    Format342("Brax342", "Brax"),
+    Format342("Cimo342", "Cimo"),
 };
 
 class OlderProjectConversion : public ::testing::TestWithParam<OlderFormat>

@@ -69,7 +69,10 @@ TEST(SerializerVersionMapTest, RecipeFilesInAnotherLayoutAreReadByTheirOwnLibrar
         {"Tavo", 3.1, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_BLOCK},
         {"Cimo", 3.3, 1053, 1055},
         {"Lobi", 3.2, 0, 0},
-        {"Lobi", 3.5, 0, 0},
+        {"Lobi", 3.42, 1053, 1055},
+        {"Brax", 3.99, 1053, 1055},
+        {"Rask", 3.42, 0, 0},
+        {"Lobi", 4.05, 0, 0},
         {"Lobi", 1.5, 0, 0},
     };
     for (const Case& c : cases)
