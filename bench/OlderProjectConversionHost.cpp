@@ -1334,6 +1334,17 @@ bool CompareDataFiles(const OlderFormat& format, const Project410Spec& spec,
     return CompareRecipesAndScripts(spec, convertedFolder, format.recipeLayoutKept) && ok;
 }
 
+// A 3.42 project's value "CT" is its "Project.dat"'s, not the binary project file's serial as in 3.30:
+// as opened and as converted.
+bool Value342Kept(const ProjectSettingsBundle& opened, const ProjectSettingsBundle& reopened)
+{
+    const uint32_t stored = Project410Generator::ValueCT342();
+    printf("value CT: stored %u, opened %u, reopened %u\n", static_cast<unsigned>(stored),
+           static_cast<unsigned>(opened.m_Settings.m_ValueCT), static_cast<unsigned>(reopened.m_Settings.m_ValueCT));
+    return Step("value CT kept",
+                opened.m_Settings.m_ValueCT == stored && reopened.m_Settings.m_ValueCT == stored ? 1 : 0);
+}
+
 int Run(const OlderFormat& format, const std::string& target, bool openOnly, bool tagFilesUnpacked,
         int baseScreens, int popupScreens, int figureRounds)
 {
@@ -1614,6 +1625,8 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         for (const std::string& difference : settingsFound)
             printf("  settings: %s\n", difference.c_str());
         ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
+        if (format.version342 && spec.format == 330)
+            ok = Value342Kept(*by410, *reopened) && ok;
         if (format.projectFile230)
             ok = Reported("project file differences",
                           ConvertedProjectFile230::Differences(Project410Generator::ProjectFile230(),

@@ -1604,9 +1604,14 @@ std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::Part
 }
 
 // Format 3.42 keeps the files of its base format under its own version: the binary project file's
-// header holds the version's second, third and first part at bytes 4, 5 and 6 (3.42: 42 00 03).
-void NameVersion342(const Project410Spec& spec, Files& files)
+// header holds the version's second, third and first part at bytes 4, 5 and 6 (3.42: 42 00 03). The
+// 3.30 files hold no "Project.dat"; a 3.42 project keeps its value "CT" there, which its reader takes in
+// place of the binary project file's serial.
+void UnderVersion342(const Project410Spec& spec, Files& files)
 {
+    if (spec.format == 330)
+        files["Project.dat"] = SectionFile(
+            {{"PRJ", {{"PN", spec.name}, {"CT", std::to_string(Project410Generator::ValueCT342())}}}});
     constexpr uint8_t kVersion342[] = {0x42, 0x00, 0x03};
     constexpr size_t kVersionAt = 4;
     const auto file = files.find(spec.name + "." + spec.projectFileExtension);
@@ -1635,7 +1640,7 @@ std::map<std::string, std::string> Project410Generator::Files(const Project410Sp
             for (const FileRow* row = rows.begin; row != rows.end; ++row)
                 (*row)(spec, files);
     if (spec.version342)
-        NameVersion342(spec, files);
+        UnderVersion342(spec, files);
     return files;
 }
 
@@ -1675,6 +1680,12 @@ std::string Project410Generator::Changed(const std::string& folder, const std::m
     } while (::FindNextFileA(search, &found));
     ::FindClose(search);
     return changed;
+}
+
+uint32_t Project410Generator::ValueCT342()
+{
+    // Not the binary project file's serial (0x01020304), which format 3.30 reads as the value.
+    return 4711;
 }
 
 std::vector<GeneratedMessage> Project410Generator::Messages()

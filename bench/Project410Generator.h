@@ -53,7 +53,8 @@
 // picture files ("Picture.dat" with file types, the packed library data file of 2.70).
 // A format-2.00 folder (200) holds the files of Project200Files.
 // A format-3.42 folder (Project410Spec::version342) holds the files of its base format, 3.30 or the
-// Rask series' 4.10, its binary project file's header naming the version 3.42.
+// Rask series' 4.10, its binary project file's header naming the version 3.42; one of the 3.30 files
+// also holds "Project.dat" with the project's name and its value "CT".
 #pragma once
 #include <cstdint>
 #include <map>
@@ -221,6 +222,8 @@ public:
     // The names of the files of the folder whose bytes differ from these or that are missing, and of
     // those it holds besides them ("+name"); empty when the folder holds these alone, unchanged.
     static std::string Changed(const std::string& folder, const std::map<std::string, std::string>& files);
+    // The value "CT" of a 3.42 folder's "Project.dat" (one of the 3.30 files under that version).
+    static uint32_t ValueCT342();
     // The messages of the generated text sets, in set and number order.
     static std::vector<GeneratedMessage> Messages();
     // The values the 2.30 binary project file is generated with.

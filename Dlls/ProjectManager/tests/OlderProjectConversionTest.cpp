@@ -260,14 +260,17 @@ OlderFormat Format330(const char* label, const char* series)
 }
 
 // Format 3.42: the files of 3.30 under the version 3.42, which the binary project file's header names,
-// opened and converted through the series' "_342" library as 3.30's are through "_330".
+// and "Project.dat", whose value "CT" the project keeps in place of the serial 3.30 takes, opened and
+// converted through the series' "_342" library as 3.30's are through "_330".
 OlderFormat Format342(const char* label, const char* series)
 {
     OlderFormat format = Format330(label, series);
     format.name = "3.42";
     format.openLines.front() = std::string("series ") + series + " format 3.42\n";
+    format.openLines[1] = "generated 10 files\n";
     format.openLines.back() = "3.42 folder changed: nothing\n";
     format.convertLines.back() = "3.42 folder changed: nothing\n";
+    format.convertLines.push_back("value CT kept -> 1\n");
     return format;
 }
 

@@ -60,6 +60,14 @@ const OlderCase kOlderProjects[] = {
     {"Cimo", "2.80", ".CMO", false, false, false},      {"Brax", "2.80", ".BRX", false, false, false},
 };
 
+// Format 3.42 of the series that have it, packed as the older editor packed it: the Rask project keeps
+// the 4.10 files, whose alarm log's addresses the conversion names, the others the 3.30 files.
+const OlderCase kOlder342Projects[] = {
+    {"Rask", "3.42", ".RSK", true, false, false, true}, {"Tavo", "3.42", ".TVO", true, false, false},
+    {"Lobi", "3.42", ".LBO", true, false, false},       {"Cimo", "3.42", ".CMO", true, false, false},
+    {"Brax", "3.42", ".BRX", true, false, false},
+};
+
 // The generator's project: the name of its file and folder.
 constexpr char kOlderName[] = "Line";
 
@@ -361,11 +369,19 @@ TEST_F(OlderProjectProgramTest, ACancelledConversionLeavesNothingOpenAndTheOlder
     EXPECT_EQ(olderBefore, TreeOf(m_folder.Path() + "older\\")) << "the older project as it was";
 }
 
+namespace OlderProjectProgramTests
+{
+std::string CaseName(const testing::TestParamInfo<OlderCase>& info)
+{
+    std::string name = std::string(info.param.series) + info.param.format;
+    name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
+    return name;
+}
+} // namespace OlderProjectProgramTests
+
 INSTANTIATE_TEST_SUITE_P(EachFormat, OlderProjectProgramTest,
                          testing::ValuesIn(OlderProjectProgramTests::kOlderProjects),
-                         [](const testing::TestParamInfo<OlderProjectProgramTests::OlderCase>& info)
-                         {
-                             std::string name = std::string(info.param.series) + info.param.format;
-                             name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
-                             return name;
-                         });
+                         OlderProjectProgramTests::CaseName);
+INSTANTIATE_TEST_SUITE_P(Format342, OlderProjectProgramTest,
+                         testing::ValuesIn(OlderProjectProgramTests::kOlder342Projects),
+                         OlderProjectProgramTests::CaseName);
