@@ -230,8 +230,10 @@ struct OlderFormat
     // with the progress window, the conversion's screen list a step of its own (format 2.20 writes it
     // with the screens' loads, and shows no line for it)
     bool screenListStep = true;
-    // the generator's format under the version 3.42 (Project410Spec::version342)
+    // the generator's format under the version 3.42 (Project410Spec::version342), with the project
+    // option its header stores (Project410Spec::projectOption342), compared as opened and as converted
     bool version342 = false;
+    uint8_t projectOption342 = 0;
 };
 // The Seva 4.20 project of model 52: the files of the Rask 4.20 one, its screens with the print parts
 // besides and in the Seva build's key and print records, opened by the Seva project manager itself; its
@@ -387,7 +389,12 @@ const OlderFormat kOlderFormats[] = {
     Format330To310("Brax", 13, 310, "3.10", "Brax\\BraxSerialization_310.dll"),
     // format 3.42 of the five series that have it
     Format342({"Rask", 40, 410, "", "", true, true, true}, "Rask\\RaskSerialization_342.dll"),
-    Format342(Format330To310("Tavo", 23, 330, "", ""), "Tavo\\TavoSerialization_342.dll"),
+    []
+    {
+        OlderFormat row = Format342(Format330To310("Tavo", 23, 330, "", ""), "Tavo\\TavoSerialization_342.dll");
+        row.projectOption342 = 2;
+        return row;
+    }(),
     Format342(Format330To310("Lobi", 21, 330, "", ""), "Lobi\\LobiSerialization_342.dll"),
     Format342(Format330To310("Cimo", 15, 330, "", ""), "Cimo\\CimoSerialization_342.dll"),
     Format342(Format330To310("Brax", 13, 330, "", ""), "Brax\\BraxSerialization_342.dll"),
@@ -1345,6 +1352,15 @@ bool Value342Kept(const ProjectSettingsBundle& opened, const ProjectSettingsBund
                 opened.m_Settings.m_ValueCT == stored && reopened.m_Settings.m_ValueCT == stored ? 1 : 0);
 }
 
+// The Tavo 3.42 project option of the header, as opened and as converted: the current format keeps it.
+bool Option342Kept(uint8_t stored, const ProjectSettingsBundle& opened, const ProjectSettingsBundle& reopened)
+{
+    printf("project option: stored %u, opened %d, reopened %d\n", static_cast<unsigned>(stored),
+           static_cast<int>(opened.m_Settings.m_Opt22), static_cast<int>(reopened.m_Settings.m_Opt22));
+    return Step("project option kept",
+                opened.m_Settings.m_Opt22 == stored && reopened.m_Settings.m_Opt22 == stored ? 1 : 0);
+}
+
 int Run(const OlderFormat& format, const std::string& target, bool openOnly, bool tagFilesUnpacked,
         int baseScreens, int popupScreens, int figureRounds)
 {
@@ -1398,6 +1414,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     spec.tagFilesUnpacked = tagFilesUnpacked;
     spec.format = format.number;
     spec.version342 = format.version342;
+    spec.projectOption342 = format.projectOption342;
     // the key extension and the print button's texts are the Seva 4.20 build's alone
     spec.sevaRecords420 = format.number == 420 && std::string(format.series) == "Seva";
     spec.raskTrailingSection420 = format.number == 420 && std::string(format.series) == "Rask";
@@ -1627,6 +1644,8 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
         if (format.version342 && spec.format == 330)
             ok = Value342Kept(*by410, *reopened) && ok;
+        if (format.projectOption342 != 0)
+            ok = Option342Kept(format.projectOption342, *by410, *reopened) && ok;
         if (format.projectFile230)
             ok = Reported("project file differences",
                           ConvertedProjectFile230::Differences(Project410Generator::ProjectFile230(),

@@ -124,6 +124,9 @@ struct Project410Spec
     // Format 3.42: the files of the format given (3.30, or 4.10 for the Rask series) under the version
     // 3.42, which the binary project file's header names.
     bool version342 = false;
+    // With it, the binary project file's header byte 22: the Tavo builds' three-valued project option
+    // (the other series' 3.42 builds neither write nor read it).
+    uint8_t projectOption342 = 0;
 };
 
 // A sound of the generated Seva 4.20 sound library: its number, the file name in "SLIB" and the file's

@@ -439,7 +439,13 @@ const OlderFormat kFormats[] = {
      ConvertLines("3.42", {"objects a base screen 126\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n"})},
-    Format342("Tavo342", "Tavo"),
+    // The Tavo project's option of header byte 22 (2), which the current format keeps.
+    []
+    {
+        OlderFormat format = Format342("Tavo342", "Tavo");
+        format.convertLines.push_back("project option kept -> 1\n");
+        return format;
+    }(),
     Format342("Lobi342", "Lobi"),
     Format342("Brax342", "Brax"),
     Format342("Cimo342", "Cimo"),
