@@ -62,8 +62,8 @@
 // field by field.
 // Usage: OlderProjectConversionHost.exe <folder> [open|convert|convert-unpacked] [base screens]
 // [popup screens] [rounds] [--series=Rask|Seva|Lobi|Mivo|Brax|Cimo|Tavo]
-// [--format=4.10|4.20|4.50|4.70|3.42|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.20|2.00]; "open" stops after the
-// open and its close; "convert-unpacked" converts a folder whose tag files stand unpacked beside no tag
+// [--format=4.10|4.20|4.50|4.70|3.42|3.30|3.10|2.90|2.80|2.70|2.60|2.40|2.30|2.20|2.00]; "open" stops after
+// the open and its close; "convert-unpacked" converts a folder whose tag files stand unpacked beside no tag
 // archive; a base screen holds every figure kind but the picture and every part kind of the part goldens as
 // many times as the rounds say (the objects a round adds are printed). In place of the base screens,
 // "<screens>x<objects>" asks for that many base screens of at least that many objects each (whole
@@ -391,7 +391,8 @@ const OlderFormat kOlderFormats[] = {
     Format342({"Rask", 40, 410, "", "", true, true, true}, "Rask\\RaskSerialization_342.dll"),
     []
     {
-        OlderFormat row = Format342(Format330To310("Tavo", 23, 330, "", ""), "Tavo\\TavoSerialization_342.dll");
+        OlderFormat row =
+            Format342(Format330To310("Tavo", 23, 330, "", ""), "Tavo\\TavoSerialization_342.dll");
         row.projectOption342 = 2;
         return row;
     }(),
@@ -1347,7 +1348,8 @@ bool Value342Kept(const ProjectSettingsBundle& opened, const ProjectSettingsBund
 {
     const uint32_t stored = Project410Generator::ValueCT342();
     printf("value CT: stored %u, opened %u, reopened %u\n", static_cast<unsigned>(stored),
-           static_cast<unsigned>(opened.m_Settings.m_ValueCT), static_cast<unsigned>(reopened.m_Settings.m_ValueCT));
+           static_cast<unsigned>(opened.m_Settings.m_ValueCT),
+           static_cast<unsigned>(reopened.m_Settings.m_ValueCT));
     return Step("value CT kept",
                 opened.m_Settings.m_ValueCT == stored && reopened.m_Settings.m_ValueCT == stored ? 1 : 0);
 }

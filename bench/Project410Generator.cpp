@@ -1605,8 +1605,8 @@ std::map<int32_t, std::string> MainAddressesOf(const std::vector<golden410::Part
 
 // Format 3.42 keeps the files of its base format under its own version: the binary project file's
 // header holds the version's second, third and first part at bytes 4, 5 and 6 (3.42: 42 00 03), and
-// at byte 22 the Tavo builds' project option. The 3.30 files hold no "Project.dat"; a 3.42 project keeps its value "CT" there, which its reader takes in
-// place of the binary project file's serial.
+// at byte 22 the Tavo builds' project option. The 3.30 files hold no "Project.dat"; a 3.42 project keeps
+// its value "CT" there, which its reader takes in place of the binary project file's serial.
 void UnderVersion342(const Project410Spec& spec, Files& files)
 {
     if (spec.format == 330)
@@ -1620,7 +1620,8 @@ void UnderVersion342(const Project410Spec& spec, Files& files)
     for (size_t i = 0; i < sizeof(kVersion342); ++i)
         file->second[kVersionAt + i] = static_cast<char>(kVersion342[i]);
     constexpr size_t kOptionAt = 22;
-    file->second[kOptionAt] = static_cast<char>(spec.projectOption342);
+    if (spec.projectOption342 != 0 && file->second.size() > kOptionAt)
+        file->second[kOptionAt] = static_cast<char>(spec.projectOption342);
 }
 
 std::string Read(const std::string& path)
