@@ -752,10 +752,12 @@ void BaseScreensOf(const Project410Spec& spec, const CRecordFactory& records, co
     std::string figures;
     for (int round = 0; round < spec.figureRounds; ++round)
         figures += FigureArea() + TextFigure450(records) + PictureFigure450(records);
+    // Every screen links to screen 7, and screen 7 to screen 8: linked to itself, its table would hold
+    // its own number twice, which leaves no place for the screen itself when it is stored again.
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
             BaseScreenBytes(parts, ExpectedBytes().U32(0xFFFFFFFF).Bytes(), std::string(),
-                            static_cast<int16_t>(number), &records, figures, profile);
+                            static_cast<int16_t>(number), &records, figures, profile, number == 7 ? 8 : 7);
 }
 
 void BaseScreens450(const Project410Spec& spec, Files& files)

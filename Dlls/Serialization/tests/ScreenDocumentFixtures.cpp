@@ -235,7 +235,7 @@ void ScriptsValueEntries(ExpectedBytes& bytes, const StoredParts& parts)
 
 std::string BaseScreenBytes(const std::vector<FixturePart>& fixtureParts, const std::string& scriptNumbers,
                             const std::string& usedAddresses, int16_t number, const CRecordFactory* records,
-                            const std::string& figureRecords, const FormatProfile* profile)
+                            const std::string& figureRecords, const FormatProfile* profile, int16_t linkedScreen)
 {
     const uint32_t figure = 64, table = figure + static_cast<uint32_t>(figureRecords.size()) + 4;
     const uint32_t part = table + 2 * 8 + 4;
@@ -249,7 +249,7 @@ std::string BaseScreenBytes(const std::vector<FixturePart>& fixtureParts, const 
     bytes.U8(0).U8(0).U16(0).U8(0x03).U8(0).U8(0).U8(0); // the second screen option byte at 52
     bytes.PaddedText("MAIN");
     bytes.Raw(figureRecords).U32(0xFFFFFFFF);                                 // the figures' end mark
-    bytes.I16(7).U16(0).I16(100).I16(50).I16(number).U16(0).I16(0).I16(0).U32(0); // the linked-screen table
+    bytes.I16(linkedScreen).U16(0).I16(100).I16(50).I16(number).U16(0).I16(0).I16(0).U32(0); // the linked-screen table
     bytes.Raw(parts.records).Raw(scriptNumbers);
     bytes.I16(0).I16(-1); // the screen value
     bytes.Raw(parts.entries).U32(0);

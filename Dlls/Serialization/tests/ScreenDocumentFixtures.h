@@ -58,16 +58,16 @@ struct PopupHeaderBytes
 };
 constexpr PopupHeaderBytes kPopupHeader470 = {0x37, 75, 2};
 
-// A base screen "MAIN", number 3 (or the number given), linked to screen 7 at (100, 50) with itself in
-// place 1; a save stores no script numbers and no used addresses for these parts, a stored file may
-// hold them.
+// A base screen "MAIN", number 3 (or the number given), linked to screen 7 (or the screen given) at
+// (100, 50) with itself in place 1; a save stores no script numbers and no used addresses for these
+// parts, a stored file may hold them.
 // Its part records come from the format's record table given (4.70's when none is); its figure section
 // holds the figure records given (none unless told) before its end mark.
 std::string BaseScreenBytes(const std::vector<FixturePart>& parts,
                             const std::string& scriptNumbers = ExpectedBytes().U32(0xFFFFFFFF).Bytes(),
                             const std::string& usedAddresses = std::string(), int16_t number = 3,
                             const CRecordFactory* records = nullptr, const std::string& figureRecords = std::string(),
-                            const FormatProfile* profile = nullptr);
+                            const FormatProfile* profile = nullptr, int16_t linkedScreen = 7);
 // A popup titled "AB", number 2 (or the number given), 200 x 100, popup mode 2, the five option flags
 // set, 75 percent, its header bytes as the format keeps them.
 std::string PopupScreenBytes(const std::vector<FixturePart>& parts,

@@ -13,6 +13,7 @@
 #include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/Serializer/SerializerTexts.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
 
 namespace OlderProjectProgramTests
@@ -226,6 +227,34 @@ protected:
         return frame;
     }
 
+    // The boxes the program shows, each acknowledged with OK, until the progress window has closed, that
+    // many boxes came and no box is left (a failed open may say so while the progress window still shows,
+    // or once the frame without a project is back): their texts in order.
+    static std::vector<std::string> BoxesUntilTheProgressWindowCloses(ProgramUnderTest& program, HWND progress,
+                                                                      size_t boxes)
+    {
+        std::vector<std::string> messages;
+        const bool closed = ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND box : program.TopLevelWindows())
+                {
+                    const std::string text = MessageBoxAnswerer::TextOfWindow(box);
+                    if (box == progress || !IsWindowVisible(box) || text.empty() ||
+                        !MessageBoxAnswerer::AnswerWindow(box, IDOK))
+                        continue;
+                    messages.push_back(text);
+                    ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
+                }
+                return !IsWindow(progress) && messages.size() >= boxes && program.FindDialog() == nullptr;
+            },
+            kStartLimit);
+        EXPECT_TRUE(closed) << "the progress window closed; open: "
+                            << MessageBoxAnswerer::TextOfWindow(program.FindDialog()) << "; acknowledged "
+                            << testing::PrintToString(messages);
+        return messages;
+    }
+
     std::string m_generated;
 };
 
@@ -334,27 +363,7 @@ TEST_F(OlderProjectProgramTest, ACancelledConversionLeavesNothingOpenAndTheOlder
         kStartLimit))
         << "the progress window's Cancel";
     ASSERT_TRUE(DialogDriver::PressButton(progress, IDC_PROGRESS_CANCEL));
-    // The failed open may say so, while the progress window still shows or after: each box is
-    // acknowledged.
-    std::vector<std::string> messages;
-    const bool closed = ProgramUnderTest::WaitUntil(
-        [&]
-        {
-            for (HWND box : program.TopLevelWindows())
-            {
-                const std::string text = MessageBoxAnswerer::TextOfWindow(box);
-                if (box == progress || !IsWindowVisible(box) || text.empty() ||
-                    !MessageBoxAnswerer::AnswerWindow(box, IDOK))
-                    continue;
-                messages.push_back(text);
-                ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
-            }
-            return !IsWindow(progress) && program.FindDialog() == nullptr;
-        },
-        kStartLimit);
-    EXPECT_TRUE(closed) << "the progress window closed; open: "
-                        << MessageBoxAnswerer::TextOfWindow(program.FindDialog()) << "; acknowledged "
-                        << testing::PrintToString(messages);
+    const std::vector<std::string> messages = BoxesUntilTheProgressWindowCloses(program, progress, 1);
     // The open reads the older project's many screens long after the first question that shows the
     // button: the read's next question takes the click, and the open says that nothing changed.
     InstalledTexts texts;
@@ -385,3 +394,65 @@ INSTANTIATE_TEST_SUITE_P(EachFormat, OlderProjectProgramTest,
 INSTANTIATE_TEST_SUITE_P(Format342, OlderProjectProgramTest,
                          testing::ValuesIn(OlderProjectProgramTests::kOlder342Projects),
                          OlderProjectProgramTests::CaseName);
+
+// Cancel pressed while the conversion converts the older project's screens, once the project has been
+// read: the conversion stops before its next screen and writes nothing, the progress window closes, the
+// open says that the project could not be opened, no working folder stays in the temporary folder, the
+// frame holds no project (the series' core is gone) and the older project is as it was.
+TEST_F(OlderProjectProgramTest, ACancelBetweenTheConvertedScreensLeavesNothingOpenOrWrittenAndTheOlderProjectAsItWas)
+{
+    const OlderProjectProgramTests::OlderCase c = {"Rask", "4.50", ".RSK", true, false, false};
+    const std::string olderFile = MakeOlderProject(c, "200 0");
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    const Tree olderBefore = TreeOf(m_folder.Path() + "older\\");
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string started = texts.UiText(TXT_UI_CONVERSION_STEP_STARTED);
+    const std::string done = texts.UiText(TXT_UI_CONVERSION_STEP_DONE);
+
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
+    ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target));
+    // The screen step names each screen file of the conversion's working folder as it converts it.
+    HWND progress = nullptr;
+    std::string first, second;
+    const bool screenStep = ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            progress = program.FindDialog();
+            if (progress == nullptr || GetDlgItem(progress, IDC_PROGRESS_CANCEL) == nullptr)
+                return false;
+            first = ProgramUnderTest::ControlText(progress, IDC_PROGRESS_FIRST);
+            second = ProgramUnderTest::ControlText(progress, IDC_PROGRESS_SECOND);
+            const size_t name = first.rfind('\\');
+            return (second == started || second == done) && first.find("\\Temp\\~") != std::string::npos &&
+                   name != std::string::npos && first.compare(name + 1, 2, "B0") == 0;
+        },
+        kStartLimit);
+    ASSERT_TRUE(screenStep) << "the screen step; the progress window's lines: \"" << first << "\", \"" << second
+                            << "\"; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(DialogDriver::PressButton(progress, IDC_PROGRESS_CANCEL));
+    const std::vector<std::string> messages = BoxesUntilTheProgressWindowCloses(program, progress, 1);
+
+    std::string failedOpen = texts.MessageText(TXT_MSG_PROJECT_OPEN_FAILED);
+    const size_t path = failedOpen.find("%s");
+    ASSERT_NE(std::string::npos, path) << failedOpen;
+    failedOpen.replace(path, 2, olderFile);
+    EXPECT_EQ(std::vector<std::string>{failedOpen}, messages) << "cancelled at " << first;
+    HWND frame = program.WaitForSettledMainWindow(kStartLimit);
+    ASSERT_NE(nullptr, frame);
+    EXPECT_EQ(std::string::npos, WindowTitle(frame).find(OlderProjectProgramTests::kOlderName))
+        << WindowTitle(frame);
+    EXPECT_FALSE(HoldsModule(LoadedModules(program.ProcessId()), Installation() + "PLUGINS\\RaskCore.dll"))
+        << "no project half open";
+    EXPECT_TRUE(TempFolder::FilesIn(target).empty()) << "nothing written where the project was to go";
+    std::vector<std::string> working;
+    for (const std::string& entry : m_installation.NewEntries())
+        if (entry.rfind("Temp\\~", 0) == 0)
+            working.push_back(entry);
+    EXPECT_EQ(std::vector<std::string>{}, working) << "no working folder stays";
+    ExitCleanly(program, frame);
+    EXPECT_EQ(olderBefore, TreeOf(m_folder.Path() + "older\\")) << "the older project as it was";
+}
