@@ -316,13 +316,6 @@ TEST_F(PartDrawingProgramTest, EveryPartShowsInsideItsRectangleAtEveryZoomThroug
     HWND view = OnlyScreenView(frame);
     ASSERT_NE(nullptr, view);
     Maximise(frame, view);
-    // The alarm list and alarm log displays do not yet show after a reopen (their objects are there):
-    // this step looks at every other object until they do.
-    std::vector<PlacedObject> shownAfterReopening;
-    for (const PlacedObject& object : objects)
-        if (object.line.rfind("513 ", 0) != 0 && object.line.rfind("514 ", 0) != 0)
-            shownAfterReopening.push_back(object);
-    ASSERT_NO_FATAL_FAILURE(
-        ExpectEachDrawnAtEveryZoom(program, frame, view, shownAfterReopening, "reopened"));
+    ASSERT_NO_FATAL_FAILURE(ExpectEachDrawnAtEveryZoom(program, frame, view, objects, "reopened"));
     ExitCleanly(program, frame);
 }
