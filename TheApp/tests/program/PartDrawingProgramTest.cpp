@@ -286,6 +286,19 @@ protected:
         Settle(view);
     }
 
+    // A new Seva 54 project in the folder with one base screen, whose window is maximised.
+    void OpenANewScreen(ProgramUnderTest& program, TempFolder& folder, HWND& frame, HWND& view)
+    {
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        frame = NewProject(program, mainWindow, folder.Path(), "Seva 54");
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_TRUE(NewBaseScreen(program, frame));
+        view = OnlyScreenView(frame);
+        ASSERT_NE(nullptr, view);
+        Maximise(frame, view);
+    }
+
     std::map<int, std::vector<Look>> m_empty;
 };
 
@@ -297,14 +310,8 @@ TEST_F(PartDrawingProgramTest, EveryPartShowsInsideItsRectangleAtEveryZoomThroug
     std::vector<PlacedObject> objects;
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, folder.Path(), "Seva 54");
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        ASSERT_TRUE(NewBaseScreen(program, frame));
-        HWND view = OnlyScreenView(frame);
-        ASSERT_NE(nullptr, view);
-        Maximise(frame, view);
+        HWND frame = nullptr, view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenANewScreen(program, folder, frame, view));
         ASSERT_NO_FATAL_FAILURE(LookAtTheEmptyScreen(program, frame, view));
 
         ASSERT_NO_FATAL_FAILURE(PlaceEverything(program, frame, view));
@@ -365,14 +372,8 @@ TEST_F(PartDrawingProgramTest, APartPlacedByADragTakesTheRectangleTheDragSpans)
     TempFolder folder;
     const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path(), "Seva 54");
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    ASSERT_TRUE(NewBaseScreen(program, frame));
-    HWND view = OnlyScreenView(frame);
-    ASSERT_NE(nullptr, view);
-    Maximise(frame, view);
+    HWND frame = nullptr, view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenANewScreen(program, folder, frame, view));
     for (const auto& row : rows)
     {
         Choose(frame, row.placement.command);
