@@ -259,6 +259,7 @@ private:
     void LockToAxis(UINT flags);
     void PreparePlacement(CPoint point);
     void TakePlacedPart(const GroupItemPacket& built);
+    void StartSizingFromFarCorner();
     // The outcome of an undo or a redo applied to the document's lists.
     void ApplyUndoOutcome(LRESULT outcome, CObjectGroupList& returned);
     void TakeClosedSnapshot(CObjectGroupList& returned, BOOL checkParts);

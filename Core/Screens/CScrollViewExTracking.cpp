@@ -36,6 +36,7 @@ constexpr LPARAM kContextResize = 0;
 constexpr LPARAM kContextNone = -1;
 constexpr WPARAM kPickPlain = 0;
 constexpr int kNoHandle = -1;
+constexpr WPARAM kGroupFrameBounds = 40; // the bounds of objects as a group frame takes them
 constexpr UINT kKeyEscape = 27;
 constexpr UINT kKeyDelete = 46;
 constexpr int kRepeatedPlacementState = 3;
@@ -823,6 +824,25 @@ void CScrollViewEx::PlacePartAt(CPoint point)
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_REBUILD_PART, static_cast<WPARAM>(toolCode), TrackParam(&request)) == 0)
         return;
     TakePlacedPart(request);
+    StartSizingFromFarCorner();
+}
+
+// The drag that follows the press of a placement sizes the new part by its far corner, as it sizes a
+// placed figure, whose creation reports that corner as the start point: a part built from its design's
+// objects holds them as a group, whose handle under the press point would be the near corner, which
+// the drag would then move.
+void CScrollViewEx::StartSizingFromFarCorner()
+{
+    CScreenDocBase* document = GetScreenDocument();
+    FigureRecord bounds;
+    bounds.m_Objects = document->GetSelection();
+    bounds.m_OwnerKey = document->GetScreenKey();
+    if (bounds.m_Objects.GetItemCount() == 0 ||
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_LIST_RECT, kGroupFrameBounds, TrackParam(&bounds)) == 0)
+        return;
+    const float zoom = GetViewZoom();
+    m_tracking.m_StartPoint = CPoint(static_cast<int>(static_cast<float>(bounds.m_EndPoint.x) * zoom),
+                                     static_cast<int>(static_cast<float>(bounds.m_EndPoint.y) * zoom));
 }
 
 // The items of a built part join the document's objects in the tool's section, grouped as one part

@@ -200,9 +200,16 @@ protected:
         if (mode == CREATION_PLACED || mode == CREATION_NAMED)
         {
             CDesignAreaGeometry::SendLayoutRequest(WM_REP_BUILD_PART_LAYOUT, this->m_record);
-            if (scaleNewLayout)
+            // A part placed at a point has no size yet: scaled to it, the layout would keep no size
+            // either, whatever size the part takes then, since each scaling goes from the size reached
+            // last. It keeps its design's size until the part takes one.
+            if (scaleNewLayout && HasSize(this->m_record))
                 CDesignAreaGeometry::SendLayoutRequest(WM_REP_SCALE_LAYOUT, this->m_record);
         }
+    }
+    static bool HasSize(const KindRecord& record)
+    {
+        return record.m_StartPoint.x != record.m_EndPoint.x && record.m_StartPoint.y != record.m_EndPoint.y;
     }
     // The query code 167 of a selection: each list number stays where it equals this part's, else
     // it becomes mixed.

@@ -1,7 +1,8 @@
 // The representation manager for the parts laid out by a design layer (the alarm list display and the
 // alarm log): the layer's area is the part less 4 on the left and top and less 8 on the right and
 // bottom, in screen coordinates; the layer's design is number 9 with two first attributes and one
-// second; an applied layer design is kept; design n is named "Design<n>".
+// second; an applied layer design is kept with the design number of the part it went to; design n is
+// named "Design<n>".
 #pragma once
 #include <cstdlib>
 
@@ -23,6 +24,7 @@ public:
     ~LayerDesignDouble() { m_process.Table().RegisterSlot(SLOT_REPRESENTATION, nullptr); }
 
     CByteTripleArrays m_applied;
+    uint32_t m_appliedToDesign = 0;
     uint16_t m_designValue = kDesignValue;
 
 private:
@@ -48,7 +50,10 @@ private:
             design.m_SecondItems.Add(ByteTriple{{7, 8, 9}});
         }
         else if (message == WM_REP_APPLY_LAYER_DESIGN)
+        {
             m_applied.Assign(*reinterpret_cast<CByteTripleArrays*>(wParam));
+            m_appliedToDesign = reinterpret_cast<PartsRecord*>(lParam)->SecondDesignNumber();
+        }
         else if (message == WM_REP_GET_DESIGN_TITLE)
             reinterpret_cast<CString*>(lParam)->Format(
                 "Design%u", reinterpret_cast<PartsRecord*>(wParam)->FirstDesignNumber());

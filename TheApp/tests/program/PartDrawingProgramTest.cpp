@@ -4,6 +4,7 @@
 // project is saved and opened again.
 #include "SevaProjectTest.h"
 
+#include <map>
 #include <sstream>
 
 #include "Contracts/ResourceLibrary/SevaSettingsDialogIds.h"
@@ -19,8 +20,9 @@ struct Placement
     bool click;
 };
 
-// Four columns of parts dragged 100 x 45, then the parts placed as a whole design, the figures and
-// the text at the bottom. Command parts are left out: the editor shows them only on request.
+// Four columns of parts dragged 100 x 45, then the parts placed as a whole design beside a dragged
+// potentiometer, the figures and the text at the bottom. Command parts are left out: the editor shows them
+// only on request.
 const Placement kPlacements[] = {
     {25618, {10, 10, 110, 55}, false},    {25619, {210, 10, 310, 55}, false},
     {25620, {410, 10, 510, 55}, false},   {25621, {610, 10, 710, 55}, false},
@@ -33,8 +35,9 @@ const Placement kPlacements[] = {
     {25634, {10, 250, 110, 295}, false},  {25635, {210, 250, 310, 295}, false},
     {25636, {410, 250, 510, 295}, false}, {25637, {610, 250, 710, 295}, false},
     {32825, {10, 310, 0, 0}, true},       {32826, {410, 310, 0, 0}, true},
-    {32829, {10, 430, 0, 0}, true},       {27004, {410, 450, 480, 490}, false},
-    {27005, {510, 450, 580, 490}, false}, {25617, {610, 450, 700, 480}, false},
+    {32777, {630, 310, 730, 355}, false}, {32829, {10, 430, 0, 0}, true},
+    {27004, {410, 450, 480, 490}, false}, {27005, {510, 450, 580, 490}, false},
+    {25617, {610, 450, 700, 480}, false},
 };
 constexpr WPARAM kTextTool = 25617;
 constexpr int kTextEdit = 4008;
@@ -52,6 +55,9 @@ constexpr SIZE kScreenAtDouble = {1600, 1200};
 
 // A place of the screen that no object covers: a click there clears the selection.
 constexpr POINT kEmptyPlace = {790, 590};
+
+// A keypad's keys begin this far inside the point it is placed at (its design's margin).
+constexpr LONG kKeypadMargin = 5;
 
 // How many of an object's pixels must differ from the empty screen's for it to count as drawn.
 constexpr int kDrawnPixels = 8;
@@ -128,6 +134,25 @@ protected:
                 objects.push_back({line, r});
         }
         return objects;
+    }
+
+    // The rectangles of the saved objects of a type, in their order; the key buttons ("504 ") of a keypad
+    // as one, their union.
+    static std::vector<RECT> SavedRects(const std::vector<std::string>& lines, const std::string& type)
+    {
+        std::vector<RECT> rects;
+        for (const std::string& line : lines)
+        {
+            RECT r = {};
+            if (line.rfind(type, 0) != 0 ||
+                sscanf(line.c_str(), "%*d (%ld,%ld)-(%ld,%ld)", &r.left, &r.top, &r.right, &r.bottom) != 4)
+                continue;
+            if (type == "504 " && !rects.empty())
+                UnionRect(&rects[0], &rects[0], &r);
+            else
+                rects.push_back(r);
+        }
+        return rects;
     }
 
     // File > Save, the save's questions (parts at the screen's edge, two alarm displays) answered OK.
@@ -261,6 +286,19 @@ protected:
         Settle(view);
     }
 
+    // A new Seva 54 project in the folder with one base screen, whose window is maximised.
+    void OpenANewScreen(ProgramUnderTest& program, TempFolder& folder, HWND& frame, HWND& view)
+    {
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        frame = NewProject(program, mainWindow, folder.Path(), "Seva 54");
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_TRUE(NewBaseScreen(program, frame));
+        view = OnlyScreenView(frame);
+        ASSERT_NE(nullptr, view);
+        Maximise(frame, view);
+    }
+
     std::map<int, std::vector<Look>> m_empty;
 };
 
@@ -272,14 +310,8 @@ TEST_F(PartDrawingProgramTest, EveryPartShowsInsideItsRectangleAtEveryZoomThroug
     std::vector<PlacedObject> objects;
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, folder.Path(), "Seva 54");
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        ASSERT_TRUE(NewBaseScreen(program, frame));
-        HWND view = OnlyScreenView(frame);
-        ASSERT_NE(nullptr, view);
-        Maximise(frame, view);
+        HWND frame = nullptr, view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenANewScreen(program, folder, frame, view));
         ASSERT_NO_FATAL_FAILURE(LookAtTheEmptyScreen(program, frame, view));
 
         ASSERT_NO_FATAL_FAILURE(PlaceEverything(program, frame, view));
@@ -316,13 +348,61 @@ TEST_F(PartDrawingProgramTest, EveryPartShowsInsideItsRectangleAtEveryZoomThroug
     HWND view = OnlyScreenView(frame);
     ASSERT_NE(nullptr, view);
     Maximise(frame, view);
-    // The alarm list and alarm log displays do not yet show after a reopen (their objects are there):
-    // this step looks at every other object until they do.
-    std::vector<PlacedObject> shownAfterReopening;
-    for (const PlacedObject& object : objects)
-        if (object.line.rfind("513 ", 0) != 0 && object.line.rfind("514 ", 0) != 0)
-            shownAfterReopening.push_back(object);
-    ASSERT_NO_FATAL_FAILURE(
-        ExpectEachDrawnAtEveryZoom(program, frame, view, shownAfterReopening, "reopened"));
+    ASSERT_NO_FATAL_FAILURE(ExpectEachDrawnAtEveryZoom(program, frame, view, objects, "reopened"));
+    ExitCleanly(program, frame);
+}
+
+// A part placed by a drag takes the rectangle the drag spans, from the press to the release: a single
+// part (the potentiometer, which kept no size) as the parts built from their design's objects (the
+// alarm list display, the video display and the keypad, which landed a drag's length away); a click
+// places a part at the point in a size of its own. Read back from the saved project.
+TEST_F(PartDrawingProgramTest, APartPlacedByADragTakesTheRectangleTheDragSpans)
+{
+    using namespace PartDrawingProgramTests;
+    const struct
+    {
+        const char* type;
+        Placement placement;
+    } rows[] = {
+        {"506 ", {32777, {10, 10, 110, 55}, false}},    {"513 ", {32825, {210, 20, 500, 160}, false}},
+        {"514 ", {32826, {10, 300, 0, 0}, true}},       {"543 ", {32829, {300, 250, 500, 400}, false}},
+        {"504 ", {32828, {550, 250, 700, 400}, false}}, // a keypad: its keys from its design's margin on
+        {"506 ", {32777, {200, 450, 200, 450}, true}},
+    };
+    TempFolder folder;
+    const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
+    ProgramUnderTest program;
+    HWND frame = nullptr, view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenANewScreen(program, folder, frame, view));
+    for (const auto& row : rows)
+    {
+        Choose(frame, row.placement.command);
+        Settle(view);
+        const RECT& r = row.placement.place;
+        PostedDrag(view, {r.left, r.top},
+                   row.placement.click ? POINT{r.left, r.top} : POINT{r.right, r.bottom});
+    }
+    ASSERT_NO_FATAL_FAILURE(Save(program, frame, projectFile));
+    const std::vector<std::string> lines = ObjectsRead(ReadSavedProject(projectFile), "base 1");
+    std::map<std::string, size_t> taken; // the rows of one type take its objects in their order
+    for (const auto& row : rows)
+    {
+        const std::vector<RECT> objects = SavedRects(lines, row.type);
+        const size_t index = taken[row.type]++;
+        ASSERT_LT(index, objects.size()) << row.type;
+        const RECT& saved = objects[index];
+        const RECT& r = row.placement.place;
+        const LONG margin = std::string(row.type) == "504 " ? kKeypadMargin : 0;
+        EXPECT_EQ(r.left + margin, saved.left) << row.type;
+        EXPECT_EQ(r.top + margin, saved.top) << row.type;
+        if (!row.placement.click)
+        {
+            EXPECT_EQ(r.right, saved.right) << row.type;
+            EXPECT_EQ(r.bottom, saved.bottom) << row.type;
+        }
+        else
+            EXPECT_TRUE(saved.right > saved.left && saved.bottom > saved.top)
+                << row.type << " in its design's size";
+    }
     ExitCleanly(program, frame);
 }

@@ -152,6 +152,28 @@ TEST_F(PotentioMeterTest, ANamedCopyLiesTheWayItsDesignDoesWhenTheManagerCanSay)
     }
 }
 
+// A part placed at a point has its layout made but not scaled to that point, from which no later size
+// could scale it again; the first size it takes scales the layout from its design's.
+TEST_F(PotentioMeterTest, APartPlacedAtAPointScalesItsLayoutOnlyOnceItHasASize)
+{
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION,
+                       [](UINT, WPARAM, LPARAM) { return LRESULT(1); });
+    PotentioMeterRecord atAPoint = Meter(0);
+    atAPoint.m_EndPoint = atAPoint.m_StartPoint;
+    CPotentioMeter part(CREATION_PLACED, atAPoint);
+    EXPECT_EQ(designs.Window().Count(WM_REP_BUILD_PART_LAYOUT), 1);
+    EXPECT_EQ(designs.Window().Count(WM_REP_SCALE_LAYOUT), 0);
+    FigureRecord sized;
+    sized.m_StartPoint = CPoint(10, 10);
+    sized.m_EndPoint = CPoint(130, 50);
+    ASSERT_EQ(part.UpdateFromRecord(8, &sized), 1);
+    EXPECT_EQ(designs.Window().Count(WM_REP_SCALE_LAYOUT), 1);
+
+    CPotentioMeter withSize(CREATION_PLACED, Meter(0));
+    EXPECT_EQ(designs.Window().Count(WM_REP_SCALE_LAYOUT), 2)
+        << "a part placed with a size is scaled at once";
+}
+
 // A named copy takes only its kind's knob colour, has its design words aligned with its kind's
 // default before it asks its design's direction, and is laid out last.
 TEST_F(PotentioMeterTest, ANamedCopyAlignsItsDesignWordsBeforeItAsksItsDirectionAndIsLaidOut)
@@ -161,7 +183,8 @@ TEST_F(PotentioMeterTest, ANamedCopyAlignsItsDesignWordsBeforeItAsksItsDirection
                      [&log](UINT m, WPARAM, LPARAM l)
                      {
                          log.push_back(m);
-                         auto* defaults = dynamic_cast<PotentioMeterRecord*>(reinterpret_cast<DataRecord*>(l));
+                         auto* defaults =
+                             dynamic_cast<PotentioMeterRecord*>(reinterpret_cast<DataRecord*>(l));
                          if (m == WM_SE_GET_KIND_DEFAULTS && defaults != nullptr)
                          {
                              KnobColour(*defaults) = RGB(1, 2, 3);

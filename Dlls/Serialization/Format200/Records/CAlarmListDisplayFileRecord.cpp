@@ -83,11 +83,11 @@ void CAlarmListDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecor
     ValuesToEditor(list);
 }
 
-// The list block is the later display's: its part value is 2.00's design number, and its bytes 30 and 31
-// (the later height and width scale) are 2.00's horizontal and vertical scale codes.
+// The list block is the later display's, whose first word is the design number as in 2.00; its bytes 30 and
+// 31 (the later height and width scale) are 2.00's horizontal and vertical scale codes.
 void CAlarmListDisplayFileRecord::ListToEditor(AlarmListDisplayRecord& list) const
 {
-    const auto designNumber = static_cast<uint32_t>(static_cast<int32_t>(m_Display.m_PartValue));
+    const auto designNumber = static_cast<uint32_t>(static_cast<int32_t>(m_Display.m_DesignNumber));
     list.FirstDesignNumber() = designNumber;
     list.SecondDesignNumber() = designNumber;
     const uint8_t horizontalCode = m_Display.m_HeightScale;

@@ -2248,7 +2248,8 @@ RecordKindRow AlarmListRow(uint8_t entries, uint8_t listOn)
             EXPECT_EQ(CString("Alm"), back.m_Comment);
             EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
             EXPECT_EQ(1u, AlarmPartFields::CommentCheck(back)) << "the notify flag";
-            EXPECT_EQ(7u, PartValue(back));
+            EXPECT_EQ(7u, back.FirstDesignNumber());
+            EXPECT_EQ(7u, back.SecondDesignNumber());
             EXPECT_EQ(16u, LineHeight(back));
             EXPECT_EQ(entries, EntryCount(back));
             EXPECT_EQ(1u, DisplayFlag(back));
@@ -2324,7 +2325,8 @@ RecordKindRow AlarmLogRow()
             EXPECT_EQ(CString("Log"), back.m_Comment);
             EXPECT_EQ(CString("Own"), back.NameText()) << "2.60 stores no name";
             EXPECT_EQ(1u, AlarmPartFields::CommentCheck(back)) << "the notify flag";
-            EXPECT_EQ(9u, PartValue(back));
+            EXPECT_EQ(9u, back.FirstDesignNumber());
+            EXPECT_EQ(9u, back.SecondDesignNumber());
             EXPECT_EQ(18u, LineHeight(back));
             EXPECT_EQ(1u, LogOption(back, 1));
             EXPECT_EQ(0x010101u, LogColour(back, 1));

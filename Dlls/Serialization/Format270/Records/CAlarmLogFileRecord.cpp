@@ -50,7 +50,7 @@ AlarmLogListBlock270 CAlarmLogFileRecord::ListBlockOf(const AlarmLogDisplayBlock
     stored.m_Constant4 = 0;
     AlarmLogListBlock270 list;
     list.m_Reserved1 = stored.m_Reserved1;
-    list.m_PartValue = stored.m_PartValue;
+    list.m_DesignNumber = stored.m_DesignNumber;
     list.m_LineHeight = stored.m_LineHeight;
     list.m_OptionFlags = static_cast<uint8_t>(stored.m_OptionFlags & kStoredOptions);
     list.m_Colour1 = stored.m_Colour1;
@@ -66,7 +66,7 @@ AlarmLogListBlock270 CAlarmLogFileRecord::ListBlockOf(const AlarmLogDisplayBlock
 void CAlarmLogFileRecord::TakeListBlock(const AlarmLogListBlock270& list, AlarmLogDisplayBlock& display)
 {
     display.m_Reserved1 = list.m_Reserved1;
-    display.m_PartValue = list.m_PartValue;
+    display.m_DesignNumber = list.m_DesignNumber;
     display.m_LineHeight = list.m_LineHeight;
     display.m_OptionFlags = list.m_OptionFlags;
     display.m_Colour1 = list.m_Colour1;

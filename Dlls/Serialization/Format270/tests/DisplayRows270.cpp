@@ -45,7 +45,7 @@ void FillAlarmList(ser270::CAlarmListDisplayFileRecord& list, int entries)
     const uint32_t design = DesignOffset(entries);
     list.m_Offsets = {design, 0, design + 12 + 4 * (kFirstListItems + kSecondListItems), 0};
     AlarmListDisplayBlock& d = list.m_Display;
-    d.m_PartValue = 3;
+    d.m_DesignNumber = 3;
     d.m_LineHeight = 16;
     d.m_EntryCount = static_cast<uint8_t>(entries);
     d.m_DisplayFlags = 1;

@@ -94,7 +94,7 @@ void FillAlarmLog(ser270::CAlarmLogFileRecord& log, const LogVariant& variant)
     }
     log.m_Offsets = {kLogItemLength + 84u + texts, 0, kLogItemLength + 84u, 0};
     AlarmLogDisplayBlock& d = log.m_Display;
-    d.m_PartValue = 3;
+    d.m_DesignNumber = 3;
     d.m_LineHeight = 12;
     d.m_OptionFlags = 0x01 | 0x7C;
     d.m_Colour1 = 7;

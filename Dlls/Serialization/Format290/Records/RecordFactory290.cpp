@@ -30,7 +30,7 @@ ser410::CRecordFactory Rows290()
     // The lamp keeps its separate-texts flag and leaves the second label's length 0, as the later
     // formats' lamp does, where 2.70 counts that label and keeps no flag.
     factory.SetRow(ser410::RecordFactoryRowOf<ser410::CLampFileRecord, LampRecord>());
-    // The alarm log keeps its design number where 2.70 keeps its part value.
+    // The alarm log stores its first design number as its design number.
     factory.SetRow(ser410::RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>());
     // The bar graph stores the part block and a trigger where 2.70 stores the extended parts' head, and
     // keeps a range from addresses and the parts option.

@@ -512,8 +512,8 @@ TEST(PartGoldens290, ACalendarKeepsItsPlateColourThroughALoadAndASave)
 // the 16-byte offset block; its first word is the design number.
 constexpr size_t kAlarmLogDesign = 24 + 20 + 16 + 4;
 
-// 2.70 keeps the log's part value in that word; 2.90 its design number, which a load gives to both of the
-// editor's design numbers and a save takes from the first, the part value left as the editor has it.
+// A load gives the design number to both of the editor's design numbers; a 2.90 save takes it from the
+// first.
 TEST(PartGoldens290, AnAlarmLogsListBlockKeepsItsDesignNumber)
 {
     RecordKindServices services;
@@ -521,11 +521,9 @@ TEST(PartGoldens290, AnAlarmLogsListBlockKeepsItsDesignNumber)
     ASSERT_EQ(3, golden.at(kAlarmLogDesign)) << "the golden's design number";
     const std::unique_ptr<CFileRecord> record = Loaded({TYPE_ALARM_LOG, golden, {}, {}, {}});
     AlarmLogRecord editor;
-    editor.m_LogValue = 77;
     record->ToEditorObject(editor);
     EXPECT_EQ(editor.FirstDesignNumber(), 3u);
     EXPECT_EQ(editor.SecondDesignNumber(), 3u);
-    EXPECT_EQ(editor.m_LogValue, 77) << "the part value is not stored";
 
     editor.FirstDesignNumber() = 30;
     editor.SecondDesignNumber() = 31;

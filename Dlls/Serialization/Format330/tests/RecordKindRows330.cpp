@@ -43,7 +43,7 @@ void FillAlarmList(ser410::CAlarmListDisplayFileRecord& list, int32_t screenKind
     list.m_Offsets = {static_cast<uint32_t>(68 + 36 + 16 * entries), 0,
                       static_cast<uint32_t>(68 + 36 + 16 * entries + 12 + 4 * 3), 0};
     AlarmListDisplayBlock& d = list.m_Display;
-    d.m_PartValue = 3;
+    d.m_DesignNumber = 3;
     d.m_LineHeight = 16;
     d.m_EntryCount = static_cast<uint8_t>(entries);
     d.m_DisplayFlags = 1;

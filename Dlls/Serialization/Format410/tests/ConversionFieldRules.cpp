@@ -289,18 +289,6 @@ const std::vector<Rule>& Rules()
              }
              return texts;
          }},
-        {"alarm part design numbers of formats 2.00 and 2.90",
-         "formats 2.00 and 2.90 give an alarm list display's or alarm log's design number (2.90 an alarm log's, "
-         "from its list block) to both of the editor's design numbers; the current format keeps an alarm part's "
-         "design as its layer design alone and reads both numbers as 0",
-         {513, 514},
-         [](const FigureRecord& by200, const FigureRecord& byCurrent) {
-             const auto& older = As<PartsRecord>(by200).m_DesignNumbers;
-             const auto& current = As<PartsRecord>(byCurrent).m_DesignNumbers;
-             if (older[0] != older[1] || current[0] != 0u || current[1] != 0u)
-                 return std::string();
-             return MemberBytes(by200, older, older, current);
-         }},
         {"alarm list values read signed",
          "formats 4.10 and 2.00 read an alarm entry's 16-bit values (its bits' message numbers) signed, the "
          "current format the same 16 bits unsigned: the empty -1 comes back as 65535, any negative value "

@@ -164,13 +164,6 @@ Records CalendarsWithoutDesign(int32_t currentDesign)
     return records;
 }
 
-Records AlarmLogDesigns(uint32_t olderFirst, uint32_t olderSecond)
-{
-    Records records = Pair<AlarmLogRecord>();
-    static_cast<AlarmLogRecord&>(*records.first).m_DesignNumbers = {olderSecond, olderFirst};
-    return records;
-}
-
 Records WithText(Records records, const char* older, const char* current)
 {
     records.first->m_Text = older;
@@ -219,8 +212,6 @@ std::vector<Case> Cases()
     cases.push_back({"2.00 alarm value of another value", AlarmValues(0xFFFFFF38u, 0xFF39u), {}, true});
     cases.push_back({"2.00 calendar without a design", CalendarsWithoutDesign(2), {}, false});
     cases.push_back({"2.00 calendar read back with a design", CalendarsWithoutDesign(0), {}, true});
-    cases.push_back({"2.00 alarm log's design number in both", AlarmLogDesigns(6, 6), {}, false});
-    cases.push_back({"2.00 alarm log's two design numbers", AlarmLogDesigns(6, 7), {}, true});
     cases.push_back({"calendar's alarm clock", Calendars(), {}, false});
     cases.push_back({"calendar's alarm clock and its text", WithText(Calendars(), "Date", "Day"),
                      {"text \"Date\" / \"Day\""}, false});

@@ -21,6 +21,13 @@ inline uint32_t& TextHeightScale(PartsRecord& r) { return r.HeightScale(); }
 inline uint32_t& PartColour(PartsRecord& r) { return r.PartColour(); }
 inline uint32_t& CommentCheck(PartsRecord& r) { return r.m_CommentFlag; }
 inline uint32_t& SecurityNumber(PartsRecord& r) { return r.m_FirstUserGroup; } // the display group
+// The display block's first word is the part's design number (signed 16 bits); a loaded part takes it
+// into both of its design numbers, so that its list layer's stored attributes find their design.
+inline int16_t StoredDesignNumber(const PartsRecord& r) { return static_cast<int16_t>(r.SecondDesignNumber()); }
+inline void TakeStoredDesignNumber(PartsRecord& r, int16_t stored)
+{
+    r.FirstDesignNumber() = r.SecondDesignNumber() = static_cast<uint32_t>(static_cast<int32_t>(stored));
+}
 } // namespace AlarmPartFields
 
 // The alarm log: the option words are the report's options 1 to 9 (separators, titles and the three
@@ -31,7 +38,6 @@ inline uint32_t& SecurityNumber(PartsRecord& r) { return r.m_FirstUserGroup; } /
 // two choices, its title and its title message.
 namespace AlarmLogFields
 {
-inline uint16_t& PartValue(AlarmLogRecord& r) { return r.m_LogValue; }
 inline uint16_t& LineHeight(AlarmLogRecord& r) { return r.m_RowHeight; }
 inline uint32_t& LineHeightMode(AlarmLogRecord& r) { return r.m_LineHeightMode; }
 inline uint32_t& LogMode(AlarmLogRecord& r) { return r.m_LogMode; }
@@ -66,7 +72,7 @@ inline uint32_t& LogColour(AlarmLogRecord& r, int colour)
 // style flags A and B of styles 1 to 4
 inline uint32_t& LogStyleA(AlarmLogRecord& r, int style) { return r.Flag3127(style); }
 inline uint32_t& LogStyleB(AlarmLogRecord& r, int style) { return r.Flag3116(style); }
-inline uint32_t& LogValue(AlarmLogRecord& r) { return r.m_AreaWidth; }
+inline uint16_t& LogValue(AlarmLogRecord& r) { return r.m_LogValue; } // the General page's number
 inline uint16_t& LogPointX(AlarmLogRecord& r) { return r.m_PopupX; }
 inline uint16_t& LogPointY(AlarmLogRecord& r) { return r.m_PopupY; }
 inline uint32_t& LogExtraEnabled(AlarmLogRecord& r) { return r.AlarmSetFlag(); }
@@ -103,7 +109,6 @@ inline uint32_t& DesignOption2(AlarmListDisplayRecord& r) { return r.m_ScreenNoE
 inline uint32_t& ListOption2(AlarmListDisplayRecord& r) { return r.m_AddressEntryMode; }
 inline uint32_t& SizeCode(AlarmListDisplayRecord& r) { return r.m_OffAreaWidth; }
 inline uint32_t& ListOption4(AlarmListDisplayRecord& r) { return r.m_OffAreaHeight; }
-inline uint32_t& PartValue(AlarmListDisplayRecord& r) { return r.m_OffAreaLeft; }
 inline uint8_t& EntryCount(AlarmListDisplayRecord& r) { return r.ValueBlockCount(); }
 inline uint16_t& FirstNumber(AlarmListDisplayRecord& r) { return r.m_FirstMessageNumber; }
 inline uint32_t& LineHeightMode(AlarmListDisplayRecord& r) { return r.LineMode(); }

@@ -12,7 +12,7 @@
 struct AlarmListDisplayBlock
 {
     uint32_t m_Reserved1 = 0;
-    int16_t m_PartValue = 0;
+    int16_t m_DesignNumber = 0;
     int16_t m_LineHeight = 0;
     uint8_t m_EntryCount = 0;
     uint8_t m_DisplayFlags = 0; // bit 0 the display flag, bit 1 the line-height mode

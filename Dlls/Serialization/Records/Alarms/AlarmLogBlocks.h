@@ -11,7 +11,7 @@
 struct AlarmLogDisplayBlock
 {
     uint32_t m_Reserved1 = 0;
-    int16_t m_PartValue = 0;
+    int16_t m_DesignNumber = 0;
     int16_t m_LineHeight = 0;
     uint8_t m_OptionFlags = 0; // bit 0 option 1, bit 1 line-height mode, bits 2 to 6 options 2 to 6
     uint8_t m_Colour1 = 0;

@@ -93,7 +93,7 @@ void CAlarmListDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edi
 
 void CAlarmListDisplayFileRecord::DisplayFromEditor(AlarmListDisplayRecord& list)
 {
-    m_Display.m_PartValue = static_cast<int16_t>(PartValue(list));
+    m_Display.m_DesignNumber = AlarmPartFields::StoredDesignNumber(list);
     const AlarmPartSteps::TextScales scales =
         AlarmPartSteps::TextScalesFromEditor(TextWidthScale(list), TextHeightScale(list),
                                              static_cast<int16_t>(LineHeight(list)), LineHeightMode(list));
@@ -191,7 +191,7 @@ void CAlarmListDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecor
 
 void CAlarmListDisplayFileRecord::DisplayToEditor(AlarmListDisplayRecord& list) const
 {
-    PartValue(list) = static_cast<uint32_t>(static_cast<int32_t>(m_Display.m_PartValue));
+    AlarmPartFields::TakeStoredDesignNumber(list, m_Display.m_DesignNumber);
     EntryCount(list) = m_Display.m_EntryCount;
     DisplayFlag(list) = TestBit(m_Display.m_DisplayFlags, kDisplayFlagBit) ? 1 : 0;
     LineHeightMode(list) = TestBit(m_Display.m_DisplayFlags, kLineHeightModeBit) ? 1 : 0;

@@ -91,7 +91,7 @@ void CAlarmLogFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
 
 void CAlarmLogFileRecord::DisplayFromEditor(AlarmLogRecord& log)
 {
-    m_Display.m_PartValue = static_cast<int16_t>(PartValue(log));
+    m_Display.m_DesignNumber = AlarmPartFields::StoredDesignNumber(log);
     const AlarmPartSteps::TextScales scales =
         AlarmPartSteps::TextScalesFromEditor(TextWidthScale(log), TextHeightScale(log),
                                              static_cast<int16_t>(LineHeight(log)), LineHeightMode(log));
@@ -190,7 +190,7 @@ void CAlarmLogFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 
 void CAlarmLogFileRecord::DisplayToEditor(AlarmLogRecord& log) const
 {
-    PartValue(log) = static_cast<uint16_t>(m_Display.m_PartValue);
+    AlarmPartFields::TakeStoredDesignNumber(log, m_Display.m_DesignNumber);
     LineHeight(log) = static_cast<uint16_t>(m_Display.m_LineHeight);
     LineHeightMode(log) = TestBit(m_Display.m_OptionFlags, kLineHeightModeBit) ? 1 : 0;
     for (int option = 1; option <= 6; ++option)

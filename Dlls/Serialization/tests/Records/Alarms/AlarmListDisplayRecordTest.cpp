@@ -43,7 +43,7 @@ CAlarmListDisplayFileRecord FilledList(int screenKind)
     list.m_Class = {{32, 29, 1}, 0, 10};
     list.m_Offsets = {32 + 68 + 32, 0, 32 + 68 + 32 + 12 + 12, 0};
     AlarmListDisplayBlock& d = list.m_Display;
-    d.m_PartValue = 3;
+    d.m_DesignNumber = 3;
     d.m_LineHeight = 16;
     d.m_EntryCount = 2;
     d.m_DisplayFlags = 3;
@@ -243,7 +243,6 @@ TEST_F(AlarmListTest, AlarmWordsOptionsAndColoursConvertBothWays)
     ListOption3(m_list) = 2;
     ListOption4(m_list) = 1;
     DisplayFlag(m_list) = 1;
-    PartValue(m_list) = 9;
     LineHeight(m_list) = 20;
     AlarmPartFields::PartColour(m_list) = 7 * 0x010101u;
     Colour2(m_list) = 0x010101u;
@@ -292,7 +291,6 @@ TEST_F(AlarmListTest, AlarmWordsOptionsAndColoursConvertBothWays)
     EXPECT_EQ(0u, ListOption3(back));
     EXPECT_EQ(1u, ListOption4(back));
     EXPECT_EQ(1u, AddressEnabled(back));
-    EXPECT_EQ(9u, PartValue(back));
     EXPECT_EQ(20, LineHeight(back));
     EXPECT_EQ(AlarmPartFields::PartColour(m_list), AlarmPartFields::PartColour(back));
     EXPECT_EQ(Colour2(m_list), Colour2(back));
@@ -315,6 +313,24 @@ TEST_F(AlarmListTest, AlarmWordsOptionsAndColoursConvertBothWays)
     EXPECT_EQ(0, disabled.m_Display.m_EntryCount) << "a list not in use stores no words and no values";
     EXPECT_EQ(Store(disabled).size(), disabled.GetRecordSize());
     EXPECT_EQ(0, Loaded(disabled).m_Values.GetSize());
+}
+
+// The display block's first word is the part's design number: a load gives it to both design numbers
+// before the stored list layer goes back to the representation manager, so that layer finds its design.
+TEST_F(AlarmListTest, TheDisplayKeepsItsDesignNumberForItsStoredLayer)
+{
+    m_list.FirstDesignNumber() = m_list.SecondDesignNumber() = 0xFFFE;
+    CAlarmListDisplayFileRecord record = Saved();
+    EXPECT_EQ(-2, record.m_Display.m_DesignNumber);
+    AlarmListDisplayRecord back = Loaded(record);
+    EXPECT_EQ(0xFFFFFFFEu, back.FirstDesignNumber()) << "signed 16 bits";
+    EXPECT_EQ(0xFFFFFFFEu, back.SecondDesignNumber());
+    EXPECT_EQ(0xFFFFFFFEu, m_designs.m_appliedToDesign);
+
+    m_list.FirstDesignNumber() = m_list.SecondDesignNumber() = 20;
+    CAlarmListDisplayFileRecord again = Saved();
+    EXPECT_EQ(20u, Loaded(again).FirstDesignNumber());
+    EXPECT_EQ(20u, m_designs.m_appliedToDesign);
 }
 
 // Magnification 0 is sent as 0.5; a model conversion doubles what it is sent.

@@ -39,7 +39,7 @@ CAlarmLogFileRecord FilledLog(int screenKind)
     log.m_Class = {{24, 31, 2}, 1, 10};
     log.m_Offsets = {24 + 160 + 8 + 4 + 4 + 8 + 8 + 4, 0, 24 + 88, 0};
     AlarmLogDisplayBlock& d = log.m_Display;
-    d.m_PartValue = -5;
+    d.m_DesignNumber = -5;
     d.m_LineHeight = 18;
     d.m_OptionFlags = 0x47;
     d.m_Colour1 = 1;
@@ -185,7 +185,7 @@ TEST_F(AlarmLogTest, OptionsColoursStylesAndExtraValuesConvertBothWays)
 {
     m_log.m_Comment = "log";
     AlarmPartFields::CommentCheck(m_log) = 1;
-    PartValue(m_log) = 12;
+    m_log.FirstDesignNumber() = m_log.SecondDesignNumber() = 12;
     LineHeight(m_log) = 20;
     LineHeightMode(m_log) = 1;
     LogMode(m_log) = 4;
@@ -204,6 +204,8 @@ TEST_F(AlarmLogTest, OptionsColoursStylesAndExtraValuesConvertBothWays)
     AlarmPartFields::TextKind(m_log) = 3;
     AlarmPartFields::SecurityNumber(m_log) = 0x105;
     CAlarmLogFileRecord record = Saved();
+    EXPECT_EQ(12, record.m_Display.m_DesignNumber);
+    EXPECT_EQ(2, record.m_Display.m_LogValue) << "the General page's number";
     EXPECT_EQ(0x03 | 0x08 | 0x40, record.m_Display.m_OptionFlags)
         << "options 1, 3 and 6 and the line-height mode";
     EXPECT_EQ(0x05, record.m_Display.m_OptionFlags2) << "options 7 and 9";
@@ -224,7 +226,9 @@ TEST_F(AlarmLogTest, OptionsColoursStylesAndExtraValuesConvertBothWays)
     AlarmLogRecord back = Loaded(record);
     EXPECT_EQ("log", std::string(back.m_Comment));
     EXPECT_EQ(1u, AlarmPartFields::CommentCheck(back));
-    EXPECT_EQ(12, PartValue(back));
+    EXPECT_EQ(12u, back.FirstDesignNumber());
+    EXPECT_EQ(12u, back.SecondDesignNumber());
+    EXPECT_EQ(12u, m_designs.m_appliedToDesign) << "the layer goes to the stored design";
     EXPECT_EQ(20, LineHeight(back));
     EXPECT_EQ(1u, LineHeightMode(back));
     EXPECT_EQ(4u, LogMode(back));
