@@ -97,6 +97,13 @@ template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
     w.Value(322, s.m_HostValueKind);
     w.Value(323, s.m_CurrentHostIndex);
     w.Value(324, s.m_ModelDataKey);
+    // The host link as a network of stations, which a conversion to other settings gives, and the
+    // switches and station count of its address block.
+    w.Value(325, s.m_LinkFlag);
+    w.Value(326, s.m_LinkAddressEnabled);
+    w.Value(327, s.m_LinkOptionA);
+    w.Value(328, s.m_LinkOptionB);
+    w.Value(329, s.m_StationBlockCount);
     w.Value(400, s.m_MemoryCardFolder);
     w.Value(401, s.m_MemoryCardWords[0]);
     w.Value(402, s.m_MemoryCardWords[1]);
