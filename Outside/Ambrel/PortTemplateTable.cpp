@@ -26,6 +26,11 @@ const PortTemplateRow kPortTemplate[] = {
     {0, 4, {2, 4, 16, 0}},         // O/I Link
     {4, 2, {1, 0}},                // Ethernet
     {3, 1, {0}},                   // USB
+    // The three network channels carry the user communications over Ethernet; a new project leaves
+    // them unused.
+    {7, 4, {0, 16, 32, 64}},       // network channel 1
+    {8, 4, {0, 16, 32, 64}},       // network channel 2
+    {9, 4, {0, 16, 32, 64}},       // network channel 3
 };
 
 struct PortModesRow

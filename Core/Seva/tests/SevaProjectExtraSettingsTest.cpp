@@ -199,7 +199,8 @@ std::vector<SettingsWord> SystemPageWords()
 std::vector<SettingsWord> CommunicationPageWords()
 {
     return {
-        Plain("station network", &PS::m_LinkFlag, uint32_t{1}),
+        // The station network is a head word (ProjectExtraFileRequests): switched on here it would give
+        // every address of this table a station part on the reopen.
         Plain("link address enabled", &PS::m_LinkAddressEnabled, uint32_t{1}),
         Plain("link option A", &PS::m_LinkOptionA, uint32_t{0}),
         Plain("link option B", &PS::m_LinkOptionB, uint32_t{0}),

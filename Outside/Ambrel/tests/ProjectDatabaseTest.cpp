@@ -284,7 +284,7 @@ TEST_F(ProjectDatabaseTest, AnswersThePortTemplateWithTheFunctionsEachPortAllows
         for (int t = 0; t < port->AllowedFunctions().GetSize(); ++t)
             functions.insert(port->AllowedFunctions()[t]);
     }
-    EXPECT_EQ(kinds, (std::set<int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(kinds, (std::set<int32_t>{0, 1, 2, 3, 4, 7, 8, 9})) << "the network channels too";
     EXPECT_EQ(static_cast<size_t>(ports.m_Links.GetSize()), kinds.size()) << "one port per kind";
     for (DWORD user : {16u, 32u, 64u})
         EXPECT_EQ(functions.count(user), 1u) << user;
