@@ -13,7 +13,7 @@ public:
     // The operation code that marks a conversion running without questions or dialogs, and the one
     // both checks leave on W once its target folder is settled.
     static constexpr uint32_t kSilentConversion = 177;
-    static constexpr uint32_t kTargetSettled = 47;
+    static constexpr uint32_t kTargetSettled = RECORD_OP_CONVERSION_TARGET;
     static constexpr char kLogixNativeTagProtocol[] = "Ethernet/IP(Logix Native Tag)";
 
     // 1 to go ahead, 0 to stop.

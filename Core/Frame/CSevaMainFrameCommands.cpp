@@ -49,10 +49,8 @@ constexpr UINT kZoomPaneId = 32971;
 constexpr UINT kNumberEditId = 32954;
 constexpr UINT kOnlineStartId = 32888;
 constexpr UINT kOnlinePauseId = 32890;
-// The status bar's first pane and the texts of the two states it shows.
+// The status bar's first pane, which says whether online mode runs.
 constexpr UINT kModePaneId = 35119;
-constexpr UINT kOnlineStateText = 40230;
-constexpr UINT kOfflineStateText = 40331;
 constexpr UINT kOnlineScreenEditId = 32896;
 constexpr int32_t kScreenListCode = 66;
 constexpr int32_t kBaseScreen = 0;
@@ -483,7 +481,7 @@ void CSevaMainFrame::OnUpdateOnlinePause(CCmdUI* cmdUI)
 void CSevaMainFrame::ShowOnlineState(BOOL online)
 {
     CString text;
-    FetchUiText(online ? kOnlineStateText : kOfflineStateText, text);
+    FetchUiText(online ? TXT_UI_MODE_ONLINE : TXT_UI_MODE_OFFLINE, text);
     SetStatusText(m_wndStatusBar.FindElement(kModePaneId), text);
 }
 

@@ -160,6 +160,8 @@ void CProjectManagerWnd::CheckStoredFormat(ApplyRun& run)
     run.storedVersion = VersionNumber(m_settings.m_StoredVersionText);
     if (!run.ok())
         return;
+    // The stored station network decides the station part of every address the open registers.
+    m_settings.m_LinkFlag = bundle.m_Settings.m_LinkFlag;
     if (IsProjectOlderThanCurrent(bundle) == 1)
         ReadOlderProject(run, bundle);
     else if (IsProjectNewerThanCurrent(bundle) == 1)

@@ -592,7 +592,9 @@ LRESULT CProjectDatabaseWnd::OnIsSingleDeviceProtocol(WPARAM wParam, LPARAM lPar
 
 LRESULT CProjectDatabaseWnd::OnGetProtocolTypes(WPARAM, LPARAM lParam)
 {
-    return PortTemplateTable::FillPortTemplate(ParamAs<OwnedRecordArray>(lParam));
+    int32_t model = 0;
+    m_database.GetModel(&model);
+    return PortTemplateTable::FillPortTemplate(ParamAs<OwnedRecordArray>(lParam), model);
 }
 
 LRESULT CProjectDatabaseWnd::OnGetPortListModes(WPARAM wParam, LPARAM lParam)

@@ -12,7 +12,19 @@ struct PortTemplateRow
     int32_t kind;
     int count;
     std::array<int32_t, 6> allowed;
+    bool sevaModelsOnly = false; // a port of the Seva models alone
 };
+
+// The models whose panels carry the network channels.
+const int32_t kChannelModels[] = {48, 52, 54};
+
+bool HasNetworkChannels(int32_t model)
+{
+    for (int32_t code : kChannelModels)
+        if (code == model)
+            return true;
+    return false;
+}
 
 // clang-format off
 // Each port's first allowed function that its host protocol's list mode leaves free is its default: a
@@ -26,6 +38,11 @@ const PortTemplateRow kPortTemplate[] = {
     {0, 4, {2, 4, 16, 0}},         // O/I Link
     {4, 2, {1, 0}},                // Ethernet
     {3, 1, {0}},                   // USB
+    // The three network channels carry the user communications over Ethernet; a new project leaves
+    // them unused.
+    {7, 4, {0, 16, 32, 64}, true}, // network channel 1
+    {8, 4, {0, 16, 32, 64}, true}, // network channel 2
+    {9, 4, {0, 16, 32, 64}, true}, // network channel 3
 };
 
 struct PortModesRow
@@ -62,12 +79,14 @@ const PortModesRow* FindModes(const CString& protocol)
 }
 } // namespace
 
-LRESULT PortTemplateTable::FillPortTemplate(OwnedRecordArray* ports)
+LRESULT PortTemplateTable::FillPortTemplate(OwnedRecordArray* ports, int32_t model)
 {
     if (ports == nullptr)
         return 0;
     for (const PortTemplateRow& row : kPortTemplate)
     {
+        if (row.sevaModelsOnly && !HasNetworkChannels(model))
+            continue;
         LinkSetting* port = LinkSetting::Create(row.kind);
         for (int i = 0; i < row.count; ++i)
             port->AllowedFunctions().Add(static_cast<DWORD>(row.allowed[static_cast<size_t>(i)]));

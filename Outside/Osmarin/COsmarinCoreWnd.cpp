@@ -178,6 +178,10 @@ LRESULT COsmarinCoreWnd::OnOpenProject(WPARAM wParam, LPARAM lParam)
     {
     case CORE_OP_NEW_PROJECT:
     case CORE_OP_NEW_EXTERNAL:
+        // A conversion opens its target as a new project, the record filled by the conversion's checks.
+        if (wParam == CORE_OP_NEW_PROJECT && record->m_OperationCode == RECORD_OP_CONVERSION_TARGET &&
+            !record->m_ProjectFolder.IsEmpty())
+            return OsmarinProjectReader::FillConversionTarget(*record);
         return CreateNewProject(*record, wParam == CORE_OP_NEW_EXTERNAL);
     case CORE_OP_OPEN_PROJECT:
     case CORE_OP_OPEN_CONVERTING:

@@ -91,8 +91,8 @@ int OsmarinProjectReader::ReadProjectDat(ProjectSettings& record)
 int OsmarinProjectReader::ReadProjectFileHeader(ProjectSettings& record)
 {
     CString extension;
-    if (record.m_ProjectName.IsEmpty() ||
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TRANSFER_FILE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension)) != 1)
+    if (record.m_ProjectName.IsEmpty() || SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TRANSFER_FILE_EXTENSION, 0,
+                                                     reinterpret_cast<LPARAM>(&extension)) != 1)
         return 0;
     HANDLE file = ::CreateFileA(record.m_ProjectFolder + record.m_ProjectName + "." + extension, GENERIC_READ,
                                 FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -103,7 +103,8 @@ int OsmarinProjectReader::ReadProjectFileHeader(ProjectSettings& record)
     BOOL complete = ::ReadFile(file, header, kHeaderBytes, &read, nullptr) && read == kHeaderBytes;
     ::CloseHandle(file);
     const unsigned char first = header[kVersionFirstAt];
-    if (!complete || first < kOldestFormatDigit || first > kNewestFormatDigit || !IsSeriesModel(header[kModelAt]))
+    if (!complete || first < kOldestFormatDigit || first > kNewestFormatDigit ||
+        !IsSeriesModel(header[kModelAt]))
         return 0;
     record.m_ModelCode = header[kModelAt];
     record.m_ModelVariant = header[kVariantAt];
@@ -186,6 +187,17 @@ int OsmarinProjectReader::FillNewProject(int modelCode, const CString& name, con
     record.m_SourceKind = kSourceKindProjectFile;
     FillDatabaseTexts(record);
     FillDefaultProtocol(record);
+    return 1;
+}
+
+int OsmarinProjectReader::FillConversionTarget(ProjectOpenRecord& record)
+{
+    if (!IsSeriesModel(record.m_ModelCode) || record.m_ProjectFolder.IsEmpty())
+        return 0;
+    const CString folder = WithoutBackslash(record.m_ProjectFolder);
+    if (!IsFolder(folder) && !::CreateDirectoryA(folder, nullptr))
+        return 0;
+    record.m_ProjectFolder = folder + "\\";
     return 1;
 }
 

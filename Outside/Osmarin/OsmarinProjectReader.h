@@ -34,6 +34,11 @@ public:
     static int FillNewProject(int modelCode, const CString& name, const CString& fileFolder,
                               ProjectOpenRecord& record);
 
+    // The target of a conversion, its record filled by the conversion's checks: its working folder is
+    // made where the record names it (the conversion copies the project into it); 1 when the record's
+    // model is a series' and the folder is there.
+    static int FillConversionTarget(ProjectOpenRecord& record);
+
     // Makes a new working folder in the hub's temp folder; its path with a trailing backslash, or
     // empty when there is no temp folder.
     static CString MakeWorkingFolder();

@@ -199,6 +199,12 @@ std::vector<SettingsWord> SystemPageWords()
 std::vector<SettingsWord> CommunicationPageWords()
 {
     return {
+        // The station network is a head word (ProjectExtraFileRequests): switched on here it would give
+        // every address of this table a station part on the reopen.
+        Plain("link address enabled", &PS::m_LinkAddressEnabled, uint32_t{1}),
+        Plain("link option A", &PS::m_LinkOptionA, uint32_t{0}),
+        Plain("link option B", &PS::m_LinkOptionB, uint32_t{0}),
+        Plain("station block count", &PS::m_StationBlockCount, int16_t{12}),
         Plain("station block enabled", &PS::m_StationBlockEnabled, uint32_t{1}),
         Address("link address", &PS::m_LinkAddressHandle, "D300"),
         Address("station block", &PS::m_StationBlockHandle, "D400"),

@@ -100,7 +100,13 @@ protected:
         if (slot == SLOT_PROJECT_DB && message == WM_PDB_GET_VERSION)
             *reinterpret_cast<float*>(lParam) = 4.7f;
         if (slot == SLOT_CURRENT_SERIALIZER && message == WM_SER_READ_TRANSFER_PROJECT)
-            reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings.m_FormatVersionText = m_storedVersion;
+        {
+            auto& stored = reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings;
+            stored.m_FormatVersionText = m_storedVersion;
+            stored.m_LinkFlag = m_storedLinkFlag;
+        }
+        if (slot == SLOT_DEVICE_MANAGER && message == WM_DM_OPEN)
+            m_linkFlagAtDeviceOpen = m_window.Settings().m_LinkFlag;
         if (slot == SLOT_HUB && message == WM_HUB_GET_TEMP_FOLDER)
             *reinterpret_cast<CString*>(lParam) = m_working.Path().c_str();
         if (slot == SLOT_HUB && message == WM_HUB_DELETE_FOLDER)
@@ -146,6 +152,8 @@ protected:
     TempFolder m_working;
     ProjectOpenRecord m_record;
     CString m_storedVersion = "4.7000";
+    uint32_t m_storedLinkFlag = 0;
+    uint32_t m_linkFlagAtDeviceOpen = 99;
     std::map<int, std::unique_ptr<RecordingWindow>> m_doubles;
     std::map<Sent, LRESULT> m_answers;
     std::vector<Sent> m_journal;
@@ -191,6 +199,23 @@ TEST_F(ApplyProject, OpeningTheCurrentFormatReadsEverythingThroughTheCurrentSeri
     // The status line names each step of an opened project.
     EXPECT_EQ(m_statuses, (std::vector<int32_t>{403, 407, 404, 405, 408, 406}));
     EXPECT_EQ(m_mainFrame.Count(WM_CORE_MAIN_REFRESH_PANES), 1);
+}
+
+// A project stored with its host link as a network of stations opens as one from the start: the
+// project database gives the link's radix, and the device manager opens with the station network
+// known, so that the addresses read afterwards take their stations; nothing asks for an address shift.
+TEST_F(ApplyProject, TheStoredStationNetworkIsTheSettingsBeforeTheDeviceManagerOpens)
+{
+    for (uint32_t stored : {1u, 0u})
+    {
+        SCOPED_TRACE(stored);
+        m_storedLinkFlag = stored;
+        m_doubles[SLOT_PROJECT_DB]->Clear();
+        EXPECT_EQ(Apply(26), 1);
+        EXPECT_EQ(m_linkFlagAtDeviceOpen, stored);
+        EXPECT_EQ(SentCount(SLOT_PROJECT_DB, WM_PDB_GET_LINK_RADIX), stored == 1 ? 1 : 0);
+        EXPECT_EQ(m_window.Settings().m_LinkFlag, stored);
+    }
 }
 
 // The Rask core loads no sound manager, so slot 30 is empty while its projects open: the open goes on

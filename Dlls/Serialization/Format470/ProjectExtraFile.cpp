@@ -147,6 +147,15 @@ bool LoadProjectWords(ProjectSettingsBundle& bundle)
     return true;
 }
 
+bool LoadHeadWords(ProjectSettings& settings)
+{
+    ProjectExtraReader reader;
+    if (!OpenExtraWords(settings, reader))
+        return false;
+    ProjectExtraWords::HeadWords(reader, settings);
+    return true;
+}
+
 bool LoadPortWords(ProjectSettings& settings)
 {
     ProjectExtraReader reader;

@@ -21,6 +21,8 @@ int Save(ProjectSettingsBundle& bundle);
 // The project words into the bundle, and each network channel's tag reference from its kept
 // address; false when the file is missing, short or damaged.
 bool LoadProjectWords(ProjectSettingsBundle& bundle);
+// The head words alone, which the open needs before it registers any address; false as above.
+bool LoadHeadWords(ProjectSettings& settings);
 // The web server words into the project's Ethernet port; false as above or without such a port.
 bool LoadPortWords(ProjectSettings& settings);
 } // namespace ProjectExtraFile

@@ -8,6 +8,14 @@
 
 namespace ProjectExtraWords
 {
+// The words the open needs before any address is registered, read with the project file's header: the
+// host link as a network of stations (which a conversion to other settings gives) decides the station
+// part of every address.
+template <class Words> void HeadWords(Words& w, ProjectSettings& s)
+{
+    w.Value(325, s.m_LinkFlag);
+}
+
 // The project checks, the project manager's own words and a model conversion's values.
 template <class Words> void ProjectManagerWords(Words& w, ProjectSettings& s)
 {
@@ -97,6 +105,11 @@ template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
     w.Value(322, s.m_HostValueKind);
     w.Value(323, s.m_CurrentHostIndex);
     w.Value(324, s.m_ModelDataKey);
+    // The switches and station count of the host link's address block (325 is a head word).
+    w.Value(326, s.m_LinkAddressEnabled);
+    w.Value(327, s.m_LinkOptionA);
+    w.Value(328, s.m_LinkOptionB);
+    w.Value(329, s.m_StationBlockCount);
     w.Value(400, s.m_MemoryCardFolder);
     w.Value(401, s.m_MemoryCardWords[0]);
     w.Value(402, s.m_MemoryCardWords[1]);
@@ -125,6 +138,7 @@ template <class Words> void AlarmLogWords(Words& w, CellTableSetting& alarms)
 
 template <class Words> void ProjectWords(Words& w, ProjectSettingsBundle& bundle)
 {
+    HeadWords(w, bundle.m_Settings);
     ProjectManagerWords(w, bundle.m_Settings);
     SystemPageWords(w, bundle.m_Settings);
     CommunicationPageWords(w, bundle.m_Settings);

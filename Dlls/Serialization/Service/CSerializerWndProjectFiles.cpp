@@ -120,10 +120,15 @@ LRESULT CSerializerWnd::OnLoadAbTagFile(WPARAM, LPARAM lParam)
     return worker ? worker->LoadAbTagFile(BundleOf(lParam)) : 0;
 }
 
+// The header, and in a build that keeps the extra settings file its head words, which the open needs
+// before the device manager registers an address.
 LRESULT CSerializerWnd::OnReadTransferProject(WPARAM, LPARAM lParam)
 {
     auto worker = NewWorker<TransferFileHeader>(*this);
-    return worker ? worker->ReadTransferProject(BundleOf(lParam)) : 0;
+    const LRESULT answer = worker ? worker->ReadTransferProject(BundleOf(lParam)) : 0;
+    if (answer != 0 && Profile().switches.keepsProjectExtraFile)
+        ProjectExtraFile::LoadHeadWords(BundleOf(lParam)->m_Settings);
+    return answer;
 }
 
 LRESULT CSerializerWnd::OnReadTransferProjectInfo(WPARAM wParam, LPARAM lParam)

@@ -129,6 +129,34 @@ TEST_F(ProjectExtraFileRequests, BothSerializersWriteTheFileWithTheProjectFileAn
     }
 }
 
+// The open reads the project's header (1048) before the device manager registers any address: the
+// station network comes with it, so the addresses read afterwards take their station parts; a
+// project without the file keeps the flag the open gave.
+TEST_F(ProjectExtraFileRequests, TheHeaderRequestGivesTheStationNetworkTheFileKeeps)
+{
+    for (int slot : kSerializerSlots)
+    {
+        SCOPED_TRACE(slot);
+        ProjectSettingsBundle saved;
+        Name(saved.m_Settings);
+        saved.m_Settings.m_LinkFlag = 1;
+        saved.m_Settings.m_UsbMemoryValue3 = 599;
+        ASSERT_EQ(Ask(slot, WM_SER_SAVE_PROJECT_FILE, 0, &saved), 1);
+        ProjectSettingsBundle header;
+        Name(header.m_Settings);
+        ASSERT_EQ(Ask(slot, WM_SER_READ_TRANSFER_PROJECT, 0, &header), 1);
+        EXPECT_EQ(header.m_Settings.m_LinkFlag, 1u);
+        EXPECT_EQ(header.m_Settings.m_UsbMemoryValue3, ProjectSettings().m_UsbMemoryValue3) << "the head words alone";
+
+        ASSERT_TRUE(::DeleteFileA(ExtraFile().c_str()));
+        ProjectSettingsBundle without;
+        Name(without.m_Settings);
+        without.m_Settings.m_LinkFlag = 0;
+        ASSERT_EQ(Ask(slot, WM_SER_READ_TRANSFER_PROJECT, 0, &without), 1);
+        EXPECT_EQ(without.m_Settings.m_LinkFlag, 0u);
+    }
+}
+
 TEST_F(ProjectExtraFileRequests, AProjectWithoutAFolderWritesNoFile)
 {
     ProjectSettingsBundle bundle;

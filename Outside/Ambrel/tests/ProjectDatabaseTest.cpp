@@ -270,24 +270,38 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
 
 // The port template: one port of each kind, each with the functions it allows; every user
 // communication (16, 32, 64) is offered by some port.
+// Every model has the serial ports, the O/I link, Ethernet and USB; the Seva models have the three
+// network channels besides, which carry the user communications.
 TEST_F(ProjectDatabaseTest, AnswersThePortTemplateWithTheFunctionsEachPortAllows)
 {
-    OwnedRecordArray ports;
-    ASSERT_EQ(Ask(WM_PDB_GET_PROTOCOL_TYPES, 0, &ports), 1);
-    std::set<int32_t> kinds;
-    std::set<DWORD> functions;
-    for (int i = 0; i < ports.m_Links.GetSize(); ++i)
+    const std::set<int32_t> everyModel = {0, 1, 2, 3, 4};
+    const std::set<int32_t> withChannels = {0, 1, 2, 3, 4, 7, 8, 9};
+    const struct
     {
-        const auto* port = static_cast<const LinkSetting*>(ports.m_Links[i]);
-        kinds.insert(port->m_Kind);
-        ASSERT_GT(port->AllowedFunctions().GetSize(), 0) << "kind " << port->m_Kind;
-        for (int t = 0; t < port->AllowedFunctions().GetSize(); ++t)
-            functions.insert(port->AllowedFunctions()[t]);
+        int32_t model;
+        const std::set<int32_t>& kinds;
+    } cases[] = {{48, withChannels}, {52, withChannels}, {54, withChannels}, {36, everyModel},
+                 {42, everyModel},   {23, everyModel},   {21, everyModel},   {13, everyModel}};
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ(Ask(WM_PDB_SET_MODEL, c.model, nullptr), 1) << c.model;
+        OwnedRecordArray ports;
+        ASSERT_EQ(Ask(WM_PDB_GET_PROTOCOL_TYPES, 0, &ports), 1);
+        std::set<int32_t> kinds;
+        std::set<DWORD> functions;
+        for (int i = 0; i < ports.m_Links.GetSize(); ++i)
+        {
+            const auto* port = static_cast<const LinkSetting*>(ports.m_Links[i]);
+            kinds.insert(port->m_Kind);
+            ASSERT_GT(port->AllowedFunctions().GetSize(), 0) << "kind " << port->m_Kind;
+            for (int t = 0; t < port->AllowedFunctions().GetSize(); ++t)
+                functions.insert(port->AllowedFunctions()[t]);
+        }
+        EXPECT_EQ(kinds, c.kinds) << "model " << c.model;
+        EXPECT_EQ(static_cast<size_t>(ports.m_Links.GetSize()), kinds.size()) << "one port per kind";
+        for (DWORD user : {16u, 32u, 64u})
+            EXPECT_EQ(functions.count(user), 1u) << user;
     }
-    EXPECT_EQ(kinds, (std::set<int32_t>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(static_cast<size_t>(ports.m_Links.GetSize()), kinds.size()) << "one port per kind";
-    for (DWORD user : {16u, 32u, 64u})
-        EXPECT_EQ(functions.count(user), 1u) << user;
     EXPECT_EQ(Ask(WM_PDB_GET_PROTOCOL_TYPES, 0, nullptr), 0);
 }
 

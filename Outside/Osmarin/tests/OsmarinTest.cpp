@@ -429,6 +429,34 @@ TEST_F(OsmarinTest, NewProjectGetsItsModelNameFolderAndAnEmptyWorkingFolder)
     EXPECT_EQ(137u, record.m_SourceKind) << "saved as a project file into the chosen folder";
 }
 
+// A conversion opens its target as a new project with the record its checks filled: no dialog asks,
+// the record keeps what the conversion gave it and its working folder is made; a record whose model
+// has no series core is refused.
+TEST_F(OsmarinTest, AConversionsTargetOpensAsANewProjectWithoutADialog)
+{
+    DialogDriver dialogs;
+    ProjectOpenRecord target;
+    target.m_OperationCode = RECORD_OP_CONVERSION_TARGET;
+    target.m_ModelCode = 48;
+    target.m_ProjectName = "Line6";
+    target.m_ProtocolName = "MODBUS TCP";
+    target.m_LinkFlag = 1;
+    const std::string folder = m_tempFolder + "~20270102045500";
+    target.m_ProjectFolder = (folder + "\\").c_str();
+
+    EXPECT_EQ(1, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &target));
+    EXPECT_TRUE(dialogs.Opened().empty()) << "nothing to ask";
+    EXPECT_TRUE(IsFolder(folder));
+    EXPECT_STREQ((folder + "\\").c_str(), target.m_ProjectFolder);
+    EXPECT_STREQ("Line6", target.m_ProjectName);
+    EXPECT_EQ(1u, target.m_LinkFlag) << "the settings the conversion chose";
+
+    ProjectOpenRecord other = target;
+    other.m_ModelCode = 99;
+    EXPECT_EQ(0, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &other));
+    EXPECT_TRUE(dialogs.Opened().empty());
+}
+
 // What the user has to change is refused with its message and the focus on its field, and nothing is
 // made: a model whose series' core the installation lacks (the test programs' plug-in folder holds no
 // Lobi core), an empty name, a folder that is not there.

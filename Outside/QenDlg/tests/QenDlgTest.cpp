@@ -5,6 +5,7 @@
 #include "CIniFile.h"
 #include "Contracts/DialogLibrary/SecurityEntriesRecord.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
 #include "ConversionProgress.h"
 #include "Records/Communication/CommunicationPortList.h"
@@ -778,5 +779,79 @@ TEST_F(QenDlgTest, TheUnitPickerAddsTheTypedUnitOnceItsFieldsAreSound)
     EXPECT_STREQ(unit->m_SubnetMask, "255.255.255.0");
     EXPECT_STREQ(unit->m_DefaultGateway, "192.168.0.1");
     EXPECT_EQ(unit->m_PortNumber, 8000);
+}
+} // namespace QenDlgTests
+
+namespace QenDlgTests
+{
+// A project database that knows a network of stations for one host type alone.
+class QenDlgWithDatabase : public QenDlgTest
+{
+protected:
+    void SetUp() override
+    {
+        QenDlgTest::SetUp();
+        ASSERT_TRUE(m_process.IsReady());
+        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+    }
+    void TearDown() override
+    {
+        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
+        QenDlgTest::TearDown();
+    }
+
+    SlotTableProcess m_process;
+    RecordingWindow m_database{[](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+                               {
+                                   return message == WM_PDB_GET_HOST_TEXT &&
+                                                  *reinterpret_cast<const CString*>(wParam) == "MODBUS TCP"
+                                              ? 1
+                                              : 0;
+                               }};
+};
+
+// The settings of the converted project offer the host link as a network of stations where the host
+// type has one: OK takes the box, Cancel takes nothing; a host type without a network and the other
+// two confirmations leave the link flag as it was.
+TEST_F(QenDlgWithDatabase, TheConvertedProjectsSettingsSetTheStationNetworkWhereTheHostTypeHasOne)
+{
+    struct Case
+    {
+        int code;
+        const char* hostType;
+        uint32_t before;
+        int button;
+        bool shown;
+        bool enabled;
+        uint32_t after;
+    } cases[] = {
+        {DLG_CONVERTED_PROJECT_SETTINGS, "MODBUS TCP", 0, IDOK, true, true, 1},
+        {DLG_CONVERTED_PROJECT_SETTINGS, "MODBUS TCP", 1, IDOK, true, true, 0},
+        {DLG_CONVERTED_PROJECT_SETTINGS, "MODBUS TCP", 0, IDCANCEL, true, true, 0},
+        {DLG_CONVERTED_PROJECT_SETTINGS, "MODBUS RTU", 0, IDOK, true, false, 0},
+        {DLG_CONVERSION_SETTINGS, "MODBUS TCP", 0, IDOK, false, false, 0},
+        {DLG_CONVERSION_TARGET, "MODBUS TCP", 1, IDOK, false, false, 1},
+    };
+    for (const Case& c : cases)
+    {
+        ProjectOpenRecord project;
+        project.m_ProtocolName = c.hostType;
+        project.m_LinkFlag = c.before;
+        bool shown = false;
+        bool enabled = false;
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND box = ::GetDlgItem(dialog.GetSafeHwnd(), IDC_SUMMARY_STATION_NETWORK);
+                shown = (::GetWindowLongA(box, GWL_STYLE) & WS_VISIBLE) != 0; // the dialog itself shows later
+                enabled = ::IsWindowEnabled(box) != FALSE;
+                ::SendMessageA(box, BM_CLICK, 0, 0);
+                DialogDriver::Press(c.button)(dialog);
+            });
+        EXPECT_EQ(Run(c.code, &project), c.button) << c.code << " " << c.hostType;
+        EXPECT_EQ(shown, c.shown) << c.code << " " << c.hostType;
+        EXPECT_EQ(enabled, c.enabled) << c.code << " " << c.hostType;
+        EXPECT_EQ(project.m_LinkFlag, c.after) << c.code << " " << c.hostType << " from " << c.before;
+    }
 }
 } // namespace QenDlgTests

@@ -1,7 +1,7 @@
 // The transfer as the engineer meets it in the installed program: Build Transfer Data's download to the
 // panel stand-in shows its progress window, which paints itself and stays under the boxes it brings, and
 // ends with the panel's result; "Write to a memory card" builds the card's folder from the installation's
-// runtime files.
+// runtime files; Open Transfer Data afterwards leaves the frame as File > Open does.
 #include "SevaProjectTest.h"
 
 #include "Contracts/ResourceLibrary/LexiroIds.h"
@@ -9,12 +9,17 @@
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDownloadDialogIds.h"
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
 #include "RemoteControls.h"
 
 namespace
 {
 constexpr WPARAM kBuildTransferData = 25801;
+// Select Project's drop-down item Open Transfer Data.
+constexpr WPARAM kOpenTransferData = 25803;
+// The frame's status bar.
+constexpr int kStatusBarId = 0xE801;
 
 // The files below a folder, at any depth.
 int FilesBelow(const std::string& folder)
@@ -29,7 +34,8 @@ int FilesBelow(const std::string& folder)
         const std::string name = found.cFileName;
         if (name == "." || name == "..")
             continue;
-        count += (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FilesBelow(folder + name + "\\") : 1;
+        count +=
+            (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FilesBelow(folder + name + "\\") : 1;
     } while (FindNextFileA(search, &found));
     FindClose(search);
     return count;
@@ -61,8 +67,9 @@ void RemoveFolder(const std::string& folder)
 std::string ResourceText(UINT number)
 {
     std::string text;
-    HMODULE library = LoadLibraryExA((ProgramUnderTest::InstallationFolder() + "PLUGINS\\LexiroEn.dll").c_str(),
-                                     nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HMODULE library =
+        LoadLibraryExA((ProgramUnderTest::InstallationFolder() + "PLUGINS\\LexiroEn.dll").c_str(), nullptr,
+                       LOAD_LIBRARY_AS_DATAFILE);
     char buffer[256] = "";
     if (library != nullptr && LoadStringA(library, number, buffer, sizeof buffer) > 0)
         text = buffer;
@@ -104,14 +111,16 @@ protected:
         ProgramUnderTest::WaitUntil(
             [&]
             {
-                return (box = program.FindDialog()) != nullptr && GetDlgItem(box, IDC_PROGRESS_BAR) == nullptr &&
+                return (box = program.FindDialog()) != nullptr &&
+                       GetDlgItem(box, IDC_PROGRESS_BAR) == nullptr &&
                        !MessageBoxAnswerer::TextOfWindow(box).empty();
             },
             limit);
         if (box == nullptr)
             return std::string();
         const std::string text = MessageBoxAnswerer::TextOfWindow(box);
-        EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, GetDlgItem(box, IDYES) != nullptr ? IDYES : IDOK)) << text;
+        EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, GetDlgItem(box, IDYES) != nullptr ? IDYES : IDOK))
+            << text;
         ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
         return text;
     }
@@ -123,6 +132,63 @@ protected:
         return NextDialog(program, IDC_DL_DOWNLOAD);
     }
 
+    // A card folder is one name of letters and digits below the drive's root.
+    static std::string CardFolder() { return "C:\\VQCARD" + std::to_string(GetCurrentProcessId()) + "\\"; }
+
+    // Build Transfer Data with "Write to a memory card" into the card folder (of the form CardFolder
+    // gives), chosen in the drive and folder dialog, every box of the transfer answered: their texts.
+    static std::vector<std::string> WriteToMemoryCard(ProgramUnderTest& program, HWND frame,
+                                                      const std::string& path)
+    {
+        std::vector<std::string> messages;
+        HWND download = OpenDownloadDialog(program, frame);
+        EXPECT_NE(nullptr, download) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        if (download == nullptr || !DialogDriver::PressButton(download, IDC_DL_CONNECTION))
+            return messages;
+        HWND connection = NextDialog(program, IDC_CONNECTION_WITH_CARD);
+        EXPECT_NE(nullptr, connection);
+        if (connection == nullptr ||
+            !RemoteControls::Tick(GetDlgItem(connection, IDC_CONNECTION_WITH_CARD), kDialogLimit) ||
+            !DialogDriver::PressButton(connection, IDOK) ||
+            !ProgramUnderTest::WaitUntil([&] { return !IsWindow(connection); }, kDialogLimit) ||
+            !DialogDriver::PressButton(download, IDC_DL_DOWNLOAD))
+            return messages;
+        HWND folderDialog = NextDialog(program, IDC_DRIVE_FOLDER);
+        EXPECT_NE(nullptr, folderDialog) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        const std::string name = path.substr(3, path.size() - 4);
+        if (folderDialog == nullptr || !DialogDriver::ChooseListItem(folderDialog, IDC_DRIVE_COMBO, "C:\\") ||
+            !DialogDriver::SetControlText(folderDialog, IDC_DRIVE_FOLDER, name) ||
+            !DialogDriver::PressButton(folderDialog, IDOK))
+            return messages;
+        for (std::string text = AnswerEveryBox(program, kStartLimit); !text.empty();
+             text = AnswerEveryBox(program, kSettleLimit))
+            messages.push_back(text);
+        return messages;
+    }
+
+    // Select Project > Open Transfer Data: the chooser of the project to open; null when it did not come.
+    static HWND OpenTransferData(ProgramUnderTest& program, HWND frame)
+    {
+        Choose(frame, kOpenTransferData);
+        return NextDialog(program, kOpenPath);
+    }
+
+    // The tip that shows while the real mouse rests on the status bar's mode pane, its first one: the
+    // pane's text, as the bar's tips give it.
+    static std::string ModePaneTip(const ProgramUnderTest& program, HWND frame)
+    {
+        HWND bar = GetDlgItem(frame, kStatusBarId);
+        if (bar == nullptr)
+            return std::string();
+        RECT client;
+        GetClientRect(bar, &client);
+        SetForegroundWindow(frame);
+        INPUT move = RealMouse(bar, {12, (client.top + client.bottom) / 2}, 0);
+        SendInput(1, &move, sizeof move);
+        std::string tip;
+        ProgramUnderTest::WaitUntil([&] { return !(tip = ShownTips(program)).empty(); }, kDialogLimit);
+        return tip;
+    }
 };
 
 // "Communicate with the panel": the progress window shows while the panel stand-in takes the project,
@@ -140,8 +206,8 @@ TEST_F(TransferProgramTest, ADownloadToThePanelShowsItsProgressAndItsResult)
     ASSERT_TRUE(DialogDriver::PressButton(download, IDC_DL_DOWNLOAD));
 
     HWND result = nullptr;
-    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return (result = ShownWindowWith(program, IDC_COMM_PORT)) != nullptr; },
-                                            kStartLimit))
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&] { return (result = ShownWindowWith(program, IDC_COMM_PORT)) != nullptr; }, kStartLimit))
         << "no result; shown: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     EXPECT_EQ(ResourceText(IDS_QEN_CAPTION_TRANSFER_RESULT), WindowTitle(result));
     HWND progress = ShownWindowWith(program, IDC_PROGRESS_BAR);
@@ -152,7 +218,8 @@ TEST_F(TransferProgramTest, ADownloadToThePanelShowsItsProgressAndItsResult)
         << "the progress window waits to be painted: " << unpainted.left << "," << unpainted.top << " "
         << unpainted.right << "," << unpainted.bottom;
     ASSERT_TRUE(DialogDriver::PressButton(result, IDOK));
-    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(progress) && !IsWindow(result); }, kDialogLimit));
+    EXPECT_TRUE(
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(progress) && !IsWindow(result); }, kDialogLimit));
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     EXPECT_GT(FilesBelow(Installation() + "PANEL\\"), 1) << "the panel's files";
     ExitCleanly(program, frame);
@@ -168,35 +235,56 @@ TEST_F(TransferProgramTest, AMemoryCardTransferWritesTheCardsFolder)
     ProgramUnderTest program;
     HWND frame = OpenFromCommandLine(program, projectFile);
     ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    HWND download = OpenDownloadDialog(program, frame);
-    ASSERT_NE(nullptr, download) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    ASSERT_TRUE(DialogDriver::PressButton(download, IDC_DL_CONNECTION));
-    HWND connection = NextDialog(program, IDC_CONNECTION_WITH_CARD);
-    ASSERT_NE(nullptr, connection);
-    ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(connection, IDC_CONNECTION_WITH_CARD), kDialogLimit));
-    ASSERT_TRUE(DialogDriver::PressButton(connection, IDOK));
-    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(connection); }, kDialogLimit));
-    ASSERT_TRUE(DialogDriver::PressButton(download, IDC_DL_DOWNLOAD));
-
-    HWND folderDialog = NextDialog(program, IDC_DRIVE_FOLDER);
-    ASSERT_NE(nullptr, folderDialog) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    // A card folder is one name of letters and digits below the drive's root.
-    const std::string name = "VQCARD" + std::to_string(GetCurrentProcessId());
-    const std::string path = "C:\\" + name + "\\";
-    ASSERT_TRUE(DialogDriver::ChooseListItem(folderDialog, IDC_DRIVE_COMBO, "C:\\"));
-    ASSERT_TRUE(DialogDriver::SetControlText(folderDialog, IDC_DRIVE_FOLDER, name));
-    ASSERT_TRUE(DialogDriver::PressButton(folderDialog, IDOK));
-
-    std::vector<std::string> messages;
-    for (std::string text = AnswerEveryBox(program, kStartLimit); !text.empty();
-         text = AnswerEveryBox(program, kSettleLimit))
-        messages.push_back(text);
+    const std::string path = CardFolder();
+    const std::vector<std::string> messages = WriteToMemoryCard(program, frame, path);
     ASSERT_FALSE(messages.empty());
     InstalledTexts texts;
     EXPECT_EQ(texts.MessageText(TXT_MSG_TRANSFER_COMPLETE), messages.back());
     // The series writes the package form: the project with the runtime files in one file.
-    EXPECT_TRUE(Exists(path + "VQDATA\\" + kProjectName + ".ZVQ")) << FilesBelow(path) << " files in " << path;
+    EXPECT_TRUE(Exists(path + "VQDATA\\" + kProjectName + ".ZVQ"))
+        << FilesBelow(path) << " files in " << path;
     EXPECT_EQ(nullptr, ShownWindowWith(program, IDC_PROGRESS_BAR)) << "no progress window is left";
     ExitCleanly(program, frame);
     RemoveFolder(path);
+}
+
+// Select Project > Open Transfer Data after the project's transfer data went to a memory card: the
+// card's package holds no project, so choosing it is told with its path and leaves the program on its
+// frame without a project; the project file chosen then opens as File > Open leaves it, with the
+// project's name in the frame's title and "Offline" in the status bar's mode pane.
+TEST_F(TransferProgramTest, OpenTransferDataAfterACardTransferShowsTheProjectsFrameAsFileOpenDoes)
+{
+    const std::string projectFile = MakeSavedProject();
+    ASSERT_FALSE(projectFile.empty());
+    ProgramUnderTest program;
+    HWND frame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    const std::string card = CardFolder();
+    ASSERT_FALSE(WriteToMemoryCard(program, frame, card).empty());
+    const std::string package = card + "VQDATA\\" + kProjectName + ".ZVQ";
+    ASSERT_TRUE(Exists(package));
+
+    InstalledTexts texts;
+    HWND chooser = OpenTransferData(program, frame);
+    ASSERT_NE(nullptr, chooser) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(DialogDriver::SetControlText(chooser, kOpenPath, package));
+    ASSERT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+    std::string refused = texts.MessageText(TXT_MSG_PROJECT_OPEN_FAILED);
+    refused.replace(refused.find("%s"), 2, package);
+    EXPECT_EQ(refused, AnswerBox(program, IDOK));
+    HWND empty = NextMainWindow(program, frame);
+    ASSERT_NE(nullptr, empty) << "the frame without a project";
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    chooser = OpenTransferData(program, empty);
+    ASSERT_NE(nullptr, chooser) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(DialogDriver::SetControlText(chooser, kOpenPath, projectFile));
+    ASSERT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+    HWND reopened = NextMainWindow(program, empty);
+    ASSERT_NE(nullptr, reopened) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_NE(std::string::npos, WindowTitle(reopened).find(kProjectName)) << WindowTitle(reopened);
+    EXPECT_EQ("[" + texts.UiText(TXT_UI_MODE_OFFLINE) + "]", ModePaneTip(program, reopened));
+    ExitCleanly(program, reopened);
+    RemoveFolder(card);
 }

@@ -79,10 +79,10 @@ constexpr UINT WM_PDB_GET_PACKED_CONTAINER_EXTENSION = 1032;
 constexpr UINT WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION = 1166;
 constexpr UINT WM_PDB_GET_LOG_LABEL_FILE = 1189; // lParam CString*: the section/key file of the log-file labels
 constexpr UINT WM_PDB_GET_USER_LIBRARY_FOLDER = 1148;   // lParam CString*: second library folder
-// The hosts 16-31 of the network settings: 1149 wParam CString* the network key text, lParam the
-// HostTextEntry every such host gets; 1157 lParam uint32_t* holding an index 1-4 whose first byte
-// becomes the radix of that value (8, 10 or 16); 1155 lParam CString* holding the index in decimal,
-// replaced by the value's text.
+// The hosts 16-31 of the network settings: 1149 wParam CString* the network key text (or a host type:
+// nonzero when it has a network of stations), lParam the HostTextEntry every such host gets; 1157
+// lParam uint32_t* holding an index 1-4 whose first byte becomes the radix of that value (8, 10 or 16);
+// 1155 lParam CString* holding the index in decimal, replaced by the value's text.
 constexpr UINT WM_PDB_GET_HOST_TEXT = 1149;
 constexpr UINT WM_PDB_GET_HOST_VALUE_TEXT = 1155;
 constexpr UINT WM_PDB_GET_HOST_VALUE_RADIX = 1157;

@@ -487,8 +487,10 @@
     X(TXT_UI_SCREEN_MONITOR_TITLE, 5299) \
     X(TXT_UI_MONITOR_DEVICE_LIST_TITLE, 5354) \
     /* the editor frame: the security-group lists' "none" entry, the online start, stop, pause and \
-       resume button texts */ \
+       resume button texts, the status bar's mode pane while online and offline */ \
     X(TXT_UI_NO_SECURITY_GROUP, 484) \
+    X(TXT_UI_MODE_ONLINE, 40230) \
+    X(TXT_UI_MODE_OFFLINE, 40331) \
     X(TXT_UI_ONLINE_START, 40231) \
     X(TXT_UI_ONLINE_STOP, 40327) \
     X(TXT_UI_ONLINE_PAUSE, 40232) \

@@ -10,6 +10,10 @@
 #include "Records/Communication/CommInterfaceSetting.h"
 #include "Records/Project/ProjectSettings.h"
 
+// The operation code of a conversion's target record once its target is settled: the record of the
+// project a model change or a change of settings opens, every member already filled.
+constexpr uint32_t RECORD_OP_CONVERSION_TARGET = 47;
+
 #pragma pack(push, 1)
 
 class ProjectOpenRecord : public ProjectSettings
