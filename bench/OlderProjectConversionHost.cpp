@@ -17,10 +17,9 @@
 // expected and no field differs. The conversion's screen step, which a core serves, goes to a workspace of
 // the Seva core's classes (ConversionScreenWorkspace says why). The series and the older format are
 // parameters (--series=Rask, the default, with --format=4.10, the default, --format=4.20, --format=4.50 or
-// --format=4.70, opened where the current format is 4.80; --series=Seva with --format=4.20, whose own builds
-// stay in their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30 or 3.10;
-// --series=Lobi, Mivo, Brax or Cimo with --format=2.80, 2.70, 2.60, 2.40, 2.30 or 2.20, Lobi, Mivo or
-// Brax with --format=2.90;
+// --format=4.70, opened where the current format is 4.80; --series=Seva with --format=4.20, whose own
+// builds stay in their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30 or 3.10;
+// --series=Lobi, Mivo, Brax or Cimo with --format=2.90, 2.80, 2.70, 2.60, 2.40, 2.30 or 2.20;
 // --series=Brax with --format=2.00): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
 // "<Series>\<Series>Serialization.dll")
@@ -422,8 +421,8 @@ const OlderFormat kOlderFormats[] = {
     Format280("Brax", 13, "Brax\\BraxSerialization_280.dll"),
     Format290("Mivo", 19, "Mivo\\MivoSerialization_290.dll"),
     Format290("Lobi", 21, "Lobi\\LobiSerialization_290.dll"),
-    // the colour model: on a monochrome one (Brax 13, Cimo 15) a converted lamp's byte 364 differs
-    Format290("Brax", 14, "Brax\\BraxSerialization_290.dll"),
+    Format290("Brax", 13, "Brax\\BraxSerialization_290.dll"),
+    Format290("Cimo", 15, "Cimo\\CimoSerialization_290.dll"),
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";

@@ -6,7 +6,8 @@
 // "Tavo\TavoSerialization_310.dll"; Cimo, Lobi, Mivo and
 // Brax 2.70 through "<Series>\<Series>Serialization_270.dll"; Lobi 2.60 through
 // "Lobi\LobiSerialization_260.dll"; Lobi, Cimo and Mivo 2.30 through
-// "<Series>\<Series>Serialization_230.dll"; Mivo 2.90 through "Mivo\MivoSerialization_290.dll"; Brax 2.00
+// "<Series>\<Series>Serialization_230.dll"; Mivo and Cimo 2.90 through "<Series>\<Series>Serialization_290.dll";
+// Brax 2.00
 // through "Brax\BraxSerialization_200.dll"): the project is found older, copied into a working folder, read
 // through the format's installed version serializer ("Rask\RaskSerialization_410.dll",
 // "Rask\RaskSerialization_420.dll", "Rask\RaskSerialization_450.dll", "Rask\RaskSerialization_470.dll" where
@@ -397,6 +398,9 @@ const OlderFormat kFormats[] = {
     // ("Picture.dat" with file types and the packed library data file) and the script code file of one script
     // with its "Script.dat" device line, converted through "Mivo\MivoSerialization_290.dll".
     Format290("Mivo290", "Mivo"),
+    // The same project of the monochrome Cimo model 15 through "Cimo\CimoSerialization_290.dll": its lamp of
+    // message-number labels in the font kind of the model's message texts, which the conversion keeps.
+    Format290("Cimo290", "Cimo"),
     // The files of the 2.70 project with the binary project file of format 2.80 (464 bytes), "Picture.dat"
     // with the pictures' file types and the logging settings file 2.80 shares with 2.90, converted
     // through "Mivo\MivoSerialization_280.dll".
