@@ -18,6 +18,9 @@
 // project file's, logging settings' and recipes' addresses, "Picture.dat" with the packed picture
 // package of two raster pictures in two libraries, and the fixture screens of the 4.50 documents (a
 // numeric display and a numeric input on each base screen, a character input on each popup).
+// A Seva 4.50 folder (format 450 with Project410Spec::seva450) holds the same files as the Seva 4.50
+// build saves them: the binary project file with the Seva closing block, the screens in the Seva records,
+// the recipe file in the later formats' layout and the logging-settings file in the Seva texts.
 // A Rask format-4.70 folder (470) holds the files of the 4.50 one, its binary project file, screens,
 // communication settings file and logging-settings file (one entry in use) in the 4.70 layouts.
 // A format-3.10 folder (310) holds the files of 3.30 in the 3.10 layouts: the 3.10 binary project file,
@@ -118,6 +121,10 @@ struct Project410Spec
     // Format 4.20: the binary project file's trailing section as the Rask build keeps it (the worker's
     // 8 bytes, no entries), else as the Seva build writes it.
     bool raskTrailingSection420 = false;
+    // Format 4.50: the Seva build's files (the binary project file's Seva closing block and tag word, the
+    // screens in the Seva records with its popup header, the logging-settings file with the Seva texts);
+    // else the Rask build's.
+    bool seva450 = false;
 };
 
 // A sound of the generated Seva 4.20 sound library: its number, the file name in "SLIB" and the file's

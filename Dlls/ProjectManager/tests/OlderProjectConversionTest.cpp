@@ -1,6 +1,6 @@
 // A generated older project opened through the installed project manager of its series (the build's
 // OlderProjectConversionHost in that series' core's place), for each series and older format the host
-// takes as its parameters (Rask 4.10, 4.20, 4.50 and 4.70; Seva 4.20; Lobi, Mivo, Brax, Cimo and Tavo 3.30,
+// takes as its parameters (Rask 4.10, 4.20, 4.50 and 4.70; Seva 4.20 and 4.50; Lobi, Mivo, Brax, Cimo and Tavo 3.30,
 // each through its series'
 // "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Tavo 3.10 through
 // "Tavo\TavoSerialization_310.dll"; Cimo, Lobi, Mivo and
@@ -307,6 +307,20 @@ const OlderFormat kFormats[] = {
      "4.50",
      {"format 4.50\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n", "screens 3\n",
       "1115 -> 1\n", "4.50 folder changed: nothing\n"},
+     {"convert", "convert-unpacked"},
+     ConvertLines("4.50", {"objects a base screen 132\n", "message differences -> 0\n",
+                           "security group differences -> 0\n", "tag differences -> 0\n",
+                           "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
+    // The Seva 4.50 project of model 52: the Rask 4.50 folder's files as the Seva 4.50 build saves them (the
+    // binary project file with the Seva closing block, the screens in the Seva records, the recipe file in
+    // the later formats' layout, the logging settings file in the Seva texts), converted through
+    // "Seva\SevaSerialization_450.dll", whose project file and logging settings file written back keep the
+    // Seva build's header byte 22 and the project database's version.
+    {"Seva450",
+     "Seva",
+     "4.50",
+     {"series Seva format 4.50\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+      "screens 3\n", "1115 -> 1\n", "4.50 folder changed: nothing\n"},
      {"convert", "convert-unpacked"},
      ConvertLines("4.50", {"objects a base screen 132\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",

@@ -58,8 +58,9 @@ const OlderCase kOlderProjects[] = {
     {"Mivo", "2.90", ".MVO", true, false, false},       {"Brax", "2.90", ".BRX", true, false, false},
     {"Lobi", "2.80", ".LBO", false, false, false},      {"Mivo", "2.80", ".MVO", false, false, false},
     {"Cimo", "2.80", ".CMO", false, false, false},      {"Brax", "2.80", ".BRX", false, false, false},
-    // the monochrome Cimo model 15 (the Brax 2.90 row is of the monochrome model 13)
+    // the monochrome Cimo model 15 (the Brax 2.90 row is of the monochrome model 13); Seva 4.50
     {"Cimo", "2.90", ".CMO", true, false, false},
+    {"Seva", "4.50", ".SVA", true, false, false},
 };
 
 // The generator's project: the name of its file and folder.
