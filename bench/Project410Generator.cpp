@@ -1554,11 +1554,11 @@ const FileRow kRows470[] = {&BinaryProjectFile470, &ProjectDat450,       &BaseSc
                             &TagArchive,           &ScreenList,          &PictureFiles450};
 // The Seva 4.50 folder holds the files of the Rask 4.50 one, those the builds write apart in the Seva
 // build's form.
-const FileRow kRowsSeva450[] = {&BinaryProjectFileSeva450, &ProjectDat450,          &BaseScreensSeva450,
-                                &PopupScreensSeva450,      &RecipeFileSeva450,      &ScriptCodeFile,
-                                &CommSettingsFile450,      &LoggingSettingsFile450, &MessageSetFiles,
-                                &SecurityGroupsFile,       &TagArchive,             &ScreenList,
-                                &PictureFiles450};
+const FileRow kRowsSeva450[] = {
+    &BinaryProjectFileSeva450, &ProjectDat450,      &BaseScreensSeva450,  &PopupScreensSeva450,
+    &RecipeFileSeva450,        &ScriptCodeFile,     &CommSettingsFile450, &LoggingSettingsFile450,
+    &MessageSetFiles,          &SecurityGroupsFile, &TagArchive,          &ScreenList,
+    &PictureFiles450};
 // The recipe file's layout is the one of 4.10 (the open reads it through the current serializer), and so
 // is the script code file's.
 const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,  &PopupScreens,

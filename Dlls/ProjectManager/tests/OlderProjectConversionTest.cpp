@@ -1,15 +1,15 @@
 // A generated older project opened through the installed project manager of its series (the build's
 // OlderProjectConversionHost in that series' core's place), for each series and older format the host
-// takes as its parameters (Rask 4.10, 4.20, 4.50 and 4.70; Seva 4.20 and 4.50; Lobi, Mivo, Brax, Cimo and Tavo 3.30,
-// each through its series'
+// takes as its parameters (Rask 4.10, 4.20, 4.50 and 4.70; Seva 4.20 and 4.50; Lobi, Mivo, Brax, Cimo and
+// Tavo 3.30, each through its series'
 // "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Tavo 3.10 through
 // "Tavo\TavoSerialization_310.dll"; Cimo, Lobi, Mivo and
 // Brax 2.70 through "<Series>\<Series>Serialization_270.dll"; Lobi 2.60 through
 // "Lobi\LobiSerialization_260.dll"; Lobi, Cimo and Mivo 2.30 through
-// "<Series>\<Series>Serialization_230.dll"; Mivo and Cimo 2.90 through "<Series>\<Series>Serialization_290.dll";
-// Brax 2.00
-// through "Brax\BraxSerialization_200.dll"): the project is found older, copied into a working folder, read
-// through the format's installed version serializer ("Rask\RaskSerialization_410.dll",
+// "<Series>\<Series>Serialization_230.dll"; Mivo and Cimo 2.90 through
+// "<Series>\<Series>Serialization_290.dll"; Brax 2.00 through "Brax\BraxSerialization_200.dll"): the
+// project is found older, copied into a working folder, read through the format's installed version
+// serializer ("Rask\RaskSerialization_410.dll",
 // "Rask\RaskSerialization_420.dll", "Rask\RaskSerialization_450.dll", "Rask\RaskSerialization_470.dll" where
 // the current format is 4.80), whose rebuild lists the copy's three screens, and left for its conversion,
 // while the older folder keeps every byte and gains no file. Converted, it is written through

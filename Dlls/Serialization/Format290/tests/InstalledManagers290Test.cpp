@@ -626,8 +626,8 @@ TEST_F(InstalledManagers290, AMessageLabelLampKeepsTheFontOfTheModelsMessageText
             return true;
         };
         ScreenFileRequest screen = Request(kBaseScreen, "message-lamp.scr");
-        ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(std::string(),
-                                                              {golden290::MessageLabelLamp290(c.messageFontKind)})),
+        ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(
+                                   std::string(), {golden290::MessageLabelLamp290(c.messageFontKind)})),
                   1);
         LampRecord read;
         ASSERT_EQ(FirstRecord(screen, read), 1);
@@ -638,7 +638,8 @@ TEST_F(InstalledManagers290, AMessageLabelLampKeepsTheFontOfTheModelsMessageText
         ASSERT_EQ(Load(back, saved), 1);
         LampRecord again;
         ASSERT_EQ(FirstRecord(back, again), 1);
-        EXPECT_EQ(again.PanelFontNumber(), static_cast<uint32_t>(c.font)) << "text kind " << c.textKind << " read back";
+        EXPECT_EQ(again.PanelFontNumber(), static_cast<uint32_t>(c.font))
+            << "text kind " << c.textKind << " read back";
         for (ScreenFileRequest* request : {&screen, &back})
             SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(request));
     }
