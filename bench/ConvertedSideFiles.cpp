@@ -238,6 +238,8 @@ std::vector<std::string> Logging450Differences(const Files& files, const golden4
     golden450::LoggingFile expected = generated;
     expected.addressText = &SubhostText;
     expected.station = kRegisteredStation;
+    // The Seva build's header blocks name the project database's version, as the project file's stamp does.
+    expected.sevaVersion = WriteBackContext().writtenVersion;
     const std::string written450 = golden450::LoggingSettingsFile(expected);
     const struct
     {
@@ -262,7 +264,9 @@ std::vector<std::string> ProjectFile450Differences(const Files& files, const Pro
                                                    const ProjectSettingsBundle& reopened)
 {
     const std::string project450 = FileBytes::Read(files.folder410 + files.name + "." + files.projectFileExtension);
-    const std::string expected = ProjectFileWriteBack::Expected450(project450, WriteBackContext());
+    ProjectFileWriteBack::Context context = WriteBackContext();
+    context.seva450 = files.seva450;
+    const std::string expected = ProjectFileWriteBack::Expected450(project450, context);
     std::vector<std::string> found;
     if (expected.empty())
         return {"project file: the 4.50 file is short"};

@@ -25,6 +25,7 @@ struct Files
     std::string commSettingsExtension;
     std::string loggingExtension;
     golden410::LoggingFile logging; // the layout and texts the 4.10 logging-settings file was made of
+    bool seva450 = false;           // the 4.50 files are the Seva build's
 };
 
 // The communication settings of the settings as opened and as converted, written again through the
@@ -39,7 +40,8 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
 // serializer, against the 4.50 folder's file, which holds the installation's labels and alarm column
 // texts: each equal to it but for two rules of the device manager, which the writer asks: the header
 // blocks' address texts are its own (the generated file names each address "D<number>"), and an address
-// of no station (255) comes back at station 0, where it registers it.
+// of no station (255) comes back at station 0, where it registers it; the Seva build's header blocks name
+// the project database's version, which its writer asks.
 std::vector<std::string> Logging450Differences(const Files& files, const golden450::LoggingFile& generated,
                                                const ProjectSettingsBundle& opened,
                                                const ProjectSettingsBundle& reopened);

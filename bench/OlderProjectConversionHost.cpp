@@ -17,10 +17,9 @@
 // expected and no field differs. The conversion's screen step, which a core serves, goes to a workspace of
 // the Seva core's classes (ConversionScreenWorkspace says why). The series and the older format are
 // parameters (--series=Rask, the default, with --format=4.10, the default, --format=4.20, --format=4.50 or
-// --format=4.70, opened where the current format is 4.80; --series=Seva with --format=4.20, whose own builds
-// stay in their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30 or 3.10;
-// --series=Lobi, Mivo, Brax or Cimo with --format=2.80, 2.70, 2.60, 2.40, 2.30 or 2.20, Lobi, Mivo or
-// Brax with --format=2.90;
+// --format=4.70, opened where the current format is 4.80; --series=Seva with --format=4.20 or 4.50, whose own
+// builds stay in their slots; --series=Lobi, Mivo, Brax, Cimo or Tavo with --format=3.30 or 3.10;
+// --series=Lobi, Mivo, Brax or Cimo with --format=2.90, 2.80, 2.70, 2.60, 2.40, 2.30 or 2.20;
 // --series=Brax with --format=2.00; --series=Rask, Tavo, Lobi, Cimo or Brax with --format=3.42, the
 // files of the series' 4.10 or 3.30 row under that version): the series' row
 // names the builds that stand in the Seva ones' places (an older series' project manager converts through
@@ -253,6 +252,13 @@ OlderFormat Seva420()
     return row;
 }
 
+// The Seva 4.50 project of model 52: the files of the Rask 4.50 one in the Seva build's form
+// (Project410Spec::seva450), opened by the Seva project manager itself, and compared as the Rask ones.
+OlderFormat Seva450()
+{
+    return {"Seva", 52, 450, "4.50", "Seva\\SevaSerialization_450.dll", true, false, true, true, true};
+}
+
 // A series' format 3.30 or 3.10: its communication settings file written back; its recipe file, in
 // format 4.10's layout, compared through the data files of its entries in use.
 OlderFormat Format330To310(const char* series, uint8_t model, int number, const char* version,
@@ -448,8 +454,9 @@ const OlderFormat kOlderFormats[] = {
     Format280("Brax", 13, "Brax\\BraxSerialization_280.dll"),
     Format290("Mivo", 19, "Mivo\\MivoSerialization_290.dll"),
     Format290("Lobi", 21, "Lobi\\LobiSerialization_290.dll"),
-    // the colour model: on a monochrome one (Brax 13, Cimo 15) a converted lamp's byte 364 differs
-    Format290("Brax", 14, "Brax\\BraxSerialization_290.dll"),
+    Format290("Brax", 13, "Brax\\BraxSerialization_290.dll"),
+    Format290("Cimo", 15, "Cimo\\CimoSerialization_290.dll"),
+    Seva450(),
 };
 const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
@@ -727,7 +734,7 @@ std::vector<std::string> CommSettingsWriteBack(const OlderFormat& format, const 
         for (const std::string& difference : ConvertedSideFiles::Logging450Differences(
                  files, Project410Generator::Logging450(spec), opened, reopened))
             found.push_back(difference);
-        for (const ProjectFileWriteBack::Rule& rule : ProjectFileWriteBack::Rules450())
+        for (const ProjectFileWriteBack::Rule& rule : ProjectFileWriteBack::Rules450(spec.seva450))
             printf("  project file written back: %s: %s\n", rule.name, rule.reason);
         for (const std::string& difference :
              ConvertedSideFiles::ProjectFile450Differences(files, opened, reopened))
@@ -1420,6 +1427,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     // the key extension and the print button's texts are the Seva 4.20 build's alone
     spec.sevaRecords420 = format.number == 420 && std::string(format.series) == "Seva";
     spec.raskTrailingSection420 = format.number == 420 && std::string(format.series) == "Rask";
+    spec.seva450 = format.number == 450 && std::string(format.series) == "Seva";
     // The files take the names the stored model gives them.
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, format.model, 0);
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
@@ -1661,6 +1669,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         sideFiles.commSettingsExtension = spec.commSettingsExtension;
         sideFiles.loggingExtension = spec.loggingExtension;
         sideFiles.logging = Project410Generator::Logging(spec);
+        sideFiles.seva450 = spec.seva450;
         ::CreateDirectoryA(sideFiles.scratch.c_str(), nullptr);
         const std::vector<std::string> sideFound =
             format.sideFilesWrittenBack  ? SideFileDifferences(format, sideFiles, *by410, *reopened)

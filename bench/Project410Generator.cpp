@@ -821,6 +821,40 @@ void LoggingSettingsFile470(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.loggingExtension] = golden450::RaskLoggingFile470();
 }
 
+// The Seva 4.50 folder: the designed bundle in the Seva 4.50 layout (its closing block with the option
+// bytes, the controller tag's number in the upper word), the screens in the Seva build's records with
+// the popup header of percentage and popup mode, and the logging-settings file in the Seva build's texts
+// (Logging450 names the build).
+void BinaryProjectFileSeva450(const Project410Spec& spec, Files& files)
+{
+    const GoldenProjectForm form = {true, true, true, spec.model, 0x50};
+    files[spec.name + "." + spec.projectFileExtension] = ExpectedProjectFile(form);
+}
+
+void BaseScreensSeva450(const Project410Spec& spec, Files& files)
+{
+    BaseScreensOf(spec, ser450::Format450Records(kSevaSerializerSeries), &ser450::kSeva450Profile, files);
+}
+
+void PopupScreensSeva450(const Project410Spec& spec, Files& files)
+{
+    PopupScreensOf(spec, kPopupHeader470, files);
+}
+
+// The Seva 4.50 recipe file is in the later formats' layout, which the Seva build reads and writes: the
+// 4.10 file's bytes but for each channel's flag byte, there the channel's not-used flag (the one channel in
+// use 0, the others 1) where 4.10 keeps the hexadecimal switch.
+void RecipeFileSeva450(const Project410Spec& spec, Files& files)
+{
+    constexpr size_t kFirstChannel = 12 + 88, kFlagInChannel = 12, kFirstChannelSize = 24, kChannelSize = 20;
+    constexpr int kChannels = 16;
+    std::string bytes = golden410::RecipeFile();
+    bytes[kFirstChannel + kFlagInChannel] = 0;
+    for (int i = 1; i < kChannels; ++i)
+        bytes[kFirstChannel + kFirstChannelSize + kChannelSize * (i - 1) + kFlagInChannel] = 1;
+    files[spec.name + "." + spec.recipeExtension] = bytes;
+}
+
 // Format 3.30: the binary project file of a station entry, its script switched off.
 void BinaryProjectFile330(const Project410Spec& spec, Files& files)
 {
@@ -1520,6 +1554,13 @@ const FileRow kRows470[] = {&BinaryProjectFile470, &ProjectDat450,       &BaseSc
                             &RecipeFile,           &ScriptCodeFile,      &CommSettingsFile470,
                             &LoggingSettingsFile470, &MessageSetFiles,   &SecurityGroupsFile,
                             &TagArchive,           &ScreenList,          &PictureFiles450};
+// The Seva 4.50 folder holds the files of the Rask 4.50 one, those the builds write apart in the Seva
+// build's form.
+const FileRow kRowsSeva450[] = {
+    &BinaryProjectFileSeva450, &ProjectDat450,      &BaseScreensSeva450,  &PopupScreensSeva450,
+    &RecipeFileSeva450,        &ScriptCodeFile,     &CommSettingsFile450, &LoggingSettingsFile450,
+    &MessageSetFiles,          &SecurityGroupsFile, &TagArchive,          &ScreenList,
+    &PictureFiles450};
 // The recipe file's layout is the one of 4.10 (the open reads it through the current serializer), and so
 // is the script code file's.
 const FileRow kRows330[] = {&BinaryProjectFile330, &BaseScreens330,  &PopupScreens,
@@ -1640,6 +1681,12 @@ std::string Read(const std::string& path)
 std::map<std::string, std::string> Project410Generator::Files(const Project410Spec& spec)
 {
     ::Files files;
+    if (spec.format == 450 && spec.seva450)
+    {
+        for (const FileRow row : kRowsSeva450)
+            row(spec, files);
+        return files;
+    }
     for (const FormatRows& rows : kFormatRows)
         if (rows.format == spec.format)
             for (const FileRow* row = rows.begin; row != rows.end; ++row)
@@ -1735,6 +1782,7 @@ golden450::LoggingFile Project410Generator::Logging450(const Project410Spec& spe
     logging.project = spec.name;
     logging.label = spec.logging.texts.caption;
     logging.alarmColumns = spec.logging.texts.alarmColumns;
+    logging.seva = spec.seva450;
     return logging;
 }
 

@@ -18,6 +18,9 @@
 // project file's, logging settings' and recipes' addresses, "Picture.dat" with the packed picture
 // package of two raster pictures in two libraries, and the fixture screens of the 4.50 documents (a
 // numeric display and a numeric input on each base screen, a character input on each popup).
+// A Seva 4.50 folder (format 450 with Project410Spec::seva450) holds the same files as the Seva 4.50
+// build saves them: the binary project file with the Seva closing block, the screens in the Seva records,
+// the recipe file in the later formats' layout and the logging-settings file in the Seva texts.
 // A Rask format-4.70 folder (470) holds the files of the 4.50 one, its binary project file, screens,
 // communication settings file and logging-settings file (one entry in use) in the 4.70 layouts.
 // A format-3.10 folder (310) holds the files of 3.30 in the 3.10 layouts: the 3.10 binary project file,
@@ -127,6 +130,10 @@ struct Project410Spec
     // With it, the binary project file's header byte 22: the Tavo builds' three-valued project option
     // (the other series' 3.42 builds neither write nor read it).
     uint8_t projectOption342 = 0;
+    // Format 4.50: the Seva build's files (the binary project file's Seva closing block and tag word, the
+    // screens in the Seva records with its popup header, the logging-settings file with the Seva texts);
+    // else the Rask build's.
+    bool seva450 = false;
 };
 
 // A sound of the generated Seva 4.20 sound library: its number, the file name in "SLIB" and the file's

@@ -80,9 +80,10 @@ constexpr size_t kControllerTagOption450 = 52;
 constexpr size_t kFirstGroupName450 = 392;
 constexpr size_t kFile450 = kFirstGroupName450 + kTextField;
 
-void HeaderByte22(std::string& image, const Context&)
+void HeaderByte22(std::string& image, const Context& context)
 {
-    image[kHeaderByte22] = '\0';
+    if (!context.seva450)
+        image[kHeaderByte22] = '\0';
 }
 
 void RegisteredStations(std::string& image, const Context&)
@@ -138,9 +139,9 @@ std::string Expected(const std::string& file410, const Context& context, bool co
     return image;
 }
 
-const std::vector<Rule>& Rules450()
+std::vector<Rule> Rules450(bool seva)
 {
-    static const std::vector<Rule> rules = {
+    std::vector<Rule> rules = {
         {"format version (bytes 4 to 6)",
          "the writer stamps the project database's format version, not the one it read", false},
         {"header byte 22", "the Rask build does not read it", false},
@@ -151,6 +152,8 @@ const std::vector<Rule>& Rules450()
          false},
         {"first group name", "written from user-interface text 7 of the string resources, never read", false},
     };
+    if (seva)
+        rules.erase(rules.begin() + 1); // the Seva build keeps header byte 22
     return rules;
 }
 

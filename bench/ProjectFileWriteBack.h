@@ -27,15 +27,17 @@ struct Context
         writtenVersion; // the format version the writer stamps (the project database's, e.g. "4.7000")
     std::string firstGroupName;   // user-interface text 7
     std::set<uint8_t> bitDevices; // the devices that count in bits
+    bool seva450 = false;         // a 4.50 file of the Seva build, which reads and writes header byte 22
 };
 
 // The 4.10 file with the rules applied; the conversion-only rules when the settings passed through
 // the 4.70 file. Empty when the file is too short for its user list.
 std::string Expected(const std::string& file410, const Context& context, bool converted);
 
-// The rules of a Rask format-4.50 file of the designed bundle written back through the 4.50 serializer
-// with the generated controller, in the order they are applied; none is the conversion's alone.
-const std::vector<Rule>& Rules450();
+// The rules of a format-4.50 file of the designed bundle written back through the 4.50 serializer with the
+// generated controller, in the order they are applied; none is the conversion's alone. The Seva build
+// keeps header byte 22, which the Rask build writes 0.
+std::vector<Rule> Rules450(bool seva = false);
 // The 4.50 file with those rules applied; empty when the file is too short for them.
 std::string Expected450(const std::string& file450, const Context& context);
 

@@ -1,15 +1,16 @@
 // A generated older project opened through the installed project manager of its series (the build's
 // OlderProjectConversionHost in that series' core's place), for each series and older format the host
-// takes as its parameters (Rask 4.10, 4.20, 4.50 and 4.70; Seva 4.20; Rask, Tavo, Lobi, Brax and Cimo
-// 3.42 through "<Series>\<Series>Serialization_342.dll"; Lobi, Mivo, Brax, Cimo and Tavo 3.30,
+// takes as its parameters (Rask 4.10, 4.20, 4.50 and 4.70; Seva 4.20 and 4.50; Rask, Tavo, Lobi, Brax
+// and Cimo 3.42 through "<Series>\<Series>Serialization_342.dll"; Lobi, Mivo, Brax, Cimo and Tavo 3.30,
 // each through its series'
 // "<Series>\<Series>Serialization_330.dll" and "<Series>\<Series>Serialization.dll"; Tavo 3.10 through
 // "Tavo\TavoSerialization_310.dll"; Cimo, Lobi, Mivo and
 // Brax 2.70 through "<Series>\<Series>Serialization_270.dll"; Lobi 2.60 through
 // "Lobi\LobiSerialization_260.dll"; Lobi, Cimo and Mivo 2.30 through
-// "<Series>\<Series>Serialization_230.dll"; Mivo 2.90 through "Mivo\MivoSerialization_290.dll"; Brax 2.00
-// through "Brax\BraxSerialization_200.dll"): the project is found older, copied into a working folder, read
-// through the format's installed version serializer ("Rask\RaskSerialization_410.dll",
+// "<Series>\<Series>Serialization_230.dll"; Mivo and Cimo 2.90 through
+// "<Series>\<Series>Serialization_290.dll"; Brax 2.00 through "Brax\BraxSerialization_200.dll"): the
+// project is found older, copied into a working folder, read through the format's installed version
+// serializer ("Rask\RaskSerialization_410.dll",
 // "Rask\RaskSerialization_420.dll", "Rask\RaskSerialization_450.dll", "Rask\RaskSerialization_470.dll" where
 // the current format is 4.80), whose rebuild lists the copy's three screens, and left for its conversion,
 // while the older folder keeps every byte and gains no file. Converted, it is written through
@@ -326,6 +327,20 @@ const OlderFormat kFormats[] = {
      ConvertLines("4.50", {"objects a base screen 132\n", "message differences -> 0\n",
                            "security group differences -> 0\n", "tag differences -> 0\n",
                            "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
+    // The Seva 4.50 project of model 52: the Rask 4.50 folder's files as the Seva 4.50 build saves them (the
+    // binary project file with the Seva closing block, the screens in the Seva records, the recipe file in
+    // the later formats' layout, the logging settings file in the Seva texts), converted through
+    // "Seva\SevaSerialization_450.dll", whose project file and logging settings file written back keep the
+    // Seva build's header byte 22 and the project database's version.
+    {"Seva450",
+     "Seva",
+     "4.50",
+     {"series Seva format 4.50\n", "generated 16 files\n", "1028 -> 1\n", "conversion pending -> 1\n",
+      "screens 3\n", "1115 -> 1\n", "4.50 folder changed: nothing\n"},
+     {"convert", "convert-unpacked"},
+     ConvertLines("4.50", {"objects a base screen 132\n", "message differences -> 0\n",
+                           "security group differences -> 0\n", "tag differences -> 0\n",
+                           "recipe and script differences -> 0\n", "picture differences -> 0\n"})},
     // The Rask 4.70 project: the 4.50 folder's bundle in its own layouts (the binary project file, the
     // screens in the 4.70 records, the communication settings file, which the 4.70 library writes back
     // to its bytes as opened and as converted, the logging settings file of one entry in use and the
@@ -413,6 +428,9 @@ const OlderFormat kFormats[] = {
     // ("Picture.dat" with file types and the packed library data file) and the script code file of one script
     // with its "Script.dat" device line, converted through "Mivo\MivoSerialization_290.dll".
     Format290("Mivo290", "Mivo"),
+    // The same project of the monochrome Cimo model 15 through "Cimo\CimoSerialization_290.dll": its lamp of
+    // message-number labels in the font kind of the model's message texts, which the conversion keeps.
+    Format290("Cimo290", "Cimo"),
     // The files of the 2.70 project with the binary project file of format 2.80 (464 bytes), "Picture.dat"
     // with the pictures' file types and the logging settings file 2.80 shares with 2.90, converted
     // through "Mivo\MivoSerialization_280.dll".

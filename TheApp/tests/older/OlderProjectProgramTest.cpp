@@ -36,7 +36,7 @@ struct OlderCase
 };
 
 // Every series and format the generator makes (docs/FORMATS.md, "Opened in the program", names those
-// left out).
+// left out); the Cimo 2.90 project is of the monochrome model 15, the Brax 2.90 one of the monochrome 13.
 const OlderCase kOlderProjects[] = {
     {"Rask", "4.50", ".RSK", true, false, false},       {"Lobi", "2.70", ".LBO", false, false, false},
     {"Mivo", "2.70", ".MVO", false, false, false},      {"Cimo", "2.70", ".CMO", false, false, false},
@@ -59,6 +59,7 @@ const OlderCase kOlderProjects[] = {
     {"Mivo", "2.90", ".MVO", true, false, false},       {"Brax", "2.90", ".BRX", true, false, false},
     {"Lobi", "2.80", ".LBO", false, false, false},      {"Mivo", "2.80", ".MVO", false, false, false},
     {"Cimo", "2.80", ".CMO", false, false, false},      {"Brax", "2.80", ".BRX", false, false, false},
+    {"Cimo", "2.90", ".CMO", true, false, false},       {"Seva", "4.50", ".SVA", true, false, false},
 };
 
 // Format 3.42 of the series that have it, packed as the older editor packed it: the Rask project keeps

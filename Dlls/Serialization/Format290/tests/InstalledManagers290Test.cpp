@@ -12,7 +12,8 @@
 // - the generated screens' refused expressions give the editor their rebuilt texts, with the addresses
 //   of a rebuilt text the script manager takes and none of one it refuses again;
 // - a button's and a lamp's labels stored with bitmaps in the font manager's current font kind give the
-//   editor their fonts, which a save stores again.
+//   editor their fonts, which a save stores again;
+// - a lamp of message-number labels keeps the font of the model's message texts through a save.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -597,5 +599,49 @@ TEST_F(InstalledManagers290, LabelsStoredWithBitmapsGiveTheEditorTheirFontsAndAr
     ExpectLabelFonts<LampRecord>(back, 1, "lamp read back", false);
     for (ScreenFileRequest* request : {&screen, &back})
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(request));
+}
+// A lamp whose labels are message numbers takes the font of the model's message texts: the project
+// database's text kind 0 (a panel without colours) gives the message font kind 2, kind 1 the kind 1. The
+// generated lamp of that kind is read into the editor, saved and read again: both reads give the editor
+// that kind's font, so a conversion keeps the lamp's font.
+TEST_F(InstalledManagers290, AMessageLabelLampKeepsTheFontOfTheModelsMessageTextsThroughASave)
+{
+    constexpr int32_t kColourFont = 21, kPlainFont = 22;
+    m_services.m_fontOfType[1] = kColourFont;
+    m_services.m_fontOfType[2] = kPlainFont;
+    struct Case
+    {
+        int32_t textKind;
+        uint8_t messageFontKind;
+        int32_t font;
+    };
+    for (const Case& c : {Case{0, kPlainPanelMessages, kPlainFont}, Case{1, 1, kColourFont}})
+    {
+        m_services.m_moreDatabaseAnswers = [&c](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (message != WM_PDB_GET_TEXT_KIND)
+                return false;
+            *reinterpret_cast<int32_t*>(lParam) = c.textKind;
+            answer = 1;
+            return true;
+        };
+        ScreenFileRequest screen = Request(kBaseScreen, "message-lamp.scr");
+        ASSERT_EQ(Load(screen, golden270::BaseScreenOfParts(
+                                   std::string(), {golden290::MessageLabelLamp290(c.messageFontKind)})),
+                  1);
+        LampRecord read;
+        ASSERT_EQ(FirstRecord(screen, read), 1);
+        EXPECT_EQ(read.PanelFontNumber(), static_cast<uint32_t>(c.font)) << "text kind " << c.textKind;
+        const std::string saved = Save(screen, "message-lamp-saved.scr");
+        ASSERT_FALSE(saved.empty());
+        ScreenFileRequest back = Request(kBaseScreen, "message-lamp-read.scr");
+        ASSERT_EQ(Load(back, saved), 1);
+        LampRecord again;
+        ASSERT_EQ(FirstRecord(back, again), 1);
+        EXPECT_EQ(again.PanelFontNumber(), static_cast<uint32_t>(c.font))
+            << "text kind " << c.textKind << " read back";
+        for (ScreenFileRequest* request : {&screen, &back})
+            SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, reinterpret_cast<LPARAM>(request));
+    }
 }
 } // namespace InstalledManagers290Test

@@ -739,14 +739,16 @@ namespace
 {
 // The generated lamp (address mode 2, its own bit 2 of word 0x30) of the state taken from its trigger
 // (address mode 0, bit 0 of the frame flags alone; the own address then cleared, as a save without one
-// writes it) and of its labels as message numbers (label kind 1, the two texts stored empty). The frame
-// flags follow the command head, the kind block of "Pilot" and "red" and the frame's four sides; the
-// label block of 32 bytes stands before the two texts, its byte 20 the label kind.
-std::string LampOf(uint8_t addressMode, uint8_t labelKind)
+// writes it) and of its labels as message numbers (label kind 1, the two texts stored empty, the first
+// font code 0 and the second the font kind of the model's message texts, as a save of such a lamp
+// stores them). The frame flags follow the command head, the kind block of "Pilot" and "red" and the
+// frame's four sides; the label block of 32 bytes stands before the two texts, its bytes 11 and 12 the
+// two font codes, its byte 20 the label kind.
+std::string LampOf(uint8_t addressMode, uint8_t labelKind, uint8_t messageFontKind)
 {
     std::string bytes = golden410::LampGolden();
     const size_t flags = golden410::CommandHead(1).size() + 8 + 8 + 4 + 8;
-    constexpr size_t kTexts = 8, kLabelBlock = 32, kLabelKind = 20;
+    constexpr size_t kTexts = 8, kLabelBlock = 32, kFirstFontCode = 11, kSecondFontCode = 12, kLabelKind = 20;
     if (addressMode == 0)
     {
         bytes[flags] = 0x01;
@@ -754,7 +756,10 @@ std::string LampOf(uint8_t addressMode, uint8_t labelKind)
     }
     if (labelKind == 1)
     {
-        bytes[bytes.size() - kTexts - kLabelBlock + kLabelKind] = 1;
+        const size_t labelBlock = bytes.size() - kTexts - kLabelBlock;
+        bytes[labelBlock + kFirstFontCode] = 0;
+        bytes[labelBlock + kSecondFontCode] = static_cast<char>(messageFontKind);
+        bytes[labelBlock + kLabelKind] = 1;
         bytes.replace(bytes.size() - kTexts, kTexts, std::string(kTexts, '\0'));
     }
     return bytes;
@@ -822,6 +827,17 @@ std::string MessageSwitchOfOwnTexts(std::string bytes)
 }
 } // namespace
 
+golden410::PartGolden MessageLabelLamp290(uint8_t messageFontKind)
+{
+    for (golden410::PartGolden part : golden270::LampAndMessagePartGoldens(messageFontKind))
+        if (part.typeCode == TYPE_LAMP)
+        {
+            part.bytes = LampOf(2, 1, messageFontKind);
+            return part;
+        }
+    return {};
+}
+
 std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
 {
     constexpr uint8_t kMostLampStates = 16;
@@ -872,11 +888,11 @@ std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind)
             parts.push_back(part);
         }
         else if (part.typeCode == TYPE_LAMP)
-            for (const auto& [addressMode, labelKind] : {std::pair<uint8_t, uint8_t>{0, 0}, {2, 1}})
-            {
-                part.bytes = LampOf(addressMode, labelKind);
-                parts.push_back(part);
-            }
+        {
+            part.bytes = LampOf(0, 0, messageFontKind);
+            parts.push_back(part);
+            parts.push_back(MessageLabelLamp290(messageFontKind));
+        }
     for (golden410::PartGolden part : golden270::DisplayPartGoldens())
         if (part.typeCode == TYPE_ALARM_LIST_DISPLAY)
         {

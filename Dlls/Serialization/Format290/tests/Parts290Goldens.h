@@ -69,6 +69,9 @@ void MakeSelectorOfKind(std::string& bytes, uint8_t kind);
 // message switch of its own texts "Run" and "Stop" over "now" (kOwnTextsSwitch), placed at the right of
 // its text area and centred in its height, so that the anchor a save lays out depends on the font's cells.
 std::vector<golden410::PartGolden> CaseGoldens290(uint8_t messageFontKind);
+// The lamp of message-number labels among them (address mode 2), its font codes those a save of the lamp
+// stores: 0 and the message font kind given.
+golden410::PartGolden MessageLabelLamp290(uint8_t messageFontKind);
 // A numeric part's expression whose stored text the script manager refuses (it names the value twice),
 // stored with the code compiled from another text: a load rebuilds the text from that code, and gives
 // the editor the rebuilt text with the addresses it names where the script manager takes it, none where

@@ -59,7 +59,7 @@ public:
     std::string TwoLines(const std::string& section, const std::string& dataKey) const
     {
         return "\"" + Label(section, "ProjectName") + "\",\"" + m_file.project + "\",\"" +
-               (m_file.seva ? "0.0000" : "V1.00") + "\"\r\n" + Quoted(Label(section, "FileType"), Label(section, dataKey));
+               (m_file.seva ? m_file.sevaVersion : "V1.00") + "\"\r\n" + Quoted(Label(section, "FileType"), Label(section, dataKey));
     }
     // The entry's two output names as stored: the string resources' default texts and suffix.
     std::vector<std::string> OutputNames(const LoggingEntry& entry) const

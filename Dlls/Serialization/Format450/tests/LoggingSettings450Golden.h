@@ -58,6 +58,8 @@ struct LoggingFile
     // empty third line in an entry's header, and the output names an entry with options switches on
     // stored with their default texts and the suffix.
     bool seva = false;
+    // The Seva build's version text: the project database's version, "%.4f".
+    std::string sevaVersion = "0.0000";
 };
 
 std::string LoggingSettingsFile(const LoggingFile& file);
