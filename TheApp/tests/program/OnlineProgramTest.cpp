@@ -46,12 +46,7 @@ protected:
             return std::string();
         SendMessageA(bar, TB_GETITEMRECT, static_cast<WPARAM>(index), block.Record());
         const RECT button = block.Read<RECT>();
-        SetForegroundWindow(GetAncestor(bar, GA_ROOT));
-        INPUT move = RealMouse(bar, {(button.left + button.right) / 2, (button.top + button.bottom) / 2}, 0);
-        SendInput(1, &move, sizeof move);
-        std::string tip;
-        ProgramUnderTest::WaitUntil([&] { return !(tip = ShownTips(program)).empty(); }, kDialogLimit);
-        return tip;
+        return TipAt(program, bar, {(button.left + button.right) / 2, (button.top + button.bottom) / 2});
     }
 };
 

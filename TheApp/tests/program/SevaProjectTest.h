@@ -821,6 +821,25 @@ protected:
         return texts;
     }
 
+    // The tip that shows while the real mouse rests on a point of the window's client area; empty when
+    // none shows. The mouse first rests on the top-level window's middle until no tip shows, so that a
+    // tip left from where an earlier step put the mouse (the ribbon's New Screen) is not taken for it.
+    static std::string TipAt(const ProgramUnderTest& program, HWND window, POINT point)
+    {
+        HWND top = GetAncestor(window, GA_ROOT);
+        SetForegroundWindow(top);
+        RECT frame;
+        GetClientRect(top, &frame);
+        INPUT away = RealMouse(top, {frame.right / 2, frame.bottom / 2}, 0);
+        SendInput(1, &away, sizeof away);
+        ProgramUnderTest::WaitUntil([&] { return ShownTips(program).empty(); }, kDialogLimit);
+        INPUT move = RealMouse(window, point, 0);
+        SendInput(1, &move, sizeof move);
+        std::string tip;
+        ProgramUnderTest::WaitUntil([&] { return !(tip = ShownTips(program)).empty(); }, kDialogLimit);
+        return tip;
+    }
+
     // The real mouse moved over the ribbon's panels until the tip names the button; the point in the
     // ribbon's client area, or (-1, -1) when no element shows that tip.
     static POINT PointWithTip(const ProgramUnderTest& program, HWND ribbon, const std::string& tip)

@@ -182,12 +182,7 @@ protected:
             return std::string();
         RECT client;
         GetClientRect(bar, &client);
-        SetForegroundWindow(frame);
-        INPUT move = RealMouse(bar, {12, (client.top + client.bottom) / 2}, 0);
-        SendInput(1, &move, sizeof move);
-        std::string tip;
-        ProgramUnderTest::WaitUntil([&] { return !(tip = ShownTips(program)).empty(); }, kDialogLimit);
-        return tip;
+        return TipAt(program, bar, {12, (client.top + client.bottom) / 2});
     }
 };
 
