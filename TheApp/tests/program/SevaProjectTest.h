@@ -578,6 +578,31 @@ protected:
         SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     }
 
+    // A double click as the window receives it: a click, then the second press as a double click and
+    // its release, posted, so that they come while what the double click opens may already show.
+    static void DoubleClick(HWND window, POINT point)
+    {
+        Click(window, point.x, point.y);
+        PostMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    }
+
+    // The window of the program that shows besides those open before; null when none came.
+    static HWND NewWindowBeside(ProgramUnderTest& program, const std::vector<HWND>& open)
+    {
+        HWND shown = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end())
+                        shown = window;
+                return shown != nullptr;
+            },
+            kDialogLimit);
+        return shown;
+    }
+
     // The tool box pane's control id, its pages' title height and its buttons' row height; the
     // figures page and its rectangle tool.
     static constexpr int kToolBoxId = 35149;
