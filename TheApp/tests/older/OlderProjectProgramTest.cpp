@@ -387,14 +387,9 @@ TEST_F(OlderProjectProgramTest, ACancelledSheetOfAConvertedProjectChangesNothing
 {
     // The generator's parts stand at (10 + 8n, 20 + 4n), each above the ones before: the part group is
     // the 26th, the multi button the 27th; a point just inside one's corner is below none after it.
-    const struct
-    {
-        POINT point;
-        const char* title;
-        bool escape;
-    } sheets[] = {{{221, 127}, "Properties - Multi button", false},
-                  {{221, 127}, "Properties - Multi button", true},
-                  {{213, 123}, "Properties - Word button", false}};
+    const SheetAt sheets[] = {{{221, 127}, "Properties - Multi button", SheetAnswer::Cancel},
+                              {{221, 127}, "Properties - Multi button", SheetAnswer::Escape},
+                              {{213, 123}, "Properties - Word button", SheetAnswer::Cancel}};
     ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
     const OlderProjectProgramTests::OlderCase c = {"Rask", "4.10", ".RSK", true, false, false, true};
     const std::string olderFile = MakeOlderProject(c);
@@ -428,23 +423,15 @@ TEST_F(OlderProjectProgramTest, ACancelledSheetOfAConvertedProjectChangesNothing
         ASSERT_EQ(1u, frames.size());
         HWND view = GetDlgItem(frames.front(), kScreenViewId);
         ASSERT_FALSE(SettledObjectRows(frame).empty()) << "the screen's objects are listed";
-        for (const auto& sheet : sheets)
+        if (confirmed)
         {
-            const std::vector<HWND> open = program.TopLevelWindows();
-            DoubleClick(view, sheet.point);
-            HWND shown = NewWindowBeside(program, open);
-            ASSERT_NE(nullptr, shown) << sheet.title;
-            EXPECT_EQ(sheet.title, WindowTitle(shown));
-            if (confirmed)
-                EXPECT_TRUE(DialogDriver::PressButton(shown, IDOK));
-            else if (sheet.escape)
-                RealKey(shown, VK_ESCAPE);
-            else
-                EXPECT_TRUE(DialogDriver::PressButton(shown, IDCANCEL));
-            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(shown); }, kDialogLimit))
-                << sheet.title << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-            if (confirmed)
-                break;
+            ASSERT_NO_FATAL_FAILURE(
+                AnswerSheetAt(program, view, {sheets[0].point, sheets[0].title, SheetAnswer::Ok}));
+        }
+        else
+        {
+            for (const SheetAt& sheet : sheets)
+                ASSERT_NO_FATAL_FAILURE(AnswerSheetAt(program, view, sheet));
         }
         ExitCleanly(program, frame, confirmed ? IDNO : 0);
         EXPECT_TRUE(saved == TempFolder::Read(savedFile)) << (confirmed ? "answered No" : "cancelled");

@@ -9,14 +9,9 @@ class CancelledSheetProgramTest : public SevaProjectTest
 TEST_F(CancelledSheetProgramTest, AFiguresOrAPartsCancelledSheetLeavesTheProjectUnchanged)
 {
     // The sample's ellipse (20, 180 to 140, 240) and its bit button (20, 280 to 120, 360).
-    const struct
-    {
-        POINT point;
-        const char* title;
-        bool escape;
-    } sheets[] = {{{80, 210}, "Properties - Ellipse", false},
-                  {{80, 210}, "Properties - Ellipse", true},
-                  {{70, 320}, "Properties - Bit button", true}};
+    const SheetAt sheets[] = {{{80, 210}, "Properties - Ellipse", SheetAnswer::Cancel},
+                              {{80, 210}, "Properties - Ellipse", SheetAnswer::Escape},
+                              {{70, 320}, "Properties - Bit button", SheetAnswer::Escape}};
     const std::string projectFile = MakeSampleProject();
     ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
     const std::string before = TempFolder::Read(projectFile);
@@ -26,20 +21,8 @@ TEST_F(CancelledSheetProgramTest, AFiguresOrAPartsCancelledSheetLeavesTheProject
     ASSERT_TRUE(OpenScreensWithDriver("base:1"));
     HWND view = OnlyScreenView(sevaFrame);
     ASSERT_NE(nullptr, view);
-    for (const auto& sheet : sheets)
-    {
-        const std::vector<HWND> open = program.TopLevelWindows();
-        DoubleClick(view, sheet.point);
-        HWND shown = NewWindowBeside(program, open);
-        ASSERT_NE(nullptr, shown) << sheet.title;
-        EXPECT_EQ(sheet.title, WindowTitle(shown));
-        if (sheet.escape)
-            RealKey(shown, VK_ESCAPE);
-        else
-            EXPECT_TRUE(DialogDriver::PressButton(shown, IDCANCEL));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(shown); }, kDialogLimit))
-            << sheet.title;
-    }
+    for (const SheetAt& sheet : sheets)
+        ASSERT_NO_FATAL_FAILURE(AnswerSheetAt(program, view, sheet));
     ExitCleanly(program, sevaFrame);
     EXPECT_TRUE(before == TempFolder::Read(projectFile)) << "the project file as it was";
 }

@@ -587,9 +587,26 @@ protected:
         PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
     }
 
-    // The window of the program that shows besides those open before; null when none came.
-    static HWND NewWindowBeside(ProgramUnderTest& program, const std::vector<HWND>& open)
+    // How a property sheet is closed: its OK or Cancel button, or Escape on the keyboard.
+    enum class SheetAnswer
     {
+        Ok,
+        Cancel,
+        Escape,
+    };
+    struct SheetAt
+    {
+        POINT point;
+        const char* title;
+        SheetAnswer answer;
+    };
+
+    // The sheet that a double click on the view at the row's point opens, known by its title and
+    // closed as the row says.
+    static void AnswerSheetAt(ProgramUnderTest& program, HWND view, const SheetAt& sheet)
+    {
+        const std::vector<HWND> open = program.TopLevelWindows();
+        DoubleClick(view, sheet.point);
         HWND shown = nullptr;
         ProgramUnderTest::WaitUntil(
             [&]
@@ -600,7 +617,14 @@ protected:
                 return shown != nullptr;
             },
             kDialogLimit);
-        return shown;
+        ASSERT_NE(nullptr, shown) << sheet.title;
+        EXPECT_EQ(sheet.title, WindowTitle(shown));
+        if (sheet.answer == SheetAnswer::Escape)
+            RealKey(shown, VK_ESCAPE);
+        else
+            EXPECT_TRUE(DialogDriver::PressButton(shown, sheet.answer == SheetAnswer::Ok ? IDOK : IDCANCEL));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(shown); }, kDialogLimit))
+            << sheet.title << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
     // The tool box pane's control id, its pages' title height and its buttons' row height; the
