@@ -152,6 +152,29 @@ int CActionList::ReleaseScripts(const PartsRecord& owner)
     return VisitScripts(owner, [](PartsRecord& user) { return CPartsObject::ReleaseScriptReference(user); });
 }
 
+std::vector<int32_t> CActionList::ScriptNumbers() const
+{
+    std::vector<int32_t> numbers;
+    for (INT_PTR i = 0; i < m_actions.GetSize(); ++i)
+        if (m_actions[i]->m_TypeCode == TYPE_SCRIPT_COMMAND)
+            numbers.push_back(PartFields::ScriptNumber(*m_actions[i]));
+    return numbers;
+}
+
+int CActionList::MoveUsesTo(CActionList& next, const PartsRecord& owner, PartsRecord& nextOwner)
+{
+    const int released = ReleaseAddresses(owner);
+    const int registered = next.RegisterAddresses(nextOwner);
+    const bool sameOwner = owner.m_OwnerKey == nextOwner.m_OwnerKey &&
+                           owner.m_Objects.GetObjectReference(0) == nextOwner.m_Objects.GetObjectReference(0);
+    if (!sameOwner || ScriptNumbers() != next.ScriptNumbers())
+    {
+        ReleaseScripts(owner);
+        next.RegisterScripts(nextOwner);
+    }
+    return released != 0 && registered != 0 ? 1 : 0;
+}
+
 // A key button or an unknown kind leaves the texts as they were; a print action clears them.
 void CActionList::FillFirstActionTexts(ObjectTextRecord& info)
 {

@@ -4,6 +4,8 @@
 // owner (so every address use and every problem is the part's), writes changed addresses back into
 // the action and drops the command again. Key-button actions take part only in the check.
 #pragma once
+#include <vector>
+
 #include "PartBases/CPartsObject.h"
 #include "Records/ScreenObjects/SubOperationList.h"
 
@@ -34,6 +36,12 @@ public:
     int RegisterScripts(const PartsRecord& owner);
     int ReleaseScripts(const PartsRecord& owner);
 
+    // An edit's uses: this list's (of the owner before) go and the next list's come. Address uses are
+    // counted, so each goes and comes; a script's use given up and taken again changes the project's
+    // scripts, so the scripts move only where the owner or the scripts named differ (a cancelled sheet
+    // moves nothing). Answers the address uses' answer.
+    int MoveUsesTo(CActionList& next, const PartsRecord& owner, PartsRecord& nextOwner);
+
     // What the editor shows of the part: its first action.
     void FillFirstActionTexts(ObjectTextRecord& info);
     // The label's value; false when it is a number rather than an address handle.
@@ -47,6 +55,7 @@ public:
 private:
     template <class Visitor> int VisitCommands(Visitor visit, bool writeBack, int answer, bool orAnswers);
     template <class Use> int VisitScripts(const PartsRecord& owner, Use use);
+    std::vector<int32_t> ScriptNumbers() const;
     void RemoveAt(int index);
     void DropProtocolKeys();
     int DropUnsupportedPrints();

@@ -52,12 +52,11 @@ int CMultiButton::ReleaseReferences()
     return ReleaseActions(m_record) != 0 && own != 0;
 }
 
-// Every action reference of the old record goes and every one of the new record comes, changed or
-// not; the new record's script actions take the numbers the script manager answers.
+// The new record's script actions take the numbers the script manager answers.
 void CMultiButton::MoveKindReferences(MultiButtonRecord& oldRecord, MultiButtonRecord& newRecord)
 {
-    ReleaseActions(oldRecord);
-    RegisterActions(newRecord);
+    CActionList next = ActionsOf(newRecord);
+    ActionsOf(oldRecord).MoveUsesTo(next, oldRecord, newRecord);
 }
 
 // What the record may not bring along is left out before anything moves.

@@ -26,13 +26,12 @@ int CMultiFunctionCommand::ReleaseKindReferences(MultiFunctionCommandRecord& rec
     return addresses;
 }
 
-// Every action reference of the old record goes and every one of the new record comes, changed or
-// not; the new record's script actions take the numbers the script manager answers.
+// The new record's script actions take the numbers the script manager answers.
 int CMultiFunctionCommand::MoveKindReferences(MultiFunctionCommandRecord& oldRecord,
                                               MultiFunctionCommandRecord& newRecord)
 {
-    ReleaseKindReferences(oldRecord);
-    RegisterKindReferences(newRecord);
+    CActionList next = ActionsOf(newRecord);
+    ActionsOf(oldRecord).MoveUsesTo(next, oldRecord, newRecord);
     return 1;
 }
 

@@ -389,6 +389,65 @@ std::string CaseName(const testing::TestParamInfo<OlderCase>& info)
 }
 } // namespace OlderProjectProgramTests
 
+// A converted Rask 4.10 project saved in the current format and opened again: a double click on the
+// multi button (its key and its script action) or on the word button of the part group opens its sheet,
+// and Cancel, with the button or Escape, changes nothing: the exit asks nothing and the project file is
+// as it was. OK on the same sheet is a change the exit asks about.
+TEST_F(OlderProjectProgramTest, ACancelledSheetOfAConvertedProjectChangesNothingAndOkStillAsks)
+{
+    // The generator's parts stand at (10 + 8n, 20 + 4n), each above the ones before: the part group is
+    // the 26th, the multi button the 27th; a point just inside one's corner is below none after it.
+    const SheetAt sheets[] = {{{221, 127}, "Properties - Multi button", SheetAnswer::Cancel},
+                              {{221, 127}, "Properties - Multi button", SheetAnswer::Escape},
+                              {{213, 123}, "Properties - Word button", SheetAnswer::Cancel}};
+    ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
+    const OlderProjectProgramTests::OlderCase c = {"Rask", "4.10", ".RSK", true, false, false, true};
+    const std::string olderFile = MakeOlderProject(c);
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    const std::string savedFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
+    {
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
+        ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target));
+        InstalledTexts texts;
+        ASSERT_TRUE(texts.IsLoaded());
+        const std::string dropped = texts.MessageText(TXT_MSG_SER_LOGGING_USES_DROPPED);
+        EXPECT_TRUE(AnswerBoxOfText(program, dropped.substr(0, dropped.find("%s")), true));
+        HWND frame = ProjectFrame(program);
+        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        Choose(frame, kSaveProject);
+        ExitCleanly(program, frame);
+        ASSERT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
+    }
+    const std::string saved = TempFolder::Read(savedFile);
+    for (bool confirmed : {false, true})
+    {
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Start("\"" + savedFile + "\""));
+        HWND frame = ProjectFrame(program);
+        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+        const std::vector<HWND> frames = ChildFrames(frame);
+        ASSERT_EQ(1u, frames.size());
+        HWND view = GetDlgItem(frames.front(), kScreenViewId);
+        ASSERT_FALSE(SettledObjectRows(frame).empty()) << "the screen's objects are listed";
+        if (confirmed)
+        {
+            ASSERT_NO_FATAL_FAILURE(
+                AnswerSheetAt(program, view, {sheets[0].point, sheets[0].title, SheetAnswer::Ok}));
+        }
+        else
+        {
+            for (const SheetAt& sheet : sheets)
+                ASSERT_NO_FATAL_FAILURE(AnswerSheetAt(program, view, sheet));
+        }
+        ExitCleanly(program, frame, confirmed ? IDNO : 0);
+        EXPECT_TRUE(saved == TempFolder::Read(savedFile)) << (confirmed ? "answered No" : "cancelled");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachFormat, OlderProjectProgramTest,
                          testing::ValuesIn(OlderProjectProgramTests::kOlderProjects),
                          OlderProjectProgramTests::CaseName);

@@ -578,6 +578,55 @@ protected:
         SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     }
 
+    // A double click as the window receives it: a click, then the second press as a double click and
+    // its release, posted, so that they come while what the double click opens may already show.
+    static void DoubleClick(HWND window, POINT point)
+    {
+        Click(window, point.x, point.y);
+        PostMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    }
+
+    // How a property sheet is closed: its OK or Cancel button, or Escape on the keyboard.
+    enum class SheetAnswer
+    {
+        Ok,
+        Cancel,
+        Escape,
+    };
+    struct SheetAt
+    {
+        POINT point;
+        const char* title;
+        SheetAnswer answer;
+    };
+
+    // The sheet that a double click on the view at the row's point opens, known by its title and
+    // closed as the row says.
+    static void AnswerSheetAt(ProgramUnderTest& program, HWND view, const SheetAt& sheet)
+    {
+        const std::vector<HWND> open = program.TopLevelWindows();
+        DoubleClick(view, sheet.point);
+        HWND shown = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end())
+                        shown = window;
+                return shown != nullptr;
+            },
+            kDialogLimit);
+        ASSERT_NE(nullptr, shown) << sheet.title;
+        EXPECT_EQ(sheet.title, WindowTitle(shown));
+        if (sheet.answer == SheetAnswer::Escape)
+            RealKey(shown, VK_ESCAPE);
+        else
+            EXPECT_TRUE(DialogDriver::PressButton(shown, sheet.answer == SheetAnswer::Ok ? IDOK : IDCANCEL));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(shown); }, kDialogLimit))
+            << sheet.title << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
     // The tool box pane's control id, its pages' title height and its buttons' row height; the
     // figures page and its rectangle tool.
     static constexpr int kToolBoxId = 35149;

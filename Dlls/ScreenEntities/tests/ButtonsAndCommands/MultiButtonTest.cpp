@@ -10,6 +10,7 @@
 #include "ButtonsAndCommands/CScreenButton.h"
 #include "ButtonsAndCommands/CScreenCommand.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
@@ -68,6 +69,60 @@ TEST_F(MultiButtonTest, TheActionsUsesFollowEveryEditCancelAndUndo)
     EXPECT_EQ(Holdings({12, 41, 42, 44}, {4}), "a12=1 a41=1 a42=1 a44=0 l4=1 ")
         << "a cancel puts every use back";
     EXPECT_EQ(part.Record().m_SubOperations.GetSize(), 2);
+}
+
+// A script's use given up and taken again changes the project's scripts (the script manager marks
+// them changed): an edit moves the script uses only where the scripts named change, and a cancelled
+// sheet leaves them as they were, whatever the pages did meanwhile.
+TEST_F(MultiButtonTest, ScriptUsesMoveOnlyWhereAnEditChangesTheScripts)
+{
+    UseCounts scripts;
+    int moves = 0;
+    SlotDouble manager{m_process.Table(), SLOT_SCRIPT_MANAGER,
+                       [&](UINT m, WPARAM w, LPARAM)
+                       {
+                           if (m == WM_SCRIPT_REGISTER_OBJECT || m == WM_SCRIPT_UNREGISTER_OBJECT)
+                               ++moves;
+                           return scripts.Count(m, w, WM_SCRIPT_REGISTER_OBJECT, WM_SCRIPT_UNREGISTER_OBJECT);
+                       }};
+    CMultiButton part(CREATION_LOADED, Button({BitAction(41), ScriptAction(4)}));
+    ASSERT_EQ(scripts.Of(4), 1);
+    // The script page takes the script the user picks at once: the new one's use comes, the old one's goes.
+    int32_t picked = 4;
+    SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER,
+                     [&](UINT m, WPARAM code, LPARAM l)
+                     {
+                         if (m != WM_DLGLOADER_RUN_DIALOG || code != DLG_PARTS_OBJECT_PSHEET)
+                             return LRESULT(0);
+                         auto& copy = *reinterpret_cast<MultiButtonRecord*>(l);
+                         if (picked != 4)
+                         {
+                             PartFields::ScriptNumber(*copy.m_SubOperations[1]) = picked;
+                             scripts.Count(WM_SCRIPT_REGISTER_OBJECT, picked, WM_SCRIPT_REGISTER_OBJECT, 0);
+                             scripts.Count(WM_SCRIPT_UNREGISTER_OBJECT, 4, 0, WM_SCRIPT_UNREGISTER_OBJECT);
+                         }
+                         return LRESULT(IDCANCEL);
+                     });
+    for (int32_t script : {4, 7})
+    {
+        picked = script;
+        moves = 0;
+        EXPECT_EQ(part.EditProperties(), 0);
+        EXPECT_EQ(scripts.Of(4), 1) << "cancelled with script " << script;
+        EXPECT_EQ(scripts.Of(7), 0) << "cancelled with script " << script;
+        EXPECT_EQ(moves, script == 4 ? 0 : 2) << "cancelled with script " << script;
+        EXPECT_EQ(PartFields::ScriptNumber(*part.Record().m_SubOperations[1]), 4);
+    }
+
+    moves = 0;
+    MultiButtonRecord same = Button({BitAction(43), ScriptAction(4)});
+    ASSERT_EQ(part.SetRecord(&same), 1);
+    EXPECT_EQ(moves, 0) << "an edit of the address alone keeps the script's use";
+    EXPECT_EQ(Holdings({41, 43}, {}), "a41=0 a43=1 ");
+    MultiButtonRecord other = Button({BitAction(43), ScriptAction(7)});
+    ASSERT_EQ(part.SetRecord(&other), 1);
+    EXPECT_EQ(scripts.Of(4), 0);
+    EXPECT_EQ(scripts.Of(7), 1) << "another script takes the use over";
 }
 
 TEST_F(MultiButtonTest, TheCheckCountsAButtonAndNamesItForItsActions)
