@@ -1,4 +1,5 @@
-// A progress bar of the status bar with a text drawn over it (the project size).
+// A progress bar of the status bar with its text drawn over it (the project size): the owner sets the
+// element's text, which is also the bar's tip.
 #pragma once
 #include "CBCGPRibbonProgressBar.h"
 
@@ -9,6 +10,4 @@ public:
 
     void OnDraw(CDC* dc) override;
     void OnUpdateCmdUI(CCmdTarget*, BOOL) override {}
-
-    CString m_strText; // set by the owner
 };

@@ -55,6 +55,9 @@ LRESULT CProjectManagerWnd::OnShowProject(WPARAM wParam, LPARAM)
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_MOVE_ADDRESS_BLOCK, 0, Ptr(m_settings));
     m_settings.m_AccessTime = static_cast<uint32_t>(CTime::GetCurrentTime().GetTime());
     const LRESULT result = m_screenList != nullptr ? m_screenList->ShowProjectScreens(static_cast<int>(wParam)) : 0;
+    // No file keeps the size a save computes: an opened project has it from its folder at once, as the
+    // next save would compute it.
+    m_settings.m_ProjectDataSize = ComputeProjectSize();
     UpdateProjectFileSize();
     OpenScreenDiagram();
     CheckProjectAddresses();

@@ -21,7 +21,9 @@ struct SeriesFileRow
     int32_t reservedPopupCount;   // the highest popup numbers that are never proposed
     int32_t screenTotalLimit;     // base and popup screens of a project
     int32_t partTotalLimit;       // parts on them
-    int32_t memoryLimit;          // the settings' limit-three count
+    // The panel's project memory in bytes: the project size is shown as a share of it, and the project
+    // details and the download options compare byte counts with it.
+    int32_t memoryLimit;
     int32_t printerKinds;         // the panels print on the printer codes 0 to this - 1
 };
 

@@ -19,7 +19,8 @@ public:
     BOOL CanBeAddedToQAT() const override { return FALSE; }
     CSize GetRegularSize(CDC* dc) override;
     void OnDraw(CDC* dc) override;
-    CBCGPBaseRibbonElement* HitTest(CPoint) override { return nullptr; }
+    // No command: a click on the bar does nothing, the pointer over it shows its text as the tip.
+    void OnLButtonUp(CPoint) override {}
     void OnUpdateCmdUI(CCmdTarget*, BOOL) override {}
 
 protected:

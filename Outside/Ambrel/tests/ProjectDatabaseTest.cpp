@@ -1163,7 +1163,7 @@ TEST_F(ProjectDatabaseTest, ProjectAndScreenLimitsOfTheCurrentModel)
         int32_t parts;
         int32_t memory;
         int32_t reservedPopups;
-    } projects[] = {{48, 6000, 64000, 65536, 15}, {23, 128, 2000, 512, 5}};
+    } projects[] = {{48, 6000, 64000, 64 << 20, 15}, {23, 128, 2000, 512 << 10, 5}}; // memory in bytes
     for (const auto& c : projects)
     {
         ASSERT_EQ(Ask(WM_PDB_SET_MODEL, c.model, nullptr), 1) << c.model;

@@ -371,6 +371,10 @@ TEST_F(RibbonFrameTest, TheStatusBarKeepsLabelsFindsGroupMembersAndRightAlignsIt
     m_progress->SetRange(0, 100);
     m_progress->SetPos(150);
     EXPECT_EQ(m_progress->GetPos(), 100);
+    m_progress->SetText("1234 bytes");
+    const CPoint onBar = m_progress->GetRect().CenterPoint();
+    ::SendMessageA(m_status.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(onBar.x, onBar.y));
+    EXPECT_STREQ(m_status.GetShownTip(), "1234 bytes") << "the pointer over the bar shows its text";
     m_status.ShowElement(m_status.GetElement(2), FALSE);
     EXPECT_TRUE(sizePane->GetRect().IsRectEmpty()) << "one label hides its whole group";
     EXPECT_TRUE(m_progress->GetRect().IsRectEmpty());

@@ -194,6 +194,37 @@ protected:
         ASSERT_TRUE(DialogDriver::PressButton(chooser, IDOK));
     }
 
+    // The conversion answered as a user answers it: its question and the converted project's folder, the
+    // security entries the row offers, the logging settings' report and the series' warning.
+    static void AnswerTheConversion(ProgramUnderTest& program, const OlderProjectProgramTests::OlderCase& c,
+                                    const std::string& target)
+    {
+        ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target));
+        if (c.securityEntries)
+        {
+            HWND entries = NextDialog(program, IDC_LIBRARY_NAMES);
+            ASSERT_NE(nullptr, entries)
+                << "the security entries; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            EXPECT_NE(std::string::npos,
+                      ProgramUnderTest::ControlText(entries, IDC_LIBRARY_VERSION).find(c.format));
+            ASSERT_TRUE(DialogDriver::PressButton(entries, IDOK));
+        }
+        InstalledTexts texts;
+        ASSERT_TRUE(texts.IsLoaded());
+        if (c.loggingUsesNamed)
+        {
+            const std::string text = texts.MessageText(TXT_MSG_SER_LOGGING_USES_DROPPED);
+            EXPECT_TRUE(AnswerBoxOfText(program, text.substr(0, text.find("%s")), true))
+                << "the logging settings' report; open: "
+                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        }
+        if (c.warned)
+        {
+            EXPECT_TRUE(AnswerBoxOfText(program, texts.MessageText(TXT_MSG_CONVERTED_FROM_OLD_FORMAT)))
+                << "the series' warning; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        }
+    }
+
     // The box of that text (or of a text that begins so, with begins) once it shows (the progress window
     // may show before it), answered OK.
     static bool AnswerBoxOfText(ProgramUnderTest& program, const std::string& text, bool begins = false)
@@ -276,33 +307,7 @@ TEST_P(OlderProjectProgramTest, IsConvertedShowsItsScreensIsSavedAndOpensAgainAs
     {
         ProgramUnderTest program;
         ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
-        ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target));
-        if (c.securityEntries)
-        {
-            HWND entries = NextDialog(program, IDC_LIBRARY_NAMES);
-            ASSERT_NE(nullptr, entries)
-                << "the security entries; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-            EXPECT_NE(std::string::npos,
-                      ProgramUnderTest::ControlText(entries, IDC_LIBRARY_VERSION).find(c.format));
-            ASSERT_TRUE(DialogDriver::PressButton(entries, IDOK));
-        }
-        if (c.loggingUsesNamed)
-        {
-            InstalledTexts texts;
-            ASSERT_TRUE(texts.IsLoaded());
-            const std::string text = texts.MessageText(TXT_MSG_SER_LOGGING_USES_DROPPED);
-            EXPECT_TRUE(AnswerBoxOfText(program, text.substr(0, text.find("%s")), true))
-                << "the logging settings' report; open: "
-                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        }
-        if (c.warned)
-        {
-            InstalledTexts texts;
-            ASSERT_TRUE(texts.IsLoaded());
-            EXPECT_TRUE(AnswerBoxOfText(program, texts.MessageText(TXT_MSG_CONVERTED_FROM_OLD_FORMAT)))
-                << "the series' warning; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        }
-
+        ASSERT_NO_FATAL_FAILURE(AnswerTheConversion(program, c, target));
         HWND frame = ProjectFrame(program);
         ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         EXPECT_TRUE(Exists(savedFile)) << "the conversion wrote the converted project where it was chosen";
@@ -516,3 +521,195 @@ TEST_F(OlderProjectProgramTest, ACancelBetweenTheConvertedScreensLeavesNothingOp
     ExitCleanly(program, frame);
     EXPECT_EQ(olderBefore, TreeOf(m_folder.Path() + "older\\")) << "the older project as it was";
 }
+
+namespace OlderProjectProgramTests
+{
+// The project memory of the models of a series, as the installation's project database gives it.
+struct SeriesMemory
+{
+    const char* series;
+    uint32_t bytes;
+};
+const SeriesMemory kSeriesMemory[] = {{"Rask", 4096u << 10}, {"Brax", 2048u << 10}, {"Tavo", 512u << 10}};
+
+uint32_t MemoryOf(const char* series)
+{
+    for (const SeriesMemory& row : kSeriesMemory)
+        if (std::string(row.series) == series)
+            return row.bytes;
+    return 0;
+}
+
+const OlderCase kSizeBarProjects[] = {
+    {"Rask", "4.10", ".RSK", true, false, false, true},
+    {"Brax", "2.00", ".BRX", true, false, true},
+    {"Tavo", "3.10", ".TVO", false, false, false},
+};
+
+// What the status bar's project-size bar shows: its text, as the tip that the pointer over it shows, its
+// columns in the status bar and how many of them are filled.
+struct SizeBarReading
+{
+    std::string text;
+    int left = -1;
+    int right = -1; // exclusive
+    int span = 0;   // the columns inside its frame
+    int filled = 0;
+    bool textDrawn = false;
+};
+} // namespace OlderProjectProgramTests
+
+class ProjectSizeBarProgramTest : public OlderProjectProgramTest
+{
+protected:
+    using SizeBarReading = OlderProjectProgramTests::SizeBarReading;
+    static constexpr int kStatusBarId = 59393;
+    // The look fills the done part of a bar in this colour, inside the bar's frame.
+    static constexpr COLORREF kBarFill = RGB(110, 180, 90);
+    // Columns beside the bar's tip that are the status bar's own.
+    static constexpr int kMargin = 3;
+
+    // The size text of a tip "[<digits> bytes]"; empty for any other tip.
+    static std::string SizeOfTip(const std::string& tips)
+    {
+        const std::string end = " bytes]";
+        if (tips.size() <= end.size() + 1 || tips[0] != '[' ||
+            tips.compare(tips.size() - end.size(), end.size(), end) != 0)
+            return std::string();
+        const std::string digits = tips.substr(1, tips.size() - 1 - end.size());
+        if (digits.find_first_not_of("0123456789") != std::string::npos)
+            return std::string();
+        return tips.substr(1, tips.size() - 2);
+    }
+
+    static std::string SizeTipAt(const ProgramUnderTest& program, HWND bar, int x, int y)
+    {
+        INPUT move = RealMouse(bar, {x, y}, 0);
+        SendInput(1, &move, sizeof move);
+        Sleep(30);
+        SendMessageA(bar, WM_NULL, 0, 0);
+        return SizeOfTip(ShownTips(program));
+    }
+
+    // The real mouse along the status bar until the tip names a size, then to the bar's first and last
+    // column; then off the bar, and its columns read as they show.
+    static SizeBarReading ReadSizeBar(const ProgramUnderTest& program, HWND frame)
+    {
+        SizeBarReading reading;
+        HWND bar = GetDlgItem(frame, kStatusBarId);
+        RECT client = {};
+        GetClientRect(bar, &client);
+        const int y = client.bottom / 2;
+        SetForegroundWindow(frame);
+        for (int x = 0; x < client.right && reading.left < 0; x += 6)
+            if (!(reading.text = SizeTipAt(program, bar, x, y)).empty())
+                reading.left = x;
+        if (reading.left < 0)
+            return reading;
+        while (reading.left > 0 && !SizeTipAt(program, bar, reading.left - 1, y).empty())
+            --reading.left;
+        reading.right = reading.left + 1;
+        while (reading.right < client.right && !SizeTipAt(program, bar, reading.right, y).empty())
+            ++reading.right;
+
+        RECT frameRect = {};
+        GetClientRect(frame, &frameRect);
+        INPUT away = RealMouse(frame, {frameRect.right / 2, frameRect.bottom / 2}, 0);
+        SendInput(1, &away, sizeof away);
+        ProgramUnderTest::WaitUntil([&] { return ShownTips(program).empty(); }, kDialogLimit);
+        RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        // The screen as it shows: another process's window answers no pixels of its own.
+        HDC screen = GetDC(nullptr);
+        POINT origin = {0, 0};
+        ClientToScreen(bar, &origin);
+        const auto shownAt = [&](int x, int row) { return GetPixel(screen, origin.x + x, origin.y + row); };
+        // The bar's frame: the columns beside the status bar's own colour; the fill starts inside it.
+        const COLORREF background = shownAt(reading.left - kMargin, y);
+        int frameLeft = -1, frameRight = -1;
+        for (int x = reading.left - kMargin; x < reading.right + kMargin; ++x)
+            if (shownAt(x, y) != background)
+            {
+                frameLeft = frameLeft < 0 ? x : frameLeft;
+                frameRight = x;
+            }
+        if (frameLeft < 0)
+            return reading;
+        reading.span = frameRight - frameLeft - 1;
+        int lastFilled = -1;
+        for (int x = frameLeft + 1; x < frameRight; ++x)
+            for (int row = 0; row < client.bottom; ++row)
+                if (shownAt(x, row) == kBarFill)
+                    lastFilled = std::max(lastFilled, x);
+        reading.filled = lastFilled < 0 ? 0 : lastFilled - frameLeft;
+        // Over the bar's middle rows, beside its fill and its empty face, the text's colour.
+        const COLORREF face = shownAt(frameRight - 1, y);
+        for (int x = frameLeft + 1; x < frameRight; ++x)
+            for (int row = y - 2; row <= y + 2; ++row)
+            {
+                const COLORREF shown = shownAt(x, row);
+                reading.textDrawn = reading.textDrawn || (shown != face && shown != kBarFill);
+            }
+        ReleaseDC(nullptr, screen);
+        return reading;
+    }
+
+    // The bar names a size in bytes, draws it over itself and is filled by the size's share of the
+    // model's memory, which a converted project fits in.
+    static void ExpectTheShareOfItsMemory(const SizeBarReading& reading, uint32_t memory)
+    {
+        ASSERT_GE(reading.left, 0) << "no tip of the status bar names the project's size";
+        ASSERT_GT(reading.span, 0) << "the bar shows";
+        const unsigned long size = std::stoul(reading.text);
+        EXPECT_GT(size, 0u) << reading.text;
+        const uint64_t share = std::min<uint64_t>(uint64_t{size} * 100u / memory, 100u);
+        EXPECT_LT(share, 100u) << reading.text << " fits the model's " << memory << " bytes";
+        EXPECT_EQ(static_cast<int>(reading.span * share / 100), reading.filled) << reading.text << ", " << share << " %";
+        EXPECT_TRUE(reading.textDrawn) << "the size is written over the bar";
+    }
+};
+
+// The converted project shows its size in the status bar against its model's memory, and so it does when
+// its saved file is opened again: the same share of the bar.
+TEST_P(ProjectSizeBarProgramTest, ShowsTheConvertedProjectsShareOfItsModelsMemoryAndTheSameShareOnceReopened)
+{
+    const OlderProjectProgramTests::OlderCase& c = GetParam();
+    const uint32_t memory = OlderProjectProgramTests::MemoryOf(c.series);
+    ASSERT_NE(0u, memory) << c.series;
+    const std::string olderFile = MakeOlderProject(c);
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    const std::string savedFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
+
+    SizeBarReading converted;
+    {
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
+        ASSERT_NO_FATAL_FAILURE(AnswerTheConversion(program, c, target));
+        HWND frame = ProjectFrame(program);
+        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        converted = ReadSizeBar(program, frame);
+        Choose(frame, kSaveProject);
+        ExitCleanly(program, frame);
+        EXPECT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
+    }
+    {
+        SCOPED_TRACE("converted");
+        ExpectTheShareOfItsMemory(converted, memory);
+    }
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start("\"" + savedFile + "\""));
+    HWND frame = ProjectFrame(program);
+    ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    const SizeBarReading reopened = ReadSizeBar(program, frame);
+    ExitCleanly(program, frame);
+    {
+        SCOPED_TRACE("reopened");
+        ExpectTheShareOfItsMemory(reopened, memory);
+    }
+    EXPECT_EQ(converted.filled, reopened.filled) << converted.text << " then " << reopened.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(ConvertedSizes, ProjectSizeBarProgramTest,
+                         testing::ValuesIn(OlderProjectProgramTests::kSizeBarProjects),
+                         OlderProjectProgramTests::CaseName);
