@@ -79,12 +79,29 @@ protected:
         }
         if (!OpenScreensWithDriver("base:1"))
             return false;
-        HWND view = OnlyScreenView(sevaFrame);
-        if (view == nullptr)
-            return false;
         const POINT inside = {corner.x + size.x / 2, corner.y + size.y / 2};
+        const POINT end = {inside.x + offset.x, inside.y + offset.y};
+        // The driver returns once the screen's window is made; the drag waits until the window has
+        // its size and shows both points unscrolled, as a user sees the part before dragging it.
+        HWND view = nullptr;
+        RECT client = {};
+        const bool laidOut = ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                view = OnlyScreenView(sevaFrame);
+                return view != nullptr && IsWindowVisible(view) && GetClientRect(view, &client) &&
+                       PtInRect(&client, inside) && PtInRect(&client, end) && GetScrollPos(view, SB_HORZ) == 0 &&
+                       GetScrollPos(view, SB_VERT) == 0;
+            },
+            kDialogLimit);
+        if (!laidOut)
+        {
+            ADD_FAILURE() << "the screen's view shows no part at " << inside.x << "," << inside.y
+                          << "; its client area " << client.right << " x " << client.bottom;
+            return false;
+        }
         Click(view, inside.x, inside.y);
-        Drag(view, inside, {inside.x + offset.x, inside.y + offset.y});
+        Drag(view, inside, end);
         return true;
     }
 
