@@ -46,16 +46,18 @@ void DeleteListedFiles(const CString& folder, const CStringArray& files)
     }
 }
 
-// Empties and removes each library folder in turn; true when the last one was removed.
+// Empties and removes each library folder in turn; true when the last one is gone afterwards. A
+// library the project never had counts as gone: a working copy without pictures goes all the same.
 bool RemoveLibraryFolders(const CString& folder, const char* const (&names)[3])
 {
-    bool removed = false;
+    bool gone = false;
     for (const char* name : names)
     {
-        FolderTree::ClearFolderTree(folder + name);
-        removed = ::RemoveDirectoryA(folder + name) != 0;
+        const CString library = folder + name;
+        FolderTree::ClearFolderTree(library);
+        gone = ::RemoveDirectoryA(library) != 0 || ::GetFileAttributesA(library) == INVALID_FILE_ATTRIBUTES;
     }
-    return removed;
+    return gone;
 }
 
 bool StartsWithNoCase(const CString& text, const CString& prefix)

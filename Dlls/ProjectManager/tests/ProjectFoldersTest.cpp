@@ -2,8 +2,10 @@
 // recorded size, through slot 2 with the hub, the project database and the serializer as doubles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -108,13 +110,32 @@ protected:
     std::map<std::string, uint32_t> m_fileSizes;
 };
 
+// The working copy goes with the files no project file list names (the tag files, the security and
+// extra settings, the language folders), whether or not the project has library folders.
 TEST_F(ProjectFoldersTest, ClosingRemovesAnUnpackedWorkingCopyAndTheCopiesFolder)
 {
-    const std::string folder = MakeProject(m_hubTemporary);
-    m_window.Settings().SaveMode() = 137;
-    EXPECT_EQ(Send(WM_PM_REMOVE_PROJECT_FILES), 1);
-    EXPECT_FALSE(Exists(folder)) << "nested library folders are emptied before the folder goes";
-    EXPECT_FALSE(Exists(m_hubTemporary.File("Line1_ORG")));
+    struct
+    {
+        const char* kind;
+        std::vector<const char*> libraries;
+    } cases[] = {{"with every library", {"SLIB", "MLIB", "LIB"}},
+                 {"with sounds only", {"SLIB"}},
+                 {"without libraries", {}}};
+    for (const auto& c : cases)
+    {
+        const std::string folder = MakeProject(m_hubTemporary);
+        for (const char* library : {"LIB", "MLIB", "SLIB"})
+        {
+            if (std::find(c.libraries.begin(), c.libraries.end(), std::string(library)) == c.libraries.end())
+                TempFolder::RemoveTree(folder + library);
+        }
+        for (const char* file : {"Line1", "Line1.Qen.tag", "PSec.dat", "ProjectExtra.dat", "CHS"})
+            m_hubTemporary.Write(std::string("Line1\\") + file, "data");
+        m_window.Settings().SaveMode() = 137;
+        EXPECT_EQ(Send(WM_PM_REMOVE_PROJECT_FILES), 1);
+        EXPECT_FALSE(Exists(folder)) << c.kind << ": nested library folders are emptied before the folder goes";
+        EXPECT_FALSE(Exists(m_hubTemporary.File("Line1_ORG"))) << c.kind;
+    }
 }
 
 TEST_F(ProjectFoldersTest, ClosingKeepsTheFilesOfTheUsersOwnFolders)

@@ -3,7 +3,8 @@
 // format's projects are files), given on the command line, the conversion question and the choice of
 // the converted project's folder answered, each screen opened from the project tree and its objects
 // listed, saved, the program ended and started again with the saved file: the same screens and
-// objects, with no question and no error box, and the older project as it was.
+// objects, with no question and no error box, the older project as it was, and each session's working
+// folder gone once the program has ended.
 #include "SevaProjectTest.h"
 
 #include <cstdlib>
@@ -329,6 +330,7 @@ TEST_P(OlderProjectProgramTest, IsConvertedShowsItsScreensIsSavedAndOpensAgainAs
         Choose(frame, kSaveProject);
         ExitCleanly(program, frame);
         EXPECT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
+        EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "the converted project's working folder goes";
     }
     EXPECT_EQ(olderBefore, TreeOf(m_folder.Path() + "older\\")) << "the older project as it was";
     ProgramUnderTest program;
@@ -342,6 +344,7 @@ TEST_P(OlderProjectProgramTest, IsConvertedShowsItsScreensIsSavedAndOpensAgainAs
                                    << " reopened: " << Described(reopened);
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ExitCleanly(program, frame);
+    EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "the saved project's working folder goes";
 }
 
 // Cancel in the progress window ends the conversion at its next question, while the many screens of the

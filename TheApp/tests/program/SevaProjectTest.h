@@ -61,6 +61,22 @@ protected:
         return DialogDriver::WindowText(window);
     }
 
+    // The working folders ("~<time>", and their "_ORG" copies) of the installation's temp folder.
+    static std::vector<std::string> WorkingFolders()
+    {
+        std::vector<std::string> names;
+        WIN32_FIND_DATAA found;
+        HANDLE find = FindFirstFileA((Installation() + "Temp\\~*").c_str(), &found);
+        if (find == INVALID_HANDLE_VALUE)
+            return names;
+        do
+            names.push_back(found.cFileName);
+        while (FindNextFileA(find, &found));
+        FindClose(find);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     // The paths of the modules the process holds, in upper case.
     static std::vector<std::string> LoadedModules(DWORD processId)
     {
