@@ -143,6 +143,14 @@ void FollowTextModeRule(Fields& fields)
         }
 }
 
+// A further port's use word (ports 7 to 9), which only the 4.50 read fills: the current format's read hands
+// the project a further port's value alone, its use staying with the port (compared as the port's own).
+const char* const kFurtherPortUseRule = "further port use word";
+const char* const kFurtherPortUseReason =
+    "format 4.50 copies a further port's use (ports 7 to 9) into the project's use word of that port beside its "
+    "value; the current format's read copies the value alone and the port keeps its use itself: a converted "
+    "project's word holds 0";
+
 std::string StoredItemName(const LogSettings& entry, int place)
 {
     const CString& name = entry.m_LogItems[place].m_ItemName;
@@ -289,7 +297,7 @@ Fields Of(const ProjectSettingsBundle& bundle)
     {
         const std::string prefix = "communication further port " + std::to_string(p + 7) + " ";
         fields.push_back({prefix + "Value", std::to_string(settings.m_LinkPortValues[p]), nullptr, std::string()});
-        fields.push_back({prefix + "Use", std::to_string(settings.m_LinkPortModes[p]), nullptr, std::string()});
+        fields.push_back({prefix + "Use", std::to_string(settings.m_LinkPortModes[p]), kFurtherPortUseRule, "0"});
     }
     for (const PortEntry& port : settings.m_PortEntries)
     {
@@ -428,6 +436,7 @@ std::vector<std::string> Rules()
     rules.push_back(std::string(kUnnamedItemRule) + ": " + kUnnamedItemReason);
     rules.push_back(std::string(kTextModeRule) + ": " + kTextModeReason);
     rules.push_back(std::string(kDeviceLogSwitchRule) + ": " + kDeviceLogSwitchReason);
+    rules.push_back(std::string(kFurtherPortUseRule) + ": " + kFurtherPortUseReason);
     return rules;
 }
 } // namespace ConvertedSettingsFields

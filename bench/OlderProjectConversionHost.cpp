@@ -768,20 +768,22 @@ CString AskDatabase(UINT request, WPARAM wParam = 0)
 
 // What of the panel the project database names goes into the communication settings file: a
 // trigger list for each of the trigger types 16, 32 and 64 its port template offers, whether it has a
-// parallel port (kind 5) and the later layout's ports 6 to 9, and the station block of its hosts 16 to 31
-// (items 1 to 4 in the radix it names).
+// parallel port (kind 5), the printer port (kind 6) and the further ports (kinds 7 to 9), and the station
+// block of its hosts 16 to 31 (items 1 to 4 in the radix it names).
 golden410::CommPanel CommPanelOfDatabase()
 {
     golden410::CommPanel panel;
     OwnedRecordArray ports;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_TYPES, 0, Ptr(ports));
     panel.parallelPort = false;
+    panel.printerPort = false;
     panel.furtherPorts = false;
     for (int i = 0; i < ports.m_Links.GetSize(); ++i)
     {
         const int32_t kind = static_cast<const LinkSetting*>(ports.m_Links[i])->m_Kind;
         panel.parallelPort = panel.parallelPort || kind == 5;
-        panel.furtherPorts = panel.furtherPorts || (kind >= 6 && kind <= 9);
+        panel.printerPort = panel.printerPort || kind == 6;
+        panel.furtherPorts = panel.furtherPorts || (kind >= 7 && kind <= 9);
     }
     for (uint32_t item = 1; item <= panel.databaseStation.size(); ++item)
     {

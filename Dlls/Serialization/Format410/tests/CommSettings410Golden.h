@@ -25,8 +25,9 @@ struct CommPanel
     std::array<uint16_t, 4> databaseStation = {};
     // The host entries the network section stores: 32 in format 4.10, 16 in format 3.30.
     int storedHosts = 32;
-    // The later layout's ports 6 to 9 (the printer port and the further ports 7, 8 and 9), which format
-    // 4.50 stores; a port the panel lacks is stored as a new record of no use.
+    // The later layout's ports 6 (the printer port) and 7, 8 and 9 (the further ports), which format 4.50
+    // stores; a port the panel lacks is stored as a new record of no use.
+    bool printerPort = true;
     bool furtherPorts = true;
     // The first of the four codes, which format 4.20 always stores as 6; 0: the project's own code.
     uint8_t fixedFirstCode = 0;

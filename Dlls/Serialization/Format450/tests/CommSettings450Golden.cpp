@@ -62,7 +62,12 @@ std::string CommSettingsFile(uint8_t code, uint8_t hostByte, bool constructedEth
 {
     constexpr uint32_t kPorts = 8 + 8 + 8 + 148 + 4 + 4 + 4 + 64 + 64 + 64;
     constexpr uint32_t kNetwork = kPorts, kOption = kNetwork + 604, kPrinter = kOption + 4;
+    // The printer record of 32 bytes, the sub-host record of 24, then the trigger lists (uses 16, 32, 64).
+    constexpr uint32_t kFirstTriggerList = kPrinter + 32 + 24;
+    const bool printer = panel.printerPort;
     const bool further = panel.furtherPorts;
+    // A port's second offset is its use's record, 0 where the file holds none.
+    const uint32_t use16Record = panel.triggerLists > 0 ? kFirstTriggerList : 0;
     ExpectedBytes bytes;
     bytes.U32(164)
         .Raw(Block(0, 1, 1, 0, kNetwork))
@@ -71,9 +76,9 @@ std::string CommSettingsFile(uint8_t code, uint8_t hostByte, bool constructedEth
         .Raw(Block(3, 0, 1, 24, 0))
         .Raw(Block(4, 0, panel.parallelPort ? 1 : 0, 172, 0))
         .Raw(Block(5, 0, 0, 176, 0))
-        .Raw(Block(6, further ? 8 : 0, 0, 180, further ? kPrinter : 0))
+        .Raw(Block(6, printer ? 8 : 0, 0, 180, printer ? kPrinter : 0))
         .Raw(Block(7, 0, further ? 1 : 0, 184, 0))
-        .Raw(Block(8, further ? 16 : 0, further ? 1 : 0, 248, 0))
+        .Raw(Block(8, further ? 16 : 0, further ? 1 : 0, 248, further ? use16Record : 0))
         .Raw(Block(9, 0, further ? 1 : 0, 312, 0));
     // SERIAL1 and SERIAL2 of no line codes; the O/I link port's sixth code, which it does not convert, as
     // a record is made.

@@ -20,11 +20,12 @@ constexpr uint32_t kCommLinkValue = 0x1234;
 // The whole file: SERIAL1 for the host, SERIAL2 as O/I link master, the O/I link port without a use, the
 // Ethernet port on (by default of the mode 2, port number 9999 and count 7 a project does not give it;
 // constructedEthernet: mode 0, port number 80 and count 5, as a record is made), the port 5 on where the
-// panel has a parallel port; where it has the further ports, the printer port of use 8, the further port
-// 8 of use 16 with the value 0x1234 and the port 9 of value 0; the network record with its character
-// code and host byte, no addresses, the host table's size 16 and its head, the hosts 16 to 31 of the
-// panel's station block; the option, printer and sub-host records of a new project; then as many trigger
-// lists of no command as the panel offers trigger types (16, 32 and 64), as format 4.10 stores them.
+// panel has a parallel port; where it has the printer port, that port of use 8; where it has the further
+// ports, the further port 8 of use 16 with the value 0x1234 (pointing at the first trigger list where the
+// file holds one) and the port 9 of value 0; the network record with its character code and host byte,
+// no addresses, the host table's size 16 and its head, the hosts 16 to 31 of the panel's station block;
+// the option, printer and sub-host records of a new project; then as many trigger lists of no command as
+// the panel offers trigger types (16, 32 and 64), as format 4.10 stores them.
 std::string CommSettingsFile(uint8_t code = 6, uint8_t hostByte = 1, bool constructedEthernet = false,
                              const golden410::CommPanel& panel = golden410::CommPanel());
 // The whole file a project of its own values on that panel saves: the Ethernet record as a record is

@@ -138,24 +138,43 @@ TEST_F(CommSettings450Test, TheApplyStepFollowsThePortRulesOfTheFormat)
 }
 
 // The golden of a project's own values (the Ethernet record's mode, port number and count as a record is
-// made) loads and saves back byte for byte, through both reading requests.
+// made) loads and saves back byte for byte, through both reading requests: on a panel of every port and
+// no trigger list, and on one without the printer port that offers the three trigger types, whose
+// further port 8 of use 16 points at the first trigger list and whose port 6 is stored of no use.
 TEST_F(CommSettings450Test, TheWholeGoldenSavesBackByteForByte)
 {
-    const std::string golden = golden450::CommSettingsFileOfOwnValues();
-    ASSERT_EQ(golden.size(), 164u + 376 + 604 + 60);
-    for (UINT request : {WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2})
+    golden410::CommPanel withTriggerLists;
+    withTriggerLists.printerPort = false;
+    withTriggerLists.triggerLists = 3;
+    const struct
     {
-        SCOPED_TRACE(request);
-        m_folder.Write("PRJ.vqc", golden);
-        ProjectSettings settings = Project();
-        ASSERT_EQ(Ask(request, nullptr, &settings), 1);
-        DeleteFileA(Path().c_str());
-        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
-        const std::string written = TempFolder::Read(Path());
-        size_t first = 0;
-        while (first < written.size() && first < golden.size() && written[first] == golden[first])
-            ++first;
-        EXPECT_EQ(written, golden) << "first difference at " << first;
+        const char* name;
+        golden410::CommPanel panel;
+    } panels[] = {{"every port", golden410::CommPanel()}, {"trigger lists, no printer port", withTriggerLists}};
+    for (const auto& p : panels)
+    {
+        SCOPED_TRACE(p.name);
+        const std::string golden = golden450::CommSettingsFileOfOwnValues(p.panel);
+        ASSERT_EQ(golden.size(), 164u + 376 + 604 + 60 + 20 * p.panel.triggerLists);
+        if (p.panel.triggerLists > 0)
+            OfferTriggerTypes({16, 32, 64});
+        for (UINT request : {WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2})
+        {
+            SCOPED_TRACE(request);
+            m_folder.Write("PRJ.vqc", golden);
+            ProjectSettings settings = Project();
+            if (!p.panel.printerPort)
+                settings.m_PortEntries[6].m_PortKind = -1;
+            ASSERT_EQ(Ask(request, nullptr, &settings), 1);
+            EXPECT_EQ(settings.m_PortEntries[8].m_Use, 16);
+            DeleteFileA(Path().c_str());
+            ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+            const std::string written = TempFolder::Read(Path());
+            size_t first = 0;
+            while (first < written.size() && first < golden.size() && written[first] == golden[first])
+                ++first;
+            EXPECT_EQ(written, golden) << "first difference at " << first;
+        }
     }
 }
 
