@@ -61,10 +61,12 @@ bool IsSaveKey(int32_t key)
     return key == 0xFFC2 || key == 0xFFC3;
 }
 
-// Removes the actions the test picks; answers whether the list is then empty.
+// Removes the actions the test picks; answers whether it took the last of them. A list that was
+// empty already (a multi button just placed) keeps its part.
 template <typename Picks> bool RemoveActions(SubOperationList& actions, Picks picks)
 {
-    for (int i = actions.GetSize() - 1; i >= 0; --i)
+    const int before = actions.GetSize();
+    for (int i = before - 1; i >= 0; --i)
     {
         PartsRecord* action = actions.GetAt(i);
         if (action != nullptr && picks(*action))
@@ -73,11 +75,11 @@ template <typename Picks> bool RemoveActions(SubOperationList& actions, Picks pi
             actions.RemoveAt(i);
         }
     }
-    return actions.GetSize() == 0;
+    return before != 0 && actions.GetSize() == 0;
 }
 
 // The actions of a multi button or multi-function command that the model and the path keep; answers
-// whether none is left, which removes the part.
+// whether the filter took the last one, which removes the part.
 bool FilterActions(SubOperationList& actions, bool fullModel, bool pathCondition,
                    const SerializerSeries& series)
 {

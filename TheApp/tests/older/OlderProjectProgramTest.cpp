@@ -7,6 +7,7 @@
 // folder gone once the program has ended.
 #include "SevaProjectTest.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -288,6 +289,26 @@ protected:
         return messages;
     }
 
+    // The generator's project of the row (one that asks for no security entries and gives no warning)
+    // opened, converted into the folder and saved in the current format, as a user does: the saved
+    // project's file.
+    void ConvertAndSave(const OlderProjectProgramTests::OlderCase& c, const std::string& target,
+                        std::string& savedFile)
+    {
+        const std::string olderFile = MakeOlderProject(c);
+        ASSERT_FALSE(olderFile.empty()) << m_generated;
+        ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+        savedFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
+        ASSERT_NO_FATAL_FAILURE(AnswerTheConversion(program, c, target));
+        HWND frame = ProjectFrame(program);
+        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        Choose(frame, kSaveProject);
+        ExitCleanly(program, frame);
+        ASSERT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
+    }
+
     std::string m_generated;
 };
 
@@ -409,26 +430,9 @@ TEST_F(OlderProjectProgramTest, ACancelledSheetOfAConvertedProjectChangesNothing
                               {{221, 127}, "Properties - Multi button", SheetAnswer::Escape},
                               {{213, 123}, "Properties - Word button", SheetAnswer::Cancel}};
     ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
-    const OlderProjectProgramTests::OlderCase c = {"Rask", "4.10", ".RSK", true, false, false, true};
-    const std::string olderFile = MakeOlderProject(c);
-    ASSERT_FALSE(olderFile.empty()) << m_generated;
-    const std::string target = m_folder.Path() + "converted\\";
-    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
-    const std::string savedFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
-    {
-        ProgramUnderTest program;
-        ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
-        ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target));
-        InstalledTexts texts;
-        ASSERT_TRUE(texts.IsLoaded());
-        const std::string dropped = texts.MessageText(TXT_MSG_SER_LOGGING_USES_DROPPED);
-        EXPECT_TRUE(AnswerBoxOfText(program, dropped.substr(0, dropped.find("%s")), true));
-        HWND frame = ProjectFrame(program);
-        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        Choose(frame, kSaveProject);
-        ExitCleanly(program, frame);
-        ASSERT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
-    }
+    std::string savedFile;
+    ASSERT_NO_FATAL_FAILURE(ConvertAndSave({"Rask", "4.10", ".RSK", true, false, false, true},
+                                           m_folder.Path() + "converted\\", savedFile));
     const std::string saved = TempFolder::Read(savedFile);
     for (bool confirmed : {false, true})
     {
@@ -454,6 +458,41 @@ TEST_F(OlderProjectProgramTest, ACancelledSheetOfAConvertedProjectChangesNothing
         ExitCleanly(program, frame, confirmed ? IDNO : 0);
         EXPECT_TRUE(saved == TempFolder::Read(savedFile)) << (confirmed ? "answered No" : "cancelled");
     }
+}
+
+// A converted Seva 4.20 project saved in the current format: its multi button is saved at its place,
+// and once the saved project is opened again a double click just inside its corner opens its sheet.
+TEST_F(OlderProjectProgramTest, AConvertedProjectsMultiButtonsAreSavedAtTheirPlaces)
+{
+    std::string savedFile;
+    ASSERT_NO_FATAL_FAILURE(
+        ConvertAndSave({"Seva", "4.20", ".SVA", true, false, false}, m_folder.Path() + "converted\\", savedFile));
+    const SavedProject read = ReadSavedProject(savedFile);
+    ASSERT_EQ(0, read.exitCode) << read.output;
+    std::vector<POINT> corners;
+    for (const std::string& line : ObjectsRead(read, "base 1"))
+    {
+        long type = 0;
+        RECT r = {};
+        if (sscanf(line.c_str(), "%ld (%ld,%ld)-(%ld,%ld)", &type, &r.left, &r.top, &r.right, &r.bottom) != 5 ||
+            type != 535)
+            continue;
+        EXPECT_TRUE(r.right > r.left && r.bottom > r.top && (r.left != 0 || r.top != 0)) << line;
+        corners.push_back({r.left + 3, r.top + 3});
+    }
+    ASSERT_FALSE(corners.empty()) << read.output;
+
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start("\"" + savedFile + "\""));
+    HWND frame = ProjectFrame(program);
+    ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+    const std::vector<HWND> frames = ChildFrames(frame);
+    ASSERT_EQ(1u, frames.size());
+    HWND view = GetDlgItem(frames.front(), kScreenViewId);
+    for (const POINT& corner : corners)
+        ASSERT_NO_FATAL_FAILURE(AnswerSheetAt(program, view, {corner, "Properties - Multi button", SheetAnswer::Cancel}));
+    ExitCleanly(program, frame);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFormat, OlderProjectProgramTest,

@@ -220,7 +220,8 @@ TEST_F(Composites330, TheGoldenGroupsLoadIntoTheirOperationsAndSaveBackByteForBy
 // a library screen: the multi button's head holds the count and the group's name, each operation
 // comes back of its kind with its value, and the loaded screen saves again byte for byte. A multi button
 // whose first button is of any kind (the go-to-screen button among them) stays a part of its own screen
-// and takes the button's place. One operation and an empty group come back too.
+// and takes the button's place. One operation and an empty group come back too, an empty multi button
+// at its place.
 TEST_F(Composites330, GroupsOfEveryOperationKindEachKindFirstComeBackByteForByte)
 {
     const std::vector<int32_t> every = {TYPE_BIT_COMMAND,   TYPE_WORD_COMMAND,  TYPE_SCREEN_COMMAND,
@@ -246,7 +247,11 @@ TEST_F(Composites330, GroupsOfEveryOperationKindEachKindFirstComeBackByteForByte
                 Add(request, AddGroup(typeCode, operations), kPartLayer);
                 const std::string saved = SavedScreen(request, "groups.scr");
                 ASSERT_FALSE(saved.empty()) << label << LastBox();
-                const auto count = static_cast<int16_t>(operations.size());
+                // A multi button of no operation stores the button of its default operation all the
+                // same, which carries its place, and loads back with that operation.
+                const bool standIn = typeCode == kMultiButton && operations.empty();
+                const std::vector<int32_t> stored = standIn ? std::vector<int32_t>{TYPE_BIT_COMMAND} : operations;
+                const auto count = static_cast<int16_t>(stored.size());
                 const std::string head =
                     typeCode == kMultiButton
                         ? ExpectedBytes().U8(12).U8(110).I16(count).I16(0).I16(0).PaddedText("Go").Bytes()
@@ -262,16 +267,18 @@ TEST_F(Composites330, GroupsOfEveryOperationKindEachKindFirstComeBackByteForByte
                 EXPECT_EQ(typeCode, group.m_TypeCode) << label;
                 EXPECT_EQ(CString("Go"), group.NameText()) << label;
                 EXPECT_EQ(loaded.OwnerScreenKey(), group.m_OwnerKey) << label;
-                if (typeCode == kMultiButton && !operations.empty())
+                if (typeCode == kMultiButton)
                 {
                     EXPECT_EQ(CPoint(10, 20), group.m_StartPoint) << label;
                     EXPECT_EQ(CPoint(109, 59), group.m_EndPoint) << label;
                 }
-                ASSERT_EQ(static_cast<int>(operations.size()), Operations(group).GetSize()) << label;
-                for (size_t i = 0; i < operations.size(); ++i)
+                ASSERT_EQ(static_cast<int>(stored.size()), Operations(group).GetSize()) << label;
+                for (size_t i = 0; i < stored.size(); ++i)
                 {
                     PartsRecord& back = *Operations(group).GetAt(static_cast<int>(i));
-                    EXPECT_EQ(operations[i], back.TypeCode()) << label << " operation " << i;
+                    EXPECT_EQ(stored[i], back.TypeCode()) << label << " operation " << i;
+                    if (standIn)
+                        continue;
                     EXPECT_EQ(CString("op"), back.NameText()) << label << " operation " << i;
                     std::unique_ptr<PartsRecord> given(Operation(operations[i]));
                     EXPECT_EQ(ValueOf(*given), ValueOf(back)) << label << " operation " << i;

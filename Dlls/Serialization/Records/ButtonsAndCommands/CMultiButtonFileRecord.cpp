@@ -5,6 +5,8 @@
 #include "Records/ButtonsAndCommands/GroupMemberTable.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SubOperationList.h"
 
 namespace
 {
@@ -46,7 +48,22 @@ void CMultiButtonFileRecord::Serialize(CArchive& ar)
 
 BOOL CMultiButtonFileRecord::CreateMembersFor(const ScreenObjectRecord& editorRecord)
 {
-    return m_Members.CreateFor(AsMultiButton(editorRecord).m_SubOperations, true);
+    const MultiButtonRecord& group = AsMultiButton(editorRecord);
+    if (group.m_SubOperations.GetSize() != 0)
+        return m_Members.CreateFor(group.m_SubOperations, true);
+    SubOperationList standIn;
+    AddStandInOperation(group, standIn);
+    return m_Members.CreateFor(standIn, true);
+}
+
+void CMultiButtonFileRecord::AddStandInOperation(const MultiButtonRecord& group, SubOperationList& operations) const
+{
+    const GroupMemberRows& rows = m_Members.Rows();
+    const GroupMemberRow* row = rows.ByCommandType(static_cast<int32_t>(group.m_DefaultSubKind));
+    if (row == nullptr)
+        row = rows.ByCommandType(TYPE_BIT_COMMAND);
+    if (row != nullptr)
+        operations.Add(row->m_MakeEntry());
 }
 
 void CMultiButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
@@ -108,33 +125,35 @@ void CMultiButtonFileRecord::FirstMemberToButton(CPartFileRecord& member, const 
 void CMultiButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     MultiButtonRecord& group = AsMultiButton(editorRecord);
-    m_GroupHeader.m_MemberCount = static_cast<uint16_t>(group.m_SubOperations.GetSize());
+    SubOperationList standIn;
+    if (group.m_SubOperations.GetSize() == 0 && m_Members.GetCount() != 0)
+        AddStandInOperation(group, standIn);
+    const SubOperationList& operations = standIn.GetSize() != 0 ? standIn : group.m_SubOperations;
+    m_GroupHeader.m_MemberCount = static_cast<uint16_t>(operations.GetSize());
     m_GroupName = group.NameText();
     m_GroupHeader.m_HeadFlag = NumericEditorFields::HeadFlag(group) == 1 ? kHeadFlagSet : 0;
     m_GroupHeader.m_Reserved = 0;
     m_GroupHeader.m_Length = static_cast<uint8_t>(GetHeaderSize());
-    if (m_Members.GetCount() != 0 && group.m_SubOperations.GetSize() != 0)
-        FirstMemberFromEditor(editorRecord);
-    m_Members.CommandsFromEditor(group.m_SubOperations, 1);
+    if (m_Members.GetCount() != 0 && operations.GetSize() != 0)
+        FirstMemberFromEditor(group, *operations.GetAt(0));
+    m_Members.CommandsFromEditor(operations, 1);
 }
 
-void CMultiButtonFileRecord::FirstMemberFromEditor(const ScreenObjectRecord& editorRecord)
+void CMultiButtonFileRecord::FirstMemberFromEditor(MultiButtonRecord& group, const PartsRecord& entry)
 {
-    MultiButtonRecord& group = AsMultiButton(editorRecord);
-    const PartsRecord* entry = group.m_SubOperations.GetAt(0);
-    const GroupMemberRow* row = m_Members.Rows().ByCommandType(entry->TypeCode());
+    const GroupMemberRow* row = m_Members.Rows().ByCommandType(entry.TypeCode());
     CPartFileRecord* member = m_Members.GetAt(0);
     if (row == nullptr || member == nullptr || member->GetKindCode() != row->m_ButtonKind)
         return;
     std::unique_ptr<ButtonPartsRecord> button(row->m_MakeEditorButton());
     button->ButtonPartsRecord::CopyFrom(group);
-    row->m_EntryToButton(*entry, *button);
+    row->m_EntryToButton(entry, *button);
     row->m_ButtonMode(*button) = group.m_OperationKind;
-    const CString name = FirstMemberName(group.NameText(), *entry);
+    const CString name = FirstMemberName(group.NameText(), entry);
     button->NameText() = name;
     button->m_TypeCode = row->m_ButtonKind;
     if (row->m_CommentIsExtraText)
-        member->m_ExtraText = entry->m_Comment;
+        member->m_ExtraText = entry.m_Comment;
     member->FromEditorObject(*button);
     member->m_ObjectName = name;
     member->CopyCommentFrom(group);

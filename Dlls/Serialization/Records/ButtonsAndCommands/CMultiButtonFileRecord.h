@@ -1,13 +1,17 @@
 // The record of the multi button (kind 535): a group in the file, its 8-byte head and two empty
 // padded texts, then its members, each a complete part record of its own kind. The first member is
 // a button and carries the look of the whole group; every further member is a command that adds one
-// operation. None of the button base's blocks is stored; the group's name is not stored either.
+// operation. None of the button base's blocks is stored; the group's name is not stored either. A
+// group without operations stores a first member all the same, or its place would be lost.
 #pragma once
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/ButtonsAndCommands/CButtonFileRecord.h"
 #include "Records/ButtonsAndCommands/GroupMemberTable.h"
 #include "Records/ButtonsAndCommands/GroupMembers.h"
 #include "Records/ButtonsAndCommands/IMemberGroup.h"
+
+class MultiButtonRecord;
+class SubOperationList;
 
 class CMultiButtonFileRecord : public CButtonFileRecord, public IMemberGroup
 {
@@ -86,7 +90,10 @@ protected:
 
 private:
     void FirstMemberToEditor(ScreenObjectRecord& editorRecord);
-    void FirstMemberFromEditor(const ScreenObjectRecord& editorRecord);
+    void FirstMemberFromEditor(MultiButtonRecord& group, const PartsRecord& entry);
+    // Only a first member carries the group's place and look: a group without operations stores the
+    // button of its default operation kind, which a load gives back as that one operation.
+    void AddStandInOperation(const MultiButtonRecord& group, SubOperationList& operations) const;
 
     GroupMembers m_Members;
 };

@@ -1161,6 +1161,7 @@ TEST_F(ScreenDocuments, TheModelFilterDropsRestrictedKeysAndScreenOperationsOnOt
          10, 0},
         {"multi button, full model", TYPE_MULTI_BUTTON,
          [&](DataRecord& r) { static_cast<MultiButtonRecord&>(r).m_SubOperations.Add(keyAction(0xFE07)); }, 54, 0},
+        {"multi button of no operation yet", TYPE_MULTI_BUTTON, [](DataRecord&) {}, 10, 0},
     };
     for (const Case& c : cases)
     {

@@ -151,7 +151,8 @@ std::vector<std::string> Lines(const std::string& rows)
 }
 
 // The first member is the button of its entry's row, every other a command; an entry outside the
-// table stops the walk and fails, which fails the group's save.
+// table stops the walk and fails, which fails the group's save. A multi button of no entry still has a
+// first member; a multi-function command of none has no member.
 TEST_F(MemberGroupRecordsTest, MembersAreMadeByTheEntriesTypesAndAnUnknownTypeFails)
 {
     const struct
@@ -164,7 +165,7 @@ TEST_F(MemberGroupRecordsTest, MembersAreMadeByTheEntriesTypesAndAnUnknownTypeFa
         {true, {TYPE_BIT_COMMAND, TYPE_BIT_COMMAND}, TRUE, {501, 521}},
         {true, {TYPE_SCREEN_COMMAND, TYPE_KEY_BUTTON}, TRUE, {503, 537}},
         {true, {TYPE_KEY_BUTTON, TYPE_SCREEN_COMMAND}, TRUE, {504, 523}},
-        {true, {}, TRUE, {}},
+        {true, {}, TRUE, {501}}, // the button of its default operation, which carries its place
         {true, {TYPE_WORD_COMMAND, TYPE_WORD_COMMAND, TYPE_PRINT_COMMAND}, TRUE, {502, 522, 530}},
         {true, {TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND}, TRUE, {526, 531}},
         {true, {TYPE_SCRIPT_COMMAND, TYPE_SCRIPT_COMMAND}, TRUE, {538, 531}},
@@ -172,6 +173,7 @@ TEST_F(MemberGroupRecordsTest, MembersAreMadeByTheEntriesTypesAndAnUnknownTypeFa
         {false, {TYPE_KEY_BUTTON, TYPE_BIT_COMMAND, TYPE_SCREEN_COMMAND}, TRUE, {537, 521, 523}},
         {false, {TYPE_WORD_COMMAND, TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND}, TRUE, {522, 530, 531}},
         {false, {TYPE_TIMER}, FALSE, {}},
+        {false, {}, TRUE, {}},
     };
     for (const auto& c : cases)
     {
