@@ -289,9 +289,8 @@ protected:
         return messages;
     }
 
-    // The generator's project of the row (one that asks for no security entries and gives no warning)
-    // opened, converted into the folder and saved in the current format, as a user does: the saved
-    // project's file.
+    // The generator's project of the row opened, converted into the folder with the conversion's
+    // questions answered and saved in the current format, as a user does: the saved project's file.
     void ConvertAndSave(const OlderProjectProgramTests::OlderCase& c, const std::string& target,
                         std::string& savedFile)
     {
