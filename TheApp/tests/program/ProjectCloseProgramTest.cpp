@@ -100,9 +100,26 @@ protected:
                           << "; its client area " << client.right << " x " << client.bottom;
             return false;
         }
+        // As a user's hand does, the drag starts once the program has taken up the click (its panes
+        // follow the selection through posted messages), and the test goes on once it has taken the drop.
         Click(view, inside.x, inside.y);
+        WaitUntilIdle(view);
         Drag(view, inside, end);
+        WaitUntilIdle(view);
         return true;
+    }
+
+    // The program of the window has handled everything queued for it and waits for input.
+    static void WaitUntilIdle(HWND window)
+    {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, processId);
+        if (process == nullptr)
+            return;
+        WaitForInputIdle(process, kDialogLimit);
+        CloseHandle(process);
+        SendMessageA(window, WM_NULL, 0, 0);
     }
 
     // The working folders of opened projects that the hub's temporary folder holds.
