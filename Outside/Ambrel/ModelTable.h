@@ -17,6 +17,7 @@ struct ModelRow
     int32_t colourDisplay;  // 1 colour, 0 monochrome
     const char* extensions; // project-file extensions without the dot, ';' between; the first is the model's
     const char* settingsFile; // settings file of the model in the configuration folder
+    int32_t networkChannels;  // 1 when the panel carries the three network channels (ports 7 to 9)
 };
 
 extern const ModelRow kModels[];

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "DatabaseTables.h"
+#include "ModelTable.h"
 
 namespace
 {
@@ -12,18 +13,13 @@ struct PortTemplateRow
     int32_t kind;
     int count;
     std::array<int32_t, 6> allowed;
-    bool sevaModelsOnly = false; // a port of the Seva models alone
+    bool networkChannel = false; // a port only of the models whose row carries the network channels
 };
-
-// The models whose panels carry the network channels.
-const int32_t kChannelModels[] = {48, 52, 54};
 
 bool HasNetworkChannels(int32_t model)
 {
-    for (int32_t code : kChannelModels)
-        if (code == model)
-            return true;
-    return false;
+    const ModelRow* row = FindModel(model);
+    return row != nullptr && row->networkChannels == 1;
 }
 
 // clang-format off
@@ -85,7 +81,7 @@ LRESULT PortTemplateTable::FillPortTemplate(OwnedRecordArray* ports, int32_t mod
         return 0;
     for (const PortTemplateRow& row : kPortTemplate)
     {
-        if (row.sevaModelsOnly && !HasNetworkChannels(model))
+        if (row.networkChannel && !HasNetworkChannels(model))
             continue;
         LinkSetting* port = LinkSetting::Create(row.kind);
         for (int i = 0; i < row.count; ++i)
