@@ -308,3 +308,12 @@ HWND ProgramUnderTest::FocusOf(HWND window)
         return nullptr;
     return info.hwndFocus;
 }
+
+HWND ProgramUnderTest::CaptureOf(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
+        return nullptr;
+    return info.hwndCapture;
+}

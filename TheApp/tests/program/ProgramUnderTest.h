@@ -53,6 +53,8 @@ public:
     static bool PressButton(HWND dialog, int buttonId);
     // The window that has the keyboard focus in the thread of the given window; null when none.
     static HWND FocusOf(HWND window);
+    // The window of that window's thread that holds the mouse (a drag in progress); null when none.
+    static HWND CaptureOf(HWND window);
     // True when the window's thread answers a message within the limit.
     static bool Answers(HWND window, DWORD limitMilliseconds = 2000);
 

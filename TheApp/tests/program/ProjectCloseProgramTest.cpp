@@ -100,13 +100,18 @@ protected:
                           << "; its client area " << client.right << " x " << client.bottom;
             return false;
         }
-        // As a user's hand does, the drag starts once the program has taken up the click (its panes
-        // follow the selection through posted messages), and the test goes on once it has taken the drop.
-        Click(view, inside.x, inside.y);
+        // The real mouse, as a user's hand: the press selects the part and starts the platform's drag,
+        // which moves it at the release. The driver's double click was real input too, and sent mouse
+        // messages would overtake its last release while that is still queued: the view, holding the
+        // mouse during the drag, would take it as the drop.
+        RealDrag(view, inside, end);
+        HWND objects = ObjectListOf(sevaFrame);
+        const bool dropped = ProgramUnderTest::WaitUntil(
+            [&] { return SelectedRowOf(objects) != -1 && ProgramUnderTest::CaptureOf(view) == nullptr; },
+            kDialogLimit);
+        EXPECT_TRUE(dropped) << "the drag of the part did not end";
         WaitUntilIdle(view);
-        Drag(view, inside, end);
-        WaitUntilIdle(view);
-        return true;
+        return dropped;
     }
 
     // The program of the window has handled everything queued for it and waits for input.
