@@ -197,7 +197,8 @@ TEST_F(SevaMainFrameRequestsTest, TheProjectSizeBarCountsInSixtyFourBitsAndKeeps
 }
 
 // The panes show the last position sent when the program next waits for input (the idle update of
-// the commands' states), or at once on a refresh (no position).
+// the commands' states), or at once on a refresh (no position); the line feed that ends each text
+// shows as nothing.
 TEST_F(SevaMainFrameRequestsTest, ThePositionPanesShowTheLastLabelledValuesAtIdleAndZeroRefreshesAtOnce)
 {
     EXPECT_STREQ(m_frame->GetXPane()->GetText(), "X:0000");
@@ -211,14 +212,14 @@ TEST_F(SevaMainFrameRequestsTest, ThePositionPanesShowTheLastLabelledValuesAtIdl
     for (int32_t* position : moves)
         EXPECT_EQ(Send(WM_CORE_MAIN_SHOW_TEXT_200, 0, reinterpret_cast<LPARAM>(position)), 1);
     Send(WM_IDLEUPDATECMDUI, TRUE);
-    EXPECT_STREQ(m_frame->GetXPane()->GetText(), "T200:-12\n");
-    EXPECT_STREQ(m_frame->GetYPane()->GetText(), "T201:345\n");
+    EXPECT_STREQ(m_frame->GetXPane()->GetText(), "T200:-12");
+    EXPECT_STREQ(m_frame->GetYPane()->GetText(), "T201:345");
 
     int32_t last[2] = {40, 2};
     Send(WM_CORE_MAIN_SHOW_TEXT_200, 0, reinterpret_cast<LPARAM>(last));
     EXPECT_EQ(Send(WM_CORE_MAIN_SHOW_TEXT_200, 0, 0), 1);
-    EXPECT_STREQ(m_frame->GetXPane()->GetText(), "T200:40\n") << "a refresh shows the waiting position";
-    EXPECT_STREQ(m_frame->GetYPane()->GetText(), "T201:2\n");
+    EXPECT_STREQ(m_frame->GetXPane()->GetText(), "T200:40") << "a refresh shows the waiting position";
+    EXPECT_STREQ(m_frame->GetYPane()->GetText(), "T201:2");
 }
 
 TEST_F(SevaMainFrameRequestsTest, TheProjectManagersStatusIsShown)

@@ -29,9 +29,16 @@ CBCGPBaseRibbonElement::~CBCGPBaseRibbonElement()
 // A new text may need another width: the host lays its elements out again. A host whose layout
 // follows the elements' regular sizes alone keeps it when the size stays, and only the element is
 // drawn again (the status bar's position panes change their text with every mouse move).
+// As the kit's callers write it, a line feed ends the text and the element's key tip follows it.
 void CBCGPBaseRibbonElement::SetText(LPCSTR text)
 {
     CString value = text != nullptr ? text : "";
+    const int lineFeed = value.Find('\n');
+    if (lineFeed >= 0)
+    {
+        m_strKeys = value.Mid(lineFeed + 1);
+        value = value.Left(lineFeed);
+    }
     if (value == m_strText)
         return;
     CBCGPRibbonElementHost* host = GetHost();

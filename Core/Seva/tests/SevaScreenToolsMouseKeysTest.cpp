@@ -330,8 +330,10 @@ TEST_F(SevaScreenToolsMouseKeysTest, TheStatusBarShowsThePointerInPanelDots)
     m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
     const std::string x = m_frame->GetXPane()->GetText();
     const std::string y = m_frame->GetYPane()->GetText();
-    EXPECT_EQ(x.substr(x.size() - 3), "50\n") << x;
-    EXPECT_EQ(y.substr(y.size() - 3), "30\n") << y;
+    auto endsWith = [](const std::string& text, const std::string& end)
+    { return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0; };
+    EXPECT_TRUE(endsWith(x, "50")) << x;
+    EXPECT_TRUE(endsWith(y, "30")) << y;
 }
 
 TEST_F(SevaScreenToolsMouseKeysTest, ADragWithTheRectangleToolPlacesOneRectangleAndEndsTheTool)

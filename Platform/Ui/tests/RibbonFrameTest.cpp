@@ -560,6 +560,30 @@ TEST_F(RibbonFrameTest, AnEquallyWideTextRedrawsOnlyItsPane)
     }
 }
 
+// A line feed ends an element's text and its key tip follows: a status pane given a position with the
+// line feed its sender ends it with shows the position alone.
+TEST_F(RibbonFrameTest, ALineFeedEndsTheTextAndTheKeyTipFollowsIt)
+{
+    CBCGPBaseRibbonElement* pane = m_status.FindElement(35119);
+    ASSERT_NE(pane, nullptr);
+    const struct
+    {
+        const char* given;
+        const char* text;
+        const char* keys;
+    } cases[] = {
+        {"X:457\n", "X:457", ""},
+        {"Margins\nm", "Margins", "m"},
+        {"Line Numbers\nln", "Line Numbers", "ln"},
+    };
+    for (const auto& c : cases)
+    {
+        pane->SetText(c.given);
+        EXPECT_STREQ(pane->GetText(), c.text) << c.given;
+        EXPECT_STREQ(pane->GetKeys(), c.keys) << c.given;
+    }
+}
+
 // A pane with a width template keeps its width whatever its text, so a new text only draws the pane.
 TEST_F(RibbonFrameTest, APaneWithAWidthTemplateRedrawsOnlyItselfForAnyText)
 {
