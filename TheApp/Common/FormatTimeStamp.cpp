@@ -11,6 +11,8 @@ constexpr int kTextLength = 300;
 
 CString FormatTimeStamp(uint32_t secondsSince1970)
 {
+    if (secondsSince1970 == 0)
+        return CString();
     const uint64_t units = (secondsSince1970 + kSecondsFrom1601To1970) * kFileTimeUnitsPerSecond;
     FILETIME utc = {static_cast<DWORD>(units), static_cast<DWORD>(units >> 32)};
     SYSTEMTIME universal = {};

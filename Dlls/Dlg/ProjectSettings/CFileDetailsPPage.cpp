@@ -1,7 +1,6 @@
 #include "ProjectSettings/CFileDetailsPPage.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "CDataExchange.h"
 #include "ProjectSettings/CProjectSettingPSheet.h"
@@ -12,6 +11,7 @@
 #include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DataExchangeNumbers.h"
+#include "FormatTimeStamp.h"
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "MessageBox.h"
@@ -92,26 +92,6 @@ CString CFileDetailsPPage::Grouped(const CString& digits)
         grouped += body[i];
     }
     return negative ? "-" + grouped : grouped;
-}
-
-CString CFileDetailsPPage::TimeText(uint32_t seconds)
-{
-    // Seconds since 1970 in UTC, shown in the local time; 0 is a time not yet taken (a project never
-    // saved), shown as none.
-    if (seconds == 0)
-        return CString();
-    ULARGE_INTEGER ticks;
-    ticks.QuadPart = (static_cast<unsigned long long>(seconds) + 11644473600ULL) * 10000000ULL;
-    FILETIME utc = {ticks.LowPart, ticks.HighPart};
-    FILETIME local;
-    SYSTEMTIME time;
-    if (!::FileTimeToLocalFileTime(&utc, &local) || !::FileTimeToSystemTime(&local, &time))
-        return CString();
-    char date[128] = {};
-    char clock[64] = {};
-    ::GetDateFormatA(LOCALE_USER_DEFAULT, DATE_LONGDATE, &time, nullptr, date, sizeof date);
-    ::GetTimeFormatA(LOCALE_USER_DEFAULT, 0, &time, nullptr, clock, sizeof clock);
-    return CString(date) + " " + clock;
 }
 
 CString CFileDetailsPPage::BareName(const CString& typed, const CString& extension)
@@ -209,9 +189,9 @@ BOOL CFileDetailsPPage::OnInitDialog()
             AfxFreeLibrary(fontManager);
     }
     FillFonts();
-    SetDlgItemText(IDC_FDET_TIME_1, TimeText(m_record->m_AccessTime));
-    SetDlgItemText(IDC_FDET_TIME_2, TimeText(m_record->FirstSavedTime()));
-    SetDlgItemText(IDC_FDET_TIME_3, TimeText(m_record->SavedTime()));
+    SetDlgItemText(IDC_FDET_TIME_1, FormatTimeStamp(m_record->m_AccessTime));
+    SetDlgItemText(IDC_FDET_TIME_2, FormatTimeStamp(m_record->FirstSavedTime()));
+    SetDlgItemText(IDC_FDET_TIME_3, FormatTimeStamp(m_record->SavedTime()));
     m_sizeLine.SubclassWindow(::GetDlgItem(m_hWnd, IDC_FDET_SIZE));
     uint32_t limit = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MEMORY_LIMIT, 0, reinterpret_cast<LPARAM>(&limit));

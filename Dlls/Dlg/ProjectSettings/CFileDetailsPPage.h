@@ -31,8 +31,6 @@ public:
 
     // "1234567" as "1,234,567": digits grouped in threes from the right.
     static CString Grouped(const CString& digits);
-    // A time stamp in seconds as the default locale's long date, a blank and its time.
-    static CString TimeText(uint32_t seconds);
     // The typed name without the project-file extension it may end with (in any case).
     static CString BareName(const CString& typed, const CString& extension);
 

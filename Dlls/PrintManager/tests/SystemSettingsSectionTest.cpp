@@ -174,7 +174,7 @@ TEST_F(SystemSettingsSectionTest, ProjectRowsComeFromTheSettingsAndTheLastFontIs
     EXPECT_TRUE(
         CallsAre(Block(1), {R"(PrintTextIdValue(2,"Line {3}",0))", R"(PrintTextIdValue(3,"4096",0))",
                             R"(PrintTextIdValue(4,"77",0))", R"(PrintTextIdValue(5,"C:\Projects",0))",
-                            "PrintTextIdValue(6," + Quoted(FormatTimeStamp(0)) + ",0)",
+                            R"(PrintTextIdValue(6,"",0))",
                             "PrintTextIdValue(7," + Quoted(created) + ",0)",
                             "PrintTextIdValue(8," + Quoted(late) + ",0)", R"(PrintTextIdValue(9,"two",0))",
                             R"(PrintTextIdValue(10,"one",0))", R"(PrintTextIdValue(196,"Small",0))",

@@ -7,8 +7,8 @@
 
 #include "FormatTimeStamp.h"
 
-// Stamps at the ends of the range keep their year: none wraps to 1901 or comes out empty. Noon UTC keeps
-// the local date on the same day in every time zone.
+// Stamps at the ends of the range keep their year: none wraps to 1901 or comes out empty, and 0, a time
+// not yet taken, shows as nothing. Noon UTC keeps the local date on the same day in every time zone.
 TEST(FormatTimeStampTest, StampsAcrossTheWholeUnsignedRangeKeepTheirYear)
 {
     const struct
@@ -17,6 +17,7 @@ TEST(FormatTimeStampTest, StampsAcrossTheWholeUnsignedRangeKeepTheirYear)
         const char* year;
     } cases[] = {
         {43200u, "1970"},               // 1970-01-01 12:00 UTC
+        {951782400u, "2000"},           // 2000-02-29 00:00 UTC, a leap day
         {2147483648u + 43200u, "2038"}, // past the signed 32-bit end
         {4294944000u, "2106"},          // 2106-02-06 17:20 UTC, the last whole day
     };
@@ -25,7 +26,8 @@ TEST(FormatTimeStampTest, StampsAcrossTheWholeUnsignedRangeKeepTheirYear)
         const std::string text = static_cast<const char*>(FormatTimeStamp(c.stamp));
         EXPECT_NE(text.find(c.year), std::string::npos) << c.stamp << ": " << text;
     }
-    EXPECT_FALSE(FormatTimeStamp(0).IsEmpty());
+    EXPECT_TRUE(FormatTimeStamp(0).IsEmpty()) << "a time not yet taken";
+    EXPECT_FALSE(FormatTimeStamp(1).IsEmpty());
 }
 
 TEST(FormatTimeStampTest, LongDateAndTimeAreSeparatedByOneBlank)

@@ -1,8 +1,9 @@
 // The printed report as the engineer meets it in the installed program: Print to a Rich Text file of the
 // sample project, whose save dialog opens in the project's folder, and whose rows carry their captions,
-// the parts' value kinds, sizes and the screens' headings.
+// the project's save times, the parts' value kinds, sizes and the screens' headings.
 #include "SevaProjectTest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -21,6 +22,8 @@ constexpr UINT kValueKindLabel = 3051;
 constexpr UINT kFontSizeLabel = 3150;
 constexpr UINT kScaleLabel = 3031;
 constexpr UINT kPairSeparatorText = 3163;
+// The project block's time rows: the previous save, the last access and the last save.
+constexpr UINT kTimeLabels[] = {6, 7, 8};
 
 // The plain text of a Rich Text file: its control words, groups and escapes taken out, a paragraph
 // or cell end a line break.
@@ -123,6 +126,7 @@ TEST_F(ReportProgramTest, TheReportOfTheSampleCarriesItsCaptionsKindsSizesAndHea
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(DialogDriver::ChooseListItem(page, IDC_PRN_PRINTER, texts.UiText(kDocumentEntryText)));
     ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_PRN_ALL_SCREENS), kDialogLimit));
+    ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_PRN_PROJECT_INFO), kDialogLimit));
     ASSERT_TRUE(DialogDriver::PressButton(sheet, IDOK));
 
     HWND saveAs = nullptr;
@@ -161,6 +165,16 @@ TEST_F(ReportProgramTest, TheReportOfTheSampleCarriesItsCaptionsKindsSizesAndHea
     EXPECT_TRUE(HasRow(rows, texts.PrintText(kValueKindLabel), texts.UiText(TXT_UI_MONITOR_TYPE_UINT16)));
     EXPECT_TRUE(HasRow(rows, texts.PrintText(kFontSizeLabel), "8 " + by + " 16"));
     EXPECT_TRUE(HasRow(rows, texts.PrintText(kScaleLabel), "1 " + by + " 1"));
+    // The sample has been saved once: its previous save is a time not yet taken, which shows as
+    // nothing, never as the first day of 1970; the last access and save show their dates.
+    for (UINT label : kTimeLabels)
+    {
+        const std::string caption = texts.PrintText(label);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const ReportRow& r) { return r.label == caption; });
+        ASSERT_NE(rows.end(), row) << caption;
+        EXPECT_EQ(std::string::npos, row->value.find("1970")) << caption << ": " << row->value;
+        EXPECT_EQ(label == kTimeLabels[0], row->value.empty()) << caption << ": " << row->value;
+    }
     const std::string text = PlainTextOf(bytes.str());
     EXPECT_NE(std::string::npos, text.find(texts.PrintText(kBaseScreenText) + " - 1\n")) << text.substr(0, 400);
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());

@@ -319,16 +319,6 @@ TEST(FileDetailsNumbers, SizesAreGroupedInThreesFromTheRight)
         EXPECT_STREQ(CFileDetailsPPage::Grouped(c.digits), c.grouped) << c.digits;
 }
 
-// A time stamp shows its date and time; one never taken (0, a project not yet saved) shows nothing,
-// not the first day of 1970.
-TEST(FileDetailsNumbers, ATimeStampNeverTakenShowsNoDate)
-{
-    EXPECT_STREQ(CFileDetailsPPage::TimeText(0), "");
-    // midnight UTC of 29 February 2000: in the year 2000 in every time zone
-    const std::string leapDay(CFileDetailsPPage::TimeText(951782400));
-    EXPECT_NE(leapDay.find("2000"), std::string::npos) << leapDay;
-}
-
 // The rename checks: the name with or without the project extension is the same name, a name that is
 // no file path is refused with message 6 and the page not left, an existing file asks (No keeps the
 // page), and a name left as it was asks nothing.
