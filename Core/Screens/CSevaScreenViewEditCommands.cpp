@@ -126,13 +126,16 @@ void CSevaScreenView::OnDeleteAll()
     Invalidate(FALSE);
 }
 
-// Every object lying wholly inside the drawing area.
+// Every object lying wholly inside the drawing area. The frame is told of the new selection, as after a
+// rubber band drawn with the mouse: its layout fields would otherwise keep the earlier selection's
+// position and size, which a typed value would then apply to every object.
 void CSevaScreenView::OnSelectAll()
 {
     GetTrackingRecord().m_StartPoint = CPoint(0, 0);
     const CRect area = GetDrawArea();
     EndRubberBand(CPoint(area.right, area.bottom));
     Invalidate(FALSE);
+    NotifySelectionChanged();
 }
 
 void CSevaScreenView::OnEditVertices()

@@ -23,6 +23,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Frame/CSevaMainFrame.h"
+#include "Frame/CVQRibbonEdit.h"
 #include "InstallationFolder.h"
 #include "Panes/CScreenListView.h"
 #include "Module.h"
@@ -54,6 +55,9 @@ namespace SevaScreenViewCommandsTests
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 constexpr uint32_t kScreen = 60;
+// The frame's layout fields of the selection's left and width.
+constexpr UINT kLayoutX = 59395;
+constexpr UINT kLayoutWidth = 59397;
 
 // The state an update handler gives a command.
 class StateCmdUI : public CCmdUI
@@ -269,6 +273,33 @@ protected:
     // The name the part's property dialog gives, when it confirms.
     CString m_partName;
 };
+
+// Select all shows the common geometry of what it selected in the frame's layout fields, as a rubber band
+// does: two rectangles of one size at different places leave X and Y empty and keep the width.
+TEST_F(SevaScreenViewCommandsTest, SelectAllShowsTheSelectionsCommonGeometryInTheLayoutFields)
+{
+    CSevaScreenView* view = Open({Rectangle({10, 10, 50, 40}), Rectangle({100, 60, 140, 90})});
+    ASSERT_NE(view, nullptr);
+    CSevaMainFrame* frame = m_views.Frame();
+    ASSERT_NE(frame, nullptr);
+    auto shown = [frame](UINT id)
+    {
+        auto* edit = dynamic_cast<CVQRibbonEdit*>(frame->GetRibbon().FindByID(id));
+        return edit != nullptr ? std::string(edit->GetEditText()) : std::string("(no field)");
+    };
+    Select(*view, {0});
+    view->NotifySelectionChanged();
+    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    const std::string width = shown(kLayoutWidth);
+    ASSERT_EQ(shown(kLayoutX), "10");
+    ASSERT_FALSE(width.empty());
+
+    Command(*view, 33039);
+    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_EQ(Selection(*view).GetObjectCount(), 2);
+    EXPECT_EQ(shown(kLayoutX), "") << "the two differ in their left";
+    EXPECT_EQ(shown(kLayoutWidth), width) << "and share their width";
+}
 
 // Aligning and sizing alike need two objects, distributing three, and none of them one group as a
 // whole; rotating needs a figure other than a text.
