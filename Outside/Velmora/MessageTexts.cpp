@@ -683,7 +683,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_OBJLIST_UNNAMED_GROUP,     "(no name)"},
     {TXT_MSG_OBJLIST_NAME_REFUSED,      "Enter a name of 1 to 20 characters."},
     {TXT_MSG_OBJLIST_GROUP_NAME_REFUSED, "Enter a group name of 1 to 20 characters."},
-    {TXT_MSG_OBJLIST_TAG_REFUSED,       "The tag can not be used here."},
+    {TXT_MSG_STATION_FORM_REFUSED,       "The address does not have the form its device's station setting needs."},
     {TXT_MSG_OBJLIST_CONDITION_EMPTY,   "Enter a condition."},
     {TXT_MSG_OBJLIST_TREND_COUNT_RANGE, "Enter a number from 1 to 20."},
     {TXT_MSG_OBJLIST_SCRIPT_NUMBER_RANGE, "Enter a script number from %d to %d."},
