@@ -882,7 +882,7 @@ static const TextRow kRows[] = {
     {40226,                              "Panel Clock"},
     {40227,                              "Panel Information"},
     {40228,                              "Network Settings"},
-    {40229,                              "Read Panel Log"},
+    {40229,                              "Panel Information"},
     {40230,                              "Online"},
     {40233,                              "Object Texts"},
     {40234,                              "Register Monitor"},

@@ -32,6 +32,16 @@ BOOL CALLBACK CollectTopLevel(HWND window, LPARAM parameter)
         list->windows.push_back(window);
     return TRUE;
 }
+
+// What the thread of the window has: its focus, its capture; all null when it cannot be asked.
+GUITHREADINFO ThreadInfoOf(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
+        info.hwndFocus = info.hwndCapture = nullptr;
+    return info;
+}
 } // namespace
 
 // The tag editor the program started goes with it: a program ended from outside cannot close it, and
@@ -302,18 +312,10 @@ bool ProgramUnderTest::WaitUntil(const std::function<bool()>& condition, DWORD l
 
 HWND ProgramUnderTest::FocusOf(HWND window)
 {
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
-        return nullptr;
-    return info.hwndFocus;
+    return ThreadInfoOf(window).hwndFocus;
 }
 
 HWND ProgramUnderTest::CaptureOf(HWND window)
 {
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
-        return nullptr;
-    return info.hwndCapture;
+    return ThreadInfoOf(window).hwndCapture;
 }
