@@ -901,6 +901,54 @@ TEST(SevaScreenViewKeys, TheResourceLibrarysAcceleratorsAreTheEditCommands)
     ::FreeLibrary(resources);
 }
 
+// Ctrl+A and the screen menu's Select All of each series' resource library carry the number under which
+// that series' core reaches the view's select-all: the Rask core has no handler for the Seva number.
+TEST(SevaScreenViewKeys, EverySeriesSelectAllKeyAndMenuItemReachTheViewsSelectAll)
+{
+    const struct
+    {
+        const char* library;
+        const SeriesTable& series;
+    } rows[] = {
+        {"Seva\\LexiroEn.dll", SevaSeries()},
+        {"Rask\\LexiroEn.dll", RaskSeries()},
+        {"Tavo\\LexiroEn.dll", TavoSeries()},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.library);
+        HINSTANCE resources = ::LoadLibraryExA((InstallationFolder() + row.library).c_str(), nullptr,
+                                               LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(resources, nullptr);
+        std::vector<uint32_t> selectAll;
+        HACCEL table = ::LoadAcceleratorsA(resources, MAKEINTRESOURCEA(IDR_SEVA_SCREEN_VIEW_ACCELERATORS));
+        ACCEL entries[32];
+        const int count = table != nullptr ? ::CopyAcceleratorTableA(table, entries, 32) : 0;
+        for (int i = 0; i < count; ++i)
+            if (entries[i].key == 'A' && (entries[i].fVirt & FCONTROL) != 0)
+                selectAll.push_back(entries[i].cmd);
+        HMENU menu = ::LoadMenuA(resources, MAKEINTRESOURCEA(IDR_SEVA_SCREEN_MENU));
+        HMENU popup = menu != nullptr ? ::GetSubMenu(menu, 0) : nullptr;
+        char text[64];
+        for (int i = 0; popup != nullptr && i < ::GetMenuItemCount(popup); ++i)
+            if (::GetMenuStringA(popup, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION) > 0 &&
+                std::string(text) == "Select &All")
+                selectAll.push_back(::GetMenuItemID(popup, i));
+        ASSERT_EQ(selectAll.size(), 2u) << "the key and the menu item";
+        for (uint32_t command : selectAll)
+        {
+            uint32_t routed = command;
+            EXPECT_TRUE(row.series.commands.Route(routed)) << command << " has no handler in the core";
+            EXPECT_EQ(routed, static_cast<uint32_t>(CMD_EDIT_SELECT_ALL)) << command;
+        }
+        if (menu != nullptr)
+            ::DestroyMenu(menu);
+        if (table != nullptr)
+            ::DestroyAcceleratorTable(table);
+        ::FreeLibrary(resources);
+    }
+}
+
 // A display group edited as a whole records its own undo code, any other selection the plain one;
 // the library cancels both sheets here, so both entries are withdrawn.
 TEST_F(SevaScreenViewCommandsTest, PropertyEditsRecordTheUndoCodeOfWhatIsEdited)
