@@ -26,6 +26,7 @@
 #include "Frame/CVQRibbonEdit.h"
 #include "InstallationFolder.h"
 #include "Panes/CScreenListView.h"
+#include "Panes/ProjectTreeCommandIds.h"
 #include "Module.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
@@ -69,6 +70,37 @@ public:
     bool enabled = false;
     int checked = -1;
 };
+
+// The command of the Ctrl key the view's accelerators give; 0 when none.
+uint32_t CtrlKeyCommand(HINSTANCE resources, WORD key)
+{
+    HACCEL table = ::LoadAcceleratorsA(resources, MAKEINTRESOURCEA(IDR_SEVA_SCREEN_VIEW_ACCELERATORS));
+    ACCEL entries[32];
+    const int count = table != nullptr ? ::CopyAcceleratorTableA(table, entries, 32) : 0;
+    uint32_t command = 0;
+    for (int i = 0; i < count; ++i)
+        if (entries[i].key == key && (entries[i].fVirt & FCONTROL) != 0)
+            command = entries[i].cmd;
+    if (table != nullptr)
+        ::DestroyAcceleratorTable(table);
+    return command;
+}
+
+// The command of the item of that text in the menu's first pop-up; 0 when none.
+uint32_t MenuItemCommand(HINSTANCE resources, UINT menuId, const char* itemText)
+{
+    HMENU menu = ::LoadMenuA(resources, MAKEINTRESOURCEA(menuId));
+    HMENU popup = menu != nullptr ? ::GetSubMenu(menu, 0) : nullptr;
+    uint32_t command = 0;
+    char text[64];
+    for (int i = 0; popup != nullptr && i < ::GetMenuItemCount(popup); ++i)
+        if (::GetMenuStringA(popup, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION) > 0 &&
+            std::string(text) == itemText)
+            command = ::GetMenuItemID(popup, i);
+    if (menu != nullptr)
+        ::DestroyMenu(menu);
+    return command;
+}
 
 std::shared_ptr<FigureRecord> Rectangle(RECT box, int32_t width = 1)
 {
@@ -901,50 +933,45 @@ TEST(SevaScreenViewKeys, TheResourceLibrarysAcceleratorsAreTheEditCommands)
     ::FreeLibrary(resources);
 }
 
-// Ctrl+A and the screen menu's Select All of each series' resource library carry the number under which
-// that series' core reaches the view's select-all: the Rask core has no handler for the Seva number.
-TEST(SevaScreenViewKeys, EverySeriesSelectAllKeyAndMenuItemReachTheViewsSelectAll)
+// The keys and menu items of each series' resource library carry the numbers under which that series'
+// core reaches their handlers: Ctrl+A and the screen menu's Select All the view's select-all, the tag
+// node's menu the project tree's tag browser. The Rask core has no handler for the Seva numbers.
+TEST(SevaScreenViewKeys, EverySeriesKeysAndMenuItemsReachTheirHandlers)
 {
     const struct
     {
         const char* library;
         const SeriesTable& series;
-    } rows[] = {
+    } libraries[] = {
         {"Seva\\LexiroEn.dll", SevaSeries()},
         {"Rask\\LexiroEn.dll", RaskSeries()},
         {"Tavo\\LexiroEn.dll", TavoSeries()},
     };
-    for (const auto& row : rows)
+    const struct
     {
-        SCOPED_TRACE(row.library);
-        HINSTANCE resources = ::LoadLibraryExA((InstallationFolder() + row.library).c_str(), nullptr,
+        UINT menu; // 0: the view's accelerator Ctrl+A
+        const char* item;
+        UINT handler;
+    } items[] = {
+        {0, "Ctrl+A", CMD_EDIT_SELECT_ALL},
+        {IDR_SEVA_SCREEN_MENU, "Select &All", CMD_EDIT_SELECT_ALL},
+        {IDR_SEVA_TREE_TAG_MENU, "&Open Tag Browser", ID_TREE_TAG_BROWSER},
+    };
+    for (const auto& library : libraries)
+    {
+        HINSTANCE resources = ::LoadLibraryExA((InstallationFolder() + library.library).c_str(), nullptr,
                                                LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(resources, nullptr);
-        std::vector<uint32_t> selectAll;
-        HACCEL table = ::LoadAcceleratorsA(resources, MAKEINTRESOURCEA(IDR_SEVA_SCREEN_VIEW_ACCELERATORS));
-        ACCEL entries[32];
-        const int count = table != nullptr ? ::CopyAcceleratorTableA(table, entries, 32) : 0;
-        for (int i = 0; i < count; ++i)
-            if (entries[i].key == 'A' && (entries[i].fVirt & FCONTROL) != 0)
-                selectAll.push_back(entries[i].cmd);
-        HMENU menu = ::LoadMenuA(resources, MAKEINTRESOURCEA(IDR_SEVA_SCREEN_MENU));
-        HMENU popup = menu != nullptr ? ::GetSubMenu(menu, 0) : nullptr;
-        char text[64];
-        for (int i = 0; popup != nullptr && i < ::GetMenuItemCount(popup); ++i)
-            if (::GetMenuStringA(popup, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION) > 0 &&
-                std::string(text) == "Select &All")
-                selectAll.push_back(::GetMenuItemID(popup, i));
-        ASSERT_EQ(selectAll.size(), 2u) << "the key and the menu item";
-        for (uint32_t command : selectAll)
+        ASSERT_NE(resources, nullptr) << library.library;
+        for (const auto& item : items)
         {
+            SCOPED_TRACE(std::string(library.library) + ": " + item.item);
+            const uint32_t command = item.menu == 0 ? CtrlKeyCommand(resources, 'A')
+                                                    : MenuItemCommand(resources, item.menu, item.item);
+            ASSERT_NE(command, 0u) << "no such key or item";
             uint32_t routed = command;
-            EXPECT_TRUE(row.series.commands.Route(routed)) << command << " has no handler in the core";
-            EXPECT_EQ(routed, static_cast<uint32_t>(CMD_EDIT_SELECT_ALL)) << command;
+            EXPECT_TRUE(library.series.commands.Route(routed)) << command << " has no handler in the core";
+            EXPECT_EQ(routed, static_cast<uint32_t>(item.handler)) << command;
         }
-        if (menu != nullptr)
-            ::DestroyMenu(menu);
-        if (table != nullptr)
-            ::DestroyAcceleratorTable(table);
         ::FreeLibrary(resources);
     }
 }
