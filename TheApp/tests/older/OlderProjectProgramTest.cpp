@@ -289,6 +289,17 @@ protected:
         return messages;
     }
 
+    // The older project started from the command line and converted into the folder with the
+    // conversion's questions answered: frame is the converted project's main window once it shows.
+    void StartAndConvert(ProgramUnderTest& program, const OlderProjectProgramTests::OlderCase& c,
+                         const std::string& olderFile, const std::string& target, HWND& frame)
+    {
+        ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
+        ASSERT_NO_FATAL_FAILURE(AnswerTheConversion(program, c, target));
+        frame = ProjectFrame(program);
+        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
     // The generator's project of the row opened, converted into the folder with the conversion's
     // questions answered and saved in the current format, as a user does: the saved project's file.
     void ConvertAndSave(const OlderProjectProgramTests::OlderCase& c, const std::string& target,
@@ -299,10 +310,8 @@ protected:
         ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
         savedFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
         ProgramUnderTest program;
-        ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
-        ASSERT_NO_FATAL_FAILURE(AnswerTheConversion(program, c, target));
-        HWND frame = ProjectFrame(program);
-        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, olderFile, target, frame));
         Choose(frame, kSaveProject);
         ExitCleanly(program, frame);
         ASSERT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
@@ -327,10 +336,8 @@ TEST_P(OlderProjectProgramTest, IsConvertedShowsItsScreensIsSavedAndOpensAgainAs
     Screens converted;
     {
         ProgramUnderTest program;
-        ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
-        ASSERT_NO_FATAL_FAILURE(AnswerTheConversion(program, c, target));
-        HWND frame = ProjectFrame(program);
-        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, olderFile, target, frame));
         EXPECT_TRUE(Exists(savedFile)) << "the conversion wrote the converted project where it was chosen";
         EXPECT_EQ(nullptr, program.FindDialog()) << "the progress window closed, no error box: "
                                                  << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
@@ -725,10 +732,8 @@ TEST_P(ProjectSizeBarProgramTest, ShowsTheConvertedProjectsShareOfItsModelsMemor
     SizeBarReading converted;
     {
         ProgramUnderTest program;
-        ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
-        ASSERT_NO_FATAL_FAILURE(AnswerTheConversion(program, c, target));
-        HWND frame = ProjectFrame(program);
-        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, olderFile, target, frame));
         converted = ReadSizeBar(program, frame);
         Choose(frame, kSaveProject);
         ExitCleanly(program, frame);

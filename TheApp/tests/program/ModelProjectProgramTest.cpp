@@ -165,11 +165,8 @@ TEST_P(ModelProjectProgramTest, ANewProjectIsDrawnSavedAndOpensAgainWithItsScree
         ExitCleanly(program, frame);
     }
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    ASSERT_NO_FATAL_FAILURE(OpenProject(program, mainWindow, projectFile));
-    HWND frame = NextMainWindow(program, mainWindow);
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ExpectModelsCore(program, c);
     ASSERT_TRUE(OpenScreensWithDriver("base:1"));

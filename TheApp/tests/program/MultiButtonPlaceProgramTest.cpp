@@ -65,11 +65,8 @@ TEST_F(MultiButtonPlaceProgramTest, APlacedMultiButtonIsSavedAtItsPlaceAndFoundT
     EXPECT_EQ(to.y, saved.bottom) << objects[0];
 
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    ASSERT_NO_FATAL_FAILURE(OpenProject(program, mainWindow, projectFile));
-    HWND frame = NextMainWindow(program, mainWindow);
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
     ASSERT_TRUE(OpenScreensWithDriver("base:1"));
     HWND view = OnlyScreenView(frame);
     ASSERT_NE(nullptr, view);

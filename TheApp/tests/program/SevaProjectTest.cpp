@@ -17,11 +17,8 @@ TEST_F(SevaProjectTest, ANewProjectIsSavedOnExitAndOpensAgainFromTheMenuAndTheRe
     const std::string saved = TempFolder::Read(projectFile);
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        ASSERT_NO_FATAL_FAILURE(OpenProject(program, mainWindow, projectFile));
-        HWND sevaFrame = NextMainWindow(program, mainWindow);
-        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND sevaFrame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, sevaFrame));
         EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find(kProjectName));
         EXPECT_EQ(nullptr, program.FindDialog()) << "no error box";
         ExpectSeriesLibrariesLoaded(program);

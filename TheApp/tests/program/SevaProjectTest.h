@@ -252,6 +252,17 @@ protected:
         EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
     }
 
+    // The program started without a project and the project opened through File > Open: frame is the
+    // project's main window once it shows.
+    void StartAndOpenFromMenu(ProgramUnderTest& program, const std::string& path, HWND& frame)
+    {
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        ASSERT_NO_FATAL_FAILURE(OpenProject(program, mainWindow, path));
+        frame = NextMainWindow(program, mainWindow);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
     // Ends the program from its menu, answering the save question when one is given (0: none is
     // asked), and checks that it ended cleanly.
     void ExitCleanly(ProgramUnderTest& program, HWND mainWindow, int saveAnswer = 0)

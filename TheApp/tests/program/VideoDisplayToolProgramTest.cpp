@@ -130,11 +130,8 @@ TEST_P(VideoDisplayToolProgramTest, TheToolPlacesAVideoDisplayOnlyWhereTheSeries
         return;
     EXPECT_EQ(1u, SavedVideoDisplays(projectFile).size()) << "the project file holds the display";
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    ASSERT_NO_FATAL_FAILURE(OpenProject(program, mainWindow, projectFile));
-    HWND frame = NextMainWindow(program, mainWindow);
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ASSERT_TRUE(OpenScreensWithDriver("base:1"));
     EXPECT_EQ(placedRows, ObjectRowsOnceThereAre(frame, placedRows.size())) << "the video display as placed";
