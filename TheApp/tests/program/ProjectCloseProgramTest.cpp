@@ -114,7 +114,8 @@ protected:
         return dropped;
     }
 
-    // The program of the window has handled everything queued for it and waits for input.
+    // The program of the window reports itself waiting for input and has answered a sent message. (Not
+    // a proof that queued real input was taken: a sent message overtakes it.)
     static void WaitUntilIdle(HWND window)
     {
         DWORD processId = 0;
