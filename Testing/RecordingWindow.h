@@ -1,5 +1,7 @@
-// A stand-in for another component's window: it lists the requests it receives (WM_USER and above,
-// and any other message the test names) with their parameters, and answers each by the test's script.
+// A stand-in for another component's window: it lists the requests it receives (the private range from
+// WM_USER, and any other message the test names) with their parameters, and answers each by the test's
+// script. A registered message (0xC000 and above) is taken only when named: other programs on the
+// desktop broadcast theirs to every top-level window, the symbol editor its copy notice among them.
 // ReceivedInOrder checks the whole sequence and names the first difference.
 #pragma once
 #include <windows.h>
@@ -41,13 +43,18 @@ public:
     const Script& GetScript() const { return m_script; }
     // What a request answers while no script is set (0 unless the test says otherwise).
     void SetUnscriptedAnswer(LRESULT answer) { m_unscriptedAnswer = answer; }
-    // Messages below WM_USER that are recorded and scripted too (WM_CLOSE, WM_SETFOCUS ...).
+    // Messages outside the private range that are recorded and scripted too (WM_CLOSE, WM_SETFOCUS,
+    // a registered message ...).
     void RecordAlso(std::initializer_list<UINT> messages) { m_alsoRecorded.insert(messages); }
     void Clear() { m_received.clear(); }
 
 private:
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    bool Records(UINT message) const { return message >= WM_USER || m_alsoRecorded.count(message) != 0; }
+    static constexpr UINT kFirstRegisteredMessage = 0xC000;
+    bool Records(UINT message) const
+    {
+        return (message >= WM_USER && message < kFirstRegisteredMessage) || m_alsoRecorded.count(message) != 0;
+    }
 
     HWND m_window = nullptr;
     Script m_script;

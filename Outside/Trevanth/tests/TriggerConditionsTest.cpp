@@ -588,6 +588,7 @@ TEST_F(TriggerConditionsWithTagsTest, ARebuiltExpressionIsAcceptedOnlyWhenItsCod
 TEST_F(TriggerConditionsWithTagsTest, ARefusalsReasonGoesToTheRequestsWindow)
 {
     RecordingWindow owner;
+    owner.RecordAlso({WM_TRIG_NOTIFY_REFUSAL});
     std::vector<std::string> reasons;
     owner.SetScript([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
         if (message == WM_TRIG_NOTIFY_REFUSAL && lParam != 0)
