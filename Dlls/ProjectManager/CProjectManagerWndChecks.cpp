@@ -163,17 +163,17 @@ bool CProjectManagerWnd::AlarmLogAddressesFail() const
     return IsFaulty(a.m_AlarmTag4Enabled, a.m_AlarmTag4);
 }
 
-// A cell is examined in row mode, or when its own state is not 1; an examined cell needs its address.
+// The rows in use are examined, in row mode by the first cell, which holds the row's one address,
+// otherwise by every cell whose own state is not 1; an examined cell needs its address. The rows
+// past those in use, and a row's other cells in row mode, hold no address the panel reads.
 bool CProjectManagerWnd::AlarmLogTableFails(bool rowMode) const
 {
     const CellTableSetting& table = m_alarmLogSettings;
-    for (uint32_t row = 0; row < table.m_RowCount; ++row)
-        for (uint32_t column = 0; column < table.m_ColumnCount; ++column)
+    const uint32_t columns = rowMode ? std::min(1u, table.m_ColumnCount) : table.m_ColumnCount;
+    for (uint32_t row = 0; row < table.HeldRowsInUse(); ++row)
+        for (uint32_t column = 0; column < columns; ++column)
         {
-            const int index = static_cast<int>(row * table.m_ColumnCount + column);
-            if (index >= table.m_Cells.GetSize())
-                return false;
-            const DeviceAddressRef& cell = table.m_Cells[index];
+            const DeviceAddressRef& cell = table.Cell(row, column);
             if ((rowMode || cell.CellState() != 1) && cell.AddressHandle() == 0)
                 return true;
         }

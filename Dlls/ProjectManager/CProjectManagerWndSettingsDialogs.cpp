@@ -55,14 +55,6 @@ void Move(UseOwner owner, uint32_t oldReference, uint32_t newReference, uint32_t
     Take(owner, newReference, kind, entry, index);
 }
 
-uint32_t RowsOf(const CellTableSetting& table)
-{
-    if (table.m_ColumnCount == 0)
-        return 0;
-    const uint32_t stored = static_cast<uint32_t>(table.m_Cells.GetSize()) / table.m_ColumnCount;
-    return std::min({table.RowsInUse(), table.m_RowCount, stored});
-}
-
 DeviceAddressRef& CellOf(CellTableSetting& table, uint32_t row, uint32_t column)
 {
     return table.m_Cells.ElementAt(static_cast<int>(row * table.m_ColumnCount + column));
@@ -85,7 +77,7 @@ public:
 
     void Run()
     {
-        const uint32_t newRows = RowsOf(m_new);
+        const uint32_t newRows = m_new.HeldRowsInUse();
         for (uint32_t row = 0; row < newRows; ++row)
         {
             MoveRowAddresses(row);
@@ -93,7 +85,7 @@ public:
                 Move(UseOwner::MessageTexts, OldCellText(row, column), TextOf(CellOf(m_new, row, column)),
                      m_releaseKind);
         }
-        for (uint32_t row = newRows; row < RowsOf(m_old); ++row)
+        for (uint32_t row = newRows; row < m_old.HeldRowsInUse(); ++row)
             ReleaseRemovedRow(row);
     }
 

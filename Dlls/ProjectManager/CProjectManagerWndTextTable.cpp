@@ -52,20 +52,12 @@ CString FolderOf(const CString& path)
     return path.Left(path.ReverseFind('\\') + 1);
 }
 
-uint32_t RowsOf(const CellTableSetting& table)
-{
-    if (table.m_ColumnCount == 0)
-        return 0;
-    return std::min<uint32_t>(std::min(table.RowsInUse(), table.m_RowCount),
-                              static_cast<uint32_t>(table.m_Cells.GetSize()) / table.m_ColumnCount);
-}
-
 void MoveAlarmRow(const CellTableSetting& current, const CellTableSetting& imported, uint32_t row)
 {
     const uint32_t columns = std::min(current.m_ColumnCount, imported.m_ColumnCount);
     const bool wasRowMode = current.m_TableMode == kRowMode;
     const bool isRowMode = imported.m_TableMode == kRowMode;
-    const bool currentHasRow = row < RowsOf(current);
+    const bool currentHasRow = row < current.HeldRowsInUse();
     auto oldCell = [&](uint32_t column) { return currentHasRow ? current.Cell(row, column).AddressHandle() : 0u; };
     if (wasRowMode == isRowMode)
     {
@@ -182,12 +174,12 @@ void CProjectManagerWnd::ApplyImportedAlarmLog(CellTableSetting& imported)
     for (size_t i = 0; i < current.m_OptionalAddresses.size(); ++i)
         MoveAddress(current.m_OptionalAddresses[i], imported.m_OptionalAddresses[i], kAlarmKind);
     MoveAddress(current.m_ExtraAddress, imported.m_ExtraAddress, kAlarmKind);
-    const uint32_t importedRows = RowsOf(imported);
+    const uint32_t importedRows = imported.HeldRowsInUse();
     for (uint32_t row = 0; row < importedRows; ++row)
         MoveAlarmRow(current, imported, row);
     // Rows the import dropped give up their uses and are emptied.
     const uint32_t columns = std::min(current.m_ColumnCount, imported.m_ColumnCount);
-    for (uint32_t row = importedRows; row < RowsOf(current); ++row)
+    for (uint32_t row = importedRows; row < current.HeldRowsInUse(); ++row)
         for (uint32_t column = 0; column < columns; ++column)
         {
             const DeviceAddressRef& cell = current.Cell(row, column);

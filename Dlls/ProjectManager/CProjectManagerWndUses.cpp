@@ -44,7 +44,6 @@ constexpr uint32_t kFifthGroupKind = 28;
 constexpr uint32_t kGroupKinds[] = {14, 14, 14, 14, 15, 16, 16, 25, 25};
 constexpr size_t kTagListAddresses = 7;
 constexpr uint32_t kReleaseKind = 1;
-constexpr uint32_t kAlarmRowMode = 1;
 constexpr uint32_t kTriggerKindWithoutAddress = 7;
 // The screen list's passes that register the uses of the screens' objects again.
 constexpr int kRecalculatePass = 0;
@@ -82,13 +81,6 @@ int EntryCountOf(const LogSettingsTable& table)
     return std::min<int>(static_cast<int>(table.m_EntryCount), table.m_Entries.GetSize());
 }
 
-uint32_t AlarmRowsOf(const CellTableSetting& table)
-{
-    uint32_t rows = std::min(table.RowsInUse(), table.m_RowCount);
-    if (table.m_ColumnCount == 0)
-        return 0;
-    return std::min<uint32_t>(rows, static_cast<uint32_t>(table.m_Cells.GetSize()) / table.m_ColumnCount);
-}
 } // namespace
 
 // Address groups.
@@ -169,9 +161,8 @@ void CProjectManagerWnd::RegisterAlarmLogUses()
         if (alarms.m_OptionalAddressFlags[i] == 1)
             TakeAddress(alarms.m_OptionalAddresses[i], kAlarmNotificationKind);
     TakeAddress(alarms.m_ExtraAddress, kAlarmExtraKind);
-    const uint32_t rows = AlarmRowsOf(alarms);
-    const uint32_t columns =
-        alarms.m_TableMode == kAlarmRowMode ? std::min(1u, alarms.m_ColumnCount) : alarms.m_ColumnCount;
+    const uint32_t rows = alarms.HeldRowsInUse();
+    const uint32_t columns = alarms.AddressColumns();
     for (uint32_t row = 0; row < rows; ++row)
         for (uint32_t column = 0; column < columns; ++column)
             TakeAddress(alarms.Cell(row, column).AddressHandle(), kAlarmTableKind, row + 1, column);
@@ -298,7 +289,7 @@ LRESULT CProjectManagerWnd::OnRegisterTextUses(WPARAM, LPARAM)
 {
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_CLEAR_REFERENCES, 0, 0);
     const CellTableSetting& alarms = m_alarmLogSettings;
-    for (uint32_t row = 0; row < AlarmRowsOf(alarms); ++row)
+    for (uint32_t row = 0; row < alarms.HeldRowsInUse(); ++row)
         for (uint32_t column = 0; column < alarms.m_ColumnCount; ++column)
             TakeText(alarms.Cell(row, column).MessageNumber(), kAlarmTableTextKind);
     for (int i = 0; i < EntryCountOf(m_trendChannelSettings); ++i)

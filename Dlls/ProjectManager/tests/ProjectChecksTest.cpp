@@ -179,8 +179,19 @@ INSTANTIATE_TEST_SUITE_P(
                         t.m_reported.insert(55);
                     },
                     CHECK_AREA_ALARM_LOG},
-        AddressCase{"an alarm table in row mode with a cell without address",
-                    [](ProjectChecksTest&, CProjectManagerWnd& w) { w.AlarmLogSettings().m_TableMode = 1; },
+        AddressCase{"an alarm table in row mode with a row in use without its address",
+                    [](ProjectChecksTest&, CProjectManagerWnd& w)
+                    {
+                        w.AlarmLogSettings().m_TableMode = 1;
+                        w.AlarmLogSettings().RowsInUse() = 1;
+                    },
+                    CHECK_AREA_ALARM_LOG},
+        AddressCase{"an alarm table cell in use that needs its own address and has none",
+                    [](ProjectChecksTest&, CProjectManagerWnd& w)
+                    {
+                        w.AlarmLogSettings().RowsInUse() = 2;
+                        w.AlarmLogSettings().m_Cells[16 + 3].m_WordMode = 0;
+                    },
                     CHECK_AREA_ALARM_LOG},
         AddressCase{"a trend channel that is on without its first address",
                     [](ProjectChecksTest&, CProjectManagerWnd& w)
@@ -223,6 +234,13 @@ TEST_F(ProjectChecksTest, PassingAddressesLeaveTheirAreasClear)
     m_window.AlarmLogSettings().m_AlarmTag1 = 66; // reported, but switched off
     m_reported.insert(66);
     SetTrigger(4, Condition({40, 41}));
+    // An alarm table in row mode: its row in use has its address in the first cell; the rows past
+    // those in use hold none.
+    CellTableSetting& alarms = m_window.AlarmLogSettings();
+    alarms.m_TableMode = 1;
+    alarms.RowsInUse() = 1;
+    alarms.m_Cells[0].AddressHandle() = 88;
+    alarms.m_Cells[16 + 3].m_WordMode = 0;
     m_window.CheckProjectAddresses();
     EXPECT_EQ(Flag(CHECK_AREA_SYSTEM_ADDRESSES), 0u);
     EXPECT_EQ(Flag(CHECK_AREA_ALARM_LOG), 0u);

@@ -134,7 +134,11 @@ TEST_F(SaveChecksTest, ASwitchedOnFunctionWithoutItsAddressIsIncomplete)
         {"second group", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_SecondGroupEnabled = 1; }},
         {"fifth group", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_FifthGroupEnabled[2] = 1; }},
         {"alarm control", [](SaveChecksTest&, CProjectManagerWnd& w) { w.AlarmLogSettings().m_AlarmTag2Enabled = 1; }},
-        {"alarm table", [](SaveChecksTest&, CProjectManagerWnd& w) { w.AlarmLogSettings().m_TableMode = 1; }},
+        {"alarm table", [](SaveChecksTest&, CProjectManagerWnd& w)
+         {
+             w.AlarmLogSettings().m_TableMode = 1;
+             w.AlarmLogSettings().RowsInUse() = 1;
+         }},
         {"trend common", [](SaveChecksTest&, CProjectManagerWnd& w)
          { w.TrendChannelSettings().m_CommonAddressEnable = 1; }},
         {"event-sampled channel", [](SaveChecksTest&, CProjectManagerWnd& w)
@@ -161,6 +165,13 @@ TEST_F(SaveChecksTest, ASwitchedOnFunctionWithoutItsAddressIsIncomplete)
     m_window.Settings().m_FirstGroupEnabled[0] = 1;
     m_window.Settings().m_SettingsAddresses[0] = 12;
     EXPECT_EQ(m_window.CheckProjectComplete(), 1) << "an enabled function with its address";
+    // An older project's alarm table in row mode, its one address per row in the first cell.
+    CellTableSetting& alarms = m_window.AlarmLogSettings();
+    alarms.m_TableMode = 1;
+    EXPECT_EQ(m_window.CheckProjectComplete(), 1) << "row mode without a row in use";
+    alarms.RowsInUse() = 1;
+    alarms.m_Cells[0].AddressHandle() = 31;
+    EXPECT_EQ(m_window.CheckProjectComplete(), 1) << "row mode, the row's address in its first cell";
 }
 
 TEST_F(SaveChecksTest, MoreThan256ScriptAddressesRefuseTheTransfer)

@@ -1,7 +1,7 @@
 // A cell table of the project: layout words and texts, and RowCount x ColumnCount cells, each a
 // DeviceAddressRef, stored row by row.
 #pragma once
-
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -70,6 +70,17 @@ public:
     // As the alarm-log settings: the rows (channels) in use, and the cell of a row and column.
     uint32_t& RowsInUse() { return m_ChannelCount; }
     uint32_t RowsInUse() const { return m_ChannelCount; }
+    // The rows in use that the table holds cells for: a count above the made size, or above the
+    // cells stored, counts only the rows there are.
+    uint32_t HeldRowsInUse() const
+    {
+        if (m_ColumnCount == 0)
+            return 0;
+        const uint32_t held = static_cast<uint32_t>(m_Cells.GetSize()) / m_ColumnCount;
+        return std::min({m_ChannelCount, m_RowCount, held});
+    }
+    // The columns of a row that hold its addresses: in row mode the first only, the row's one address.
+    uint32_t AddressColumns() const { return m_TableMode == 1 ? std::min(1u, m_ColumnCount) : m_ColumnCount; }
     const DeviceAddressRef& Cell(uint32_t row, uint32_t column) const
     {
         return m_Cells[static_cast<int>(row * m_ColumnCount + column)];
