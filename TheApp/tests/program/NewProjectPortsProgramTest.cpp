@@ -73,7 +73,7 @@ protected:
         DialogDriver::PressButton(sheet, button);
         if (ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
             return true;
-        refusal = AnswerBox(program, IDOK);
+        refusal = AnswerBoxOver(program, {sheet}, IDOK);
         DialogDriver::PressButton(sheet, IDCANCEL);
         ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit);
         return false;

@@ -251,7 +251,7 @@ TEST_F(SevaProjectTest, ANewProjectThatCannotBeMadeIsRefusedWithAMessageAndTheFo
             expected.replace(expected.find("%s"), 2, model);
         }
         RealClick(GetDlgItem(dialog, IDOK), {10, 10});
-        const std::string shown = AnswerBox(program, IDOK);
+        const std::string shown = AnswerBoxOver(program, {dialog}, IDOK);
         EXPECT_NE(std::string::npos, shown.find(expected)) << shown;
         ASSERT_TRUE(IsWindow(dialog)) << "the dialog stays";
         HWND field = GetDlgItem(dialog, c.field);

@@ -154,7 +154,7 @@ protected:
         EXPECT_TRUE(IsWindowEnabled(network)) << "the new project's host type has a station network";
         if (!RemoteControls::Tick(network, kDialogLimit) || !DialogDriver::PressButton(settings, IDOK))
             return nullptr;
-        EXPECT_EQ(m_texts.MessageText(TXT_MSG_CONVERSION_CONFIRM), AnswerBox(program, IDOK));
+        EXPECT_EQ(m_texts.MessageText(TXT_MSG_CONVERSION_CONFIRM), AnswerBoxOver(program, {settings}, IDOK));
         HWND chooser = NextDialog(program, IDC_CHOOSER_NAME);
         EXPECT_NE(nullptr, chooser) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         if (chooser == nullptr ||

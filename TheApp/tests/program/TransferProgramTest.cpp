@@ -266,7 +266,8 @@ TEST_F(TransferProgramTest, OpenTransferDataAfterACardTransferShowsTheProjectsFr
     ASSERT_TRUE(DialogDriver::PressButton(chooser, IDOK));
     std::string refused = texts.MessageText(TXT_MSG_PROJECT_OPEN_FAILED);
     refused.replace(refused.find("%s"), 2, package);
-    EXPECT_EQ(refused, AnswerBox(program, IDOK));
+    // The chooser may still show while it handles its OK: the box is the window that comes over it.
+    EXPECT_EQ(refused, AnswerBoxOver(program, {chooser}, IDOK));
     HWND empty = NextMainWindow(program, frame);
     ASSERT_NE(nullptr, empty) << "the frame without a project";
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
