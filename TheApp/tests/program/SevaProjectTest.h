@@ -169,20 +169,27 @@ protected:
         return dialog;
     }
 
-    // The next message box: its text once it shows, and the answer pressed; empty when none came.
+    // The next message box: its text once it shows, and the answer pressed; empty when none came. A
+    // dialog that goes while it is read (one closing on its OK) is passed over for the next.
     static std::string AnswerBox(ProgramUnderTest& program, int answer, DWORD limit = kStartLimit)
     {
         HWND box = nullptr;
+        std::string text;
+        bool pressed = false;
         ProgramUnderTest::WaitUntil(
-            [&] {
-                return (box = program.FindDialog()) != nullptr &&
-                       !MessageBoxAnswerer::TextOfWindow(box).empty();
+            [&]
+            {
+                box = program.FindDialog();
+                text = box != nullptr ? MessageBoxAnswerer::TextOfWindow(box) : std::string();
+                if (text.empty())
+                    return false;
+                pressed = MessageBoxAnswerer::AnswerWindow(box, answer);
+                return pressed || IsWindow(box);
             },
             limit);
-        if (box == nullptr)
+        if (text.empty())
             return std::string();
-        std::string text = MessageBoxAnswerer::TextOfWindow(box);
-        EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, answer)) << text;
+        EXPECT_TRUE(pressed) << text;
         ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
         return text;
     }
