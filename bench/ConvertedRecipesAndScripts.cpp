@@ -71,6 +71,44 @@ std::string WithBitRule(std::string recipes, const std::set<uint8_t>& bitDevices
     return recipes;
 }
 
+// The device manager's text of the stored address at the place, which names it as the project does (a
+// project without stations names no station); empty for a cleared address.
+std::string AddressTextAt(const ConvertedRecipesAndScripts::Files& files, const std::string& bytes, size_t place)
+{
+    uint8_t device = 0, station = 0, bit = 0;
+    uint32_t number = 0;
+    if (!ValueAt(bytes, place, device) || !ValueAt(bytes, place + 1, station) || !ValueAt(bytes, place + 2, bit) ||
+        !ValueAt(bytes, place + 4, number))
+        return "(cut short)";
+    return device == 0 ? std::string() : files.addressName(device, station, number, bit);
+}
+
+// Each address of the older file's records that the converted file's records do not name at their own
+// places (the entry offsets of either file's layout).
+std::vector<std::string> AddressDifferences(const ConvertedRecipesAndScripts::Files& files,
+                                            const std::string& older, const std::string& converted)
+{
+    std::vector<std::string> found;
+    const std::vector<size_t> olderRecords = RecordStarts(older), convertedRecords = RecordStarts(converted);
+    if (olderRecords.size() != convertedRecords.size())
+        return {"another count of recipe records"};
+    for (size_t i = 0; i < olderRecords.size(); ++i)
+    {
+        const std::vector<size_t> was = AddressPlaces(older, olderRecords[i]);
+        const std::vector<size_t> is = AddressPlaces(converted, convertedRecords[i]);
+        for (size_t k = 0; k < was.size() && k < is.size(); ++k)
+        {
+            const std::string wasText = AddressTextAt(files, older, was[k]);
+            const std::string isText = AddressTextAt(files, converted, is[k]);
+            if (wasText != isText)
+                found.push_back("record " + std::to_string(i) +
+                                (k < 2 ? " block address " + std::to_string(k + 1) : " entry " + std::to_string(k - 2)) +
+                                ": \"" + wasText + "\" / \"" + isText + "\"");
+        }
+    }
+    return found;
+}
+
 // The data file names of the entries in use (bit i of a record's use mask), numbered from 1 by record
 // and entry.
 std::set<std::string> DataFilesInUse(const ConvertedRecipesAndScripts::Files& files,
@@ -229,7 +267,8 @@ std::vector<std::string> ScriptDifferences(const Files& files)
 const char* LayoutRule()
 {
     return "the converted recipe settings file is in the current format's layout, not the older one's: its "
-           "entries in use are compared through the data files written for them";
+           "records' addresses are compared at their places by the device manager's texts of them, which name "
+           "them as the project does, and its entries in use through the data files written for them";
 }
 
 std::vector<std::string> Differences(const Files& files)
@@ -243,6 +282,10 @@ std::vector<std::string> Differences(const Files& files)
         WithBitRule(older, files.bitDevices), FileBytes::Read(files.convertedFolder + recipeFile));
     if (files.settingsLayoutKept && !recipeDifference.empty())
         found.push_back(recipeFile + ": " + recipeDifference);
+    if (!files.settingsLayoutKept)
+        for (const std::string& difference :
+             AddressDifferences(files, older, FileBytes::Read(files.convertedFolder + recipeFile)))
+            found.push_back(recipeFile + ": " + difference);
     for (const std::string& difference : ScriptDifferences(files))
         found.push_back(difference);
     const std::set<std::string> inUse = DataFilesInUse(files, older);

@@ -1,10 +1,12 @@
 // The recipe and script files of a converted project against the older folder's, file by file: the
 // recipe settings file and the script code file as the older folder holds them, but for the one rule
 // of the device manager (an address of a device that counts in bits is registered without its bit
-// number, so it comes back with bit 0), and the recipe data files: exactly one a recipe entry in use,
+// number, so it comes back with bit 0), or where the converted recipe settings file is in another layout
+// the device manager's texts of its records' addresses, and the recipe data files: exactly one a recipe entry in use,
 // numbered by its record and entry, each equal to the older folder's file of that name where it has one.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@ struct Files
     std::set<uint8_t> bitDevices; // the devices that count in bits
     // the converted recipe settings file is in the older one's layout, so compared byte for byte
     bool settingsLayoutKept = true;
+    // else its records' addresses are compared by this name of an address (device, station, address,
+    // bit): the device manager's text of it
+    std::function<std::string(uint8_t, uint8_t, uint32_t, uint8_t)> addressName;
     // the fields of the older "Script.dat"'s device lines
     DeviceLineForm olderDeviceLine = kDeviceLine470;
 };

@@ -269,10 +269,11 @@ OlderFormat Format330To310(const char* series, uint8_t model, int number, const 
     return format;
 }
 
-// A series' format 2.70: its pictures, messages, "Device.dat" and script code file compared.
+// A series' format 2.70: its pictures, messages, "Device.dat", script code file and recipes compared.
 OlderFormat Format270(const char* series, uint8_t model, const char* serializer)
 {
     OlderFormat format = {series, model, 270, "2.70", serializer, false, false, false};
+    format.olderRecipesCompared = true;
     format.pictures450 = true;
     format.messageFiles = true;
     format.deviceFile = true;
@@ -337,7 +338,6 @@ OlderFormat Format280(const char* series, uint8_t model, const char* serializer)
     OlderFormat row = Format270(series, model, serializer);
     row.number = 280;
     row.version = "2.80";
-    row.olderRecipesCompared = true;
     return row;
 }
 // A series' format 2.90: no communication settings file, so its ports and hosts are kept apart; its
@@ -406,12 +406,7 @@ const OlderFormat kOlderFormats[] = {
     Format342(Format330To310("Cimo", 15, 330, "", ""), "Cimo\\CimoSerialization_342.dll"),
     Format342(Format330To310("Brax", 13, 330, "", ""), "Brax\\BraxSerialization_342.dll"),
     Format270("Cimo", 15, "Cimo\\CimoSerialization_270.dll"),
-    []
-    {
-        OlderFormat row = Format270("Lobi", 21, "Lobi\\LobiSerialization_270.dll");
-        row.olderRecipesCompared = true;
-        return row;
-    }(),
+    Format270("Lobi", 21, "Lobi\\LobiSerialization_270.dll"),
     Format270("Mivo", 19, "Mivo\\MivoSerialization_270.dll"),
     Format270("Brax", 13, "Brax\\BraxSerialization_270.dll"),
     Format260("Lobi", 21, "Lobi\\LobiSerialization_260.dll"),
@@ -1066,6 +1061,7 @@ bool CompareRecipesAndScripts(const Project410Spec& spec, const std::string& con
     recipeFiles.dataFileExtension = static_cast<LPCSTR>(AskDatabase(WM_PDB_GET_RECIPE_EXTENSION));
     recipeFiles.bitDevices = BitDevices();
     recipeFiles.settingsLayoutKept = layoutKept;
+    recipeFiles.addressName = AddressName(recipeFiles.bitDevices);
     printf("  recipes: %s\n",
            layoutKept ? ConvertedRecipesAndScripts::BitRule() : ConvertedRecipesAndScripts::LayoutRule());
     return Reported("recipe and script differences", ConvertedRecipesAndScripts::Differences(recipeFiles));

@@ -205,9 +205,22 @@ void PopupScreens(const Project410Spec& spec, Files& files)
     }
 }
 
+// The golden recipe file with a block whose addresses the generated controller takes: of type 1 (the first
+// block address alone required), on the word of device 1 numbered 0x10. The golden's type 3 requires a
+// second address it does not name, and its first, 10, is no number of the input relays' octal digits, so
+// the device manager refuses it wherever no tag file holds it already.
+std::string GeneratedRecipeFile()
+{
+    constexpr size_t kBlock = 12, kSecondModeWord = kBlock + 4, kFirstAddressNumber = kBlock + 8 + 4;
+    std::string bytes = golden410::RecipeFile();
+    bytes[kSecondModeWord] = bytes[kSecondModeWord + 1] = 0;
+    bytes[kFirstAddressNumber] = 0x10;
+    return bytes;
+}
+
 void RecipeFile(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.recipeExtension] = golden410::RecipeFile();
+    files[spec.name + "." + spec.recipeExtension] = GeneratedRecipeFile();
 }
 
 // The script the parts run (the script command's 2), of no compiled code.
@@ -438,8 +451,8 @@ const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
                               {"Other station", 1, 0, 255, 0x55, Area::None, false},
                               // an address the input relays (octal digits) refuse: kept as stored
                               {"Refused", 1, 0, 255, 0x59, Area::None, false},
-                              // the recipe file's block address and its entry's (golden410::RecipeFile)
-                              {"Recipe block", 1, 0, 255, 10, Area::Recipe, false},
+                              // the recipe file's block address and its entry's (GeneratedRecipeFile)
+                              {"Recipe block", 1, 0, 255, 0x10, Area::Recipe, false},
                               {"Recipe entry", 1, 1, 4, 20, Area::Recipe, false}};
 // The further addresses of the logging settings (Project410Generator::LoggingLayout); "Alarm group" is
 // the address of every alarm channel of a layout without addresses of their own, unused here.
@@ -514,8 +527,8 @@ const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, fals
                                  {"Operation log", 1, 0, 255, 118, Area::OperationLog, false},
                                  {"Operation log mode", 1, 0, 255, 119, Area::OperationLog, false},
                                  {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true},
-                                 // the recipe file's block address and its entry's (golden410::RecipeFile)
-                                 {"Recipe block", 1, 0, 255, 10, Area::Recipe, false},
+                                 // the recipe file's block address and its entry's (GeneratedRecipeFile)
+                                 {"Recipe block", 1, 0, 255, 0x10, Area::Recipe, false},
                                  {"Recipe entry", 1, 1, 4, 20, Area::Recipe, false}};
 
 // The addresses of the Seva 4.20 logging settings (golden420::LoggingSettingsFile): the entry's fifth
@@ -842,13 +855,13 @@ void PopupScreensSeva450(const Project410Spec& spec, Files& files)
 }
 
 // The Seva 4.50 recipe file is in the later formats' layout, which the Seva build reads and writes: the
-// 4.10 file's bytes but for each channel's flag byte, there the channel's not-used flag (the one channel in
+// generated 4.10 file's bytes but for each channel's flag byte, there the channel's not-used flag (the one channel in
 // use 0, the others 1) where 4.10 keeps the hexadecimal switch.
 void RecipeFileSeva450(const Project410Spec& spec, Files& files)
 {
     constexpr size_t kFirstChannel = 12 + 88, kFlagInChannel = 12, kFirstChannelSize = 24, kChannelSize = 20;
     constexpr int kChannels = 16;
-    std::string bytes = golden410::RecipeFile();
+    std::string bytes = GeneratedRecipeFile();
     bytes[kFirstChannel + kFlagInChannel] = 0;
     for (int i = 1; i < kChannels; ++i)
         bytes[kFirstChannel + kFirstChannelSize + kChannelSize * (i - 1) + kFlagInChannel] = 1;

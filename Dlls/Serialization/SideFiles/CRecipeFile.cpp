@@ -9,6 +9,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Documents/CScreenFileReplacement.h"
 #include "Records/Project/RecipeSettings.h"
+#include "Service/DeviceReadingScope.h"
 #include "SideFiles/CRecipeDataFile.h"
 #include "SlotTable.h"
 
@@ -132,8 +133,10 @@ LRESULT CRecipeFile::Load(CRecipeSettings* settings)
     if (m_path.IsEmpty() || ReadFrom(m_path) == 0 || m_blocks.size() > settings->m_Blocks.size())
         return 0;
     // Each block converts into the settings' own, so what the file does not hold (the display format)
-    // stays as it was.
+    // stays as it was. The file names its addresses by themselves: an older project's device file need
+    // not hold them, so they are registered as a read registers them, not refused.
     settings->m_BlocksInUse = static_cast<uint32_t>(m_blocks.size());
+    const DeviceReadingScope reading;
     for (size_t i = 0; i < m_blocks.size(); ++i)
         m_blocks[i]->ToEditorObject(settings->m_Blocks[i], m_names);
     return 1;

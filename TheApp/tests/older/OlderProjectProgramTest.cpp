@@ -14,9 +14,11 @@
 #include "ArchivePacker.h"
 #include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
+#include "Contracts/ResourceLibrary/SevaRecipeDialogIds.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
+#include "RemoteControls.h"
 
 namespace OlderProjectProgramTests
 {
@@ -498,6 +500,31 @@ TEST_F(OlderProjectProgramTest, AConvertedProjectsMultiButtonsAreSavedAtTheirPla
     HWND view = GetDlgItem(frames.front(), kScreenViewId);
     for (const POINT& corner : corners)
         ASSERT_NO_FATAL_FAILURE(AnswerSheetAt(program, view, {corner, "Properties - Multi button", SheetAnswer::Cancel}));
+    ExitCleanly(program, frame);
+}
+
+// A converted Mivo 2.70 project saved in the current format and opened again: the recipe settings, opened
+// from the project tree's recipe node, show the block's first address and the channel in use with the
+// addresses its older recipe file names (the generated controller's input relays 10 and 14).
+TEST_F(OlderProjectProgramTest, AConvertedProjectsRecipeChannelShowsTheAddressItsOlderFileNames)
+{
+    constexpr int kBlockAddressColumn = 3, kAddressColumn = 7;
+    std::string savedFile;
+    ASSERT_NO_FATAL_FAILURE(
+        ConvertAndSave({"Mivo", "2.70", ".MVO", false, false, false}, m_folder.Path() + "converted\\", savedFile));
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start("\"" + savedFile + "\""));
+    HWND frame = ProjectFrame(program);
+    ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:Recipe settings\"")) << "the recipe node";
+    HWND dialog = NextDialog(program, IDC_RECIPE_DATA_BLOCK_COUNT);
+    ASSERT_NE(nullptr, dialog) << "the recipe settings; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) > 0; }, kDialogLimit));
+    EXPECT_EQ("X 0010", RemoteControls::ListViewText(grid, 0, kBlockAddressColumn));
+    EXPECT_EQ("X 0014", RemoteControls::ListViewText(grid, 0, kAddressColumn));
+    EXPECT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
     ExitCleanly(program, frame);
 }
 
