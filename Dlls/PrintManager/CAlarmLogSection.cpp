@@ -24,7 +24,7 @@ void CAlarmLogSection::PrintAlarmLogBlock(CellTableSetting& log)
     PrintTextIdValue(59, Decimal(static_cast<int16_t>(log.m_AlarmValueD)), 0);
     PrintAddressRows(log);
     PrintTextIdValue(178, Decimal(static_cast<int16_t>(log.m_AlarmLogEntryCount)), 0);
-    const bool perBlockAddress = log.m_TableMode == 1;
+    const bool perBlockAddress = log.InRowMode();
     PrintTextIdValue(20081, PrintText(perBlockAddress ? 6608 : 6604), 0);
     PrintTextIdValue(55, Decimal(static_cast<int32_t>(log.RowsInUse())), 0);
     PrintTextIdValue(63, TextOfCode(kBlockKindText, static_cast<int32_t>(log.m_AlarmCode)), 0);
@@ -85,7 +85,7 @@ void CAlarmLogSection::PrintGroupRows(CellTableSetting& log)
 void CAlarmLogSection::PrintAlarmBlock(CellTableSetting& log, int block)
 {
     PrintLabelValue(PrintText(69) + " " + Decimal(block + 1), CString(), 0);
-    const bool perBlockAddress = log.m_TableMode == 1;
+    const bool perBlockAddress = log.InRowMode();
     const DeviceAddressRef& first = log.m_Cells[block * kChannelsPerBlock];
     if (perBlockAddress)
         PrintTextIdValue(70, AddressText(first.AddressHandle()), 1);

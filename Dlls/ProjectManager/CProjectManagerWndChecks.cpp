@@ -121,7 +121,7 @@ void CProjectManagerWnd::CheckProjectAddresses()
     working = working && flags[CHECK_AREA_SYSTEM_ADDRESSES] == 0;
     bool alarmFails = AlarmLogAddressesFail();
     if (!alarmFails && working)
-        alarmFails = AlarmLogTableFails(m_alarmLogSettings.m_TableMode == 1);
+        alarmFails = AlarmLogTableFails(m_alarmLogSettings.InRowMode());
     flags[CHECK_AREA_ALARM_LOG] = alarmFails ? 1 : 0;
     working = working && !alarmFails;
     if (working)

@@ -24,7 +24,6 @@ constexpr uint32_t kAlarmControlKind = 17;
 constexpr uint32_t kAlarmTableKind = 18;
 constexpr uint32_t kAlarmNotificationKind = 19;
 constexpr uint32_t kAlarmExtraKind = 20;
-constexpr uint32_t kAlarmRowMode = 1;
 constexpr int32_t kNormalMode = 1;
 constexpr int32_t kCompareMode = 0;
 // The control addresses are registered second, third, first, fourth.
@@ -90,7 +89,6 @@ public:
     }
 
 private:
-    bool RowMode(const CellTableSetting& table) const { return table.m_TableMode == kAlarmRowMode; }
     uint32_t Columns() const { return std::min(m_old.m_ColumnCount, m_new.m_ColumnCount); }
     bool HasOldRow(uint32_t row) const { return row < static_cast<uint32_t>(m_old.m_Cells.GetSize()) / std::max(1u, m_old.m_ColumnCount); }
     uint32_t OldCellAddress(uint32_t row, uint32_t column) const
@@ -105,8 +103,8 @@ private:
     void MoveRowAddresses(uint32_t row)
     {
         const uint32_t entry = row + 1;
-        const bool oldRowMode = RowMode(m_old);
-        const bool newRowMode = RowMode(m_new);
+        const bool oldRowMode = m_old.InRowMode();
+        const bool newRowMode = m_new.InRowMode();
         if (oldRowMode)
             Release(UseOwner::DeviceAddresses, OldCellAddress(row, 0), m_releaseKind);
         else if (newRowMode || m_compare)
@@ -127,7 +125,7 @@ private:
     // A row the edit removed: its uses go, and the new table keeps the cell with neither address nor text.
     void ReleaseRemovedRow(uint32_t row)
     {
-        const uint32_t columns = RowMode(m_old) ? std::min(1u, m_old.m_ColumnCount) : m_old.m_ColumnCount;
+        const uint32_t columns = m_old.AddressColumns();
         for (uint32_t column = 0; column < columns; ++column)
             Release(UseOwner::DeviceAddresses, OldCellAddress(row, column), m_releaseKind);
         for (uint32_t column = 0; column < m_old.m_ColumnCount; ++column)

@@ -27,7 +27,6 @@ constexpr uint32_t kAlarmKind = 2;
 constexpr uint32_t kTrendKind = 3;
 constexpr uint32_t kOperationLogKind = 12;
 constexpr uint32_t kPotentiometerKind = 13;
-constexpr uint32_t kRowMode = 1;
 // The operation log's seventh to ninth addresses keep their uses.
 constexpr size_t kFirstKeptOperationLogAddress = 6;
 constexpr size_t kKeptOperationLogAddresses = 3;
@@ -55,8 +54,8 @@ CString FolderOf(const CString& path)
 void MoveAlarmRow(const CellTableSetting& current, const CellTableSetting& imported, uint32_t row)
 {
     const uint32_t columns = std::min(current.m_ColumnCount, imported.m_ColumnCount);
-    const bool wasRowMode = current.m_TableMode == kRowMode;
-    const bool isRowMode = imported.m_TableMode == kRowMode;
+    const bool wasRowMode = current.InRowMode();
+    const bool isRowMode = imported.InRowMode();
     const bool currentHasRow = row < current.HeldRowsInUse();
     auto oldCell = [&](uint32_t column) { return currentHasRow ? current.Cell(row, column).AddressHandle() : 0u; };
     if (wasRowMode == isRowMode)

@@ -79,8 +79,10 @@ public:
         const uint32_t held = static_cast<uint32_t>(m_Cells.GetSize()) / m_ColumnCount;
         return std::min({m_ChannelCount, m_RowCount, held});
     }
+    // Row mode keeps one address per row, in its first cell; otherwise each cell has its own.
+    bool InRowMode() const { return m_TableMode == 1; }
     // The columns of a row that hold its addresses: in row mode the first only, the row's one address.
-    uint32_t AddressColumns() const { return m_TableMode == 1 ? std::min(1u, m_ColumnCount) : m_ColumnCount; }
+    uint32_t AddressColumns() const { return InRowMode() ? std::min(1u, m_ColumnCount) : m_ColumnCount; }
     const DeviceAddressRef& Cell(uint32_t row, uint32_t column) const
     {
         return m_Cells[static_cast<int>(row * m_ColumnCount + column)];
