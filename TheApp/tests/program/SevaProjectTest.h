@@ -169,9 +169,29 @@ protected:
         return dialog;
     }
 
-    // The next message box: its text once it shows, and the answer pressed; empty when none came. A
-    // dialog that goes while it is read (one closing on its OK) is passed over for the next.
+    // The next message box: its text once it shows, and the answer pressed; empty when none came.
     static std::string AnswerBox(ProgramUnderTest& program, int answer, DWORD limit = kStartLimit)
+    {
+        return AnswerFirstBox([&] { return program.FindDialog(); }, answer, limit);
+    }
+
+    // The message box that shows over the dialogs given: its text, once answered; empty when none came.
+    static std::string AnswerBoxOver(ProgramUnderTest& program, std::vector<HWND> open, int answer)
+    {
+        const auto over = [&]() -> HWND
+        {
+            for (HWND window : program.TopLevelWindows())
+                if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end() &&
+                    !MessageBoxAnswerer::TextOfWindow(window).empty())
+                    return window;
+            return nullptr;
+        };
+        return AnswerFirstBox(over, answer, kDialogLimit);
+    }
+
+    // The window the finder gives, answered once it shows a text; a window that goes while it is read (a
+    // dialog closing on its OK) is passed over for the next one found.
+    static std::string AnswerFirstBox(const std::function<HWND()>& find, int answer, DWORD limit)
     {
         HWND box = nullptr;
         std::string text;
@@ -179,7 +199,7 @@ protected:
         ProgramUnderTest::WaitUntil(
             [&]
             {
-                box = program.FindDialog();
+                box = find();
                 text = box != nullptr ? MessageBoxAnswerer::TextOfWindow(box) : std::string();
                 if (text.empty())
                     return false;
@@ -190,32 +210,6 @@ protected:
         if (text.empty())
             return std::string();
         EXPECT_TRUE(pressed) << text;
-        ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
-        return text;
-    }
-
-    // The message box that shows over the dialogs given: its text, once answered; empty when none came.
-    static std::string AnswerBoxOver(ProgramUnderTest& program, std::vector<HWND> open, int answer)
-    {
-        HWND box = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) &&
-                        std::find(open.begin(), open.end(), window) == open.end() &&
-                        !MessageBoxAnswerer::TextOfWindow(window).empty())
-                    {
-                        box = window;
-                        return true;
-                    }
-                return false;
-            },
-            kDialogLimit);
-        if (box == nullptr)
-            return std::string();
-        const std::string text = MessageBoxAnswerer::TextOfWindow(box);
-        EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, answer)) << text;
         ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
         return text;
     }
