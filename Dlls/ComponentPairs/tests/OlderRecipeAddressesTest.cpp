@@ -13,6 +13,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "ExpectedBytes.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Project/RecipeSettings.h"
 
@@ -41,56 +42,32 @@ const OlderFormat kFormats[] = {
     {"Mivo330", "Mivo\\MivoDeviceManager.dll", "Mivo\\MivoSerialization_330.dll", 1053},
 };
 
-// Little-endian fields one after the other.
-class Bytes
+// The stored form of an address: device, station, the whole word (bit 255), its number; and none.
+ExpectedBytes& Address(ExpectedBytes& bytes, const DeviceAddress& address)
 {
-public:
-    Bytes& U8(uint8_t value) { return Raw(&value, 1); }
-    Bytes& U16(uint16_t value) { return Raw(&value, 2); }
-    Bytes& U32(uint32_t value) { return Raw(&value, 4); }
-    // The stored address: device, station, bit (255 a word), a zero byte, the address number.
-    Bytes& Address(const DeviceAddress& address)
-    {
-        return U8(static_cast<uint8_t>(address.m_DeviceNumber))
-            .U8(static_cast<uint8_t>(address.m_StationNumber))
-            .U8(255)
-            .U8(0)
-            .U32(address.m_AddressNumber);
-    }
-    Bytes& NoAddress() { return U8(0).U8(0).U8(255).U8(0).U32(0); }
-    // The text, a zero byte and zero bytes up to a multiple of four.
-    Bytes& Text(const std::string& text)
-    {
-        m_bytes += text;
-        m_bytes.append(4 - text.size() % 4, '\0');
-        return *this;
-    }
-    const std::string& Get() const { return m_bytes; }
-
-private:
-    Bytes& Raw(const void* data, size_t size)
-    {
-        m_bytes.append(static_cast<const char*>(data), size);
-        return *this;
-    }
-    std::string m_bytes;
-};
+    return bytes.TagRef(static_cast<uint8_t>(address.m_DeviceNumber), static_cast<uint8_t>(address.m_StationNumber),
+                        255, address.m_AddressNumber);
+}
+ExpectedBytes& NoAddress(ExpectedBytes& bytes)
+{
+    return bytes.TagRef(0, 0, 255, 0);
+}
 
 // One block of type 1 (its first address alone), in use, whose entry 0 alone is in use: the address,
 // three values of kind 1 (code 3), shown hexadecimal, named "Fill"; the other entries are empty.
 std::string RecipeFileOfOneBlock(const DeviceAddress& blockAddress, const DeviceAddress& entryAddress)
 {
-    Bytes file;
+    ExpectedBytes file;
     file.U32(12).U8(1).U8(0).U8(0).U8(0).U32(12);
     file.U16(0).U16(0xFFFF).U16(0).U16(0x0001);
-    file.Address(blockAddress).NoAddress();
+    NoAddress(Address(file, blockAddress));
     file.U32(88);
     for (uint32_t entry = 1; entry < 16; ++entry)
         file.U32(88 + 24 + 20 * (entry - 1));
-    file.Address(entryAddress).U16(3).U16(3).U8(1).U8(0).U8(0).U8(0).Text("Fill");
+    Address(file, entryAddress).U16(3).U16(3).U8(1).U8(0).U8(0).U8(0).PaddedText("Fill");
     for (int entry = 1; entry < 16; ++entry)
-        file.NoAddress().U16(10).U16(2).U8(0).U8(0).U8(0).U8(0).Text("");
-    return file.Get();
+        NoAddress(file).U16(10).U16(2).U8(0).U8(0).U8(0).U8(0).PaddedText("");
+    return file.Bytes();
 }
 
 class OlderRecipeAddresses : public InstalledPair, public ::testing::WithParamInterface<OlderFormat>
