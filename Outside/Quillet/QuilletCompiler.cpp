@@ -7,6 +7,9 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "ScriptFunctionList.h"
+#include "ScriptSyntax.h"
+#include "ScriptTokenReader.h"
 #include "SlotTable.h"
 
 int QuilletCompiler::Compile(DataBlockRecord* script, uint32_t kind)
@@ -20,7 +23,18 @@ int QuilletCompiler::Compile(DataBlockRecord* script, uint32_t kind)
         return 0;
     if (!ReadReferences(source, references, faultAt))
     {
-        ReportFault(*script, faultAt);
+        ReportFault(*script, LineAt(source, faultAt), MessageText(TXT_MSG_SCRIPT_BRACKET_FAULT));
+        return 0;
+    }
+    ScriptTokenReader::Tokens tokens;
+    ScriptTokenReader::Read(source, tokens);
+    ScriptSyntax::Fault fault;
+    if (!ScriptSyntax::Check(tokens, kind, ScriptFunctionList::Installed(), fault))
+    {
+        CString text;
+        text.Format(MessageText(fault.m_TextNumber), static_cast<LPCSTR>(fault.m_First),
+                    static_cast<LPCSTR>(fault.m_Second));
+        ReportFault(*script, fault.m_Line, text);
         return 0;
     }
     Encode(source, kind, references.GetSize(), script->m_Bytes);
@@ -57,17 +71,29 @@ bool QuilletCompiler::ReadReferences(const CString& source, References& referenc
     return open < 0;
 }
 
-void QuilletCompiler::ReportFault(const DataBlockRecord& script, int faultAt)
+int QuilletCompiler::LineAt(const CString& source, int at)
 {
-    if (faultAt < 0 || !::IsWindow(script.m_FirstWindow))
+    int line = 1;
+    for (int i = 0; i < at && i < source.GetLength(); ++i)
+        if (source[i] == '\n')
+            ++line;
+    return line;
+}
+
+CString QuilletCompiler::MessageText(UINT number)
+{
+    CString text;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, number, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+void QuilletCompiler::ReportFault(const DataBlockRecord& script, int line, const CString& text)
+{
+    if (!::IsWindow(script.m_FirstWindow))
         return;
     ScriptCheckMessage message;
-    message.m_LineNumber = 1;
-    for (int at = 0; at < faultAt && at < script.m_SourceText.GetLength(); ++at)
-        if (script.m_SourceText[at] == '\n')
-            ++message.m_LineNumber;
-    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_SCRIPT_BRACKET_FAULT,
-               reinterpret_cast<LPARAM>(&message.m_Text));
+    message.m_LineNumber = line;
+    message.m_Text = text;
     ::SendMessageA(script.m_FirstWindow, WM_SCRIPT_CHECK_MESSAGE, 0, reinterpret_cast<LPARAM>(&message));
 }
 

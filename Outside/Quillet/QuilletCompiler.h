@@ -1,9 +1,10 @@
 // The stand-in script compiler. It reads the device references of a source text, each a non-empty
-// text between "[" and "]" (brackets do not nest), and writes a compiled form of its own: the
-// signature "QLT1", the compile kind, the reference count and the source text after them. A text it
-// cannot read (empty, a bracket without its partner, an empty bracket) is refused and the record is
-// left as it was; the record's editor window, when it has one, is told the line of the bracket at fault
-// (WM_SCRIPT_CHECK_MESSAGE). A reference whose text the record's list held before keeps that entry's
+// text between "[" and "]" (brackets do not nest), checks the text against the language's grammar
+// (ScriptSyntax, with the functions of the installation's catalogue) and writes a compiled form of its
+// own: the signature "QLT1", the compile kind, the reference count and the source text after them. A
+// text it cannot read (empty, a bracket without its partner, an empty bracket, a statement the grammar
+// refuses) is refused and the record is left as it was; the record's editor window, when it has one,
+// is told the line of the first fault and why (WM_SCRIPT_CHECK_MESSAGE). A reference whose text the record's list held before keeps that entry's
 // address.
 #pragma once
 
@@ -24,7 +25,9 @@ private:
     using References = CArray<NamedArrayRecord, const NamedArrayRecord&>;
     // false with the position of the bracket at fault when a bracket has no partner or holds nothing.
     static bool ReadReferences(const CString& source, References& references, int& faultAt);
-    static void ReportFault(const DataBlockRecord& script, int faultAt);
+    static int LineAt(const CString& source, int at);
+    static CString MessageText(UINT number);
+    static void ReportFault(const DataBlockRecord& script, int line, const CString& text);
     static void KeepKnownAddresses(const References& previous, References& references);
     static void Encode(const CString& source, uint32_t kind, int referenceCount, CByteArray& code);
 };

@@ -61,6 +61,9 @@ TEST_F(ScriptManagerTest, CompilesThroughTheCompilerOfTheInstallationWithTheKind
     EXPECT_EQ(Ask(WM_SCRIPT_COMPILE, 0, reinterpret_cast<LPARAM>(&script)), 1);
     EXPECT_EQ(script.GetCompileKind(), 0u);
     EXPECT_EQ(script.m_FirstArray.GetSize(), 1);
+    EXPECT_EQ(Ask(WM_SCRIPT_COMPILE_TRIGGER_CONDITION, 0, reinterpret_cast<LPARAM>(&script)), 0)
+        << "a trigger condition is one expression";
+    script.m_SourceText = "[PLC1:D100] == 1";
     EXPECT_EQ(Ask(WM_SCRIPT_COMPILE_TRIGGER_CONDITION, 0, reinterpret_cast<LPARAM>(&script)), 1);
     EXPECT_EQ(script.GetCompileKind(), 1u);
     script.m_SourceText = "[PLC1:D100 = 1;";

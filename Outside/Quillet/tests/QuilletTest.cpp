@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Contracts/ScriptCompiler/ScriptCompilerExports.h"
@@ -10,7 +11,9 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "RecordingWindow.h"
 #include "InstallationFolder.h"
+#include "Module.h"
 #include "Records/Monitor/DataBlockRecord.h"
+#include "SlotTableProcess.h"
 
 namespace QuilletTests
 {
@@ -54,7 +57,7 @@ TEST_F(QuilletTest, CompilesReadableTextsWithOneEntryPerReferenceAndRefusesTheRe
 {
     const CompileCase cases[] = {
         {"[PLC1:D100] = [PLC1:D200] + 1;", 1, {"PLC1:D100", "PLC1:D200"}},
-        {"[A][B]", 1, {"A", "B"}},
+        {"[A] = [B];", 1, {"A", "B"}},
         {"RETURN = @*2;", 1, {}},
         {"", 0, {}},
         {"[D100 = 1;", 0, {}},
@@ -111,7 +114,7 @@ TEST_F(QuilletTest, EachExportHonoursItsCompileKind)
     EXPECT_EQ(m_compileTrigger(&condition), 1);
 
     DataBlockRecord script;
-    script.m_SourceText = "[PLC1:M0] == 1";
+    script.m_SourceText = "[PLC1:M0] == 1;";
     ASSERT_EQ(m_compile(&script), 1);
     EXPECT_NE(
         std::vector<BYTE>(script.m_Bytes.GetData(), script.m_Bytes.GetData() + script.m_Bytes.GetSize()),
@@ -133,6 +136,7 @@ TEST_F(QuilletTest, ARefusedTextTellsTheEditorTheLineOfTheFault)
         {"x = 1;\r\n\r\ny = D3];", 3},    // closed without an opening
         {"[]", 1},                       // empty
         {"a\r\n[D1 [D2]", 2},            // opened twice
+        {"[D1] = 1;\r\n[D2] = 2\r\n[D3] = 3;", 3}, // the statement before it has no ";"
     };
     for (const auto& c : cases)
     {
@@ -156,5 +160,120 @@ TEST_F(QuilletTest, ARefusedTextTellsTheEditorTheLineOfTheFault)
     good.m_FirstWindow = quiet.Handle();
     EXPECT_EQ(m_compile(&good), 1);
     EXPECT_TRUE(quiet.Received().empty());
+}
+
+// The grammar, with the installation's string resources and project database answering: the texts
+// a script editor lists say what is wrong and where, and the catalogue's functions are taken with
+// the number of parameters it gives them.
+class QuilletGrammarTest : public QuilletTest
+{
+protected:
+    void SetUp() override
+    {
+        QuilletTest::SetUp();
+        ASSERT_TRUE(m_process.IsReady());
+        m_strings = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
+        m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
+        ASSERT_NE(m_strings, nullptr);
+        ASSERT_NE(m_database, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_database != nullptr)
+            AfxFreeLibrary(m_database);
+        if (m_strings != nullptr)
+            AfxFreeLibrary(m_strings);
+        QuilletTest::TearDown();
+    }
+
+    struct Answer
+    {
+        int result = 0;
+        std::vector<std::pair<int, std::string>> faults; // line and text
+    };
+    Answer CompileWithEditor(const char* source, ScriptCompileFunction compile, uint32_t kind)
+    {
+        Answer answer;
+        RecordingWindow editor(
+            [&answer](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_SCRIPT_CHECK_MESSAGE)
+                {
+                    const auto* fault = reinterpret_cast<const ScriptCheckMessage*>(lParam);
+                    answer.faults.emplace_back(fault->m_LineNumber, static_cast<LPCSTR>(fault->m_Text));
+                }
+                return 1;
+            });
+        DataBlockRecord script;
+        script.m_SourceText = source;
+        script.m_FirstWindow = editor.Handle();
+        script.SetCompileKind(kind);
+        answer.result = compile(&script);
+        return answer;
+    }
+
+    SlotTableProcess m_process;
+    HINSTANCE m_strings = nullptr;
+    HINSTANCE m_database = nullptr;
+};
+
+TEST_F(QuilletGrammarTest, ScriptsBreakingTheGrammarAreRefusedWithTheLineAndTheReason)
+{
+    const struct
+    {
+        const char* source;
+        int line; // 0: compiled
+        const char* text;
+    } cases[] = {
+        {"[D0100] = [D0101] + 1;", 0, ""},
+        {"RETURN = @*2;", 0, ""},
+        {"if ([D1] > 100) [D1] = 0; else { [D2] = MAX([D1], 5); }", 0, ""},
+        {"IF([W:D1]>100) [W:D1]=0;", 0, "keywords are matched without regard to case"},
+        {"while (1) { if (TESTB([D1], 3)) break; }\r\nn = 0x1F; t = \"Done\"; // a comment", 0, ""},
+        {"switch ([D5]) { case 1: [D6] = 2; break; default: ; }\r\nreturn;", 0, ""},
+        {"BMOV([D10], [D20], 4); FILL([D30], -1, 2); [D1] = SQRT(FLOAT([D2]));", 0, ""},
+        {"D0100 = D0101 + 1D0102 = (D0100", 1,
+         "\"1D0102\" is neither a number nor a name: a name begins with a letter."},
+        {"this is (( not a script", 1, "\";\" is missing before \"is\"."},
+        {"[D1] = 1;\r\n[D2] = ([D1] + 2;", 2, "\")\" is missing before \";\"."},
+        {"[D1] = 1", 1, "\";\" is missing at the end of the script."},
+        {"[D1] = POW(2, 3);", 1, "\"POW\" is no function of the script language."},
+        {"[D1] = MAX(2);", 1, "The function \"MAX\" takes 2 parameters."},
+        {"1 = [D1];", 1, "\"1\" cannot take a value: only a device address, a name or RETURN can."},
+        {"[D1] = 2 $ 3;", 1, "\"$\" cannot stand here."},
+        {"\r\nbreak;", 2, "\"break\" stands outside of a \"while\" and a \"switch\"."},
+        {"if ([D1] > 1) {\r\n[D1] = 0;", 2, "\"}\" is missing at the end of the script."},
+        {"[D1] = ;", 1, "\";\" cannot stand here."},
+    };
+    for (const auto& c : cases)
+    {
+        const Answer answer = CompileWithEditor(c.source, m_compile, COMPILE_KIND_SCRIPT);
+        if (c.line == 0)
+        {
+            EXPECT_EQ(answer.result, 1) << c.source << " " << c.text;
+            EXPECT_TRUE(answer.faults.empty()) << c.source << ": " << answer.faults.front().second;
+            continue;
+        }
+        EXPECT_EQ(answer.result, 0) << c.source;
+        EXPECT_EQ(answer.faults, (std::vector<std::pair<int, std::string>>{{c.line, c.text}})) << c.source;
+    }
+}
+
+TEST_F(QuilletGrammarTest, ATriggerConditionIsOneExpression)
+{
+    const struct
+    {
+        const char* source;
+        int result;
+    } cases[] = {
+        {"[PLC1:M0] == 1", 1},
+        {"([D1] > 5) && !TESTB([D2], 0);", 1},
+        {"[D1] = 1;", 0},
+        {"[D1] == 1; [D2] == 2", 0},
+        {"if ([D1]) [D2]", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CompileWithEditor(c.source, m_compileTrigger, COMPILE_KIND_TRIGGER_CONDITION).result, c.result)
+            << c.source;
 }
 } // namespace QuilletTests

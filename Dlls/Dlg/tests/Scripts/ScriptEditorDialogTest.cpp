@@ -386,10 +386,10 @@ TEST_F(ScriptEditorDialogTest, TheCheckKeepsTheLineLimits)
         std::string box;
         uint32_t compiled;
     } cases[] = {
-        {"[D1]=12345", UiOf(TXT_UI_SCRIPT_LINE_TOO_LONG), 0},     // ten characters
-        {"[D1]=1234", MessageOf(TXT_MSG_SCRIPT_CHECK_PASSED), 1}, // nine
-        {"[D1]=1\r\n\r\nx", MessageOf(TXT_MSG_SCRIPT_CHECK_PASSED), 1},
-        {"[D1]=1\r\n\r\nx\r\n", static_cast<LPCSTR>(tooMany), 0},
+        {"[D1]=1234;", UiOf(TXT_UI_SCRIPT_LINE_TOO_LONG), 0},     // ten characters
+        {"[D1]=123;", MessageOf(TXT_MSG_SCRIPT_CHECK_PASSED), 1}, // nine
+        {"[D1]=1;\r\n\r\nx;", MessageOf(TXT_MSG_SCRIPT_CHECK_PASSED), 1},
+        {"[D1]=1;\r\n\r\nx;\r\n", static_cast<LPCSTR>(tooMany), 0},
     };
     for (const auto& c : cases)
     {

@@ -1768,6 +1768,16 @@
     X(TXT_MSG_SCRIPT_DELETE_UNUSED, 399) \
     /* the script compiler's refusal of a bracket without its partner or an empty one */ \
     X(TXT_MSG_SCRIPT_BRACKET_FAULT, 4520) \
+    /* the script compiler's refusals of a text that breaks the language's grammar */ \
+    X(TXT_MSG_SCRIPT_UNEXPECTED, 4521) \
+    X(TXT_MSG_SCRIPT_MISSING, 4522) \
+    X(TXT_MSG_SCRIPT_BAD_NUMBER, 4523) \
+    X(TXT_MSG_SCRIPT_UNKNOWN_FUNCTION, 4524) \
+    X(TXT_MSG_SCRIPT_PARAMETER_COUNT, 4525) \
+    X(TXT_MSG_SCRIPT_NOT_ASSIGNABLE, 4526) \
+    X(TXT_MSG_SCRIPT_BREAK_OUTSIDE, 4527) \
+    X(TXT_MSG_SCRIPT_MISSING_AT_END, 4528) \
+    X(TXT_MSG_SCRIPT_INCOMPLETE, 4529) \
     /* the alarm log display pages */ \
     X(TXT_MSG_ALOG_DISPLAY_NUMBER_RANGE, 5013) \
     X(TXT_MSG_ALOG_SNAP_LAYOUT, 447) \

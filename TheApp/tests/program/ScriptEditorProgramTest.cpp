@@ -1,0 +1,88 @@
+// The script editor as a user meets it in the installed program: opened with New in the Script
+// Browser of the project tree, its function lists offer the catalogue's categories, functions and call
+// formats, and Check refuses a text that is no script, listing the line and the reason, where a sound
+// script passes with the box that says so.
+#include "SevaProjectTest.h"
+
+#include "Contracts/ResourceLibrary/SevaScriptDialogIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
+#include "RemoteControls.h"
+
+class ScriptEditorProgramTest : public SevaProjectTest
+{
+protected:
+    // The program's first shown window that holds the control; null when none came.
+    static HWND WindowWithControl(const ProgramUnderTest& program, int controlId)
+    {
+        HWND found = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && GetDlgItem(window, controlId) != nullptr)
+                        found = window;
+                return found != nullptr;
+            },
+            kDialogLimit);
+        return found;
+    }
+
+    static void Click(HWND dialog, int controlId)
+    {
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, controlId)));
+    }
+
+    // Check pressed on the text: the error list's lines once they show; none when the check passed.
+    static std::vector<std::string> CheckedErrors(HWND editor, const std::string& text)
+    {
+        SendMessageA(GetDlgItem(editor, IDC_SCRED_TEXT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        Click(editor, IDC_SCRED_CHECK);
+        HWND errors = GetDlgItem(editor, IDC_SCRED_ERRORS);
+        std::vector<std::string> lines;
+        ProgramUnderTest::WaitUntil([&] { return !(lines = RemoteControls::ListBoxTexts(errors)).empty(); }, 3000);
+        return lines;
+    }
+};
+
+TEST_F(ScriptEditorProgramTest, TheEditorListsTheCatalogueAndItsCheckRefusesATextThatIsNoScript)
+{
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:" + texts.UiText(TXT_UI_TREE_SCRIPTS) + "\""));
+    HWND browser = WindowWithControl(program, IDC_SCRBR_NEW);
+    ASSERT_NE(nullptr, browser) << "the Script Browser";
+    Click(browser, IDC_SCRBR_NEW);
+    HWND editor = WindowWithControl(program, IDC_SCRED_CHECK);
+    ASSERT_NE(nullptr, editor) << "the script editor";
+
+    EXPECT_EQ(RemoteControls::ListBoxTexts(GetDlgItem(editor, IDC_SCRED_CATEGORIES)),
+              (std::vector<std::string>{"Arithmetic", "Bit operations", "Conversion", "Data blocks"}));
+    ASSERT_TRUE(RemoteControls::SelectListBoxLines(editor, IDC_SCRED_CATEGORIES, {"Arithmetic"}));
+    EXPECT_EQ(RemoteControls::ListBoxTexts(GetDlgItem(editor, IDC_SCRED_FUNCTIONS)),
+              (std::vector<std::string>{"ABS", "MAX", "MIN", "SQRT"}));
+    ASSERT_TRUE(RemoteControls::SelectListBoxLines(editor, IDC_SCRED_FUNCTIONS, {"MAX"}));
+    EXPECT_EQ(DialogDriver::WindowText(GetDlgItem(editor, IDC_SCRED_FORMAT)), "MAX(value1, value2)");
+    EXPECT_EQ(DialogDriver::WindowText(GetDlgItem(editor, IDC_SCRED_DESCRIPTION)), "The greater of two values.");
+
+    EXPECT_EQ(CheckedErrors(editor, "D0100 = D0101 + 1D0102 = (D0100"),
+              (std::vector<std::string>{"(Line No 1) : \"1D0102\" is neither a number nor a name: a name begins with "
+                                        "a letter."}));
+    EXPECT_EQ(CheckedErrors(editor, "[D0100] = 1;\r\nthis is (( not a script"),
+              (std::vector<std::string>{"(Line No 2) : \";\" is missing before \"is\"."}));
+    EXPECT_EQ(CheckedErrors(editor, "[D0100] = MAX([D0101], 5);"), std::vector<std::string>{});
+    EXPECT_EQ(AnswerBoxOver(program, {sevaFrame, browser, editor}, IDOK),
+              texts.MessageText(TXT_MSG_SCRIPT_CHECK_PASSED));
+
+    Click(editor, IDCANCEL);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(editor); }, kDialogLimit));
+    Click(browser, IDC_SCRBR_CLOSE);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit));
+    ExitCleanly(program, sevaFrame);
+}
