@@ -134,7 +134,7 @@ BOOL CBaseScreenArchiveDocument::ReadDocument(CArchive& ar)
         if (h.m_KindMark != ScreenHeader::kBaseScreenMark)
             ThrowDamaged();
         ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_LinkedTableOffset, h.m_PartOffset,
-                              h.m_ScriptOffset, h.m_ValueOffset, h.m_EntryOffset, h.m_AddressOffset});
+                              PlacedOffsetOrParts(h.m_ScriptOffset, h.m_PartOffset), PlacedOffsetOrParts(h.m_ValueOffset, h.m_PartOffset), h.m_EntryOffset, h.m_AddressOffset});
     }
     else
         ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_LinkedTableOffset, h.m_PartOffset,

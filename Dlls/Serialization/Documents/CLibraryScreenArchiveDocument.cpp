@@ -205,8 +205,9 @@ BOOL CLibraryScreenArchiveDocument::ReadDocument(CArchive& ar)
 {
     ar.ReadExact(&m_head, sizeof m_head);
     const LibraryScreenHead& h = m_head;
-    ExpectOrderedOffsets({sizeof h, h.m_FigureOffset, h.m_LinkedTableOffset, h.m_PartOffset, h.m_ScriptOffset,
-                          h.m_ValueOffset, h.m_EntryOffset, h.m_EndOffset});
+    ExpectOrderedOffsets({sizeof h, h.m_FigureOffset, h.m_LinkedTableOffset, h.m_PartOffset,
+                          PlacedOffsetOrParts(h.m_ScriptOffset, h.m_PartOffset),
+                          PlacedOffsetOrParts(h.m_ValueOffset, h.m_PartOffset), h.m_EntryOffset, h.m_EndOffset});
     ReadPaddedName(ar, m_name, h.m_FigureOffset);
     m_sections = LibrarySectionOffsets();
     ar.ReadExact(&m_sections, SectionOffsetsSize());

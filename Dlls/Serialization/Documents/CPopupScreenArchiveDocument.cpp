@@ -297,8 +297,8 @@ BOOL CPopupScreenArchiveDocument::ReadDocument(CArchive& ar)
     {
         if (h.m_KindMark != ScreenHeader::kPopupScreenMark)
             ThrowDamaged();
-        ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_PartOffset, h.m_ScriptOffset,
-                              h.m_ValueOffset, h.m_EntryOffset, h.m_AddressOffset});
+        ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_PartOffset, PlacedOffsetOrParts(h.m_ScriptOffset, h.m_PartOffset),
+                              PlacedOffsetOrParts(h.m_ValueOffset, h.m_PartOffset), h.m_EntryOffset, h.m_AddressOffset});
     }
     else
         ExpectOrderedOffsets({m_format.HeadLength(), h.m_FigureOffset, h.m_PartOffset, h.m_EntryOffset,

@@ -194,6 +194,12 @@ protected:
     [[noreturn]] static void ThrowDamaged();
     // The offsets of a header must follow each other in file order and lie in the file.
     void ExpectOrderedOffsets(std::initializer_list<uint32_t> offsets) const;
+    // A header word of the script list or the closing word as the ordered-offset check takes it: as it
+    // is where the format places them by it, else the record area's start (the load does not use it).
+    uint32_t PlacedOffsetOrParts(uint32_t stored, uint32_t partOffset) const
+    {
+        return m_format.HeaderPlacesScriptList() ? stored : partOffset;
+    }
     // A 32-bit separator that must hold its fixed value.
     static void ReadSeparator(CArchive& ar, uint32_t expected);
     // The object entries, the part section, the script numbers and the screen value, as every kind

@@ -290,11 +290,15 @@ void CScreenArchiveDocument::ReadPartSections(CArchive& ar, uint32_t partOffset,
         ThrowDamaged();
     const uint32_t tableEnd =
         endsInZeroWord ? entriesEnd - static_cast<uint32_t>(sizeof(uint32_t)) : entriesEnd;
-    if (!ReadObjectEntries(entryOffset, tableEnd) || !ReadPartSection(partOffset, scriptOffset, ar))
+    // Where the header does not place them, the script list and the closing word follow the records.
+    const bool placed = m_format.HeaderPlacesScriptList();
+    if (!ReadObjectEntries(entryOffset, tableEnd) || !ReadPartSection(partOffset, placed ? scriptOffset : entryOffset, ar))
         ThrowDamaged();
-    ExpectAt(ar, scriptOffset);
+    if (placed)
+        ExpectAt(ar, scriptOffset);
     ReadScriptNumbers(ar);
-    ExpectAt(ar, valueOffset);
+    if (placed)
+        ExpectAt(ar, valueOffset);
     ScreenValue value;
     ar.ReadExact(&value, sizeof value);
     // The entries were read from the image; the archive passes over them.

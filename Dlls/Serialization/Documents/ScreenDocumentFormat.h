@@ -115,6 +115,9 @@ public:
     // Whether the object table of a file with the script list always ends in its zero word (format 2.60:
     // it may, or its whole entries may reach the closing block, which the load then passes over unread).
     virtual bool ObjectTableEndsInZeroWord() const { return true; }
+    // Whether the header's words at 28 and 32 place the script list and the closing word (format 2.60:
+    // the load does not use them, both are read where the record area ends).
+    virtual bool HeaderPlacesScriptList() const { return true; }
     // The figure area of format 2.00: a byte that opens no record is stepped over, and a shape record
     // (tag 2) of a shape without a class ends the area, the figures before it kept (the caller goes on
     // at the area's end marker). Elsewhere both make the file damaged.

@@ -94,12 +94,20 @@ template <const FormatProfile& kProfile> FormatProfile Profile260(const Serializ
             &Build260<kProfile>,
             {&MakeRecord260<kProfile>, &MakeEditorRecord260},
             Layouts260(),
-            ser270::Switches270(),
+            Switches260(),
             &series,
             &kRebuild260,
             ser270::RecordFields270()};
 }
 } // namespace
+
+// The rules of format 2.70, a binary project file shorter than its header giving the bytes it holds.
+FormatSwitches Switches260()
+{
+    FormatSwitches switches = ser270::Switches270();
+    switches.shortHeaderAtDefaults = true;
+    return switches;
+}
 
 // The 2.70 files' layouts but for the font image (fourteen fonts in blocks of 128 KiB, closed by a
 // 272-byte trailer), the screen list (the screens' font numbers as they stand), "Device.dat" (a tag's

@@ -11,6 +11,7 @@
 
 class CComponentWnd;
 struct FormatLayouts;
+struct FormatSwitches;
 struct FormatProfile;
 
 namespace ser260
@@ -29,6 +30,8 @@ UINT LaterNumberOf(UINT number260);
 
 // The format's file layouts: the 2.70 ones but for those 2.60 stores its own way.
 FormatLayouts Layouts260();
+// The format's rules: the 2.70 ones but for those 2.60 keeps its own way.
+FormatSwitches Switches260();
 
 // The service window of a profile's library.
 template <const FormatProfile& kProfile> CComponentWnd* NewSerializerWindow(HINSTANCE library);

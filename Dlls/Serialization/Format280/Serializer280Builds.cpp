@@ -6,7 +6,8 @@
 // project database's version, "PATH", the logging-settings file's uses. Format 2.80 answers with workers
 // of its own where it keeps its files otherwise: the information text into a text (1048), the
 // pictures' "Picture.dat" with the file types (1033, 1035), the objects file over this format's figures
-// (1083, 1084), the file versions (1087) and the project keys (1088); the project settings table (1071,
+// (1083, 1084), the file versions (1087) and the project keys (1088), and the recipe file (the 4.10
+// handlers: a request without its record answers 1); the project settings table (1071,
 // 1072) is the 2.90 one, under the same five block titles with the logging codec's entry. A stored
 // screen is told, and a loaded one handed over, as in format 2.70.
 #include "Format280/Serializer280Builds.h"
@@ -21,10 +22,10 @@
 #include "Format280/Documents/ScreenDocuments280.h"
 #include "Format280/Files/CrossReferenceRebuild280.h"
 #include "Format280/Files/ObjectsFileRequests280.h"
+#include "Format280/Files/LoggingSettings280.h"
 #include "Format280/Files/PictureFileRequests280.h"
 #include "Format280/Files/ProjectFileRequests280.h"
 #include "Format280/Records/RecordFactory280.h"
-#include "Format290/Files/CLoggingSettingsCodec290.h"
 #include "Format290/Files/SettingsTable290.h"
 #include "Format330/Serializer330Builds.h"
 #include "Format410/Serializer410Builds.h"
@@ -53,6 +54,9 @@ const SerializerRequest kOwnRows[] = {
     {WM_SER_READ_PROJECT_KEYS, nullptr, &ReadProjectKeys},
     {WM_SER_EXPORT_TEXT_TABLE, nullptr, &ser290::ExportSettingsTable},
     {WM_SER_IMPORT_TEXT_TABLE, nullptr, &ser290::ImportSettingsTable},
+    // the 4.10 recipe file's own handlers, a request without its record answering 1
+    {WM_SER_SAVE_RECIPE_FILE, &CSerializerWnd::OnSaveRecipeFile},
+    {WM_SER_LOAD_RECIPE_FILE, &CSerializerWnd::OnLoadRecipeFile},
 };
 
 // The row of a request by its later number, as 2.80 answers it under its own number.
@@ -77,12 +81,12 @@ ScreenObjectRecord* MakeEditorRecord280(int32_t typeCode)
 
 // The 2.70 files' layouts but for the communication settings file (its extra interface records in the
 // later formats' form, the device data items' third option) and the logging-settings file, which 2.70
-// does not keep: the 2.90 codec, whose layout 2.80 shares.
+// does not keep: the 2.90 codec's layout, with the alarm log's output quads of this format.
 FormatLayouts Layouts280()
 {
     FormatLayouts layouts = ser270::Layouts270();
     layouts.commSettings = &CCommSettingsFile::kLayout280;
-    layouts.loggingSettings = &ser290::NewLoggingSettingsCsv290;
+    layouts.loggingSettings = &NewLoggingSettingsCsv280;
     return layouts;
 }
 

@@ -558,7 +558,7 @@ void MessageFile::AddText(MessageIndex& loaded, int32_t bank, BankMessage& messa
     if (entry == nullptr)
     {
         entry = new LabelTable;
-        entry->m_Number = message.number;
+        entry->m_Number = m_layout.numbersSignExtended ? static_cast<int16_t>(message.number) : message.number;
     }
     std::unique_ptr<TextFontRecord> text = TextRecordOf(bank, message);
     text->m_Text = std::move(message.text);

@@ -2,7 +2,8 @@
 // it draws them. The current formats keep the font's character and line spacing in a 20-byte font
 // block after the bitmap. Format 2.60's block has 16 bytes and no spacing, so its texts are drawn
 // without any; it places every line at the height of its own extent and puts a carriage return
-// before every line feed, also one that has one already.
+// before every line feed, also one that has one already, and reads a message number as a signed 16-bit
+// word (0xFFFF is message -1).
 #pragma once
 #include <cstdint>
 
@@ -11,6 +12,7 @@ struct MessageFilesLayout
     bool keepsSpacing = true;
     bool linesAtOwnHeight = false;
     bool returnBeforeEveryLineFeed = false;
+    bool numbersSignExtended = false;
 
     uint32_t FontBlockSize() const { return keepsSpacing ? 20 : 16; }
 };
@@ -23,5 +25,6 @@ inline constexpr MessageFilesLayout kMessageFiles260 = []
     layout.keepsSpacing = false;
     layout.linesAtOwnHeight = true;
     layout.returnBeforeEveryLineFeed = true;
+    layout.numbersSignExtended = true;
     return layout;
 }();

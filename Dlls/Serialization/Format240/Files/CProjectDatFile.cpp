@@ -18,15 +18,20 @@ constexpr size_t kMostFileBytes = ser230::CProjectDatFile::FIXED_FILE_SIZE + CPr
                                   ser260::kMostAlarmChannels * ser230::CProjectDatFile::BYTES_A_CHANNEL;
 
 // The entry block's 32 bytes read as the listed items' values through an archive over them.
-bool ReadEntries(const char* block, CParamItemBlock& entries)
+// The entry block from the bytes that follow the network block: its length in `length`.
+bool ReadEntries(const char* block, size_t available, CParamItemBlock& entries, size_t& length)
 {
     try
     {
         CSharedFile image;
-        image.Write(block, CParamItemBlock::kBlockSize);
+        image.Write(block, static_cast<UINT>(available));
         image.Seek(0, CFile::begin);
         CArchive ar(&image, CArchive::load);
-        return entries.Serialize(ar) == 1;
+        int read = 0;
+        if (entries.LoadWholeItems(ar, read) != 1)
+            return false;
+        length = static_cast<size_t>(read);
+        return true;
     }
     catch (CException* error)
     {
@@ -71,11 +76,13 @@ bool CProjectDatFile::TakeAddedBlocks(const std::string& bytes, std::string& wit
     at += sizeof m_extension;
     std::memcpy(&m_network, at, sizeof m_network);
     at += sizeof m_network;
+    size_t entryBytes = CParamItemBlock::kBlockSize;
     if (!m_usesEntries)
         std::memcpy(m_rawEntries.bytes, at, sizeof m_rawEntries.bytes);
-    else if (!ReadEntries(at, m_entries))
+    else if (!ReadEntries(at, bytes.size() - static_cast<size_t>(at - bytes.data()), m_entries, entryBytes))
         return false;
-    without = bytes.substr(0, kAddedBlocksAt) + bytes.substr(kAddedBlocksAt + kAddedBytes);
+    const size_t after = static_cast<size_t>(at - bytes.data()) + entryBytes;
+    without = bytes.substr(0, kAddedBlocksAt) + bytes.substr(after);
     return true;
 }
 

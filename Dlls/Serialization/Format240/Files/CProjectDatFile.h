@@ -1,8 +1,9 @@
 // The format-2.40 binary project file worker, which only reads: the 2.30 file with three blocks after
 // its tenth (at 116): a 56-byte block the worker holds unconverted, the network interface block
-// (its name, then three 32-bit values at 8, 12 and 16) and the 32-byte interface entry block. The entry
-// block holds one value a listed interface item, in the list's order while they fit in its 32 bytes
-// (the 2.70 parameter items), then raw bytes; without listed items it is 32 raw bytes. What follows
+// (its name, then three 32-bit values at 8, 12 and 16) and the interface entry block. The entry block
+// holds one value a listed interface item, in the list's order while fewer than 32 bytes are read, an
+// item that starts below 32 read whole (the 2.70 parameter items), then raw bytes up to 32; without
+// listed items it is 32 raw bytes. What follows
 // is the 2.30 file from its eleventh block on, so the blocks around the three are read by the 2.30
 // worker; the conversion differs in three places: serial port 2's codes as stored, the alarm bit
 // table's size as stored, and the three blocks handed to the 2.70 image, whose conversion takes the
@@ -21,7 +22,7 @@ namespace ser240
 class CProjectDatFile : public ser230::CProjectDatFile
 {
 public:
-    // Where the three blocks stand and what they add to the 2.30 file.
+    // Where the three blocks stand and what they add to the 2.30 file at the least.
     static constexpr uint32_t kAddedBlocksAt = 116;
     static constexpr uint32_t kAddedBytes = sizeof(ser270::ExtensionBlock) + sizeof(ser270::NetworkBlock) +
                                             CParamItemBlock::kBlockSize;

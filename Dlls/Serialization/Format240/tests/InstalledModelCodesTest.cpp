@@ -1,10 +1,12 @@
 // The model codes the installed libraries of the formats 2.20, 2.30 and 2.40 keep, one row a build: the
 // project file's header (1042) and the transfer project file's header (the transfer project read at the
 // build's own number) each give the stored code where the series accepts it (Lobi 21, Mivo 19, Brax and
-// Cimo 13, 14 and 15) and -1 for any other byte, 0 and 255 among them.
+// Cimo 13, 14 and 15) and -1 for any other byte, 0 and 255 among them; the 2.30 and 2.40 builds take
+// no header shorter than its 24 bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,49 @@ TEST_P(InstalledModelCodes, BothHeadersKeepTheSeriesCodesAndNoOther)
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, InstalledModelCodes, ::testing::ValuesIn(kBuilds),
+                         [](const ::testing::TestParamInfo<BuildRow>& row)
+                         { return std::string(row.param.series) + row.param.version; });
+
+// The builds of 2.30 and 2.40 read the project file's header whole: a file of fewer than its 24 bytes
+// answers 0 and leaves the settings as they were.
+class InstalledHeaderLength : public InstalledModelCodes
+{
+};
+
+std::vector<BuildRow> BuildsAfter220()
+{
+    std::vector<BuildRow> rows;
+    std::copy_if(std::begin(kBuilds), std::end(kBuilds), std::back_inserter(rows),
+                 [](const BuildRow& row) { return std::string(row.version) != "220"; });
+    return rows;
+}
+
+TEST_P(InstalledHeaderLength, AHeaderOfFewerThan24BytesIsNoHeader)
+{
+    const std::string header = HeaderBlock(GetParam().version, GetParam().accepted.front());
+    const std::string path = std::string(kProjectName) + "." + kProjectFileExtension;
+    for (size_t bytes : {size_t(23), size_t(17), size_t(1)})
+    {
+        m_folder.Write(path, header.substr(0, bytes));
+        ProjectSettings settings;
+        NameProject(settings);
+        settings.m_FormatVersionText = "kept";
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, kReadProjectHeader, 0, reinterpret_cast<LPARAM>(&settings)), 0)
+            << bytes << " bytes";
+        EXPECT_EQ(settings.m_ModelCode, 0) << bytes << " bytes";
+        EXPECT_STREQ(settings.m_FormatVersionText, "kept") << bytes << " bytes";
+    }
+    m_folder.Write(path, header);
+    ProjectSettings settings;
+    NameProject(settings);
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, kReadProjectHeader, 0, reinterpret_cast<LPARAM>(&settings)), 1);
+    EXPECT_EQ(settings.m_ModelCode, GetParam().accepted.front());
+    EXPECT_EQ(std::string(settings.m_FormatVersionText), std::string(GetParam().version, 1) + "." +
+                                                             std::string(GetParam().version + 1, 2) + "00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, InstalledHeaderLength,
+                         ::testing::ValuesIn(BuildsAfter220()),
                          [](const ::testing::TestParamInfo<BuildRow>& row)
                          { return std::string(row.param.series) + row.param.version; });
 } // namespace InstalledModelCodesTests

@@ -176,6 +176,39 @@ TEST_F(ProjectFile240Test, ItemsPastTheEntryBlockKeepTheirValues)
     EXPECT_STREQ(loaded.m_Settings.m_Text124, "STATION8") << "the next blocks in place";
 }
 
+// An item that starts below the block's 32 bytes is read whole: three texts of declared length 7 (7 + 3
+// bytes each) and a number make a block of 34 bytes, the next blocks after the number's last byte; a
+// fifth item, which would start at 34, keeps its value.
+TEST_F(ProjectFile240Test, AnItemStartingBelow32BytesIsReadWhole)
+{
+    golden240::AddedBlocks added;
+    ExpectedBytes entries;
+    entries.Raw(std::string("ONE\0\0\0\0\0\0\0", 10)).Raw(std::string("TWO\0\0\0\0\0\0\0", 10));
+    entries.Raw(std::string("SIXCHAR\0\0\0", 10)).U32(0x12345678);
+    added.entries = entries.Bytes();
+    ProjectSettingsBundle bundle = Bundle();
+    auto& items = bundle.m_Settings.m_TypedSettings.m_Settings;
+    for (int i = 0; i < 3; ++i)
+    {
+        auto text = std::make_unique<TypedSetting6>();
+        text->m_MaxLength = 7;
+        items.Add(std::move(text));
+    }
+    items.Add(std::make_unique<TypedSetting1>());
+    auto fifth = std::make_unique<TypedSetting1>();
+    fifth->m_Value = -5;
+    items.Add(std::move(fifth));
+
+    ProjectSettingsBundle loaded = Loaded(golden240::ProjectFile({}, added), bundle);
+    const auto& read = loaded.m_Settings.m_TypedSettings.m_Settings;
+    ASSERT_EQ(read.GetSize(), 5);
+    EXPECT_STREQ(static_cast<const TypedSetting6*>(read[0])->m_Value, "ONE");
+    EXPECT_STREQ(static_cast<const TypedSetting6*>(read[2])->m_Value, "SIXCHAR");
+    EXPECT_EQ(static_cast<const TypedSetting1*>(read[3])->m_Value, 0x12345678);
+    EXPECT_EQ(static_cast<const TypedSetting1*>(read[4])->m_Value, -5) << "starts at 34";
+    EXPECT_STREQ(loaded.m_Settings.m_Text124, "STATION8") << "the next blocks after the 34 bytes";
+}
+
 // A file cut inside or after the added blocks, one grown, one of too many channels or a missing one
 // answer 0: the bundle is as it was, "Project.dat" is not read and the folder gains no file.
 TEST_F(ProjectFile240Test, ADamagedFileChangesNothing)

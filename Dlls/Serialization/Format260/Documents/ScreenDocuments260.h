@@ -20,6 +20,9 @@ public:
     bool StoresScreenData() const override { return false; }
     // The object table is its whole entries, a zero word after them or not.
     bool ObjectTableEndsInZeroWord() const override { return false; }
+    // The script list and the closing word follow the record area, whatever the header's words at 28
+    // and 32 hold.
+    bool HeaderPlacesScriptList() const override { return false; }
     // A base screen's linked-screen table holds any number of whole 8-byte entries.
     bool ReadsScreenTableOfAnySize() const override { return true; }
     // An object-table entry's record by the 2.60 kind table (Format260/Records/RecordKinds260.h).

@@ -8,6 +8,7 @@
 #include "Format270/Files/ProjectSummary270.h"
 #include "Format470/CProjectDatFile.h"
 #include "Format470/FixedTextField.h"
+#include "FormatProfile.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -40,14 +41,15 @@ const ModelThirdRow kModelThirds[] = {
 };
 // clang-format on
 
-// The header's bytes the file holds, the others zero as the worker starts them; false for a file that
-// does not open or holds no byte.
-bool ReadHeader(const CString& path, ProjectFileHeader& header)
+// The header's bytes the file holds, the others zero as the worker starts them, where the format takes
+// a short header; else the whole 24 bytes. False for a file that does not open or holds no header.
+bool ReadHeader(const CString& path, const FormatSwitches& switches, ProjectFileHeader& header)
 {
     header = ProjectFileHeader();
     header.versionForm = 0;
     header.model = 0;
-    return ::CProjectDatFile::ReadHeaderStartOf(path, header);
+    return switches.shortHeaderAtDefaults ? ::CProjectDatFile::ReadHeaderStartOf(path, header)
+                                          : ::CProjectDatFile::ReadHeaderOf(path, header);
 }
 } // namespace
 
@@ -79,7 +81,7 @@ LRESULT ReadProjectSettings(CSerializerWnd& window, WPARAM, LPARAM lParam)
     if (settings == nullptr)
         return 0;
     ProjectFileHeader header;
-    if (!ReadHeader(::CProjectDatFile::BinaryFilePath(*settings), header))
+    if (!ReadHeader(::CProjectDatFile::BinaryFilePath(*settings), window.Profile().switches, header))
         return 0;
     ::CProjectDatFile::HeaderToSettings(header, window.Profile(), *settings);
     settings->m_Opt20 = NormalisedModelThird(header.opt18, header.opt19, header.opt20);

@@ -26,8 +26,8 @@ LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
 // The same load over another format's worker of the binary project file (its ReadProjectFile).
 template <class Worker> LRESULT LoadProjectFileWith(CSerializerWnd& window, LPARAM lParam);
 // Request 1042, lParam the ProjectSettings with folder and name: 1 with the header's values copied in
-// (the model triple normalised); 0 for a missing file or one shorter than the 24-byte header, the
-// record then as it was.
+// (the model triple normalised); 0 for a missing file or, unless the format takes a short header, one
+// shorter than the 24-byte header, the record then as it was.
 LRESULT ReadProjectSettings(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
 // Request 1048, wParam the ProjectSettings with folder and name, lParam the CString: 1 with the identity
 // block's password text in the string (a null record or string: 1, nothing read); 0 for a file that

@@ -1,6 +1,7 @@
 // The message text sets and "Message.dat" of format 2.60 through the installed Lobi 2.60 library (1037,
 // 1036): the later formats' layout, but a text in its own font keeps a 16-byte font descriptor (height,
-// width, weight, italic, pitch and family, character set) and no spacing, and is drawn without any.
+// width, weight, italic, pitch and family, character set) and no spacing, and is drawn without any; a
+// message number is read sign-extended.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -198,6 +199,29 @@ TEST_F(MessageFiles260Test, ARecordPastTheFileIsRefused)
     EXPECT_EQ(read.m_Elements.GetSize(), 0);
     EXPECT_EQ(TempFolder::Read(m_folder.File("Set0.msg")), damaged);
 }
+// An index entry's message number is a signed 16-bit word: 0xFFFF is message -1, 0x7FFF message 32767.
+TEST_F(MessageFiles260Test, AStoredNumberIsReadSignExtended)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    m_folder.Write("Set0.msg", TextSetFile(1, "Main", {{Entry(-1, 3, 102), ExpectedBytes().PaddedText("neg").Bytes()},
+                                                      {Entry(0x7FFF, 3, 102), ExpectedBytes().PaddedText("top").Bytes()}}));
+    ConditionListRecord read;
+    ASSERT_EQ(LoadSets(read), 1);
+    std::vector<std::pair<int32_t, CString>> numbers;
+    for (int i = 0; i < read.m_Elements.GetSize(); ++i)
+    {
+        const auto* message = static_cast<const LabelTable*>(read.m_Elements[i]);
+        ASSERT_NE(message->Item(0), nullptr);
+        numbers.emplace_back(message->m_Number, message->Item(0)->m_Text);
+    }
+    std::sort(numbers.begin(), numbers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(numbers[0].first, -1);
+    EXPECT_STREQ(numbers[0].second, "neg");
+    EXPECT_EQ(numbers[1].first, 32767);
+    EXPECT_STREQ(numbers[1].second, "top");
+}
+
 // A text takes its length and 1 to 4 zero bytes up to the next multiple of 4; a text above 3750 bytes
 // keeps its first 3750 and no zero byte, and reads back so.
 TEST_F(MessageFiles260Test, TextsFillTheirFieldsAndALongTextIsCutTo3750Bytes)

@@ -401,6 +401,32 @@ TEST_F(Screens260, AnObjectTableWithoutItsZeroWordLoadsItsWholeEntries)
     EXPECT_EQ(Load(torn, halfEntry), 0) << "half an entry";
 }
 
+// The header's words at 28 and 32 are not used by the load: the script list and the closing word are
+// read after the record area, so a screen with parts loads whatever the two words hold (0 in both, or
+// offsets past the file).
+TEST_F(Screens260, TheHeaderWordsAt28And32AreNotUsedByTheLoad)
+{
+    const std::vector<golden260::StoredPart> parts = {{Timer("Tick"), 2, 58}, {golden260::Lamp("Lamp"), 2, 12}};
+    const auto withWords = [](std::string screen, uint32_t script, uint32_t closing)
+    {
+        memcpy(&screen[28], &script, 4);
+        memcpy(&screen[32], &closing, 4);
+        return screen;
+    };
+    const std::pair<std::string, int32_t> screens[] = {{golden260::BaseScreenOfParts(std::string(), parts, 3), 0},
+                                                       {golden260::PopupScreenOfParts(std::string(), parts, 2), 1}};
+    for (const auto& [golden, kind] : screens)
+    {
+        for (const auto& [script, closing] : {std::pair<uint32_t, uint32_t>{0, 0}, {0xFFFFFF00u, 7}})
+        {
+            m_entities.m_createdReferences.clear();
+            ScreenFileRequest request;
+            ASSERT_EQ(Load(request, withWords(golden, script, closing), kind), 1) << kind << " " << script;
+            EXPECT_EQ(m_entities.m_createdReferences.size(), 2u) << kind << " " << script;
+        }
+    }
+}
+
 // 2.60 reads a screen table of any size: its whole 8-byte entries (here eight, more than the later
 // formats' six places), the bytes after the last whole entry skipped; an empty table gives no linked
 // screen.

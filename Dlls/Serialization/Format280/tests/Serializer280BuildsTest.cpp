@@ -91,13 +91,16 @@ TEST(Serializer280Builds, NumbersTheSummaryTheRepresentationReadTheRecipesAndThe
     }
 }
 
-// Against the 2.70 build up to 1080 and the 4.10 build above it, each request by its meaning: exactly the
-// files 2.80 keeps its own way answer otherwise, by workers of this format's own or the 2.90 table's.
+// Against the 2.70 build up to 1080 (the recipe file 4.10's) and the 4.10 build above it, each request by
+// its meaning: exactly the files 2.80 keeps its own way answer otherwise, by workers of this format's own
+// or the 2.90 table's.
 TEST(Serializer280Builds, DiffersFromThe270And410BuildsInExactlyTheFilesThisFormatKeepsItsOwnWay)
 {
     const UINT ownRows[] = {WM_SER_SAVE_PICTURE_LIBRARY, WM_SER_LOAD_PICTURE_LIBRARY, WM_SER_EXPORT_OBJECTS_FILE,
                             WM_SER_IMPORT_OBJECTS_FILE,  WM_SER_READ_FILE_VERSION,    WM_SER_READ_PROJECT_KEYS,
                             WM_SER_EXPORT_TEXT_TABLE,    WM_SER_IMPORT_TEXT_TABLE};
+    // the recipe file, whose 4.10 handlers 2.80 keeps where 2.70 refuses a request without its record
+    const UINT rows410Below1081[] = {WM_SER_SAVE_RECIPE_FILE, WM_SER_LOAD_RECIPE_FILE};
     std::map<UINT, SerializerRequest> rows270 = RowsOf(ser270::kMivo270Profile.Requests());
     std::map<UINT, SerializerRequest> rows410 = RowsOf(ser410::Rask410Build());
     for (const SeriesBuild& row : kBuilds)
@@ -105,7 +108,9 @@ TEST(Serializer280Builds, DiffersFromThe270And410BuildsInExactlyTheFilesThisForm
         for (const auto& [number, request] : RowsOf(row.profile->Requests()))
         {
             const UINT later = ser280::LaterNumberOf(number);
-            const SerializerRequest& base = later <= 1080 ? rows270[ser270::NumberOf270(later)] : rows410[later];
+            const bool from410 = later > 1080 || std::find(std::begin(rows410Below1081), std::end(rows410Below1081),
+                                                           later) != std::end(rows410Below1081);
+            const SerializerRequest& base = from410 ? rows410[later] : rows270[ser270::NumberOf270(later)];
             const bool own = std::find(std::begin(ownRows), std::end(ownRows), later) != std::end(ownRows);
             EXPECT_EQ(SameRow(request, base), !own) << row.series << " " << number;
             if (own)

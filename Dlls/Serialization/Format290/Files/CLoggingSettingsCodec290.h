@@ -16,7 +16,7 @@ class CLoggingSettingsCodec290 : public ser330::CLoggingSettingsCodec330
 public:
     static const Layout kLayout290;
 
-    CLoggingSettingsCodec290() : CLoggingSettingsCodec330(kLayout290) {}
+    explicit CLoggingSettingsCodec290(const Layout& layout = kLayout290) : CLoggingSettingsCodec330(layout) {}
 
     // The item format codes: editor format 0 -> 4, 1 -> 5, 4 -> 1, others 0, bit 4 set for an option
     // other than 0. Back: bit 0 with bits 1 and 3 clear gives 4 (1 with bit 2 set); bit 2 with bits 0

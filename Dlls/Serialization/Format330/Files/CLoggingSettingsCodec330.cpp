@@ -65,6 +65,18 @@ std::array<uint8_t, 4> OutputQuad(const AlarmLogTextHead& output)
     return {output.m_Byte4, output.m_Byte5, output.m_Byte6, 0};
 }
 
+// An output quad whose third byte the layout fixes is stored with that byte and read keeping the
+// quad's own.
+void ExchangeOutputQuad(CArchive& ar, std::array<uint8_t, 4>& quad, bool thirdFixed, uint8_t fixedThird)
+{
+    const uint8_t own = quad[2];
+    if (thirdFixed)
+        quad[2] = fixedThird;
+    Exchange(ar, quad);
+    if (thirdFixed)
+        quad[2] = own;
+}
+
 void TakeOutputQuad(const std::array<uint8_t, 4>& quad, AlarmLogTextHead& output)
 {
     output.m_Byte4 = quad[0];
@@ -105,6 +117,13 @@ int32_t CLoggingSettingsCodec330::ItemTypeOf(uint8_t code)
     if ((type & 0x07) == 0x01)
         return 4;
     return -1;
+}
+
+int CLoggingSettingsCodec330::WriteSettingsFile(ProjectSettingsBundle* bundle)
+{
+    if (bundle != nullptr && bundle->m_Settings.m_ProjectFolder.IsEmpty())
+        return FromProjectSettings(*bundle);
+    return CLoggingSettingsCodec410::WriteSettingsFile(bundle);
 }
 
 int CLoggingSettingsCodec330::FromProjectSettings(ProjectSettingsBundle& bundle)
@@ -292,17 +311,15 @@ bool CLoggingSettingsCodec330::SerializeAlarmSection(CArchive& ar)
         alarm.m_Flags = flags;
     std::array<uint8_t, 4> first = OutputQuad(alarm.m_Output1);
     first[0] |= m_layout->firstOutputSetBits;
-    Exchange(ar, first);
+    ExchangeOutputQuad(ar, first, m_layout->outputQuadsEndInZeroWord, 0);
     first[0] &= static_cast<uint8_t>(~m_layout->firstOutputSetBits);
     Exchange(ar, alarm.m_OutputAddresses1[0]);
     Exchange(ar, m_AlarmReserved);
     std::array<uint8_t, 4> second = OutputQuad(alarm.m_Output2);
-    const uint8_t secondThird = second[2];
-    if (m_layout->secondOutputThirdFixed)
-        second[2] = kOutputThirdByte;
-    Exchange(ar, second);
-    if (m_layout->secondOutputThirdFixed)
-        second[2] = secondThird;
+    if (m_layout->outputQuadsEndInZeroWord)
+        ExchangeOutputQuad(ar, second, true, 0);
+    else
+        ExchangeOutputQuad(ar, second, m_layout->secondOutputThirdFixed, kOutputThirdByte);
     for (size_t a = 0; a < 3; ++a)
         Exchange(ar, alarm.m_OutputAddresses2[a]);
     const size_t groups = alarm.m_Head.m_GroupCount;

@@ -29,8 +29,9 @@ public:
     // What a format that shares this layout stores otherwise (format 2.90): the item type codes, the
     // addresses of the alarm section after its head, whether the section's flag quad keeps the state
     // flags and the fourth address's switch in its first two bytes (else both 0), the bits always set in
-    // the first output quad's first byte (a read drops them), and whether the second output quad's third
-    // byte is always 59 (a read then keeps the settings' own).
+    // the first output quad's first byte (a read drops them), whether the second output quad's third
+    // byte is always 59, and whether both output quads end in a zero word (format 2.80: their third byte
+    // 0); a fixed third byte is not read, the settings keeping their own.
     struct Layout
     {
         uint8_t (*itemTypeCode)(int32_t dataType, int32_t marker);
@@ -39,11 +40,15 @@ public:
         bool alarmStateFlags;
         uint8_t firstOutputSetBits;
         bool secondOutputThirdFixed;
+        bool outputQuadsEndInZeroWord = false;
     };
     static const Layout kLayout330;
 
     explicit CLoggingSettingsCodec330(const Layout& layout = kLayout330);
 
+    // A project without a folder converts its settings and writes nothing: the conversion's answer (1
+    // but for settings the image cannot hold). Otherwise as the 4.10 codec.
+    int WriteSettingsFile(ProjectSettingsBundle* bundle) override;
     // 0, nothing stored, for an entry of more than 128 items or an alarm log of more than 64 groups.
     int FromProjectSettings(ProjectSettingsBundle& bundle) override;
     // The editor holds exactly twenty entries afterwards.

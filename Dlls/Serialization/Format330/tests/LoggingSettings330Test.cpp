@@ -1,8 +1,8 @@
 // The logging-settings file of format 3.30 through requests 1081 and 1082 of the installed Lobi
 // library: the file byte for byte from its layout tables, read back into the same settings
 // and written again; exactly twenty entries after a read; the files the image has no room for refused
-// with the settings and the old file as they were; a project without a folder writes nothing; and the
-// addresses the settings use, as the rebuild collects them.
+// with the settings and the old file as they were; a project without a folder writes nothing and answers
+// 1; and the addresses the settings use, as the rebuild collects them.
 #include "SideFiles410Fixture.h"
 
 #include <map>
@@ -117,7 +117,7 @@ TEST_F(LoggingSettings330, AFileOfMoreGroupsOrItemsThanTheImageHoldsIsRefused)
 }
 
 // Settings the image has no room for are not written, and the old file stays; a project without a
-// folder writes nothing and is no success.
+// folder writes nothing and answers 1.
 TEST_F(LoggingSettings330, SettingsWithoutRoomOrAProjectWithoutAFolderWriteNothing)
 {
     m_folder.Write("PRJ.log", "old");
@@ -130,7 +130,8 @@ TEST_F(LoggingSettings330, SettingsWithoutRoomOrAProjectWithoutAFolderWriteNothi
     EXPECT_EQ(TempFolder::Read(Path()), "old");
     ProjectSettingsBundle noFolder = Design(0);
     noFolder.m_Settings.m_ProjectFolder.Empty();
-    EXPECT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &noFolder), 0);
+    EXPECT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &noFolder), 1);
+    EXPECT_EQ(TempFolder::Read(Path()), "old");
 }
 
 // The uses the rebuild collects of a file read: the entries' source, trigger and extra addresses, the

@@ -1,5 +1,7 @@
 #include "Records/Settings/CParamItemBlock.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "Records/Settings/CParamItemType6Record.h"
@@ -52,6 +54,26 @@ int CParamItemBlock::Serialize(CArchive& ar)
         ++m_inBlock;
     }
     return SerializePadding(ar, kBlockSize - used);
+}
+
+int CParamItemBlock::LoadWholeItems(CArchive& ar, int& length)
+{
+    int used = 0;
+    m_inBlock = 0;
+    for (Item& item : m_items)
+    {
+        if (used >= kBlockSize)
+            break;
+        if (auto* text = dynamic_cast<CParamItemType6Record*>(item.item.get()))
+            text->SetRoom(INT_MAX);
+        const int size = item.item->GetSize();
+        if (item.item->Serialize(ar) == 0)
+            return 0;
+        used += size;
+        ++m_inBlock;
+    }
+    length = std::max(used, static_cast<int>(kBlockSize));
+    return used < kBlockSize ? SerializePadding(ar, kBlockSize - used) : 1;
 }
 
 int CParamItemBlock::SerializePadding(CArchive& ar, int length)

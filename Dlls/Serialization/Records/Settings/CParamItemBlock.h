@@ -22,6 +22,10 @@ public:
     void ApplyTo(RecordPointerList& list);
     // Stores or loads the 32 bytes; 1, or 0 when an item failed.
     int Serialize(CArchive& ar);
+    // Loads the block as format 2.40 keeps it: while fewer than 32 bytes are read, the next item whole
+    // (a text its full stored width, also past the 32 bytes), then the rest of the 32 bytes when the
+    // items end before them. 1 with the block's length in `length`, or 0 when an item failed.
+    int LoadWholeItems(CArchive& ar, int& length);
 
     int GetCount() const { return static_cast<int>(m_items.size()); }
     CParamItemRecord& GetAt(int index) const { return *m_items[index].item; }
