@@ -651,8 +651,8 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderFormatQueryReadsANumberOnly)
 // copy's project files from it, the recipe file among them), a fixture library under an older format's
 // name shows its name in
 // the settings it read. A
-// version no library of the series reads is refused with text 487 and -101, one whose library is not
-// installed with the text that names the library, and the current serializer never reads it.
+// version no library of the series reads, or one whose library the series does not ship (no file of its
+// name), is refused with text 487 and -101, and the current serializer never reads it.
 TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSerializer)
 {
     struct Case
@@ -697,9 +697,7 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         {"Cimo", "2.400000", 3.4f, 1, nullptr, &StoredCimo240File, 15, nullptr},
         {"Brax", "2.400000", 3.4f, 1, nullptr, &StoredBrax240File, 13, nullptr},
         {"Mivo", "2.150000", 3.4f, -101, ""},                       // no Mivo row below 2.2
-        // its 2.10 library is not installed
-        {"Cimo", "2.150000", 3.4f, -101, "", nullptr, 0, &ProjectSettings::m_Opt8, kHeaderSetting,
-         TXT_MSG_VERSION_SERIALIZER_NOT_LOADED},
+        {"Cimo", "2.150000", 3.4f, -101, ""},                       // its 2.10 library is not shipped
         {"Mivo", "abc", 3.4f, -101, ""},                            // no number: nothing loaded
     };
     for (const Case& c : cases)
