@@ -89,19 +89,20 @@ LRESULT CProjectManagerWnd::ConversionQuestion(const ProjectSettingsBundle& bund
 }
 
 // Where the converted project goes: 1 with the target folder set (chosen through the save-as dialog
-// when saveAs is set), or -101 when the user declined.
+// when chosen is set), or -101 when the user declined. A question the user switched off counts as
+// answered yes: the project still goes where the user chooses, since the older project's own folder
+// under its own name would have the converted project file written over a packed older project.
 LRESULT CProjectManagerWnd::ChooseConversionTarget(const CString& question, UserSettingsRecord& saveAs, bool& chosen)
 {
     chosen = false;
     int32_t mustConfirm = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_MUST_CONFIRM_CONVERSION, 0, Ptr(&mustConfirm));
-    if (mustConfirm == 0)
+    LRESULT confirmed = 1;
+    if (mustConfirm != 0)
     {
-        m_settings.m_TargetFolder = m_settings.m_ProjectPath;
-        return 1;
+        CString record = question;
+        confirmed = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONVERT_PROJECT_CONFIRM, Ptr(&record));
     }
-    CString record = question;
-    LRESULT confirmed = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONVERT_PROJECT_CONFIRM, Ptr(&record));
     int32_t launched = 0;
     SendToSlot(SLOT_HUB, WM_HUB_IS_LAUNCHED, 0, Ptr(&launched));
     if (confirmed != 1)

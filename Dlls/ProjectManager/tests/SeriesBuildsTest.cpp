@@ -17,7 +17,9 @@
 #include <string>
 
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "ConversionChooserAnswer.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -379,6 +381,9 @@ protected:
         if (slot == SLOT_DIALOG_LOADER && wParam == DLG_COMM_PROGRESS)
             reinterpret_cast<CommProgressRecord*>(lParam)->m_Window =
                 static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_progress.Handle()));
+        // "Select Project" of the conversion: the user keeps the older project's folder and name.
+        if (slot == SLOT_DIALOG_LOADER && wParam == DLG_PROJECT_CHOOSER)
+            ChooseOlderFolderAndName(*reinterpret_cast<UserSettingsRecord*>(lParam), m_target.Path());
         if (slot == SLOT_STRING_RESOURCES && message == WM_STR_GET_MESSAGE_TEXT)
             m_messageTexts.push_back(static_cast<int>(wParam));
         return 1;

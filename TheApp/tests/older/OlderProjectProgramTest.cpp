@@ -181,17 +181,21 @@ protected:
         return text.str();
     }
 
-    // The conversion question answered OK and the converted project's folder chosen, as a user does.
+    // The conversion question answered OK (unless the user switched it off) and the converted project's
+    // folder chosen, as a user does.
     static void AnswerConversion(ProgramUnderTest& program, const std::string& format,
-                                 const std::string& target)
+                                 const std::string& target, bool asked = true)
     {
-        HWND question = NextDialog(program, IDC_CONVERT_MESSAGE);
-        ASSERT_NE(nullptr, question) << "the conversion question; open: "
-                                     << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        EXPECT_NE(std::string::npos,
-                  ProgramUnderTest::ControlText(question, IDC_CONVERT_MESSAGE).find(format))
-            << ProgramUnderTest::ControlText(question, IDC_CONVERT_MESSAGE);
-        ASSERT_TRUE(DialogDriver::PressButton(question, IDOK));
+        if (asked)
+        {
+            HWND question = NextDialog(program, IDC_CONVERT_MESSAGE);
+            ASSERT_NE(nullptr, question) << "the conversion question; open: "
+                                         << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            EXPECT_NE(std::string::npos,
+                      ProgramUnderTest::ControlText(question, IDC_CONVERT_MESSAGE).find(format))
+                << ProgramUnderTest::ControlText(question, IDC_CONVERT_MESSAGE);
+            ASSERT_TRUE(DialogDriver::PressButton(question, IDOK));
+        }
         HWND chooser = NextDialog(program, IDC_CHOOSER_FOLDER);
         ASSERT_NE(nullptr, chooser) << "the converted project's folder";
         EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, target));
@@ -201,9 +205,9 @@ protected:
     // The conversion answered as a user answers it: its question and the converted project's folder, the
     // security entries the row offers, the logging settings' report and the series' warning.
     static void AnswerTheConversion(ProgramUnderTest& program, const OlderProjectProgramTests::OlderCase& c,
-                                    const std::string& target)
+                                    const std::string& target, bool asked = true)
     {
-        ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target));
+        ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target, asked));
         if (c.securityEntries)
         {
             HWND entries = NextDialog(program, IDC_LIBRARY_NAMES);
@@ -786,3 +790,45 @@ TEST_P(ProjectSizeBarProgramTest, ShowsTheConvertedProjectsShareOfItsModelsMemor
 INSTANTIATE_TEST_SUITE_P(ConvertedSizes, ProjectSizeBarProgramTest,
                          testing::ValuesIn(OlderProjectProgramTests::kSizeBarProjects),
                          OlderProjectProgramTests::CaseName);
+
+// The older projects converted with the conversion question switched off ("Do not show this message
+// again" ticked once), each opened through File > Open: "Select Project" still names where the
+// converted project goes, the converted project is written there and the older project, a packed file
+// or a folder, is as it was.
+class SwitchedOffQuestionProgramTest : public OlderProjectProgramTest
+{
+protected:
+    void ConvertFromTheMenuWithoutTheQuestion(const OlderProjectProgramTests::OlderCase& c)
+    {
+        ASSERT_TRUE(WritePrivateProfileStringA("CONFIRMATION_MESSAGE_STATUS", "CONVERT_PROJECT", "0",
+                                               m_settingsFile.c_str()));
+        const std::string olderFile = MakeOlderProject(c);
+        ASSERT_FALSE(olderFile.empty()) << m_generated;
+        const Tree olderBefore = TreeOf(m_folder.Path() + "older\\");
+        const std::string target = m_folder.Path() + "converted\\";
+        ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        ASSERT_NO_FATAL_FAILURE(OpenProject(program, mainWindow, olderFile));
+        ASSERT_NO_FATAL_FAILURE(AnswerTheConversion(program, c, target, false));
+        HWND frame = ProjectFrame(program);
+        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_TRUE(Exists(target + OlderProjectProgramTests::kOlderName + c.fileEnding))
+            << "converted where the user chose";
+        ExitCleanly(program, frame);
+        EXPECT_EQ(olderBefore, TreeOf(m_folder.Path() + "older\\")) << "the older project as it was";
+        EXPECT_EQ(std::vector<std::string>{}, WorkingFolders());
+    }
+};
+
+TEST_F(SwitchedOffQuestionProgramTest, APackedProjectStillGoesWhereTheUserChooses)
+{
+    ConvertFromTheMenuWithoutTheQuestion({"Rask", "4.10", ".RSK", true, false, false, true});
+}
+
+TEST_F(SwitchedOffQuestionProgramTest, AFolderProjectConvertsAsWithTheQuestion)
+{
+    ConvertFromTheMenuWithoutTheQuestion({"Tavo", "3.10", ".TVO", false, false, false});
+}
