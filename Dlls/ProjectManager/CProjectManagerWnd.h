@@ -510,6 +510,7 @@ private:
     // project renames, format conversion and save as
     CString m_conversionWorkingFolder; // the working folder the running conversion made
     ConversionMarker m_conversionMarker; // in that folder while the conversion runs
+    bool m_conversionEndTold = false; // the user was told why the running conversion ends unsaved
     // transfers to the panel
     CommunicationSettings m_transferRecord;
     std::unique_ptr<ProgramFolderLibrary> m_panelLink; // loaded only while a transfer runs

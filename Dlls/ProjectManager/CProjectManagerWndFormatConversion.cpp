@@ -243,7 +243,15 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
     // uses first, then each screen's as its conversion loads it, then the other components'. The
     // refresh's own pass would load every converted screen once more to register the same uses.
     RefreshSettingsUses();
+    m_conversionEndTold = false;
     LRESULT result = m_screenList != nullptr ? m_screenList->ConvertScreensWithProgress(m_progressWindow) : 0;
+    // The user's own Cancel is told as a cancelled conversion; a conversion ended with the user told why
+    // answers as a refusal, so that the open says no more.
+    if (result != 1 && ConversionProgress(m_progressWindow).IsCancelled())
+    {
+        ShowError(TXT_MSG_CONVERSION_CANCELLED);
+        m_conversionEndTold = true;
+    }
     if (result == 1)
     {
         DeleteOldTransferFile();
@@ -268,7 +276,7 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
     if (result != 1)
     {
         RemoveConversionWorkingFolder(caller->m_ProjectFolder);
-        return 0;
+        return m_conversionEndTold ? kDeclined : 0;
     }
     HWND mainWindow = nullptr;
     SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, Ptr(&mainWindow));

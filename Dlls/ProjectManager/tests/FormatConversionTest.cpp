@@ -239,7 +239,11 @@ TEST_F(FormatConversion, AFailedScreenConversionRemovesTheWorkingCopyAndEndsTheC
     screen.m_FileName = "B0001.scr";
     ASSERT_TRUE(m_window.ScreenList()->AddScreen(screen, FALSE));
     m_cancelled = 1; // the user cancels in the progress window before the first screen
-    EXPECT_EQ(Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, reinterpret_cast<LPARAM>(&caller)), 0);
+    const size_t boxes = m_boxes.Count();
+    EXPECT_EQ(Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, reinterpret_cast<LPARAM>(&caller)), -101)
+        << "a refusal the user is told of";
+    ASSERT_EQ(m_boxes.Count(), boxes + 1);
+    EXPECT_EQ(m_boxes.Last().text.rfind("text 487", 0), 0u) << "the conversion was cancelled";
     EXPECT_EQ(caller.m_ConversionPending, 0u);
     EXPECT_EQ(m_window.Settings().m_ConversionPending, 0u);
     EXPECT_EQ(caller.m_FormatVersionText, CString("4.700000"));

@@ -541,8 +541,9 @@ INSTANTIATE_TEST_SUITE_P(Format342, OlderProjectProgramTest,
 
 // Cancel pressed while the conversion converts the older project's screens, once the project has been
 // read: the conversion stops before its next screen and writes nothing, the progress window closes, the
-// open says that the project could not be opened, no working folder stays in the temporary folder, the
-// frame holds no project (the series' core is gone) and the older project is as it was.
+// one box says that the conversion was cancelled and the project is unchanged (no "could not be opened"
+// after the user's own Cancel), no working folder stays in the temporary folder, the frame holds no
+// project (the series' core is gone) and the older project is as it was.
 TEST_F(OlderProjectProgramTest, ACancelBetweenTheConvertedScreensLeavesNothingOpenOrWrittenAndTheOlderProjectAsItWas)
 {
     const OlderProjectProgramTests::OlderCase c = {"Rask", "4.50", ".RSK", true, false, false};
@@ -580,11 +581,8 @@ TEST_F(OlderProjectProgramTest, ACancelBetweenTheConvertedScreensLeavesNothingOp
     ASSERT_TRUE(DialogDriver::PressButton(progress, IDC_PROGRESS_CANCEL));
     const std::vector<std::string> messages = BoxesUntilTheProgressWindowCloses(program, progress, 1);
 
-    std::string failedOpen = texts.MessageText(TXT_MSG_PROJECT_OPEN_FAILED);
-    const size_t path = failedOpen.find("%s");
-    ASSERT_NE(std::string::npos, path) << failedOpen;
-    failedOpen.replace(path, 2, olderFile);
-    EXPECT_EQ(std::vector<std::string>{failedOpen}, messages) << "cancelled at " << first;
+    EXPECT_EQ(std::vector<std::string>{texts.MessageText(TXT_MSG_CONVERSION_CANCELLED)}, messages)
+        << "cancelled at " << first;
     HWND frame = program.WaitForSettledMainWindow(kStartLimit);
     ASSERT_NE(nullptr, frame);
     EXPECT_EQ(std::string::npos, WindowTitle(frame).find(OlderProjectProgramTests::kOlderName))
