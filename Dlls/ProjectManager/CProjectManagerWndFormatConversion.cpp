@@ -184,9 +184,32 @@ void CProjectManagerWnd::RemoveConversionWorkingFolder(const CString& folder)
     m_conversionWorkingFolder.Empty();
 }
 
+// An older project unpacked into the hub's temporary folder for this open (a packed project file) is
+// no user's work: it carries the conversion's mark as the working folder does, so that a conversion
+// killed midway leaves both to the next start's clean-up, and it goes when the conversion ends.
+void CProjectManagerWnd::MarkUnpackedOlderCopy(const CString& folder)
+{
+    m_unpackedOlderCopy.Empty();
+    if (folder.IsEmpty() || !IsInHubTemporaryFolder(folder) || folder.CompareNoCase(m_conversionWorkingFolder) == 0)
+        return;
+    m_unpackedOlderCopy = folder;
+    m_unpackedCopyMarker.Place(folder);
+}
+
+void CProjectManagerWnd::RemoveUnpackedOlderCopy()
+{
+    m_unpackedCopyMarker.Remove();
+    if (m_unpackedOlderCopy.IsEmpty())
+        return;
+    CString folder = m_unpackedOlderCopy;
+    SendToSlot(SLOT_HUB, WM_HUB_DELETE_FOLDER, 0, Ptr(&folder));
+    m_unpackedOlderCopy.Empty();
+}
+
 int CProjectManagerWnd::PrepareFormatConversion(ProjectSettingsBundle& bundle)
 {
     m_conversionWorkingFolder.Empty();
+    m_unpackedOlderCopy.Empty();
     CString question;
     LRESULT databaseAnswer = ConversionQuestion(bundle, question);
     UserSettingsRecord saveAs;
@@ -212,6 +235,7 @@ int CProjectManagerWnd::PrepareFormatConversion(ProjectSettingsBundle& bundle)
         return 0;
     }
     shown.Step();
+    MarkUnpackedOlderCopy(source);
     OnSetProjectFolder(reinterpret_cast<WPARAM>(&working), 0);
     m_settings.m_TargetFolder = working;
     if (chosen)
@@ -266,6 +290,7 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
     caller->m_ConversionPending = 0;
     caller->CopyFrom(m_settings);
     m_conversionMarker.Remove();
+    RemoveUnpackedOlderCopy();
 
     ConversionProgress shown(m_progressWindow);
     if (result == 1)
@@ -307,7 +332,10 @@ LRESULT CProjectManagerWnd::SaveConvertedProject()
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_MODIFIED, 0, 1);
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SET_MODIFIED, 0, 1);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_MODIFIED, 0, 1);
-    return SendOwnRequest(WM_PM_SAVE_PROJECT, kConversionSaveAs, 0);
+    m_savingConversion = true;
+    const LRESULT saved = SendOwnRequest(WM_PM_SAVE_PROJECT, kConversionSaveAs, 0);
+    m_savingConversion = false;
+    return saved;
 }
 
 // The old format's transfer file of the working copy, once the version serializer has read all it needs

@@ -830,3 +830,128 @@ TEST_F(SwitchedOffQuestionProgramTest, AFolderProjectConvertsAsWithTheQuestion)
 {
     ConvertFromTheMenuWithoutTheQuestion({"Tavo", "3.10", ".TVO", false, false, false});
 }
+
+// A packed Brax 2.00 project, its picture library folder "LIB" among its files, opened through File >
+// Open as a new user opens it, converted, saved and closed: neither its unpacked copy nor the converted
+// project's working folder stays in the temporary folder, and the next start offers nothing.
+TEST_F(OlderProjectProgramTest, APackedProjectWithALibraryFolderOpenedFromTheMenuLeavesNothingInTemp)
+{
+    const OlderProjectProgramTests::OlderCase c = {"Brax", "2.00", ".BRX", true, false, true};
+    const std::string olderFile = MakeOlderProject(c);
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    bool library = false;
+    for (const auto& file : TreeOf(m_folder.Path() + "older\\Line\\"))
+        library = library || file.first.rfind("LIB\\", 0) == 0;
+    ASSERT_TRUE(library) << "the generated project has a picture library folder";
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    const std::string savedFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        ASSERT_NO_FATAL_FAILURE(OpenProject(program, mainWindow, olderFile));
+        ASSERT_NO_FATAL_FAILURE(AnswerTheConversion(program, c, target));
+        HWND frame = ProjectFrame(program);
+        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        Choose(frame, kSaveProject);
+        ExitCleanly(program, frame);
+        EXPECT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
+    }
+    EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "nothing of the conversion stays";
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    EXPECT_EQ(nullptr, program.FindDialog()) << "no recovery offer: " << WindowTitle(program.FindDialog());
+    ExitCleanly(program, mainWindow);
+}
+
+// A conversion whose project file cannot be written where the user chose (as in a read-only folder; here
+// a file of its name that another program holds, since the test's user may write anywhere): the save of
+// the converted project fails, the box says that the conversion is not kept, no project stays open,
+// nothing is left in the temporary folder or the chosen folder, and the older project is as it was.
+TEST_F(OlderProjectProgramTest, AConversionIntoAFolderThatCannotTakeItsFileKeepsNothingAndSaysSo)
+{
+    const OlderProjectProgramTests::OlderCase c = {"Rask", "4.50", ".RSK", true, false, false};
+    const std::string olderFile = MakeOlderProject(c);
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    const Tree olderBefore = TreeOf(m_folder.Path() + "older\\");
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    const std::string projectFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
+    HANDLE held = CreateFileA(projectFile.c_str(), GENERIC_READ, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
+    ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target));
+    HWND replace = NextDialog(program, IDYES);
+    ASSERT_NE(nullptr, replace) << "the chooser's question whether to replace the file";
+    ASSERT_TRUE(MessageBoxAnswerer::AnswerWindow(replace, IDYES));
+    // The box once it shows (the progress window shows before it), and no other after it.
+    const std::string expected = texts.MessageText(TXT_MSG_CONVERTED_PROJECT_NOT_WRITTEN);
+    const bool told = AnswerBoxOfText(program, expected.substr(0, expected.find("%s")), true);
+    HWND frame = program.WaitForSettledMainWindow(kStartLimit);
+    const std::string after = frame != nullptr ? AnswerBox(program, IDOK, kSettleLimit) : std::string();
+    CloseHandle(held);
+    EXPECT_TRUE(told) << "the conversion is not kept; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ("", after) << "no further box";
+    ASSERT_NE(nullptr, frame);
+    EXPECT_EQ(std::string::npos, WindowTitle(frame).find(OlderProjectProgramTests::kOlderName))
+        << WindowTitle(frame);
+    EXPECT_EQ((Tree{{OlderProjectProgramTests::kOlderName + std::string(c.fileEnding), ""}}), TreeOf(target))
+        << "nothing written where the project was to go";
+    EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "the conversion keeps nothing";
+    ExitCleanly(program, frame);
+    EXPECT_EQ(olderBefore, TreeOf(m_folder.Path() + "older\\")) << "the older project as it was";
+}
+
+// The program ended by force (by its process id) while it converts a packed Brax 2.00 project of many
+// screens, whose older files hold a transfer file of their own: the next start offers nothing for
+// recovery (the conversion's copies hold no unsaved work) and removes what the conversion left.
+TEST_F(OlderProjectProgramTest, AKilledConversionLeavesNothingTheNextStartOffers)
+{
+    const OlderProjectProgramTests::OlderCase c = {"Brax", "2.00", ".BRX", true, false, true};
+    const std::string olderFile = MakeOlderProject(c, "200 0");
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    std::vector<std::string> left;
+    {
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
+        ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                HWND progress = program.FindDialog();
+                return progress != nullptr && IsWindowVisible(GetDlgItem(progress, IDC_PROGRESS_CANCEL));
+            },
+            kStartLimit))
+            << "the conversion runs";
+        // Ended by its process id, as a user ends a program from outside; then the tag editor it started.
+        std::vector<DWORD> ended = {program.ProcessId()};
+        for (DWORD child : program.ChildProcesses("TagEditor.exe"))
+            ended.push_back(child);
+        for (DWORD id : ended)
+        {
+            HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+            ASSERT_NE(nullptr, process) << id;
+            EXPECT_TRUE(TerminateProcess(process, 9));
+            WaitForSingleObject(process, kExitLimit);
+            CloseHandle(process);
+        }
+        left = WorkingFolders();
+    }
+    EXPECT_FALSE(left.empty()) << "the killed conversion left its copies";
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    EXPECT_EQ(nullptr, program.FindDialog()) << "no recovery offer: " << WindowTitle(program.FindDialog());
+    EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "left by the killed conversion: "
+                                                           << testing::PrintToString(left);
+    ExitCleanly(program, mainWindow);
+    EXPECT_EQ(Tree{}, TreeOf(target)) << "nothing converted was written";
+}
