@@ -1,5 +1,7 @@
 #include "FolderServices.h"
 
+#include "Contracts/Hub/WorkingFolderMarks.h"
+
 namespace
 {
 // One listing of a folder; the entries come in the order the file system gives them.
@@ -135,6 +137,15 @@ bool OpensForWriting(const CString& path)
     return true;
 }
 
+// The copies folder "~<time>_ORG" that an opened project file's working folder "~<time>" has beside it.
+const char kOriginalSuffix[] = "_ORG";
+
+bool IsOriginalCopy(const CString& name)
+{
+    const int suffix = static_cast<int>(sizeof kOriginalSuffix) - 1;
+    return name.GetLength() > suffix && name.Right(suffix).CompareNoCase(kOriginalSuffix) == 0;
+}
+
 // The first "*.tmp" entry of the folder that is no folder, empty when there is none.
 CString FirstWorkingFile(const CString& folder)
 {
@@ -240,17 +251,39 @@ BOOL FolderServices::FindAbandonedWorkFolders(LPCSTR tempFolder, CStringArray& a
     FolderListing entries(temp + "~*");
     if (!entries.IsOpen())
         return FALSE;
+    BOOL foundRecoverable = FALSE;
     do
     {
+        if (!entries.IsFolder() || IsOriginalCopy(entries.Name()))
+            continue; // a copies folder goes or stays with its working folder
         CString folder = temp + entries.Name();
         CString workingFile = FirstWorkingFile(folder);
         if (workingFile.IsEmpty() || !OpensForWriting(workingFile))
             continue; // still held by a running editor
-        if (PathExists(folder + "\\*.t2f"))
-            return TRUE;
+        // A conversion's copies are no unsaved work, whatever transfer file the older project held.
+        if (!PathExists(folder + "\\" + CONVERSION_MARK_FILE) && PathExists(folder + "\\*.t2f"))
+        {
+            foundRecoverable = TRUE;
+            continue;
+        }
         abandoned.Add(folder);
+        if (IsFolder(folder + kOriginalSuffix))
+            abandoned.Add(folder + kOriginalSuffix);
     } while (entries.Next());
-    return FALSE;
+    return foundRecoverable;
+}
+
+void FolderServices::ReleaseWorkingFolderMarks(LPCSTR folder)
+{
+    CString path = WithoutTrailingSeparator(folder);
+    FolderListing entries(path + "\\*.tmp");
+    if (!entries.IsOpen())
+        return;
+    do
+    {
+        if (!entries.IsFolder() && (entries.Attributes() & FILE_ATTRIBUTE_HIDDEN) != 0)
+            SetFileAttributesA(path + "\\" + entries.Name(), entries.Attributes() & ~FILE_ATTRIBUTE_HIDDEN);
+    } while (entries.Next());
 }
 
 BOOL FolderServices::IsEmptyOrRoot(LPCSTR path)

@@ -33,9 +33,15 @@ public:
     static BOOL CopyFolder(LPCSTR source, LPCSTR destination);
 
     // Lists the working folders ("~*") of the temp folder (trailing backslash) that no running editor
-    // holds: their first "*.tmp" file opens for writing. Stops with TRUE at such a folder that holds
-    // a project package ("*.t2f"); the folders listed up to there may go.
+    // holds (their first "*.tmp" file opens for writing), each followed by its copies folder
+    // ("~<time>_ORG", which is judged with it, never by itself). TRUE when such a folder holds a
+    // project package ("*.t2f") and is no conversion's (no CONVERSION_MARK_FILE): recoverable work,
+    // which stays unlisted; the scan goes on past it, so that the recovery offer lists no copy that
+    // the clean-up removes.
     static BOOL FindAbandonedWorkFolders(LPCSTR tempFolder, CStringArray& abandoned);
+    // Clears the hidden mark of an abandoned working folder's "*.tmp" files (the lock files an editor
+    // ended by force leaves), which the deletion would otherwise pass over, keeping the folder.
+    static void ReleaseWorkingFolderMarks(LPCSTR folder);
 
     // An empty path, a drive ("C:", "C:\"), the root "\" or a share root ("\\server\share").
     static BOOL IsEmptyOrRoot(LPCSTR path);

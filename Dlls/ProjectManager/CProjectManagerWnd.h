@@ -382,6 +382,8 @@ protected:
     void OpenConversionProgress();
     CString MakeConversionWorkingFolder();
     void RemoveConversionWorkingFolder(const CString& folder);
+    void MarkUnpackedOlderCopy(const CString& folder);
+    void RemoveUnpackedOlderCopy();
     LRESULT OnConvertProjectFormat(WPARAM wParam, LPARAM lParam);
     LRESULT SaveConvertedProject();
     void DeleteOldProjectStateFiles() const;
@@ -510,6 +512,10 @@ private:
     // project renames, format conversion and save as
     CString m_conversionWorkingFolder; // the working folder the running conversion made
     ConversionMarker m_conversionMarker; // in that folder while the conversion runs
+    CString m_unpackedOlderCopy; // the older project's copy in the temporary folder that it converts
+    ConversionMarker m_unpackedCopyMarker; // in that copy while the conversion runs
+    bool m_savingConversion = false; // while the conversion's save writes the converted project
+    bool m_conversionEndTold = false; // the user was told why the running conversion ends unsaved
     // transfers to the panel
     CommunicationSettings m_transferRecord;
     std::unique_ptr<ProgramFolderLibrary> m_panelLink; // loaded only while a transfer runs

@@ -569,6 +569,7 @@ void CProjectManagerWnd::EndApplication(ApplyRun& run)
     if (failedConversion)
     {
         m_conversionMarker.Remove();
+        RemoveUnpackedOlderCopy();
         RemoveUnpackedCopy(m_settings);
         EndFailedConversion(run);
     }

@@ -89,19 +89,20 @@ LRESULT CProjectManagerWnd::ConversionQuestion(const ProjectSettingsBundle& bund
 }
 
 // Where the converted project goes: 1 with the target folder set (chosen through the save-as dialog
-// when saveAs is set), or -101 when the user declined.
+// when chosen is set), or -101 when the user declined. A question the user switched off counts as
+// answered yes: the project still goes where the user chooses, since the older project's own folder
+// under its own name would have the converted project file written over a packed older project.
 LRESULT CProjectManagerWnd::ChooseConversionTarget(const CString& question, UserSettingsRecord& saveAs, bool& chosen)
 {
     chosen = false;
     int32_t mustConfirm = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_MUST_CONFIRM_CONVERSION, 0, Ptr(&mustConfirm));
-    if (mustConfirm == 0)
+    LRESULT confirmed = 1;
+    if (mustConfirm != 0)
     {
-        m_settings.m_TargetFolder = m_settings.m_ProjectPath;
-        return 1;
+        CString record = question;
+        confirmed = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONVERT_PROJECT_CONFIRM, Ptr(&record));
     }
-    CString record = question;
-    LRESULT confirmed = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONVERT_PROJECT_CONFIRM, Ptr(&record));
     int32_t launched = 0;
     SendToSlot(SLOT_HUB, WM_HUB_IS_LAUNCHED, 0, Ptr(&launched));
     if (confirmed != 1)
@@ -183,9 +184,32 @@ void CProjectManagerWnd::RemoveConversionWorkingFolder(const CString& folder)
     m_conversionWorkingFolder.Empty();
 }
 
+// An older project unpacked into the hub's temporary folder for this open (a packed project file) is
+// no user's work: it carries the conversion's mark as the working folder does, so that a conversion
+// killed midway leaves both to the next start's clean-up, and it goes when the conversion ends.
+void CProjectManagerWnd::MarkUnpackedOlderCopy(const CString& folder)
+{
+    m_unpackedOlderCopy.Empty();
+    if (folder.IsEmpty() || !IsInHubTemporaryFolder(folder) || folder.CompareNoCase(m_conversionWorkingFolder) == 0)
+        return;
+    m_unpackedOlderCopy = folder;
+    m_unpackedCopyMarker.Place(folder);
+}
+
+void CProjectManagerWnd::RemoveUnpackedOlderCopy()
+{
+    m_unpackedCopyMarker.Remove();
+    if (m_unpackedOlderCopy.IsEmpty())
+        return;
+    CString folder = m_unpackedOlderCopy;
+    SendToSlot(SLOT_HUB, WM_HUB_DELETE_FOLDER, 0, Ptr(&folder));
+    m_unpackedOlderCopy.Empty();
+}
+
 int CProjectManagerWnd::PrepareFormatConversion(ProjectSettingsBundle& bundle)
 {
     m_conversionWorkingFolder.Empty();
+    m_unpackedOlderCopy.Empty();
     CString question;
     LRESULT databaseAnswer = ConversionQuestion(bundle, question);
     UserSettingsRecord saveAs;
@@ -211,6 +235,7 @@ int CProjectManagerWnd::PrepareFormatConversion(ProjectSettingsBundle& bundle)
         return 0;
     }
     shown.Step();
+    MarkUnpackedOlderCopy(source);
     OnSetProjectFolder(reinterpret_cast<WPARAM>(&working), 0);
     m_settings.m_TargetFolder = working;
     if (chosen)
@@ -242,7 +267,15 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
     // uses first, then each screen's as its conversion loads it, then the other components'. The
     // refresh's own pass would load every converted screen once more to register the same uses.
     RefreshSettingsUses();
+    m_conversionEndTold = false;
     LRESULT result = m_screenList != nullptr ? m_screenList->ConvertScreensWithProgress(m_progressWindow) : 0;
+    // The user's own Cancel is told as a cancelled conversion; a conversion ended with the user told why
+    // answers as a refusal, so that the open says no more.
+    if (result != 1 && ConversionProgress(m_progressWindow).IsCancelled())
+    {
+        ShowError(TXT_MSG_CONVERSION_CANCELLED);
+        m_conversionEndTold = true;
+    }
     if (result == 1)
     {
         DeleteOldTransferFile();
@@ -257,6 +290,7 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
     caller->m_ConversionPending = 0;
     caller->CopyFrom(m_settings);
     m_conversionMarker.Remove();
+    RemoveUnpackedOlderCopy();
 
     ConversionProgress shown(m_progressWindow);
     if (result == 1)
@@ -267,7 +301,7 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
     if (result != 1)
     {
         RemoveConversionWorkingFolder(caller->m_ProjectFolder);
-        return 0;
+        return m_conversionEndTold ? kDeclined : 0;
     }
     HWND mainWindow = nullptr;
     SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, Ptr(&mainWindow));
@@ -298,7 +332,10 @@ LRESULT CProjectManagerWnd::SaveConvertedProject()
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_MODIFIED, 0, 1);
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SET_MODIFIED, 0, 1);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_MODIFIED, 0, 1);
-    return SendOwnRequest(WM_PM_SAVE_PROJECT, kConversionSaveAs, 0);
+    m_savingConversion = true;
+    const LRESULT saved = SendOwnRequest(WM_PM_SAVE_PROJECT, kConversionSaveAs, 0);
+    m_savingConversion = false;
+    return saved;
 }
 
 // The old format's transfer file of the working copy, once the version serializer has read all it needs

@@ -21,6 +21,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -437,14 +438,17 @@ LRESULT CProjectManagerWnd::PackAfterSave()
 
 // The working folder holds the saved files, but the project file the user opens does not: the user is
 // told, and the project stays modified, so that closing it asks to save again instead of losing the
-// changes.
+// changes. A conversion's save that fails ends the conversion, which keeps nothing: the box says so.
 void CProjectManagerWnd::ReportProjectFileNotWritten()
 {
     m_modified = 1;
     int32_t model = m_settings.m_ModelCode;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, Ptr(&model));
     CString format, text;
-    FetchMessageText(TXT_MSG_PROJECT_FILE_NOT_WRITTEN, format);
+    m_conversionEndTold = m_savingConversion;
+    const UINT textNumber = m_savingConversion ? static_cast<UINT>(TXT_MSG_CONVERTED_PROJECT_NOT_WRITTEN)
+                                               : static_cast<UINT>(TXT_MSG_PROJECT_FILE_NOT_WRITTEN);
+    FetchMessageText(textNumber, format);
     text.Format(format, static_cast<LPCSTR>(PackedProjectFile::TargetPath(m_settings, m_settings.m_ProjectFolder, model)));
     AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }

@@ -63,19 +63,21 @@ int CProjectManagerWnd::LoadVersionSerializer(const ProjectSettingsBundle& bundl
     return 1;
 }
 
-// A format the series reads whose library is missing or does not load is named with its file; a format
-// the series has no library for is refused as a conversion that cannot run.
+// A format the series cannot convert, having no row for it or not shipping its library (no file of
+// the row's name in the series' folder), is refused as a conversion that cannot run. A library the
+// series ships whose file is there but does not load is a broken installation, named with its file.
 void CProjectManagerWnd::ShowVersionSerializerMissing(const ProjectSettingsBundle& bundle) const
 {
     const CString name = SerializerVersionMap::LibraryFor(m_series, VersionOf(bundle), true);
-    if (name.IsEmpty())
+    const CString path = m_programFolder + m_series.name + "\\" + name;
+    if (name.IsEmpty() || ::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
     {
         AfxMessageBox(MessageBoxText(TXT_MSG_PROJECT_CONVERSION_FAILED), MB_OK | MB_ICONERROR);
         return;
     }
     CString format, text;
     FetchMessageText(TXT_MSG_VERSION_SERIALIZER_NOT_LOADED, format);
-    text.Format(format, static_cast<LPCSTR>(m_programFolder + m_series.name + "\\" + name),
+    text.Format(format, static_cast<LPCSTR>(path),
                 static_cast<LPCSTR>(SerializerVersionMap::ShortText(bundle.m_Settings.m_FormatVersionText)));
     AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }

@@ -2,6 +2,7 @@
 // hub's program folder is the folder of the test's slot table.
 #include "ComponentSlotTable.h"
 #include "FolderServices.h"
+#include "Contracts/Hub/WorkingFolderMarks.h"
 #include "HubTestFixture.h"
 #include "MessageBoxAnswerer.h"
 #include "TempFolder.h"
@@ -326,11 +327,36 @@ TEST_F(CleanTempFilesTest, ALeftOverProjectPackageIsKeptAndReported)
 {
     MakeWorkingFolder("~package", {"work.tmp", "Line1.t2f"});
     MakeWorkingFolder("~held", {"work.tmp", "Line2.t2f"});
+    MakeWorkingFolder("~later", {"work.tmp"});
     HANDLE held = Hold("~held\\work.tmp");
 
     EXPECT_EQ(1, Send(WM_HUB_CLEAN_TEMP_FILES));
     CloseHandle(held);
     EXPECT_TRUE(IsThere("~package"));
     EXPECT_TRUE(IsThere("~held"));
+    EXPECT_FALSE(IsThere("~later")) << "the scan goes on past a package";
+}
+
+// A conversion's copies (its mark beside the older project's files, a transfer file among them) are no
+// unsaved work; the working folder of an editor ended by force goes with its hidden lock file and its
+// copies folder, which is judged with it. A held working folder keeps its copies folder.
+TEST_F(CleanTempFilesTest, AConversionsCopiesAndAForcedEndsWorkingFolderGoWithTheirCopiesFolders)
+{
+    MakeWorkingFolder("~conversion", {CONVERSION_MARK_FILE, "Line.VQT", "Line.t2f"});
+    MakeWorkingFolder("~edited", {"~LineSVA.tmp", "Line.SCS"});
+    MakeWorkingFolder("~edited_ORG", {"~LineSVA.tmp", "Line.SCS"});
+    MakeWorkingFolder("~held", {"~LineSVA.tmp"});
+    MakeWorkingFolder("~held_ORG", {"~LineSVA.tmp", "Line.SCS"});
+    for (const char* lock : {"~edited\\~LineSVA.tmp", "~edited_ORG\\~LineSVA.tmp", "~held_ORG\\~LineSVA.tmp"})
+        ASSERT_TRUE(SetFileAttributesA((m_temp + lock).c_str(), FILE_ATTRIBUTE_HIDDEN)) << lock;
+    HANDLE held = Hold("~held\\~LineSVA.tmp");
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+
+    EXPECT_EQ(0, Send(WM_HUB_CLEAN_TEMP_FILES)) << "nothing to recover";
+    CloseHandle(held);
+    for (const char* gone : {"~conversion", "~edited", "~edited_ORG"})
+        EXPECT_FALSE(IsThere(gone)) << gone;
+    EXPECT_TRUE(IsThere("~held"));
+    EXPECT_TRUE(FolderServices::PathExists((m_temp + "~held_ORG\\Line.SCS").c_str())) << "a held folder's copies";
 }
 } // namespace FolderServicesTests

@@ -12,7 +12,9 @@
 #include "CTime.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "ConversionChooserAnswer.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
@@ -511,6 +513,9 @@ protected:
                 if (code == DLG_COMM_PROGRESS)
                     reinterpret_cast<CommProgressRecord*>(lParam)->m_Window =
                         static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_progress.Handle()));
+                // "Select Project": the user keeps the older project's folder and name.
+                if (code == DLG_PROJECT_CHOOSER)
+                    ChooseOlderFolderAndName(*reinterpret_cast<UserSettingsRecord*>(lParam), m_target.Path());
                 return 1;
             });
         m_record.m_ProjectPath = m_target.Path().c_str();

@@ -61,7 +61,7 @@ protected:
                 auto& chooser = *reinterpret_cast<UserSettingsRecord*>(record);
                 m_chooserPurpose = chooser.m_PurposeCode;
                 chooser.m_WorkingFolder = m_chosenFolder.c_str();
-                chooser.m_ProjectName = "Plant2";
+                chooser.m_ProjectName = m_chosenName;
                 return m_chooserAnswer;
             }
             return 0;
@@ -100,22 +100,28 @@ protected:
     CString m_question;
     LRESULT m_confirmAnswer = 1;
     LRESULT m_chooserAnswer = 1;
+    const char* m_chosenName = "Plant2";
     uint32_t m_chooserPurpose = 0;
 };
 
-TEST_F(FormatConversion, WithoutAQuestionTheCopyGoesToAWorkingFolderUnderTheOldName)
+// The question switched off ("do not show this again") is taken as answered yes: the chooser still
+// names where the converted project goes, so that it is never written over the older project.
+TEST_F(FormatConversion, WithoutTheQuestionTheChooserStillNamesTheConvertedProject)
 {
     m_parent.Write("Plant\\Plant.x1036", "packed tags"); // the tag archive
     EXPECT_EQ(Prepare(), 1);
-    EXPECT_TRUE(Exists(WorkingCopy() + "Plant.x1028"));
-    EXPECT_FALSE(Exists(WorkingCopy() + "Plant.Host0.tag")) << "the save writes the tag files anew";
+    EXPECT_TRUE(Exists(WorkingCopy() + "Plant2.x1028"));
+    EXPECT_FALSE(Exists(WorkingCopy() + "Plant2.Host0.tag")) << "the save writes the tag files anew";
     EXPECT_TRUE(Exists(m_projectFolder + "Plant.Host0.tag")) << "the old project is never changed";
     EXPECT_EQ(m_window.Settings().m_ProjectFolder, CString(WorkingCopy().c_str()));
     EXPECT_EQ(m_window.Settings().m_TargetFolder, CString(WorkingCopy().c_str()));
-    EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Plant"));
+    EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Plant2"));
+    EXPECT_EQ(m_window.Settings().m_ProjectPath, CString(m_chosenFolder.c_str()));
     EXPECT_EQ(m_window.Settings().m_PreConversionName, CString("Plant"));
     EXPECT_EQ(m_window.Settings().SaveMode(), 137u);
-    EXPECT_EQ(m_loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{DLG_COMM_PROGRESS});
+    EXPECT_EQ(m_chooserPurpose, 86u);
+    EXPECT_EQ(m_loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG),
+              (std::vector<WPARAM>{DLG_PROJECT_CHOOSER, DLG_COMM_PROGRESS}));
     EXPECT_EQ(ProgressCommands(), (std::vector<WPARAM>{kProgressStepSize, kProgressStart, kProgressFirstLine,
                                                        kProgressStep, kProgressStep}));
     EXPECT_FLOAT_EQ(m_stepSize, 100.0f / 12) << "no screen files, twelve fixed steps";
@@ -131,6 +137,7 @@ TEST_F(FormatConversion, TheCopysTagFilesGoOnlyWhereItsTagArchiveHoldsThem)
         bool archive;
         bool tagFilesKept;
     } cases[] = {{"with the tag archive", true, false}, {"without it", false, true}};
+    m_chosenName = "Plant"; // each case's copy keeps the project's name
     for (const auto& c : cases)
     {
         UseProjectFolder(m_projectFolder); // the preparation moved the project to its copy
@@ -211,8 +218,10 @@ TEST_F(FormatConversion, AFailedCopyRemovesOnlyAWorkingFolderTheConversionMade)
     EXPECT_EQ(m_window.Settings().m_ProjectFolder, CString(m_projectFolder.c_str()));
 }
 
+// Where no chooser runs (a launched editor converts beside the older project).
 TEST_F(FormatConversion, AProjectDatabaseWithoutTheCurrentVersionStopsThePreparation)
 {
+    m_launched = 1;
     m_versionAnswer = 0;
     EXPECT_EQ(Prepare(), 0);
     EXPECT_EQ(m_hub.Count(WM_HUB_COPY_FOLDER), 0);
@@ -230,7 +239,11 @@ TEST_F(FormatConversion, AFailedScreenConversionRemovesTheWorkingCopyAndEndsTheC
     screen.m_FileName = "B0001.scr";
     ASSERT_TRUE(m_window.ScreenList()->AddScreen(screen, FALSE));
     m_cancelled = 1; // the user cancels in the progress window before the first screen
-    EXPECT_EQ(Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, reinterpret_cast<LPARAM>(&caller)), 0);
+    const size_t boxes = m_boxes.Count();
+    EXPECT_EQ(Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, reinterpret_cast<LPARAM>(&caller)), -101)
+        << "a refusal the user is told of";
+    ASSERT_EQ(m_boxes.Count(), boxes + 1);
+    EXPECT_EQ(m_boxes.Last().text.rfind("text 487", 0), 0u) << "the conversion was cancelled";
     EXPECT_EQ(caller.m_ConversionPending, 0u);
     EXPECT_EQ(m_window.Settings().m_ConversionPending, 0u);
     EXPECT_EQ(caller.m_FormatVersionText, CString("4.700000"));

@@ -17,7 +17,9 @@
 #include <string>
 
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "ConversionChooserAnswer.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -379,6 +381,9 @@ protected:
         if (slot == SLOT_DIALOG_LOADER && wParam == DLG_COMM_PROGRESS)
             reinterpret_cast<CommProgressRecord*>(lParam)->m_Window =
                 static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_progress.Handle()));
+        // "Select Project" of the conversion: the user keeps the older project's folder and name.
+        if (slot == SLOT_DIALOG_LOADER && wParam == DLG_PROJECT_CHOOSER)
+            ChooseOlderFolderAndName(*reinterpret_cast<UserSettingsRecord*>(lParam), m_target.Path());
         if (slot == SLOT_STRING_RESOURCES && message == WM_STR_GET_MESSAGE_TEXT)
             m_messageTexts.push_back(static_cast<int>(wParam));
         return 1;
@@ -651,8 +656,8 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderFormatQueryReadsANumberOnly)
 // copy's project files from it, the recipe file among them), a fixture library under an older format's
 // name shows its name in
 // the settings it read. A
-// version no library of the series reads is refused with text 487 and -101, one whose library is not
-// installed with the text that names the library, and the current serializer never reads it.
+// version no library of the series reads, or one whose library the series does not ship (no file of its
+// name), is refused with text 487 and -101, and the current serializer never reads it.
 TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSerializer)
 {
     struct Case
@@ -697,9 +702,7 @@ TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSer
         {"Cimo", "2.400000", 3.4f, 1, nullptr, &StoredCimo240File, 15, nullptr},
         {"Brax", "2.400000", 3.4f, 1, nullptr, &StoredBrax240File, 13, nullptr},
         {"Mivo", "2.150000", 3.4f, -101, ""},                       // no Mivo row below 2.2
-        // its 2.10 library is not installed
-        {"Cimo", "2.150000", 3.4f, -101, "", nullptr, 0, &ProjectSettings::m_Opt8, kHeaderSetting,
-         TXT_MSG_VERSION_SERIALIZER_NOT_LOADED},
+        {"Cimo", "2.150000", 3.4f, -101, ""},                       // its 2.10 library is not shipped
         {"Mivo", "abc", 3.4f, -101, ""},                            // no number: nothing loaded
     };
     for (const Case& c : cases)

@@ -181,17 +181,21 @@ protected:
         return text.str();
     }
 
-    // The conversion question answered OK and the converted project's folder chosen, as a user does.
+    // The conversion question answered OK (unless the user switched it off) and the converted project's
+    // folder chosen, as a user does.
     static void AnswerConversion(ProgramUnderTest& program, const std::string& format,
-                                 const std::string& target)
+                                 const std::string& target, bool asked = true)
     {
-        HWND question = NextDialog(program, IDC_CONVERT_MESSAGE);
-        ASSERT_NE(nullptr, question) << "the conversion question; open: "
-                                     << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        EXPECT_NE(std::string::npos,
-                  ProgramUnderTest::ControlText(question, IDC_CONVERT_MESSAGE).find(format))
-            << ProgramUnderTest::ControlText(question, IDC_CONVERT_MESSAGE);
-        ASSERT_TRUE(DialogDriver::PressButton(question, IDOK));
+        if (asked)
+        {
+            HWND question = NextDialog(program, IDC_CONVERT_MESSAGE);
+            ASSERT_NE(nullptr, question) << "the conversion question; open: "
+                                         << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            EXPECT_NE(std::string::npos,
+                      ProgramUnderTest::ControlText(question, IDC_CONVERT_MESSAGE).find(format))
+                << ProgramUnderTest::ControlText(question, IDC_CONVERT_MESSAGE);
+            ASSERT_TRUE(DialogDriver::PressButton(question, IDOK));
+        }
         HWND chooser = NextDialog(program, IDC_CHOOSER_FOLDER);
         ASSERT_NE(nullptr, chooser) << "the converted project's folder";
         EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, target));
@@ -201,9 +205,9 @@ protected:
     // The conversion answered as a user answers it: its question and the converted project's folder, the
     // security entries the row offers, the logging settings' report and the series' warning.
     static void AnswerTheConversion(ProgramUnderTest& program, const OlderProjectProgramTests::OlderCase& c,
-                                    const std::string& target)
+                                    const std::string& target, bool asked = true)
     {
-        ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target));
+        ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target, asked));
         if (c.securityEntries)
         {
             HWND entries = NextDialog(program, IDC_LIBRARY_NAMES);
@@ -537,8 +541,9 @@ INSTANTIATE_TEST_SUITE_P(Format342, OlderProjectProgramTest,
 
 // Cancel pressed while the conversion converts the older project's screens, once the project has been
 // read: the conversion stops before its next screen and writes nothing, the progress window closes, the
-// open says that the project could not be opened, no working folder stays in the temporary folder, the
-// frame holds no project (the series' core is gone) and the older project is as it was.
+// one box says that the conversion was cancelled and the project is unchanged (no "could not be opened"
+// after the user's own Cancel), no working folder stays in the temporary folder, the frame holds no
+// project (the series' core is gone) and the older project is as it was.
 TEST_F(OlderProjectProgramTest, ACancelBetweenTheConvertedScreensLeavesNothingOpenOrWrittenAndTheOlderProjectAsItWas)
 {
     const OlderProjectProgramTests::OlderCase c = {"Rask", "4.50", ".RSK", true, false, false};
@@ -576,11 +581,8 @@ TEST_F(OlderProjectProgramTest, ACancelBetweenTheConvertedScreensLeavesNothingOp
     ASSERT_TRUE(DialogDriver::PressButton(progress, IDC_PROGRESS_CANCEL));
     const std::vector<std::string> messages = BoxesUntilTheProgressWindowCloses(program, progress, 1);
 
-    std::string failedOpen = texts.MessageText(TXT_MSG_PROJECT_OPEN_FAILED);
-    const size_t path = failedOpen.find("%s");
-    ASSERT_NE(std::string::npos, path) << failedOpen;
-    failedOpen.replace(path, 2, olderFile);
-    EXPECT_EQ(std::vector<std::string>{failedOpen}, messages) << "cancelled at " << first;
+    EXPECT_EQ(std::vector<std::string>{texts.MessageText(TXT_MSG_CONVERSION_CANCELLED)}, messages)
+        << "cancelled at " << first;
     HWND frame = program.WaitForSettledMainWindow(kStartLimit);
     ASSERT_NE(nullptr, frame);
     EXPECT_EQ(std::string::npos, WindowTitle(frame).find(OlderProjectProgramTests::kOlderName))
@@ -786,3 +788,170 @@ TEST_P(ProjectSizeBarProgramTest, ShowsTheConvertedProjectsShareOfItsModelsMemor
 INSTANTIATE_TEST_SUITE_P(ConvertedSizes, ProjectSizeBarProgramTest,
                          testing::ValuesIn(OlderProjectProgramTests::kSizeBarProjects),
                          OlderProjectProgramTests::CaseName);
+
+// The older projects converted with the conversion question switched off ("Do not show this message
+// again" ticked once), each opened through File > Open: "Select Project" still names where the
+// converted project goes, the converted project is written there and the older project, a packed file
+// or a folder, is as it was.
+class SwitchedOffQuestionProgramTest : public OlderProjectProgramTest
+{
+protected:
+    void ConvertFromTheMenuWithoutTheQuestion(const OlderProjectProgramTests::OlderCase& c)
+    {
+        ASSERT_TRUE(WritePrivateProfileStringA("CONFIRMATION_MESSAGE_STATUS", "CONVERT_PROJECT", "0",
+                                               m_settingsFile.c_str()));
+        const std::string olderFile = MakeOlderProject(c);
+        ASSERT_FALSE(olderFile.empty()) << m_generated;
+        const Tree olderBefore = TreeOf(m_folder.Path() + "older\\");
+        const std::string target = m_folder.Path() + "converted\\";
+        ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        ASSERT_NO_FATAL_FAILURE(OpenProject(program, mainWindow, olderFile));
+        ASSERT_NO_FATAL_FAILURE(AnswerTheConversion(program, c, target, false));
+        HWND frame = ProjectFrame(program);
+        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_TRUE(Exists(target + OlderProjectProgramTests::kOlderName + c.fileEnding))
+            << "converted where the user chose";
+        ExitCleanly(program, frame);
+        EXPECT_EQ(olderBefore, TreeOf(m_folder.Path() + "older\\")) << "the older project as it was";
+        EXPECT_EQ(std::vector<std::string>{}, WorkingFolders());
+    }
+};
+
+TEST_F(SwitchedOffQuestionProgramTest, APackedProjectStillGoesWhereTheUserChooses)
+{
+    ConvertFromTheMenuWithoutTheQuestion({"Rask", "4.10", ".RSK", true, false, false, true});
+}
+
+TEST_F(SwitchedOffQuestionProgramTest, AFolderProjectConvertsAsWithTheQuestion)
+{
+    ConvertFromTheMenuWithoutTheQuestion({"Tavo", "3.10", ".TVO", false, false, false});
+}
+
+// A packed Brax 2.00 project, its picture library folder "LIB" among its files, opened through File >
+// Open as a new user opens it, converted, saved and closed: neither its unpacked copy nor the converted
+// project's working folder stays in the temporary folder, and the next start offers nothing.
+TEST_F(OlderProjectProgramTest, APackedProjectWithALibraryFolderOpenedFromTheMenuLeavesNothingInTemp)
+{
+    const OlderProjectProgramTests::OlderCase c = {"Brax", "2.00", ".BRX", true, false, true};
+    const std::string olderFile = MakeOlderProject(c);
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    bool library = false;
+    for (const auto& file : TreeOf(m_folder.Path() + "older\\Line\\"))
+        library = library || file.first.rfind("LIB\\", 0) == 0;
+    ASSERT_TRUE(library) << "the generated project has a picture library folder";
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    const std::string savedFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        ASSERT_NO_FATAL_FAILURE(OpenProject(program, mainWindow, olderFile));
+        ASSERT_NO_FATAL_FAILURE(AnswerTheConversion(program, c, target));
+        HWND frame = ProjectFrame(program);
+        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        Choose(frame, kSaveProject);
+        ExitCleanly(program, frame);
+        EXPECT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
+    }
+    EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "nothing of the conversion stays";
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    EXPECT_EQ(nullptr, program.FindDialog()) << "no recovery offer: " << WindowTitle(program.FindDialog());
+    ExitCleanly(program, mainWindow);
+}
+
+// A conversion whose project file cannot be written where the user chose (as in a read-only folder; here
+// a file of its name that another program holds, since the test's user may write anywhere): the save of
+// the converted project fails, the box says that the conversion is not kept, no project stays open,
+// nothing is left in the temporary folder or the chosen folder, and the older project is as it was.
+TEST_F(OlderProjectProgramTest, AConversionIntoAFolderThatCannotTakeItsFileKeepsNothingAndSaysSo)
+{
+    const OlderProjectProgramTests::OlderCase c = {"Rask", "4.50", ".RSK", true, false, false};
+    const std::string olderFile = MakeOlderProject(c);
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    const Tree olderBefore = TreeOf(m_folder.Path() + "older\\");
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    const std::string projectFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
+    HANDLE held = CreateFileA(projectFile.c_str(), GENERIC_READ, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
+    ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target));
+    HWND replace = NextDialog(program, IDYES);
+    ASSERT_NE(nullptr, replace) << "the chooser's question whether to replace the file";
+    ASSERT_TRUE(MessageBoxAnswerer::AnswerWindow(replace, IDYES));
+    // The box once it shows (the progress window shows before it), and no other after it.
+    const std::string expected = texts.MessageText(TXT_MSG_CONVERTED_PROJECT_NOT_WRITTEN);
+    const bool told = AnswerBoxOfText(program, expected.substr(0, expected.find("%s")), true);
+    HWND frame = program.WaitForSettledMainWindow(kStartLimit);
+    const std::string after = frame != nullptr ? AnswerBox(program, IDOK, kSettleLimit) : std::string();
+    CloseHandle(held);
+    EXPECT_TRUE(told) << "the conversion is not kept; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ("", after) << "no further box";
+    ASSERT_NE(nullptr, frame);
+    EXPECT_EQ(std::string::npos, WindowTitle(frame).find(OlderProjectProgramTests::kOlderName))
+        << WindowTitle(frame);
+    EXPECT_EQ((Tree{{OlderProjectProgramTests::kOlderName + std::string(c.fileEnding), ""}}), TreeOf(target))
+        << "nothing written where the project was to go";
+    EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "the conversion keeps nothing";
+    ExitCleanly(program, frame);
+    EXPECT_EQ(olderBefore, TreeOf(m_folder.Path() + "older\\")) << "the older project as it was";
+}
+
+// The program ended by force (by its process id) while it converts a packed Brax 2.00 project of many
+// screens, whose older files hold a transfer file of their own: the next start offers nothing for
+// recovery (the conversion's copies hold no unsaved work) and removes what the conversion left.
+TEST_F(OlderProjectProgramTest, AKilledConversionLeavesNothingTheNextStartOffers)
+{
+    const OlderProjectProgramTests::OlderCase c = {"Brax", "2.00", ".BRX", true, false, true};
+    const std::string olderFile = MakeOlderProject(c, "200 0");
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    std::vector<std::string> left;
+    {
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Start("\"" + olderFile + "\""));
+        ASSERT_NO_FATAL_FAILURE(AnswerConversion(program, c.format, target));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                HWND progress = program.FindDialog();
+                return progress != nullptr && IsWindowVisible(GetDlgItem(progress, IDC_PROGRESS_CANCEL));
+            },
+            kStartLimit))
+            << "the conversion runs";
+        // Ended by its process id, as a user ends a program from outside; then the tag editor it started.
+        std::vector<DWORD> ended = {program.ProcessId()};
+        for (DWORD child : program.ChildProcesses("TagEditor.exe"))
+            ended.push_back(child);
+        for (DWORD id : ended)
+        {
+            HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+            ASSERT_NE(nullptr, process) << id;
+            EXPECT_TRUE(TerminateProcess(process, 9));
+            WaitForSingleObject(process, kExitLimit);
+            CloseHandle(process);
+        }
+        left = WorkingFolders();
+    }
+    EXPECT_FALSE(left.empty()) << "the killed conversion left its copies";
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    EXPECT_EQ(nullptr, program.FindDialog()) << "no recovery offer: " << WindowTitle(program.FindDialog());
+    EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "left by the killed conversion: "
+                                                           << testing::PrintToString(left);
+    ExitCleanly(program, mainWindow);
+    EXPECT_EQ(Tree{}, TreeOf(target)) << "nothing converted was written";
+}

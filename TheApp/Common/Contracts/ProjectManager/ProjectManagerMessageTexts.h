@@ -33,6 +33,7 @@
     X(TXT_MSG_PROJECT_NEWER_FORMAT, 208)      /* "%s" the project's format version, newer than this editor reads */ \
     X(TXT_MSG_PROJECT_CONVERSION_FAILED, 487) /* the older project could not be read, or its conversion was cancelled */ \
     X(TXT_MSG_VERSION_SERIALIZER_NOT_LOADED, 25510) /* "%s" the library of the project's format, "%s" the format: not loaded */ \
+    X(TXT_MSG_CONVERTED_PROJECT_NOT_WRITTEN, 25513) /* "%s" the converted project's file, not written: the conversion is not kept */ \
     X(TXT_MSG_UNRESOLVED_TAGS, 211)           /* "%d" tags left unresolved by a conversion */ \
     X(TXT_MSG_CONVERTED_FROM_OLD_FORMAT, 579) /* a project converted from a format the series warns about */ \
     X(TXT_MSG_MODEL_CHANGED, 248)             /* the project was adapted to another model */
