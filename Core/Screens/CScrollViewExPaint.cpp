@@ -7,6 +7,7 @@
 #include "CMDIChildWnd.h"
 #include "CMDIFrameWnd.h"
 #include "CWinApp.h"
+#include "Screens/AveragedShrink.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
@@ -140,15 +141,14 @@ CSize CScrollViewEx::StretchContent(CDC& frame, CDC& content, const CSize& unsca
     // An unzoomed copy is a plain one, at a fraction of the stretch's cost.
     if (targetWidth == sourceWidth && targetHeight == sourceHeight)
         frame.BitBlt(0, 0, targetWidth, targetHeight, &content, sourceX, sourceY, SRCCOPY);
-    else
+    else if (targetWidth > sourceWidth || targetHeight > sourceHeight ||
+             !ShrinkByAveraging(frame.GetSafeHdc(), targetWidth, targetHeight, content.GetSafeHdc(), sourceX,
+                                sourceY, sourceWidth, sourceHeight))
     {
-        // Shrunk, the rows and columns dropped by a plain stretch would take every one-dot line and
-        // text stroke with them (a thin outline on a dark screen vanished at 50 %): the pixels are
-        // averaged instead. Enlarged, each dot is copied whole.
-        const bool shrinking = targetWidth < sourceWidth || targetHeight < sourceHeight;
-        const int previousMode = frame.SetStretchBltMode(shrinking ? HALFTONE : COLORONCOLOR);
-        if (shrinking)
-            ::SetBrushOrgEx(frame.GetSafeHdc(), 0, 0, nullptr);
+        // Enlarged, each dot is copied whole. Shrunk, the dots are averaged above, so that the rows and
+        // columns a plain stretch drops take no one-dot line or text stroke with them (a thin outline
+        // on a dark screen vanished at 50 %); the plain stretch stays for a copy that cannot be made.
+        const int previousMode = frame.SetStretchBltMode(COLORONCOLOR);
         frame.StretchBlt(0, 0, targetWidth, targetHeight, &content, sourceX, sourceY, sourceWidth, sourceHeight,
                          SRCCOPY);
         frame.SetStretchBltMode(previousMode);

@@ -99,8 +99,10 @@ void CGridFrameManager::Read(GridFrameSettings& settings) const
     settings.m_GridStyle = m_GridStyle;
     settings.m_Colour = m_GridColour;
     settings.m_GridKind = m_GridKind;
-    settings.m_PitchX = m_GridKind != 0 ? static_cast<int32_t>(m_Pitch.m_X) : 0;
-    settings.m_PitchY = m_GridKind != 0 ? static_cast<int32_t>(m_Pitch.m_Y) : 0;
+    // The pitch also for the frame-cell kind, where the grid is drawn at it without a frame and the
+    // grid setup, which knows no pitch of 0, shows and keeps it.
+    settings.m_PitchX = static_cast<int32_t>(m_Pitch.m_X);
+    settings.m_PitchY = static_cast<int32_t>(m_Pitch.m_Y);
 }
 
 int CGridFrameManager::DrawGrid(CDC& dc, int32_t width, int32_t height)

@@ -84,9 +84,18 @@ void CGridFrameWnd::StartManager()
             m_manager->m_FrameShown = 0;
     }
     GridFrameSettings settings;
-    AskDatabase(WM_PDB_LOAD_GRID_SETTINGS, &settings);
+    LoadProjectSettings(settings);
     m_manager->Apply(settings, false);
     m_manager->m_SnapOn = settings.m_SnapOn;
+}
+
+// The project database fills the record with the project's grid settings; a project that has none
+// stored (a new one) keeps the manager's own, which start with the dots, not the record's solid lines:
+// the grid is drawn over the screen's objects, and its lines hid every edge placed on them.
+void CGridFrameWnd::LoadProjectSettings(GridFrameSettings& settings)
+{
+    m_manager->Read(settings);
+    AskDatabase(WM_PDB_LOAD_GRID_SETTINGS, &settings);
 }
 
 LRESULT CGridFrameWnd::OnSnapPoint(WPARAM wParam, LPARAM lParam)
@@ -173,7 +182,7 @@ LRESULT CGridFrameWnd::OnLoadSettings(WPARAM, LPARAM lParam)
     auto* settings = ParamAs<GridFrameSettings>(lParam);
     if (settings == nullptr)
         return 0;
-    AskDatabase(WM_PDB_LOAD_GRID_SETTINGS, settings);
+    LoadProjectSettings(*settings);
     m_manager->Apply(*settings, false);
     return 1;
 }
@@ -213,7 +222,7 @@ LRESULT CGridFrameWnd::OnGetPitch(WPARAM wParam, LPARAM lParam)
     if (wParam == GRID_PITCH_SELECTOR && pitch == nullptr)
         return 0;
     GridFrameSettings settings;
-    AskDatabase(WM_PDB_LOAD_GRID_SETTINGS, &settings);
+    LoadProjectSettings(settings);
     m_manager->Apply(settings, false);
     if (wParam != GRID_PITCH_SELECTOR)
         return 0;

@@ -26,6 +26,7 @@ public:
 private:
     LRESULT LoadFrameDefinitions();
     void StartManager();
+    void LoadProjectSettings(GridFrameSettings& settings);
 
     LRESULT OnSnapPoint(WPARAM wParam, LPARAM lParam);
     LRESULT OnDrawFrame(WPARAM wParam, LPARAM lParam);

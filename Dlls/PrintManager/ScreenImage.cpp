@@ -93,7 +93,7 @@ HBITMAP ScreenImage::Render(CDC& context, ScreenFileRequest& record)
     FillRect(dc, &all, background);
     DeleteObject(background);
     FrameRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    if (SendToSlot(SLOT_CORE, WM_CORE_RENDER_SCREEN_OBJECTS, reinterpret_cast<WPARAM>(dc), Ptr(record)) == 1)
+    if (RenderObjects(context, record) == 1)
     {
         if (record.ScreenKind() == kBaseScreen && m_settings.m_BaseScreenDrawStep != 0)
             DrawOverlaidScreens(context, record);
@@ -113,10 +113,10 @@ HBITMAP ScreenImage::Render(CDC& context, ScreenFileRequest& record)
     return bitmap;
 }
 
-void ScreenImage::RenderObjects(CDC& context, ScreenFileRequest& record)
+// The objects draw themselves into the context object, never into its bare handle.
+LRESULT ScreenImage::RenderObjects(CDC& context, ScreenFileRequest& record)
 {
-    SendToSlot(SLOT_CORE, WM_CORE_RENDER_SCREEN_OBJECTS, reinterpret_cast<WPARAM>(context.GetSafeHdc()),
-               Ptr(record));
+    return SendToSlot(SLOT_CORE, WM_CORE_RENDER_SCREEN_OBJECTS, reinterpret_cast<WPARAM>(&context), Ptr(record));
 }
 
 // An overlay the project manager or the core cannot provide is skipped, and so is one naming the

@@ -32,7 +32,7 @@ private:
     void PrintPicture(CDC& context, ScreenFileRequest& record, int titleTextId, int32_t state);
     void DrawOverlaidScreens(CDC& context, ScreenFileRequest& record);
     void DrawGridFrame(CDC& context, ScreenFileRequest& record);
-    static void RenderObjects(CDC& context, ScreenFileRequest& record);
+    static LRESULT RenderObjects(CDC& context, ScreenFileRequest& record);
 
     CReportWriter& m_writer;
     const PrintSettings& m_settings;

@@ -15,6 +15,19 @@ constexpr UINT kLastExternal = 6120;
 constexpr UINT kParentHandle = 6035;
 constexpr UINT kShutdown = 6038;
 constexpr UINT kShow = 6053;
+constexpr int kTextId = 100;
+constexpr int kMargin = 8;
+
+// The window's middle placed over the middle of the area.
+void CentreOver(HWND window, const RECT& area)
+{
+    RECT own;
+    GetWindowRect(window, &own);
+    const int width = own.right - own.left;
+    const int height = own.bottom - own.top;
+    SetWindowPos(window, nullptr, (area.left + area.right - width) / 2, (area.top + area.bottom - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 } // namespace
 
 TagEditorWindow::TagEditorWindow(const std::string& exchangeFolder, const std::string& logPath)
@@ -33,6 +46,8 @@ BOOL TagEditorWindow::Create()
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = &TagEditorWindow::WindowProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = kClassName;
     RegisterClassA(&windowClass);
     m_window = CreateWindowA(kClassName, "Tag Browser", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -67,6 +82,15 @@ LRESULT TagEditorWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     switch (message)
     {
+    case WM_CREATE:
+        CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0,
+                      0, 0, 0, m_window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)),
+                      GetModuleHandleA(nullptr), nullptr);
+        return 0;
+    case WM_SIZE:
+        MoveWindow(GetDlgItem(m_window, kTextId), kMargin, kMargin, LOWORD(lParam) - 2 * kMargin,
+                   HIWORD(lParam) - 2 * kMargin, TRUE);
+        return 0;
     case WM_COPYDATA:
     {
         auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
@@ -83,12 +107,48 @@ LRESULT TagEditorWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-// The editor's window comes up where the user asked for it, in front of the application.
+// The editor's window comes up where the user asked for it, in front of the application: the first
+// time over the middle of the application's window in front, or of the screen when none of it is.
 void TagEditorWindow::ShowInFront()
 {
     if (!IsWindowVisible(m_window))
+    {
+        if (!m_placed)
+            CentreOver(m_window, ApplicationArea());
+        m_placed = true;
         ShowWindow(m_window, SW_SHOWNORMAL);
+    }
     SetForegroundWindow(m_window);
+}
+
+RECT TagEditorWindow::ApplicationArea() const
+{
+    RECT area = {};
+    HWND front = GetForegroundWindow();
+    DWORD frontProcess = 0;
+    DWORD parentProcess = 0;
+    GetWindowThreadProcessId(front, &frontProcess);
+    GetWindowThreadProcessId(m_parent, &parentProcess);
+    if (front != nullptr && m_parent != nullptr && frontProcess == parentProcess && GetWindowRect(front, &area))
+        return area;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
+// What the editor was given, a line a request, in its window.
+void TagEditorWindow::Show(const std::string& line)
+{
+    std::string shown = line;
+    for (char& c : shown)
+        if (c == '\t')
+            c = ' ';
+    m_shown += (m_shown.empty() ? "" : "\r\n") + shown;
+    if (HWND text = GetDlgItem(m_window, kTextId))
+    {
+        SetWindowTextA(text, m_shown.c_str());
+        SendMessageA(text, EM_SETSEL, m_shown.size(), m_shown.size());
+        SendMessageA(text, EM_SCROLLCARET, 0, 0);
+    }
 }
 
 void TagEditorWindow::LogReceived(UINT message)
@@ -108,6 +168,7 @@ void TagEditorWindow::LogReceived(UINT message)
                     static_cast<uintptr_t>(strtoul(contents.c_str() + at + 6, nullptr, 10)));
         }
     }
+    Show(line);
     Log(line);
 }
 

@@ -1,7 +1,8 @@
 // The tag editor stand-in's main window: the window the application registers in SLOT_TAG_EDITOR.
 // Every outside-process message it receives is logged with the parameter file beside it, one line
 // per message in "TagEditor.log" beside the program: number, name, then each child of the file's
-// root as name=text, tab-separated. WM_SHUTDOWN ends the program; WM_TCE_SHOW shows its window.
+// root as name=text, tab-separated; its window lists the same lines. WM_SHUTDOWN ends the program;
+// WM_TCE_SHOW shows its window, the first time centred over the application's window in front.
 //
 // It also sends the tag editor's own reports to the hub (the window named by WM_PARENT_HWND) when
 // asked by WM_COPYDATA with the text "<message number>\t<key>\t<value>": the parameter file of that
@@ -33,6 +34,8 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ShowInFront();
+    RECT ApplicationArea() const;
+    void Show(const std::string& line);
     void LogReceived(UINT message);
     void SendReport(const std::string& command);
     void Log(const std::string& line) const;
@@ -41,4 +44,6 @@ private:
     std::string m_logPath;
     HWND m_window = nullptr;
     HWND m_parent = nullptr;
+    std::string m_shown; // the lines of what it was given, in its window
+    bool m_placed = false;
 };

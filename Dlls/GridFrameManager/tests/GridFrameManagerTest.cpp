@@ -68,6 +68,8 @@ protected:
             *reinterpret_cast<CString*>(lParam) = m_definitionPath.c_str();
             return m_definitionAnswer;
         case WM_PDB_LOAD_GRID_SETTINGS:
+            if (!m_projectStored)
+                return 0; // a new project's: the record is left as it came
             reinterpret_cast<GridFrameSettings*>(lParam)->CopyFrom(m_project);
             return 1;
         case WM_PDB_STORE_GRID_SETTINGS:
@@ -126,6 +128,7 @@ protected:
     std::string m_definitionPath = "";
     LRESULT m_definitionAnswer = 1;
     GridFrameSettings m_project;
+    bool m_projectStored = true;
     int32_t m_model = 52;
     int32_t m_orientation = 0;
     RecordingWindow m_database, m_projectManager;
@@ -218,6 +221,22 @@ TEST_F(GridFrameManagerTest, StartUpTakesTheProjectsSettingsWithItsSnapFlag)
     EXPECT_EQ(m_database.Count(WM_PDB_STORE_GRID_SETTINGS), 1);
 }
 
+// A project with no grid settings stored keeps the manager's own: dots at a pitch of 20, which the
+// caller's fresh record of solid lines does not replace, at the start and at each later load.
+TEST_F(GridFrameManagerTest, AProjectWithoutStoredSettingsKeepsTheManagersDots)
+{
+    m_projectStored = false;
+    ASSERT_TRUE(Load());
+    for (UINT message : {WM_GRID_READ_SETTINGS, WM_GRID_LOAD_SETTINGS, WM_GRID_READ_SETTINGS})
+    {
+        GridFrameSettings settings;
+        ASSERT_EQ(Ask(message, 0, &settings), 1) << message;
+        EXPECT_EQ(settings.m_GridStyle, 1) << message;
+        EXPECT_EQ(settings.m_GridKind, 0) << message;
+        EXPECT_EQ(settings.m_PitchX, 20) << message;
+    }
+}
+
 TEST_F(GridFrameManagerTest, NullPointersAnswerZeroAndChangeNothing)
 {
     ASSERT_TRUE(Load());
@@ -252,8 +271,8 @@ TEST_F(GridFrameManagerTest, SettingsOfTheFrameCellKindKeepThePitch)
     UsePitch(50, 0);
     GridFrameSettings read;
     ASSERT_EQ(Ask(WM_GRID_READ_SETTINGS, 0, &read), 1);
-    EXPECT_EQ(read.m_PitchX, 0);
-    EXPECT_EQ(read.m_PitchY, 0);
+    EXPECT_EQ(read.m_PitchX, 30) << "the pitch the grid is drawn at, which the grid setup shows";
+    EXPECT_EQ(read.m_PitchY, 30);
     // Without a frame the unit is the pitch, which the record of the frame-cell kind left alone.
     int32_t unit[2] = {};
     EXPECT_EQ(Ask(WM_GRID_GET_UNIT_SIZE, 0, unit), 0);

@@ -47,7 +47,7 @@ protected:
                   if (message != WM_CORE_RENDER_SCREEN_OBJECTS)
                       return 1;
                   // The core draws a red square at (10, 10) of each screen it renders.
-                  HDC dc = reinterpret_cast<HDC>(wParam);
+                  HDC dc = reinterpret_cast<CDC*>(wParam)->GetSafeHdc();
                   POINT origin = {};
                   GetViewportOrgEx(dc, &origin);
                   m_rendered.push_back({record->ScreenNumber(), origin});

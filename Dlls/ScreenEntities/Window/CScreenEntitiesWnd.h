@@ -562,7 +562,7 @@ private:
                                                               int32_t typeCode) const;
     bool WasClicked(uint32_t reference) const;
 
-    int DrawGroup(CDC* dc, const CObjectGroupList& list, int beginIndex);
+    void DrawGroup(CDC* dc, const CObjectGroupList& list, int beginIndex);
     void AfterPick(const FigureRecord& screen, FigureRecord& picked);
 
     // The object of a record whose list holds one item, when that is a top-level object; the item's

@@ -92,12 +92,11 @@ LRESULT CScreenEntitiesWnd::OnExchangeViewScale(WPARAM, LPARAM lParam)
     return 1;
 }
 
-int CScreenEntitiesWnd::DrawGroup(CDC* dc, const CObjectGroupList& list, int beginIndex)
+void CScreenEntitiesWnd::DrawGroup(CDC* dc, const CObjectGroupList& list, int beginIndex)
 {
     CObjectGroupList members;
     list.CopyLayout(members);
     list.GetGroupMembers(beginIndex, members);
-    int result = 1;
     std::vector<CScreenEntity*> alarmLists; // drawn over the group's other members
     for (int index = 0; index < members.GetItemCount(); ++index)
     {
@@ -106,13 +105,11 @@ int CScreenEntitiesWnd::DrawGroup(CDC* dc, const CObjectGroupList& list, int beg
             continue;
         if (member->GetTypeCode() == TYPE_ALARM_LIST_DISPLAY)
             alarmLists.push_back(member);
-        else if (member->Draw(dc, &m_viewOptions) == 0)
-            result = 0;
+        else
+            member->Draw(dc, &m_viewOptions);
     }
     for (CScreenEntity* alarmList : alarmLists)
-        if (alarmList->Draw(dc, &m_viewOptions) == 0)
-            result = 0;
-    return result;
+        alarmList->Draw(dc, &m_viewOptions);
 }
 
 LRESULT CScreenEntitiesWnd::OnDrawObjects(WPARAM wParam, LPARAM lParam)
@@ -125,9 +122,10 @@ LRESULT CScreenEntitiesWnd::OnDrawObjects(WPARAM wParam, LPARAM lParam)
     RepresentationPaintPass pass;
     ObjectListWalker walker(record->m_Objects);
     ListedItem item;
-    // An object that cannot draw all of itself (a design or picture not to be had) is reported in the
-    // answer but hides none of the objects after it; only a reference the table lacks ends the walk.
-    int result = 1;
+    // The answer says whether every listed object was there to draw: an object that cannot draw all of
+    // itself (a design or picture not to be had) has drawn what it could, hides none of the objects
+    // after it and leaves the answer 1, so that a printed screen still gets its overlays and title bar.
+    // Only a reference the table lacks ends the walk with 0.
     while (walker.Next(item))
     {
         if (item.kind == ITEM_OBJECT)
@@ -135,17 +133,15 @@ LRESULT CScreenEntitiesWnd::OnDrawObjects(WPARAM wParam, LPARAM lParam)
             CScreenEntity* object = LookupObject(item.reference);
             if (object == nullptr)
                 return 0;
-            if (object->Draw(dc, &m_viewOptions) == 0)
-                result = 0;
+            object->Draw(dc, &m_viewOptions);
         }
         else if (item.kind == ITEM_GROUP_BEGIN)
         {
-            if (DrawGroup(dc, record->m_Objects, item.index) == 0)
-                result = 0;
+            DrawGroup(dc, record->m_Objects, item.index);
             walker.SkipGroup();
         }
     }
-    return result;
+    return 1;
 }
 
 LRESULT CScreenEntitiesWnd::OnDrawObjectsUnscaled(WPARAM wParam, LPARAM lParam)

@@ -20,8 +20,12 @@ struct Placement
     bool click;
 };
 
+constexpr WPARAM kLineTool = 27001;
+
 // Four columns of parts dragged 100 x 45, then the parts placed as a whole design beside a dragged
-// potentiometer, the figures and the text at the bottom. Command parts are left out: the editor shows them
+// potentiometer, the figures and the text at the bottom, and a level line one dot thick on a row that a
+// halved view's plain stretch drops (it keeps the odd rows of the 601 it maps onto 301), which stays only
+// when the view averages its rows. Command parts are left out: the editor shows them
 // only on request.
 const Placement kPlacements[] = {
     {25618, {10, 10, 110, 55}, false},    {25619, {210, 10, 310, 55}, false},
@@ -37,7 +41,7 @@ const Placement kPlacements[] = {
     {32825, {10, 310, 0, 0}, true},       {32826, {410, 310, 0, 0}, true},
     {32777, {630, 310, 730, 355}, false}, {32829, {10, 430, 0, 0}, true},
     {27004, {410, 450, 480, 490}, false}, {27005, {510, 450, 580, 490}, false},
-    {25617, {610, 450, 700, 480}, false},
+    {25617, {610, 450, 700, 480}, false}, {kLineTool, {610, 542, 710, 542}, false},
 };
 constexpr WPARAM kTextTool = 25617;
 constexpr int kTextEdit = 4008;
@@ -117,8 +121,8 @@ protected:
         }
     }
 
-    // The objects of base screen 1 in the saved project, with their rectangles; the empty ones (a part
-    // whose record keeps no size) are left out.
+    // The objects of base screen 1 in the saved project, with their rectangles (a level line's of one
+    // row); the empty ones (a part whose record keeps no size) are left out.
     std::vector<PlacedObject> SavedObjects(const std::string& projectFile)
     {
         std::vector<PlacedObject> objects;
@@ -130,7 +134,7 @@ protected:
             RECT r = {};
             if (sscanf(line.c_str(), "%ld (%ld,%ld)-(%ld,%ld)", &type, &r.left, &r.top, &r.right,
                        &r.bottom) == 5 &&
-                r.right > r.left && r.bottom > r.top)
+                (r.right > r.left || r.bottom > r.top))
                 objects.push_back({line, r});
         }
         return objects;
@@ -230,10 +234,13 @@ protected:
             {
                 const Pixels& shown = looks[i].pixels;
                 const Pixels& blank = empty[i].pixels;
-                const RECT r = {static_cast<LONG>(object.rect.left * zoom) - looks[i].scroll.x,
-                                static_cast<LONG>(object.rect.top * zoom) - looks[i].scroll.y,
-                                static_cast<LONG>(object.rect.right * zoom) - looks[i].scroll.x,
-                                static_cast<LONG>(object.rect.bottom * zoom) - looks[i].scroll.y};
+                RECT r = {static_cast<LONG>(object.rect.left * zoom) - looks[i].scroll.x,
+                          static_cast<LONG>(object.rect.top * zoom) - looks[i].scroll.y,
+                          static_cast<LONG>(object.rect.right * zoom) - looks[i].scroll.x,
+                          static_cast<LONG>(object.rect.bottom * zoom) - looks[i].scroll.y};
+                // A level line's one row may land on the next row of a shrunk view, which maps one dot
+                // more than the screen's size onto one more than the zoomed size.
+                r.bottom = std::max(r.bottom, r.top + 1);
                 if (r.left < 0 || r.top < 0 || r.right >= shown.width || r.bottom >= shown.height ||
                     blank.width != shown.width || blank.height != shown.height)
                     continue;

@@ -436,6 +436,24 @@ TEST_F(ScreensProgramTest, EachTreeNodeOpensAWindowNamedAsItOverTheMainWindow)
         kDialogLimit);
     ASSERT_NE(nullptr, search.found) << "the tag editor's window shows";
     EXPECT_EQ(tagBrowser, WindowTitle(search.found));
+    // It opens centred as the node's other windows do, paints itself and lists what it was given: the
+    // request to show its window among them.
+    RECT shown;
+    GetWindowRect(search.found, &shown);
+    EXPECT_NEAR((main.left + main.right) / 2, (shown.left + shown.right) / 2, 2) << "centred across";
+    EXPECT_NEAR((main.top + main.bottom) / 2, (shown.top + shown.bottom) / 2, 2) << "centred down";
+    constexpr int kGivenTextId = 100;
+    constexpr char kShowRequest[] = "6053";
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+        [&] { return DialogDriver::WindowText(GetDlgItem(search.found, kGivenTextId)).find(kShowRequest) != std::string::npos; },
+        kDialogLimit))
+        << DialogDriver::WindowText(GetDlgItem(search.found, kGivenTextId));
+    SetForegroundWindow(search.found);
+    InvalidateRect(search.found, nullptr, TRUE);
+    UpdateWindow(search.found);
+    const Pixels painted = ShownPixels(search.found);
+    const auto black = std::count(painted.rgb.begin(), painted.rgb.end(), 0u);
+    EXPECT_LT(black, static_cast<long>(painted.rgb.size() / 4)) << "the window paints its background and text";
     ExitCleanly(program, sevaFrame);
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "CDC.h"
 #include "CPrintJob.h"
 #include "CPrinterOutputDevice.h"
 #include "Contracts/Core/CoreScreenMessages.h"
@@ -155,7 +156,7 @@ LRESULT Core(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message != WM_CORE_RENDER_SCREEN_OBJECTS)
         return 1;
-    HDC dc = reinterpret_cast<HDC>(wParam);
+    HDC dc = reinterpret_cast<CDC*>(wParam)->GetSafeHdc();
     HGDIOBJ brush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
     for (int figure = 0; figure < 100; ++figure)
     {

@@ -102,13 +102,13 @@ TEST_F(ScreenEntitiesDrawingTest, ObjectsDrawInListOrderAndAGroupsAlarmListComes
     EXPECT_EQ(0, Send(WM_SE_DRAW_OBJECTS, reinterpret_cast<WPARAM>(&m_canvas.dc), &missing));
     EXPECT_EQ(std::vector<std::string>({"figure:Draw"}), TestObject::Log()) << "the walk ends at it";
 
-    // An object that answers 0 (its design could not be drawn) is reported, and hides nothing after it,
-    // at the top level or in a group.
+    // An object that answers 0 (its design could not be drawn) hides nothing after it, at the top level
+    // or in a group, and leaves the answer 1: every listed object was there to draw.
     TestObject::Log().clear();
     TestObject* failing = Add(TYPE_TREND_CHART, {0, 0, 5, 5}, "chart");
     failing->m_answer = 0;
     FigureRecord afterFailure = ListOf({r[0], r[4], r[1], kBegin, r[4], r[3], kEnd, r[2]});
-    EXPECT_EQ(0, Send(WM_SE_DRAW_OBJECTS, reinterpret_cast<WPARAM>(&m_canvas.dc), &afterFailure));
+    EXPECT_EQ(1, Send(WM_SE_DRAW_OBJECTS, reinterpret_cast<WPARAM>(&m_canvas.dc), &afterFailure));
     EXPECT_EQ(std::vector<std::string>(
                   {"figure:Draw", "chart:Draw", "key1:Draw", "chart:Draw", "key2:Draw", "alarms:Draw"}),
               TestObject::Log());

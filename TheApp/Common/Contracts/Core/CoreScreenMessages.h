@@ -144,7 +144,7 @@ constexpr UINT WM_CORE_MOVE_SCREEN_OBJECTS = 1122;    // wParam source, lParam t
 // the screen, its width and height.
 constexpr UINT WM_CORE_PREVIEW_FRAME_REQUEST = 1123;
 constexpr UINT WM_CORE_DELETE_SCREEN_OBJECTS = 1124; // lParam ScreenFileRequest*
-constexpr UINT WM_CORE_RENDER_SCREEN_OBJECTS = 1125; // wParam a device context, lParam ScreenObjectRecord*
+constexpr UINT WM_CORE_RENDER_SCREEN_OBJECTS = 1125; // wParam a CDC*, lParam ScreenObjectRecord*
 
 // The objects' states that the screen's document keeps (sent to the screen's frame): 6069 stores a
 // copy of the ObjectStateRecord at lParam under the object reference in wParam (replacing an

@@ -36,7 +36,8 @@ constexpr UINT WM_SE_RELEASE_OBJECTS = 1036;
 constexpr UINT WM_SE_REGISTER_OBJECTS = 1037;
 // Re-applies part designs to the listed objects.
 constexpr UINT WM_SE_REFRESH_DESIGNS = 1038;
-// Draws the listed objects and groups at the current zoom.
+// Draws the listed objects and groups at the current zoom (wParam a CDC*); answers 1 unless a listed
+// reference is missing from the table, also when an object could draw only part of itself.
 constexpr UINT WM_SE_DRAW_OBJECTS = 1039;
 // Query with code 5 on the object with reference wParam.
 constexpr UINT WM_SE_QUERY_OBJECT = 1040;
