@@ -1,0 +1,199 @@
+// The alarm log's own addresses in the installed program, as an engineer sets and moves them in a new
+// project: the word address of the general page, the printing page's address and the memory card's
+// trigger set in their pages are listed in the device browser under the alarm log settings; Change
+// Addresses moves the word address and the page then shows where it went; the project saved, the
+// program ended and started on it again lists all three again and the page keeps the moved address.
+#include "SevaProjectTest.h"
+
+#include "Contracts/ResourceLibrary/SevaAddressChangeIds.h"
+#include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
+#include "RemoteControls.h"
+
+namespace AlarmLogAddressesProgramTests
+{
+constexpr WPARAM kAlarmLogSettings = 25308;
+constexpr WPARAM kDeviceBrowser = 25411;
+constexpr WPARAM kChangeAddresses = 25602;
+// The device browser's controls.
+constexpr int kUsageList = 1280;
+constexpr int kRegister = 1130;
+constexpr int kStyleUses = 1005;
+constexpr int kClose = 1139;
+constexpr char kUseLabel[] = "Alarm log settings";
+
+// The address column of the browser's usage list: each address, then a row for each of its uses.
+std::vector<std::string> AddressColumn(HWND list)
+{
+    std::vector<std::string> texts;
+    const int rows = RemoteControls::ListViewRows(list);
+    for (int row = 0; row < rows; ++row)
+        texts.push_back(RemoteControls::ListViewText(list, row, 0));
+    return texts;
+}
+
+// The addresses the list shows with a use under the alarm log settings, in the list's order.
+std::vector<std::string> AlarmLogUses(const std::vector<std::string>& column)
+{
+    std::vector<std::string> addresses;
+    std::string address;
+    for (const std::string& row : column)
+    {
+        if (row == kUseLabel && !address.empty())
+            addresses.push_back(address);
+        else if (row != kUseLabel)
+            address = row;
+    }
+    std::sort(addresses.begin(), addresses.end());
+    return addresses;
+}
+
+std::string Described(const std::vector<std::string>& rows)
+{
+    std::string text;
+    for (const std::string& row : rows)
+        text += "[" + row + "] ";
+    return text;
+}
+} // namespace AlarmLogAddressesProgramTests
+
+class AlarmLogAddressesProgramTest : public SevaProjectTest
+{
+protected:
+    // The alarm log settings sheet from the menu; null when none came.
+    static HWND OpenSheet(ProgramUnderTest& program, HWND frame)
+    {
+        Choose(frame, AlarmLogAddressesProgramTests::kAlarmLogSettings);
+        return NextDialog(program, IDOK);
+    }
+
+    static bool EndSheet(HWND sheet, int button)
+    {
+        DialogDriver::PressButton(sheet, button);
+        return ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit);
+    }
+
+    // The general page's word address as the page shows it.
+    static std::string ShownWordAddress(ProgramUnderTest& program, HWND frame)
+    {
+        HWND sheet = OpenSheet(program, frame);
+        if (sheet == nullptr)
+            return "no sheet";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_ALSG_WORD);
+        const std::string shown = general != nullptr ? ProgramUnderTest::ControlText(general, IDC_ALSG_WORD) : "";
+        EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
+        return shown;
+    }
+
+    // The addresses the device browser lists under the alarm log settings, once that many are listed.
+    static std::vector<std::string> ListedUses(ProgramUnderTest& program, HWND frame, size_t count)
+    {
+        using namespace AlarmLogAddressesProgramTests;
+        Choose(frame, kDeviceBrowser);
+        HWND browser = NextDialog(program, kRegister);
+        if (browser == nullptr || GetDlgItem(browser, kUsageList) == nullptr)
+            return {"no browser"};
+        EXPECT_TRUE(DialogDriver::PressButton(browser, kStyleUses));
+        HWND list = GetDlgItem(browser, kUsageList);
+        std::vector<std::string> column;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                column = AddressColumn(list);
+                return AlarmLogUses(column).size() >= count;
+            },
+            kDialogLimit);
+        EXPECT_TRUE(DialogDriver::PressButton(browser, kClose));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit));
+        if (AlarmLogUses(column).size() != count)
+            ADD_FAILURE() << "the browser's list: " << Described(column);
+        return AlarmLogUses(column);
+    }
+
+    // Change Addresses replaces the word address of the first word device (the general page's) by
+    // another, every question answered Yes.
+    static void ChangeAddress(ProgramUnderTest& program, HWND frame, const char* from, const char* to)
+    {
+        Choose(frame, AlarmLogAddressesProgramTests::kChangeAddresses);
+        HWND dialog = NextDialog(program, IDC_ACH_SOURCE_ADDRESS);
+        ASSERT_NE(nullptr, dialog) << "the address change dialog";
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_SOURCE_ADDRESS, from));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_DESTINATION_ADDRESS, to));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_COUNT, "1"));
+        const std::vector<HWND> open = program.TopLevelWindows();
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        // Each question about a moved use is answered Yes, the closing note OK, until the dialog is gone.
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                {
+                    if (window == dialog || !IsWindowVisible(window) ||
+                        std::find(open.begin(), open.end(), window) != open.end())
+                        continue;
+                    if (GetDlgItem(window, IDYES) != nullptr)
+                        DialogDriver::PressButton(window, IDYES);
+                    else if (GetDlgItem(window, IDOK) != nullptr)
+                        MessageBoxAnswerer::AnswerWindow(window, IDOK);
+                }
+                return !IsWindow(dialog) && program.FindDialog() == nullptr;
+            },
+            kStartLimit))
+            << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+};
+
+TEST_F(AlarmLogAddressesProgramTest, TheAddressesSetInThePagesAreListedMovedAndKeptWithTheProject)
+{
+    using namespace AlarmLogAddressesProgramTests;
+    const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
+    std::vector<std::string> listed;
+    std::string moved;
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        HWND frame = NewProject(program, mainWindow, m_folder.Path());
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+        HWND sheet = OpenSheet(program, frame);
+        ASSERT_NE(nullptr, sheet) << "the alarm log settings";
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_ALSG_WORD);
+        ASSERT_NE(nullptr, general) << "the general page";
+        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_ALSG_USE_WORD), kDialogLimit));
+        EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_ALSG_WORD, "D100"));
+        HWND printing = RemoteControls::ShowPageWith(sheet, IDC_ALSP_CHOICE_FRAME);
+        ASSERT_NE(nullptr, printing) << "the printing page";
+        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(printing, IDC_ALSP_PRINT), kDialogLimit));
+        EXPECT_TRUE(DialogDriver::SetControlText(printing, IDC_ALSP_ADDRESS, "X0100"));
+        HWND card = RemoteControls::ShowPageWith(sheet, IDC_ALSC_TRIGGERED_FOLDER);
+        ASSERT_NE(nullptr, card) << "the memory card page";
+        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(card, IDC_ALSC_TRIGGERED), kDialogLimit));
+        EXPECT_TRUE(DialogDriver::SetControlText(card, IDC_ALSC_TRIGGER, "X0101"));
+        ASSERT_TRUE(EndSheet(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+        const std::string word = ShownWordAddress(program, frame);
+        ASSERT_FALSE(word.empty()) << "the page shows the word address it keeps";
+        listed = ListedUses(program, frame, 3);
+        EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), word)) << Described(listed);
+
+        ASSERT_NO_FATAL_FAILURE(ChangeAddress(program, frame, "100", "200"));
+        moved = ShownWordAddress(program, frame);
+        EXPECT_NE(word, moved) << "the page shows the moved address";
+        EXPECT_NE(std::string::npos, moved.find("200")) << moved;
+        listed = ListedUses(program, frame, 3);
+        EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), moved)) << Described(listed);
+        EXPECT_EQ(listed.end(), std::find(listed.begin(), listed.end(), word)) << Described(listed);
+
+        Choose(frame, kSaveProject);
+        ExitCleanly(program, frame);
+    }
+    ASSERT_TRUE(WaitUntilWritten(projectFile)) << projectFile;
+    ProgramUnderTest program;
+    HWND frame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(listed, ListedUses(program, frame, 3)) << "the reopened project lists them again";
+    EXPECT_EQ(moved, ShownWordAddress(program, frame)) << "and keeps the moved address";
+    ExitCleanly(program, frame);
+}
