@@ -5,7 +5,7 @@
 // listed, saved, the program ended and started again with the saved file: the same screens and
 // objects, with no question and no error box, the older project as it was, and each session's working
 // folder gone once the program has ended.
-#include "SevaProjectTest.h"
+#include "BrowserUsesProgramTest.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,7 +95,7 @@ int PrintedNumber(const std::string& output, const std::string& text)
 }
 } // namespace OlderProjectProgramTests
 
-class OlderProjectProgramTest : public SevaProjectTest,
+class OlderProjectProgramTest : public BrowserUsesProgramTest,
                                 public testing::WithParamInterface<OlderProjectProgramTests::OlderCase>
 {
 protected:
@@ -455,6 +455,39 @@ TEST_F(OlderProjectProgramTest, ACancelledSheetOfAConvertedProjectChangesNothing
         ExitCleanly(program, frame, confirmed ? IDNO : 0);
         EXPECT_TRUE(saved == TempFolder::Read(savedFile)) << (confirmed ? "answered No" : "cancelled");
     }
+}
+
+// A Rask 4.10 project converted in the program: no box tells of its logging settings, and the device
+// browser lists the alarm log's own addresses (its four general addresses and its printing address)
+// among the alarm log settings' uses, after the conversion and once the saved project is opened again.
+TEST_F(OlderProjectProgramTest, AConvertedProjectListsTheAlarmLogsOwnAddressesAsUsed)
+{
+    const OlderProjectProgramTests::OlderCase c = {"Rask", "4.10", ".RSK", true, false, false};
+    const std::string olderFile = MakeOlderProject(c);
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    const std::string savedFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
+    std::vector<std::string> listed;
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, olderFile, target, frame));
+        EXPECT_EQ(nullptr, program.FindDialog()) << "no box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        // The generator's two alarm channels of sixteen addresses each, and the alarm log's own five.
+        listed = ListedUnder(program, frame, kAlarmLogUseLabel, 32 + 5);
+        for (const char* own : {"X 0300", "X 0301", "X 0302", "X 0303", "X 0304"})
+            EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), own)) << own;
+        Choose(frame, kSaveProject);
+        ExitCleanly(program, frame);
+    }
+    ASSERT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start("\"" + savedFile + "\""));
+    HWND frame = ProjectFrame(program);
+    ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(listed, ListedUnder(program, frame, kAlarmLogUseLabel, listed.size())) << "listed again";
+    ExitCleanly(program, frame);
 }
 
 // A converted Seva 4.20 project saved in the current format: its multi button is saved at its place,

@@ -3,62 +3,19 @@
 // trigger set in their pages are listed in the device browser under the alarm log settings; Change
 // Addresses moves the word address and the page then shows where it went; the project saved, the
 // program ended and started on it again lists all three again and the page keeps the moved address.
-#include "SevaProjectTest.h"
+#include "BrowserUsesProgramTest.h"
 
 #include "Contracts/ResourceLibrary/SevaAddressChangeIds.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
-#include "Contracts/StringResources/TextNumbers.h"
-#include "InstalledTexts.h"
 #include "RemoteControls.h"
 
 namespace AlarmLogAddressesProgramTests
 {
 constexpr WPARAM kAlarmLogSettings = 25308;
-constexpr WPARAM kDeviceBrowser = 25411;
 constexpr WPARAM kChangeAddresses = 25602;
-// The device browser's controls.
-constexpr int kUsageList = 1280;
-constexpr int kRegister = 1130;
-constexpr int kStyleUses = 1005;
-constexpr int kClose = 1139;
-constexpr char kUseLabel[] = "Alarm log settings";
-
-// The address column of the browser's usage list: each address, then a row for each of its uses.
-std::vector<std::string> AddressColumn(HWND list)
-{
-    std::vector<std::string> texts;
-    const int rows = RemoteControls::ListViewRows(list);
-    for (int row = 0; row < rows; ++row)
-        texts.push_back(RemoteControls::ListViewText(list, row, 0));
-    return texts;
-}
-
-// The addresses the list shows with a use under the alarm log settings, in the list's order.
-std::vector<std::string> AlarmLogUses(const std::vector<std::string>& column)
-{
-    std::vector<std::string> addresses;
-    std::string address;
-    for (const std::string& row : column)
-    {
-        if (row == kUseLabel && !address.empty())
-            addresses.push_back(address);
-        else if (row != kUseLabel)
-            address = row;
-    }
-    std::sort(addresses.begin(), addresses.end());
-    return addresses;
-}
-
-std::string Described(const std::vector<std::string>& rows)
-{
-    std::string text;
-    for (const std::string& row : rows)
-        text += "[" + row + "] ";
-    return text;
-}
 } // namespace AlarmLogAddressesProgramTests
 
-class AlarmLogAddressesProgramTest : public SevaProjectTest
+class AlarmLogAddressesProgramTest : public BrowserUsesProgramTest
 {
 protected:
     // The alarm log settings sheet from the menu; null when none came.
@@ -86,29 +43,10 @@ protected:
         return shown;
     }
 
-    // The addresses the device browser lists under the alarm log settings, once that many are listed.
+    // The addresses the device browser lists under the alarm log settings.
     static std::vector<std::string> ListedUses(ProgramUnderTest& program, HWND frame, size_t count)
     {
-        using namespace AlarmLogAddressesProgramTests;
-        Choose(frame, kDeviceBrowser);
-        HWND browser = NextDialog(program, kRegister);
-        if (browser == nullptr || GetDlgItem(browser, kUsageList) == nullptr)
-            return {"no browser"};
-        EXPECT_TRUE(DialogDriver::PressButton(browser, kStyleUses));
-        HWND list = GetDlgItem(browser, kUsageList);
-        std::vector<std::string> column;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                column = AddressColumn(list);
-                return AlarmLogUses(column).size() >= count;
-            },
-            kDialogLimit);
-        EXPECT_TRUE(DialogDriver::PressButton(browser, kClose));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit));
-        if (AlarmLogUses(column).size() != count)
-            ADD_FAILURE() << "the browser's list: " << Described(column);
-        return AlarmLogUses(column);
+        return ListedUnder(program, frame, kAlarmLogUseLabel, count);
     }
 
     // Change Addresses replaces the word address of the first word device (the general page's) by
