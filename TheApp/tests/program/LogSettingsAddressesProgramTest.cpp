@@ -1,27 +1,31 @@
-// The alarm log's own addresses in the installed program, as an engineer sets and moves them in a new
-// project: the word address of the general page, the printing page's address and the memory card's
-// trigger set in their pages are listed in the device browser under the alarm log settings; Change
-// Addresses moves the word address and the page then shows where it went; the project saved, the
+// The log settings' own addresses in the installed program, as an engineer sets and moves them in a new
+// project: the word address of the alarm log's general page, the printing page's address and the memory
+// card's trigger set in their pages are listed in the device browser under the alarm log settings;
+// Change Addresses moves the word address and the page then shows where it went; the project saved, the
 // program ended and started on it again lists all three again and the page keeps the moved address.
+// The trend channels' shared bit address set in their dialog is listed and kept the same way.
 #include "BrowserUsesProgramTest.h"
 
 #include "Contracts/ResourceLibrary/SevaAddressChangeIds.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
+#include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "RemoteControls.h"
 
-namespace AlarmLogAddressesProgramTests
+namespace LogSettingsAddressesProgramTests
 {
 constexpr WPARAM kAlarmLogSettings = 25308;
 constexpr WPARAM kChangeAddresses = 25602;
-} // namespace AlarmLogAddressesProgramTests
+constexpr WPARAM kTrendChannelSettings = 25309;
+constexpr char kTrendUseLabel[] = "Trend channel settings";
+} // namespace LogSettingsAddressesProgramTests
 
-class AlarmLogAddressesProgramTest : public BrowserUsesProgramTest
+class LogSettingsAddressesProgramTest : public BrowserUsesProgramTest
 {
 protected:
     // The alarm log settings sheet from the menu; null when none came.
     static HWND OpenSheet(ProgramUnderTest& program, HWND frame)
     {
-        Choose(frame, AlarmLogAddressesProgramTests::kAlarmLogSettings);
+        Choose(frame, LogSettingsAddressesProgramTests::kAlarmLogSettings);
         return NextDialog(program, IDOK);
     }
 
@@ -49,11 +53,30 @@ protected:
         return ListedUnder(program, frame, kAlarmLogUseLabel, count);
     }
 
+    // The trend channel settings dialog from the menu; null when none came.
+    static HWND OpenTrendChannels(ProgramUnderTest& program, HWND frame)
+    {
+        Choose(frame, LogSettingsAddressesProgramTests::kTrendChannelSettings);
+        return NextDialog(program, IDC_TREND_SHARED_BIT);
+    }
+
+    // The shared bit address the trend channel dialog shows, empty while it is switched off.
+    static std::string ShownSharedBit(ProgramUnderTest& program, HWND frame)
+    {
+        HWND dialog = OpenTrendChannels(program, frame);
+        if (dialog == nullptr)
+            return "no dialog";
+        const bool on = SendMessageA(GetDlgItem(dialog, IDC_TREND_SHARED_BIT), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        const std::string shown = on ? ProgramUnderTest::ControlText(dialog, IDC_TREND_SHARED_ADDRESS) : "";
+        EXPECT_TRUE(EndSheet(dialog, IDCANCEL));
+        return shown;
+    }
+
     // Change Addresses replaces the word address of the first word device (the general page's) by
     // another, every question answered Yes.
     static void ChangeAddress(ProgramUnderTest& program, HWND frame, const char* from, const char* to)
     {
-        Choose(frame, AlarmLogAddressesProgramTests::kChangeAddresses);
+        Choose(frame, LogSettingsAddressesProgramTests::kChangeAddresses);
         HWND dialog = NextDialog(program, IDC_ACH_SOURCE_ADDRESS);
         ASSERT_NE(nullptr, dialog) << "the address change dialog";
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_SOURCE_ADDRESS, from));
@@ -82,9 +105,9 @@ protected:
     }
 };
 
-TEST_F(AlarmLogAddressesProgramTest, TheAddressesSetInThePagesAreListedMovedAndKeptWithTheProject)
+TEST_F(LogSettingsAddressesProgramTest, TheAddressesSetInThePagesAreListedMovedAndKeptWithTheProject)
 {
-    using namespace AlarmLogAddressesProgramTests;
+    using namespace LogSettingsAddressesProgramTests;
     const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
     std::vector<std::string> listed;
     std::string moved;
@@ -133,5 +156,36 @@ TEST_F(AlarmLogAddressesProgramTest, TheAddressesSetInThePagesAreListedMovedAndK
     ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     EXPECT_EQ(listed, ListedUses(program, frame, 3)) << "the reopened project lists them again";
     EXPECT_EQ(moved, ShownWordAddress(program, frame)) << "and keeps the moved address";
+    ExitCleanly(program, frame);
+}
+
+TEST_F(LogSettingsAddressesProgramTest, TheTrendChannelsSharedBitAddressIsListedAndKeptWithTheProject)
+{
+    using namespace LogSettingsAddressesProgramTests;
+    const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
+    std::string shown;
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        HWND frame = NewProject(program, mainWindow, m_folder.Path());
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND dialog = OpenTrendChannels(program, frame);
+        ASSERT_NE(nullptr, dialog) << "the trend channel settings";
+        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(dialog, IDC_TREND_SHARED_BIT), kDialogLimit));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_TREND_SHARED_ADDRESS, "X0102"));
+        ASSERT_TRUE(EndSheet(dialog, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        shown = ShownSharedBit(program, frame);
+        EXPECT_NE(std::string::npos, shown.find("102")) << shown;
+        EXPECT_EQ(std::vector<std::string>{shown}, ListedUnder(program, frame, kTrendUseLabel, 1));
+        Choose(frame, kSaveProject);
+        ExitCleanly(program, frame);
+    }
+    ASSERT_TRUE(WaitUntilWritten(projectFile)) << projectFile;
+    ProgramUnderTest program;
+    HWND frame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(shown, ShownSharedBit(program, frame)) << "the reopened project keeps it, switched on";
+    EXPECT_EQ(std::vector<std::string>{shown}, ListedUnder(program, frame, kTrendUseLabel, 1));
     ExitCleanly(program, frame);
 }
