@@ -32,6 +32,7 @@ constexpr int32_t kRecipeArea = 4;
 constexpr int32_t kMessageDefaultsArea = 7;
 constexpr int32_t kOperationLogArea = 12;
 constexpr int32_t kConditionArea = 13;
+constexpr int32_t kAlarmControlArea = 17;
 constexpr int32_t kAlarmTableArea = 18;
 
 std::set<int32_t> OutsideAreas(const TagInfoEntry& tag)
@@ -139,7 +140,7 @@ namespace ConvertedTags
 // The converted project's uses outside the screens come from the project manager's registration of
 // its settings areas (which drops every use the open took over first): a logging entry's address has a
 // use of the logging area, the channel block's of the condition area, an alarm channel's of the alarm
-// table, the operation log's of its own area, the message format's switch of the message defaults, a
+// table, an address of the alarm log's general page of its control addresses, the operation log's of its own area, the message format's switch of the message defaults, a
 // recipe's of the recipes, and the project file's other addresses none (the registration names no area
 // for them).
 std::set<int32_t> RegisteredAreas(const std::set<GeneratedTagArea>& places)
@@ -154,6 +155,8 @@ std::set<int32_t> RegisteredAreas(const std::set<GeneratedTagArea>& places)
             expected.insert(kConditionArea);
         if (area == Area::AlarmChannel)
             expected.insert(kAlarmTableArea);
+        if (area == Area::AlarmLogControl)
+            expected.insert(kAlarmControlArea);
         if (area == Area::OperationLog)
             expected.insert(kOperationLogArea);
         if (area == Area::MessageDefaults)
@@ -178,8 +181,8 @@ const char* SettingsUsesRule()
 {
     return "the settings' uses are compared by the settings area they come from: the uses of the older "
            "\"Device.dat\" the open takes over name no area, and the conversion drops them when the project "
-           "manager registers the uses of its settings areas again; a logging entry switched off, the older "
-           "binary file's addresses and the alarm log's own addresses have none";
+           "manager registers the uses of its settings areas again; a logging entry switched off and the older "
+           "binary file's addresses have none";
 }
 
 std::vector<std::string> OutsideUseDifferences(const std::vector<std::string>& tagFiles, const std::string& folder,

@@ -180,12 +180,13 @@ std::vector<GeneratedTagPlace> SettingsTagPlaces(const Project410Spec& spec)
     std::vector<GeneratedTagPlace> places;
     const auto add = [&places](uint32_t number, GeneratedTagArea area)
     { places.push_back({kInputRelay, 0, PartGoldens200::DeviceDigits(number), area}); };
-    // The system and alarm addresses stay in the older binary file's settings and the alarm log's own
-    // words, which the converted project registers under no settings area.
+    // The system addresses stay in the older binary file's settings, which the converted project
+    // registers under no settings area, and so does the alarm log's second address, switched off. The
+    // first, switched on, is one of the alarm log's control addresses.
     for (uint32_t number : {TransferAddresses::kThirdSystem, TransferAddresses::kFirstSystem,
-                            TransferAddresses::kSecondSystem, TransferAddresses::kFirstAlarm,
-                            TransferAddresses::kSecondAlarm})
+                            TransferAddresses::kSecondSystem, TransferAddresses::kSecondAlarm})
         add(number, GeneratedTagArea::ProjectFile);
+    add(TransferAddresses::kFirstAlarm, GeneratedTagArea::AlarmLogControl);
     // A trigger entry is a logging entry: in use, its source and the address that samples it are uses
     // of the logging area; switched off, none of its addresses is.
     for (const golden200::TriggerBytes& trigger : transfer.triggers)

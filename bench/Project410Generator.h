@@ -188,8 +188,11 @@ enum class GeneratedTagArea
     // collector, a use of the message defaults in the converted project
     MessageDefaults,
     // the alarm log's own addresses and the general block's logging address: the rebuild's collector
-    // lists them, the converted project registers no use for them; their uses are not compared
+    // lists them; their uses are not compared
     UsesNotRegistered,
+    // an address of the alarm log's general page, switched on: a use of the alarm log's control
+    // addresses in the converted project
+    AlarmLogControl,
     // the recipe file's block and entry addresses: a use of the recipes in the converted project, none
     // from the open's rebuild
     Recipe,

@@ -60,19 +60,18 @@ void CAlarmLogSection::PrintGroupRows(CellTableSetting& log)
         PrintSetUnsetRow(firstGroupRows[i], log.m_RecordOptions[static_cast<size_t>(i)], 1);
 
     const bool secondGroup = log.m_ChannelOption5 == 1;
+    const auto optional = [&log](size_t i)
+    { return AddressOr(log.*AlarmLogAddresses::kOptionalFlags[i], log.*AlarmLogAddresses::kOptional[i], TEXT_NOT_SET); };
     PrintTextIdLine(133, 0);
-    PrintTextIdValue(20079,
-                     AddressOr(log.m_OptionalAddressFlags[0], log.m_OptionalAddresses[0], TEXT_NOT_SET), 1);
+    PrintTextIdValue(20079, optional(0), 1);
     if (secondGroup)
-        PrintTextIdValue(
-            230, AddressOr(log.m_OptionalAddressFlags[1], log.m_OptionalAddresses[1], TEXT_NOT_SET), 1);
+        PrintTextIdValue(230, optional(1), 1);
     const uint32_t secondFlags[] = {log.m_StateFlags[0], log.m_StateFlags[1], log.m_StateFlags[2],
                                     log.m_StateFlag3};
     for (int i = 0; i < 4; ++i)
         PrintSetUnsetRow(129 + i, secondFlags[i], 1);
     if (secondGroup)
-        PrintTextIdValue(
-            231, AddressOr(log.m_OptionalAddressFlags[2], log.m_OptionalAddresses[2], TEXT_NOT_SET), 1);
+        PrintTextIdValue(231, optional(2), 1);
 
     PrintTextIdLine(264, 0);
     PrintTextIdValue(192, YesNoText(log.m_AlarmFlag), 1);

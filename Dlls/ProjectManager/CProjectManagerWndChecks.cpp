@@ -196,7 +196,7 @@ bool CProjectManagerWnd::TrendChannelsFail() const
                     return true;
             return channel.m_AuxLimitTag == 0 && channel.m_AuxLimitEnabled == kFlagOn;
         });
-    return channelFails || IsFaulty(m_trendChannelSettings.m_CommonAddressEnable, m_trendChannelSettings.m_CommonAddress);
+    return channelFails || IsFaulty(m_trendChannelSettings.m_ListFlag1, m_trendChannelSettings.m_ListTag);
 }
 
 // A bit trigger needs its address and its condition's items; a trigger's script must exist.

@@ -147,13 +147,15 @@ void CProjectManagerWnd::ScaleConvertedPositions()
 {
     if (m_settings.m_ConversionScaleMode != kScaleBetweenModels)
         return;
-    for (std::array<uint16_t, 2>* pair : {&m_settings.m_CoordinatePair, &m_alarmLogSettings.m_CoordinatePair})
+    const auto scale = [this](uint16_t& x, uint16_t& y)
     {
-        int32_t scaled[2] = {(*pair)[0], (*pair)[1]};
+        int32_t scaled[2] = {x, y};
         SendOwnRequest(WM_PM_SCALE_FOR_CONVERSION, 0, Ptr(&scaled));
-        for (size_t i = 0; i < pair->size(); ++i)
-            (*pair)[i] = static_cast<uint16_t>(std::clamp<int32_t>(scaled[i], 0, UINT16_MAX));
-    }
+        x = static_cast<uint16_t>(std::clamp<int32_t>(scaled[0], 0, UINT16_MAX));
+        y = static_cast<uint16_t>(std::clamp<int32_t>(scaled[1], 0, UINT16_MAX));
+    };
+    scale(m_settings.m_CoordinatePair[0], m_settings.m_CoordinatePair[1]);
+    scale(m_alarmLogSettings.m_AlarmValueB, m_alarmLogSettings.m_AlarmValueC);
 }
 
 // The files renamed, the device types, messages, scripts, pictures (with the sound data for a model conversion) and
@@ -296,10 +298,11 @@ void CProjectManagerWnd::TakeOldModelGroups(const ProjectSettingsBundle& bundle,
 
 void CProjectManagerWnd::ReleaseAlarmLogExtraAddress()
 {
-    if (m_alarmLogSettings.m_AlarmTag5 == 0)
+    uint32_t& extra = m_alarmLogSettings.*AlarmLogAddresses::kExtra;
+    if (extra == 0)
         return;
-    SettingUses::Release(UseOwner::DeviceAddresses, m_alarmLogSettings.m_AlarmTag5, kAlarmLogExtraAddressUse);
-    m_alarmLogSettings.m_AlarmTag5 = 0;
+    SettingUses::Release(UseOwner::DeviceAddresses, extra, kAlarmLogExtraAddressUse);
+    extra = 0;
 }
 
 // The eight 32-bit settings that follow the host protocol code.

@@ -153,10 +153,14 @@ void CProjectManagerWnd::RemapSecondGroup(const AddressHandleMap& handles)
 
 void CProjectManagerWnd::RemapAlarmLogAddresses(const AddressHandleMap& handles)
 {
-    RemapAll(m_alarmLogSettings.m_ControlAddresses, handles);
-    RemapAll(m_alarmLogSettings.m_NotificationAddresses, handles);
-    RemapAll(m_alarmLogSettings.m_OptionalAddresses, handles);
-    Remap(m_alarmLogSettings.m_ExtraAddress, handles);
+    using namespace AlarmLogAddresses;
+    for (Member address : kControl)
+        Remap(m_alarmLogSettings.*address, handles);
+    for (Member address : kNotification)
+        Remap(m_alarmLogSettings.*address, handles);
+    for (Member address : kOptional)
+        Remap(m_alarmLogSettings.*address, handles);
+    Remap(m_alarmLogSettings.*kExtra, handles);
 }
 
 void CProjectManagerWnd::RemapAlarmLogTable(const AddressHandleMap& handles)
@@ -176,7 +180,7 @@ void CProjectManagerWnd::RemapTrendChannels(const AddressHandleMap& handles)
         for (uint32_t* handle : TrendChannelAddresses::Members(channel))
             Remap(*handle, handles);
     }
-    Remap(m_trendChannelSettings.m_CommonAddress, handles);
+    Remap(m_trendChannelSettings.m_ListTag, handles);
 }
 
 // The message manager's default format, fetched, rewritten and handed back.

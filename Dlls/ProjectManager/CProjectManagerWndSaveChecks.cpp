@@ -144,10 +144,10 @@ bool CProjectManagerWnd::TrendChannelsComplete() const
 int CProjectManagerWnd::CheckProjectComplete()
 {
     const auto secondGroup = SettingsAddressPairs::ValuesOf(m_settings)[SettingsAddressPairs::kSecondGroup];
-    bool complete = FlaggedAddressesComplete() && !AlarmLogTableFails(m_alarmLogSettings.m_TableMode != 0) &&
+    bool complete = FlaggedAddressesComplete() && !AlarmLogTableFails(m_alarmLogSettings.InRowMode()) &&
                     TrendChannelsComplete() &&
                     !IsIncomplete(secondGroup.first, secondGroup.second) &&
-                    !IsIncomplete(m_trendChannelSettings.m_CommonAddressEnable, m_trendChannelSettings.m_CommonAddress);
+                    !IsIncomplete(m_trendChannelSettings.m_ListFlag1, m_trendChannelSettings.m_ListTag);
     complete = complete && (m_recipeWindow == nullptr || m_recipeWindow->CheckRecipeReferences() == 1);
     complete = complete && m_settings.m_TransferBlockFlags[0] != 1 && m_settings.m_TransferBlockFlags[1] != 1;
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_COLLECT_ADDRESSES, 0, 0);

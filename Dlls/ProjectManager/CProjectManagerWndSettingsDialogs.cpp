@@ -147,17 +147,6 @@ private:
     uint32_t m_releaseKind;
 };
 
-// The optional addresses whose flag is on, as the rebuild of every use registers them: a re-registration
-// in normal mode keeps them (the compare mode moves all three whatever their flags).
-std::vector<uint32_t> OptionalAddressesInUse(const CellTableSetting& alarms)
-{
-    std::vector<uint32_t> inUse;
-    for (size_t i = 0; i < alarms.m_OptionalAddresses.size(); ++i)
-        if (alarms.m_OptionalAddressFlags[i] == 1)
-            inUse.push_back(alarms.m_OptionalAddresses[i]);
-    return inUse;
-}
-
 // The addresses of a potentiometer entry in record order that are in use: the leading ones; per
 // group its option address and the extra option addresses of its set sub-flags while its option flag
 // is set, then its main address and the extra main addresses of its set sub-flags. A slot not in use
@@ -212,38 +201,38 @@ LRESULT CProjectManagerWnd::OnUpdateAlarmLogReferences(WPARAM wParam, LPARAM lPa
 // The fixed addresses, then the table row by row. The same record may be old and new.
 void CProjectManagerWnd::UpdateAlarmLogReferences(const CellTableSetting& old, CellTableSetting& updated)
 {
+    using namespace AlarmLogAddresses;
     const bool compare = m_alarmLogRegistrationMode == kCompareMode;
     const CellTableSetting before(old);
     if (compare)
     {
         for (size_t i : kControlOrder)
-            Move(UseOwner::DeviceAddresses, before.m_ControlAddresses[i], updated.m_ControlAddresses[i],
-                 kAlarmControlKind);
-        for (size_t i = 0; i < before.m_NotificationAddresses.size(); ++i)
-            Move(UseOwner::DeviceAddresses, before.m_NotificationAddresses[i], updated.m_NotificationAddresses[i],
-                 kAlarmNotificationKind);
-        for (size_t i = 0; i < before.m_OptionalAddresses.size(); ++i)
-            Move(UseOwner::DeviceAddresses, before.m_OptionalAddresses[i], updated.m_OptionalAddresses[i],
-                 kAlarmNotificationKind);
-        Move(UseOwner::DeviceAddresses, before.m_ExtraAddress, updated.m_ExtraAddress, kAlarmExtraKind);
+            Move(UseOwner::DeviceAddresses, before.*kControl[i], updated.*kControl[i], kAlarmControlKind);
+        for (Member address : kNotification)
+            Move(UseOwner::DeviceAddresses, before.*address, updated.*address, kAlarmNotificationKind);
+        for (Member address : kOptional)
+            Move(UseOwner::DeviceAddresses, before.*address, updated.*address, kAlarmNotificationKind);
+        Move(UseOwner::DeviceAddresses, before.*kExtra, updated.*kExtra, kAlarmExtraKind);
     }
     else
     {
+        // The optional addresses in use, as the rebuild of every use registers them, are kept by a
+        // re-registration too (the compare mode moves all three whatever their options).
         for (size_t i : kControlOrder)
-            Release(UseOwner::DeviceAddresses, before.m_ControlAddresses[i], kAlarmReleaseKind);
-        for (uint32_t handle : before.m_NotificationAddresses)
-            Release(UseOwner::DeviceAddresses, handle, kAlarmReleaseKind);
-        for (uint32_t handle : OptionalAddressesInUse(before))
+            Release(UseOwner::DeviceAddresses, before.*kControl[i], kAlarmReleaseKind);
+        for (Member address : kNotification)
+            Release(UseOwner::DeviceAddresses, before.*address, kAlarmReleaseKind);
+        for (uint32_t handle : OptionalInUse(before))
             Release(UseOwner::DeviceAddresses, handle, kAlarmReleaseKind);
         // The extra address is taken again below, so its old use goes too (else a changed one stays used).
-        Release(UseOwner::DeviceAddresses, before.m_ExtraAddress, kAlarmReleaseKind);
+        Release(UseOwner::DeviceAddresses, before.*kExtra, kAlarmReleaseKind);
         for (size_t i : kControlOrder)
-            Take(UseOwner::DeviceAddresses, updated.m_ControlAddresses[i], kAlarmControlKind);
-        for (uint32_t handle : updated.m_NotificationAddresses)
+            Take(UseOwner::DeviceAddresses, updated.*kControl[i], kAlarmControlKind);
+        for (Member address : kNotification)
+            Take(UseOwner::DeviceAddresses, updated.*address, kAlarmNotificationKind);
+        for (uint32_t handle : OptionalInUse(updated))
             Take(UseOwner::DeviceAddresses, handle, kAlarmNotificationKind);
-        for (uint32_t handle : OptionalAddressesInUse(updated))
-            Take(UseOwner::DeviceAddresses, handle, kAlarmNotificationKind);
-        Take(UseOwner::DeviceAddresses, updated.m_ExtraAddress, kAlarmExtraKind);
+        Take(UseOwner::DeviceAddresses, updated.*kExtra, kAlarmExtraKind);
     }
     AlarmTableMove(before, updated, compare).Run();
 }
@@ -253,7 +242,7 @@ LRESULT CProjectManagerWnd::OnOperationLogSettingsDialog(WPARAM, LPARAM)
 {
     LargeOptionsSetting edited(m_operationLogSettings);
     const uint32_t firstValue = m_operationLogSettings.m_OpLogMarker;
-    m_operationLogSettings.m_OpLogMarker = m_trendChannelSettings.m_CommonAddress;
+    m_operationLogSettings.m_OpLogMarker = m_trendChannelSettings.m_ListTag;
     const LRESULT answer = RunDialog(DLG_OPERATION_LOG_SETTING_PSHEET, &edited);
     if (answer != IDOK)
     {

@@ -166,13 +166,14 @@ void CProjectManagerWnd::ApplyImportedTextTable(TextCsvExchange& request)
 void CProjectManagerWnd::ApplyImportedAlarmLog(CellTableSetting& imported)
 {
     const CellTableSetting& current = m_alarmLogSettings;
-    for (size_t i = 0; i < current.m_ControlAddresses.size(); ++i)
-        MoveAddress(current.m_ControlAddresses[i], imported.m_ControlAddresses[i], kAlarmKind);
-    for (size_t i = 0; i < current.m_NotificationAddresses.size(); ++i)
-        MoveAddress(current.m_NotificationAddresses[i], imported.m_NotificationAddresses[i], kAlarmKind);
-    for (size_t i = 0; i < current.m_OptionalAddresses.size(); ++i)
-        MoveAddress(current.m_OptionalAddresses[i], imported.m_OptionalAddresses[i], kAlarmKind);
-    MoveAddress(current.m_ExtraAddress, imported.m_ExtraAddress, kAlarmKind);
+    using namespace AlarmLogAddresses;
+    for (Member address : kControl)
+        MoveAddress(current.*address, imported.*address, kAlarmKind);
+    for (Member address : kNotification)
+        MoveAddress(current.*address, imported.*address, kAlarmKind);
+    for (Member address : kOptional)
+        MoveAddress(current.*address, imported.*address, kAlarmKind);
+    MoveAddress(current.*kExtra, imported.*kExtra, kAlarmKind);
     const uint32_t importedRows = imported.HeldRowsInUse();
     for (uint32_t row = 0; row < importedRows; ++row)
         MoveAlarmRow(current, imported, row);
@@ -201,7 +202,7 @@ void CProjectManagerWnd::ApplyImportedTrendChannels(LogSettingsTable& imported)
     const int channels = std::min(current.m_Entries.GetSize(), imported.m_Entries.GetSize());
     for (int i = 0; i < channels; ++i)
         TrendChannelAddresses::MoveAddressUses(current.m_Entries[i], imported.m_Entries[i], kTrendKind, 0);
-    MoveAddress(current.m_CommonAddress, imported.m_CommonAddress, kTrendKind);
+    MoveAddress(current.m_ListTag, imported.m_ListTag, kTrendKind);
     m_trendChannelSettings.CopyFrom(imported);
 }
 

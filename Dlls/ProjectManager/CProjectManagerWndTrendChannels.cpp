@@ -66,7 +66,6 @@ std::vector<uint32_t> TextsOf(const LogSettings& channel, bool on)
 LRESULT CProjectManagerWnd::OnTrendChannelSettingsDialog(WPARAM wParam, LPARAM lParam)
 {
     m_trendChannelSettings.m_AlarmLogEntryCount = m_alarmLogSettings.m_AlarmLogEntryCount;
-    m_trendChannelSettings.m_DetailMode = m_settings.m_TrendChannelDetailMode;
     LogSettingsTable edited(m_trendChannelSettings);
     const LRESULT answer =
         SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_TREND_CHART_CHANNEL_SETTINGS, Ptr(&edited));
@@ -92,7 +91,6 @@ LRESULT CProjectManagerWnd::OnTrendChannelSettingsDialog(WPARAM wParam, LPARAM l
     for (int i : switchedOff)
         for (uint32_t* handle : TrendChannelAddresses::Members(m_trendChannelSettings.m_Entries.ElementAt(i)))
             *handle = 0;
-    m_settings.m_TrendChannelDetailMode = m_trendChannelSettings.m_DetailMode;
     m_modified = 1;
     return answer;
 }
@@ -139,11 +137,11 @@ void CProjectManagerWnd::UpdateTrendChannelReferences(const LogSettingsTable& ol
 {
     if (m_trendRegistrationMode == kCompareMode)
     {
-        SettingUses::Move(UseOwner::DeviceAddresses, old.m_CommonAddress, updated.m_CommonAddress, kTrendCommonKind);
+        SettingUses::Move(UseOwner::DeviceAddresses, old.m_ListTag, updated.m_ListTag, kTrendCommonKind);
         return;
     }
-    SettingUses::Release(UseOwner::DeviceAddresses, old.m_CommonAddress, kTrendChannelKind);
-    SettingUses::Take(UseOwner::DeviceAddresses, updated.m_CommonAddress, kTrendCommonKind);
+    SettingUses::Release(UseOwner::DeviceAddresses, old.m_ListTag, kTrendChannelKind);
+    SettingUses::Take(UseOwner::DeviceAddresses, updated.m_ListTag, kTrendCommonKind);
 }
 
 LRESULT CProjectManagerWnd::OnGetTrendChannelSettings(WPARAM, LPARAM lParam)

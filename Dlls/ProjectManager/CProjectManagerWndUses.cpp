@@ -153,14 +153,13 @@ void CProjectManagerWnd::RefreshOwnersUses()
 void CProjectManagerWnd::RegisterAlarmLogUses()
 {
     const CellTableSetting& alarms = m_alarmLogSettings;
-    for (uint32_t handle : alarms.m_ControlAddresses)
-        TakeAddress(handle, kAlarmControlKind);
-    for (uint32_t handle : alarms.m_NotificationAddresses)
+    for (AlarmLogAddresses::Member address : AlarmLogAddresses::kControl)
+        TakeAddress(alarms.*address, kAlarmControlKind);
+    for (AlarmLogAddresses::Member address : AlarmLogAddresses::kNotification)
+        TakeAddress(alarms.*address, kAlarmNotificationKind);
+    for (uint32_t handle : AlarmLogAddresses::OptionalInUse(alarms))
         TakeAddress(handle, kAlarmNotificationKind);
-    for (size_t i = 0; i < alarms.m_OptionalAddresses.size(); ++i)
-        if (alarms.m_OptionalAddressFlags[i] == 1)
-            TakeAddress(alarms.m_OptionalAddresses[i], kAlarmNotificationKind);
-    TakeAddress(alarms.m_ExtraAddress, kAlarmExtraKind);
+    TakeAddress(alarms.*AlarmLogAddresses::kExtra, kAlarmExtraKind);
     const uint32_t rows = alarms.HeldRowsInUse();
     const uint32_t columns = alarms.AddressColumns();
     for (uint32_t row = 0; row < rows; ++row)
@@ -172,8 +171,8 @@ void CProjectManagerWnd::RegisterAlarmLogUses()
 void CProjectManagerWnd::RegisterTrendChannelUses()
 {
     const LogSettingsTable& trend = m_trendChannelSettings;
-    if (trend.m_CommonAddressEnable == 1)
-        TakeAddress(trend.m_CommonAddress, kTrendCommonKind);
+    if (trend.m_ListFlag1 == 1)
+        TakeAddress(trend.m_ListTag, kTrendCommonKind);
     for (int i = 0; i < EntryCountOf(trend); ++i)
     {
         const LogSettings& channel = trend.m_Entries[i];

@@ -569,7 +569,6 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_POLYGON_WITHOUT_VERTEX, "This figure cannot be saved: a polygon needs at least one vertex."},
     // format 4.10 display parts: the pie chart's data type, the meter's scale text
     {TXT_MSG_SER_METER_SCALE_TEXT_LOST, "The scale text of this meter is not kept in the screen file and is lost on saving."},
-    {TXT_MSG_SER_LOGGING_USES_DROPPED, "The converted project lists no uses of these addresses of the logging settings: %s."},
     {TXT_MSG_SER_LOGGING_ADDRESSES_DROPPED, "These addresses of the logging settings are not valid and were dropped: %s."},
     {TXT_MSG_SER_STORED_ADDRESS, "device %u, station %u, address %u"},
     {TXT_MSG_SER_DATA_TYPE_NOT_STORED, "This part cannot be saved: its data type is not one the screen file stores."},

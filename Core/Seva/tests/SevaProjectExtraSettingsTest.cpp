@@ -1,9 +1,10 @@
 // The settings no file of the format has a field for, through the installed project manager, serializer,
-// device manager and archive packer: the project settings sheet and the alarm-log sheet (the dialog
-// library is a double that edits the copies) set every such word away from its default, the project is
-// saved, closed and opened again (the libraries loaded afresh in between), and each word reads back;
-// an address comes back as the same device address, registered afresh. The Ethernet port and a network channel come back through the
-// communication settings file. A missing, short or damaged extra settings file opens the project with
+// device manager and archive packer: the project settings sheet, the alarm-log sheet and the trend
+// channel dialog (the dialog library is a double that edits the copies) set every such word away from
+// its default, the project is saved, closed and opened again (the libraries loaded afresh in between),
+// and each word reads back; an address comes back as the same device address, registered afresh. The
+// Ethernet port and a network channel come back through the communication settings file, the alarm
+// log's fixed addresses, row mode and position through the logging settings file. A missing, short or damaged extra settings file opens the project with
 // the defaults, and the next save writes it whole again.
 #include <gtest/gtest.h>
 
@@ -108,6 +109,7 @@ Word<Record> Addresses(const char* name, std::array<Handle, N> Record::*member,
 
 using SettingsWord = Word<ProjectSettings>;
 using AlarmWord = Word<CellTableSetting>;
+using TrendWord = Word<LogSettingsTable>;
 using PS = ProjectSettings;
 using A3 = std::array<int32_t, 3>;
 using A4 = std::array<int32_t, 4>;
@@ -123,7 +125,6 @@ std::vector<SettingsWord> ProjectManagerWords()
                   std::array<const char*, 9>{"D10", "D11", "D12", "D13", "D14", "D15", "D16", "D17", "D18"}),
         Addresses("fifth group addresses", &PS::m_FifthGroupAddresses,
                   std::array<const char*, 3>{"D20", "D21", "D22"}),
-        Plain("trend channel detail mode", &PS::m_TrendChannelDetailMode, uint32_t{1}),
         Plain("link member", &PS::m_LinkMember, uint32_t{3}),
         Plain("pending settings marker", &PS::m_PendingSettingsMarker, uint32_t{1}),
         Plain("coordinate pair", &PS::m_CoordinatePair, std::array<uint16_t, 2>{320, 240}),
@@ -316,21 +317,42 @@ std::vector<SettingsWord> PortWords()
     };
 }
 
+// Each of the alarm log's eleven fixed addresses with its flag switched on, as its page keeps it, the
+// row mode and the position a model conversion scales.
 std::vector<AlarmWord> AlarmLogWords()
 {
     using C = CellTableSetting;
-    return {
-        Addresses("control addresses", &C::m_ControlAddresses,
-                  std::array<const char*, 4>{"D700", "D701", "D702", "D703"}),
-        Addresses("notification addresses", &C::m_NotificationAddresses,
-                  std::array<const char*, 3>{"D710", "D711", "D712"}),
-        Plain("optional address flags", &C::m_OptionalAddressFlags, std::array<uint32_t, 3>{1, 0, 1}),
-        Addresses("optional addresses", &C::m_OptionalAddresses,
-                  std::array<const char*, 3>{"D720", "D721", "D722"}),
-        Address("extra address", &C::m_ExtraAddress, "D730"),
-        Plain("table mode", &C::m_TableMode, uint32_t{1}),
-        Plain("alarm-log coordinate pair", &C::m_CoordinatePair, std::array<uint16_t, 2>{40, 60}),
+    const auto flagged = [](const char* name, uint32_t C::*flag, uint32_t C::*address, const char* text)
+    {
+        const AlarmWord word = Address(name, address, text);
+        return AlarmWord{name, [=](C& r) { r.*flag = 1, word.set(r); },
+                         [=](const C& r, const char* n)
+                         {
+                             EXPECT_EQ(r.*flag, 1u) << n;
+                             word.expect(r, n);
+                         }};
     };
+    return {
+        flagged("general word address", &C::m_AlarmTag1Enabled, &C::m_AlarmTag1, "D700"),
+        flagged("general bit address", &C::m_AlarmTag2Enabled, &C::m_AlarmTag2, "D701.1"),
+        flagged("general internal word 2", &C::m_AlarmTag4Enabled, &C::m_AlarmTag4, "D702"),
+        flagged("general internal word 1", &C::m_AlarmTag3Enabled, &C::m_AlarmTag3, "D703"),
+        flagged("printing address", &C::m_AlarmTag5Enabled, &C::m_AlarmTag5, "D730.2"),
+        flagged("trigger address", &C::m_FileName1Enabled, &C::m_OutputTag1, "D710.3"),
+        flagged("triggered word address", &C::m_OutputOption2, &C::m_OutputTag2, "D711"),
+        flagged("continuous word address", &C::m_OutputOption3, &C::m_OutputTag3, "D712"),
+        flagged("triggered internal word", &C::m_Signal1Enabled, &C::m_Signal1Tag, "D720"),
+        flagged("continuous internal word", &C::m_Signal2Enabled, &C::m_Signal2Tag, "D721"),
+        flagged("continuous internal bit", &C::m_OutputOption4, &C::m_OutputTag4, "D722.4"),
+        Plain("row mode", &C::m_SingleChannelAddress, uint32_t{0}),
+        Plain("alarm-log position x", &C::m_AlarmValueB, uint16_t{40}),
+        Plain("alarm-log position y", &C::m_AlarmValueC, uint16_t{60}),
+    };
+}
+
+std::vector<TrendWord> TrendChannelWords()
+{
+    return {Plain("trend channel detail mode", &LogSettingsTable::m_DetailMode, uint32_t{1})};
 }
 
 std::vector<SettingsWord> EverySettingsWord()
@@ -359,8 +381,10 @@ protected:
     {
         m_settingsWords = EverySettingsWord();
         m_alarmWords = AlarmLogWords();
+        m_trendWords = TrendChannelWords();
         ASSERT_EQ(Send(WM_PM_PROJECT_SETTINGS_DIALOG, 0), IDOK);
         ASSERT_EQ(Send(WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0), IDOK);
+        ASSERT_EQ(Send(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, 0), IDOK);
         ASSERT_EQ(Send(WM_PM_SAVE_PROJECT, 0), 1);
     }
     void ExpectEveryWord(const ProjectSettingsBundle& bundle)
@@ -369,6 +393,8 @@ protected:
             word.expect(bundle.m_Settings, word.name);
         for (const AlarmWord& word : m_alarmWords)
             word.expect(bundle.m_CellTable, word.name);
+        for (const TrendWord& word : m_trendWords)
+            word.expect(bundle.m_LoggingSettings, word.name);
     }
     std::string ExtraFile() const { return WithSlash(m_old.m_ProjectFolder) + kExtraFile; }
 
@@ -380,6 +406,9 @@ protected:
         else if (code == static_cast<WPARAM>(DLG_ALARM_LOG_SETTING_PSHEET))
             for (const AlarmWord& word : m_alarmWords)
                 word.set(*reinterpret_cast<CellTableSetting*>(record));
+        else if (code == static_cast<WPARAM>(DLG_TREND_CHART_CHANNEL_SETTINGS))
+            for (const TrendWord& word : m_trendWords)
+                word.set(*reinterpret_cast<LogSettingsTable*>(record));
         else
             return IDCANCEL;
         return IDOK;
@@ -387,6 +416,7 @@ protected:
 
     std::vector<SettingsWord> m_settingsWords;
     std::vector<AlarmWord> m_alarmWords;
+    std::vector<TrendWord> m_trendWords;
     RecordingWindow m_portsDatabase{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
                                     {
                                         if (message != WM_PDB_GET_PROTOCOL_TYPES)
@@ -444,8 +474,7 @@ TEST_F(SevaProjectExtraSettings, AMissingShortOrDamagedFileOpensWithTheDefaultsA
         EXPECT_EQ(opened.m_Settings.m_UsbMemoryValue1, defaults.m_Settings.m_UsbMemoryValue1);
         EXPECT_EQ(opened.m_Settings.m_Address1134, 0u);
         EXPECT_EQ(opened.m_Settings.m_HostPortExtensionItems.GetSize(), 0);
-        EXPECT_EQ(opened.m_CellTable.m_TableMode, defaults.m_CellTable.m_TableMode);
-        EXPECT_EQ(opened.m_CellTable.m_ControlAddresses, defaults.m_CellTable.m_ControlAddresses);
+        EXPECT_EQ(opened.m_LoggingSettings.m_DetailMode, defaults.m_LoggingSettings.m_DetailMode);
         PS settings(opened.m_Settings);
         EXPECT_EQ(PortOfKind<LinkSetting4>(settings, kEthernet)->m_WebDefaults, 0u)
             << "the port's default from the project database";

@@ -110,7 +110,8 @@ TEST_F(AddressUses, TheProjectManagersAlarmLogAddressesAreFiledByAreaRowAndColum
         {
             auto& alarms = *reinterpret_cast<CellTableSetting*>(lParam);
             alarms.RowsInUse() = 2;
-            alarms.m_ControlAddresses[0] = control;
+            alarms.m_SingleChannelAddress = 0; // bit channels: an address a cell
+            alarms.m_AlarmTag1 = control;
             alarms.m_Cells[static_cast<int>(alarms.m_ColumnCount + 2)].AddressHandle() = cell; // row 1, column 2
             return IDOK;
         });

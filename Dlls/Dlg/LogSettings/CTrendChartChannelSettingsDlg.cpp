@@ -192,10 +192,10 @@ BOOL CTrendChartChannelSettingsDlg::OnInitDialog()
         m_memory->Open();
     }
 
-    ::CheckDlgButton(m_hWnd, IDC_TREND_SHARED_BIT, m_record->m_CommonAddressEnable == 1 ? BST_CHECKED : BST_UNCHECKED);
-    if (m_record->m_CommonAddressEnable == 1)
+    ::CheckDlgButton(m_hWnd, IDC_TREND_SHARED_BIT, m_record->m_ListFlag1 == 1 ? BST_CHECKED : BST_UNCHECKED);
+    if (m_record->m_ListFlag1 == 1)
     {
-        CString text = AddressText(m_record->m_CommonAddress);
+        CString text = AddressText(m_record->m_ListTag);
         if (!text.IsEmpty() && !AddressCheck::NamesTag(text))
             m_sharedAddress.ModifyStyle(0, ES_UPPERCASE);
         m_sharedAddress.SetWindowText(text);
@@ -967,7 +967,7 @@ void CTrendChartChannelSettingsDlg::OnOK()
     }
     ColumnWidths::SaveFrom(kWidthsKey, m_grid, kColumns);
     const bool shared = ::IsDlgButtonChecked(m_hWnd, IDC_TREND_SHARED_BIT) == BST_CHECKED;
-    m_record->m_CommonAddressEnable = shared ? 1 : 0;
+    m_record->m_ListFlag1 = shared ? 1 : 0;
     bool passed = CheckSharedBit() && LeaveDetailState();
     if (passed && WordTotal(*m_record, shared) > kMostWords)
     {
@@ -979,7 +979,7 @@ void CTrendChartChannelSettingsDlg::OnOK()
         return;
     CString sharedText;
     m_sharedAddress.GetWindowText(sharedText);
-    m_record->m_CommonAddress = shared ? Register(sharedText, kBitKind) : 0;
+    m_record->m_ListTag = shared ? Register(sharedText, kBitKind) : 0;
     const std::vector<int> rows = SelectedRows();
     m_record->m_SelectedChannel = rows.empty() ? 0 : std::atoi(m_grid.GetItemText(rows[0], COL_NUMBER));
     if (!StoreRows())

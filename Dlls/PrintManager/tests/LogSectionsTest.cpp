@@ -51,8 +51,12 @@ TEST_F(LogSectionsTest, AlarmLogRowsUpToTheBlocksFollowTheirFlags)
     m_alarms.m_AlarmCode = 2;
     m_alarms.m_RecordOptions = {1, 0, 2, 1, 0};
     m_alarms.m_ChannelOption5 = 1;
-    m_alarms.m_OptionalAddressFlags = {1, 0, 1};
-    m_alarms.m_OptionalAddresses = {20, 21, 22};
+    m_alarms.m_SingleChannelAddress = 0;
+    m_alarms.m_Signal1Enabled = 1;
+    m_alarms.m_Signal1Tag = 20;
+    m_alarms.m_Signal2Tag = 21;
+    m_alarms.m_OutputOption4 = 1;
+    m_alarms.m_OutputTag4 = 22;
     m_alarms.m_StateFlags = {0, 1, 1};
     m_alarms.m_StateFlag3 = 5;
     m_alarms.m_AlarmFlag = 1;
@@ -72,6 +76,7 @@ TEST_F(LogSectionsTest, AlarmLogRowsUpToTheBlocksFollowTheirFlags)
 TEST_F(LogSectionsTest, EachAlarmBlockPrintsSixteenNumberedChannels)
 {
     m_alarms.RowsInUse() = 2;
+    m_alarms.m_SingleChannelAddress = 0;
     DeviceAddressRef& first = m_alarms.m_Cells[16];
     first.AddressHandle() = 90;
     first.m_BitCode = 0;
@@ -92,7 +97,7 @@ TEST_F(LogSectionsTest, EachAlarmBlockPrintsSixteenNumberedChannels)
                           Row(3237, "Pump", 1), Row(20082, T(78), 1), Row(73, T(75), 1), Row(269, T(270), 1),
                           Row(79, "-1", 1), Row(80, "12", 1)}));
 
-    m_alarms.m_TableMode = 1; // one address per block: no channel texts
+    m_alarms.m_SingleChannelAddress = 1; // one address per block: no channel texts
     ClearJournal();
     CAlarmLogSection().PrintAlarmLogBlock(m_alarms);
     EXPECT_TRUE(Printed(Row(20081, T(6608), 0)));

@@ -83,14 +83,19 @@ TEST_F(ModelConversion, PositionsAreScaledBetweenThePanelsAndTheTextKindOptionFo
         [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
             if (message == WM_SER_LOAD_PROJECT_FILE)
-                reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_CellTable.m_CoordinatePair = {10, 20};
+            {
+                CellTableSetting& alarms = reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_CellTable;
+                alarms.m_AlarmValueB = 10;
+                alarms.m_AlarmValueC = 20;
+            }
             return Serializer(message, lParam, m_oldRead);
         });
 
     EXPECT_EQ(SendRecords(WM_PM_COMPLETE_MODEL_CONVERSION), 1);
 
     EXPECT_EQ(settings.m_CoordinatePair, (std::array<uint16_t, 2>{65535, 100}));
-    EXPECT_EQ(m_window.AlarmLogSettings().m_CoordinatePair, (std::array<uint16_t, 2>{20, 40}));
+    EXPECT_EQ(m_window.AlarmLogSettings().m_AlarmValueB, 20) << "the alarm log's position";
+    EXPECT_EQ(m_window.AlarmLogSettings().m_AlarmValueC, 40);
     EXPECT_EQ(settings.m_TextKindOption, 1u);
     EXPECT_EQ(settings.m_PanelTextKind, 1);
 }

@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"an alarm table in row mode with a row in use without its address",
                     [](ProjectChecksTest&, CProjectManagerWnd& w)
                     {
-                        w.AlarmLogSettings().m_TableMode = 1;
+                        w.AlarmLogSettings().m_SingleChannelAddress = 1;
                         w.AlarmLogSettings().RowsInUse() = 1;
                     },
                     CHECK_AREA_ALARM_LOG},
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CHECK_AREA_TREND_CHANNELS},
         AddressCase{"an enabled common trend address that is 0",
                     [](ProjectChecksTest&, CProjectManagerWnd& w)
-                    { w.TrendChannelSettings().m_CommonAddressEnable = 1; },
+                    { w.TrendChannelSettings().m_ListFlag1 = 1; },
                     CHECK_AREA_TREND_CHANNELS},
         AddressCase{"security data with a faulty address",
                     [](ProjectChecksTest& t, CProjectManagerWnd&) { t.m_securityAnswer = 0; }, CHECK_AREA_SECURITY},
@@ -237,7 +237,7 @@ TEST_F(ProjectChecksTest, PassingAddressesLeaveTheirAreasClear)
     // An alarm table in row mode: its row in use has its address in the first cell; the rows past
     // those in use hold none.
     CellTableSetting& alarms = m_window.AlarmLogSettings();
-    alarms.m_TableMode = 1;
+    alarms.m_SingleChannelAddress = 1;
     alarms.RowsInUse() = 1;
     alarms.m_Cells[0].AddressHandle() = 88;
     alarms.m_Cells[16 + 3].m_WordMode = 0;

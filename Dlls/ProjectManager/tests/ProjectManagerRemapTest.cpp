@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "AlarmLogRoles.h"
 #include "CProjectManagerWnd.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -97,10 +98,10 @@ protected:
         trigger.m_Condition.m_ConditionKind = 1;
         trigger.m_Condition.m_ConditionNumbers[0] = kTriggerCondition;
         CellTableSetting& alarms = m_window.AlarmLogSettings();
-        alarms.m_ControlAddresses = {21, 22, 0, 150};
-        alarms.m_NotificationAddresses = {23, 24, 25};
-        alarms.m_OptionalAddresses = {26, 27, 28};
-        alarms.m_ExtraAddress = 29;
+        AlarmLogRoles::Set(alarms, AlarmLogAddresses::kControl, {21, 22, 0, 150});
+        AlarmLogRoles::Set(alarms, AlarmLogAddresses::kNotification, {23, 24, 25});
+        AlarmLogRoles::Set(alarms, AlarmLogAddresses::kOptional, {26, 27, 28});
+        alarms.*AlarmLogAddresses::kExtra = 29;
         alarms.m_Cells[17].AddressHandle() = 30;
         LogSettingsTable& trend = m_window.TrendChannelSettings();
         trend.m_Entries[0].m_LoggingCode = 0; // in use
@@ -113,7 +114,7 @@ protected:
         trend.m_Entries[1].m_LoggingCode = 1;
         trend.m_Entries[1].m_SourceTag = 34;
         trend.m_Entries[1].m_EventTag = 35;
-        trend.m_CommonAddress = 36;
+        trend.m_ListTag = 36;
         LargeOptionsSetting& log = m_window.OperationLogSettings();
         log.m_OpLogModeTag = 41;
         log.m_OutputTag3 = 42;
@@ -156,10 +157,10 @@ TEST_F(ProjectManagerRemap, EverythingRewritesEachGroupAndTellsTheOwnersInOrder)
     EXPECT_EQ(settings.m_SettingsAddresses, groups) << "the third and fourth groups keep theirs";
     EXPECT_EQ(settings.m_FifthGroupAddresses, (std::array<uint32_t, 3>{110, 0, 111})) << "0 stays 0";
     const CellTableSetting& alarms = m_window.AlarmLogSettings();
-    EXPECT_EQ(alarms.m_ControlAddresses, (std::array<uint32_t, 4>{121, 122, 0, 150}));
-    EXPECT_EQ(alarms.m_NotificationAddresses, (std::array<uint32_t, 3>{123, 124, 125}));
-    EXPECT_EQ(alarms.m_OptionalAddresses, (std::array<uint32_t, 3>{126, 127, 128}));
-    EXPECT_EQ(alarms.m_ExtraAddress, 129u);
+    EXPECT_EQ(AlarmLogRoles::Of(alarms, AlarmLogAddresses::kControl), (std::array<uint32_t, 4>{121, 122, 0, 150}));
+    EXPECT_EQ(AlarmLogRoles::Of(alarms, AlarmLogAddresses::kNotification), (std::array<uint32_t, 3>{123, 124, 125}));
+    EXPECT_EQ(AlarmLogRoles::Of(alarms, AlarmLogAddresses::kOptional), (std::array<uint32_t, 3>{126, 127, 128}));
+    EXPECT_EQ(alarms.*AlarmLogAddresses::kExtra, 129u);
     EXPECT_EQ(m_window.AlarmLogSettings().m_Cells[17].AddressHandle(), 130u);
     const LogSettingsTable& trend = m_window.TrendChannelSettings();
     EXPECT_EQ(trend.m_Entries[0].m_FlaggedAddresses, (std::array<uint32_t, 2>{131, 132}));
@@ -170,7 +171,7 @@ TEST_F(ProjectManagerRemap, EverythingRewritesEachGroupAndTellsTheOwnersInOrder)
     EXPECT_EQ(trend.m_Entries[0].m_FixedAddresses[13], 139u);
     EXPECT_EQ(trend.m_Entries[1].m_SourceTag, 34u) << "switched off";
     EXPECT_EQ(trend.m_Entries[1].m_EventTag, 35u) << "switched off";
-    EXPECT_EQ(trend.m_CommonAddress, 136u);
+    EXPECT_EQ(trend.m_ListTag, 136u);
     EXPECT_EQ(m_messageDeviceHandedBack, 161u) << "the default format goes back with its new address";
     EXPECT_EQ(m_storedItem.m_Values[1], 171);
     EXPECT_STREQ(m_storedItem.m_Text, "PLC1:D171");
@@ -244,12 +245,12 @@ TEST_F(ProjectManagerRemap, ASelectorRewritesItsOwnGroupOnly)
         FillSettings();
         m_forwarded.clear();
         m_window.Settings().m_SettingsAddresses[0] = 1;
-        m_window.TrendChannelSettings().m_CommonAddress = 36;
+        m_window.TrendChannelSettings().m_ListTag = 36;
         m_window.OperationLogSettings().m_OpLogModeTag = 41;
         EXPECT_EQ(Remap(c.selector), c.answer) << c.selector;
         EXPECT_EQ(m_window.Settings().m_SettingsAddresses[0], c.firstSettingsAddress) << c.selector;
-        EXPECT_EQ(m_window.AlarmLogSettings().m_ControlAddresses[0], c.firstAlarmControl) << c.selector;
-        EXPECT_EQ(m_window.TrendChannelSettings().m_CommonAddress, c.trendCommon) << c.selector;
+        EXPECT_EQ(m_window.AlarmLogSettings().m_AlarmTag1, c.firstAlarmControl) << c.selector;
+        EXPECT_EQ(m_window.TrendChannelSettings().m_ListTag, c.trendCommon) << c.selector;
         EXPECT_EQ(m_window.OperationLogSettings().m_OpLogModeTag, c.firstLogAddress) << c.selector;
         EXPECT_EQ(m_forwarded, c.forwarded) << c.selector;
     }

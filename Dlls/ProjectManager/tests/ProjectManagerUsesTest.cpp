@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "AlarmLogRoles.h"
 #include "CProjectManagerWnd.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "ReceivedUse.h"
@@ -114,15 +115,16 @@ protected:
 TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
 {
     CellTableSetting& alarms = m_window.AlarmLogSettings();
-    alarms.m_ControlAddresses = {11, 0, 12, 0};
-    alarms.m_NotificationAddresses = {21, 22, 0};
-    alarms.m_OptionalAddressFlags = {1, 0, 1};
-    alarms.m_OptionalAddresses = {23, 24, 25};
-    alarms.m_ExtraAddress = 26;
+    AlarmLogRoles::Set(alarms, AlarmLogAddresses::kControl, {11, 0, 12, 0});
+    AlarmLogRoles::Set(alarms, AlarmLogAddresses::kNotification, {21, 22, 0});
+    AlarmLogRoles::Set(alarms, AlarmLogAddresses::kOptionalFlags, {1, 0, 1});
+    AlarmLogRoles::Set(alarms, AlarmLogAddresses::kOptional, {23, 24, 25});
+    alarms.*AlarmLogAddresses::kExtra = 26;
+    alarms.m_SingleChannelAddress = 0; // an address a cell
     FillAlarmTable(2);
     LogSettingsTable& trend = m_window.TrendChannelSettings();
-    trend.m_CommonAddressEnable = 1;
-    trend.m_CommonAddress = 31;
+    trend.m_ListFlag1 = 1;
+    trend.m_ListTag = 31;
     trend.m_Entries[0].m_LoggingCode = 0; // in use
     trend.m_Entries[0].m_AddressFlags = {1, 0};
     trend.m_Entries[0].m_FlaggedAddresses = {32, 33};
@@ -191,7 +193,7 @@ TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
         EXPECT_EQ(use[1], use[2]) << "address uses repeat the usage kind as their owner kind";
 
     m_taken.clear();
-    alarms.m_TableMode = 1;
+    alarms.m_SingleChannelAddress = 1;
     EXPECT_EQ(Send(WM_PM_REFRESH_ALL), 1);
     EXPECT_EQ(TakenOfKind(18), (std::vector<Use>{{1000, 1, 0}, {1100, 2, 0}})) << "row mode: the first cell";
 }

@@ -136,11 +136,11 @@ TEST_F(SaveChecksTest, ASwitchedOnFunctionWithoutItsAddressIsIncomplete)
         {"alarm control", [](SaveChecksTest&, CProjectManagerWnd& w) { w.AlarmLogSettings().m_AlarmTag2Enabled = 1; }},
         {"alarm table", [](SaveChecksTest&, CProjectManagerWnd& w)
          {
-             w.AlarmLogSettings().m_TableMode = 1;
+             w.AlarmLogSettings().m_SingleChannelAddress = 1;
              w.AlarmLogSettings().RowsInUse() = 1;
          }},
         {"trend common", [](SaveChecksTest&, CProjectManagerWnd& w)
-         { w.TrendChannelSettings().m_CommonAddressEnable = 1; }},
+         { w.TrendChannelSettings().m_ListFlag1 = 1; }},
         {"event-sampled channel", [](SaveChecksTest&, CProjectManagerWnd& w)
          {
              w.TrendChannelSettings().m_EntryCount = 1;
@@ -167,7 +167,7 @@ TEST_F(SaveChecksTest, ASwitchedOnFunctionWithoutItsAddressIsIncomplete)
     EXPECT_EQ(m_window.CheckProjectComplete(), 1) << "an enabled function with its address";
     // An older project's alarm table in row mode, its one address per row in the first cell.
     CellTableSetting& alarms = m_window.AlarmLogSettings();
-    alarms.m_TableMode = 1;
+    alarms.m_SingleChannelAddress = 1;
     EXPECT_EQ(m_window.CheckProjectComplete(), 1) << "row mode without a row in use";
     alarms.RowsInUse() = 1;
     alarms.m_Cells[0].AddressHandle() = 31;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AlarmLogRoles.h"
 #include "CProjectManagerWnd.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -104,9 +105,9 @@ protected:
 
 TEST_F(SettingsDialogs, ACancelledDialogSendsNoUseAndKeepsTheStoredRecord)
 {
-    m_window.AlarmLogSettings().m_ControlAddresses[0] = 5;
+    m_window.AlarmLogSettings().*AlarmLogAddresses::kControl[0] = 5;
     m_window.OperationLogSettings().m_OpLogMarker = 77;
-    m_window.TrendChannelSettings().m_CommonAddress = 9;
+    m_window.TrendChannelSettings().m_ListTag = 9;
     const struct
     {
         UINT message;
@@ -122,7 +123,7 @@ TEST_F(SettingsDialogs, ACancelledDialogSendsNoUseAndKeepsTheStoredRecord)
         EXPECT_EQ(m_codes, std::vector<WPARAM>{dialog.code}) << dialog.message;
     }
     EXPECT_TRUE(m_uses.empty());
-    EXPECT_EQ(m_window.AlarmLogSettings().m_ControlAddresses[0], 5u);
+    EXPECT_EQ(m_window.AlarmLogSettings().*AlarmLogAddresses::kControl[0], 5u);
     EXPECT_EQ(m_window.OperationLogSettings().m_OpLogMarker, 77u) << "the first value is restored";
     EXPECT_EQ(m_window.IsProjectModified(), 0);
 }
@@ -130,11 +131,11 @@ TEST_F(SettingsDialogs, ACancelledDialogSendsNoUseAndKeepsTheStoredRecord)
 TEST_F(SettingsDialogs, TheAlarmLogMoveInNormalModeReleasesAndTakesTheFixedAddressesOnce)
 {
     CellTableSetting& alarms = m_window.AlarmLogSettings();
-    alarms.m_ControlAddresses = {1, 2, 3, 4};
-    alarms.m_NotificationAddresses = {5, 6, 7};
-    alarms.m_OptionalAddressFlags = {1, 0, 1};
-    alarms.m_OptionalAddresses = {9, 10, 11};
-    alarms.m_ExtraAddress = 8;
+    AlarmLogRoles::Set(alarms, AlarmLogAddresses::kControl, {1, 2, 3, 4});
+    AlarmLogRoles::Set(alarms, AlarmLogAddresses::kNotification, {5, 6, 7});
+    AlarmLogRoles::Set(alarms, AlarmLogAddresses::kOptionalFlags, {1, 0, 1});
+    AlarmLogRoles::Set(alarms, AlarmLogAddresses::kOptional, {9, 10, 11});
+    alarms.*AlarmLogAddresses::kExtra = 8;
 
     ASSERT_EQ(Send(WM_PM_UPDATE_ALARM_LOG_REFERENCES, reinterpret_cast<WPARAM>(&alarms),
                    reinterpret_cast<LPARAM>(&alarms)),
@@ -154,8 +155,8 @@ TEST_F(SettingsDialogs, TheAlarmLogMoveInNormalModeReleasesAndTakesTheFixedAddre
 TEST_F(SettingsDialogs, TheAlarmLogMoveInNormalModeReleasesAChangedExtraAddress)
 {
     CellTableSetting old(128, 16), updated(128, 16);
-    old.m_ExtraAddress = 8;
-    updated.m_ExtraAddress = 18;
+    old.*AlarmLogAddresses::kExtra = 8;
+    updated.*AlarmLogAddresses::kExtra = 18;
 
     ASSERT_EQ(Send(WM_PM_UPDATE_ALARM_LOG_REFERENCES, reinterpret_cast<WPARAM>(&old),
                    reinterpret_cast<LPARAM>(&updated)),
@@ -169,8 +170,8 @@ TEST_F(SettingsDialogs, TheAlarmLogMoveInNormalModeReleasesAChangedExtraAddress)
 TEST_F(SettingsDialogs, TheAlarmLogDialogMovesOnlyWhatTheEditChanged)
 {
     CellTableSetting& alarms = m_window.AlarmLogSettings();
-    alarms.m_ControlAddresses = {1, 2, 3, 4};
-    alarms.m_TableMode = 1;
+    AlarmLogRoles::Set(alarms, AlarmLogAddresses::kControl, {1, 2, 3, 4});
+    alarms.m_SingleChannelAddress = 1;
     alarms.RowsInUse() = 2;
     alarms.m_Cells.ElementAt(0).AddressHandle() = 40;
     alarms.m_Cells.ElementAt(static_cast<int>(alarms.m_ColumnCount)).AddressHandle() = 41;
@@ -178,7 +179,7 @@ TEST_F(SettingsDialogs, TheAlarmLogDialogMovesOnlyWhatTheEditChanged)
     Edit<CellTableSetting>(
         [](CellTableSetting& edited)
         {
-            edited.m_ControlAddresses[2] = 33;
+            edited.*AlarmLogAddresses::kControl[2] = 33;
             edited.RowsInUse() = 1;
             edited.m_AlarmLogEntryCount = 12;
         });
@@ -188,7 +189,7 @@ TEST_F(SettingsDialogs, TheAlarmLogDialogMovesOnlyWhatTheEditChanged)
     const std::vector<UseCall> expected = {{'R', 'A', 3, 17}, {'T', 'A', 33, 17}, {'R', 'A', 40, 18},
                                            {'T', 'A', 40, 18}, {'R', 'A', 41, 18}, {'R', 'X', 300, 18}};
     EXPECT_EQ(m_uses, expected);
-    EXPECT_EQ(alarms.m_ControlAddresses[2], 33u);
+    EXPECT_EQ(alarms.*AlarmLogAddresses::kControl[2], 33u);
     EXPECT_EQ(alarms.Cell(1, 0).AddressHandle(), 0u);
     EXPECT_EQ(alarms.Cell(1, 0).MessageNumber(), 0);
     EXPECT_EQ(m_window.TrendChannelSettings().m_AlarmLogEntryCount, 12) << "the shared value follows";
@@ -208,7 +209,7 @@ TEST_F(SettingsDialogs, ATrendChannelSwitchedOffReleasesItsUsesAndKeepsNoAddress
     first.m_NumericColumnNames = 1; // the title named by message 500
     first.m_TitleNumber = 500;
     trend.m_Entries.ElementAt(1).m_LoggingCode = 1;
-    trend.m_CommonAddress = 60;
+    trend.m_ListTag = 60;
     Edit<LogSettingsTable>(
         [](LogSettingsTable& edited)
         {
@@ -216,7 +217,7 @@ TEST_F(SettingsDialogs, ATrendChannelSwitchedOffReleasesItsUsesAndKeepsNoAddress
             edited.m_Entries.ElementAt(1).m_LoggingCode = 0;
             edited.m_Entries.ElementAt(1).m_SourceTag = 21;
             edited.m_Entries.ElementAt(1).m_EventTag = 0;
-            edited.m_CommonAddress = 61;
+            edited.m_ListTag = 61;
         });
 
     ASSERT_EQ(Send(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_MODE), IDOK);
@@ -230,11 +231,11 @@ TEST_F(SettingsDialogs, ATrendChannelSwitchedOffReleasesItsUsesAndKeepsNoAddress
     EXPECT_EQ(stored.m_SourceTag, 0u);
     EXPECT_EQ(stored.m_EventTag, 0u);
     EXPECT_EQ(stored.m_FlaggedAddresses, (std::array<uint32_t, 2>{0, 0}));
-    EXPECT_EQ(trend.m_CommonAddress, 61u);
+    EXPECT_EQ(trend.m_ListTag, 61u);
 
     LogSettingsTable copy;
     EXPECT_EQ(Send(WM_PM_GET_TREND_CHANNEL_SETTINGS, 0, reinterpret_cast<LPARAM>(&copy)), 1);
-    EXPECT_EQ(copy.m_CommonAddress, 61u);
+    EXPECT_EQ(copy.m_ListTag, 61u);
     EXPECT_EQ(Send(WM_PM_GET_TREND_CHANNEL_SETTINGS), 0);
 }
 
@@ -254,7 +255,7 @@ TEST_F(SettingsDialogs, TheTrendChannelDialogResolvesTheChannelTextsAndMovesThei
     kept.m_Control1Tag = 14;
     kept.m_FixedAddresses[3] = 40;
     trend.m_Entries.ElementAt(1).m_LoggingCode = 1;
-    m_window.Settings().m_TrendChannelDetailMode = 5;
+    trend.m_DetailMode = 5;
     uint32_t seenDetailMode = 0;
     Edit<LogSettingsTable>(
         [&seenDetailMode](LogSettingsTable& edited)
@@ -294,7 +295,7 @@ TEST_F(SettingsDialogs, TheTrendChannelDialogResolvesTheChannelTextsAndMovesThei
     EXPECT_EQ(trend.m_Entries[1].m_Control1Tag, 124u);
     EXPECT_EQ(chosen, 2);
     EXPECT_EQ(seenDetailMode, 5u) << "the dialog sees the project's detail mode";
-    EXPECT_EQ(m_window.Settings().m_TrendChannelDetailMode, 1u) << "and the project keeps the dialog's";
+    EXPECT_EQ(trend.m_DetailMode, 1u) << "and the project keeps the dialog's";
 }
 
 // The ribbon's command asks for no channel: nothing is written through its lParam.
@@ -312,9 +313,9 @@ TEST_F(SettingsDialogs, TheRibbonsTrendChannelCommandAsksForNoChosenChannel)
 TEST_F(SettingsDialogs, TheTrendChannelMoveInNormalModeReleasesTheOldCommonAddress)
 {
     LogSettingsTable old;
-    old.m_CommonAddress = 7;
+    old.m_ListTag = 7;
     LogSettingsTable updated;
-    updated.m_CommonAddress = 8;
+    updated.m_ListTag = 8;
     ASSERT_EQ(Send(WM_PM_UPDATE_TREND_CHANNEL_REFERENCES, reinterpret_cast<WPARAM>(&old),
                    reinterpret_cast<LPARAM>(&updated)),
               1);
@@ -323,7 +324,7 @@ TEST_F(SettingsDialogs, TheTrendChannelMoveInNormalModeReleasesTheOldCommonAddre
 
 TEST_F(SettingsDialogs, TheOperationLogDialogSeesTheCommonAddressAndMovesTheChangedAddresses)
 {
-    m_window.TrendChannelSettings().m_CommonAddress = 90;
+    m_window.TrendChannelSettings().m_ListTag = 90;
     LargeOptionsSetting& log = m_window.OperationLogSettings();
     log.m_OpLogModeTag = 1;     // the first of the twelve
     log.m_OutputTag3 = 9;       // the ninth, option B1's

@@ -102,17 +102,17 @@ TEST_F(TextTable, ACancelledDialogOrARefusedCopyAsksTheSerializerNothing)
 
 TEST_F(TextTable, AnImportMovesTheUsesToTheImportedValuesAndReplacesTheSettings)
 {
-    m_window.AlarmLogSettings().m_ControlAddresses[0] = 10;
+    m_window.AlarmLogSettings().*AlarmLogAddresses::kControl[0] = 10;
     m_import = [](TextCsvExchange& request)
     {
-        request.m_Bundle.m_CellTable.m_ControlAddresses[0] = 11;
+        request.m_Bundle.m_CellTable.*AlarmLogAddresses::kControl[0] = 11;
         request.m_Bundle.m_Settings.m_ProtocolName = "Imported";
     };
     EXPECT_EQ(Send(WM_PM_IMPORT_TEXT_CSV), 1);
     EXPECT_TRUE(m_wasOpen);
     EXPECT_EQ(m_devices.WParamsOf(WM_DM_REMOVE_ADDRESS_USE), std::vector<WPARAM>{10});
     EXPECT_EQ(m_devices.WParamsOf(WM_DM_ADD_ADDRESS_USE), std::vector<WPARAM>{11});
-    EXPECT_EQ(m_window.AlarmLogSettings().m_ControlAddresses[0], 11u);
+    EXPECT_EQ(m_window.AlarmLogSettings().*AlarmLogAddresses::kControl[0], 11u);
     EXPECT_EQ(m_window.Settings().m_ProtocolName, CString("Imported"));
     EXPECT_EQ(m_window.IsProjectModified(), 1);
     EXPECT_EQ(m_messages.Count(WM_MSGM_SET_LANGUAGE_LIST), 1);
@@ -121,11 +121,11 @@ TEST_F(TextTable, AnImportMovesTheUsesToTheImportedValuesAndReplacesTheSettings)
 
 TEST_F(TextTable, ARefusedImportChangesNothing)
 {
-    m_window.AlarmLogSettings().m_ControlAddresses[0] = 10;
+    m_window.AlarmLogSettings().*AlarmLogAddresses::kControl[0] = 10;
     m_serializerAnswer = 0;
-    m_import = [](TextCsvExchange& request) { request.m_Bundle.m_CellTable.m_ControlAddresses[0] = 11; };
+    m_import = [](TextCsvExchange& request) { request.m_Bundle.m_CellTable.*AlarmLogAddresses::kControl[0] = 11; };
     EXPECT_EQ(Send(WM_PM_IMPORT_TEXT_CSV), 0);
-    EXPECT_EQ(m_window.AlarmLogSettings().m_ControlAddresses[0], 10u);
+    EXPECT_EQ(m_window.AlarmLogSettings().*AlarmLogAddresses::kControl[0], 10u);
     EXPECT_EQ(m_devices.Received().size(), 0u);
     EXPECT_EQ(m_security.Count(WM_SEC_SET_SECURITY_RECORD), 0);
     EXPECT_EQ(m_window.IsProjectModified(), 0);

@@ -25,7 +25,6 @@ template <class Words> void ProjectManagerWords(Words& w, ProjectSettings& s)
     w.Value(103, s.m_FifthGroupEnabled);
     w.Address(104, s.m_SettingsAddresses);
     w.Address(105, s.m_FifthGroupAddresses);
-    w.Value(107, s.m_TrendChannelDetailMode);
     w.Value(108, s.m_LinkMember);
     w.Value(109, s.m_PendingSettingsMarker);
     w.Value(110, s.m_CoordinatePair);
@@ -124,16 +123,11 @@ template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
     w.Value(414, s.m_UsbMemoryValue3);
 }
 
-// The alarm-log settings' fixed addresses, their table mode and the position a conversion scales.
-template <class Words> void AlarmLogWords(Words& w, CellTableSetting& alarms)
+// The trend-chart channel dialog's detail mode. 500 to 506, the alarm log's addresses, row mode and position,
+// are the logging settings file's.
+template <class Words> void TrendChannelWords(Words& w, LogSettingsTable& trend)
 {
-    w.Address(500, alarms.m_ControlAddresses);
-    w.Address(501, alarms.m_NotificationAddresses);
-    w.Value(502, alarms.m_OptionalAddressFlags);
-    w.Address(503, alarms.m_OptionalAddresses);
-    w.Address(504, alarms.m_ExtraAddress);
-    w.Value(505, alarms.m_TableMode);
-    w.Value(506, alarms.m_CoordinatePair);
+    w.Value(107, trend.m_DetailMode);
 }
 
 template <class Words> void ProjectWords(Words& w, ProjectSettingsBundle& bundle)
@@ -142,7 +136,7 @@ template <class Words> void ProjectWords(Words& w, ProjectSettingsBundle& bundle
     ProjectManagerWords(w, bundle.m_Settings);
     SystemPageWords(w, bundle.m_Settings);
     CommunicationPageWords(w, bundle.m_Settings);
-    AlarmLogWords(w, bundle.m_CellTable);
+    TrendChannelWords(w, bundle.m_LoggingSettings);
 }
 
 // The Ethernet port's option A and whether its web server runs with the defaults, which the

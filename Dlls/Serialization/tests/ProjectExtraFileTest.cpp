@@ -111,7 +111,7 @@ TEST_F(ProjectExtraFileRequests, BothSerializersWriteTheFileWithTheProjectFileAn
         saved.m_Settings.m_UsbMemoryValue3 = 599;
         saved.m_Settings.m_Address1134 = m_devices.Add(1, 0, 1134, 255, "D1134");
         saved.m_Settings.m_LinkAddressHandle = 0xFFFFFFFFu; // none, as the host page keeps it
-        saved.m_CellTable.m_ExtraAddress = m_devices.Add(1, 0, 730, 3, "D730.3");
+        saved.m_Settings.m_Address5150 = m_devices.Add(1, 0, 730, 3, "D730.3");
         ASSERT_EQ(Ask(slot, WM_SER_SAVE_PROJECT_FILE, 0, &saved), 1);
         ASSERT_TRUE(::GetFileAttributesA(ExtraFile().c_str()) != INVALID_FILE_ATTRIBUTES);
 
@@ -123,7 +123,7 @@ TEST_F(ProjectExtraFileRequests, BothSerializersWriteTheFileWithTheProjectFileAn
         const DeviceAddress& word = m_devices.m_addresses[loaded.m_Settings.m_Address1134 - 1];
         EXPECT_EQ(word.m_AddressNumber, 1134u);
         EXPECT_EQ(word.m_BitNumber, 255);
-        const DeviceAddress& bit = m_devices.m_addresses[loaded.m_CellTable.m_ExtraAddress - 1];
+        const DeviceAddress& bit = m_devices.m_addresses[loaded.m_Settings.m_Address5150 - 1];
         EXPECT_EQ(bit.m_AddressNumber, 730u);
         EXPECT_EQ(bit.m_BitNumber, 3);
     }

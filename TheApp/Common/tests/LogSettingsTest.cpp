@@ -107,7 +107,7 @@ TEST(LogSettingsTable, CopyTakesTheEntriesAndKeepsItsTextLists)
     source.m_ListTag = 12;
     source.m_TextLists[6].Add("source list");
     source.m_field9 = 4;
-    source.m_CommonAddress = 31;
+    source.m_ListFlag1 = 1;
     source.m_AlarmLogEntryCount = 300;
     source.m_Entries[1].m_SwitchedOff = 1;
     source.m_Entries[1].m_FlaggedAddresses[1] = 32;
@@ -126,7 +126,7 @@ TEST(LogSettingsTable, CopyTakesTheEntriesAndKeepsItsTextLists)
     EXPECT_EQ(destination.m_Entries[1].m_ExtraAddressText11, "entry");
     EXPECT_EQ(destination.m_ListTag, 12u);
     EXPECT_EQ(destination.m_field9, 4u);
-    EXPECT_EQ(destination.m_CommonAddress, 31u);
+    EXPECT_EQ(destination.m_ListFlag1, 1u);
     EXPECT_EQ(destination.m_AlarmLogEntryCount, 300);
     EXPECT_EQ(destination.m_Entries[1].m_SwitchedOff, 1u);
     EXPECT_EQ(destination.m_Entries[1].m_FlaggedAddresses[1], 32u);

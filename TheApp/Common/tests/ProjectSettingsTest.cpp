@@ -68,7 +68,6 @@ void Fill(ProjectSettings& settings, const char* tag)
     settings.m_StationNumbers.Add(7);
     // The members the save, the trend channels and the conversions added last.
     settings.m_LinkMember = 3;
-    settings.m_TrendChannelDetailMode = 1;
     settings.m_PendingSettingsMarker = 1;
     settings.m_CoordinatePair = {25, 26};
     settings.m_TextKindOption = 2;
@@ -130,7 +129,6 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
     EXPECT_EQ(settings.m_Opt280, 19u);
     EXPECT_EQ(settings.m_SlaveNumbers[14], 21);
     EXPECT_EQ(settings.m_LinkMember, 3u);
-    EXPECT_EQ(settings.m_TrendChannelDetailMode, 1u);
     EXPECT_EQ(settings.m_PendingSettingsMarker, 1u);
     EXPECT_EQ(settings.m_CoordinatePair, (std::array<uint16_t, 2>{25, 26}));
     EXPECT_EQ(settings.m_TextKindOption, 2u);

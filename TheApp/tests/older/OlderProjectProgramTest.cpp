@@ -5,7 +5,7 @@
 // listed, saved, the program ended and started again with the saved file: the same screens and
 // objects, with no question and no error box, the older project as it was, and each session's working
 // folder gone once the program has ended.
-#include "SevaProjectTest.h"
+#include "BrowserUsesProgramTest.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,9 +34,6 @@ struct OlderCase
     bool securityEntries;
     // The series' project manager ends the conversion of a project this old with a warning.
     bool warned;
-    // The reading of the logging settings names the alarm log's addresses, which the converted
-    // project keeps no use of.
-    bool loggingUsesNamed = false;
 };
 
 // Every series and format the generator makes (docs/FORMATS.md, "Opened in the program", names those
@@ -53,7 +50,7 @@ const OlderCase kOlderProjects[] = {
     {"Brax", "2.30", ".BRX", true, false, true},        {"Lobi", "2.20", ".LBO", true, false, true},
     {"Mivo", "2.20", ".MVO", true, false, true},        {"Cimo", "2.20", ".CMO", true, false, true},
     {"Brax", "2.20", ".BRX", true, false, true},        {"Brax", "2.00", ".BRX", true, false, true},
-    {"Rask", "4.20", ".RSK", true, false, false, true}, {"Rask", "4.10", ".RSK", true, false, false, true},
+    {"Rask", "4.20", ".RSK", true, false, false},       {"Rask", "4.10", ".RSK", true, false, false},
     {"Seva", "4.20", ".SVA", true, false, false},       {"Tavo", "3.30", ".TVO", false, false, false},
     {"Tavo", "3.10", ".TVO", false, false, false},      {"Lobi", "3.30", ".LBO", false, false, false},
     {"Mivo", "3.30", ".MVO", false, false, false},      {"Cimo", "3.30", ".CMO", false, false, false},
@@ -67,9 +64,9 @@ const OlderCase kOlderProjects[] = {
 };
 
 // Format 3.42 of the series that have it, packed as the older editor packed it: the Rask project keeps
-// the 4.10 files, whose alarm log's addresses the conversion names, the others the 3.30 files.
+// the 4.10 files, the others the 3.30 files.
 const OlderCase kOlder342Projects[] = {
-    {"Rask", "3.42", ".RSK", true, false, false, true}, {"Tavo", "3.42", ".TVO", true, false, false},
+    {"Rask", "3.42", ".RSK", true, false, false},       {"Tavo", "3.42", ".TVO", true, false, false},
     {"Lobi", "3.42", ".LBO", true, false, false},       {"Cimo", "3.42", ".CMO", true, false, false},
     {"Brax", "3.42", ".BRX", true, false, false},
 };
@@ -98,7 +95,7 @@ int PrintedNumber(const std::string& output, const std::string& text)
 }
 } // namespace OlderProjectProgramTests
 
-class OlderProjectProgramTest : public SevaProjectTest,
+class OlderProjectProgramTest : public BrowserUsesProgramTest,
                                 public testing::WithParamInterface<OlderProjectProgramTests::OlderCase>
 {
 protected:
@@ -203,7 +200,7 @@ protected:
     }
 
     // The conversion answered as a user answers it: its question and the converted project's folder, the
-    // security entries the row offers, the logging settings' report and the series' warning.
+    // security entries the row offers and the series' warning.
     static void AnswerTheConversion(ProgramUnderTest& program, const OlderProjectProgramTests::OlderCase& c,
                                     const std::string& target, bool asked = true)
     {
@@ -219,13 +216,6 @@ protected:
         }
         InstalledTexts texts;
         ASSERT_TRUE(texts.IsLoaded());
-        if (c.loggingUsesNamed)
-        {
-            const std::string text = texts.MessageText(TXT_MSG_SER_LOGGING_USES_DROPPED);
-            EXPECT_TRUE(AnswerBoxOfText(program, text.substr(0, text.find("%s")), true))
-                << "the logging settings' report; open: "
-                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        }
         if (c.warned)
         {
             EXPECT_TRUE(AnswerBoxOfText(program, texts.MessageText(TXT_MSG_CONVERTED_FROM_OLD_FORMAT)))
@@ -233,9 +223,8 @@ protected:
         }
     }
 
-    // The box of that text (or of a text that begins so, with begins) once it shows (the progress window
-    // may show before it), answered OK.
-    static bool AnswerBoxOfText(ProgramUnderTest& program, const std::string& text, bool begins = false)
+    // The box of that text once it shows (the progress window may show before it), answered OK.
+    static bool AnswerBoxOfText(ProgramUnderTest& program, const std::string& text)
     {
         HWND box = nullptr;
         if (!ProgramUnderTest::WaitUntil(
@@ -244,7 +233,7 @@ protected:
                     if ((box = program.FindDialog()) == nullptr)
                         return false;
                     const std::string shown = MessageBoxAnswerer::TextOfWindow(box);
-                    return begins ? shown.rfind(text, 0) == 0 : shown == text;
+                    return shown == text;
                 },
                 kStartLimit))
             return false;
@@ -443,7 +432,7 @@ TEST_F(OlderProjectProgramTest, ACancelledSheetOfAConvertedProjectChangesNothing
                               {{213, 123}, "Properties - Word button", SheetAnswer::Cancel}};
     ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
     std::string savedFile;
-    ASSERT_NO_FATAL_FAILURE(ConvertAndSave({"Rask", "4.10", ".RSK", true, false, false, true},
+    ASSERT_NO_FATAL_FAILURE(ConvertAndSave({"Rask", "4.10", ".RSK", true, false, false},
                                            m_folder.Path() + "converted\\", savedFile));
     const std::string saved = TempFolder::Read(savedFile);
     for (bool confirmed : {false, true})
@@ -470,6 +459,39 @@ TEST_F(OlderProjectProgramTest, ACancelledSheetOfAConvertedProjectChangesNothing
         ExitCleanly(program, frame, confirmed ? IDNO : 0);
         EXPECT_TRUE(saved == TempFolder::Read(savedFile)) << (confirmed ? "answered No" : "cancelled");
     }
+}
+
+// A Rask 4.10 project converted in the program: no box tells of its logging settings, and the device
+// browser lists the alarm log's own addresses (its four general addresses and its printing address)
+// among the alarm log settings' uses, after the conversion and once the saved project is opened again.
+TEST_F(OlderProjectProgramTest, AConvertedProjectListsTheAlarmLogsOwnAddressesAsUsed)
+{
+    const OlderProjectProgramTests::OlderCase c = {"Rask", "4.10", ".RSK", true, false, false};
+    const std::string olderFile = MakeOlderProject(c);
+    ASSERT_FALSE(olderFile.empty()) << m_generated;
+    const std::string target = m_folder.Path() + "converted\\";
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    const std::string savedFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
+    std::vector<std::string> listed;
+    {
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, olderFile, target, frame));
+        EXPECT_EQ(nullptr, program.FindDialog()) << "no box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        // The generator's two alarm channels of sixteen addresses each, and the alarm log's own five.
+        listed = ListedUnder(program, frame, kAlarmLogUseLabel, 32 + 5);
+        for (const char* own : {"X 0300", "X 0301", "X 0302", "X 0303", "X 0304"})
+            EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), own)) << own;
+        Choose(frame, kSaveProject);
+        ExitCleanly(program, frame);
+    }
+    ASSERT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start("\"" + savedFile + "\""));
+    HWND frame = ProjectFrame(program);
+    ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(listed, ListedUnder(program, frame, kAlarmLogUseLabel, listed.size())) << "listed again";
+    ExitCleanly(program, frame);
 }
 
 // A converted Seva 4.20 project saved in the current format: its multi button is saved at its place,
@@ -618,7 +640,7 @@ uint32_t MemoryOf(const char* series)
 }
 
 const OlderCase kSizeBarProjects[] = {
-    {"Rask", "4.10", ".RSK", true, false, false, true},
+    {"Rask", "4.10", ".RSK", true, false, false},
     {"Brax", "2.00", ".BRX", true, false, true},
     {"Tavo", "3.10", ".TVO", false, false, false},
 };

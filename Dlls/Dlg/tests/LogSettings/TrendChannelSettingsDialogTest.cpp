@@ -382,8 +382,8 @@ TEST_F(TrendChannelSettingsDialogTest, OkRefusesMissingAddressesTooManyWordsAndN
         m_texts[14] = "M1";
         LogSettingsTable table = Channels();
         table.m_Entries[0].m_ItemCount = 125;
-        table.m_CommonAddressEnable = 1;
-        table.m_CommonAddress = 14;
+        table.m_ListFlag1 = 1;
+        table.m_ListTag = 14;
         RunOn(table,
               [&](HWND dialog, HWND)
               {

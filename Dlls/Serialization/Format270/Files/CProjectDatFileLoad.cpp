@@ -301,7 +301,7 @@ void CProjectDatFile::AlarmLogToSettings(CellTableSetting& alarmLog, ProjectSett
                          &o.m_AlarmLogFlag4, &alarmLog.m_AlarmTag3Enabled};
     for (size_t n = 0; n < std::size(flags); ++n)
         *flags[n] = LoadBit(a.flags, kAlarmFlagBits[n]);
-    alarmLog.m_TableMode = LoadBit(a.flags, kChannelAddressBit) == 0 ? 1 : 0;
+    alarmLog.m_SingleChannelAddress = LoadBit(a.flags, kChannelAddressBit) == 0 ? 1 : 0;
     alarmLog.m_AlarmValueA = static_cast<uint16_t>(a.value2);
     alarmLog.m_AlarmValueB = static_cast<uint16_t>(a.value4);
     alarmLog.m_AlarmValueC = static_cast<uint16_t>(a.value6);

@@ -236,7 +236,7 @@ void CProjectDatFile::AlarmLogFromSettings(CellTableSetting& alarmLog, const Pro
     for (size_t n = 0; n < std::size(flags); ++n)
         SaveBit(a.flags, kAlarmFlagBits[n], flags[n]);
     // The blocks share one address unless every channel has its own.
-    SaveBit(a.flags, kChannelAddressBit, alarmLog.m_TableMode == 1 ? 0 : 1);
+    SaveBit(a.flags, kChannelAddressBit, alarmLog.m_SingleChannelAddress == 1 ? 0 : 1);
     a.value2 = static_cast<int16_t>(alarmLog.m_AlarmValueA);
     a.value4 = static_cast<int16_t>(alarmLog.m_AlarmValueB);
     a.value6 = static_cast<int16_t>(alarmLog.m_AlarmValueC);

@@ -106,7 +106,7 @@ bool ReadPairs(Record& record, const AddressPair<Record> (&pairs)[N], SettingsTa
 // The blocks share one address (the first channel's) unless every channel has its own.
 bool SharedAddresses(const CellTableSetting& alarms)
 {
-    return alarms.m_TableMode == 1;
+    return alarms.InRowMode();
 }
 
 // The blocks in use whose channels the settings hold.

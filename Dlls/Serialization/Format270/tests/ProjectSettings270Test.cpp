@@ -288,7 +288,7 @@ TEST_F(ProjectSettings270Test, AlarmLogChannelsCrossAsFarAsTheSettingsTableReach
     CellTableSetting& alarms = bundle.m_CellTable;
     alarms = CellTableSetting(2, 16);
     alarms.RowsInUse() = 3; // one block more than the table holds
-    alarms.m_TableMode = 0; // an address a channel
+    alarms.m_SingleChannelAddress = 0; // an address a channel
     alarms.m_AlarmTag1Enabled = 1;
     alarms.m_AlarmTag1 = m_devices.Add(1, 0, 0x900, 255);
     for (int c = 0; c < 32; ++c)
@@ -310,7 +310,7 @@ TEST_F(ProjectSettings270Test, AlarmLogChannelsCrossAsFarAsTheSettingsTableReach
     loaded.m_CellTable = CellTableSetting(1, 16); // the settings' owner sizes the table
     const CellTableSetting& back = Loaded().m_CellTable;
     EXPECT_EQ(back.m_ChannelCount, 3u);
-    EXPECT_EQ(back.m_TableMode, 0u);
+    EXPECT_EQ(back.m_SingleChannelAddress, 0u);
     EXPECT_EQ(back.m_AlarmTag1, alarms.m_AlarmTag1);
     for (int c = 0; c < 16; ++c)
     {

@@ -69,7 +69,7 @@ protected:
         alarms.m_AlarmTag2 = m_devices.HandleOfText("D12");
         alarms.m_AlarmTag3Enabled = 1;
         alarms.m_AlarmTag3 = Handle("D13");
-        alarms.m_TableMode = 1;
+        alarms.m_SingleChannelAddress = 1;
         alarms.m_ChannelCount = 2;
         alarms.m_Cells[0].m_BitTag = Handle("D20");
         alarms.m_Cells[16].m_BitTag = Handle("D21");

@@ -44,12 +44,12 @@ protected:
         request.m_Bundle.m_Settings.m_OlderBinaryFile.m_LinkFlag1 = 0;
         CellTableSetting& alarms = request.m_Bundle.m_CellTable;
         alarms.m_AlarmTag1Enabled = alarms.m_AlarmTag2Enabled = alarms.m_AlarmTag3Enabled = 1;
-        alarms.m_AlarmTag5Enabled = alarms.m_Signal1Enabled = 1;
+        alarms.m_FileName1Enabled = alarms.m_OutputOption2 = 1;
         alarms.m_AlarmTag1 = Handle("D11");
         alarms.m_AlarmTag2 = Handle("D12");
         alarms.m_AlarmTag3 = Handle("D13");
-        alarms.m_AlarmTag5 = Handle("D15");
-        alarms.m_Signal1Tag = Handle("D16");
+        alarms.m_OutputTag1 = Handle("D15");
+        alarms.m_OutputTag2 = Handle("D16");
         alarms.m_SingleChannelAddress = 1;
         alarms.m_ChannelCount = 1;
         alarms.m_Cells.SetSize(4 * 16);

@@ -53,13 +53,13 @@ protected:
         request.m_Bundle.m_Settings.m_OlderBinaryFile.m_LinkFlag1 = 0;
         CellTableSetting& alarms = request.m_Bundle.m_CellTable;
         alarms.m_AlarmTag1Enabled = alarms.m_AlarmTag2Enabled = alarms.m_AlarmTag3Enabled = 1;
-        alarms.m_AlarmTag4Enabled = alarms.m_AlarmTag5Enabled = alarms.m_Signal1Enabled = 1;
+        alarms.m_AlarmTag4Enabled = alarms.m_FileName1Enabled = alarms.m_OutputOption2 = 1;
         alarms.m_AlarmTag1 = Handle("D11");
         alarms.m_AlarmTag2 = Handle("D12");
         alarms.m_AlarmTag3 = Handle("D13");
         alarms.m_AlarmTag4 = Handle("D14");
-        alarms.m_AlarmTag5 = Handle("D15");
-        alarms.m_Signal1Tag = Handle("D16");
+        alarms.m_OutputTag1 = Handle("D15");
+        alarms.m_OutputTag2 = Handle("D16");
         alarms.m_SingleChannelAddress = 1;
         alarms.m_ChannelCount = 1;
         alarms.m_Cells.SetSize(4 * 16);
@@ -105,7 +105,7 @@ TEST_F(SettingsTable290, TheHeadHoldsFiveTitlesAndTheLoggingRowIsTheAlarmLogsAlo
     EXPECT_EQ(alarms.m_AlarmTag1, m_devices.HandleOfText("D11"));
     EXPECT_EQ(alarms.m_AlarmTag3, m_devices.HandleOfText("D13"));
     EXPECT_EQ(alarms.m_AlarmTag4, 0u) << "the file keeps no fourth address";
-    EXPECT_EQ(alarms.m_Signal1Tag, m_devices.HandleOfText("D16"));
+    EXPECT_EQ(alarms.m_OutputTag2, m_devices.HandleOfText("D16"));
     EXPECT_EQ(alarms.m_Cells[0].m_BitTag, m_devices.HandleOfText("D20"));
 }
 

@@ -28,7 +28,7 @@ LRESULT ReadLoggingSettings(CSerializerWnd& window, WPARAM, LPARAM lParam)
         read = codec->ReadSettingsFile(bundle);
     }
     if (read == 1)
-        LoggingConversionReport::Show(*bundle, refused.List());
+        LoggingConversionReport::Show(refused.List());
     return read;
 }
 

@@ -1,7 +1,7 @@
 // The report of the 4.10 logging settings' reading (1081 of the installed library), which takes a 4.10
-// project into the current format: the alarm log's own addresses and the general block's logging
-// address, whose uses the converted project keeps nowhere, and the stored addresses the device
-// manager refuses, which are dropped; one warning box, and none when there is nothing to tell.
+// project into the current format: the stored addresses the device manager refuses, which are dropped,
+// in one warning box; the addresses the settings keep (the alarm log's own and the general block's
+// logging address among them) are not told, and nothing to tell shows nothing.
 #include "SideFiles410Fixture.h"
 
 #include <algorithm>
@@ -28,9 +28,7 @@ protected:
                 if (message != WM_STR_GET_UI_TEXT && message != WM_STR_GET_MESSAGE_TEXT)
                     return 0;
                 auto& text = *reinterpret_cast<CString*>(lParam);
-                if (wParam == TXT_MSG_SER_LOGGING_USES_DROPPED)
-                    text = "no uses: %s";
-                else if (wParam == TXT_MSG_SER_LOGGING_ADDRESSES_DROPPED)
+                if (wParam == TXT_MSG_SER_LOGGING_ADDRESSES_DROPPED)
                     text = "dropped: %s";
                 else if (wParam == TXT_MSG_SER_STORED_ADDRESS)
                     text = "%u/%u/%u";
@@ -45,7 +43,7 @@ protected:
     DeviceManagerDouble m_devices{m_process};
 };
 
-TEST_F(LoggingConversionReport410, TheReadingNamesTheAddressesWithoutUsesAndThoseDropped)
+TEST_F(LoggingConversionReport410, TheReadingNamesOnlyTheStoredAddressesItDropped)
 {
     golden410::LoggingFile full;
     full.groups = 1;
@@ -59,12 +57,11 @@ TEST_F(LoggingConversionReport410, TheReadingNamesTheAddressesWithoutUsesAndThos
         const char* box; // null: none
     } cases[] = {
         {"a new project's alarm log and no general addresses", golden410::LoggingFile(), {}, nullptr},
-        // the alarm addresses 1 to 4 (stored first, second, fourth, third: 0x300, 0x301, 0x303, 0x302),
-        // the further group's, the general block's logging address; the operation log's and the
-        // groups' have their uses
-        {"the alarm log's and the general block's addresses", full, {}, "no uses: D768, D769, D770, D771, D772, D99"},
+        // the alarm addresses 1 to 4, the further group's and the general block's logging address are
+        // kept by the settings, which list their uses themselves
+        {"the alarm log's and the general block's addresses", full, {}, nullptr},
         // the third alarm address refused, and the first entry's first optional address
-        {"refused addresses", full, {101, 0x302}, "no uses: D768, D769, D771, D772, D99\ndropped: 1/0/101, 1/0/770"},
+        {"refused addresses", full, {101, 0x302}, "dropped: 1/0/101, 1/0/770"},
         {"refused alone", golden410::LoggingFile(), {101}, "dropped: 1/0/101"},
     };
     for (const auto& c : cases)

@@ -33,7 +33,7 @@ TEST_F(ProjectExtraFile410, TheProjectFileLoadLeavesTheWordsOfAnExtraSettingsFil
     ASSERT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, 0, &saved), 1);
     // The current format's file beside it, as a project saved by it would hold one.
     saved.m_Settings.m_UsbMemoryValue3 = 599;
-    saved.m_CellTable.m_TableMode = 1;
+    saved.m_LoggingSettings.m_DetailMode = 1;
     ASSERT_EQ(ProjectExtraFile::Save(saved), 1);
     ASSERT_TRUE(::GetFileAttributesA(ExtraFile().c_str()) != INVALID_FILE_ATTRIBUTES);
 
@@ -41,6 +41,6 @@ TEST_F(ProjectExtraFile410, TheProjectFileLoadLeavesTheWordsOfAnExtraSettingsFil
     Name(loaded.m_Settings);
     ASSERT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1);
     EXPECT_EQ(loaded.m_Settings.m_UsbMemoryValue3, 0);
-    EXPECT_EQ(loaded.m_CellTable.m_TableMode, 0u);
+    EXPECT_EQ(loaded.m_LoggingSettings.m_DetailMode, 0u);
 }
 } // namespace ProjectExtraFile410Tests

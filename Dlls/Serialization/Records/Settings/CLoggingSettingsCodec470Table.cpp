@@ -27,34 +27,26 @@ struct AlarmAddress
     int kind;
 };
 
-// Ours: A1 to A5 are the alarm tags 1 to 5, A6 the first optional address, A7 and A8 the two signals.
-uint32_t& OptionalFlag(CellTableSetting& alarms)
-{
-    return alarms.m_OptionalAddressFlags[0];
-}
-uint32_t& OptionalAddress(CellTableSetting& alarms)
-{
-    return alarms.m_OptionalAddresses[0];
-}
-
+// A1 to A4 are the general page's addresses, A5 the card output's trigger, A6 the printing address, A7
+// and A8 the card output's two word addresses, each with its use flag.
 const AlarmAddress kLeadingAddresses[] = {
     {TXT_UI_SER_ALARM_ADDRESS_1, &CellTableSetting::m_AlarmTag1Enabled, &CellTableSetting::m_AlarmTag1, 2},
     {TXT_UI_SER_ALARM_ADDRESS_2, &CellTableSetting::m_AlarmTag2Enabled, &CellTableSetting::m_AlarmTag2, 2},
     {TXT_UI_SER_ALARM_ADDRESS_3, &CellTableSetting::m_AlarmTag3Enabled, &CellTableSetting::m_AlarmTag3, 5},
     {TXT_UI_SER_ALARM_ADDRESS_4, &CellTableSetting::m_AlarmTag4Enabled, &CellTableSetting::m_AlarmTag4, 7}};
 const AlarmAddress kTrailingAddresses[] = {
-    {TXT_UI_SER_ALARM_ADDRESS_5, &CellTableSetting::m_AlarmTag5Enabled, &CellTableSetting::m_AlarmTag5, 5},
-    {TXT_UI_SER_ALARM_ADDRESS_6, nullptr, nullptr, 5},
-    {TXT_UI_SER_ALARM_ADDRESS_7, &CellTableSetting::m_Signal1Enabled, &CellTableSetting::m_Signal1Tag, 6},
-    {TXT_UI_SER_ALARM_ADDRESS_8, &CellTableSetting::m_Signal2Enabled, &CellTableSetting::m_Signal2Tag, 6}};
+    {TXT_UI_SER_ALARM_ADDRESS_5, &CellTableSetting::m_FileName1Enabled, &CellTableSetting::m_OutputTag1, 5},
+    {TXT_UI_SER_ALARM_ADDRESS_6, &CellTableSetting::m_AlarmTag5Enabled, &CellTableSetting::m_AlarmTag5, 5},
+    {TXT_UI_SER_ALARM_ADDRESS_7, &CellTableSetting::m_OutputOption2, &CellTableSetting::m_OutputTag2, 6},
+    {TXT_UI_SER_ALARM_ADDRESS_8, &CellTableSetting::m_OutputOption3, &CellTableSetting::m_OutputTag3, 6}};
 
 uint32_t& FlagOf(CellTableSetting& alarms, const AlarmAddress& address)
 {
-    return address.flag == nullptr ? OptionalFlag(alarms) : alarms.*address.flag;
+    return alarms.*address.flag;
 }
 uint32_t& HandleOf(CellTableSetting& alarms, const AlarmAddress& address)
 {
-    return address.handle == nullptr ? OptionalAddress(alarms) : alarms.*address.handle;
+    return alarms.*address.handle;
 }
 
 bool OneAddressPerItem(const CellTableSetting& alarms)
@@ -412,7 +404,7 @@ int CLoggingSettingsCodec470::WriteRows(ProjectSettingsBundle& bundle, CCsvFile&
 
     LogSettingsTable& logs = bundle.m_LoggingSettings;
     written = file.WriteTextIdField(TXT_UI_SER_DEVICE_LOG_ROW) && written;
-    if (logs.m_ListFlag0 == 1)
+    if (logs.m_ListFlag1 == 1)
         SettingsTableLine::WriteUiAddress(file, TXT_UI_SER_DEVICE_LOG_ADDRESS, logs.m_ListTag);
     for (int n = 0; n < logs.m_Entries.GetSize(); ++n)
         if (InUse(logs.m_Entries[n]))
@@ -451,7 +443,7 @@ int CLoggingSettingsCodec470::ReadRows(ProjectSettingsBundle& project, CCsvFile&
         LogSettingsTable& logs = bundle.m_LoggingSettings;
         read =
             logRow.CheckCaption(TXT_UI_SER_DEVICE_LOG_ROW) &&
-            (logs.m_ListFlag0 != 1 || logRow.ReadUiAddress(TXT_UI_SER_DEVICE_LOG_ADDRESS, 5, logs.m_ListTag));
+            (logs.m_ListFlag1 != 1 || logRow.ReadUiAddress(TXT_UI_SER_DEVICE_LOG_ADDRESS, 5, logs.m_ListTag));
         for (int n = 0; read && n < logs.m_Entries.GetSize(); ++n)
         {
             if (!InUse(logs.m_Entries[n]))

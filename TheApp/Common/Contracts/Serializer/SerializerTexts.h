@@ -431,7 +431,6 @@
     /* format 4.10 logging settings taken into the current format: the addresses whose uses it keeps */ \
     /* nowhere, those the device manager refused (each with their list), and one refused address */ \
     /* (device, station, address number) */ \
-    X(TXT_MSG_SER_LOGGING_USES_DROPPED, 25293) \
     X(TXT_MSG_SER_LOGGING_ADDRESSES_DROPPED, 25294) \
     X(TXT_MSG_SER_STORED_ADDRESS, 25295) \
     /* format 3.30: a part's data type the screen file has no code for */ \

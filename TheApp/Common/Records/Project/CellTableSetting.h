@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "CArray.h"
 #include "CString.h"
@@ -80,7 +81,7 @@ public:
         return std::min({m_ChannelCount, m_RowCount, held});
     }
     // Row mode keeps one address per row, in its first cell; otherwise each cell has its own.
-    bool InRowMode() const { return m_TableMode == 1; }
+    bool InRowMode() const { return m_SingleChannelAddress != 0; }
     // The columns of a row that hold its addresses: in row mode the first only, the row's one address.
     uint32_t AddressColumns() const { return InRowMode() ? std::min(1u, m_ColumnCount) : m_ColumnCount; }
     const DeviceAddressRef& Cell(uint32_t row, uint32_t column) const
@@ -97,6 +98,7 @@ public:
     uint32_t m_AlarmTag4 = 0;
     uint32_t m_AlarmTag3 = 0;
     uint16_t m_AlarmValueA = 1;
+    // The general page's position on the base screen, which a conversion between panel models scales.
     uint16_t m_AlarmValueB = 0;
     uint16_t m_AlarmValueC = 0;
     uint32_t m_AlarmTag1Enabled = 0;
@@ -142,18 +144,40 @@ public:
     CString m_FileName2;
     uint32_t m_OrderFlagA = 1; // OrderFlagA and OrderFlagB exclude each other
     uint32_t m_OrderFlagB = 0;
-    // The alarm-log settings' own words after the table.
-    std::array<uint32_t, 4> m_ControlAddresses = {};
-    std::array<uint32_t, 3> m_NotificationAddresses = {};
-    std::array<uint32_t, 3> m_OptionalAddressFlags = {}; // 1: the optional address beside it is used
-    std::array<uint32_t, 3> m_OptionalAddresses = {};
-    uint32_t m_ExtraAddress = 0;
-    uint32_t m_TableMode = 0;          // 1: one address per row (its first cell), 0: one per cell
-    // A position that a conversion between panel models scales.
-    std::array<uint16_t, 2> m_CoordinatePair = {};
 };
 
 #pragma pack(pop)
 
+// The alarm-log settings' eleven fixed addresses by their roles in the project's use lists: the general
+// page's four (control), the card output's trigger and two word addresses (notification), its three
+// internal addresses, each used only while its option is on (optional), and the printing address (extra).
+namespace AlarmLogAddresses
+{
+using Member = uint32_t CellTableSetting::*;
+// In record order; each pairs with its flag below.
+inline constexpr std::array<Member, 4> kControl = {&CellTableSetting::m_AlarmTag1, &CellTableSetting::m_AlarmTag2,
+                                                   &CellTableSetting::m_AlarmTag4, &CellTableSetting::m_AlarmTag3};
+inline constexpr std::array<Member, 4> kControlFlags = {
+    &CellTableSetting::m_AlarmTag1Enabled, &CellTableSetting::m_AlarmTag2Enabled,
+    &CellTableSetting::m_AlarmTag4Enabled, &CellTableSetting::m_AlarmTag3Enabled};
+inline constexpr std::array<Member, 3> kNotification = {&CellTableSetting::m_OutputTag1, &CellTableSetting::m_OutputTag2,
+                                                        &CellTableSetting::m_OutputTag3};
+inline constexpr std::array<Member, 3> kOptional = {&CellTableSetting::m_Signal1Tag, &CellTableSetting::m_Signal2Tag,
+                                                    &CellTableSetting::m_OutputTag4};
+inline constexpr std::array<Member, 3> kOptionalFlags = {
+    &CellTableSetting::m_Signal1Enabled, &CellTableSetting::m_Signal2Enabled, &CellTableSetting::m_OutputOption4};
+inline constexpr Member kExtra = &CellTableSetting::m_AlarmTag5;
+
+// The optional addresses whose option is on.
+inline std::vector<uint32_t> OptionalInUse(const CellTableSetting& alarms)
+{
+    std::vector<uint32_t> inUse;
+    for (size_t i = 0; i < kOptional.size(); ++i)
+        if (alarms.*kOptionalFlags[i] == 1)
+            inUse.push_back(alarms.*kOptional[i]);
+    return inUse;
+}
+} // namespace AlarmLogAddresses
+
 static_assert(sizeof(DeviceAddressRef) == 44, "DeviceAddressRef layout");
-static_assert(sizeof(CellTableSetting) == 302, "CellTableSetting layout");
+static_assert(sizeof(CellTableSetting) == 238, "CellTableSetting layout");

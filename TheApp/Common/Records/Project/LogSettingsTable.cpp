@@ -27,8 +27,6 @@ LogSettingsTable& LogSettingsTable::CopyFrom(const LogSettingsTable& source)
     m_ListFlag2 = source.m_ListFlag2;
     m_ListTag = source.m_ListTag;
     m_field9 = source.m_field9;
-    m_CommonAddressEnable = source.m_CommonAddressEnable;
-    m_CommonAddress = source.m_CommonAddress;
     m_SelectedChannel = source.m_SelectedChannel;
     m_DetailMode = source.m_DetailMode;
     return *this;

@@ -33,15 +33,14 @@ public:
     // keep: the project manager fills it, the memory allocation writes both, and an open takes the
     // alarm-log settings' from it.
     uint16_t m_AlarmLogEntryCount = 0;
-    // As the logging list: flags count as on only when 1, the tag is a device-manager handle.
+    // As the logging list: flags count as on only when 1, the tag is a device-manager handle. The tag
+    // is the channels' shared bit address, which the channel settings dialog edits, and m_ListFlag1 its
+    // enable flag (the logging settings file's option bit 1, by which its address is listed as used).
     uint32_t m_ListFlag0 = 0;
     uint32_t m_ListFlag1 = 0;
     uint32_t m_ListFlag2 = 0;
     uint32_t m_ListTag = 0;
     uint32_t m_field9 = 0;
-    // As the trend-chart channel settings: the common address with its enable flag.
-    uint32_t m_CommonAddressEnable = 0;
-    uint32_t m_CommonAddress = 0;
     // As the channel settings dialog leaves them: the channel chosen when it closed, and its copy of
     // the project's detail mode.
     int32_t m_SelectedChannel = 0;
@@ -50,4 +49,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(LogSettingsTable) == 174, "LogSettingsTable layout");
+static_assert(sizeof(LogSettingsTable) == 166, "LogSettingsTable layout");

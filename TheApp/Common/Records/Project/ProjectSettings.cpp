@@ -284,7 +284,6 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_SourceModelCode = source.m_SourceModelCode;
     m_SourceOrientation = source.m_SourceOrientation;
     m_LinkMember = source.m_LinkMember;
-    m_TrendChannelDetailMode = source.m_TrendChannelDetailMode;
     m_PendingSettingsMarker = source.m_PendingSettingsMarker;
     m_CoordinatePair = source.m_CoordinatePair;
     m_TextKindOption = source.m_TextKindOption;

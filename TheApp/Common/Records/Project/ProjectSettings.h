@@ -387,8 +387,6 @@ public:
     // The save sequence: the value that belongs to the link flag (cleared once the settings are written
     // while the link is off).
     uint32_t m_LinkMember = 0;
-    // The trend-chart channel dialog's detail mode, which the channel settings carry a copy of.
-    uint32_t m_TrendChannelDetailMode = 0;
     // A model change or copy conversion clears this once the host links are read afresh.
     uint32_t m_PendingSettingsMarker = 0;
     // Completing a model conversion: a position scaled between the panels' sizes, and the text-kind
@@ -536,8 +534,8 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // project file's own settings, the bar graph's range address mode (4), the settings table's two system
 // addresses with their flags (16), the pre-conversion name, the project checks' flags and the project-file size, the two
 // version texts, the recipe CSV list and its import flag, the settings' script, the converted flag, the
-// settings sheet's page, the conversion source model and orientation (8), the link member, the trend
-// channels' detail mode, the pending-settings marker, the coordinate pair and the text-kind values (24), the
+// settings sheet's page, the conversion source model and orientation (8), the link member, the
+// pending-settings marker, the coordinate pair and the text-kind values (20), the
 // numeric input's two switches (8), the report's system options (30), the settings sheet's page selection and
 // host port extension count (8 and a string), the system page's settings (132), the host interface driver
 // page's handles and switch (12), protocol bytes (3) and note, the communication interface page's
@@ -548,7 +546,7 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 static_assert(sizeof(ProjectSettings) == 1764 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 4 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 1) +
-                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30 +
+                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 20 + 8 + 30 +
                                              8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48 + 56 + 4 + 4 +
                                              sizeof(HostPortExtensionList) + 14 + sizeof(OlderBinaryFileSettings) + 24,
               "ProjectSettings layout");
