@@ -47,8 +47,7 @@ bool CopyTree(const std::string& from, const std::string& to)
 } // namespace
 
 InstalledProgramHost::InstalledProgramHost(int model, std::string coreLibrary)
-    : m_model(model), m_coreLibrary(std::move(coreLibrary)),
-      m_configFolder(m_folder.Path() + "CONFIGURATIONDATA\\"), m_tempFolder(m_folder.Path() + "TEMP\\")
+    : m_model(model), m_coreLibrary(std::move(coreLibrary)), m_configFolder(m_folder.Path() + "CONFIGURATIONDATA\\"), m_tempFolder(m_folder.Path() + "TEMP\\")
 {
     if (!m_process.IsReady() || !CopyTree(InstalledFile("CONFIGURATIONDATA\\"), m_configFolder) ||
         !::CreateDirectoryA(m_tempFolder.c_str(), nullptr))

@@ -32,6 +32,11 @@ namespace InstalledSettingsRecordsRoundTripTests
 using InstalledSeriesBuilds::SeriesBuild;
 using RecordMemberRows::MemberRow;
 
+// The Rask builds keep the recipe file as format 4.50 lays it out: an entry holds its name and no file
+// name, and its type codes have no real type.
+const std::vector<RecordMemberRows::NotStored> kRecipeEntriesOfRask = {
+    {"Rask", "the Rask recipe file's entry, of a name and the integer type codes"}};
+
 // clang-format off
 std::vector<MemberRow<CellTableSetting>> AlarmLogRows()
 {
@@ -44,6 +49,8 @@ std::vector<MemberRow<LargeOptionsSetting>> OperationLogRows()
 {
     return {MEMBER_ROW(LargeOptionsSetting, m_OpLogEnabled, 1u),
             MEMBER_ROW(LargeOptionsSetting, m_OpLogMode, 1u),
+            MEMBER_ROW(LargeOptionsSetting, m_OpLogTag4Enabled, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag4, "D00212"),
             MEMBER_ROW(LargeOptionsSetting, m_OpLogValueA, 45u),
             MEMBER_ROW(LargeOptionsSetting, m_OpLogTag1Enabled, 1u),
             ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag1, "D00210")};
@@ -66,7 +73,8 @@ std::vector<MemberRow<CRecipeSettings>> RecipeRows()
             ADDRESS_ROW(CRecipeSettings, m_Blocks[0].m_Reference2, "D00300"),
             MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_NotUsed, 0u),
             MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_Name, CString("Dough")),
-            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_FileName, CString("Flour")),
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_FileName, CString("Flour"), kRecipeEntriesOfRask),
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_DataType, 6u, kRecipeEntriesOfRask),
             ADDRESS_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_Reference, "D00310")};
 }
 // clang-format on
@@ -173,11 +181,13 @@ protected:
     ProjectOpenRecord m_created;
 };
 
-template <class Record> std::vector<const char*> Names(const std::vector<MemberRow<Record>>& rows)
+// Each member's name and the layout of the series that stores no such member (null where it is stored).
+using Named = std::vector<std::pair<const char*, const char*>>;
+template <class Record> Named Names(const std::vector<MemberRow<Record>>& rows, const std::string& series)
 {
-    std::vector<const char*> names;
+    Named names;
     for (const MemberRow<Record>& row : rows)
-        names.push_back(row.name);
+        names.emplace_back(row.name, row.LayoutWithout(series));
     return names;
 }
 
@@ -185,12 +195,13 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
        EveryMemberTheSettingsWindowsSetComesBackAfterTheProjectIsReopened)
 {
     const Tables tables;
-    const std::vector<std::pair<const char*, std::vector<const char*>>> records = {
-        {"alarm log", Names(tables.alarmLog)},
-        {"operation log", Names(tables.operationLog)},
-        {"trend channels", Names(tables.trendChannels)},
-        {"movies", Names(tables.movies)},
-        {"recipes", Names(tables.recipes)}};
+    const std::string series = GetParam().name;
+    const std::vector<std::pair<const char*, Named>> records = {
+        {"alarm log", Names(tables.alarmLog, series)},
+        {"operation log", Names(tables.operationLog, series)},
+        {"trend channels", Names(tables.trendChannels, series)},
+        {"movies", Names(tables.movies, series)},
+        {"recipes", Names(tables.recipes, series)}};
     const std::vector<bool> offered = {GetParam().ProjectManagerAnswers(WM_PM_ALARM_LOG_SETTINGS_DIALOG),
                                        GetParam().ProjectManagerAnswers(WM_PM_OPERATION_LOG_SETTINGS_DIALOG),
                                        GetParam().ProjectManagerAnswers(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG),
@@ -211,10 +222,11 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
     for (size_t r = 0; r < records.size(); ++r)
         for (size_t i = 0; offered[r] && i < records[r].second.size(); ++i)
         {
-            const std::string member =
-                std::string(GetParam().name) + " " + records[r].first + " " + records[r].second[i];
+            const char* without = records[r].second[i].second;
+            const std::string member = series + " " + records[r].first + " " + records[r].second[i].first;
             EXPECT_NE(applied[r][i], defaults[r][i]) << member << " is kept after OK";
-            EXPECT_EQ(reopened[r][i], applied[r][i]) << member;
+            EXPECT_EQ(reopened[r][i], without != nullptr ? defaults[r][i] : applied[r][i])
+                << member << (without != nullptr ? std::string(": not stored by ") + without : "");
         }
     for (const auto& box : m_boxes.Boxes())
         ADD_FAILURE() << "message box: " << box.text;
