@@ -58,6 +58,10 @@ const DialogSeries& RaskDialogSeries()
         row.deviceLogDataFormats = false;
         row.deviceLogOptionKinds = kRaskDeviceLogOptionKinds;
         row.deviceLogCardExtras = false;
+        // Its recipe file keeps a recipe's name and an integer type code only: the sheet names no data
+        // file and offers no real type.
+        row.recipeFileNames = false;
+        row.recipeRealType = false;
         return row;
     }();
     return rask;

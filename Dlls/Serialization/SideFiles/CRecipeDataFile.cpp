@@ -27,7 +27,8 @@ enum DataType : uint32_t
     kBin32,
     kBin32Signed,
     kBcd4,
-    kBcd8
+    kBcd8,
+    kFloat32
 };
 
 // The value as its type widens it to 32 bits: Bin16 without sign, Bin16(+/-) and BCD4 with it.
@@ -58,7 +59,8 @@ int BlocksOf(const CRecipeSettings& settings)
 
 CRecipeDataFile::CRecipeDataFile(bool namedFiles, bool writesData)
     : m_namedFiles(namedFiles), m_writesData(writesData), m_unsigned16(kMaxValues), m_signed16(kMaxValues),
-      m_unsigned32(kMaxValues), m_signed32(kMaxValues), m_bcd4(kMaxValues), m_bcd8(kMaxValues)
+      m_unsigned32(kMaxValues), m_signed32(kMaxValues), m_bcd4(kMaxValues), m_bcd8(kMaxValues),
+      m_float32(kMaxValues)
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&m_folder));
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_RECIPE_EXTENSION, 0, reinterpret_cast<LPARAM>(&m_extension));
@@ -76,6 +78,7 @@ int CRecipeDataFile::WidthOf(uint32_t dataType)
     case kBin32:
     case kBin32Signed:
     case kBcd8:
+    case kFloat32:
         return 4;
     default:
         return 0;
@@ -96,6 +99,8 @@ uint8_t* CRecipeDataFile::BufferOf(uint32_t dataType)
         return reinterpret_cast<uint8_t*>(m_signed32.data());
     case kBcd4:
         return reinterpret_cast<uint8_t*>(m_bcd4.data());
+    case kFloat32:
+        return reinterpret_cast<uint8_t*>(m_float32.data());
     default:
         return reinterpret_cast<uint8_t*>(m_bcd8.data());
     }
@@ -126,6 +131,11 @@ void CRecipeDataFile::FillBuffer(const CRecipeBlockRecord& entry, int count)
     {
         const char* text =
             i < static_cast<int>(entry.m_Texts.size()) ? static_cast<LPCSTR>(entry.m_Texts[i]) : "";
+        if (entry.m_DataType == kFloat32)
+        {
+            m_float32[static_cast<size_t>(i)] = static_cast<float>(std::strtod(text, nullptr));
+            continue;
+        }
         const uint32_t value = entry.m_DisplayFormat == kHexadecimal
                                    ? static_cast<uint32_t>(std::strtoul(text, nullptr, 16))
                                    : static_cast<uint32_t>(std::strtoll(text, nullptr, 10));
@@ -139,6 +149,11 @@ void CRecipeDataFile::TakeBuffer(CRecipeBlockRecord& entry, int count) const
     entry.m_Texts.resize(entry.m_TextCount);
     for (int i = 0; i < count; ++i)
     {
+        if (entry.m_DataType == kFloat32)
+        {
+            entry.m_Texts[i].Format("%.7g", static_cast<double>(m_float32[static_cast<size_t>(i)]));
+            continue;
+        }
         const int32_t value = Widened(entry.m_DataType, buffer, i);
         if (entry.m_DisplayFormat == kHexadecimal)
             entry.m_Texts[i].Format("%X", static_cast<uint32_t>(value));

@@ -1,5 +1,6 @@
 // The recipe data files of requests 1056 and 1057: one file of raw little-endian values per recipe in
-// use (2 bytes for Bin16, Bin16(+/-) and BCD4, 4 bytes for the others; an odd count of 2-byte values
+// use (2 bytes for Bin16, Bin16(+/-) and BCD4, 4 bytes for the others, a real as an IEEE single, which
+// the recipe sheet offers beside the integer types; an odd count of 2-byte values
 // padded to a multiple of 4), named by number or after the recipe. A count above the value buffers,
 // a file shorter than its count or a name that would leave the project folder fails the request; a
 // missing file does not.
@@ -54,11 +55,13 @@ private:
     CString m_folder;
     CString m_prefix = "RCP";
     CString m_extension = "F2F";
-    // One buffer per type, kept from recipe to recipe: Bin16, Bin16(+/-), Bin32, Bin32(+/-), BCD4, BCD8.
+    // One buffer per type, kept from recipe to recipe: Bin16, Bin16(+/-), Bin32, Bin32(+/-), BCD4, BCD8,
+    // Float32.
     std::vector<uint16_t> m_unsigned16;
     std::vector<int16_t> m_signed16;
     std::vector<uint32_t> m_unsigned32;
     std::vector<int32_t> m_signed32;
     std::vector<uint16_t> m_bcd4;
     std::vector<uint32_t> m_bcd8;
+    std::vector<float> m_float32;
 };

@@ -111,6 +111,8 @@ TEST_F(RecipeRequestsTest, DataFilesHoldTheValuesAtTheirTypesWidthAndLoadBackAsT
         {4, 0, {"-26215"}, ExpectedBytes().U16(0x9999).U16(0).Bytes(), {"-26215"}},
         {4, 1, {"9999"}, ExpectedBytes().U16(0x9999).U16(0).Bytes(), {"FFFF9999"}},
         {5, 1, {"12345678"}, ExpectedBytes().U32(0x12345678).Bytes(), {"12345678"}},
+        // a real as an IEEE single: 1.5 and -0.25
+        {6, 0, {"1.5", "-0.25"}, ExpectedBytes().U32(0x3FC00000).U32(0xBE800000).Bytes(), {"1.5", "-0.25"}},
     };
     for (int slot : kSerializerSlots)
         for (const auto& c : cases)

@@ -5,6 +5,7 @@
 #include "CString.h"
 #include "Contracts/Archive/ArchiveMessages.h"
 #include "Contracts/Archive/FileListRecord.h"
+#include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "InstallationFolder.h"
@@ -170,4 +171,33 @@ ProjectOpenRecord InstalledProgramHost::NewProjectRecord(const char* name) const
     OsmarinProjectReader::FillNewProject(m_model, name, files.c_str(), record);
     record.m_ProtocolName = "MODBUS TCP";
     return record;
+}
+
+bool InstalledProgramHost::SaveCloseAndReopen(const ProjectOpenRecord& created, ProjectOpenRecord& reopened,
+                                              UINT projectFilePath)
+{
+    if (AskCore(WM_CORE_SAVE_PROJECT, 0, nullptr) != 1)
+        return false;
+    CString projectFile;
+    SendToSlot(SLOT_PROJECT_MANAGER, projectFilePath, 0, reinterpret_cast<LPARAM>(&projectFile));
+    if (projectFile.IsEmpty() || AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0) != 1)
+        return false;
+    FreeCore();
+    if (!LoadCore())
+        return false;
+    reopened = ProjectOpenRecord();
+    reopened.m_ProjectFolder = OsmarinProjectReader::MakeWorkingFolder();
+    if (!Unpack(static_cast<LPCSTR>(projectFile), static_cast<LPCSTR>(reopened.m_ProjectFolder)))
+        return false;
+    reopened.m_ProjectName = created.m_ProjectName;
+    reopened.m_ProjectPath = created.m_ProjectPath;
+    if (OsmarinProjectReader::FillFromProjectFolder(reopened) != 1)
+        return false;
+    // The project file's reader names no controller protocol; the program's short-lived load opens the
+    // device manager with the protocol the project was made with.
+    reopened.m_ProtocolName = created.m_ProtocolName;
+    if (AskCore(WM_CORE_LOAD_PROJECT_COMPONENTS, 0, &reopened) != 1)
+        return false;
+    AskCore(WM_CORE_READ_PROJECT_DAT, 0, &reopened);
+    return AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT, &reopened) == 1;
 }

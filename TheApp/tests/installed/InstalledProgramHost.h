@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "CDialogLoaderWnd.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "SlotTableProcess.h"
@@ -38,6 +39,12 @@ public:
     // Unpacks a saved project file into a folder through the installed archive packer, as the
     // model-independent core does before it reads the project.
     bool Unpack(const std::string& projectFile, const std::string& folder) const;
+    // Saves the open project, closes it and frees the core, then opens the saved project file again as
+    // the program opens a chosen one: the reopened record holds what the project folder gives, the rest
+    // as the model-independent core's reader fills it. projectFilePath is the number under which the
+    // core's project manager answers the project file's path. False when a step fails.
+    bool SaveCloseAndReopen(const ProjectOpenRecord& created, ProjectOpenRecord& reopened,
+                            UINT projectFilePath = WM_PM_GET_PROJECT_FILE_PATH);
     const std::string& TempFolderPath() const { return m_tempFolder; }
     const std::string& Folder() const { return m_folder.Path(); }
     // The last notice the core asked the hub for: its two message text numbers.

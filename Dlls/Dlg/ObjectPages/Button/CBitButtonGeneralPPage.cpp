@@ -1,5 +1,6 @@
 #include "ObjectPages/Button/CBitButtonGeneralPPage.h"
 
+#include "ObjectPages/Button/OperationButtonMode.h"
 #include "ObjectPages/PartSheet/CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -184,6 +185,7 @@ void CBitButtonGeneralPPage::CommitToRecord()
     button.OperationAddress() = StoreAddress(m_actions.FirstAddress());
     const int32_t action = m_actions.SelectedAction(*this);
     button.OperationCode() = action;
+    OperationButtonMode::Follow(action, button.m_ButtonMode);
     const int mode = m_lamp.CheckedMode(*this);
     if (mode >= 0)
         button.m_CommonAddressMode = mode;

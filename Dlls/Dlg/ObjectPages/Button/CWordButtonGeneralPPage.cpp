@@ -17,6 +17,7 @@
 #include "MessageBox.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "SlotTable.h"
+#include "ObjectPages/Button/OperationButtonMode.h"
 #include "ObjectPages/Button/WordConstantText.h"
 #include "ObjectPages/Button/WordOperationTable.h"
 
@@ -677,6 +678,7 @@ void CWordButtonGeneralPPage::Save()
     const int32_t code = SelectedCode();
     button->m_KindName = Text(IDC_WORD_NAME);
     button->OperationCode() = code;
+    OperationButtonMode::Follow(code, button->m_ButtonMode);
     button->m_DataType = static_cast<uint32_t>(SelectedType());
     const int mode = m_lamp.CheckedMode(*this);
     if (mode >= 0)

@@ -38,8 +38,11 @@ struct Build
     int types;          // the data types the channel page lists
     bool namesFiles;    // the Block page edits the channel's file name
     int columns;        // the overview's columns, the hidden file name's among them
+    bool olderPages;    // the older series' Block page, with its note
 };
-const Build kBuilds[] = {{"Seva\\SevaDlg.dll", 7, true, 12}, {"Lobi\\LobiDlg.dll", 6, false, 11}};
+const Build kBuilds[] = {{"Seva\\SevaDlg.dll", 7, true, 12, false},
+                         {"Rask\\RaskDlg.dll", 6, false, 11, false},
+                         {"Lobi\\LobiDlg.dll", 6, false, 11, true}};
 
 std::string SeriesOf(const Build& build)
 {
@@ -98,7 +101,7 @@ TEST_F(RecipeBuildsTest, EachBuildListsItsDataTypesAndNamesTheChannelsFile)
         EXPECT_EQ(file, build.namesFiles ? "KEEP" : "RCP0038.CSV") << build.library;
         EXPECT_EQ(readOnly, !build.namesFiles) << build.library;
         EXPECT_EQ(noteShown, build.namesFiles) << build.library;
-        EXPECT_EQ(pageNote, build.namesFiles ? "<none>" : Ui(TXT_UI_OLDER_RECIPE_BLOCK_NOTE)) << build.library
+        EXPECT_EQ(pageNote, build.olderPages ? Ui(TXT_UI_OLDER_RECIPE_BLOCK_NOTE) : "<none>") << build.library
             << ": the older page's note";
         EXPECT_STREQ(channel.m_FileName, "KEEP") << build.library;
         EXPECT_EQ(channel.m_BlockFileNaming, build.namesFiles ? 0u : 7u) << build.library;

@@ -1,0 +1,473 @@
+// Every part kind a series offers, through the installed libraries of each series' build: each member
+// its sheet pages edit is given a value other than its default and applied to the placed part as the
+// sheet's OK applies it; the screen is saved by the series' current-format serializer, the project
+// saved, closed and opened again, and the screen loaded in the reopened project: every member reads
+// as it did after OK. One table of members per part kind; a member that a series' layout does not
+// store names that layout in its row, and comes back at its default there.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CString.h"
+#include "CPropertySheet.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "DialogDriver.h"
+#include "InstalledProgramHost.h"
+#include "MessageBoxAnswerer.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KindRecordFactory.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
+#include "Records/ScreenObjects/VideoDisplayRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "RecordMemberRows.h"
+#include "SeriesBuilds.h"
+#include "SlotTable.h"
+
+namespace InstalledPartsRoundTripTests
+{
+using RecordMemberRows::MemberRow;
+using PartRows = std::vector<MemberRow<PartsRecord>>;
+using InstalledSeriesBuilds::kBuilds;
+using InstalledSeriesBuilds::SeriesBuild;
+
+// The rows every part's comment page and the options page of the buttons share.
+PartRows CommentRows()
+{
+    return {PART_ROW(PartsRecord, m_Comment, CString("Tank 3 inlet"))};
+}
+PartRows TimedRows()
+{
+    return {PART_ROW(PartsRecord, m_NumberEnabled, 1u), PART_ROW(PartsRecord, m_Number, uint16_t{15})};
+}
+// The registered-text page of the buttons and lamps: both labels, their colours and the label font.
+PartRows LabelRows()
+{
+    return {PART_ROW(ButtonPartsRecord, m_OffStateText, CString("Stop")),
+            PART_ROW(ButtonPartsRecord, m_OnStateText, CString("Run")),
+            PART_ROW(ButtonPartsRecord, m_ButtonColour, 0x0000FFu),
+            PART_ROW(ButtonPartsRecord, m_OnStateColour, 0x00FF00u)};
+}
+// The format page of the inputs and displays: the data type, the digits and the face of the value.
+PartRows FormatRows()
+{
+    return {PART_ROW(DataPartsRecord, m_DataType, 1u), PART_ROW(DataPartsRecord, m_NumberFormat, 1u),
+            PART_CHARS_ROW(DataPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New")};
+}
+
+PartRows Join(std::initializer_list<PartRows> parts)
+{
+    PartRows rows;
+    for (const PartRows& part : parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
+struct PartKind
+{
+    const char* name;
+    int32_t typeCode;
+    PartRows (*rows)();
+    const char* onlySeries = nullptr;   // a kind one series alone offers
+    const char* exceptSeries = nullptr; // a kind one series does not offer
+};
+
+// clang-format off
+const PartKind kKinds[] = {
+    {"bit button", TYPE_BIT_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
+        PART_ADDRESS_ROW(BitButtonRecord, m_TargetAddress, "X0101"),
+        PART_ROW(BitButtonRecord, m_PartsOption1, 3u),
+        PART_ROW(BitButtonRecord, m_ButtonMode, 3)}}); }},
+    {"word button", TYPE_WORD_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
+        PART_ADDRESS_ROW(WordButtonRecord, m_TargetAddress, "D00100"),
+        PART_ROW(WordButtonRecord, m_PartsOption1, 3u),
+        PART_ROW(WordButtonRecord, m_ButtonMode, 3),
+        PART_ROW(WordButtonRecord, m_DataType, 1u)}}); }},
+    {"word button adding an address", TYPE_WORD_BUTTON, [] { return PartRows{
+        PART_ROW(WordButtonRecord, m_PartsOption1, 6u),
+        PART_ADDRESS_ROW(WordButtonRecord, m_OperandAddress, "D00104"),
+        PART_ROW(WordButtonRecord, m_WriteMode, 1u),
+        PART_ADDRESS_ROW(WordButtonRecord, m_ValueAddress, "D00106")}; }},
+    {"screen button", TYPE_SCREEN_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
+        PART_ROW(ScreenButtonRecord, m_ScreenNumber, uint16_t{7})}}); }},
+    {"key button", TYPE_KEY_BUTTON, [] { return Join({CommentRows(), LabelRows(), {
+        PART_ROW(KeyButtonRecord, m_KeyCode, 13)}}); }},
+    {"selector switch", TYPE_SELECTOR_SWITCH, [] { return Join({CommentRows(), {
+        PART_ROW(SelectorSwitchRecord, m_PositionMode, 1u)}}); }},
+    {"potentiometer", TYPE_POTENTIO_METER, [] { return Join({CommentRows(), {
+        PART_ADDRESS_ROW(PotentioMeterRecord, m_Address, "D00110"),
+        PART_ROW(PotentioMeterRecord, m_Direction, 1u),
+        PART_ROW(PotentioMeterRecord, m_RangeMaximum, 250.0)}}); }},
+    {"numeric input", TYPE_NUM_INPUT, [] { return Join({CommentRows(), FormatRows(), {
+        PART_ADDRESS_ROW(NumInputRecord, m_field7[0], "D00120"),
+        PART_ROW(NumInputRecord, m_DigitCount, uint8_t{7}),
+        PART_ROW(NumInputRecord, m_field4[0], 1u),
+        PART_ROW(NumInputRecord, m_DecimalCount, uint8_t{2})}}); }},
+    {"character input", TYPE_CHR_INPUT, [] { return Join({CommentRows(), {
+        PART_CHARS_ROW(ChrInputRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
+        PART_ADDRESS_ROW(ChrInputRecord, m_CharacterAddress, "D00130"),
+        PART_ROW(ChrInputRecord, m_CharacterCount, uint8_t{12})}}); }},
+    {"lamp", TYPE_LAMP, [] { return Join({CommentRows(), LabelRows(), {
+        PART_ROW(LampRecord, m_AddressMode, 2u),
+        PART_ADDRESS_ROW(LampRecord, m_ReferenceHandle, "X0140")}}); }},
+    {"picture display", TYPE_PICTURE_DISPLAY, [] { return Join({CommentRows(), {
+        PART_ADDRESS_ROW(PictureDisplayRecord, m_ReferenceHandle, "D00150"),
+        PART_ROW(PictureDisplayRecord, m_PlayOnce, 1u)}}); }},
+    {"message display", TYPE_MESSAGE_DISPLAY, [] { return Join({CommentRows(), {
+        PART_ROW(MessageDisplayRecord, m_FixedText, CString("Pump running")),
+        PART_ROW(MessageDisplayRecord, m_PlacementOption, 1u)}}); }},
+    {"message switch", TYPE_MESSAGE_SWITCH, [] { return Join({CommentRows(), {
+        PART_ADDRESS_ROW(MessageSwitchRecord, m_Address, "D00160"),
+        PART_ROW(MessageSwitchRecord, m_PlacementOption, 1u)}}); }},
+    {"alarm list display", TYPE_ALARM_LIST_DISPLAY, [] { return Join({CommentRows(), {
+        PART_ROW(AlarmListDisplayRecord, m_AlarmSource, 1u),
+        PART_ROW(AlarmListDisplayRecord, m_RowHeight, uint16_t{24})}}); }},
+    {"alarm log display", TYPE_ALARM_LOG, [] { return Join({CommentRows(), {
+        PART_ROW(AlarmLogRecord, m_ShowTitleRow, 0u),
+        PART_ROW(AlarmLogRecord, m_RowHeight, uint16_t{24})}}); }},
+    {"numeric display", TYPE_NUM_DISPLAY, [] { return Join({CommentRows(), FormatRows(), {
+        PART_ADDRESS_ROW(NumDisplayRecord, m_DisplayAddress, "D00170"),
+        PART_ROW(NumDisplayRecord, m_DigitCount, uint8_t{8}),
+        PART_ROW(NumDisplayRecord, m_DecimalFlag, 1u),
+        PART_ROW(NumDisplayRecord, m_DecimalCount, uint8_t{2})}}); }},
+    {"bar graph", TYPE_BAR_GRAPH, [] { return Join({CommentRows(), {
+        PART_ROW(BarGraphRecord, m_Direction, 1u),
+        PART_ROW(BarGraphRecord, m_MaximumValue, 500.0)}}); }},
+    {"trend chart", TYPE_TREND_CHART, [] { return Join({CommentRows(), {
+        PART_ROW(TrendChartRecord, m_ScaleMaximum, 300.0),
+        PART_ROW(TrendChartRecord, m_CursorColor, 0x00FF00u)}}); }},
+    {"pie chart", TYPE_PIE_CHART, [] { return Join({CommentRows(), {
+        PART_ROW(PieChartRecord, m_ChartStyle, 1u)}}); }},
+    {"meter", TYPE_METER, [] { return Join({CommentRows(), {
+        PART_ADDRESS_ROW(MeterRecord, m_ReferenceHandle, "D00180"),
+        PART_ROW(MeterRecord, m_MeterType, 1u),
+        PART_ROW(MeterRecord, m_ScaleMaximum, 400.0)}}); }},
+    {"calendar", TYPE_CALENDAR, [] { return Join({CommentRows(), {
+        PART_ROW(CalendarRecord, m_DateOrder, 1u),
+        PART_ROW(CalendarRecord, m_FourDigitYear, 1u)}}); }},
+    {"print button", TYPE_PRINT_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows()}); }, nullptr,
+     "Rask"},
+    {"multi lamp", TYPE_MULTI_LAMP, [] { return Join({CommentRows(), {
+        PART_ADDRESS_ROW(MultiLampRecord, m_MonitoredAddress, "D00190")}}); }},
+    {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows()}); }},
+    {"bit command", TYPE_BIT_COMMAND, [] { return Join({CommentRows(), {
+        PART_ADDRESS_ROW(BitCommandRecord, m_TargetAddress, "X0201"),
+        PART_ROW(BitCommandRecord, m_PartsOption1, 1u)}}); }},
+    {"word command", TYPE_WORD_COMMAND, [] { return Join({CommentRows(), {
+        PART_ADDRESS_ROW(WordCommandRecord, m_TargetAddress, "D00400"),
+        PART_ROW(WordCommandRecord, m_PartsOption1, 6),
+        PART_ROW(WordCommandRecord, m_WriteMode, 1),
+        PART_ADDRESS_ROW(WordCommandRecord, m_ValueAddress, "D00402")}}); }},
+    {"screen command", TYPE_SCREEN_COMMAND, [] { return Join({CommentRows(), {
+        PART_ROW(ScreenCommandRecord, m_ScreenNumber, uint16_t{8})}}); }},
+    {"timer", TYPE_TIMER, [] { return Join({CommentRows(), {
+        PART_ROW(TimerRecord, m_TimerValue, uint16_t{30})}}); }},
+    {"print command", TYPE_PRINT_COMMAND, [] { return CommentRows(); }, nullptr, "Rask"},
+    {"video display", TYPE_VIDEO_DISPLAY, [] { return Join({CommentRows(), {
+        PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),
+        PART_ROW(VideoDisplayRecord, m_SourceChoice2, 1u)}}); }, "Seva"},
+};
+// clang-format on
+
+template <class T> LPARAM Ptr(T* value)
+{
+    return reinterpret_cast<LPARAM>(value);
+}
+
+constexpr uint32_t kScreenKey = 30;
+constexpr const char* kScreenFile = "B0009.scr";
+
+class InstalledPartsRoundTripTest : public ::testing::TestWithParam<SeriesBuild>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_host.IsReady()) << GetParam().core; }
+    void TearDown() override
+    {
+        m_boxes.SetDefaultAnswer(IDNO);
+        m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0);
+        m_host.FreeCore();
+    }
+
+    bool Offers(const PartKind& kind) const
+    {
+        const std::string series = GetParam().name;
+        return (kind.onlySeries == nullptr || series == kind.onlySeries) &&
+               (kind.exceptSeries == nullptr || series != kind.exceptSeries);
+    }
+
+    void Describe(ScreenFileRequest& request, const CString& folder) const
+    {
+        request.m_ScreenKind = 0;
+        request.m_FilePath = folder + kScreenFile;
+        request.OwnerScreenKey() = kScreenKey;
+        request.ScreenName() = "ROUND";
+        request.m_ScreenNumber = 9;
+        request.m_Width = 640;
+        request.m_Height = 480;
+        request.m_Objects.SetLayout({2, 0, 100, 1, 100, 99});
+    }
+
+    // The part placed by its type code as the tool places it, each member of its rows given its value
+    // and applied as the sheet's OK applies it: the object's reference, 0 when a step failed.
+    uint32_t PlaceAndEdit(const PartKind& kind, int index, const PartRows& rows)
+    {
+        std::unique_ptr<ScreenObjectRecord> placed = KindRecordFactory::Create(kind.typeCode);
+        auto* parts = dynamic_cast<PartsRecord*>(placed.get());
+        if (parts == nullptr)
+            return 0;
+        parts->m_OwnerKey = kScreenKey;
+        const int left = 10 + (index % 6) * 100;
+        const int top = 10 + (index / 6) * 110;
+        parts->m_StartPoint = CPoint(left, top);
+        parts->m_EndPoint = CPoint(left + 89, top + 99);
+        CObjectGroupItem item(0, 1 << 16, CString());
+        ObjectPacket packet(parts, &item);
+        if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_RECORD, static_cast<WPARAM>(kind.typeCode),
+                       Ptr(&packet)) != 1)
+            return 0;
+        const uint32_t reference = item.GetReference();
+        std::unique_ptr<ScreenObjectRecord> edited = KindRecordFactory::Create(kind.typeCode);
+        if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, Ptr(edited.get())) != 1)
+            return 0;
+        for (const MemberRow<PartsRecord>& row : rows)
+            row.set(static_cast<PartsRecord&>(*edited));
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_DIALOG_CHANGES, 0, Ptr(edited.get()));
+        return reference;
+    }
+
+    // Each row's member as the part holds it now.
+    static std::vector<std::string> Read(PartsRecord& record, const PartRows& rows)
+    {
+        std::vector<std::string> values;
+        for (const MemberRow<PartsRecord>& row : rows)
+            values.push_back(row.read(record));
+        return values;
+    }
+
+    std::unique_ptr<ScreenObjectRecord> RecordOf(int32_t typeCode, uint32_t reference) const
+    {
+        std::unique_ptr<ScreenObjectRecord> record = KindRecordFactory::Create(typeCode);
+        if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, Ptr(record.get())) != 1)
+            return nullptr;
+        return record;
+    }
+
+    UINT SerializerNumber(UINT request) const { return GetParam().SerializerNumber(request); }
+    UINT ProjectManagerNumber(UINT request) const { return GetParam().ProjectManagerNumber(request); }
+
+    // The project saved, closed and opened again, and the screen loaded in it: its parts' references.
+    std::vector<uint32_t> SaveCloseReopenAndLoad(const ProjectOpenRecord& created)
+    {
+        std::vector<uint32_t> references;
+        ProjectOpenRecord reopened;
+        EXPECT_TRUE(
+            m_host.SaveCloseAndReopen(created, reopened, ProjectManagerNumber(WM_PM_GET_PROJECT_FILE_PATH)));
+        ScreenFileRequest loaded;
+        Describe(loaded, WithSlash(reopened.m_ProjectFolder));
+        EXPECT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, SerializerNumber(WM_SER_LOAD_SCREEN), 0, Ptr(&loaded)),
+                  1)
+            << static_cast<LPCSTR>(loaded.m_FilePath);
+        for (int i = 0; i < loaded.m_Objects.GetItemCount(); ++i)
+        {
+            CObjectGroupItem object;
+            int itemKind = ITEM_OBJECT;
+            loaded.m_Objects.GetItemKind(i, object, itemKind);
+            if (itemKind == ITEM_OBJECT)
+                references.push_back(object.GetReference());
+        }
+        return references;
+    }
+    static CString WithSlash(const CString& folder)
+    {
+        return folder.Right(1) == "\\" ? folder : folder + "\\";
+    }
+
+    MessageBoxAnswerer m_boxes;
+    InstalledProgramHost m_host{GetParam().model, GetParam().core};
+};
+
+struct Placed
+{
+    const PartKind* kind;
+    PartRows rows;
+    std::vector<std::string> applied;  // each row's member after the sheet's OK
+    std::vector<std::string> defaults; // each row's member as the kind is placed
+};
+
+TEST_P(InstalledPartsRoundTripTest, EveryMemberTheSheetsSetComesBackAfterTheProjectIsReopened)
+{
+    const std::string series = GetParam().name;
+    ProjectOpenRecord created = m_host.NewProjectRecord("Round3");
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1)
+        << "notice " << m_host.LastNotice().first << "/" << m_host.LastNotice().second
+        << (m_boxes.Count() > 0 ? ": " + m_boxes.Last().text : "");
+    const CString folder = WithSlash(created.m_ProjectFolder);
+
+    ScreenFileRequest saved;
+    Describe(saved, folder);
+    std::vector<Placed> placed;
+    for (const PartKind& kind : kKinds)
+    {
+        if (!Offers(kind))
+            continue;
+        Placed part{&kind, kind.rows()};
+        {
+            std::unique_ptr<ScreenObjectRecord> fresh = KindRecordFactory::Create(kind.typeCode);
+            part.defaults = Read(static_cast<PartsRecord&>(*fresh), part.rows);
+        }
+        const uint32_t reference = PlaceAndEdit(kind, static_cast<int>(placed.size()), part.rows);
+        ASSERT_NE(reference, 0u) << series << " " << kind.name << " placed and edited";
+        std::unique_ptr<ScreenObjectRecord> applied = RecordOf(kind.typeCode, reference);
+        ASSERT_NE(applied, nullptr);
+        part.applied = Read(static_cast<PartsRecord&>(*applied), part.rows);
+        for (size_t i = 0; i < part.rows.size(); ++i)
+            EXPECT_NE(part.applied[i], part.defaults[i])
+                << series << " " << kind.name << " " << part.rows[i].name << " is set by the sheet's OK";
+        saved.m_Objects.InsertAt(new CObjectGroupItem(reference, 1 << 16, CString()), 1, -1);
+        placed.push_back(std::move(part));
+    }
+    ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, SerializerNumber(WM_SER_SAVE_SCREEN), 0, Ptr(&saved)), 1);
+
+    const std::vector<uint32_t> references = SaveCloseReopenAndLoad(created);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(references.size(), placed.size()) << series << ": every part comes back";
+    for (size_t p = 0; p < placed.size(); ++p)
+    {
+        const Placed& part = placed[p];
+        std::unique_ptr<ScreenObjectRecord> record = RecordOf(part.kind->typeCode, references[p]);
+        ASSERT_NE(record, nullptr) << part.kind->name;
+        const std::vector<std::string> back = Read(static_cast<PartsRecord&>(*record), part.rows);
+        for (size_t i = 0; i < part.rows.size(); ++i)
+        {
+            const char* without = part.rows[i].LayoutWithout(series);
+            const std::string& expected = without != nullptr ? part.defaults[i] : part.applied[i];
+            EXPECT_EQ(back[i], expected)
+                << series << " " << part.kind->name << " " << part.rows[i].name
+                << (without != nullptr ? std::string(": not stored by ") + without : "");
+        }
+    }
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
+}
+
+// A button's operation chosen on its General page, the page's address typed, OK: the choice of the
+// two operations that one stored block holds comes back after the reopen as the sheet showed it.
+struct SheetChoice
+{
+    const char* name;
+    int32_t typeCode;
+    const char* page;
+    int list;     // the operation list of the page
+    int position; // the operation's place in the list
+    int addressEdit;
+    const char* address;
+    int lampEdit; // the lamp's address, which the page checks while the lamp follows one
+    int32_t operation;
+};
+const SheetChoice kSheetChoices[] = {
+    {"bit button", TYPE_BIT_BUTTON, "CBitButtonGeneralPPage", IDC_BITBTN_ACTION, 3, IDC_BITBTN_ADDRESS,
+     "Y0501", IDC_BITBTN_LAMP_ADDRESS, 3},
+    {"word button", TYPE_WORD_BUTTON, "CWordButtonGeneralPPage", IDC_WORD_OPERATION, 3, IDC_WORD_DESTINATION,
+     "D00500", IDC_WORD_LAMP_EDIT, 3},
+};
+
+TEST_P(InstalledPartsRoundTripTest, AnOperationChosenOnTheSheetIsTheReopenedButtonsOperation)
+{
+    const std::string series = GetParam().name;
+    ProjectOpenRecord created = m_host.NewProjectRecord("Round2");
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
+    ScreenFileRequest saved;
+    Describe(saved, WithSlash(created.m_ProjectFolder));
+    DialogDriver dialogs;
+    int index = 0;
+    for (const SheetChoice& choice : kSheetChoices)
+    {
+        const PartKind kind{choice.name, choice.typeCode, nullptr};
+        const uint32_t reference = PlaceAndEdit(kind, index++, {});
+        ASSERT_NE(reference, 0u) << choice.name;
+        std::unique_ptr<ScreenObjectRecord> record = RecordOf(choice.typeCode, reference);
+        ASSERT_NE(record, nullptr);
+        bool shown = false;
+        dialogs.QueueSheet(
+            [&](CPropertySheet& sheet)
+            {
+                shown = DialogDriver::ShowPageOfClass(sheet, choice.page);
+                if (shown)
+                {
+                    HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                    HWND list = ::GetDlgItem(page, choice.list);
+                    ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(choice.position), 0);
+                    ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(choice.list, CBN_SELCHANGE),
+                                   reinterpret_cast<LPARAM>(list));
+                    DialogDriver::SetControlText(page, choice.addressEdit, choice.address);
+                    DialogDriver::SetControlText(page, choice.lampEdit, "X0502");
+                }
+                DialogDriver::PressSheetButton(sheet, IDOK);
+            });
+        ASSERT_EQ(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PARTS_OBJECT_PSHEET,
+                             Ptr(record.get())),
+                  IDOK)
+            << series << " " << choice.name << (m_boxes.Count() > 0 ? ": " + m_boxes.Last().text : "");
+        ASSERT_TRUE(shown) << series << " " << choice.page;
+        ASSERT_EQ(static_cast<PartsRecord&>(*record).m_PartsOption1, static_cast<uint32_t>(choice.operation))
+            << series << " " << choice.name << ": the sheet's operation";
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_DIALOG_CHANGES, 0, Ptr(record.get()));
+        saved.m_Objects.InsertAt(new CObjectGroupItem(reference, 1 << 16, CString()), 1, -1);
+    }
+    ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, SerializerNumber(WM_SER_SAVE_SCREEN), 0, Ptr(&saved)), 1);
+    const std::vector<uint32_t> references = SaveCloseReopenAndLoad(created);
+    ASSERT_EQ(references.size(), std::size(kSheetChoices));
+    for (size_t i = 0; i < references.size(); ++i)
+    {
+        std::unique_ptr<ScreenObjectRecord> record = RecordOf(kSheetChoices[i].typeCode, references[i]);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(static_cast<PartsRecord&>(*record).m_PartsOption1,
+                  static_cast<uint32_t>(kSheetChoices[i].operation))
+            << series << " " << kSheetChoices[i].name;
+    }
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(SeriesBuilds, InstalledPartsRoundTripTest, ::testing::ValuesIn(kBuilds),
+                         InstalledSeriesBuilds::BuildName);
+} // namespace InstalledPartsRoundTripTests
