@@ -282,8 +282,7 @@ protected:
     LRESULT OnOpenScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenLibraryScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnNewLibraryScreen(WPARAM wParam, LPARAM lParam);
-    // The library screen of key emptied in its editor and stored; the frame's last answer.
-    LRESULT EmptyLibraryScreen(uint32_t key);
+    LRESULT OpenStoredLibraryScreen(uint32_t key, LRESULT result);
     // A new library screen in an editor of its own, listed as open; the core's answer.
     LRESULT ListNewLibraryScreen(ScreenFileRequest& record);
     void EnsureLibraryFolder() const;
