@@ -378,7 +378,7 @@ private:
     // Loads the screen into the preview cache and takes its fresh out-of-screen and script use counts.
     LRESULT LoadScreenStatistics(uint32_t key);
     LRESULT ReleasePreview(uint32_t key);
-    void ForgetInStructureDiagram(uint32_t key) const;
+    void ForgetInStructureDiagram(ScreenFileRequest& shown, uint32_t key) const;
     void OrientLibraryScreen(ScreenFileRequest& record) const;
     void LowerCopyCount(int32_t kind, int32_t number);
     BOOL RenumberOpenScreen(uint32_t key, const ScreenFileRequest& request);

@@ -289,6 +289,55 @@ TEST_F(ScreensProgramTest, ANewPopupIsListedAndSavedAndUnsavedScreensAreDeletedW
     ExitCleanly(program, sevaFrame, IDNO);
 }
 
+// With the structure diagram open on base screen 1, the sample's saved popup and a new popup never
+// saved are deleted through Home > Delete Screens: no box says a deleted screen's file is missing, and
+// the diagram still shows base screen 1.
+TEST_F(ScreensProgramTest, ScreensAreDeletedWithoutAnErrorBoxWhileTheStructureDiagramIsOpen)
+{
+    constexpr WPARAM kStructureDiagram = 33028;
+    constexpr int kCallersTree = 4101;
+    constexpr int kCurrentScreen = 4103;
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(sevaFrame, kStructureDiagram);
+    HWND diagram = nullptr;
+    const auto showsScreen1 = [&]
+    {
+        for (HWND frame : ChildFrames(sevaFrame))
+            if (RemoteControls::FindDescendant(frame, kCallersTree) != nullptr)
+                diagram = frame;
+        HWND current = diagram != nullptr ? RemoteControls::FindDescendant(diagram, kCurrentScreen) : nullptr;
+        return current != nullptr && SendMessageA(current, LVM_GETITEMCOUNT, 0, 0) == 1 &&
+               RemoteControls::ListViewText(current, 0) == "1";
+    };
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(showsScreen1, kDialogLimit)) << "the diagram on base screen 1";
+    HWND popup = NewPopup(program, sevaFrame);
+    ASSERT_NE(nullptr, popup) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    const std::string popupTitle = WindowTitle(popup);
+    const std::string newNumber = popupTitle.substr(1, popupTitle.find(' ', 1) - 1);
+
+    for (const std::string& label : {std::string(kPopupTitle), newNumber + " "})
+    {
+        SCOPED_TRACE(label);
+        EXPECT_FALSE(DeleteScreen(program, sevaFrame, label).empty()) << "the deletion's question";
+        Sleep(kSettleLimit);
+        EXPECT_EQ(nullptr, program.FindDialog())
+            << "no error box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        if (HWND box = program.FindDialog())
+            MessageBoxAnswerer::AnswerWindow(box, IDOK);
+    }
+    EXPECT_TRUE(showsScreen1()) << "the diagram still shows base screen 1";
+    const std::string tree = OutputOfBuildProgram("TreeScreensDriver.exe", "--list");
+    EXPECT_NE(std::string::npos, tree.find("popup:\r\n")) << "no popup is left: " << tree;
+    // Closed before the program ends, so that the next start does not open it again.
+    PostMessageA(diagram, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(diagram); }, kDialogLimit));
+    ExitCleanly(program, sevaFrame, IDNO);
+}
+
 // A figure of base screen 1 that lies beyond the popup's width, copied and pasted into the sample's
 // popup with Ctrl+V and with Home > Paste: each adds the figure to the popup, as the context menu's
 // Paste does, and the popup's view scrolls to it; undone, it goes. Closed by its cross, the popup asks
