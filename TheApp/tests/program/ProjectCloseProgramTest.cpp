@@ -472,7 +472,7 @@ TEST_F(ProjectCloseProgramTest, TheNewProjectsModelBoxStartsWithAModelAndEndChoo
 
 // The application menu's commands as the ribbon's customize dialog lists them (its category of the
 // application button), each with the text of its number, in the menu's order; none is named with the
-// progress windows' line. Its Close entry, chosen with the keys in the open menu, asks the save
+// progress windows' line, and Save As's two entries read apart (an ellipsis aside). Its Close entry, chosen with the keys in the open menu, asks the save
 // question of a changed project, and Cancel keeps the project.
 TEST_F(ProjectCloseProgramTest, TheApplicationMenuNamesItsCommandsAndItsCloseAsksFirst)
 {
@@ -494,6 +494,10 @@ TEST_F(ProjectCloseProgramTest, TheApplicationMenuNamesItsCommandsAndItsCloseAsk
         EXPECT_NE(texts.UiText(kProgressLine), text) << "text " << number;
         expected.push_back(text);
     }
+    // Save As's own entry and its entry below the copy label name different commands.
+    std::string saveAs = texts.UiText(40291);
+    saveAs.erase(std::remove(saveAs.begin(), saveAs.end(), '&'), saveAs.end());
+    EXPECT_NE(saveAs.substr(0, saveAs.find("...")), texts.UiText(40293));
     expected.push_back("<Separator>");
     const std::string projectFile = SampleCopy("Menu");
     ASSERT_FALSE(projectFile.empty());
