@@ -53,4 +53,7 @@ struct CorePaneSeries
     UINT compareStateBitmap = 0;
     // The screen list prepares, measures and draws its pop-up menus in the frame's flat style.
     bool screenListOwnerDrawnMenus = false;
+    // A double click in the project tree acts on the node under the mouse and only on one; without,
+    // it acts on the caret node wherever it falls.
+    bool treeDoubleClickOnHitNode = false;
 };

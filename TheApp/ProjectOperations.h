@@ -99,6 +99,7 @@ private:
     int OpenChosenProject(UINT chooseMessage, int saveCode, uint32_t recordOperation);
     BOOL ConfirmOnlineStop(UINT commandTextNumber, BOOL questionIcon);
     BOOL ConfirmCloseCurrent();
+    BOOL ConfirmClosing();
     void SetNewProjectFlag(WPARAM operation);
     void RunConversions(ProjectOpenRecord& record);
     void CreateExternalProjectDevices();

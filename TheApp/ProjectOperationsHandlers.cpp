@@ -167,10 +167,12 @@ int ProjectOperations::OpenFolderInEditor(const CString& entry)
     return result;
 }
 
+// Opening the transfer data closes the open project as Open does, after the same question; the close
+// itself keeps the chosen project's save code.
 int ProjectOperations::OnOpenProjectChosen(WPARAM, LPARAM)
 {
     OperationScope scope(*this);
-    if (!ConfirmOnlineStop(TXT_UI_CMD_SELECT_PROJECT, TRUE))
+    if (!ConfirmOnlineStop(TXT_UI_CMD_SELECT_PROJECT, TRUE) || !ConfirmClosing())
         return 0;
     return OpenChosenProject(WM_CORE_CHOOSE_PROJECT, SAVE_CODE_CHOSEN, RECORD_OP_CHOSEN);
 }

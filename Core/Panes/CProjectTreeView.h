@@ -136,6 +136,7 @@ private:
     BOOL DrawUnavailableNode(NMTVCUSTOMDRAW* pDraw);
     BOOL IsNodeAvailable(int kind);
     HTREEITEM HitNode(CPoint clientPoint, UINT* pFlags) const;
+    HTREEITEM DoubleClickedNode() const;
     void UpdateMenuEntries(HMENU hPopup);
 
     // commands (CProjectTreeViewCommands.cpp)

@@ -2,6 +2,8 @@
 // each kind of node, the context menus by node kind, the nodes drawn as unavailable, and help.
 #include "Panes/CProjectTreeView.h"
 
+#include <windowsx.h>
+
 #include <thread>
 
 #include "CCmdUI.h"
@@ -27,6 +29,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Screens/CScreenDocBase.h"
 #include "ProjectManagerNumbers.h"
+#include "SeriesTable.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -219,9 +222,23 @@ void CProjectTreeView::HandOverToStructureDiagram()
 
 void CProjectTreeView::OnDoubleClick(NMHDR*, LRESULT* pResult)
 {
-    if (HTREEITEM caret = m_pTreeCtrl->GetSelectedItem())
-        OpenNode(caret);
+    if (HTREEITEM node = DoubleClickedNode())
+        OpenNode(node);
     *pResult = 0;
+}
+
+// The node a double click acts on: the caret node, or in a series that asks for the node under the
+// mouse, that node only when the point lies on one (below the last node there is none).
+HTREEITEM CProjectTreeView::DoubleClickedNode() const
+{
+    if (!CoreSeries().panes.treeDoubleClickOnHitNode)
+        return m_pTreeCtrl->GetSelectedItem();
+    const DWORD position = ::GetMessagePos();
+    CPoint point(GET_X_LPARAM(position), GET_Y_LPARAM(position));
+    ::ScreenToClient(m_pTreeCtrl->GetSafeHwnd(), &point);
+    UINT flags = 0;
+    HTREEITEM hit = HitNode(point, &flags);
+    return (flags & TVHT_ONITEM) != 0 ? hit : nullptr;
 }
 
 void CProjectTreeView::OpenNode(HTREEITEM hNode)

@@ -159,6 +159,7 @@ public:
     static int FileExists(const CString& path);
     // Renames old's files in new's project folder to new's name; 1, or a CFileException on a file error.
     int RenameProjectFilesBetweenProjects(const ProjectSettings& oldRecord, const ProjectSettings& newRecord);
+    void TakeChosenName(const ProjectSettings& copy);
     // Renames the project folder's files of oldName to the current project name; 0 on a file error.
     int RenameProjectFilesToName(const CString& oldName);
     // Renames old's files in new's folder to new's name and model; the screen list's answer, or a

@@ -149,12 +149,35 @@ LRESULT CProjectManagerWnd::OnClearCompareFolder(WPARAM, LPARAM)
     return 1;
 }
 
+// A copy renamed after its save (or a file copied under another name) keeps the files of the name it
+// was saved under in the compare folder: they take the chosen name, as an opened project's files do,
+// so that the copy is read and compared whatever its file is called. A file that cannot be renamed
+// leaves the copy unreadable, which the model check then reports.
+void CProjectManagerWnd::TakeChosenName(const ProjectSettings& copy)
+{
+    ProjectSettings stored;
+    stored.CopyFrom(copy);
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_PROJECT_KEYS, 0, Ptr(&stored));
+    if (stored.m_ProjectName.CompareNoCase(copy.m_ProjectName) == 0)
+        return;
+    try
+    {
+        RenameProjectFilesBetweenProjects(stored, copy);
+    }
+    catch (CFileException* error)
+    {
+        error->Delete();
+    }
+}
+
 // The uploaded copy must be of the open project's model, panel options and format version.
 LRESULT CProjectManagerWnd::OnCheckCompareProject(WPARAM, LPARAM lParam)
 {
     const auto* copy = reinterpret_cast<const ProjectSettings*>(lParam);
     if (copy == nullptr)
         return 0;
+    if (copy->m_NameDiffers == 1)
+        TakeChosenName(*copy);
     auto bundle = std::make_unique<ProjectSettingsBundle>();
     bundle->m_Settings.CopyFrom(*copy);
     const LRESULT answer = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, kReadForCompare, Ptr(bundle.get()));

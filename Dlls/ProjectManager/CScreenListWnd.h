@@ -282,8 +282,7 @@ protected:
     LRESULT OnOpenScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenLibraryScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnNewLibraryScreen(WPARAM wParam, LPARAM lParam);
-    // The library screen of key emptied in its editor and stored; the frame's last answer.
-    LRESULT EmptyLibraryScreen(uint32_t key);
+    LRESULT OpenStoredLibraryScreen(uint32_t key, LRESULT result);
     // A new library screen in an editor of its own, listed as open; the core's answer.
     LRESULT ListNewLibraryScreen(ScreenFileRequest& record);
     void EnsureLibraryFolder() const;
@@ -379,7 +378,7 @@ private:
     // Loads the screen into the preview cache and takes its fresh out-of-screen and script use counts.
     LRESULT LoadScreenStatistics(uint32_t key);
     LRESULT ReleasePreview(uint32_t key);
-    void ForgetInStructureDiagram(uint32_t key) const;
+    void ForgetInStructureDiagram(ScreenFileRequest& shown, uint32_t key) const;
     void OrientLibraryScreen(ScreenFileRequest& record) const;
     void LowerCopyCount(int32_t kind, int32_t number);
     BOOL RenumberOpenScreen(uint32_t key, const ScreenFileRequest& request);

@@ -471,19 +471,29 @@ LRESULT CScreenListWnd::OnOpenLibraryScreensDialog(WPARAM, LPARAM)
     LRESULT result = RunScreenDialog(DLG_LIBRARY, dialog);
     if (result == 1)
         for (uint32_t key : ChosenKeys(dialog))
-        {
-            ScreenFileRequest* stored = LookupScreen(key);
-            CString keptPath = stored->m_FilePath;
-            stored->m_FilePath = GetScreenFilePath(*stored);
-            if (ConvertIfOlder(*stored) &&
-                (result = SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, 0, Ptr(stored))) == 1)
-            {
-                result = OpenScreen(key, kLetterLibraryOpen);
-                SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(LookupScreen(key)));
-            }
-            LookupScreen(key)->m_FilePath = keptPath;
-        }
+            result = OpenStoredLibraryScreen(key, result);
     DeleteDialogEntries(dialog);
+    return result;
+}
+
+// A library screen opened from its file, converted first when the file is older; one already in an
+// editor comes to the front. The open's answer, or the one given when the user declined the conversion.
+LRESULT CScreenListWnd::OpenStoredLibraryScreen(uint32_t key, LRESULT result)
+{
+    ScreenFileRequest* stored = LookupScreen(key);
+    if (stored == nullptr)
+        return 0;
+    if (stored->m_Window != 0)
+        return OpenScreen(key, kLetterLibraryOpen);
+    CString keptPath = stored->m_FilePath;
+    stored->m_FilePath = GetScreenFilePath(*stored);
+    if (ConvertIfOlder(*stored) &&
+        (result = SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, 0, Ptr(stored))) == 1)
+    {
+        result = OpenScreen(key, kLetterLibraryOpen);
+        SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(LookupScreen(key)));
+    }
+    LookupScreen(key)->m_FilePath = keptPath;
     return result;
 }
 

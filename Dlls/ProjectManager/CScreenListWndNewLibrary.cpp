@@ -1,5 +1,6 @@
 // A new library screen named in the library dialog: a new name opens an empty editor and lists the
-// screen as open; the name of an existing library screen empties that screen and stores it again.
+// screen as open; the name of an existing library screen, once the user agreed to open it, opens that
+// screen as stored.
 #include "CScreenListWnd.h"
 
 #include "Contracts/Core/CoreScreenMessages.h"
@@ -14,7 +15,6 @@
 namespace
 {
 constexpr int32_t kLetterNewLibrary = 'P';
-constexpr WPARAM kLetterLibraryOpen = 'R';
 constexpr WPARAM kReload = 1;
 
 bool IsDirectory(const CString& path)
@@ -51,28 +51,10 @@ LRESULT CScreenListWnd::OnNewLibraryScreen(WPARAM, LPARAM)
                                  static_cast<const char*>(GetLibraryExtension(SCREEN_KIND_LIBRARY)));
         record.m_Title = name;
         const uint32_t existing = FindLibraryScreen(record.m_FilePath);
-        result = existing != 0 ? EmptyLibraryScreen(existing) : ListNewLibraryScreen(record);
+        // The dialog asked whether to open the existing screen of that name: it opens as stored.
+        result = existing != 0 ? OpenStoredLibraryScreen(existing, result) : ListNewLibraryScreen(record);
     }
     m_currentScreen = nullptr;
-    return result;
-}
-
-// The existing screen is opened when it has no editor yet; its frame drops every object, takes the
-// screen's record again and stores the empty screen.
-LRESULT CScreenListWnd::EmptyLibraryScreen(uint32_t key)
-{
-    if (LookupScreen(key)->m_Window == 0 && !OpenScreen(key, kLetterLibraryOpen))
-        return 0;
-    ScreenFileRequest& current = *LookupScreen(key);
-    ScreenFileRequest stored(current);
-    stored.m_FilePath = GetScreenFilePath(current);
-    HWND frame = AsWindow(current.m_Window);
-    LRESULT result = ::SendMessageA(frame, WM_CORE_FRAME_CLEAR_OBJECTS, 0, 0);
-    if (result == 1)
-    {
-        ::SendMessageA(frame, WM_CORE_FRAME_VIEW_REQUEST_6025, kReload, Ptr(&current));
-        result = ::SendMessageA(frame, WM_CORE_FRAME_SCREEN_REQUEST_6029, 0, Ptr(&stored));
-    }
     return result;
 }
 

@@ -319,18 +319,20 @@ BOOL CScreenListWnd::DeleteScreen(uint32_t key)
         ::DeleteFileA(record->m_FilePath);
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_FORGET_INPUT_ORDER, 0, Ptr(&key));
     RemoveGroupUse(record->m_SecurityGroup, key);
-    ForgetInStructureDiagram(key);
+    // The diagram's screen is asked for while the key is listed and handed back once it is not: the
+    // diagram then reloads a list that no longer holds the deleted screen.
+    ScreenFileRequest shown;
+    SendToSlot(SLOT_CORE, WM_CORE_DIAGRAM_SCREEN_TO_PROJECT, 0, Ptr(&shown));
     RemoveScreen(key);
+    ForgetInStructureDiagram(shown, key);
     if (HWND frame = MainFrame())
         ::SendMessageA(frame, WM_CORE_MAIN_BROADCAST_TO_VIEWS, 1, 0);
     return TRUE;
 }
 
-// The structure diagram's screen no longer names a deleted screen.
-void CScreenListWnd::ForgetInStructureDiagram(uint32_t key) const
+// The structure diagram's screen, handed back, no longer names a deleted screen.
+void CScreenListWnd::ForgetInStructureDiagram(ScreenFileRequest& shown, uint32_t key) const
 {
-    ScreenFileRequest shown;
-    SendToSlot(SLOT_CORE, WM_CORE_DIAGRAM_SCREEN_TO_PROJECT, 0, Ptr(&shown));
     if (shown.m_ScreenKind == -1)
         return;
     if (shown.m_OwnerKey == key)

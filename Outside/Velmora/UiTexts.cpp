@@ -927,7 +927,7 @@ static const TextRow kRows[] = {
     {40288,                              "Import Older Project"},
     {40289,                              "Import Other Format"},
     {40292,                              "Save a copy"},
-    {40293,                              "Save Project As"},
+    {40293,                              "Save Under Another Folder or Name"},
     {40294,                              "Save Transfer Data"},
     {40297,                              "Options"},
     {40300,                              "Screen Preview"},

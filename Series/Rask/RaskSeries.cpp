@@ -192,6 +192,7 @@ SeriesTable RaskTable()
     SetRows(panes.treeNodes, panes.treeNodeCount, kTreeNodes);
     SetRows(panes.partKinds, panes.partKindCount, kPartKinds);
     panes.compareStateBitmap = kCompareStateBitmap;
+    panes.treeDoubleClickOnHitNode = true;
 
     CoreViewSeries& views = rask.views;
     SetRows(views.compositeUndoCodes, views.compositeUndoCodeCount, kCompositeUndoCodes);

@@ -1,7 +1,8 @@
 // Each installed serializer with the installed screen-object library: a multi button keeps its place
-// on the screen through a save and a load whatever its first operation is, none included. Only a
-// group's first member carries the group's place, so a group without operations stores one all the
-// same, and loads back with that one operation.
+// on the screen through a save and a load whatever its first operation is, none included, and a
+// multi-function command without operations keeps its place and name. Only a group's members carry
+// the group's place, so a group without operations stores one all the same, and loads back with that
+// one operation.
 #include "SavedScreenPair.h"
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -121,6 +123,28 @@ TEST_P(MultiButtonPlaceKept, EveryMultiButtonLoadsBackAtItsPlaceWhateverItsFirst
                                          << place.right << "," << place.bottom << ")";
         EXPECT_EQ(OperationTypes(group), expected.loaded) << expected.name;
     }
+}
+
+TEST_P(MultiButtonPlaceKept, AMultiFunctionCommandWithoutOperationsLoadsBackAtItsPlaceWithItsName)
+{
+    auto placed = std::make_shared<MultiFunctionCommandRecord>();
+    placed->NameText() = "Start";
+    placed->m_OwnerKey = kScreenKey;
+    placed->m_StartPoint = CPoint(140, 90);
+    placed->m_EndPoint = CPoint(160, 110);
+    SaveScreenOf({placed});
+    ASSERT_FALSE(HasFatalFailure());
+
+    const std::vector<std::shared_ptr<PartsRecord>> loaded =
+        LoadedRecords([](size_t) { return std::make_shared<MultiFunctionCommandRecord>(); }, 1);
+    ASSERT_EQ(loaded.size(), 1u) << "the command is on the loaded screen";
+    const auto& group = static_cast<const MultiFunctionCommandRecord&>(*loaded[0]);
+    EXPECT_EQ(group.TypeCode(), TYPE_MULTI_FUNCTION_COMMAND);
+    EXPECT_EQ(group.m_KindName, CString("Start"));
+    EXPECT_EQ(group.m_StartPoint, CPoint(140, 90));
+    EXPECT_EQ(group.m_EndPoint, CPoint(160, 110));
+    ASSERT_EQ(group.m_SubOperations.GetSize(), 1) << "the operation of its default kind";
+    EXPECT_EQ(group.m_SubOperations.GetAt(0)->TypeCode(), TYPE_BIT_COMMAND);
 }
 
 INSTANTIATE_TEST_SUITE_P(CurrentAndOlderFormat, MultiButtonPlaceKept, ::testing::ValuesIn(InstalledSerializers()));

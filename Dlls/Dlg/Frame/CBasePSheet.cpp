@@ -183,5 +183,21 @@ void CBasePSheet::OnShowWindow(BOOL bShow, UINT nStatus)
 {
     CPropertySheet::OnShowWindow(bShow, nStatus);
     if (bShow && m_StartPage >= 0 && m_StartPage < GetPageCount())
+    {
         SetActivePage(m_StartPage);
+        FocusIntoActivePage();
+    }
+}
+
+// The sheet gave the focus to the first page's control, which the start page has now hidden. A key
+// pressed there makes the dialog manager search the sheet's shown controls for the control the key
+// is meant for, and it never comes back round to a hidden one: the sheet would hang.
+void CBasePSheet::FocusIntoActivePage()
+{
+    HWND page = PropSheet_GetCurrentPageHwnd(m_hWnd);
+    HWND focus = ::GetFocus();
+    if (page == nullptr || focus == nullptr || !::IsChild(m_hWnd, focus) || ::IsWindowVisible(focus))
+        return;
+    HWND first = ::GetNextDlgTabItem(page, nullptr, FALSE);
+    ::SetFocus(first != nullptr ? first : PropSheet_GetTabControl(m_hWnd));
 }

@@ -71,6 +71,7 @@ protected:
     afx_msg void OnHelpButton();
     afx_msg LRESULT OnHelpKey(WPARAM wParam, LPARAM lParam);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    void FocusIntoActivePage();
     DECLARE_MESSAGE_MAP()
 
 private:

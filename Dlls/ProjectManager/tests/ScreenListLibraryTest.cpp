@@ -449,39 +449,35 @@ TEST_F(ScreenListLibrary, ANewLibraryScreenOpensAnEditorIsListedOpenAndMakesItsF
     EXPECT_EQ(m_core.Count(WM_CORE_OPEN_SCREEN), 1);
 }
 
-// Naming an existing library screen again empties it in its editor and stores it, without a second entry.
-TEST_F(ScreenListLibrary, ANewLibraryScreenUnderAnExistingNameEmptiesAndStoresThatScreen)
+// Naming an existing library screen again (the dialog has asked whether to open it) opens it from
+// its file, or brings its editor to the front when it is open; nothing is emptied or stored, and no
+// second entry is listed.
+TEST_F(ScreenListLibrary, ANewLibraryScreenUnderAnExistingNameOpensThatScreenAsStored)
 {
     std::ofstream(LibraryFolder() + "Valve.SLB") << "Valve";
     List().ScanLibraryFolder();
-    const CObjectGroupList& order = List().ScreenOrder();
-    const uint32_t key = order.GetObjectReference(order.GetSectionStart(ClosedLibraryScreens));
-    std::vector<std::string> stored;
-    RecordingWindow frame(
-        [&stored](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-        {
-            if (message == WM_CORE_FRAME_SCREEN_REQUEST_6029)
-                stored.push_back(static_cast<LPCSTR>(reinterpret_cast<ScreenFileRequest*>(lParam)->m_FilePath));
-            return 1;
-        });
-    List().LookupScreen(key)->m_Window = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(frame.Handle()));
     NewLibraryScreenDialog dialog;
     dialog.m_name = "VALVE";
     RecordingWindow dialogs([&dialog](UINT m, WPARAM w, LPARAM l) { return dialog(m, w, l); });
     PutDouble(SLOT_DIALOG_LOADER, dialogs);
 
     EXPECT_EQ(Send(WM_PM_NEW_LIBRARY_SCREEN), 1);
-    EXPECT_TRUE(ReceivedInOrder(
-        frame, {WM_CORE_FRAME_CLEAR_OBJECTS, WM_CORE_FRAME_VIEW_REQUEST_6025, WM_CORE_FRAME_SCREEN_REQUEST_6029}));
-    EXPECT_EQ(stored, (std::vector<std::string>{LibraryFolder() + "Valve.SLB"})) << "stored at its full path";
-    EXPECT_EQ(Titles(ClosedLibraryScreens), (std::vector<CString>{"Valve"}));
-    EXPECT_TRUE(Titles(OpenLibraryScreens).empty());
-    EXPECT_EQ(m_core.Count(WM_CORE_OPEN_SCREEN), 0);
+    EXPECT_EQ(m_core.Count(WM_CORE_LOAD_SCREEN_OBJECTS), 1) << "read from its file";
+    EXPECT_EQ(m_core.WParamsOf(WM_CORE_OPEN_SCREEN_EX), (std::vector<WPARAM>{'R'}));
+    EXPECT_EQ(m_core.Count(WM_CORE_OPEN_SCREEN), 0) << "no empty editor";
+    EXPECT_EQ(Titles(OpenLibraryScreens), (std::vector<CString>{"Valve"}));
+    EXPECT_TRUE(Titles(ClosedLibraryScreens).empty());
 
-    frame.SetScript([](UINT, WPARAM, LPARAM) -> LRESULT { return 0; });
-    frame.Clear();
-    EXPECT_EQ(Send(WM_PM_NEW_LIBRARY_SCREEN), 0) << "a frame that keeps its objects stores nothing";
-    EXPECT_TRUE(ReceivedInOrder(frame, {WM_CORE_FRAME_CLEAR_OBJECTS}));
+    const CObjectGroupList& order = List().ScreenOrder();
+    const uint32_t key = order.GetObjectReference(order.GetSectionStart(OpenLibraryScreens));
+    RecordingWindow frame([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
+    List().LookupScreen(key)->m_Window = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(frame.Handle()));
+    EXPECT_EQ(Send(WM_PM_NEW_LIBRARY_SCREEN), 1);
+    EXPECT_EQ(frame.Count(WM_CORE_FRAME_BRING_TO_TOP), 1) << "the open editor comes to the front";
+    EXPECT_EQ(frame.Count(WM_CORE_FRAME_CLEAR_OBJECTS), 0);
+    EXPECT_EQ(frame.Count(WM_CORE_FRAME_SCREEN_REQUEST_6029), 0) << "nothing is stored";
+    EXPECT_EQ(m_core.Count(WM_CORE_LOAD_SCREEN_OBJECTS), 1);
+    EXPECT_EQ(Titles(OpenLibraryScreens), (std::vector<CString>{"Valve"}));
 }
 
 // A screen's size goes back as set; a key no screen has answers 0, on which the asker takes its own

@@ -472,7 +472,7 @@ TEST_F(ProjectCloseProgramTest, TheNewProjectsModelBoxStartsWithAModelAndEndChoo
 
 // The application menu's commands as the ribbon's customize dialog lists them (its category of the
 // application button), each with the text of its number, in the menu's order; none is named with the
-// progress windows' line. Its Close entry, chosen with the keys in the open menu, asks the save
+// progress windows' line, and Save As's two entries read apart (an ellipsis aside). Its Close entry, chosen with the keys in the open menu, asks the save
 // question of a changed project, and Cancel keeps the project.
 TEST_F(ProjectCloseProgramTest, TheApplicationMenuNamesItsCommandsAndItsCloseAsksFirst)
 {
@@ -494,6 +494,10 @@ TEST_F(ProjectCloseProgramTest, TheApplicationMenuNamesItsCommandsAndItsCloseAsk
         EXPECT_NE(texts.UiText(kProgressLine), text) << "text " << number;
         expected.push_back(text);
     }
+    // Save As's own entry and its entry below the copy label name different commands.
+    std::string saveAs = texts.UiText(40291);
+    saveAs.erase(std::remove(saveAs.begin(), saveAs.end(), '&'), saveAs.end());
+    EXPECT_NE(saveAs.substr(0, saveAs.find("...")), texts.UiText(40293));
     expected.push_back("<Separator>");
     const std::string projectFile = SampleCopy("Menu");
     ASSERT_FALSE(projectFile.empty());
@@ -596,9 +600,9 @@ std::vector<std::pair<std::string, int>> ChildNodes(HWND tree, HTREEITEM parent)
 }
 } // namespace
 
-// Compare Projects with another project of the same model, chosen by its folder and name: no
-// refusal, and the compare pane lists both projects' screens, the one whose part was dragged and
-// saved in the other project marked apart from the screens that are the same.
+// Compare Projects with another project of the same model, chosen by its folder and name, then with
+// a renamed copy of it: no refusal, and the compare pane lists both projects' screens, the one whose
+// part was dragged and saved in the other project marked apart from the screens that are the same.
 TEST_F(ProjectCloseProgramTest, TwoProjectsOfOneModelCompareAndThePaneShowsTheirDifference)
 {
     const std::string openProject = SampleCopy("CompareOpen");
@@ -617,51 +621,60 @@ TEST_F(ProjectCloseProgramTest, TwoProjectsOfOneModelCompareAndThePaneShowsTheir
                                                 kStartLimit));
         ExitCleanly(program, sevaFrame);
     }
+    // The same project as a byte copy under another name: its files inside keep the name it was saved
+    // under, as File > Open finds them.
+    const std::string otherFolder = otherProject.substr(0, otherProject.rfind('\\') + 1);
+    ASSERT_TRUE(CopyFileA(otherProject.c_str(), (otherFolder + "Renamed" + kProjectFileEnding).c_str(), TRUE));
     ProgramUnderTest program;
     HWND sevaFrame = OpenFromCommandLine(program, openProject);
     ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    Choose(sevaFrame, kCompareProjects);
-    HWND chooser = NextDialog(program, IDC_CHOOSER_NAME);
-    ASSERT_NE(nullptr, chooser) << "the project to compare with";
-    const std::string otherFolder = otherProject.substr(0, otherProject.rfind('\\') + 1);
-    EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, otherFolder));
-    EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_NAME, kSampleName));
-    EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
-    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(chooser); }, kDialogLimit))
-        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    HWND tree = nullptr;
-    std::vector<std::pair<std::string, int>> base, popup;
-    ProgramUnderTest::WaitUntil(
-        [&]
-        {
-            EnumChildWindows(sevaFrame, TakeCompareTree, reinterpret_cast<LPARAM>(&tree));
-            const auto root =
-                tree != nullptr
-                    ? reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0))
-                    : nullptr;
-            const auto baseFolder =
-                root != nullptr ? reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD,
-                                                                           reinterpret_cast<LPARAM>(root)))
-                                : nullptr;
-            const auto popupFolder =
-                baseFolder != nullptr
-                    ? reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT,
-                                                               reinterpret_cast<LPARAM>(baseFolder)))
-                    : nullptr;
-            if (popupFolder == nullptr)
-                return false;
-            base = ChildNodes(tree, baseFolder);
-            popup = ChildNodes(tree, popupFolder);
-            return base.size() == 2 && popup.size() == 1;
-        },
-        kDialogLimit);
-    EXPECT_EQ(nullptr, program.FindDialog())
-        << "no refusal: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    ASSERT_NE(nullptr, tree) << "the compare pane";
-    ASSERT_EQ(2u, base.size()) << "both base screens";
-    ASSERT_EQ(1u, popup.size()) << "the popup";
-    EXPECT_EQ("1", base[0].first);
-    EXPECT_EQ("2", base[1].first);
-    EXPECT_NE(base[0].second, base[1].second) << "the dragged screen stands apart from the same one";
+    for (const std::string& name : {std::string(kSampleName), std::string("Renamed")})
+    {
+        SCOPED_TRACE(name);
+        Choose(sevaFrame, kCompareProjects);
+        HWND chooser = NextDialog(program, IDC_CHOOSER_NAME);
+        ASSERT_NE(nullptr, chooser) << "the project to compare with";
+        EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_FOLDER, otherFolder));
+        EXPECT_TRUE(DialogDriver::SetControlText(chooser, IDC_CHOOSER_NAME, name));
+        EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(chooser); }, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND tree = nullptr;
+        std::vector<std::pair<std::string, int>> base, popup;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                EnumChildWindows(sevaFrame, TakeCompareTree, reinterpret_cast<LPARAM>(&tree));
+                const auto root =
+                    tree != nullptr
+                        ? reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0))
+                        : nullptr;
+                const auto baseFolder =
+                    root != nullptr ? reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD,
+                                                                               reinterpret_cast<LPARAM>(root)))
+                                    : nullptr;
+                const auto popupFolder =
+                    baseFolder != nullptr
+                        ? reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT,
+                                                                   reinterpret_cast<LPARAM>(baseFolder)))
+                        : nullptr;
+                if (popupFolder == nullptr)
+                    return false;
+                base = ChildNodes(tree, baseFolder);
+                popup = ChildNodes(tree, popupFolder);
+                return base.size() == 2 && popup.size() == 1 && program.FindDialog() == nullptr;
+            },
+            kDialogLimit);
+        EXPECT_EQ(nullptr, program.FindDialog())
+            << "no refusal: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        if (HWND box = program.FindDialog())
+            MessageBoxAnswerer::AnswerWindow(box, IDOK);
+        ASSERT_NE(nullptr, tree) << "the compare pane";
+        ASSERT_EQ(2u, base.size()) << "both base screens";
+        ASSERT_EQ(1u, popup.size()) << "the popup";
+        EXPECT_EQ("1", base[0].first);
+        EXPECT_EQ("2", base[1].first);
+        EXPECT_NE(base[0].second, base[1].second) << "the dragged screen stands apart from the same one";
+    }
     ExitCleanly(program, sevaFrame);
 }

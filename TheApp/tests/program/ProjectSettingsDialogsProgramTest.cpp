@@ -558,3 +558,46 @@ TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsImportedValuesAreKeptTh
     EXPECT_TRUE(Gone(dialog));
     ExitCleanly(program, sevaFrame);
 }
+
+// The recipe control sheet of a channel not in use, its fields greyed: a letter key on the channel page
+// does nothing, and the sheet still answers and closes with Cancel.
+TEST_F(ProjectSettingsDialogsProgramTest, AKeyOnTheChannelPageOfAChannelNotInUseLeavesTheSheetWorking)
+{
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:Recipe settings\"")) << "the recipe node";
+    HWND dialog = DialogWith(program, IDC_RECIPE_DATA_BLOCK_COUNT);
+    ASSERT_NE(nullptr, dialog);
+    HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
+    DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1");
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) > 0; }, kDialogLimit));
+    EXPECT_TRUE(RemoteControls::SelectListViewRow(grid, 0));
+    EXPECT_TRUE(DialogDriver::PressButton(dialog, IDC_RECIPE_DATA_SHEET));
+    HWND sheet = DialogWith(program, IDC_RCPCHAN_NAME, {dialog});
+    ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
+    // The sheet opens on the channel's page.
+    HWND channel = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    ASSERT_NE(nullptr, GetDlgItem(channel, IDC_RCPCHAN_NAME)) << "the channel page";
+    ASSERT_EQ(BST_CHECKED, SendMessageA(GetDlgItem(channel, IDC_RCPCHAN_NOT_USED), BM_GETCHECK, 0, 0))
+        << "a new project's channel is not in use";
+    ASSERT_FALSE(IsWindowEnabled(GetDlgItem(channel, IDC_RCPCHAN_NAME)));
+    const std::string name = ProgramUnderTest::ControlText(channel, IDC_RCPCHAN_NAME);
+
+    // The key pressed as the user presses it, and nothing sent that would wait on a sheet that hangs.
+    SetForegroundWindow(sheet);
+    INPUT key[2] = {};
+    key[0].type = key[1].type = INPUT_KEYBOARD;
+    key[0].ki.wVk = key[1].ki.wVk = 'D';
+    key[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, key, sizeof key[0]);
+    Sleep(500);
+    ASSERT_TRUE(ProgramUnderTest::Answers(sheet)) << "the sheet answers after the key";
+    EXPECT_EQ(name, ProgramUnderTest::ControlText(channel, IDC_RCPCHAN_NAME)) << "the greyed name is unchanged";
+    ASSERT_TRUE(EndSheet(sheet, IDCANCEL)) << "Cancel closes the sheet";
+    EXPECT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+    EXPECT_TRUE(Gone(dialog));
+    ExitCleanly(program, sevaFrame, IDNO);
+}

@@ -145,12 +145,13 @@ protected:
 };
 
 // Home > New Screen > Library Screen named "Valve": its window is titled with the name and the kind;
-// closed (its changes saved) and named again, the question says it exists, and OK opens it again
-// under its name.
+// a rectangle drawn on it, closed (its changes saved) and named again, the question says it exists,
+// and OK opens it again under its name as it was stored: its file keeps the rectangle.
 TEST_F(ScreensProgramTest, ALibraryScreenIsTitledWithItsNameAndOpensAgainUnderIt)
 {
     InstalledTexts texts;
     ASSERT_TRUE(texts.IsLoaded());
+    ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
     const std::string projectFile = MakeSampleProject();
     ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
     ProgramUnderTest program;
@@ -167,11 +168,19 @@ TEST_F(ScreensProgramTest, ALibraryScreenIsTitledWithItsNameAndOpensAgainUnderIt
     ASSERT_NE(nullptr, library) << FrameTitles(sevaFrame)
                                 << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     EXPECT_EQ(title, WindowTitle(library));
+    HWND libraryView = GetDlgItem(library, kScreenViewId);
+    ASSERT_NE(nullptr, libraryView);
+    RealClick(libraryView, {20, 20});
+    ASSERT_TRUE(ArmTool(sevaFrame, kFiguresPage, kRectangleRow));
+    RealDrag(libraryView, {60, 50}, {160, 120});
 
     PostMessageA(library, WM_SYSCOMMAND, SC_CLOSE, 0);
     const std::string question = AnswerBox(program, IDYES);
     EXPECT_NE(std::string::npos, question.find(title)) << "the save question names the screen: " << question;
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(library); }, kDialogLimit));
+    const std::string libraryFile = Installation() + "Lib\\Seva\\Valve.LSS";
+    ASSERT_TRUE(WaitUntilWritten(libraryFile));
+    const std::string stored = TempFolder::Read(libraryFile);
 
     Choose(sevaFrame, kOpenLibraryScreens);
     dialog = NextDialog(program, IDC_LIBRARY_LIST);
@@ -214,10 +223,12 @@ TEST_F(ScreensProgramTest, ALibraryScreenIsTitledWithItsNameAndOpensAgainUnderIt
     library = FrameTitled(sevaFrame, "Valve");
     ASSERT_NE(nullptr, library) << "the existing library screen opened again: " << FrameTitles(sevaFrame);
     EXPECT_EQ(title, WindowTitle(library));
+    EXPECT_EQ(1u, ObjectRowsOnceThereAre(sevaFrame, 1).size()) << "the rectangle is on the opened screen";
+    Sleep(kSettleLimit);
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(stored, TempFolder::Read(libraryFile)) << "the stored screen is left as it was";
     // The library lives in the installation's library folder, which the test leaves as it found it.
-    EXPECT_TRUE(DeleteFileA((Installation() + "Lib\\Seva\\Valve.LSS").c_str()))
-        << "the library screen's file";
+    EXPECT_TRUE(DeleteFileA(libraryFile.c_str())) << "the library screen's file";
     RemoveDirectoryA((Installation() + "Lib\\Seva").c_str());
     ExitCleanly(program, sevaFrame, IDNO);
 }
@@ -275,6 +286,55 @@ TEST_F(ScreensProgramTest, ANewPopupIsListedAndSavedAndUnsavedScreensAreDeletedW
     const std::string tree = OutputOfBuildProgram("TreeScreensDriver.exe", "--list");
     EXPECT_NE(std::string::npos, tree.find("base: [1 Overview]\r\npopup:\r\n"))
         << "only base screen 1 is left: " << tree;
+    ExitCleanly(program, sevaFrame, IDNO);
+}
+
+// With the structure diagram open on base screen 1, the sample's saved popup and a new popup never
+// saved are deleted through Home > Delete Screens: no box says a deleted screen's file is missing, and
+// the diagram still shows base screen 1.
+TEST_F(ScreensProgramTest, ScreensAreDeletedWithoutAnErrorBoxWhileTheStructureDiagramIsOpen)
+{
+    constexpr WPARAM kStructureDiagram = 33028;
+    constexpr int kCallersTree = 4101;
+    constexpr int kCurrentScreen = 4103;
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(sevaFrame, kStructureDiagram);
+    HWND diagram = nullptr;
+    const auto showsScreen1 = [&]
+    {
+        for (HWND frame : ChildFrames(sevaFrame))
+            if (RemoteControls::FindDescendant(frame, kCallersTree) != nullptr)
+                diagram = frame;
+        HWND current = diagram != nullptr ? RemoteControls::FindDescendant(diagram, kCurrentScreen) : nullptr;
+        return current != nullptr && SendMessageA(current, LVM_GETITEMCOUNT, 0, 0) == 1 &&
+               RemoteControls::ListViewText(current, 0) == "1";
+    };
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(showsScreen1, kDialogLimit)) << "the diagram on base screen 1";
+    HWND popup = NewPopup(program, sevaFrame);
+    ASSERT_NE(nullptr, popup) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    const std::string popupTitle = WindowTitle(popup);
+    const std::string newNumber = popupTitle.substr(1, popupTitle.find(' ', 1) - 1);
+
+    for (const std::string& label : {std::string(kPopupTitle), newNumber + " "})
+    {
+        SCOPED_TRACE(label);
+        EXPECT_FALSE(DeleteScreen(program, sevaFrame, label).empty()) << "the deletion's question";
+        Sleep(kSettleLimit);
+        EXPECT_EQ(nullptr, program.FindDialog())
+            << "no error box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        if (HWND box = program.FindDialog())
+            MessageBoxAnswerer::AnswerWindow(box, IDOK);
+    }
+    EXPECT_TRUE(showsScreen1()) << "the diagram still shows base screen 1";
+    const std::string tree = OutputOfBuildProgram("TreeScreensDriver.exe", "--list");
+    EXPECT_NE(std::string::npos, tree.find("popup:\r\n")) << "no popup is left: " << tree;
+    // Closed before the program ends, so that the next start does not open it again.
+    PostMessageA(diagram, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(diagram); }, kDialogLimit));
     ExitCleanly(program, sevaFrame, IDNO);
 }
 

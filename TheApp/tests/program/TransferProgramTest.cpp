@@ -243,8 +243,8 @@ TEST_F(TransferProgramTest, AMemoryCardTransferWritesTheCardsFolder)
     RemoveFolder(path);
 }
 
-// Select Project > Open Transfer Data after the project's transfer data went to a memory card: the
-// card's package holds no project, so choosing it is told with its path and leaves the program on its
+// Select Project > Open Transfer Data after the project's transfer data went to a memory card: it asks
+// first whether the open project may be closed, and Cancel keeps it; the card's package holds no project, so choosing it is told with its path and leaves the program on its
 // frame without a project; the project file chosen then opens as File > Open leaves it, with the
 // project's name in the frame's title and "Offline" in the status bar's mode pane.
 TEST_F(TransferProgramTest, OpenTransferDataAfterACardTransferShowsTheProjectsFrameAsFileOpenDoes)
@@ -260,7 +260,14 @@ TEST_F(TransferProgramTest, OpenTransferDataAfterACardTransferShowsTheProjectsFr
     ASSERT_TRUE(Exists(package));
 
     InstalledTexts texts;
-    HWND chooser = OpenTransferData(program, frame);
+    // The open project is closed only once the user agreed, as File > Open asks: Cancel keeps it.
+    Choose(frame, kOpenTransferData);
+    EXPECT_EQ(texts.MessageText(TXT_MSG_CLOSE_CURRENT_PROJECT), AnswerBox(program, IDCANCEL, kDialogLimit));
+    EXPECT_EQ(frame, program.WaitForSettledMainWindow(kDialogLimit)) << "the project stays open";
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(frame, kOpenTransferData);
+    EXPECT_EQ(texts.MessageText(TXT_MSG_CLOSE_CURRENT_PROJECT), AnswerBox(program, IDOK, kDialogLimit));
+    HWND chooser = NextDialog(program, kOpenPath);
     ASSERT_NE(nullptr, chooser) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ASSERT_TRUE(DialogDriver::SetControlText(chooser, kOpenPath, package));
     ASSERT_TRUE(DialogDriver::PressButton(chooser, IDOK));

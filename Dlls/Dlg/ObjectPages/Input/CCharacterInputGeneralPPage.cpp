@@ -350,10 +350,9 @@ bool CCharacterInputGeneralPPage::ValidateKeypadScreen()
         return true;
     if (!ValidateRange(IDC_CHRIN_KEYPAD_SCREEN, IDC_CHRIN_KEYPAD_SCREEN_SPIN, TXT_MSG_SCREEN_NUMBER_RANGE, true))
         return false;
+    // The project manager answers 1 when a popup screen has the number, which it leaves as it was.
     int32_t number = GeneralPageSteps::NumberOf(*this, IDC_CHRIN_KEYPAD_SCREEN);
-    const int32_t asked = number;
-    if (SendToProjectManager(WM_PM_SCREEN_NUMBER_EXISTS, kPopupScreens, reinterpret_cast<LPARAM>(&number)) != 0 &&
-        number == 1)
+    if (SendToProjectManager(WM_PM_SCREEN_NUMBER_EXISTS, kPopupScreens, reinterpret_cast<LPARAM>(&number)) != 0)
         return true;
     if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_KEYPAD_SCREEN_MISSING), nullptr, MB_YESNO | MB_ICONEXCLAMATION, 0) != IDYES)
     {
@@ -361,7 +360,7 @@ bool CCharacterInputGeneralPPage::ValidateKeypadScreen()
         return true;
     }
     // only a screen the project manager made passes: it answers 2 when it refused
-    if (SendToProjectManager(WM_PM_NEW_SCREEN, kNewKeypadScreen, asked) == kScreenMade)
+    if (SendToProjectManager(WM_PM_NEW_SCREEN, kNewKeypadScreen, number) == kScreenMade)
         return true;
     GeneralPageSteps::FocusAndSelect(*this, IDC_CHRIN_KEYPAD_SCREEN);
     return false;

@@ -220,8 +220,8 @@ TEST_F(Composites330, TheGoldenGroupsLoadIntoTheirOperationsAndSaveBackByteForBy
 // a library screen: the multi button's head holds the count and the group's name, each operation
 // comes back of its kind with its value, and the loaded screen saves again byte for byte. A multi button
 // whose first button is of any kind (the go-to-screen button among them) stays a part of its own screen
-// and takes the button's place. One operation and an empty group come back too, an empty multi button
-// at its place.
+// and takes the button's place. One operation and an empty group come back too, an empty group at its
+// place.
 TEST_F(Composites330, GroupsOfEveryOperationKindEachKindFirstComeBackByteForByte)
 {
     const std::vector<int32_t> every = {TYPE_BIT_COMMAND,   TYPE_WORD_COMMAND,  TYPE_SCREEN_COMMAND,
@@ -247,9 +247,9 @@ TEST_F(Composites330, GroupsOfEveryOperationKindEachKindFirstComeBackByteForByte
                 Add(request, AddGroup(typeCode, operations), kPartLayer);
                 const std::string saved = SavedScreen(request, "groups.scr");
                 ASSERT_FALSE(saved.empty()) << label << LastBox();
-                // A multi button of no operation stores the button of its default operation all the
-                // same, which carries its place, and loads back with that operation.
-                const bool standIn = typeCode == kMultiButton && operations.empty();
+                // A group of no operation stores a member of its default operation all the same,
+                // which carries its place, and loads back with that operation.
+                const bool standIn = operations.empty();
                 const std::vector<int32_t> stored = standIn ? std::vector<int32_t>{TYPE_BIT_COMMAND} : operations;
                 const auto count = static_cast<int16_t>(stored.size());
                 const std::string head =
@@ -271,6 +271,10 @@ TEST_F(Composites330, GroupsOfEveryOperationKindEachKindFirstComeBackByteForByte
                 {
                     EXPECT_EQ(CPoint(10, 20), group.m_StartPoint) << label;
                     EXPECT_EQ(CPoint(109, 59), group.m_EndPoint) << label;
+                }
+                else
+                {
+                    EXPECT_EQ(CPoint(10, 20), group.m_StartPoint) << label;
                 }
                 ASSERT_EQ(static_cast<int>(stored.size()), Operations(group).GetSize()) << label;
                 for (size_t i = 0; i < stored.size(); ++i)

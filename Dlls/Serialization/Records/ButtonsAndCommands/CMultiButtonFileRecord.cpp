@@ -5,7 +5,6 @@
 #include "Records/ButtonsAndCommands/GroupMemberTable.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
-#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SubOperationList.h"
 
 namespace
@@ -52,18 +51,8 @@ BOOL CMultiButtonFileRecord::CreateMembersFor(const ScreenObjectRecord& editorRe
     if (group.m_SubOperations.GetSize() != 0)
         return m_Members.CreateFor(group.m_SubOperations, true);
     SubOperationList standIn;
-    AddStandInOperation(group, standIn);
+    m_Members.AddStandIn(group.m_DefaultSubKind, standIn);
     return m_Members.CreateFor(standIn, true);
-}
-
-void CMultiButtonFileRecord::AddStandInOperation(const MultiButtonRecord& group, SubOperationList& operations) const
-{
-    const GroupMemberRows& rows = m_Members.Rows();
-    const GroupMemberRow* row = rows.ByCommandType(static_cast<int32_t>(group.m_DefaultSubKind));
-    if (row == nullptr)
-        row = rows.ByCommandType(TYPE_BIT_COMMAND);
-    if (row != nullptr)
-        operations.Add(row->m_MakeEntry());
 }
 
 void CMultiButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
@@ -127,7 +116,7 @@ void CMultiButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRe
     MultiButtonRecord& group = AsMultiButton(editorRecord);
     SubOperationList standIn;
     if (group.m_SubOperations.GetSize() == 0 && m_Members.GetCount() != 0)
-        AddStandInOperation(group, standIn);
+        m_Members.AddStandIn(group.m_DefaultSubKind, standIn);
     const SubOperationList& operations = standIn.GetSize() != 0 ? standIn : group.m_SubOperations;
     m_GroupHeader.m_MemberCount = static_cast<uint16_t>(operations.GetSize());
     m_GroupName = group.NameText();

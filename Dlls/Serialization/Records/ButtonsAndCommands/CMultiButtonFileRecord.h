@@ -11,7 +11,6 @@
 #include "Records/ButtonsAndCommands/IMemberGroup.h"
 
 class MultiButtonRecord;
-class SubOperationList;
 
 class CMultiButtonFileRecord : public CButtonFileRecord, public IMemberGroup
 {
@@ -91,9 +90,6 @@ protected:
 private:
     void FirstMemberToEditor(ScreenObjectRecord& editorRecord);
     void FirstMemberFromEditor(MultiButtonRecord& group, const PartsRecord& entry);
-    // Only a first member carries the group's place and look: a group without operations stores the
-    // button of its default operation kind, which a load gives back as that one operation.
-    void AddStandInOperation(const MultiButtonRecord& group, SubOperationList& operations) const;
 
     GroupMembers m_Members;
 };

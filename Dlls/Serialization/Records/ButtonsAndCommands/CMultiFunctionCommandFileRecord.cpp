@@ -2,6 +2,7 @@
 
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/SubOperationList.h"
 
 namespace
 {
@@ -32,7 +33,12 @@ void CMultiFunctionCommandFileRecord::Serialize(CArchive& ar)
 
 BOOL CMultiFunctionCommandFileRecord::CreateMembersFor(const ScreenObjectRecord& editorRecord)
 {
-    return m_Members.CreateFor(AsMultiFunctionCommand(editorRecord).m_SubOperations, false);
+    const MultiFunctionCommandRecord& group = AsMultiFunctionCommand(editorRecord);
+    if (group.m_SubOperations.GetSize() != 0)
+        return m_Members.CreateFor(group.m_SubOperations, false);
+    SubOperationList standIn;
+    m_Members.AddStandIn(group.m_DefaultSubKind, standIn);
+    return m_Members.CreateFor(standIn, false);
 }
 
 void CMultiFunctionCommandFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t position)
@@ -65,16 +71,20 @@ void CMultiFunctionCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorR
 void CMultiFunctionCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     MultiFunctionCommandRecord& group = AsMultiFunctionCommand(editorRecord);
-    m_GroupHeader.m_MemberCount = static_cast<uint16_t>(group.m_SubOperations.GetSize());
+    SubOperationList standIn;
+    if (group.m_SubOperations.GetSize() == 0 && m_Members.GetCount() != 0)
+        m_Members.AddStandIn(group.m_DefaultSubKind, standIn);
+    SubOperationList& operations = standIn.GetSize() != 0 ? standIn : group.m_SubOperations;
+    m_GroupHeader.m_MemberCount = static_cast<uint16_t>(operations.GetSize());
     m_ObjectName = group.NameText();
     m_GroupHeader.m_HeadFlag = NumericEditorFields::HeadFlag(group) == 1 ? kHeadFlagSet : 0;
     m_GroupHeader.m_Reserved = 0;
     m_GroupHeader.m_Length = StoredBlockLength(GetHeaderSize() + kLengthBeyondHead);
     m_Anchor = {group.m_StartPoint.x, group.m_StartPoint.y};
     // The entries follow the group: its place, and the first one its condition and comment.
-    for (int i = 0; i < group.m_SubOperations.GetSize(); ++i)
+    for (int i = 0; i < operations.GetSize(); ++i)
     {
-        PartsRecord& entry = *group.m_SubOperations.GetAt(i);
+        PartsRecord& entry = *operations.GetAt(i);
         entry.m_StartPoint = group.m_StartPoint;
         if (i == 0)
         {
@@ -82,7 +92,7 @@ void CMultiFunctionCommandFileRecord::FromEditorObject(const ScreenObjectRecord&
             entry.m_Comment = group.m_Comment;
         }
     }
-    m_Members.CommandsFromEditor(group.m_SubOperations, 0);
+    m_Members.CommandsFromEditor(operations, 0);
 }
 
 BOOL CMultiFunctionCommandFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv,

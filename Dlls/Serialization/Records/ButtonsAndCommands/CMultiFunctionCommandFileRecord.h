@@ -1,7 +1,8 @@
 // The record of the multi-function command (kind 536): an invisible group of commands. In the file
 // its 8-byte head and its padded name, then its members, each a complete command record of its own
 // kind; none of the family base's blocks is stored. In the editor it is one record whose command
-// entries are the members, shown as a 20 by 20 square at the members' position.
+// entries are the members, shown as a 20 by 20 square at the members' position. A group without
+// operations stores a member of its default operation kind all the same, or its place would be lost.
 #pragma once
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/PartBases/CConditionPartFileRecord.h"

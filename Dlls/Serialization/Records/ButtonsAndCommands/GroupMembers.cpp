@@ -3,6 +3,7 @@
 #include "Records/PartBases/CPartFileRecord.h"
 #include "Records/ButtonsAndCommands/GroupMemberTable.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SubOperationList.h"
 
 namespace
@@ -40,6 +41,15 @@ BOOL GroupMembers::CreateFor(const SubOperationList& commands, bool buttonFirst)
         m_Records.push_back(buttonFirst && i == 0 ? row->m_MakeButton() : row->m_MakeCommand());
     }
     return TRUE;
+}
+
+void GroupMembers::AddStandIn(uint32_t defaultKind, SubOperationList& commands) const
+{
+    const GroupMemberRow* row = m_Rows->ByCommandType(static_cast<int32_t>(defaultKind));
+    if (row == nullptr)
+        row = m_Rows->ByCommandType(TYPE_BIT_COMMAND);
+    if (row != nullptr)
+        commands.Add(row->m_MakeEntry());
 }
 
 BOOL GroupMembers::AdoptCopy(const CPartFileRecord& member, bool buttonsToo)

@@ -41,6 +41,10 @@ public:
     void DeleteAll();
     // One default member per entry; with buttonFirst the first is the button of its row.
     BOOL CreateFor(const SubOperationList& commands, bool buttonFirst);
+    // Only a member carries a group's place: a group without operations stores an entry of its default
+    // operation kind (a bit command where the rows have no such kind), which a load gives back as that
+    // one operation.
+    void AddStandIn(uint32_t defaultKind, SubOperationList& commands) const;
     // A copy of a member of a kind of the table appended; buttonsToo takes the button kinds as well.
     BOOL AdoptCopy(const CPartFileRecord& member, bool buttonsToo);
     void Serialize(CArchive& ar);

@@ -68,11 +68,9 @@ protected:
             return 0;
         });
         m_project.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+            // the screen list answers whether a popup has the number and leaves the number as it is
             if (message == WM_PM_SCREEN_NUMBER_EXISTS)
-            {
-                *reinterpret_cast<int32_t*>(lParam) = m_popupExists ? 1 : 0;
-                return 1;
-            }
+                return m_popupExists ? 1 : 0;
             return message == WM_PM_NEW_SCREEN ? m_newScreenAnswer : 0;
         });
         RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
@@ -203,6 +201,25 @@ TEST_F(CharacterInputPageTest, OkRefusesBadValuesWithTheirMessages)
         EXPECT_EQ(input.m_CharacterCount, 40) << c.label << ": nothing written";
         EXPECT_TRUE(m_stored.empty()) << c.label;
     }
+}
+
+// The keypad by number of a popup screen the project holds (3, as a converted input names it) passes
+// without a question.
+TEST_F(CharacterInputPageTest, AnExistingKeypadScreenPassesWithoutAQuestion)
+{
+    ChrInputRecord input;
+    input.m_KeypadKind = 0;
+    const size_t before = m_boxes.Count();
+    EXPECT_EQ(RunAndPress(input,
+                          [&](CPropertySheet&, HWND page)
+                          {
+                              Type(page, IDC_CHRIN_KEYPAD_SCREEN, "3");
+                              Type(page, IDC_CHRIN_ADDRESS, "D1");
+                          }),
+              IDOK);
+    EXPECT_EQ(m_boxes.Count(), before) << "no box";
+    EXPECT_TRUE(m_project.WParamsOf(WM_PM_NEW_SCREEN).empty());
+    EXPECT_EQ(input.m_KeypadScreenNumber, 3);
 }
 
 // The keypad by number with no popup screen of that number: Yes asks the project manager for it in

@@ -151,8 +151,8 @@ std::vector<std::string> Lines(const std::string& rows)
 }
 
 // The first member is the button of its entry's row, every other a command; an entry outside the
-// table stops the walk and fails, which fails the group's save. A multi button of no entry still has a
-// first member; a multi-function command of none has no member.
+// table stops the walk and fails, which fails the group's save. A group of no entry still has a
+// member of its default operation kind, which carries its place.
 TEST_F(MemberGroupRecordsTest, MembersAreMadeByTheEntriesTypesAndAnUnknownTypeFails)
 {
     const struct
@@ -173,7 +173,7 @@ TEST_F(MemberGroupRecordsTest, MembersAreMadeByTheEntriesTypesAndAnUnknownTypeFa
         {false, {TYPE_KEY_BUTTON, TYPE_BIT_COMMAND, TYPE_SCREEN_COMMAND}, TRUE, {537, 521, 523}},
         {false, {TYPE_WORD_COMMAND, TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND}, TRUE, {522, 530, 531}},
         {false, {TYPE_TIMER}, FALSE, {}},
-        {false, {}, TRUE, {}},
+        {false, {}, TRUE, {521}},
     };
     for (const auto& c : cases)
     {
