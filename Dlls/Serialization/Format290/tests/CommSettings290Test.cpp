@@ -68,8 +68,9 @@ TEST_F(CommSettings290, TheNetworkRecordKeeps16AddressSlotsOf8BytesAndTheFileSav
 }
 
 // The directory as the format's table gives it: the header 76, then per port the file's port code, a
-// zero, the type bit, the in-use byte, the record's offset and the data end of its type (k records of
-// the network record, the O/I link's and the printer's: 1 -> 0, 2 and 4 -> 1, 8 -> 2).
+// zero, the type bit, the in-use byte (always 1 for the kinds 0, 1 and 5), the record's offset and the
+// data end of its type (k records of the network record, the O/I link's and the printer's: 1 -> 0, 2
+// and 4 -> 1, 8 -> 2).
 TEST_F(CommSettings290, TheDirectoryHoldsSixTwelveByteEntriesAfterTheHeader76)
 {
     ProjectSettings settings = CommProject();
@@ -97,6 +98,25 @@ TEST_F(CommSettings290, TheDirectoryHoldsSixTwelveByteEntriesAfterTheHeader76)
     EXPECT_EQ(read.m_PortEntries[1].m_Use, 1);
     EXPECT_EQ(read.m_PortEntries[0].m_Use, 2);
     EXPECT_EQ(read.m_PortEntries[4].m_Use, 8);
+
+    // A project without the ports 0, 1 and 5 marks them in use all the same, with no type and no data end.
+    ProjectSettings noPorts;
+    noPorts.m_ProjectFolder = Folder();
+    noPorts.m_ProjectName = "PRJ";
+    noPorts.m_PortEntries[4].m_PortKind = 4;
+    noPorts.m_PortEntries[4].m_Use = 8;
+    // clang-format off
+    const std::string withoutPorts = ExpectedBytes()
+                                         .U32(76)
+                                         .U8(0).U8(0).U8(0).U8(1).U32(0).U32(0)            // SERIAL1: no port
+                                         .U8(1).U8(0).U8(0).U8(0).U32(8).U32(0)            // SERIAL2: no port
+                                         .U8(2).U8(0).U8(0).U8(1).U32(16).U32(0)           // O/I link: no port
+                                         .U8(3).U8(0).U8(8).U8(0).U32(24).U32(network + 4) // Ethernet, type 8
+                                         .U8(4).U8(0).U8(0).U8(1).U32(108).U32(0)          // parallel: no port
+                                         .U8(5).U8(0).U8(0).U8(0).U32(112).U32(0)          // USB: no port
+                                         .Bytes();
+    // clang-format on
+    EXPECT_EQ(Written(noPorts).substr(0, kHeader), withoutPorts);
 }
 
 // A file cut short answers 0 and applies nothing of what it held; the file stays.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <string>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -357,11 +358,16 @@ TEST_F(ProjectRebuild410Test, TheStepsRunInOrderAndAPassFailingPartWayLeavesEver
         bool packedPictures; // whether the project database names the packed pictures' extension
         LRESULT answer;
         int stepsAsked;              // see StepsAsked
-        const char* content = "xx"; // the damaged file's bytes
+        std::string content = "xx"; // the damaged file's bytes
     };
+    // A communication settings file longer than its records whose first port entry points past them (a
+    // file cut short would be read as far as it goes).
+    std::string damagedComm = golden410::CommSettingsFile() + std::string(4096, '\0');
+    const uint32_t pastTheRecords = 0x7FFFFFFF;
+    memcpy(&damagedComm[4 + 8], &pastTheRecords, 4);
     const Case cases[] = {
         {"a damaged communication settings file, after the screens and the recipes", "Line.cmm", true, true,
-         0, 2},
+         0, 2, damagedComm},
         {"a damaged script code file, after the screens and the project file", "Line.scc", true, true, 0, 4},
         {"no tag lists, after the script list was made", nullptr, false, true, 0, 5},
         // whole groups that expand to no transfer file: neither it nor "Picture.dat" is made

@@ -71,7 +71,13 @@ void CCommSettingsDirectory::SetPortEntry(int index, int32_t kind, bool hasPortS
         entry.m_PortCode = PortDirectoryEntry::PortCodeOfKind(kind);
     entry.m_RecordOffset = recordOffset;
     if (!hasPortSettings)
+    {
+        // The compact entries (2.90, 2.80, 2.70) mark the ports 0, 1 and 5 in use also where the project
+        // has no such port; the full ones only a port the project has.
+        if (m_compact)
+            entry.m_Enabled = PortDirectoryEntry::EnabledFlagOf(kind, 0);
         return;
+    }
     entry.m_Use = PortDirectoryEntry::KnownUse(use);
     if (m_compact && entry.m_Use > kCompactLastUse)
         entry.m_Use = 0;

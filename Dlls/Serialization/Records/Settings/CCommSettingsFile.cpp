@@ -89,6 +89,7 @@ constexpr CommSettingsLayout Layout410()
     layout.serial2SharesPort = false;
     layout.oiLinkOfNoUseSharesPort = true;
     layout.settingsOffsetIsDataEnd = true;
+    layout.shortFileApplied = true;
     return layout;
 }
 static_assert(!Layout410().serial2SharesPort, "format 4.10 is built as a constant");
@@ -104,11 +105,12 @@ constexpr CommSettingsLayout Layout330()
 } // namespace
 const CommSettingsLayout CCommSettingsFile::kLayout410 = Layout410();
 const CommSettingsLayout CCommSettingsFile::kLayout330 = Layout330();
-// Format 3.10: format 3.30's without the address table of use 256.
+// Format 3.10: format 3.30's without the address table of use 256; a file cut short is refused whole.
 const CommSettingsLayout CCommSettingsFile::kLayout310 = []
 {
     CommSettingsLayout layout = kLayout330;
     layout.addressTableRecord = false;
+    layout.shortFileApplied = false;
     return layout;
 }();
 // Format 2.90: format 3.10's records with its own network block, behind the header 76 and six 12-byte
@@ -297,7 +299,11 @@ int CCommSettingsFile::LoadFile(ProjectSettings& settings)
     try
     {
         CArchive ar(&file, CArchive::load);
-        return Load(ar, settings);
+        if (Load(ar, settings) == 1)
+            return 1;
+        // A read that stopped at the file's end (the records take an early end quietly) is a short file.
+        CFile* read = ar.GetFile();
+        return m_layout.shortFileApplied && read->GetPosition() == read->GetLength() ? 1 : 0;
     }
     catch (CException* error)
     {

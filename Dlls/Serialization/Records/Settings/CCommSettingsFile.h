@@ -2,7 +2,8 @@
 // ten port records and the settings records (host communication, O/I link, printer, the use 256 and
 // one user communication per use the panel offers). A save is written beside the old file and takes
 // its place only when complete; a load changes the project settings only once the whole file has
-// been read and its directory found sound.
+// been read and its directory found sound (or, where the layout applies a short file, once the file's
+// end has been read).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -58,7 +59,8 @@ public:
     // 1 when written; 0 when the disk lacks room (message 264) or the file cannot be written, the old
     // file then kept as it was.
     int Write(ProjectSettings* settings);
-    // 1 when read into the settings; 0 for a missing, short or damaged file, the settings unchanged.
+    // 1 when read into the settings; 0 for a missing or damaged file, the settings unchanged. A short
+    // file is read as far as it goes and applied where the layout says so, else refused.
     int Read(ProjectSettings* settings);
     // Reads the file a project of that name has in the given folder, without putting it into any
     // settings, and hands the folder to every settings record for the uses they report: what a

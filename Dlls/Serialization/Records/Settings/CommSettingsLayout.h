@@ -66,4 +66,7 @@ struct CommSettingsLayout
     // ports' and the first k settings records' bytes, also where the file holds exactly k records; the
     // current format's is the offset of record k, 0 without it.
     bool settingsOffsetIsDataEnd = false;
+    // Format 4.10 (with 4.20 and 3.30): a file that ends before its layout does still reads, the values
+    // it lacks keeping their initial ones, and is applied; elsewhere such a file is refused whole.
+    bool shortFileApplied = false;
 };
