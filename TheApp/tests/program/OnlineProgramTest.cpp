@@ -7,6 +7,8 @@
 
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
 #include "RemoteBlock.h"
 #include "RemoteControls.h"
 
@@ -18,6 +20,7 @@ constexpr int kOnlineBarId = 1001;
 constexpr int kScreenBoxId = 32941;
 constexpr int kValueColumn = 1;
 constexpr UINT kScreenMonitorButton = 32938;
+constexpr int kStatusBarId = 0xE801;
 } // namespace
 
 class OnlineProgramTest : public SevaProjectTest
@@ -52,7 +55,8 @@ protected:
 
 // Start screen 1 set on the System page: online mode opens the screen monitor on screen 1 with no
 // message, the bar's screen box shows 1, the monitor's rows carry the stand-in's values and its title
-// names the screen; the bar's buttons have tips. After the stop the bar hides and no monitor is left.
+// names the screen; the bar's buttons have tips. After the stop the bar hides, no monitor is left and
+// the status bar says "Offline".
 // (Start screen 0, which names no screen, is refused with text 4006: see
 // SevaProjectTest.TheSampleGoesOnlineAgainstTheStandInAndBack.)
 TEST_F(OnlineProgramTest, OnlineOpensOnTheStartScreenOfTheSystemPage)
@@ -88,5 +92,13 @@ TEST_F(OnlineProgramTest, OnlineOpensOnTheStartScreenOfTheSystemPage)
     EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(bar); }, kDialogLimit));
     EXPECT_FALSE(IsWindow(monitor));
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    // The status bar's mode pane, its first, says so in its tip.
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    HWND status = GetDlgItem(frame, kStatusBarId);
+    ASSERT_NE(nullptr, status);
+    RECT pane;
+    GetClientRect(status, &pane);
+    EXPECT_EQ("[" + texts.UiText(TXT_UI_MODE_OFFLINE) + "]", TipAt(program, status, {12, pane.bottom / 2}));
     ExitCleanly(program, frame, IDNO);
 }
