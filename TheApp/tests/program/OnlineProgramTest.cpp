@@ -102,3 +102,61 @@ TEST_F(OnlineProgramTest, OnlineOpensOnTheStartScreenOfTheSystemPage)
     EXPECT_EQ("[" + texts.UiText(TXT_UI_MODE_OFFLINE) + "]", TipAt(program, status, {12, pane.bottom / 2}));
     ExitCleanly(program, frame, IDNO);
 }
+
+// The register monitor's empty last row takes an address typed into it as the user types one: a double
+// click on its address cell opens the cell's edit, "D0100" and Enter add the row, and the empty row
+// follows it.
+TEST_F(OnlineProgramTest, AnAddressTypedIntoTheRegisterMonitorsEmptyRowAddsARow)
+{
+    constexpr WPARAM kRegisterMonitor = 32899;
+    constexpr int kCellEditId = 1;
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND frame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(SetStartScreen(program, frame, "1")) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(frame, kOnlineStartStop);
+    HWND bar = nullptr;
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&] { return (bar = GetDlgItem(frame, kOnlineBarId)) != nullptr && IsWindowVisible(bar); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(frame, kRegisterMonitor);
+    HWND list = nullptr;
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            for (HWND window : program.TopLevelWindows())
+                if (IsWindowVisible(window) && (list = GetDlgItem(window, IDC_REGISTER_MONITOR_LIST)) != nullptr)
+                    return RemoteControls::ListViewRows(list) == 1;
+            return false;
+        },
+        kDialogLimit))
+        << "the register monitor with its empty row";
+
+    RemoteBlock block(list);
+    RECT cell = {};
+    cell.left = LVIR_LABEL;
+    block.Write(cell);
+    SendMessageA(list, LVM_GETITEMRECT, 0, block.Record());
+    cell = block.Read<RECT>();
+    const POINT onAddress = {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    RealClick(list, onAddress);
+    RealClick(list, onAddress);
+    HWND edit = GetDlgItem(list, kCellEditId);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return edit != nullptr && IsWindowVisible(edit); }, kDialogLimit))
+        << "the address cell's edit";
+    for (WORD key : {WORD('D'), WORD('0'), WORD('1'), WORD('0'), WORD('0')})
+        RealKey(edit, key);
+    RealKey(list, VK_RETURN);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(list) == 2; }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ("D0100", RemoteControls::ListViewText(list, 0)) << "the typed address";
+    EXPECT_EQ("", RemoteControls::ListViewText(list, 1)) << "the empty row follows";
+
+    Choose(frame, kOnlineStartStop);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(bar); }, kDialogLimit));
+    if (HWND box = program.FindDialog())
+        MessageBoxAnswerer::AnswerWindow(box, IDNO);
+    ExitCleanly(program, frame, IDNO);
+}
