@@ -77,7 +77,12 @@ void CValueMonitorDlg::BeginCellEdit(int row, int column)
         m_list.BeginEdit(row, column, real ? MONLIST_EDIT_PLAIN : MONLIST_EDIT_STEPPED);
     }
     else
+    {
+        // The list filters typed characters by the last number format it was given (none before the
+        // first value edit, which lets nothing through): an address takes the list's text characters.
+        m_list.SetTextCharacters();
         m_list.BeginEdit(row, column, MONLIST_EDIT_BUTTON);
+    }
     m_editKind = kind;
     m_editMode = mode;
     m_editRow = row;

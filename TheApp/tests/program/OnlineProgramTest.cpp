@@ -7,6 +7,8 @@
 
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
 #include "RemoteBlock.h"
 #include "RemoteControls.h"
 
@@ -18,6 +20,7 @@ constexpr int kOnlineBarId = 1001;
 constexpr int kScreenBoxId = 32941;
 constexpr int kValueColumn = 1;
 constexpr UINT kScreenMonitorButton = 32938;
+constexpr int kStatusBarId = 0xE801;
 } // namespace
 
 class OnlineProgramTest : public SevaProjectTest
@@ -52,7 +55,8 @@ protected:
 
 // Start screen 1 set on the System page: online mode opens the screen monitor on screen 1 with no
 // message, the bar's screen box shows 1, the monitor's rows carry the stand-in's values and its title
-// names the screen; the bar's buttons have tips. After the stop the bar hides and no monitor is left.
+// names the screen; the bar's buttons have tips. After the stop the bar hides, no monitor is left and
+// the status bar says "Offline".
 // (Start screen 0, which names no screen, is refused with text 4006: see
 // SevaProjectTest.TheSampleGoesOnlineAgainstTheStandInAndBack.)
 TEST_F(OnlineProgramTest, OnlineOpensOnTheStartScreenOfTheSystemPage)
@@ -88,5 +92,71 @@ TEST_F(OnlineProgramTest, OnlineOpensOnTheStartScreenOfTheSystemPage)
     EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(bar); }, kDialogLimit));
     EXPECT_FALSE(IsWindow(monitor));
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    // The status bar's mode pane, its first, says so in its tip.
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    HWND status = GetDlgItem(frame, kStatusBarId);
+    ASSERT_NE(nullptr, status);
+    RECT pane;
+    GetClientRect(status, &pane);
+    EXPECT_EQ("[" + texts.UiText(TXT_UI_MODE_OFFLINE) + "]", TipAt(program, status, {12, pane.bottom / 2}));
+    ExitCleanly(program, frame, IDNO);
+}
+
+// The register monitor's empty last row takes an address typed into it as the user types one: a double
+// click on its address cell opens the cell's edit, "D0100" and Enter add the row, and the empty row
+// follows it.
+TEST_F(OnlineProgramTest, AnAddressTypedIntoTheRegisterMonitorsEmptyRowAddsARow)
+{
+    constexpr WPARAM kRegisterMonitor = 32899;
+    constexpr int kCellEditId = 1;
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND frame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(SetStartScreen(program, frame, "1")) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(frame, kOnlineStartStop);
+    HWND bar = nullptr;
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&] { return (bar = GetDlgItem(frame, kOnlineBarId)) != nullptr && IsWindowVisible(bar); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(frame, kRegisterMonitor);
+    HWND list = nullptr;
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            for (HWND window : program.TopLevelWindows())
+                if (IsWindowVisible(window) && (list = GetDlgItem(window, IDC_REGISTER_MONITOR_LIST)) != nullptr)
+                    return RemoteControls::ListViewRows(list) == 1;
+            return false;
+        },
+        kDialogLimit))
+        << "the register monitor with its empty row";
+
+    RemoteBlock block(list);
+    RECT cell = {};
+    cell.left = LVIR_LABEL;
+    block.Write(cell);
+    SendMessageA(list, LVM_GETITEMRECT, 0, block.Record());
+    cell = block.Read<RECT>();
+    const POINT onAddress = {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    RealClick(list, onAddress);
+    RealClick(list, onAddress);
+    HWND edit = GetDlgItem(list, kCellEditId);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return edit != nullptr && IsWindowVisible(edit); }, kDialogLimit))
+        << "the address cell's edit";
+    for (WORD key : {WORD('D'), WORD('0'), WORD('1'), WORD('0'), WORD('0')})
+        RealKey(edit, key);
+    RealKey(list, VK_RETURN);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(list) == 2; }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ("D0100", RemoteControls::ListViewText(list, 0)) << "the typed address";
+    EXPECT_EQ("", RemoteControls::ListViewText(list, 1)) << "the empty row follows";
+
+    Choose(frame, kOnlineStartStop);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(bar); }, kDialogLimit));
+    if (HWND box = program.FindDialog())
+        MessageBoxAnswerer::AnswerWindow(box, IDNO);
     ExitCleanly(program, frame, IDNO);
 }

@@ -3,6 +3,7 @@
 #include "SevaProjectTest.h"
 
 #include "ArchivePacker.h"
+#include "Contracts/ResourceLibrary/SevaAddressChangeIds.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
@@ -249,5 +250,39 @@ TEST_F(ScreenEditingProgramTest, TheKeypadQuestionComesOnlyForAKeypadScreenThePr
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
             << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
+    ExitCleanly(program, m_frame, IDNO);
+}
+
+// An alarm list display placed from its tool opens, on a double click, its sheet titled with its kind;
+// Home > Change Addresses opens the address change dialog (template 153) titled as the button reads.
+TEST_F(ScreenEditingProgramTest, TheAlarmListSheetAndTheAddressChangeDialogAreTitledAsTheirCommands)
+{
+    constexpr WPARAM kAlarmListTool = 32825;
+    constexpr WPARAM kChangeAddresses = 25602;
+    constexpr UINT kChangeAddressesText = 40390;
+    const POINT placed = {300, 300};
+    InstalledTexts texts;
+    ASSERT_TRUE(texts.IsLoaded());
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    ASSERT_NO_FATAL_FAILURE(OpenFirstScreen(program, projectFile));
+    const int objects = ObjectCount();
+    Choose(m_frame, kAlarmListTool);
+    Settle(m_view);
+    RealClick(m_view, placed);
+    // The display comes with its design's parts.
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return ObjectCount() > objects; }, kSettleLimit))
+        << "the alarm list display is placed";
+    ASSERT_NO_FATAL_FAILURE(AnswerSheetAt(
+        program, m_view, {{placed.x + 5, placed.y + 5}, "Properties - Alarm list display", SheetAnswer::Cancel}));
+
+    Choose(m_frame, kChangeAddresses);
+    HWND dialog = NextDialog(program, IDC_ACH_SOURCE_DEVICE);
+    ASSERT_NE(nullptr, dialog) << "the address change dialog: "
+                               << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(texts.UiText(kChangeAddressesText), WindowTitle(dialog));
+    EXPECT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit));
     ExitCleanly(program, m_frame, IDNO);
 }
