@@ -85,7 +85,12 @@ PartRows LabelRows()
     return {PART_ROW(ButtonPartsRecord, m_OffStateText, CString("Stop")),
             PART_ROW(ButtonPartsRecord, m_OnStateText, CString("Run")),
             PART_ROW(ButtonPartsRecord, m_ButtonColour, 0x0000FFu),
-            PART_ROW(ButtonPartsRecord, m_OnStateColour, 0x00FF00u)};
+            PART_ROW(ButtonPartsRecord, m_OnStateColour, 0x00FF00u),
+            PART_ROW(ButtonPartsRecord, m_StyleWord, 2u),
+            PART_ROW(ButtonPartsRecord, m_HorizontalMagnification, 2u),
+            PART_ROW(ButtonPartsRecord, m_VerticalMagnification, 2u),
+            PART_ROW(ButtonPartsRecord, m_HorizontalAlignment, 2u),
+            PART_ROW(ButtonPartsRecord, m_VerticalAlignment, 4u)};
 }
 // The format page of the inputs and displays: the data type, the digits and the face of the value.
 PartRows FormatRows()
@@ -117,6 +122,10 @@ const PartKind kKinds[] = {
         PART_ADDRESS_ROW(BitButtonRecord, m_TargetAddress, "X0101"),
         PART_ROW(BitButtonRecord, m_PartsOption1, 3u),
         PART_ROW(BitButtonRecord, m_ButtonMode, 3)}}); }},
+    {"bit button labelled in a Windows font", TYPE_BIT_BUTTON, [] { return PartRows{
+        PART_ROW(ButtonPartsRecord, m_OwnFontFlag, 1u),
+        PART_CHARS_ROW(ButtonPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
+        PART_ROW(ButtonPartsRecord, m_StyleWord, 2u)}; }},
     {"word button", TYPE_WORD_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
         PART_ADDRESS_ROW(WordButtonRecord, m_TargetAddress, "D00100"),
         PART_ROW(WordButtonRecord, m_PartsOption1, 3u),
