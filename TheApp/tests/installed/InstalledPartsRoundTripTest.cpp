@@ -85,7 +85,12 @@ PartRows LabelRows()
     return {PART_ROW(ButtonPartsRecord, m_OffStateText, CString("Stop")),
             PART_ROW(ButtonPartsRecord, m_OnStateText, CString("Run")),
             PART_ROW(ButtonPartsRecord, m_ButtonColour, 0x0000FFu),
-            PART_ROW(ButtonPartsRecord, m_OnStateColour, 0x00FF00u)};
+            PART_ROW(ButtonPartsRecord, m_OnStateColour, 0x00FF00u),
+            PART_ROW(ButtonPartsRecord, m_StyleWord, 2u),
+            PART_ROW(ButtonPartsRecord, m_HorizontalMagnification, 2u),
+            PART_ROW(ButtonPartsRecord, m_VerticalMagnification, 2u),
+            PART_ROW(ButtonPartsRecord, m_HorizontalAlignment, 2u),
+            PART_ROW(ButtonPartsRecord, m_VerticalAlignment, 4u)};
 }
 // The format page of the inputs and displays: the data type, the digits and the face of the value.
 PartRows FormatRows()
@@ -117,6 +122,10 @@ const PartKind kKinds[] = {
         PART_ADDRESS_ROW(BitButtonRecord, m_TargetAddress, "X0101"),
         PART_ROW(BitButtonRecord, m_PartsOption1, 3u),
         PART_ROW(BitButtonRecord, m_ButtonMode, 3)}}); }},
+    {"bit button labelled in a Windows font", TYPE_BIT_BUTTON, [] { return PartRows{
+        PART_ROW(ButtonPartsRecord, m_OwnFontFlag, 1u),
+        PART_CHARS_ROW(ButtonPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
+        PART_ROW(ButtonPartsRecord, m_StyleWord, 2u)}; }},
     {"word button", TYPE_WORD_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
         PART_ADDRESS_ROW(WordButtonRecord, m_TargetAddress, "D00100"),
         PART_ROW(WordButtonRecord, m_PartsOption1, 3u),
@@ -141,49 +150,78 @@ const PartKind kKinds[] = {
         PART_ADDRESS_ROW(NumInputRecord, m_field7[0], "D00120"),
         PART_ROW(NumInputRecord, m_DigitCount, uint8_t{7}),
         PART_ROW(NumInputRecord, m_field4[0], 1u),
-        PART_ROW(NumInputRecord, m_DecimalCount, uint8_t{2})}}); }},
+        PART_ROW(NumInputRecord, m_DecimalCount, uint8_t{2}),
+        PART_ROW(NumInputRecord, m_KeypadScreenNumber, uint16_t{3005}),
+        PART_ROW(NumInputRecord, m_KeypadAtStandardPosition, 0u),
+        PART_ROW(NumInputRecord, m_field7[1], 1u),
+        PART_ADDRESS_ROW(NumInputRecord, m_ReferenceHandle, "D00122")}}); }},
     {"character input", TYPE_CHR_INPUT, [] { return Join({CommentRows(), {
         PART_CHARS_ROW(ChrInputRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
         PART_ADDRESS_ROW(ChrInputRecord, m_CharacterAddress, "D00130"),
-        PART_ROW(ChrInputRecord, m_CharacterCount, uint8_t{12})}}); }},
+        PART_ROW(ChrInputRecord, m_CharacterCount, uint8_t{12}),
+        PART_ROW(ChrInputRecord, m_DisplayCharacterCount, uint8_t{10}),
+        PART_ROW(ChrInputRecord, m_KeypadScreenNumber, uint16_t{1002}),
+        PART_ROW(ChrInputRecord, m_CommonAddressFlag, 1u),
+        PART_ADDRESS_ROW(ChrInputRecord, m_ReferenceHandle, "D00132")}}); }},
     {"lamp", TYPE_LAMP, [] { return Join({CommentRows(), LabelRows(), {
         PART_ROW(LampRecord, m_AddressMode, 2u),
         PART_ADDRESS_ROW(LampRecord, m_ReferenceHandle, "X0140")}}); }},
     {"picture display", TYPE_PICTURE_DISPLAY, [] { return Join({CommentRows(), {
         PART_ADDRESS_ROW(PictureDisplayRecord, m_ReferenceHandle, "D00150"),
-        PART_ROW(PictureDisplayRecord, m_PlayOnce, 1u)}}); }},
+        PART_ROW(PictureDisplayRecord, m_PlayOnce, 1u),
+        PART_ROW(PictureDisplayRecord, m_DisplayFlag, 1u)}}); }},
     {"message display", TYPE_MESSAGE_DISPLAY, [] { return Join({CommentRows(), {
         PART_ROW(MessageDisplayRecord, m_FixedText, CString("Pump running")),
-        PART_ROW(MessageDisplayRecord, m_PlacementOption, 1u)}}); }},
+        PART_ROW(MessageDisplayRecord, m_PlacementOption, 1u),
+        PART_ROW(MessageDisplayRecord, m_WordAddressUsed, 1u),
+        PART_ADDRESS_ROW(MessageDisplayRecord, m_WordAddress, "D00165")}}); }},
     {"message switch", TYPE_MESSAGE_SWITCH, [] { return Join({CommentRows(), {
         PART_ADDRESS_ROW(MessageSwitchRecord, m_Address, "D00160"),
         PART_ROW(MessageSwitchRecord, m_PlacementOption, 1u)}}); }},
     {"alarm list display", TYPE_ALARM_LIST_DISPLAY, [] { return Join({CommentRows(), {
         PART_ROW(AlarmListDisplayRecord, m_AlarmSource, 1u),
-        PART_ROW(AlarmListDisplayRecord, m_RowHeight, uint16_t{24})}}); }},
+        PART_ROW(AlarmListDisplayRecord, m_RowHeight, uint16_t{24}),
+        PART_ROW(AlarmListDisplayRecord, m_LinkAddressOn, 1u),
+        PART_ADDRESS_ROW(AlarmListDisplayRecord, m_LinkAddress, "X0180"),
+        PART_ROW(AlarmListDisplayRecord, m_ExtraColorOn, 1u),
+        PART_ROW(AlarmListDisplayRecord, m_ExtraColor, 0x0000FFu)}}); }},
     {"alarm log display", TYPE_ALARM_LOG, [] { return Join({CommentRows(), {
         PART_ROW(AlarmLogRecord, m_ShowTitleRow, 0u),
-        PART_ROW(AlarmLogRecord, m_RowHeight, uint16_t{24})}}); }},
+        PART_ROW(AlarmLogRecord, m_RowHeight, uint16_t{24}),
+        PART_ROW(AlarmLogRecord, m_ShowColumn3, 0u),
+        PART_ROW(AlarmLogRecord, m_ExtraColorOn, 1u),
+        PART_ROW(AlarmLogRecord, m_ExtraColor, 0x00FF00u)}}); }},
     {"numeric display", TYPE_NUM_DISPLAY, [] { return Join({CommentRows(), FormatRows(), {
         PART_ADDRESS_ROW(NumDisplayRecord, m_DisplayAddress, "D00170"),
         PART_ROW(NumDisplayRecord, m_DigitCount, uint8_t{8}),
         PART_ROW(NumDisplayRecord, m_DecimalFlag, 1u),
-        PART_ROW(NumDisplayRecord, m_DecimalCount, uint8_t{2})}}); }},
+        PART_ROW(NumDisplayRecord, m_DecimalCount, uint8_t{2}),
+        PART_ROW(NumDisplayRecord, m_UnsignedFlag, 1u),
+        PART_ROW(NumDisplayRecord, m_CarriedWord, 0u),
+        PART_ROW(NumDisplayRecord, m_SecondAddressFlag, 1u),
+        PART_ADDRESS_ROW(NumDisplayRecord, m_SecondAddress, "D00172")}}); }},
     {"bar graph", TYPE_BAR_GRAPH, [] { return Join({CommentRows(), {
         PART_ROW(BarGraphRecord, m_Direction, 1u),
-        PART_ROW(BarGraphRecord, m_MaximumValue, 500.0)}}); }},
+        PART_ROW(BarGraphRecord, m_MaximumValue, 500.0),
+        PART_ROW(BarGraphRecord, m_MinimumValue, -50.0)}}); }},
     {"trend chart", TYPE_TREND_CHART, [] { return Join({CommentRows(), {
         PART_ROW(TrendChartRecord, m_ScaleMaximum, 300.0),
-        PART_ROW(TrendChartRecord, m_CursorColor, 0x00FF00u)}}); }},
+        PART_ROW(TrendChartRecord, m_CursorColor, 0x00FF00u),
+        PART_ROW(TrendChartRecord, m_ChartKind, 1u)}}); }},
     {"pie chart", TYPE_PIE_CHART, [] { return Join({CommentRows(), {
-        PART_ROW(PieChartRecord, m_ChartStyle, 1u)}}); }},
+        PART_ROW(PieChartRecord, m_ChartStyle, 1u),
+        PART_ROW(PieChartRecord, m_DataType, 1u)}}); }},
     {"meter", TYPE_METER, [] { return Join({CommentRows(), {
         PART_ADDRESS_ROW(MeterRecord, m_ReferenceHandle, "D00180"),
         PART_ROW(MeterRecord, m_MeterType, 1u),
-        PART_ROW(MeterRecord, m_ScaleMaximum, 400.0)}}); }},
+        PART_ROW(MeterRecord, m_ScaleMaximum, 400.0),
+        PART_ROW(MeterRecord, m_ZonesFlag, 1u),
+        PART_ROW(MeterRecord, m_ZoneColour1, 0x0000FFu)}}); }},
     {"calendar", TYPE_CALENDAR, [] { return Join({CommentRows(), {
         PART_ROW(CalendarRecord, m_DateOrder, 1u),
-        PART_ROW(CalendarRecord, m_FourDigitYear, 1u)}}); }},
+        PART_ROW(CalendarRecord, m_FourDigitYear, 1u),
+        PART_ROW(CalendarRecord, m_MonthAsName, 1u),
+        PART_ROW(CalendarRecord, m_ShowSeconds, 1u)}}); }},
     {"print button", TYPE_PRINT_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows()}); }, nullptr,
      "Rask"},
     {"multi lamp", TYPE_MULTI_LAMP, [] { return Join({CommentRows(), {
@@ -200,7 +238,8 @@ const PartKind kKinds[] = {
     {"screen command", TYPE_SCREEN_COMMAND, [] { return Join({CommentRows(), {
         PART_ROW(ScreenCommandRecord, m_ScreenNumber, uint16_t{8})}}); }},
     {"timer", TYPE_TIMER, [] { return Join({CommentRows(), {
-        PART_ROW(TimerRecord, m_TimerValue, uint16_t{30})}}); }},
+        PART_ROW(TimerRecord, m_TimerValue, uint16_t{30}),
+        PART_ROW(TimerRecord, m_TimeForm, 1u)}}); }},
     {"print command", TYPE_PRINT_COMMAND, [] { return CommentRows(); }, nullptr, "Rask"},
     {"video display", TYPE_VIDEO_DISPLAY, [] { return Join({CommentRows(), {
         PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),
