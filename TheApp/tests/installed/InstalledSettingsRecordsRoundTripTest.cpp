@@ -57,8 +57,7 @@ std::vector<MemberRow<LargeOptionsSetting>> OperationLogRows()
 }
 std::vector<MemberRow<LogSettingsTable>> TrendChannelRows()
 {
-    return {MEMBER_ROW(LogSettingsTable, m_CommonAddressEnable, 1u),
-            ADDRESS_ROW(LogSettingsTable, m_CommonAddress, "D00220")};
+    return {MEMBER_ROW(LogSettingsTable, m_ListFlag1, 1u), ADDRESS_ROW(LogSettingsTable, m_ListTag, "D00220")};
 }
 std::vector<MemberRow<SizeLimitsSetting>> MovieRows()
 {
