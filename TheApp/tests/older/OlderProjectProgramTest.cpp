@@ -223,8 +223,9 @@ protected:
         }
     }
 
-    // The box of that text once it shows (the progress window may show before it), answered OK.
-    static bool AnswerBoxOfText(ProgramUnderTest& program, const std::string& text)
+    // The box of that text once it shows (the progress window may show before it), answered OK;
+    // with begins, a box whose text begins with it.
+    static bool AnswerBoxOfText(ProgramUnderTest& program, const std::string& text, bool begins = false)
     {
         HWND box = nullptr;
         if (!ProgramUnderTest::WaitUntil(
@@ -233,7 +234,7 @@ protected:
                     if ((box = program.FindDialog()) == nullptr)
                         return false;
                     const std::string shown = MessageBoxAnswerer::TextOfWindow(box);
-                    return shown == text;
+                    return begins ? shown.rfind(text, 0) == 0 : shown == text;
                 },
                 kStartLimit))
             return false;
@@ -845,7 +846,7 @@ protected:
 
 TEST_F(SwitchedOffQuestionProgramTest, APackedProjectStillGoesWhereTheUserChooses)
 {
-    ConvertFromTheMenuWithoutTheQuestion({"Rask", "4.10", ".RSK", true, false, false, true});
+    ConvertFromTheMenuWithoutTheQuestion({"Rask", "4.10", ".RSK", true, false, false});
 }
 
 TEST_F(SwitchedOffQuestionProgramTest, AFolderProjectConvertsAsWithTheQuestion)
