@@ -451,9 +451,8 @@ LRESULT CHubWnd::OnCopyFolder(WPARAM wParam, LPARAM lParam)
     return FolderServices::CopyFolder(*ParamAs<CString>(wParam), *ParamAs<CString>(lParam));
 }
 
-// Working folders that no editor holds any more go, with their copies folders and the lock files an
-// editor ended by force left in them; a left-over project package of unsaved work stays, so that the
-// application can offer to recover it.
+// Working folders that no editor holds any more go, with their copies folders; a left-over project
+// package of unsaved work stays, so that the application can offer to recover it.
 LRESULT CHubWnd::OnCleanTempFiles(WPARAM, LPARAM)
 {
     CString temp;
@@ -464,7 +463,6 @@ LRESULT CHubWnd::OnCleanTempFiles(WPARAM, LPARAM)
     for (int i = 0; i < abandoned.GetSize(); ++i)
     {
         CString folder = abandoned[i];
-        FolderServices::ReleaseWorkingFolderMarks(folder);
         SendMessage(WM_HUB_DELETE_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
     }
     return foundPackage;

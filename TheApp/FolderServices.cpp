@@ -273,19 +273,6 @@ BOOL FolderServices::FindAbandonedWorkFolders(LPCSTR tempFolder, CStringArray& a
     return foundRecoverable;
 }
 
-void FolderServices::ReleaseWorkingFolderMarks(LPCSTR folder)
-{
-    CString path = WithoutTrailingSeparator(folder);
-    FolderListing entries(path + "\\*.tmp");
-    if (!entries.IsOpen())
-        return;
-    do
-    {
-        if (!entries.IsFolder() && (entries.Attributes() & FILE_ATTRIBUTE_HIDDEN) != 0)
-            SetFileAttributesA(path + "\\" + entries.Name(), entries.Attributes() & ~FILE_ATTRIBUTE_HIDDEN);
-    } while (entries.Next());
-}
-
 BOOL FolderServices::IsEmptyOrRoot(LPCSTR path)
 {
     CString text(path);

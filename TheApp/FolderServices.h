@@ -39,9 +39,6 @@ public:
     // which stays unlisted; the scan goes on past it, so that the recovery offer lists no copy that
     // the clean-up removes.
     static BOOL FindAbandonedWorkFolders(LPCSTR tempFolder, CStringArray& abandoned);
-    // Clears the hidden mark of an abandoned working folder's "*.tmp" files (the lock files an editor
-    // ended by force leaves), which the deletion would otherwise pass over, keeping the folder.
-    static void ReleaseWorkingFolderMarks(LPCSTR folder);
 
     // An empty path, a drive ("C:", "C:\"), the root "\" or a share root ("\\server\share").
     static BOOL IsEmptyOrRoot(LPCSTR path);

@@ -338,8 +338,8 @@ TEST_F(CleanTempFilesTest, ALeftOverProjectPackageIsKeptAndReported)
 }
 
 // A conversion's copies (its mark beside the older project's files, a transfer file among them) are no
-// unsaved work; the working folder of an editor ended by force goes with its hidden lock file and its
-// copies folder, which is judged with it. A held working folder keeps its copies folder.
+// unsaved work; the working folder of an editor ended by force goes with its copies folder, which is
+// judged with it, never by its own marker (a held working folder keeps its copies folder).
 TEST_F(CleanTempFilesTest, AConversionsCopiesAndAForcedEndsWorkingFolderGoWithTheirCopiesFolders)
 {
     MakeWorkingFolder("~conversion", {CONVERSION_MARK_FILE, "Line.VQT", "Line.t2f"});
@@ -348,7 +348,8 @@ TEST_F(CleanTempFilesTest, AConversionsCopiesAndAForcedEndsWorkingFolderGoWithTh
     MakeWorkingFolder("~held", {"~LineSVA.tmp"});
     MakeWorkingFolder("~held_ORG", {"~LineSVA.tmp", "Line.SCS"});
     for (const char* lock : {"~edited\\~LineSVA.tmp", "~edited_ORG\\~LineSVA.tmp", "~held_ORG\\~LineSVA.tmp"})
-        ASSERT_TRUE(SetFileAttributesA((m_temp + lock).c_str(), FILE_ATTRIBUTE_HIDDEN)) << lock;
+        ASSERT_TRUE(SetFileAttributesA((m_temp + lock).c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE))
+            << lock; // as the editor's lock file is made
     HANDLE held = Hold("~held\\~LineSVA.tmp");
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
 

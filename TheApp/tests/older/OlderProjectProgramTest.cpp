@@ -313,6 +313,23 @@ protected:
         ASSERT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
     }
 
+    // The program ended by its process id, as a user ends a program from outside, then the tag editor it
+    // started; each awaited.
+    static void EndByProcessId(const ProgramUnderTest& program)
+    {
+        std::vector<DWORD> ended = {program.ProcessId()};
+        for (DWORD child : program.ChildProcesses("TagEditor.exe"))
+            ended.push_back(child);
+        for (DWORD id : ended)
+        {
+            HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+            ASSERT_NE(nullptr, process) << id;
+            EXPECT_TRUE(TerminateProcess(process, 9));
+            WaitForSingleObject(process, kExitLimit);
+            CloseHandle(process);
+        }
+    }
+
     std::string m_generated;
 };
 
@@ -954,18 +971,7 @@ TEST_F(OlderProjectProgramTest, AKilledConversionLeavesNothingTheNextStartOffers
             },
             kStartLimit))
             << "the conversion runs";
-        // Ended by its process id, as a user ends a program from outside; then the tag editor it started.
-        std::vector<DWORD> ended = {program.ProcessId()};
-        for (DWORD child : program.ChildProcesses("TagEditor.exe"))
-            ended.push_back(child);
-        for (DWORD id : ended)
-        {
-            HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
-            ASSERT_NE(nullptr, process) << id;
-            EXPECT_TRUE(TerminateProcess(process, 9));
-            WaitForSingleObject(process, kExitLimit);
-            CloseHandle(process);
-        }
+        ASSERT_NO_FATAL_FAILURE(EndByProcessId(program));
         left = WorkingFolders();
     }
     EXPECT_FALSE(left.empty()) << "the killed conversion left its copies";
