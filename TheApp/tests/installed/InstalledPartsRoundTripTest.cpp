@@ -147,13 +147,13 @@ const PartKind kKinds[] = {
         PART_ROW(PotentioMeterRecord, m_Direction, 1u),
         PART_ROW(PotentioMeterRecord, m_RangeMaximum, 250.0)}}); }},
     {"numeric input", TYPE_NUM_INPUT, [] { return Join({CommentRows(), FormatRows(), {
-        PART_ADDRESS_ROW(NumInputRecord, m_field7[0], "D00120"),
+        PART_ADDRESS_ROW(NumInputRecord, Address3004(), "D00120"),
         PART_ROW(NumInputRecord, m_DigitCount, uint8_t{7}),
-        PART_ROW(NumInputRecord, m_field4[0], 1u),
+        PART_ROW(NumInputRecord, Flag3110(), 1u),
         PART_ROW(NumInputRecord, m_DecimalCount, uint8_t{2}),
         PART_ROW(NumInputRecord, m_KeypadScreenNumber, uint16_t{3005}),
         PART_ROW(NumInputRecord, m_KeypadAtStandardPosition, 0u),
-        PART_ROW(NumInputRecord, m_field7[1], 1u),
+        PART_ROW(NumInputRecord, Flag3170(), 1u),
         PART_ADDRESS_ROW(NumInputRecord, m_ReferenceHandle, "D00122")}}); }},
     {"character input", TYPE_CHR_INPUT, [] { return Join({CommentRows(), {
         PART_CHARS_ROW(ChrInputRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
