@@ -182,7 +182,7 @@ const PartKind kKinds[] = {
         PART_ROW(AlarmListDisplayRecord, m_AlarmSource, 1u),
         PART_ROW(AlarmListDisplayRecord, m_RowHeight, uint16_t{24}),
         PART_ROW(AlarmListDisplayRecord, m_LinkAddressOn, 1u),
-        PART_ADDRESS_ROW(AlarmListDisplayRecord, m_LinkAddress, "X0180"),
+        PART_ADDRESS_ROW(AlarmListDisplayRecord, m_LinkAddress, "D00180"),
         PART_ROW(AlarmListDisplayRecord, m_ExtraColorOn, 1u),
         PART_ROW(AlarmListDisplayRecord, m_ExtraColor, 0x0000FFu)}}); }},
     {"alarm log display", TYPE_ALARM_LOG, [] { return Join({CommentRows(), {
