@@ -70,6 +70,13 @@ using PartRows = std::vector<MemberRow<PartsRecord>>;
 using InstalledSeriesBuilds::kBuilds;
 using InstalledSeriesBuilds::SeriesBuild;
 
+// The numeric input's record of the current format keeps the keypad's mode, screen and position, and no
+// word for the General page's "keypad at standard position" box, in every series' build.
+const char kNumInputLayout[] = "the numeric input's screen file record, of keypad mode, screen and position only";
+const std::vector<RecordMemberRows::NotStored> kNoStandardKeypadPosition = {
+    {"Seva", kNumInputLayout}, {"Rask", kNumInputLayout}, {"Tavo", kNumInputLayout}, {"Lobi", kNumInputLayout},
+    {"Mivo", kNumInputLayout}, {"Cimo", kNumInputLayout}, {"Brax", kNumInputLayout}};
+
 // The rows every part's comment page and the options page of the buttons share.
 PartRows CommentRows()
 {
@@ -152,7 +159,7 @@ const PartKind kKinds[] = {
         PART_ROW(NumInputRecord, Flag3110(), 1u),
         PART_ROW(NumInputRecord, m_DecimalCount, uint8_t{2}),
         PART_ROW(NumInputRecord, m_KeypadScreenNumber, uint16_t{3005}),
-        PART_ROW(NumInputRecord, m_KeypadAtStandardPosition, 0u),
+        PART_ROW(NumInputRecord, m_KeypadAtStandardPosition, 0u, kNoStandardKeypadPosition),
         PART_ROW(NumInputRecord, Flag3170(), 1u),
         PART_ADDRESS_ROW(NumInputRecord, m_ReferenceHandle, "D00122")}}); }},
     {"character input", TYPE_CHR_INPUT, [] { return Join({CommentRows(), {
