@@ -37,6 +37,13 @@ using RecordMemberRows::MemberRow;
 const std::vector<RecordMemberRows::NotStored> kRecipeEntriesOfRask = {
     {"Rask", "the Rask recipe file's entry, of a name and the integer type codes"}};
 
+// No file of the current format keeps the trend channel dialog's shared bit and its address.
+const char kTrendChannelLayout[] = "the logging settings file's trend channels, which keep no shared bit";
+const std::vector<RecordMemberRows::NotStored> kNoSharedBit = {
+    {"Seva", kTrendChannelLayout}, {"Rask", kTrendChannelLayout}, {"Tavo", kTrendChannelLayout},
+    {"Lobi", kTrendChannelLayout}, {"Mivo", kTrendChannelLayout}, {"Cimo", kTrendChannelLayout},
+    {"Brax", kTrendChannelLayout}};
+
 // clang-format off
 std::vector<MemberRow<CellTableSetting>> AlarmLogRows()
 {
@@ -57,8 +64,8 @@ std::vector<MemberRow<LargeOptionsSetting>> OperationLogRows()
 }
 std::vector<MemberRow<LogSettingsTable>> TrendChannelRows()
 {
-    return {MEMBER_ROW(LogSettingsTable, m_CommonAddressEnable, 1u),
-            ADDRESS_ROW(LogSettingsTable, m_CommonAddress, "D00220")};
+    return {MEMBER_ROW(LogSettingsTable, m_CommonAddressEnable, 1u, kNoSharedBit),
+            ADDRESS_ROW(LogSettingsTable, m_CommonAddress, "D00220", kNoSharedBit)};
 }
 std::vector<MemberRow<SizeLimitsSetting>> MovieRows()
 {
