@@ -1,6 +1,6 @@
 // A bit button and a word button placed from the ribbon, each given on its sheet's General page the
 // second of the two alternating operations that one stored block holds, OK, saved: after a restart
-// their sheets show that operation again.
+// their sheets show that operation again, in a project of each series' build.
 #include "SevaProjectTest.h"
 
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
@@ -70,59 +70,68 @@ TEST_F(ButtonOperationProgramTest, TheSecondAlternatingOperationChosenOnTheSheet
         {25619, "Properties - Word button", {240, 70}, {340, 115}, IDC_WORD_OPERATION, IDC_WORD_DESTINATION,
          "D00500", IDC_WORD_LAMP_EDIT},
     };
-    TempFolder folder;
-    const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
+    const struct
     {
+        const char* model;
+        const char* fileEnding;
+    } models[] = {{"Seva 54", ".SVA"}, {"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"}, {"Brax 13", ".BRX"}};
+    for (const auto& series : models)
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        {
+            ProgramUnderTest program;
+            HWND mainWindow = Start(program);
+            ASSERT_NE(nullptr, mainWindow);
+            HWND frame = NewProject(program, mainWindow, folder.Path(), series.model);
+            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ASSERT_TRUE(NewBaseScreen(program, frame));
+            HWND view = OnlyScreenView(frame);
+            ASSERT_NE(nullptr, view);
+            for (const Button& button : buttons)
+            {
+                Choose(frame, button.tool);
+                Settle(view);
+                Drag(view, button.from, button.to);
+                Settle(view);
+                if (HWND placed = program.FindDialog())
+                    DialogDriver::PressButton(placed, IDCANCEL);
+                HWND sheet = OpenSheet(program, view, button);
+                ASSERT_NE(nullptr, sheet) << button.title;
+                EXPECT_EQ(button.title, WindowTitle(sheet));
+                HWND page = RemoteControls::ShowPageWith(sheet, button.operationList);
+                ASSERT_NE(nullptr, page) << button.title;
+                SendMessageA(GetDlgItem(page, button.operationList), CB_SETCURSEL, kSecondAlternating, 0);
+                RemoteControls::Notify(page, button.operationList, CBN_SELCHANGE);
+                EXPECT_TRUE(DialogDriver::SetControlText(page, button.addressEdit, button.address));
+                if (IsWindowEnabled(GetDlgItem(page, button.lampEdit)))
+                    DialogDriver::SetControlText(page, button.lampEdit, "X0502");
+                EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+                EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+                    << button.title << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            }
+            ASSERT_TRUE(Save(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, folder.Path(), "Seva 54");
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        ASSERT_TRUE(NewBaseScreen(program, frame));
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
         HWND view = OnlyScreenView(frame);
         ASSERT_NE(nullptr, view);
         for (const Button& button : buttons)
         {
-            Choose(frame, button.tool);
-            Settle(view);
-            Drag(view, button.from, button.to);
-            Settle(view);
-            if (HWND placed = program.FindDialog())
-                DialogDriver::PressButton(placed, IDCANCEL);
             HWND sheet = OpenSheet(program, view, button);
             ASSERT_NE(nullptr, sheet) << button.title;
-            EXPECT_EQ(button.title, WindowTitle(sheet));
             HWND page = RemoteControls::ShowPageWith(sheet, button.operationList);
             ASSERT_NE(nullptr, page) << button.title;
-            SendMessageA(GetDlgItem(page, button.operationList), CB_SETCURSEL, kSecondAlternating, 0);
-            RemoteControls::Notify(page, button.operationList, CBN_SELCHANGE);
-            EXPECT_TRUE(DialogDriver::SetControlText(page, button.addressEdit, button.address));
-            if (IsWindowEnabled(GetDlgItem(page, button.lampEdit)))
-                DialogDriver::SetControlText(page, button.lampEdit, "X0502");
-            EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
-            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
-                << button.title << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            EXPECT_EQ(kSecondAlternating, SendMessageA(GetDlgItem(page, button.operationList), CB_GETCURSEL, 0, 0))
+                << button.title;
+            EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit)) << button.title;
         }
-        ASSERT_TRUE(Save(program, frame, projectFile)) << "the project file is written";
         ExitCleanly(program, frame);
     }
-
-    ProgramUnderTest program;
-    HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
-    ASSERT_TRUE(OpenScreensWithDriver("base:1"));
-    HWND view = OnlyScreenView(frame);
-    ASSERT_NE(nullptr, view);
-    for (const Button& button : buttons)
-    {
-        HWND sheet = OpenSheet(program, view, button);
-        ASSERT_NE(nullptr, sheet) << button.title;
-        HWND page = RemoteControls::ShowPageWith(sheet, button.operationList);
-        ASSERT_NE(nullptr, page) << button.title;
-        EXPECT_EQ(kSecondAlternating, SendMessageA(GetDlgItem(page, button.operationList), CB_GETCURSEL, 0, 0))
-            << button.title;
-        EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit)) << button.title;
-    }
-    ExitCleanly(program, frame);
 }
