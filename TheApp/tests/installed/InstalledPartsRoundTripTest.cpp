@@ -106,6 +106,28 @@ PartRows FormatRows()
             PART_CHARS_ROW(DataPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New")};
 }
 
+// The alarm list display's own word list, as its List page leaves one row: the word's address.
+MemberRow<PartsRecord> OwnAlarmWordRow()
+{
+    return {"m_FlagTables[0].m_WordAddress",
+            [](PartsRecord& r)
+            {
+                auto& list = static_cast<AlarmListDisplayRecord&>(r);
+                list.m_FlagTables.RemoveAll();
+                FlagTable table;
+                table.m_WordAddress = RecordMemberRows::RegisteredAddress("D00106");
+                list.m_FlagTables.Add(table);
+            },
+            [](PartsRecord& r)
+            {
+                auto& list = static_cast<AlarmListDisplayRecord&>(r);
+                if (list.m_FlagTables.GetSize() == 0)
+                    return std::string("no word");
+                return RecordMemberRows::AddressName(list.m_FlagTables[0].m_WordAddress);
+            },
+            {}};
+}
+
 PartRows Join(std::initializer_list<PartRows> parts)
 {
     PartRows rows;
@@ -191,7 +213,8 @@ const PartKind kKinds[] = {
         PART_ROW(AlarmListDisplayRecord, m_LinkAddressOn, 1u),
         PART_ADDRESS_ROW(AlarmListDisplayRecord, m_LinkAddress, "D00180"),
         PART_ROW(AlarmListDisplayRecord, m_ExtraColorOn, 1u),
-        PART_ROW(AlarmListDisplayRecord, m_ExtraColor, 0x0000FFu)}}); }},
+        PART_ROW(AlarmListDisplayRecord, m_ExtraColor, 0x0000FFu),
+        OwnAlarmWordRow()}}); }},
     {"alarm log display", TYPE_ALARM_LOG, [] { return Join({CommentRows(), {
         PART_ROW(AlarmLogRecord, m_ShowTitleRow, 0u),
         PART_ROW(AlarmLogRecord, m_RowHeight, uint16_t{24}),
