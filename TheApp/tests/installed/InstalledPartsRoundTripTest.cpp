@@ -70,6 +70,13 @@ using PartRows = std::vector<MemberRow<PartsRecord>>;
 using InstalledSeriesBuilds::kBuilds;
 using InstalledSeriesBuilds::SeriesBuild;
 
+// The numeric input's record of the current format keeps the keypad's mode, screen and position, and no
+// word for the General page's "keypad at standard position" box, in every series' build.
+const char kNumInputLayout[] = "the numeric input's screen file record, of keypad mode, screen and position only";
+const std::vector<RecordMemberRows::NotStored> kNoStandardKeypadPosition = {
+    {"Seva", kNumInputLayout}, {"Rask", kNumInputLayout}, {"Tavo", kNumInputLayout}, {"Lobi", kNumInputLayout},
+    {"Mivo", kNumInputLayout}, {"Cimo", kNumInputLayout}, {"Brax", kNumInputLayout}};
+
 // The rows every part's comment page and the options page of the buttons share.
 PartRows CommentRows()
 {
@@ -97,6 +104,28 @@ PartRows FormatRows()
 {
     return {PART_ROW(DataPartsRecord, m_DataType, 1u), PART_ROW(DataPartsRecord, m_NumberFormat, 1u),
             PART_CHARS_ROW(DataPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New")};
+}
+
+// The alarm list display's own word list, as its List page leaves one row: the word's address.
+MemberRow<PartsRecord> OwnAlarmWordRow()
+{
+    return {"m_FlagTables[0].m_WordAddress",
+            [](PartsRecord& r)
+            {
+                auto& list = static_cast<AlarmListDisplayRecord&>(r);
+                list.m_FlagTables.RemoveAll();
+                FlagTable table;
+                table.m_WordAddress = RecordMemberRows::RegisteredAddress("D00106");
+                list.m_FlagTables.Add(table);
+            },
+            [](PartsRecord& r)
+            {
+                auto& list = static_cast<AlarmListDisplayRecord&>(r);
+                if (list.m_FlagTables.GetSize() == 0)
+                    return std::string("no word");
+                return RecordMemberRows::AddressName(list.m_FlagTables[0].m_WordAddress);
+            },
+            {}};
 }
 
 PartRows Join(std::initializer_list<PartRows> parts)
@@ -147,13 +176,13 @@ const PartKind kKinds[] = {
         PART_ROW(PotentioMeterRecord, m_Direction, 1u),
         PART_ROW(PotentioMeterRecord, m_RangeMaximum, 250.0)}}); }},
     {"numeric input", TYPE_NUM_INPUT, [] { return Join({CommentRows(), FormatRows(), {
-        PART_ADDRESS_ROW(NumInputRecord, m_field7[0], "D00120"),
+        PART_ADDRESS_ROW(NumInputRecord, Address3004(), "D00120"),
         PART_ROW(NumInputRecord, m_DigitCount, uint8_t{7}),
-        PART_ROW(NumInputRecord, m_field4[0], 1u),
+        PART_ROW(NumInputRecord, Flag3110(), 1u),
         PART_ROW(NumInputRecord, m_DecimalCount, uint8_t{2}),
         PART_ROW(NumInputRecord, m_KeypadScreenNumber, uint16_t{3005}),
-        PART_ROW(NumInputRecord, m_KeypadAtStandardPosition, 0u),
-        PART_ROW(NumInputRecord, m_field7[1], 1u),
+        PART_ROW(NumInputRecord, m_KeypadAtStandardPosition, 0u, kNoStandardKeypadPosition),
+        PART_ROW(NumInputRecord, Flag3170(), 1u),
         PART_ADDRESS_ROW(NumInputRecord, m_ReferenceHandle, "D00122")}}); }},
     {"character input", TYPE_CHR_INPUT, [] { return Join({CommentRows(), {
         PART_CHARS_ROW(ChrInputRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
@@ -182,9 +211,10 @@ const PartKind kKinds[] = {
         PART_ROW(AlarmListDisplayRecord, m_AlarmSource, 1u),
         PART_ROW(AlarmListDisplayRecord, m_RowHeight, uint16_t{24}),
         PART_ROW(AlarmListDisplayRecord, m_LinkAddressOn, 1u),
-        PART_ADDRESS_ROW(AlarmListDisplayRecord, m_LinkAddress, "X0180"),
+        PART_ADDRESS_ROW(AlarmListDisplayRecord, m_LinkAddress, "D00180"),
         PART_ROW(AlarmListDisplayRecord, m_ExtraColorOn, 1u),
-        PART_ROW(AlarmListDisplayRecord, m_ExtraColor, 0x0000FFu)}}); }},
+        PART_ROW(AlarmListDisplayRecord, m_ExtraColor, 0x0000FFu),
+        OwnAlarmWordRow()}}); }},
     {"alarm log display", TYPE_ALARM_LOG, [] { return Join({CommentRows(), {
         PART_ROW(AlarmLogRecord, m_ShowTitleRow, 0u),
         PART_ROW(AlarmLogRecord, m_RowHeight, uint16_t{24}),

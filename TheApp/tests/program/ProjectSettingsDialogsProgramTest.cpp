@@ -465,98 +465,117 @@ TEST_F(MovieListProgramTest, AnExportedMovieListImportsBackAndTheListIsKeptThrou
 // A recipe channel set up from the project tree's recipe node: one block of named files with its
 // addresses, channel 0 in use with three values; the values exported to a CSV file, other values imported
 // from one; OK on both dialogs and a save keep them, and the project opened again shows the channel and its
-// values.
+// values: of the first data type, and of the real type with fractions.
 TEST_F(ProjectSettingsDialogsProgramTest, ARecipeChannelsImportedValuesAreKeptThroughASaveAndARestart)
 {
-    const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
-    const std::string exported = m_folder.File("exported.csv");
-    const std::string imported = m_folder.Write("imported.csv", "11,\r\n22,\r\n33,\r\n");
-    auto openChannel = [&](ProgramUnderTest& program, HWND& dialog) -> HWND
+    const struct
     {
-        EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:Recipe settings\""))
-            << "the recipe node";
-        dialog = DialogWith(program, IDC_RECIPE_DATA_BLOCK_COUNT);
-        if (dialog == nullptr)
-            return nullptr;
-        HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
-        if (RemoteControls::ListViewRows(grid) == 0)
-            DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1");
-        ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) > 0; }, kDialogLimit);
-        EXPECT_TRUE(RemoteControls::SelectListViewRow(grid, 0));
-        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDC_RECIPE_DATA_SHEET));
-        return DialogWith(program, IDC_RCPCHAN_NAME, {dialog});
-    };
+        const char* folder;
+        int typeItem; // the channel page's data type entry; -1 leaves the first
+        const char* imported;
+        std::vector<std::string> shown;
+    } variants[] = {{"integers", -1, "11,\r\n22,\r\n33,\r\n", {"11", "22", "33"}},
+                    {"reals", 6, "1.5,\r\n-0.25,\r\n2,\r\n", {"1.5", "-0.25", "2"}}};
+    for (const auto& variant : variants)
     {
+        SCOPED_TRACE(variant.folder);
+        const std::string folder = m_folder.Path() + variant.folder + "\\";
+        ::CreateDirectoryA(folder.c_str(), nullptr);
+        const std::string projectFile = folder + kProjectName + kProjectFileEnding;
+        const std::string exported = folder + "exported.csv";
+        const std::string imported = m_folder.Write(std::string(variant.folder) + "\\imported.csv", variant.imported);
+        auto openChannel = [&](ProgramUnderTest& program, HWND& dialog) -> HWND
+        {
+            EXPECT_EQ(0, RunBuildProgram("TreeScreensDriver.exe", "\"node:Recipe settings\""))
+                << "the recipe node";
+            dialog = DialogWith(program, IDC_RECIPE_DATA_BLOCK_COUNT);
+            if (dialog == nullptr)
+                return nullptr;
+            HWND grid = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
+            if (RemoteControls::ListViewRows(grid) == 0)
+                DialogDriver::SetControlText(dialog, IDC_RECIPE_DATA_BLOCK_COUNT, "1");
+            ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) > 0; }, kDialogLimit);
+            EXPECT_TRUE(RemoteControls::SelectListViewRow(grid, 0));
+            EXPECT_TRUE(DialogDriver::PressButton(dialog, IDC_RECIPE_DATA_SHEET));
+            return DialogWith(program, IDC_RCPCHAN_NAME, {dialog});
+        };
+        {
+            ProgramUnderTest program;
+            HWND mainWindow = Start(program);
+            ASSERT_NE(nullptr, mainWindow);
+            HWND sevaFrame = NewProject(program, mainWindow, folder);
+            ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND dialog = nullptr;
+            HWND sheet = openChannel(program, dialog);
+            ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
+
+            HWND block = RemoteControls::ShowPageWith(sheet, IDC_RCPBLOCK_FIRST_ADDRESS);
+            ASSERT_NE(nullptr, block) << "the block page";
+            // The channels' names are kept in a block of named files.
+            EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(block, IDC_RCPBLOCK_NAMED_FILES), kDialogLimit));
+            for (int field : {IDC_RCPBLOCK_FIRST_ADDRESS, IDC_RCPBLOCK_SECOND_ADDRESS})
+                if (IsWindowEnabled(GetDlgItem(block, field)))
+                {
+                    EXPECT_TRUE(DialogDriver::SetControlText(
+                        block, field, field == IDC_RCPBLOCK_FIRST_ADDRESS ? "D200" : "D300"));
+                }
+            HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
+            ASSERT_NE(nullptr, channel);
+            EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(channel, IDC_RCPCHAN_USED), kDialogLimit));
+            EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_NAME, "Mix"));
+            EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_ADDRESS, "D100"));
+            if (variant.typeItem >= 0)
+            {
+                SendMessageA(GetDlgItem(channel, IDC_RCPCHAN_TYPE), CB_SETCURSEL, variant.typeItem, 0);
+                RemoteControls::Notify(channel, IDC_RCPCHAN_TYPE, CBN_SELCHANGE);
+            }
+            EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_COUNT, "3"));
+            HWND values = RemoteControls::ShowPageWith(sheet, IDC_RCPDATA_GRID);
+            ASSERT_NE(nullptr, values) << "the recipe data page: "
+                                       << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND grid = GetDlgItem(values, IDC_RCPDATA_GRID);
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) == 3; },
+                                                    kDialogLimit))
+                << "a row a value";
+            ASSERT_NO_FATAL_FAILURE(ChooseFile(program, sheet, values, IDC_RCPDATA_EXPORT, exported));
+            EXPECT_TRUE(WaitUntilWritten(exported)) << exported;
+            EXPECT_EQ("0,\r\n0,\r\n0,\r\n", TempFolder::Read(exported));
+            ASSERT_NO_FATAL_FAILURE(ChooseFile(program, sheet, values, IDC_RCPDATA_IMPORT, imported));
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+                [&] { return RemoteControls::ListViewText(grid, 2, 2) == variant.shown[2]; }, kDialogLimit))
+                << RemoteControls::ListViewText(grid, 2, 2)
+                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ASSERT_TRUE(EndSheet(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            HWND rows = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
+            EXPECT_EQ("Mix", RemoteControls::ListViewText(rows, 0, 6));
+            EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+            ASSERT_TRUE(Gone(dialog)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            Choose(sevaFrame, kSaveProject);
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !FilesHolding(projectFile, "Mix").empty(); },
+                                                    kDialogLimit))
+                << "the saved project holds the channel";
+            ExitCleanly(program, sevaFrame);
+        }
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
+        HWND sevaFrame = OpenFromCommandLine(program, projectFile);
         ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         HWND dialog = nullptr;
         HWND sheet = openChannel(program, dialog);
-        ASSERT_NE(nullptr, sheet) << "the recipe control sheet";
-
-        HWND block = RemoteControls::ShowPageWith(sheet, IDC_RCPBLOCK_FIRST_ADDRESS);
-        ASSERT_NE(nullptr, block) << "the block page";
-        // The channels' names are kept in a block of named files.
-        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(block, IDC_RCPBLOCK_NAMED_FILES), kDialogLimit));
-        for (int field : {IDC_RCPBLOCK_FIRST_ADDRESS, IDC_RCPBLOCK_SECOND_ADDRESS})
-            if (IsWindowEnabled(GetDlgItem(block, field)))
-            {
-                EXPECT_TRUE(DialogDriver::SetControlText(
-                    block, field, field == IDC_RCPBLOCK_FIRST_ADDRESS ? "D200" : "D300"));
-            }
+        ASSERT_NE(nullptr, sheet);
         HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
-        ASSERT_NE(nullptr, channel);
-        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(channel, IDC_RCPCHAN_USED), kDialogLimit));
-        EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_NAME, "Mix"));
-        EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_ADDRESS, "D100"));
-        EXPECT_TRUE(DialogDriver::SetControlText(channel, IDC_RCPCHAN_COUNT, "3"));
+        EXPECT_EQ("Mix", ProgramUnderTest::ControlText(channel, IDC_RCPCHAN_NAME));
         HWND values = RemoteControls::ShowPageWith(sheet, IDC_RCPDATA_GRID);
-        ASSERT_NE(nullptr, values) << "the recipe data page: "
-                                   << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_NE(nullptr, values);
         HWND grid = GetDlgItem(values, IDC_RCPDATA_GRID);
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return RemoteControls::ListViewRows(grid) == 3; },
-                                                kDialogLimit))
-            << "a row a value";
-        ASSERT_NO_FATAL_FAILURE(ChooseFile(program, sheet, values, IDC_RCPDATA_EXPORT, exported));
-        EXPECT_TRUE(WaitUntilWritten(exported)) << exported;
-        EXPECT_EQ("0,\r\n0,\r\n0,\r\n", TempFolder::Read(exported));
-        ASSERT_NO_FATAL_FAILURE(ChooseFile(program, sheet, values, IDC_RCPDATA_IMPORT, imported));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-            [&] { return RemoteControls::ListViewText(grid, 2, 2) == "33"; }, kDialogLimit))
-            << RemoteControls::ListViewText(grid, 2, 2)
-            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        ASSERT_TRUE(EndSheet(sheet, IDOK)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        HWND rows = GetDlgItem(dialog, IDC_RECIPE_DATA_GRID);
-        EXPECT_EQ("Mix", RemoteControls::ListViewText(rows, 0, 6));
-        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
-        ASSERT_TRUE(Gone(dialog)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        Choose(sevaFrame, kSaveProject);
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !FilesHolding(projectFile, "Mix").empty(); },
-                                                kDialogLimit))
-            << "the saved project holds the channel";
+        std::vector<std::string> shown;
+        for (int row = 0; row < RemoteControls::ListViewRows(grid); ++row)
+            shown.push_back(RemoteControls::ListViewText(grid, row, 2));
+        EXPECT_EQ(variant.shown, shown);
+        EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
+        EXPECT_TRUE(Gone(dialog));
         ExitCleanly(program, sevaFrame);
     }
-    ProgramUnderTest program;
-    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
-    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    HWND dialog = nullptr;
-    HWND sheet = openChannel(program, dialog);
-    ASSERT_NE(nullptr, sheet);
-    HWND channel = RemoteControls::ShowPageWith(sheet, IDC_RCPCHAN_NAME);
-    EXPECT_EQ("Mix", ProgramUnderTest::ControlText(channel, IDC_RCPCHAN_NAME));
-    HWND values = RemoteControls::ShowPageWith(sheet, IDC_RCPDATA_GRID);
-    ASSERT_NE(nullptr, values);
-    HWND grid = GetDlgItem(values, IDC_RCPDATA_GRID);
-    std::vector<std::string> shown;
-    for (int row = 0; row < RemoteControls::ListViewRows(grid); ++row)
-        shown.push_back(RemoteControls::ListViewText(grid, row, 2));
-    EXPECT_EQ((std::vector<std::string>{"11", "22", "33"}), shown);
-    EXPECT_TRUE(EndSheet(sheet, IDCANCEL));
-    EXPECT_TRUE(DialogDriver::PressButton(dialog, IDCANCEL));
-    EXPECT_TRUE(Gone(dialog));
-    ExitCleanly(program, sevaFrame);
 }
 
 // The recipe control sheet of a channel not in use, its fields greyed: a letter key on the channel page

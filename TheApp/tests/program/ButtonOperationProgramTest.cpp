@@ -1,0 +1,137 @@
+// A bit button and a word button placed from the ribbon, each given on its sheet's General page the
+// second of the two alternating operations that one stored block holds, OK, saved: after a restart
+// their sheets show that operation again, in a project of each series' build.
+#include "SevaProjectTest.h"
+
+#include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "RemoteControls.h"
+
+class ButtonOperationProgramTest : public SevaProjectTest
+{
+protected:
+    struct Button
+    {
+        WPARAM tool;
+        const char* title;
+        POINT from, to;
+        int operationList;
+        int addressEdit;
+        const char* address;
+        int lampEdit;
+    };
+
+    static POINT Inside(const Button& button)
+    {
+        return {(button.from.x + button.to.x) / 2, (button.from.y + button.to.y) / 2};
+    }
+
+    // The sheet a double click on the button opens; null when none shows.
+    static HWND OpenSheet(ProgramUnderTest& program, HWND view, const Button& button)
+    {
+        const std::vector<HWND> open = program.TopLevelWindows();
+        DoubleClick(view, Inside(button));
+        HWND shown = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end())
+                        shown = window;
+                return shown != nullptr;
+            },
+            kDialogLimit);
+        return shown;
+    }
+
+    // File > Save, its questions answered OK, until the project file is written.
+    static bool Save(ProgramUnderTest& program, HWND frame, const std::string& projectFile)
+    {
+        const std::string before = TempFolder::Read(projectFile);
+        Choose(frame, kSaveProject);
+        return ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                if (HWND box = program.FindDialog())
+                    MessageBoxAnswerer::AnswerWindow(box, IDOK);
+                return TempFolder::Read(projectFile) != before;
+            },
+            kStartLimit);
+    }
+};
+
+TEST_F(ButtonOperationProgramTest, TheSecondAlternatingOperationChosenOnTheSheetShowsAgainAfterARestart)
+{
+    // The fourth entry of each list: the bit button's operation 3 and the word button's momentary write.
+    constexpr int kSecondAlternating = 3;
+    const Button buttons[] = {
+        {25618, "Properties - Bit button", {40, 70}, {140, 115}, IDC_BITBTN_ACTION, IDC_BITBTN_ADDRESS, "Y0501",
+         IDC_BITBTN_LAMP_ADDRESS},
+        {25619, "Properties - Word button", {240, 70}, {340, 115}, IDC_WORD_OPERATION, IDC_WORD_DESTINATION,
+         "D00500", IDC_WORD_LAMP_EDIT},
+    };
+    const struct
+    {
+        const char* model;
+        const char* fileEnding;
+    } models[] = {{"Seva 54", ".SVA"}, {"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"}, {"Brax 13", ".BRX"}};
+    for (const auto& series : models)
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        {
+            ProgramUnderTest program;
+            HWND mainWindow = Start(program);
+            ASSERT_NE(nullptr, mainWindow);
+            HWND frame = NewProject(program, mainWindow, folder.Path(), series.model);
+            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ASSERT_TRUE(NewBaseScreen(program, frame));
+            HWND view = OnlyScreenView(frame);
+            ASSERT_NE(nullptr, view);
+            for (const Button& button : buttons)
+            {
+                Choose(frame, button.tool);
+                Settle(view);
+                Drag(view, button.from, button.to);
+                Settle(view);
+                if (HWND placed = program.FindDialog())
+                    DialogDriver::PressButton(placed, IDCANCEL);
+                HWND sheet = OpenSheet(program, view, button);
+                ASSERT_NE(nullptr, sheet) << button.title;
+                EXPECT_EQ(button.title, WindowTitle(sheet));
+                HWND page = RemoteControls::ShowPageWith(sheet, button.operationList);
+                ASSERT_NE(nullptr, page) << button.title;
+                SendMessageA(GetDlgItem(page, button.operationList), CB_SETCURSEL, kSecondAlternating, 0);
+                RemoteControls::Notify(page, button.operationList, CBN_SELCHANGE);
+                EXPECT_TRUE(DialogDriver::SetControlText(page, button.addressEdit, button.address));
+                if (IsWindowEnabled(GetDlgItem(page, button.lampEdit)))
+                    DialogDriver::SetControlText(page, button.lampEdit, "X0502");
+                EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+                EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+                    << button.title << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            }
+            ASSERT_TRUE(Save(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+        HWND view = OnlyScreenView(frame);
+        ASSERT_NE(nullptr, view);
+        for (const Button& button : buttons)
+        {
+            HWND sheet = OpenSheet(program, view, button);
+            ASSERT_NE(nullptr, sheet) << button.title;
+            HWND page = RemoteControls::ShowPageWith(sheet, button.operationList);
+            ASSERT_NE(nullptr, page) << button.title;
+            EXPECT_EQ(kSecondAlternating, SendMessageA(GetDlgItem(page, button.operationList), CB_GETCURSEL, 0, 0))
+                << button.title;
+            EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit)) << button.title;
+        }
+        ExitCleanly(program, frame);
+    }
+}
