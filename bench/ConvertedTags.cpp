@@ -34,6 +34,8 @@ constexpr int32_t kOperationLogArea = 12;
 constexpr int32_t kConditionArea = 13;
 constexpr int32_t kAlarmControlArea = 17;
 constexpr int32_t kAlarmTableArea = 18;
+constexpr int32_t kAlarmExtraArea = 20;
+constexpr int32_t kTrendSharedBitArea = 21;
 
 std::set<int32_t> OutsideAreas(const TagInfoEntry& tag)
 {
@@ -63,14 +65,16 @@ std::string Named(const std::set<int32_t>& areas)
 }
 
 // Whether the open's rebuild lists a use of an address used at these places: its collector lists the
-// project file's addresses, a logging entry's source and fifth optional address, the alarm channels' and
-// the message format's switch, and no other (a recipe's none).
+// project file's addresses, a logging entry's source and fifth optional address, the alarm channels', the
+// alarm log's own, the general block's logging address and the message format's switch, and no other (a
+// recipe's none).
 bool ListedByRebuild(const std::set<GeneratedTagArea>& places)
 {
     using Area = GeneratedTagArea;
     for (Area area : places)
         if (area == Area::ProjectFile || area == Area::LoggingListed || area == Area::AlarmChannel ||
-            area == Area::MessageDefaults)
+            area == Area::MessageDefaults || area == Area::AlarmLogControl || area == Area::AlarmLogExtra ||
+            area == Area::TrendSharedBit)
             return true;
     return false;
 }
@@ -79,8 +83,6 @@ void CompareOutsideUses(const ConvertedTags::Files& files, const TagInfoEntry& b
                         const std::string& place, std::vector<std::string>& found)
 {
     const std::set<GeneratedTagArea> places = AreasOf(files.places, by410);
-    if (places.count(GeneratedTagArea::UsesNotRegistered) != 0)
-        return;
     const std::string difference = ConvertedTags::OutsideUsesDifference(places, converted);
     if (!difference.empty())
         found.push_back(place + difference);
@@ -157,6 +159,10 @@ std::set<int32_t> RegisteredAreas(const std::set<GeneratedTagArea>& places)
             expected.insert(kAlarmTableArea);
         if (area == Area::AlarmLogControl)
             expected.insert(kAlarmControlArea);
+        if (area == Area::AlarmLogExtra)
+            expected.insert(kAlarmExtraArea);
+        if (area == Area::TrendSharedBit)
+            expected.insert(kTrendSharedBitArea);
         if (area == Area::OperationLog)
             expected.insert(kOperationLogArea);
         if (area == Area::MessageDefaults)
@@ -216,9 +222,9 @@ const char* UsesRule()
     return "uses outside the screens are compared by the settings area they come from: the open's rebuild "
            "writes those its collector found, in its own numbering, the converted project's are the project "
            "manager's registration of its settings areas, which lists every address of a logging entry in use "
-           "and none of the binary project file's own addresses; the alarm log's own addresses and the "
-           "general block's logging address are not compared by their uses: the converted project registers "
-           "none for them";
+           "and none of the binary project file's own addresses, the alarm log's own addresses under its "
+           "control and extra areas and the general block's logging address as the trend channels' shared "
+           "bit address";
 }
 
 std::vector<std::string> Differences(const Files& files)

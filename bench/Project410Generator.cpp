@@ -467,7 +467,7 @@ const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::None,
                                      {"Log value 2", 1, 0, 255, 115, Area::LoggingUnlisted, false},
                                      {"Log value 3", 1, 0, 255, 116, Area::LoggingUnlisted, false},
                                      {"Log tenth", 1, 0, 255, 117, Area::LoggingUnlisted, false},
-                                     {"Log list", 1, 0, 255, 99, Area::UsesNotRegistered, false},
+                                     {"Log list", 1, 0, 255, 99, Area::TrendSharedBit, false},
                                      {"Operation log", 1, 0, 255, 118, Area::OperationLog, false},
                                      {"Operation log mode", 1, 0, 255, 119, Area::OperationLog, false},
                                      {"Log fifth", 1, 0, 255, 64, Area::LoggingListed, false},
@@ -509,11 +509,11 @@ const GeneratedTag kLoggingTags[] = {{"Alarm group", 1, 0, 255, 102, Area::None,
                                      {"Alarm 2.14", 1, 0, 255, 0x255, Area::AlarmChannel, false},
                                      {"Alarm 2.15", 1, 0, 255, 0x256, Area::AlarmChannel, false},
                                      {"Alarm 2.16", 1, 0, 255, 0x257, Area::AlarmChannel, false},
-                                     {"Alarm log 1", 1, 0, 255, 0x300, Area::UsesNotRegistered, false},
-                                     {"Alarm log 2", 1, 0, 255, 0x301, Area::UsesNotRegistered, false},
-                                     {"Alarm log 3", 1, 0, 255, 0x302, Area::UsesNotRegistered, false},
-                                     {"Alarm log 4", 1, 0, 255, 0x303, Area::UsesNotRegistered, false},
-                                     {"Alarm log 5", 1, 0, 255, 0x304, Area::UsesNotRegistered, false}};
+                                     {"Alarm log 1", 1, 0, 255, 0x300, Area::AlarmLogControl, false},
+                                     {"Alarm log 2", 1, 0, 255, 0x301, Area::AlarmLogControl, false},
+                                     {"Alarm log 3", 1, 0, 255, 0x302, Area::AlarmLogControl, false},
+                                     {"Alarm log 4", 1, 0, 255, 0x303, Area::AlarmLogControl, false},
+                                     {"Alarm log 5", 1, 0, 255, 0x304, Area::AlarmLogExtra, false}};
 
 // A 4.50 folder's tags: the addresses of its project file and logging settings (the logging entry's
 // source, which the project file names too, the message format's switch, the alarm groups' address, the
@@ -523,7 +523,7 @@ const GeneratedTag kTags450[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, fals
                                  {"Log source", 1, 0, 255, 100, Area::LoggingListed, false},
                                  {"Message switch", 1, 0, 255, 7, Area::MessageDefaults, false},
                                  {"Alarm group", 1, 0, 255, 102, Area::AlarmChannel, false},
-                                 {"Log list", 1, 0, 255, 99, Area::UsesNotRegistered, false},
+                                 {"Log list", 1, 0, 255, 99, Area::TrendSharedBit, false},
                                  {"Operation log", 1, 0, 255, 118, Area::OperationLog, false},
                                  {"Operation log mode", 1, 0, 255, 119, Area::OperationLog, false},
                                  {"Panel value", 0xF0, 0, 255, 0x10, Area::None, true},
@@ -552,7 +552,8 @@ std::vector<GeneratedTag> TagsOf(const Project410Spec& spec)
         // the Rask 4.70 logging-settings file names none of the 4.50 one's addresses
         std::vector<GeneratedTag> tags(std::begin(kTags450), std::end(kTags450));
         for (GeneratedTag& tag : tags)
-            if (tag.area == Area::LoggingListed || tag.area == Area::AlarmChannel || tag.area == Area::OperationLog)
+            if (tag.area == Area::LoggingListed || tag.area == Area::AlarmChannel || tag.area == Area::OperationLog ||
+                tag.area == Area::TrendSharedBit)
                 tag.area = Area::None;
         return tags;
     }

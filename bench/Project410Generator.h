@@ -187,12 +187,15 @@ enum class GeneratedTagArea
     // the message format's switch address of the binary project file: listed by the rebuild's
     // collector, a use of the message defaults in the converted project
     MessageDefaults,
-    // the alarm log's own addresses and the general block's logging address: the rebuild's collector
-    // lists them; their uses are not compared
-    UsesNotRegistered,
-    // an address of the alarm log's general page, switched on: a use of the alarm log's control
-    // addresses in the converted project
+    // an address of the alarm log's general page: listed by the rebuild's collector, a use of the alarm
+    // log's control addresses in the converted project
     AlarmLogControl,
+    // the alarm log's further group's address (its printing address): listed by the rebuild's
+    // collector, a use of the alarm log's extra address in the converted project
+    AlarmLogExtra,
+    // the general block's logging address, switched on: listed by the rebuild's collector, the trend
+    // channels' shared bit address in the converted project
+    TrendSharedBit,
     // the recipe file's block and entry addresses: a use of the recipes in the converted project, none
     // from the open's rebuild
     Recipe,
