@@ -430,14 +430,14 @@ LRESULT AnswersSeven(CSerializerWnd&, WPARAM, LPARAM)
 
 const SerializerRequest kMemoryRows[] = {{WM_SER_SAVE_SCREEN, nullptr, &RunsOutOfMemory},
                                          {WM_SER_LOAD_SCREEN, nullptr, &AnswersSeven}};
+// The window keeps the build it is made with: it lives as long as the test program.
+const SerializerBuild kMemoryShortBuild = {"memory short", SLOT_SERIALIZER, kMemoryRows,
+                                           static_cast<int32_t>(std::size(kMemoryRows))};
 
 class MemoryShortWindowTest : public ServiceWindowFixture
 {
 protected:
-    MemoryShortWindowTest()
-        : ServiceWindowFixture({"memory short", SLOT_SERIALIZER, kMemoryRows, static_cast<int32_t>(std::size(kMemoryRows))})
-    {
-    }
+    MemoryShortWindowTest() : ServiceWindowFixture(kMemoryShortBuild) {}
 };
 
 TEST_F(MemoryShortWindowTest, ALanguageExceptionOfAWorkerAnswersZeroAndTheWindowGoesOn)
