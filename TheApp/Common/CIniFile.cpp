@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -782,6 +784,91 @@ void CIniFile::ReadSpillFile(CFile& spill)
             section.SetValue(key, value);
         }
     }
+}
+
+// A name list of the platform's private-profile file (NUL-separated, ended by a second NUL) in full.
+static std::vector<std::string> ReadProfileNames(const std::function<DWORD(char*, DWORD)>& read)
+{
+    std::vector<char> buffer(4096);
+    DWORD length = 0;
+    for (;;)
+    {
+        length = read(buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length + 2 < buffer.size() || buffer.size() >= (16u << 20))
+            break;
+        buffer.resize(buffer.size() * 4);
+    }
+    std::vector<std::string> names;
+    for (const char* name = buffer.data(); name < buffer.data() + length && *name != '\0'; name += strlen(name) + 1)
+        names.emplace_back(name);
+    return names;
+}
+
+std::vector<CString> CIniFile::HeldSectionNames()
+{
+    std::set<std::string> stored;
+    if (!m_wholeFile && !m_fileName.IsEmpty())
+    {
+        const CString file = m_fileName;
+        for (std::string& name : ReadProfileNames([&file](char* buffer, DWORD size)
+                                                  { return GetPrivateProfileSectionNamesA(buffer, size, file); }))
+            stored.insert(std::move(name));
+    }
+    for (const IniSectionTable::Section* section : m_sections.GetSections())
+        stored.insert(std::string(section->GetName()));
+    for (const std::unique_ptr<CFile>& spill : m_spillFiles)
+    {
+        CountedReader reader(ReadAll(*spill));
+        std::string name, key, value;
+        uint32_t keyCount = 0;
+        while (!reader.AtEnd() && reader.GetCounted(name) && reader.GetCount(keyCount))
+        {
+            stored.insert(name);
+            for (uint32_t i = 0; i < keyCount; ++i)
+                if (!reader.GetCounted(key) || !reader.GetCounted(value))
+                    break;
+        }
+    }
+    std::vector<CString> names;
+    names.reserve(stored.size());
+    std::string plain;
+    for (const std::string& name : stored)
+    {
+        TakeStoredValue(name, plain);
+        names.emplace_back(plain.c_str());
+    }
+    return names;
+}
+
+std::vector<CString> CIniFile::HeldKeys(LPCSTR section)
+{
+    SelectSection(section);
+    std::vector<CString> keys;
+    std::string plain;
+    if (!m_wholeFile)
+    {
+        if (m_fileName.IsEmpty())
+            return keys;
+        const std::string stored = m_scramble ? Scrambled(static_cast<LPCSTR>(m_section)) : std::string(m_section);
+        const CString file = m_fileName;
+        for (const std::string& key : ReadProfileNames(
+                 [&](char* buffer, DWORD size)
+                 { return GetPrivateProfileStringA(stored.c_str(), nullptr, "", buffer, size, file); }))
+        {
+            TakeStoredValue(key, plain);
+            keys.emplace_back(plain.c_str());
+        }
+        return keys;
+    }
+    const IniSectionTable::Section* found = CurrentSection(false);
+    if (found == nullptr)
+        return keys;
+    for (const IniSectionTable::Section::Entry& entry : found->GetEntries())
+    {
+        TakeStoredValue(entry.key, plain);
+        keys.emplace_back(plain.c_str());
+    }
+    return keys;
 }
 
 // Every save writes into the held file itself, so no other writer gets in between and no new file is

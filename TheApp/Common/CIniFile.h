@@ -91,6 +91,12 @@ public:
     // Appends the non-empty values of the keys "1" to the count under countKey; answers the array's size.
     int GetStringList(LPCSTR section, LPCSTR countKey, CStringArray& values);
 
+    // The names of the sections the file holds (in whole-file mode after Open, those spilled among them),
+    // each once and in no set order; and the keys a section holds, in the file's order (none for a
+    // section the file lacks). A damaged count is read no further than what these name.
+    std::vector<CString> HeldSectionNames();
+    std::vector<CString> HeldKeys(LPCSTR section);
+
     // Scrambling with the object's key: each byte becomes two letters A to P.
     CString ScrambleValue(LPCSTR text) const;
     CString UnscrambleValue(LPCSTR text) const;

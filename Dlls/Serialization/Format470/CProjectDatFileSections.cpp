@@ -3,6 +3,9 @@
 // written beside the old file and take its place only when every key is written.
 #include "Format470/CProjectDatFile.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <memory>
 
 #include "CException.h"
@@ -21,13 +24,31 @@
 namespace
 {
 const char kProjectDat[] = "Project.dat";
-const char kAbsentValue[] = "\x7F"; // no value a writer writes: the key is not in the file
 const char kAbTagEnding[] = ".ABTag.DAT";
 const char kLogixProtocol[] = "Ethernet/IP(Logix Native Tag)";
 const char kRocProtocol[] = "ROC Protocol";
 constexpr uint32_t kLogixTagKind = 2;
 constexpr uint32_t kRocTagKind = 3;
 constexpr int kSlaveCount = 15;
+
+// The highest comment line ("PCL-<n>") the current section holds, -1 for none.
+int HighestCommentLine(CIniFile& file)
+{
+    int highest = -1;
+    for (const CString& key : file.HeldKeys(file.GetSection()))
+    {
+        const char* text = key;
+        if (strncmp(text, "PCL-", 4) != 0 || text[4] == '\0')
+            continue;
+        long long number = 0;
+        const char* digit = text + 4;
+        for (; *digit >= '0' && *digit <= '9'; ++digit)
+            number = std::min<long long>(number * 10 + (*digit - '0'), INT_MAX - 1);
+        if (*digit == '\0')
+            highest = std::max(highest, static_cast<int>(number));
+    }
+    return highest;
+}
 constexpr int kStationCount = 16;
 // A count read from the file beyond this is not a list the project can hold.
 constexpr int kMostDownloadTargets = 255;
@@ -193,20 +214,18 @@ int CProjectDatFile::WriteProjectDat(ProjectSettingsBundle* bundle)
 void CProjectDatFile::ReadProjectKeys(CIniFile& file, ProjectSettings& settings, bool readsValueCT,
                                       bool readsValueAT)
 {
-    const int lines = file.GetInt("PC", 0);
+    // Every line the count names is read, one the file lacks as an empty line, but no further than the
+    // highest line the file holds: a damaged count costs no more than the file's own size. A line
+    // break comes before a line only after some text (empty lines at the start do not survive).
+    const int lines = std::min(file.GetInt("PC", 0), HighestCommentLine(file) + 1);
     settings.m_ProjectComment.Empty();
-    // A count beyond the lines the file holds stops at the first line it lacks (an empty line is held
-    // as an empty value).
     for (int n = 0; n < lines; ++n)
     {
         CString key;
         key.Format("%s-%d", "PCL", n);
-        const CString line = file.GetString(key, kAbsentValue);
-        if (line == kAbsentValue)
-            break;
         if (!settings.m_ProjectComment.IsEmpty())
             settings.m_ProjectComment += "\r\n";
-        settings.m_ProjectComment += line;
+        settings.m_ProjectComment += file.GetString(key, "");
     }
     if (readsValueCT)
         settings.m_ValueCT = static_cast<uint32_t>(file.GetInt("CT", 0));

@@ -1,7 +1,10 @@
 #include "SideFiles/PictureLibraryFiles.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "CException.h"
 #include "CIniFile.h"
@@ -47,24 +50,58 @@ const char kAbsentPictureDatValue[] = "\x7F"; // no value of the file: no key th
 // A library's and a picture's names become folder and file names: a name component holds no more.
 constexpr int kLongestName = 255;
 
-// Whether the section holds the key: a count the file gives is read only as far as its entries stand.
-bool Holds(CIniFile& ini, LPCSTR key, LPCSTR section)
+// The number a name gives after its prefix when only digits follow it (at most INT_MAX), else 0.
+int NumberAfter(const CString& name, const char* prefix)
 {
-    return strcmp(ini.ReadValue(key, section, kAbsentPictureDatValue), kAbsentPictureDatValue) != 0;
+    const size_t length = strlen(prefix);
+    const char* text = name;
+    if (strncmp(text, prefix, length) != 0 || text[length] == '\0')
+        return 0;
+    long long number = 0;
+    for (const char* digit = text + length; *digit != '\0'; ++digit)
+    {
+        if (*digit < '0' || *digit > '9')
+            return 0;
+        number = std::min<long long>(number * 10 + (*digit - '0'), INT_MAX);
+    }
+    return static_cast<int>(number);
 }
 
-// A library or picture is in the file when its section holds any of the keys its writer always writes.
-bool HoldsLibrary(CIniFile& ini, LPCSTR section)
+// The highest library and, by library, the highest picture the file's sections name ("LIB<i>",
+// "PIC<i>-<j>"): a count the file gives is read no further than its highest entry there.
+struct HeldEntries
 {
-    return Holds(ini, "LNM", section) || Holds(ini, "PCNT", section);
-}
+    int libraries = 0;
+    std::map<int, int> pictures;
 
-bool HoldsPicture(CIniFile& ini, LPCSTR section)
+    explicit HeldEntries(CIniFile& ini)
+    {
+        for (const CString& name : ini.HeldSectionNames())
+        {
+            libraries = std::max(libraries, NumberAfter(name, "LIB"));
+            const int dash = name.Find('-');
+            if (dash < 0)
+                continue;
+            const int library = NumberAfter(name.Left(dash), "PIC");
+            const int picture = NumberAfter(name.Mid(dash + 1), "");
+            if (library > 0 && picture > 0)
+                pictures[library] = std::max(pictures[library], picture);
+        }
+    }
+    int PicturesOf(int library) const
+    {
+        const auto found = pictures.find(library);
+        return found != pictures.end() ? found->second : 0;
+    }
+};
+
+// The highest use key ("<k>") the picture's section holds.
+int HighestUse(CIniFile& ini, LPCSTR section)
 {
-    for (LPCSTR key : {"PID", "PNAME", "PFILETYPE", "OC", "%d", "COMPRESS", "STOREINCF"})
-        if (Holds(ini, key, section))
-            return true;
-    return false;
+    int highest = 0;
+    for (const CString& key : ini.HeldKeys(section))
+        highest = std::max(highest, NumberAfter(key, ""));
+    return highest;
 }
 
 CString NameOfField(const CString& name)
@@ -266,20 +303,19 @@ LRESULT PictureLibraryFiles::ReadPictureDat(const CString& folder, CPictureLibra
         AfxMessageBox(MessageBoxText(TXT_MSG_SER_PICTURE_FILE_DAMAGED, &path), MB_OK | MB_ICONERROR);
         return 0;
     }
-    // A count is read as far as its entries stand in the file, up to the first one the file lacks (a
-    // writer leaves no gap): a damaged count costs no more than the file's own size.
-    const int libraries = ini.GetInt("LCNT", 0, kListSection);
+    // Every entry a count names is read, one the file lacks with its keys' defaults, but no further than
+    // the highest entry the file holds: a damaged count costs no more than the file's own size.
+    const HeldEntries held(ini);
+    const int libraries = std::min(ini.GetInt("LCNT", 0, kListSection), held.libraries);
     list.m_LastLibraryName = NameOfField(ini.GetString("LASTLNM", "", kListSection));
     for (int i = 1; i <= libraries; ++i)
     {
         const CString section = LibrarySection(i);
-        if (!HoldsLibrary(ini, section))
-            break;
         auto* library = new CPictureLibrary();
         library->m_LibraryName = NameOfField(ini.GetString("LNM", "", section));
         list.m_Libraries.Add(TakeOwnership(library));
-        const int pictures = ini.GetInt("PCNT", 0, section);
-        for (int j = 1; j <= pictures && HoldsPicture(ini, PictureSection(i, j)); ++j)
+        const int pictures = std::min(ini.GetInt("PCNT", 0, section), held.PicturesOf(i));
+        for (int j = 1; j <= pictures; ++j)
             library->m_Pictures.Add(TakeOwnership(ReadPicture(ini, library->m_LibraryName, i, j, layout)));
     }
     return 1;
@@ -304,7 +340,8 @@ CPictureEntry* PictureLibraryFiles::ReadPicture(CIniFile& ini, const CString& li
         picture->m_Flags |= PictureEntryBase::kCompressed;
     if (layout.keepsTypeAndCard && !layout.typeWithoutCard && ini.GetInt("STOREINCF", 0, section) != 0)
         picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;
-    for (int k = 1; k <= uses && Holds(ini, Number(k), section); ++k)
+    const int heldUses = std::min(uses, HighestUse(ini, section));
+    for (int k = 1; k <= heldUses; ++k)
     {
         auto* use = new IndexedTextRecord();
         ParseUsageLine(ini.GetString(Number(k), "", section), *use);

@@ -1,9 +1,11 @@
 // The serializer's service window in its slot: the screen requests' order of messages to the other
 // components, the current document, the grid-frame toggle, the library-screen bracket and scope, and
-// the version requests.
+// the version requests; a worker's language exception answers 0 and leaves the window in its slot.
 #include "ServiceWindowFixture.h"
 
 #include <cstring>
+#include <iterator>
+#include <new>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Format470/Serializer470Builds.h"
@@ -413,5 +415,37 @@ TEST_F(SerializerWindowTest, FontBitmapRequestIsRenderedThroughTheWindow)
     EXPECT_GT(request.m_Font.m_BitmapWidth, 0);
     EXPECT_GT(request.m_Font.m_BitmapSize, 0);
     EXPECT_EQ(Send(WM_SER_BUILD_FONT_BITMAPS, 0, nullptr), 0);
+}
+// A request whose worker runs out of memory answers 0; the window stays in its slot and answers the next
+// request as before.
+LRESULT RunsOutOfMemory(CSerializerWnd&, WPARAM, LPARAM)
+{
+    throw std::bad_alloc();
+}
+
+LRESULT AnswersSeven(CSerializerWnd&, WPARAM, LPARAM)
+{
+    return 7;
+}
+
+const SerializerRequest kMemoryRows[] = {{WM_SER_SAVE_SCREEN, nullptr, &RunsOutOfMemory},
+                                         {WM_SER_LOAD_SCREEN, nullptr, &AnswersSeven}};
+// The window keeps the build it is made with: it lives as long as the test program.
+const SerializerBuild kMemoryShortBuild = {"memory short", SLOT_SERIALIZER, kMemoryRows,
+                                           static_cast<int32_t>(std::size(kMemoryRows))};
+
+class MemoryShortWindowTest : public ServiceWindowFixture
+{
+protected:
+    MemoryShortWindowTest() : ServiceWindowFixture(kMemoryShortBuild) {}
+};
+
+TEST_F(MemoryShortWindowTest, ALanguageExceptionOfAWorkerAnswersZeroAndTheWindowGoesOn)
+{
+    EXPECT_EQ(Send(WM_SER_SAVE_SCREEN, 0, nullptr), 0);
+    EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), m_window->GetSafeHwnd());
+    EXPECT_TRUE(::IsWindow(m_window->GetSafeHwnd()));
+    EXPECT_EQ(Send(WM_SER_LOAD_SCREEN, 0, nullptr), 7);
+    EXPECT_EQ(Send(WM_SER_SAVE_SCREEN, 0, nullptr), 0) << "a second time alike";
 }
 } // namespace CSerializerWndTests

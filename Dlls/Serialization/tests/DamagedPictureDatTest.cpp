@@ -1,6 +1,7 @@
 // A scrambled "Picture.dat" whose counts or names a damage made huge, through request 1035 of the
 // installed libraries whose reader takes a file's counts as they stand (the current format's, 4.20's of
-// both series and 2.90's): a count beyond the entries the file holds stops at the last one there, a name
+// both series and 2.90's): an entry the file lacks reads with its keys' defaults and the read goes on, a
+// count beyond the entries the file holds stops at the last one there, a name
 // longer than a folder or file name can be is cut to 255 characters, and each answers within a second
 // with the libraries and pictures it could read.
 #include <gtest/gtest.h>
@@ -92,6 +93,56 @@ TEST_P(DamagedPictureDat, HugeCountsReadTheEntriesTheFileHolds)
         EXPECT_EQ(Picture(list, 1).m_PictureNumber, 8) << c.what;
         EXPECT_EQ(m_boxes.Count(), 0) << c.what;
     }
+}
+
+// A lost section or key costs only its own entry, read with the keys' defaults: library 2 lost before
+// library 3, picture 3 lost before picture 4, use 2 lost before use 3; a huge count beyond them stops at
+// the last entry held.
+TEST_P(DamagedPictureDat, ALostEntryReadsWithItsDefaultsAndTheLaterOnesAreKept)
+{
+    const auto library3 = [](CIniFile& ini)
+    {
+        ini.WriteString("LNM", "Tanks", "LIB3");
+        ini.WriteInt("PCNT", 1, "LIB3");
+        ini.WriteInt("PID", 9, "PIC3-1");
+        ini.WriteString("PNAME", "Tank", "PIC3-1");
+    };
+    for (const int count : {3, 2147483647})
+    {
+        WritePictureDat(
+            [&](CIniFile& ini)
+            {
+                ini.WriteInt("LCNT", count, "LIB");
+                library3(ini);
+            });
+        CPictureLibraryList list;
+        Load(list);
+        ASSERT_EQ(list.m_Libraries.GetSize(), 3) << count;
+        EXPECT_STREQ(list.GetLibrary(1)->m_LibraryName, "") << "library 2 at its defaults";
+        EXPECT_EQ(list.GetLibrary(1)->m_Pictures.GetSize(), 0);
+        EXPECT_STREQ(list.GetLibrary(2)->m_LibraryName, "Tanks");
+        ASSERT_EQ(list.GetLibrary(2)->m_Pictures.GetSize(), 1);
+        EXPECT_EQ(static_cast<const CPictureEntry*>(list.GetLibrary(2)->m_Pictures.GetAt(0))->m_PictureNumber, 9);
+        EXPECT_EQ(Picture(list, 1).m_PictureNumber, 8) << "library 1 whole";
+    }
+
+    WritePictureDat(
+        [](CIniFile& ini)
+        {
+            ini.WriteInt("PCNT", 4, "LIB1");
+            ini.WriteInt("PID", 10, "PIC1-4");
+            ini.WriteInt("OC", 3, "PIC1-1");
+            ini.WriteString("3", "2,5,0,0,14,Pipe", "PIC1-1");
+        });
+    CPictureLibraryList list;
+    Load(list);
+    ASSERT_EQ(list.m_Libraries.GetSize(), 1);
+    ASSERT_EQ(list.GetLibrary(0)->m_Pictures.GetSize(), 4);
+    EXPECT_EQ(Picture(list, 2).m_PictureNumber, 0) << "picture 3 at its defaults";
+    EXPECT_STREQ(Picture(list, 2).m_PictureName, "");
+    EXPECT_EQ(Picture(list, 3).m_PictureNumber, 10);
+    ASSERT_EQ(Picture(list, 0).m_References.GetSize(), 3);
+    EXPECT_EQ(m_boxes.Count(), 0);
 }
 
 TEST_P(DamagedPictureDat, AnOverlongNameIsCutToWhatAFileNameHolds)

@@ -208,7 +208,7 @@ TEST(PictureLibraryFiles, AnOldBitmapTypeAndMissingKeysReadAsTheirDefaults)
     EXPECT_EQ(blank.m_Flags, 0u);
 }
 
-TEST(PictureLibraryFiles, ACountPastTheEntriesStopsAtTheFirstOneMissing)
+TEST(PictureLibraryFiles, ACountPastTheEntriesReadsUpToTheHighestOneHeld)
 {
     ServiceDoubles services;
     TempFolder folder;
@@ -220,14 +220,16 @@ TEST(PictureLibraryFiles, ACountPastTheEntriesStopsAtTheFirstOneMissing)
         ini.WriteInt("PID", 7, "PIC1-1");
         ini.WriteInt("OC", 9, "PIC1-1");
         ini.WriteString("1", "1,3,0,0,12,Lamp", "PIC1-1");
-        ini.WriteInt("PID", 8, "PIC1-3"); // after a picture the file lacks: not read
+        ini.WriteInt("PID", 8, "PIC1-3"); // after a picture the file lacks: read, the lost one at its defaults
     }
     CPictureLibraryList list;
     ASSERT_EQ(PictureLibraryFiles().ReadPictureDat(folder.Path().c_str(), list), 1);
     ASSERT_EQ(list.m_Libraries.GetSize(), 1) << "libraries 2 and 3 are not in the file";
     const CPictureLibrary& library = *list.GetLibrary(0);
-    ASSERT_EQ(library.m_Pictures.GetSize(), 1);
+    ASSERT_EQ(library.m_Pictures.GetSize(), 3);
     EXPECT_EQ(static_cast<const CPictureEntry*>(library.m_Pictures.GetAt(0))->m_References.GetSize(), 1);
+    EXPECT_EQ(static_cast<const CPictureEntry*>(library.m_Pictures.GetAt(1))->m_PictureNumber, 0);
+    EXPECT_EQ(static_cast<const CPictureEntry*>(library.m_Pictures.GetAt(2))->m_PictureNumber, 8);
 }
 
 TEST(PictureLibraryFiles, ScreenKindCodes)

@@ -119,6 +119,39 @@ TEST_F(ProjectFileRequestsTest, CommentLinesSurviveAWriteAndARead)
     EXPECT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_SECTIONS, 0, nullptr), 0);
 }
 
+// "Project.dat" scrambled as the file stores it, through the current format's library (1039): a lost
+// comment line reads as an empty one and the lines after it are kept; a huge count reads the lines up
+// to the highest the file holds, at once.
+TEST_F(ProjectFileRequestsTest, ALostCommentLineReadsEmptyAndAHugeCountStopsAtTheLastLineHeld)
+{
+    ProjectSettingsBundle project;
+    Name(project.m_Settings);
+    ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, &project), 1);
+    const struct
+    {
+        const char* count;
+        const char* readBack;
+    } cases[] = {{"2", "first\r\n"},
+                 {"3", "first\r\n\r\nthird"},
+                 {"4", "first\r\n\r\nthird"},
+                 {"2147483647", "first\r\n\r\nthird"}};
+    for (const auto& c : cases)
+    {
+        {
+            CIniFile projectDat(m_folder.File("Project.dat").c_str(), "PRJ", 1);
+            ASSERT_TRUE(projectDat.WriteString("PC", c.count));
+            ASSERT_TRUE(projectDat.WriteString("PCL-0", "first"));
+            ASSERT_TRUE(projectDat.WriteString("PCL-2", "third"));
+        }
+        ProjectSettingsBundle loaded;
+        Name(loaded.m_Settings);
+        const DWORD start = ::GetTickCount();
+        ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1) << c.count;
+        EXPECT_LT(::GetTickCount() - start, 1000u) << c.count;
+        EXPECT_STREQ(loaded.m_Settings.m_ProjectComment, c.readBack) << c.count;
+    }
+}
+
 // The file is written beside the old one; a write that cannot finish leaves the old file whole.
 TEST_F(ProjectFileRequestsTest, AProjectDatThatCannotBeWrittenLeavesTheOldOne)
 {
