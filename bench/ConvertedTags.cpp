@@ -142,9 +142,10 @@ namespace ConvertedTags
 // The converted project's uses outside the screens come from the project manager's registration of
 // its settings areas (which drops every use the open took over first): a logging entry's address has a
 // use of the logging area, the channel block's of the condition area, an alarm channel's of the alarm
-// table, an address of the alarm log's general page of its control addresses, the operation log's of its own area, the message format's switch of the message defaults, a
-// recipe's of the recipes, and the project file's other addresses none (the registration names no area
-// for them).
+// table, the alarm log's own addresses of its control and extra areas, the general block's logging
+// address of the trend channels' shared bit address, the operation log's of its own area, the message
+// format's switch of the message defaults, a recipe's of the recipes, and the project file's other
+// addresses none (the registration names no area for them).
 std::set<int32_t> RegisteredAreas(const std::set<GeneratedTagArea>& places)
 {
     using Area = GeneratedTagArea;

@@ -60,8 +60,9 @@ void CAlarmLogSection::PrintGroupRows(CellTableSetting& log)
         PrintSetUnsetRow(firstGroupRows[i], log.m_RecordOptions[static_cast<size_t>(i)], 1);
 
     const bool secondGroup = log.m_ChannelOption5 == 1;
+    using namespace AlarmLogAddresses;
     const auto optional = [&log](size_t i)
-    { return AddressOr(log.*AlarmLogAddresses::kOptionalFlags[i], log.*AlarmLogAddresses::kOptional[i], TEXT_NOT_SET); };
+    { return AddressOr(log.*kOptionalFlags[i], log.*kOptional[i], TEXT_NOT_SET); };
     PrintTextIdLine(133, 0);
     PrintTextIdValue(20079, optional(0), 1);
     if (secondGroup)

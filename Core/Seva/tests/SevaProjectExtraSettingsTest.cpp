@@ -4,8 +4,9 @@
 // its default, the project is saved, closed and opened again (the libraries loaded afresh in between),
 // and each word reads back; an address comes back as the same device address, registered afresh. The
 // Ethernet port and a network channel come back through the communication settings file, the alarm
-// log's fixed addresses, row mode and position through the logging settings file. A missing, short or damaged extra settings file opens the project with
-// the defaults, and the next save writes it whole again.
+// log's fixed addresses, row mode and position through the logging settings file. A missing, short or
+// damaged extra settings file opens the project with the defaults, and the next save writes it whole
+// again.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -495,7 +495,8 @@ TEST_F(OlderProjectProgramTest, AConvertedProjectListsTheAlarmLogsOwnAddressesAs
         ProgramUnderTest program;
         HWND frame = nullptr;
         ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, olderFile, target, frame));
-        EXPECT_EQ(nullptr, program.FindDialog()) << "no box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_EQ(nullptr, program.FindDialog())
+            << "no box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         // The generator's two alarm channels of sixteen addresses each, and the alarm log's own five.
         listed = ListedUnder(program, frame, kAlarmLogUseLabel, 32 + 5);
         for (const char* own : {"X 0300", "X 0301", "X 0302", "X 0303", "X 0304"})

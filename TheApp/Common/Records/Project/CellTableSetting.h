@@ -160,8 +160,8 @@ inline constexpr std::array<Member, 4> kControl = {&CellTableSetting::m_AlarmTag
 inline constexpr std::array<Member, 4> kControlFlags = {
     &CellTableSetting::m_AlarmTag1Enabled, &CellTableSetting::m_AlarmTag2Enabled,
     &CellTableSetting::m_AlarmTag4Enabled, &CellTableSetting::m_AlarmTag3Enabled};
-inline constexpr std::array<Member, 3> kNotification = {&CellTableSetting::m_OutputTag1, &CellTableSetting::m_OutputTag2,
-                                                        &CellTableSetting::m_OutputTag3};
+inline constexpr std::array<Member, 3> kNotification = {
+    &CellTableSetting::m_OutputTag1, &CellTableSetting::m_OutputTag2, &CellTableSetting::m_OutputTag3};
 inline constexpr std::array<Member, 3> kOptional = {&CellTableSetting::m_Signal1Tag, &CellTableSetting::m_Signal2Tag,
                                                     &CellTableSetting::m_OutputTag4};
 inline constexpr std::array<Member, 3> kOptionalFlags = {
