@@ -206,9 +206,6 @@ int CProjectDatabaseWnd::Initialize()
 
 namespace
 {
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
-
 int32_t Value(WPARAM value)
 {
     return static_cast<int32_t>(value);
@@ -368,16 +365,9 @@ LRESULT CProjectDatabaseWnd::OnGetLabelColumnWidth(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnColourToRgb(WPARAM wParam, LPARAM lParam)
 {
     auto* colour = ParamAs<uint32_t>(lParam);
-    if (colour == nullptr || !ColourPalette::ValueOf(static_cast<int>(wParam), *colour))
+    if (colour == nullptr)
         return 0;
-    // A monochrome panel shows two colours: black stays black, and every other colour is its white.
-    int32_t model = MODEL_NONE;
-    int32_t colourDisplay = 1;
-    m_database.GetModel(&model);
-    m_database.IsColourDisplay(&colourDisplay);
-    if (model != MODEL_NONE && colourDisplay == 0 && *colour != kBlack)
-        *colour = kWhite;
-    return 1;
+    return ColourPalette::ValueOf(static_cast<int>(wParam), *colour) ? 1 : 0;
 }
 
 LRESULT CProjectDatabaseWnd::OnRgbToColour(WPARAM wParam, LPARAM lParam)

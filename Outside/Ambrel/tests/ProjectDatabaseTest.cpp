@@ -768,15 +768,6 @@ TEST_F(ProjectDatabaseTest, ColourNumbersAndValuesComeFromOnePalette)
     EXPECT_EQ(0, Ask(WM_PDB_COLOUR_TO_RGB, 0x100 + 9, &plain));
     ASSERT_EQ(1, Ask(WM_PDB_COLOUR_TO_RGB, 9, &plain));
     EXPECT_EQ(plain, static_cast<uint32_t>(RGB(255, 0, 0)));
-    // A monochrome model's panel shows black and white: black stays, every other number is white.
-    ASSERT_EQ(1, Ask(WM_PDB_SET_MODEL, 15, nullptr));
-    for (uint32_t number : {1u, 9u, 200u})
-    {
-        ASSERT_EQ(1, Ask(WM_PDB_COLOUR_TO_RGB, number, &plain)) << number;
-        EXPECT_EQ(0xFFFFFFu, plain) << number;
-    }
-    ASSERT_EQ(1, Ask(WM_PDB_COLOUR_TO_RGB, 0, &plain));
-    EXPECT_EQ(0u, plain);
 }
 
 TEST_F(ProjectDatabaseTest, NamesTheFrameDefinitionsOfModelsWithAPanelFrame)
