@@ -33,6 +33,7 @@ constexpr int32_t kMessageDefaultsArea = 7;
 constexpr int32_t kOperationLogArea = 12;
 constexpr int32_t kConditionArea = 13;
 constexpr int32_t kAlarmTableArea = 18;
+constexpr int32_t kFirstAddressGroupArea = 14;
 
 std::set<int32_t> OutsideAreas(const TagInfoEntry& tag)
 {
@@ -68,8 +69,8 @@ bool ListedByRebuild(const std::set<GeneratedTagArea>& places)
 {
     using Area = GeneratedTagArea;
     for (Area area : places)
-        if (area == Area::ProjectFile || area == Area::LoggingListed || area == Area::AlarmChannel ||
-            area == Area::MessageDefaults)
+        if (area == Area::ProjectFile || area == Area::SystemAddress || area == Area::LoggingListed ||
+            area == Area::AlarmChannel || area == Area::MessageDefaults)
             return true;
     return false;
 }
@@ -140,8 +141,8 @@ namespace ConvertedTags
 // its settings areas (which drops every use the open took over first): a logging entry's address has a
 // use of the logging area, the channel block's of the condition area, an alarm channel's of the alarm
 // table, the operation log's of its own area, the message format's switch of the message defaults, a
-// recipe's of the recipes, and the project file's other addresses none (the registration names no area
-// for them).
+// recipe's of the recipes, a system address of the project file's of the first address group, and the
+// project file's other addresses none (the registration names no area for them).
 std::set<int32_t> RegisteredAreas(const std::set<GeneratedTagArea>& places)
 {
     using Area = GeneratedTagArea;
@@ -160,6 +161,8 @@ std::set<int32_t> RegisteredAreas(const std::set<GeneratedTagArea>& places)
             expected.insert(kMessageDefaultsArea);
         if (area == Area::Recipe)
             expected.insert(kRecipeArea);
+        if (area == Area::SystemAddress || area == Area::SystemAddressOff)
+            expected.insert(kFirstAddressGroupArea);
     }
     return expected;
 }
@@ -213,7 +216,7 @@ const char* UsesRule()
     return "uses outside the screens are compared by the settings area they come from: the open's rebuild "
            "writes those its collector found, in its own numbering, the converted project's are the project "
            "manager's registration of its settings areas, which lists every address of a logging entry in use "
-           "and none of the binary project file's own addresses; the alarm log's own addresses and the "
+           "and of the binary project file's own addresses only its system addresses (the address groups); the alarm log's own addresses and the "
            "general block's logging address are not compared by their uses: the converted project registers "
            "none for them";
 }
