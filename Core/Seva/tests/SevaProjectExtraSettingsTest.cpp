@@ -201,8 +201,6 @@ std::vector<SettingsWord> CommunicationPageWords()
         Plain("link function", &PS::m_LinkFunction, int32_t{4}),
         // The O/I link role comes back only while a port serves the link, which this model's ports
         // cannot; the stations come back in any case.
-        Plain("printer marker", &PS::m_PrinterMarker, int32_t{8}),
-        Plain("user communication flag", &PS::m_UserCommFlag, int32_t{1}),
         Plain("channel address", &PS::m_ChannelAddress, uint32_t{0x0A01A8C0}),
         Plain("channel mode", &PS::m_ChannelMode, int32_t{3}),
         Plain("channel tag flags", &PS::m_ChannelTagFlags, A3{1, 0, 2}),
@@ -318,6 +316,8 @@ std::vector<SettingsWord> PortWords()
              EXPECT_EQ(channel->m_PortB, 5001u) << n;
              EXPECT_EQ(AddressTextOf(static_cast<uint32_t>(channel->m_AddressReference)), AddressText("D501"))
                  << n << ": the channel's tag reference names the address its mirror kept";
+             EXPECT_EQ(r.m_UserCommFlag, 1) << n << ": the port summary follows the channel's use";
+             EXPECT_EQ(r.m_PrinterMarker, -1) << n << ": no port prints";
          }},
     };
 }

@@ -89,8 +89,8 @@ template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
     w.Value(307, s.m_HostProtocolOption);
     w.Value(310, s.m_LinkFunction);
     // 311 and 318, the O/I link role and stations, are the communication settings file's.
-    w.Value(312, s.m_PrinterMarker);
-    w.Value(313, s.m_UserCommFlag);
+    // 312 and 313, the printer marker and the user-communication flag, follow the port entries the
+    // communication settings file gives.
     w.Value(314, s.m_ChannelAddress);
     w.Value(315, s.m_ChannelMode);
     w.Value(316, s.m_ChannelTagFlags);

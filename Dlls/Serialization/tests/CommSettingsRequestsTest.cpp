@@ -95,12 +95,16 @@ TEST_F(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWrit
             SetPort(loaded, 0, 0);
             SetPort(loaded, 1, 0);
             SetPort(loaded, 4, 0);
+            loaded.m_PrinterMarker = 8; // a summary of other ports, which the read replaces
+            loaded.m_UserCommFlag = 0;
             loaded.m_CommInterfaces.m_Interfaces.Add(std::make_unique<CommInterfaceSetting>());
             ASSERT_EQ(Ask(slot, read, loaded), 1) << slot << " " << read;
             EXPECT_EQ(loaded.m_PortEntries[1].m_Use, 1);
             EXPECT_EQ(loaded.m_PortEntries[4].m_Use, 16);
             EXPECT_EQ(loaded.m_PortEntries[4].PortValue(5), 1);
             EXPECT_EQ(loaded.m_PrinterKind, 3);
+            EXPECT_EQ(loaded.m_UserCommFlag, 1) << "the Ethernet port serves the first user communication";
+            EXPECT_EQ(loaded.m_PrinterMarker, -1) << "no port prints";
             EXPECT_EQ(loaded.m_OiLinkStationRole, saved.m_OiLinkStationRole);
             const auto* back = static_cast<const CommInterfaceSetting*>(loaded.m_CommInterfaces.m_Interfaces[0]);
             EXPECT_STREQ(back->m_ProtocolName, "Scale");

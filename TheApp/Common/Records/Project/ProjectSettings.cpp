@@ -31,6 +31,24 @@ uint32_t& ProjectSettings::MemoryCardOption(int index)
     return *options[index];
 }
 
+void ProjectSettings::SummarisePortUses()
+{
+    constexpr int32_t kPrinterUse = 8;
+    constexpr int32_t kUserCommUses[] = {16, 32, 64};
+    m_PrinterMarker = -1;
+    m_UserCommFlag = 0;
+    for (const PortEntry& entry : m_PortEntries)
+    {
+        if (entry.m_PortKind < 0)
+            continue;
+        if (entry.m_Use == kPrinterUse)
+            m_PrinterMarker = kPrinterUse;
+        for (int32_t use : kUserCommUses)
+            if (entry.m_Use == use)
+                m_UserCommFlag = 1;
+    }
+}
+
 uint32_t& ProjectSettings::SettingsAddress(size_t index)
 {
     if (index < kSystemAddressPairs.size())

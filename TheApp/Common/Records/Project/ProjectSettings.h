@@ -97,6 +97,9 @@ public:
     std::array<HostTextEntry, 32>& StationTable() { return m_HostTexts; }
     // 26 while a conversion to another model completes, else 22.
     uint32_t& ProjectStateWord() { return m_SettingsKind; }
+    // The printer marker (8 while a port prints, else -1) and the user-communication flag (1 while a
+    // port serves a user communication) from the port entries' uses.
+    void SummarisePortUses();
 
     // attributes
     std::array<int32_t, 2> m_field2 = {-1, -1};
