@@ -210,16 +210,16 @@ const NumberRow<ProjectSettings> kCommNumbers[] = {
     NUMBER(ProjectSettings, NetValue2),     NUMBER(ProjectSettings, NetValue3),
     NUMBER(ProjectSettings, NetValue4),     NUMBER(ProjectSettings, NetValue5),
     NUMBER(ProjectSettings, NetValue6),     NUMBER(ProjectSettings, NetFlag1),
-    NUMBER(ProjectSettings, NetFlag2),      NUMBER(ProjectSettings, NetBit1),
-    NUMBER(ProjectSettings, NetBit2),       NUMBER(ProjectSettings, NetBit3),
-    NUMBER(ProjectSettings, NetBit4),       NUMBER(ProjectSettings, HostTableSize),
+    NUMBER(ProjectSettings, NetFlag2),      NUMBER(ProjectSettings, LinkAddressEnabled),
+    NUMBER(ProjectSettings, LinkOptionA),       NUMBER(ProjectSettings, LinkOptionB),
+    NUMBER(ProjectSettings, StationBlockEnabled),       NUMBER(ProjectSettings, StationBlockCount),
     NUMBER(ProjectSettings, HostTableMode), NUMBER(ProjectSettings, NetSelect),
     NUMBER(ProjectSettings, OiLinkStationRole), NUMBER(ProjectSettings, PrinterKind),
     NUMBER(ProjectSettings, PrinterOption), NUMBER(ProjectSettings, PrinterSwitch),
     NUMBER(ProjectSettings, PrinterChoice),
 };
-const TagRow<ProjectSettings> kCommTags[] = {TAG(ProjectSettings, NetAddress1),
-                                             TAG(ProjectSettings, NetAddress2)};
+const TagRow<ProjectSettings> kCommTags[] = {TAG(ProjectSettings, LinkAddressHandle),
+                                             TAG(ProjectSettings, StationBlockHandle)};
 constexpr int kFileHosts = 16; // the hosts after them are the project database's
 // The sub-host block: its type, option bytes and flags, its two link addresses and its table.
 const NumberRow<TextListSetting> kSubHostNumbers[] = {

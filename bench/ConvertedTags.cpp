@@ -32,6 +32,7 @@ constexpr int32_t kRecipeArea = 4;
 constexpr int32_t kMessageDefaultsArea = 7;
 constexpr int32_t kOperationLogArea = 12;
 constexpr int32_t kConditionArea = 13;
+constexpr int32_t kFirstAddressGroupArea = 14;
 constexpr int32_t kAlarmControlArea = 17;
 constexpr int32_t kAlarmTableArea = 18;
 constexpr int32_t kAlarmExtraArea = 20;
@@ -72,9 +73,9 @@ bool ListedByRebuild(const std::set<GeneratedTagArea>& places)
 {
     using Area = GeneratedTagArea;
     for (Area area : places)
-        if (area == Area::ProjectFile || area == Area::LoggingListed || area == Area::AlarmChannel ||
-            area == Area::MessageDefaults || area == Area::AlarmLogControl || area == Area::AlarmLogExtra ||
-            area == Area::TrendSharedBit)
+        if (area == Area::ProjectFile || area == Area::SystemAddress || area == Area::LoggingListed ||
+            area == Area::AlarmChannel || area == Area::MessageDefaults || area == Area::AlarmLogControl ||
+            area == Area::AlarmLogExtra || area == Area::TrendSharedBit)
             return true;
     return false;
 }
@@ -144,8 +145,9 @@ namespace ConvertedTags
 // use of the logging area, the channel block's of the condition area, an alarm channel's of the alarm
 // table, the alarm log's own addresses of its control and extra areas, the general block's logging
 // address of the trend channels' shared bit address, the operation log's of its own area, the message
-// format's switch of the message defaults, a recipe's of the recipes, and the project file's other
-// addresses none (the registration names no area for them).
+// format's switch of the message defaults, a recipe's of the recipes, a system address of the project
+// file's of the first address group, and the project file's other addresses none (the registration
+// names no area for them).
 std::set<int32_t> RegisteredAreas(const std::set<GeneratedTagArea>& places)
 {
     using Area = GeneratedTagArea;
@@ -170,6 +172,8 @@ std::set<int32_t> RegisteredAreas(const std::set<GeneratedTagArea>& places)
             expected.insert(kMessageDefaultsArea);
         if (area == Area::Recipe)
             expected.insert(kRecipeArea);
+        if (area == Area::SystemAddress || area == Area::SystemAddressOff)
+            expected.insert(kFirstAddressGroupArea);
     }
     return expected;
 }
@@ -223,9 +227,9 @@ const char* UsesRule()
     return "uses outside the screens are compared by the settings area they come from: the open's rebuild "
            "writes those its collector found, in its own numbering, the converted project's are the project "
            "manager's registration of its settings areas, which lists every address of a logging entry in use "
-           "and none of the binary project file's own addresses, the alarm log's own addresses under its "
-           "control and extra areas and the general block's logging address as the trend channels' shared "
-           "bit address";
+           "and of the binary project file's own addresses only its system addresses (the address groups), "
+           "the alarm log's own addresses under its control and extra areas and the general block's logging "
+           "address as the trend channels' shared bit address";
 }
 
 std::vector<std::string> Differences(const Files& files)

@@ -438,10 +438,11 @@ struct GeneratedTag
 };
 using Area = GeneratedTagArea;
 // The project file's address at byte 36 is switched off (byte 34 is not 2), those at 56 and 80 are
-// always in use.
-const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100, Area::None, false},
-                              {"Alarm bit", 1, 0, 5, 0x20, Area::ProjectFile, false},
-                              {"Counter", 1, 1, 255, 0x55, Area::ProjectFile, false},
+// always in use; all three are system addresses, which the converted project registers switched on or
+// off.
+const GeneratedTag kTags[] = {{"Setpoint", 1, 2, 255, 0x100, Area::SystemAddressOff, false},
+                              {"Alarm bit", 1, 0, 5, 0x20, Area::SystemAddress, false},
+                              {"Counter", 1, 1, 255, 0x55, Area::SystemAddress, false},
                               // the logging entry's source and first optional address
                               {"Log source", 1, 0, 255, 100, Area::LoggingListed, false},
                               {"Log first", 1, 0, 255, 101, Area::LoggingUnlisted, false},
@@ -1821,7 +1822,7 @@ std::vector<GeneratedTagPlace> Project410Generator::TagPlaces(const Project410Sp
     for (const GeneratedTag& tag : TagsOf(spec))
         places.push_back({tag.device, tag.station, tag.address, tag.area});
     if (OfDesignedBundle(spec))
-        places.push_back({1, 0, 100, GeneratedTagArea::ProjectFile}); // the project file's first address
+        places.push_back({1, 0, 100, GeneratedTagArea::SystemAddress}); // the project file's first address
     else if (!spec.sevaRecords420) // the channel block's address, also a logging entry's source
         places.push_back({1, 0, golden410::kChannelBlockAddress, GeneratedTagArea::LoggingChannel});
     return places;

@@ -199,6 +199,10 @@ enum class GeneratedTagArea
     // the recipe file's block and entry addresses: a use of the recipes in the converted project, none
     // from the open's rebuild
     Recipe,
+    // a system address of the binary project file (the system page's, at 36, 56 or 80): a use of the
+    // first address group in the converted project, listed by the rebuild's collector while it is on
+    SystemAddress,
+    SystemAddressOff,
 };
 
 // A generated tag's address (device, station, address number) and where it is used.

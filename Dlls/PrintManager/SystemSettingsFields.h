@@ -134,20 +134,20 @@ inline int32_t& PrinterState(ProjectSettings& s)
 // The memory card: its folder, whether it is used, three flags and an address.
 inline CString& MemoryCardFolder(ProjectSettings& s)
 {
-    return s.m_MemoryCardFolder;
+    return s.MemoryCardFolder();
 }
 inline uint32_t& MemoryCardEnable(ProjectSettings& s)
 {
-    return s.m_MemoryCardWords[0];
+    return s.MemoryCardAddressUsed();
 }
 // flag 0 to 2
 inline uint32_t& MemoryCardFlag(ProjectSettings& s, int flag)
 {
-    return s.m_MemoryCardWords[static_cast<size_t>(1 + flag)];
+    return s.MemoryCardOption(flag);
 }
 inline uint32_t& MemoryCardHandle(ProjectSettings& s)
 {
-    return s.m_MemoryCardWords[4];
+    return s.MemoryCardAddress();
 }
 
 // The user protocols: the interface list, each entry a key text and a value text.

@@ -169,7 +169,7 @@ LRESULT CProjectManagerWnd::ReadSettingsAfterModelChange(const ProjectSettings& 
     LRESULT s = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_BINARY_SETTINGS, 0, Ptr(&m_settings));
     ApplyStationDefaults(true);
     if (old.m_LinkFlag == 0 && target.m_LinkFlag == 1)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_STATION_COUNT, 0, Ptr(&m_settings.m_HostTableSize));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_STATION_COUNT, 0, Ptr(&m_settings.m_StationBlockCount));
     ReadPortListModes();
     if (s != 1)
         return s;
@@ -184,7 +184,7 @@ LRESULT CProjectManagerWnd::ReadSettingsAfterModelChange(const ProjectSettings& 
     m_settings.m_Trigger = read.m_Trigger;
     m_settings.m_TriggerTable = read.m_TriggerTable;
     for (size_t i = 0; i < 5; ++i)
-        m_settings.m_SettingsAddresses[i] = read.m_SettingsAddresses[i];
+        m_settings.SettingsAddress(i) = read.SettingsAddress(i);
     m_settings.m_HostProtocolCode = read.m_HostProtocolCode;
     m_settings.m_FifthGroupAddresses = read.m_FifthGroupAddresses;
     s = TakeSecurityAndProtocol(bundle);

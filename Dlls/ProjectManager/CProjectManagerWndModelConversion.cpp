@@ -288,7 +288,7 @@ void CProjectManagerWnd::TakeOldModelGroups(const ProjectSettingsBundle& bundle,
     m_settings.m_Trigger = read.m_Trigger;
     m_settings.m_HostProtocolCode = read.m_HostProtocolCode;
     for (size_t i = 0; i < 5; ++i)
-        m_settings.m_SettingsAddresses[i] = read.m_SettingsAddresses[i];
+        m_settings.SettingsAddress(i) = read.SettingsAddress(i);
     m_settings.m_FifthGroupAddresses = read.m_FifthGroupAddresses;
     if (withGlobalScripts)
         m_settings.m_TriggerTable = read.m_TriggerTable;
@@ -332,7 +332,7 @@ LRESULT CProjectManagerWnd::ReadSettingsAfterCopyConversion()
         m_settings.m_Trigger = read.m_Trigger;
         m_settings.m_HostProtocolCode = read.m_HostProtocolCode;
         for (size_t i : {0u, 2u, 3u, 4u})
-            m_settings.m_SettingsAddresses[i] = read.m_SettingsAddresses[i];
+            m_settings.SettingsAddress(i) = read.SettingsAddress(i);
         m_settings.m_FifthGroupAddresses = read.m_FifthGroupAddresses;
         s = TakeSecurityAndProtocol(bundle);
     }

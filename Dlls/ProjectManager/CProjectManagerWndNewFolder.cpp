@@ -202,10 +202,10 @@ int CProjectManagerWnd::ApplyEditedProjectSettings(ProjectSettings& current, Pro
         // The new folder and name are the project manager's now.
         edited.m_ProjectFolder = m_settings.m_ProjectFolder;
     }
-    // Only the settings table's pairs: nothing the user edits sets the address groups' enable flags, so
-    // clearing by them would erase every group address the project holds.
+    // Only the settings table's pairs, whose switches the pages edit: nothing the user edits sets the
+    // fifth group's enable flags, so clearing by them would erase every address of that group.
     const std::vector<SettingsAddressPair> pairs = SettingsAddressPairs::Of(edited);
-    for (size_t i = SettingsAddressPairs::kGroupPairs; i < pairs.size(); ++i)
+    for (size_t i = 0; i < SettingsAddressPairs::kSystemPairs; ++i)
         if (*pairs[i].flag == 0)
             *pairs[i].address = 0;
     m_tagListRegistrationMode = 0;

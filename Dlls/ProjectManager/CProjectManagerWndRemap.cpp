@@ -142,13 +142,13 @@ LRESULT CProjectManagerWnd::ForwardRemapToSubHandler(CWnd* handler, WPARAM wPara
 void CProjectManagerWnd::RemapSettingsGroups(const AddressHandleMap& handles)
 {
     for (size_t i = 0; i < kFirstGroupAddresses; ++i)
-        Remap(m_settings.m_SettingsAddresses[i], handles);
+        Remap(m_settings.SettingsAddress(i), handles);
     RemapAll(m_settings.m_FifthGroupAddresses, handles);
 }
 
 void CProjectManagerWnd::RemapSecondGroup(const AddressHandleMap& handles)
 {
-    Remap(m_settings.m_SettingsAddresses[kSecondGroupAddress], handles);
+    Remap(m_settings.SettingsAddress(kSecondGroupAddress), handles);
 }
 
 void CProjectManagerWnd::RemapAlarmLogAddresses(const AddressHandleMap& handles)

@@ -91,8 +91,8 @@ LRESULT CProjectManagerWnd::OnRebuildTagList(WPARAM wParam, LPARAM lParam)
     auto* newSettings = reinterpret_cast<const ProjectSettings*>(lParam);
     for (size_t i = 0; i < kTagListAddresses; ++i)
     {
-        uint32_t oldHandle = oldSettings != nullptr ? oldSettings->m_SettingsAddresses[i] : 0;
-        uint32_t newHandle = newSettings != nullptr ? newSettings->m_SettingsAddresses[i] : 0;
+        uint32_t oldHandle = oldSettings != nullptr ? oldSettings->SettingsAddress(i) : 0;
+        uint32_t newHandle = newSettings != nullptr ? newSettings->SettingsAddress(i) : 0;
         if (m_tagListRegistrationMode == 0)
         {
             SettingUses::Move(UseOwner::DeviceAddresses, oldHandle, newHandle, kGroupKinds[i]);
@@ -102,7 +102,7 @@ LRESULT CProjectManagerWnd::OnRebuildTagList(WPARAM wParam, LPARAM lParam)
     }
     if (m_tagListRegistrationMode != 0)
         for (size_t i = 0; i < kTagListAddresses; ++i)
-            TakeAddress(newSettings != nullptr ? newSettings->m_SettingsAddresses[i] : 0, kGroupKinds[i]);
+            TakeAddress(newSettings != nullptr ? newSettings->SettingsAddress(i) : 0, kGroupKinds[i]);
     return 1;
 }
 
@@ -122,7 +122,7 @@ void CProjectManagerWnd::RefreshSettingsUses()
 {
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CLEAR_ADDRESS_USES, 0, 0);
     for (size_t i = 0; i < sizeof(kGroupKinds) / sizeof(kGroupKinds[0]); ++i)
-        TakeAddress(m_settings.m_SettingsAddresses[i], kGroupKinds[i]);
+        TakeAddress(m_settings.SettingsAddress(i), kGroupKinds[i]);
     for (uint32_t handle : m_settings.m_FifthGroupAddresses)
         TakeAddress(handle, kFifthGroupKind);
     RegisterAlarmLogUses();

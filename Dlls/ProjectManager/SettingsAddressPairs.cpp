@@ -7,13 +7,10 @@ namespace
 // Visits each pair in the list's order, as references into the settings (const or not).
 template <class Settings, class Visit> void ForEachPair(Settings& s, Visit visit)
 {
-    for (size_t i = 0; i < s.m_FirstGroupEnabled.size(); ++i)
-        visit(s.m_FirstGroupEnabled[i], s.m_SettingsAddresses[SettingsAddressPairs::kFirstGroup + i]);
-    visit(s.m_SecondGroupEnabled, s.m_SettingsAddresses[SettingsAddressPairs::kSecondGroup]);
-    for (size_t i = 0; i < s.m_FifthGroupEnabled.size(); ++i)
-        visit(s.m_FifthGroupEnabled[i], s.m_FifthGroupAddresses[i]);
     for (const SystemAddressPair& pair : kSystemAddressPairs)
         visit(s.*pair.flag, s.*pair.address);
+    for (size_t i = 0; i < s.m_FifthGroupEnabled.size(); ++i)
+        visit(s.m_FifthGroupEnabled[i], s.m_FifthGroupAddresses[i]);
 }
 } // namespace
 

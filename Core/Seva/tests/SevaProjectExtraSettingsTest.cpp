@@ -3,10 +3,11 @@
 // channel dialog (the dialog library is a double that edits the copies) set every such word away from
 // its default, the project is saved, closed and opened again (the libraries loaded afresh in between),
 // and each word reads back; an address comes back as the same device address, registered afresh. The
-// Ethernet port and a network channel come back through the communication settings file, the alarm
-// log's fixed addresses, row mode and position through the logging settings file. A missing, short or
-// damaged extra settings file opens the project with the defaults, and the next save writes it whole
-// again.
+// Ethernet port, a network channel and the host link's address block come back through the
+// communication settings file, the system page's addresses and the memory card page through the binary
+// project file, the alarm log's fixed addresses, row mode and position through the logging settings
+// file. A missing, short or damaged extra settings file opens the project with the defaults, and the
+// next save writes it whole again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -119,13 +120,14 @@ std::vector<SettingsWord> ProjectManagerWords()
 {
     return {
         Plain("host protocol code", &PS::m_HostProtocolCode, int32_t{12}),
-        Plain("first group enabled", &PS::m_FirstGroupEnabled, std::array<uint32_t, 4>{1, 0, 1, 1}),
-        Plain("second group enabled", &PS::m_SecondGroupEnabled, uint32_t{1}),
         Plain("fifth group enabled", &PS::m_FifthGroupEnabled, std::array<uint32_t, 3>{0, 1, 1}),
-        Addresses("settings addresses", &PS::m_SettingsAddresses,
-                  std::array<const char*, 9>{"D10", "D11", "D12", "D13", "D14", "D15", "D16", "D17", "D18"}),
+        Addresses("fourth group addresses", &PS::m_FourthGroupAddresses, std::array<const char*, 2>{"D17", "D18"}),
         Addresses("fifth group addresses", &PS::m_FifthGroupAddresses,
                   std::array<const char*, 3>{"D20", "D21", "D22"}),
+        Plain("settings table's sixth system address used", &PS::m_SystemAddress6Used, uint32_t{1}),
+        Address("settings table's sixth system address", &PS::m_SystemAddress6, "D15"),
+        Plain("settings table's seventh system address used", &PS::m_SystemAddress7Used, uint32_t{1}),
+        Address("settings table's seventh system address", &PS::m_SystemAddress7, "D16"),
         Plain("link member", &PS::m_LinkMember, uint32_t{3}),
         Plain("pending settings marker", &PS::m_PendingSettingsMarker, uint32_t{1}),
         Plain("coordinate pair", &PS::m_CoordinatePair, std::array<uint16_t, 2>{320, 240}),
@@ -165,35 +167,23 @@ std::vector<SettingsWord> SystemPageWords()
         Plain("choice 1280", &PS::m_Choice1280, int32_t{1}),
         Plain("switch 1013", &PS::m_Switch1013, int32_t{1}),
         Plain("start screen", &PS::m_StartScreenNumber, uint16_t{2500}),
-        Plain("switch 1281", &PS::m_Switch1281, int32_t{1}),
         Plain("switch 1286", &PS::m_Switch1286, int32_t{1}),
         Plain("choice 1285", &PS::m_Choice1285, int32_t{1}),
         Plain("list 1290", &PS::m_List1290, int32_t{1}),
         Plain("switch 1014", &PS::m_Switch1014, int32_t{1}),
         Plain("switch 1000", &PS::m_Switch1000, int32_t{1}),
-        Address("address 1134", &PS::m_Address1134, "D1134"),
-        Plain("switch 1019", &PS::m_Switch1019, int32_t{1}),
         Plain("switch 1021", &PS::m_Switch1021, int32_t{1}),
         Plain("switch 1300", &PS::m_Switch1300, int32_t{1}),
         Plain("switch 1001", &PS::m_Switch1001, int32_t{0}),
         Plain("switch 1022", &PS::m_Switch1022, int32_t{0}),
         Plain("list 1301", &PS::m_List1301, int32_t{1}),
-        Plain("switch 5149", &PS::m_Switch5149, int32_t{1}),
-        Address("address 5150", &PS::m_Address5150, "D5150"),
         Plain("switch 5278", &PS::m_Switch5278, int32_t{1}),
-        Plain("value 1016", &PS::m_Value1016, uint32_t{65535}),
-        Address("address 1132", &PS::m_Address1132, "D1132"),
-        Plain("switch 1015", &PS::m_Switch1015, int32_t{1}),
-        Plain("switch 1012", &PS::m_Switch1012, int32_t{1}),
-        Address("address 1135", &PS::m_Address1135, "D1135"),
         Plain("switch 1287", &PS::m_Switch1287, int32_t{1}),
         Plain("switch 5123", &PS::m_Switch5123, int32_t{1}),
-        Plain("sound number", &PS::m_SoundNumber, uint16_t{1024}),
         Plain("switch 1295", &PS::m_Switch1295, int32_t{1}),
         Plain("list 1302", &PS::m_List1302, uint16_t{2}),
         Plain("list 1290 copy", &PS::m_List1290Copy, int32_t{1}),
         Plain("show details", &PS::m_ShowDetails, int32_t{1}),
-        Plain("choice 5238", &PS::m_Choice5238, int32_t{1}),
         Plain("switch 5343", &PS::m_Switch5343, int32_t{1}),
     };
 }
@@ -203,13 +193,8 @@ std::vector<SettingsWord> CommunicationPageWords()
     return {
         // The station network is a head word (ProjectExtraFileRequests): switched on here it would give
         // every address of this table a station part on the reopen.
-        Plain("link address enabled", &PS::m_LinkAddressEnabled, uint32_t{1}),
-        Plain("link option A", &PS::m_LinkOptionA, uint32_t{0}),
-        Plain("link option B", &PS::m_LinkOptionB, uint32_t{0}),
+        // The network block's read sets the count from the host table's mode; the one edited stays here.
         Plain("station block count", &PS::m_StationBlockCount, int16_t{12}),
-        Plain("station block enabled", &PS::m_StationBlockEnabled, uint32_t{1}),
-        Address("link address", &PS::m_LinkAddressHandle, "D300"),
-        Address("station block", &PS::m_StationBlockHandle, "D400"),
         Plain("host protocol class", &PS::m_HostProtocolClass, uint8_t{3}),
         Plain("host interface code", &PS::m_HostInterfaceCode, uint8_t{5}),
         Plain("host protocol number", &PS::m_HostProtocolNumber, uint8_t{9}),
@@ -218,8 +203,6 @@ std::vector<SettingsWord> CommunicationPageWords()
         Plain("link function", &PS::m_LinkFunction, int32_t{4}),
         // The O/I link role comes back only while a port serves the link, which this model's ports
         // cannot; the stations come back in any case.
-        Plain("printer marker", &PS::m_PrinterMarker, int32_t{8}),
-        Plain("user communication flag", &PS::m_UserCommFlag, int32_t{1}),
         Plain("channel address", &PS::m_ChannelAddress, uint32_t{0x0A01A8C0}),
         Plain("channel mode", &PS::m_ChannelMode, int32_t{3}),
         Plain("channel tag flags", &PS::m_ChannelTagFlags, A3{1, 0, 2}),
@@ -232,25 +215,46 @@ std::vector<SettingsWord> CommunicationPageWords()
         Plain("host value kind", &PS::m_HostValueKind, A4{0, 2, 1, 2}),
         Plain("current host", &PS::m_CurrentHostIndex, int32_t{5}),
         Plain("model data key", &PS::m_ModelDataKey, int32_t{41}),
-        Plain("memory card folder", &PS::m_MemoryCardFolder, CString("LOGS01")),
-        {"memory card words",
-         [](PS& r) {
-             r.m_MemoryCardWords = {1, 1, 0, 1, RegisteredAddress("D600")};
-         },
-         [](const PS& r, const char* n)
-         {
-             EXPECT_EQ((std::array<uint32_t, 4>{r.m_MemoryCardWords[0], r.m_MemoryCardWords[1],
-                                                r.m_MemoryCardWords[2], r.m_MemoryCardWords[3]}),
-                       (std::array<uint32_t, 4>{1, 1, 0, 1}))
-                 << n;
-             EXPECT_EQ(AddressTextOf(r.m_MemoryCardWords[4]), AddressText("D600")) << n;
-         }},
-        Plain("memory card option 4", &PS::m_MemoryCardOption4, uint32_t{1}),
         Plain("USB memory switch 1", &PS::m_UsbMemorySwitch1, int32_t{1}),
         Plain("USB memory switch 2", &PS::m_UsbMemorySwitch2, int32_t{1}),
         Plain("USB memory value 1", &PS::m_UsbMemoryValue1, int16_t{3015}),
         Plain("USB memory value 2", &PS::m_UsbMemoryValue2, int16_t{799}),
         Plain("USB memory value 3", &PS::m_UsbMemoryValue3, int16_t{599}),
+    };
+}
+
+// The words the pages edit that their own files keep: the system page's switches and addresses and
+// the memory card page in the binary project file, the host link's address block in the communication
+// settings file's network block. Each is set as those files' rules keep it (the sound only with its
+// switches on, value 1016 with its address).
+std::vector<SettingsWord> FileKeptWords()
+{
+    return {
+        Plain("switch 1281", &PS::m_Opt34, uint32_t{1}),
+        Plain("switch 5149", &PS::m_Opt34b6, uint32_t{1}),
+        Address("address 5150", &PS::m_Addr36, "D10"),
+        Plain("choice 5238", &PS::m_Opt68, uint32_t{1}),
+        Plain("sound number", &PS::m_Opt70, int16_t{1024}),
+        Plain("switch 1015", &PS::m_Addr56Set, uint32_t{1}),
+        Plain("value 1016", &PS::m_Opt52, uint32_t{65535}),
+        Address("address 1132", &PS::m_Addr56, "D12"),
+        Plain("switch 1012", &PS::m_Opt76, uint32_t{1}),
+        Address("address 1135", &PS::m_Addr80, "D11"),
+        Plain("switch 1019", &PS::m_Opt98, uint32_t{1}),
+        Address("address 1134", &PS::m_Addr100, "D13"),
+        Plain("memory card folder", &PS::m_Text124, CString("LOGS01")),
+        Plain("memory card address used", &PS::m_Opt112b0, uint32_t{1}),
+        Address("memory card address", &PS::m_Addr116, "D14"),
+        Plain("memory card option 1", &PS::m_Opt113b0, uint32_t{1}),
+        Plain("memory card option 2", &PS::m_Opt113b1, uint32_t{0}),
+        Plain("memory card option 3", &PS::m_Opt113All, uint32_t{1}),
+        Plain("memory card option 4", &PS::m_Opt115b6, uint32_t{1}),
+        Plain("link address enabled", &PS::m_LinkAddressEnabled, uint32_t{1}),
+        Plain("link option A", &PS::m_LinkOptionA, uint32_t{0}),
+        Plain("link option B", &PS::m_LinkOptionB, uint32_t{0}),
+        Plain("station block enabled", &PS::m_StationBlockEnabled, uint32_t{1}),
+        Address("link address", &PS::m_LinkAddressHandle, "D300"),
+        Address("station block", &PS::m_StationBlockHandle, "D400"),
     };
 }
 
@@ -314,6 +318,8 @@ std::vector<SettingsWord> PortWords()
              EXPECT_EQ(channel->m_PortB, 5001u) << n;
              EXPECT_EQ(AddressTextOf(static_cast<uint32_t>(channel->m_AddressReference)), AddressText("D501"))
                  << n << ": the channel's tag reference names the address its mirror kept";
+             EXPECT_EQ(r.m_UserCommFlag, 1) << n << ": the port summary follows the channel's use";
+             EXPECT_EQ(r.m_PrinterMarker, -1) << n << ": no port prints";
          }},
     };
 }
@@ -359,7 +365,7 @@ std::vector<TrendWord> TrendChannelWords()
 std::vector<SettingsWord> EverySettingsWord()
 {
     std::vector<SettingsWord> words;
-    for (auto group : {ProjectManagerWords(), SystemPageWords(), CommunicationPageWords(), PortWords()})
+    for (auto group : {ProjectManagerWords(), SystemPageWords(), CommunicationPageWords(), FileKeptWords(), PortWords()})
         words.insert(words.end(), group.begin(), group.end());
     return words;
 }
@@ -473,7 +479,7 @@ TEST_F(SevaProjectExtraSettings, AMissingShortOrDamagedFileOpensWithTheDefaultsA
         const ProjectSettingsBundle opened = ProjectInfo();
         EXPECT_EQ(opened.m_Settings.m_HostProtocolCode, defaults.m_Settings.m_HostProtocolCode);
         EXPECT_EQ(opened.m_Settings.m_UsbMemoryValue1, defaults.m_Settings.m_UsbMemoryValue1);
-        EXPECT_EQ(opened.m_Settings.m_Address1134, 0u);
+        EXPECT_EQ(opened.m_Settings.m_FifthGroupAddresses[0], 0u);
         EXPECT_EQ(opened.m_Settings.m_HostPortExtensionItems.GetSize(), 0);
         EXPECT_EQ(opened.m_LoggingSettings.m_DetailMode, defaults.m_LoggingSettings.m_DetailMode);
         PS settings(opened.m_Settings);

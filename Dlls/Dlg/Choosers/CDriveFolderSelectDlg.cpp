@@ -100,7 +100,7 @@ BOOL CDriveFolderSelectDlg::OnInitDialog()
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     ProjectSettings settings;
     if (FetchSettings(settings))
-        ::SetDlgItemTextA(m_hWnd, IDC_DRIVE_FOLDER, settings.m_MemoryCardFolder);
+        ::SetDlgItemTextA(m_hWnd, IDC_DRIVE_FOLDER, settings.MemoryCardFolder());
     char pattern[] = "*.*";
     if (!::DlgDirListA(m_hWnd, pattern, IDC_DRIVE_LIST, 0, DDL_DRIVES | DDL_EXCLUSIVE))
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_DRIVE_LIST_FAILED), nullptr, MB_OK, 0);
@@ -143,7 +143,7 @@ void CDriveFolderSelectDlg::OnProjectSettings()
     ProjectSettings settings;
     if (SendToProjectManager(WM_PM_PROJECT_SETTINGS_DIALOG, kProjectSettingsPage, 0) == 1 &&
         FetchSettings(settings))
-        ::SetDlgItemTextA(m_hWnd, IDC_DRIVE_FOLDER, settings.m_MemoryCardFolder);
+        ::SetDlgItemTextA(m_hWnd, IDC_DRIVE_FOLDER, settings.MemoryCardFolder());
 }
 
 BOOL CDriveFolderSelectDlg::OnCommand(WPARAM wParam, LPARAM lParam)

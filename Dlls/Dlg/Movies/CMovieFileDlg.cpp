@@ -52,7 +52,7 @@ CString ProjectCardFolder()
     HWND manager = GetSlotWindow(SLOT_PROJECT_MANAGER);
     if (manager == nullptr || ::SendMessageA(manager, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) == 0)
         return CString();
-    return settings.m_MemoryCardFolder;
+    return settings.MemoryCardFolder();
 }
 } // namespace
 

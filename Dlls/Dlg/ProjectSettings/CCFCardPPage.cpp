@@ -34,18 +34,18 @@ int Choices()
     return DialogLibraryState::Series().cardOutputChoices;
 }
 
-// The four options: three words after the address-used word, and the fourth of its own.
+// The page's settings are the binary project file's system block 4, reached through the record's names.
 uint32_t& OptionOf(ProjectSettings& record, int index)
 {
-    return index < 3 ? record.m_MemoryCardWords[static_cast<size_t>(1 + index)] : record.m_MemoryCardOption4;
+    return record.MemoryCardOption(index);
 }
 uint32_t& AddressUsed(ProjectSettings& record)
 {
-    return record.m_MemoryCardWords[0];
+    return record.MemoryCardAddressUsed();
 }
 uint32_t& AddressHandleOf(ProjectSettings& record)
 {
-    return record.m_MemoryCardWords[4];
+    return record.MemoryCardAddress();
 }
 } // namespace
 
@@ -56,8 +56,8 @@ CCFCardPPage::CCFCardPPage(ProjectSettings* record) : CPropertyPage(IDD_SEVA_CF_
     if (m_record == nullptr)
         return;
     m_details = m_record->m_ShowDetails == 1;
-    if (m_record->m_MemoryCardFolder.IsEmpty())
-        m_record->m_MemoryCardFolder = UiText(TXT_UI_CARD_DEFAULT_FOLDER);
+    if (m_record->MemoryCardFolder().IsEmpty())
+        m_record->MemoryCardFolder() = UiText(TXT_UI_CARD_DEFAULT_FOLDER);
 }
 
 CProjectSettingPSheet* CCFCardPPage::Sheet() const
@@ -94,7 +94,7 @@ BOOL CCFCardPPage::OnInitDialog()
     Steps::ApplyImeSetting({&m_address});
     Steps::ShowAddress(*this, IDC_CARD_ADDRESS, AddressHandleOf(*m_record));
     m_addressUsed = AddressUsed(*m_record) == 1 ? TRUE : FALSE;
-    m_folder = m_record->m_MemoryCardFolder;
+    m_folder = m_record->MemoryCardFolder();
     UpdateData(FALSE);
     for (int i = Choices(); i < 4; ++i)
         Steps::Show(*this, {kOptionBoxes[i]}, false);
@@ -197,7 +197,7 @@ void CCFCardPPage::OnOK()
             AddressHandleOf(*m_record) = 0;
         for (int i = 0; i < Choices(); ++i)
             OptionOf(*m_record, i) = on && Steps::IsChecked(*this, kOptionBoxes[i]) ? 1 : 0;
-        m_record->m_MemoryCardFolder = m_folder;
+        m_record->MemoryCardFolder() = m_folder;
     }
     CPropertyPage::OnOK();
 }

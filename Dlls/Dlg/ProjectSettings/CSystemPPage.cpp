@@ -23,10 +23,10 @@ IMPLEMENT_DYNCREATE(CSystemPPage, CPropertyPage)
 // The four addresses in the order they are checked. The operation control address 1135 is browsed and
 // checked as a bit address (kind 2) but registered as the word the panel reads it from (kind 6).
 const CSystemPPage::Address CSystemPPage::kAddresses[4] = {
-    {IDC_SYS_ADDRESS_1135, IDC_SYS_BROWSE_1040, IDC_SYS_CHECK_1012, 2, 6, &ProjectSettings::m_Address1135},
-    {IDC_SYS_ADDRESS_1132, IDC_SYS_BROWSE_1133, IDC_SYS_CHECK_1015, 2, 2, &ProjectSettings::m_Address1132},
-    {IDC_SYS_ADDRESS_1134, IDC_SYS_BROWSE_1136, IDC_SYS_CHECK_1019, 5, 5, &ProjectSettings::m_Address1134},
-    {IDC_SYS_ADDRESS_5150, IDC_SYS_BROWSE_1137, IDC_SYS_CHECK_5149, 6, 6, &ProjectSettings::m_Address5150},
+    {IDC_SYS_ADDRESS_1135, IDC_SYS_BROWSE_1040, IDC_SYS_CHECK_1012, 2, 6, &ProjectSettings::m_Addr80},
+    {IDC_SYS_ADDRESS_1132, IDC_SYS_BROWSE_1133, IDC_SYS_CHECK_1015, 2, 2, &ProjectSettings::m_Addr56},
+    {IDC_SYS_ADDRESS_1134, IDC_SYS_BROWSE_1136, IDC_SYS_CHECK_1019, 5, 5, &ProjectSettings::m_Addr100},
+    {IDC_SYS_ADDRESS_5150, IDC_SYS_BROWSE_1137, IDC_SYS_CHECK_5149, 6, 6, &ProjectSettings::m_Addr36},
 };
 
 namespace
@@ -132,11 +132,11 @@ void CSystemPPage::LoadFromRecord()
         m_record->m_List1290Copy = textKind;
     }
     m_stepSwitchesOff = stepMode && m_record->m_PageSelectionMode != 1;
-    m_soundNumber = m_record->m_SoundNumber == 0 ? 1 : m_record->m_SoundNumber;
-    const int32_t switches[4] = {m_stepSwitchesOff ? 0 : m_record->m_Switch1012, m_record->m_Switch1015,
-                                 m_stepSwitchesOff ? 0 : m_record->m_Switch1019, m_record->m_Switch5149};
+    m_soundNumber = m_record->m_Opt70 == 0 ? 1 : m_record->m_Opt70;
+    const uint32_t switches[4] = {m_stepSwitchesOff ? 0 : m_record->m_Opt76, m_record->m_Addr56Set,
+                                  m_stepSwitchesOff ? 0 : m_record->m_Opt98, m_record->m_Opt34b6};
     for (int i = 0; i < 4; ++i)
-        if (On(switches[i]))
+        if (switches[i] == 1)
             SendToDeviceManager(WM_DM_GET_ADDRESS_TEXT, m_record->*kAddresses[i].handle,
                        reinterpret_cast<LPARAM>(&m_addressTexts[i]));
 }
@@ -178,7 +178,7 @@ BOOL CSystemPPage::OnInitDialog()
     Steps::SetNumber(*this, IDC_SYS_EDIT_1293, r.m_Value1293);
     Steps::SetNumber(*this, IDC_SYS_EDIT_1288, r.m_StartScreenNumber);
     CString value1016;
-    value1016.Format("%u", r.m_Value1016);
+    value1016.Format("%u", r.m_Opt52);
     SetDlgItemText(IDC_SYS_EDIT_1016, value1016);
     Steps::Check(*this, IDC_SYS_CHECK_1284, r.m_Value1291 != 0);
     Steps::Check(*this, IDC_SYS_CHECK_1304, r.m_Value1305 != 0);
@@ -186,25 +186,25 @@ BOOL CSystemPPage::OnInitDialog()
     Steps::Check(*this, r.m_Choice1285 == 0 ? IDC_SYS_RADIO_1285 : IDC_SYS_RADIO_1299, true);
     const std::pair<int, int32_t> boxes[] = {
         {IDC_SYS_CHECK_1013, r.m_Switch1013},
-        {IDC_SYS_CHECK_1281, r.m_Switch1281},
+        {IDC_SYS_CHECK_1281, static_cast<int32_t>(r.m_Opt34)},
         {IDC_SYS_CHECK_1286, r.m_Switch1286},
         {IDC_SYS_CHECK_1014, r.m_Switch1014},
         {IDC_SYS_CHECK_1000, r.m_Switch1000},
-        {IDC_SYS_CHECK_1019, m_stepSwitchesOff ? 0 : r.m_Switch1019},
+        {IDC_SYS_CHECK_1019, m_stepSwitchesOff ? 0 : static_cast<int32_t>(r.m_Opt98)},
         {IDC_SYS_CHECK_1021, r.m_Switch1021},
         {IDC_SYS_CHECK_1300, r.m_Switch1300},
         {IDC_SYS_CHECK_1001, r.m_Switch1001},
         {IDC_SYS_CHECK_1022, r.m_Switch1022},
-        {IDC_SYS_CHECK_1015, r.m_Value1016 != 0 ? r.m_Switch1015 : 0},
-        {IDC_SYS_CHECK_1012, m_stepSwitchesOff ? 0 : r.m_Switch1012},
+        {IDC_SYS_CHECK_1015, r.m_Opt52 != 0 ? static_cast<int32_t>(r.m_Addr56Set) : 0},
+        {IDC_SYS_CHECK_1012, m_stepSwitchesOff ? 0 : static_cast<int32_t>(r.m_Opt76)},
         {IDC_SYS_CHECK_1287, m_stepSwitchesOff ? 0 : r.m_Switch1287},
         {IDC_SYS_CHECK_1295, r.m_Switch1295},
     };
     for (const auto& box : boxes)
         Steps::Check(*this, box.first, On(box.second));
     if (HasSoundChoice())
-        Steps::Check(*this, r.m_Choice5238 == 1 ? IDC_SYS_RADIO_5239 : IDC_SYS_RADIO_5238, true);
-    if (HasSoundChoice() && r.m_Choice5238 == 1)
+        Steps::Check(*this, r.m_Opt68 == 1 ? IDC_SYS_RADIO_5239 : IDC_SYS_RADIO_5238, true);
+    if (HasSoundChoice() && r.m_Opt68 == 1)
     {
         Steps::SetNumber(*this, IDC_SYS_SOUND_5240, m_soundNumber);
         ShowSoundName(m_soundNumber);
@@ -232,7 +232,7 @@ BOOL CSystemPPage::OnInitDialog()
     Steps::ApplyImeSetting({&m_addressEdits[0], &m_addressEdits[1], &m_addressEdits[2], &m_addressEdits[3]});
     Steps::Check(*this, IDC_SYS_CHECK_5123, On(r.m_Switch5123));
     FillLists();
-    Steps::Check(*this, IDC_SYS_CHECK_5149, On(r.m_Switch5149));
+    Steps::Check(*this, IDC_SYS_CHECK_5149, r.m_Opt34b6 == 1);
     if (HasLaterControls())
     {
         Steps::Check(*this, IDC_SYS_CHECK_5278, On(r.m_Switch5278));

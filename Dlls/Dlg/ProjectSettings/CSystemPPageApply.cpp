@@ -75,10 +75,10 @@ void CSystemPPage::ResetDetailSettings()
     ProjectSettings& r = *m_record;
     r.m_Switch1001 = 1;
     r.m_Switch1022 = 1;
-    r.m_Switch1021 = r.m_Switch1015 = r.m_Switch1019 = r.m_Switch5149 = r.m_Switch5123 = 0;
+    r.m_Switch1021 = r.m_Addr56Set = r.m_Opt98 = r.m_Opt34b6 = r.m_Switch5123 = 0;
     if (HasLaterControls())
         r.m_Switch5343 = r.m_Switch5278 = 0;
-    r.m_Value1016 = 0;
+    r.m_Opt52 = 0;
     r.m_List1301 = 0;
     r.m_List1302 = 0;
 }
@@ -155,33 +155,33 @@ void CSystemPPage::OnOK()
     r.m_Choice1280 = Steps::IsChecked(*this, IDC_SYS_RADIO_1280) ? 0 : 1;
     r.m_Switch1013 = checked(IDC_SYS_CHECK_1013);
     r.m_StartScreenNumber = static_cast<uint16_t>(Steps::NumberOf(*this, IDC_SYS_EDIT_1288));
-    r.m_Switch1281 = checked(IDC_SYS_CHECK_1281);
+    r.m_Opt34 = static_cast<uint32_t>(checked(IDC_SYS_CHECK_1281));
     r.m_Switch1286 = checked(IDC_SYS_CHECK_1286);
     r.m_Choice1285 = Steps::IsChecked(*this, IDC_SYS_RADIO_1285) ? 0 : 1;
     r.m_List1290 = Selection(*this, IDC_SYS_LIST_1290);
     r.m_Switch1014 = checked(IDC_SYS_CHECK_1014);
     r.m_Switch1000 = checked(IDC_SYS_CHECK_1000);
-    r.m_Switch1019 = checked(IDC_SYS_CHECK_1019);
+    r.m_Opt98 = static_cast<uint32_t>(checked(IDC_SYS_CHECK_1019));
     r.m_Switch1021 = checked(IDC_SYS_CHECK_1021);
     r.m_Switch1300 = checked(IDC_SYS_CHECK_1300);
     r.m_Switch1001 = checked(IDC_SYS_CHECK_1001);
     r.m_Switch1022 = checked(IDC_SYS_CHECK_1022);
     r.m_List1301 = Selection(*this, IDC_SYS_LIST_1301);
-    r.m_Switch5149 =
+    r.m_Opt34b6 =
         Flag(Steps::IsChecked(*this, IDC_SYS_CHECK_5149) && Steps::IsEnabled(*this, IDC_SYS_CHECK_5149));
-    r.m_Switch1015 = checked(IDC_SYS_CHECK_1015);
-    r.m_Value1016 =
-        r.m_Switch1015 == 1
+    r.m_Addr56Set = static_cast<uint32_t>(checked(IDC_SYS_CHECK_1015));
+    r.m_Opt52 =
+        r.m_Addr56Set == 1
             ? static_cast<uint32_t>(std::strtoul(Steps::TextOf(*this, IDC_SYS_EDIT_1016), nullptr, 10))
             : 0;
-    r.m_Switch1012 = checked(IDC_SYS_CHECK_1012);
+    r.m_Opt76 = static_cast<uint32_t>(checked(IDC_SYS_CHECK_1012));
     r.m_Switch1287 = checked(IDC_SYS_CHECK_1287);
     if (m_details)
         r.m_Switch5123 = checked(IDC_SYS_CHECK_5123);
     if (HasSoundChoice())
     {
-        r.m_SoundNumber = static_cast<uint16_t>(m_soundNumber);
-        r.m_Choice5238 = Steps::IsChecked(*this, IDC_SYS_RADIO_5239) ? 1 : 0;
+        r.m_Opt70 = static_cast<int16_t>(m_soundNumber);
+        r.m_Opt68 = Steps::IsChecked(*this, IDC_SYS_RADIO_5239) ? 1 : 0;
     }
     r.m_Switch1295 = checked(IDC_SYS_CHECK_1295);
     r.m_List1302 = static_cast<uint16_t>(Selection(*this, IDC_SYS_LIST_1302));

@@ -475,7 +475,7 @@ void CRecipeDataSettingsDlg::Export()
     ProjectSettings settings;
     CString card;
     if (SendToProjectManager(WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) != 0)
-        card = settings.m_MemoryCardFolder;
+        card = settings.MemoryCardFolder();
     // The card folder comes from the project file: a drive or a folder step in it would write
     // outside the chosen folder.
     if (!IsCardName(card))

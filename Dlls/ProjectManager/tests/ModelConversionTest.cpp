@@ -7,6 +7,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "ModelChangeFixture.h"
+#include "SettingsAddressFill.h"
 
 namespace
 {
@@ -17,7 +18,7 @@ protected:
     {
         ModelChangeFixture::SetUp();
         m_oldRead.m_HostProtocolCode = 12;
-        m_oldRead.m_SettingsAddresses = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        FillSettingsAddresses(m_oldRead, {1, 2, 3, 4, 5, 6, 7, 8, 9});
         m_oldRead.m_Trigger.m_ScriptNumber = 33;
         m_oldRead.m_Trigger.m_EnableFlag = 1;
         m_oldRead.m_Trigger.m_EntryNumber = 0;
@@ -52,8 +53,8 @@ TEST_F(ModelConversion, TheOldSettingsAreReadInTheirOwnFormatAndTheSourceIsSetOn
     EXPECT_EQ(m_serializer.Count(WM_SER_LOAD_PROJECT_FILE), 0);
     const ProjectSettings& settings = m_window.Settings();
     EXPECT_EQ(settings.m_HostProtocolCode, 12);
-    EXPECT_EQ(settings.m_SettingsAddresses[4], 5u);
-    EXPECT_EQ(settings.m_SettingsAddresses[5], 0u) << "the third group is not carried over";
+    EXPECT_EQ(settings.SettingsAddress(4), 5u);
+    EXPECT_EQ(settings.SettingsAddress(5), 0u) << "the third group is not carried over";
     EXPECT_EQ(settings.m_TriggerTable.m_Entries[5].m_ScriptNumber, 44u) << "model 48 keeps its global scripts";
     EXPECT_EQ(m_scripts.WParamsOf(WM_SCRIPT_LOAD_FILE), std::vector<WPARAM>{SCRIPT_LOAD_BUILD_REFERENCES});
     ASSERT_EQ(m_importColours.size(), 1u);
@@ -151,14 +152,14 @@ TEST_F(ModelConversion, AKindConversionClearsTheLinkWordsAndTheStationsWithoutDe
 
 TEST_F(ModelConversion, ACopyConversionKeepsTheFirstGroupsSecondAddress)
 {
-    m_read.m_SettingsAddresses = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    m_window.Settings().m_SettingsAddresses[1] = 77;
+    FillSettingsAddresses(m_read, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    m_window.Settings().SettingsAddress(1) = 77;
     EXPECT_EQ(SendRecords(WM_PM_COMPLETE_COPY_CONVERSION), 1);
     EXPECT_EQ(m_serializer.Count(WM_SER_WRITE_BINARY_SETTINGS), 1);
     EXPECT_EQ(m_serializer.Count(WM_SER_LOAD_PROJECT_FILE), 1) << "the same series reads its own copy";
-    EXPECT_EQ(m_window.Settings().m_SettingsAddresses[0], 1u);
-    EXPECT_EQ(m_window.Settings().m_SettingsAddresses[1], 77u);
-    EXPECT_EQ(m_window.Settings().m_SettingsAddresses[4], 5u);
+    EXPECT_EQ(m_window.Settings().SettingsAddress(0), 1u);
+    EXPECT_EQ(m_window.Settings().SettingsAddress(1), 77u);
+    EXPECT_EQ(m_window.Settings().SettingsAddress(4), 5u);
     EXPECT_EQ(m_loader.Count(WM_DLGLOADER_RUN_DIALOG), 0) << "its progress record is never opened";
 }
 } // namespace

@@ -21,6 +21,7 @@
 #include "ProjectManagerFixture.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
+#include "SettingsAddressFill.h"
 
 namespace ProjectChecksTests
 {
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     Areas, AddressCheckTest,
     ::testing::Values(
         AddressCase{"an enabled first-group address that is 0",
-                    [](ProjectChecksTest&, CProjectManagerWnd& w) { w.Settings().m_FirstGroupEnabled[1] = 1; },
+                    [](ProjectChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt76 = 1; },
                     CHECK_AREA_SYSTEM_ADDRESSES},
         AddressCase{"a reported fifth-group address, switched off",
                     [](ProjectChecksTest& t, CProjectManagerWnd& w)
@@ -229,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProjectChecksTest, PassingAddressesLeaveTheirAreasClear)
 {
     ProjectSettings& settings = m_window.Settings();
-    settings.m_FirstGroupEnabled = {1, 1, 1, 1};
-    settings.m_SettingsAddresses = {1, 2, 3, 4, 5};
+    settings.m_Opt34b6 = settings.m_Opt76 = settings.m_Addr56Set = settings.m_Opt98 = 1;
+    FillSettingsAddresses(settings, {1, 2, 3, 4, 5});
     m_window.AlarmLogSettings().m_AlarmTag1 = 66; // reported, but switched off
     m_reported.insert(66);
     SetTrigger(4, Condition({40, 41}));

@@ -16,6 +16,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "ProjectManagerFixture.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
+#include "SettingsAddressFill.h"
 
 namespace ProjectManagerRemapTests
 {
@@ -91,7 +92,7 @@ protected:
     void FillSettings()
     {
         ProjectSettings& settings = m_window.Settings();
-        settings.m_SettingsAddresses = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        FillSettingsAddresses(settings, {1, 2, 3, 4, 5, 6, 7, 8, 9});
         settings.m_FifthGroupAddresses = {10, 0, 11};
         ProjectTriggerSetting& trigger = settings.m_Trigger;
         trigger.m_EnableFlag = 1; // enabled
@@ -153,8 +154,8 @@ TEST_F(ProjectManagerRemap, EverythingRewritesEachGroupAndTellsTheOwnersInOrder)
 {
     EXPECT_EQ(Remap(0), 7) << "the answer of the component in slot 26, told last";
     const ProjectSettings& settings = m_window.Settings();
-    const std::array<uint32_t, 9> groups = {101, 102, 103, 104, 105, 6, 7, 8, 9};
-    EXPECT_EQ(settings.m_SettingsAddresses, groups) << "the third and fourth groups keep theirs";
+    const std::vector<uint32_t> groups = {101, 102, 103, 104, 105, 6, 7, 8, 9};
+    EXPECT_EQ(SettingsAddressesOf(settings), groups) << "the third and fourth groups keep theirs";
     EXPECT_EQ(settings.m_FifthGroupAddresses, (std::array<uint32_t, 3>{110, 0, 111})) << "0 stays 0";
     const CellTableSetting& alarms = m_window.AlarmLogSettings();
     EXPECT_EQ(AlarmLogRoles::Of(alarms, AlarmLogAddresses::kControl), (std::array<uint32_t, 4>{121, 122, 0, 150}));
@@ -244,11 +245,11 @@ TEST_F(ProjectManagerRemap, ASelectorRewritesItsOwnGroupOnly)
     {
         FillSettings();
         m_forwarded.clear();
-        m_window.Settings().m_SettingsAddresses[0] = 1;
+        m_window.Settings().SettingsAddress(0) = 1;
         m_window.TrendChannelSettings().m_ListTag = 36;
         m_window.OperationLogSettings().m_OpLogModeTag = 41;
         EXPECT_EQ(Remap(c.selector), c.answer) << c.selector;
-        EXPECT_EQ(m_window.Settings().m_SettingsAddresses[0], c.firstSettingsAddress) << c.selector;
+        EXPECT_EQ(m_window.Settings().SettingsAddress(0), c.firstSettingsAddress) << c.selector;
         EXPECT_EQ(m_window.AlarmLogSettings().m_AlarmTag1, c.firstAlarmControl) << c.selector;
         EXPECT_EQ(m_window.TrendChannelSettings().m_ListTag, c.trendCommon) << c.selector;
         EXPECT_EQ(m_window.OperationLogSettings().m_OpLogModeTag, c.firstLogAddress) << c.selector;
@@ -260,7 +261,7 @@ TEST_F(ProjectManagerRemap, ASelectorAboveElevenChangesNothingButMarksTheProject
 {
     ASSERT_EQ(m_window.IsProjectModified(), 0);
     EXPECT_EQ(Remap(12), 1);
-    EXPECT_EQ(m_window.Settings().m_SettingsAddresses[0], 1u);
+    EXPECT_EQ(m_window.Settings().SettingsAddress(0), 1u);
     EXPECT_TRUE(m_forwarded.empty());
     EXPECT_EQ(m_window.IsProjectModified(), 1);
 }

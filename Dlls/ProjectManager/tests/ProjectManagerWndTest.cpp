@@ -22,6 +22,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "SlotTableView.h"
+#include "SettingsAddressFill.h"
 
 namespace ProjectManagerWndTests
 {
@@ -203,7 +204,7 @@ TEST_F(ProjectManagerSlot, RebuildingTheTagListReleasesAndTakesEveryNonzeroAddre
         });
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, device.Handle());
     ProjectSettings settings;
-    settings.m_SettingsAddresses = {11, 0, 0, 0, 12, 13, 0, 0, 0};
+    FillSettingsAddresses(settings, {11, 0, 0, 0, 12, 13, 0, 0, 0});
     EXPECT_EQ(Send(WM_PM_REBUILD_TAG_LIST, reinterpret_cast<WPARAM>(&settings), Ptr(&settings)), 1);
     ASSERT_EQ(uses.size(), 6u);
     EXPECT_EQ(uses[0].first, WM_DM_REMOVE_ADDRESS_USE);

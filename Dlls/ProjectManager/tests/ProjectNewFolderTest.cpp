@@ -113,16 +113,16 @@ TEST_F(ProjectNewFolder, AppliedSettingsClearSwitchedOffAddressesAndMoveTheScrip
     edited.m_Addr56 = 77;
     edited.m_SystemAddress6Used = 1;
     edited.m_SystemAddress6 = 5;
-    // The address groups' enable flags come from no project file yet: their addresses stay.
-    edited.m_SettingsAddresses[0] = 9;
-    edited.m_FifthGroupEnabled[1] = 1;
+    // The fourth group has no flags and the fifth group's come from no page: their addresses stay.
+    edited.SettingsAddress(7) = 9;
+    edited.m_FifthGroupEnabled[1] = 0;
     edited.m_FifthGroupAddresses[1] = 8;
     edited.m_SettingsScriptNumber = 4;
     edited.m_ProtocolName = "Edited";
     EXPECT_EQ(m_window.ApplyEditedProjectSettings(m_window.Settings(), edited), 1);
     EXPECT_EQ(m_window.Settings().m_Addr56, 0u);
     EXPECT_EQ(m_window.Settings().m_SystemAddress6, 5u);
-    EXPECT_EQ(m_window.Settings().m_SettingsAddresses[0], 9u) << "a group address is kept";
+    EXPECT_EQ(m_window.Settings().SettingsAddress(7), 9u) << "a group address is kept";
     EXPECT_EQ(m_window.Settings().m_FifthGroupAddresses[1], 8u);
     EXPECT_EQ(m_window.Settings().m_ProtocolName, CString("Edited"));
     EXPECT_EQ(m_scripts.WParamsOf(WM_SCRIPT_REMOVE_USE), std::vector<WPARAM>{3});

@@ -129,9 +129,9 @@ TEST_F(SaveChecksTest, ASwitchedOnFunctionWithoutItsAddressIsIncomplete)
         const char* name;
         Arrange arrange;
     } incomplete[] = {
-        {"first group", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_FirstGroupEnabled[0] = 1; }},
-        {"first group's fourth", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_FirstGroupEnabled[3] = 1; }},
-        {"second group", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_SecondGroupEnabled = 1; }},
+        {"first group", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt34b6 = 1; }},
+        {"first group's fourth", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt98 = 1; }},
+        {"second group", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt112b0 = 1; }},
         {"fifth group", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_FifthGroupEnabled[2] = 1; }},
         {"alarm control", [](SaveChecksTest&, CProjectManagerWnd& w) { w.AlarmLogSettings().m_AlarmTag2Enabled = 1; }},
         {"alarm table", [](SaveChecksTest&, CProjectManagerWnd& w)
@@ -162,8 +162,8 @@ TEST_F(SaveChecksTest, ASwitchedOnFunctionWithoutItsAddressIsIncomplete)
         m_window.AlarmLogSettings() = alarms;
         m_window.TrendChannelSettings().CopyFrom(trend);
     }
-    m_window.Settings().m_FirstGroupEnabled[0] = 1;
-    m_window.Settings().m_SettingsAddresses[0] = 12;
+    m_window.Settings().m_Opt34b6 = 1;
+    m_window.Settings().SettingsAddress(0) = 12;
     EXPECT_EQ(m_window.CheckProjectComplete(), 1) << "an enabled function with its address";
     // An older project's alarm table in row mode, its one address per row in the first cell.
     CellTableSetting& alarms = m_window.AlarmLogSettings();
@@ -196,7 +196,7 @@ TEST_F(SaveChecksTest, EveryRefusedTransferShowsExactlyItsOneMessage)
         Arrange arrange;
         const char* text;
     } refusals[] = {
-        {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_FirstGroupEnabled[1] = 1; }, "M270"},
+        {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt76 = 1; }, "M270"},
         {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_screenLimit = 1; }, "M5060 2/1"},
         {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_compiled = 0; }, "M5093"},
         {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_LimitThreeValue = 1; }, "M5062"},

@@ -20,11 +20,16 @@ template <class Words> void HeadWords(Words& w, ProjectSettings& s)
 template <class Words> void ProjectManagerWords(Words& w, ProjectSettings& s)
 {
     w.Value(100, s.m_HostProtocolCode);
-    w.Value(101, s.m_FirstGroupEnabled);
-    w.Value(102, s.m_SecondGroupEnabled);
+    // 101, 102 and 104 went: the first two address groups are the binary project file's system
+    // addresses, the third the settings table's two of its own (115 to 118), which no file keeps;
+    // the fourth and fifth groups are the project manager's alone.
     w.Value(103, s.m_FifthGroupEnabled);
-    w.Address(104, s.m_SettingsAddresses);
     w.Address(105, s.m_FifthGroupAddresses);
+    w.Address(106, s.m_FourthGroupAddresses);
+    w.Value(115, s.m_SystemAddress6Used);
+    w.Address(116, s.m_SystemAddress6);
+    w.Value(117, s.m_SystemAddress7Used);
+    w.Address(118, s.m_SystemAddress7);
     w.Value(108, s.m_LinkMember);
     w.Value(109, s.m_PendingSettingsMarker);
     w.Value(110, s.m_CoordinatePair);
@@ -37,6 +42,8 @@ template <class Words> void ProjectManagerWords(Words& w, ProjectSettings& s)
 // The project settings sheet's page selection and host port extension, and the system page.
 template <class Words> void SystemPageWords(Words& w, ProjectSettings& s)
 {
+    // The system page's addresses with their switches, switch 1281 and the sound (216, 222, 223,
+    // 229, 230, 232 to 236, 239 and 244) are the binary project file's.
     w.Value(200, s.m_PageSelectionMode);
     w.Value(201, s.m_PageSelection);
     w.Value(202, s.m_HostPortExtensionCount);
@@ -47,45 +54,33 @@ template <class Words> void SystemPageWords(Words& w, ProjectSettings& s)
     w.Value(213, s.m_Choice1280);
     w.Value(214, s.m_Switch1013);
     w.Value(215, s.m_StartScreenNumber);
-    w.Value(216, s.m_Switch1281);
     w.Value(217, s.m_Switch1286);
     w.Value(218, s.m_Choice1285);
     w.Value(219, s.m_List1290);
     w.Value(220, s.m_Switch1014);
     w.Value(221, s.m_Switch1000);
-    w.Address(222, s.m_Address1134);
-    w.Value(223, s.m_Switch1019);
     w.Value(224, s.m_Switch1021);
     w.Value(225, s.m_Switch1300);
     w.Value(226, s.m_Switch1001);
     w.Value(227, s.m_Switch1022);
     w.Value(228, s.m_List1301);
-    w.Value(229, s.m_Switch5149);
-    w.Address(230, s.m_Address5150);
     w.Value(231, s.m_Switch5278);
-    w.Value(232, s.m_Value1016);
-    w.Address(233, s.m_Address1132);
-    w.Value(234, s.m_Switch1015);
-    w.Value(235, s.m_Switch1012);
-    w.Address(236, s.m_Address1135);
     w.Value(237, s.m_Switch1287);
     w.Value(238, s.m_Switch5123);
-    w.Value(239, s.m_SoundNumber);
     w.Value(240, s.m_Switch1295);
     w.Value(241, s.m_List1302);
     w.Value(242, s.m_List1290Copy);
     w.Value(243, s.m_ShowDetails);
-    w.Value(244, s.m_Choice5238);
     w.Value(245, s.m_Switch5343);
 }
 
 // The host interface driver and network pages, the communication interface page's derived words, the
-// O/I link page's stations, the memory card and USB memory pages.
+// O/I link page's stations and the USB memory page.
 template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
 {
-    w.Value(300, s.m_StationBlockEnabled);
-    w.Address(301, s.m_LinkAddressHandle);
-    w.Address(302, s.m_StationBlockHandle);
+    // The host link's address block (300 to 302, 326 to 328) is the communication settings file's
+    // network block; its station count stays here, as that file's read sets the count from the host
+    // table's mode.
     w.Value(303, s.m_HostProtocolClass);
     w.Value(304, s.m_HostInterfaceCode);
     w.Value(305, s.m_HostProtocolNumber);
@@ -93,8 +88,8 @@ template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
     w.Value(307, s.m_HostProtocolOption);
     w.Value(310, s.m_LinkFunction);
     // 311 and 318, the O/I link role and stations, are the communication settings file's.
-    w.Value(312, s.m_PrinterMarker);
-    w.Value(313, s.m_UserCommFlag);
+    // 312 and 313, the printer marker and the user-communication flag, follow the port entries the
+    // communication settings file gives.
     w.Value(314, s.m_ChannelAddress);
     w.Value(315, s.m_ChannelMode);
     w.Value(316, s.m_ChannelTagFlags);
@@ -104,18 +99,8 @@ template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
     w.Value(322, s.m_HostValueKind);
     w.Value(323, s.m_CurrentHostIndex);
     w.Value(324, s.m_ModelDataKey);
-    // The switches and station count of the host link's address block (325 is a head word).
-    w.Value(326, s.m_LinkAddressEnabled);
-    w.Value(327, s.m_LinkOptionA);
-    w.Value(328, s.m_LinkOptionB);
     w.Value(329, s.m_StationBlockCount);
-    w.Value(400, s.m_MemoryCardFolder);
-    w.Value(401, s.m_MemoryCardWords[0]);
-    w.Value(402, s.m_MemoryCardWords[1]);
-    w.Value(403, s.m_MemoryCardWords[2]);
-    w.Value(404, s.m_MemoryCardWords[3]);
-    w.Address(405, s.m_MemoryCardWords[4]);
-    w.Value(406, s.m_MemoryCardOption4);
+    // The memory card page (400 to 406) is the binary project file's system block 4.
     w.Value(410, s.m_UsbMemorySwitch1);
     w.Value(411, s.m_UsbMemorySwitch2);
     w.Value(412, s.m_UsbMemoryValue1);

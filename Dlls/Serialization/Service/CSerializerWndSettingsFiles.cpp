@@ -11,6 +11,7 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/CCommSettingsFile.h"
 #include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Service/DeviceReadingScope.h"
 
 namespace
 {
@@ -27,11 +28,22 @@ LRESULT CSerializerWnd::OnReadBinarySettings(WPARAM, LPARAM lParam)
     auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
     if (settings == nullptr)
         return 0;
-    CCommSettingsFile file(settings, *Profile().layouts.commSettings, Profile().series);
-    const LRESULT read = file.Read(settings);
-    // The web server words the file has no place for come from the extra settings file.
+    LRESULT read = 0;
+    {
+        // The network block names the host link's two addresses by themselves, and the device file
+        // keeps only the addresses with a use: they are registered afresh, as a read does.
+        const DeviceReadingScope reading;
+        CCommSettingsFile file(settings, *Profile().layouts.commSettings, Profile().series);
+        read = file.Read(settings);
+    }
+    // The port summary follows the uses the file gave the ports; the web server words the file has no
+    // place for come from the extra settings file.
     if (Profile().switches.keepsProjectExtraFile)
+    {
+        if (read == 1)
+            settings->SummarisePortUses();
         ProjectExtraFile::LoadPortWords(*settings);
+    }
     return read;
 }
 

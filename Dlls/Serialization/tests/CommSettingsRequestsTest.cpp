@@ -1,10 +1,12 @@
 // The communication settings file through both installed serializers: 1078 writes what 1077 and
-// 1091 read back, and 1078 answers what its writer answers.
+// 1091 read back, and 1078 answers what its writer answers; the host link's address block lies in the
+// file's network block by its layout table, and a block crafted there reads into the page's members.
 #include <gtest/gtest.h>
 
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
@@ -29,31 +31,47 @@ void SetPort(ProjectSettings& settings, int32_t kind, int32_t use)
 }
 } // namespace
 
-TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWritersResult)
+class CommSettingsRequests : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(process.IsReady());
+        project.m_ProjectFolder = folder.Path().c_str();
+        project.m_ProjectName = "Line";
+        process.Table().RegisterSlot(SLOT_PROJECT_DB, database.Handle());
+        process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+        current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+        version470 = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization_470.dll").c_str());
+        ASSERT_NE(current, nullptr);
+        ASSERT_NE(version470, nullptr);
+    }
+    void TearDown() override
+    {
+        if (version470 != nullptr)
+            AfxFreeLibrary(version470);
+        if (current != nullptr)
+            AfxFreeLibrary(current);
+    }
+
     SlotTableProcess process;
-    ASSERT_TRUE(process.IsReady());
     TempFolder folder;
     ProjectSettings project;
-    project.m_ProjectFolder = folder.Path().c_str();
-    project.m_ProjectName = "Line";
-    RecordingWindow database(&UserCommDatabaseAnswers::Answer);
-    RecordingWindow projects(
-        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-        {
-            if (message != WM_PM_GET_PROJECT_SETTINGS)
-                return 0;
-            reinterpret_cast<ProjectSettings*>(lParam)->CopyFrom(project);
-            return 1;
-        });
-    process.Table().RegisterSlot(SLOT_PROJECT_DB, database.Handle());
-    process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
-    DeviceManagerDouble devices(process);
-    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
-    HINSTANCE version470 = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization_470.dll").c_str());
-    ASSERT_NE(current, nullptr);
-    ASSERT_NE(version470, nullptr);
+    RecordingWindow database{&UserCommDatabaseAnswers::Answer};
+    RecordingWindow projects{[this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                             {
+                                 if (message != WM_PM_GET_PROJECT_SETTINGS)
+                                     return 0;
+                                 reinterpret_cast<ProjectSettings*>(lParam)->CopyFrom(project);
+                                 return 1;
+                             }};
+    DeviceManagerDouble devices{process};
+    HINSTANCE current = nullptr;
+    HINSTANCE version470 = nullptr;
+};
 
+TEST_F(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWritersResult)
+{
     for (int slot : {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER})
     {
         ProjectSettings saved;
@@ -77,12 +95,16 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
             SetPort(loaded, 0, 0);
             SetPort(loaded, 1, 0);
             SetPort(loaded, 4, 0);
+            loaded.m_PrinterMarker = 8; // a summary of other ports, which the read replaces
+            loaded.m_UserCommFlag = 0;
             loaded.m_CommInterfaces.m_Interfaces.Add(std::make_unique<CommInterfaceSetting>());
             ASSERT_EQ(Ask(slot, read, loaded), 1) << slot << " " << read;
             EXPECT_EQ(loaded.m_PortEntries[1].m_Use, 1);
             EXPECT_EQ(loaded.m_PortEntries[4].m_Use, 16);
             EXPECT_EQ(loaded.m_PortEntries[4].PortValue(5), 1);
             EXPECT_EQ(loaded.m_PrinterKind, 3);
+            EXPECT_EQ(loaded.m_UserCommFlag, 1) << "the Ethernet port serves the first user communication";
+            EXPECT_EQ(loaded.m_PrinterMarker, -1) << "no port prints";
             EXPECT_EQ(loaded.m_OiLinkStationRole, saved.m_OiLinkStationRole);
             const auto* back = static_cast<const CommInterfaceSetting*>(loaded.m_CommInterfaces.m_Interfaces[0]);
             EXPECT_STREQ(back->m_ProtocolName, "Scale");
@@ -101,6 +123,98 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
         EXPECT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(Ask(slot, WM_SER_READ_BINARY_SETTINGS, saved), 1) << "the old file stays";
     }
-    AfxFreeLibrary(version470);
-    AfxFreeLibrary(current);
+}
+
+namespace
+{
+// The network block's bytes 0 to 51: its option bits at 8, the two addresses at 24 and 32, the host
+// table size at 40 and the host table mode at 49.
+constexpr size_t kOptionBits = 8;
+constexpr size_t kFirstAddress = 24;
+constexpr size_t kSecondAddress = 32;
+constexpr size_t kHostTableSize = 40;
+constexpr size_t kHostTableMode = 49;
+constexpr size_t kHeadBytes = 164;
+// The second offset of the first table entry, SERIAL1's: the host communication record, which is the
+// network block, counted from the end of the head.
+constexpr size_t kHostRecordOffset = 4 + 12;
+
+std::string StoredAddress(uint8_t device, uint32_t number)
+{
+    return ExpectedBytes().U8(device).U8(0).U8(255).U8(0).U32(number).Bytes();
+}
+
+size_t NetworkBlockAt(const std::string& file)
+{
+    uint32_t offset = 0;
+    memcpy(&offset, file.data() + kHostRecordOffset, sizeof offset);
+    return kHeadBytes + offset;
+}
+
+// The project's host link on SERIAL1, so that its table entry names the host communication record.
+void HostLinkOnSerial1(ProjectSettings& settings)
+{
+    SetPort(settings, 1, 1);
+}
+} // namespace
+
+TEST_F(CommSettingsRequests, TheHostLinksAddressBlockIsTheNetworkBlocksOptionBitsAddressesAndTableSize)
+{
+    const std::string path = folder.File("Line.vqc");
+    for (int slot : {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER})
+    {
+        SCOPED_TRACE(slot);
+        ProjectSettings saved;
+        saved.CopyFrom(project);
+        HostLinkOnSerial1(saved);
+        saved.m_LinkAddressEnabled = 1;
+        saved.m_LinkOptionA = 0;
+        saved.m_LinkOptionB = 1;
+        saved.m_StationBlockEnabled = 1;
+        saved.m_LinkAddressHandle = devices.Add(1, 0, 300, 255, "D300");
+        saved.m_StationBlockHandle = devices.Add(1, 0, 400, 255, "D400");
+        saved.m_StationBlockCount = 12;
+        ASSERT_EQ(Ask(slot, WM_SER_WRITE_BINARY_SETTINGS, saved), 1);
+        std::string file = TempFolder::Read(path);
+        const size_t block = NetworkBlockAt(file);
+        ASSERT_LT(block + 52, file.size());
+        EXPECT_EQ(static_cast<uint8_t>(file[block + kOptionBits]), 0x0D) << "bits 0, 2 and 3: on, A off, B on, block on";
+        EXPECT_EQ(file.substr(block + kFirstAddress, 8), StoredAddress(1, 300));
+        EXPECT_EQ(file.substr(block + kSecondAddress, 8), StoredAddress(1, 400));
+        EXPECT_EQ(file.substr(block + kHostTableSize, 2), ExpectedBytes().U16(12).Bytes());
+
+        // A block another writer left: the link on with both options off, the station block from 500,
+        // the host table of mode 2.
+        file[block + kOptionBits] = 0x09;
+        file.replace(block + kSecondAddress, 8, StoredAddress(1, 500));
+        file[block + kHostTableMode] = 2;
+        folder.Write("Line.vqc", file);
+        ProjectSettings loaded;
+        loaded.CopyFrom(project);
+        HostLinkOnSerial1(loaded);
+        ASSERT_EQ(Ask(slot, WM_SER_READ_BINARY_SETTINGS, loaded), 1);
+        EXPECT_EQ(loaded.m_LinkAddressEnabled, 1u);
+        EXPECT_EQ(loaded.m_LinkOptionA, 0u);
+        EXPECT_EQ(loaded.m_LinkOptionB, 0u);
+        EXPECT_EQ(loaded.m_StationBlockEnabled, 1u);
+        ASSERT_NE(loaded.m_LinkAddressHandle, 0u);
+        ASSERT_NE(loaded.m_StationBlockHandle, 0u);
+        EXPECT_EQ(devices.m_addresses[loaded.m_LinkAddressHandle - 1].m_AddressNumber, 300u);
+        EXPECT_EQ(devices.m_addresses[loaded.m_StationBlockHandle - 1].m_AddressNumber, 500u);
+        EXPECT_EQ(loaded.m_StationBlockCount, 32) << "the count follows the host table's mode";
+
+        // A project without a block: the file holds it off, and a read gives the page's "off" values.
+        ProjectSettings plain;
+        plain.CopyFrom(project);
+        HostLinkOnSerial1(plain);
+        ASSERT_EQ(Ask(slot, WM_SER_WRITE_BINARY_SETTINGS, plain), 1);
+        file = TempFolder::Read(path);
+        EXPECT_EQ(static_cast<uint8_t>(file[NetworkBlockAt(file) + kOptionBits]), 0x06) << "bits 1 and 2";
+        ASSERT_EQ(Ask(slot, WM_SER_READ_BINARY_SETTINGS, loaded), 1);
+        EXPECT_EQ(loaded.m_LinkAddressEnabled, 0u);
+        EXPECT_EQ(loaded.m_LinkOptionA, 1u);
+        EXPECT_EQ(loaded.m_LinkOptionB, 1u);
+        EXPECT_EQ(loaded.m_StationBlockEnabled, 0u);
+        EXPECT_EQ(loaded.m_StationBlockCount, 16);
+    }
 }

@@ -109,9 +109,9 @@ TEST_F(ProjectExtraFileRequests, BothSerializersWriteTheFileWithTheProjectFileAn
         ProjectSettingsBundle saved;
         Name(saved.m_Settings);
         saved.m_Settings.m_UsbMemoryValue3 = 599;
-        saved.m_Settings.m_Address1134 = m_devices.Add(1, 0, 1134, 255, "D1134");
-        saved.m_Settings.m_LinkAddressHandle = 0xFFFFFFFFu; // none, as the host page keeps it
-        saved.m_Settings.m_Address5150 = m_devices.Add(1, 0, 730, 3, "D730.3");
+        saved.m_Settings.m_FifthGroupAddresses[0] = m_devices.Add(1, 0, 1134, 255, "D1134");
+        saved.m_Settings.m_FourthGroupAddresses[1] = 0xFFFFFFFFu; // none
+        saved.m_Settings.m_FifthGroupAddresses[2] = m_devices.Add(1, 0, 730, 3, "D730.3");
         ASSERT_EQ(Ask(slot, WM_SER_SAVE_PROJECT_FILE, 0, &saved), 1);
         ASSERT_TRUE(::GetFileAttributesA(ExtraFile().c_str()) != INVALID_FILE_ATTRIBUTES);
 
@@ -119,11 +119,11 @@ TEST_F(ProjectExtraFileRequests, BothSerializersWriteTheFileWithTheProjectFileAn
         Name(loaded.m_Settings);
         ASSERT_EQ(Ask(slot, WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1);
         EXPECT_EQ(loaded.m_Settings.m_UsbMemoryValue3, 599);
-        EXPECT_EQ(loaded.m_Settings.m_LinkAddressHandle, 0xFFFFFFFFu) << "none stays the none it was";
-        const DeviceAddress& word = m_devices.m_addresses[loaded.m_Settings.m_Address1134 - 1];
+        EXPECT_EQ(loaded.m_Settings.m_FourthGroupAddresses[1], 0xFFFFFFFFu) << "none stays the none it was";
+        const DeviceAddress& word = m_devices.m_addresses[loaded.m_Settings.m_FifthGroupAddresses[0] - 1];
         EXPECT_EQ(word.m_AddressNumber, 1134u);
         EXPECT_EQ(word.m_BitNumber, 255);
-        const DeviceAddress& bit = m_devices.m_addresses[loaded.m_Settings.m_Address5150 - 1];
+        const DeviceAddress& bit = m_devices.m_addresses[loaded.m_Settings.m_FifthGroupAddresses[2] - 1];
         EXPECT_EQ(bit.m_AddressNumber, 730u);
         EXPECT_EQ(bit.m_BitNumber, 3);
     }

@@ -56,6 +56,7 @@ void GoldenProjectFixture::MakeBundle(ProjectSettingsBundle& bundle, int32_t mod
     s.m_Opt52 = 9;
     s.m_Opt68 = 1;
     s.m_Opt70 = 300;
+    s.m_Opt76 = 1;
     s.m_Opt113All = 1;
     s.m_Opt113b0 = 1;
     s.m_Text124 = "ABCDEFGHIJ";

@@ -81,6 +81,69 @@ TEST_F(ProjectFileRequestsTest, SaveWritesTheLayoutAndProjectDatAndLoadGivesBoth
     }
 }
 
+// The memory card page's and the system page's settings, set through the members the pages edit, lie
+// in the binary project file where its layout places them: system block 4 at 112 to 131, the option
+// pair and address A2 at 76 and 80, system block 3's byte 98 and address at 100, byte 34; a file
+// crafted there reads back into the same members.
+TEST_F(ProjectFileRequestsTest, TheMemoryCardAndSystemPagesSettingsLieAtTheirOffsets)
+{
+    const auto address = [](uint32_t number) { return ExpectedBytes().U8(1).U8(0).U8(255).U8(0).U32(number).Bytes(); };
+    for (int slot : kSerializerSlots)
+    {
+        SCOPED_TRACE(slot);
+        ProjectSettingsBundle saved;
+        Name(saved.m_Settings);
+        ProjectSettings& s = saved.m_Settings;
+        s.MemoryCardFolder() = "CARD01";
+        s.MemoryCardAddressUsed() = 1;
+        s.MemoryCardAddress() = m_devices.Add(1, 0, 0x116, 255, "D116");
+        const uint32_t options[4] = {1, 0, 1, 1};
+        for (int i = 0; i < 4; ++i)
+            s.MemoryCardOption(i) = options[i];
+        s.m_Opt34 = 1;     // switch 1281
+        s.m_Opt76 = 1;     // switch 1012 and address 1135
+        s.m_Addr80 = m_devices.Add(1, 0, 0x80, 255, "D80");
+        s.m_Opt98 = 1;     // switch 1019 and address 1134
+        s.m_Addr100 = m_devices.Add(1, 0, 0x100, 255, "D100");
+        ASSERT_EQ(Ask(slot, WM_SER_SAVE_PROJECT_FILE, 0, &saved), 1);
+        std::string file = TempFolder::Read(ProjectFile(".VQT"));
+        ASSERT_GT(file.size(), 140u);
+        EXPECT_EQ(file.substr(34, 1), std::string(1, '\x01'));
+        EXPECT_EQ(file.substr(76, 1), std::string(1, '\x01'));
+        EXPECT_EQ(file.substr(80, 8), address(0x80));
+        EXPECT_EQ(file.substr(98, 1), std::string(1, '\x01'));
+        EXPECT_EQ(file.substr(100, 8), address(0x100));
+        // bit 0 of 112; bits 0 and 1 of 113 the first two options, the third spread over bits 2 to 7 of
+        // 113, all of 114 and bits 0 to 5 of 115, the fourth bit 6 of 115.
+        EXPECT_EQ(file.substr(112, 4), ExpectedBytes().U8(0x01).U8(0xFD).U8(0xFF).U8(0x7F).Bytes());
+        EXPECT_EQ(file.substr(116, 8), address(0x116));
+        EXPECT_EQ(file.substr(124, 8), std::string("CARD01\0\0", 8));
+
+        // Another writer's card: the address off, the second and fourth options alone, an 8-letter
+        // folder; the system page's switch 1019 off.
+        file.replace(112, 4, ExpectedBytes().U8(0x00).U8(0x02).U8(0x00).U8(0x40).Bytes());
+        file.replace(124, 8, "ABCDEFGH");
+        file[98] = 0;
+        m_folder.Write("Line.VQT", file);
+        ProjectSettingsBundle loaded;
+        Name(loaded.m_Settings);
+        ASSERT_EQ(Ask(slot, WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1);
+        ProjectSettings& l = loaded.m_Settings;
+        EXPECT_EQ(l.MemoryCardFolder(), "ABCDEFGH");
+        EXPECT_EQ(l.MemoryCardAddressUsed(), 0u);
+        EXPECT_EQ((std::vector<uint32_t>{l.MemoryCardOption(0), l.MemoryCardOption(1), l.MemoryCardOption(2),
+                                         l.MemoryCardOption(3)}),
+                  (std::vector<uint32_t>{0, 1, 0, 1}));
+        ASSERT_NE(l.MemoryCardAddress(), 0u);
+        EXPECT_EQ(m_devices.m_addresses[l.MemoryCardAddress() - 1].m_AddressNumber, 0x116u);
+        EXPECT_EQ(l.m_Opt76, 1u);
+        ASSERT_NE(l.m_Addr80, 0u);
+        EXPECT_EQ(m_devices.m_addresses[l.m_Addr80 - 1].m_AddressNumber, 0x80u);
+        EXPECT_EQ(l.m_Opt98, 0u);
+        EXPECT_EQ(l.m_Addr100, 0u) << "address 1134 is read only with its switch";
+    }
+}
+
 TEST_F(ProjectFileRequestsTest, CommentLinesSurviveAWriteAndARead)
 {
     const struct

@@ -13,7 +13,6 @@
 namespace
 {
 const std::vector<CString ProjectSettings::*> kTexts = {
-    &ProjectSettings::m_MemoryCardFolder,
     &ProjectSettings::m_ProjectFolder,
     &ProjectSettings::m_AltProjectFolder,
     &ProjectSettings::m_ProjectName,

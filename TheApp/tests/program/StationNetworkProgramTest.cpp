@@ -3,8 +3,13 @@
 // project's settings, then the host interface driver page's link address block filled on the real
 // sheet with a tag for the first network channel, the project saved, the program ended and started
 // again on the saved file: the pages show the network, the block's switches, its addresses and the
-// channel's tag as they were.
+// channel's tag as they were, and the saved communication settings file holds the block in its
+// network block.
 #include "SevaProjectTest.h"
+
+#include <cstring>
+
+#include "ArchivePacker.h"
 
 #include "Contracts/ProjectManager/ProjectManagerMessageTexts.h"
 #include "Contracts/ResourceLibrary/LexiroIds.h"
@@ -24,6 +29,36 @@ constexpr char kConvertedName[] = "Line6";
 // The first user communication, the use a network channel carries, and the channel's first mode.
 constexpr int kUserCommunication1 = 16;
 constexpr int kChannelMode1 = 1;
+// The communication settings file: its head of 164 bytes with ten table entries of 16 bytes from byte
+// 4, each the port's use at 2 and the offset of its use's settings record at 12 (the host link's, use
+// 1, is the network block); in that block the option bits at byte 8 and the two addresses (8 bytes
+// each: device, station, bit, 0, the number) at 24 and 32.
+constexpr char kCommSettingsEnding[] = ".vqc";
+constexpr size_t kCommHead = 164;
+constexpr size_t kEntries = 4;
+constexpr size_t kEntryBytes = 16;
+constexpr uint16_t kHostUse = 1;
+constexpr size_t kOptionBits = 8;
+constexpr size_t kLinkAddress = 24;
+constexpr size_t kStationBlockAddress = 32;
+constexpr uint8_t kLinkOnBlockOn = 0x09; // bits 0 and 3
+
+uint32_t WordAt(const std::string& bytes, size_t at)
+{
+    uint32_t word = 0;
+    if (at + sizeof word <= bytes.size())
+        memcpy(&word, bytes.data() + at, sizeof word);
+    return word;
+}
+
+// Where the network block starts: the settings record of the port that serves the host link.
+size_t NetworkBlockOf(const std::string& file)
+{
+    for (size_t entry = kEntries; entry < kCommHead; entry += kEntryBytes)
+        if ((WordAt(file, entry) >> 16) == kHostUse)
+            return kCommHead + WordAt(file, entry + 12);
+    return file.size();
+}
 
 // What the host interface driver page shows of the host link and its address block.
 struct HostLinkShown
@@ -222,6 +257,16 @@ TEST_F(StationNetworkProgramTest,
 
     const std::string convertedFile = m_folder.File(std::string(kConvertedName) + kProjectFileEnding);
     ASSERT_TRUE(Exists(convertedFile)) << convertedFile;
+    // The block is the communication settings file's: its switches in the option bits (options A and B
+    // ticked as a new block has them), its two addresses the numbers typed.
+    TempFolder unpacked;
+    ASSERT_TRUE(ArchivePacker::Unpack(convertedFile, unpacked.Path()));
+    const std::string comm = TempFolder::Read(unpacked.File(std::string(kConvertedName) + kCommSettingsEnding));
+    const size_t block = NetworkBlockOf(comm);
+    ASSERT_GT(comm.size(), block + kStationBlockAddress + 8) << "the communication settings file";
+    EXPECT_EQ(static_cast<uint8_t>(comm[block + kOptionBits]) & kLinkOnBlockOn, kLinkOnBlockOn);
+    EXPECT_EQ(WordAt(comm, block + kLinkAddress + 4), 0x300u) << "the panel data count in hexadecimal";
+    EXPECT_EQ(WordAt(comm, block + kStationBlockAddress + 4), 0x400u);
     ProgramUnderTest program;
     HWND frame = OpenFromCommandLine(program, convertedFile);
     ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());

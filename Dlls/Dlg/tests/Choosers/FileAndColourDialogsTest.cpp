@@ -121,7 +121,7 @@ TEST_F(FileAndColourDialogsTest, MoviePathIsCheckedAndMadeAFullCardPath)
     m_projectManager.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
         if (message != WM_PM_GET_PROJECT_SETTINGS)
             return 0;
-        reinterpret_cast<ProjectSettings*>(lParam)->m_MemoryCardFolder = "CARD1";
+        reinterpret_cast<ProjectSettings*>(lParam)->MemoryCardFolder() = "CARD1";
         return 1;
     });
     const std::string bare242(242, 'x');

@@ -179,9 +179,11 @@ TEST_F(ProjectPagesTest, TheCardPageChecksTheFolderAndTheAddressBeforeItWrites)
     for (const auto& c : cases)
     {
         ProjectSettings record;
-        record.m_MemoryCardFolder = "OLD";
-        record.m_MemoryCardWords = {0, 1, 1, 1, 77};
-        record.m_MemoryCardOption4 = 1;
+        record.m_Text124 = "OLD";
+        record.m_Opt112b0 = 0;
+        record.m_Opt113b0 = record.m_Opt113b1 = record.m_Opt113All = 1;
+        record.m_Addr116 = 77;
+        record.m_Opt115b6 = 1;
         const size_t boxes = m_boxes.Count();
         m_stored.clear();
         const int result = RunOnPage(record, "CCFCardPPage", [&](CPropertySheet&, HWND page) {
@@ -201,25 +203,25 @@ TEST_F(ProjectPagesTest, TheCardPageChecksTheFolderAndTheAddressBeforeItWrites)
             EXPECT_NE(result, IDOK) << label;
             ASSERT_GT(m_boxes.Count(), boxes) << label;
             EXPECT_EQ(m_boxes.Last().text, MessageTextOf(c.message)) << label;
-            EXPECT_STREQ(record.m_MemoryCardFolder, "OLD") << label;
-            EXPECT_EQ(record.m_MemoryCardWords[4], 77u) << label;
+            EXPECT_STREQ(record.m_Text124, "OLD") << label;
+            EXPECT_EQ(record.m_Addr116, 77u) << label;
             continue;
         }
         ASSERT_EQ(result, IDOK) << label;
-        EXPECT_STREQ(record.m_MemoryCardFolder, c.folder) << label;
-        EXPECT_EQ(record.m_MemoryCardWords[0], c.used ? 1u : 0u) << label;
-        const uint32_t options[4] = {record.m_MemoryCardWords[1], record.m_MemoryCardWords[2], record.m_MemoryCardWords[3],
-                                     record.m_MemoryCardOption4};
+        EXPECT_STREQ(record.m_Text124, c.folder) << label;
+        EXPECT_EQ(record.m_Opt112b0, c.used ? 1u : 0u) << label;
+        const uint32_t options[4] = {record.m_Opt113b0, record.m_Opt113b1, record.m_Opt113All,
+                                     record.m_Opt115b6};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(options[i], (c.options >> i & 1) != 0 ? 1u : 0u) << label << " option " << i + 1;
         if (c.used)
         {
             ASSERT_EQ(m_stored.size(), 1u) << label;
             EXPECT_EQ(m_stored[0], "5:D100");
-            EXPECT_EQ(record.m_MemoryCardWords[4], 40u);
+            EXPECT_EQ(record.m_Addr116, 40u);
         }
         else
-            EXPECT_EQ(record.m_MemoryCardWords[4], 0u) << label;
+            EXPECT_EQ(record.m_Addr116, 0u) << label;
     }
 }
 
@@ -236,9 +238,11 @@ TEST_F(ProjectPagesTest, TheOlderBuildsCardPageHasThreeOutputChoices)
     for (const auto& c : cases)
     {
         ProjectSettings record;
-        record.m_MemoryCardFolder = "OLD";
-        record.m_MemoryCardWords = {0, 1, 1, 1, 77};
-        record.m_MemoryCardOption4 = 1;
+        record.m_Text124 = "OLD";
+        record.m_Opt112b0 = 0;
+        record.m_Opt113b0 = record.m_Opt113b1 = record.m_Opt113All = 1;
+        record.m_Addr116 = 77;
+        record.m_Opt115b6 = 1;
         bool fourthShown = true, fourthChecked = false;
         const size_t boxes = m_boxes.Count();
         const int result = RunOnPage(record, "CCFCardPPage", [&](CPropertySheet&, HWND page) {
@@ -252,18 +256,18 @@ TEST_F(ProjectPagesTest, TheOlderBuildsCardPageHasThreeOutputChoices)
         });
         EXPECT_FALSE(fourthShown);
         EXPECT_FALSE(fourthChecked) << "the switch sets the series' choices only";
-        EXPECT_EQ(record.m_MemoryCardOption4, 1u) << "the hidden choice is neither read nor written";
+        EXPECT_EQ(record.m_Opt115b6, 1u) << "the hidden choice is neither read nor written";
         if (c.message != 0)
         {
             EXPECT_NE(result, IDOK);
             ASSERT_GT(m_boxes.Count(), boxes);
             EXPECT_EQ(m_boxes.Last().text, MessageTextOf(c.message));
-            EXPECT_EQ(record.m_MemoryCardWords[1], 1u);
+            EXPECT_EQ(record.m_Opt113b0, 1u);
             continue;
         }
         ASSERT_EQ(result, IDOK) << (m_boxes.Count() != 0 ? m_boxes.Last().text : "");
-        EXPECT_EQ(record.m_MemoryCardWords[1], 0u);
-        EXPECT_EQ(record.m_MemoryCardWords[3], 1u);
+        EXPECT_EQ(record.m_Opt113b0, 0u);
+        EXPECT_EQ(record.m_Opt113All, 1u);
     }
 }
 
@@ -305,7 +309,7 @@ TEST_F(ProjectPagesTest, TheCardPageDefaultsAndTheOutOfRangeAnswerInTagNameMode)
     EXPECT_EQ(m_boxes.Last().text, std::string(expected));
     const std::vector<WPARAM> modes = m_devices.WParamsOf(WM_DM_TAG_ADDRESS_MODE);
     EXPECT_GE(modes.size(), 2u) << "tag-name mode switched on and off around the check";
-    EXPECT_EQ(tagged.m_MemoryCardWords[0], 0u);
+    EXPECT_EQ(tagged.m_Opt112b0, 0u);
 }
 
 TEST(FileDetailsNumbers, SizesAreGroupedInThreesFromTheRight)

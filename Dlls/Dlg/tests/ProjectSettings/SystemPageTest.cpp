@@ -205,9 +205,9 @@ TEST_F(SystemPageTest, StoredValuesReachTheRecordOnOk)
     EXPECT_EQ(record.m_Value1291, 250);
     EXPECT_EQ(record.m_StartScreenNumber, 12);
     EXPECT_EQ(record.m_Choice1280, 1);
-    EXPECT_EQ(record.m_Switch1015, 1);
-    EXPECT_EQ(record.m_Value1016, 40000u);
-    EXPECT_EQ(record.m_Address1132, 40u);
+    EXPECT_EQ(record.m_Addr56Set, 1);
+    EXPECT_EQ(record.m_Opt52, 40000u);
+    EXPECT_EQ(record.m_Addr56, 40u);
     EXPECT_EQ(record.m_List1290, 1);
     EXPECT_EQ(record.m_List1290Copy, 1);
     EXPECT_EQ(record.m_Switch5123, 1);
@@ -237,7 +237,7 @@ TEST_F(SystemPageTest, EachAddressIsCheckedAndRegisteredWithItsKinds)
             m_stored.clear(); // handles from 40 again
             ProjectSettings record;
             record.m_ShowDetails = 1;
-            record.m_Switch1281 = 1;
+            record.m_Opt34 = 1;
             EXPECT_EQ(RunOnSystemPage(record,
                                       [&](CPropertySheet&, HWND page)
                                       {
@@ -254,20 +254,20 @@ TEST_F(SystemPageTest, EachAddressIsCheckedAndRegisteredWithItsKinds)
                       IDOK)
                 << library << " " << statusOn;
             const std::string label = std::string(library) + (statusOn ? " status on" : " status disabled");
-            EXPECT_EQ(record.m_Address1135, 40u) << label;
-            EXPECT_EQ(record.m_Address1134, 41u) << label;
+            EXPECT_EQ(record.m_Addr80, 40u) << label;
+            EXPECT_EQ(record.m_Addr100, 41u) << label;
             if (statusOn)
             {
                 EXPECT_EQ(checkedKinds, (std::vector<int>{2, 5, 6})) << label;
                 EXPECT_EQ(m_stored, (std::vector<std::string>{"6:M5", "5:D7", "6:D9"})) << label;
-                EXPECT_EQ(record.m_Address5150, 42u) << label;
-                EXPECT_EQ(record.m_Switch5149, 1) << label;
+                EXPECT_EQ(record.m_Addr36, 42u) << label;
+                EXPECT_EQ(record.m_Opt34b6, 1) << label;
                 continue;
             }
             EXPECT_EQ(checkedKinds, (std::vector<int>{2, 5})) << label;
             EXPECT_EQ(m_stored, (std::vector<std::string>{"6:M5", "5:D7"})) << label;
-            EXPECT_EQ(record.m_Address5150, 0u) << label;
-            EXPECT_EQ(record.m_Switch5149, 0) << label;
+            EXPECT_EQ(record.m_Addr36, 0u) << label;
+            EXPECT_EQ(record.m_Opt34b6, 0) << label;
         }
     }
 }
@@ -299,12 +299,12 @@ TEST_F(SystemPageTest, EachBuildChecksItsValuesAndAddressesInOrder)
         ProjectSettings record;
         record.m_ShowDetails = 1;
         record.m_Value1291 = 100;
-        record.m_Value1016 = 3;
-        record.m_Switch1015 = 1;
-        record.m_Switch1012 = 1;
-        record.m_Switch1019 = 1;
-        record.m_Switch1281 = 1;
-        record.m_Switch5149 = 1;
+        record.m_Opt52 = 3;
+        record.m_Addr56Set = 1;
+        record.m_Opt76 = 1;
+        record.m_Opt98 = 1;
+        record.m_Opt34 = 1;
+        record.m_Opt34b6 = 1;
         std::vector<std::pair<int, std::string>> refusals;
         const size_t boxesBefore = m_boxes.Count();
         size_t boxesAfterMending = 0;
@@ -343,7 +343,7 @@ TEST_F(SystemPageTest, EachBuildChecksItsValuesAndAddressesInOrder)
         EXPECT_EQ(record.m_StartScreenNumber, 5) << library;
         EXPECT_EQ(record.m_Value1293, 10) << library;
         EXPECT_EQ(record.m_Value1291, 250) << library;
-        EXPECT_EQ(record.m_Value1016, 7u) << library;
+        EXPECT_EQ(record.m_Opt52, 7u) << library;
         EXPECT_EQ(m_stored, (std::vector<std::string>{"6:M5", "2:D20", "5:D7", "6:D9"})) << library;
     }
 }
@@ -362,9 +362,9 @@ TEST_F(SystemPageTest, OnlyThePageWithTheSoundGroupChecksAndStoresTheSound)
         UseSeriesLibrary(c.library);
         ProjectSettings record;
         record.m_ShowDetails = 1;
-        record.m_Switch1281 = 1;
-        record.m_Choice5238 = 1;
-        record.m_SoundNumber = 2000;
+        record.m_Opt34 = 1;
+        record.m_Opt68 = 1;
+        record.m_Opt70 = 2000;
         std::vector<bool> shown;
         const int result = RunOnSystemPage(
             record,
@@ -378,8 +378,8 @@ TEST_F(SystemPageTest, OnlyThePageWithTheSoundGroupChecksAndStoresTheSound)
             IDCANCEL);
         EXPECT_EQ(shown, std::vector<bool>(6, c.hasGroup)) << c.library;
         EXPECT_EQ(result, c.hasGroup ? IDCANCEL : IDOK) << c.library << ": sound number 2000";
-        EXPECT_EQ(record.m_Choice5238, 1) << c.library;
-        EXPECT_EQ(record.m_SoundNumber, 2000) << c.library;
+        EXPECT_EQ(record.m_Opt68, 1) << c.library;
+        EXPECT_EQ(record.m_Opt70, 2000) << c.library;
     }
 }
 
@@ -409,7 +409,7 @@ TEST_F(SystemPageTest, AnAddressOutOfRangeNamesTheRangeAndAnEmptyOneIsRefused)
                   IDCANCEL)
             << c.text;
         EXPECT_EQ(m_boxes.Last().text, c.message) << c.text;
-        EXPECT_EQ(record.m_Switch1012, 0) << "nothing written";
+        EXPECT_EQ(record.m_Opt76, 0) << "nothing written";
     }
 }
 
@@ -424,7 +424,7 @@ TEST_F(SystemPageTest, TheSoundNumberLeavesItsEditWithinOneTo1024)
     {
         ProjectSettings record;
         record.m_ShowDetails = 1;
-        record.m_Switch1281 = 1;
+        record.m_Opt34 = 1;
         std::string shown, name;
         RunOnSystemPage(record,
                         [&](CPropertySheet&, HWND page)
@@ -438,8 +438,8 @@ TEST_F(SystemPageTest, TheSoundNumberLeavesItsEditWithinOneTo1024)
                         });
         EXPECT_EQ(shown, c.shown) << c.typed;
         EXPECT_EQ(name, c.name) << c.typed;
-        EXPECT_EQ(record.m_SoundNumber, std::stoi(c.shown)) << c.typed;
-        EXPECT_EQ(record.m_Choice5238, 1);
+        EXPECT_EQ(record.m_Opt70, std::stoi(c.shown)) << c.typed;
+        EXPECT_EQ(record.m_Opt68, 1);
     }
 }
 
@@ -591,8 +591,8 @@ TEST_F(SystemPageTest, TheHostKindDecidesTheOperationControls)
         {
             m_hostKind = c.kind;
             ProjectSettings record;
-            record.m_Switch1012 = 1;
-            record.m_Switch1019 = 1;
+            record.m_Opt76 = 1;
+            record.m_Opt98 = 1;
             bool interlock = false, operation = false, checked = false, backlight = true;
             RunOnSystemPage(
                 record,
@@ -621,8 +621,8 @@ TEST_F(SystemPageTest, StepModeTakesTheModelsTextKindAndStartsTheOperationSwitch
         UseSeriesLibrary(library);
         ProjectSettings record;
         record.m_OperationCode = 22;
-        record.m_Switch1012 = 1;
-        record.m_Switch1019 = 1;
+        record.m_Opt76 = 1;
+        record.m_Opt98 = 1;
         record.m_Switch1287 = 1;
         std::string selected;
         std::vector<bool> checked, editsEnabled;

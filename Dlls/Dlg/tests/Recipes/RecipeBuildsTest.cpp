@@ -229,7 +229,7 @@ protected:
         m_projectManager.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
             if (message != WM_PM_GET_PROJECT_SETTINGS)
                 return projectScript ? projectScript(message, wParam, lParam) : 0;
-            reinterpret_cast<ProjectSettings*>(lParam)->m_MemoryCardFolder = card;
+            reinterpret_cast<ProjectSettings*>(lParam)->MemoryCardFolder() = card;
             return 1;
         });
         m_driver.Queue([&](CDialog& dialog) {

@@ -261,7 +261,7 @@ TEST_F(RecipeDataSettingsDialogTest, ExportWritesNamedFilesAndReportsWhatFails)
             const LRESULT answer = projectScript ? projectScript(message, wParam, lParam) : 0;
             if (message == WM_PM_GET_PROJECT_SETTINGS)
             {
-                reinterpret_cast<ProjectSettings*>(lParam)->m_MemoryCardFolder = c.card;
+                reinterpret_cast<ProjectSettings*>(lParam)->MemoryCardFolder() = c.card;
                 return 1;
             }
             return answer;

@@ -601,7 +601,7 @@ TEST_F(DriveFolderDialogTest, TheDefaultPathComesFirstAndTheProjectNamesTheFolde
         {
             if (message != WM_PM_GET_PROJECT_SETTINGS)
                 return 0;
-            reinterpret_cast<ProjectSettings*>(lParam)->m_MemoryCardFolder = "CARD7";
+            reinterpret_cast<ProjectSettings*>(lParam)->MemoryCardFolder() = "CARD7";
             return 1;
         });
     std::string firstItem, folder, later;

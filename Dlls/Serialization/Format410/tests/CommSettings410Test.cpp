@@ -590,18 +590,18 @@ TEST_F(CommSettings410Test, ReadingTheNetworkSectionSetsItsDerivedValues)
         bytes[kNetworkAt + 9] = static_cast<char>(mode);
         m_folder.Write("PRJ.vqc", bytes);
         ProjectSettings settings = CommProject();
-        settings.m_NetBit1 = 1;
-        settings.m_NetBit2 = 0;
-        settings.m_NetBit3 = 0;
-        settings.m_NetBit4 = 1;
+        settings.m_LinkAddressEnabled = 1;
+        settings.m_LinkOptionA = 0;
+        settings.m_LinkOptionB = 0;
+        settings.m_StationBlockEnabled = 1;
         settings.m_HostTexts[20].m_Text = "1.2.3.4";
         settings.m_HostValues[20] = {5, 6, 7, 8};
         ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
-        EXPECT_EQ(settings.m_HostTableSize, mode == 2 ? 32 : 16);
-        EXPECT_EQ(settings.m_NetBit1, 0);
-        EXPECT_EQ(settings.m_NetBit2, 1);
-        EXPECT_EQ(settings.m_NetBit3, 1);
-        EXPECT_EQ(settings.m_NetBit4, 0);
+        EXPECT_EQ(settings.m_StationBlockCount, mode == 2 ? 32 : 16);
+        EXPECT_EQ(settings.m_LinkAddressEnabled, 0);
+        EXPECT_EQ(settings.m_LinkOptionA, 1);
+        EXPECT_EQ(settings.m_LinkOptionB, 1);
+        EXPECT_EQ(settings.m_StationBlockEnabled, 0);
         EXPECT_STREQ(settings.m_HostTexts[20].m_Text, "1.2.3.4");
         EXPECT_EQ(settings.m_HostValues[20], (std::array<uint16_t, 4>{0, 0, 0, 0}));
     }

@@ -251,7 +251,7 @@ TEST_F(CommSettings450Test, TheNetworkRecordRepairsTheCodeByTheLinkKind)
         EXPECT_EQ(record.m_NetSettingsBlock.m_Bits, c.expectedCode);
         EXPECT_EQ(record.m_NetSettingsBlock.m_HostTableSize, c.expectedCount);
         EXPECT_EQ(m_projectManager.Count(WM_PM_SET_MODIFIED) - before, c.modified);
-        EXPECT_EQ(settings.m_NetBit2, (c.expectedCode >> 1) & 1);
+        EXPECT_EQ(settings.m_LinkOptionA, (c.expectedCode >> 1) & 1);
     }
 }
 

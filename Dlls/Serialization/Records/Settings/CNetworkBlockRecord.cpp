@@ -43,10 +43,12 @@ bool IsIntactCode(uint8_t code)
     return false;
 }
 
-int32_t* NetBit(ProjectSettings& settings, int index)
+// The option bits 0 to 3 are the host link address block's switches: the block used, its options A
+// and B, and the station address block used.
+uint32_t* NetBit(ProjectSettings& settings, int index)
 {
-    int32_t* bits[kBitCount] = {&settings.m_NetBit1, &settings.m_NetBit2, &settings.m_NetBit3,
-                                &settings.m_NetBit4};
+    uint32_t* bits[kBitCount] = {&settings.m_LinkAddressEnabled, &settings.m_LinkOptionA, &settings.m_LinkOptionB,
+                                 &settings.m_StationBlockEnabled};
     return bits[index];
 }
 
@@ -218,14 +220,14 @@ int CNetworkBlockRecord::TakeFrom(void* values)
         block.m_Values[i] = static_cast<uint8_t>(*NetValue(*settings, i));
     block.m_Flag1 = ToStoredFlag(settings->m_NetFlag1);
     if (settings->m_StationOption == 0)
-        settings->m_NetBit1 = settings->m_NetBit4 = 0;
+        settings->m_LinkAddressEnabled = settings->m_StationBlockEnabled = 0;
     block.m_Bits = 0;
     for (int i = 0; i < kBitCount; ++i)
-        block.m_Bits |= static_cast<uint8_t>(ToStoredFlag(*NetBit(*settings, i)) << i);
+        block.m_Bits |= static_cast<uint8_t>(ToStoredFlag(static_cast<int32_t>(*NetBit(*settings, i))) << i);
     block.m_Address1 = block.m_Address2 = UsedTagEntry();
-    StoredDeviceAddress::StoreHandle(settings->m_NetAddress1, block.m_Address1);
-    StoredDeviceAddress::StoreHandle(settings->m_NetAddress2, block.m_Address2);
-    block.m_HostTableSize = settings->m_HostTableSize;
+    StoredDeviceAddress::StoreHandle(settings->m_LinkAddressHandle, block.m_Address1);
+    StoredDeviceAddress::StoreHandle(settings->m_StationBlockHandle, block.m_Address2);
+    block.m_HostTableSize = static_cast<uint16_t>(settings->m_StationBlockCount);
     block.m_Flag2 = ToStoredFlag(settings->m_NetFlag2);
     block.m_HostTableMode = settings->m_HostTableMode;
     const bool known = settings->m_NetSelect == 1 || (settings->m_NetSelect == 2 && !m_layout->hostByteOnOrOff);
@@ -263,14 +265,15 @@ int CNetworkBlockRecord::ApplyTo(void* values)
     else if (m_converted != 0)
         SetDefaultOptionBits();
     for (int i = 0; i < kBitCount; ++i)
-        *NetBit(*settings, i) = (block.m_Bits >> i) & 1;
-    settings->m_NetAddress1 = StoredDeviceAddress::Register(block.m_Address1);
-    settings->m_NetAddress2 = StoredDeviceAddress::Register(block.m_Address2);
+        *NetBit(*settings, i) = static_cast<uint32_t>((block.m_Bits >> i) & 1);
+    settings->m_LinkAddressHandle = StoredDeviceAddress::Register(block.m_Address1);
+    settings->m_StationBlockHandle = StoredDeviceAddress::Register(block.m_Address2);
     settings->m_NetFlag2 = FromStoredFlag(block.m_Flag2);
     settings->m_HostTableMode = block.m_HostTableMode;
     settings->m_NetSelect = block.m_Select;
-    // The size follows the mode, whatever the file holds.
-    settings->m_HostTableSize = block.m_HostTableMode == 2 ? 32 : 16;
+    // The size follows the mode, whatever the file holds (the count the page edited is the project's
+    // extra settings file's).
+    settings->m_StationBlockCount = block.m_HostTableMode == 2 ? 32 : 16;
 
     if (settings->m_TypedSettings.m_Settings.GetSize() != 0)
         m_ParamItems.ApplyTo(settings->m_TypedSettings);

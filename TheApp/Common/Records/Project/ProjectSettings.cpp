@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Records/Project/SystemAddressPairs.h"
+
 namespace
 {
 constexpr int kPresetAddressCount = 32;
@@ -22,6 +24,42 @@ ProjectSettings::ProjectSettings(const ProjectSettings& source) : DataRecord(sou
 }
 
 ProjectSettings::~ProjectSettings() = default;
+
+uint32_t& ProjectSettings::MemoryCardOption(int index)
+{
+    uint32_t* options[] = {&m_Opt113b0, &m_Opt113b1, &m_Opt113All, &m_Opt115b6};
+    return *options[index];
+}
+
+void ProjectSettings::SummarisePortUses()
+{
+    constexpr int32_t kPrinterUse = 8;
+    constexpr int32_t kUserCommUses[] = {16, 32, 64};
+    m_PrinterMarker = -1;
+    m_UserCommFlag = 0;
+    for (const PortEntry& entry : m_PortEntries)
+    {
+        if (entry.m_PortKind < 0)
+            continue;
+        if (entry.m_Use == kPrinterUse)
+            m_PrinterMarker = kPrinterUse;
+        for (int32_t use : kUserCommUses)
+            if (entry.m_Use == use)
+                m_UserCommFlag = 1;
+    }
+}
+
+uint32_t& ProjectSettings::SettingsAddress(size_t index)
+{
+    if (index < kSystemAddressPairs.size())
+        return this->*kSystemAddressPairs[index].address;
+    return m_FourthGroupAddresses[index - kSystemAddressPairs.size()];
+}
+
+uint32_t ProjectSettings::SettingsAddress(size_t index) const
+{
+    return const_cast<ProjectSettings*>(this)->SettingsAddress(index);
+}
 
 // Leaves ProjectSettings::m_field3 and m_CommInterfaces as they are.
 ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
@@ -60,11 +98,10 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_Opt31 = source.m_Opt31;
     m_Opt32 = source.m_Opt32;
     m_Opt34 = source.m_Opt34;
-    m_SettingsAddresses = source.m_SettingsAddresses;
+    m_FourthGroupAddresses = source.m_FourthGroupAddresses;
     m_field26 = source.m_field26;
     m_field27 = source.m_field27;
     m_field28 = source.m_field28;
-    m_MemoryCardFolder = source.m_MemoryCardFolder;
     m_field30 = source.m_field30;
     m_HostProtocolCode = source.m_HostProtocolCode;
     m_field32 = source.m_field32;
@@ -99,7 +136,6 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_LogSampleCount = source.m_LogSampleCount;
     m_field60 = source.m_field60;
     m_field61 = source.m_field61;
-    m_MemoryCardWords = source.m_MemoryCardWords;
     m_ProjectFolder = source.m_ProjectFolder;
     m_AltProjectFolder = source.m_AltProjectFolder;
     m_ProjectName = source.m_ProjectName;
@@ -180,13 +216,6 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_NetValue6 = source.m_NetValue6;
     m_NetFlag1 = source.m_NetFlag1;
     m_NetFlag2 = source.m_NetFlag2;
-    m_NetBit1 = source.m_NetBit1;
-    m_NetBit2 = source.m_NetBit2;
-    m_NetBit3 = source.m_NetBit3;
-    m_NetBit4 = source.m_NetBit4;
-    m_NetAddress1 = source.m_NetAddress1;
-    m_NetAddress2 = source.m_NetAddress2;
-    m_HostTableSize = source.m_HostTableSize;
     m_HostTableMode = source.m_HostTableMode;
     m_NetSelect = source.m_NetSelect;
     m_HostTexts = source.m_HostTexts;
@@ -212,8 +241,6 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_SystemAddress6 = source.m_SystemAddress6;
     m_SystemAddress7Used = source.m_SystemAddress7Used;
     m_SystemAddress7 = source.m_SystemAddress7;
-    m_FirstGroupEnabled = source.m_FirstGroupEnabled;
-    m_SecondGroupEnabled = source.m_SecondGroupEnabled;
     m_FifthGroupEnabled = source.m_FifthGroupEnabled;
     m_AddressErrorFlags = source.m_AddressErrorFlags;
     m_ScriptCountFlag = source.m_ScriptCountFlag;
@@ -318,7 +345,6 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_UsbMemoryValue3 = source.m_UsbMemoryValue3;
     m_LinkPortValues = source.m_LinkPortValues;
     m_LinkPortModes = source.m_LinkPortModes;
-    m_MemoryCardOption4 = source.m_MemoryCardOption4;
     m_OlderBinaryFile = source.m_OlderBinaryFile;
 }
 
@@ -335,3 +361,6 @@ void ProjectSettings::CopyCommInterfaceSettings(const ProjectSettings& source)
     const auto* end = reinterpret_cast<const uint8_t*>(&source.m_ModelDataKey) + sizeof(m_ModelDataKey);
     std::memcpy(&m_LinkFunction, from, static_cast<size_t>(end - from));
 }
+
+static_assert(ProjectSettings::kSettingsAddressCount == kSystemAddressPairs.size() + 2,
+              "the groups 1 to 3 are the seven system addresses, the fourth group two more");

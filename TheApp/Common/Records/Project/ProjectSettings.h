@@ -56,6 +56,20 @@ public:
     uint32_t& FirstSavedTime() { return m_ValueCT; }
     uint32_t& SavedTime() { return m_ValueAT; }
     CString& ProjectExtraText() { return m_ProjectComment; }
+    // The memory card page's settings are the binary project file's system block 4: the folder on the
+    // card, the address with its use flag, and the four options that belong to the address.
+    CString& MemoryCardFolder() { return m_Text124; }
+    const CString& MemoryCardFolder() const { return m_Text124; }
+    uint32_t& MemoryCardAddressUsed() { return m_Opt112b0; }
+    uint32_t& MemoryCardAddress() { return m_Addr116; }
+    uint32_t& MemoryCardOption(int index); // 0 to 3
+    // The project manager's address groups 1 to 4 by position (kSettingsAddressCount in all): the
+    // first group is the system page's four addresses, the second the memory card's, the third the
+    // settings table's two of its own (the seven system addresses in the settings table's row order),
+    // the fourth two of the project manager's own.
+    static constexpr size_t kSettingsAddressCount = 9;
+    uint32_t& SettingsAddress(size_t index);
+    uint32_t SettingsAddress(size_t index) const;
     // The project's download targets (NetworkAddressSetting entries), as Project.dat lists them.
     CommunicationPortList& DownloadTargets() { return m_Ports; }
     // The port list (LinkSetting entries by port kind), the station list and the station parameters.
@@ -83,6 +97,9 @@ public:
     std::array<HostTextEntry, 32>& StationTable() { return m_HostTexts; }
     // 26 while a conversion to another model completes, else 22.
     uint32_t& ProjectStateWord() { return m_SettingsKind; }
+    // The printer marker (8 while a port prints, else -1) and the user-communication flag (1 while a
+    // port serves a user communication) from the port entries' uses.
+    void SummarisePortUses();
 
     // attributes
     std::array<int32_t, 2> m_field2 = {-1, -1};
@@ -112,7 +129,9 @@ public:
     uint32_t m_LinkOptionA = 1;
     uint32_t m_LinkOptionB = 1;
     std::array<uint32_t, 3> m_FifthGroupAddresses = {}; // address handles of the fifth settings group
-    int16_t m_StationBlockCount = 32; // the stations of the host link's station address block
+    // The stations of the host link's station address block; the network block stores it as its host
+    // table size.
+    int16_t m_StationBlockCount = 32;
     // System block 1 of the binary project file.
     int16_t m_Opt24 = 0;
     int16_t m_Opt26 = 0;
@@ -121,12 +140,10 @@ public:
     uint32_t m_Opt31 = 1;
     int16_t m_Opt32 = 1;
     uint32_t m_Opt34 = 1;
-    std::array<uint32_t, 9> m_SettingsAddresses =
-        {}; // handles: 4 of the first group, 1 of the second, 2 of the third, 2 of the fourth
+    std::array<uint32_t, 2> m_FourthGroupAddresses = {}; // address handles of the fourth settings group
     std::array<uint32_t, 2> m_field26 = {1, 1};
     std::array<uint32_t, 4> m_field27 = {};
     uint32_t m_field28 = 1;
-    CString m_MemoryCardFolder;
     std::array<uint32_t, 6> m_field30 = {};
     int32_t m_HostProtocolCode = -1;
     uint32_t m_field32 = 1;
@@ -166,8 +183,6 @@ public:
     uint16_t m_LogSampleCount = 0;
     uint32_t m_field60 = 0;
     std::array<uint16_t, 3> m_field61 = {};
-    // The memory card's enable, its three flags and its address handle, as the project report prints them.
-    std::array<uint32_t, 5> m_MemoryCardWords = {};
     CString m_ProjectFolder;    // working folder with Project.dat, ending with a backslash
     CString m_AltProjectFolder; // second working folder, ending with a backslash
     CString m_ProjectName;
@@ -253,13 +268,9 @@ public:
     uint16_t m_NetValue6 = 0;
     int32_t m_NetFlag1 = 0;
     int32_t m_NetFlag2 = 0;
-    int32_t m_NetBit1 = 0;
-    int32_t m_NetBit2 = 0;
-    int32_t m_NetBit3 = 0;
-    int32_t m_NetBit4 = 0;
-    uint32_t m_NetAddress1 = 0; // address handles
-    uint32_t m_NetAddress2 = 0;
-    uint16_t m_HostTableSize = 16;
+    // The block's four option bits, two addresses and host table size are the host link's address
+    // block (m_LinkAddressEnabled, m_LinkOptionA, m_LinkOptionB, m_StationBlockEnabled,
+    // m_LinkAddressHandle, m_StationBlockHandle, m_StationBlockCount).
     uint8_t m_HostTableMode = 0;
     int32_t m_NetSelect = 0;
     std::array<HostTextEntry, 32> m_HostTexts;
@@ -317,7 +328,7 @@ public:
     uint32_t m_Opt68 = 0;
     int16_t m_Opt70 = 0;
     uint32_t m_Opt72 = 1;
-    uint32_t m_Opt76 = 1;
+    uint32_t m_Opt76 = 0; // the system page's switch 1012, off in a new project
     uint32_t m_Opt77 = 0;
     uint32_t m_Addr80 = 0;
     uint32_t m_Opt88b0 = 0;
@@ -333,6 +344,8 @@ public:
     uint16_t m_Opt97 = 0;
     uint32_t m_Opt98 = 0;
     uint32_t m_Addr100 = 0;
+    // System block 4 is the memory card page's: the address used (m_Opt112b0) with the address, the four
+    // options and the card folder.
     uint32_t m_Opt112b0 = 0;
     uint32_t m_Addr116 = 0;
     uint32_t m_Opt113b0 = 0;
@@ -357,10 +370,7 @@ public:
     // The project's name before an older project was read; its tag files are renamed from it.
     CString m_PreConversionName;
     // The project checks and the save sequence.
-    // The enable flags of the first address group's four addresses, the second group's address and the
-    // fifth group's three (m_SettingsAddresses 0-4, m_FifthGroupAddresses).
-    std::array<uint32_t, 4> m_FirstGroupEnabled = {};
-    uint32_t m_SecondGroupEnabled = 0;
+    // The enable flags of the fifth address group's three addresses.
     std::array<uint32_t, 3> m_FifthGroupEnabled = {};
     // 1: the area has an address error; by ProjectCheckArea, shown in the project tree.
     std::array<uint32_t, 7> m_AddressErrorFlags = {};
@@ -414,7 +424,10 @@ public:
     uint32_t m_PageSelectionMode = 0;
     CString m_PageSelection;
     uint32_t m_HostPortExtensionCount = 0;
-    // The system page's settings, each named after its control; the address words are address handles.
+    // The system page's settings, each named after its control. Its four addresses with their switches,
+    // switch 1281, the sound choice and number and value 1016 are the binary project file's members
+    // (m_Opt34, m_Opt34b6/m_Addr36, m_Opt68, m_Opt70, m_Addr56Set/m_Opt52/m_Addr56, m_Opt76/m_Addr80,
+    // m_Opt98/m_Addr100).
     uint16_t m_Value1291 = 0;
     uint16_t m_Value1305 = 0;
     uint16_t m_Value1293 = 0;
@@ -423,35 +436,23 @@ public:
     // The system page's "Start screen" (edit 1288): the base screen the panel starts on, which online
     // mode and the structure diagram open on too.
     uint16_t m_StartScreenNumber = 0;
-    int32_t m_Switch1281 = 0;
     int32_t m_Switch1286 = 0;
     int32_t m_Choice1285 = 0; // 0: 1285 chosen, 1: 1299
     int32_t m_List1290 = 0;
     int32_t m_Switch1014 = 0;
     int32_t m_Switch1000 = 0;
-    uint32_t m_Address1134 = 0;
-    int32_t m_Switch1019 = 0;
     int32_t m_Switch1021 = 0;
     int32_t m_Switch1300 = 0;
     int32_t m_Switch1001 = 1;
     int32_t m_Switch1022 = 1;
     int32_t m_List1301 = 0;
-    int32_t m_Switch5149 = 0;
-    uint32_t m_Address5150 = 0;
     int32_t m_Switch5278 = 0;
-    uint32_t m_Value1016 = 0;
-    uint32_t m_Address1132 = 0;
-    int32_t m_Switch1015 = 0;
-    int32_t m_Switch1012 = 0;
-    uint32_t m_Address1135 = 0;
     int32_t m_Switch1287 = 0;
     int32_t m_Switch5123 = 0;
-    uint16_t m_SoundNumber = 1; // 1 to 1024, a sound of the sound manager
     int32_t m_Switch1295 = 0;
     uint16_t m_List1302 = 0;
     int32_t m_List1290Copy = 0;
     int32_t m_ShowDetails = 0; // the sheet-wide details flag every page reads and writes
-    int32_t m_Choice5238 = 0; // 1: the sound number is in use
     int32_t m_Switch5343 = 0;
     // The host interface driver page: the link address and the first address of the station address
     // block (address handles, 0 or -1 none) with the block's switch, the protocol's class, interface
@@ -484,9 +485,6 @@ public:
     std::array<int32_t, 4> m_HostValueKind = {};
     int32_t m_CurrentHostIndex = 0;
     int32_t m_ModelDataKey = -1;
-    // The memory card page's fourth option (the first three follow the card address-used word in
-    // m_MemoryCardWords).
-    uint32_t m_MemoryCardOption4 = 0;
     // The host port extension's items (at most eight; m_HostPortExtensionCount says whether the
     // extension is on) and the USB memory page's two switches and three values.
     HostPortExtensionList m_HostPortExtensionItems;
@@ -528,25 +526,25 @@ enum ProjectCheckArea
 constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4 + 7 * 4 + 2 + 8 * 4 +
                                            sizeof(CString) + 3 * 4 + 15 * 2 + sizeof(CString) +
                                            sizeof(CDWordArray);
-// The network words (55), the host table, the key text and station option, the option and
+// The network words (29), the host table, the key text and station option, the option and
 // sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12),
 // the logging-settings file's log flag (4), the protocol values (10), the multi lamp's font option (4), the binary
 // project file's own settings, the bar graph's range address mode (4), the settings table's two system
-// addresses with their flags (16), the pre-conversion name, the project checks' flags and the project-file size, the two
+// addresses with their flags (16), the pre-conversion name, the fifth address group's flags, the project checks' flags and the project-file size, the two
 // version texts, the recipe CSV list and its import flag, the settings' script, the converted flag, the
 // settings sheet's page, the conversion source model and orientation (8), the link member, the
 // pending-settings marker, the coordinate pair and the text-kind values (20), the
 // numeric input's two switches (8), the report's system options (30), the settings sheet's page selection and
-// host port extension count (8 and a string), the system page's settings (132), the host interface driver
+// host port extension count (8 and a string), the system page's settings (86), the host interface driver
 // page's handles and switch (12), protocol bytes (3) and note, the communication interface page's
 // settings (48), the host network's value descriptors, current host and model data key (56), the web
-// server's option 2 in the Ethernet port beside the port list (4), the memory card's fourth option (4),
+// server's option 2 in the Ethernet port beside the port list (4),
 // the host port extension's items and the USB memory page's switches and values (14), the format-2.70
 // binary project file's own settings, the further ports' values and modes (24).
-static_assert(sizeof(ProjectSettings) == 1764 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
+static_assert(sizeof(ProjectSettings) == 1712 + 29 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 4 + 10 + 4 +
-                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 1) +
+                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (3 + 7 + 1 + 1 + 2 + 1) +
                                              2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 20 + 8 + 30 +
-                                             8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48 + 56 + 4 + 4 +
+                                             8 + sizeof(CString) + 86 + 12 + 3 + sizeof(CString) + 48 + 56 + 4 +
                                              sizeof(HostPortExtensionList) + 14 + sizeof(OlderBinaryFileSettings) + 24,
               "ProjectSettings layout");

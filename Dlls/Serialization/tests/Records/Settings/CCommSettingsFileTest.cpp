@@ -50,6 +50,7 @@ void FillProject(ProjectSettings& settings)
     SetPort(settings, 6, 8);
     settings.m_PrinterKind = 2;
     settings.m_OiLinkStationRole = 5;
+    settings.m_StationBlockCount = 16; // the count a host table of mode 0 reads back
     auto* first = new CommInterfaceSetting();
     first->m_ProtocolName = "Proto";
     auto* second = new CommInterfaceSetting();

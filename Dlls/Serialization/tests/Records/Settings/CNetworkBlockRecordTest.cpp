@@ -59,9 +59,11 @@ TEST_F(NetworkBlock, StoresTheSettingsByTheLayoutTableAndLoadsThemBack)
     settings.m_NetValue5 = 5;
     settings.m_NetValue6 = 6;
     settings.m_NetFlag1 = 1;
-    settings.m_NetBit1 = settings.m_NetBit3 = settings.m_NetBit4 = 1;
-    settings.m_NetAddress1 = m_devices.Add(1, 2, 300, 4);
-    settings.m_NetAddress2 = 99; // unknown: the cleared address
+    settings.m_LinkAddressEnabled = settings.m_LinkOptionB = settings.m_StationBlockEnabled = 1;
+    settings.m_LinkOptionA = 0;
+    settings.m_StationBlockCount = 16;
+    settings.m_LinkAddressHandle = m_devices.Add(1, 2, 300, 4);
+    settings.m_StationBlockHandle = 99; // unknown: the cleared address
     settings.m_NetFlag2 = 1;
     settings.m_HostTableMode = 2;
     settings.m_NetSelect = 3; // neither 1 nor 2
@@ -90,11 +92,11 @@ TEST_F(NetworkBlock, StoresTheSettingsByTheLayoutTableAndLoadsThemBack)
     EXPECT_EQ(back.m_NetEnabled, 1);
     EXPECT_EQ(back.m_NetValue1, 0x34);
     EXPECT_EQ(back.m_NetValue6, 6);
-    EXPECT_EQ(back.m_NetBit1 + back.m_NetBit2 * 2 + back.m_NetBit3 * 4 + back.m_NetBit4 * 8, 0x0D);
-    EXPECT_EQ(back.m_NetAddress1, settings.m_NetAddress1);
+    EXPECT_EQ(back.m_LinkAddressEnabled + back.m_LinkOptionA * 2 + back.m_LinkOptionB * 4 + back.m_StationBlockEnabled * 8, 0x0D);
+    EXPECT_EQ(back.m_LinkAddressHandle, settings.m_LinkAddressHandle);
     EXPECT_EQ(back.m_NetFlag2, 1);
     EXPECT_EQ(back.m_NetSelect, 0);
-    EXPECT_EQ(back.m_HostTableSize, 32); // follows mode 2, not the stored 16
+    EXPECT_EQ(back.m_StationBlockCount, 32); // follows mode 2, not the stored 16
     EXPECT_EQ(back.m_HostTexts[0].m_Text, "192.168.0.10");
     EXPECT_EQ(back.m_HostTexts[0].m_Port, 502);
     EXPECT_EQ(back.m_HostValues[0], settings.m_HostValues[0]);
@@ -170,12 +172,12 @@ TEST_F(NetworkBlock, StationOptionZeroClearsTheFirstAndFourthBit)
 {
     ProjectSettings settings;
     settings.m_StationOption = 0;
-    settings.m_NetBit1 = settings.m_NetBit2 = settings.m_NetBit3 = settings.m_NetBit4 = 1;
+    settings.m_LinkAddressEnabled = settings.m_LinkOptionA = settings.m_LinkOptionB = settings.m_StationBlockEnabled = 1;
     CNetworkBlockRecord record;
     record.TakeFrom(&settings);
     EXPECT_EQ(record.m_NetSettingsBlock.m_Bits, 0x06);
-    EXPECT_EQ(settings.m_NetBit1, 0);
-    EXPECT_EQ(settings.m_NetBit4, 0);
+    EXPECT_EQ(settings.m_LinkAddressEnabled, 0);
+    EXPECT_EQ(settings.m_StationBlockEnabled, 0);
 }
 
 TEST_F(NetworkBlock, OlderModelLoadsTheShortOptionsAndSavesTheFullLayout)
@@ -222,7 +224,7 @@ TEST_F(NetworkBlock, UnsetOptionBitsOfAnEarlierVersionResetTheBlockOnce)
         EXPECT_EQ(m_services.m_projects.Count(WM_PM_SET_MODIFIED) - modifiedBefore, row.reset ? 1 : 0);
         record.ApplyTo(&settings);
         const int bits =
-            settings.m_NetBit1 | settings.m_NetBit2 << 1 | settings.m_NetBit3 << 2 | settings.m_NetBit4 << 3;
+            settings.m_LinkAddressEnabled | settings.m_LinkOptionA << 1 | settings.m_LinkOptionB << 2 | settings.m_StationBlockEnabled << 3;
         EXPECT_EQ(bits, row.reset ? 0x06 : row.bits) << row.version;
     }
 }
