@@ -34,15 +34,19 @@ protected:
                      reinterpret_cast<LPARAM>(GetDlgItem(dialog, controlId)));
     }
 
-    // Check pressed on the text: the error list's lines once they show; none when the check passed.
-    static std::vector<std::string> CheckedErrors(HWND editor, const std::string& text)
+    static void SetScript(HWND editor, const std::string& text)
     {
         SendMessageA(GetDlgItem(editor, IDC_SCRED_TEXT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-        Click(editor, IDC_SCRED_CHECK);
-        HWND errors = GetDlgItem(editor, IDC_SCRED_ERRORS);
-        std::vector<std::string> lines;
-        ProgramUnderTest::WaitUntil([&] { return !(lines = RemoteControls::ListBoxTexts(errors)).empty(); }, 3000);
-        return lines;
+    }
+
+    // Check pressed on a text the check refuses: the error list's lines once the check has run (sent,
+    // so that it returns when the check is done; a refusal shows no box).
+    static std::vector<std::string> RefusedLines(HWND editor, const std::string& text)
+    {
+        SetScript(editor, text);
+        SendMessageA(editor, WM_COMMAND, MAKEWPARAM(IDC_SCRED_CHECK, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(editor, IDC_SCRED_CHECK)));
+        return RemoteControls::ListBoxTexts(GetDlgItem(editor, IDC_SCRED_ERRORS));
     }
 };
 
@@ -71,14 +75,17 @@ TEST_F(ScriptEditorProgramTest, TheEditorListsTheCatalogueAndItsCheckRefusesATex
     EXPECT_EQ(DialogDriver::WindowText(GetDlgItem(editor, IDC_SCRED_FORMAT)), "MAX(value1, value2)");
     EXPECT_EQ(DialogDriver::WindowText(GetDlgItem(editor, IDC_SCRED_DESCRIPTION)), "The greater of two values.");
 
-    EXPECT_EQ(CheckedErrors(editor, "D0100 = D0101 + 1D0102 = (D0100"),
+    EXPECT_EQ(RefusedLines(editor, "D0100 = D0101 + 1D0102 = (D0100"),
               (std::vector<std::string>{"(Line No 1) : \"1D0102\" is neither a number nor a name: a name begins with "
                                         "a letter."}));
-    EXPECT_EQ(CheckedErrors(editor, "[D0100] = 1;\r\nthis is (( not a script"),
+    EXPECT_EQ(RefusedLines(editor, "[D0100] = 1;\r\nthis is (( not a script"),
               (std::vector<std::string>{"(Line No 2) : \";\" is missing before \"is\"."}));
-    EXPECT_EQ(CheckedErrors(editor, "[D0100] = MAX([D0101], 5);"), std::vector<std::string>{});
+    // A sound script passes with the box that says so, and the list of the last refusal is emptied.
+    SetScript(editor, "[D0100] = MAX([D0101], 5);");
+    Click(editor, IDC_SCRED_CHECK);
     EXPECT_EQ(AnswerBoxOver(program, {sevaFrame, browser, editor}, IDOK),
               texts.MessageText(TXT_MSG_SCRIPT_CHECK_PASSED));
+    EXPECT_EQ(RemoteControls::ListBoxTexts(GetDlgItem(editor, IDC_SCRED_ERRORS)), std::vector<std::string>{});
 
     Click(editor, IDCANCEL);
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(editor); }, kDialogLimit));
