@@ -221,8 +221,9 @@ LRESULT CGridFrameWnd::OnGetPitch(WPARAM wParam, LPARAM lParam)
     auto* pitch = ParamAs<int32_t>(lParam);
     if (wParam == GRID_PITCH_SELECTOR && pitch == nullptr)
         return 0;
+    // The pitch of the project's record, not the manager's: a fresh record, as the design gives it.
     GridFrameSettings settings;
-    LoadProjectSettings(settings);
+    AskDatabase(WM_PDB_LOAD_GRID_SETTINGS, &settings);
     m_manager->Apply(settings, false);
     if (wParam != GRID_PITCH_SELECTOR)
         return 0;
