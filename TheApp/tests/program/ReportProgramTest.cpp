@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
+#include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
 #include "RemoteControls.h"
@@ -108,6 +109,55 @@ bool HasRow(const std::vector<ReportRow>& rows, const std::string& label, const 
 
 class ReportProgramTest : public SevaProjectTest
 {
+protected:
+    // Print with the document entry and the sections ticked, the file named in the save dialog; the
+    // report's table rows once it is written (empty when none came).
+    std::vector<ReportRow> PrintToFile(ProgramUnderTest& program, HWND frame, const std::string& report,
+                                       const std::vector<int>& sections)
+    {
+        InstalledTexts texts;
+        Choose(frame, kPrint);
+        HWND sheet = program.WaitForDialog(kDialogLimit);
+        EXPECT_NE(nullptr, sheet);
+        HWND page = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_PRN_PRINTER) : nullptr;
+        EXPECT_NE(nullptr, page);
+        if (page == nullptr)
+            return {};
+        EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_PRN_PRINTER, texts.UiText(kDocumentEntryText)));
+        for (int section : sections)
+            EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(page, section), kDialogLimit)) << section;
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+        HWND saveAs = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (window != sheet && IsWindowVisible(window) &&
+                        (GetDlgItem(window, kFileNameCombo) != nullptr || GetDlgItem(window, kFileNameEdit) != nullptr))
+                        return (saveAs = window) != nullptr;
+                return false;
+            },
+            kDialogLimit);
+        EXPECT_NE(nullptr, saveAs) << "the report's save dialog";
+        if (saveAs == nullptr)
+            return {};
+        const int field = GetDlgItem(saveAs, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
+        EXPECT_TRUE(DialogDriver::SetControlText(saveAs, field, report));
+        EXPECT_TRUE(DialogDriver::PressButton(saveAs, IDOK));
+        if (!ProgramUnderTest::WaitUntil([&] { return Exists(report); }, kStartLimit) ||
+            !WaitUntilWritten(report, kStartLimit))
+            return {};
+        std::ifstream file(report, std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        return TableRows(bytes.str());
+    }
+
+    static std::string ValueOf(const std::vector<ReportRow>& rows, const std::string& label)
+    {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const ReportRow& r) { return r.label == label; });
+        return row != rows.end() ? row->value : "(no row)";
+    }
 };
 
 TEST_F(ReportProgramTest, TheReportOfTheSampleCarriesItsCaptionsKindsSizesAndHeadings)
@@ -179,4 +229,41 @@ TEST_F(ReportProgramTest, TheReportOfTheSampleCarriesItsCaptionsKindsSizesAndHea
     EXPECT_NE(std::string::npos, text.find(texts.PrintText(kBaseScreenText) + " - 1\n")) << text.substr(0, 400);
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ExitCleanly(program, frame);
+}
+
+// A Rask 40 project's report reads the settings as its system page holds them: the start screen and the
+// clock set on the page, OK, show in the project information as they were set.
+TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheStartScreenAndTheClockAsThePageSetsThem)
+{
+    constexpr WPARAM kProjectSettings = 25307;
+    constexpr UINT kStartScreenLabel = 38;
+    constexpr UINT kClockLabel = 43;
+    InstalledTexts texts;
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(NewBaseScreen(program, frame)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(frame, kProjectSettings);
+    HWND sheet = program.WaitForDialog(kDialogLimit);
+    ASSERT_NE(nullptr, sheet);
+    HWND page = RemoteControls::ShowPageWith(sheet, IDC_SYS_EDIT_1288);
+    ASSERT_NE(nullptr, page) << "the system page";
+    EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_SYS_EDIT_1288, "1"));
+    if (SendDlgItemMessageA(page, IDC_SYS_CHECK_1013, BM_GETCHECK, 0, 0) != BST_CHECKED)
+    {
+        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_SYS_CHECK_1013), kDialogLimit));
+    }
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    const std::vector<ReportRow> rows =
+        PrintToFile(program, frame, folder.File("Report.rtf"), {IDC_PRN_PROJECT_INFO});
+    ASSERT_FALSE(rows.empty()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ("1", ValueOf(rows, texts.PrintText(kStartScreenLabel)));
+    EXPECT_EQ(texts.PrintText(100), ValueOf(rows, texts.PrintText(kClockLabel)));
+    ExitCleanly(program, frame, IDNO);
 }
