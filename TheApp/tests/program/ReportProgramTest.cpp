@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
+#include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
@@ -231,13 +232,18 @@ TEST_F(ReportProgramTest, TheReportOfTheSampleCarriesItsCaptionsKindsSizesAndHea
     ExitCleanly(program, frame);
 }
 
-// A Rask 40 project's report reads the settings as its system page holds them: the start screen and the
-// clock set on the page, OK, show in the project information as they were set.
-TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheStartScreenAndTheClockAsThePageSetsThem)
+// A Rask 40 project's report reads the project as its pages hold it: the start screen and the clock set
+// on the system page, and a screen button's "Change base screen" set on its sheet, OK, show in the
+// project information and the screen's part table as they were set.
+TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheSettingsAndTheButtonAsTheirPagesSetThem)
 {
     constexpr WPARAM kProjectSettings = 25307;
     constexpr UINT kStartScreenLabel = 38;
     constexpr UINT kClockLabel = 43;
+    constexpr UINT kScreenOperationLabel = 3092;
+    constexpr int kSwitchesPage = 2;
+    constexpr int kScreenButtonRow = 2;
+    constexpr int kBaseScreenAction = 1;
     InstalledTexts texts;
     TempFolder folder;
     ProgramUnderTest program;
@@ -260,10 +266,36 @@ TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheStartScreenAndTheClockAsThe
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
         << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
+    // The screen button placed and given its action on its sheet.
+    HWND view = OnlyScreenView(frame);
+    ASSERT_NE(nullptr, view);
+    ASSERT_TRUE(ArmTool(frame, kSwitchesPage, kScreenButtonRow));
+    Drag(view, {20, 20}, {120, 60});
+    DoubleClick(view, {70, 40});
+    HWND buttonSheet = nullptr;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            buttonSheet = program.FindDialog();
+            return buttonSheet != nullptr && RemoteControls::FindDescendant(buttonSheet, IDC_SCRBTN_ACTION) != nullptr;
+        },
+        kDialogLimit);
+    ASSERT_NE(nullptr, buttonSheet) << "the screen button's sheet; open: "
+                                    << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND general = RemoteControls::ShowPageWith(buttonSheet, IDC_SCRBTN_ACTION);
+    ASSERT_NE(nullptr, general);
+    SendDlgItemMessageA(general, IDC_SCRBTN_ACTION, CB_SETCURSEL, kBaseScreenAction, 0);
+    RemoteControls::Notify(general, IDC_SCRBTN_ACTION, CBN_SELCHANGE);
+    EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_SCRBTN_SCREEN, "1"));
+    EXPECT_TRUE(DialogDriver::PressButton(buttonSheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(buttonSheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
     const std::vector<ReportRow> rows =
-        PrintToFile(program, frame, folder.File("Report.rtf"), {IDC_PRN_PROJECT_INFO});
+        PrintToFile(program, frame, folder.File("Report.rtf"), {IDC_PRN_PROJECT_INFO, IDC_PRN_ALL_SCREENS});
     ASSERT_FALSE(rows.empty()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     EXPECT_EQ("1", ValueOf(rows, texts.PrintText(kStartScreenLabel)));
     EXPECT_EQ(texts.PrintText(100), ValueOf(rows, texts.PrintText(kClockLabel)));
+    EXPECT_EQ(texts.UiText(TXT_UI_SCREEN_ACTION_BASE_SCREEN), ValueOf(rows, texts.PrintText(kScreenOperationLabel)));
     ExitCleanly(program, frame, IDNO);
 }
