@@ -437,7 +437,7 @@ static const TextRow kRows[] = {
     {TXT_UI_DM_FILTER_LABEL_MODE_8,      "Operation Log Settings"},
     {TXT_UI_DM_IMPORTED_ENTRY_WITHOUT_DEVICE, "An entry of the address list names no device; it was not added."},
     {TXT_UI_FIRST_LANGUAGE,              "Language 1"},
-    {TXT_UI_USER_PROTOCOL,               "User protocol"},
+    {TXT_UI_USER_PROTOCOL,               "Not used"},
     {TXT_UI_BUILT_IN_PROTOCOL_16,        "Standard frame protocol"},
     {TXT_UI_BUILT_IN_PROTOCOL_32,        "Extended frame protocol"},
     {TXT_UI_BUILT_IN_PROTOCOL_64,        "Binary frame protocol"},

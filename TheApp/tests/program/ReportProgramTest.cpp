@@ -9,6 +9,7 @@
 
 #include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
@@ -297,5 +298,51 @@ TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheSettingsAndTheButtonAsTheir
     EXPECT_EQ("1", ValueOf(rows, texts.PrintText(kStartScreenLabel)));
     EXPECT_EQ(texts.PrintText(100), ValueOf(rows, texts.PrintText(kClockLabel)));
     EXPECT_EQ(texts.UiText(TXT_UI_SCREEN_ACTION_BASE_SCREEN), ValueOf(rows, texts.PrintText(kScreenOperationLabel)));
+    ExitCleanly(program, frame, IDNO);
+}
+
+// The ports of a new Rask 40 project are named alike on the communication interface page and in the
+// report: a port the report prints as not used is not shown with a use of its own on the page.
+TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
+{
+    constexpr WPARAM kProjectSettings = 25307;
+    constexpr UINT kPortUseLabel = 16;
+    constexpr int kUseColumn = 1;
+    InstalledTexts texts;
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(frame, kProjectSettings);
+    HWND sheet = program.WaitForDialog(kDialogLimit);
+    ASSERT_NE(nullptr, sheet);
+    HWND page = RemoteControls::ShowPageWith(sheet, IDC_CIF_PORT_LIST);
+    ASSERT_NE(nullptr, page) << "the communication interface page";
+    HWND ports = GetDlgItem(page, IDC_CIF_PORT_LIST);
+    std::vector<std::string> shown;
+    for (int row = 0; row < RemoteControls::ListViewRows(ports); ++row)
+        shown.push_back(RemoteControls::ListViewText(ports, row, kUseColumn));
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit));
+    ASSERT_FALSE(shown.empty());
+
+    const std::vector<ReportRow> rows = PrintToFile(program, frame, folder.File("Report.rtf"), {IDC_PRN_PROJECT_INFO});
+    // The port block's use rows are the last rows of that label (the host's protocol row comes first),
+    // one a port in the page's order; the two texts differ only in case.
+    const auto lower = [](std::string text)
+    {
+        std::transform(text.begin(), text.end(), text.begin(), ::tolower);
+        return text;
+    };
+    std::vector<std::string> printed;
+    for (const ReportRow& row : rows)
+        if (row.label == texts.PrintText(kPortUseLabel))
+            printed.push_back(lower(row.value));
+    ASSERT_GE(printed.size(), shown.size());
+    printed.erase(printed.begin(), printed.end() - static_cast<std::ptrdiff_t>(shown.size()));
+    std::transform(shown.begin(), shown.end(), shown.begin(), lower);
+    EXPECT_EQ(shown, printed);
     ExitCleanly(program, frame, IDNO);
 }
