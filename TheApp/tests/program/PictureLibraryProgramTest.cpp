@@ -128,21 +128,7 @@ TEST_F(PictureLibraryProgramTest, AnImportedPictureIsKeptThroughLaterSavesAndARe
         ASSERT_NE(nullptr, browser) << "the picture library browser";
         PostMessageA(browser, WM_COMMAND, MAKEWPARAM(IDC_PICBROWSER_IMPORT, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(browser, IDC_PICBROWSER_IMPORT)));
-        HWND chooser = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (window != browser && IsWindowVisible(window) &&
-                        (GetDlgItem(window, kFileNameCombo) != nullptr || GetDlgItem(window, kFileNameEdit) != nullptr))
-                        chooser = window;
-                return chooser != nullptr;
-            },
-            kDialogLimit);
-        ASSERT_NE(nullptr, chooser) << "the picture file dialog";
-        const int field = GetDlgItem(chooser, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
-        EXPECT_TRUE(DialogDriver::SetControlText(chooser, field, bitmap));
-        EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+        ASSERT_TRUE(AnswerFileDialog(program, browser, bitmap)) << "the picture file dialog";
         const int row = RowOf(browser, kPictureName);
         ASSERT_GE(row, 0) << "the imported picture; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         shown = InformationOf(browser, row);

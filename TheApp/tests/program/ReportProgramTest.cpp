@@ -129,23 +129,7 @@ protected:
         for (int section : sections)
             EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(page, section), kDialogLimit)) << section;
         EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
-        HWND saveAs = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (window != sheet && IsWindowVisible(window) &&
-                        (GetDlgItem(window, kFileNameCombo) != nullptr || GetDlgItem(window, kFileNameEdit) != nullptr))
-                        return (saveAs = window) != nullptr;
-                return false;
-            },
-            kDialogLimit);
-        EXPECT_NE(nullptr, saveAs) << "the report's save dialog";
-        if (saveAs == nullptr)
-            return {};
-        const int field = GetDlgItem(saveAs, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
-        EXPECT_TRUE(DialogDriver::SetControlText(saveAs, field, report));
-        EXPECT_TRUE(DialogDriver::PressButton(saveAs, IDOK));
+        EXPECT_TRUE(AnswerFileDialog(program, sheet, report)) << "the report's save dialog";
         if (!ProgramUnderTest::WaitUntil([&] { return Exists(report); }, kStartLimit) ||
             !WaitUntilWritten(report, kStartLimit))
             return {};
@@ -153,6 +137,15 @@ protected:
         std::stringstream bytes;
         bytes << file.rdbuf();
         return TableRows(bytes.str());
+    }
+
+    // The project settings sheet opened on the page holding the control; null when none came.
+    static HWND SettingsPageWith(ProgramUnderTest& program, HWND frame, int controlId, HWND& sheet)
+    {
+        constexpr WPARAM kProjectSettings = 25307;
+        Choose(frame, kProjectSettings);
+        sheet = program.WaitForDialog(kDialogLimit);
+        return sheet != nullptr ? RemoteControls::ShowPageWith(sheet, controlId) : nullptr;
     }
 
     static std::string ValueOf(const std::vector<ReportRow>& rows, const std::string& label)
@@ -238,7 +231,6 @@ TEST_F(ReportProgramTest, TheReportOfTheSampleCarriesItsCaptionsKindsSizesAndHea
 // project information and the screen's part table as they were set.
 TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheSettingsAndTheButtonAsTheirPagesSetThem)
 {
-    constexpr WPARAM kProjectSettings = 25307;
     constexpr UINT kStartScreenLabel = 38;
     constexpr UINT kClockLabel = 43;
     constexpr UINT kScreenOperationLabel = 3092;
@@ -253,10 +245,8 @@ TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheSettingsAndTheButtonAsTheir
     HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
     ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ASSERT_TRUE(NewBaseScreen(program, frame)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    Choose(frame, kProjectSettings);
-    HWND sheet = program.WaitForDialog(kDialogLimit);
-    ASSERT_NE(nullptr, sheet);
-    HWND page = RemoteControls::ShowPageWith(sheet, IDC_SYS_EDIT_1288);
+    HWND sheet = nullptr;
+    HWND page = SettingsPageWith(program, frame, IDC_SYS_EDIT_1288, sheet);
     ASSERT_NE(nullptr, page) << "the system page";
     EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_SYS_EDIT_1288, "1"));
     if (SendDlgItemMessageA(page, IDC_SYS_CHECK_1013, BM_GETCHECK, 0, 0) != BST_CHECKED)
@@ -305,7 +295,6 @@ TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheSettingsAndTheButtonAsTheir
 // report: a port the report prints as not used is not shown with a use of its own on the page.
 TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
 {
-    constexpr WPARAM kProjectSettings = 25307;
     constexpr UINT kPortUseLabel = 16;
     constexpr int kUseColumn = 1;
     InstalledTexts texts;
@@ -315,10 +304,8 @@ TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
     ASSERT_NE(nullptr, mainWindow);
     HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
     ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    Choose(frame, kProjectSettings);
-    HWND sheet = program.WaitForDialog(kDialogLimit);
-    ASSERT_NE(nullptr, sheet);
-    HWND page = RemoteControls::ShowPageWith(sheet, IDC_CIF_PORT_LIST);
+    HWND sheet = nullptr;
+    HWND page = SettingsPageWith(program, frame, IDC_CIF_PORT_LIST, sheet);
     ASSERT_NE(nullptr, page) << "the communication interface page";
     HWND ports = GetDlgItem(page, IDC_CIF_PORT_LIST);
     std::vector<std::string> shown;

@@ -158,19 +158,7 @@ TEST_F(SoundLibraryProgramTest, ASoundsTriggerAddressAndPlayModeAreKeptThroughAS
         HWND manager = OpenSoundManager(program, frame);
         ASSERT_NE(nullptr, manager) << "the sound manager";
         PostMessageA(manager, WM_COMMAND, ID_SOUND_ADD, 0);
-        HWND chooser = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                chooser = program.FindDialog();
-                return chooser != nullptr && chooser != manager &&
-                       (GetDlgItem(chooser, kFileNameCombo) != nullptr || GetDlgItem(chooser, kFileNameEdit) != nullptr);
-            },
-            kDialogLimit);
-        ASSERT_NE(nullptr, chooser) << "the sound file dialog";
-        const int field = GetDlgItem(chooser, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
-        EXPECT_TRUE(DialogDriver::SetControlText(chooser, field, wave));
-        EXPECT_TRUE(DialogDriver::PressButton(chooser, IDOK));
+        ASSERT_TRUE(AnswerFileDialog(program, manager, wave)) << "the sound file dialog";
         ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return FirstRow(manager).name == set.name; }, kDialogLimit))
             << "the added sound; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         ASSERT_TRUE(ToggleUntil(manager, kTriggerColumn, set.trigger));
