@@ -159,8 +159,8 @@ void CPanelOptionsSection::PrintSystemOptionRows(ProjectSettings& settings)
 {
     const bool extended = ExtendedSystem(settings) == 1;
     PrintTextIdValue(35, TextOfCode(kOptionAText, static_cast<int32_t>(SystemOption(settings, kOptionA))), 0);
-    PrintTextIdValue(38, Decimal(SystemNumber1(settings)), 0);
-    PrintTextIdValue(39, Decimal(SystemNumber2(settings)), 0);
+    PrintTextIdValue(38, Decimal(static_cast<int16_t>(SystemNumber1(settings))), 0);
+    PrintTextIdValue(39, Decimal(static_cast<int16_t>(SystemNumber2(settings))), 0);
     const uint16_t timed = TimedOption(settings);
     PrintTextIdValue(40, PrintText(timed == 0 ? TEXT_NO : TEXT_YES), 0);
     if (timed != 0)

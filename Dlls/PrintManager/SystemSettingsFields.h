@@ -18,18 +18,20 @@ inline RecordPointerList& HostParameters(ProjectSettings& s)
     return s.m_TypedSettings;
 }
 
-// The O/I link: the model byte, whether it is on, the panel's number (0 master) and the slave flags.
+// The O/I link: the model byte, whether it is on, the panel's number (0 master) and the slave flags,
+// as the O/I link page keeps them: its station number, -1 without a link.
 inline uint8_t& OiLinkModelCode(ProjectSettings& s)
 {
     return s.m_Opt18;
 }
-inline uint32_t& OiLinkEnabled(ProjectSettings& s)
+inline uint32_t OiLinkEnabled(const ProjectSettings& s)
 {
-    return s.m_field51[0];
+    return s.m_OiLinkStationRole >= 0 ? 1 : 0;
 }
-inline uint32_t& OiLinkNumber(ProjectSettings& s)
+// 0 the master (also without a link), 1 to 15 a slave
+inline int32_t OiLinkNumber(const ProjectSettings& s)
 {
-    return s.m_field51[1];
+    return s.m_OiLinkStationRole < 0 ? 0 : s.m_OiLinkStationRole;
 }
 // slave 1 to 15
 inline uint32_t& SlaveFlag(ProjectSettings& s, int slave)
@@ -37,80 +39,88 @@ inline uint32_t& SlaveFlag(ProjectSettings& s, int slave)
     return s.m_OiLinkStationSwitches[static_cast<size_t>(slave - 1)];
 }
 
-// The system options.
+// The system options, read where the system page writes them: the report's stored order of the
+// options and numbers is the page's order of its members.
 inline uint32_t& ExtendedSystem(ProjectSettings& s)
 {
     return s.m_ExtendedSystem;
 }
 // option 0 (A) to 12 (M)
-inline uint32_t& SystemOption(ProjectSettings& s, int option)
+inline int32_t& SystemOption(ProjectSettings& s, int option)
 {
-    return option < 7 ? s.m_field96[static_cast<size_t>(option)]
-                      : s.m_field117[static_cast<size_t>(option - 7)];
+    static int32_t ProjectSettings::*const kOptions[kSystemOptionCount] = {
+        &ProjectSettings::m_Choice1280, &ProjectSettings::m_Switch1281, &ProjectSettings::m_Switch1300,
+        &ProjectSettings::m_Switch1295, &ProjectSettings::m_Switch1013, &ProjectSettings::m_Switch1014,
+        &ProjectSettings::m_Switch1000, &ProjectSettings::m_Switch1001, &ProjectSettings::m_List1290,
+        &ProjectSettings::m_Switch5123, &ProjectSettings::m_Switch1021, &ProjectSettings::m_Switch1022,
+        &ProjectSettings::m_List1301};
+    return s.*kOptions[option];
 }
-inline int16_t SystemNumber1(ProjectSettings& s)
+// row 38: the start screen
+inline uint16_t& SystemNumber1(ProjectSettings& s)
 {
-    return static_cast<int16_t>(s.m_Opt136);
+    return s.m_StartScreenNumber;
 }
-inline int16_t SystemNumber2(ProjectSettings& s)
+// row 39
+inline uint16_t& SystemNumber2(ProjectSettings& s)
 {
-    return static_cast<int16_t>(s.m_Opt138);
+    return s.m_Value1293;
 }
 inline uint16_t& TimedOption(ProjectSettings& s)
 {
-    return s.m_TimedOption;
+    return s.m_Value1291;
 }
-inline uint32_t& TimedOptionFlag(ProjectSettings& s)
+inline int32_t& TimedOptionFlag(ProjectSettings& s)
 {
-    return s.m_TimedOptionFlag;
+    return s.m_Switch1286;
 }
-inline uint32_t& StepFlag(ProjectSettings& s)
+inline int32_t& StepFlag(ProjectSettings& s)
 {
-    return s.m_StepFlag;
+    return s.m_Choice1285;
 }
-inline uint32_t& AddressedOption1(ProjectSettings& s)
+inline int32_t& AddressedOption1(ProjectSettings& s)
 {
-    return s.m_Opt460;
+    return s.m_Switch1012;
 }
 inline uint32_t& AddressedOption1Handle(ProjectSettings& s)
 {
-    return s.m_Opt560b7;
+    return s.m_Address1135;
 }
-inline uint32_t& AddressedOption1SubFlag(ProjectSettings& s)
+inline int32_t& AddressedOption1SubFlag(ProjectSettings& s)
 {
-    return s.m_TrailerByte;
+    return s.m_Switch1287;
 }
-inline uint32_t& AddressedOption2(ProjectSettings& s)
+inline int32_t& AddressedOption2(ProjectSettings& s)
 {
-    return s.m_ExpansionModuleInUse;
+    return s.m_Switch1015;
 }
 inline uint32_t& AddressedOption2Handle(ProjectSettings& s)
 {
-    return s.m_ExpansionScriptNumber;
+    return s.m_Address1132;
 }
 inline uint32_t& AddressedOption2Number(ProjectSettings& s)
 {
-    return s.m_AddressedOption2Number;
+    return s.m_Value1016;
 }
-inline uint32_t& AddressedOption3(ProjectSettings& s)
+inline int32_t& AddressedOption3(ProjectSettings& s)
 {
-    return s.m_AddressedOption3;
+    return s.m_Switch1019;
 }
 inline uint32_t& AddressedOption3Handle(ProjectSettings& s)
 {
-    return s.m_AddressedOption3Handle;
+    return s.m_Address1134;
 }
-inline uint32_t& AddressOptionEnable(ProjectSettings& s)
+inline int32_t& AddressOptionEnable(ProjectSettings& s)
 {
-    return s.m_AddressOptionEnable;
+    return s.m_Switch5149;
 }
 inline uint32_t& AddressOptionHandle(ProjectSettings& s)
 {
-    return s.m_AddressOptionHandle;
+    return s.m_Address5150;
 }
 inline uint16_t& SerialLinkMode(ProjectSettings& s)
 {
-    return s.m_SerialLinkMode;
+    return s.m_List1302;
 }
 
 // The printer.

@@ -160,12 +160,12 @@ LRESULT CPictureManagerWnd::OnExportPictures(WPARAM, LPARAM lParam)
 
 LRESULT CPictureManagerWnd::OnDeletePictures(WPARAM, LPARAM lParam)
 {
-    return m_pictures.DeletePictures(ParamAs<const CDWordArray>(lParam));
+    return NoteChange(m_pictures.DeletePictures(ParamAs<const CDWordArray>(lParam)));
 }
 
 LRESULT CPictureManagerWnd::OnRenamePicture(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.RenamePicture(static_cast<int32_t>(wParam), ParamAs<const CString>(lParam));
+    return NoteChange(m_pictures.RenamePicture(static_cast<int32_t>(wParam), ParamAs<const CString>(lParam)));
 }
 
 LRESULT CPictureManagerWnd::OnStoreLibraryList(WPARAM wParam, LPARAM lParam)
@@ -217,7 +217,7 @@ LRESULT CPictureManagerWnd::OnImport(WPARAM wParam, LPARAM lParam)
         return m_pictures.TakeSymbolEditorPicture(ParamAs<PictureImportRequest>(lParam));
     if (wParam != PIC_IMPORT_FILES)
         return 0;
-    return m_pictures.Import(ParamAs<PictureImportRequest>(lParam));
+    return NoteChange(m_pictures.Import(ParamAs<PictureImportRequest>(lParam)));
 }
 
 LRESULT CPictureManagerWnd::OnFindByName(WPARAM wParam, LPARAM lParam)
@@ -317,6 +317,13 @@ LRESULT CPictureManagerWnd::OnLoadProjectPictures(WPARAM wParam, LPARAM)
     if (wParam == kConvertingPictures || m_pictures.InBatch() || !ProjectPicturesPath(path))
         return 1;
     return m_pictures.LoadProjectPictures(path);
+}
+
+LRESULT CPictureManagerWnd::NoteChange(LRESULT answer)
+{
+    if (answer != 0)
+        m_modified = 1;
+    return answer;
 }
 
 LRESULT CPictureManagerWnd::OnSetModified(WPARAM, LPARAM lParam)

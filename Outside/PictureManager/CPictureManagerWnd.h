@@ -57,6 +57,9 @@ private:
     // the modified flag the project manager sets and collects.
     LRESULT OnLoadProjectPictures(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
+    // A change of the library (an import, a deletion, a renaming) is the project's to save: the answer,
+    // with the modified flag set when it is not 0.
+    LRESULT NoteChange(LRESULT answer);
     LRESULT OnGetModified(WPARAM wParam, LPARAM lParam);
     LRESULT OnNoteDesignLibrary(WPARAM wParam, LPARAM lParam);
     // The save sequence's picture data, into the open project's folder.

@@ -37,9 +37,9 @@ LRESULT PictureManager::RunBrowser(PictureChoiceSet& record) const
         picture->m_Width = stored->width;
         picture->m_Height = stored->height;
         picture->m_FileType = kBrowserBitmapType;
-        picture->m_DataSize = stored->width * stored->height * 4;
+        picture->m_DataSize = BrowserDataSize(*stored);
         picture->m_LibraryName = library->m_LibraryName;
-        picture->m_Text = "BMP";
+        picture->m_Text = kBrowserTypeText;
         library->m_Pictures.Add(TakeOwnership(picture));
         record.m_Names.SetAt(stored->name, picture);
     }

@@ -347,29 +347,50 @@ LRESULT PictureManager::SaveProjectPictures(const CString& path) const
 
 LRESULT PictureManager::LoadProjectPictures(const CString& path)
 {
-    using PictureDataBytes::ReadValue;
-    using PictureDataBytes::Skip;
     std::vector<uint8_t> file;
     if (!ReadWhole(path, file))
         return GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES ? 1 : 0;
-    // The stored pictures are the installation's: their part is stepped over.
     size_t at = 0;
+    std::vector<OwnPicture> own;
+    if (!ReadOwnPictures(file, at, own))
+        return 0;
+    if (at == file.size())
+        m_taken = TakenPictures();
+    else if (!m_taken.Read(file, at))
+        return 0;
+    m_store.KeepInstalledOnly();
+    for (const OwnPicture& picture : own)
+        m_store.TakeBitmapFile(picture.number, picture.name, picture.bitmap);
+    return 1;
+}
+
+// The stored pictures are the installation's and the project's own (imported into it): the
+// installation's are stepped over, the project's collected.
+bool PictureManager::ReadOwnPictures(const std::vector<uint8_t>& file, size_t& at, std::vector<OwnPicture>& own) const
+{
+    using PictureDataBytes::ReadValue;
+    using PictureDataBytes::Skip;
     uint32_t count = 0;
     if (!ReadValue(file, at, count))
-        return 0;
+        return false;
     for (uint32_t i = 0; i < count; ++i)
     {
         uint32_t number = 0, nameLength = 0, bitmapLength = 0;
-        if (!ReadValue(file, at, number) || !ReadValue(file, at, nameLength) || !Skip(file, at, nameLength) ||
-            !ReadValue(file, at, bitmapLength) || !Skip(file, at, bitmapLength))
-            return 0;
+        if (!ReadValue(file, at, number) || !ReadValue(file, at, nameLength))
+            return false;
+        const size_t nameAt = at;
+        if (!Skip(file, at, nameLength) || !ReadValue(file, at, bitmapLength))
+            return false;
+        const size_t bitmapAt = at;
+        if (!Skip(file, at, bitmapLength))
+            return false;
+        if (!m_store.IsInstalled(static_cast<int32_t>(number)))
+            own.push_back({static_cast<int32_t>(number),
+                           CString(reinterpret_cast<const char*>(file.data() + nameAt), static_cast<int>(nameLength)),
+                           std::vector<uint8_t>(file.begin() + static_cast<ptrdiff_t>(bitmapAt),
+                                                file.begin() + static_cast<ptrdiff_t>(at))});
     }
-    if (at == file.size())
-    {
-        m_taken = TakenPictures();
-        return 1;
-    }
-    return m_taken.Read(file, at) ? 1 : 0;
+    return true;
 }
 
 LRESULT PictureManager::TakeScreenPictures(CPictureLibraryList* libraries) const
@@ -515,6 +536,16 @@ LRESULT PictureManager::Import(PictureImportRequest* request)
         }
         entry->m_PictureNumber = m_store.Import(entry->m_FileName, entry->m_PictureName);
         all = all && entry->m_PictureNumber != 0;
+        // The browser shows the imported picture's size and kind from the entry, as it lists it later.
+        if (const StoredPicture* picture = m_store.Find(entry->m_PictureNumber))
+        {
+            entry->m_SecondWord = picture->width;
+            entry->m_ThirdWord = picture->height;
+            entry->m_Words[0] = BrowserDataSize(*picture);
+            entry->m_LastText = kBrowserTypeText;
+            if (entry->m_FileKind == 0)
+                entry->m_FileKind = kBitmapFileType;
+        }
     }
     return all ? 1 : 0;
 }

@@ -73,10 +73,10 @@ public:
     // length and bytes of its bitmap file (32-bit fields, little-endian); then the pictures taken as
     // rows (TakenPictures::Store); 1 when written.
     LRESULT SaveProjectPictures(const CString& path) const;
-    // The pictures taken as rows that the project's picture data at the path holds, in place of those
-    // taken before, so that a project's pictures come back in a later session: 1 when read, also for
-    // a missing file (nothing changes) and for a file of the stored pictures alone (none taken); 0,
-    // and nothing changed, for a file that runs short.
+    // The project's own pictures that its picture data at the path holds (those imported into it and
+    // those taken as rows), in place of another project's, so that a project's pictures come back in a
+    // later session: 1 when read, also for a missing file (nothing changes) and for a file of the
+    // stored pictures alone (none taken); 0, and nothing changed, for a file that runs short.
     LRESULT LoadProjectPictures(const CString& path);
 
     // Drawing
@@ -127,7 +127,7 @@ public:
     static LRESULT TakeSymbolEditorPicture(PictureImportRequest* request);
 
     // Imports: a batch brackets several (nesting counted); every entry of a request is imported under
-    // its picture name and its number written into it; 1 when all were.
+    // its picture name and its number, size and kind written into it; 1 when all were.
     LRESULT BeginBatch();
     LRESULT EndBatch();
     bool InBatch() const { return m_batchDepth > 0; }
@@ -149,6 +149,17 @@ private:
     // The browser on the record (its caller kind set by the caller), given the store's pictures and
     // the manager's libraries; the browser's answer, 0 when the loader has no browser.
     LRESULT RunBrowser(PictureChoiceSet& record) const;
+    // A picture of the project's own in its picture data: its number, name and bitmap file.
+    struct OwnPicture
+    {
+        int32_t number;
+        CString name;
+        std::vector<uint8_t> bitmap;
+    };
+    bool ReadOwnPictures(const std::vector<uint8_t>& file, size_t& at, std::vector<OwnPicture>& own) const;
+    // How the browser describes a stored picture: its kind's text and the size of its pixels.
+    static constexpr char kBrowserTypeText[] = "BMP";
+    static int32_t BrowserDataSize(const StoredPicture& picture) { return picture.width * picture.height * 4; }
     // The manager's own list of the pictures, one or several rows: the chosen numbers, none on Cancel.
     std::vector<int32_t> ChooseInList(int32_t current, bool several) const;
     // Stretches a picture into a rectangle already at the view's scale; 0 when nothing was drawn.

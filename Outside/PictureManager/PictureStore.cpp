@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 PictureStore::PictureStore(const CString& folder)
@@ -29,6 +30,7 @@ PictureStore::PictureStore(const CString& folder)
         if (ReadBitmap(folder + file.c_str(), picture))
             m_pictures[number++] = picture;
     }
+    m_lastInstalled = number - 1;
 }
 
 bool PictureStore::ReadBitmap(const CString& path, StoredPicture& picture)
@@ -109,6 +111,43 @@ int32_t PictureStore::Import(const CString& path, const CString& name)
     const int32_t number = m_pictures.empty() ? 1 : m_pictures.rbegin()->first + 1;
     m_pictures[number] = std::move(picture);
     return number;
+}
+
+bool PictureStore::TakeBitmapFile(int32_t number, const CString& name, const std::vector<uint8_t>& file)
+{
+    BITMAPFILEHEADER head = {};
+    BITMAPINFOHEADER info = {};
+    if (number <= 0 || m_pictures.count(number) != 0 || file.size() < sizeof head + sizeof info)
+        return false;
+    std::memcpy(&head, file.data(), sizeof head);
+    std::memcpy(&info, file.data() + sizeof head, sizeof info);
+    const int64_t width = info.biWidth;
+    const int64_t height = info.biHeight < 0 ? -static_cast<int64_t>(info.biHeight) : info.biHeight;
+    if (head.bfType != 0x4D42 || info.biBitCount != 32 || info.biCompression != BI_RGB || width <= 0 ||
+        height <= 0 || head.bfOffBits > file.size() ||
+        static_cast<uint64_t>(width * height * 4) > file.size() - head.bfOffBits)
+        return false;
+    StoredPicture picture;
+    picture.name = name;
+    picture.width = static_cast<int32_t>(width);
+    picture.height = static_cast<int32_t>(height);
+    picture.pixels.resize(static_cast<size_t>(width * height));
+    const uint8_t* pixels = file.data() + head.bfOffBits;
+    const size_t rowBytes = 4u * static_cast<size_t>(width);
+    for (int64_t row = 0; row < height; ++row)
+    {
+        // a positive height stores the bottom row first
+        const int64_t stored = info.biHeight < 0 ? row : height - 1 - row;
+        std::memcpy(picture.pixels.data() + static_cast<size_t>(row * width), pixels + rowBytes * static_cast<size_t>(stored),
+                    rowBytes);
+    }
+    m_pictures[number] = std::move(picture);
+    return true;
+}
+
+void PictureStore::KeepInstalledOnly()
+{
+    m_pictures.erase(m_pictures.upper_bound(m_lastInstalled), m_pictures.end());
 }
 
 bool PictureStore::Remove(int32_t number)

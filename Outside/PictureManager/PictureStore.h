@@ -1,7 +1,8 @@
 // The pictures the manager keeps: every ".bmp" file of one folder, numbered from 1 in the order of their
 // names, held as 32-bit top-down pixels with a use count each. A file that cannot be read as a bitmap is
 // left out; the numbers of the others stay consecutive. An imported picture takes the number after the
-// largest.
+// largest; it is the open project's, which keeps it in its picture data, and goes when another project
+// is opened.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -37,6 +38,12 @@ public:
     // Reads the file as a bitmap and keeps it under the name; its number, or 0 and no change when the
     // file cannot be read.
     int32_t Import(const CString& path, const CString& name);
+    // A project's own picture, from the bitmap file its picture data holds, under its number: false, and
+    // no change, for a number the store holds or bytes that are no 32-bit bitmap file.
+    bool TakeBitmapFile(int32_t number, const CString& name, const std::vector<uint8_t>& file);
+    bool IsInstalled(int32_t number) const { return number > 0 && number <= m_lastInstalled; }
+    // The installation's pictures alone again: those imported or taken since construction go.
+    void KeepInstalledOnly();
     // The picture browser's changes: false, and no change, for an unknown number.
     bool Remove(int32_t number);
     bool Rename(int32_t number, const CString& name);
@@ -45,4 +52,5 @@ private:
     static bool ReadBitmap(const CString& path, StoredPicture& picture);
 
     std::map<int32_t, StoredPicture> m_pictures;
+    int32_t m_lastInstalled = 0; // the installation's pictures are those numbered up to this
 };

@@ -13,6 +13,9 @@ BEGIN_MESSAGE_MAP(CSoundManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SND_GET_TAG_IDS, OnGetTagIds)
     ON_MESSAGE(WM_SND_GET_SOUND_FILES, OnGetSoundFiles)
     ON_MESSAGE(WM_SND_LOAD_PROJECT, OnLoadProject)
+    ON_MESSAGE(WM_SND_SAVE_SOUNDS, OnSaveSounds)
+    ON_MESSAGE(WM_SND_GET_MODIFIED, OnGetModified)
+    ON_MESSAGE(WM_SND_SET_MODIFIED, OnSetModified)
     // the project tree's node of the sound library: whether it can be used, and its opening
     ON_MESSAGE(WM_SND_IS_AVAILABLE, OnIsAvailable)
     ON_MESSAGE(WM_SND_CHOOSE_SOUND, OnRun)
@@ -55,12 +58,37 @@ LRESULT CSoundManagerWnd::OnGetSoundFiles(WPARAM, LPARAM lParam)
     return 1;
 }
 
-// 1 while a project is open: its sounds are read from its folder when asked, under any model.
+// 1 while a project is open: its library is its sound library file, under any model; a project
+// without one (a new project) starts from the files of its sound folder when the dialog first opens.
 LRESULT CSoundManagerWnd::OnLoadProject(WPARAM, LPARAM)
 {
     CString folder;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
-    return folder.IsEmpty() ? 0 : 1;
+    if (folder.IsEmpty())
+        return 0;
+    m_session.Load();
+    m_modified = 0;
+    return 1;
+}
+
+// 1 when the sound library file was written.
+LRESULT CSoundManagerWnd::OnSaveSounds(WPARAM, LPARAM)
+{
+    return m_session.Save() == 1 ? 1 : 0;
+}
+
+LRESULT CSoundManagerWnd::OnGetModified(WPARAM, LPARAM lParam)
+{
+    if (auto* flag = reinterpret_cast<int32_t*>(lParam))
+        *flag = m_modified;
+    return 1;
+}
+
+LRESULT CSoundManagerWnd::OnSetModified(WPARAM, LPARAM lParam)
+{
+    if (const auto* flag = reinterpret_cast<const int32_t*>(lParam))
+        m_modified = *flag;
+    return 1;
 }
 
 // lParam int32_t*: 1 while the open project has its sound library folder, else 0; answers the same.
@@ -85,6 +113,8 @@ LRESULT CSoundManagerWnd::OnRun(WPARAM wParam, LPARAM lParam)
     int32_t number = choice != nullptr ? choice->m_SoundNumber : 0;
     CString fileName;
     const int result = m_session.Run(number, fileName);
+    if (result == 1)
+        m_modified = 1;
     if (result == 1 && choice != nullptr)
     {
         choice->m_SoundNumber = number;

@@ -14,13 +14,19 @@ public:
 private:
     LRESULT OnGetTagIds(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSoundFiles(WPARAM wParam, LPARAM lParam);
+    // The project's sound library file: read when a project is applied, written by the save sequence
+    // while the library holds changes the dialog's OK made.
     LRESULT OnLoadProject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveSounds(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsAvailable(WPARAM wParam, LPARAM lParam);
     LRESULT OnRun(WPARAM wParam, LPARAM lParam);
     // the system page's sound number: the name of a sound
     LRESULT OnGetSoundName(WPARAM wParam, LPARAM lParam);
 
     SoundLibrarySession m_session;
+    int32_t m_modified = 0;
 
     DECLARE_MESSAGE_MAP()
 };

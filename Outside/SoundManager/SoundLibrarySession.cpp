@@ -7,6 +7,7 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "SlotTable.h"
 
 namespace
@@ -33,6 +34,20 @@ void SoundLibrarySession::CopyInto(const SoundLibraryRecord& source, SoundLibrar
     target.m_CurrentSoundName = source.m_CurrentSoundName;
     target.m_field3 = source.m_field3;
     target.m_field4 = source.m_field4;
+}
+
+int SoundLibrarySession::Save() const
+{
+    return static_cast<int>(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN_LIBRARY, 0,
+                                       reinterpret_cast<LPARAM>(&m_library)));
+}
+
+int SoundLibrarySession::Load()
+{
+    SoundLibraryRecord empty;
+    CopyInto(empty, m_library);
+    return static_cast<int>(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREEN_LIBRARY, 0,
+                                       reinterpret_cast<LPARAM>(&m_library)));
 }
 
 void SoundLibrarySession::FillFromFolder(const CString& projectFolder)

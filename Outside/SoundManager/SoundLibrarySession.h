@@ -2,6 +2,8 @@
 // manager (code 137) on a copy: the copy is kept only when the dialog answers OK. An empty library is
 // first filled from the project's sound folder, each file a sound under the number of its name
 // ("<number>_<tag>.wav") or the next free one, so that the dialog's sweep of unnamed files keeps them.
+// The library's numbers, triggers and addresses live in the project's sound library file, which the
+// current-format serializer writes and reads.
 #pragma once
 #include "CString.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
@@ -13,6 +15,11 @@ public:
     // after OK, the chosen sound's number and file.
     int Run(int32_t& number, CString& fileName);
     const SoundLibraryRecord& Library() const { return m_library; }
+
+    // The project's sound library file written from the library, or read into it in place of what it
+    // held; the serializer's answer.
+    int Save() const;
+    int Load();
 
     static void CopyInto(const SoundLibraryRecord& source, SoundLibraryRecord& target);
 

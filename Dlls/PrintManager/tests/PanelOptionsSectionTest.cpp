@@ -78,33 +78,31 @@ TEST_F(PanelOptionsSectionTest, OiLinkRowsFollowTheLinkMatchAndThePanelNumber)
     SlaveFlag(m_settings, 5) = 1;
     SlaveFlag(m_settings, 1) = 0;
     OiLinkModelCode(m_settings) = 4;
+    // The O/I link page keeps the panel's station number: 0 the master, 1 to 15 a slave, -1 no link.
     struct Case
     {
         const char* name;
         int32_t hasLink;
         uint8_t code;
-        uint32_t enabled;
-        uint32_t number;
+        int32_t station;
         CallList rows; // empty: the block is left out
     } cases[] = {
         {"matching master",
          1,
          4,
          0,
-         0,
          {Row(19, T(96), 0), Row(105, T(107), 0), Row(106, T(108) + "3, " + T(108) + "5", 0)}},
-        {"enabled slave", 0, 4, 1, 7, {Row(19, T(96), 0), Row(105, T(108) + "7", 0)}},
-        {"slave number out of range", 0, 0, 1, 16, {Row(19, T(96), 0), Row(105, T(108), 0)}},
-        {"no match and off", 1, 2, 0, 0, {Row(19, T(68), 0)}},
-        {"no link in the protocol", 0, 4, 0, 0, {Row(19, T(68), 0)}},
-        {"link code 1 leaves the block out", 1, 1, 1, 0, {}},
+        {"slave", 0, 4, 7, {Row(19, T(96), 0), Row(105, T(108) + "7", 0)}},
+        {"slave number out of range", 0, 0, 16, {Row(19, T(96), 0), Row(105, T(108), 0)}},
+        {"no match and no link", 1, 2, -1, {Row(19, T(68), 0)}},
+        {"no link in the protocol", 0, 4, -1, {Row(19, T(68), 0)}},
+        {"link code 1 leaves the block out", 1, 1, 0, {}},
     };
     for (const Case& c : cases)
     {
         m_hasOiLink = c.hasLink;
         m_oiLinkCode = c.code;
-        OiLinkEnabled(m_settings) = c.enabled;
-        OiLinkNumber(m_settings) = c.number;
+        m_settings.m_OiLinkStationRole = c.station;
         ClearJournal();
         m_section.PrintOiLinkBlock(m_settings);
         if (c.rows.empty())
@@ -117,7 +115,7 @@ TEST_F(PanelOptionsSectionTest, OiLinkRowsFollowTheLinkMatchAndThePanelNumber)
 TEST_F(PanelOptionsSectionTest, AMasterWithoutSlavesPrintsAnEmptySlaveList)
 {
     SlaveFlag(m_settings, 1) = 0;
-    OiLinkEnabled(m_settings) = 1;
+    m_settings.m_OiLinkStationRole = 0;
     m_section.PrintOiLinkBlock(m_settings);
     EXPECT_TRUE(Printed(Row(106, "", 0)));
 }
@@ -131,8 +129,36 @@ TEST_F(PanelOptionsSectionTest, WithoutTheDatabaseTheOiLinkBlockIsPrintedFromIts
     EXPECT_TRUE(CallsAre(Block(18), {Row(19, T(96), 0), Row(105, T(107), 0), Row(106, "", 0)}));
 }
 
+// The blocks print what the system and O/I link pages keep: the start screen, the clock, the other
+// switches of the system page in the report's order of its options, and the panel's station with the
+// stations on the link.
+TEST_F(PanelOptionsSectionTest, TheBlocksPrintWhatTheSystemAndOiLinkPagesKeep)
+{
+    m_settings.m_StartScreenNumber = 1;
+    m_settings.m_Switch1013 = 1;
+    m_settings.m_Choice1280 = 1;
+    m_settings.m_Switch1300 = 1;
+    m_settings.m_Value1291 = 30;
+    m_settings.m_Switch1286 = 1;
+    m_section.PrintSystemBlock(m_settings);
+    for (const std::string& row : {Row(35, T(36), 0), Row(38, "1", 0), Row(40, T(100), 0), Row(113, "30", 1),
+                                   Row(112, T(100), 1), Row(189, T(100), 0), Row(43, T(100), 0)})
+        EXPECT_TRUE(Printed(row)) << row;
+
+    m_hasOiLink = 0;
+    m_settings.m_OiLinkStationRole = 0;
+    SlaveFlag(m_settings, 1) = 1;
+    SlaveFlag(m_settings, 2) = 1;
+    ClearJournal();
+    m_section.PrintOiLinkBlock(m_settings);
+    EXPECT_TRUE(CallsAre(Block(18), {Row(19, T(96), 0), Row(105, T(107), 0),
+                                     Row(106, T(108) + "1, " + T(108) + "2", 0)}));
+}
+
 TEST_F(PanelOptionsSectionTest, TheSystemBlockAddsTheExtendedRowsInTheirPlaces)
 {
+    for (int option = 0; option < kSystemOptionCount; ++option)
+        SystemOption(m_settings, option) = 0;
     SystemOption(m_settings, 0) = 1;  // A
     SystemOption(m_settings, 8) = 5;  // I: no text of its own
     SystemOption(m_settings, 12) = 3; // M
@@ -142,8 +168,8 @@ TEST_F(PanelOptionsSectionTest, TheSystemBlockAddsTheExtendedRowsInTheirPlaces)
     AddressedOption1(m_settings) = 1;
     AddressedOption1Handle(m_settings) = 11;
     AddressedOption1SubFlag(m_settings) = 0;
-    m_settings.m_Opt136 = 7;
-    m_settings.m_Opt138 = static_cast<int16_t>(0xFFFE);
+    SystemNumber1(m_settings) = 7;
+    SystemNumber2(m_settings) = 0xFFFE;
     m_section.PrintSystemBlock(m_settings);
     EXPECT_TRUE(
         CallsAre(Block(34), {Row(35, T(36), 0), Row(38, "7", 0), Row(39, "-2", 0), Row(40, T(100), 0),

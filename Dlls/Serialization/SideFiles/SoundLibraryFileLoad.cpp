@@ -12,6 +12,7 @@
 #include "WholeFileWriter.h"
 #include "SideFiles/LittleEndianImage.h"
 #include "SideFiles/SafeFileName.h"
+#include "Service/DeviceReadingScope.h"
 #include "Format470/ProjectFileAddress.h"
 #include "SlotTable.h"
 
@@ -155,6 +156,9 @@ LRESULT SoundLibraryFile::Load(SoundLibraryRecord* record)
     StoredLibrary library;
     if (!Parse(bytes, library))
         return 0;
+    // The file names its addresses by themselves, as a screen does: the device manager takes the ones
+    // it does not hold yet (a saved project's sounds are read after its devices) instead of refusing them.
+    const DeviceReadingScope reading;
     record->m_FirstControlEnabled = (library.controlMode & 1) != 0 ? 1 : 0;
     record->m_SecondControlEnabled = (library.controlMode & 2) != 0 ? 1 : 0;
     record->m_FirstControlAddress =

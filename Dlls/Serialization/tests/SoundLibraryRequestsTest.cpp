@@ -161,6 +161,33 @@ TEST_P(SoundLibraryRequestsTest, ALoadGivesBackEverySoundAndWritesEachSharedFile
     }
 }
 
+// A saved project is opened with a device manager that holds none of the library's addresses yet:
+// the load registers them as a read does, rather than leaving the sounds without their addresses.
+TEST_P(SoundLibraryRequestsTest, ALoadRegistersTheAddressesTheDeviceManagerDoesNotHoldYet)
+{
+    m_folder.Write("Line.slb", Golden());
+    m_devices.m_newOnlyWhileReading = true;
+    for (int slot : kSerializerSlots)
+    {
+        SCOPED_TRACE(slot);
+        m_devices.m_addresses.clear();
+        m_devices.m_texts.clear();
+        SoundLibraryRecord record;
+        ASSERT_EQ(LoadInto(slot, record), 1);
+        EXPECT_EQ(m_devices.m_readingScopes, 0) << "the scope is closed again";
+        EXPECT_NE(record.m_FirstControlAddress, 0u);
+        for (int32_t number : {5, 7})
+        {
+            const SoundEntry* entry = Find(record, number);
+            ASSERT_NE(entry, nullptr) << number;
+            ASSERT_NE(entry->m_Address, 0u) << number;
+            ASSERT_LE(entry->m_Address, m_devices.m_addresses.size()) << number;
+            EXPECT_EQ(m_devices.m_addresses[entry->m_Address - 1].m_AddressNumber, number == 5 ? 55u : 0x1234u)
+                << number;
+        }
+    }
+}
+
 TEST_P(SoundLibraryRequestsTest, EmptyLibrariesNoDataSoundsAndLongNamesKeepTheirStoredSizes)
 {
     const std::string name120(116, 'n');

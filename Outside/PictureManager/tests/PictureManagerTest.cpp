@@ -910,6 +910,54 @@ TEST_F(PictureManagerTest, PicturesTakenAsRowsComeBackFromTheProjectsPictureData
     EXPECT_EQ(ListedPictures(), held) << "a project without picture data keeps what is held";
 }
 
+// A picture imported into a project is the project's: the import tells the browser its size and kind
+// and is a change the save writes, and an open in a later session takes it back from the project's
+// picture data with its number, name and pixels; the open of a project without it drops it again.
+TEST_F(PictureManagerTest, AnImportedPictureIsSavedWithTheProjectAndComesBackInALaterSession)
+{
+    TempFolder folder;
+    ProjectNaming project(m_process, folder.Path());
+    ASSERT_EQ(Ask(WM_PIC_SAVE_PICTURES, 0, nullptr), 1);
+    const std::string withoutImport = TempFolder::Read(folder.File("Line.pcz"));
+    const std::vector<std::string> installed = ListedPictures();
+
+    std::string tank = LibraryPath();
+    tank = tank.substr(0, tank.rfind('\\') + 1) + "Pictures\\Tank.bmp";
+    auto* entry = new PictureImportEntry;
+    entry->m_FileName = tank.c_str();
+    entry->m_PictureName = "Logo_%";
+    PictureImportRequest request;
+    request.m_Entries.SetAt("Logo_%", entry);
+    ASSERT_EQ(Ask(WM_PIC_IMPORT, PIC_IMPORT_FILES, &request), 1);
+    EXPECT_EQ(entry->m_PictureNumber, 3);
+    EXPECT_EQ(entry->m_SecondWord, 32);
+    EXPECT_EQ(entry->m_ThirdWord, 40);
+    EXPECT_EQ(entry->m_Words[0], 4 * 32 * 40);
+    EXPECT_EQ(entry->m_FileKind, 1);
+    EXPECT_STREQ(entry->m_LastText, "BMP");
+    delete entry;
+    int32_t modified = 0;
+    Ask(WM_PIC_GET_MODIFIED, 0, &modified);
+    EXPECT_EQ(modified, 1) << "the import is a change to save";
+    const std::vector<std::string> imported = ListedPictures();
+    ASSERT_EQ(imported.size(), installed.size() + 1);
+    ASSERT_EQ(Ask(WM_PIC_SAVE_PICTURES, 0, nullptr), 1);
+    const std::string withImport = TempFolder::Read(folder.File("Line.pcz"));
+
+    AfxFreeLibrary(m_library);
+    m_library = AfxLoadLibrary(LibraryPath().c_str());
+    ASSERT_NE(m_library, nullptr);
+    EXPECT_EQ(ListedPictures(), installed) << "a new session holds the installation's pictures";
+    EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1);
+    EXPECT_EQ(ListedPictures(), imported);
+    folder.Write("Line.pcz", withoutImport);
+    EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1);
+    EXPECT_EQ(ListedPictures(), installed) << "another project's picture goes";
+    folder.Write("Line.pcz", withImport);
+    EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1);
+    EXPECT_EQ(ListedPictures(), imported);
+}
+
 // A 6 x 4 picture, red in its left half and white in its right half.
 void PaintHalves(CBitmap& picture)
 {

@@ -13,6 +13,7 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/SoundManager/SoundChoiceRecord.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
 #include "InstallationFolder.h"
@@ -190,6 +191,90 @@ TEST(SoundManager, TheLibraryKeepsTheDialogsEditsOnlyOnOk)
     EXPECT_EQ(seen[2], "0 1:bell.wav;3:3_Siren.wav;9:horn.wav;");
     EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, SND_RUN_CHOOSE, 0), 0) << "no choice to fill";
     for (int slot : {SLOT_DIALOG_LOADER, SLOT_PROJECT_MANAGER})
+        process.Table().RegisterSlot(slot, nullptr);
+    AfxFreeLibrary(library);
+}
+
+// What the dialog's OK kept is the project's: the save sequence sees the change and has the library
+// written by the current serializer, and applying a project reads it back in place of what was there.
+TEST(SoundManager, TheLibraryOfTheDialogsOkIsWrittenOnSaveAndReadBackOnLoad)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    HINSTANCE library = AfxLoadLibrary(InstalledFile("Seva\\SevaSoundManager.dll").c_str());
+    ASSERT_NE(library, nullptr);
+    TempFolder project;
+    RecordingWindow projects([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_PM_GET_PROJECT_FOLDER)
+            return 0;
+        *reinterpret_cast<CString*>(lParam) = project.Path().c_str();
+        return 1;
+    });
+    process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+    RecordingWindow loader([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_SOUND_MANAGER)
+            return 0;
+        auto* sound = new SoundEntry;
+        sound->m_SoundNumber = 5;
+        sound->m_FileName = "5_Horn.wav";
+        sound->m_Address = 77;
+        sound->m_AddressMode = 0;
+        reinterpret_cast<SoundLibraryRecord*>(lParam)->Add(sound);
+        return 1;
+    });
+    process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    // The file as the serializer keeps it: the sounds' numbers, addresses and modes.
+    std::string file = "(none)";
+    const auto describe = [](const SoundLibraryRecord& record)
+    {
+        std::string text;
+        for (int number = 1; number <= 1024; ++number)
+        {
+            SoundEntry* sound = nullptr;
+            if (record.m_Sounds.Lookup(number, sound))
+                text += std::to_string(number) + ":" + static_cast<LPCSTR>(sound->m_FileName) + "@" +
+                        std::to_string(sound->m_Address) + "/" + std::to_string(sound->m_AddressMode) + ";";
+        }
+        return text;
+    };
+    RecordingWindow serializer([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        auto* record = reinterpret_cast<SoundLibraryRecord*>(lParam);
+        if (message == WM_SER_SAVE_SCREEN_LIBRARY)
+            file = describe(*record);
+        else if (message == WM_SER_LOAD_SCREEN_LIBRARY)
+        {
+            auto* sound = new SoundEntry;
+            sound->m_SoundNumber = 8;
+            sound->m_FileName = "8_Bell.wav";
+            sound->m_Address = 91;
+            record->Add(sound);
+        }
+        else
+            return 0;
+        return 1;
+    });
+    process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, serializer.Handle());
+    const auto modified = []
+    {
+        int32_t flag = -1;
+        SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_MODIFIED, 0, reinterpret_cast<LPARAM>(&flag));
+        return flag;
+    };
+
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT, 0, 0), 1);
+    EXPECT_EQ(modified(), 0);
+    ASSERT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, 0, 0), 1);
+    EXPECT_EQ(modified(), 1) << "the dialog's OK is a change to save";
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_SAVE_SOUNDS, 0, 0), 1);
+    EXPECT_EQ(file, "5:5_Horn.wav@77/0;8:8_Bell.wav@91/1;");
+    int32_t cleared = 0;
+    SendToSlot(SLOT_SOUND_MANAGER, WM_SND_SET_MODIFIED, 0, reinterpret_cast<LPARAM>(&cleared));
+    EXPECT_EQ(modified(), 0);
+    // A second project's library is its own file's, not the first one's.
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT, 0, 0), 1);
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_SAVE_SOUNDS, 0, 0), 1);
+    EXPECT_EQ(file, "8:8_Bell.wav@91/1;");
+    for (int slot : {SLOT_CURRENT_SERIALIZER, SLOT_DIALOG_LOADER, SLOT_PROJECT_MANAGER})
         process.Table().RegisterSlot(slot, nullptr);
     AfxFreeLibrary(library);
 }

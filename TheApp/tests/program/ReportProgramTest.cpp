@@ -10,7 +10,10 @@
 #include <gdiplus.h>
 #include <shlwapi.h>
 
+#include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
+#include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
 #include "RemoteControls.h"
@@ -222,6 +225,21 @@ protected:
             return std::string();
         return TempFolder::Read(report);
     }
+
+    // The project settings sheet opened on the page holding the control; null when none came.
+    static HWND SettingsPageWith(ProgramUnderTest& program, HWND frame, int controlId, HWND& sheet)
+    {
+        constexpr WPARAM kProjectSettings = 25307;
+        Choose(frame, kProjectSettings);
+        sheet = program.WaitForDialog(kDialogLimit);
+        return sheet != nullptr ? RemoteControls::ShowPageWith(sheet, controlId) : nullptr;
+    }
+
+    static std::string ValueOf(const std::vector<ReportRow>& rows, const std::string& label)
+    {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const ReportRow& r) { return r.label == label; });
+        return row != rows.end() ? row->value : "(no row)";
+    }
 };
 
 TEST_F(ReportProgramTest, TheReportOfTheSampleCarriesItsCaptionsKindsSizesAndHeadings)
@@ -301,5 +319,113 @@ TEST_F(ReportProgramTest, APrintedPopupKeepsItsTitleBarWhenAPartCannotDrawAllOfI
             barPixels += popup.At(x, y) == bar ? 1 : 0;
     EXPECT_GT(barPixels, (popup.width - 2 * kTitleBarHeight) * (kTitleBarHeight - 1) / 2)
         << "the title bar's colour across the picture's top";
+    ExitCleanly(program, frame, IDNO);
+}
+
+// A Rask 40 project's report reads the project as its pages hold it: the start screen and the clock set
+// on the system page, and a screen button's "Change base screen" set on its sheet, OK, show in the
+// project information and the screen's part table as they were set.
+TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheSettingsAndTheButtonAsTheirPagesSetThem)
+{
+    constexpr UINT kStartScreenLabel = 38;
+    constexpr UINT kClockLabel = 43;
+    constexpr UINT kScreenOperationLabel = 3092;
+    constexpr int kSwitchesPage = 2;
+    constexpr int kScreenButtonRow = 2;
+    constexpr int kBaseScreenAction = 1;
+    InstalledTexts texts;
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(NewBaseScreen(program, frame)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND sheet = nullptr;
+    HWND page = SettingsPageWith(program, frame, IDC_SYS_EDIT_1288, sheet);
+    ASSERT_NE(nullptr, page) << "the system page";
+    EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_SYS_EDIT_1288, "1"));
+    if (SendDlgItemMessageA(page, IDC_SYS_CHECK_1013, BM_GETCHECK, 0, 0) != BST_CHECKED)
+    {
+        EXPECT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_SYS_CHECK_1013), kDialogLimit));
+    }
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    // The screen button placed and given its action on its sheet.
+    HWND view = OnlyScreenView(frame);
+    ASSERT_NE(nullptr, view);
+    ASSERT_TRUE(ArmTool(frame, kSwitchesPage, kScreenButtonRow));
+    Drag(view, {20, 20}, {120, 60});
+    DoubleClick(view, {70, 40});
+    HWND buttonSheet = nullptr;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            buttonSheet = program.FindDialog();
+            return buttonSheet != nullptr && RemoteControls::FindDescendant(buttonSheet, IDC_SCRBTN_ACTION) != nullptr;
+        },
+        kDialogLimit);
+    ASSERT_NE(nullptr, buttonSheet) << "the screen button's sheet; open: "
+                                    << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND general = RemoteControls::ShowPageWith(buttonSheet, IDC_SCRBTN_ACTION);
+    ASSERT_NE(nullptr, general);
+    SendDlgItemMessageA(general, IDC_SCRBTN_ACTION, CB_SETCURSEL, kBaseScreenAction, 0);
+    RemoteControls::Notify(general, IDC_SCRBTN_ACTION, CBN_SELCHANGE);
+    EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_SCRBTN_SCREEN, "1"));
+    EXPECT_TRUE(DialogDriver::PressButton(buttonSheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(buttonSheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    const std::vector<ReportRow> rows =
+        TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO, IDC_PRN_ALL_SCREENS}));
+    ASSERT_FALSE(rows.empty()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ("1", ValueOf(rows, texts.PrintText(kStartScreenLabel)));
+    EXPECT_EQ(texts.PrintText(100), ValueOf(rows, texts.PrintText(kClockLabel)));
+    EXPECT_EQ(texts.UiText(TXT_UI_SCREEN_ACTION_BASE_SCREEN), ValueOf(rows, texts.PrintText(kScreenOperationLabel)));
+    ExitCleanly(program, frame, IDNO);
+}
+
+// The ports of a new Rask 40 project are named alike on the communication interface page and in the
+// report: a port the report prints as not used is not shown with a use of its own on the page.
+TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
+{
+    constexpr UINT kPortUseLabel = 16;
+    constexpr int kUseColumn = 1;
+    InstalledTexts texts;
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND sheet = nullptr;
+    HWND page = SettingsPageWith(program, frame, IDC_CIF_PORT_LIST, sheet);
+    ASSERT_NE(nullptr, page) << "the communication interface page";
+    HWND ports = GetDlgItem(page, IDC_CIF_PORT_LIST);
+    std::vector<std::string> shown;
+    for (int row = 0; row < RemoteControls::ListViewRows(ports); ++row)
+        shown.push_back(RemoteControls::ListViewText(ports, row, kUseColumn));
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit));
+    ASSERT_FALSE(shown.empty());
+
+    const std::vector<ReportRow> rows = TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO}));
+    // The port block's use rows are the last rows of that label (the host's protocol row comes first),
+    // one a port in the page's order; the two texts differ only in case.
+    const auto lower = [](std::string text)
+    {
+        std::transform(text.begin(), text.end(), text.begin(), ::tolower);
+        return text;
+    };
+    std::vector<std::string> printed;
+    for (const ReportRow& row : rows)
+        if (row.label == texts.PrintText(kPortUseLabel))
+            printed.push_back(lower(row.value));
+    ASSERT_GE(printed.size(), shown.size());
+    printed.erase(printed.begin(), printed.end() - static_cast<std::ptrdiff_t>(shown.size()));
+    std::transform(shown.begin(), shown.end(), shown.begin(), lower);
+    EXPECT_EQ(shown, printed);
     ExitCleanly(program, frame, IDNO);
 }

@@ -169,6 +169,27 @@ protected:
         return dialog;
     }
 
+    // The system's file dialog that shows beside the owner, given the path and ended with OK; false
+    // when none came in time.
+    static bool AnswerFileDialog(ProgramUnderTest& program, HWND owner, const std::string& path)
+    {
+        HWND dialog = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (window != owner && IsWindowVisible(window) &&
+                        (GetDlgItem(window, kFileNameCombo) != nullptr || GetDlgItem(window, kFileNameEdit) != nullptr))
+                        dialog = window;
+                return dialog != nullptr;
+            },
+            kDialogLimit);
+        if (dialog == nullptr)
+            return false;
+        const int field = GetDlgItem(dialog, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
+        return DialogDriver::SetControlText(dialog, field, path) && DialogDriver::PressButton(dialog, IDOK);
+    }
+
     // The next message box: its text once it shows, and the answer pressed; empty when none came.
     static std::string AnswerBox(ProgramUnderTest& program, int answer, DWORD limit = kStartLimit)
     {
