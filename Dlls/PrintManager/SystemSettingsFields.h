@@ -48,8 +48,11 @@ inline uint32_t& ExtendedSystem(ProjectSettings& s)
 // option 0 (A) to 12 (M)
 inline int32_t& SystemOption(ProjectSettings& s, int option)
 {
+    // Option B (switch 1281) is the binary project file's system word, unsigned as the file's words are.
+    if (option == 1)
+        return reinterpret_cast<int32_t&>(s.m_Opt34);
     static int32_t ProjectSettings::*const kOptions[kSystemOptionCount] = {
-        &ProjectSettings::m_Choice1280, &ProjectSettings::m_Switch1281, &ProjectSettings::m_Switch1300,
+        &ProjectSettings::m_Choice1280, nullptr, &ProjectSettings::m_Switch1300,
         &ProjectSettings::m_Switch1295, &ProjectSettings::m_Switch1013, &ProjectSettings::m_Switch1014,
         &ProjectSettings::m_Switch1000, &ProjectSettings::m_Switch1001, &ProjectSettings::m_List1290,
         &ProjectSettings::m_Switch5123, &ProjectSettings::m_Switch1021, &ProjectSettings::m_Switch1022,
@@ -78,45 +81,45 @@ inline int32_t& StepFlag(ProjectSettings& s)
 {
     return s.m_Choice1285;
 }
-inline int32_t& AddressedOption1(ProjectSettings& s)
+inline uint32_t& AddressedOption1(ProjectSettings& s)
 {
-    return s.m_Switch1012;
+    return s.m_Opt76;
 }
 inline uint32_t& AddressedOption1Handle(ProjectSettings& s)
 {
-    return s.m_Address1135;
+    return s.m_Addr80;
 }
 inline int32_t& AddressedOption1SubFlag(ProjectSettings& s)
 {
     return s.m_Switch1287;
 }
-inline int32_t& AddressedOption2(ProjectSettings& s)
+inline uint32_t& AddressedOption2(ProjectSettings& s)
 {
-    return s.m_Switch1015;
+    return s.m_Addr56Set;
 }
 inline uint32_t& AddressedOption2Handle(ProjectSettings& s)
 {
-    return s.m_Address1132;
+    return s.m_Addr56;
 }
 inline uint32_t& AddressedOption2Number(ProjectSettings& s)
 {
-    return s.m_Value1016;
+    return s.m_Opt52;
 }
-inline int32_t& AddressedOption3(ProjectSettings& s)
+inline uint32_t& AddressedOption3(ProjectSettings& s)
 {
-    return s.m_Switch1019;
+    return s.m_Opt98;
 }
 inline uint32_t& AddressedOption3Handle(ProjectSettings& s)
 {
-    return s.m_Address1134;
+    return s.m_Addr100;
 }
-inline int32_t& AddressOptionEnable(ProjectSettings& s)
+inline uint32_t& AddressOptionEnable(ProjectSettings& s)
 {
-    return s.m_Switch5149;
+    return s.m_Opt34b6;
 }
 inline uint32_t& AddressOptionHandle(ProjectSettings& s)
 {
-    return s.m_Address5150;
+    return s.m_Addr36;
 }
 inline uint16_t& SerialLinkMode(ProjectSettings& s)
 {
