@@ -1,11 +1,12 @@
-// A screen button, a message display and a numeric input placed from the ribbon, each given a value on
-// its sheet (the screen button's timed operation with its time, the message display's fixed placement,
-// the numeric input's face), OK, saved: after a restart their sheets show the same values, in a
-// project of each series' build.
+// A screen button, a message display, a numeric and a character input placed from the ribbon, each given a
+// value on its sheet (the screen button's timed operation with its time, the message display's fixed
+// placement, the inputs' face), OK, saved: after a restart their sheets show the same values, in a project of
+// each series' build.
 #include "SevaProjectTest.h"
 
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
+#include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "RemoteControls.h"
 
@@ -14,6 +15,7 @@ namespace PartSettingsReopenProgramTests
 constexpr WPARAM kScreenButtonTool = 25620;
 constexpr WPARAM kMessageDisplayTool = 25630;
 constexpr WPARAM kNumericInputTool = 32852;
+constexpr WPARAM kCharacterInputTool = 32853;
 constexpr char kTime[] = "15";
 constexpr char kFace[] = "Courier New";
 constexpr int kExtraButton = 100;
@@ -23,11 +25,16 @@ struct Part
     WPARAM tool;
     POINT from, to;
     int pageControl; // a control that only the page of the value has
+    int addressEdit; // the General page's address, which OK asks for; 0 for none
 };
 
-const Part kScreenButton = {kScreenButtonTool, {40, 70}, {140, 115}, IDC_OPTIONS_FIRST_GROUP};
-const Part kMessageDisplay = {kMessageDisplayTool, {240, 70}, {340, 115}, IDC_DISPLAY_HORIZONTAL};
-const Part kNumericInput = {kNumericInputTool, {40, 170}, {140, 215}, IDC_INFMT_SECOND_COLOUR};
+const Part kScreenButton = {kScreenButtonTool, {40, 70}, {140, 115}, IDC_OPTIONS_FIRST_GROUP, 0};
+const Part kMessageDisplay = {kMessageDisplayTool, {240, 70}, {340, 115}, IDC_DISPLAY_HORIZONTAL, 0};
+const Part kNumericInput = {
+    kNumericInputTool, {40, 170}, {140, 215}, IDC_INFMT_SECOND_COLOUR, IDC_NUMIN_ADDRESS};
+const Part kCharacterInput = {
+    kCharacterInputTool, {240, 170}, {340, 215}, IDC_INFMT_SECOND_COLOUR, IDC_CHRIN_ADDRESS};
+const Part kInputs[] = {kNumericInput, kCharacterInput};
 } // namespace PartSettingsReopenProgramTests
 
 class PartSettingsReopenProgramTest : public SevaProjectTest
@@ -58,10 +65,20 @@ protected:
         return shown;
     }
 
+    // The sheet closed with the button; a question OK asks (the character input's missing keypad screen)
+    // is answered No.
     static void Close(ProgramUnderTest& program, HWND sheet, int button)
     {
         EXPECT_TRUE(DialogDriver::PressButton(sheet, button));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                HWND box = program.FindDialog();
+                if (box != nullptr && box != sheet && IsWindow(sheet))
+                    MessageBoxAnswerer::AnswerWindow(box, IDNO);
+                return !IsWindow(sheet);
+            },
+            kDialogLimit))
             << button << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
@@ -137,7 +154,7 @@ TEST_F(PartSettingsReopenProgramTest,
             ASSERT_TRUE(NewBaseScreen(program, frame));
             HWND view = OnlyScreenView(frame);
             ASSERT_NE(nullptr, view);
-            for (const Part& part : {kScreenButton, kMessageDisplay, kNumericInput})
+            for (const Part& part : {kScreenButton, kMessageDisplay, kNumericInput, kCharacterInput})
             {
                 Choose(frame, part.tool);
                 Settle(view);
@@ -161,19 +178,21 @@ TEST_F(PartSettingsReopenProgramTest,
                            << "a new message display's placement";
                        Tick(page, IDC_DISPLAY_PLACEMENT);
                    });
-            OnPage(program, view, kNumericInput, IDOK,
-                   [](HWND page)
-                   {
-                       HWND faces = GetDlgItem(page, IDC_INFMT_FACE);
-                       const LRESULT face = SendMessageA(faces, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                         reinterpret_cast<LPARAM>(kFace));
-                       ASSERT_GE(face, 0) << "the face list offers " << kFace;
-                       SendMessageA(faces, CB_SETCURSEL, static_cast<WPARAM>(face), 0);
-                       RemoteControls::Notify(page, IDC_INFMT_FACE, CBN_SELCHANGE);
-                       HWND general = RemoteControls::ShowPageWith(GetParent(page), IDC_NUMIN_ADDRESS);
-                       ASSERT_NE(nullptr, general) << "the numeric input's address";
-                       EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_NUMIN_ADDRESS, "D00100"));
-                   });
+            for (const Part& input : kInputs)
+                OnPage(program, view, input, IDOK,
+                       [&input](HWND page)
+                       {
+                           HWND faces = GetDlgItem(page, IDC_INFMT_FACE);
+                           const LRESULT face =
+                               SendMessageA(faces, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                            reinterpret_cast<LPARAM>(kFace));
+                           ASSERT_GE(face, 0) << "the face list offers " << kFace;
+                           SendMessageA(faces, CB_SETCURSEL, static_cast<WPARAM>(face), 0);
+                           RemoteControls::Notify(page, IDC_INFMT_FACE, CBN_SELCHANGE);
+                           HWND general = RemoteControls::ShowPageWith(GetParent(page), input.addressEdit);
+                           ASSERT_NE(nullptr, general) << "the input's address";
+                           EXPECT_TRUE(DialogDriver::SetControlText(general, input.addressEdit, "D00100"));
+                       });
             ASSERT_TRUE(Save(program, frame, projectFile)) << "the project file is written";
             ExitCleanly(program, frame);
         }
@@ -193,9 +212,10 @@ TEST_F(PartSettingsReopenProgramTest,
         OnPage(program, view, kMessageDisplay, IDCANCEL,
                [](HWND page)
                { EXPECT_TRUE(IsChecked(page, IDC_DISPLAY_PLACEMENT)) << "the fixed placement"; });
-        OnPage(program, view, kNumericInput, IDCANCEL,
-               [](HWND page)
-               { EXPECT_EQ(kFace, DialogDriver::WindowText(GetDlgItem(page, IDC_INFMT_FACE))); });
+        for (const Part& input : kInputs)
+            OnPage(program, view, input, IDCANCEL,
+                   [](HWND page)
+                   { EXPECT_EQ(kFace, DialogDriver::WindowText(GetDlgItem(page, IDC_INFMT_FACE))); });
         ExitCleanly(program, frame);
     }
 }
