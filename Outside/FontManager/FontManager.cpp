@@ -227,20 +227,38 @@ LRESULT FontManager::GetSystemFontKind(uint8_t* kind)
     return 1;
 }
 
+// The editor's second font value is the place of the face in the face list (WM_FONT_GET_FACE_NAMES):
+// the stored number is the first value's font when it has that face, else the first font of the face,
+// so that the number read back gives the same face.
 LRESULT FontManager::NumberOfValues(const FontValuesRequest* request) const
 {
-    if (request == nullptr || m_table.Find(request->m_Font1) == nullptr)
+    if (request == nullptr)
         return 0;
-    return request->m_Font1;
+    const PanelFontEntry* chosen = m_table.Find(request->m_Font1);
+    const PanelFontEntry* ofFace = FirstFontOfFace(request->m_Font2);
+    if (chosen != nullptr && (ofFace == nullptr || CString(chosen->face) == ofFace->face))
+        return chosen->number;
+    return ofFace != nullptr ? ofFace->number : 0;
 }
 
 LRESULT FontManager::ValuesOfNumber(FontValuesRequest* request) const
 {
-    if (request == nullptr || m_table.Find(request->m_FontNumber) == nullptr)
+    const PanelFontEntry* font = request != nullptr ? m_table.Find(request->m_FontNumber) : nullptr;
+    if (font == nullptr)
         return 0;
     request->m_Font1 = request->m_FontNumber;
-    request->m_Font2 = request->m_FontCode;
+    request->m_Font2 = FacePosition(font->face);
     return 1;
+}
+
+int32_t FontManager::FacePosition(const char* face) const
+{
+    CStringArray faces;
+    ListFaceNames(&faces);
+    for (int i = 0; i < faces.GetSize(); ++i)
+        if (faces.GetAt(i) == face)
+            return i;
+    return 0;
 }
 
 LRESULT FontManager::GetDefaultNumber(int32_t* number) const

@@ -102,6 +102,8 @@ private:
     CString DrawingFace(const PanelFontEntry& entry) const;
     // The first font of the face at that place of the face list; null outside it.
     const PanelFontEntry* FirstFontOfFace(int32_t facePosition) const;
+    // The place of the face in the face list, 0 for a face it lacks.
+    int32_t FacePosition(const char* face) const;
 
     const PanelFontTable& m_table;
     CString m_settingsFile;

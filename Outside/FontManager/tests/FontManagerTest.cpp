@@ -159,29 +159,45 @@ TEST_F(FontManagerTest, AnUnknownFontNumberOrNoRequestLeavesEverythingAsTheCalle
     EXPECT_EQ(Ask(WM_FONT_GET_LOGFONT, 0, nullptr), 0);
 }
 
-// A stored record's font number and code give back the editor's two font values; an unknown number
-// leaves the request as it was.
+// A stored record's font number gives back the editor's two font values, the second the place of the
+// font's face in the face list; a face chosen apart from the first value's font is what is stored and
+// read back; an unknown number leaves the request as it was.
 TEST_F(FontManagerTest, StoredFontNumbersAndTheEditorsFontValuesConvertBothWays)
 {
+    CStringArray faces;
+    ASSERT_EQ(Ask(WM_FONT_GET_FACE_NAMES, 0, &faces), 1);
+    ASSERT_GE(faces.GetSize(), 2);
     int32_t known = 0;
     ASSERT_EQ(Ask(WM_FONT_GET_DEFAULT_NUMBER, 0, &known), 1);
-    FontValuesRequest editor;
-    editor.m_Font1 = known;
-    editor.m_Font2 = 34;
-    EXPECT_EQ(Ask(WM_FONT_NUMBER_OF_VALUES, 0, &editor), known);
-    FontValuesRequest stored;
-    stored.m_FontNumber = known;
-    stored.m_FontCode = 34;
-    ASSERT_EQ(Ask(WM_FONT_VALUES_OF_NUMBER, 0, &stored), 1);
-    EXPECT_EQ(known, stored.m_Font1);
-    EXPECT_EQ(34, stored.m_Font2);
+    for (int32_t face = 0; face < faces.GetSize(); ++face)
+    {
+        for (int32_t first : {known, 0})
+        {
+            FontValuesRequest editor;
+            editor.m_Font1 = first;
+            editor.m_Font2 = face;
+            const LRESULT number = Ask(WM_FONT_NUMBER_OF_VALUES, 0, &editor);
+            ASSERT_NE(number, 0) << "face " << face;
+            FontValuesRequest stored;
+            stored.m_FontNumber = static_cast<int32_t>(number);
+            stored.m_FontCode = 34;
+            ASSERT_EQ(Ask(WM_FONT_VALUES_OF_NUMBER, 0, &stored), 1);
+            EXPECT_EQ(face, stored.m_Font2) << "face " << static_cast<const char*>(faces.GetAt(face));
+            EXPECT_EQ(number, stored.m_Font1);
+        }
+    }
+    // the first value's font is kept when its face is the chosen one
+    FontValuesRequest sameFace;
+    sameFace.m_Font1 = known;
+    sameFace.m_Font2 = 0;
+    EXPECT_EQ(Ask(WM_FONT_NUMBER_OF_VALUES, 0, &sameFace), known);
 
     FontValuesRequest unknown;
     unknown.m_Font1 = unknown.m_FontNumber = 100000;
-    unknown.m_Font2 = 7;
+    unknown.m_Font2 = 100;
     EXPECT_EQ(Ask(WM_FONT_NUMBER_OF_VALUES, 0, &unknown), 0);
     EXPECT_EQ(Ask(WM_FONT_VALUES_OF_NUMBER, 0, &unknown), 0);
-    EXPECT_EQ(7, unknown.m_Font2);
+    EXPECT_EQ(100, unknown.m_Font2);
 }
 
 TEST_F(FontManagerTest, TheReportGetsNamesCharacterSetsAndSizes)

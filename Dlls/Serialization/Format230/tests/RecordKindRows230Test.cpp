@@ -600,7 +600,7 @@ void ExpectButtonHead(RecordKindServices& kit, ButtonPartsRecord& back)
     EXPECT_EQ(5, ButtonEditorFields::DesignA(back));
     EXPECT_EQ(6, ButtonEditorFields::DesignB(back));
     EXPECT_EQ(1u, ButtonEditorFields::Code(back)) << "the flag byte";
-    EXPECT_EQ(9u, ButtonEditorFields::Value(back));
+    EXPECT_EQ(9, ButtonEditorFields::Value(back));
     EXPECT_EQ(kit.devices.HandleOfText("D100"), back.m_ReferenceHandle);
     EXPECT_EQ(0x010101u, back.m_ButtonColour);
     EXPECT_EQ(0x020202u, back.m_OnStateColour);

@@ -614,7 +614,7 @@ void ExpectButtonHead(RecordKindServices& kit, const ButtonDesignCase& design, B
     EXPECT_EQ(design.designA, ButtonEditorFields::DesignA(back));
     EXPECT_EQ(design.designB, ButtonEditorFields::DesignB(back));
     EXPECT_EQ(1u, ButtonEditorFields::Code(back)) << "the on byte";
-    EXPECT_EQ(9u, ButtonEditorFields::Value(back));
+    EXPECT_EQ(9, ButtonEditorFields::Value(back));
     EXPECT_EQ(kit.devices.HandleOfText("D100"), back.m_ReferenceHandle) << "the station byte is not used";
     EXPECT_EQ(0x010101u, back.m_ButtonColour);
     EXPECT_EQ(0x020202u, back.m_OnStateColour);

@@ -17,11 +17,11 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "RecordKindHarness.h"
-#include "Records/InputsAndDisplays/MessagePartSteps.h"
 #include "Records/InputsAndDisplays/NumericEditorFields.h"
 
 namespace RecordKinds310Test
@@ -72,7 +72,7 @@ std::unique_ptr<ScreenObjectRecord> LoadBack(const std::string& bytes, int32_t t
 // option.
 uint32_t& MessageDisplayOption(ScreenObjectRecord& record)
 {
-    return MessagePartSteps::BodyFlag3(static_cast<DataPartsRecord&>(record));
+    return static_cast<MessageDisplayRecord&>(record).m_PlacementOption;
 }
 
 int32_t UnstoredValue(ScreenObjectRecord& record, int32_t kind)

@@ -185,7 +185,7 @@ template <class Stored, class Editor> RecordKindRow BitOperationRow(const BitCas
             EXPECT_EQ(CPoint(109, 59), back.m_EndPoint);
             EXPECT_EQ(2u, ButtonEditorFields::HorizontalAlignment(back));
             EXPECT_EQ(4u, ButtonEditorFields::VerticalAlignment(back));
-            EXPECT_EQ(7u, ButtonEditorFields::Value(back));
+            EXPECT_EQ(7, ButtonEditorFields::Value(back));
             EXPECT_EQ(2, kit.designs.m_applied.m_FirstCount) << "the design lists go to the design library";
             EXPECT_EQ(1, kit.designs.m_applied.m_SecondCount);
         });

@@ -23,7 +23,8 @@ struct ButtonEditorFields
     static uint32_t& Option3(PartsRecord& r) { return r.ButtonOption(); }
     // 2 while the button's own address is in use
     static int32_t& DesignFlag(PartsRecord& r) { return r.PartAppearanceRecord::m_CommonAddressMode; }
-    static uint32_t& Code(PartsRecord& r) { return r.PartsRecord::m_LabelFlag; }
-    static uint32_t& Value(PartsRecord& r) { return r.PartsRecord::m_LabelMessageNumber; }
+    // the geometry's code and value: the options page's timed operation and its time
+    static uint32_t& Code(PartsRecord& r) { return r.m_NumberEnabled; }
+    static uint16_t& Value(PartsRecord& r) { return r.m_Number; }
     static uint8_t& FontHeight(PartsRecord& r) { return r.PartsRecord::m_TextSize; }
 };

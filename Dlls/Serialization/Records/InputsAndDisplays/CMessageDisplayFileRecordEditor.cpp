@@ -74,7 +74,7 @@ void CMessageDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     if (Profile().recordFields.messageVerticalText)
         SetBit(m_Body.m_TextFlags, kVerticalBit, Vertical(display) == 1);
     if (Profile().recordFields.messageDisplayOption)
-        SetBit(m_Body.m_Flags, kBodyFlagBit, BodyFlag3(display) == 1);
+        SetBit(m_Body.m_Flags, kBodyFlagBit, display.m_PlacementOption == 1);
     SetBit(m_Body.m_TextFlags, kTextFlagBBit, TextFlagB(display) == 1);
     std::array<int32_t, 2> size = {std::abs(display.m_EndPoint.x - display.m_StartPoint.x),
                                    std::abs(display.m_EndPoint.y - display.m_StartPoint.y)};
@@ -185,7 +185,7 @@ void CMessageDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     if (Profile().recordFields.messageVerticalText)
         Vertical(display) = m_Body.m_TextFlags & kVerticalBit ? 1 : 0;
     if (Profile().recordFields.messageDisplayOption)
-        BodyFlag3(display) = m_Body.m_Flags & kBodyFlagBit ? 1 : 0;
+        display.m_PlacementOption = m_Body.m_Flags & kBodyFlagBit ? 1 : 0;
     TextFlagB(display) = m_Body.m_TextFlags & kTextFlagBBit ? 1 : 0;
     display.m_EndPoint.x = m_Anchor[0] + m_Body.m_Width - 1;
     display.m_EndPoint.y = m_Anchor[1] + m_Body.m_Height - 1;

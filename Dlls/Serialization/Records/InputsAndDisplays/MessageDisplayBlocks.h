@@ -22,7 +22,7 @@ struct MessageDisplayBody
     uint8_t m_Mode = 0;
     uint8_t m_PieceCount = 0;
     uint8_t m_ValueCount = 0;
-    uint8_t m_Flags = 0; // bit 0 the body flag
+    uint8_t m_Flags = 0; // bit 0 the display page's fixed placement
     int16_t m_StartX = 0;
     int16_t m_StartY = 0;
     int16_t m_EndX = 0;

@@ -21,7 +21,6 @@ inline uint32_t& HorizontalAlign(DataPartsRecord& r) { return r.PartsRecord::m_H
 inline uint32_t& Vertical(DataPartsRecord& r) { return r.Row3254Flag(); }
 inline uint32_t& TextFlagB(DataPartsRecord& r) { return r.m_MessageOption; }
 inline uint32_t& BodyMode(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[0]; }
-inline uint32_t& BodyFlag3(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[1]; }
 inline uint8_t& TailByte(DataPartsRecord& r) { return r.DataPartsRecord::m_field10[1]; }
 
 constexpr uint8_t kNoColour = 248; // the colour number of a part drawn without a design colour

@@ -200,24 +200,25 @@ TEST_F(ButtonEditorConversion, APictureDesignStoresThePicturesFileNumbers)
     EXPECT_EQ(8u, Part(back).m_DesignNumbers[1]);
 }
 
-TEST_F(ButtonEditorConversion, OptionsCodeAndValueComeBack)
+// The code and value of the geometry are the options page's timed operation and its time.
+TEST_F(ButtonEditorConversion, OptionsAndTheTimedOperationComeBack)
 {
     Part(m_button).m_VerticalTextFlag = 1; // option 1
     Part(m_button).m_MessageOption = 1; // option 2
     Part(m_button).PartAppearanceRecord::m_CommonAddressMode = 2; // the button's own address
-    Part(m_button).m_LabelFlag = 1;    // code
-    Part(m_button).m_LabelMessageNumber = 4321; // value
+    Part(m_button).m_NumberEnabled = 1;
+    Part(m_button).m_Number = 600;
     TestButtonRecord saved;
     saved.FromEditorObject(m_button);
     EXPECT_EQ(0x01 | 0x10 | 0x40, saved.m_ButtonGeometry.m_OptionBits);
     EXPECT_EQ(1, saved.m_ButtonGeometry.m_Code);
-    EXPECT_EQ(4321, saved.m_ButtonGeometry.m_Value);
+    EXPECT_EQ(600, saved.m_ButtonGeometry.m_Value);
     const ButtonPartsRecord back = Reloaded(saved);
     EXPECT_EQ(1u, Part(back).m_VerticalTextFlag);
     EXPECT_EQ(1u, Part(back).m_MessageOption);
     EXPECT_EQ(2, Part(back).PartAppearanceRecord::m_CommonAddressMode);
-    EXPECT_EQ(1u, Part(back).m_LabelFlag);
-    EXPECT_EQ(4321u, Part(back).m_LabelMessageNumber);
+    EXPECT_EQ(1u, Part(back).m_NumberEnabled);
+    EXPECT_EQ(600, Part(back).m_Number);
 }
 
 TEST_F(ButtonEditorConversion, MessageTextsTakeTheModelsFontKindAndScalesFollowAConversion)

@@ -204,7 +204,8 @@ TEST_F(MessageDisplayTest, TheEditorFieldsConvertBothWays)
     MagnifyX(m_display) = 0;
     MagnifyY(m_display) = 9;
     m_display.m_MessageOption = 1; // the second text flag
-    m_display.DataPartsRecord::m_field11 = {2, 1, 0}; // body mode 2, body flag
+    m_display.DataPartsRecord::m_field11 = {2, 0, 0}; // body mode 2
+    m_display.m_PlacementOption = 1;                  // the display page's fixed placement
     m_display.DataPartsRecord::m_field10[1] = 6;     // tail byte
     TextColour(m_display) = 9 * 0x010101u;
     PlateColour(m_display) = 10 * 0x010101u;
@@ -223,6 +224,7 @@ TEST_F(MessageDisplayTest, TheEditorFieldsConvertBothWays)
     EXPECT_EQ(1, record.m_Body.m_VerticalScale) << "codes above 8 are stored as 1";
     EXPECT_EQ(7, record.m_Body.m_Level) << "a base screen keeps the level's low byte";
     EXPECT_EQ(0x07, record.m_Tail.m_ControlFlags);
+    EXPECT_EQ(0x01, record.m_Body.m_Flags & 0x01) << "the fixed placement is the body flag";
     EXPECT_EQ(2, record.m_Body.m_SizeCode) << "the font manager's code 8 is stored as 2";
     EXPECT_EQ(1, record.m_Body.m_PieceCount);
     EXPECT_EQ(1, record.m_Body.m_ValueCount);
@@ -239,7 +241,7 @@ TEST_F(MessageDisplayTest, TheEditorFieldsConvertBothWays)
     EXPECT_EQ(1u, back.m_MessageOption);
     EXPECT_EQ(0u, back.Row3254Flag());
     EXPECT_EQ(2u, back.DataPartsRecord::m_field11[0]);
-    EXPECT_EQ(1u, back.DataPartsRecord::m_field11[1]);
+    EXPECT_EQ(1u, back.m_PlacementOption);
     EXPECT_EQ(6, back.DataPartsRecord::m_field10[1]);
     EXPECT_EQ(TextColour(m_display), TextColour(back));
     EXPECT_EQ(PlateColour(m_display), PlateColour(back));
