@@ -268,10 +268,12 @@ std::vector<SettingsWord> PortWords()
              auto* ethernet = PortOfKind<LinkSetting4>(r, kEthernet);
              ASSERT_NE(ethernet, nullptr);
              ethernet->Function() = 1;
-             ethernet->m_EthernetValues = {0x0100A8C0, 0x00FFFFFF, 0xFE00A8C0, 1, 1};
-             // The defaults switched on over values of its own, which the port keeps.
+             // Option A on; option B, which no page shows, stays off.
+             ethernet->m_EthernetValues = {0x0100A8C0, 0x00FFFFFF, 0xFE00A8C0, 1, 0};
+             // The defaults switched on over values of its own, which the port keeps: the second of
+             // the three options, not the new port's third.
              ethernet->m_WebDefaults = 1;
-             ethernet->m_WebOption1 = 1;
+             ethernet->m_WebOption1 = 0;
              ethernet->m_WebOption2 = 1;
              ethernet->m_WebOption3 = 0;
              ethernet->m_WebValue = 4321;
@@ -284,12 +286,11 @@ std::vector<SettingsWord> PortWords()
              ASSERT_NE(ethernet, nullptr) << n;
              EXPECT_EQ(ethernet->Function(), 1) << n;
              EXPECT_EQ(ethernet->m_EthernetValues,
-                       (std::array<uint32_t, 5>{0x0100A8C0, 0x00FFFFFF, 0xFE00A8C0, 1, 1}))
-                 << n << ": the addresses and both options";
+                       (std::array<uint32_t, 5>{0x0100A8C0, 0x00FFFFFF, 0xFE00A8C0, 1, 0}))
+                 << n << ": the addresses and option A";
              EXPECT_EQ(ethernet->m_WebDefaults, 1u) << n;
-             EXPECT_EQ(ethernet->m_WebOption1, 1u) << n;
-             EXPECT_EQ(ethernet->m_WebOption2, 1u)
-                 << n << ": beside option 1, which the settings file's choice cannot hold";
+             EXPECT_EQ(ethernet->m_WebOption1, 0u) << n;
+             EXPECT_EQ(ethernet->m_WebOption2, 1u) << n;
              EXPECT_EQ(ethernet->m_WebOption3, 0u) << n;
              EXPECT_EQ(ethernet->m_WebValue, 4321u) << n;
              EXPECT_EQ(ethernet->m_WebServerPort, 8080u) << n;

@@ -23,6 +23,6 @@ int Save(ProjectSettingsBundle& bundle);
 bool LoadProjectWords(ProjectSettingsBundle& bundle);
 // The head words alone, which the open needs before it registers any address; false as above.
 bool LoadHeadWords(ProjectSettings& settings);
-// The web server words into the project's Ethernet port; false as above or without such a port.
+// The web server's defaults flag into the project's Ethernet port; false as above or without such a port.
 bool LoadPortWords(ProjectSettings& settings);
 } // namespace ProjectExtraFile

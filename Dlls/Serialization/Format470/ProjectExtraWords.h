@@ -124,15 +124,11 @@ template <class Words> void ProjectWords(Words& w, ProjectSettingsBundle& bundle
     TrendChannelWords(w, bundle.m_LoggingSettings);
 }
 
-// The Ethernet port's option A and whether its web server runs with the defaults, which the
-// communication settings file has no place for, and the web server's three options, which that file
-// keeps only as a choice of one.
+// Whether the Ethernet port's web server runs with the defaults, which the communication settings file
+// has no place for. (601 to 603, the web server's three options, are that file's three-way choice; 604,
+// option A, its option byte.)
 template <class Words> void PortWords(Words& w, LinkSetting4& ethernet)
 {
-    w.Value(604, ethernet.OptionA());
     w.Value(600, ethernet.m_WebDefaults);
-    w.Value(601, ethernet.m_WebOption1);
-    w.Value(602, ethernet.m_WebOption2);
-    w.Value(603, ethernet.m_WebOption3);
 }
 } // namespace ProjectExtraWords

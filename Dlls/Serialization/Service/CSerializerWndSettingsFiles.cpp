@@ -36,8 +36,8 @@ LRESULT CSerializerWnd::OnReadBinarySettings(WPARAM, LPARAM lParam)
         CCommSettingsFile file(settings, *Profile().layouts.commSettings, Profile().series);
         read = file.Read(settings);
     }
-    // The port summary follows the uses the file gave the ports; the web server words the file has no
-    // place for come from the extra settings file.
+    // The port summary follows the uses the file gave the ports; the web server's defaults flag, which
+    // the file has no place for, comes from the extra settings file.
     if (Profile().switches.keepsProjectExtraFile)
     {
         if (read == 1)

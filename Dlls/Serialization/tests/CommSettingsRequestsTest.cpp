@@ -1,12 +1,16 @@
 // The communication settings file through both installed serializers: 1078 writes what 1077 and
 // 1091 read back, and 1078 answers what its writer answers; the host link's address block lies in the
-// file's network block by its layout table, and a block crafted there reads into the page's members.
+// file's network block and the Ethernet port's options in its port record by their layout tables, and
+// a block crafted there reads into the pages' members.
 #include <gtest/gtest.h>
 
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "Format470/ProjectExtraFile.h"
+#include "Format470/ProjectExtraLayout.h"
+#include "Format470/ProjectExtraWriter.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
@@ -217,4 +221,92 @@ TEST_F(CommSettingsRequests, TheHostLinksAddressBlockIsTheNetworkBlocksOptionBit
         EXPECT_EQ(loaded.m_StationBlockEnabled, 0u);
         EXPECT_EQ(loaded.m_StationBlockCount, 16);
     }
+}
+
+namespace
+{
+// The Ethernet port's record follows the head and the records of the kinds 1, 2 and 0, 8 bytes each;
+// its option byte is at 52 and the three-way choice at 54. Its directory entry, the fourth, holds the
+// port's enabled flag in its byte 4.
+constexpr size_t kEthernetRecord = kHeadBytes + 8 + 8 + 8;
+constexpr size_t kEthernetEnabledFlag = 4 + 3 * 16 + 4;
+constexpr size_t kOptionByte = kEthernetRecord + 52;
+constexpr size_t kChoiceByte = kEthernetRecord + 54;
+
+LinkSetting4& EthernetPort(ProjectSettings& settings)
+{
+    SetPort(settings, 4, 16);
+    auto port = std::make_unique<LinkSetting4>();
+    port->Function() = 16;
+    LinkSetting4& ethernet = *port;
+    settings.PortList().m_Links.Add(std::move(port));
+    return ethernet;
+}
+
+// An extra settings file of an earlier build, which still held the web server's three options and
+// option A as words 601 to 604 beside the defaults flag.
+std::string ExtraFileWithWebWords(uint32_t defaults, uint32_t option1, uint32_t option2, uint32_t option3,
+                                  uint32_t optionA)
+{
+    ProjectExtraWriter writer;
+    writer.Value(600, defaults);
+    writer.Value(601, option1);
+    writer.Value(602, option2);
+    writer.Value(603, option3);
+    writer.Value(604, optionA);
+    const std::string& payload = writer.Bytes();
+    ProjectExtraLayout::Head head = {};
+    memcpy(head.mark, ProjectExtraLayout::kMark, sizeof head.mark);
+    head.layout = ProjectExtraLayout::kLayoutVersion;
+    head.payloadLength = static_cast<uint32_t>(payload.size());
+    head.payloadChecksum = ProjectExtraLayout::Checksum(payload.data(), payload.size());
+    return std::string(reinterpret_cast<const char*>(&head), sizeof head) + payload;
+}
+} // namespace
+
+TEST_F(CommSettingsRequests, TheEthernetPortsOptionAIsItsOptionByteAndTheWebServerOptionsItsChoice)
+{
+    const std::string path = folder.File("Line.vqc");
+    const struct
+    {
+        uint32_t option1, option2, option3;
+        uint8_t choice;
+    } choices[] = {{1, 0, 0, 2}, {0, 1, 0, 1}, {0, 0, 1, 0}};
+    for (int slot : {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER})
+        for (const auto& c : choices)
+        {
+            SCOPED_TRACE(testing::Message() << slot << " choice " << int(c.choice));
+            ProjectSettings saved;
+            saved.CopyFrom(project);
+            LinkSetting4& ethernet = EthernetPort(saved);
+            ethernet.OptionA() = 1;
+            ethernet.OptionB() = 0;
+            ethernet.m_WebOption1 = c.option1;
+            ethernet.m_WebOption2 = c.option2;
+            ethernet.m_WebOption3 = c.option3;
+            ASSERT_EQ(Ask(slot, WM_SER_WRITE_BINARY_SETTINGS, saved), 1);
+            std::string file = TempFolder::Read(path);
+            ASSERT_LT(kChoiceByte, file.size());
+            EXPECT_EQ(static_cast<uint8_t>(file[kOptionByte]), 1) << "option A";
+            EXPECT_EQ(static_cast<uint8_t>(file[kEthernetEnabledFlag]), 1) << "the directory's flag follows option A";
+            EXPECT_EQ(static_cast<uint8_t>(file[kChoiceByte]), c.choice);
+
+            // The file another writer left: option A off, and the choice of this row; the extra file
+            // of an earlier build holds other options and option A on, which the file's values beat.
+            file[kOptionByte] = 0;
+            file[kEthernetEnabledFlag] = 0;
+            folder.Write("Line.vqc", file);
+            folder.Write(ProjectExtraFile::kFileName, ExtraFileWithWebWords(1, 1, 1, 0, 1));
+            ProjectSettings loaded;
+            loaded.CopyFrom(project);
+            LinkSetting4& back = EthernetPort(loaded);
+            back.OptionB() = 1;
+            ASSERT_EQ(Ask(slot, WM_SER_READ_BINARY_SETTINGS, loaded), 1);
+            EXPECT_EQ(back.OptionA(), 0u);
+            EXPECT_EQ(back.OptionB(), 1u) << "option B, which no page shows, has no place in the file";
+            EXPECT_EQ(back.m_WebOption1, c.option1);
+            EXPECT_EQ(back.m_WebOption2, c.option2);
+            EXPECT_EQ(back.m_WebOption3, c.option3);
+            EXPECT_EQ(back.m_WebDefaults, 1u) << "the defaults flag the extra file keeps";
+        }
 }

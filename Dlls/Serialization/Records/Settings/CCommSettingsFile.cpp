@@ -176,8 +176,8 @@ const CommSettingsLayout CCommSettingsFile::kLayout270 = []
     layout.highestBaudCode = 8;
     layout.settingsOffsetIsDataEnd = true;
     // The network port's in-use flag is the value the current format and the editor keep it in (the
-    // fifth, option B): the fourth is not stored by the current format, so a converted project would
-    // lose it there.
+    // fifth, option A, the option byte): the fourth is not stored by the current format, so a converted
+    // project would lose it there.
     layout.ethernetInUseValue = 5;
     return layout;
 }();

@@ -47,11 +47,12 @@ std::vector<uint32_t*> PortValueMembers(LinkSetting& port)
         AddSerialPortValues(*serial2, values);
     else if (auto* ethernet = dynamic_cast<LinkSetting4*>(&port))
     {
-        for (uint32_t& value : ethernet->m_EthernetValues)
-            values.push_back(&value);
-        values.insert(values.end(),
-                      {&ethernet->m_WebOption1, &ethernet->m_WebOption2, &ethernet->m_WebOption3,
-                       &ethernet->m_WebValue, &ethernet->m_WebServerPort});
+        // The fourth value is option B, which no page shows, and the fifth, which the settings file
+        // stores in its option byte, the shown option A.
+        values = {&ethernet->EthernetValue(1), &ethernet->EthernetValue(2), &ethernet->EthernetValue(3),
+                  &ethernet->OptionB(),        &ethernet->OptionA(),        &ethernet->m_WebOption1,
+                  &ethernet->m_WebOption2,     &ethernet->m_WebOption3,     &ethernet->m_WebValue,
+                  &ethernet->m_WebServerPort};
     }
     else if (auto* channel = dynamic_cast<NetworkChannelSetting*>(&port))
         values = {&channel->m_RemoteAddress,   AsPortValue(channel->m_Mode),
