@@ -1457,6 +1457,7 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     printf("generated %d files\n", static_cast<int>(files.size()));
     printf("series %s format %s\n", format.series, format.version);
     printf("objects a base screen %d\n", Project410Generator::BaseScreenObjects(spec));
+    printf("objects a popup screen %d\n", Project410Generator::PopupScreenObjects(spec));
 
     // With HOST_TRACE set, every request to a component loaded so far is printed with its answer (the
     // version serializer takes its slot itself when it is loaded, so its requests are not).

@@ -342,6 +342,8 @@ TEST_P(OlderProjectProgramTest, IsConvertedShowsItsScreensIsSavedAndOpensAgainAs
     const Tree olderBefore = TreeOf(m_folder.Path() + "older\\");
     const int baseObjects = OlderProjectProgramTests::PrintedNumber(m_generated, "objects a base screen ");
     ASSERT_GT(baseObjects, 0) << m_generated;
+    const int popupObjects = OlderProjectProgramTests::PrintedNumber(m_generated, "objects a popup screen ");
+    ASSERT_GE(popupObjects, 0) << m_generated;
     const std::string target = m_folder.Path() + "converted\\";
     ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
     const std::string savedFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
@@ -359,11 +361,9 @@ TEST_P(OlderProjectProgramTest, IsConvertedShowsItsScreensIsSavedAndOpensAgainAs
         converted = EveryScreensObjects(frame);
         for (const auto& [screen, rows] : converted)
         {
-            if (screen.rfind("base", 0) == 0)
-            {
-                EXPECT_LE(baseObjects, static_cast<int>(rows.size()))
-                    << screen << ": the generator's objects";
-            }
+            const bool base = screen.rfind("base", 0) == 0;
+            EXPECT_LE(base ? baseObjects : popupObjects, static_cast<int>(rows.size()))
+                << screen << ": the generator's objects";
         }
         EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
