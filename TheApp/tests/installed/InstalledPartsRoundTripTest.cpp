@@ -77,6 +77,13 @@ const std::vector<RecordMemberRows::NotStored> kNoStandardKeypadPosition = {
     {"Seva", kNumInputLayout}, {"Rask", kNumInputLayout}, {"Tavo", kNumInputLayout}, {"Lobi", kNumInputLayout},
     {"Mivo", kNumInputLayout}, {"Cimo", kNumInputLayout}, {"Brax", kNumInputLayout}};
 
+// The message switch's body keeps no placement flag: its Display page's fixed placement is not stored.
+const char kMessageSwitchLayout[] = "the message switch record's body, which has no placement flag";
+const std::vector<RecordMemberRows::NotStored> kNoMessageSwitchPlacement = {
+    {"Seva", kMessageSwitchLayout}, {"Rask", kMessageSwitchLayout}, {"Tavo", kMessageSwitchLayout},
+    {"Lobi", kMessageSwitchLayout}, {"Mivo", kMessageSwitchLayout}, {"Cimo", kMessageSwitchLayout},
+    {"Brax", kMessageSwitchLayout}};
+
 // The rows every part's comment page and the options page of the buttons share.
 PartRows CommentRows()
 {
@@ -99,11 +106,12 @@ PartRows LabelRows()
             PART_ROW(ButtonPartsRecord, m_HorizontalAlignment, 2u),
             PART_ROW(ButtonPartsRecord, m_VerticalAlignment, 4u)};
 }
-// The format page of the inputs and displays: the data type, the digits and the face of the value.
+// The format page of the inputs and displays: the data type, the digits and the face of the value, which
+// the page keeps as the face's place in the font manager's face list.
 PartRows FormatRows()
 {
     return {PART_ROW(DataPartsRecord, m_DataType, 1u), PART_ROW(DataPartsRecord, m_NumberFormat, 1u),
-            PART_CHARS_ROW(DataPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New")};
+            PART_ROW(DataPartsRecord, PanelFontNumber(), 1u)};
 }
 
 // The alarm list display's own word list, as its List page leaves one row: the word's address.
@@ -185,7 +193,7 @@ const PartKind kKinds[] = {
         PART_ROW(NumInputRecord, Flag3170(), 1u),
         PART_ADDRESS_ROW(NumInputRecord, m_ReferenceHandle, "D00122")}}); }},
     {"character input", TYPE_CHR_INPUT, [] { return Join({CommentRows(), {
-        PART_CHARS_ROW(ChrInputRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
+        PART_ROW(ChrInputRecord, PanelFontNumber(), 1u),
         PART_ADDRESS_ROW(ChrInputRecord, m_CharacterAddress, "D00130"),
         PART_ROW(ChrInputRecord, m_CharacterCount, uint8_t{12}),
         PART_ROW(ChrInputRecord, m_DisplayCharacterCount, uint8_t{10}),
@@ -206,7 +214,7 @@ const PartKind kKinds[] = {
         PART_ADDRESS_ROW(MessageDisplayRecord, m_WordAddress, "D00165")}}); }},
     {"message switch", TYPE_MESSAGE_SWITCH, [] { return Join({CommentRows(), {
         PART_ADDRESS_ROW(MessageSwitchRecord, m_Address, "D00160"),
-        PART_ROW(MessageSwitchRecord, m_PlacementOption, 1u)}}); }},
+        PART_ROW(MessageSwitchRecord, m_PlacementOption, 1u, kNoMessageSwitchPlacement)}}); }},
     {"alarm list display", TYPE_ALARM_LIST_DISPLAY, [] { return Join({CommentRows(), {
         PART_ROW(AlarmListDisplayRecord, m_AlarmSource, 1u),
         PART_ROW(AlarmListDisplayRecord, m_RowHeight, uint16_t{24}),
