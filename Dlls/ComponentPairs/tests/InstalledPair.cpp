@@ -133,6 +133,27 @@ uint32_t RegisterAddress(const char* text)
     return handle;
 }
 
+DeviceAddress ForgottenAddress(const char* text)
+{
+    DeviceAddress address;
+    const uint32_t handle = RegisterAddress(text);
+    EXPECT_NE(handle, 0u) << text;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, Ptr(&address));
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_RELEASE_ADDRESS, handle, 0);
+    DeviceAddress gone;
+    EXPECT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, Ptr(&gone)), 0)
+        << "the device manager still holds " << text;
+    return address;
+}
+
+CString RegisteredAddressText(uint32_t handle)
+{
+    CString text;
+    if (handle != 0)
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, Ptr(&text));
+    return text;
+}
+
 LampRecord MonitoringLamp(uint32_t screenKey, uint32_t handle)
 {
     LampRecord lamp;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RecordingWindow.h"
+#include "Records/Devices/DeviceAddress.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "TempFolder.h"
@@ -75,6 +76,11 @@ void DescribeMainScreen(ScreenFileRequest& request, const std::string& path, uin
 void OpenDeviceType();
 // The handle of an address text the device manager parses and registers; 0 when it refuses it.
 uint32_t RegisterAddress(const char* text);
+// The address of the text as the device manager parses it, which it then no longer holds (as an older
+// project's file names an address its device file need not list).
+DeviceAddress ForgottenAddress(const char* text);
+// The device manager's text of a registered address; empty for 0.
+CString RegisteredAddressText(uint32_t handle);
 // A lamp of the screen at (5, 6)-(40, 30) that monitors the address of the handle.
 LampRecord MonitoringLamp(uint32_t screenKey, uint32_t handle);
 // The part the screen-object library makes of the record with a list item of the value, as a screen

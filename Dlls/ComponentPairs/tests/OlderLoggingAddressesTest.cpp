@@ -88,28 +88,6 @@ protected:
         OpenDeviceType();
     }
 
-    // The address of the text as the device manager parses it, which it then no longer holds.
-    static DeviceAddress ForgottenAddress(const char* text)
-    {
-        DeviceAddress address;
-        const uint32_t handle = RegisterAddress(text);
-        EXPECT_NE(handle, 0u) << text;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address));
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_RELEASE_ADDRESS, handle, 0);
-        DeviceAddress gone;
-        EXPECT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&gone)), 0)
-            << "the device manager still holds " << text;
-        return address;
-    }
-
-    static CString AddressText(uint32_t handle)
-    {
-        CString text;
-        if (handle != 0)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
-        return text;
-    }
-
     TempFolder m_folder;
 
 private:
@@ -133,7 +111,7 @@ TEST_P(OlderLoggingAddresses, TheLoggingFileReadsWithTheAddressItNames)
     bundle.m_Settings.m_ProjectName = "Line";
     ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, 0, reinterpret_cast<LPARAM>(&bundle)),
               1);
-    EXPECT_STREQ(AddressText(bundle.m_LoggingSettings.m_ListTag), "D 00300");
+    EXPECT_STREQ(RegisteredAddressText(bundle.m_LoggingSettings.m_ListTag), "D 00300");
     EXPECT_EQ(bundle.m_LoggingSettings.m_Entries.GetSize(), 20);
 }
 

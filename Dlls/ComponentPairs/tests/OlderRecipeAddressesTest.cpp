@@ -81,28 +81,6 @@ protected:
         OpenDeviceType();
     }
 
-    // The address of the text as the device manager parses it, which it then no longer holds.
-    static DeviceAddress ForgottenAddress(const char* text)
-    {
-        DeviceAddress address;
-        const uint32_t handle = RegisterAddress(text);
-        EXPECT_NE(handle, 0u) << text;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address));
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_RELEASE_ADDRESS, handle, 0);
-        DeviceAddress gone;
-        EXPECT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&gone)), 0)
-            << "the device manager still holds " << text;
-        return address;
-    }
-
-    static CString AddressText(uint32_t handle)
-    {
-        CString text;
-        if (handle != 0)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
-        return text;
-    }
-
     TempFolder m_folder;
 
 private:
@@ -139,10 +117,10 @@ TEST_P(OlderRecipeAddresses, TheRecipeFileReadsWithTheAddressesItNames)
     ASSERT_EQ(settings.m_BlocksInUse, 1u);
     const CRecipeChannelRecord& block = settings.m_Blocks[0];
     EXPECT_EQ(block.m_DeviceUseMode, 1u);
-    EXPECT_STREQ(AddressText(block.m_Reference1), "D 00300");
+    EXPECT_STREQ(RegisteredAddressText(block.m_Reference1), "D 00300");
     const CRecipeBlockRecord& entry = block.m_Items[0];
     EXPECT_EQ(entry.m_NotUsed, 0u);
-    EXPECT_STREQ(AddressText(entry.m_Reference), "D 00301");
+    EXPECT_STREQ(RegisteredAddressText(entry.m_Reference), "D 00301");
     EXPECT_STREQ(entry.m_AddressText, "D 00301");
     EXPECT_STREQ(entry.m_Name, "Fill");
     EXPECT_EQ(entry.m_TextCount, 3u);

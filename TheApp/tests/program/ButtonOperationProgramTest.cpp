@@ -25,39 +25,6 @@ protected:
     {
         return {(button.from.x + button.to.x) / 2, (button.from.y + button.to.y) / 2};
     }
-
-    // The sheet a double click on the button opens; null when none shows.
-    static HWND OpenSheet(ProgramUnderTest& program, HWND view, const Button& button)
-    {
-        const std::vector<HWND> open = program.TopLevelWindows();
-        DoubleClick(view, Inside(button));
-        HWND shown = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end())
-                        shown = window;
-                return shown != nullptr;
-            },
-            kDialogLimit);
-        return shown;
-    }
-
-    // File > Save, its questions answered OK, until the project file is written.
-    static bool Save(ProgramUnderTest& program, HWND frame, const std::string& projectFile)
-    {
-        const std::string before = TempFolder::Read(projectFile);
-        Choose(frame, kSaveProject);
-        return ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                if (HWND box = program.FindDialog())
-                    MessageBoxAnswerer::AnswerWindow(box, IDOK);
-                return TempFolder::Read(projectFile) != before;
-            },
-            kStartLimit);
-    }
 };
 
 TEST_F(ButtonOperationProgramTest, TheSecondAlternatingOperationChosenOnTheSheetShowsAgainAfterARestart)
@@ -97,7 +64,7 @@ TEST_F(ButtonOperationProgramTest, TheSecondAlternatingOperationChosenOnTheSheet
                 Settle(view);
                 if (HWND placed = program.FindDialog())
                     DialogDriver::PressButton(placed, IDCANCEL);
-                HWND sheet = OpenSheet(program, view, button);
+                HWND sheet = SheetOpenedAt(program, view, Inside(button));
                 ASSERT_NE(nullptr, sheet) << button.title;
                 EXPECT_EQ(button.title, WindowTitle(sheet));
                 HWND page = RemoteControls::ShowPageWith(sheet, button.operationList);
@@ -111,7 +78,7 @@ TEST_F(ButtonOperationProgramTest, TheSecondAlternatingOperationChosenOnTheSheet
                 EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
                     << button.title << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
             }
-            ASSERT_TRUE(Save(program, frame, projectFile)) << "the project file is written";
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
             ExitCleanly(program, frame);
         }
 
@@ -123,7 +90,7 @@ TEST_F(ButtonOperationProgramTest, TheSecondAlternatingOperationChosenOnTheSheet
         ASSERT_NE(nullptr, view);
         for (const Button& button : buttons)
         {
-            HWND sheet = OpenSheet(program, view, button);
+            HWND sheet = SheetOpenedAt(program, view, Inside(button));
             ASSERT_NE(nullptr, sheet) << button.title;
             HWND page = RemoteControls::ShowPageWith(sheet, button.operationList);
             ASSERT_NE(nullptr, page) << button.title;

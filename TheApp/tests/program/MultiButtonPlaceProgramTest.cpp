@@ -9,21 +9,6 @@ class MultiButtonPlaceProgramTest : public SevaProjectTest
 {
 protected:
     static constexpr WPARAM kMultiButtonTool = 33022;
-
-    // File > Save, its questions answered OK, until the project file is written.
-    static bool Save(ProgramUnderTest& program, HWND frame, const std::string& projectFile)
-    {
-        const std::string before = TempFolder::Read(projectFile);
-        Choose(frame, kSaveProject);
-        return ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                if (HWND box = program.FindDialog())
-                    MessageBoxAnswerer::AnswerWindow(box, IDOK);
-                return TempFolder::Read(projectFile) != before;
-            },
-            kStartLimit);
-    }
 };
 
 namespace
@@ -76,7 +61,7 @@ TEST_F(MultiButtonPlaceProgramTest, APlacedGroupWithoutOperationsIsSavedAtItsPla
             Drag(view, from, to);
             Settle(view);
             ASSERT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-            ASSERT_TRUE(Save(program, frame, projectFile)) << "the project file is written";
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
             ExitCleanly(program, frame);
         }
 

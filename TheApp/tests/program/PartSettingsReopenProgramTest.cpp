@@ -47,24 +47,6 @@ protected:
         return {(part.from.x + part.to.x) / 2, (part.from.y + part.to.y) / 2};
     }
 
-    // The sheet a double click on the part opens; null when none shows.
-    static HWND OpenSheet(ProgramUnderTest& program, HWND view, const Part& part)
-    {
-        const std::vector<HWND> open = program.TopLevelWindows();
-        DoubleClick(view, Inside(part));
-        HWND shown = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end())
-                        shown = window;
-                return shown != nullptr;
-            },
-            kDialogLimit);
-        return shown;
-    }
-
     // The sheet closed with the button; a question OK asks (the character input's missing keypad screen)
     // is answered No.
     static void Close(ProgramUnderTest& program, HWND sheet, int button)
@@ -82,20 +64,6 @@ protected:
             << button << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 
-    // File > Save, its questions answered OK, until the project file is written.
-    static bool Save(ProgramUnderTest& program, HWND frame, const std::string& projectFile)
-    {
-        const std::string before = TempFolder::Read(projectFile);
-        Choose(frame, kSaveProject);
-        return ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                if (HWND box = program.FindDialog())
-                    MessageBoxAnswerer::AnswerWindow(box, IDOK);
-                return TempFolder::Read(projectFile) != before;
-            },
-            kStartLimit);
-    }
 
     static bool IsChecked(HWND page, int control)
     {
@@ -114,7 +82,7 @@ protected:
     template <typename Step>
     static void OnPage(ProgramUnderTest& program, HWND view, const Part& part, int closeWith, Step step)
     {
-        HWND sheet = OpenSheet(program, view, part);
+        HWND sheet = SheetOpenedAt(program, view, Inside(part));
         ASSERT_NE(nullptr, sheet) << part.tool;
         HWND page = RemoteControls::ShowPageWith(sheet, part.pageControl);
         if (page == nullptr)
@@ -193,7 +161,7 @@ TEST_F(PartSettingsReopenProgramTest,
                            ASSERT_NE(nullptr, general) << "the input's address";
                            EXPECT_TRUE(DialogDriver::SetControlText(general, input.addressEdit, "D00100"));
                        });
-            ASSERT_TRUE(Save(program, frame, projectFile)) << "the project file is written";
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
             ExitCleanly(program, frame);
         }
 

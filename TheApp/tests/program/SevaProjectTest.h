@@ -650,12 +650,12 @@ protected:
         SheetAnswer answer;
     };
 
-    // The sheet that a double click on the view at the row's point opens, known by its title and
-    // closed as the row says.
-    static void AnswerSheetAt(ProgramUnderTest& program, HWND view, const SheetAt& sheet)
+    // The window that a double click on the view at the point opens (a part's sheet); null when none
+    // shows.
+    static HWND SheetOpenedAt(ProgramUnderTest& program, HWND view, POINT point)
     {
         const std::vector<HWND> open = program.TopLevelWindows();
-        DoubleClick(view, sheet.point);
+        DoubleClick(view, point);
         HWND shown = nullptr;
         ProgramUnderTest::WaitUntil(
             [&]
@@ -666,6 +666,29 @@ protected:
                 return shown != nullptr;
             },
             kDialogLimit);
+        return shown;
+    }
+
+    // File > Save, its questions answered OK, until the project file is written; false when it is not.
+    static bool SaveUntilWritten(ProgramUnderTest& program, HWND frame, const std::string& projectFile)
+    {
+        const std::string before = TempFolder::Read(projectFile);
+        Choose(frame, kSaveProject);
+        return ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                if (HWND box = program.FindDialog())
+                    MessageBoxAnswerer::AnswerWindow(box, IDOK);
+                return TempFolder::Read(projectFile) != before;
+            },
+            kStartLimit);
+    }
+
+    // The sheet that a double click on the view at the row's point opens, known by its title and
+    // closed as the row says.
+    static void AnswerSheetAt(ProgramUnderTest& program, HWND view, const SheetAt& sheet)
+    {
+        HWND shown = SheetOpenedAt(program, view, sheet.point);
         ASSERT_NE(nullptr, shown) << sheet.title;
         EXPECT_EQ(sheet.title, WindowTitle(shown));
         if (sheet.answer == SheetAnswer::Escape)
