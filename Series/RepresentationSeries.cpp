@@ -46,3 +46,8 @@ const FixedDesignBox* FixedDesignBoxOf(const RepresentationSeries& series, int32
     }
     return nullptr;
 }
+
+uint32_t MonochromeShadeOf(const MonochromeShades& shades, uint32_t colour)
+{
+    return colour == shades.dark ? shades.dark : shades.light;
+}

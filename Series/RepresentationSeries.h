@@ -26,6 +26,14 @@ struct FixedDesignBox
     int32_t height;
 };
 
+// The two colours a monochrome panel of the series shows: its designs and parts are drawn with black kept
+// and every other colour as the light one, as the panel shows them.
+struct MonochromeShades
+{
+    uint32_t dark;
+    uint32_t light;
+};
+
 struct RepresentationSeries
 {
     const char* name; // "Seva"
@@ -54,6 +62,9 @@ struct RepresentationSeries
     // The design modes of the parts laid out in a fixed box; none in the series without design modes.
     const FixedDesignBox* fixedDesignBoxes = nullptr;
     int32_t fixedDesignBoxCount = 0;
+    // The colours a monochrome display of the series is drawn in; null where its designs are drawn in
+    // the colours they give on every display.
+    const MonochromeShades* monochromeShades = nullptr;
 };
 
 // Whether the series lists the type among its list-layer types, or among its alarm-display types.
@@ -64,6 +75,8 @@ bool LaysOutListDesign(const RepresentationSeries& series, int32_t typeCode);
 const FixedDesignBox* FixedDesignBoxOf(const RepresentationSeries& series, int32_t designMode, int32_t typeCode);
 // Whether a library name in capitals holds one of the series' widening name parts.
 bool WidensLibraryExtent(const RepresentationSeries& series, const char* upperName);
+// The colour a monochrome display of the shades shows for a colour value.
+uint32_t MonochromeShadeOf(const MonochromeShades& shades, uint32_t colour);
 
 // The Mivo build's tables, which the Lobi, Tavo, Brax and Cimo builds take as they stand, and the Rask
 // build's: the same tables, the alarm log's list design laid out by its number.

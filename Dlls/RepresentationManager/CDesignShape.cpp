@@ -238,20 +238,20 @@ void CDesignShape::ResolveColors(const PartsRecord& record, COLORREF& foreground
     if (IsStateFGColor())
     {
         if (layer == 0 || layer == 1)
-            foreground = layer == 0 ? colours.onForeground : colours.offForeground;
+            foreground = DrawingAnswers::Shown(layer == 0 ? colours.onForeground : colours.offForeground);
     }
     else if (IsPlateFGColor())
-        foreground = colours.plate;
+        foreground = DrawingAnswers::Shown(colours.plate);
     else
         foreground = PaletteColour(m_colours.FGColor);
 
     if (IsStateBGColor())
     {
         if (layer == 0 || layer == 1)
-            background = layer == 0 ? colours.onBackground : colours.offBackground;
+            background = DrawingAnswers::Shown(layer == 0 ? colours.onBackground : colours.offBackground);
     }
     else if (IsPlateBGColor())
-        background = colours.plate;
+        background = DrawingAnswers::Shown(colours.plate);
     else
         background = PaletteColour(m_colours.BGColor);
 

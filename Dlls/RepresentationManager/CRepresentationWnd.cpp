@@ -11,6 +11,7 @@
 #include "DesignFileReader.h"
 #include "DesignFolder.h"
 #include "DesignRecordFields.h"
+#include "DrawingAnswers.h"
 #include "MessageParam.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
@@ -87,6 +88,7 @@ CRepresentationWnd::CRepresentationWnd(const RepresentationSeries& series)
 
 CRepresentationWnd::~CRepresentationWnd()
 {
+    DrawingAnswers::DrawInShades(nullptr);
     Release();
 }
 
@@ -181,7 +183,9 @@ int CRepresentationWnd::Initialize()
     int created = Create(SLOT_REPRESENTATION);
     if (created != 1)
         return created;
-    FillTypeMaps(IsColourDisplay());
+    const BOOL colour = IsColourDisplay();
+    FillTypeMaps(colour);
+    DrawingAnswers::DrawInShades(colour ? nullptr : m_series.monochromeShades);
     return 1;
 }
 

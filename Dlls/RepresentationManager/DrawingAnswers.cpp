@@ -9,6 +9,17 @@
 DrawingAnswers* DrawingAnswers::s_recording = nullptr;
 int DrawingAnswers::s_paintPasses = 0;
 std::vector<DrawingAnswers::Answer> DrawingAnswers::s_passAnswers;
+const MonochromeShades* DrawingAnswers::s_shades = nullptr;
+
+void DrawingAnswers::DrawInShades(const MonochromeShades* shades)
+{
+    s_shades = shades;
+}
+
+COLORREF DrawingAnswers::Shown(COLORREF colour)
+{
+    return s_shades != nullptr ? static_cast<COLORREF>(MonochromeShadeOf(*s_shades, colour)) : colour;
+}
 
 DrawingAnswers::Recording::Recording(DrawingAnswers& answers) : m_previous(s_recording)
 {
@@ -104,7 +115,7 @@ COLORREF DrawingAnswers::PaletteColour(int32_t colourNumber)
     const int32_t preset = static_cast<int32_t>(RGB(0, 0, 0));
     const int32_t answer = Ask(Question::Palette, colourNumber, preset, nullptr);
     Keep(Question::Palette, colourNumber, preset, answer, CString());
-    return static_cast<COLORREF>(answer);
+    return Shown(static_cast<COLORREF>(answer));
 }
 
 int32_t DrawingAnswers::PatternCode(int32_t patternIndex, int32_t code)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CString.h"
+#include "RepresentationSeries.h"
 
 class DrawingAnswers
 {
@@ -20,6 +21,12 @@ public:
     // The bitmap of a pattern code; `bitmapId` is what stays when the core gives no answer.
     static int32_t PatternBitmap(int32_t patternCode, int32_t bitmapId);
     static CString PanelFace();
+
+    // The colours drawn from here on: a monochrome display's shades, or null for the colours as given.
+    // Only what is drawn changes; the designs and records keep the colours they hold.
+    static void DrawInShades(const MonochromeShades* shades);
+    // The colour a colour value is drawn in.
+    static COLORREF Shown(COLORREF colour);
 
     // Every answer recorded is still given.
     bool StillHold() const;
@@ -67,4 +74,5 @@ private:
     static DrawingAnswers* s_recording;
     static int s_paintPasses;
     static std::vector<Answer> s_passAnswers;
+    static const MonochromeShades* s_shades;
 };

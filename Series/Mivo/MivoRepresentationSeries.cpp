@@ -40,6 +40,9 @@ constexpr const char* kWidenedNameParts[] = {"KPD", "ALG", "ALT"};
 constexpr int32_t kListLayerTypes[] = {514};
 constexpr int32_t kAlarmDisplayTypes[] = {513, 514};
 
+// The Brax 13, Cimo 15 and Tavo 23 panels show black and white.
+constexpr MonochromeShades kBlackAndWhite = {0x000000, 0xFFFFFF};
+
 constexpr RepresentationSeries kMivo = {
     "Mivo",
     kDesignRows,
@@ -54,6 +57,11 @@ constexpr RepresentationSeries kMivo = {
     CountOf(kListLayerTypes),
     kAlarmDisplayTypes,
     CountOf(kAlarmDisplayTypes),
+    nullptr,
+    0,
+    nullptr,
+    0,
+    &kBlackAndWhite,
 };
 } // namespace
 

@@ -1,0 +1,72 @@
+// A numeric display and a lamp placed on a new screen of each monochrome model, as the user places them:
+// the screen shows them in the model's two colours, black and white.
+#include "SevaProjectTest.h"
+
+#include <cstdio>
+
+namespace MonochromeDrawingProgramTests
+{
+constexpr WPARAM kNumericDisplayTool = 32853;
+constexpr WPARAM kLampTool = 25628;
+constexpr RECT kDisplay = {20, 20, 160, 80};
+constexpr RECT kLamp = {200, 20, 300, 80};
+constexpr POINT kEmptyPlace = {300, 200};
+constexpr uint32_t kGridColour = 0x00FFFF;
+
+const char* const kModels[] = {"Cimo 15", "Brax 13", "Tavo 23"};
+} // namespace MonochromeDrawingProgramTests
+
+class MonochromeDrawingProgramTest : public SevaProjectTest, public testing::WithParamInterface<const char*>
+{
+protected:
+    static void Place(HWND frame, HWND view, WPARAM tool, const RECT& place)
+    {
+        Choose(frame, tool);
+        Settle(view);
+        Drag(view, {place.left, place.top}, {place.right, place.bottom});
+    }
+};
+
+TEST_P(MonochromeDrawingProgramTest, PartsShowInTheModelsTwoColours)
+{
+    using namespace MonochromeDrawingProgramTests;
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path(), GetParam());
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(NewBaseScreen(program, frame));
+    HWND view = OnlyScreenView(frame);
+    ASSERT_NE(nullptr, view);
+    Place(frame, view, kNumericDisplayTool, kDisplay);
+    Place(frame, view, kLampTool, kLamp);
+    Click(view, kEmptyPlace.x, kEmptyPlace.y);
+    InvalidateRect(view, nullptr, FALSE);
+    UpdateWindow(view);
+    Settle(view);
+    const Pixels shown = ShownPixels(view);
+    std::string coloured;
+    for (const RECT& r : {kDisplay, kLamp})
+        for (int y = r.top; y <= r.bottom; ++y)
+            for (int x = r.left; x <= r.right; ++x)
+            {
+                const uint32_t dot = shown.At(x, y);
+                if (dot != 0 && dot != 0xFFFFFF && dot != kGridColour && coloured.size() < 200)
+                {
+                    char text[40];
+                    snprintf(text, sizeof text, " %06X at %d,%d", static_cast<unsigned>(dot), x, y);
+                    coloured += text;
+                }
+            }
+    EXPECT_EQ("", coloured) << "dots other than black and white";
+    ExitCleanly(program, frame, IDNO);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachModel, MonochromeDrawingProgramTest, testing::ValuesIn(MonochromeDrawingProgramTests::kModels),
+                         [](const testing::TestParamInfo<const char*>& info)
+                         {
+                             std::string name = info.param;
+                             name.erase(name.find(' '), 1);
+                             return name;
+                         });
