@@ -309,11 +309,14 @@ void CSevaMainFrame::LoadViewOptions()
 {
     CString file;
     CWorkspace::ViewSettingsFile(file);
-    int32_t value = 0;
+    if (file.IsEmpty())
+        return;
     for (const ViewOptionKey& entry : kViewOptionKeys)
     {
-        if (!file.IsEmpty())
-            ::GetPrivateProfileStructA("VIEW", entry.key, &value, sizeof(value), file);
+        // A key the file lacks leaves its option at the value it starts with.
+        int32_t value = 0;
+        if (!::GetPrivateProfileStructA("VIEW", entry.key, &value, sizeof(value), file))
+            continue;
         if (entry.option != nullptr)
             m_viewOptions.*entry.option = value != 0 ? 1 : 0;
         else if (entry.overlay)

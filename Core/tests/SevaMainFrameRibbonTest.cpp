@@ -716,7 +716,7 @@ TEST_F(SevaMainFrameRibbonTest, WithSilentSlotsTheFrameOpensWithEmptyTexts)
     EXPECT_NE(m_frame->GetPane(CSevaMainFrame::kToolBoxPaneId)->GetSafeHwnd(), nullptr);
 }
 
-TEST_F(SevaMainFrameRibbonTest, AViewOptionOfTheWrongLengthTakesTheValueReadBeforeIt)
+TEST_F(SevaMainFrameRibbonTest, AViewOptionOfTheWrongLengthKeepsItsStartingValue)
 {
     const std::string file = m_host.ConfigFolder() + "MODEL52.INI";
     int32_t on = 1;
@@ -727,7 +727,7 @@ TEST_F(SevaMainFrameRibbonTest, AViewOptionOfTheWrongLengthTakesTheValueReadBefo
     EditorViewOptions options;
     m_frame->GetViewOptions(options);
     EXPECT_EQ(options.m_ShowNames, 1);
-    EXPECT_EQ(options.m_ShowAddresses, 1) << "a two-byte value is no value: the one read before stands";
+    EXPECT_EQ(options.m_ShowAddresses, 0) << "a two-byte value is no value: the option keeps its start";
 }
 
 // The size of a strip bitmap of the resource library, or 0 x 0 when it has none.

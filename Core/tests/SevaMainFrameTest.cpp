@@ -80,24 +80,24 @@ protected:
     std::vector<WPARAM> m_closeQuestions;
 };
 
-TEST_F(SevaMainFrameTest, TheViewOptionsComeBackFromTheModelsSettingsFile)
+TEST_F(SevaMainFrameTest, TheViewOptionsComeBackFromTheModelsSettingsFileAndAMissingKeyKeepsItsStart)
 {
     WriteViewKey("SHOW_PART_NAME", 1);
-    WriteViewKey("SHOW_POPUP_SCREEN", 1); // carried on to the missing trigger-condition key
+    WriteViewKey("SHOW_POPUP_SCREEN", 1);
     WriteViewKey("SECURITY_GRP_DISPLAY", 0);
-    WriteViewKey("SHOW_ALL_OVERLAY_SCREEN", 1);
-    WriteViewKey("SHOW_CMD_OBJ", 0);
+    WriteViewKey("SHOW_ALL_OVERLAY_SCREEN", 0);
     CSevaMainFrame* frame = MakeFrame();
     ASSERT_NE(frame, nullptr);
     EditorViewOptions options;
     frame->GetViewOptions(options);
     EXPECT_EQ(options.m_ShowNames, 1);
-    EXPECT_EQ(options.m_ShowAddresses, 1) << "a missing key takes the value read before it";
-    EXPECT_EQ(options.m_ShowTriggerTexts, 1);
-    EXPECT_EQ(options.m_ShowListNumber1, 0);
     EXPECT_EQ(options.m_ShowMarkers, 1);
-    EXPECT_EQ(options.m_Word10, 0);
-    EXPECT_TRUE(frame->IsShowAllOverlayScreens());
+    EXPECT_EQ(options.m_ShowListNumber1, 0);
+    EXPECT_FALSE(frame->IsShowAllOverlayScreens());
+    // missing keys, each after a key read as 1 or 0
+    EXPECT_EQ(options.m_ShowAddresses, 0);
+    EXPECT_EQ(options.m_ShowTriggerTexts, 0);
+    EXPECT_EQ(options.m_Word10, 1) << "the views show commands unless the file says otherwise";
     frame->DestroyWindow();
 }
 

@@ -49,13 +49,9 @@ TEST_F(ButtonOperationProgramTest, TheSecondAlternatingOperationChosenOnTheSheet
         const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
         {
             ProgramUnderTest program;
-            HWND mainWindow = Start(program);
-            ASSERT_NE(nullptr, mainWindow);
-            HWND frame = NewProject(program, mainWindow, folder.Path(), series.model);
-            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-            ASSERT_TRUE(NewBaseScreen(program, frame));
-            HWND view = OnlyScreenView(frame);
-            ASSERT_NE(nullptr, view);
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
             for (const Button& button : buttons)
             {
                 Choose(frame, button.tool);

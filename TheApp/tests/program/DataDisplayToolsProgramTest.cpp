@@ -93,14 +93,9 @@ TEST_P(DataDisplayToolsProgramTest, EachToolPlacesThePartItsLabelNames)
     ASSERT_TRUE(texts.IsLoaded());
     TempFolder folder;
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path(), c.model);
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    ASSERT_TRUE(NewBaseScreen(program, frame))
-        << "the new screen's window; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    HWND view = OnlyScreenView(frame);
-    ASSERT_NE(nullptr, view);
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), c.model, frame, view));
     const std::string prefix = texts.UiText(TXT_UI_SHEET_TITLE_PREFIX);
     LRESULT placed = 0;
     int top = 10;

@@ -77,13 +77,9 @@ TEST_F(FigureKeysProgramTest,
     TempFolder folder;
     const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path());
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    ASSERT_TRUE(NewBaseScreen(program, frame));
-    HWND view = OnlyScreenView(frame);
-    ASSERT_NE(nullptr, view);
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), kModel48, frame, view));
 
     Choose(frame, kRectangleTool);
     Settle(view);

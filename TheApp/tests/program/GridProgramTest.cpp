@@ -23,13 +23,9 @@ TEST_F(GridProgramTest, GridSettingsShowThePitchTheGridIsDrawnAtAndARectangleOnT
     using namespace GridProgramTests;
     TempFolder folder;
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path());
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    ASSERT_TRUE(NewBaseScreen(program, frame));
-    HWND view = OnlyScreenView(frame);
-    ASSERT_NE(nullptr, view);
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), kModel48, frame, view));
 
     // The rectangle's top edge between its corners, off the grid's crossings: the pixels that show the
     // grid's colour rather than the rectangle's line.

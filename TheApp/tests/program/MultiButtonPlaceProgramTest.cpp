@@ -29,12 +29,14 @@ const PlacedGroup kPlacedGroups[] = {
 };
 constexpr WPARAM kViewCommands = 32953;
 
-// Whether the views show commands when the program starts: the view settings the last session left.
+// Whether the views show commands when the program starts: the view settings the last session left,
+// shown when no session has left them.
 bool ViewsShowCommands(const std::string& installation)
 {
     int32_t shown = 0;
-    GetPrivateProfileStructA("VIEW", "SHOW_CMD_OBJ", &shown, sizeof shown,
-                             (installation + "CONFIGURATIONDATA\\Seva54.INI").c_str());
+    if (!GetPrivateProfileStructA("VIEW", "SHOW_CMD_OBJ", &shown, sizeof shown,
+                                  (installation + "CONFIGURATIONDATA\\Seva54.INI").c_str()))
+        return true;
     return shown != 0;
 }
 } // namespace
@@ -49,13 +51,9 @@ TEST_F(MultiButtonPlaceProgramTest, APlacedGroupWithoutOperationsIsSavedAtItsPla
         const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
         {
             ProgramUnderTest program;
-            HWND mainWindow = Start(program);
-            ASSERT_NE(nullptr, mainWindow);
-            HWND frame = NewProject(program, mainWindow, folder.Path(), "Seva 54");
-            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-            ASSERT_TRUE(NewBaseScreen(program, frame));
-            HWND view = OnlyScreenView(frame);
-            ASSERT_NE(nullptr, view);
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 54", frame, view));
             Choose(frame, group.tool);
             Settle(view);
             Drag(view, from, to);

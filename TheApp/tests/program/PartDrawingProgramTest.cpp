@@ -296,13 +296,7 @@ protected:
     // A new Seva 54 project in the folder with one base screen, whose window is maximised.
     void OpenANewScreen(ProgramUnderTest& program, TempFolder& folder, HWND& frame, HWND& view)
     {
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        frame = NewProject(program, mainWindow, folder.Path(), "Seva 54");
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        ASSERT_TRUE(NewBaseScreen(program, frame));
-        view = OnlyScreenView(frame);
-        ASSERT_NE(nullptr, view);
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 54", frame, view));
         Maximise(frame, view);
     }
 

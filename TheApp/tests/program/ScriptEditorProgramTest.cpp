@@ -68,11 +68,18 @@ TEST_F(ScriptEditorProgramTest, TheEditorListsTheCatalogueAndItsCheckRefusesATex
 
     EXPECT_EQ(RemoteControls::ListBoxTexts(GetDlgItem(editor, IDC_SCRED_CATEGORIES)),
               (std::vector<std::string>{"Arithmetic", "Bit operations", "Conversion", "Data blocks"}));
+    // The selection is told with a posted notification: each answer is awaited.
+    const std::vector<std::string> arithmetic = {"ABS", "MAX", "MIN", "SQRT"};
     ASSERT_TRUE(RemoteControls::SelectListBoxLines(editor, IDC_SCRED_CATEGORIES, {"Arithmetic"}));
-    EXPECT_EQ(RemoteControls::ListBoxTexts(GetDlgItem(editor, IDC_SCRED_FUNCTIONS)),
-              (std::vector<std::string>{"ABS", "MAX", "MIN", "SQRT"}));
+    ProgramUnderTest::WaitUntil(
+        [&] { return RemoteControls::ListBoxTexts(GetDlgItem(editor, IDC_SCRED_FUNCTIONS)) == arithmetic; },
+        kDialogLimit);
+    EXPECT_EQ(RemoteControls::ListBoxTexts(GetDlgItem(editor, IDC_SCRED_FUNCTIONS)), arithmetic);
     ASSERT_TRUE(RemoteControls::SelectListBoxLines(editor, IDC_SCRED_FUNCTIONS, {"MAX"}));
-    EXPECT_EQ(DialogDriver::WindowText(GetDlgItem(editor, IDC_SCRED_FORMAT)), "MAX(value1, value2)");
+    const std::string format = "MAX(value1, value2)";
+    ProgramUnderTest::WaitUntil(
+        [&] { return DialogDriver::WindowText(GetDlgItem(editor, IDC_SCRED_FORMAT)) == format; }, kDialogLimit);
+    EXPECT_EQ(DialogDriver::WindowText(GetDlgItem(editor, IDC_SCRED_FORMAT)), format);
     EXPECT_EQ(DialogDriver::WindowText(GetDlgItem(editor, IDC_SCRED_DESCRIPTION)), "The greater of two values.");
 
     EXPECT_EQ(RefusedLines(editor, "D0100 = D0101 + 1D0102 = (D0100"),

@@ -1002,6 +1002,21 @@ protected:
                ProgramUnderTest::WaitUntil([&] { return OnlyScreenTakesInput(frame); }, kStartLimit);
     }
 
+    // The program started, a new project of the model made in the folder and its first base screen
+    // added: the main window and the screen's view. Call it inside ASSERT_NO_FATAL_FAILURE.
+    void StartWithNewScreen(ProgramUnderTest& program, const std::string& folder, const char* model, HWND& frame,
+                            HWND& view)
+    {
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        frame = NewProject(program, mainWindow, folder, model);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_TRUE(NewBaseScreen(program, frame))
+            << "the new screen's window; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        view = OnlyScreenView(frame);
+        ASSERT_NE(nullptr, view);
+    }
+
     // The one screen frame's view has the focus: the frame has made it the active view, so the tool
     // box sends its tools there. A screen frame shows before its view is activated, and a tool armed
     // in between is dropped.

@@ -89,14 +89,9 @@ TEST_P(VideoDisplayToolProgramTest, TheToolPlacesAVideoDisplayOnlyWhereTheSeries
     std::vector<std::string> placedRows;
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, folder.Path(), c.model);
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        ASSERT_TRUE(NewBaseScreen(program, frame))
-            << "the new screen's window; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-        HWND view = OnlyScreenView(frame);
-        ASSERT_NE(nullptr, view);
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), c.model, frame, view));
         ASSERT_TRUE(ArmTool(frame, kDataDisplaysPage, kVideoDisplayRow))
             << "the data-display page is laid out";
         PostedDrag(view, kDragFrom, kDragTo);
