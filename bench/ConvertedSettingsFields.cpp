@@ -147,9 +147,33 @@ void FollowTextModeRule(Fields& fields)
 // the project a further port's value alone, its use staying with the port (compared as the port's own).
 const char* const kFurtherPortUseRule = "further port use word";
 const char* const kFurtherPortUseReason =
-    "format 4.50 copies a further port's use (ports 7 to 9) into the project's use word of that port beside its "
+    "format 4.50 copies a further port's use (ports 7 to 9) into the project's use word of that port beside "
+    "its "
     "value; the current format's read copies the value alone and the port keeps its use itself: a converted "
     "project's word holds 0";
+
+// The older files keep an entry's four control addresses whatever their flags; the 4.70 file stores a
+// control address only while its flag is on, and its reader takes one only where the flag is set.
+const char* const kControlOffRule = "control address of a switched-off control";
+const char* const kControlOffReason =
+    "the 4.70 logging-settings file stores an entry's control address only while the control's flag is on, "
+    "and its reader takes one only where that flag is set: a converted control whose flag is off keeps no "
+    "address";
+
+void FollowControlOffRule(const LogSettings& entry, const std::string& prefix, Fields& fields)
+{
+    const std::pair<const char*, uint32_t> controls[] = {{"Control1Tag", entry.m_Control1Enabled},
+                                                         {"Control2Tag", entry.m_Control2Enabled},
+                                                         {"Control3Tag", entry.m_Control3Enabled},
+                                                         {"Control4Tag", entry.m_Control4Enabled}};
+    for (Field& field : fields)
+        for (const auto& [name, enabled] : controls)
+            if (enabled != 1 && field.name == prefix + name)
+            {
+                field.convertedRule = kControlOffRule;
+                field.convertedValue = "-";
+            }
+}
 
 std::string StoredItemName(const LogSettings& entry, int place)
 {
@@ -350,6 +374,7 @@ Fields Of(const ProjectSettingsBundle& bundle)
         const LogSettings& entry = logs.m_Entries[e];
         const std::string prefix = "entry " + std::to_string(e + 1) + " ";
         Add(fields, prefix, entry, kEntryNumbers, kEntryTags, kEntryTexts);
+        FollowControlOffRule(entry, prefix, fields);
         fields.push_back({prefix + "LoggingNumber", std::to_string(entry.m_LoggingNumber),
                           LoggingFileWriteBack::LoggingNumbersRule().name, "0"});
         fields.push_back(
@@ -436,6 +461,7 @@ std::vector<std::string> Rules()
     rules.push_back(std::string(kUnnamedItemRule) + ": " + kUnnamedItemReason);
     rules.push_back(std::string(kTextModeRule) + ": " + kTextModeReason);
     rules.push_back(std::string(kDeviceLogSwitchRule) + ": " + kDeviceLogSwitchReason);
+    rules.push_back(std::string(kControlOffRule) + ": " + kControlOffReason);
     rules.push_back(std::string(kFurtherPortUseRule) + ": " + kFurtherPortUseReason);
     return rules;
 }

@@ -935,9 +935,22 @@ void CommSettingsFile330(const Project410Spec& spec, Files& files)
 // The logging list with its two entries in use and an alarm log of three groups.
 constexpr uint8_t kAlarmGroups330 = 3;
 
+// The logging goldens' addresses on numbers the generated controller's input relays take (octal
+// digits), none of them a generated tag's: the design's own 104, 300, 400 and 500 are none of theirs.
+// The second control's address is switched off, which the current format keeps no address of.
+LoggingDesignNumbers ControllerLoggingNumbers()
+{
+    LoggingDesignNumbers numbers;
+    numbers.secondControl = 0x104;
+    numbers.list = 0x130;
+    numbers.alarm = 0x140;
+    numbers.firstGroup = 0x150;
+    return numbers;
+}
+
 void LoggingSettingsFile330(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.loggingExtension] = golden330::LoggingSettingsFile(kAlarmGroups330);
+    files[spec.name + "." + spec.loggingExtension] = golden330::LoggingSettingsFile(kAlarmGroups330, ControllerLoggingNumbers());
 }
 
 // Format 3.10: the binary project file of a station entry, its script switched off.
@@ -1016,7 +1029,7 @@ void BinaryProjectFile290(const Project410Spec& spec, Files& files)
 
 void LoggingSettingsFile290(const Project410Spec& spec, Files& files)
 {
-    files[spec.name + "." + spec.loggingExtension] = golden290::LoggingSettingsFile290(kDeviceLogs290);
+    files[spec.name + "." + spec.loggingExtension] = golden290::LoggingSettingsFile290(kDeviceLogs290, ControllerLoggingNumbers());
 }
 
 // The 2.70 base screens hold a figure of each kind 0 to 12 a round; the popups are empty.

@@ -16,7 +16,9 @@
 // while the older folder keeps every byte and gains no file. Converted, it is written through
 // "Rask\RaskSerialization.dll", opens again as a current project of its model, every object of every screen
 // has the editor record its older file gives, and the project settings the older project file holds are those
-// of the converted project; its screen list, read back, holds what the older folder's does. Format 4.10: its
+// of the converted project (but a logging entry's control address whose flag is off, which the current
+// format's logging-settings file does not keep); its screen list, read back, holds what the older
+// folder's does. Format 4.10: its
 // communication settings, written again through the 4.10 serializer, are the 4.10 file's bytes; its logging
 // settings and its binary project file, written back, equal the 4.10 files but for the named rules. Its
 // message files, security groups and tag files, read back, hold what the 4.10 folder's do, whether the folder

@@ -32,31 +32,31 @@ void UnusedChannel(ExpectedBytes& b)
 }
 } // namespace
 
-std::string LoggingSettingsFile290(uint8_t deviceLogs)
+std::string LoggingSettingsFile290(uint8_t deviceLogs, const LoggingDesignNumbers& numbers)
 {
     ExpectedBytes b;
     // 0 head: 8, the global block's offset (21 items), the first device tag, the option block
     // (L1, L2 and L3 on)
     b.U32(8).U32(1300 + 4 * 21);
-    Tag(b, 300);
+    Tag(b, numbers.list);
     b.U16(0).U8(1).U8(0x03);
     // 20 channel 0: kind code 1, data format code 1, trigger flag; device tag, second tag, trigger tag,
     // reserved, flags A, B and D, third, fourth and fifth tags, two items (format 0; format 4 with its
     // option)
     b.U8(1).U8(1).U8(1).U8(0);
-    Tag(b, 101);
-    Tag(b, 100);
-    Tag(b, 102);
+    Tag(b, numbers.source);
+    Tag(b, numbers.trigger);
+    Tag(b, numbers.firstControl);
     b.U32(0).U8(0x03).U8(0x08).U16(0);
-    Tag(b, 103);
-    Tag(b, 104);
+    Tag(b, numbers.thirdControl);
+    Tag(b, numbers.secondControl);
     Unused(b);
     b.U32(2);
     b.U8(1).U8(0x04).U16(5);
     b.U8(1).U8(0x11).U16(6);
     // channel 1: in use, data format 0 with its count 250 in place of the second tag
     b.U8(1).U8(0).U8(0).U8(0);
-    Tag(b, 101);
+    Tag(b, numbers.source);
     b.U16(250).U8(0).Raw(std::string(5, '\0'));
     Unused(b);
     b.U32(0).U8(0).U8(0).U16(0);
@@ -70,7 +70,7 @@ std::string LoggingSettingsFile290(uint8_t deviceLogs)
     // zero bytes, the option quad with bit 2 set, tag O1, two default tags, the second quad, tags P1, P6
     // and P7
     b.U8(deviceLogs).U8(0x03).U16(1).U16(2).U16(3).U16(0).U16(20);
-    Tag(b, 400);
+    Tag(b, numbers.alarm);
     Unused(b);
     Unused(b);
     b.U8(0).U8(0).U8(0).U8(0);
@@ -87,7 +87,7 @@ std::string LoggingSettingsFile290(uint8_t deviceLogs)
     {
         b.U16(0xFFFF).U16(0).U8(0).U8(0).U16(0);
         if (entry == 0)
-            Tag(b, 500);
+            Tag(b, numbers.firstGroup);
         else
             Unused(b);
     }

@@ -111,28 +111,28 @@ std::string ExpectedImage(const std::vector<Station>& stations, Script script, u
 }
 
 // The file of the settings the logging tests design, field by field from the layout tables.
-std::string LoggingSettingsFile(uint8_t groups)
+std::string LoggingSettingsFile(uint8_t groups, const LoggingDesignNumbers& numbers)
 {
     ExpectedBytes b;
     // 1 header: format word, the header and entries with their 21 items, the own address, flags
     b.U32(8).U32(1300 + 4 * 21);
-    Ref(b, 300);
+    Ref(b, numbers.list);
     b.U16(0).U8(1).U8(0x03);
     // 2 entry 1: in use (stored 1), trigger bit, the first extra address used
     b.U8(1).U8(1).U8(1).U8(0);
-    Ref(b, 101);                       // source
-    Ref(b, 100);                       // trigger
-    Ref(b, 102);                       // first extra
+    Ref(b, numbers.source);            // source
+    Ref(b, numbers.trigger);           // trigger
+    Ref(b, numbers.firstControl);      // first extra
     b.U32(0).U8(0x03).U8(0x08).U16(0); // second extra and the further flag; the fourth extra
-    Ref(b, 103);
-    Ref(b, 104);
+    Ref(b, numbers.thirdControl);
+    Ref(b, numbers.secondControl);
     Empty(b);
     b.U32(2);
     b.U8(1).U8(0x02).U16(5); // type 0
     b.U8(1).U8(0x11).U16(6); // type 4, marked
     // entry 2: in use, a fixed period of 250
     b.U8(1).U8(0).U8(0).U8(0);
-    Ref(b, 101);
+    Ref(b, numbers.source);
     b.U16(250).U8(0).Raw(std::string(5, '\0'));
     Empty(b);
     b.U32(0).U8(0).U8(0).U16(0);
@@ -145,10 +145,10 @@ std::string LoggingSettingsFile(uint8_t groups)
         UnusedEntry(b);
     // 3 alarm section: the groups with one address each, the first address, the five values
     b.U8(groups).U8(0x03).U16(1).U16(2).U16(3).U16(0).U16(20);
-    Ref(b, 400); // A
-    Empty(b);    // B
-    Empty(b);    // D
-    Empty(b);    // C
+    Ref(b, numbers.alarm); // A
+    Empty(b);              // B
+    Empty(b);              // D
+    Empty(b);              // C
     b.U8(0x07).U8(0).U8(0).U8(0);
     b.U8(0).U8(0).U8(0x3B).U8(0);
     Empty(b); // E
@@ -163,7 +163,7 @@ std::string LoggingSettingsFile(uint8_t groups)
     {
         b.U16(0xFFFF).U16(0).U8(0).U8(0).U16(0);
         if (g == 0)
-            Ref(b, 500);
+            Ref(b, numbers.firstGroup);
         else
             Empty(b);
     }

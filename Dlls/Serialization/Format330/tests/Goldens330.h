@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "LoggingDesignNumbers.h"
+
 namespace golden330
 {
 // A station entry of the project file: its 8-character text, level, value and 16-byte text.
@@ -34,6 +36,6 @@ std::string ExpectedImage(const std::vector<Station>& stations, Script script, u
 // items (type 0 number 5, type 4 marked number 6); entry 2 in use at a fixed period of 250 from D101;
 // the other entries out of use, one default item each; an alarm log of `groups` groups with one
 // address each (D500 for the first), the first alarm address D400, the values 1, 2, 3 and 20, the
-// first group's bits valued 100 to 115.
-std::string LoggingSettingsFile(uint8_t groups);
+// first group's bits valued 100 to 115; the addresses' numbers those given, by their places.
+std::string LoggingSettingsFile(uint8_t groups, const LoggingDesignNumbers& numbers = LoggingDesignNumbers());
 } // namespace golden330
