@@ -39,6 +39,7 @@
 #include "LoggingSettings410Golden.h"
 #include "LoggingSettings420Golden.h"
 #include "LoggingSettings450Golden.h"
+#include "NewPartDesign450.h"
 #include "ProjectFile410Golden.h"
 #include "KeyParts420Golden.h"
 #include "PictureFiles410Golden.h"
@@ -682,7 +683,8 @@ constexpr PopupHeaderBytes kRaskPopupHeader450 = {0x17, 0, 0};
 // groups: a multi button led by a key button, one led by a script button (which stands only in a
 // group) and a multi-function command led by a key command (which stands only in a group too: the
 // screen-object library makes none alone), each with a script command after its first member. The picture
-// display's frame option is off, as the Rask part records keep it. Left out: the print button and the
+// display's frame option is off, as the Rask part records keep it, and the numeric display holds its
+// library's first design, as the older editor stores a new one. Left out: the print button and the
 // print command, as the 4.10 screens leave them.
 struct Part450
 {
@@ -704,7 +706,8 @@ const std::vector<Part450>& Parts450()
         {TYPE_BIT_BUTTON},      {TYPE_WORD_BUTTON},    {TYPE_SCREEN_BUTTON},    {TYPE_LAMP},
         {TYPE_POTENTIO_METER},  {TYPE_PIE_CHART},      {TYPE_SELECTOR_SWITCH},  {TYPE_TIMER},
         {TYPE_WORD_COMMAND},    {TYPE_BIT_COMMAND},    {TYPE_SCREEN_COMMAND},   {TYPE_SCRIPT_COMMAND},
-        {TYPE_NUM_DISPLAY},     {TYPE_CHR_INPUT},      {TYPE_MESSAGE_DISPLAY},  {TYPE_MESSAGE_SWITCH},
+        {TYPE_NUM_DISPLAY, {}, golden450::TakeFirstNumDisplayDesign},
+        {TYPE_CHR_INPUT},       {TYPE_MESSAGE_DISPLAY}, {TYPE_MESSAGE_SWITCH},
         {TYPE_CALENDAR},        {TYPE_ALARM_LIST_DISPLAY}, {TYPE_ALARM_LOG},
         {TYPE_MULTI_BUTTON, {TYPE_KEY_BUTTON, TYPE_SCRIPT_COMMAND}},
         {TYPE_MULTI_BUTTON, {TYPE_SCRIPT_COMMAND, TYPE_SCRIPT_COMMAND}},

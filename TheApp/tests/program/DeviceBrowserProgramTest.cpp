@@ -5,7 +5,6 @@
 
 #include <commctrl.h>
 
-#include "RemoteBlock.h"
 #include "RemoteControls.h"
 #include "WindowPicture.h"
 
@@ -283,26 +282,6 @@ HWND SheetWith(ProgramUnderTest& program, int controlId, DWORD limit)
     return sheet;
 }
 
-// A click of the mouse, or a double click, on the middle of a list's row. The button's messages are
-// posted together, so that the list takes them one after the other: a pointer move the system sends
-// in between (a window shown or raised under the pointer) tells the list the button is up, and the
-// release then makes no click.
-void ClickRow(HWND list, int row, bool twice)
-{
-    RemoteBlock block(list);
-    RECT rect = {LVIR_BOUNDS, 0, 0, 0};
-    block.Write(rect);
-    SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), block.Record());
-    rect = block.Read<RECT>();
-    const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageA(list, WM_LBUTTONUP, 0, at);
-    if (!twice)
-        return;
-    PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    PostMessageA(list, WM_LBUTTONUP, 0, at);
-}
-
 std::vector<std::string> AddressColumn(HWND list)
 {
     std::vector<std::string> texts;
@@ -390,14 +369,14 @@ TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
         Picture(browser, "uses");
         ASSERT_EQ(listed, AddressColumn(list));
 
-        ClickRow(list, 2, false);
+        RemoteControls::ClickListViewRow(list, 2);
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return ActiveChild(sevaFrame) == firstScreen; }, kDialogLimit))
             << "the lamp's screen comes to the top";
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(objects) == lampRow; }, kDialogLimit))
             << "the lamp is selected, not " << SelectedRowOf(objects);
         Picture(sevaFrame, "use-selected");
 
-        ClickRow(list, 2, true);
+        RemoteControls::ClickListViewRow(list, 2, true);
         HWND properties = SheetWith(program, kLampBitAddress, kDialogLimit);
         ASSERT_NE(nullptr, properties) << "the double click opens the lamp's properties";
         EXPECT_EQ("X 0100", ProgramUnderTest::ControlText(GetParent(VisibleDescendant(properties, kLampBitAddress)),
@@ -428,7 +407,7 @@ TEST_F(DeviceBrowserProgramTest, AUseInTheBrowserLeadsToItsObjectInItsScreen)
     // The restarted program has no screen open: a double click on a use opens the lamp's screen with
     // the lamp selected, and its properties.
     ASSERT_TRUE(ChildFrames(sevaFrame).empty());
-    ClickRow(list, static_cast<int>(pumpRow) + 2, true);
+    RemoteControls::ClickListViewRow(list, static_cast<int>(pumpRow) + 2, true);
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return ChildFrames(sevaFrame).size() == 1; }, kDialogLimit))
         << "the lamp's screen opened";
     EXPECT_NE(std::string::npos, DialogDriver::WindowText(ChildFrames(sevaFrame).front()).find("1 Overview"));

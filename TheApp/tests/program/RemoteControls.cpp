@@ -126,6 +126,22 @@ bool RemoteControls::SelectListViewRow(HWND list, int row)
     return Ask(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), block.Record()) == TRUE;
 }
 
+void RemoteControls::ClickListViewRow(HWND list, int row, bool twice)
+{
+    RemoteBlock block(list);
+    RECT rect = {LVIR_BOUNDS, 0, 0, 0};
+    block.Write(rect);
+    SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), block.Record());
+    rect = block.Read<RECT>();
+    const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(list, WM_LBUTTONUP, 0, at);
+    if (!twice)
+        return;
+    PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageA(list, WM_LBUTTONUP, 0, at);
+}
+
 HWND RemoteControls::ShowPageWith(HWND sheet, int controlId)
 {
     HWND tabs = PropSheet_GetTabControl(sheet);

@@ -29,6 +29,11 @@ public:
     static int ListViewRows(HWND list);
     static std::string ListViewText(HWND list, int row, int column = 0);
     static bool SelectListViewRow(HWND list, int row);
+    // A click of the mouse, or a double click, on the middle of a row. The button's messages are
+    // posted together, so that the list takes them one after the other: a pointer move the system
+    // sends in between (a window shown or raised under the pointer) tells the list the button is up,
+    // and the release then makes no click.
+    static void ClickListViewRow(HWND list, int row, bool twice = false);
 
     // Property sheets: shows the first page that holds the control and answers that page; null when
     // no page holds it.

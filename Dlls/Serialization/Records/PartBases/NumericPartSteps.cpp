@@ -269,8 +269,8 @@ void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock
                       bool storeSecondPicture)
 {
     CByteTripleArrays design;
-    SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_ATTRIBUTES, reinterpret_cast<WPARAM>(&part),
-               reinterpret_cast<LPARAM>(&design));
+    const LRESULT described = SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_ATTRIBUTES,
+                                         reinterpret_cast<WPARAM>(&part), reinterpret_cast<LPARAM>(&design));
     const int32_t type = DesignType(part);
     if (type == kDesignFromPictures)
     {
@@ -296,7 +296,9 @@ void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock
         field.m_DesignKind1 = field.m_DesignKind2 = kNoDesignKind;
         return;
     }
-    field.m_DesignWord = design.m_FirstValue;
+    // A design the installed libraries lack keeps its number, with no colour lists to go with it.
+    field.m_DesignWord =
+        described != 0 ? design.m_FirstValue : static_cast<uint16_t>(part.SecondDesignNumber());
     if (!takeListA)
         design.m_SecondCount = 0;
     record.DesignListsFromAttributes(design, field.m_CountB, field.m_CountA);
@@ -304,9 +306,10 @@ void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock
 
 void DesignToEditor(const CPartFileRecord& record, const PartFieldBlock& field, PartsRecord& part)
 {
-    CByteTripleArrays design = record.DesignAttributesFromLists(field.m_CountB, field.m_CountA, field.m_DesignWord);
-    SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&design),
-               reinterpret_cast<LPARAM>(&part));
+    CByteTripleArrays design =
+        record.DesignAttributesFromLists(field.m_CountB, field.m_CountA, field.m_DesignWord);
+    const LRESULT applied = SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN,
+                                       reinterpret_cast<WPARAM>(&design), reinterpret_cast<LPARAM>(&part));
     if (field.m_DesignKind1 == kPictureKind && field.m_DesignKind2 == kPictureKind)
     {
         DesignType(part) = kDesignFromPictures;
@@ -318,7 +321,13 @@ void DesignToEditor(const CPartFileRecord& record, const PartFieldBlock& field, 
     else if (field.m_DesignKind1 == kNoDesignKind && field.m_DesignKind2 == kNoDesignKind)
         DesignType(part) = kPlainDesign;
     else
+    {
         DesignType(part) = 0;
+        // A library design the installed libraries lack is not drawn, but the part keeps its number,
+        // so that the project stores it again as it came.
+        if (applied == 0)
+            part.SecondDesignNumber() = part.FirstDesignNumber() = field.m_DesignWord;
+    }
 }
 
 void ExpressionToEditor(const PartExpression& expression, TriggerConditionSetting& setting, CString& text,
