@@ -13,15 +13,8 @@ LRESULT ProjectLoadRequest::Run(const FormatProfile& profile, WPARAM hostNumberC
                                 const std::function<int(ProjectSettingsBundle&)>& readBinaryFile)
 {
     std::unique_ptr<CProjectDatFile> sections(new (std::nothrow) CProjectDatFile(profile));
-    if (!sections || bundle == nullptr)
+    if (!sections || bundle == nullptr || readBinaryFile(*bundle) != 1)
         return 0;
-    {
-        // The binary file names the accounts' login and logout addresses by themselves, which the
-        // device file does not keep (they have no use): they are registered afresh, as a read does.
-        const DeviceReadingScope reading;
-        if (readBinaryFile(*bundle) != 1)
-            return 0;
-    }
     const int read = sections->ReadProjectDat(hostNumberContext, bundle);
     if (profile.switches.keepsProjectExtraFile)
     {

@@ -23,6 +23,7 @@
 #include "MessageBoxAnswerer.h"
 #include "RecordMemberRows.h"
 #include "Records/Messages/LabelTable.h"
+#include "Records/Messages/MessageFont.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/CellTableSetting.h"
@@ -46,9 +47,41 @@ using RecordMemberRows::MemberRow;
 const std::vector<RecordMemberRows::NotStored> kRecipeEntriesOfRask = {
     {"Rask", "the Rask recipe file's entry, of a name and the integer type codes"}};
 
-// The message the browser adds, in the first display language.
+// The messages the browser adds, in the first display language: one in a panel font, one in a Windows
+// font of its own.
 constexpr int32_t kMessageNumber = 5;
+constexpr int32_t kWindowsFontMessageNumber = 6;
 constexpr int32_t kFirstLanguage = 0;
+
+// A member of a message's own Windows font; setting it gives the message that font.
+template <class Get, class Value> MemberRow<TextFontRecord> OwnFontRow(const char* name, Get get, Value value)
+{
+    return {name,
+            [get, value](TextFontRecord& r)
+            {
+                if (r.m_OwnFont == nullptr)
+                    r.m_OwnFont = new MessageFont;
+                r.m_OwnFontFlag = 1;
+                get(*r.m_OwnFont) = value;
+            },
+            [get](TextFontRecord& r)
+            { return r.m_OwnFont != nullptr ? RecordMemberRows::AsText(get(*r.m_OwnFont)) : "no own font"; },
+            {}};
+}
+MemberRow<TextFontRecord> OwnFaceRow(const char* face)
+{
+    return {"m_OwnFont->m_LogFont.lfFaceName",
+            [face](TextFontRecord& r)
+            {
+                if (r.m_OwnFont == nullptr)
+                    r.m_OwnFont = new MessageFont;
+                r.m_OwnFontFlag = 1;
+                lstrcpynA(r.m_OwnFont->m_LogFont.lfFaceName, face, LF_FACESIZE);
+            },
+            [](TextFontRecord& r)
+            { return r.m_OwnFont != nullptr ? RecordMemberRows::AsText(r.m_OwnFont->m_LogFont.lfFaceName) : "no own font"; },
+            {}};
+}
 
 // An account of the list, as the account settings sheet leaves it: its number, name, password and groups.
 MemberRow<AddressListSetting> FirstAccountRow()
@@ -118,6 +151,17 @@ std::vector<MemberRow<TextFontRecord>> MessageRows()
     return {MEMBER_ROW(TextFontRecord, m_Text, CString("Pump 5 tripped")),
             MEMBER_ROW(TextFontRecord, m_FontNumber, 1),
             MEMBER_ROW(TextFontRecord, m_TextColour, COLORREF{0x0000FF})};
+}
+std::vector<MemberRow<TextFontRecord>> WindowsFontMessageRows()
+{
+    return {MEMBER_ROW(TextFontRecord, m_Text, CString("Door open")),
+            MEMBER_ROW(TextFontRecord, m_OwnFontFlag, 1),
+            OwnFaceRow("Courier New"),
+            OwnFontRow("m_OwnFont->m_LogFont.lfHeight", [](MessageFont& f) -> auto& { return f.m_LogFont.lfHeight; }, LONG{-24}),
+            OwnFontRow("m_OwnFont->m_LogFont.lfWeight", [](MessageFont& f) -> auto& { return f.m_LogFont.lfWeight; }, LONG{FW_BOLD}),
+            OwnFontRow("m_OwnFont->m_LogFont.lfItalic", [](MessageFont& f) -> auto& { return f.m_LogFont.lfItalic; }, BYTE{1}),
+            OwnFontRow("m_OwnFont->m_CharacterSpacing", [](MessageFont& f) -> auto& { return f.m_CharacterSpacing; }, 2),
+            OwnFontRow("m_OwnFont->m_LineSpacing", [](MessageFont& f) -> auto& { return f.m_LineSpacing; }, 3)};
 }
 std::vector<MemberRow<CellTableSetting>> AlarmLogRows()
 {
@@ -245,14 +289,14 @@ protected:
 
     // The message browser adds a message as its Add button does: a new entry of the table of changes
     // with the typed text in the browser's language.
-    void AddMessage(const std::vector<MemberRow<TextFontRecord>>& rows)
+    void AddMessage(int32_t number, const std::vector<MemberRow<TextFontRecord>>& rows)
     {
         if (GetSlotWindow(SLOT_MESSAGE_MANAGER) == nullptr)
             return;
         RunWindow<ConditionListRecord>(
             {SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_BROWSE, MSGM_BROWSER_CHANGED,
              MSGM_BROWSER_CHANGED},
-            [&rows](ConditionListRecord& table)
+            [number, &rows](ConditionListRecord& table)
             {
                 TextFontRecord text;
                 for (const MemberRow<TextFontRecord>& row : rows)
@@ -260,7 +304,7 @@ protected:
                 text.m_BankIndex = kFirstLanguage;
                 text.m_EditState = TEXT_ITEM_ADDED;
                 auto message = std::make_unique<LabelTable>();
-                message->m_Number = kMessageNumber;
+                message->m_Number = number;
                 message->m_Kind = LABEL_ADDED;
                 message->SetItem(kFirstLanguage, text);
                 table.m_Elements.Add(std::move(message));
@@ -277,6 +321,7 @@ protected:
         std::vector<MemberRow<CRecipeSettings>> recipes = RecipeRows();
         std::vector<MemberRow<AddressListSetting>> accounts = AccountRows();
         std::vector<MemberRow<TextFontRecord>> messages = MessageRows();
+        std::vector<MemberRow<TextFontRecord>> windowsFontMessages = WindowsFontMessageRows();
     };
     std::vector<std::vector<std::string>> ReadAll(const Tables& tables) const
     {
@@ -288,13 +333,17 @@ protected:
                    reinterpret_cast<LPARAM>(&recipes));
         TextFontRecord message;
         SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, kMessageNumber, reinterpret_cast<LPARAM>(&message));
+        TextFontRecord windowsFontMessage;
+        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, kWindowsFontMessageNumber,
+                   reinterpret_cast<LPARAM>(&windowsFontMessage));
         return {Read(bundle.m_CellTable, tables.alarmLog),
                 Read(bundle.m_OperationLogSettings, tables.operationLog),
                 Read(bundle.m_LoggingSettings, tables.trendChannels),
                 Read(bundle.m_SizeLimits, tables.movies),
                 Read(recipes, tables.recipes),
                 Read(bundle.m_UserAccountSettings, tables.accounts),
-                Read(message, tables.messages)};
+                Read(message, tables.messages),
+                Read(windowsFontMessage, tables.windowsFontMessages)};
     }
 
     template <class Record>
@@ -342,13 +391,15 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
         {"movies", Names(tables.movies, series)},
         {"recipes", Names(tables.recipes, series)},
         {"accounts", Names(tables.accounts, series)},
-        {"messages", Names(tables.messages, series)}};
+        {"messages", Names(tables.messages, series)},
+        {"message in a Windows font", Names(tables.windowsFontMessages, series)}};
     const std::vector<bool> offered = {GetParam().ProjectManagerAnswers(WM_PM_ALARM_LOG_SETTINGS_DIALOG),
                                        GetParam().ProjectManagerAnswers(WM_PM_OPERATION_LOG_SETTINGS_DIALOG),
                                        GetParam().ProjectManagerAnswers(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG),
                                        GetParam().ProjectManagerAnswers(WM_PM_MOVIE_SETTINGS_DIALOG),
                                        GetParam().ProjectManagerAnswers(WM_PM_EDIT_RECIPE_SETTINGS),
                                        GetSlotWindow(SLOT_USER_MANAGER) != nullptr,
+                                       GetSlotWindow(SLOT_MESSAGE_MANAGER) != nullptr,
                                        GetSlotWindow(SLOT_MESSAGE_MANAGER) != nullptr};
     const auto defaults = ReadAll(tables);
     SetThroughWindow(WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0, tables.alarmLog);
@@ -357,7 +408,8 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
     SetThroughWindow(WM_PM_MOVIE_SETTINGS_DIALOG, 0, tables.movies);
     SetThroughWindow(WM_PM_EDIT_RECIPE_SETTINGS, 0, tables.recipes);
     SetAccounts(tables.accounts);
-    AddMessage(tables.messages);
+    AddMessage(kMessageNumber, tables.messages);
+    AddMessage(kWindowsFontMessageNumber, tables.windowsFontMessages);
     ASSERT_FALSE(HasFailure());
     const auto applied = ReadAll(tables);
     SaveCloseAndReopen();
