@@ -463,6 +463,9 @@ private:
     LRESULT EditKeyGroupProperties(int32_t kind, const ScreenObjectRecord& record);
     LRESULT EditKeypadProperties(const ScreenObjectRecord& record);
     LRESULT EditDisplayGroupProperties(int32_t kind, const ScreenObjectRecord& record);
+    // A display whose design has no keys stands alone in its group: it takes the record and its
+    // design's size, with no keys to lay out. 1 when applied.
+    LRESULT EditKeylessDisplay(int32_t kind, ScreenObjectRecord& taken, CScreenEntity& display);
     // An alarm log's sheet shows the list numbers of its whole group: every member adds its share.
     void AddListShares(const CObjectGroupList& members, ScreenObjectRecord& combined) const;
     // The active screen's selection into working; false without an active screen.

@@ -174,6 +174,12 @@ LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const Scree
     else if (!CopyActiveSelection(working))
         return 0;
     SelectGroupOnScreen(kind, answer == kDialogOk, combined->m_OwnerKey, working.m_Objects);
+    if (FirstMemberOfType(working.m_Objects, TYPE_KEY_BUTTON) == nullptr)
+    {
+        m_dialogChanges = 0;
+        const LRESULT placed = EditKeylessDisplay(kind, answer == kDialogOk ? *combined : *savedDisplay, *display);
+        return answer == kDialogOk && placed != 0 ? 1 : 0;
+    }
     // On cancel the display takes its saved record back and its keys are laid out for it once more,
     // each at the place the key of its rank had before the sheet opened.
     std::vector<RECT> savedPlaces;
@@ -192,6 +198,21 @@ LRESULT CScreenEntitiesWnd::EditDisplayGroupProperties(int32_t kind, const Scree
     }
     m_dialogChanges = 0;
     return answer == kDialogOk && rebuilt != 0 ? 1 : 0;
+}
+
+LRESULT CScreenEntitiesWnd::EditKeylessDisplay(int32_t kind, ScreenObjectRecord& taken, CScreenEntity& display)
+{
+    std::unique_ptr<ScreenObjectRecord> before = KindRecordFactory::Create(kind);
+    auto* oldRecord = dynamic_cast<PartsRecord*>(before.get());
+    if (oldRecord == nullptr || display.GetRecord(oldRecord) == 0)
+        return 0;
+    display.SetRecord(&taken);
+    std::unique_ptr<ScreenObjectRecord> after = KindRecordFactory::Create(kind);
+    auto* newRecord = dynamic_cast<PartsRecord*>(after.get());
+    if (newRecord == nullptr || display.GetRecord(newRecord) == 0)
+        return 0;
+    PlaceDisplay(display, *oldRecord, *newRecord);
+    return 1;
 }
 
 void CScreenEntitiesWnd::RefreshKeyButtons(const std::vector<const KeyButtonRecord*>& keys)

@@ -2,27 +2,37 @@
 // each window's command runs its dialog on the project manager's copy, which a stand-in of the dialog
 // library leaves with every member of the table at a value other than its default, as the dialog's OK
 // leaves it; the project manager keeps the copy, the project is saved, closed and opened again, and
-// each member reads as it did after OK. One table of members per record.
+// each member reads as it did after OK. One table of members per record. The accounts sheet is the user
+// manager's and the message browser the message manager's: their commands go to those windows, and the
+// browser's OK hands back its table of changes.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordMemberRows.h"
+#include "Records/Messages/LabelTable.h"
+#include "Records/Messages/MessageFont.h"
+#include "Records/Messages/TextFontRecord.h"
+#include "Records/Project/AddressListSetting.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/Project/LargeOptionsSetting.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Project/RecipeSettings.h"
 #include "Records/Project/SizeLimitsSetting.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "RecordingWindow.h"
 #include "SeriesBuilds.h"
 #include "SlotTable.h"
@@ -37,7 +47,122 @@ using RecordMemberRows::MemberRow;
 const std::vector<RecordMemberRows::NotStored> kRecipeEntriesOfRask = {
     {"Rask", "the Rask recipe file's entry, of a name and the integer type codes"}};
 
+// The messages the browser adds, in the first display language: one in a panel font, one in a Windows
+// font of its own.
+constexpr int32_t kMessageNumber = 5;
+constexpr int32_t kWindowsFontMessageNumber = 6;
+constexpr int32_t kFirstLanguage = 0;
+
+// A member of a message's own Windows font; setting it gives the message that font.
+template <class Get, class Value> MemberRow<TextFontRecord> OwnFontRow(const char* name, Get get, Value value)
+{
+    return {name,
+            [get, value](TextFontRecord& r)
+            {
+                if (r.m_OwnFont == nullptr)
+                    r.m_OwnFont = new MessageFont;
+                r.m_OwnFontFlag = 1;
+                get(*r.m_OwnFont) = value;
+            },
+            [get](TextFontRecord& r)
+            { return r.m_OwnFont != nullptr ? RecordMemberRows::AsText(get(*r.m_OwnFont)) : "no own font"; },
+            {}};
+}
+MemberRow<TextFontRecord> OwnFaceRow(const char* face)
+{
+    return {"m_OwnFont->m_LogFont.lfFaceName",
+            [face](TextFontRecord& r)
+            {
+                if (r.m_OwnFont == nullptr)
+                    r.m_OwnFont = new MessageFont;
+                r.m_OwnFontFlag = 1;
+                lstrcpynA(r.m_OwnFont->m_LogFont.lfFaceName, face, LF_FACESIZE);
+            },
+            [](TextFontRecord& r)
+            { return r.m_OwnFont != nullptr ? RecordMemberRows::AsText(r.m_OwnFont->m_LogFont.lfFaceName) : "no own font"; },
+            {}};
+}
+
+// An account of the list, as the account settings sheet leaves it: its number, name, password and groups.
+MemberRow<AddressListSetting> FirstAccountRow()
+{
+    return {"m_PortAddresses[0]",
+            [](AddressListSetting& r)
+            {
+                auto account = std::make_unique<PortAddressEntry>();
+                account->m_Number = 1;
+                account->m_Name = "KIM";
+                account->m_Password = "2468";
+                account->m_GroupBits = 1u << 3;
+                r.m_PortAddresses.DeleteAll();
+                r.m_PortAddresses.Add(std::move(account));
+            },
+            [](AddressListSetting& r)
+            {
+                if (r.m_PortAddresses.GetSize() == 0)
+                    return std::string("no account");
+                const auto& account = *static_cast<PortAddressEntry*>(r.m_PortAddresses[0]);
+                return RecordMemberRows::AsText(account.m_Number) + " " + RecordMemberRows::AsText(account.m_Name) +
+                       " " + RecordMemberRows::AsText(account.m_Password) + " " +
+                       RecordMemberRows::AsText(account.m_GroupBits);
+            },
+            {}};
+}
+// A group slot after the built-in three, named as the rename dialog names it.
+MemberRow<AddressListSetting> FourthGroupRow()
+{
+    return {"m_Names[3]",
+            [](AddressListSetting& r)
+            {
+                while (r.m_Names.GetSize() < 4)
+                    r.m_Names.Add(std::make_unique<IndexedNameSetting>());
+                auto& group = *static_cast<IndexedNameSetting*>(r.m_Names[3]);
+                group.m_Index = 4;
+                group.m_Name = "SHIFTB";
+            },
+            [](AddressListSetting& r)
+            {
+                if (r.m_Names.GetSize() < 4)
+                    return std::string("no group");
+                const auto& group = *static_cast<IndexedNameSetting*>(r.m_Names[3]);
+                return RecordMemberRows::AsText(group.m_Index) + " " + RecordMemberRows::AsText(group.m_Name);
+            },
+            {}};
+}
+
 // clang-format off
+std::vector<MemberRow<AddressListSetting>> AccountRows()
+{
+    return {MEMBER_ROW(AddressListSetting, m_ListValue1, int16_t{1}),
+            MEMBER_ROW(AddressListSetting, m_ListValue2, uint16_t{30}),
+            MEMBER_ROW(AddressListSetting, m_ListFlag1, 1u),
+            ADDRESS_ROW(AddressListSetting, m_ListAddress1, "D00240"),
+            MEMBER_ROW(AddressListSetting, m_ListFlag3, 1u),
+            ADDRESS_ROW(AddressListSetting, m_ListAddress2, "D00242"),
+            MEMBER_ROW(AddressListSetting, m_ListFlag4, 0u),
+            MEMBER_ROW(AddressListSetting, m_AccountsEnabled, 1u),
+            MEMBER_ROW(AddressListSetting, m_PasswordEnabled, 1u),
+            MEMBER_ROW(AddressListSetting, m_Password, CString("13579")),
+            FirstAccountRow(),
+            FourthGroupRow()};
+}
+std::vector<MemberRow<TextFontRecord>> MessageRows()
+{
+    return {MEMBER_ROW(TextFontRecord, m_Text, CString("Pump 5 tripped")),
+            MEMBER_ROW(TextFontRecord, m_FontNumber, 1),
+            MEMBER_ROW(TextFontRecord, m_TextColour, COLORREF{0x0000FF})};
+}
+std::vector<MemberRow<TextFontRecord>> WindowsFontMessageRows()
+{
+    return {MEMBER_ROW(TextFontRecord, m_Text, CString("Door open")),
+            MEMBER_ROW(TextFontRecord, m_OwnFontFlag, 1),
+            OwnFaceRow("Courier New"),
+            OwnFontRow("m_OwnFont->m_LogFont.lfHeight", [](MessageFont& f) -> auto& { return f.m_LogFont.lfHeight; }, LONG{-24}),
+            OwnFontRow("m_OwnFont->m_LogFont.lfWeight", [](MessageFont& f) -> auto& { return f.m_LogFont.lfWeight; }, LONG{FW_BOLD}),
+            OwnFontRow("m_OwnFont->m_LogFont.lfItalic", [](MessageFont& f) -> auto& { return f.m_LogFont.lfItalic; }, BYTE{1}),
+            OwnFontRow("m_OwnFont->m_CharacterSpacing", [](MessageFont& f) -> auto& { return f.m_CharacterSpacing; }, 2),
+            OwnFontRow("m_OwnFont->m_LineSpacing", [](MessageFont& f) -> auto& { return f.m_LineSpacing; }, 3)};
+}
 std::vector<MemberRow<CellTableSetting>> AlarmLogRows()
 {
     return {MEMBER_ROW(CellTableSetting, m_AlarmValueD, uint16_t{40}),
@@ -97,9 +222,24 @@ protected:
         m_host.FreeCore();
     }
 
+    // A settings window's command: the window that answers it, the number and its parameter, what the
+    // dialog's OK answers and what the command answers then.
+    struct Command
+    {
+        int slot;
+        UINT number;
+        WPARAM wParam;
+        LRESULT okAnswer;
+        LRESULT answer;
+    };
+    Command ProjectManagerCommand(UINT request, WPARAM wParam) const
+    {
+        return {SLOT_PROJECT_MANAGER, GetParam().ProjectManagerNumber(request), wParam, IDOK, IDOK};
+    }
+
     // Runs the settings window's command with the dialog library's part played by the edit: the
     // dialog the command runs gets the record, the edit sets its members, and OK is the answer.
-    template <class Record> void RunWindow(UINT request, WPARAM wParam, std::function<void(Record&)> edit)
+    template <class Record> void RunWindow(const Command& command, std::function<void(Record&)> edit)
     {
         int dialogs = 0;
         RecordingWindow dialog;
@@ -110,13 +250,12 @@ protected:
                     return 0;
                 ++dialogs;
                 edit(*reinterpret_cast<Record*>(lParam));
-                return IDOK;
+                return command.okAnswer;
             });
         m_host.RegisterSlot(SLOT_DIALOG_LOADER, dialog.Handle());
-        const LRESULT answer =
-            SendToSlot(SLOT_PROJECT_MANAGER, GetParam().ProjectManagerNumber(request), wParam, 0);
+        const LRESULT answer = SendToSlot(command.slot, command.number, command.wParam, 0);
         m_host.RegisterSlot(SLOT_DIALOG_LOADER, m_loader);
-        EXPECT_EQ(answer, IDOK) << GetParam().name << " request " << request;
+        EXPECT_EQ(answer, command.answer) << GetParam().name << " request " << command.number;
         EXPECT_EQ(dialogs, 1) << GetParam().name << ": the command runs its dialog";
     }
 
@@ -126,7 +265,7 @@ protected:
     {
         if (!GetParam().ProjectManagerAnswers(request))
             return;
-        RunWindow<Record>(request, wParam,
+        RunWindow<Record>(ProjectManagerCommand(request, wParam),
                           [&rows](Record& record)
                           {
                               for (const MemberRow<Record>& row : rows)
@@ -134,7 +273,45 @@ protected:
                           });
     }
 
-    // The project manager's records, each read member by member by its table.
+    // The accounts sheet on the user manager's security record; a build without the user manager
+    // has no accounts.
+    void SetAccounts(const std::vector<MemberRow<AddressListSetting>>& rows)
+    {
+        if (GetSlotWindow(SLOT_USER_MANAGER) == nullptr)
+            return;
+        RunWindow<AddressListSetting>({SLOT_USER_MANAGER, WM_SEC_EDIT, 0, IDOK, 1},
+                                      [&rows](AddressListSetting& record)
+                                      {
+                                          for (const MemberRow<AddressListSetting>& row : rows)
+                                              row.set(record);
+                                      });
+    }
+
+    // The message browser adds a message as its Add button does: a new entry of the table of changes
+    // with the typed text in the browser's language.
+    void AddMessage(int32_t number, const std::vector<MemberRow<TextFontRecord>>& rows)
+    {
+        if (GetSlotWindow(SLOT_MESSAGE_MANAGER) == nullptr)
+            return;
+        RunWindow<ConditionListRecord>(
+            {SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_BROWSE, MSGM_BROWSER_CHANGED,
+             MSGM_BROWSER_CHANGED},
+            [number, &rows](ConditionListRecord& table)
+            {
+                TextFontRecord text;
+                for (const MemberRow<TextFontRecord>& row : rows)
+                    row.set(text);
+                text.m_BankIndex = kFirstLanguage;
+                text.m_EditState = TEXT_ITEM_ADDED;
+                auto message = std::make_unique<LabelTable>();
+                message->m_Number = number;
+                message->m_Kind = LABEL_ADDED;
+                message->SetItem(kFirstLanguage, text);
+                table.m_Elements.Add(std::move(message));
+            });
+    }
+
+    // The records of the settings windows, each read member by member by its table.
     struct Tables
     {
         std::vector<MemberRow<CellTableSetting>> alarmLog = AlarmLogRows();
@@ -142,6 +319,9 @@ protected:
         std::vector<MemberRow<LogSettingsTable>> trendChannels = TrendChannelRows();
         std::vector<MemberRow<SizeLimitsSetting>> movies = MovieRows();
         std::vector<MemberRow<CRecipeSettings>> recipes = RecipeRows();
+        std::vector<MemberRow<AddressListSetting>> accounts = AccountRows();
+        std::vector<MemberRow<TextFontRecord>> messages = MessageRows();
+        std::vector<MemberRow<TextFontRecord>> windowsFontMessages = WindowsFontMessageRows();
     };
     std::vector<std::vector<std::string>> ReadAll(const Tables& tables) const
     {
@@ -151,10 +331,19 @@ protected:
         CRecipeSettings recipes;
         SendToSlot(SLOT_PROJECT_MANAGER, GetParam().ProjectManagerNumber(WM_PM_GET_RECIPE_SETTINGS), 0,
                    reinterpret_cast<LPARAM>(&recipes));
+        TextFontRecord message;
+        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, kMessageNumber, reinterpret_cast<LPARAM>(&message));
+        TextFontRecord windowsFontMessage;
+        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, kWindowsFontMessageNumber,
+                   reinterpret_cast<LPARAM>(&windowsFontMessage));
         return {Read(bundle.m_CellTable, tables.alarmLog),
                 Read(bundle.m_OperationLogSettings, tables.operationLog),
                 Read(bundle.m_LoggingSettings, tables.trendChannels),
-                Read(bundle.m_SizeLimits, tables.movies), Read(recipes, tables.recipes)};
+                Read(bundle.m_SizeLimits, tables.movies),
+                Read(recipes, tables.recipes),
+                Read(bundle.m_UserAccountSettings, tables.accounts),
+                Read(message, tables.messages),
+                Read(windowsFontMessage, tables.windowsFontMessages)};
     }
 
     template <class Record>
@@ -200,18 +389,27 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
         {"operation log", Names(tables.operationLog, series)},
         {"trend channels", Names(tables.trendChannels, series)},
         {"movies", Names(tables.movies, series)},
-        {"recipes", Names(tables.recipes, series)}};
+        {"recipes", Names(tables.recipes, series)},
+        {"accounts", Names(tables.accounts, series)},
+        {"messages", Names(tables.messages, series)},
+        {"message in a Windows font", Names(tables.windowsFontMessages, series)}};
     const std::vector<bool> offered = {GetParam().ProjectManagerAnswers(WM_PM_ALARM_LOG_SETTINGS_DIALOG),
                                        GetParam().ProjectManagerAnswers(WM_PM_OPERATION_LOG_SETTINGS_DIALOG),
                                        GetParam().ProjectManagerAnswers(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG),
                                        GetParam().ProjectManagerAnswers(WM_PM_MOVIE_SETTINGS_DIALOG),
-                                       GetParam().ProjectManagerAnswers(WM_PM_EDIT_RECIPE_SETTINGS)};
+                                       GetParam().ProjectManagerAnswers(WM_PM_EDIT_RECIPE_SETTINGS),
+                                       GetSlotWindow(SLOT_USER_MANAGER) != nullptr,
+                                       GetSlotWindow(SLOT_MESSAGE_MANAGER) != nullptr,
+                                       GetSlotWindow(SLOT_MESSAGE_MANAGER) != nullptr};
     const auto defaults = ReadAll(tables);
     SetThroughWindow(WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0, tables.alarmLog);
     SetThroughWindow(WM_PM_OPERATION_LOG_SETTINGS_DIALOG, 0, tables.operationLog);
     SetThroughWindow(WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, 0, tables.trendChannels);
     SetThroughWindow(WM_PM_MOVIE_SETTINGS_DIALOG, 0, tables.movies);
     SetThroughWindow(WM_PM_EDIT_RECIPE_SETTINGS, 0, tables.recipes);
+    SetAccounts(tables.accounts);
+    AddMessage(kMessageNumber, tables.messages);
+    AddMessage(kWindowsFontMessageNumber, tables.windowsFontMessages);
     ASSERT_FALSE(HasFailure());
     const auto applied = ReadAll(tables);
     SaveCloseAndReopen();

@@ -1,13 +1,16 @@
 // A screen button, a message display, a numeric and a character input placed from the ribbon, each given a
 // value on its sheet (the screen button's timed operation with its time, the message display's fixed
 // placement, the inputs' face), OK, saved: after a restart their sheets show the same values, in a project of
-// each series' build.
+// each series' build. An alarm list display given its own word list shows it again too.
 #include "SevaProjectTest.h"
 
+#include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
+#include "Contracts/ResourceLibrary/SevaAlarmPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "RemoteControls.h"
 
 namespace PartSettingsReopenProgramTests
@@ -19,6 +22,12 @@ constexpr WPARAM kCharacterInputTool = 32853;
 constexpr char kTime[] = "15";
 constexpr char kFace[] = "Courier New";
 constexpr int kExtraButton = 100;
+constexpr WPARAM kAlarmListTool = 32825;
+constexpr POINT kAlarmListPlace = {20, 20};
+constexpr char kAlarmListAddress[] = "D00106";
+constexpr char kAlarmWordAddress[] = "D00107";
+// the first word's row of the List page's grid, below its heading row
+constexpr POINT kFirstWordRow = {5, 27};
 
 struct Part
 {
@@ -35,12 +44,41 @@ const Part kNumericInput = {
 const Part kCharacterInput = {
     kCharacterInputTool, {240, 170}, {340, 215}, IDC_INFMT_SECOND_COLOUR, IDC_CHRIN_ADDRESS};
 const Part kInputs[] = {kNumericInput, kCharacterInput};
+
+struct SeriesProject
+{
+    const char* model;
+    const char* fileEnding;
+};
 } // namespace PartSettingsReopenProgramTests
 
 class PartSettingsReopenProgramTest : public SevaProjectTest
 {
 protected:
     using Part = PartSettingsReopenProgramTests::Part;
+
+    // A new project of the model in the folder with one base screen: its view, null (with the failure
+    // added) when a step failed.
+    HWND NewProjectScreen(ProgramUnderTest& program, const std::string& folder, const char* model, HWND& frame)
+    {
+        HWND mainWindow = Start(program);
+        frame = mainWindow != nullptr ? NewProject(program, mainWindow, folder, model) : nullptr;
+        if (frame == nullptr || !NewBaseScreen(program, frame))
+        {
+            ADD_FAILURE() << model << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            return nullptr;
+        }
+        return OnlyScreenView(frame);
+    }
+
+    // The saved project opened from the menu of a new start, and the view of its first base screen.
+    void ReopenedScreen(ProgramUnderTest& program, const std::string& projectFile, HWND& frame, HWND& view)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+        view = OnlyScreenView(frame);
+        ASSERT_NE(nullptr, view);
+    }
 
     static POINT Inside(const Part& part)
     {
@@ -97,17 +135,81 @@ protected:
         step(page);
         Close(program, sheet, closeWith);
     }
+
+    // The word dialog that a double click on the first word's row of the List page opens; null when
+    // none shows.
+    static HWND FirstWordDialog(ProgramUnderTest& program, HWND listPage)
+    {
+        using PartSettingsReopenProgramTests::kFirstWordRow;
+        HWND grid = GetDlgItem(listPage, IDC_ALLIST_GRID);
+        if (grid == nullptr)
+            return nullptr;
+        const std::vector<HWND> open = program.TopLevelWindows();
+        PostMessageA(grid, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(kFirstWordRow.x, kFirstWordRow.y));
+        PostMessageA(grid, WM_LBUTTONUP, 0, MAKELPARAM(kFirstWordRow.x, kFirstWordRow.y));
+        HWND shown = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end() &&
+                        GetDlgItem(window, IDC_CHANNEL_ADDRESS) != nullptr)
+                        shown = window;
+                return shown != nullptr;
+            },
+            kDialogLimit);
+        return shown;
+    }
+
+    static void CloseDialog(ProgramUnderTest& program, HWND dialog, int button)
+    {
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, button));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit))
+            << button << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    // What the alarm list display's sheet shows of its own word list: the source, the device address,
+    // whether the List page is there and the first word's address in its word dialog.
+    struct OwnWordList
+    {
+        bool ownList = false;
+        std::string address;
+        bool listPage = false;
+        std::string wordAddress;
+    };
+    static OwnWordList ShownWordList(ProgramUnderTest& program, HWND view)
+    {
+        using namespace PartSettingsReopenProgramTests;
+        OwnWordList shown;
+        HWND sheet = SheetOpenedAt(program, view, {kAlarmListPlace.x + 5, kAlarmListPlace.y + 5});
+        if (sheet == nullptr)
+        {
+            ADD_FAILURE() << "the alarm list display's sheet";
+            return shown;
+        }
+        if (HWND general = RemoteControls::ShowPageWith(sheet, IDC_ALARM_SOURCE_OWN_LIST))
+        {
+            shown.ownList = IsChecked(general, IDC_ALARM_SOURCE_OWN_LIST);
+            shown.address = DialogDriver::WindowText(GetDlgItem(general, IDC_ALARM_LINK_ADDRESS));
+        }
+        HWND list = RemoteControls::ShowPageWith(sheet, IDC_ALLIST_COUNT);
+        shown.listPage = list != nullptr;
+        if (HWND word = list != nullptr ? FirstWordDialog(program, list) : nullptr)
+        {
+            shown.wordAddress = DialogDriver::WindowText(GetDlgItem(word, IDC_CHANNEL_ADDRESS));
+            CloseDialog(program, word, IDCANCEL);
+        }
+        Close(program, sheet, IDCANCEL);
+        return shown;
+    }
 };
 
 TEST_F(PartSettingsReopenProgramTest,
        TheTimedOperationFixedPlacementAndFaceSetOnTheSheetsShowAgainAfterARestart)
 {
     using namespace PartSettingsReopenProgramTests;
-    const struct
-    {
-        const char* model;
-        const char* fileEnding;
-    } models[] = {{"Seva 54", ".SVA"}, {"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"}, {"Brax 13", ".BRX"}};
+    const SeriesProject models[] = {
+        {"Seva 54", ".SVA"}, {"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"}, {"Brax 13", ".BRX"}};
     for (const auto& series : models)
     {
         SCOPED_TRACE(series.model);
@@ -115,12 +217,8 @@ TEST_F(PartSettingsReopenProgramTest,
         const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
         {
             ProgramUnderTest program;
-            HWND mainWindow = Start(program);
-            ASSERT_NE(nullptr, mainWindow);
-            HWND frame = NewProject(program, mainWindow, folder.Path(), series.model);
-            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-            ASSERT_TRUE(NewBaseScreen(program, frame));
-            HWND view = OnlyScreenView(frame);
+            HWND frame = nullptr;
+            HWND view = NewProjectScreen(program, folder.Path(), series.model, frame);
             ASSERT_NE(nullptr, view);
             for (const Part& part : {kScreenButton, kMessageDisplay, kNumericInput, kCharacterInput})
             {
@@ -167,10 +265,8 @@ TEST_F(PartSettingsReopenProgramTest,
 
         ProgramUnderTest program;
         HWND frame = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
-        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
-        HWND view = OnlyScreenView(frame);
-        ASSERT_NE(nullptr, view);
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
         OnPage(program, view, kScreenButton, IDCANCEL,
                [](HWND page)
                {
@@ -184,6 +280,66 @@ TEST_F(PartSettingsReopenProgramTest,
             OnPage(program, view, input, IDCANCEL,
                    [](HWND page)
                    { EXPECT_EQ(kFace, DialogDriver::WindowText(GetDlgItem(page, IDC_INFMT_FACE))); });
+        ExitCleanly(program, frame);
+    }
+}
+
+// The alarm list display's own word list: the source switched to it, a device address, and the List
+// page's first word given its address in the word dialog, OK; the sheet shows them again after a save
+// and a restart, in a project of each older series' build.
+TEST_F(PartSettingsReopenProgramTest, TheAlarmListDisplaysOwnWordListSetOnItsSheetShowsAgainAfterARestart)
+{
+    using namespace PartSettingsReopenProgramTests;
+    const SeriesProject models[] = {
+        {"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"}, {"Cimo 16", ".CMO"}, {"Brax 13", ".BRX"}};
+    for (const auto& series : models)
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        OwnWordList afterOk;
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = NewProjectScreen(program, folder.Path(), series.model, frame);
+            ASSERT_NE(nullptr, view);
+            Choose(frame, kAlarmListTool);
+            Settle(view);
+            Click(view, kAlarmListPlace.x, kAlarmListPlace.y);
+            Settle(view);
+            HWND sheet = SheetOpenedAt(program, view, {kAlarmListPlace.x + 5, kAlarmListPlace.y + 5});
+            ASSERT_NE(nullptr, sheet) << "the alarm list display's sheet";
+            HWND general = RemoteControls::ShowPageWith(sheet, IDC_ALARM_SOURCE_OWN_LIST);
+            ASSERT_NE(nullptr, general);
+            ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_ALARM_SOURCE_OWN_LIST), kDialogLimit));
+            ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_ALARM_LINK_ON), kDialogLimit));
+            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_ALARM_LINK_ADDRESS, kAlarmListAddress));
+            HWND list = RemoteControls::ShowPageWith(sheet, IDC_ALLIST_COUNT);
+            ASSERT_NE(nullptr, list) << "the own word list's page";
+            HWND word = FirstWordDialog(program, list);
+            ASSERT_NE(nullptr, word) << "the first word's dialog";
+            EXPECT_TRUE(DialogDriver::SetControlText(word, IDC_CHANNEL_ADDRESS, kAlarmWordAddress));
+            CloseDialog(program, word, IDOK);
+            Close(program, sheet, IDOK);
+
+            afterOk = ShownWordList(program, view);
+            EXPECT_TRUE(afterOk.ownList) << "the own word list after OK";
+            EXPECT_FALSE(afterOk.address.empty()) << "the device address after OK";
+            EXPECT_TRUE(afterOk.listPage) << "the List page after OK";
+            EXPECT_FALSE(afterOk.wordAddress.empty()) << "the first word's address after OK";
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+        const OwnWordList reopened = ShownWordList(program, view);
+        EXPECT_TRUE(reopened.ownList) << "the own word list";
+        EXPECT_EQ(afterOk.address, reopened.address) << "the device address";
+        EXPECT_TRUE(reopened.listPage) << "the List page";
+        EXPECT_EQ(afterOk.wordAddress, reopened.wordAddress) << "the first word's address";
         ExitCleanly(program, frame);
     }
 }
