@@ -27,7 +27,8 @@ int StoredEntries(const LogSettingsTable& logging)
 void CLoggingSection::PrintLoggingBlock(LogSettingsTable& logging)
 {
     BeginBlock(134);
-    PrintTextIdValue(193, AddressOr(logging.m_ListFlag0, logging.m_ListTag, TEXT_NO), 0);
+    // The list's address is the channels' shared bit address, with its own enable flag.
+    PrintTextIdValue(193, AddressOr(logging.m_ListFlag1, logging.m_ListTag, TEXT_NO), 0);
     const bool secondGroup = logging.m_ListFlag1 == 1;
     const int entries = StoredEntries(logging);
     for (int i = 0; i < entries; ++i)

@@ -3,11 +3,11 @@
 // channel dialog (the dialog library is a double that edits the copies) set every such word away from
 // its default, the project is saved, closed and opened again (the libraries loaded afresh in between),
 // and each word reads back; an address comes back as the same device address, registered afresh. The
-// Ethernet port, a network channel and the host link's address block come back through the
-// communication settings file, the system page's addresses and the memory card page through the binary
-// project file, the alarm log's fixed addresses, row mode and position through the logging settings
-// file. A missing, short or damaged extra settings file opens the project with the defaults, and the
-// next save writes it whole again.
+// Ethernet port, a network channel with the mirrors that follow it, the host link's address block and
+// the host port extension's values come back through the communication settings file, the system page's
+// addresses and the memory card page through the binary project file, the alarm log's fixed addresses, row
+// mode and position through the logging settings file. A missing, short or damaged extra settings file opens
+// the project with the defaults, and the next save writes it whole again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,6 +22,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Communication/LinkSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Project/TypedSettingValues.h"
 #include "RegisteredAddresses.h"
 #include "SevaProjectSequenceFixture.h"
 
@@ -109,6 +110,13 @@ Word<Record> Addresses(const char* name, std::array<Handle, N> Record::*member,
             }};
 }
 
+template <class Record, class Part, class Value>
+Word<Record> Plain(const char* name, Part Record::*part, Value Part::*member, Value value)
+{
+    return {name, [=](Record& r) { r.*part.*member = value; },
+            [=](const Record& r, const char* n) { EXPECT_TRUE(r.*part.*member == value) << n; }};
+}
+
 using SettingsWord = Word<ProjectSettings>;
 using AlarmWord = Word<CellTableSetting>;
 using TrendWord = Word<LogSettingsTable>;
@@ -121,7 +129,8 @@ std::vector<SettingsWord> ProjectManagerWords()
     return {
         Plain("host protocol code", &PS::m_HostProtocolCode, int32_t{12}),
         Plain("fifth group enabled", &PS::m_FifthGroupEnabled, std::array<uint32_t, 3>{0, 1, 1}),
-        Addresses("fourth group addresses", &PS::m_FourthGroupAddresses, std::array<const char*, 2>{"D17", "D18"}),
+        Addresses("fourth group addresses", &PS::m_FourthGroupAddresses,
+                  std::array<const char*, 2>{"D17", "D18"}),
         Addresses("fifth group addresses", &PS::m_FifthGroupAddresses,
                   std::array<const char*, 3>{"D20", "D21", "D22"}),
         Plain("settings table's sixth system address used", &PS::m_SystemAddress6Used, uint32_t{1}),
@@ -138,29 +147,47 @@ std::vector<SettingsWord> ProjectManagerWords()
     };
 }
 
+// The host port extension's items: their kinds, names and bounds come back from the extra file, their
+// values from the communication settings file's network block.
+SettingsWord HostPortExtensionItems()
+{
+    return {"host port extension items",
+            [](PS& r)
+            {
+                auto& items = r.m_TypedSettings.m_Settings;
+                items.DeleteAll();
+                auto timeout = TypedSettingValues::NewSetting(1, "\"Timeout\"", 1, 1000);
+                TypedSettingValues::SetNumber(*timeout, 250);
+                items.Add(std::move(timeout));
+                auto station = TypedSettingValues::NewSetting(6, "Station", 8, 0);
+                TypedSettingValues::SetText(*station, "PLC-A");
+                items.Add(std::move(station));
+                auto peer = TypedSettingValues::NewSetting(0, "Peer", 0, 0);
+                TypedSettingValues::SetNumber(*peer, 0x0100A8C0);
+                items.Add(std::move(peer));
+            },
+            [](const PS& r, const char* n)
+            {
+                const auto& items = r.m_TypedSettings.m_Settings;
+                ASSERT_EQ(items.GetSize(), 3) << n;
+                EXPECT_EQ(items[0]->m_Name, "\"Timeout\"") << n;
+                EXPECT_EQ(TypedSettingValues::NumberOf(*items[0]), 250) << n;
+                EXPECT_EQ(TypedSettingValues::UpperBoundOf(*items[0]), 1000) << n;
+                EXPECT_EQ(items[1]->m_Kind, 6) << n;
+                EXPECT_EQ(TypedSettingValues::TextOf(*items[1]), "PLC-A") << n;
+                EXPECT_EQ(TypedSettingValues::LowerBoundOf(*items[1]), 8) << n;
+                EXPECT_EQ(static_cast<uint32_t>(TypedSettingValues::NumberOf(*items[2])), 0x0100A8C0u) << n;
+            }};
+}
+
 std::vector<SettingsWord> SystemPageWords()
 {
-    HostPortExtensionList items;
-    items.AddNew("\"Timeout\"", 1, 250, 1, 1000);
-    items.AddNew("Station", HostPortExtensionItem::kText, 0, 8, 0)->m_Text = "PLC-A";
-    items.AddNew("Peer", HostPortExtensionItem::kIpAddress, 0x0100A8C0, 0, 0);
     return {
         Plain("page selection mode", &PS::m_PageSelectionMode, uint32_t{1}),
         Plain("page selection", &PS::m_PageSelection, CString("0135")),
-        Plain("host port extension count", &PS::m_HostPortExtensionCount, uint32_t{3}),
-        {"host port extension items", [items](PS& r) { r.m_HostPortExtensionItems = items; },
-         [](const PS& r, const char* n)
-         {
-             ASSERT_EQ(r.m_HostPortExtensionItems.GetSize(), 3) << n;
-             const HostPortExtensionItem& text = *r.m_HostPortExtensionItems[1];
-             EXPECT_EQ(r.m_HostPortExtensionItems[0]->m_Caption, "\"Timeout\"") << n;
-             EXPECT_EQ(r.m_HostPortExtensionItems[0]->m_Value, 250) << n;
-             EXPECT_EQ(r.m_HostPortExtensionItems[0]->m_Upper, 1000) << n;
-             EXPECT_EQ(text.m_Kind, HostPortExtensionItem::kText) << n;
-             EXPECT_EQ(text.m_Text, "PLC-A") << n;
-             EXPECT_EQ(text.m_Lower, 8) << n;
-             EXPECT_EQ(r.m_HostPortExtensionItems[2]->m_Value, 0x0100A8C0) << n;
-         }},
+        Plain("host port extension count", &PS::m_TypedSettings,
+              &RecordPointerList::m_HostPortExtensionEnabled, uint32_t{3}),
+        HostPortExtensionItems(),
         Plain("value 1291", &PS::m_Value1291, uint16_t{10}),
         Plain("value 1305", &PS::m_Value1305, uint16_t{3}),
         Plain("value 1293", &PS::m_Value1293, uint16_t{9999}),
@@ -203,9 +230,6 @@ std::vector<SettingsWord> CommunicationPageWords()
         Plain("link function", &PS::m_LinkFunction, int32_t{4}),
         // The O/I link role comes back only while a port serves the link, which this model's ports
         // cannot; the stations come back in any case.
-        Plain("channel address", &PS::m_ChannelAddress, uint32_t{0x0A01A8C0}),
-        Plain("channel mode", &PS::m_ChannelMode, int32_t{3}),
-        Plain("channel tag flags", &PS::m_ChannelTagFlags, A3{1, 0, 2}),
         Addresses("channel references", &PS::m_ChannelReferences,
                   std::array<const char*, 3>{"D501", "D502", "D503"}),
         Plain("O/I link stations", &PS::m_OiLinkStationSwitches,
@@ -304,6 +328,7 @@ std::vector<SettingsWord> PortWords()
              channel->m_RemoteAddress = 0x0A01A8C0;
              channel->m_Mode = 3;
              channel->m_TagFlag = 1;
+             channel->m_AddressReference = static_cast<int32_t>(RegisteredAddress("D501"));
              channel->m_PortA = 5000;
              channel->m_PortB = 5001;
          },
@@ -320,6 +345,10 @@ std::vector<SettingsWord> PortWords()
              EXPECT_EQ(AddressTextOf(static_cast<uint32_t>(channel->m_AddressReference)), AddressText("D501"))
                  << n << ": the channel's tag reference names the address its mirror kept";
              EXPECT_EQ(r.m_UserCommFlag, 1) << n << ": the port summary follows the channel's use";
+             EXPECT_EQ(r.m_ChannelAddress, 0x0A01A8C0u) << n << ": the mirrors follow the channel";
+             EXPECT_EQ(r.m_ChannelMode, 3) << n;
+             EXPECT_EQ(channel->m_TagFlag, 1) << n;
+             EXPECT_EQ(r.m_ChannelTagFlags, (A3{1, 0, 0})) << n;
              EXPECT_EQ(r.m_PrinterMarker, -1) << n << ": no port prints";
          }},
     };
@@ -366,7 +395,8 @@ std::vector<TrendWord> TrendChannelWords()
 std::vector<SettingsWord> EverySettingsWord()
 {
     std::vector<SettingsWord> words;
-    for (auto group : {ProjectManagerWords(), SystemPageWords(), CommunicationPageWords(), FileKeptWords(), PortWords()})
+    for (auto group :
+         {ProjectManagerWords(), SystemPageWords(), CommunicationPageWords(), FileKeptWords(), PortWords()})
         words.insert(words.end(), group.begin(), group.end());
     return words;
 }
@@ -481,7 +511,7 @@ TEST_F(SevaProjectExtraSettings, AMissingShortOrDamagedFileOpensWithTheDefaultsA
         EXPECT_EQ(opened.m_Settings.m_HostProtocolCode, defaults.m_Settings.m_HostProtocolCode);
         EXPECT_EQ(opened.m_Settings.m_UsbMemoryValue1, defaults.m_Settings.m_UsbMemoryValue1);
         EXPECT_EQ(opened.m_Settings.m_FifthGroupAddresses[0], 0u);
-        EXPECT_EQ(opened.m_Settings.m_HostPortExtensionItems.GetSize(), 0);
+        EXPECT_EQ(opened.m_Settings.m_TypedSettings.m_Settings.GetSize(), 0);
         EXPECT_EQ(opened.m_LoggingSettings.m_DetailMode, defaults.m_LoggingSettings.m_DetailMode);
         PS settings(opened.m_Settings);
         EXPECT_EQ(PortOfKind<LinkSetting4>(settings, kEthernet)->m_WebDefaults, 0u)

@@ -11,6 +11,7 @@
 #include "Frame/DialogTexts.h"
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Project/TypedSettingValues.h"
 #include "ObjectPages/Button/WordConstantText.h"
 
 IMPLEMENT_DYNCREATE(CHostPortExtensionPPage, CProjectSettingsPage)
@@ -18,7 +19,7 @@ IMPLEMENT_DYNCREATE(CHostPortExtensionPPage, CProjectSettingsPage)
 namespace
 {
 using Steps = GeneralPageSteps;
-using ExtensionItem = HostPortExtensionItem;
+namespace Values = TypedSettingValues;
 
 constexpr int kCaptions[8] = {IDC_HPE_CAPTION_0, IDC_HPE_CAPTION_1, IDC_HPE_CAPTION_2, IDC_HPE_CAPTION_3,
                               IDC_HPE_CAPTION_4, IDC_HPE_CAPTION_5, IDC_HPE_CAPTION_6, IDC_HPE_CAPTION_7};
@@ -67,39 +68,38 @@ CHostPortExtensionPPage::~CHostPortExtensionPPage() = default;
 
 void CHostPortExtensionPPage::PlacesOf(const ProjectSettings& record, Place (&places)[kPlaces])
 {
-    const auto& items = record.m_HostPortExtensionItems;
+    const auto& items = record.m_TypedSettings.m_Settings;
     const int count = static_cast<int>(items.GetSize() < kPlaces ? items.GetSize() : kPlaces);
     int checkBoxes = 0;
     for (int i = 0; i < kPlaces; ++i)
         places[i] = Place();
     for (int i = 0; i < count; ++i)
     {
-        const auto* item = static_cast<const ExtensionItem*>(items.GetAt(i));
+        const auto* item = static_cast<const TypedSetting*>(items.GetAt(i));
         if (item == nullptr)
             continue;
-        if (item->m_Kind == ExtensionItem::kCheckBox)
+        if (item->m_Kind == Values::kCheckBox)
         {
             places[i].control = kCheckBoxes[checkBoxes++];
             continue;
         }
         const int position = i - checkBoxes;
-        if (item->m_Kind == ExtensionItem::kIpAddress)
+        if (item->m_Kind == Values::kIpAddress)
             places[i] = {kCaptions[position], kAddresses[position]};
-        else if (item->IsNumber() || item->m_Kind == ExtensionItem::kText)
+        else if (Values::IsNumber(*item) || item->m_Kind == Values::kText)
             places[i] = {kCaptions[position], kEdits[position]};
     }
 }
 
-HostPortExtensionItem* CHostPortExtensionPPage::Item(int index) const
+TypedSetting* CHostPortExtensionPPage::Item(int index) const
 {
-    const auto& items = m_record->m_HostPortExtensionItems;
-    return index >= 0 && index < items.GetSize() ? static_cast<HostPortExtensionItem*>(items.GetAt(index))
-                                                 : nullptr;
+    const auto& items = m_record->m_TypedSettings.m_Settings;
+    return index >= 0 && index < items.GetSize() ? static_cast<TypedSetting*>(items.GetAt(index)) : nullptr;
 }
 
 int CHostPortExtensionPPage::ItemCount() const
 {
-    const INT_PTR count = m_record->m_HostPortExtensionItems.GetSize();
+    const INT_PTR count = m_record->m_TypedSettings.m_Settings.GetSize();
     return static_cast<int>(count < kPlaces ? count : kPlaces);
 }
 
@@ -111,78 +111,80 @@ BOOL CHostPortExtensionPPage::OnInitDialog()
     PlacesOf(*m_record, m_places);
     for (int i = 0; i < ItemCount(); ++i)
     {
-        const HostPortExtensionItem* item = Item(i);
+        const TypedSetting* item = Item(i);
         const Place& place = m_places[i];
         if (item == nullptr || place.control < 0)
             continue;
         HWND control = ::GetDlgItem(m_hWnd, place.control);
         Steps::Show(*this, {place.control}, true);
         Steps::Enable(*this, {place.control}, true);
-        if (item->m_Kind == ExtensionItem::kCheckBox)
+        if (item->m_Kind == Values::kCheckBox)
         {
-            ::SetWindowTextA(control, WithoutQuotes(item->m_Caption));
-            Steps::Check(*this, place.control, item->m_Value != 0);
+            ::SetWindowTextA(control, WithoutQuotes(item->m_Name));
+            Steps::Check(*this, place.control, Values::NumberOf(*item) != 0);
             continue;
         }
-        if (item->m_Kind == ExtensionItem::kIpAddress)
+        if (item->m_Kind == Values::kIpAddress)
         {
-            const auto value = static_cast<uint32_t>(item->m_Value);
+            const auto value = static_cast<uint32_t>(Values::NumberOf(*item));
             ::SendMessageA(
                 control, IPM_SETADDRESS, 0,
                 MAKEIPADDRESS(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF, value >> 24));
         }
-        else if (item->m_Kind == ExtensionItem::kText)
-            ::SetWindowTextA(control, item->m_Text);
+        else if (item->m_Kind == Values::kText)
+            ::SetWindowTextA(control, Values::TextOf(*item));
         else
-            Steps::SetNumber(*this, place.control, item->m_Value);
+            Steps::SetNumber(*this, place.control, Values::NumberOf(*item));
         Steps::Show(*this, {place.caption}, true);
         Steps::Enable(*this, {place.caption}, true);
-        ::SetDlgItemTextA(m_hWnd, place.caption, WithoutQuotes(item->m_Caption));
+        ::SetDlgItemTextA(m_hWnd, place.caption, WithoutQuotes(item->m_Name));
     }
     return result;
 }
 
 bool CHostPortExtensionPPage::StoreItem(int index, const Place& place, bool check)
 {
-    HostPortExtensionItem* item = Item(index);
+    TypedSetting* item = Item(index);
     if (item == nullptr || place.control < 0)
         return true;
-    if (item->m_Kind == ExtensionItem::kCheckBox)
+    if (item->m_Kind == Values::kCheckBox)
     {
-        item->m_Value = Steps::IsChecked(*this, place.control) ? 1 : 0;
+        Values::SetNumber(*item, Steps::IsChecked(*this, place.control) ? 1 : 0);
         return true;
     }
-    if (item->m_Kind == ExtensionItem::kIpAddress)
+    if (item->m_Kind == Values::kIpAddress)
     {
-        item->m_Value = PackedAddress(::GetDlgItem(m_hWnd, place.control));
+        Values::SetNumber(*item, PackedAddress(::GetDlgItem(m_hWnd, place.control)));
         return true;
     }
     const CString text = Steps::TextOf(*this, place.control);
-    if (item->m_Kind == ExtensionItem::kText)
+    if (item->m_Kind == Values::kText)
     {
-        item->m_Text = text;
+        Values::SetText(*item, text);
         if (!check)
             return true;
         if (text.IsEmpty())
             return Refuse(place.control, TXT_MSG_EXTENSION_VALUE_EMPTY) != FALSE;
-        const int answer = item->Check();
-        if (answer == ExtensionItem::kOutOfBounds)
-            return Refuse(place.control, TXT_MSG_EXTENSION_TEXT_TOO_LONG, item->m_Lower) != FALSE;
-        if (answer == ExtensionItem::kTextRefused)
+        const int32_t answer = item->Validate();
+        if (answer == TypedSetting::kForbiddenCharacter)
             return Refuse(place.control, TXT_MSG_EXTENSION_TEXT_REFUSED) != FALSE;
+        if (answer == 0)
+            return Refuse(place.control, TXT_MSG_EXTENSION_TEXT_TOO_LONG, Values::LowerBoundOf(*item)) !=
+                   FALSE;
         return true;
     }
     if (!check)
     {
-        item->m_Value = std::atoi(text);
+        Values::SetNumber(*item, std::atoi(text));
         return true;
     }
     if (text.IsEmpty())
         return Refuse(place.control, TXT_MSG_EXTENSION_VALUE_EMPTY) != FALSE;
     const bool integer = WordConstantText::HubAccepts(WM_HUB_VALIDATE_INTEGER, text);
-    item->m_Value = std::atoi(text);
-    if (!integer || item->Check() == ExtensionItem::kOutOfBounds)
-        return Refuse(place.control, TXT_MSG_EXTENSION_NUMBER_RANGE, item->m_Lower, item->m_Upper) != FALSE;
+    Values::SetNumber(*item, std::atoi(text));
+    if (!integer || item->Validate() == 0)
+        return Refuse(place.control, TXT_MSG_EXTENSION_NUMBER_RANGE, Values::LowerBoundOf(*item),
+                      Values::UpperBoundOf(*item)) != FALSE;
     return true;
 }
 

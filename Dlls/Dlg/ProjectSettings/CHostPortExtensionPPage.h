@@ -1,10 +1,11 @@
 // The host port extension page of the project settings sheet (template 5005): up to eight
-// protocol-specific items of the record, each laid out by its kind on the controls of its position
-// (an IP address control, an edit) or on the next check box, checked and stored in list order.
+// protocol-specific items of the record (its typed settings), each laid out by its kind on the controls
+// of its position (an IP address control, an edit) or on the next check box, checked by its own rule
+// and stored in list order.
 #pragma once
 #include "ProjectSettings/CProjectSettingsPage.h"
 
-class HostPortExtensionItem;
+class TypedSetting;
 
 class CHostPortExtensionPPage : public CProjectSettingsPage
 {
@@ -35,7 +36,7 @@ public:
     void OnOK() override;
 
 private:
-    HostPortExtensionItem* Item(int index) const;
+    TypedSetting* Item(int index) const;
     int ItemCount() const;
     // The item's value from its control; false (with the refusal shown) when checked and refused.
     bool StoreItem(int index, const Place& place, bool check);

@@ -8,6 +8,7 @@
 #include "Frame/DialogLibraryState.h"
 #include "Frame/DialogTexts.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Project/TypedSettingValues.h"
 #include "Frame/SheetButtonRow.h"
 #include "SlotTable.h"
 
@@ -82,7 +83,7 @@ void CProjectSettingPSheet::SetData(ProjectSettings* record)
                reinterpret_cast<LPARAM>(&singleDevice));
     if (singleDevice == 1)
         m_HostPortFlag = 1;
-    if (record->m_HostPortExtensionCount != 0)
+    if (record->m_TypedSettings.m_HostPortExtensionEnabled != 0)
         m_ExtensionFlag = 1;
     AddPagesFromList(countId, record);
     RememberPages();
@@ -113,10 +114,10 @@ int64_t CProjectSettingPSheet::HostPortExtensionPort() const
 {
     if (m_record == nullptr || !IsInSheet(PSP_HOST_PORT_EXTENSION))
         return -1;
-    const auto& items = m_record->m_HostPortExtensionItems;
+    const auto& items = m_record->m_TypedSettings.m_Settings;
     if (items.GetSize() < 2 || items.GetAt(1) == nullptr)
         return -1;
-    return static_cast<const HostPortExtensionItem*>(items.GetAt(1))->m_Value;
+    return TypedSettingValues::NumberOf(*static_cast<const TypedSetting*>(items.GetAt(1)));
 }
 
 bool CProjectSettingPSheet::IsInSheet(ProjectSettingPage role) const

@@ -115,19 +115,27 @@ TEST_F(LogSectionsTest, ABlockCountBeyondTheTableStopsAtItsCells)
 
 TEST_F(LogSectionsTest, ALoggingEntryOfAnotherSourcePrintsOnlyItsHeadRows)
 {
-    m_logging.m_ListFlag0 = 1;
+    m_logging.m_ListFlag1 = 1;
     m_logging.m_ListTag = 9;
     m_logging.m_Entries[0].m_LoggingCode = 1;
     m_logging.m_Entries[1].m_LoggingCode = 1;
     CLoggingSection().PrintLoggingBlock(m_logging);
     EXPECT_TRUE(CallsAre(Block(134), {Row(193, A(9), 0), LabelRow(T(82) + " 1", "", 0), Row(20083, T(78), 1),
                                       LabelRow(T(82) + " 2", "", 0), Row(20083, T(78), 1)}));
+
+    // The list's first flag, which every read of the logging settings file sets, is not its enable flag.
+    m_logging.m_ListFlag0 = 1;
+    m_logging.m_ListFlag1 = 0;
+    ClearJournal();
+    CLoggingSection().PrintLoggingBlock(m_logging);
+    EXPECT_TRUE(Printed(Row(193, T(101), 0)));
 }
 
 TEST_F(LogSectionsTest, ALoggingEntryPrintsItsSamplingTriggersItemsAndStorage)
 {
     m_logging.m_EntryCount = 1;
     m_logging.m_ListFlag1 = 1;
+    m_logging.m_ListTag = 13;
     LogSettings& entry = m_logging.m_Entries[0];
     entry.m_LogItems.RemoveAll();
     entry.m_LoggingCode = 0;
@@ -170,7 +178,7 @@ TEST_F(LogSectionsTest, ALoggingEntryPrintsItsSamplingTriggersItemsAndStorage)
     entry.m_OutputTag4 = 12;
     CLoggingSection().PrintLoggingBlock(m_logging);
     // The program's own sub-item heading is not in the test program: the heading line is empty.
-    EXPECT_TRUE(CallsAre(Block(134), {Row(193, T(101), 0),     LabelRow(T(82) + " 1", "", 0),
+    EXPECT_TRUE(CallsAre(Block(134), {Row(193, A(13), 0),      LabelRow(T(82) + " 1", "", 0),
                                       Row(20083, T(77), 1),    Row(70, A(1), 1),
                                       Row(85, T(88), 1),       Row(89, A(2), 1),
                                       Row(194, A(3), 1),       Row(20011, T(100), 1),

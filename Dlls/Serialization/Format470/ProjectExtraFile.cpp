@@ -120,6 +120,7 @@ int Save(ProjectSettingsBundle& bundle)
         return 1;
     ProjectExtraWriter writer;
     ProjectExtraWords::ProjectWords(writer, bundle);
+    ProjectExtraWords::ExtensionItemWords(writer, settings);
     if (LinkSetting4* ethernet = ExtraEthernetPortOf(settings))
         ProjectExtraWords::PortWords(writer, *ethernet);
     const std::string& payload = writer.Bytes();
@@ -153,6 +154,15 @@ bool LoadHeadWords(ProjectSettings& settings)
     if (!OpenExtraWords(settings, reader))
         return false;
     ProjectExtraWords::HeadWords(reader, settings);
+    return true;
+}
+
+bool LoadExtensionItemWords(ProjectSettings& settings)
+{
+    ProjectExtraReader reader;
+    if (!OpenExtraWords(settings, reader))
+        return false;
+    ProjectExtraWords::ExtensionItemWords(reader, settings);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The project's extra settings file, "ProjectExtra.dat" in the project folder: the settings the
 // records hold that no file of the format has a field for, written with the binary project file and
-// read with it (the port words after the communication settings file). The older formats neither
+// read with it (the host port extension's items before the communication settings file, the port words
+// after it). The older formats neither
 // write nor read it, and the packed project carries it as every file of the folder. A missing, short
 // or damaged file changes nothing: the words keep their values and the next save writes it whole,
 // beside the old one, which it replaces only once complete.
@@ -23,6 +24,9 @@ int Save(ProjectSettingsBundle& bundle);
 bool LoadProjectWords(ProjectSettingsBundle& bundle);
 // The head words alone, which the open needs before it registers any address; false as above.
 bool LoadHeadWords(ProjectSettings& settings);
+// The host port extension's items without their values, which the communication settings file's read
+// takes by their kinds; false as above.
+bool LoadExtensionItemWords(ProjectSettings& settings);
 // The web server's defaults flag into the project's Ethernet port; false as above or without such a port.
 bool LoadPortWords(ProjectSettings& settings);
 } // namespace ProjectExtraFile

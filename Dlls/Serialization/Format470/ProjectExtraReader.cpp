@@ -5,6 +5,7 @@
 
 #include "Format470/ProjectExtraLayout.h"
 #include "Format470/ProjectFileAddress.h"
+#include "Records/Project/TypedSettingValues.h"
 
 namespace
 {
@@ -46,10 +47,21 @@ private:
     bool m_ok = true;
 };
 
-bool ReadExtensionItem(ExtraWordCursor& cursor, HostPortExtensionItem& item)
+// False when the item's bytes run short or its kind names no typed setting; an empty place reads as null.
+bool ReadTypedItem(ExtraWordCursor& cursor, std::unique_ptr<TypedSetting>& item)
 {
-    return cursor.Text(item.m_Caption) && cursor.Read(item.m_Kind) && cursor.Read(item.m_Value) &&
-           cursor.Text(item.m_Text) && cursor.Read(item.m_Lower) && cursor.Read(item.m_Upper);
+    int32_t kind = -1;
+    if (!cursor.Read(kind))
+        return false;
+    if (kind == -1)
+        return true;
+    CString name;
+    int32_t lower = 0;
+    int32_t upper = 0;
+    if (!cursor.Text(name) || !cursor.Read(lower) || !cursor.Read(upper))
+        return false;
+    item = TypedSettingValues::NewSetting(kind, name, lower, upper);
+    return item != nullptr;
 }
 
 uint32_t RegisteredExtraAddress(const ProjectExtraLayout::StoredAddress& stored)
@@ -113,7 +125,7 @@ void ProjectExtraReader::Addresses(uint16_t id, uint32_t* handles, size_t count)
 }
 
 // The list is replaced only by a word that reads whole.
-void ProjectExtraReader::Items(uint16_t id, HostPortExtensionList& items)
+void ProjectExtraReader::Items(uint16_t id, RecordPointerList& items)
 {
     const std::string* word = WordOf(id);
     if (word == nullptr)
@@ -122,17 +134,17 @@ void ProjectExtraReader::Items(uint16_t id, HostPortExtensionList& items)
     uint32_t count = 0;
     if (!cursor.Read(count))
         return;
-    std::vector<std::unique_ptr<HostPortExtensionItem>> read;
+    std::vector<std::unique_ptr<TypedSetting>> read;
     for (uint32_t i = 0; i < count; ++i)
     {
-        auto item = std::make_unique<HostPortExtensionItem>();
-        if (!ReadExtensionItem(cursor, *item))
+        std::unique_ptr<TypedSetting> item;
+        if (!ReadTypedItem(cursor, item))
             return;
         read.push_back(std::move(item));
     }
     if (!cursor.AtEnd())
         return;
-    items.DeleteAll();
+    items.m_Settings.DeleteAll();
     for (auto& item : read)
-        items.Add(std::move(item));
+        items.m_Settings.Add(std::move(item));
 }

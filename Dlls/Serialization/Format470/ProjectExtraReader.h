@@ -11,7 +11,7 @@
 #include <type_traits>
 
 #include "CString.h"
-#include "Records/Communication/HostPortExtensionItem.h"
+#include "Records/Project/RecordPointerList.h"
 
 class ProjectExtraReader
 {
@@ -36,7 +36,8 @@ public:
         static_assert(sizeof(Handle) == 4, "address handles are 32-bit");
         Addresses(id, reinterpret_cast<uint32_t*>(handles.data()), N);
     }
-    void Items(uint16_t id, HostPortExtensionList& items);
+    // New typed settings of the kinds, names and bounds the word holds, with their default values.
+    void Items(uint16_t id, RecordPointerList& items);
 
 private:
     const std::string* WordOf(uint16_t id) const;

@@ -16,6 +16,15 @@ template <class Words> void HeadWords(Words& w, ProjectSettings& s)
     w.Value(325, s.m_LinkFlag);
 }
 
+// The host port extension's items are the typed settings, whose values the communication settings
+// file's network block stores by the kinds the project holds: their count, kinds, names and bounds,
+// which no file places, are read before that file. (203, the items with their values, went.)
+template <class Words> void ExtensionItemWords(Words& w, ProjectSettings& s)
+{
+    w.Value(202, s.m_TypedSettings.m_HostPortExtensionEnabled);
+    w.Items(204, s.m_TypedSettings);
+}
+
 // The project checks, the project manager's own words and a model conversion's values.
 template <class Words> void ProjectManagerWords(Words& w, ProjectSettings& s)
 {
@@ -46,8 +55,7 @@ template <class Words> void SystemPageWords(Words& w, ProjectSettings& s)
     // 229, 230, 232 to 236, 239 and 244) are the binary project file's.
     w.Value(200, s.m_PageSelectionMode);
     w.Value(201, s.m_PageSelection);
-    w.Value(202, s.m_HostPortExtensionCount);
-    w.Items(203, s.m_HostPortExtensionItems);
+    // 202 and 204, the host port extension's items, are read before the communication settings file.
     w.Value(210, s.m_Value1291);
     w.Value(211, s.m_Value1305);
     w.Value(212, s.m_Value1293);
@@ -88,11 +96,9 @@ template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
     w.Value(307, s.m_HostProtocolOption);
     w.Value(310, s.m_LinkFunction);
     // 311 and 318, the O/I link role and stations, are the communication settings file's.
-    // 312 and 313, the printer marker and the user-communication flag, follow the port entries the
-    // communication settings file gives.
-    w.Value(314, s.m_ChannelAddress);
-    w.Value(315, s.m_ChannelMode);
-    w.Value(316, s.m_ChannelTagFlags);
+    // 312 and 313, the printer marker and the user-communication flag, and 314 to 316, the network
+    // channels' shared address and mode and their tag flags, follow the ports the communication
+    // settings file gives.
     w.Address(317, s.m_ChannelReferences);
     w.Value(320, s.m_HostValueShown);
     w.Value(321, s.m_HostValueRadix);

@@ -4,6 +4,7 @@
 #include "Format470/ProjectExtraLayout.h"
 #include "Format470/ProjectFileAddress.h"
 #include "Records/Devices/DeviceAddress.h"
+#include "Records/Project/TypedSettingValues.h"
 #include "SlotTable.h"
 
 namespace
@@ -20,7 +21,8 @@ ProjectExtraLayout::StoredAddress StoredExtraAddress(uint32_t handle)
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address)) != 0)
     {
         stored.named = 1;
-        stored.address = ProjectFileAddress::StoreSideFileAddress(handle, ProjectExtraLayout::AddressSeries());
+        stored.address =
+            ProjectFileAddress::StoreSideFileAddress(handle, ProjectExtraLayout::AddressSeries());
         return stored;
     }
     stored.address.number = handle == kNoneMinusOne ? kNoneMinusOne : 0;
@@ -67,24 +69,22 @@ void ProjectExtraWriter::Addresses(uint16_t id, const uint32_t* handles, size_t 
     Word(id, bytes.data(), bytes.size());
 }
 
-// The count, then each item: caption, kind, value, text, lower and upper bound.
-void ProjectExtraWriter::Items(uint16_t id, const HostPortExtensionList& items)
+// The count, then each item: its kind (-1 for an empty place), name and two bounds; the values are the
+// communication settings file's.
+void ProjectExtraWriter::Items(uint16_t id, const RecordPointerList& items)
 {
     std::string bytes;
-    uint32_t count = 0;
-    for (int i = 0; i < items.GetSize(); ++i)
+    const auto count = static_cast<uint32_t>(items.m_Settings.GetSize());
+    AppendExtraNumber(bytes, count);
+    for (int i = 0; i < items.m_Settings.GetSize(); ++i)
     {
-        const HostPortExtensionItem* item = items[i];
+        const auto* item = static_cast<const TypedSetting*>(items.m_Settings.GetAt(i));
+        AppendExtraNumber(bytes, item != nullptr ? item->m_Kind : int32_t{-1});
         if (item == nullptr)
             continue;
-        AppendExtraText(bytes, item->m_Caption);
-        AppendExtraNumber(bytes, item->m_Kind);
-        AppendExtraNumber(bytes, item->m_Value);
-        AppendExtraText(bytes, item->m_Text);
-        AppendExtraNumber(bytes, item->m_Lower);
-        AppendExtraNumber(bytes, item->m_Upper);
-        ++count;
+        AppendExtraText(bytes, item->m_Name);
+        AppendExtraNumber(bytes, TypedSettingValues::LowerBoundOf(*item));
+        AppendExtraNumber(bytes, TypedSettingValues::UpperBoundOf(*item));
     }
-    bytes.insert(0, reinterpret_cast<const char*>(&count), sizeof count);
     Word(id, bytes.data(), bytes.size());
 }

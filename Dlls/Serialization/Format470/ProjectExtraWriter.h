@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "CString.h"
-#include "Records/Communication/HostPortExtensionItem.h"
+#include "Records/Project/RecordPointerList.h"
 
 class ProjectExtraWriter
 {
@@ -31,7 +31,8 @@ public:
         static_assert(sizeof(Handle) == 4, "address handles are 32-bit");
         Addresses(id, reinterpret_cast<const uint32_t*>(handles.data()), N);
     }
-    void Items(uint16_t id, const HostPortExtensionList& items);
+    // The typed settings' kinds, names and bounds, without their values.
+    void Items(uint16_t id, const RecordPointerList& items);
 
     const std::string& Bytes() const { return m_bytes; }
 

@@ -28,6 +28,9 @@ LRESULT CSerializerWnd::OnReadBinarySettings(WPARAM, LPARAM lParam)
     auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
     if (settings == nullptr)
         return 0;
+    // The network block reads the host port extension's values by the kinds of the project's items.
+    if (Profile().switches.keepsProjectExtraFile)
+        ProjectExtraFile::LoadExtensionItemWords(*settings);
     LRESULT read = 0;
     {
         // The network block names the host link's two addresses by themselves, and the device file
@@ -36,12 +39,15 @@ LRESULT CSerializerWnd::OnReadBinarySettings(WPARAM, LPARAM lParam)
         CCommSettingsFile file(settings, *Profile().layouts.commSettings, Profile().series);
         read = file.Read(settings);
     }
-    // The port summary follows the uses the file gave the ports; the web server's defaults flag, which
-    // the file has no place for, comes from the extra settings file.
+    // The port summary and the network channels' mirrors follow the ports the file gave; the web
+    // server's defaults flag, which the file has no place for, comes from the extra settings file.
     if (Profile().switches.keepsProjectExtraFile)
     {
         if (read == 1)
+        {
             settings->SummarisePortUses();
+            settings->MirrorNetworkChannels();
+        }
         ProjectExtraFile::LoadPortWords(*settings);
     }
     return read;
@@ -59,11 +65,13 @@ LRESULT CSerializerWnd::OnWriteBinarySettings(WPARAM, LPARAM lParam)
 LRESULT CSerializerWnd::OnImportLoggingSettings(WPARAM, LPARAM lParam)
 {
     auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
-    return WithLoggingImage(Profile(), [&](CLoggingSettingsCsv& image) { return image.ReadSettingsFile(bundle); });
+    return WithLoggingImage(Profile(),
+                            [&](CLoggingSettingsCsv& image) { return image.ReadSettingsFile(bundle); });
 }
 
 LRESULT CSerializerWnd::OnExportLoggingSettings(WPARAM, LPARAM lParam)
 {
     auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
-    return WithLoggingImage(Profile(), [&](CLoggingSettingsCsv& image) { return image.WriteSettingsFile(bundle); });
+    return WithLoggingImage(Profile(),
+                            [&](CLoggingSettingsCsv& image) { return image.WriteSettingsFile(bundle); });
 }

@@ -1,7 +1,8 @@
 // The communication settings file through both installed serializers: 1078 writes what 1077 and
-// 1091 read back, and 1078 answers what its writer answers; the host link's address block lies in the
-// file's network block and the Ethernet port's options in its port record by their layout tables, and
-// a block crafted there reads into the pages' members.
+// 1091 read back, and 1078 answers what its writer answers; the host link's address block and the host
+// port extension's values lie in the file's network block and the Ethernet port's options in its port
+// record by their layout tables, and a block crafted there reads into the pages' members; the network
+// channels' mirrors follow the channels the file gives.
 #include <gtest/gtest.h>
 
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -16,6 +17,7 @@
 #include "Module.h"
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Project/TypedSettingValues.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -56,6 +58,15 @@ protected:
             AfxFreeLibrary(version470);
         if (current != nullptr)
             AfxFreeLibrary(current);
+    }
+
+    // A copy of the project with its host link on SERIAL1, so that SERIAL1's table entry names the
+    // host communication record, which is the network block.
+    ProjectSettings WithHostLink() const
+    {
+        ProjectSettings settings(project);
+        SetPort(settings, 1, 1);
+        return settings;
     }
 
     SlotTableProcess process;
@@ -110,7 +121,8 @@ TEST_F(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWrit
             EXPECT_EQ(loaded.m_UserCommFlag, 1) << "the Ethernet port serves the first user communication";
             EXPECT_EQ(loaded.m_PrinterMarker, -1) << "no port prints";
             EXPECT_EQ(loaded.m_OiLinkStationRole, saved.m_OiLinkStationRole);
-            const auto* back = static_cast<const CommInterfaceSetting*>(loaded.m_CommInterfaces.m_Interfaces[0]);
+            const auto* back =
+                static_cast<const CommInterfaceSetting*>(loaded.m_CommInterfaces.m_Interfaces[0]);
             EXPECT_STREQ(back->m_ProtocolName, "Scale");
             EXPECT_EQ(back->m_UserComms.GetSize(), 1);
         }
@@ -154,12 +166,6 @@ size_t NetworkBlockAt(const std::string& file)
     memcpy(&offset, file.data() + kHostRecordOffset, sizeof offset);
     return kHeadBytes + offset;
 }
-
-// The project's host link on SERIAL1, so that its table entry names the host communication record.
-void HostLinkOnSerial1(ProjectSettings& settings)
-{
-    SetPort(settings, 1, 1);
-}
 } // namespace
 
 TEST_F(CommSettingsRequests, TheHostLinksAddressBlockIsTheNetworkBlocksOptionBitsAddressesAndTableSize)
@@ -168,9 +174,7 @@ TEST_F(CommSettingsRequests, TheHostLinksAddressBlockIsTheNetworkBlocksOptionBit
     for (int slot : {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER})
     {
         SCOPED_TRACE(slot);
-        ProjectSettings saved;
-        saved.CopyFrom(project);
-        HostLinkOnSerial1(saved);
+        ProjectSettings saved = WithHostLink();
         saved.m_LinkAddressEnabled = 1;
         saved.m_LinkOptionA = 0;
         saved.m_LinkOptionB = 1;
@@ -182,7 +186,8 @@ TEST_F(CommSettingsRequests, TheHostLinksAddressBlockIsTheNetworkBlocksOptionBit
         std::string file = TempFolder::Read(path);
         const size_t block = NetworkBlockAt(file);
         ASSERT_LT(block + 52, file.size());
-        EXPECT_EQ(static_cast<uint8_t>(file[block + kOptionBits]), 0x0D) << "bits 0, 2 and 3: on, A off, B on, block on";
+        EXPECT_EQ(static_cast<uint8_t>(file[block + kOptionBits]), 0x0D)
+            << "bits 0, 2 and 3: on, A off, B on, block on";
         EXPECT_EQ(file.substr(block + kFirstAddress, 8), StoredAddress(1, 300));
         EXPECT_EQ(file.substr(block + kSecondAddress, 8), StoredAddress(1, 400));
         EXPECT_EQ(file.substr(block + kHostTableSize, 2), ExpectedBytes().U16(12).Bytes());
@@ -193,9 +198,7 @@ TEST_F(CommSettingsRequests, TheHostLinksAddressBlockIsTheNetworkBlocksOptionBit
         file.replace(block + kSecondAddress, 8, StoredAddress(1, 500));
         file[block + kHostTableMode] = 2;
         folder.Write("Line.vqc", file);
-        ProjectSettings loaded;
-        loaded.CopyFrom(project);
-        HostLinkOnSerial1(loaded);
+        ProjectSettings loaded = WithHostLink();
         ASSERT_EQ(Ask(slot, WM_SER_READ_BINARY_SETTINGS, loaded), 1);
         EXPECT_EQ(loaded.m_LinkAddressEnabled, 1u);
         EXPECT_EQ(loaded.m_LinkOptionA, 0u);
@@ -208,9 +211,7 @@ TEST_F(CommSettingsRequests, TheHostLinksAddressBlockIsTheNetworkBlocksOptionBit
         EXPECT_EQ(loaded.m_StationBlockCount, 32) << "the count follows the host table's mode";
 
         // A project without a block: the file holds it off, and a read gives the page's "off" values.
-        ProjectSettings plain;
-        plain.CopyFrom(project);
-        HostLinkOnSerial1(plain);
+        ProjectSettings plain = WithHostLink();
         ASSERT_EQ(Ask(slot, WM_SER_WRITE_BINARY_SETTINGS, plain), 1);
         file = TempFolder::Read(path);
         EXPECT_EQ(static_cast<uint8_t>(file[NetworkBlockAt(file) + kOptionBits]), 0x06) << "bits 1 and 2";
@@ -288,7 +289,8 @@ TEST_F(CommSettingsRequests, TheEthernetPortsOptionAIsItsOptionByteAndTheWebServ
             std::string file = TempFolder::Read(path);
             ASSERT_LT(kChoiceByte, file.size());
             EXPECT_EQ(static_cast<uint8_t>(file[kOptionByte]), 1) << "option A";
-            EXPECT_EQ(static_cast<uint8_t>(file[kEthernetEnabledFlag]), 1) << "the directory's flag follows option A";
+            EXPECT_EQ(static_cast<uint8_t>(file[kEthernetEnabledFlag]), 1)
+                << "the directory's flag follows option A";
             EXPECT_EQ(static_cast<uint8_t>(file[kChoiceByte]), c.choice);
 
             // The file another writer left: option A off, and the choice of this row; the extra file
@@ -308,5 +310,142 @@ TEST_F(CommSettingsRequests, TheEthernetPortsOptionAIsItsOptionByteAndTheWebServ
             EXPECT_EQ(back.m_WebOption2, c.option2);
             EXPECT_EQ(back.m_WebOption3, c.option3);
             EXPECT_EQ(back.m_WebDefaults, 1u) << "the defaults flag the extra file keeps";
+        }
+}
+
+namespace
+{
+// The network block's parameter block: 32 bytes from offset 52, the items' values in list order.
+constexpr size_t kParameterBlock = 52;
+constexpr size_t kParameterBlockSize = 32;
+
+// The host port extension's items as the page edits them: a number with its bounds, a text of at most
+// 8 characters (a field of 8 bytes) and an IP address, with the values given.
+void ExtensionItems(ProjectSettings& settings, int32_t timeout, const char* station, uint32_t peer)
+{
+    settings.m_TypedSettings.m_HostPortExtensionEnabled = 3;
+    auto& items = settings.m_TypedSettings.m_Settings;
+    auto number = TypedSettingValues::NewSetting(1, "Timeout", 1, 1000);
+    TypedSettingValues::SetNumber(*number, timeout);
+    items.Add(std::move(number));
+    auto text = TypedSettingValues::NewSetting(6, "Station", 8, 0);
+    TypedSettingValues::SetText(*text, station);
+    items.Add(std::move(text));
+    auto address = TypedSettingValues::NewSetting(0, "Peer", 0, 0);
+    TypedSettingValues::SetNumber(*address, static_cast<int32_t>(peer));
+    items.Add(std::move(address));
+}
+
+int32_t ItemValue(const ProjectSettings& settings, int index)
+{
+    return TypedSettingValues::NumberOf(
+        *static_cast<const TypedSetting*>(settings.m_TypedSettings.m_Settings[index]));
+}
+} // namespace
+
+TEST_F(CommSettingsRequests, TheHostPortExtensionsValuesAreTheNetworkBlocksParameterItems)
+{
+    const std::string path = folder.File("Line.vqc");
+    for (int slot : {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER})
+    {
+        SCOPED_TRACE(slot);
+        ProjectSettings saved = WithHostLink();
+        ExtensionItems(saved, 250, "PLC-A", 0x0100A8C0);
+        ASSERT_EQ(Ask(slot, WM_SER_WRITE_BINARY_SETTINGS, saved), 1);
+        std::string file = TempFolder::Read(path);
+        const size_t block = NetworkBlockAt(file) + kParameterBlock;
+        ASSERT_LE(block + kParameterBlockSize, file.size());
+        EXPECT_EQ(
+            file.substr(block, kParameterBlockSize),
+            ExpectedBytes().I32(250).Field("PLC-A", 8).U32(0x0100A8C0).Raw(std::string(16, '\0')).Bytes())
+            << "a number, the text in its field of 8 bytes, the address, then zero bytes to 32";
+
+        // Values another writer left, read by the kinds and widths the project's items have.
+        file.replace(block, 16, ExpectedBytes().I32(900).Field("PLC-B7", 8).U32(0x0A00A8C0).Bytes());
+        folder.Write("Line.vqc", file);
+        ProjectSettings loaded = WithHostLink();
+        ExtensionItems(loaded, 1, "", 0);
+        ASSERT_EQ(Ask(slot, WM_SER_READ_BINARY_SETTINGS, loaded), 1);
+        EXPECT_EQ(ItemValue(loaded, 0), 900);
+        EXPECT_EQ(TypedSettingValues::TextOf(*loaded.m_TypedSettings.m_Settings[1]), "PLC-B7");
+        EXPECT_EQ(static_cast<uint32_t>(ItemValue(loaded, 2)), 0x0A00A8C0u) << "after the text's whole field";
+        EXPECT_EQ(loaded.m_TypedSettings.m_Settings[0]->m_Name, "Timeout") << "the names are the project's";
+
+        // A project without items stores zero bytes and reads none.
+        ProjectSettings plain = WithHostLink();
+        ASSERT_EQ(Ask(slot, WM_SER_WRITE_BINARY_SETTINGS, plain), 1);
+        file = TempFolder::Read(path);
+        EXPECT_EQ(file.substr(NetworkBlockAt(file) + kParameterBlock, kParameterBlockSize),
+                  std::string(kParameterBlockSize, '\0'));
+        ASSERT_EQ(Ask(slot, WM_SER_READ_BINARY_SETTINGS, plain), 1);
+        EXPECT_EQ(plain.m_TypedSettings.m_Settings.GetSize(), 0);
+    }
+}
+
+namespace
+{
+LinkSetting& ChannelPort(ProjectSettings& settings, int32_t kind, int32_t use)
+{
+    SetPort(settings, kind, use);
+    std::unique_ptr<LinkSetting> port(LinkSetting::Create(kind));
+    port->Function() = use;
+    LinkSetting& channel = *port;
+    settings.PortList().m_Links.Add(std::move(port));
+    return channel;
+}
+
+NetworkChannelSetting& SetChannel(LinkSetting& port, uint32_t remote, int32_t mode)
+{
+    auto& channel = dynamic_cast<NetworkChannelSetting&>(port);
+    channel.m_RemoteAddress = remote;
+    channel.m_Mode = mode;
+    return channel;
+}
+} // namespace
+
+// The page writes the shared address and mode only for a channel serving a user communication, the
+// last write winning: the read takes them from the last such channel, and each channel's tag flag as
+// the file gives it (on while the channel names a tag).
+TEST_F(CommSettingsRequests, TheNetworkChannelsMirrorsFollowTheChannelsTheFileGives)
+{
+    const struct
+    {
+        const char* name;
+        int32_t uses[3];
+        uint32_t address;
+        int32_t mode;
+    } cases[] = {
+        {"the third serves one", {16, 0, 32}, 0x0C01A8C0, 2},
+        {"only the first serves one", {16, 0, 0}, 0x0A01A8C0, 3},
+        {"none serves one", {0, 0, 0}, 0, 0},
+    };
+    for (int slot : {SLOT_CURRENT_SERIALIZER, SLOT_SERIALIZER})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << slot << " " << c.name);
+            ProjectSettings saved;
+            saved.CopyFrom(project);
+            NetworkChannelSetting& tagged = SetChannel(ChannelPort(saved, 7, c.uses[0]), 0x0A01A8C0, 3);
+            tagged.m_TagFlag = 1;
+            tagged.m_AddressReference = static_cast<int32_t>(devices.Add(1, 0, 501, 255, "D501"));
+            SetChannel(ChannelPort(saved, 8, c.uses[1]), 0x0B01A8C0, 1);
+            SetChannel(ChannelPort(saved, 9, c.uses[2]), 0x0C01A8C0, 2);
+            ASSERT_EQ(Ask(slot, WM_SER_WRITE_BINARY_SETTINGS, saved), 1);
+
+            ProjectSettings loaded;
+            loaded.CopyFrom(project);
+            for (int32_t kind : {7, 8, 9})
+                ChannelPort(loaded, kind, 0);
+            loaded.m_ChannelAddress = 0x01020304; // what an earlier session left
+            loaded.m_ChannelMode = 1;
+            loaded.m_ChannelTagFlags = {0, 7, 0};
+            ASSERT_EQ(Ask(slot, WM_SER_READ_BINARY_SETTINGS, loaded), 1);
+            EXPECT_EQ(loaded.m_ChannelAddress, c.address);
+            EXPECT_EQ(loaded.m_ChannelMode, c.mode);
+            EXPECT_EQ(loaded.m_ChannelTagFlags[0], 1);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(loaded.m_ChannelTagFlags[i],
+                          dynamic_cast<NetworkChannelSetting*>(loaded.PortList().m_Links[i])->m_TagFlag)
+                    << "channel " << i + 1;
         }
 }

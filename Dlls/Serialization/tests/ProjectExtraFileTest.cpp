@@ -16,6 +16,7 @@
 #include "Format470/ProjectExtraWords.h"
 #include "Format470/ProjectExtraWriter.h"
 #include "ProjectFilesFixture.h"
+#include "Records/Project/TypedSettingValues.h"
 
 namespace ProjectExtraFileTests
 {
@@ -64,34 +65,54 @@ TEST(ProjectExtraWords, APayloadWhoseWordsRunPastItsEndIsRefusedWhole)
     }
 }
 
-TEST(ProjectExtraWords, AnItemListIsTakenOnlyWhole)
+// The host port extension's items keep their kinds, names and bounds here; their values are the
+// communication settings file's, so a read gives each its kind's default value.
+TEST(ProjectExtraWords, TheExtensionItemsAreTakenOnlyWholeAndWithoutTheirValues)
 {
-    HostPortExtensionList items;
-    items.AddNew("Timeout", 1, 250, 1, 1000);
-    items.AddNew("Station", HostPortExtensionItem::kText, 0, 8, 0)->m_Text = "PLC-A";
+    RecordPointerList items;
+    auto timeout = TypedSettingValues::NewSetting(1, "Timeout", 1, 1000);
+    TypedSettingValues::SetNumber(*timeout, 250);
+    items.m_Settings.Add(std::move(timeout));
+    items.m_Settings.Add(nullptr); // an empty place keeps its index
+    auto station = TypedSettingValues::NewSetting(6, "Station", 8, 0);
+    TypedSettingValues::SetText(*station, "PLC-A");
+    items.m_Settings.Add(std::move(station));
     ProjectExtraWriter writer;
-    writer.Items(203, items);
+    writer.Items(204, items);
     const std::string word = writer.Bytes();
     {
         ProjectExtraReader reader;
         ASSERT_TRUE(reader.Take(word));
-        HostPortExtensionList read;
-        reader.Items(203, read);
-        ASSERT_EQ(read.GetSize(), 2);
-        EXPECT_EQ(read[0]->m_Caption, "Timeout");
-        EXPECT_EQ(read[0]->m_Upper, 1000);
-        EXPECT_EQ(read[1]->m_Kind, HostPortExtensionItem::kText);
-        EXPECT_EQ(read[1]->m_Text, "PLC-A");
+        RecordPointerList read;
+        reader.Items(204, read);
+        ASSERT_EQ(read.m_Settings.GetSize(), 3);
+        const auto* number = dynamic_cast<const TypedSetting1*>(read.m_Settings[0]);
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->m_Name, "Timeout");
+        EXPECT_EQ(number->m_Minimum, 1);
+        EXPECT_EQ(number->m_Maximum, 1000);
+        EXPECT_EQ(number->m_Value, 0) << "the value is not this file's";
+        EXPECT_EQ(read.m_Settings[1], nullptr);
+        const auto* text = dynamic_cast<const TypedSetting6*>(read.m_Settings[2]);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->m_MaxLength, 8u);
+        EXPECT_EQ(text->m_Value, "");
     }
-    // The same word one byte short inside its own bytes: the list the project held stays.
+    // The same word one byte short inside its own bytes, or naming a kind no setting has: the list the
+    // project held stays.
     const std::string bytes = word.substr(sizeof(ProjectExtraLayout::WordHead));
-    ProjectExtraReader reader;
-    ASSERT_TRUE(reader.Take(RawWord(203, bytes.substr(0, bytes.size() - 1))));
-    HostPortExtensionList held;
-    held.AddNew("Kept", 1, 7, 0, 10);
-    reader.Items(203, held);
-    ASSERT_EQ(held.GetSize(), 1);
-    EXPECT_EQ(held[0]->m_Caption, "Kept");
+    std::string unknownKind = bytes;
+    unknownKind[4] = 9; // the first item's kind
+    for (const std::string& damaged : {bytes.substr(0, bytes.size() - 1), unknownKind})
+    {
+        ProjectExtraReader reader;
+        ASSERT_TRUE(reader.Take(RawWord(204, damaged)));
+        RecordPointerList held;
+        held.m_Settings.Add(TypedSettingValues::NewSetting(5, "Kept", 0, 0));
+        reader.Items(204, held);
+        ASSERT_EQ(held.m_Settings.GetSize(), 1);
+        EXPECT_EQ(held.m_Settings[0]->m_Name, "Kept");
+    }
 }
 
 class ProjectExtraFileRequests : public ProjectFilesFixture
@@ -146,7 +167,8 @@ TEST_F(ProjectExtraFileRequests, TheHeaderRequestGivesTheStationNetworkTheFileKe
         Name(header.m_Settings);
         ASSERT_EQ(Ask(slot, WM_SER_READ_TRANSFER_PROJECT, 0, &header), 1);
         EXPECT_EQ(header.m_Settings.m_LinkFlag, 1u);
-        EXPECT_EQ(header.m_Settings.m_UsbMemoryValue3, ProjectSettings().m_UsbMemoryValue3) << "the head words alone";
+        EXPECT_EQ(header.m_Settings.m_UsbMemoryValue3, ProjectSettings().m_UsbMemoryValue3)
+            << "the head words alone";
 
         ASSERT_TRUE(::DeleteFileA(ExtraFile().c_str()));
         ProjectSettingsBundle without;

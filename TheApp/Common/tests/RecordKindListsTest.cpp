@@ -143,7 +143,7 @@ TEST(RecordKindLists, LinkCopyKeepsEachKindAtItsIndex)
 TEST(RecordKindLists, TypedValueCopyKeepsKindsValuesAndNullEntries)
 {
     RecordPointerList source;
-    source.m_field1 = 3;
+    source.m_HostPortExtensionEnabled = 3;
     for (int kind = 0; kind < 7; ++kind)
         source.m_Settings.Add(TakeOwnership(TypedSetting::Create(kind)));
     source.m_Settings.Add(nullptr);
@@ -156,7 +156,7 @@ TEST(RecordKindLists, TypedValueCopyKeepsKindsValuesAndNullEntries)
     RecordPointerList copy;
     copy.m_Settings.Add(TakeOwnership(TypedSetting::Create(0)));
     copy.CopyFrom(source);
-    EXPECT_EQ(copy.m_field1, 3u);
+    EXPECT_EQ(copy.m_HostPortExtensionEnabled, 3u);
     ASSERT_EQ(copy.m_Settings.GetSize(), 8);
     for (int kind = 0; kind < 7; ++kind)
         EXPECT_EQ(static_cast<TypedSetting*>(copy.m_Settings[kind])->m_Kind, kind);

@@ -17,6 +17,7 @@
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Project/TypedSettingValues.h"
 
 namespace CommInterfacePageTests
 {
@@ -571,9 +572,11 @@ TEST_F(CommInterfacePageTest, AChannelMayNotListenOnTheHostPortExtensionsPort)
         channel->m_PortB = c.portB;
         if (c.extension)
         {
-            record.m_HostPortExtensionCount = 2;
-            record.m_HostPortExtensionItems.AddNew("Unit", 1, 1, 0, 255);
-            record.m_HostPortExtensionItems.AddNew("Port", 1, 502, 0, 65535);
+            record.m_TypedSettings.m_HostPortExtensionEnabled = 2;
+            record.m_TypedSettings.m_Settings.Add(TypedSettingValues::NewSetting(1, "Unit", 0, 255));
+            auto port = TypedSettingValues::NewSetting(1, "Port", 0, 65535);
+            TypedSettingValues::SetNumber(*port, 502);
+            record.m_TypedSettings.m_Settings.Add(std::move(port));
         }
         const size_t boxes = m_boxes.Count();
         const int result = RunOnPage(record, [](CPropertySheet&, HWND) {});

@@ -225,7 +225,7 @@ TEST_F(ProjectSettingSheetTest, EachPageIsKnownByItsClassWhateverTheListSkipped)
     for (uint32_t extensionItems : {0u, 2u})
     {
         ProjectSettings record;
-        record.m_HostPortExtensionCount = extensionItems;
+        record.m_TypedSettings.m_HostPortExtensionEnabled = extensionItems;
         AddPort(record, 1);
         auto sheet = Build(record);
         for (int role = 0; role < PSP_PAGE_ROLES; ++role)
@@ -319,7 +319,7 @@ TEST_F(ProjectSettingSheetTest, StartPageFourCountsPastTheOptionalPages)
     {
         ProjectSettings record;
         record.m_StartPage = 4;
-        record.m_HostPortExtensionCount = c.extensionItems;
+        record.m_TypedSettings.m_HostPortExtensionEnabled = c.extensionItems;
         for (int use : c.uses)
             AddPort(record, use);
         int active = -1;

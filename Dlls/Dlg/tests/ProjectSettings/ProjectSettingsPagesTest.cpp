@@ -16,6 +16,7 @@
 #include "InstalledScriptStore.h"
 #include "Module.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Project/TypedSettingValues.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -28,6 +29,31 @@ template <class Port> Port* AddPort(ProjectSettings& record, int use)
     port->Function() = use;
     record.PortList().m_Links.Add(TakeOwnership(port));
     return port;
+}
+
+// A host port extension item as the page's record holds it: a typed setting of its kind (an unknown
+// kind an empty place), with its number and its bounds (a text's longest length as the lower).
+struct ExtensionItem
+{
+    const char* name;
+    int32_t kind;
+    int32_t value;
+    int32_t lower;
+    int32_t upper;
+};
+
+void AddItem(ProjectSettings& record, const ExtensionItem& item)
+{
+    auto setting = TypedSettingValues::NewSetting(item.kind, item.name, item.lower, item.upper);
+    if (setting)
+        TypedSettingValues::SetNumber(*setting, item.value);
+    record.m_TypedSettings.m_Settings.Add(std::move(setting));
+}
+
+int32_t ItemValue(const ProjectSettings& record, int index)
+{
+    return TypedSettingValues::NumberOf(
+        *static_cast<const TypedSetting*>(record.m_TypedSettings.m_Settings.GetAt(index)));
 }
 
 class ProjectSettingsPagesTest : public PartSheetPageFixture
@@ -481,10 +507,9 @@ TEST_F(ProjectSettingsPagesTest, TheWebServerPageSetsTheEthernetPortsWebServer)
         ProjectSettings record;
         AddPort<LinkSetting4>(record, 0);
         AddPort<LinkSetting1>(record, 1); // the host port, whose extension uses port 502
-        record.m_HostPortExtensionCount = 2;
-        record.m_HostPortExtensionItems.Add(std::make_unique<HostPortExtensionItem>("Unit", 1, 1, 0, 255));
-        record.m_HostPortExtensionItems.Add(
-            std::make_unique<HostPortExtensionItem>("Port", 1, 502, 0, 65535));
+        record.m_TypedSettings.m_HostPortExtensionEnabled = 2;
+        AddItem(record, {"Unit", 1, 1, 0, 255});
+        AddItem(record, {"Port", 1, 502, 0, 65535});
         const size_t boxes = m_boxes.Count();
         uint32_t portBeforeOk = 0;
         const int result = RunOnSettingsPage(
@@ -654,17 +679,16 @@ TEST_F(ProjectSettingsPagesTest, TheExpansionModulePageBindsAScriptOfTheScriptMa
 // list order, and leaves the page with the second item read from its own control.
 TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresItsItems)
 {
-    const auto withItems = [](std::initializer_list<HostPortExtensionItem> items)
+    const auto withItems = [](std::initializer_list<ExtensionItem> items)
     {
         ProjectSettings record;
         AddPort<LinkSetting1>(record, 1);
-        for (const HostPortExtensionItem& item : items)
-            record.m_HostPortExtensionItems.Add(std::make_unique<HostPortExtensionItem>(item));
-        record.m_HostPortExtensionCount = static_cast<uint32_t>(record.m_HostPortExtensionItems.GetSize());
+        for (const ExtensionItem& item : items)
+            AddItem(record, item);
+        record.m_TypedSettings.m_HostPortExtensionEnabled =
+            static_cast<uint32_t>(record.m_TypedSettings.m_Settings.GetSize());
         return record;
     };
-    const auto item = [](ProjectSettings& record, int index)
-    { return static_cast<HostPortExtensionItem*>(record.m_HostPortExtensionItems.GetAt(index)); };
 
     ProjectSettings mixed = withItems({{"\"Keep\" alive", 5, 1, 0, 1},
                                        {"Unit", 2, 3, 1, 10},
@@ -689,10 +713,10 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
                                     Click(page, IDC_HPE_CHECK_1);
                                 }),
               IDOK);
-    EXPECT_EQ(item(mixed, 0)->m_Value, 1);
-    EXPECT_EQ(item(mixed, 1)->m_Value, 7);
-    EXPECT_EQ(item(mixed, 2)->m_Value, 1);
-    EXPECT_EQ(static_cast<uint32_t>(item(mixed, 3)->m_Value), 0x0302010Au) << "10.1.2.3, first field lowest";
+    EXPECT_EQ(ItemValue(mixed, 0), 1);
+    EXPECT_EQ(ItemValue(mixed, 1), 7);
+    EXPECT_EQ(ItemValue(mixed, 2), 1);
+    EXPECT_EQ(static_cast<uint32_t>(ItemValue(mixed, 3)), 0x0302010Au) << "10.1.2.3, first field lowest";
 
     ProjectSettings address = withItems({{"Address", 0, 0, 0, 0}});
     EXPECT_EQ(RunOnSettingsPage(address, "CHostPortExtensionPPage",
@@ -701,11 +725,11 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
                                                           MAKEIPADDRESS(192, 168, 0, 1));
                                 }),
               IDOK);
-    EXPECT_EQ(static_cast<uint32_t>(item(address, 0)->m_Value), 0x0100A8C0u);
+    EXPECT_EQ(static_cast<uint32_t>(ItemValue(address, 0)), 0x0100A8C0u);
 
     const struct
     {
-        HostPortExtensionItem first;
+        ExtensionItem first;
         const char* text;
         std::string refusal;
     } cases[] = {
@@ -714,7 +738,8 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
         {{"Count", 3, 5, 1, 10}, "", MessageTextOf(TXT_MSG_EXTENSION_VALUE_EMPTY)},
         {{"Name", 6, 0, 4, 0}, "", MessageTextOf(TXT_MSG_EXTENSION_VALUE_EMPTY)},
         {{"Name", 6, 0, 4, 0}, "abcde", Formatted(TXT_MSG_EXTENSION_TEXT_TOO_LONG, 4, 0)},
-        {{"Name", 6, 0, 4, 0}, "a\"b", MessageTextOf(TXT_MSG_EXTENSION_TEXT_REFUSED)},
+        {{"Name", 6, 0, 4, 0}, "a,b", MessageTextOf(TXT_MSG_EXTENSION_TEXT_REFUSED)},
+        {{"Name", 6, 0, 4, 0}, "a b c", MessageTextOf(TXT_MSG_EXTENSION_TEXT_REFUSED)}, // outranks the length
     };
     for (const auto& c : cases)
     {
@@ -744,12 +769,11 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
                                 {
                                     DialogDriver::SetControlText(page, IDC_HPE_EDIT_1, "1234");
                                     ShowPageOfClass(sheet, "CSystemPPage");
-                                    EXPECT_EQ(item(second, 1)->m_Value, 1) << "left: the check box's state";
+                                    EXPECT_EQ(ItemValue(second, 1), 1) << "left: the check box's state";
                                 }),
               IDOK);
 
-    // A damaged list: an item of an unknown kind keeps its value and takes no control, a ninth item
-    // has no place.
+    // A damaged list: an empty place takes no control, a ninth item has no place.
     ProjectSettings damaged = withItems({{"Odd", 9, 4, 0, 0},
                                          {"A", 1, 1, 0, 9},
                                          {"B", 1, 1, 0, 9},
@@ -766,12 +790,12 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
                                     DialogDriver::SetControlText(page, IDC_HPE_EDIT_7, "5");
                                 }),
               IDOK);
-    EXPECT_EQ(item(damaged, 0)->m_Value, 4);
-    EXPECT_EQ(item(damaged, 7)->m_Value, 5);
-    EXPECT_EQ(item(damaged, 8)->m_Value, 1);
+    EXPECT_EQ(damaged.m_TypedSettings.m_Settings.GetAt(0), nullptr);
+    EXPECT_EQ(ItemValue(damaged, 7), 5);
+    EXPECT_EQ(ItemValue(damaged, 8), 1);
 
     ProjectSettings empty = withItems({});
-    empty.m_HostPortExtensionCount = 1;
+    empty.m_TypedSettings.m_HostPortExtensionEnabled = 1;
     EXPECT_EQ(RunOnSettingsPage(empty, "CHostPortExtensionPPage",
                                 [&](CPropertySheet&, HWND page)
                                 { EXPECT_FALSE(Shown(page, IDC_HPE_EDIT_0)); }),
@@ -787,9 +811,8 @@ TEST_F(ProjectSettingsPagesTest, EveryBuildShowsEightHostPortExtensionItemsAtMos
         ProjectSettings record;
         AddPort<LinkSetting1>(record, 1);
         for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H", "Ninth"})
-            record.m_HostPortExtensionItems.Add(
-                std::make_unique<HostPortExtensionItem>(HostPortExtensionItem{name, 1, 1, 0, 9}));
-        record.m_HostPortExtensionCount = 9;
+            AddItem(record, {name, 1, 1, 0, 9});
+        record.m_TypedSettings.m_HostPortExtensionEnabled = 9;
         std::string eighth;
         EXPECT_EQ(RunOnSettingsPage(record, "CHostPortExtensionPPage",
                                     [&](CPropertySheet&, HWND page)
@@ -800,11 +823,8 @@ TEST_F(ProjectSettingsPagesTest, EveryBuildShowsEightHostPortExtensionItemsAtMos
                   IDOK)
             << library;
         EXPECT_EQ(eighth, "H") << library;
-        const auto value = [&record](int index) {
-            return static_cast<HostPortExtensionItem*>(record.m_HostPortExtensionItems.GetAt(index))->m_Value;
-        };
-        EXPECT_EQ(value(7), 5) << library;
-        EXPECT_EQ(value(8), 1) << library << ": the ninth item keeps its value";
+        EXPECT_EQ(ItemValue(record, 7), 5) << library;
+        EXPECT_EQ(ItemValue(record, 8), 1) << library << ": the ninth item keeps its value";
     }
 }
 } // namespace ProjectSettingsPagesTests

@@ -205,7 +205,11 @@ int CNetworkBlockRecord::SerializeParamBlock(CArchive& ar, const ProjectSettings
         return SkipBytes(ar, CParamItemBlock::kBlockSize);
     }
     if (ar.IsLoading() && settings != nullptr)
+    {
+        // A text item reads the field width its entry declares, as it was written.
         m_ParamItems.Build(settings->m_TypedSettings);
+        m_ParamItems.TakeFrom(settings->m_TypedSettings);
+    }
     return m_ParamItems.Serialize(ar);
 }
 

@@ -49,6 +49,29 @@ void ProjectSettings::SummarisePortUses()
     }
 }
 
+void ProjectSettings::MirrorNetworkChannels()
+{
+    constexpr int32_t kFirstChannelKind = 7;
+    m_ChannelAddress = 0;
+    m_ChannelMode = 0;
+    m_ChannelTagFlags.fill(0);
+    for (int i = 0; i < m_Links.m_Links.GetSize(); ++i)
+    {
+        const auto* channel = dynamic_cast<const NetworkChannelSetting*>(m_Links.m_Links[i]);
+        if (channel == nullptr)
+            continue;
+        const size_t index = static_cast<size_t>(channel->m_Kind - kFirstChannelKind);
+        if (index < m_ChannelTagFlags.size())
+            m_ChannelTagFlags[index] = channel->m_TagFlag;
+        const int32_t use = channel->Function();
+        if (use == 16 || use == 32 || use == 64)
+        {
+            m_ChannelAddress = channel->m_RemoteAddress;
+            m_ChannelMode = channel->m_Mode;
+        }
+    }
+}
+
 uint32_t& ProjectSettings::SettingsAddress(size_t index)
 {
     if (index < kSystemAddressPairs.size())
@@ -327,7 +350,6 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_AddressOptionHandle = source.m_AddressOptionHandle;
     m_PageSelectionMode = source.m_PageSelectionMode;
     m_PageSelection = source.m_PageSelection;
-    m_HostPortExtensionCount = source.m_HostPortExtensionCount;
     CopySystemPageSettings(source);
     m_StationBlockEnabled = source.m_StationBlockEnabled;
     m_LinkAddressHandle = source.m_LinkAddressHandle;
@@ -337,7 +359,6 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_HostProtocolNumber = source.m_HostProtocolNumber;
     m_HostInterfaceNote = source.m_HostInterfaceNote;
     CopyCommInterfaceSettings(source);
-    m_HostPortExtensionItems = source.m_HostPortExtensionItems;
     m_UsbMemorySwitch1 = source.m_UsbMemorySwitch1;
     m_UsbMemorySwitch2 = source.m_UsbMemorySwitch2;
     m_UsbMemoryValue1 = source.m_UsbMemoryValue1;

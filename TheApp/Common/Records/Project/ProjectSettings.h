@@ -15,7 +15,6 @@
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/DataRecord.h"
 #include "Records/Communication/EthernetSetting.h"
-#include "Records/Communication/HostPortExtensionItem.h"
 #include "Records/Communication/HostTextEntry.h"
 #include "Records/Communication/PortEntry.h"
 #include "Records/Project/GroupedArraySetting.h"
@@ -100,6 +99,10 @@ public:
     // The printer marker (8 while a port prints, else -1) and the user-communication flag (1 while a
     // port serves a user communication) from the port entries' uses.
     void SummarisePortUses();
+    // The network channels' mirrors from the channel ports, as the communication interface page leaves
+    // them: each channel's tag flag, and the shared address and mode of the last channel (in kind
+    // order) that serves a user communication, the only channels the page writes them for.
+    void MirrorNetworkChannels();
 
     // attributes
     std::array<int32_t, 2> m_field2 = {-1, -1};
@@ -420,10 +423,9 @@ public:
     uint32_t m_AddressOptionEnable = 0;
     uint32_t m_AddressOptionHandle = 0;
     // The project settings sheet: its page selection (PageSelectionMode 1: the digits of PageSelection
-    // name the pages shown) and the host port extension's item count (nonzero: the extension is on).
+    // name the pages shown).
     uint32_t m_PageSelectionMode = 0;
     CString m_PageSelection;
-    uint32_t m_HostPortExtensionCount = 0;
     // The system page's settings, each named after its control. Its four addresses with their switches,
     // switch 1281, the sound choice and number and value 1016 are the binary project file's members
     // (m_Opt34, m_Opt34b6/m_Addr36, m_Opt68, m_Opt70, m_Addr56Set/m_Opt52/m_Addr56, m_Opt76/m_Addr80,
@@ -485,9 +487,7 @@ public:
     std::array<int32_t, 4> m_HostValueKind = {};
     int32_t m_CurrentHostIndex = 0;
     int32_t m_ModelDataKey = -1;
-    // The host port extension's items (at most eight; m_HostPortExtensionCount says whether the
-    // extension is on) and the USB memory page's two switches and three values.
-    HostPortExtensionList m_HostPortExtensionItems;
+    // The USB memory page's two switches and three values.
     int32_t m_UsbMemorySwitch1 = 0;
     int32_t m_UsbMemorySwitch2 = 0;
     int16_t m_UsbMemoryValue1 = 1;
@@ -534,17 +534,17 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // version texts, the recipe CSV list and its import flag, the settings' script, the converted flag, the
 // settings sheet's page, the conversion source model and orientation (8), the link member, the
 // pending-settings marker, the coordinate pair and the text-kind values (20), the
-// numeric input's two switches (8), the report's system options (30), the settings sheet's page selection and
-// host port extension count (8 and a string), the system page's settings (86), the host interface driver
+// numeric input's two switches (8), the report's system options (30), the settings sheet's page selection
+// (4 and a string), the system page's settings (86), the host interface driver
 // page's handles and switch (12), protocol bytes (3) and note, the communication interface page's
 // settings (48), the host network's value descriptors, current host and model data key (56), the web
 // server's option 2 in the Ethernet port beside the port list (4),
-// the host port extension's items and the USB memory page's switches and values (14), the format-2.70
+// the USB memory page's switches and values (14), the format-2.70
 // binary project file's own settings, the further ports' values and modes (24).
 static_assert(sizeof(ProjectSettings) == 1712 + 29 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 4 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (3 + 7 + 1 + 1 + 2 + 1) +
                                              2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 20 + 8 + 30 +
-                                             8 + sizeof(CString) + 86 + 12 + 3 + sizeof(CString) + 48 + 56 + 4 +
-                                             sizeof(HostPortExtensionList) + 14 + sizeof(OlderBinaryFileSettings) + 24,
+                                             4 + sizeof(CString) + 86 + 12 + 3 + sizeof(CString) + 48 + 56 + 4 +
+                                             14 + sizeof(OlderBinaryFileSettings) + 24,
               "ProjectSettings layout");

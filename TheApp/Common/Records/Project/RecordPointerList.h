@@ -1,5 +1,6 @@
 // The project's list of named typed values: owned TypedSetting records of any kind, each kept
-// at its index; an entry may be null.
+// at its index; an entry may be null. They are the host port's extension items, which its page edits
+// and the communication settings file's network block stores the values of.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,8 @@ public:
     virtual RecordPointerList& CopyFrom(const RecordPointerList& source);
 
     // attributes
-    uint32_t m_field1 = 0;
+    // The number of extension items; the settings sheet offers the extension page while it is nonzero.
+    uint32_t m_HostPortExtensionEnabled = 0;
     OwnedPtrArray<TypedSetting, CopiedByKind<TypedSetting>> m_Settings;
 };
 
