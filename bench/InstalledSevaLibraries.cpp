@@ -1,11 +1,15 @@
 #include "InstalledSevaLibraries.h"
 
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SevaSeries.h"
 #include "SeriesTable.h"
+#include "SlotTable.h"
 
 namespace
 {
 const char kProjectDatabase[] = "PLUGINS\\Ambrel.dll";
+const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
+const char kRepresentationManager[] = "Seva\\SevaRepresentationManager.dll";
 }
 
 InstalledSevaLibraries::InstalledSevaLibraries(const std::string& folder)
@@ -35,6 +39,8 @@ InstalledSevaLibraries::~InstalledSevaLibraries()
             FreeLibrary(library);
     if (m_database != nullptr)
         FreeLibrary(m_database);
+    if (m_strings != nullptr)
+        FreeLibrary(m_strings);
 }
 
 HMODULE InstalledSevaLibraries::LoadOne(const std::string& file)
@@ -60,4 +66,17 @@ bool InstalledSevaLibraries::LoadAgain(const std::string& sevaFile)
         return library != nullptr;
     }
     return false;
+}
+
+bool InstalledSevaLibraries::HoldStringLibrary()
+{
+    if (m_strings == nullptr && GetSlotWindow(SLOT_STRING_RESOURCES) == nullptr)
+        m_strings = LoadOne(kStringLibrary);
+    return GetSlotWindow(SLOT_STRING_RESOURCES) != nullptr;
+}
+
+bool InstalledSevaLibraries::TakeModel(int32_t model)
+{
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, static_cast<WPARAM>(model), 0);
+    return LoadAgain(kRepresentationManager);
 }

@@ -15,7 +15,6 @@
 
 #include "BenchHub.h"
 #include "BenchProjectGenerator.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "InstallationCopy.h"
 #include "InstallationFolder.h"
@@ -73,7 +72,9 @@ int Make(const std::string& target, const char* projectName, const std::vector<B
     InstalledSevaCore core(InstallationFolder());
     if (!core.IsLoaded() || !libraries.Missing().empty())
         return 1;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kSampleModel, 0);
+    // The parts take their designs and colours from the libraries of the model's display.
+    if (!Step("the model's designs", libraries.HoldStringLibrary() && libraries.TakeModel(kSampleModel) ? 1 : 0))
+        return 1;
     ProjectSettings settings = BenchProjectGenerator::SettingsOf(folder, projectName, kSampleModel, kProtocol);
     bool ok = Step("the components' start", core.PrepareComponents());
     const int failures = BenchProjectGenerator(process.Table(), settings).Generate(chosen);

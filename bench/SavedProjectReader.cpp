@@ -23,7 +23,6 @@
 #include "Contracts/DialogLibrary/SecurityEntriesRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -155,9 +154,6 @@ void DrawGrid(CDC& dc, int32_t size[2])
     SendToSlot(SLOT_GRID_FRAME, WM_GRID_SWAP_VIEW_OPTIONS, 0, Ptr(options));
 }
 
-// The screen's background, its objects as the library draws them at zoom 1, then the grid.
-constexpr char kRepresentationManager[] = "Seva\\SevaRepresentationManager.dll";
-
 // The fill patterns' questions of a drawing (a pattern's code by its list index, a code's bitmap) are the
 // program's workspace's to answer; the installed core makes its workspace only in its own project start,
 // which is not run here. So while a screen is drawn, a workspace of the core's own classes answers them
@@ -193,6 +189,7 @@ private:
     RecordingWindow m_window;
 };
 
+// The screen's background, its objects as the library draws them at zoom 1, then the grid.
 bool DrawScreen(const Screen& screen, const std::string& path)
 {
     int32_t size[2] = {0, 0};
@@ -272,12 +269,9 @@ int Read(const std::string& folder, const std::string& name, const std::string& 
         printf("the project's settings could not be read\n");
         return 1;
     }
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, static_cast<WPARAM>(stored.m_ModelCode), 0);
-    // The representation manager takes the colour or the monochrome designs by the model's display when it
-    // is loaded, which the program does once the model is known: so here too, now.
-    if (!libraries.LoadAgain(kRepresentationManager))
+    if (!libraries.HoldStringLibrary() || !libraries.TakeModel(stored.m_ModelCode))
     {
-        printf("%s did not load again\n", kRepresentationManager);
+        printf("the string library or the representation manager did not load\n");
         return 1;
     }
     // No project file keeps the host protocol yet: the editor's open gives every project this one.

@@ -3,7 +3,8 @@
 library name of the type maps, in the colour ("C...") and the monochrome ("M...") variant, into the
 design folder, and the picture libraries into the picture folder. Every design comes from the one
 table below; the monochrome variant takes the same designs with every colour number of the colour lines
-other than 0 made 1 and the shapes' fixed colours made black or white by their brightness.
+other than 0 made 1 (their fill patterns kept) and the shapes' fixed colours made black or white by
+their brightness.
 
     make_design_libraries.py <design folder> <picture folder>
 """
@@ -401,7 +402,11 @@ def monochrome(line):
         return "(".join(groups[:-1]) + "(" + ",".join(colours) + ")"
     if not line.startswith(COLOUR_LINES) or "," not in rest or "ID" in rest:
         return line
-    return head + ":" + ",".join("1" if int(value) else "0" for value in rest.split(","))
+    # Each set of a colour line is a foreground, a background and a fill pattern: the pattern stays, so
+    # that a face filled in colour is filled in white, under the part's black text.
+    values = rest.split(",")
+    return head + ":" + ",".join(value if at % 3 == 2 else ("1" if int(value) else "0")
+                                 for at, value in enumerate(values))
 
 
 def write(folder, name, lines):

@@ -1,5 +1,5 @@
 // A numeric display and a lamp placed on a new screen of each monochrome model, as the user places them:
-// the screen shows them in the model's two colours, black and white.
+// the screen shows them in the model's two colours, black and white, and the display its digits.
 #include "SevaProjectTest.h"
 
 #include <cstdio>
@@ -12,6 +12,10 @@ constexpr RECT kDisplay = {20, 20, 160, 80};
 constexpr RECT kLamp = {200, 20, 300, 80};
 constexpr POINT kEmptyPlace = {300, 200};
 constexpr uint32_t kGridColour = 0x00FFFF;
+// The rows of the display's text area that its digits fill, clear of the text area's dotted frame, of the
+// face's bevel and of the grid's dots; black digits on a white face change colour this often there.
+constexpr RECT kDigitRows = {38, 44, 150, 58};
+constexpr int kDigitEdges = 50;
 
 const char* const kModels[] = {"Cimo 15", "Brax 13", "Tavo 23"};
 } // namespace MonochromeDrawingProgramTests
@@ -27,7 +31,7 @@ protected:
     }
 };
 
-TEST_P(MonochromeDrawingProgramTest, PartsShowInTheModelsTwoColours)
+TEST_P(MonochromeDrawingProgramTest, PartsShowInTheModelsTwoColoursAndTheDisplayItsDigits)
 {
     using namespace MonochromeDrawingProgramTests;
     TempFolder folder;
@@ -60,6 +64,15 @@ TEST_P(MonochromeDrawingProgramTest, PartsShowInTheModelsTwoColours)
                 }
             }
     EXPECT_EQ("", coloured) << "dots other than black and white";
+    int edges = 0;
+    for (int y = kDigitRows.top; y <= kDigitRows.bottom; ++y)
+        for (int x = kDigitRows.left; x < kDigitRows.right; ++x)
+        {
+            const uint32_t dot = shown.At(x, y);
+            const uint32_t next = shown.At(x + 1, y);
+            edges += (dot == 0 && next == 0xFFFFFF) || (dot == 0xFFFFFF && next == 0) ? 1 : 0;
+        }
+    EXPECT_GT(edges, kDigitEdges) << "black digits on the display's white face";
     ExitCleanly(program, frame, IDNO);
 }
 

@@ -145,7 +145,7 @@ class DesignLibrariesTest(unittest.TestCase):
                  ('ELL(20,12)(22,22)(15,0,7)(0)', 'ELL(20,12)(22,22)(1,0,7)(0)'),
                  ('PLINE(3)(0,0)(39,0)(20,23)(9,11,7)', 'PLINE(3)(0,0)(39,0)(20,23)(0,1,7)'),
                  ('LINE(4,20)(36,20)(15)', 'LINE(4,20)(36,20)(1)'), ('LINE(0,0)(9,9)(1)', 'LINE(0,0)(9,9)(1)'),
-                 ('ON:1,2,3,4,5,6', 'ON:1,1,1,1,1,1'), ('OFF:(4)', 'OFF:(4)')]
+                 ('ON:1,2,3,4,5,6', 'ON:1,1,3,1,1,6'), ('OFF:0,8,7,0,0,7', 'OFF:0,1,7,0,0,7'), ('OFF:(4)', 'OFF:(4)')]
         for line, expected in cases:
             self.assertEqual(generator.monochrome(line), expected, line)
 
