@@ -187,3 +187,72 @@ TEST_F(PartSettingsReopenProgramTest,
         ExitCleanly(program, frame);
     }
 }
+
+// A face whose first font is sized in points, chosen on the inputs' Format page with their standard
+// font, OK, saved: after a restart the page shows that face again, in a project of each series' build.
+TEST_F(PartSettingsReopenProgramTest, AFaceOfFontsSizedInPointsSetOnTheInputsShowsAgainAfterARestart)
+{
+    using namespace PartSettingsReopenProgramTests;
+    constexpr char kPointFace[] = "Times New Roman";
+    const struct
+    {
+        const char* model;
+        const char* fileEnding;
+    } models[] = {{"Seva 54", ".SVA"}, {"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"}, {"Brax 13", ".BRX"}};
+    for (const auto& series : models)
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        {
+            ProgramUnderTest program;
+            HWND mainWindow = Start(program);
+            ASSERT_NE(nullptr, mainWindow);
+            HWND frame = NewProject(program, mainWindow, folder.Path(), series.model);
+            ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ASSERT_TRUE(NewBaseScreen(program, frame));
+            HWND view = OnlyScreenView(frame);
+            ASSERT_NE(nullptr, view);
+            for (const Part& input : kInputs)
+            {
+                Choose(frame, input.tool);
+                Settle(view);
+                Drag(view, input.from, input.to);
+                Settle(view);
+            }
+            for (const Part& input : kInputs)
+                OnPage(program, view, input, IDOK,
+                       [&input, &kPointFace](HWND page)
+                       {
+                           HWND faces = GetDlgItem(page, IDC_INFMT_FACE);
+                           const LRESULT face =
+                               SendMessageA(faces, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                            reinterpret_cast<LPARAM>(kPointFace));
+                           ASSERT_GE(face, 0) << "the face list offers " << kPointFace;
+                           EXPECT_TRUE(IsWindowEnabled(faces)) << "the face is offered with the standard font";
+                           SendMessageA(faces, CB_SETCURSEL, static_cast<WPARAM>(face), 0);
+                           RemoteControls::Notify(page, IDC_INFMT_FACE, CBN_SELCHANGE);
+                           HWND general = RemoteControls::ShowPageWith(GetParent(page), input.addressEdit);
+                           ASSERT_NE(nullptr, general) << "the input's address";
+                           EXPECT_TRUE(DialogDriver::SetControlText(general, input.addressEdit, "D00100"));
+                       });
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+        HWND view = OnlyScreenView(frame);
+        ASSERT_NE(nullptr, view);
+        for (const Part& input : kInputs)
+            OnPage(program, view, input, IDCANCEL,
+                   [&input, &kPointFace](HWND page)
+                   {
+                       EXPECT_EQ(kPointFace, DialogDriver::WindowText(GetDlgItem(page, IDC_INFMT_FACE)))
+                           << input.tool;
+                   });
+        ExitCleanly(program, frame);
+    }
+}
