@@ -256,3 +256,49 @@ TEST_F(PartSettingsReopenProgramTest, AFaceOfFontsSizedInPointsSetOnTheInputsSho
         ExitCleanly(program, frame);
     }
 }
+
+// The sheets offer no field that no series' screen file keeps: the numeric input's General page has no
+// keypad standard-position box, the message switch's Display page no fixed placement, in a project of
+// each series' build.
+TEST_F(PartSettingsReopenProgramTest, TheSheetsOfferNoFieldThatNoScreenFileKeeps)
+{
+    using namespace PartSettingsReopenProgramTests;
+    constexpr WPARAM kMessageSwitchTool = 25631;
+    const Part numericInput = {kNumericInputTool, {40, 170}, {140, 215}, IDC_NUMIN_KEYPAD_X, 0};
+    const Part messageSwitch = {kMessageSwitchTool, {240, 70}, {340, 115}, IDC_DISPLAY_HORIZONTAL, 0};
+    const auto offered = [](HWND page, int control)
+    { return (GetWindowLongA(GetDlgItem(page, control), GWL_STYLE) & WS_VISIBLE) != 0; };
+    for (const char* model : {"Seva 54", "Rask 40", "Lobi 21", "Brax 13"})
+    {
+        SCOPED_TRACE(model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        HWND frame = NewProject(program, mainWindow, folder.Path(), model);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_TRUE(NewBaseScreen(program, frame));
+        HWND view = OnlyScreenView(frame);
+        ASSERT_NE(nullptr, view);
+        for (const Part& part : {numericInput, messageSwitch})
+        {
+            Choose(frame, part.tool);
+            Settle(view);
+            Drag(view, part.from, part.to);
+            Settle(view);
+        }
+        OnPage(program, view, numericInput, IDCANCEL,
+               [&offered](HWND page)
+               {
+                   EXPECT_TRUE(offered(page, IDC_NUMIN_KEYPAD_X)) << "the keypad's corner";
+                   EXPECT_FALSE(offered(page, IDC_NUMIN_STANDARD_POSITION)) << "the standard-position box";
+               });
+        OnPage(program, view, messageSwitch, IDCANCEL,
+               [&offered](HWND page)
+               {
+                   EXPECT_TRUE(offered(page, IDC_DISPLAY_HORIZONTAL)) << "the alignment";
+                   EXPECT_FALSE(offered(page, IDC_DISPLAY_PLACEMENT)) << "the fixed placement";
+               });
+        ExitCleanly(program, frame, IDNO);
+    }
+}
