@@ -72,13 +72,17 @@ bool SameKey(const CString& key, const CString& text)
 constexpr CodeTextEntry kOptionAEntries[] = {{0, 37}, {1, 36}};
 constexpr CodeTextEntry kOptionIEntries[] = {{0, 47}, {1, 48}};
 constexpr CodeTextEntry kSerialLinkModeEntries[] = {{0, 227}, {1, 228}, {2, 229}};
-constexpr CodeTextEntry kPrinterTypeEntries[] = {{0, 143}, {1, 144}, {2, 145}, {3, 171}, {4, 172}, {5, 195}};
+// The printer by the Printer page's kind code, each the page's printer; a kind no printer has (-1, none
+// chosen) reads as no printer.
+constexpr CodeTextEntry kPrinterTypeEntries[] = {{0, 143}, {1, 144}, {2, 145}, {3, 171},
+                                                 {4, 172}, {5, 195}, {6, 3526}};
+constexpr int kNoPrinterText = 3527;
 constexpr CodeTextEntry kPrinterModeEntries[] = {{0, 146}, {1, 147}, {2, 169}, {3, 170}};
 constexpr CodeTextEntry kPrinterOptionEntries[] = {{0, 148}};
 const CodeTextTable kOptionAText = MakeCodeTextTable(kOptionAEntries, 0);
 const CodeTextTable kOptionIText = MakeCodeTextTable(kOptionIEntries, 0);
 const CodeTextTable kSerialLinkModeText = MakeCodeTextTable(kSerialLinkModeEntries, 0);
-const CodeTextTable kPrinterTypeText = MakeCodeTextTable(kPrinterTypeEntries, 143);
+const CodeTextTable kPrinterTypeText = MakeCodeTextTable(kPrinterTypeEntries, kNoPrinterText);
 const CodeTextTable kPrinterModeText = MakeCodeTextTable(kPrinterModeEntries, 146);
 const CodeTextTable kPrinterOptionText = MakeCodeTextTable(kPrinterOptionEntries, 168);
 } // namespace

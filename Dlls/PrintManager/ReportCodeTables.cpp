@@ -20,9 +20,10 @@ const CodeTextEntry kConditionKindEntries[] = {{0, 3091}, {1, 3054}, {2, 3055}, 
 const CodeTextEntry kDataFormatEntries[] = {{0, 3003},  {1, 3145},  {2, 3146},  {3, 3162}, {4, 20008},
                                             {5, 3078},  {6, 3079},  {7, 3080},  {8, 3081}, {9, 3082},
                                             {10, 3086}, {11, 3084}, {12, 3083}, {13, 3085}};
-const CodeTextEntry kScreenOperationEntries[] = {{0, 3094}, {1, 3095},  {3, 3096}, {4, 3097},
-                                                 {5, 3098}, {6, 3266},  {7, 3267}, {8, 3268},
-                                                 {9, 3269}, {10, 3099}, {11, 3522}};
+// By the screen button's and screen command's stored action, each of the pages' actions its own text.
+const CodeTextEntry kScreenOperationEntries[] = {{0, 3094},  {1, 3095},  {2, 3523},  {3, 3096}, {4, 3097},
+                                                 {5, 3098},  {6, 3266},  {7, 3267},  {8, 3268}, {9, 3269},
+                                                 {10, 3099}, {11, 3522}, {12, 3524}, {13, 3525}};
 const CodeTextEntry kDesignKindEntries[] = {{1, 3019}, {2, 3008}};
 const CodeTextEntry kOperationKindEntries[] = {{1, 3008}, {2, 3006}};
 const CodeTextEntry kCode6604Entries[] = {{1, 3183}};

@@ -64,7 +64,7 @@ void PrintPartValueRows(CReportWriter& writer, const Operation& operation,
     const bool withDestination =
         !IsMoveKind(code) && !(style.operation3HasTwoValues && code == kTwoValuesToo);
     if (withDestination)
-        writer.PrintTextIdValue(3089, CReportWriter::AddressText(operation.destination), 0);
+        writer.PrintTextIdValue(3089, CReportWriter::AddressText(operation.readWord), 0);
     if (operation.valueSource == kFixedValue)
     {
         writer.PrintTextIdValue(ValueCaption(code), CReportWriter::PrintText(3088), 0);
@@ -86,7 +86,7 @@ void PrintPartValueRows(CReportWriter& writer, const Operation& operation,
     if (operation.valueSource == kValueFromAddress)
     {
         writer.PrintTextIdValue(ValueCaption(code), CReportWriter::PrintText(89), 0);
-        writer.PrintTextIdValue(89, CReportWriter::AddressText(operation.source), 1);
+        writer.PrintTextIdValue(89, CReportWriter::AddressText(operation.valueAddress), 1);
     }
     if (HasBlockRows(operation))
         writer.PrintTextIdValue(4204, Number(operation.blockCount), 1);
@@ -96,7 +96,7 @@ void PrintEntryValueRows(CReportWriter& writer, const Operation& operation)
 {
     const int32_t code = operation.code;
     if (!IsMoveKind(code))
-        writer.PrintTextIdValue(3089, CReportWriter::AddressText(operation.destination), 2);
+        writer.PrintTextIdValue(3089, CReportWriter::AddressText(operation.readWord), 2);
     if (operation.valueSource == kFixedValue)
     {
         writer.PrintTextIdValue(ValueCaption(code), CReportWriter::PrintText(3088), 2);
@@ -117,7 +117,7 @@ void PrintEntryValueRows(CReportWriter& writer, const Operation& operation)
     else if (operation.valueSource == kValueFromAddress)
     {
         writer.PrintTextIdValue(ValueCaption(code), CReportWriter::PrintText(89), 2);
-        writer.PrintTextIdValue(3273, CReportWriter::AddressText(operation.source), 2);
+        writer.PrintTextIdValue(3273, CReportWriter::AddressText(operation.valueAddress), 2);
     }
     if (!HasBlockRows(operation))
         return;
@@ -162,7 +162,7 @@ void WordOperationRows::PrintPartRows(CReportWriter& writer, const Operation& op
     }
     else
         PrintPartValueRows(writer, operation, style);
-    writer.PrintTextIdValue(3004, AddressOrNone(operation.third), 0);
+    writer.PrintTextIdValue(3004, AddressOrNone(operation.writtenWord), 0);
     if (HasBlockRows(operation))
         PrintExtraAddressRow(writer, operation.secondSelector, operation.secondExtra);
     if (operation.blockFlag == 1 && IsMoveKind(code))
@@ -189,7 +189,7 @@ void WordOperationRows::PrintEntryRows(CReportWriter& writer, const Operation& o
         PrintEntryTwoValues(writer, operation);
     else
         PrintEntryValueRows(writer, operation);
-    writer.PrintTextIdValue(3004, AddressOrNone(operation.third), 2);
+    writer.PrintTextIdValue(3004, AddressOrNone(operation.writtenWord), 2);
     if (operation.blockFlag != 1)
         return;
     if (code == kBlockMove && operation.secondSelector == 1)

@@ -1,6 +1,6 @@
 // The rows of a word operation, shared by the word command (its table and its entry form in an action
-// list) and the word button: the operation and data kind, the values or their addresses, the third
-// address and, with the operation-block flag, the extra address and count rows of operation 5.
+// list) and the word button: the operation and data kind, the word read, the values or their addresses,
+// the word written and, with the operation-block flag, the extra address and count rows of operation 5.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +23,9 @@ public:
         uint32_t blockFlag = 0;
         int32_t firstSelector = 0;
         int32_t secondSelector = 0;
-        uint32_t destination = 0;
-        uint32_t source = 0;
-        uint32_t third = 0;
+        uint32_t readWord = 0;     // row 3089: the word a computing operation reads
+        uint32_t valueAddress = 0; // row 89: where a value from an address comes from
+        uint32_t writtenWord = 0;  // row 3004: the word the operation writes, for every operation
         uint32_t firstExtra = 0;
         uint32_t secondExtra = 0;
         int32_t blockCount = 0;
@@ -62,9 +62,11 @@ template <class Record> WordOperationRows::Operation WordOperationRows::Of(Recor
     operation.blockFlag = record.ExtendedOptionFlag();
     operation.firstSelector = static_cast<int32_t>(record.FirstExtraFlag());
     operation.secondSelector = static_cast<int32_t>(record.SecondExtraFlag());
-    operation.destination = record.DestinationAddress();
-    operation.source = record.SourceAddress();
-    operation.third = record.OperandAddress();
+    // The pages keep the written word in the destination edit and the word operations 6 to 13 read
+    // in their source edit, which the records name the operand address.
+    operation.readWord = record.OperandAddress();
+    operation.valueAddress = record.SourceAddress();
+    operation.writtenWord = record.DestinationAddress();
     operation.firstExtra = record.FirstExtraAddress();
     operation.secondExtra = record.SecondExtraAddress();
     operation.blockCount = static_cast<int32_t>(record.WordsPerItem());

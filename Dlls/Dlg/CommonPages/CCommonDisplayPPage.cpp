@@ -16,7 +16,6 @@
 #include "ObjectPages/PartSheet/GeneralPageSteps.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
-#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Screens/ScreenRecord.h"
 #include "CommonPages/RegTextControls.h"
@@ -111,14 +110,11 @@ MessageDisplayRecord* CCommonDisplayPPage::MessageDisplay() const
     return IsMessageDisplay() ? static_cast<MessageDisplayRecord*>(Parts()) : nullptr;
 }
 
-// The message parts keep the placement option in their own records.
+// The message display keeps the placement option in its record; the message switch's screen file body
+// has no word for it in any series, so its page does not offer the option.
 uint32_t* CCommonDisplayPPage::PlacementOption() const
 {
-    if (IsMessageDisplay())
-        return &MessageDisplay()->m_PlacementOption;
-    if (Parts() != nullptr && Parts()->m_TypeCode == kMessageSwitch)
-        return &static_cast<MessageSwitchRecord*>(Parts())->m_PlacementOption;
-    return nullptr;
+    return IsMessageDisplay() ? &MessageDisplay()->m_PlacementOption : nullptr;
 }
 
 bool CCommonDisplayPPage::IsSelectorSwitch() const
@@ -273,6 +269,7 @@ BOOL CCommonDisplayPPage::OnInitDialog()
     else
     {
         FillAlignments();
+        Steps::Show(*this, {IDC_DISPLAY_PLACEMENT}, PlacementOption() != nullptr);
         Steps::Check(*this, IDC_DISPLAY_PLACEMENT, PlacementOption() != nullptr && *PlacementOption() != 0);
         OnPlacement();
     }

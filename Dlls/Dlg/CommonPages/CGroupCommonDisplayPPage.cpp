@@ -16,7 +16,6 @@
 #include "MessageBox.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
-#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "CommonPages/RegTextControls.h"
 #include "SlotTable.h"
 
@@ -87,13 +86,10 @@ bool CGroupCommonDisplayPPage::IsMessagePart() const
     return Parts() != nullptr && (Parts()->m_TypeCode == kMessageDisplay || Parts()->m_TypeCode == kMessageSwitch);
 }
 
+// As on a part's own page: the message switch's screen file body keeps no placement option.
 uint32_t* CGroupCommonDisplayPPage::PlacementOption() const
 {
-    if (IsMessageDisplay())
-        return &static_cast<MessageDisplayRecord*>(Parts())->m_PlacementOption;
-    if (IsMessagePart())
-        return &static_cast<MessageSwitchRecord*>(Parts())->m_PlacementOption;
-    return nullptr;
+    return IsMessageDisplay() ? &static_cast<MessageDisplayRecord*>(Parts())->m_PlacementOption : nullptr;
 }
 
 uint32_t* CGroupCommonDisplayPPage::ExtraDisplayOption() const
@@ -142,6 +138,7 @@ BOOL CGroupCommonDisplayPPage::OnInitDialog()
     Steps::Show(*this, {IDC_DISPLAY_POINT_SIZE, IDC_DISPLAY_POINT_SIZE_SPIN}, false);
     m_colourButton->Refresh(m_textColour, TRUE);
     FillAlignments();
+    Steps::Show(*this, {IDC_DISPLAY_PLACEMENT}, PlacementOption() != nullptr);
     Steps::Check(*this, IDC_DISPLAY_PLACEMENT, PlacementOption() != nullptr && IsSet(*PlacementOption()));
     PlacementChanged();
     m_keys.Load(IDR_SEVA_DISPLAY_PAGE_KEYS);

@@ -62,7 +62,7 @@ TEST_F(ButtonWritersTest, ScreenButtonNumberIsUnsignedAndKind2PlacesItsPointFirs
     CScreenButtonReportWriter().Write(&button);
     EXPECT_TRUE(CallsAre(
         Head(), Joined({Frame(4401),
-                        {Row(1005, "Next", 0), TextRow(3092, 3093, 0), Row(1006, "40000", 0),
+                        {Row(1005, "Next", 0), TextRow(3092, 3523, 0), Row(1006, "40000", 0),
                          Row(3100, "1" + TextOf(3164) + "2", 0), Row(3250, "", 1), Row(3251, "", 1)}})));
 }
 

@@ -87,9 +87,10 @@ WordCommandRecord MakeWordCommand(int32_t op)
     command.DataType() = 1;
     command.SetFirstValue(255.9);
     command.SetSecondValue(16.0);
-    command.DestinationAddress() = 5;
-    command.SourceAddress() = 6;
-    command.OperandAddress() = 7;
+    // as the page keeps them: the source edit's word, the value's address and the destination
+    command.OperandAddress() = 5;     // row 3089
+    command.SourceAddress() = 6;      // row 89
+    command.DestinationAddress() = 7; // row 3004
     command.FirstExtraAddress() = 8;
     command.SecondExtraAddress() = 9;
     command.WordsPerItem() = 3;
@@ -166,10 +167,10 @@ TEST_F(CommandSectionsTest, WordCommandRowsFollowTheOperation)
     }
 }
 
-TEST_F(CommandSectionsTest, WordCommandWithoutThirdAddressAndWithValuesOutOfRange)
+TEST_F(CommandSectionsTest, WordCommandWithoutDestinationAndWithValuesOutOfRange)
 {
     WordCommandRecord command = MakeWordCommand(2);
-    command.OperandAddress() = 0;
+    command.DestinationAddress() = 0;
     command.SetFirstValue(1e300);
     command.SetSecondValue(std::nan(""));
     CWordCommandSection().Write(&command);

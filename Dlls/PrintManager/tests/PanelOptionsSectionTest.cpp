@@ -242,6 +242,8 @@ TEST_F(PanelOptionsSectionTest, TheSerialLinkModeRowNeedsAProtocolThatRunsOne)
     }
 }
 
+// Each printer kind of the Printer page reads as its own printer; a kind none has (-1: none chosen) as no
+// printer, apart from kind 0's.
 TEST_F(PanelOptionsSectionTest, PrinterCodesFallBackToTheirFirstTexts)
 {
     struct Case
@@ -250,7 +252,10 @@ TEST_F(PanelOptionsSectionTest, PrinterCodesFallBackToTheirFirstTexts)
         CallList rows;
     } cases[] = {
         {5, 3, 0, 1, {Row(122, T(195), 0), Row(123, T(170), 0), Row(124, T(148), 0), Row(125, T(3044), 0)}},
-        {9, -1, 4, 0, {Row(122, T(143), 0), Row(123, T(146), 0), Row(124, T(168), 0), Row(125, T(3043), 0)}},
+        {9, -1, 4, 0, {Row(122, T(3527), 0), Row(123, T(146), 0), Row(124, T(168), 0), Row(125, T(3043), 0)}},
+        {-1, 0, 0, 0, {Row(122, T(3527), 0), Row(123, T(146), 0), Row(124, T(148), 0), Row(125, T(3043), 0)}},
+        {0, 0, 0, 0, {Row(122, T(143), 0), Row(123, T(146), 0), Row(124, T(148), 0), Row(125, T(3043), 0)}},
+        {6, 0, 0, 0, {Row(122, T(3526), 0), Row(123, T(146), 0), Row(124, T(148), 0), Row(125, T(3043), 0)}},
         {1, 1, 1, 2, {Row(122, T(144), 0), Row(123, T(147), 0), Row(124, T(168), 0)}},
     };
     for (const Case& c : cases)

@@ -115,8 +115,8 @@ WordButtonRecord MakeWordButton(int32_t op)
     button.DataType() = 0;
     button.SetFirstValue(255.9);
     button.SetSecondValue(16.0);
-    button.DestinationAddress() = 5;
-    button.OperandAddress() = 7;
+    button.OperandAddress() = 5;     // the source edit's word: row 3089
+    button.DestinationAddress() = 7; // the word written: row 3004
     button.CommonAddressMode() = 1; // position rows only
     return button;
 }
@@ -130,6 +130,7 @@ TEST_F(SwitchAndButtonSectionsTest, WordButtonHeadRowsDifferFromTheWordCommand)
         uint32_t hexadecimal;
         CallList rows; // from row 3051 to row 3004
     } cases[] = {
+        {"op 0 moves a fixed value", 0, 0, {TextRow(3087, 3088, 0), TextRow(4203, 101, 1), Row(3088, "255", 1)}},
         {"op 3 prints two values", 3, 1, {Row(274, "FF", 1), Row(275, "10", 1)}},
         {"op 1 decimal says no",
          1,
@@ -149,6 +150,7 @@ TEST_F(SwitchAndButtonSectionsTest, WordButtonHeadRowsDifferFromTheWordCommand)
         const CallList head = Before(From(Calls(), "PrintTextIdValue(3051,"), "PrintTextIdValue(3004,");
         EXPECT_TRUE(CallsAre(head, Joined({{TextRow(3051, 3056, 0)}, c.rows}))) << c.name;
         EXPECT_EQ(Calls()[0], Heading(4202)) << c.name;
+        EXPECT_EQ(From(Calls(), "PrintTextIdValue(3004,")[0], Row(3004, "A7", 0)) << c.name << ": the word written";
         EXPECT_EQ(From(Calls(), "PrintTextIdValue(3004,")[1], TextRow(3005, 3008, 0)) << c.name;
         EXPECT_EQ(Calls().back(), "EndTable()") << c.name;
     }

@@ -80,10 +80,8 @@ TEST_F(ButtonOperationProgramTest, TheSecondAlternatingOperationChosenOnTheSheet
 
         ProgramUnderTest program;
         HWND frame = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
-        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
-        HWND view = OnlyScreenView(frame);
-        ASSERT_NE(nullptr, view);
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
         for (const Button& button : buttons)
         {
             HWND sheet = SheetOpenedAt(program, view, Inside(button));

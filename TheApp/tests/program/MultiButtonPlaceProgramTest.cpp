@@ -77,10 +77,8 @@ TEST_F(MultiButtonPlaceProgramTest, APlacedGroupWithoutOperationsIsSavedAtItsPla
 
         ProgramUnderTest program;
         HWND frame = nullptr;
-        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
-        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
-        HWND view = OnlyScreenView(frame);
-        ASSERT_NE(nullptr, view);
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
         // View > Commands, as the user shows the commands to find one.
         if (group.command && !ViewsShowCommands(Installation()))
             Choose(frame, kViewCommands);

@@ -341,10 +341,8 @@ TEST_F(PartDrawingProgramTest, EveryPartShowsInsideItsRectangleAtEveryZoomThroug
     }
     ProgramUnderTest program;
     HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
-    ASSERT_TRUE(OpenScreensWithDriver("base:1"));
-    HWND view = OnlyScreenView(frame);
-    ASSERT_NE(nullptr, view);
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
     Maximise(frame, view);
     ASSERT_NO_FATAL_FAILURE(ExpectEachDrawnAtEveryZoom(program, frame, view, objects, "reopened"));
     ExitCleanly(program, frame);

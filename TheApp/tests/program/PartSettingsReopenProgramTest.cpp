@@ -57,29 +57,6 @@ class PartSettingsReopenProgramTest : public SevaProjectTest
 protected:
     using Part = PartSettingsReopenProgramTests::Part;
 
-    // A new project of the model in the folder with one base screen: its view, null (with the failure
-    // added) when a step failed.
-    HWND NewProjectScreen(ProgramUnderTest& program, const std::string& folder, const char* model, HWND& frame)
-    {
-        HWND mainWindow = Start(program);
-        frame = mainWindow != nullptr ? NewProject(program, mainWindow, folder, model) : nullptr;
-        if (frame == nullptr || !NewBaseScreen(program, frame))
-        {
-            ADD_FAILURE() << model << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-            return nullptr;
-        }
-        return OnlyScreenView(frame);
-    }
-
-    // The saved project opened from the menu of a new start, and the view of its first base screen.
-    void ReopenedScreen(ProgramUnderTest& program, const std::string& projectFile, HWND& frame, HWND& view)
-    {
-        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
-        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
-        view = OnlyScreenView(frame);
-        ASSERT_NE(nullptr, view);
-    }
-
     static POINT Inside(const Part& part)
     {
         return {(part.from.x + part.to.x) / 2, (part.from.y + part.to.y) / 2};
@@ -218,8 +195,8 @@ TEST_F(PartSettingsReopenProgramTest,
         {
             ProgramUnderTest program;
             HWND frame = nullptr;
-            HWND view = NewProjectScreen(program, folder.Path(), series.model, frame);
-            ASSERT_NE(nullptr, view);
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
             for (const Part& part : {kScreenButton, kMessageDisplay, kNumericInput, kCharacterInput})
             {
                 Choose(frame, part.tool);
@@ -301,8 +278,8 @@ TEST_F(PartSettingsReopenProgramTest, TheAlarmListDisplaysOwnWordListSetOnItsShe
         {
             ProgramUnderTest program;
             HWND frame = nullptr;
-            HWND view = NewProjectScreen(program, folder.Path(), series.model, frame);
-            ASSERT_NE(nullptr, view);
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
             Choose(frame, kAlarmListTool);
             Settle(view);
             Click(view, kAlarmListPlace.x, kAlarmListPlace.y);
@@ -341,5 +318,107 @@ TEST_F(PartSettingsReopenProgramTest, TheAlarmListDisplaysOwnWordListSetOnItsShe
         EXPECT_TRUE(reopened.listPage) << "the List page";
         EXPECT_EQ(afterOk.wordAddress, reopened.wordAddress) << "the first word's address";
         ExitCleanly(program, frame);
+    }
+}
+
+// A face whose first font is sized in points, chosen on the inputs' Format page with their standard
+// font, OK, saved: after a restart the page shows that face again, in a project of each series' build.
+TEST_F(PartSettingsReopenProgramTest, AFaceOfFontsSizedInPointsSetOnTheInputsShowsAgainAfterARestart)
+{
+    using namespace PartSettingsReopenProgramTests;
+    constexpr char kPointFace[] = "Times New Roman";
+    const SeriesProject models[] = {
+        {"Seva 54", ".SVA"}, {"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"}, {"Brax 13", ".BRX"}};
+    for (const auto& series : models)
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
+            for (const Part& input : kInputs)
+            {
+                Choose(frame, input.tool);
+                Settle(view);
+                Drag(view, input.from, input.to);
+                Settle(view);
+            }
+            for (const Part& input : kInputs)
+                OnPage(program, view, input, IDOK,
+                       [&input, &kPointFace](HWND page)
+                       {
+                           HWND faces = GetDlgItem(page, IDC_INFMT_FACE);
+                           const LRESULT face =
+                               SendMessageA(faces, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                            reinterpret_cast<LPARAM>(kPointFace));
+                           ASSERT_GE(face, 0) << "the face list offers " << kPointFace;
+                           EXPECT_TRUE(IsWindowEnabled(faces)) << "the face is offered with the standard font";
+                           SendMessageA(faces, CB_SETCURSEL, static_cast<WPARAM>(face), 0);
+                           RemoteControls::Notify(page, IDC_INFMT_FACE, CBN_SELCHANGE);
+                           HWND general = RemoteControls::ShowPageWith(GetParent(page), input.addressEdit);
+                           ASSERT_NE(nullptr, general) << "the input's address";
+                           EXPECT_TRUE(DialogDriver::SetControlText(general, input.addressEdit, "D00100"));
+                       });
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+        for (const Part& input : kInputs)
+            OnPage(program, view, input, IDCANCEL,
+                   [&input, &kPointFace](HWND page)
+                   {
+                       EXPECT_EQ(kPointFace, DialogDriver::WindowText(GetDlgItem(page, IDC_INFMT_FACE)))
+                           << input.tool;
+                   });
+        ExitCleanly(program, frame);
+    }
+}
+
+// The sheets offer no field that no series' screen file keeps: the numeric input's General page has no
+// keypad standard-position box, the message switch's Display page no fixed placement, in a project of
+// each series' build.
+TEST_F(PartSettingsReopenProgramTest, TheSheetsOfferNoFieldThatNoScreenFileKeeps)
+{
+    using namespace PartSettingsReopenProgramTests;
+    constexpr WPARAM kMessageSwitchTool = 25631;
+    const Part numericInput = {kNumericInputTool, {40, 170}, {140, 215}, IDC_NUMIN_KEYPAD_X, 0};
+    const Part messageSwitch = {kMessageSwitchTool, {240, 70}, {340, 115}, IDC_DISPLAY_HORIZONTAL, 0};
+    const auto offered = [](HWND page, int control)
+    { return (GetWindowLongA(GetDlgItem(page, control), GWL_STYLE) & WS_VISIBLE) != 0; };
+    for (const char* model : {"Seva 54", "Rask 40", "Lobi 21", "Brax 13"})
+    {
+        SCOPED_TRACE(model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
+        for (const Part& part : {numericInput, messageSwitch})
+        {
+            Choose(frame, part.tool);
+            Settle(view);
+            Drag(view, part.from, part.to);
+            Settle(view);
+        }
+        OnPage(program, view, numericInput, IDCANCEL,
+               [&offered](HWND page)
+               {
+                   EXPECT_TRUE(offered(page, IDC_NUMIN_KEYPAD_X)) << "the keypad's corner";
+                   EXPECT_FALSE(offered(page, IDC_NUMIN_STANDARD_POSITION)) << "the standard-position box";
+               });
+        OnPage(program, view, messageSwitch, IDCANCEL,
+               [&offered](HWND page)
+               {
+                   EXPECT_TRUE(offered(page, IDC_DISPLAY_HORIZONTAL)) << "the alignment";
+                   EXPECT_FALSE(offered(page, IDC_DISPLAY_PLACEMENT)) << "the fixed placement";
+               });
+        ExitCleanly(program, frame, IDNO);
     }
 }

@@ -13,7 +13,9 @@
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
 #include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
+#include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
+#include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
 #include "RemoteControls.h"
@@ -384,6 +386,90 @@ TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheSettingsAndTheButtonAsTheir
     EXPECT_EQ("1", ValueOf(rows, texts.PrintText(kStartScreenLabel)));
     EXPECT_EQ(texts.PrintText(100), ValueOf(rows, texts.PrintText(kClockLabel)));
     EXPECT_EQ(texts.UiText(TXT_UI_SCREEN_ACTION_BASE_SCREEN), ValueOf(rows, texts.PrintText(kScreenOperationLabel)));
+    ExitCleanly(program, frame, IDNO);
+}
+
+// A Rask 40 project's report reads what the sheets set: a word button's move into D00100 prints its
+// destination as the word written, a screen button set to open a popup screen prints that action, and
+// the printer chosen on the Printer page prints as that printer.
+TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheWordButtonsDestinationThePopupActionAndThePrinter)
+{
+    constexpr WPARAM kWordButtonTool = 25619;
+    constexpr WPARAM kScreenButtonTool = 25620;
+    constexpr int kOpenPopupAction = 2;
+    constexpr int kEscPrinter = 0;
+    constexpr UINT kWrittenWordLabel = 3004;
+    constexpr UINT kScreenOperationLabel = 3092;
+    constexpr UINT kPrinterTypeLabel = 122;
+    InstalledTexts texts;
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(NewBaseScreen(program, frame)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    // The printer chosen on the Printer page, which a new project's printer port shows.
+    HWND sheet = nullptr;
+    HWND printerPage = SettingsPageWith(program, frame, IDC_PRN_KIND, sheet);
+    ASSERT_NE(nullptr, printerPage) << "the Printer page";
+    HWND kinds = GetDlgItem(printerPage, IDC_PRN_KIND);
+    LRESULT escItem = CB_ERR;
+    for (LRESULT item = 0; item < SendMessageA(kinds, CB_GETCOUNT, 0, 0); ++item)
+        if (SendMessageA(kinds, CB_GETITEMDATA, static_cast<WPARAM>(item), 0) == kEscPrinter)
+            escItem = item;
+    ASSERT_NE(CB_ERR, escItem) << "the page offers the printer of kind 0";
+    SendMessageA(kinds, CB_SETCURSEL, static_cast<WPARAM>(escItem), 0);
+    RemoteControls::Notify(printerPage, IDC_PRN_KIND, CBN_SELCHANGE);
+    const std::string printer = DialogDriver::WindowText(kinds);
+    EXPECT_EQ(texts.UiText(TXT_UI_PRINTER_NAME_0), printer);
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    HWND view = OnlyScreenView(frame);
+    ASSERT_NE(nullptr, view);
+    const struct
+    {
+        WPARAM tool;
+        POINT from, to;
+        int pageControl;
+        std::function<void(HWND)> set;
+    } parts[] = {
+        {kWordButtonTool, {40, 70}, {140, 115}, IDC_WORD_DESTINATION,
+         [](HWND page) { EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_WORD_DESTINATION, "D00100")); }},
+        {kScreenButtonTool, {240, 70}, {340, 115}, IDC_SCRBTN_ACTION,
+         [](HWND page)
+         {
+             SendDlgItemMessageA(page, IDC_SCRBTN_ACTION, CB_SETCURSEL, kOpenPopupAction, 0);
+             RemoteControls::Notify(page, IDC_SCRBTN_ACTION, CBN_SELCHANGE);
+             EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_SCRBTN_SCREEN, "1"));
+         }},
+    };
+    for (const auto& part : parts)
+    {
+        Choose(frame, part.tool);
+        Settle(view);
+        Drag(view, part.from, part.to);
+        Settle(view);
+        HWND partSheet = SheetOpenedAt(program, view, {(part.from.x + part.to.x) / 2, (part.from.y + part.to.y) / 2});
+        ASSERT_NE(nullptr, partSheet) << part.tool;
+        HWND page = RemoteControls::ShowPageWith(partSheet, part.pageControl);
+        ASSERT_NE(nullptr, page) << part.tool;
+        part.set(page);
+        EXPECT_TRUE(DialogDriver::PressButton(partSheet, IDOK));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(partSheet); }, kDialogLimit))
+            << part.tool << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    const std::vector<ReportRow> rows =
+        TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO, IDC_PRN_ALL_SCREENS}));
+    ASSERT_FALSE(rows.empty()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    const std::string written = ValueOf(rows, texts.PrintText(kWrittenWordLabel));
+    EXPECT_NE(std::string::npos, written.find("00100")) << written;
+    EXPECT_EQ(texts.UiText(TXT_UI_SCREEN_ACTION_OPEN_POPUP), ValueOf(rows, texts.PrintText(kScreenOperationLabel)));
+    EXPECT_EQ(printer, ValueOf(rows, texts.PrintText(kPrinterTypeLabel)));
     ExitCleanly(program, frame, IDNO);
 }
 

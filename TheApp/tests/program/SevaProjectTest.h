@@ -1017,6 +1017,16 @@ protected:
         ASSERT_NE(nullptr, view);
     }
 
+    // The saved project opened from the menu of a new start, and the view of its first base screen. Call
+    // it inside ASSERT_NO_FATAL_FAILURE.
+    void ReopenedScreen(ProgramUnderTest& program, const std::string& projectFile, HWND& frame, HWND& view)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+        ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+        view = OnlyScreenView(frame);
+        ASSERT_NE(nullptr, view);
+    }
+
     // The one screen frame's view has the focus: the frame has made it the active view, so the tool
     // box sends its tools there. A screen frame shows before its view is activated, and a tool armed
     // in between is dropped.

@@ -179,13 +179,14 @@ BOOL CNumericalInputGeneralPPage::OnInitDialog()
         GeneralPageSteps::ShowAddress(*this, IDC_NUMIN_AUX_ADDRESS, input->m_ReferenceHandle);
     ApplyViewControls();
     KeypadKindRule();
-    GeneralPageSteps::Check(*this, IDC_NUMIN_STANDARD_POSITION, input->m_KeypadAtStandardPosition != 0);
+    // No series' screen file keeps the keypad's standard-position box: the page does not offer it, the
+    // keypad's corner being what the record keeps, and leaves the record's word as it is.
+    GeneralPageSteps::Show(*this, {IDC_NUMIN_STANDARD_POSITION}, false);
     GeneralPageSteps::Check(*this, IDC_NUMIN_LEGACY, input->m_InputFlag != 0);
     GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_A, input->OptionFlagA() != 0);
     GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_B, input->OptionFlagB() != 0);
     GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_D, input->Flag3227() != 0);
     GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_C, input->OptionFlagC() != 0);
-    StandardPositionRule();
     InputModeRule();
     GeneralPageSteps::SetNumber(*this, IDC_NUMIN_DIGITS, input->m_DigitCount);
     GeneralPageSteps::SetNumber(*this, IDC_NUMIN_PLACES, input->m_DecimalCount);
@@ -269,7 +270,6 @@ void CNumericalInputGeneralPPage::KeypadKindRule()
         GeneralPageSteps::Enable(*this, {IDC_NUMIN_OPTION_A}, true);
         GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_A, true);
         GeneralPageSteps::Enable(*this, position, false);
-        GeneralPageSteps::Enable(*this, {IDC_NUMIN_STANDARD_POSITION}, false);
         OptionARule();
     }
     else
@@ -285,8 +285,7 @@ void CNumericalInputGeneralPPage::KeypadKindRule()
         else
             GeneralPageSteps::Enable(*this, {IDC_NUMIN_KEYPAD_SCREEN, IDC_NUMIN_KEYPAD_SCREEN_SPIN}, true);
         OptionARule();
-        GeneralPageSteps::Enable(*this, {IDC_NUMIN_STANDARD_POSITION, IDC_NUMIN_OPTION_B}, true);
-        StandardPositionRule();
+        GeneralPageSteps::Enable(*this, {IDC_NUMIN_OPTION_B}, true);
         if (kind == kFixedKeypad)
             GeneralPageSteps::Enable(*this, {IDC_NUMIN_KEYPAD_SCREEN, IDC_NUMIN_KEYPAD_SCREEN_SPIN}, false);
     }
@@ -319,7 +318,7 @@ void CNumericalInputGeneralPPage::EnableAll(bool enable)
                               IDC_NUMIN_KEYPAD_SCREEN_SPIN, IDC_NUMIN_KEYPAD_X, IDC_NUMIN_KEYPAD_X_SPIN, IDC_NUMIN_KEYPAD_Y,
                               IDC_NUMIN_KEYPAD_Y_SPIN, IDC_NUMIN_PLACES, IDC_NUMIN_PLACES_SPIN, IDC_NUMIN_ADDRESS,
                               IDC_NUMIN_AUX_ADDRESS, IDC_NUMIN_AUX_USED, IDC_NUMIN_AUX_BROWSE, IDC_NUMIN_PLACES_LABEL,
-                              IDC_NUMIN_STANDARD_POSITION, IDC_NUMIN_OPTION_A, IDC_NUMIN_OPTION_B, IDC_NUMIN_OPTION_C,
+                              IDC_NUMIN_OPTION_A, IDC_NUMIN_OPTION_B, IDC_NUMIN_OPTION_C,
                               IDC_NUMIN_OPTION_D, IDC_NUMIN_KEYPAD_KIND, IDC_NUMIN_ADDRESS_BROWSE},
                              enable);
     if (!enable)
@@ -336,13 +335,6 @@ void CNumericalInputGeneralPPage::EnableAll(bool enable)
         GeneralPageSteps::Enable(*this, {IDC_NUMIN_DECIMAL_POINT}, true);
         DecimalSetup();
     }
-}
-
-void CNumericalInputGeneralPPage::StandardPositionRule()
-{
-    GeneralPageSteps::Enable(*this,
-                             {IDC_NUMIN_KEYPAD_X, IDC_NUMIN_KEYPAD_X_SPIN, IDC_NUMIN_KEYPAD_Y, IDC_NUMIN_KEYPAD_Y_SPIN},
-                             !GeneralPageSteps::IsChecked(*this, IDC_NUMIN_STANDARD_POSITION));
 }
 
 void CNumericalInputGeneralPPage::OptionARule()
@@ -437,8 +429,6 @@ bool CNumericalInputGeneralPPage::OnControl(int id, int code)
         InputModeRule();
     else if (code == BN_CLICKED && id == IDC_NUMIN_OPTION_A)
         OptionARule();
-    else if (code == BN_CLICKED && id == IDC_NUMIN_STANDARD_POSITION)
-        StandardPositionRule();
     else if (code == BN_CLICKED && id == IDC_NUMIN_LEGACY)
         LegacyRule();
     else if (code == BN_CLICKED && id == IDC_NUMIN_AUX_USED)
@@ -730,7 +720,6 @@ void CNumericalInputGeneralPPage::Save()
     const auto checked = [this](int id) { return GeneralPageSteps::IsChecked(*this, id) ? 1u : 0u; };
     input->m_KindName = GeneralPageSteps::TextOf(*this, IDC_NUMIN_NAME);
     input->m_KeypadKind = static_cast<uint32_t>(SelectedKeypadKind());
-    input->m_KeypadAtStandardPosition = checked(IDC_NUMIN_STANDARD_POSITION);
     input->Flag3227() = checked(IDC_NUMIN_OPTION_D);
     input->m_KeypadScreenNumber = static_cast<uint16_t>(GeneralPageSteps::NumberOf(*this, IDC_NUMIN_KEYPAD_SCREEN));
     input->m_field2[0] = static_cast<uint16_t>(GeneralPageSteps::NumberOf(*this, IDC_NUMIN_KEYPAD_X));

@@ -61,7 +61,6 @@ private:
     void KeypadKindRule();
     void InputModeRule();
     void EnableAll(bool enable);
-    void StandardPositionRule();
     void OptionARule();
     void LegacyRule();
     void ApplyViewControls();

@@ -55,8 +55,8 @@ std::vector<std::string> InputFontChoice::FiveNames(const std::vector<PanelFontL
 int InputFontChoice::NumericalSelection(const std::vector<PanelFontListEntry>& fonts,
                                         const std::vector<std::string>& names, uint8_t fontId)
 {
-    if (fontId == kStandardFont)
-        return fonts.size() > kStandardFontEntry ? PositionOf(names, fonts[kStandardFontEntry].name) : -1;
+    if (fontId == kStandardFont && fonts.size() > kStandardFontEntry && fonts[kStandardFontEntry].id == kStandardFont)
+        return PositionOf(names, fonts[kStandardFontEntry].name);
     for (const PanelFontListEntry& entry : fonts)
         if (entry.id == fontId)
             return PositionOf(names, entry.name);

@@ -589,6 +589,25 @@ TEST_F(ValuePagesTest, TheKindsDecideWhichFontAndColourControlsThePagesOffer)
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, false, false}));
     EXPECT_EQ(selector.OffTextColour(), 0x123456u);
     EXPECT_EQ(selector.OnTextColour(), 0x654321u);
+
+    // The message switch's screen file body keeps no placement option, the message display's does: only
+    // the display's page offers it, and OK leaves the switch's word as it was.
+    MessageDisplayRecord display;
+    MessageSwitchRecord messageSwitch;
+    TextBlockRecord first; // the Message page refuses OK without a first message
+    first.m_Text = "first";
+    messageSwitch.m_Entries.Add(first);
+    messageSwitch.m_PlacementOption = 7;
+    bool displayOffers = false, switchOffers = true;
+    RunOnPage(display, kDisplayPage, [&](CPropertySheet&, HWND page) { displayOffers = Shown(page, IDC_DISPLAY_PLACEMENT); },
+              IDCANCEL);
+    EXPECT_EQ(RunOnPage(
+                  messageSwitch, kDisplayPage,
+                  [&](CPropertySheet&, HWND page) { switchOffers = Shown(page, IDC_DISPLAY_PLACEMENT); }, IDOK),
+              IDOK);
+    EXPECT_TRUE(displayOffers);
+    EXPECT_FALSE(switchOffers);
+    EXPECT_EQ(messageSwitch.m_PlacementOption, 7u);
 }
 
 // In message mode the Seva display page also goes back to its first font, the older builds' page only

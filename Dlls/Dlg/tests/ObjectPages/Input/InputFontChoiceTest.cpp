@@ -1,6 +1,6 @@
 // The font list of the input Format page from the font manager's entries: which names each kind
 // offers and in what order, and which one is selected; a list shorter than the rules read never reads
-// past its end and selects nothing.
+// past its end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,8 +44,12 @@ TEST(InputFontChoiceTest, TheSelectionNamesTheFontsEntryAndAShortListSelectsNoth
         {fonts, true, 1, 2},   // the thirteenth entry's name
         {fonts, true, 66, 4},  {fonts, true, 9, -1}, // a font the list does not offer
         {fonts, false, 2, 2},  {fonts, false, 34, 6}, {fonts, false, 50, -1},
-        // shorter than the thirteenth entry: no selection, nothing read past the end
-        {{{"Std", 1}, {"Wide", 34}}, true, 1, -1},
+        // shorter than the thirteenth entry: the standard font's own entry, nothing read past the end
+        {{{"Std", 1}, {"Wide", 34}}, true, 1, 0},
+        // a thirteenth entry of another font (the installed font manager's list): the standard font's
+        {{{"Std", 1}, {"A", 2}, {"B", 3}, {"C", 4}, {"D", 5}, {"E", 6}, {"F", 7}, {"G", 8}, {"H", 20},
+          {"I", 21}, {"J", 22}, {"K", 23}, {"Large", 24}, {"Wide", 34}, {"Big", 66}},
+         true, 1, 0},
         {{{"Std", 1}, {"Wide", 34}}, true, 34, 1},
         // two entries or fewer: the character list is empty
         {{{"Std", 1}, {"Key A", 2}}, false, 1, -1},

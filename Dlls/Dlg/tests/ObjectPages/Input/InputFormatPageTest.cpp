@@ -178,22 +178,36 @@ TEST_F(InputFormatPageTest, TheNumericalFontListOffersItsThreeFontsAndTheFontKin
     EXPECT_EQ(input.m_TextSize, 24);
 }
 
-// The standard font takes its name from the font list's thirteenth entry, which the installed list
-// holds under another name: no selection, and OK keeps the record's font.
-TEST_F(InputFormatPageTest, TheStandardFontWhoseNameIsNotListedOpensWithoutSelectionAndKeepsTheRecordsFont)
+// The installed font list's thirteenth entry is another font than the standard one: the standard font
+// still opens chosen, its face offered at the record's place, and OK keeps the font and the face.
+TEST_F(InputFormatPageTest, TheStandardFontOpensChosenWithTheRecordsFaceOfferedAndKept)
 {
+    constexpr uint32_t kFifthFace = 4;
     NumInputRecord input;
     input.NumericalFontIdCopy() = 1;
     input.m_TextKindByte = 1;
     input.m_FontNumber = 0;
+    input.m_FontSizeCode = kFifthFace;
     std::string opened;
-    EXPECT_EQ(RunOnPage(input, kPage, [&](CPropertySheet&, HWND page) { opened = SelectedText(page, IDC_INFMT_FONT); },
-                        IDOK),
+    int face = -1;
+    bool faceEnabled = false;
+    EXPECT_EQ(RunOnPage(
+                  input, kPage,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      opened = SelectedText(page, IDC_INFMT_FONT);
+                      face = static_cast<int>(::SendDlgItemMessageA(page, IDC_INFMT_FACE, CB_GETCURSEL, 0, 0));
+                      faceEnabled = Enabled(page, IDC_INFMT_FACE);
+                  },
+                  IDOK),
               IDOK);
-    EXPECT_EQ(opened, "<none>");
+    EXPECT_EQ(opened, kStandardFont);
+    EXPECT_EQ(face, static_cast<int>(kFifthFace));
+    EXPECT_TRUE(faceEnabled);
     EXPECT_EQ(input.NumericalFontIdCopy(), 1);
     EXPECT_EQ(input.m_TextKindByte, 1);
-    EXPECT_EQ(input.m_FontNumber, 0u);
+    EXPECT_EQ(input.m_FontNumber, 0u) << "the standard font's list position";
+    EXPECT_EQ(input.m_FontSizeCode, kFifthFace);
 }
 
 TEST_F(InputFormatPageTest, OnAMonochromePanelASecondColourOtherThanBlackOrWhiteOpensAsWhite)
@@ -552,9 +566,9 @@ TEST_F(InputFormatPageTest, TheViewSwitchShowsTheDetailControlsOfTheActiveFormat
     EXPECT_EQ(input.ExtraFlag(), 1u);
 }
 
-// A font manager whose list is shorter than the rules read: no entry is read past its end, the
-// missing standard-font entry and a character list of nothing leave the list without selection, and
-// OK keeps the record's fonts. Damaged list positions open without a selection and are kept too.
+// A font manager whose list is shorter than the rules read: no entry is read past its end, the standard
+// font is chosen by its own entry, a character list of nothing is left without selection, and OK keeps
+// the record's font ids. Damaged list positions open without a selection and are kept.
 TEST_F(InputFormatPageTest, AShortFontListAndDamagedPositionsOpenWithoutSelectionAndKeepTheRecord)
 {
     std::vector<uint8_t> ids = {1, 34, 66};
@@ -600,13 +614,13 @@ TEST_F(InputFormatPageTest, AShortFontListAndDamagedPositionsOpenWithoutSelectio
     s_process->Table().RegisterSlot(SLOT_FONT_MANAGER, installed);
 
     EXPECT_EQ(numericalNames, (std::vector<std::string>{"Font 1", "Font 34", "Font 66"}));
-    EXPECT_EQ(numericalOpened, "<none>") << "the list has no thirteenth entry";
+    EXPECT_EQ(numericalOpened, "Font 1") << "without a thirteenth entry, the standard font's own";
     EXPECT_EQ(placement, "<none>");
     EXPECT_EQ(sizeKind, "<none>");
     EXPECT_EQ(weights, (std::vector<std::string>{"Normal", "Heavy"})) << "the weight texts every value page shares";
     EXPECT_EQ(numerical.m_TextKindByte, 1);
     EXPECT_EQ(numerical.NumericalFontIdCopy(), 1);
-    EXPECT_EQ(numerical.m_FontNumber, 5u);
+    EXPECT_EQ(numerical.m_FontNumber, 0u) << "the standard font's list position";
     EXPECT_EQ(numerical.Placement(), 7u);
     EXPECT_EQ(numerical.m_StyleWord, 9u);
     EXPECT_EQ(numerical.m_FontSizeCode, 99u);

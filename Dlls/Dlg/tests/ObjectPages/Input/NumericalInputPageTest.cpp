@@ -139,8 +139,9 @@ TEST(NumInputDigitTableTest, BoundsFollowTheBaseTheTypeAndTheProjectOption)
     EXPECT_FALSE(NumInputDigitTable::PlacesMayExceedDigits(3, true));
 }
 
-// A new input opens in decimal, Bin16(+), 5 digits, places 1 and off, the fixed keypad 3001 at the
-// standard position, in the simple view of four pages; OK without an address is refused with message
+// A new input opens in decimal, Bin16(+), 5 digits, places 1 and off, the fixed keypad 3001 with its
+// corner to type (no screen file keeps a standard-position choice, which the page does not offer), in
+// the simple view of four pages; OK without an address is refused with message
 // 122 and leaves the record; with an address OK stores it under kind 2.
 TEST_F(NumericalInputPageTest, ANewInputOpensWithItsDefaultsAndOkNeedsTheAddress)
 {
@@ -152,14 +153,16 @@ TEST_F(NumericalInputPageTest, ANewInputOpensWithItsDefaultsAndOkNeedsTheAddress
 
     NumInputRecord input;
     int pages = 0;
-    bool decimal = false, pointOn = true, standard = false, screenEnabled = true;
+    bool decimal = false, pointOn = true, standardOffered = true, cornerEnabled = false, screenEnabled = true;
     std::string digits, places, screen;
     EXPECT_EQ(Run(input,
                   [&](CPropertySheet& sheet, HWND page) {
                       pages = sheet.GetPageCount();
                       decimal = ::IsDlgButtonChecked(page, IDC_NUMIN_DECIMAL) == BST_CHECKED;
                       pointOn = ::IsDlgButtonChecked(page, IDC_NUMIN_DECIMAL_POINT) == BST_CHECKED;
-                      standard = ::IsDlgButtonChecked(page, IDC_NUMIN_STANDARD_POSITION) == BST_CHECKED;
+                      standardOffered =
+                          (::GetWindowLongA(::GetDlgItem(page, IDC_NUMIN_STANDARD_POSITION), GWL_STYLE) & WS_VISIBLE) != 0;
+                      cornerEnabled = Enabled(page, IDC_NUMIN_KEYPAD_X) && Enabled(page, IDC_NUMIN_KEYPAD_Y);
                       screenEnabled = Enabled(page, IDC_NUMIN_KEYPAD_SCREEN);
                       digits = TextOf(page, IDC_NUMIN_DIGITS);
                       places = TextOf(page, IDC_NUMIN_PLACES);
@@ -171,7 +174,8 @@ TEST_F(NumericalInputPageTest, ANewInputOpensWithItsDefaultsAndOkNeedsTheAddress
     EXPECT_LE(pages, 4) << "simple view: General, View, Format, Comment (of those built)";
     EXPECT_TRUE(decimal);
     EXPECT_FALSE(pointOn);
-    EXPECT_TRUE(standard);
+    EXPECT_FALSE(standardOffered);
+    EXPECT_TRUE(cornerEnabled);
     EXPECT_FALSE(screenEnabled) << "the fixed keypad's number is not edited";
     EXPECT_EQ(digits, "5");
     EXPECT_EQ(places, "1");
@@ -183,6 +187,7 @@ TEST_F(NumericalInputPageTest, ANewInputOpensWithItsDefaultsAndOkNeedsTheAddress
     EXPECT_EQ(input.m_KeypadScreenNumber, 3001);
     EXPECT_EQ(input.m_DigitCount, 5);
     EXPECT_EQ(input.m_CommentFlag, 0u);
+    EXPECT_EQ(input.m_KeypadAtStandardPosition, 1u) << "the word the page does not offer is left as it was";
 }
 
 // Hexadecimal offers two types: Bin32 stays Bin32 with its digits cut to 8, any other becomes Bin16
@@ -334,9 +339,6 @@ TEST_F(NumericalInputPageTest, TheKeypadCornerKeepsToTheSeriesGrid)
         const int result = Run(input,
                                [&](CPropertySheet& sheet, HWND page) {
                                    Type(page, IDC_NUMIN_ADDRESS, "D1");
-                                   // the corner is typed where the keypad has no standard position
-                                   if (Checked(page, IDC_NUMIN_STANDARD_POSITION))
-                                       Click(page, IDC_NUMIN_STANDARD_POSITION);
                                    Type(page, IDC_NUMIN_KEYPAD_X, c.x);
                                    Type(page, IDC_NUMIN_KEYPAD_Y, c.y);
                                    seen = TextOf(page, IDC_NUMIN_KEYPAD_X) + "," + TextOf(page, IDC_NUMIN_KEYPAD_Y) +
