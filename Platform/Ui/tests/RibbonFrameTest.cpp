@@ -418,6 +418,13 @@ TEST_F(RibbonFrameTest, TheMDITabsFollowTheDocumentWindows)
     ::SendMessageA(m_frame->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON,
                    MAKELPARAM(tabs[0].CenterPoint().x, tabs[0].CenterPoint().y));
     EXPECT_EQ(m_frame->MDIGetActive(), first) << "a tab activates its window";
+    // A window its program hid comes back in front with its tab.
+    second->ShowWindow(SW_HIDE);
+    ::SendMessageA(m_frame->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON,
+                   MAKELPARAM(tabs[1].CenterPoint().x, tabs[1].CenterPoint().y));
+    EXPECT_EQ(m_frame->MDIGetActive(), second);
+    EXPECT_TRUE(second->IsWindowVisible());
+    EXPECT_EQ(::GetWindow(m_frame->m_hWndMDIClient, GW_CHILD), second->GetSafeHwnd()) << "in front";
     first->DestroyWindow();
     second->DestroyWindow();
     pump();
