@@ -317,7 +317,7 @@ protected:
     void SaveComponentData(WPARAM mode, LRESULT& r);
     void SaveDeviceAndScriptData(WPARAM mode, LRESULT& r);
     LRESULT SaveConvertedPictureLibrary() const;
-    LRESULT SaveProjectFiles(bool silent);
+    LRESULT SaveProjectFiles(WPARAM mode);
     LRESULT SaveMovieSettingsIfUsed(ProjectSettingsBundle& bundle);
     LRESULT StampFormatVersion();
     LRESULT PackAfterSave();

@@ -142,7 +142,7 @@ LRESULT CProjectManagerWnd::OnSaveProject(WPARAM mode, LPARAM)
         r = ConfirmSaveLimits();
     SaveComponentData(mode, r);
     if (r == 1 && (HasChanges(SLOT_USER_MANAGER, WM_SEC_GET_MODIFIED) || m_modified == 1))
-        r = SaveProjectFiles(silent);
+        r = SaveProjectFiles(mode);
     if (r == 1)
         r = StampFormatVersion();
     if (r == 1 && m_screenList != nullptr)
@@ -333,14 +333,20 @@ void CProjectManagerWnd::SaveDeviceAndScriptData(WPARAM mode, LRESULT& r)
 
 // The binary settings file, the project file, the movie settings file, the logging settings file and
 // the security file, in this order; the first write that fails ends the step with its answer.
-LRESULT CProjectManagerWnd::SaveProjectFiles(bool silent)
+LRESULT CProjectManagerWnd::SaveProjectFiles(WPARAM mode)
 {
     ShowSaveProgressFile(m_settings.m_ProjectName + "." + Extension(kProjectFileExtension));
     m_settings.m_ProjectDataSize = ComputeProjectSize();
     UpdateProjectFileSize();
     m_settings.m_AccessTime = static_cast<uint32_t>(CTime::GetCurrentTime().GetTime());
-    if (!silent)
+    if (mode != kSilentSave)
+    {
+        // The save before this one becomes the previous save, which the project keeps and its details
+        // show; a conversion keeps the value the older project brought (in some formats not a time).
+        if (mode != kConversionSave)
+            m_settings.FirstSavedTime() = m_settings.SavedTime();
         m_settings.SavedTime() = m_settings.m_AccessTime;
+    }
     auto bundle = std::make_unique<ProjectSettingsBundle>();
     FillProjectInfo(*bundle);
     if (bundle->m_Settings.m_ConversionPending == 1 && bundle->m_Settings.m_field113 == 0)

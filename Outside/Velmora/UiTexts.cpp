@@ -1552,7 +1552,7 @@ static const TextRow kRows[] = {
     {TXT_UI_UCOMM_NAME_EMPTY, "Enter a protocol name."},
     {TXT_UI_UCOMM_UNNAMED, "New protocol"},
     {TXT_UI_FDET_FOLDER_SIZE, "Project folder: %s bytes"},
-    {TXT_UI_FDET_SIZES, "Project size: %s bytes (project file %s bytes)"},
+    {TXT_UI_FDET_SIZES, "Project size: %s bytes (picture container %s bytes in 128 KB blocks)"},
     {TXT_UI_CARD_FOLDER_CAPTION, "Folder on the memory card:"},
     {TXT_UI_CARD_DEFAULT_FOLDER, "PROJECT"},
     // the operation log settings sheet and its column-title dialog

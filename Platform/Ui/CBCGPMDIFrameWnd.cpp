@@ -390,7 +390,9 @@ void CBCGPMDIFrameWnd::OnPaint()
     ::EndPaint(m_hWnd, &paint);
 }
 
-// A tab activates its window; an auto-hide button brings its pane back into its place.
+// A tab activates its window and brings it to the front, showing it when its program hid it (the
+// structure diagram hides while a screen is edited); an auto-hide button brings its pane back into its
+// place.
 void CBCGPMDIFrameWnd::OnLButtonDown(UINT, CPoint point)
 {
     std::vector<HWND> children;
@@ -399,7 +401,11 @@ void CBCGPMDIFrameWnd::OnLButtonDown(UINT, CPoint point)
     for (size_t index = 0; index < tabs.size(); ++index)
         if (tabs[index].PtInRect(point))
         {
-            ::SendMessageA(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(children[index]), 0);
+            const HWND child = children[index];
+            if (!::IsWindowVisible(child))
+                ::ShowWindow(child, SW_SHOW);
+            ::SendMessageA(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+            ::BringWindowToTop(child);
             RecalcLayout();
             return;
         }

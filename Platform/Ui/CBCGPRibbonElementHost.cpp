@@ -15,6 +15,7 @@ BEGIN_MESSAGE_MAP(CBCGPRibbonElementHost, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_SIZE()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
@@ -133,6 +134,13 @@ void CBCGPRibbonElementHost::OnLButtonDown(UINT, CPoint point)
     ::SetCapture(m_hWnd);
     m_pPressed->OnLButtonDown(point);
     InvalidateElement(m_pPressed);
+}
+
+// The host's window class takes double clicks: the second press of a quick pair (a button pressed
+// again straight after the window it opened closed) comes as one, and presses the element as the first.
+void CBCGPRibbonElementHost::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    OnLButtonDown(flags, point);
 }
 
 void CBCGPRibbonElementHost::OnLButtonUp(UINT, CPoint point)

@@ -254,6 +254,28 @@ TEST_F(SaveSequenceTest, AModelChangeKeepsTheDevicesMarkedAndAConversionSkipsThe
     EXPECT_EQ(m_database.Count(WM_PDB_GET_SCREEN_TOTAL_LIMIT), 0);
 }
 
+// The saved time of the save before becomes the previous saved time at an ordinary save and a model
+// change; a conversion keeps the previous value the older project brought, and a silent save (closing)
+// keeps both.
+TEST_F(SaveSequenceTest, AnOrdinarySaveKeepsTheSaveBeforeItAsThePreviousSave)
+{
+    const struct
+    {
+        WPARAM mode;
+        bool restamped;
+        uint32_t previous;
+    } cases[] = {{0, true, 5}, {47, true, 5}, {86, true, 3}, {static_cast<WPARAM>(-1), false, 3}};
+    for (const auto& c : cases)
+    {
+        m_window.Settings().FirstSavedTime() = 3;
+        m_window.Settings().SavedTime() = 5;
+        m_scripts.m_changed = 1;
+        EXPECT_EQ(Send(WM_PM_SAVE_PROJECT, c.mode), 1) << "mode " << static_cast<int>(c.mode);
+        EXPECT_EQ(m_window.Settings().FirstSavedTime(), c.previous) << "mode " << static_cast<int>(c.mode);
+        EXPECT_EQ(m_window.Settings().SavedTime() != 5u, c.restamped) << "mode " << static_cast<int>(c.mode);
+    }
+}
+
 // A converted project's folder still holds the older format's picture library file: the conversion's
 // save has the current serializer write it anew from the picture manager's libraries, right before the
 // picture manager saves its pictures (whose data then stands over the library's packed container); an

@@ -304,6 +304,15 @@ TEST_F(RibbonFrameTest, ClicksOnTheBarsNotifyTheirCommandsToTheFrame)
     ClickOn(m_ribbon, copy->GetRect());
     EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{kLarge, kGroupSecond, kHidden}));
 
+    // A quick second click comes as a double click: it presses the button again.
+    m_frame->m_commands.clear();
+    const CRect large = RectOf(kLarge);
+    ClickOn(m_ribbon, large);
+    const LPARAM centre = MAKELPARAM(large.CenterPoint().x, large.CenterPoint().y);
+    ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, centre);
+    ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_LBUTTONUP, 0, centre);
+    EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{kLarge, kLarge}));
+
     m_frame->m_commands.clear();
     EXPECT_TRUE(RectOf(kSecondTab).IsRectEmpty()) << "a category that is not active is not laid out";
     CBCGPRibbonCategory* second = m_ribbon.GetCategory(1);
@@ -409,6 +418,13 @@ TEST_F(RibbonFrameTest, TheMDITabsFollowTheDocumentWindows)
     ::SendMessageA(m_frame->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON,
                    MAKELPARAM(tabs[0].CenterPoint().x, tabs[0].CenterPoint().y));
     EXPECT_EQ(m_frame->MDIGetActive(), first) << "a tab activates its window";
+    // A window its program hid comes back in front with its tab.
+    second->ShowWindow(SW_HIDE);
+    ::SendMessageA(m_frame->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON,
+                   MAKELPARAM(tabs[1].CenterPoint().x, tabs[1].CenterPoint().y));
+    EXPECT_EQ(m_frame->MDIGetActive(), second);
+    EXPECT_TRUE(second->IsWindowVisible());
+    EXPECT_EQ(::GetWindow(m_frame->m_hWndMDIClient, GW_CHILD), second->GetSafeHwnd()) << "in front";
     first->DestroyWindow();
     second->DestroyWindow();
     pump();

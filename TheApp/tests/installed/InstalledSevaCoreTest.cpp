@@ -263,14 +263,18 @@ TEST_F(InstalledSevaCoreTest, TheProjectSettingsCommandKeepsTheSheetsCopyOnlyAft
 }
 
 // A new project saved twice: the project details page shows the latest access and the latest save,
-// no save of an earlier session, and the size the save counted beside the project file's.
+// the first save as the previous one, and the size the save counted beside the picture container's.
 TEST_F(InstalledSevaCoreTest, TheProjectDetailsPageShowsTheStampsAndTheSizeOfTheSaves)
 {
     ProjectOpenRecord created = NewProjectRecord("Line6");
     ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
     const auto before = static_cast<uint32_t>(std::time(nullptr));
     for (int save = 0; save < 2; ++save)
+    {
+        // A save without changes writes nothing and keeps the times.
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_MARK_ALL_MODIFIED, 0, 0);
         ASSERT_EQ(m_host.AskCore(WM_CORE_SAVE_PROJECT, 0, nullptr), 1) << "save " << save;
+    }
     const auto after = static_cast<uint32_t>(std::time(nullptr));
     ProjectSettings project;
     ASSERT_EQ(
@@ -279,7 +283,8 @@ TEST_F(InstalledSevaCoreTest, TheProjectDetailsPageShowsTheStampsAndTheSizeOfThe
     EXPECT_GE(project.m_ValueAT, before) << "the saved time";
     EXPECT_LE(project.m_ValueAT, after);
     EXPECT_EQ(project.m_AccessTime, project.m_ValueAT) << "a save is the latest access";
-    EXPECT_EQ(project.m_ValueCT, 0u) << "no save of an earlier session";
+    EXPECT_GE(project.m_ValueCT, before) << "the first save is the previous save";
+    EXPECT_LE(project.m_ValueCT, project.m_ValueAT);
     EXPECT_GT(project.m_ProjectDataSize, 0u);
     EXPECT_EQ(project.m_ProjectFileSize % 131072u, 0u);
 
@@ -299,7 +304,7 @@ TEST_F(InstalledSevaCoreTest, TheProjectDetailsPageShowsTheStampsAndTheSizeOfThe
     EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PROJECT_SETTINGS_DIALOG, 0, 0), IDCANCEL);
     EXPECT_FALSE(times[0].empty()) << "the latest access";
     EXPECT_EQ(times[2], times[0]) << "the latest save, the same moment";
-    EXPECT_TRUE(times[1].empty()) << times[1];
+    EXPECT_FALSE(times[1].empty()) << "the previous save";
     const auto grouped = [](uint32_t value)
     {
         std::string digits = std::to_string(value);
@@ -307,8 +312,8 @@ TEST_F(InstalledSevaCoreTest, TheProjectDetailsPageShowsTheStampsAndTheSizeOfThe
             digits.insert(static_cast<size_t>(at), ",");
         return digits;
     };
-    EXPECT_EQ(size, "Project size: " + grouped(project.m_ProjectDataSize) + " bytes (project file " +
-                        grouped(project.m_ProjectFileSize) + " bytes)");
+    EXPECT_EQ(size, "Project size: " + grouped(project.m_ProjectDataSize) + " bytes (picture container " +
+                        grouped(project.m_ProjectFileSize) + " bytes in 128 KB blocks)");
     EXPECT_EQ(m_host.AskCore(WM_CORE_CLOSE_PROJECT, MB_YESNOCANCEL, 0), 1);
     m_host.FreeCore();
     ASSERT_TRUE(m_host.LoadCore());

@@ -1,17 +1,22 @@
 // The picture library of a Seva 54 project in the installed program as an engineer uses it: a bitmap
 // imported through the picture library browser shows its size and kind, the project saved twice; the
-// program started again on the project lists the picture with the same size.
+// program started again on the project lists the picture with the same size. The project details name
+// the picture container and give the times of the saved project's last two saves.
 #include "SevaProjectTest.h"
 
 #include <commctrl.h>
 
+#include "InstalledTexts.h"
 #include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
+#include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "RemoteControls.h"
 
 namespace PictureLibraryProgramTests
 {
-// The ribbon's picture library command: the picture library browser.
+// The ribbon's picture library command: the picture library browser; the project settings command.
 constexpr WPARAM kPictureLibrary = 25410;
+constexpr WPARAM kProjectSettings = 25307;
 constexpr char kPictureName[] = "Logo";
 
 // A 32 x 32 bitmap file of 24 bits a pixel, its left half red.
@@ -99,6 +104,90 @@ protected:
         EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindowVisible(browser); }, kDialogLimit));
     }
 
+    // A new Seva 54 project with the picture imported through the browser; its main window.
+    HWND NewProjectWithPicture(ProgramUnderTest& program, const TempFolder& folder)
+    {
+        using namespace PictureLibraryProgramTests;
+        const std::string bitmap = folder.File(std::string(kPictureName) + ".bmp");
+        folder.Write(std::string(kPictureName) + ".bmp", BitmapFile());
+        HWND mainWindow = Start(program);
+        HWND frame =
+            mainWindow != nullptr ? NewProject(program, mainWindow, folder.Path(), "Seva 54") : nullptr;
+        HWND browser = frame != nullptr ? OpenBrowser(program, frame) : nullptr;
+        if (browser == nullptr)
+            return nullptr;
+        PostMessageA(browser, WM_COMMAND, MAKEWPARAM(IDC_PICBROWSER_IMPORT, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(browser, IDC_PICBROWSER_IMPORT)));
+        EXPECT_TRUE(AnswerFileDialog(program, browser, bitmap)) << "the picture file dialog";
+        EXPECT_GE(RowOf(browser, kPictureName), 0) << "the imported picture";
+        CloseBrowser(browser);
+        return frame;
+    }
+
+    // The project settings sheet's Project Details page: its size line, and its "Previous save" and
+    // "Last saved" times. With a description the page's first description takes it and the sheet ends
+    // with OK (a change to save), else it is cancelled.
+    struct Details
+    {
+        std::string sizes;
+        std::string previousSave;
+        std::string lastSave;
+    };
+    static Details ProjectDetails(ProgramUnderTest& program, HWND frame, const std::string& description = "")
+    {
+        Details details;
+        Choose(frame, PictureLibraryProgramTests::kProjectSettings);
+        HWND sheet = program.WaitForDialog(kDialogLimit);
+        HWND page = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, IDC_FDET_FILE_NAME) : nullptr;
+        if (page == nullptr)
+            return details;
+        details.sizes = ProgramUnderTest::ControlText(page, IDC_FDET_SIZE);
+        details.previousSave = ProgramUnderTest::ControlText(page, IDC_FDET_TIME_2);
+        details.lastSave = ProgramUnderTest::ControlText(page, IDC_FDET_TIME_3);
+        if (!description.empty())
+        {
+            EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_FDET_TEXT_1, description));
+        }
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, description.empty() ? IDCANCEL : IDOK));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        return details;
+    }
+
+    // The size of the open project's file of that name in the program's working folder; 0 when none
+    // holds it.
+    static uint32_t WorkingFileSize(const std::string& name)
+    {
+        for (const std::string& folder : WorkingFolders())
+        {
+            const std::string path = Installation() + "Temp\\" + folder + "\\" + name;
+            if (Exists(path))
+                return static_cast<uint32_t>(TempFolder::Read(path).size());
+        }
+        return 0;
+    }
+
+    // The end of the size line for a picture container of that many bytes: the label's text after the
+    // project size, with the container's size rounded up to whole 128 KB blocks.
+    static std::string ContainerLineEnd(uint32_t bytes)
+    {
+        constexpr uint64_t kBlock = 131072;
+        const std::string label = InstalledTexts().UiText(TXT_UI_FDET_SIZES);
+        const size_t first = label.find("%s");
+        const size_t second = label.find("%s", first + 2);
+        if (second == std::string::npos)
+            return label;
+        std::string digits = std::to_string((bytes + kBlock - 1) / kBlock * kBlock);
+        for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+            digits.insert(static_cast<size_t>(at), ",");
+        return label.substr(first + 2, second - first - 2) + digits + label.substr(second + 2);
+    }
+
+    static bool EndsWith(const std::string& text, const std::string& end)
+    {
+        return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    }
+
     // Ctrl+S, and the project file there once the program answers again.
     void Save(ProgramUnderTest& program, HWND frame, const std::string& projectFile)
     {
@@ -148,5 +237,45 @@ TEST_F(PictureLibraryProgramTest, AnImportedPictureIsKeptThroughLaterSavesAndARe
     ASSERT_GE(row, 0) << "the imported picture after the restart";
     EXPECT_EQ(shown, InformationOf(browser, row));
     CloseBrowser(browser);
+    ExitCleanly(program, frame);
+}
+
+// A project with a picture saved three times, a second or more apart: its details name the picture
+// container beside the project size and give the size of the open project's container (none while the
+// picture data is kept packed) in the panel's 128 KB blocks, and show the second save as the previous
+// save and the third as the last; the program started again on the saved project shows the same.
+TEST_F(PictureLibraryProgramTest, TheProjectDetailsNameThePictureContainerAndShowTheLastTwoSaves)
+{
+    TempFolder folder;
+    const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
+    const std::string container = std::string(kProjectName) + ".pcn";
+    Details saved;
+    {
+        ProgramUnderTest program;
+        HWND frame = NewProjectWithPicture(program, folder);
+        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        std::vector<std::string> lastSaves;
+        for (int save = 1; save <= 3; ++save)
+        {
+            if (save > 1)
+                ProjectDetails(program, frame, "Line 5, save " + std::to_string(save));
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "save " << save;
+            lastSaves.push_back(ProjectDetails(program, frame).lastSave);
+            Sleep(1100);
+        }
+        saved = ProjectDetails(program, frame);
+        EXPECT_NE(lastSaves[0], lastSaves[1]);
+        EXPECT_EQ(lastSaves[1], saved.previousSave) << "the second save";
+        EXPECT_EQ(lastSaves[2], saved.lastSave) << "the third save";
+        EXPECT_TRUE(EndsWith(saved.sizes, ContainerLineEnd(WorkingFileSize(container)))) << saved.sizes;
+        ExitCleanly(program, frame);
+    }
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+    const Details reopened = ProjectDetails(program, frame);
+    EXPECT_EQ(saved.previousSave, reopened.previousSave);
+    EXPECT_EQ(saved.lastSave, reopened.lastSave);
+    EXPECT_TRUE(EndsWith(reopened.sizes, ContainerLineEnd(WorkingFileSize(container)))) << reopened.sizes;
     ExitCleanly(program, frame);
 }

@@ -193,8 +193,9 @@ public:
     uint8_t m_ProjectFontNumber = 0;
     CString m_SecondParentFolder; // where a saved copy goes
     CString m_TargetFolder;       // the folder of a converted copy
-    // The three time stamps: the latest show or save of the project, the saved time of the previous
-    // session (Project.dat "CT") and the latest save that was not silent (Project.dat "AT").
+    // The three time stamps: the latest show or save of the project, the saved time of the save before
+    // the latest (Project.dat "CT"; a converted project keeps the older project's value) and the latest
+    // save that was not silent (Project.dat "AT").
     uint32_t m_AccessTime = 0;
     uint32_t m_ValueCT = 0;
     uint32_t m_ValueAT = 0;
