@@ -1,5 +1,6 @@
 #include "CUserManagerWnd.h"
 
+#include "AccountAddressUses.h"
 #include "AccountOptionsFile.h"
 
 #include "CStringArray.h"
@@ -9,6 +10,7 @@
 #include "CDWordArray.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "Contracts/UserManager/SecurityGroupTable.h"
 #include "Contracts/UserManager/ListNumberExchange.h"
 #include "Contracts/UserManager/SecurityGroupUse.h"
@@ -39,6 +41,7 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SEC_TAKE_SCREEN_GROUPS, OnTakeScreenGroups)
     ON_MESSAGE(WM_UM_EXCHANGE_LIST_NUMBERS, OnExchangeListNumbers)
     ON_MESSAGE(WM_SEC_GET_SECURITY_DATA, OnGetSecurityData)
+    ON_MESSAGE(WM_SEC_REGISTER_USES, OnRegisterUses)
     ON_MESSAGE(WM_SEC_REMAP_ADDRESSES, OnRemapAddresses)
     ON_MESSAGE(WM_SEC_CHECK_ADDRESSES, OnCheckAddresses)
     ON_MESSAGE(WM_SEC_GET_SECURITY_RECORD, OnGetSecurityRecord)
@@ -301,19 +304,30 @@ LRESULT CUserManagerWnd::OnGetSecurityData(WPARAM, LPARAM lParam)
     return 1;
 }
 
-// The groups and lists keep no device address, so a remap has nothing to rewrite here.
-LRESULT CUserManagerWnd::OnRemapAddresses(WPARAM, LPARAM lParam)
+// The accounts' login and logout addresses: a use each, after the project manager dropped every use.
+LRESULT CUserManagerWnd::OnRegisterUses(WPARAM, LPARAM)
 {
-    return lParam != 0 ? 1 : 0;
+    AccountAddressUses::Take(m_securityRecord);
+    return 1;
 }
 
-// The security data holds no device address, so none of them can be faulty.
+// The accounts' addresses take the handles that replace theirs; the groups and lists hold none.
+LRESULT CUserManagerWnd::OnRemapAddresses(WPARAM, LPARAM lParam)
+{
+    const auto* notice = reinterpret_cast<const DeviceReplacementNotice*>(lParam);
+    if (notice == nullptr)
+        return 0;
+    AccountAddressUses::Remap(m_securityRecord, notice->m_Handles);
+    return 1;
+}
+
+// Only the accounts' addresses can be faulty: switched on and not set, or listed as faulty.
 LRESULT CUserManagerWnd::OnCheckAddresses(WPARAM, LPARAM lParam)
 {
     auto* answer = reinterpret_cast<int32_t*>(lParam);
     if (answer == nullptr)
         return 0;
-    *answer = 1;
+    *answer = AccountAddressUses::AllSet(m_securityRecord) ? 1 : 0;
     return 1;
 }
 
@@ -334,6 +348,7 @@ LRESULT CUserManagerWnd::OnSetSecurityRecord(WPARAM, LPARAM lParam)
     const auto* record = reinterpret_cast<const AddressListSetting*>(lParam);
     if (record == nullptr)
         return 0;
+    AccountAddressUses::Move(m_securityRecord, *record);
     m_securityRecord = *record;
     for (int i = 0; i < record->m_Names.GetSize(); ++i)
     {
@@ -442,7 +457,7 @@ LRESULT CUserManagerWnd::OnGetGroupNumber(WPARAM wParam, LPARAM lParam)
 
 // The sheet works on fifteen group slots whose first three hold the built-in groups, named by their
 // texts; a record without them (a new project) gets them before the sheet opens. Nothing changes
-// unless the sheet answers OK.
+// unless the sheet answers OK; then the uses of the addresses it set move with the record.
 LRESULT CUserManagerWnd::OnEditSecurity(WPARAM, LPARAM)
 {
     AddressListSetting edited(m_securityRecord);
@@ -464,6 +479,7 @@ LRESULT CUserManagerWnd::OnEditSecurity(WPARAM, LPARAM)
     edited.m_ListFlag5 = 0;
     if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_USER_PASSWORD_PSHEET, reinterpret_cast<LPARAM>(&edited)) != IDOK)
         return 0;
+    AccountAddressUses::Move(m_securityRecord, edited);
     m_securityRecord = edited;
     return 1;
 }

@@ -4,7 +4,8 @@
 // table as numbered slots, the uses a stored screen no longer holds, the groups a screen names, and the
 // list numbers a part pasted from or to a library screen keeps: those that name no list of the project go;
 // and the security data a serializer stores: every group with its name and the places that use it; the
-// security record handed over (a project read again, a text-table import), which becomes the project's at once.
+// security record handed over (a project read again, a text-table import), which becomes the project's at once;
+// and the uses of the accounts' login and logout addresses, registered, moved, remapped and checked.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -44,6 +45,7 @@ private:
     LRESULT OnTakeScreenGroups(WPARAM wParam, LPARAM lParam);
     LRESULT OnExchangeListNumbers(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSecurityData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRegisterUses(WPARAM wParam, LPARAM lParam);
     LRESULT OnRemapAddresses(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckAddresses(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSecurityRecord(WPARAM wParam, LPARAM lParam);

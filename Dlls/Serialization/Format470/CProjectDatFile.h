@@ -125,10 +125,6 @@ public:
     // Step 1 of the project-file save and load requests.
     int SaveProjectFile(ProjectSettingsBundle* bundle);
     int LoadProjectFile(ProjectSettingsBundle* bundle);
-    // The accounts' login and logout addresses of the file last loaded, registered into the list
-    // again: no component gives them a use, so the device file does not keep them, and the caller
-    // has them registered as a read does.
-    void RegisterAccountAddresses(AddressListSetting& list) const;
 
     // "Project.dat": written beside the old one from the bundle and the components' counters, and
     // read back into the bundle and the components.

@@ -443,11 +443,6 @@ void CProjectDatFile::ListHeaderToList(const EntryListBlock& block, AddressListS
         ProjectFileAddress::Register(block.listAddress2, Bits::Kept, list.ListAddress2(), series);
 }
 
-void CProjectDatFile::RegisterAccountAddresses(AddressListSetting& list) const
-{
-    ListHeaderToList(m_entryList, list, *m_profile.series);
-}
-
 void CProjectDatFile::TailToSettings(ProjectSettings& settings) const
 {
     if (Layout().closingOptionBytes)

@@ -10,7 +10,6 @@
 #include "Format470/TransferFileHeader.h"
 #include "Records/Project/AddressListSetting.h"
 #include "FormatProfile.h"
-#include "Service/DeviceReadingScope.h"
 #include "Service/ProjectLoadRequest.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
@@ -63,17 +62,8 @@ LRESULT CSerializerWnd::OnLoadProjectFile(WPARAM wParam, LPARAM lParam)
     auto worker = NewWorker<CProjectDatFile>(*this);
     if (!worker)
         return 0;
-    return ProjectLoadRequest::Run(Profile(), wParam, BundleOf(lParam),
-                                   [&worker](ProjectSettingsBundle& bundle)
-                                   {
-                                       const int read = worker->LoadProjectFile(&bundle);
-                                       if (read == 1)
-                                       {
-                                           const DeviceReadingScope reading;
-                                           worker->RegisterAccountAddresses(bundle.m_UserAccountSettings);
-                                       }
-                                       return read;
-                                   });
+    return ProjectLoadRequest::Run(Profile(), wParam, BundleOf(lParam), [&worker](ProjectSettingsBundle& bundle)
+                                   { return worker->LoadProjectFile(&bundle); });
 }
 
 LRESULT CSerializerWnd::OnSaveProjectSections(WPARAM, LPARAM lParam)

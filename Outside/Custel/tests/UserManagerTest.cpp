@@ -3,12 +3,15 @@
 // and the list texts, also inside a library-screen bracket.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "CDWordArray.h"
 #include "CString.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "Contracts/UserManager/SecurityGroupTable.h"
@@ -303,14 +306,14 @@ TEST_F(UserManagerTest, TheSecurityDataHoldsEveryGroupWithItsNameAndUses)
     EXPECT_EQ(data.At(3).m_Uses.GetSize(), 1);
     EXPECT_EQ(Send(WM_SEC_GET_SECURITY_DATA, 0, nullptr), 0);
 
-    // A remap leaves groups and uses as they are: they hold no device address.
+    // A remap leaves groups and uses as they are: they hold no device address, nor does the record.
     DeviceReplacementNotice remap;
     remap.m_Handles[3] = 30;
     EXPECT_EQ(Send(WM_SEC_REMAP_ADDRESSES, 0, &remap), 1);
     EXPECT_EQ(Send(WM_SEC_REMAP_ADDRESSES, 0, nullptr), 0);
     int32_t addressesSet = 0;
     EXPECT_EQ(Send(WM_SEC_CHECK_ADDRESSES, 0, &addressesSet), 1);
-    EXPECT_EQ(addressesSet, 1) << "no address of the security data can be faulty";
+    EXPECT_EQ(addressesSet, 1) << "the record switches no address on";
     SecurityDataRecord again;
     ASSERT_EQ(Send(WM_SEC_GET_SECURITY_DATA, 0, &again), 1);
     EXPECT_EQ(again.At(2).m_Uses.GetSize(), 2);
@@ -593,5 +596,83 @@ TEST_F(UserManagerTest, TheSecurityCommandEditsTheAccountsOnACopyKeptOnlyOnOk)
     EXPECT_EQ(std::string(static_cast<IndexedNameSetting*>(kept.m_Names[0])->m_Name), "Admin");
     m_process.Table().UnregisterSlot(loader.Handle());
     m_process.Table().UnregisterSlot(texts.Handle());
+}
+
+// The accounts' login and logout addresses, as the sheet's OK, a handed-over record, the refresh and a
+// device replacement leave them: each address switched on holds one use of the security settings in
+// the device manager, which the check reads too.
+TEST_F(UserManagerTest, TheAccountsAddressesHoldTheirUsesThroughEveryChange)
+{
+    std::vector<std::string> uses;
+    uint32_t faulty = 0;
+    RecordingWindow devices([&](UINT message, WPARAM handle, LPARAM lParam) -> LRESULT {
+        if (message == WM_DM_IS_FOREIGN_ADDRESS)
+            return handle == faulty ? 1 : 0;
+        if (message != WM_DM_ADD_ADDRESS_USE && message != WM_DM_REMOVE_ADDRESS_USE)
+            return 0;
+        const auto& use = *reinterpret_cast<const ReferenceUse*>(lParam);
+        uses.push_back((message == WM_DM_ADD_ADDRESS_USE ? "take " : "release ") + std::to_string(handle) + " " +
+                       std::to_string(use.m_UsageKind) + "/" + std::to_string(use.m_SubKind) + "/" +
+                       std::to_string(use.m_Number) + "/" + std::to_string(use.m_Index));
+        return 1;
+    });
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, devices.Handle());
+    std::function<void(AddressListSetting&)> edit;
+    RecordingWindow loader([&](UINT message, WPARAM code, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_USER_PASSWORD_PSHEET)
+            return 0;
+        edit(*reinterpret_cast<AddressListSetting*>(lParam));
+        return IDOK;
+    });
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    auto answers = [&](UINT message, const void* lParam) {
+        uses.clear();
+        const LRESULT answer = Send(message, 0, lParam);
+        return std::to_string(answer) + ": " + ::testing::PrintToString(uses);
+    };
+    auto checked = [&]() {
+        int32_t set = -1;
+        EXPECT_EQ(Send(WM_SEC_CHECK_ADDRESSES, 0, &set), 1);
+        return set;
+    };
+
+    edit = [](AddressListSetting& r) {
+        r.m_ListFlag1 = 1;
+        r.m_ListAddress1 = 11;
+        r.m_ListFlag3 = 1;
+        r.m_ListAddress2 = 12;
+    };
+    EXPECT_EQ(answers(WM_SEC_EDIT, nullptr), "1: { \"take 11 10/10/0/0\", \"take 12 10/10/0/0\" }");
+    // The login address switched off, the logout address moved onto the login's old one.
+    edit = [](AddressListSetting& r) {
+        r.m_ListFlag1 = 0;
+        r.m_ListAddress1 = 0;
+        r.m_ListAddress2 = 11;
+    };
+    EXPECT_EQ(answers(WM_SEC_EDIT, nullptr), "1: { \"release 12 10/10/0/0\" }");
+    EXPECT_EQ(answers(WM_SEC_REGISTER_USES, nullptr), "1: { \"take 11 10/10/0/0\" }");
+
+    DeviceReplacementNotice remap;
+    remap.m_Handles[11] = 31;
+    remap.m_Handles[12] = 32;
+    EXPECT_EQ(answers(WM_SEC_REMAP_ADDRESSES, &remap), "1: {}") << "the device manager moves the uses itself";
+    AddressListSetting kept;
+    ASSERT_EQ(Send(WM_SEC_GET_SECURITY_RECORD, 1, &kept), 1);
+    EXPECT_EQ(kept.m_ListAddress2, 31u);
+    EXPECT_EQ(kept.m_ListAddress1, 0u);
+    EXPECT_EQ(checked(), 1);
+    faulty = 31;
+    EXPECT_EQ(checked(), 0) << "the device manager lists the logout address as faulty";
+    faulty = 0;
+
+    // A text table's import hands over a record whose login address is switched on but not set.
+    AddressListSetting imported(kept);
+    imported.m_ListFlag1 = 1;
+    imported.m_ListAddress2 = 40;
+    EXPECT_EQ(answers(WM_SEC_SET_SECURITY_RECORD, &imported),
+              "1: { \"release 31 10/10/0/0\", \"take 40 10/10/0/0\" }");
+    EXPECT_EQ(checked(), 0) << "a login address switched on and not set";
+    m_process.Table().UnregisterSlot(loader.Handle());
+    m_process.Table().UnregisterSlot(devices.Handle());
 }
 } // namespace UserManagerTests

@@ -1,5 +1,5 @@
 // The device browser's usage list in the installed program, read as an engineer reads it: which
-// addresses it lists with a use under a settings area's label.
+// addresses it lists with a use under a settings area's label; and Change Addresses moving one.
 #pragma once
 #include "SevaProjectTest.h"
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Contracts/ResourceLibrary/SevaAddressChangeIds.h"
 #include "RemoteControls.h"
 
 class BrowserUsesProgramTest : public SevaProjectTest
@@ -40,6 +41,37 @@ protected:
         return AddressesUnder(column, label);
     }
 
+    // Change Addresses replaces one word address by another, every question answered Yes.
+    static void ChangeAddress(ProgramUnderTest& program, HWND frame, const char* from, const char* to)
+    {
+        Choose(frame, kChangeAddresses);
+        HWND dialog = NextDialog(program, IDC_ACH_SOURCE_ADDRESS);
+        ASSERT_NE(nullptr, dialog) << "the address change dialog";
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_SOURCE_ADDRESS, from));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_DESTINATION_ADDRESS, to));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_COUNT, "1"));
+        const std::vector<HWND> open = program.TopLevelWindows();
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        // Each question about a moved use is answered Yes, the closing note OK, until the dialog is gone.
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                {
+                    if (window == dialog || !IsWindowVisible(window) ||
+                        std::find(open.begin(), open.end(), window) != open.end())
+                        continue;
+                    if (GetDlgItem(window, IDYES) != nullptr)
+                        DialogDriver::PressButton(window, IDYES);
+                    else if (GetDlgItem(window, IDOK) != nullptr)
+                        MessageBoxAnswerer::AnswerWindow(window, IDOK);
+                }
+                return !IsWindow(dialog) && program.FindDialog() == nullptr;
+            },
+            kStartLimit))
+            << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
     static std::string Described(const std::vector<std::string>& rows)
     {
         std::string text;
@@ -49,6 +81,7 @@ protected:
     }
 
 private:
+    static constexpr WPARAM kChangeAddresses = 25602;
     static constexpr WPARAM kDeviceBrowser = 25411;
     static constexpr int kUsageList = 1280;
     static constexpr int kRegister = 1130;

@@ -6,7 +6,6 @@
 // The trend channels' shared bit address set in their dialog is listed and kept the same way.
 #include "BrowserUsesProgramTest.h"
 
-#include "Contracts/ResourceLibrary/SevaAddressChangeIds.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "RemoteControls.h"
@@ -14,7 +13,6 @@
 namespace LogSettingsAddressesProgramTests
 {
 constexpr WPARAM kAlarmLogSettings = 25308;
-constexpr WPARAM kChangeAddresses = 25602;
 constexpr WPARAM kTrendChannelSettings = 25309;
 constexpr char kTrendUseLabel[] = "Trend channel settings";
 } // namespace LogSettingsAddressesProgramTests
@@ -70,38 +68,6 @@ protected:
         const std::string shown = on ? ProgramUnderTest::ControlText(dialog, IDC_TREND_SHARED_ADDRESS) : "";
         EXPECT_TRUE(EndSheet(dialog, IDCANCEL));
         return shown;
-    }
-
-    // Change Addresses replaces the word address of the first word device (the general page's) by
-    // another, every question answered Yes.
-    static void ChangeAddress(ProgramUnderTest& program, HWND frame, const char* from, const char* to)
-    {
-        Choose(frame, LogSettingsAddressesProgramTests::kChangeAddresses);
-        HWND dialog = NextDialog(program, IDC_ACH_SOURCE_ADDRESS);
-        ASSERT_NE(nullptr, dialog) << "the address change dialog";
-        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_SOURCE_ADDRESS, from));
-        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_DESTINATION_ADDRESS, to));
-        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_COUNT, "1"));
-        const std::vector<HWND> open = program.TopLevelWindows();
-        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
-        // Each question about a moved use is answered Yes, the closing note OK, until the dialog is gone.
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                {
-                    if (window == dialog || !IsWindowVisible(window) ||
-                        std::find(open.begin(), open.end(), window) != open.end())
-                        continue;
-                    if (GetDlgItem(window, IDYES) != nullptr)
-                        DialogDriver::PressButton(window, IDYES);
-                    else if (GetDlgItem(window, IDOK) != nullptr)
-                        MessageBoxAnswerer::AnswerWindow(window, IDOK);
-                }
-                return !IsWindow(dialog) && program.FindDialog() == nullptr;
-            },
-            kStartLimit))
-            << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     }
 };
 

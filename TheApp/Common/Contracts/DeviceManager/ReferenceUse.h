@@ -28,3 +28,4 @@ static_assert(sizeof(ReferenceUse) == 16, "ReferenceUse layout");
 constexpr uint32_t REFERENCE_USE_SCRIPT = 6;   // the scripts: the script manager and the script editor
 constexpr uint32_t REFERENCE_USE_MESSAGE = 7;  // the message languages' switch address
 constexpr uint32_t REFERENCE_USE_PROTOCOL = 9; // the protocol manager's protocol addresses
+constexpr uint32_t REFERENCE_USE_SECURITY = 10; // the user manager's account login and logout addresses
