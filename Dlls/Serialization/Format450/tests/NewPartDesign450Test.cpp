@@ -1,6 +1,7 @@
 // The first designs the conversion host's 4.50 screens store, against the installed representation
-// managers of both 4.50 builds: each kind's number is the one a new part of that kind takes, and a part
-// stored with it reads back into the editor with that design, which the manager finds and draws.
+// managers of both 4.50 builds: each kind's number, and its size where the record stores the design's,
+// is the one a new part of that kind takes, and a part stored with them reads back into the editor with
+// that design and size, and the manager finds and draws the design.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -33,8 +34,9 @@ struct Build
     const FormatProfile* profile;
 };
 
-const Build kBuilds[] = {{"Seva\\SevaRepresentationManager.dll", kSevaSerializerSeries, &ser450::kSeva450Profile},
-                         {"Rask\\RaskRepresentationManager.dll", kRaskSerializerSeries, nullptr}};
+const Build kBuilds[] = {
+    {"Seva\\SevaRepresentationManager.dll", kSevaSerializerSeries, &ser450::kSeva450Profile},
+    {"Rask\\RaskRepresentationManager.dll", kRaskSerializerSeries, nullptr}};
 
 // A part where a screen's parts stand, with a field the numeric kinds' fresh records give it.
 constexpr int kPartX = 40;
@@ -64,7 +66,8 @@ protected:
     }
 
     // The part as the host's 4.50 screens store it, read back into the editor's record of its kind.
-    static std::unique_ptr<ScreenObjectRecord> ReadBack(const NewPartDesign450Tests::Build& build, int32_t typeCode)
+    static std::unique_ptr<ScreenObjectRecord> ReadBack(const NewPartDesign450Tests::Build& build,
+                                                        int32_t typeCode)
     {
         using namespace NewPartDesign450Tests;
         const CRecordFactory& records = ser450::Format450Records(build.series);
@@ -78,6 +81,12 @@ protected:
         std::unique_ptr<ScreenObjectRecord> editor(records.CreateEditorRecord(typeCode));
         loaded->ToEditorObject(*editor);
         return editor;
+    }
+
+    static CSize SizeOf(const PartsRecord& part)
+    {
+        return CSize(part.m_EndPoint.x - part.m_StartPoint.x + 1,
+                     part.m_EndPoint.y - part.m_StartPoint.y + 1);
     }
 
     ServiceDoubles m_services;
@@ -103,6 +112,11 @@ TEST_F(NewPartDesign450Test, EachKindIsStoredWithTheFirstDesignANewPartTakesAndR
             ASSERT_EQ(1, SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DEFAULT_DESIGN, 0,
                                     reinterpret_cast<LPARAM>(&newPart)));
             EXPECT_EQ(kind.firstDesign, newPart.SecondDesignNumber()) << "the design of a new part";
+            const CSize size = SizeOf(newPart);
+            if (kind.width != 0)
+            {
+                EXPECT_EQ(CSize(kind.width, kind.height), size) << "the size of a new part";
+            }
 
             // A group's face is a member of its own record, which a screen reads after the group: the
             // button kinds read it back.
@@ -113,6 +127,10 @@ TEST_F(NewPartDesign450Test, EachKindIsStoredWithTheFirstDesignANewPartTakesAndR
             auto& part = static_cast<PartsRecord&>(*read);
             EXPECT_EQ(kind.firstDesign, part.FirstDesignNumber());
             EXPECT_EQ(kind.firstDesign, part.SecondDesignNumber());
+            if (kind.width != 0)
+            {
+                EXPECT_EQ(size, SizeOf(part)) << "read back in that size";
+            }
             Canvas canvas(200, 140);
             const auto drawn = [&](UINT request)
             {
