@@ -683,9 +683,9 @@ constexpr PopupHeaderBytes kRaskPopupHeader450 = {0x17, 0, 0};
 // groups: a multi button led by a key button, one led by a script button (which stands only in a
 // group) and a multi-function command led by a key command (which stands only in a group too: the
 // screen-object library makes none alone), each with a script command after its first member. The picture
-// display's frame option is off, as the Rask part records keep it, and the numeric display holds its
-// library's first design, as the older editor stores a new one. Left out: the print button and the
-// print command, as the 4.10 screens leave them.
+// display's frame option is off, as the Rask part records keep it, and the kinds with a design library
+// hold their library's first design, as the older editor stores a new part (golden450's table). Left
+// out: the print button and the print command, as the 4.10 screens leave them.
 struct Part450
 {
     int32_t typeCode;
@@ -706,13 +706,20 @@ const std::vector<Part450>& Parts450()
         {TYPE_BIT_BUTTON},      {TYPE_WORD_BUTTON},    {TYPE_SCREEN_BUTTON},    {TYPE_LAMP},
         {TYPE_POTENTIO_METER},  {TYPE_PIE_CHART},      {TYPE_SELECTOR_SWITCH},  {TYPE_TIMER},
         {TYPE_WORD_COMMAND},    {TYPE_BIT_COMMAND},    {TYPE_SCREEN_COMMAND},   {TYPE_SCRIPT_COMMAND},
-        {TYPE_NUM_DISPLAY, {}, golden450::TakeFirstNumDisplayDesign},
-        {TYPE_CHR_INPUT},       {TYPE_MESSAGE_DISPLAY}, {TYPE_MESSAGE_SWITCH},
+        {TYPE_NUM_DISPLAY},     {TYPE_CHR_INPUT},      {TYPE_MESSAGE_DISPLAY},  {TYPE_MESSAGE_SWITCH},
         {TYPE_CALENDAR},        {TYPE_ALARM_LIST_DISPLAY}, {TYPE_ALARM_LOG},
         {TYPE_MULTI_BUTTON, {TYPE_KEY_BUTTON, TYPE_SCRIPT_COMMAND}},
         {TYPE_MULTI_BUTTON, {TYPE_SCRIPT_COMMAND, TYPE_SCRIPT_COMMAND}},
         {TYPE_MULTI_FUNCTION_COMMAND, {TYPE_KEY_BUTTON, TYPE_SCRIPT_COMMAND}}};
     return parts;
+}
+
+// The kinds whose converted part, given its first design, does not yet keep the older part's first
+// colour (the meter and the two inputs read back black where the older part holds white): they keep the
+// fresh records' 0 until the conversion does.
+bool KeepsNoDesign450(int32_t typeCode)
+{
+    return typeCode == TYPE_METER || typeCode == TYPE_NUM_INPUT || typeCode == TYPE_CHR_INPUT;
 }
 
 // The parts of a 4.50 base screen: every part of Parts450 as many rounds as asked, the n-th part
@@ -724,8 +731,16 @@ std::vector<FixturePart> PartArea450(const Project410Spec& spec)
         for (const Part450& kind : Parts450())
         {
             const int n = static_cast<int>(parts.size());
+            const bool design = !KeepsNoDesign450(kind.typeCode);
+            const auto edited = [values = kind.editedValues, design](CPartFileRecord& record)
+            {
+                if (design)
+                    golden450::TakeFirstDesign(record);
+                if (values)
+                    values(record);
+            };
             parts.push_back({kind.typeCode, "Part", 10 + 8 * (n % 30), 20 + 4 * (n % 40), kind.memberCommands,
-                             kind.editedValues});
+                             edited});
         }
     return parts;
 }

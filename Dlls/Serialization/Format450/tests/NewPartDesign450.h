@@ -1,8 +1,9 @@
-// The library design a 4.50 file holds for a new numeric display. The older editor stores the number
-// of the design its part has (the representation manager's answer for it), and a new part takes its
-// kind's first design; the record's fresh block holds 0, a number no library holds. The design's
-// colour lists stay empty: the record's own colours stand.
+// The library design a 4.50 file holds for a new part. The older editor stores the number of the design
+// its part has (the representation manager's answer for it), and a new part takes its kind's first
+// design and that design's size; the records' fresh blocks hold 0, a number no library holds, and no
+// size. The designs' colour lists stay empty: the records' own colours stand.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 class CPartFileRecord;
@@ -12,6 +13,24 @@ namespace golden450
 // The first design of the installation's numeric display library.
 constexpr uint16_t kFirstNumDisplayDesign = 1;
 
-// The numeric display record given that design.
-void TakeFirstNumDisplayDesign(CPartFileRecord& record);
+// A kind that has a design library, its library's first design, the size a new part takes from that
+// design (0 by 0 where the record keeps a field of its own or the design's extent is its layout's) and
+// where its record stores them.
+struct NewPartDesign
+{
+    int32_t typeCode;
+    uint16_t firstDesign;
+    uint16_t width;
+    uint16_t height;
+    void (*store)(CPartFileRecord& record, const NewPartDesign& design);
+};
+
+// Every kind of the 4.50 screens that has a design library, the same in the Seva and Rask builds (their
+// view-design tables name the same libraries).
+const NewPartDesign* NewPartDesigns();
+size_t NewPartDesignCount();
+
+// The record given its kind's first design; a kind without a design library is left as it is, and so
+// is the multi lamp, whose single state without a design draws in its kind's first design.
+void TakeFirstDesign(CPartFileRecord& record);
 } // namespace golden450

@@ -103,7 +103,7 @@ TEST_F(NumDisplayDesign450Test, AStoredDesignTheLibraryHoldsIsDrawnInThePartsRec
 {
     using namespace NumDisplayDesign450Tests;
     FixturePart newDisplay = kStoredAt;
-    newDisplay.editedValues = golden450::TakeFirstNumDisplayDesign;
+    newDisplay.editedValues = golden450::TakeFirstDesign;
     FixturePart roundDisplay = kStoredAt;
     roundDisplay.editedValues = [](CPartFileRecord& record) { StoreDesignNumber(record, kRoundDesign); };
     const struct
