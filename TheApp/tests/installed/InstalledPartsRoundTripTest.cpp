@@ -77,6 +77,13 @@ const std::vector<RecordMemberRows::NotStored> kNoStandardKeypadPosition = {
     {"Seva", kNumInputLayout}, {"Rask", kNumInputLayout}, {"Tavo", kNumInputLayout}, {"Lobi", kNumInputLayout},
     {"Mivo", kNumInputLayout}, {"Cimo", kNumInputLayout}, {"Brax", kNumInputLayout}};
 
+// The character input's record keeps, as the numeric input's does, the keypad's mode, screen and corner
+// and no word for its General page's standard-position box.
+const char kChrInputLayout[] = "the character input's screen file record, of keypad mode, screen and position only";
+const std::vector<RecordMemberRows::NotStored> kNoChrInputStandardKeypadPosition = {
+    {"Seva", kChrInputLayout}, {"Rask", kChrInputLayout}, {"Tavo", kChrInputLayout}, {"Lobi", kChrInputLayout},
+    {"Mivo", kChrInputLayout}, {"Cimo", kChrInputLayout}, {"Brax", kChrInputLayout}};
+
 // The message switch's body keeps no placement flag: its Display page's fixed placement is not stored.
 const char kMessageSwitchLayout[] = "the message switch record's body, which has no placement flag";
 const std::vector<RecordMemberRows::NotStored> kNoMessageSwitchPlacement = {
@@ -198,6 +205,7 @@ const PartKind kKinds[] = {
         PART_ROW(ChrInputRecord, m_CharacterCount, uint8_t{12}),
         PART_ROW(ChrInputRecord, m_DisplayCharacterCount, uint8_t{10}),
         PART_ROW(ChrInputRecord, m_KeypadScreenNumber, uint16_t{1002}),
+        PART_ROW(ChrInputRecord, m_KeypadAtStandardPosition, 0u, kNoChrInputStandardKeypadPosition),
         PART_ROW(ChrInputRecord, m_CommonAddressFlag, 1u),
         PART_ADDRESS_ROW(ChrInputRecord, m_ReferenceHandle, "D00132")}}); }},
     {"lamp", TYPE_LAMP, [] { return Join({CommentRows(), LabelRows(), {

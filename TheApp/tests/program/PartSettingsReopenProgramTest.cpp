@@ -381,15 +381,16 @@ TEST_F(PartSettingsReopenProgramTest, AFaceOfFontsSizedInPointsSetOnTheInputsSho
     }
 }
 
-// The sheets offer no field that no series' screen file keeps: the numeric input's General page has no
-// keypad standard-position box, the message switch's Display page no fixed placement, in a project of
-// each series' build.
+// The sheets offer no field that no series' screen file keeps: the numeric and the character input's
+// General pages have no keypad standard-position box, the message switch's Display page no fixed
+// placement, in a project of each series' build.
 TEST_F(PartSettingsReopenProgramTest, TheSheetsOfferNoFieldThatNoScreenFileKeeps)
 {
     using namespace PartSettingsReopenProgramTests;
     constexpr WPARAM kMessageSwitchTool = 25631;
     const Part numericInput = {kNumericInputTool, {40, 170}, {140, 215}, IDC_NUMIN_KEYPAD_X, 0};
     const Part messageSwitch = {kMessageSwitchTool, {240, 70}, {340, 115}, IDC_DISPLAY_HORIZONTAL, 0};
+    const Part characterInput = {kCharacterInputTool, {240, 170}, {340, 215}, IDC_CHRIN_KEYPAD_X, 0};
     const auto offered = [](HWND page, int control)
     { return (GetWindowLongA(GetDlgItem(page, control), GWL_STYLE) & WS_VISIBLE) != 0; };
     for (const char* model : {"Seva 54", "Rask 40", "Lobi 21", "Brax 13"})
@@ -400,7 +401,7 @@ TEST_F(PartSettingsReopenProgramTest, TheSheetsOfferNoFieldThatNoScreenFileKeeps
         HWND frame = nullptr;
         HWND view = nullptr;
         ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
-        for (const Part& part : {numericInput, messageSwitch})
+        for (const Part& part : {numericInput, messageSwitch, characterInput})
         {
             Choose(frame, part.tool);
             Settle(view);
@@ -418,6 +419,12 @@ TEST_F(PartSettingsReopenProgramTest, TheSheetsOfferNoFieldThatNoScreenFileKeeps
                {
                    EXPECT_TRUE(offered(page, IDC_DISPLAY_HORIZONTAL)) << "the alignment";
                    EXPECT_FALSE(offered(page, IDC_DISPLAY_PLACEMENT)) << "the fixed placement";
+               });
+        OnPage(program, view, characterInput, IDCANCEL,
+               [&offered](HWND page)
+               {
+                   EXPECT_TRUE(offered(page, IDC_CHRIN_KEYPAD_X)) << "the keypad's corner";
+                   EXPECT_FALSE(offered(page, IDC_CHRIN_AUTO_POSITION)) << "the standard-position box";
                });
         ExitCleanly(program, frame, IDNO);
     }

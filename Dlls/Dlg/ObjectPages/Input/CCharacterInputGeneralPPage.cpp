@@ -104,14 +104,15 @@ BOOL CCharacterInputGeneralPPage::OnInitDialog()
         if (input->m_CommonAddressFlag == 1)
             GeneralPageSteps::ShowAddress(*this, IDC_CHRIN_SECOND_ADDRESS, input->m_ReferenceHandle);
     }
-    GeneralPageSteps::Check(*this, IDC_CHRIN_AUTO_POSITION, input->m_KeypadAtStandardPosition != 0);
+    // No series' screen file keeps the keypad's standard-position box: the page does not offer it, the
+    // keypad's corner being what the record keeps, and leaves the record's word as it is.
+    GeneralPageSteps::Show(*this, {IDC_CHRIN_AUTO_POSITION}, false);
     GeneralPageSteps::Check(*this, IDC_CHRIN_UNLINKED, input->m_InputFlag != 0);
     GeneralPageSteps::Check(*this, IDC_CHRIN_OPTION_A, input->OptionFlagA() != 0);
     GeneralPageSteps::Check(*this, IDC_CHRIN_OPTION_B, input->OptionFlagB() != 0);
     GeneralPageSteps::Check(*this, IDC_CHRIN_OPTION_C, input->OptionFlagC() != 0);
     GeneralPageSteps::ApplyImeSetting({&m_addressEdit, &m_secondEdit});
     UnlinkedRule();
-    PositionRule();
     GeneralPageSteps::Check(*this, IDC_CHRIN_OPTION_A, input->OptionFlagA() != 0);
     OptionARule();
     return TRUE;
@@ -146,8 +147,7 @@ void CCharacterInputGeneralPPage::UnlinkedRule()
 void CCharacterInputGeneralPPage::EnableInputControls(bool on)
 {
     GeneralPageSteps::Enable(*this,
-                             {IDC_CHRIN_AUTO_POSITION, IDC_CHRIN_OPTION_A, IDC_CHRIN_OPTION_B, IDC_CHRIN_OPTION_C,
-                              IDC_CHRIN_KEYPAD_SCREEN, IDC_CHRIN_KEYPAD_SCREEN_SPIN, IDC_CHRIN_KEYPAD_X,
+                             {IDC_CHRIN_OPTION_A, IDC_CHRIN_OPTION_B, IDC_CHRIN_OPTION_C, IDC_CHRIN_KEYPAD_SCREEN, IDC_CHRIN_KEYPAD_SCREEN_SPIN, IDC_CHRIN_KEYPAD_X,
                               IDC_CHRIN_KEYPAD_X_SPIN, IDC_CHRIN_KEYPAD_Y, IDC_CHRIN_KEYPAD_Y_SPIN, IDC_CHRIN_ADDRESS,
                               IDC_CHRIN_SECOND_ADDRESS, IDC_CHRIN_ADDRESS_BROWSE, IDC_CHRIN_SECOND_BROWSE,
                               IDC_CHRIN_SECOND_USED, IDC_CHRIN_COUNT, IDC_CHRIN_KEYPAD_TYPE},
@@ -170,7 +170,6 @@ void CCharacterInputGeneralPPage::KeypadTypeRule()
         GeneralPageSteps::Enable(*this, {IDC_CHRIN_OPTION_A}, true);
         GeneralPageSteps::Check(*this, IDC_CHRIN_OPTION_A, true);
         GeneralPageSteps::Enable(*this, kPosition, false);
-        GeneralPageSteps::Enable(*this, {IDC_CHRIN_AUTO_POSITION}, false);
         OptionARule();
     }
     else
@@ -178,8 +177,7 @@ void CCharacterInputGeneralPPage::KeypadTypeRule()
         GeneralPageSteps::Enable(*this, {IDC_CHRIN_KEYPAD_SCREEN, IDC_CHRIN_KEYPAD_SCREEN_SPIN}, type != kFixedKeypad);
         GeneralPageSteps::Enable(*this, kPosition, true);
         OptionARule();
-        GeneralPageSteps::Enable(*this, {IDC_CHRIN_OPTION_B, IDC_CHRIN_AUTO_POSITION}, true);
-        PositionRule();
+        GeneralPageSteps::Enable(*this, {IDC_CHRIN_OPTION_B}, true);
         if (type == kFixedKeypad)
         {
             GeneralPageSteps::SetNumber(*this, IDC_CHRIN_KEYPAD_SCREEN, kFixedKeypadScreen);
@@ -211,11 +209,6 @@ void CCharacterInputGeneralPPage::OptionARule()
     GeneralPageSteps::Enable(*this, {IDC_CHRIN_OPTION_B, IDC_CHRIN_OPTION_C}, !Checked(IDC_CHRIN_OPTION_A));
 }
 
-void CCharacterInputGeneralPPage::PositionRule()
-{
-    GeneralPageSteps::Enable(*this, kPosition, !Checked(IDC_CHRIN_AUTO_POSITION));
-}
-
 bool CCharacterInputGeneralPPage::OnControl(int id, int code)
 {
     if (id == static_cast<int>(CPartsObjectPSheet::ID_EXTRA_BUTTON))
@@ -231,8 +224,6 @@ bool CCharacterInputGeneralPPage::OnControl(int id, int code)
         UnlinkedRule();
     else if (code == BN_CLICKED && id == IDC_CHRIN_OPTION_A)
         OptionARule();
-    else if (code == BN_CLICKED && id == IDC_CHRIN_AUTO_POSITION)
-        PositionRule();
     else if (code == BN_CLICKED && id == IDC_CHRIN_SECOND_USED)
         SecondAddressRule();
     else if (code == BN_CLICKED && id == IDC_CHRIN_ADDRESS_BROWSE)
@@ -480,7 +471,6 @@ void CCharacterInputGeneralPPage::CommitToRecord()
     input->m_DisplayCharacterCount = static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_CHRIN_DISPLAY_COUNT));
     input->m_CommentFlag = IsDetail() ? 1 : 0;
     input->m_CharacterAddress = StoreAddress(kCharacterField);
-    input->m_KeypadAtStandardPosition = Checked(IDC_CHRIN_AUTO_POSITION) ? 1 : 0;
     if (!IsDetail())
         return;
     const bool second = Checked(IDC_CHRIN_SECOND_USED);

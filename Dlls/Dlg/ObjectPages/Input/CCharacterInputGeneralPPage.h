@@ -48,7 +48,6 @@ private:
     void KeypadTypeRule();
     void SecondAddressRule();
     void OptionARule();
-    void PositionRule();
     void UnlinkedRule();
     LRESULT StepShown(int delta);
     void BrowseAddress(const AddressField& field, CImeControlEdit& edit);

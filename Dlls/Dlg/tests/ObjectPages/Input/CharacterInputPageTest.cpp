@@ -104,20 +104,22 @@ protected:
     RecordingWindow m_project;
 };
 
-// A new part: the fixed keypad 3003 whose number is not edited, the standard position, the simple
-// view of four pages; OK stores 3003, the address under kind 2 and the simple view.
+// A new part: the fixed keypad 3003 whose number is not edited, its corner to type (no screen file keeps
+// a standard-position choice, which the page does not offer), the simple view of four pages; OK stores
+// 3003, the address under kind 2 and the simple view, and leaves the standard-position word as it was.
 TEST_F(CharacterInputPageTest, ANewPartOpensWithTheFixedKeypadAndOkStoresIt)
 {
     ChrInputRecord input;
     int pages = 0;
-    bool screenEnabled = true, xEnabled = true, secondShown = true;
+    bool screenEnabled = true, cornerEnabled = false, standardOffered = true, secondShown = true;
     std::string screen;
     ASSERT_EQ(RunAndPress(input,
                           [&](CPropertySheet& sheet, HWND page) {
                               pages = sheet.GetPageCount();
                               screen = ControlText(page, IDC_CHRIN_KEYPAD_SCREEN);
                               screenEnabled = Enabled(page, IDC_CHRIN_KEYPAD_SCREEN);
-                              xEnabled = Enabled(page, IDC_CHRIN_KEYPAD_X);
+                              cornerEnabled = Enabled(page, IDC_CHRIN_KEYPAD_X) && Enabled(page, IDC_CHRIN_KEYPAD_Y);
+                              standardOffered = Shown(page, IDC_CHRIN_AUTO_POSITION);
                               secondShown = Shown(page, IDC_CHRIN_SECOND_ADDRESS);
                               Type(page, IDC_CHRIN_ADDRESS, "D100");
                           }),
@@ -125,7 +127,8 @@ TEST_F(CharacterInputPageTest, ANewPartOpensWithTheFixedKeypadAndOkStoresIt)
     EXPECT_EQ(pages, 4) << "General, View, Format, Comment";
     EXPECT_EQ(screen, "3003");
     EXPECT_FALSE(screenEnabled);
-    EXPECT_FALSE(xEnabled) << "the standard position";
+    EXPECT_TRUE(cornerEnabled);
+    EXPECT_FALSE(standardOffered);
     EXPECT_FALSE(secondShown);
     EXPECT_EQ(input.m_KeypadScreenNumber, 3003);
     EXPECT_EQ(input.m_KeypadKind, 2u);
@@ -136,6 +139,7 @@ TEST_F(CharacterInputPageTest, ANewPartOpensWithTheFixedKeypadAndOkStoresIt)
     EXPECT_EQ(input.m_CharacterAddress, kFirstHandle);
     EXPECT_EQ(input.m_CommentFlag, 0u);
     EXPECT_EQ(input.OptionFlagC(), -1) << "the simple view writes no options";
+    EXPECT_EQ(input.m_KeypadAtStandardPosition, 1u) << "the word the page does not offer is left as it was";
 }
 
 // The Seva build refuses the device manager's station answer with its message and the focus on the
@@ -264,7 +268,7 @@ TEST_F(CharacterInputPageTest, AMissingKeypadScreenIsMadeAndOnlyAMadeOnePasses)
     }
 }
 
-// No keypad: the number, the position and its box go off, option A comes on and takes B and C away;
+// No keypad: the number and the position go off, option A comes on and takes B and C away;
 // OK checks no keypad and stores the type 1. A stored type the list lacks shows the fixed keypad.
 TEST_F(CharacterInputPageTest, TheKeypadKindsRulesAndAnUnknownStoredKind)
 {
@@ -272,14 +276,14 @@ TEST_F(CharacterInputPageTest, TheKeypadKindsRulesAndAnUnknownStoredKind)
     none.m_CommentFlag = 1;
     struct
     {
-        bool screen, x, autoPosition, optionA, optionB, optionC;
-    } seen = {true, true, true, false, true, true};
+        bool screen, x, optionA, optionB, optionC;
+    } seen = {true, true, false, true, true};
     m_highestPopup = 10; // the keypad's number is not checked at all without a keypad
     ASSERT_EQ(RunAndPress(none,
                           [&](CPropertySheet&, HWND page) {
                               Choose(page, IDC_CHRIN_KEYPAD_TYPE, 2);
                               seen = {Enabled(page, IDC_CHRIN_KEYPAD_SCREEN), Enabled(page, IDC_CHRIN_KEYPAD_X),
-                                      Enabled(page, IDC_CHRIN_AUTO_POSITION), Checked(page, IDC_CHRIN_OPTION_A),
+                                      Checked(page, IDC_CHRIN_OPTION_A),
                                       Enabled(page, IDC_CHRIN_OPTION_B), Enabled(page, IDC_CHRIN_OPTION_C)};
                               Type(page, IDC_CHRIN_ADDRESS, "D1");
                           }),
@@ -287,7 +291,6 @@ TEST_F(CharacterInputPageTest, TheKeypadKindsRulesAndAnUnknownStoredKind)
         << (m_boxes.Count() > 0 ? m_boxes.Last().text : "");
     EXPECT_FALSE(seen.screen);
     EXPECT_FALSE(seen.x);
-    EXPECT_FALSE(seen.autoPosition);
     EXPECT_TRUE(seen.optionA);
     EXPECT_FALSE(seen.optionB);
     EXPECT_FALSE(seen.optionC);
