@@ -62,6 +62,30 @@ protected:
         return {(part.from.x + part.to.x) / 2, (part.from.y + part.to.y) / 2};
     }
 
+    // The part drawn from its tool as a user drags it.
+    static void Place(HWND frame, HWND view, const Part& part)
+    {
+        Choose(frame, part.tool);
+        Settle(view);
+        Drag(view, part.from, part.to);
+        Settle(view);
+    }
+
+    // On the input's Format page the face chosen, and on its General page the address OK asks for.
+    static void ChooseFace(HWND page, const Part& input, const char* name)
+    {
+        HWND faces = GetDlgItem(page, IDC_INFMT_FACE);
+        const LRESULT face =
+            SendMessageA(faces, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name));
+        ASSERT_GE(face, 0) << "the face list offers " << name;
+        EXPECT_TRUE(IsWindowEnabled(faces)) << "the face is offered with the standard font";
+        SendMessageA(faces, CB_SETCURSEL, static_cast<WPARAM>(face), 0);
+        RemoteControls::Notify(page, IDC_INFMT_FACE, CBN_SELCHANGE);
+        HWND general = RemoteControls::ShowPageWith(GetParent(page), input.addressEdit);
+        ASSERT_NE(nullptr, general) << "the input's address";
+        EXPECT_TRUE(DialogDriver::SetControlText(general, input.addressEdit, "D00100"));
+    }
+
     // The sheet closed with the button; a question OK asks (the character input's missing keypad screen)
     // is answered No.
     static void Close(ProgramUnderTest& program, HWND sheet, int button)
@@ -198,12 +222,7 @@ TEST_F(PartSettingsReopenProgramTest,
             HWND view = nullptr;
             ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
             for (const Part& part : {kScreenButton, kMessageDisplay, kNumericInput, kCharacterInput})
-            {
-                Choose(frame, part.tool);
-                Settle(view);
-                Drag(view, part.from, part.to);
-                Settle(view);
-            }
+                Place(frame, view, part);
             OnPage(program, view, kScreenButton, IDOK,
                    [](HWND page)
                    {
@@ -223,19 +242,7 @@ TEST_F(PartSettingsReopenProgramTest,
                    });
             for (const Part& input : kInputs)
                 OnPage(program, view, input, IDOK,
-                       [&input](HWND page)
-                       {
-                           HWND faces = GetDlgItem(page, IDC_INFMT_FACE);
-                           const LRESULT face =
-                               SendMessageA(faces, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                            reinterpret_cast<LPARAM>(kFace));
-                           ASSERT_GE(face, 0) << "the face list offers " << kFace;
-                           SendMessageA(faces, CB_SETCURSEL, static_cast<WPARAM>(face), 0);
-                           RemoteControls::Notify(page, IDC_INFMT_FACE, CBN_SELCHANGE);
-                           HWND general = RemoteControls::ShowPageWith(GetParent(page), input.addressEdit);
-                           ASSERT_NE(nullptr, general) << "the input's address";
-                           EXPECT_TRUE(DialogDriver::SetControlText(general, input.addressEdit, "D00100"));
-                       });
+                       [&input](HWND page) { ChooseFace(page, input, kFace); });
             ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
             ExitCleanly(program, frame);
         }
@@ -340,28 +347,10 @@ TEST_F(PartSettingsReopenProgramTest, AFaceOfFontsSizedInPointsSetOnTheInputsSho
             HWND view = nullptr;
             ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
             for (const Part& input : kInputs)
-            {
-                Choose(frame, input.tool);
-                Settle(view);
-                Drag(view, input.from, input.to);
-                Settle(view);
-            }
+                Place(frame, view, input);
             for (const Part& input : kInputs)
                 OnPage(program, view, input, IDOK,
-                       [&input, &kPointFace](HWND page)
-                       {
-                           HWND faces = GetDlgItem(page, IDC_INFMT_FACE);
-                           const LRESULT face =
-                               SendMessageA(faces, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                            reinterpret_cast<LPARAM>(kPointFace));
-                           ASSERT_GE(face, 0) << "the face list offers " << kPointFace;
-                           EXPECT_TRUE(IsWindowEnabled(faces)) << "the face is offered with the standard font";
-                           SendMessageA(faces, CB_SETCURSEL, static_cast<WPARAM>(face), 0);
-                           RemoteControls::Notify(page, IDC_INFMT_FACE, CBN_SELCHANGE);
-                           HWND general = RemoteControls::ShowPageWith(GetParent(page), input.addressEdit);
-                           ASSERT_NE(nullptr, general) << "the input's address";
-                           EXPECT_TRUE(DialogDriver::SetControlText(general, input.addressEdit, "D00100"));
-                       });
+                       [&input, &kPointFace](HWND page) { ChooseFace(page, input, kPointFace); });
             ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
             ExitCleanly(program, frame);
         }
@@ -402,12 +391,7 @@ TEST_F(PartSettingsReopenProgramTest, TheSheetsOfferNoFieldThatNoScreenFileKeeps
         HWND view = nullptr;
         ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
         for (const Part& part : {numericInput, messageSwitch, characterInput})
-        {
-            Choose(frame, part.tool);
-            Settle(view);
-            Drag(view, part.from, part.to);
-            Settle(view);
-        }
+            Place(frame, view, part);
         OnPage(program, view, numericInput, IDCANCEL,
                [&offered](HWND page)
                {

@@ -338,11 +338,9 @@ TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheSettingsAndTheButtonAsTheir
     InstalledTexts texts;
     TempFolder folder;
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    ASSERT_TRUE(NewBaseScreen(program, frame)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Rask 40", frame, view));
     HWND sheet = nullptr;
     HWND page = SettingsPageWith(program, frame, IDC_SYS_EDIT_1288, sheet);
     ASSERT_NE(nullptr, page) << "the system page";
@@ -356,8 +354,6 @@ TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheSettingsAndTheButtonAsTheir
         << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
     // The screen button placed and given its action on its sheet.
-    HWND view = OnlyScreenView(frame);
-    ASSERT_NE(nullptr, view);
     ASSERT_TRUE(ArmTool(frame, kSwitchesPage, kScreenButtonRow));
     Drag(view, {20, 20}, {120, 60});
     DoubleClick(view, {70, 40});
@@ -404,11 +400,9 @@ TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheWordButtonsDestinationThePo
     InstalledTexts texts;
     TempFolder folder;
     ProgramUnderTest program;
-    HWND mainWindow = Start(program);
-    ASSERT_NE(nullptr, mainWindow);
-    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
-    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    ASSERT_TRUE(NewBaseScreen(program, frame)) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Rask 40", frame, view));
 
     // The printer chosen on the Printer page, which a new project's printer port shows.
     HWND sheet = nullptr;
@@ -428,8 +422,6 @@ TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheWordButtonsDestinationThePo
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
         << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
-    HWND view = OnlyScreenView(frame);
-    ASSERT_NE(nullptr, view);
     const struct
     {
         WPARAM tool;
