@@ -44,9 +44,12 @@ protected:
     }
 
     // A point of the strip's last tab (the window opened last), in the frame's client area: the tabs
-    // stand side by side from the left, and the strip is plain to the right of the last.
+    // stand side by side from the left, and the strip is plain to the right of the last. The frame is
+    // painted first: a busy machine may not yet have painted the tab of the window opened last.
     static POINT LastTabPoint(HWND frame)
     {
+        RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Settle(frame);
         RECT client;
         GetWindowRect(ClientOf(frame), &client);
         MapWindowPoints(nullptr, frame, reinterpret_cast<POINT*>(&client), 2);
