@@ -257,8 +257,13 @@ std::vector<std::string> Differences(const Files& files)
                 continue;
             const std::string expectedName =
                 files.addressName ? files.addressName(tag.DeviceID, tag.PortNo, tag.DeviceAddress, tag.Bit) : "";
+            // A system address of the binary project file that the older device file does not hold is
+            // registered by the read, with the use of its address group.
+            const std::set<GeneratedTagArea> places = AreasOf(files.places, tag);
+            const bool systemAddress = places.count(GeneratedTagArea::SystemAddress) != 0 &&
+                                       ConvertedTags::OutsideUsesDifference(places, tag).empty();
             if (static_cast<LPCSTR>(tag.Name) != expectedName || !tag.Tag.IsEmpty() || !tag.Comment.IsEmpty() ||
-                !OutsideAreas(tag).empty())
+                (!OutsideAreas(tag).empty() && !systemAddress))
                 found.push_back(name + ": tag \"" + static_cast<LPCSTR>(tag.Name) +
                                 "\" only in the converted file, not a screen address's own registration");
             else

@@ -10,7 +10,8 @@
 // refuses keeps its stored name and bit. A tag only the converted file holds is the device manager's
 // registration of an address the converted screens name (the 4.10 screen loads register them; the
 // rebuild's collector lists no screen part's address): it must be named by its address text, hold no
-// texts and have no use outside the screens.
+// texts and have no use outside the screens; or the read's registration of a system address of the
+// binary project file that the older device file does not hold, with its address group's use.
 #pragma once
 #include <cstdint>
 #include <functional>

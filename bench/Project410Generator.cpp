@@ -1853,7 +1853,11 @@ std::vector<GeneratedTagPlace> Project410Generator::TagPlaces(const Project410Sp
     for (const GeneratedTag& tag : TagsOf(spec))
         places.push_back({tag.device, tag.station, tag.address, tag.area});
     if (OfDesignedBundle(spec))
+    {
         places.push_back({1, 0, 100, GeneratedTagArea::SystemAddress}); // the project file's first address
+        // its address A1, a controller tag the folder's device file does not hold
+        places.push_back({2, 1, 5, GeneratedTagArea::SystemAddress});
+    }
     else if (!spec.sevaRecords420) // the channel block's address, also a logging entry's source
         places.push_back({1, 0, golden410::kChannelBlockAddress, GeneratedTagArea::LoggingChannel});
     return places;

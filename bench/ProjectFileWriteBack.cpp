@@ -70,12 +70,13 @@ const Apply kApply[] = {&Version, &FirstGroupName, &FifteenCharacters, &BitDevic
 
 // The Rask 4.50 file of the designed bundle: header byte 22, the addresses that name no station (the
 // option block's at 36 and the message format's at 288), the controller tag's address at 56 with its
-// option word at 52, the first group name's field at 392.
+// option word at 52 and its bit at 58, the first group name's field at 392.
 constexpr size_t kHeaderByte22 = 22;
 constexpr size_t kNoStationAddresses450[] = {36, 288};
 constexpr size_t kStationByte = 2;
 constexpr uint8_t kNoStation = 255;
 constexpr size_t kControllerTag450 = 56;
+constexpr size_t kControllerTagBit450 = 58;
 constexpr size_t kControllerTagOption450 = 52;
 constexpr size_t kFirstGroupName450 = 392;
 constexpr size_t kFile450 = kFirstGroupName450 + kTextField;
@@ -93,9 +94,16 @@ void RegisteredStations(std::string& image, const Context&)
             image[at + kStationByte] = '\0';
 }
 
-// The empty address (device 0, station 0, bit 255, number 0) and no option word.
-void RefusedControllerTag(std::string& image, const Context&)
+// Where the build's controller has no device 2 (the Seva one), the empty address (device 0, station 0,
+// bit 255, number 0) and no option word; the Rask controller's outputs take the address, which counts
+// in bits and is registered with bit 0.
+void ControllerTag(std::string& image, const Context& context)
 {
+    if (!context.seva450)
+    {
+        image[kControllerTagBit450] = '\0';
+        return;
+    }
     image.replace(kControllerTag450, 8, std::string("\0\0\xFF\0\0\0\0\0", 8));
     image.replace(kControllerTagOption450, 4, std::string(4, '\0'));
 }
@@ -106,7 +114,7 @@ void FirstGroupName450(std::string& image, const Context& context)
     field.resize(kTextField, '\0');
     image.replace(kFirstGroupName450, kTextField, field);
 }
-const Apply kApply450[] = {&Version, &HeaderByte22, &RegisteredStations, &RefusedControllerTag,
+const Apply kApply450[] = {&Version, &HeaderByte22, &RegisteredStations, &ControllerTag,
                            &FirstGroupName450};
 } // namespace
 
@@ -148,12 +156,17 @@ std::vector<Rule> Rules450(bool seva)
         {"addresses of no station (bytes 38 and 290)",
          "the device manager registers a stored address of no station (255) at station 0", false},
         {"the controller tag of address A1 and its option word (bytes 52 to 63)",
-         "the generated controller has no device 2: the open drops the address, and its option word with it",
+         "the generated Seva controller has no device 2: the open drops the address, and its option word with it",
          false},
         {"first group name", "written from user-interface text 7 of the string resources, never read", false},
     };
     if (seva)
         rules.erase(rules.begin() + 1); // the Seva build keeps header byte 22
+    else
+        rules[3] = {"the controller tag of address A1 (byte 58)",
+                    "the generated Rask controller's device 2 counts in bits: the device manager registers the "
+                    "address with bit 0",
+                    false};
     return rules;
 }
 

@@ -139,8 +139,9 @@ public:
     void CheckProjectAddresses();
     // 1 to go on with a save, 0 when the user cancelled on a limit warning.
     int ConfirmSaveLimits();
-    // 1 when every switched-on function has its address; sets the script-count flag.
-    int CheckProjectComplete();
+    // 1 when every switched-on function has its address, else 0 with the text that names the first
+    // incomplete function's settings area; sets the script-count flag.
+    int CheckProjectComplete(UINT* incompleteArea = nullptr);
     // 1 when transfer data may be built, 0 after one error message.
     int CheckTransferReady();
     // 1 when the parent folder's drive has room for folder, else message text 264 and 0.
@@ -299,7 +300,7 @@ protected:
     bool TrendChannelsFail() const;
     void CheckTriggerAndScripts();
     int CountTriggerWords(uint32_t condition) const;
-    bool FlaggedAddressesComplete() const;
+    UINT FirstIncompleteArea() const;
     bool TrendChannelsComplete() const;
     int FillStatisticsAndCompare(bool forSave, UINT style);
     LRESULT OnRemoveProjectFiles(WPARAM wParam, LPARAM lParam);

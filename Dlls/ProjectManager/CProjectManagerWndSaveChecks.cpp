@@ -50,6 +50,17 @@ int ShowError(UINT textNumber)
     return 0;
 }
 
+// The refusal names the settings area that holds the function, so that the user knows where to mend it.
+int ShowIncomplete(UINT area)
+{
+    CString format, name, text;
+    FetchMessageText(TXT_MSG_PROJECT_INCOMPLETE, format);
+    FetchUiText(area, name);
+    text.Format(format, static_cast<LPCSTR>(name));
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    return 0;
+}
+
 // Every running communication's trigger condition is described and checked; false at the first
 // refusal.
 bool ProtocolTriggersValid()
@@ -106,26 +117,6 @@ int CProjectManagerWnd::FillStatisticsAndCompare(bool forSave, UINT style)
     return 1;
 }
 
-// The settings' flagged addresses in their order: three of the first group, the alarm log's four
-// control addresses, the first group's fourth and the fifth group's three.
-bool CProjectManagerWnd::FlaggedAddressesComplete() const
-{
-    using Pairs = SettingsAddressPairs;
-    const auto s = Pairs::ValuesOf(m_settings);
-    const CellTableSetting& a = m_alarmLogSettings;
-    const std::pair<uint32_t, uint32_t> pairs[] = {
-        s[Pairs::kFirstGroup],     s[Pairs::kFirstGroup + 1],
-        s[Pairs::kFirstGroup + 2], {a.m_AlarmTag1Enabled, a.m_AlarmTag1},
-        {a.m_AlarmTag2Enabled, a.m_AlarmTag2},                  {a.m_AlarmTag3Enabled, a.m_AlarmTag3},
-        {a.m_AlarmTag4Enabled, a.m_AlarmTag4},                  s[Pairs::kFirstGroup + 3],
-        s[Pairs::kFifthGroup],     s[Pairs::kFifthGroup + 1],
-        s[Pairs::kFifthGroup + 2]};
-    for (const auto& pair : pairs)
-        if (IsIncomplete(pair.first, pair.second))
-            return false;
-    return true;
-}
-
 // Every channel that is on: its flagged addresses, its limit address, and the sampling address of
 // the event-sampled kinds 1 and 2.
 bool CProjectManagerWnd::TrendChannelsComplete() const
@@ -141,26 +132,67 @@ bool CProjectManagerWnd::TrendChannelsComplete() const
         });
 }
 
-int CProjectManagerWnd::CheckProjectComplete()
+// The first switched-on function without its address, as the text that names the settings area a
+// user mends it in; 0 when every function is complete. The order is the check's: three addresses of
+// the first group, the alarm log's four control addresses, the first group's fourth, the fifth group's
+// three, the alarm log's table, the trend channels, the second group's address and the trend
+// channels' common one, the recipes, and the two blocking flags.
+UINT CProjectManagerWnd::FirstIncompleteArea() const
 {
-    const auto secondGroup = SettingsAddressPairs::ValuesOf(m_settings)[SettingsAddressPairs::kSecondGroup];
-    bool complete = FlaggedAddressesComplete() && !AlarmLogTableFails(m_alarmLogSettings.InRowMode()) &&
-                    TrendChannelsComplete() &&
-                    !IsIncomplete(secondGroup.first, secondGroup.second) &&
-                    !IsIncomplete(m_trendChannelSettings.m_ListFlag1, m_trendChannelSettings.m_ListTag);
-    complete = complete && (m_recipeWindow == nullptr || m_recipeWindow->CheckRecipeReferences() == 1);
-    complete = complete && m_settings.m_TransferBlockFlags[0] != 1 && m_settings.m_TransferBlockFlags[1] != 1;
+    using Pairs = SettingsAddressPairs;
+    const auto s = Pairs::ValuesOf(m_settings);
+    const CellTableSetting& a = m_alarmLogSettings;
+    const struct
+    {
+        std::pair<uint32_t, uint32_t> pair;
+        UINT area;
+    } pairs[] = {{s[Pairs::kFirstGroup], TXT_UI_CHECK_AREA_SYSTEM},
+                 {s[Pairs::kFirstGroup + 1], TXT_UI_CHECK_AREA_SYSTEM},
+                 {s[Pairs::kFirstGroup + 2], TXT_UI_CHECK_AREA_SYSTEM},
+                 {{a.m_AlarmTag1Enabled, a.m_AlarmTag1}, TXT_UI_CHECK_AREA_ALARM_LOG},
+                 {{a.m_AlarmTag2Enabled, a.m_AlarmTag2}, TXT_UI_CHECK_AREA_ALARM_LOG},
+                 {{a.m_AlarmTag3Enabled, a.m_AlarmTag3}, TXT_UI_CHECK_AREA_ALARM_LOG},
+                 {{a.m_AlarmTag4Enabled, a.m_AlarmTag4}, TXT_UI_CHECK_AREA_ALARM_LOG},
+                 {s[Pairs::kFirstGroup + 3], TXT_UI_CHECK_AREA_SYSTEM},
+                 {s[Pairs::kFifthGroup], TXT_UI_CHECK_AREA_PROJECT_SETTINGS},
+                 {s[Pairs::kFifthGroup + 1], TXT_UI_CHECK_AREA_PROJECT_SETTINGS},
+                 {s[Pairs::kFifthGroup + 2], TXT_UI_CHECK_AREA_PROJECT_SETTINGS}};
+    for (const auto& p : pairs)
+        if (IsIncomplete(p.pair.first, p.pair.second))
+            return p.area;
+    if (AlarmLogTableFails(m_alarmLogSettings.InRowMode()))
+        return TXT_UI_CHECK_AREA_ALARM_LOG;
+    if (!TrendChannelsComplete())
+        return TXT_UI_CHECK_AREA_TREND_CHANNELS;
+    const auto secondGroup = s[Pairs::kSecondGroup];
+    if (IsIncomplete(secondGroup.first, secondGroup.second))
+        return TXT_UI_CHECK_AREA_MEMORY_CARD;
+    if (IsIncomplete(m_trendChannelSettings.m_ListFlag1, m_trendChannelSettings.m_ListTag))
+        return TXT_UI_CHECK_AREA_TREND_CHANNELS;
+    if (m_recipeWindow != nullptr && m_recipeWindow->CheckRecipeReferences() != 1)
+        return TXT_UI_CHECK_AREA_RECIPES;
+    if (m_settings.m_TransferBlockFlags[0] == 1 || m_settings.m_TransferBlockFlags[1] == 1)
+        return TXT_UI_CHECK_AREA_PROJECT_SETTINGS;
+    return 0;
+}
+
+int CProjectManagerWnd::CheckProjectComplete(UINT* incompleteArea)
+{
+    const UINT area = FirstIncompleteArea();
+    if (incompleteArea != nullptr)
+        *incompleteArea = area;
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_COLLECT_ADDRESSES, 0, 0);
     int32_t scriptAddresses = 0;
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_ADDRESS_COUNT, 0, reinterpret_cast<LPARAM>(&scriptAddresses));
     m_settings.m_ScriptCountFlag = scriptAddresses > kScriptAddressLimit ? 1 : 0;
-    return complete ? 1 : 0;
+    return area == 0 ? 1 : 0;
 }
 
 int CProjectManagerWnd::CheckTransferReady()
 {
-    if (CheckProjectComplete() == 0)
-        return ShowError(TXT_MSG_PROJECT_INCOMPLETE);
+    UINT incompleteArea = 0;
+    if (CheckProjectComplete(&incompleteArea) == 0)
+        return ShowIncomplete(incompleteArea);
     if (FillStatisticsAndCompare(false, MB_OK | MB_ICONERROR) == 0)
         return 0;
     int32_t compiled = 0;

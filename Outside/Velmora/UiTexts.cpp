@@ -1654,6 +1654,9 @@ static const TextRow kRows[] = {
     {TXT_UI_COMMENT_FILE_TITLE, "Import Address Comments"},
     {TXT_UI_COMMENT_FILE_FILTER, "Address comment files (*.csv)|*.csv|All files (*.*)|*.*||"},
     {TXT_UI_PRINT_PAGE_NOTE, "Choose what the panel prints and how."},
+    // the transfer check's settings areas of its own
+    {TXT_UI_CHECK_AREA_SYSTEM, "Project settings, System page"},
+    {TXT_UI_CHECK_AREA_MEMORY_CARD, "Project settings, Memory Card page"},
 };
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "NumberedTexts.h"
@@ -24,7 +25,7 @@ public: // the cases arrange the doubles' answers
     void SetUp() override
     {
         ProjectManagerFixture::SetUp();
-        m_strings.SetScript(NumberedTexts({{5060, " %d/%d"}, {5061, " %d/%d"}}));
+        m_strings.SetScript(NumberedTexts({{5060, " %d/%d"}, {5061, " %d/%d"}, {270, " %s"}}));
         m_database.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
@@ -127,27 +128,28 @@ TEST_F(SaveChecksTest, ASwitchedOnFunctionWithoutItsAddressIsIncomplete)
     struct
     {
         const char* name;
+        UINT area; // the settings area the refusal names
         Arrange arrange;
     } incomplete[] = {
-        {"first group", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt34b6 = 1; }},
-        {"first group's fourth", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt98 = 1; }},
-        {"second group", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt112b0 = 1; }},
-        {"fifth group", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_FifthGroupEnabled[2] = 1; }},
-        {"alarm control", [](SaveChecksTest&, CProjectManagerWnd& w) { w.AlarmLogSettings().m_AlarmTag2Enabled = 1; }},
-        {"alarm table", [](SaveChecksTest&, CProjectManagerWnd& w)
+        {"first group", TXT_UI_CHECK_AREA_SYSTEM, [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt34b6 = 1; }},
+        {"first group's fourth", TXT_UI_CHECK_AREA_SYSTEM, [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt98 = 1; }},
+        {"second group", TXT_UI_CHECK_AREA_MEMORY_CARD, [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt112b0 = 1; }},
+        {"fifth group", TXT_UI_CHECK_AREA_PROJECT_SETTINGS, [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_FifthGroupEnabled[2] = 1; }},
+        {"alarm control", TXT_UI_CHECK_AREA_ALARM_LOG, [](SaveChecksTest&, CProjectManagerWnd& w) { w.AlarmLogSettings().m_AlarmTag2Enabled = 1; }},
+        {"alarm table", TXT_UI_CHECK_AREA_ALARM_LOG, [](SaveChecksTest&, CProjectManagerWnd& w)
          {
              w.AlarmLogSettings().m_SingleChannelAddress = 1;
              w.AlarmLogSettings().RowsInUse() = 1;
          }},
-        {"trend common", [](SaveChecksTest&, CProjectManagerWnd& w)
+        {"trend common", TXT_UI_CHECK_AREA_TREND_CHANNELS, [](SaveChecksTest&, CProjectManagerWnd& w)
          { w.TrendChannelSettings().m_ListFlag1 = 1; }},
-        {"event-sampled channel", [](SaveChecksTest&, CProjectManagerWnd& w)
+        {"event-sampled channel", TXT_UI_CHECK_AREA_TREND_CHANNELS, [](SaveChecksTest&, CProjectManagerWnd& w)
          {
              w.TrendChannelSettings().m_EntryCount = 1;
              w.TrendChannelSettings().m_Entries[0].m_LoggingCode = 0;
              w.TrendChannelSettings().m_Entries[0].m_SamplingMethod = 2;
          }},
-        {"blocking flag", [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_TransferBlockFlags[1] = 1; }},
+        {"blocking flag", TXT_UI_CHECK_AREA_PROJECT_SETTINGS, [](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_TransferBlockFlags[1] = 1; }},
     };
     ASSERT_EQ(m_window.CheckProjectComplete(), 1)
         << "functions that are off need no address, nor the system address a new project switches on";
@@ -157,7 +159,9 @@ TEST_F(SaveChecksTest, ASwitchedOnFunctionWithoutItsAddressIsIncomplete)
         CellTableSetting alarms(m_window.AlarmLogSettings());
         LogSettingsTable trend(m_window.TrendChannelSettings());
         c.arrange(*this, m_window);
-        EXPECT_EQ(m_window.CheckProjectComplete(), 0) << c.name;
+        UINT area = 0;
+        EXPECT_EQ(m_window.CheckProjectComplete(&area), 0) << c.name;
+        EXPECT_EQ(area, c.area) << c.name;
         m_window.Settings().CopyFrom(settings);
         m_window.AlarmLogSettings() = alarms;
         m_window.TrendChannelSettings().CopyFrom(trend);
@@ -196,7 +200,8 @@ TEST_F(SaveChecksTest, EveryRefusedTransferShowsExactlyItsOneMessage)
         Arrange arrange;
         const char* text;
     } refusals[] = {
-        {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt76 = 1; }, "M270"},
+        {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt76 = 1; }, "M270 U5484"},
+        {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_Opt112b0 = 1; }, "M270 U5485"},
         {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_screenLimit = 1; }, "M5060 2/1"},
         {[](SaveChecksTest& t, CProjectManagerWnd&) { t.m_compiled = 0; }, "M5093"},
         {[](SaveChecksTest&, CProjectManagerWnd& w) { w.Settings().m_LimitThreeValue = 1; }, "M5062"},

@@ -1328,6 +1328,14 @@
     /* the project database's chooser of the device browser's address comment file */ \
     X(TXT_UI_COMMENT_FILE_TITLE, 40591) \
     X(TXT_UI_COMMENT_FILE_FILTER, 40592) \
+    /* the settings areas that the transfer check's refusal names (the last four the texts of the \
+       device browser's labels) */ \
+    X(TXT_UI_CHECK_AREA_SYSTEM, 5484) \
+    X(TXT_UI_CHECK_AREA_MEMORY_CARD, 5485) \
+    X(TXT_UI_CHECK_AREA_PROJECT_SETTINGS, 305) \
+    X(TXT_UI_CHECK_AREA_ALARM_LOG, 306) \
+    X(TXT_UI_CHECK_AREA_TREND_CHANNELS, 5305) \
+    X(TXT_UI_CHECK_AREA_RECIPES, 5306) \
     /* the note of the older print pages */ \
     X(TXT_UI_PRINT_PAGE_NOTE, 331) \
     X(TXT_UI_OLDER_RECIPE_BLOCK_NOTE, 331) /* the text of TXT_UI_PRINT_PAGE_NOTE */ \
@@ -1428,7 +1436,7 @@
     X(TXT_MSG_DM_DEVICE_WRITE_ONLY, 25093) \
     /* the project manager's checks before saving and transfer and its save sequence */ \
     X(TXT_MSG_NOT_ENOUGH_DISK_SPACE, 264) /* the text of TXT_MSG_SER_DISK_FULL */ \
-    X(TXT_MSG_PROJECT_INCOMPLETE, 270) \
+    X(TXT_MSG_PROJECT_INCOMPLETE, 270) /* "%s": the settings area of the function */ \
     X(TXT_MSG_SCREEN_NOT_SAVABLE, 306) /* "%s": the screen's name */ \
     X(TXT_MSG_PARENT_FOLDER_MISSING, 261) /* "%s": the folder */ \
     X(TXT_MSG_TRIGGER_CONDITION_INVALID, 392) \
