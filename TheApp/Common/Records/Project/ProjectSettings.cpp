@@ -55,6 +55,7 @@ void ProjectSettings::MirrorNetworkChannels()
     m_ChannelAddress = 0;
     m_ChannelMode = 0;
     m_ChannelTagFlags.fill(0);
+    m_ChannelReferences.fill(0);
     for (int i = 0; i < m_Links.m_Links.GetSize(); ++i)
     {
         const auto* channel = dynamic_cast<const NetworkChannelSetting*>(m_Links.m_Links[i]);
@@ -62,7 +63,10 @@ void ProjectSettings::MirrorNetworkChannels()
             continue;
         const size_t index = static_cast<size_t>(channel->m_Kind - kFirstChannelKind);
         if (index < m_ChannelTagFlags.size())
+        {
             m_ChannelTagFlags[index] = channel->m_TagFlag;
+            m_ChannelReferences[index] = channel->m_AddressReference;
+        }
         const int32_t use = channel->Function();
         if (use == 16 || use == 32 || use == 64)
         {

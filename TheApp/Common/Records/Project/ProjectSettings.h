@@ -100,8 +100,8 @@ public:
     // port serves a user communication) from the port entries' uses.
     void SummarisePortUses();
     // The network channels' mirrors from the channel ports, as the communication interface page leaves
-    // them: each channel's tag flag, and the shared address and mode of the last channel (in kind
-    // order) that serves a user communication, the only channels the page writes them for.
+    // them: each channel's tag flag and tag reference, and the shared address and mode of the last
+    // channel (in kind order) that serves a user communication, the only channels the page writes them for.
     void MirrorNetworkChannels();
 
     // attributes
