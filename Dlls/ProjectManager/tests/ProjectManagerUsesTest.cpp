@@ -126,8 +126,9 @@ TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
     trend.m_ListFlag1 = 1;
     trend.m_ListTag = 31;
     trend.m_Entries[0].m_LoggingCode = 0; // in use
-    trend.m_Entries[0].m_AddressFlags = {1, 0};
-    trend.m_Entries[0].m_FlaggedAddresses = {32, 33};
+    trend.m_Entries[0].m_Control2Enabled = 1;
+    trend.m_Entries[0].m_Control2Tag = 32;
+    trend.m_Entries[0].m_Control3Tag = 33; // its flag off
     trend.m_Entries[0].m_SourceTag = 34;
     trend.m_Entries[0].m_EventTag = 0;
     trend.m_Entries[1].m_LoggingCode = 1;
@@ -138,7 +139,8 @@ TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
     trend.m_Entries[2].m_EventTag = 36;
     trend.m_Entries[2].m_Control1Enabled = 1;
     trend.m_Entries[2].m_Control1Tag = 38;
-    trend.m_Entries[2].m_FixedAddresses[13] = 39;
+    trend.m_Entries[2].m_GroupBitEnabled = 1;
+    trend.m_Entries[2].m_GroupBitTag = 39;
     auto& globals = m_window.Settings().m_TriggerTable.m_Entries;
     SetGlobalEntry(globals[0], 1, 1, 4, 0);
     SetGlobalEntry(globals[1], 1, 7, 5, 0);  // a trigger kind without an address

@@ -131,20 +131,20 @@ TEST_F(TextTable, ARefusedImportChangesNothing)
     EXPECT_EQ(m_window.IsProjectModified(), 0);
 }
 
-// A trend channel's addresses move as the channel dialog moves them: a changed fixed address moves,
+// A trend channel's addresses move as the channel dialog moves them: a changed address moves,
 // a channel the table switches off releases every address it used and keeps none.
 TEST_F(TextTable, AnImportMovesTheTrendChannelsAddressesAndEmptiesAChannelSwitchedOff)
 {
     LogSettingsTable& trend = m_window.TrendChannelSettings();
     trend.m_Entries.ElementAt(0).m_LoggingCode = 0; // both in use
     trend.m_Entries.ElementAt(1).m_LoggingCode = 0;
-    trend.m_Entries.ElementAt(0).m_FixedAddresses[2] = 20;
+    trend.m_Entries.ElementAt(0).m_OutputTag3 = 20;
     trend.m_Entries.ElementAt(1).m_Control1Enabled = 1;
     trend.m_Entries.ElementAt(1).m_Control1Tag = 30;
     trend.m_Entries.ElementAt(1).m_OutputTag1 = 31;
     m_import = [](TextCsvExchange& request)
     {
-        request.m_Bundle.m_LoggingSettings.m_Entries.ElementAt(0).m_FixedAddresses[2] = 21;
+        request.m_Bundle.m_LoggingSettings.m_Entries.ElementAt(0).m_OutputTag3 = 21;
         request.m_Bundle.m_LoggingSettings.m_Entries.ElementAt(1).m_LoggingCode = 1;
     };
 
@@ -152,7 +152,7 @@ TEST_F(TextTable, AnImportMovesTheTrendChannelsAddressesAndEmptiesAChannelSwitch
 
     EXPECT_EQ(m_devices.WParamsOf(WM_DM_REMOVE_ADDRESS_USE), (std::vector<WPARAM>{20, 30, 31}));
     EXPECT_EQ(m_devices.WParamsOf(WM_DM_ADD_ADDRESS_USE), std::vector<WPARAM>{21});
-    EXPECT_EQ(trend.m_Entries[0].m_FixedAddresses[2], 21u);
+    EXPECT_EQ(trend.m_Entries[0].m_OutputTag3, 21u);
     EXPECT_EQ(trend.m_Entries[1].m_Control1Tag, 0u);
     EXPECT_EQ(trend.m_Entries[1].m_OutputTag1, 0u);
 }
