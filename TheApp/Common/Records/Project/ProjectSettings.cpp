@@ -344,14 +344,6 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_PanelTextKind = source.m_PanelTextKind;
     m_KeepPartSizes = source.m_KeepPartSizes;
     m_NoAddressLocked = source.m_NoAddressLocked;
-    m_TimedOption = source.m_TimedOption;
-    m_TimedOptionFlag = source.m_TimedOptionFlag;
-    m_StepFlag = source.m_StepFlag;
-    m_AddressedOption2Number = source.m_AddressedOption2Number;
-    m_AddressedOption3 = source.m_AddressedOption3;
-    m_AddressedOption3Handle = source.m_AddressedOption3Handle;
-    m_AddressOptionEnable = source.m_AddressOptionEnable;
-    m_AddressOptionHandle = source.m_AddressOptionHandle;
     m_PageSelectionMode = source.m_PageSelectionMode;
     m_PageSelection = source.m_PageSelection;
     CopySystemPageSettings(source);
