@@ -27,9 +27,10 @@ int StoredEntries(const LogSettingsTable& logging)
 void CLoggingSection::PrintLoggingBlock(LogSettingsTable& logging)
 {
     BeginBlock(134);
-    // The list's address is the channels' shared bit address, with its own enable flag.
+    // The list's address is the channels' shared bit address, with its own enable flag; the second
+    // group's rows follow the list's own flag byte, a switch apart from it.
     PrintTextIdValue(193, AddressOr(logging.m_ListFlag1, logging.m_ListTag, TEXT_NO), 0);
-    const bool secondGroup = logging.m_ListFlag1 == 1;
+    const bool secondGroup = logging.m_ListFlag2 == 1;
     const int entries = StoredEntries(logging);
     for (int i = 0; i < entries; ++i)
         PrintEntry(logging.m_Entries[i], i + 1, secondGroup);

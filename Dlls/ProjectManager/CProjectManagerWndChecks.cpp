@@ -23,6 +23,7 @@
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "SettingsAddressPairs.h"
 #include "SlotTable.h"
+#include "TrendChannelAddresses.h"
 #include "UiText.h"
 
 namespace
@@ -181,20 +182,26 @@ bool CProjectManagerWnd::AlarmLogTableFails(bool rowMode) const
 }
 
 // Of every channel that is on: its first address, its sampling address (needed for the event kinds 1
-// and 2), its flagged addresses and its limit address; then the common address.
+// and 2), then its flagged addresses in the order their uses are registered, each needed while its
+// flag is on and the first three also faulty when reported (the limit address, the last of the
+// optional ones, is among them); then the common address.
 bool CProjectManagerWnd::TrendChannelsFail() const
 {
+    constexpr size_t kReportedFlagged = 3;
     const bool channelFails = AnyTrendChannelOnFails(
         [](const LogSettings& channel)
         {
-            const bool eventSampled = channel.m_SamplingMethod == 1 || channel.m_SamplingMethod == 2;
+            const bool eventSampled = TrendChannelAddresses::IsEventSampled(channel);
             if (channel.m_SourceTag == 0 || IsReported(channel.m_SourceTag) ||
                 (eventSampled && channel.m_EventTag == 0) || (!eventSampled && IsReported(channel.m_EventTag)))
                 return true;
-            for (size_t j = 0; j < channel.m_FlaggedAddresses.size(); ++j)
-                if (IsFaulty(channel.m_AddressFlags[j], channel.m_FlaggedAddresses[j]))
+            const std::vector<TrendChannelAddresses::Stored> flagged =
+                TrendChannelAddresses::Flagged(channel);
+            for (size_t j = 0; j < flagged.size(); ++j)
+                if ((flagged[j].m_Used && flagged[j].m_Handle == 0) ||
+                    (j < kReportedFlagged && IsReported(flagged[j].m_Handle)))
                     return true;
-            return channel.m_AuxLimitTag == 0 && channel.m_AuxLimitEnabled == kFlagOn;
+            return false;
         });
     return channelFails || IsFaulty(m_trendChannelSettings.m_ListFlag1, m_trendChannelSettings.m_ListTag);
 }

@@ -18,6 +18,7 @@
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "SettingsAddressPairs.h"
 #include "SlotTable.h"
+#include "TrendChannelAddresses.h"
 #include "UiText.h"
 
 namespace
@@ -117,18 +118,17 @@ int CProjectManagerWnd::FillStatisticsAndCompare(bool forSave, UINT style)
     return 1;
 }
 
-// Every channel that is on: its flagged addresses, its limit address, and the sampling address of
-// the event-sampled kinds 1 and 2.
+// Every channel that is on: its flagged addresses in the order their uses are registered (the limit
+// address among them), and the sampling address of the event-sampled kinds 1 and 2.
 bool CProjectManagerWnd::TrendChannelsComplete() const
 {
     return !AnyTrendChannelOnFails(
         [](const LogSettings& channel)
         {
-            for (size_t j = 0; j < channel.m_FlaggedAddresses.size(); ++j)
-                if (IsIncomplete(channel.m_AddressFlags[j], channel.m_FlaggedAddresses[j]))
+            for (const TrendChannelAddresses::Stored& address : TrendChannelAddresses::Flagged(channel))
+                if (address.m_Used && address.m_Handle == 0)
                     return true;
-            return IsIncomplete(channel.m_AuxLimitEnabled, channel.m_AuxLimitTag) ||
-                   ((channel.m_SamplingMethod == 1 || channel.m_SamplingMethod == 2) && channel.m_EventTag == 0);
+            return TrendChannelAddresses::IsEventSampled(channel) && channel.m_EventTag == 0;
         });
 }
 

@@ -3,6 +3,7 @@
 // accepted the whole table; then every address, text and script use moves to the imported values and
 // the imported settings replace the project's.
 #include <algorithm>
+#include <iterator>
 
 #include "CFileDialogEx.h"
 #include "CProjectManagerWnd.h"
@@ -209,11 +210,12 @@ void CProjectManagerWnd::ApplyImportedTrendChannels(LogSettingsTable& imported)
 void CProjectManagerWnd::ApplyImportedOperationLog(LargeOptionsSetting& imported)
 {
     const LargeOptionsSetting& current = m_operationLogSettings;
-    for (size_t i = 0; i < current.m_Addresses.size(); ++i)
+    for (size_t i = 0; i < std::size(OperationLogAddresses::kHandles); ++i)
+    {
+        const auto handle = OperationLogAddresses::kHandles[i];
         if (i < kFirstKeptOperationLogAddress || i >= kFirstKeptOperationLogAddress + kKeptOperationLogAddresses)
-            MoveAddress(current.m_Addresses[i], imported.m_Addresses[i], kOperationLogKind);
-    for (size_t i = 0; i < current.m_OptionalAddresses.size(); ++i)
-        MoveAddress(current.m_OptionalAddresses[i], imported.m_OptionalAddresses[i], kOperationLogKind);
+            MoveAddress(current.*handle, imported.*handle, kOperationLogKind);
+    }
     m_operationLogSettings.CopyFrom(imported);
 }
 

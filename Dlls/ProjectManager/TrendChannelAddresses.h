@@ -1,7 +1,7 @@
 // One order of a trend-chart channel's device addresses, shared by the dialog's moves, the rebuild of
-// its uses and the remap of handles: first the addresses the logging-settings file stores for an entry
+// its uses, the checks and the remap of handles: the addresses the logging-settings file stores for an entry
 // in use (the channel dialog's source, event, aux word and aux addresses among them: one set of members
-// serves the dialog, the file and the uses), then the two optional addresses and the fourteen fixed ones.
+// serves the dialog, the file, the uses and the checks).
 #pragma once
 
 #include <cstdint>
@@ -12,8 +12,19 @@
 class TrendChannelAddresses
 {
 public:
+    struct Stored
+    {
+        uint32_t m_Handle;
+        bool m_Used;   // the file stores it as an address: its flag, option or mode chooses it
+        bool m_ByFlag; // an enable flag (or the fourth output's option) switches it on
+    };
+    // Every address in that order with its condition, whether the channel is on or not.
+    static std::vector<Stored> StoredAddresses(const LogSettings& channel);
+    // Of those, the ones an enable flag switches on, in the same order: the four controls, the fourth
+    // output, the two signals, the auxiliary address, the limit address and the group bit.
+    static std::vector<Stored> Flagged(const LogSettings& channel);
     // Every position in that order; one not in use holds 0 (each stored address under the condition by
-    // which the file stores it, all of them for a channel that is off; an optional address needs its flag).
+    // which the file stores it, all of them for a channel that is off).
     static std::vector<uint32_t> InUse(const LogSettings& channel);
     // Every address member in that order, whether in use or not.
     static std::vector<uint32_t*> Members(LogSettings& channel);

@@ -230,8 +230,6 @@ std::vector<SettingsWord> CommunicationPageWords()
         Plain("link function", &PS::m_LinkFunction, int32_t{4}),
         // The O/I link role comes back only while a port serves the link, which this model's ports
         // cannot; the stations come back in any case.
-        Addresses("channel references", &PS::m_ChannelReferences,
-                  std::array<const char*, 3>{"D501", "D502", "D503"}),
         Plain("O/I link stations", &PS::m_OiLinkStationSwitches,
               std::array<uint32_t, 15>{1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}),
         Plain("host value shown", &PS::m_HostValueShown, A4{1, 1, 0, 1}),
@@ -343,7 +341,8 @@ std::vector<SettingsWord> PortWords()
              EXPECT_EQ(channel->m_PortA, 5000u) << n;
              EXPECT_EQ(channel->m_PortB, 5001u) << n;
              EXPECT_EQ(AddressTextOf(static_cast<uint32_t>(channel->m_AddressReference)), AddressText("D501"))
-                 << n << ": the channel's tag reference names the address its mirror kept";
+                 << n << ": the channel's tag reference names the address the file keeps";
+             EXPECT_EQ(r.m_ChannelReferences, (A3{channel->m_AddressReference, 0, 0})) << n << ": and its mirror";
              EXPECT_EQ(r.m_UserCommFlag, 1) << n << ": the port summary follows the channel's use";
              EXPECT_EQ(r.m_ChannelAddress, 0x0A01A8C0u) << n << ": the mirrors follow the channel";
              EXPECT_EQ(r.m_ChannelMode, 3) << n;

@@ -7,7 +7,7 @@
 //
 // The channel's members: items m_ItemCount and m_LogItems, by messages m_NumericColumnNames, the label
 // m_TitleText, the first message m_TitleNumber, two words an item m_SourceOption, the source address
-// m_Addresses[0]. An item's: data type m_ItemDisplayFlag (0, 1), display format m_ItemDataType (0 to 6),
+// m_SourceTag. An item's: data type m_ItemDisplayFlag (0, 1), display format m_ItemDataType (0 to 6),
 // by message m_NumberedFlag, message m_ItemNumber, edit mode m_Mode, name m_ItemName, two words
 // m_SourceOptionCopy.
 #pragma once

@@ -136,6 +136,7 @@ TEST_F(LogSectionsTest, ALoggingEntryPrintsItsSamplingTriggersItemsAndStorage)
     m_logging.m_EntryCount = 1;
     m_logging.m_ListFlag1 = 1;
     m_logging.m_ListTag = 13;
+    m_logging.m_ListFlag2 = 1; // the second-group switch
     LogSettings& entry = m_logging.m_Entries[0];
     entry.m_LogItems.RemoveAll();
     entry.m_LoggingCode = 0;
@@ -195,6 +196,16 @@ TEST_F(LogSectionsTest, ALoggingEntryPrintsItsSamplingTriggersItemsAndStorage)
                                       Row(20025, "3", 1),      Row(20027, T(20029), 1),
                                       Row(20030, T(20033), 1), Row(20034, A(10), 1),
                                       Row(20038, A(11), 1),    Row(20040, A(12), 1)}));
+
+    // The list's address and the second group are switched apart: with the address on and the group
+    // off, row 193 names the address and rows 230 and 231 are left out.
+    m_logging.m_ListFlag2 = 0;
+    ClearJournal();
+    CLoggingSection().PrintLoggingBlock(m_logging);
+    EXPECT_TRUE(Printed(Row(193, A(13), 0)));
+    EXPECT_TRUE(Printed(Row(20079, T(150), 1)));
+    EXPECT_FALSE(Printed(Row(230, A(5), 1)));
+    EXPECT_FALSE(Printed(Row(231, T(3043), 1)));
 }
 
 TEST_F(LogSectionsTest, StorageNameRowsFollowBothSwitches)

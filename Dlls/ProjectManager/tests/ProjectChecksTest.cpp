@@ -127,6 +127,16 @@ public: // the cases of the address check arrange the doubles' answers
     std::vector<uint32_t> m_commandConditions;
 };
 
+// The first trend channel switched on with its first address, every other one off.
+LogSettings& OneTrendChannelOn(CProjectManagerWnd& window)
+{
+    window.TrendChannelSettings().m_EntryCount = 1;
+    LogSettings& channel = window.TrendChannelSettings().m_Entries.ElementAt(0);
+    channel.m_LoggingCode = 0;
+    channel.m_SourceTag = 44;
+    return channel;
+}
+
 struct AddressCase
 {
     const char* name;
@@ -201,6 +211,25 @@ INSTANTIATE_TEST_SUITE_P(
                         w.TrendChannelSettings().m_Entries[0].m_LoggingCode = 0;
                     },
                     CHECK_AREA_TREND_CHANNELS},
+        AddressCase{"a trend channel whose first control is on without its address",
+                    [](ProjectChecksTest&, CProjectManagerWnd& w)
+                    {
+                        LogSettings& channel = OneTrendChannelOn(w);
+                        channel.m_Control1Enabled = 1;
+                    },
+                    CHECK_AREA_TREND_CHANNELS},
+        AddressCase{"a trend channel whose first control address is reported",
+                    [](ProjectChecksTest& t, CProjectManagerWnd& w)
+                    {
+                        LogSettings& channel = OneTrendChannelOn(w);
+                        channel.m_Control1Enabled = 1;
+                        channel.m_Control1Tag = 45;
+                        t.m_reported.insert(45);
+                    },
+                    CHECK_AREA_TREND_CHANNELS},
+        AddressCase{"a trend channel whose group bit is on without its address",
+                    [](ProjectChecksTest&, CProjectManagerWnd& w) { OneTrendChannelOn(w).m_GroupBitEnabled = 1; },
+                    CHECK_AREA_TREND_CHANNELS},
         AddressCase{"an enabled common trend address that is 0",
                     [](ProjectChecksTest&, CProjectManagerWnd& w)
                     { w.TrendChannelSettings().m_ListFlag1 = 1; },
@@ -242,9 +271,19 @@ TEST_F(ProjectChecksTest, PassingAddressesLeaveTheirAreasClear)
     alarms.RowsInUse() = 1;
     alarms.m_Cells[0].AddressHandle() = 88;
     alarms.m_Cells[16 + 3].m_WordMode = 0;
+    // A trend channel whose switched-on addresses are all there; a control switched off may be 0, and
+    // a reported address past the first three flagged ones counts only while it is needed.
+    LogSettings& channel = OneTrendChannelOn(m_window);
+    channel.m_Control1Enabled = channel.m_Control2Enabled = channel.m_Signal1Enabled = 1;
+    channel.m_Control1Tag = 45;
+    channel.m_Control2Tag = 46;
+    channel.m_Signal1Tag = 47;
+    channel.m_GroupBitTag = 48; // its flag off
+    m_reported.insert(48);
     m_window.CheckProjectAddresses();
     EXPECT_EQ(Flag(CHECK_AREA_SYSTEM_ADDRESSES), 0u);
     EXPECT_EQ(Flag(CHECK_AREA_ALARM_LOG), 0u);
+    EXPECT_EQ(Flag(CHECK_AREA_TREND_CHANNELS), 0u);
     EXPECT_EQ(Flag(CHECK_AREA_TRIGGER_AND_SCRIPTS), 0u);
 }
 

@@ -106,12 +106,13 @@ protected:
         alarms.m_Cells[17].AddressHandle() = 30;
         LogSettingsTable& trend = m_window.TrendChannelSettings();
         trend.m_Entries[0].m_LoggingCode = 0; // in use
-        trend.m_Entries[0].m_FlaggedAddresses = {31, 32};
+        trend.m_Entries[0].m_Signal1Tag = 31; // remapped whether or not a flag switches it on
+        trend.m_Entries[0].m_Signal2Tag = 32;
         trend.m_Entries[0].m_SourceTag = 33;
         trend.m_Entries[0].m_EventTag = 0;
         trend.m_Entries[0].m_Control1Tag = 37;
         trend.m_Entries[0].m_OutputTag1 = 38;
-        trend.m_Entries[0].m_FixedAddresses[13] = 39;
+        trend.m_Entries[0].m_GroupBitTag = 39;
         trend.m_Entries[1].m_LoggingCode = 1;
         trend.m_Entries[1].m_SourceTag = 34;
         trend.m_Entries[1].m_EventTag = 35;
@@ -164,12 +165,13 @@ TEST_F(ProjectManagerRemap, EverythingRewritesEachGroupAndTellsTheOwnersInOrder)
     EXPECT_EQ(alarms.*AlarmLogAddresses::kExtra, 129u);
     EXPECT_EQ(m_window.AlarmLogSettings().m_Cells[17].AddressHandle(), 130u);
     const LogSettingsTable& trend = m_window.TrendChannelSettings();
-    EXPECT_EQ(trend.m_Entries[0].m_FlaggedAddresses, (std::array<uint32_t, 2>{131, 132}));
+    EXPECT_EQ(trend.m_Entries[0].m_Signal1Tag, 131u);
+    EXPECT_EQ(trend.m_Entries[0].m_Signal2Tag, 132u);
     EXPECT_EQ(trend.m_Entries[0].m_SourceTag, 133u);
     EXPECT_EQ(trend.m_Entries[0].m_EventTag, 0u);
     EXPECT_EQ(trend.m_Entries[0].m_Control1Tag, 137u);
     EXPECT_EQ(trend.m_Entries[0].m_OutputTag1, 138u);
-    EXPECT_EQ(trend.m_Entries[0].m_FixedAddresses[13], 139u);
+    EXPECT_EQ(trend.m_Entries[0].m_GroupBitTag, 139u);
     EXPECT_EQ(trend.m_Entries[1].m_SourceTag, 34u) << "switched off";
     EXPECT_EQ(trend.m_Entries[1].m_EventTag, 35u) << "switched off";
     EXPECT_EQ(trend.m_ListTag, 136u);

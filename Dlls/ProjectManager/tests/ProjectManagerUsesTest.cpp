@@ -112,6 +112,61 @@ protected:
     std::vector<Use> m_released; // {reference, owner kind, usage kind}
 };
 
+// The alarm log's eleven addresses by name, each with the usage kind its refresh registers it under:
+// the four control addresses under 17, the memory-card output's three notification addresses (output
+// A and options A1 and B1) under 19, its three optional ones (options A2, B2 and B3) under 19 only
+// while their flag is on, and the extra address under 20. Each row sets its member alone.
+TEST_F(ProjectManagerUses, TheAlarmLogsAddressesRegisterUnderTheKindsOfTheirRoles)
+{
+    using Member = uint32_t CellTableSetting::*;
+    const struct
+    {
+        const char* name;
+        Member address;
+        Member flag; // the optional addresses' switch; nullptr where none decides
+        uint32_t kind;
+    } rows[] = {
+        {"m_AlarmTag1", &CellTableSetting::m_AlarmTag1, nullptr, 17},
+        {"m_AlarmTag2", &CellTableSetting::m_AlarmTag2, nullptr, 17},
+        {"m_AlarmTag3", &CellTableSetting::m_AlarmTag3, nullptr, 17},
+        {"m_AlarmTag4", &CellTableSetting::m_AlarmTag4, nullptr, 17},
+        {"m_OutputTag1", &CellTableSetting::m_OutputTag1, nullptr, 19},
+        {"m_OutputTag2", &CellTableSetting::m_OutputTag2, nullptr, 19},
+        {"m_OutputTag3", &CellTableSetting::m_OutputTag3, nullptr, 19},
+        {"m_Signal1Tag", &CellTableSetting::m_Signal1Tag, &CellTableSetting::m_Signal1Enabled, 19},
+        {"m_Signal2Tag", &CellTableSetting::m_Signal2Tag, &CellTableSetting::m_Signal2Enabled, 19},
+        {"m_OutputTag4", &CellTableSetting::m_OutputTag4, &CellTableSetting::m_OutputOption4, 19},
+        {"m_AlarmTag5", &CellTableSetting::m_AlarmTag5, nullptr, 20},
+    };
+    constexpr uint32_t kHandle = 77;
+    for (const auto& row : rows)
+        for (uint32_t flag : {1u, 0u})
+        {
+            if (row.flag == nullptr && flag == 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << row.name << " with its flag " << flag);
+            CellTableSetting& alarms = m_window.AlarmLogSettings();
+            for (const auto& other : rows)
+            {
+                alarms.*other.address = 0;
+                if (other.flag != nullptr)
+                    alarms.*other.flag = 0;
+            }
+            alarms.*row.address = kHandle;
+            if (row.flag != nullptr)
+                alarms.*row.flag = flag;
+            m_taken.clear();
+
+            EXPECT_EQ(Send(WM_PM_REFRESH_ALL), 1);
+
+            std::vector<uint32_t> kinds;
+            for (const Use& use : m_taken)
+                if (use[0] == kHandle)
+                    kinds.push_back(use[2]);
+            EXPECT_EQ(kinds, flag == 1 ? std::vector<uint32_t>{row.kind} : std::vector<uint32_t>{});
+        }
+}
+
 TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
 {
     CellTableSetting& alarms = m_window.AlarmLogSettings();
@@ -126,8 +181,9 @@ TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
     trend.m_ListFlag1 = 1;
     trend.m_ListTag = 31;
     trend.m_Entries[0].m_LoggingCode = 0; // in use
-    trend.m_Entries[0].m_AddressFlags = {1, 0};
-    trend.m_Entries[0].m_FlaggedAddresses = {32, 33};
+    trend.m_Entries[0].m_Control2Enabled = 1;
+    trend.m_Entries[0].m_Control2Tag = 32;
+    trend.m_Entries[0].m_Control3Tag = 33; // its flag off
     trend.m_Entries[0].m_SourceTag = 34;
     trend.m_Entries[0].m_EventTag = 0;
     trend.m_Entries[1].m_LoggingCode = 1;
@@ -138,7 +194,8 @@ TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
     trend.m_Entries[2].m_EventTag = 36;
     trend.m_Entries[2].m_Control1Enabled = 1;
     trend.m_Entries[2].m_Control1Tag = 38;
-    trend.m_Entries[2].m_FixedAddresses[13] = 39;
+    trend.m_Entries[2].m_GroupBitEnabled = 1;
+    trend.m_Entries[2].m_GroupBitTag = 39;
     auto& globals = m_window.Settings().m_TriggerTable.m_Entries;
     SetGlobalEntry(globals[0], 1, 1, 4, 0);
     SetGlobalEntry(globals[1], 1, 7, 5, 0);  // a trigger kind without an address

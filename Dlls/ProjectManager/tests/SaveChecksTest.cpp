@@ -166,6 +166,39 @@ TEST_F(SaveChecksTest, ASwitchedOnFunctionWithoutItsAddressIsIncomplete)
         m_window.AlarmLogSettings() = alarms;
         m_window.TrendChannelSettings().CopyFrom(trend);
     }
+    // A trend channel that is on: each function its flag switches on needs the channel's own address.
+    const struct
+    {
+        const char* name;
+        uint32_t LogSettings::*flag;
+        uint32_t LogSettings::*address;
+    } channelFunctions[] = {
+        {"control 1", &LogSettings::m_Control1Enabled, &LogSettings::m_Control1Tag},
+        {"control 2", &LogSettings::m_Control2Enabled, &LogSettings::m_Control2Tag},
+        {"control 3", &LogSettings::m_Control3Enabled, &LogSettings::m_Control3Tag},
+        {"control 4", &LogSettings::m_Control4Enabled, &LogSettings::m_Control4Tag},
+        {"fourth output", &LogSettings::m_OutputOption4, &LogSettings::m_OutputTag4},
+        {"signal 1", &LogSettings::m_Signal1Enabled, &LogSettings::m_Signal1Tag},
+        {"signal 2", &LogSettings::m_Signal2Enabled, &LogSettings::m_Signal2Tag},
+        {"auxiliary address", &LogSettings::m_AuxEnabled, &LogSettings::m_AuxTag},
+        {"limit address", &LogSettings::m_AuxLimitEnabled, &LogSettings::m_AuxLimitTag},
+        {"group bit", &LogSettings::m_GroupBitEnabled, &LogSettings::m_GroupBitTag},
+    };
+    LogSettingsTable& trend = m_window.TrendChannelSettings();
+    trend.m_EntryCount = 1;
+    LogSettings& channel = trend.m_Entries.ElementAt(0);
+    channel.m_LoggingCode = 0;
+    channel.m_SourceTag = 40;
+    for (const auto& function : channelFunctions)
+    {
+        channel.*function.flag = 1;
+        EXPECT_EQ(m_window.CheckProjectComplete(), 0) << function.name << " without its address";
+        channel.*function.address = 41;
+        EXPECT_EQ(m_window.CheckProjectComplete(), 1) << function.name << " with its address";
+        channel.*function.flag = 0;
+        channel.*function.address = 0;
+    }
+    trend.m_EntryCount = 0;
     m_window.Settings().m_Opt34b6 = 1;
     m_window.Settings().SettingsAddress(0) = 12;
     EXPECT_EQ(m_window.CheckProjectComplete(), 1) << "an enabled function with its address";

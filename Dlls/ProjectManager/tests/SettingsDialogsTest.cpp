@@ -204,8 +204,9 @@ TEST_F(SettingsDialogs, ATrendChannelSwitchedOffReleasesItsUsesAndKeepsNoAddress
     first.m_LoggingCode = 0; // in use
     first.m_SourceTag = 11;
     first.m_EventTag = 12;
-    first.m_AddressFlags = {1, 0};
-    first.m_FlaggedAddresses = {13, 14};
+    first.m_Control2Enabled = 1;
+    first.m_Control2Tag = 13;
+    first.m_Control3Tag = 14;       // its flag off: no use
     first.m_NumericColumnNames = 1; // the title named by message 500
     first.m_TitleNumber = 500;
     trend.m_Entries.ElementAt(1).m_LoggingCode = 1;
@@ -230,7 +231,8 @@ TEST_F(SettingsDialogs, ATrendChannelSwitchedOffReleasesItsUsesAndKeepsNoAddress
     const LogSettings& stored = trend.m_Entries[0];
     EXPECT_EQ(stored.m_SourceTag, 0u);
     EXPECT_EQ(stored.m_EventTag, 0u);
-    EXPECT_EQ(stored.m_FlaggedAddresses, (std::array<uint32_t, 2>{0, 0}));
+    EXPECT_EQ(stored.m_Control2Tag, 0u);
+    EXPECT_EQ(stored.m_Control3Tag, 0u);
     EXPECT_EQ(trend.m_ListTag, 61u);
 
     LogSettingsTable copy;
@@ -253,7 +255,7 @@ TEST_F(SettingsDialogs, TheTrendChannelDialogResolvesTheChannelTextsAndMovesThei
     kept.m_EventTag = 12;
     kept.m_Control1Enabled = 1;
     kept.m_Control1Tag = 14;
-    kept.m_FixedAddresses[3] = 40;
+    kept.m_OutputTag2 = 40;
     trend.m_Entries.ElementAt(1).m_LoggingCode = 1;
     trend.m_DetailMode = 5;
     uint32_t seenDetailMode = 0;
@@ -265,12 +267,13 @@ TEST_F(SettingsDialogs, TheTrendChannelDialogResolvesTheChannelTextsAndMovesThei
             for (int list = 0; list < 4; ++list)
                 for (const char* text : texts[list])
                     edited.m_TextLists[list].Add(text);
-            edited.m_Entries.ElementAt(0).m_FixedAddresses[3] = 41;
+            edited.m_Entries.ElementAt(0).m_OutputTag2 = 41;
             LogSettings& switchedOn = edited.m_Entries.ElementAt(1);
             switchedOn.m_LoggingCode = 0;
             switchedOn.m_SamplingMethod = 2;
             switchedOn.m_Control1Enabled = 1;
-            switchedOn.m_FixedAddresses[0] = 123;
+            switchedOn.m_OutputOption4 = 1;
+            switchedOn.m_OutputTag4 = 123;
             edited.m_SelectedChannel = 2;
             edited.m_DetailMode = 1;
         });

@@ -131,20 +131,20 @@ TEST_F(TextTable, ARefusedImportChangesNothing)
     EXPECT_EQ(m_window.IsProjectModified(), 0);
 }
 
-// A trend channel's addresses move as the channel dialog moves them: a changed fixed address moves,
+// A trend channel's addresses move as the channel dialog moves them: a changed address moves,
 // a channel the table switches off releases every address it used and keeps none.
 TEST_F(TextTable, AnImportMovesTheTrendChannelsAddressesAndEmptiesAChannelSwitchedOff)
 {
     LogSettingsTable& trend = m_window.TrendChannelSettings();
     trend.m_Entries.ElementAt(0).m_LoggingCode = 0; // both in use
     trend.m_Entries.ElementAt(1).m_LoggingCode = 0;
-    trend.m_Entries.ElementAt(0).m_FixedAddresses[2] = 20;
+    trend.m_Entries.ElementAt(0).m_OutputTag3 = 20;
     trend.m_Entries.ElementAt(1).m_Control1Enabled = 1;
     trend.m_Entries.ElementAt(1).m_Control1Tag = 30;
     trend.m_Entries.ElementAt(1).m_OutputTag1 = 31;
     m_import = [](TextCsvExchange& request)
     {
-        request.m_Bundle.m_LoggingSettings.m_Entries.ElementAt(0).m_FixedAddresses[2] = 21;
+        request.m_Bundle.m_LoggingSettings.m_Entries.ElementAt(0).m_OutputTag3 = 21;
         request.m_Bundle.m_LoggingSettings.m_Entries.ElementAt(1).m_LoggingCode = 1;
     };
 
@@ -152,8 +152,33 @@ TEST_F(TextTable, AnImportMovesTheTrendChannelsAddressesAndEmptiesAChannelSwitch
 
     EXPECT_EQ(m_devices.WParamsOf(WM_DM_REMOVE_ADDRESS_USE), (std::vector<WPARAM>{20, 30, 31}));
     EXPECT_EQ(m_devices.WParamsOf(WM_DM_ADD_ADDRESS_USE), std::vector<WPARAM>{21});
-    EXPECT_EQ(trend.m_Entries[0].m_FixedAddresses[2], 21u);
+    EXPECT_EQ(trend.m_Entries[0].m_OutputTag3, 21u);
     EXPECT_EQ(trend.m_Entries[1].m_Control1Tag, 0u);
     EXPECT_EQ(trend.m_Entries[1].m_OutputTag1, 0u);
+}
+
+// The operation log's own addresses move, but for the seventh to ninth in record order (the memory-card
+// outputs A, A1 and B1), whose uses stay as they were.
+TEST_F(TextTable, AnImportMovesTheOperationLogsAddressesButTheSeventhToNinth)
+{
+    LargeOptionsSetting& log = m_window.OperationLogSettings();
+    log.m_OpLogModeTag = 40; // the first
+    log.m_OutputTag1 = 41;   // the seventh
+    log.m_OutputTag3 = 42;   // the ninth
+    log.m_Signal1Tag = 43;   // the tenth, the first optional one
+    m_import = [](TextCsvExchange& request)
+    {
+        LargeOptionsSetting& imported = request.m_Bundle.m_OperationLogSettings;
+        imported.m_OpLogModeTag = 50;
+        imported.m_OutputTag1 = 51;
+        imported.m_OutputTag3 = 52;
+        imported.m_Signal1Tag = 53;
+    };
+
+    EXPECT_EQ(Send(WM_PM_IMPORT_TEXT_CSV), 1);
+
+    EXPECT_EQ(m_devices.WParamsOf(WM_DM_REMOVE_ADDRESS_USE), (std::vector<WPARAM>{40, 43}));
+    EXPECT_EQ(m_devices.WParamsOf(WM_DM_ADD_ADDRESS_USE), (std::vector<WPARAM>{50, 53}));
+    EXPECT_EQ(m_window.OperationLogSettings().m_OutputTag1, 51u) << "the imported settings are taken whole";
 }
 } // namespace TextTableTests

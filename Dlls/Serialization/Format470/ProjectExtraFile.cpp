@@ -15,7 +15,6 @@
 namespace
 {
 constexpr int32_t kExtraEthernetKind = 4;
-constexpr int32_t kFirstChannelKind = 7;
 constexpr uint32_t kLongestExtraFile = 1u << 24; // far beyond any project's words: a larger file is not ours
 
 template <class Port> Port* ExtraPortOf(ProjectSettings& settings, int32_t kind)
@@ -33,18 +32,6 @@ template <class Port> Port* ExtraPortOf(ProjectSettings& settings, int32_t kind)
 LinkSetting4* ExtraEthernetPortOf(ProjectSettings& settings)
 {
     return ExtraPortOf<LinkSetting4>(settings, kExtraEthernetKind);
-}
-
-// The communication settings file keeps each channel's tag reference as the handle of the session
-// that wrote it; the addresses kept here are registered afresh, so each channel takes its own back.
-void TakeChannelReferences(ProjectSettings& settings)
-{
-    for (size_t i = 0; i < settings.m_ChannelReferences.size(); ++i)
-    {
-        const int32_t kind = kFirstChannelKind + static_cast<int32_t>(i);
-        if (auto* channel = ExtraPortOf<NetworkChannelSetting>(settings, kind))
-            channel->m_AddressReference = settings.m_ChannelReferences[i];
-    }
 }
 
 bool ReadWholeExtraFile(const CString& path, std::string& bytes)
@@ -144,7 +131,6 @@ bool LoadProjectWords(ProjectSettingsBundle& bundle)
     if (!OpenExtraWords(bundle.m_Settings, reader))
         return false;
     ProjectExtraWords::ProjectWords(reader, bundle);
-    TakeChannelReferences(bundle.m_Settings);
     return true;
 }
 

@@ -96,10 +96,9 @@ template <class Words> void CommunicationPageWords(Words& w, ProjectSettings& s)
     w.Value(307, s.m_HostProtocolOption);
     w.Value(310, s.m_LinkFunction);
     // 311 and 318, the O/I link role and stations, are the communication settings file's.
-    // 312 and 313, the printer marker and the user-communication flag, and 314 to 316, the network
-    // channels' shared address and mode and their tag flags, follow the ports the communication
-    // settings file gives.
-    w.Address(317, s.m_ChannelReferences);
+    // 312 and 313, the printer marker and the user-communication flag, and 314 to 317, the network
+    // channels' shared address and mode, their tag flags and their tag references, follow the ports
+    // the communication settings file gives (a channel's linked address is that file's).
     w.Value(320, s.m_HostValueShown);
     w.Value(321, s.m_HostValueRadix);
     w.Value(322, s.m_HostValueKind);

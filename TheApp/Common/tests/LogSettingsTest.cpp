@@ -109,12 +109,6 @@ TEST(LogSettingsTable, CopyTakesTheEntriesAndKeepsItsTextLists)
     source.m_field9 = 4;
     source.m_ListFlag1 = 1;
     source.m_AlarmLogEntryCount = 300;
-    source.m_Entries[1].m_SwitchedOff = 1;
-    source.m_Entries[1].m_FlaggedAddresses[1] = 32;
-    source.m_Entries[1].m_EntryTextNumbers.Add(81);
-    source.m_Entries[1].m_SecondAddress = 33;
-    source.m_Entries[1].m_ListAddress = 34;
-    source.m_Entries[1].m_FixedAddresses[13] = 35;
     source.m_SelectedChannel = 2;
     source.m_DetailMode = 1;
 
@@ -128,13 +122,6 @@ TEST(LogSettingsTable, CopyTakesTheEntriesAndKeepsItsTextLists)
     EXPECT_EQ(destination.m_field9, 4u);
     EXPECT_EQ(destination.m_ListFlag1, 1u);
     EXPECT_EQ(destination.m_AlarmLogEntryCount, 300);
-    EXPECT_EQ(destination.m_Entries[1].m_SwitchedOff, 1u);
-    EXPECT_EQ(destination.m_Entries[1].m_FlaggedAddresses[1], 32u);
-    ASSERT_EQ(destination.m_Entries[1].m_EntryTextNumbers.GetSize(), 1);
-    EXPECT_EQ(destination.m_Entries[1].m_EntryTextNumbers[0], 81u);
-    EXPECT_EQ(destination.m_Entries[1].m_SecondAddress, 33u);
-    EXPECT_EQ(destination.m_Entries[1].m_ListAddress, 34u);
-    EXPECT_EQ(destination.m_Entries[1].m_FixedAddresses[13], 35u);
     EXPECT_EQ(destination.m_SelectedChannel, 2);
     EXPECT_EQ(destination.m_DetailMode, 1u);
     ASSERT_EQ(destination.m_TextLists[0].GetSize(), 1);

@@ -82,11 +82,8 @@ public:
     uint32_t m_Signal1Width = 0;
     uint32_t m_Signal2Width = 0;
     ManyTextSetting m_Texts;
-    // As the operation-log settings: nine addresses, three optional ones with their flags, and the
-    // 32-bit value the memory allocation hands over with the panel settings.
-    std::array<uint32_t, 9> m_Addresses = {};
-    std::array<uint32_t, 3> m_OptionalAddressFlags = {};
-    std::array<uint32_t, 3> m_OptionalAddresses = {};
+    // The 32-bit value the panel settings update stores into the operation-log settings and compares
+    // (the memory allocation hands the project's back); no row of the stored settings is named for it.
     uint32_t m_PanelValue = 0;
 };
 
@@ -110,4 +107,4 @@ constexpr uint32_t LargeOptionsSetting::*kOptionalFlags[kOptional] = {
 } // namespace OperationLogAddresses
 
 static_assert(sizeof(ManyTextSetting) == 90, "ManyTextSetting layout");
-static_assert(sizeof(LargeOptionsSetting) == 322, "LargeOptionsSetting layout");
+static_assert(sizeof(LargeOptionsSetting) == 262, "LargeOptionsSetting layout");

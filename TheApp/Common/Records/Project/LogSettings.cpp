@@ -134,14 +134,4 @@ void LogSettings::CopyMembersButBlocks(const LogSettings& source)
     m_TitleText = source.m_TitleText;
     m_TitleNumber = source.m_TitleNumber;
     m_LogItems.Copy(source.m_LogItems);
-    m_SwitchedOff = source.m_SwitchedOff;
-    m_AddressFlags = source.m_AddressFlags;
-    m_FlaggedAddresses = source.m_FlaggedAddresses;
-    m_Addresses = source.m_Addresses;
-    m_TextOption = source.m_TextOption;
-    m_TextNumber = source.m_TextNumber;
-    m_EntryTextNumbers = source.m_EntryTextNumbers;
-    m_SecondAddress = source.m_SecondAddress;
-    m_ListAddress = source.m_ListAddress;
-    m_FixedAddresses = source.m_FixedAddresses;
 }

@@ -3,11 +3,9 @@
 // that the copied method and tagged flags choose.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "CArray.h"
-#include "CDWordArray.h"
 #include "CString.h"
 
 #pragma pack(push, 1)
@@ -41,7 +39,9 @@ public:
     // method and tagged flags choose.
     virtual LogSettings& CopyFrom(const LogSettings& source);
 
-    // attributes; flags count as on only when 1, tags are device-manager handles (0: none)
+    // attributes; flags count as on only when 1, tags are device-manager handles (0: none). As a
+    // trend-chart channel the entry is on while m_LoggingCode is 0, and its addresses and texts are
+    // these members, the ones the logging-settings file keeps.
     uint32_t m_LoggingNumber = 0; // 0: the group's own number
     uint32_t m_LoggingCode = 1;   // 0: in use
     uint32_t m_SourceOption = 0;
@@ -115,25 +115,6 @@ public:
     uint32_t m_AuxValue2Tag = 0;
     uint32_t m_AuxValue3 = 1;
     uint32_t m_AuxValue3Tag = 0;
-    // As a trend-chart channel the entry is on while m_LoggingCode is 0, and its source, event, aux
-    // word and aux addresses are m_SourceTag, m_EventTag, m_Control1Tag and m_OutputTag1, the members
-    // the logging-settings file keeps. m_SwitchedOff, m_Addresses, m_SecondAddress and m_ListAddress
-    // are no longer read or written (a second copy of those was never saved); they keep the layout.
-    // Further: two addresses with an enable flag each. The channel's texts are m_TitleNumber and its
-    // items' m_ItemNumber while m_NumericColumnNames is 1; the three text words below are no longer
-    // read or written either.
-    uint32_t m_SwitchedOff = 0;
-    std::array<uint32_t, 2> m_AddressFlags = {};
-    std::array<uint32_t, 2> m_FlaggedAddresses = {};
-    std::array<uint32_t, 2> m_Addresses = {};
-    uint32_t m_TextOption = 0; // 1: the channel shows texts
-    uint32_t m_TextNumber = 0;
-    CDWordArray m_EntryTextNumbers;
-    // As a trend-chart channel, further: two words kept for the layout (see above), and its fourteen
-    // fixed addresses (each used when nonzero).
-    uint32_t m_SecondAddress = 0;
-    uint32_t m_ListAddress = 0;
-    std::array<uint32_t, 14> m_FixedAddresses = {};
 
 private:
     void CopyMembersButBlocks(const LogSettings& source);
@@ -143,4 +124,4 @@ private:
 #pragma pack(pop)
 
 static_assert(sizeof(LogItemSetting) == 32, "LogItemSetting layout");
-static_assert(sizeof(LogSettings) == 300 + 36 + sizeof(CDWordArray) + 8 + 14 * 4, "LogSettings layout");
+static_assert(sizeof(LogSettings) == 300, "LogSettings layout");

@@ -35,7 +35,8 @@ public:
     uint16_t m_AlarmLogEntryCount = 0;
     // As the logging list: flags count as on only when 1, the tag is a device-manager handle. The tag
     // is the channels' shared bit address, which the channel settings dialog edits, and m_ListFlag1 its
-    // enable flag (the logging settings file's option bit 1, by which its address is listed as used).
+    // enable flag (the logging settings file's option bit 1, by which its address is listed as used);
+    // m_ListFlag2, the file's logging-list flag byte, is the report's second-group switch.
     uint32_t m_ListFlag0 = 0;
     uint32_t m_ListFlag1 = 0;
     uint32_t m_ListFlag2 = 0;

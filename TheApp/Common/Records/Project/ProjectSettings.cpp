@@ -55,6 +55,7 @@ void ProjectSettings::MirrorNetworkChannels()
     m_ChannelAddress = 0;
     m_ChannelMode = 0;
     m_ChannelTagFlags.fill(0);
+    m_ChannelReferences.fill(0);
     for (int i = 0; i < m_Links.m_Links.GetSize(); ++i)
     {
         const auto* channel = dynamic_cast<const NetworkChannelSetting*>(m_Links.m_Links[i]);
@@ -62,7 +63,10 @@ void ProjectSettings::MirrorNetworkChannels()
             continue;
         const size_t index = static_cast<size_t>(channel->m_Kind - kFirstChannelKind);
         if (index < m_ChannelTagFlags.size())
+        {
             m_ChannelTagFlags[index] = channel->m_TagFlag;
+            m_ChannelReferences[index] = channel->m_AddressReference;
+        }
         const int32_t use = channel->Function();
         if (use == 16 || use == 32 || use == 64)
         {
@@ -340,14 +344,6 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_PanelTextKind = source.m_PanelTextKind;
     m_KeepPartSizes = source.m_KeepPartSizes;
     m_NoAddressLocked = source.m_NoAddressLocked;
-    m_TimedOption = source.m_TimedOption;
-    m_TimedOptionFlag = source.m_TimedOptionFlag;
-    m_StepFlag = source.m_StepFlag;
-    m_AddressedOption2Number = source.m_AddressedOption2Number;
-    m_AddressedOption3 = source.m_AddressedOption3;
-    m_AddressedOption3Handle = source.m_AddressedOption3Handle;
-    m_AddressOptionEnable = source.m_AddressOptionEnable;
-    m_AddressOptionHandle = source.m_AddressOptionHandle;
     m_PageSelectionMode = source.m_PageSelectionMode;
     m_PageSelection = source.m_PageSelection;
     CopySystemPageSettings(source);

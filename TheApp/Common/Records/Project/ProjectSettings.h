@@ -100,8 +100,8 @@ public:
     // port serves a user communication) from the port entries' uses.
     void SummarisePortUses();
     // The network channels' mirrors from the channel ports, as the communication interface page leaves
-    // them: each channel's tag flag, and the shared address and mode of the last channel (in kind
-    // order) that serves a user communication, the only channels the page writes them for.
+    // them: each channel's tag flag and tag reference, and the shared address and mode of the last
+    // channel (in kind order) that serves a user communication, the only channels the page writes them for.
     void MirrorNetworkChannels();
 
     // attributes
@@ -412,17 +412,6 @@ public:
     // conversion's scale; 1 refuses the editor's no-address option, storing address mode 1 instead.
     int32_t m_KeepPartSizes = 1;
     int32_t m_NoAddressLocked = 0;
-    // The system options of the project report that no stored word is known to hold: the timed option
-    // with its flag, the step flag, the second addressed option's number, the third addressed option
-    // with its address handle, and the address option's enable flag and handle.
-    uint16_t m_TimedOption = 0;
-    uint32_t m_TimedOptionFlag = 0;
-    uint32_t m_StepFlag = 0;
-    uint32_t m_AddressedOption2Number = 0;
-    uint32_t m_AddressedOption3 = 0;
-    uint32_t m_AddressedOption3Handle = 0;
-    uint32_t m_AddressOptionEnable = 0;
-    uint32_t m_AddressOptionHandle = 0;
     // The project settings sheet: its page selection (PageSelectionMode 1: the digits of PageSelection
     // name the pages shown).
     uint32_t m_PageSelectionMode = 0;
@@ -528,24 +517,23 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
                                            sizeof(CString) + 3 * 4 + 15 * 2 + sizeof(CString) +
                                            sizeof(CDWordArray);
 // The network words (29), the host table, the key text and station option, the option and
-// sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link (12),
-// the logging-settings file's log flag (4), the protocol values (10), the multi lamp's font option (4), the binary
-// project file's own settings, the bar graph's range address mode (4), the settings table's two system
-// addresses with their flags (16), the pre-conversion name, the fifth address group's flags, the project checks' flags and the project-file size, the two
-// version texts, the recipe CSV list and its import flag, the settings' script, the converted flag, the
-// settings sheet's page, the conversion source model and orientation (8), the link member, the
-// pending-settings marker, the coordinate pair and the text-kind values (20), the
-// numeric input's two switches (8), the report's system options (30), the settings sheet's page selection
-// (4 and a string), the system page's settings (86), the host interface driver
-// page's handles and switch (12), protocol bytes (3) and note, the communication interface page's
-// settings (48), the host network's value descriptors, current host and model data key (56), the web
-// server's option 2 in the Ethernet port beside the port list (4),
-// the USB memory page's switches and values (14), the format-2.70
-// binary project file's own settings, the further ports' values and modes (24).
-static_assert(sizeof(ProjectSettings) == 1712 + 29 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
-                                             350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 4 + 10 + 4 +
-                                             kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (3 + 7 + 1 + 1 + 2 + 1) +
-                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 20 + 8 + 30 +
-                                             4 + sizeof(CString) + 86 + 12 + 3 + sizeof(CString) + 48 + 56 + 4 +
-                                             14 + sizeof(OlderBinaryFileSettings) + 24,
+// sub-host settings (350), the printer settings (16), the port entries, the controller name, the O/I link
+// (12), the logging-settings file's log flag (4), the protocol values (10), the multi lamp's font option (4),
+// the binary project file's own settings, the bar graph's range address mode (4), the settings table's two
+// system addresses with their flags (16), the pre-conversion name, the fifth address group's flags, the
+// project checks' flags and the project-file size, the two version texts, the recipe CSV list and its import
+// flag, the settings' script, the converted flag, the settings sheet's page, the conversion source model and
+// orientation (8), the link member, the pending-settings marker, the coordinate pair and the text-kind values
+// (20), the numeric input's two switches (8), the settings sheet's page selection (4 and a string), the
+// system page's settings (86), the host interface driver page's handles and switch (12), protocol bytes (3)
+// and note, the communication interface page's settings (48), the host network's value descriptors, current
+// host and model data key (56), the web server's option 2 in the Ethernet port beside the port list (4), the
+// USB memory page's switches and values (14), the format-2.70 binary project file's own settings, the further
+// ports' values and modes (24).
+static_assert(sizeof(ProjectSettings) ==
+                  1712 + 29 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 + 350 + 16 +
+                      10 * sizeof(PortEntry) + sizeof(CString) + 12 + 4 + 10 + 4 + kBinaryFileSettingsSize +
+                      4 + 16 + sizeof(CString) + 4 * (3 + 7 + 1 + 1 + 2 + 1) + 2 * sizeof(CString) +
+                      sizeof(CStringArray) + 4 + 8 + 4 + 8 + 20 + 8 + 4 + sizeof(CString) + 86 + 12 + 3 +
+                      sizeof(CString) + 48 + 56 + 4 + 14 + sizeof(OlderBinaryFileSettings) + 24,
               "ProjectSettings layout");
