@@ -22,6 +22,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "DialogDriver.h"
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
@@ -38,7 +39,9 @@
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -150,6 +153,111 @@ PartRows Join(std::initializer_list<PartRows> parts)
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }
+
+// --- the script command and the multi-function command: their General pages, their trigger page (the
+// condition's kind, the condition the library keeps under its number, its note) and the comment page.
+
+// The first condition as the trigger page keeps it: the library checks and stores the text, and the
+// record takes the number; it reads back as the text the library holds under the record's number,
+// without the blank that the device manager's spacing setting puts after a device's symbol when the
+// loaded screen's condition is made again from its stored address.
+MemberRow<PartsRecord> FirstConditionRow(const char* text)
+{
+    return {"m_Trigger.m_ConditionNumbers[0]",
+            [text](PartsRecord& r)
+            {
+                FigureTextRecord request;
+                request.m_FirstConditionText = text;
+                request.m_FirstConditionMarker = 0;
+                SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&r.m_Trigger),
+                           reinterpret_cast<LPARAM>(&request));
+                TriggerConditionSetting kept;
+                SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&kept),
+                           reinterpret_cast<LPARAM>(&request));
+                r.m_Trigger.m_ConditionNumbers[0] = kept.m_ConditionNumbers[0];
+            },
+            [](PartsRecord& r)
+            {
+                CString kept;
+                if (r.m_Trigger.m_ConditionNumbers[0] == 0 ||
+                    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_TEXT, r.m_Trigger.m_ConditionNumbers[0],
+                               reinterpret_cast<LPARAM>(&kept)) == 0)
+                    return std::string("no condition");
+                kept.Remove(' ');
+                return RecordMemberRows::AsText(kept);
+            },
+            {}};
+}
+// A command's trigger page: "while off" (the kind the page lists second) on a bit, with a note.
+PartRows CommandTriggerRows(const char* bit)
+{
+    return {PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 5u), FirstConditionRow(bit),
+            PART_ROW(PartsRecord, m_Trigger.m_Note, CString("Pump 2 off"))};
+}
+PartRows ScriptCommandRows()
+{
+    return Join({CommentRows(), CommandTriggerRows("X0220"), {
+        PART_ROW(ScriptCommandRecord, m_KindName, CString("RunMix")),
+        PART_ROW(ScriptCommandRecord, m_ScriptNumber, 7)}});
+}
+
+// The multi-function command's action list as its General page leaves it: a bit command on its address,
+// a screen command and a script command, each read back by its kind and the value it was given.
+MemberRow<PartsRecord> CommandActionsRow()
+{
+    return {"m_SubOperations",
+            [](PartsRecord& r)
+            {
+                auto& command = static_cast<MultiFunctionCommandRecord&>(r);
+                command.m_SubOperations.DeleteAll();
+                auto* bit = new BitCommandRecord;
+                bit->m_TargetAddress = RecordMemberRows::RegisteredAddress("X0230");
+                bit->m_PartsOption1 = 1;
+                command.m_SubOperations.Add(bit);
+                auto* screen = new ScreenCommandRecord;
+                screen->m_ScreenNumber = 8;
+                command.m_SubOperations.Add(screen);
+                auto* script = new ScriptCommandRecord;
+                script->m_ScriptNumber = 9;
+                command.m_SubOperations.Add(script);
+            },
+            [](PartsRecord& r)
+            {
+                auto& command = static_cast<MultiFunctionCommandRecord&>(r);
+                std::string actions;
+                for (int i = 0; i < command.m_SubOperations.GetSize(); ++i)
+                {
+                    PartsRecord& action = *command.m_SubOperations.GetAt(i);
+                    actions += (actions.empty() ? "" : ", ") + std::to_string(action.m_TypeCode);
+                    if (action.m_TypeCode == TYPE_BIT_COMMAND)
+                        actions += " " + RecordMemberRows::AddressName(static_cast<BitCommandRecord&>(action).m_TargetAddress) +
+                                   " " + std::to_string(action.m_PartsOption1);
+                    else if (action.m_TypeCode == TYPE_SCREEN_COMMAND)
+                        actions += " screen " + std::to_string(static_cast<ScreenCommandRecord&>(action).m_ScreenNumber);
+                    else if (action.m_TypeCode == TYPE_SCRIPT_COMMAND)
+                        actions += " script " + std::to_string(action.m_ScriptNumber);
+                }
+                return actions.empty() ? std::string("no action") : actions;
+            },
+            {}};
+}
+// The multi-function command's record of the current format is its head, its name and its member
+// commands: the General page's kind for a new action is not stored, in any series' build.
+const char kMultiFunctionCommandLayout[] = "the multi-function command's screen file record, of its head, name and commands";
+const std::vector<RecordMemberRows::NotStored> kNoDefaultActionKind = {
+    {"Seva", kMultiFunctionCommandLayout}, {"Rask", kMultiFunctionCommandLayout},
+    {"Tavo", kMultiFunctionCommandLayout}, {"Lobi", kMultiFunctionCommandLayout},
+    {"Mivo", kMultiFunctionCommandLayout}, {"Cimo", kMultiFunctionCommandLayout},
+    {"Brax", kMultiFunctionCommandLayout}};
+PartRows MultiFunctionCommandRows()
+{
+    return Join({CommentRows(), CommandTriggerRows("X0240"), {
+        PART_ROW(MultiFunctionCommandRecord, m_KindName, CString("Batch")),
+        PART_ROW(MultiFunctionCommandRecord, m_DefaultSubKind, uint32_t{TYPE_SCREEN_COMMAND}, kNoDefaultActionKind),
+        PART_ROW(MultiFunctionCommandRecord, m_CommentFlag, 1u),
+        CommandActionsRow()}});
+}
+// --- end of the script command and the multi-function command
 
 struct PartKind
 {
@@ -290,6 +398,8 @@ const PartKind kKinds[] = {
     {"video display", TYPE_VIDEO_DISPLAY, [] { return Join({CommentRows(), {
         PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),
         PART_ROW(VideoDisplayRecord, m_SourceChoice2, 1u)}}); }, "Seva"},
+    {"script command", TYPE_SCRIPT_COMMAND, ScriptCommandRows},
+    {"multi-function command", TYPE_MULTI_FUNCTION_COMMAND, MultiFunctionCommandRows},
 };
 // clang-format on
 
