@@ -347,14 +347,15 @@ TEST_F(PictureLibraryProgramTest, AnImportedPictureIsKeptWithItsCardTickAndThePi
 }
 
 // A project with a picture saved three times, a second or more apart: its details name the picture
-// container beside the project size and give the size of the open project's container (none while the
-// picture data is kept packed) in the panel's 128 KB blocks, and show the second save as the previous
-// save and the third as the last; the program started again on the saved project shows the same.
+// container beside the project size and give the size of the open project's container (the picture
+// manager's picture data, which holds the imported picture) in the panel's 128 KB blocks, and show the
+// second save as the previous save and the third as the last; the program started again on the saved
+// project shows the same.
 TEST_F(PictureLibraryProgramTest, TheProjectDetailsNameThePictureContainerAndShowTheLastTwoSaves)
 {
     TempFolder folder;
     const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
-    const std::string container = std::string(kProjectName) + ".pcn";
+    const std::string container = std::string(kProjectName) + ".pcz";
     Details saved;
     {
         ProgramUnderTest program;
@@ -373,6 +374,7 @@ TEST_F(PictureLibraryProgramTest, TheProjectDetailsNameThePictureContainerAndSho
         EXPECT_NE(lastSaves[0], lastSaves[1]);
         EXPECT_EQ(lastSaves[1], saved.previousSave) << "the second save";
         EXPECT_EQ(lastSaves[2], saved.lastSave) << "the third save";
+        ASSERT_GT(WorkingFileSize(container), 0u) << "the saved picture data";
         EXPECT_TRUE(EndsWith(saved.sizes, ContainerLineEnd(WorkingFileSize(container)))) << saved.sizes;
         ExitCleanly(program, frame);
     }
@@ -382,6 +384,7 @@ TEST_F(PictureLibraryProgramTest, TheProjectDetailsNameThePictureContainerAndSho
     const Details reopened = ProjectDetails(program, frame);
     EXPECT_EQ(saved.previousSave, reopened.previousSave);
     EXPECT_EQ(saved.lastSave, reopened.lastSave);
+    ASSERT_GT(WorkingFileSize(container), 0u) << "the picture data of the reopened project";
     EXPECT_TRUE(EndsWith(reopened.sizes, ContainerLineEnd(WorkingFileSize(container)))) << reopened.sizes;
     ExitCleanly(program, frame);
 }
