@@ -188,15 +188,24 @@ MemberRow<PartsRecord> FirstConditionRow(const char* text)
             },
             {}};
 }
-// A command's trigger page: "while off" (the kind the page lists second) on a bit, with a note.
-PartRows CommandTriggerRows(const char* bit)
+// A command's trigger page: "while off" (the kind the page lists second) on a bit, with a note, in the
+// detail view that its extra button and the comment page's share.
+PartRows CommandTriggerRows(const char* bit, std::vector<RecordMemberRows::NotStored> noDetailView = {})
 {
     return {PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 5u), FirstConditionRow(bit),
-            PART_ROW(PartsRecord, m_Trigger.m_Note, CString("Pump 2 off"))};
+            PART_ROW(PartsRecord, m_Trigger.m_Note, CString("Pump 2 off")),
+            PART_ROW(PartsRecord, m_CommentFlag, 1u, std::move(noDetailView))};
 }
+// The script command's record of the current format is its kind block, name, comment and script number:
+// the sheet's detail view is not stored, in any series' build.
+const char kScriptCommandLayout[] = "the script command's screen file record, of its kind block, name, comment and script number";
+const std::vector<RecordMemberRows::NotStored> kNoScriptCommandDetailView = {
+    {"Seva", kScriptCommandLayout}, {"Rask", kScriptCommandLayout}, {"Tavo", kScriptCommandLayout},
+    {"Lobi", kScriptCommandLayout}, {"Mivo", kScriptCommandLayout}, {"Cimo", kScriptCommandLayout},
+    {"Brax", kScriptCommandLayout}};
 PartRows ScriptCommandRows()
 {
-    return Join({CommentRows(), CommandTriggerRows("X0220"), {
+    return Join({CommentRows(), CommandTriggerRows("X0220", kNoScriptCommandDetailView), {
         PART_ROW(ScriptCommandRecord, m_KindName, CString("RunMix")),
         PART_ROW(ScriptCommandRecord, m_ScriptNumber, 7)}});
 }
@@ -254,7 +263,6 @@ PartRows MultiFunctionCommandRows()
     return Join({CommentRows(), CommandTriggerRows("X0240"), {
         PART_ROW(MultiFunctionCommandRecord, m_KindName, CString("Batch")),
         PART_ROW(MultiFunctionCommandRecord, m_DefaultSubKind, uint32_t{TYPE_SCREEN_COMMAND}, kNoDefaultActionKind),
-        PART_ROW(MultiFunctionCommandRecord, m_CommentFlag, 1u),
         CommandActionsRow()}});
 }
 // --- end of the script command and the multi-function command
