@@ -188,10 +188,51 @@ std::vector<MemberRow<LargeOptionsSetting>> OperationLogRows()
             MEMBER_ROW(LargeOptionsSetting, m_OpLogTag1Enabled, 1u),
             ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag1, "D00210")};
 }
+// A member of the trend channel settings' first channel, as its row of the dialog's table leaves it; a
+// table without channels reads as such.
+template <class Get, class Value>
+MemberRow<LogSettingsTable> FirstChannelRow(const char* name, Get get, Value value)
+{
+    return {name,
+            [get, value](LogSettingsTable& r)
+            {
+                if (r.m_Entries.GetSize() > 0)
+                    get(r.m_Entries[0]) = value;
+            },
+            [get](LogSettingsTable& r)
+            { return r.m_Entries.GetSize() > 0 ? RecordMemberRows::AsText(get(r.m_Entries[0])) : "no channel"; },
+            {}};
+}
+template <class Get> MemberRow<LogSettingsTable> FirstChannelAddressRow(const char* name, Get get, const char* text)
+{
+    return {name,
+            [get, text](LogSettingsTable& r)
+            {
+                if (r.m_Entries.GetSize() > 0)
+                    get(r.m_Entries[0]) = RecordMemberRows::RegisteredAddress(text);
+            },
+            [get](LogSettingsTable& r)
+            { return r.m_Entries.GetSize() > 0 ? RecordMemberRows::AddressName(get(r.m_Entries[0])) : "no channel"; },
+            {}};
+}
+#define CHANNEL(member) #member, [](LogSettings& c) -> auto& { return c.member; }
 std::vector<MemberRow<LogSettingsTable>> TrendChannelRows()
 {
-    return {MEMBER_ROW(LogSettingsTable, m_ListFlag1, 1u), ADDRESS_ROW(LogSettingsTable, m_ListTag, "D00220")};
+    // the first channel on, two words wide, sampled on an event word of two words, with its aux word
+    // (which its sheet switches on), aux address and option
+    return {MEMBER_ROW(LogSettingsTable, m_ListFlag1, 1u), ADDRESS_ROW(LogSettingsTable, m_ListTag, "D00220"),
+            FirstChannelRow(CHANNEL(m_LoggingCode), 0u),
+            FirstChannelRow(CHANNEL(m_SourceOption), 1u),
+            FirstChannelAddressRow(CHANNEL(m_SourceTag), "D00224"),
+            FirstChannelRow(CHANNEL(m_SamplingMethod), 2u),
+            FirstChannelAddressRow(CHANNEL(m_EventTag), "D00226"),
+            FirstChannelRow(CHANNEL(m_PeriodOption), 1u),
+            FirstChannelRow(CHANNEL(m_Control1Enabled), 1u),
+            FirstChannelAddressRow(CHANNEL(m_Control1Tag), "D00228"),
+            FirstChannelAddressRow(CHANNEL(m_OutputTag1), "D00230"),
+            FirstChannelRow(CHANNEL(m_FileName2Enabled), 1u)};
 }
+#undef CHANNEL
 std::vector<MemberRow<SizeLimitsSetting>> MovieRows()
 {
     return {MEMBER_ROW(SizeLimitsSetting, m_SelectorA, 1u),
