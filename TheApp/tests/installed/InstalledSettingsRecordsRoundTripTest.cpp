@@ -176,7 +176,22 @@ std::vector<MemberRow<CellTableSetting>> AlarmLogRows()
     return {MEMBER_ROW(CellTableSetting, m_AlarmValueD, uint16_t{40}),
             MEMBER_ROW(CellTableSetting, m_AlarmValueA, uint16_t{3}),
             MEMBER_ROW(CellTableSetting, m_AlarmTag1Enabled, 1u),
-            ADDRESS_ROW(CellTableSetting, m_AlarmTag1, "D00200")};
+            ADDRESS_ROW(CellTableSetting, m_AlarmTag1, "D00200"),
+            // the General page's mode, numbers and the two further numbers
+            MEMBER_ROW(CellTableSetting, m_ChannelOption0, 1u),
+            MEMBER_ROW(CellTableSetting, m_ChannelOption3, 1u),
+            MEMBER_ROW(CellTableSetting, m_AlarmValueB, uint16_t{5}),
+            MEMBER_ROW(CellTableSetting, m_AlarmValueC, uint16_t{7}),
+            // the Beep page: the beep and its four options
+            MEMBER_ROW(CellTableSetting, m_ChannelOption5, 1u),
+            MEMBER_ROW(CellTableSetting, m_StateFlag3, 1u),
+            MEMBER_ROW(CellTableSetting, m_StateFlags, (std::array<uint32_t, 3>{0, 1, 0})),
+            // the Printing page: its address, the record options and the order
+            MEMBER_ROW(CellTableSetting, m_AlarmTag5Enabled, 1u),
+            ADDRESS_ROW(CellTableSetting, m_AlarmTag5, "X0205"),
+            MEMBER_ROW(CellTableSetting, m_RecordOptions, (std::array<uint32_t, 5>{1, 0, 1, 0, 1})),
+            MEMBER_ROW(CellTableSetting, m_OrderFlagA, 0u),
+            MEMBER_ROW(CellTableSetting, m_OrderFlagB, 1u)};
 }
 std::vector<MemberRow<LargeOptionsSetting>> OperationLogRows()
 {
