@@ -201,7 +201,19 @@ std::vector<MemberRow<LargeOptionsSetting>> OperationLogRows()
             ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag4, "D00212"),
             MEMBER_ROW(LargeOptionsSetting, m_OpLogValueA, 45u),
             MEMBER_ROW(LargeOptionsSetting, m_OpLogTag1Enabled, 1u),
-            ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag1, "D00210")};
+            ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag1, "D00210"),
+            // the rest of the page: the mode's address, the output names, the other two addresses, the
+            // second value and the general address (the log's size is the memory allocation's, of the
+            // project settings)
+            ADDRESS_ROW(LargeOptionsSetting, m_OpLogModeTag, "D00214"),
+            MEMBER_ROW(LargeOptionsSetting, m_OutputNameEnabled, (std::array<uint32_t, 6>{1, 0, 1, 0, 0, 1})),
+            MEMBER_ROW(LargeOptionsSetting, m_OpLogTag2Enabled, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag2, "D00216"),
+            MEMBER_ROW(LargeOptionsSetting, m_OpLogTag3Enabled, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag3, "D00218"),
+            MEMBER_ROW(LargeOptionsSetting, m_OpLogValueB, 3u),
+            MEMBER_ROW(LargeOptionsSetting, m_OpLogGeneralOption, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OpLogGeneralTag, "D00232")};
 }
 // A member of the trend channel settings' first channel, as its row of the dialog's table leaves it; a
 // table without channels reads as such.
@@ -252,7 +264,15 @@ std::vector<MemberRow<SizeLimitsSetting>> MovieRows()
 {
     return {MEMBER_ROW(SizeLimitsSetting, m_SelectorA, 1u),
             MEMBER_ROW(SizeLimitsSetting, m_RecordValue1, uint16_t{30}),
-            ADDRESS_ROW(SizeLimitsSetting, m_ControlAddress, "D00230")};
+            ADDRESS_ROW(SizeLimitsSetting, m_ControlAddress, "D00230"),
+            // the Record page's other choices and values, its mode and the Video page's mode
+            MEMBER_ROW(SizeLimitsSetting, m_SelectorB, 2u),
+            MEMBER_ROW(SizeLimitsSetting, m_SelectorC, 1u),
+            MEMBER_ROW(SizeLimitsSetting, m_RecordValue2, uint16_t{30}),
+            MEMBER_ROW(SizeLimitsSetting, m_RecordValue3, uint16_t{256}),
+            MEMBER_ROW(SizeLimitsSetting, m_RecordValue4, uint16_t{50}),
+            MEMBER_ROW(SizeLimitsSetting, m_ModeWord, 1u),
+            MEMBER_ROW(SizeLimitsSetting, m_VideoMode, 1u)};
 }
 std::vector<MemberRow<CRecipeSettings>> RecipeRows()
 {
