@@ -19,11 +19,13 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "DialogDriver.h"
+#include "InstallationFolder.h"
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
@@ -47,6 +49,8 @@
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PictureImportEntry.h"
+#include "Records/ScreenObjects/PictureImportRequest.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
@@ -667,6 +671,63 @@ TEST_P(InstalledPartsRoundTripTest, AnOperationChosenOnTheSheetIsTheReopenedButt
                   static_cast<uint32_t>(kSheetChoices[i].operation))
             << series << " " << kSheetChoices[i].name;
     }
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
+}
+
+// The picture display of the picture library's loss: a picture imported into the project (the browser's
+// import request on the installation's sample under a name of the project's) and chosen for the
+// display's first slot on its View page; after the save and the reopen the display names that picture,
+// which the reopened project holds again.
+TEST_P(InstalledPartsRoundTripTest, APictureDisplayShowsThePictureImportedIntoTheProjectAfterTheReopen)
+{
+    const std::string series = GetParam().name;
+    ProjectOpenRecord created = m_host.NewProjectRecord("Round4");
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
+    PictureImportEntry imported;
+    imported.m_FileName = InstalledFile("Seva\\Pictures\\Tank.bmp").c_str();
+    imported.m_PictureName = "Logo";
+    PictureImportRequest import;
+    import.m_Entries.SetAt("Logo", &imported);
+    ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_IMPORT, PIC_IMPORT_FILES, Ptr(&import)), 1) << series;
+    const uint32_t number = static_cast<uint32_t>(imported.m_PictureNumber);
+    const PartRows rows = {{"m_PictureNumbers[0]",
+                            [number](PartsRecord& r)
+                            {
+                                auto& display = static_cast<PictureDisplayRecord&>(r);
+                                display.m_PictureNumbers.RemoveAll();
+                                display.m_PictureNumbers.Add(number);
+                            },
+                            [](PartsRecord& r)
+                            {
+                                auto& display = static_cast<PictureDisplayRecord&>(r);
+                                if (display.m_PictureNumbers.GetSize() == 0)
+                                    return std::string("no picture");
+                                const auto shown = static_cast<int32_t>(display.m_PictureNumbers[0]);
+                                CString name;
+                                if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_NAME, reinterpret_cast<WPARAM>(&shown),
+                                               Ptr(&name)) == 0)
+                                    return "picture " + std::to_string(shown) + " the manager does not hold";
+                                return RecordMemberRows::AsText(name);
+                            },
+                            {}}};
+    const PartKind kind{"picture display", TYPE_PICTURE_DISPLAY, nullptr};
+    const uint32_t reference = PlaceAndEdit(kind, 0, rows);
+    ASSERT_NE(reference, 0u) << series;
+    std::unique_ptr<ScreenObjectRecord> applied = RecordOf(TYPE_PICTURE_DISPLAY, reference);
+    ASSERT_NE(applied, nullptr);
+    ASSERT_EQ(Read(static_cast<PartsRecord&>(*applied), rows), std::vector<std::string>{"\"Logo\""}) << series;
+    ScreenFileRequest saved;
+    Describe(saved, WithSlash(created.m_ProjectFolder));
+    saved.m_Objects.InsertAt(new CObjectGroupItem(reference, 1 << 16, CString()), 1, -1);
+    ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, SerializerNumber(WM_SER_SAVE_SCREEN), 0, Ptr(&saved)), 1);
+
+    const std::vector<uint32_t> references = SaveCloseReopenAndLoad(created);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(references.size(), 1u) << series;
+    std::unique_ptr<ScreenObjectRecord> reopened = RecordOf(TYPE_PICTURE_DISPLAY, references[0]);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(Read(static_cast<PartsRecord&>(*reopened), rows), std::vector<std::string>{"\"Logo\""}) << series;
     for (const auto& box : m_boxes.Boxes())
         ADD_FAILURE() << "message box: " << box.text;
 }
