@@ -11,6 +11,7 @@
 
 #include "CComponentWnd.h"
 #include "CStringArray.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "ConversionMarker.h"
 #include "ConversionScale.h"
 #include "MappedSlotTable.h"
@@ -146,8 +147,14 @@ public:
     int CheckTransferReady();
     // 1 when the parent folder's drive has room for folder, else message text 264 and 0.
     int CheckFreeSpaceForProject(const CString& folder);
-    // The project file's size rounded up to 128 KiB blocks into the settings; unchanged without a file.
+    // The picture container's size rounded up to 128 KiB blocks into the settings; unchanged without
+    // the file.
     void UpdateProjectFileSize();
+    // The picture container that the project's sizes measure: the picture manager keeps the open
+    // project's pictures in its picture data, the file of the packed container's extension; the
+    // unpacked container (WM_PDB_GET_PICTURE_CONTAINER_EXTENSION) is written only by a conversion's
+    // save or a picture export, and no later change of the pictures reaches it.
+    static constexpr UINT kMeasuredPictureContainer = WM_PDB_GET_PACKED_CONTAINER_EXTENSION;
     // The free bytes of the volume or folder given; false when they cannot be asked.
     using FreeSpaceQuery = std::function<bool(const CString& volume, uint64_t& freeBytes)>;
     // Tests give their own free-space answer; an empty query asks the system.

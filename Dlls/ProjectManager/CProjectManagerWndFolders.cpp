@@ -219,7 +219,7 @@ int CProjectManagerWnd::CheckFreeSpaceForProject(const CString& folder)
 void CProjectManagerWnd::UpdateProjectFileSize()
 {
     CString extension;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, 0, Ptr(&extension));
+    SendToSlot(SLOT_PROJECT_DB, kMeasuredPictureContainer, 0, Ptr(&extension));
     CString path = m_settings.m_ProjectFolder + m_settings.m_ProjectName + "." + extension;
     uint32_t size = 0;
     if (SendToSlot(SLOT_HUB, WM_HUB_GET_FILE_SIZE, reinterpret_cast<WPARAM>(&path), Ptr(&size)) != 1)

@@ -54,7 +54,6 @@ constexpr DWORD kDirectoryAttribute = FILE_ATTRIBUTE_DIRECTORY;
 // The project database's extension messages of the files the save writes.
 constexpr UINT kProjectFileExtension = WM_PDB_GET_TRANSFER_FILE_EXTENSION;  // 1028
 constexpr UINT kRepresentationExtension = WM_PDB_GET_DESIGN_FILE_EXTENSION; // 1030
-constexpr UINT kBlockFileExtension = WM_PDB_GET_PICTURE_CONTAINER_EXTENSION; // 1031
 constexpr UINT kPictureExtension = WM_PDB_GET_PACKED_CONTAINER_EXTENSION;    // 1032
 constexpr UINT kDeviceExtension = WM_PDB_GET_TAG_ARCHIVE_EXTENSION;          // 1036
 constexpr UINT kRecipeExtension = WM_PDB_GET_RECIPE_SETTINGS_EXTENSION;      // 1118
@@ -491,7 +490,7 @@ uint32_t CProjectManagerWnd::ComputeProjectSize()
     for (UINT message : {kDeviceExtension, kRepresentationExtension})
         if (sizeOf(message, size))
             total += uint64_t{size} + kListedFileOverhead;
-    if (sizeOf(kBlockFileExtension, size))
+    if (sizeOf(kMeasuredPictureContainer, size))
         total += (uint64_t{size} + kFileBlock - 1) / kFileBlock * kFileBlock;
     int32_t messageFiles = 0;
     uint32_t messageBytes = 0;

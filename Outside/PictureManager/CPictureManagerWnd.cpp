@@ -146,11 +146,17 @@ LRESULT CPictureManagerWnd::OnChoose(WPARAM wParam, LPARAM lParam)
     const bool loader = GetSlotWindow(SLOT_DIALOG_LOADER) != nullptr;
     if (wParam == PIC_CHOOSE_SEVERAL)
         return m_pictures.ChooseForSet(ParamAs<PictureChoiceSet>(lParam));
+    LRESULT answer = 0;
     if (wParam == PIC_CHOOSE_PICTURE_LIST)
-        return m_pictures.ChoosePictureList(ParamAs<PictureChoiceSet>(lParam), loader);
-    if (loader)
-        return m_pictures.Browse(static_cast<int32_t>(wParam), ParamAs<PictureChoice>(lParam));
-    return m_pictures.Choose(ParamAs<PictureChoice>(lParam));
+        answer = m_pictures.ChoosePictureList(ParamAs<PictureChoiceSet>(lParam), loader);
+    else if (loader)
+        answer = m_pictures.Browse(static_cast<int32_t>(wParam), ParamAs<PictureChoice>(lParam));
+    else
+        answer = m_pictures.Choose(ParamAs<PictureChoice>(lParam));
+    // a memory-card mark the browser changed is the project's to save
+    if (m_pictures.TakeCardMarkChange())
+        m_modified = 1;
+    return answer;
 }
 
 LRESULT CPictureManagerWnd::OnExportPictures(WPARAM, LPARAM lParam)

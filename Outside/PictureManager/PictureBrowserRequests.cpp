@@ -23,7 +23,7 @@ constexpr int32_t kBrowserBitmapType = 1;
 constexpr int kBrowserSelected = 1;
 } // namespace
 
-LRESULT PictureManager::RunBrowser(PictureChoiceSet& record) const
+LRESULT PictureManager::RunBrowser(PictureChoiceSet& record)
 {
     auto* library = new CPictureLibrary();
     library->m_LibraryName = m_libraryNames.empty() ? CString(kBrowserLibraryName) : m_libraryNames.front();
@@ -38,6 +38,7 @@ LRESULT PictureManager::RunBrowser(PictureChoiceSet& record) const
         picture->m_Height = stored->height;
         picture->m_FileType = kBrowserBitmapType;
         picture->m_DataSize = BrowserDataSize(*stored);
+        picture->m_Flags = CardFlags(*stored);
         picture->m_LibraryName = library->m_LibraryName;
         picture->m_Text = kBrowserTypeText;
         library->m_Pictures.Add(TakeOwnership(picture));
@@ -50,8 +51,36 @@ LRESULT PictureManager::RunBrowser(PictureChoiceSet& record) const
         empty->m_LibraryName = m_libraryNames[extra];
         record.m_Libraries.Add(TakeOwnership(empty));
     }
-    return SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PICTURE_BROWSER,
-                      reinterpret_cast<LPARAM>(&record));
+    const LRESULT result = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PICTURE_BROWSER,
+                                      reinterpret_cast<LPARAM>(&record));
+    TakeCardMarks(record);
+    return result;
+}
+
+// The browser ticks a picture for the card in the entry it was given, however it closes.
+void PictureManager::TakeCardMarks(const PictureChoiceSet& record)
+{
+    for (int l = 0; l < record.m_Libraries.GetSize(); ++l)
+    {
+        const CPictureLibrary* library = record.m_Libraries.GetAt(l);
+        for (int p = 0; library != nullptr && p < library->m_Pictures.GetSize(); ++p)
+        {
+            const CPictureEntry* entry = library->m_Pictures.GetAt(p);
+            const StoredPicture* stored = entry != nullptr ? m_store.Find(entry->m_PictureNumber) : nullptr;
+            const bool onCard = entry != nullptr && (entry->m_Flags & PictureEntryBase::kStoredInConfiguration) != 0;
+            if (stored == nullptr || stored->onCard == onCard)
+                continue;
+            m_store.MarkForCard(entry->m_PictureNumber, onCard);
+            m_cardMarksChanged = true;
+        }
+    }
+}
+
+bool PictureManager::TakeCardMarkChange()
+{
+    const bool changed = m_cardMarksChanged;
+    m_cardMarksChanged = false;
+    return changed;
 }
 
 LRESULT PictureManager::Browse(int32_t callerKind, PictureChoice* choice)

@@ -264,6 +264,7 @@ LRESULT PictureManager::GetLibraryList(CPictureLibraryList* libraries) const
         entry->m_Height = picture->height;
         entry->m_LibraryName = library->m_LibraryName;
         entry->m_DataSize = static_cast<int32_t>(BitmapFileSize(*picture));
+        entry->m_Flags = CardFlags(*picture);
         library->m_Pictures.Add(TakeOwnership(entry));
     }
     // The libraries made since hold no pictures of the store.
@@ -342,7 +343,36 @@ LRESULT PictureManager::SaveProjectPictures(const CString& path) const
         Append(file, bitmap.data(), bitmap.size());
     }
     m_taken.Store(file);
+    StoreCardMarks(file);
     return WriteWhole(path, file.data(), static_cast<uint32_t>(file.size())) ? 1 : 0;
+}
+
+void PictureManager::StoreCardMarks(std::vector<uint8_t>& file) const
+{
+    std::vector<int32_t> marked;
+    for (int32_t number : m_store.Numbers())
+        if (m_store.Find(number)->onCard)
+            marked.push_back(number);
+    PictureDataBytes::AppendValue(file, static_cast<uint32_t>(marked.size()));
+    for (int32_t number : marked)
+        PictureDataBytes::AppendValue(file, static_cast<uint32_t>(number));
+}
+
+// A file written before the pictures had marks ends after the pictures taken as rows: none is marked.
+bool PictureManager::ReadCardMarks(const std::vector<uint8_t>& file, size_t& at, std::vector<int32_t>& marked)
+{
+    if (at == file.size())
+        return true;
+    uint32_t count = 0;
+    if (!PictureDataBytes::ReadValue(file, at, count) || count > (file.size() - at) / sizeof(uint32_t))
+        return false;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        uint32_t number = 0;
+        PictureDataBytes::ReadValue(file, at, number);
+        marked.push_back(static_cast<int32_t>(number));
+    }
+    return true;
 }
 
 LRESULT PictureManager::LoadProjectPictures(const CString& path)
@@ -354,13 +384,16 @@ LRESULT PictureManager::LoadProjectPictures(const CString& path)
     std::vector<OwnPicture> own;
     if (!ReadOwnPictures(file, at, own))
         return 0;
-    if (at == file.size())
-        m_taken = TakenPictures();
-    else if (!m_taken.Read(file, at))
+    TakenPictures taken;
+    std::vector<int32_t> marked;
+    if (at != file.size() && (!taken.Read(file, at) || !ReadCardMarks(file, at, marked)))
         return 0;
+    m_taken = taken;
     m_store.KeepInstalledOnly();
     for (const OwnPicture& picture : own)
         m_store.TakeBitmapFile(picture.number, picture.name, picture.bitmap);
+    for (int32_t number : marked)
+        m_store.MarkForCard(number, true);
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "PictureStore.h"
 #include "TakenPictures.h"
 #include "Records/Editor/EditorViewOptions.h"
+#include "Records/Values/PictureEntryBase.h"
 
 struct PictureDataRequest;
 class CPtrArray;
@@ -71,7 +72,8 @@ public:
     // The project's picture data written under the path (beside first, as above): the count of the
     // stored pictures, then each in number order as its number, its name's length and bytes, and the
     // length and bytes of its bitmap file (32-bit fields, little-endian); then the pictures taken as
-    // rows (TakenPictures::Store); 1 when written.
+    // rows (TakenPictures::Store), then the count and the numbers of the pictures marked for the memory
+    // card; 1 when written.
     LRESULT SaveProjectPictures(const CString& path) const;
     // The project's own pictures that its picture data at the path holds (those imported into it and
     // those taken as rows), in place of another project's, so that a project's pictures come back in a
@@ -104,6 +106,8 @@ public:
     // editor's kind 31), else 0 and no change to the choice; the manager's own list when the loader has
     // no browser.
     LRESULT Browse(int32_t callerKind, PictureChoice* choice);
+    // Whether the browser changed a picture's memory-card mark since the last call, which starts again.
+    bool TakeCardMarkChange();
     // Several pictures for the picture display's slots: through the browser when the loader has one
     // (useBrowser), else the manager's own list, which takes several rows. 1 with the set's second
     // text list and number list holding the chosen names and numbers in step (both emptied first),
@@ -146,9 +150,18 @@ public:
 
 private:
     bool Describe(int32_t number, CString& name, int32_t& width, int32_t& height) const;
-    // The browser on the record (its caller kind set by the caller), given the store's pictures and
-    // the manager's libraries; the browser's answer, 0 when the loader has no browser.
-    LRESULT RunBrowser(PictureChoiceSet& record) const;
+    // The browser on the record (its caller kind set by the caller), given the store's pictures with
+    // their memory-card marks and the manager's libraries; the browser's answer, 0 when the loader has no
+    // browser. The marks the browser left on the record's entries are the store's then.
+    LRESULT RunBrowser(PictureChoiceSet& record);
+    void TakeCardMarks(const PictureChoiceSet& record);
+    // A stored picture's flags as the browser and the picture containers' source give them.
+    static uint32_t CardFlags(const StoredPicture& picture)
+    {
+        return picture.onCard ? PictureEntryBase::kStoredInConfiguration : 0;
+    }
+    void StoreCardMarks(std::vector<uint8_t>& file) const;
+    static bool ReadCardMarks(const std::vector<uint8_t>& file, size_t& at, std::vector<int32_t>& marked);
     // A picture of the project's own in its picture data: its number, name and bitmap file.
     struct OwnPicture
     {
@@ -175,4 +188,5 @@ private:
     uint32_t m_savingScreen = 0;
     bool m_saving = false;
     EditorViewOptions m_view;
+    bool m_cardMarksChanged = false;
 };

@@ -148,6 +148,17 @@ bool PictureStore::TakeBitmapFile(int32_t number, const CString& name, const std
 void PictureStore::KeepInstalledOnly()
 {
     m_pictures.erase(m_pictures.upper_bound(m_lastInstalled), m_pictures.end());
+    for (auto& entry : m_pictures)
+        entry.second.onCard = false;
+}
+
+bool PictureStore::MarkForCard(int32_t number, bool onCard)
+{
+    auto found = m_pictures.find(number);
+    if (found == m_pictures.end())
+        return false;
+    found->second.onCard = onCard;
+    return true;
 }
 
 bool PictureStore::Remove(int32_t number)

@@ -17,6 +17,7 @@ struct StoredPicture
     int32_t height = 0;
     std::vector<uint32_t> pixels; // width * height, top row first
     uint32_t uses = 0;
+    bool onCard = false; // marked in the picture library browser for the panel's memory card
 };
 
 class PictureStore
@@ -42,8 +43,11 @@ public:
     // no change, for a number the store holds or bytes that are no 32-bit bitmap file.
     bool TakeBitmapFile(int32_t number, const CString& name, const std::vector<uint8_t>& file);
     bool IsInstalled(int32_t number) const { return number > 0 && number <= m_lastInstalled; }
-    // The installation's pictures alone again: those imported or taken since construction go.
+    // The installation's pictures alone again, none marked for the card: those imported or taken since
+    // construction go.
     void KeepInstalledOnly();
+    // The memory-card mark of a picture: false, and no change, for an unknown number.
+    bool MarkForCard(int32_t number, bool onCard);
     // The picture browser's changes: false, and no change, for an unknown number.
     bool Remove(int32_t number);
     bool Rename(int32_t number, const CString& name);

@@ -102,10 +102,11 @@ void TakenPictures::Store(std::vector<uint8_t>& file) const
     }
 }
 
-bool TakenPictures::Read(const std::vector<uint8_t>& file, size_t at)
+bool TakenPictures::Read(const std::vector<uint8_t>& file, size_t& offset)
 {
     using PictureDataBytes::ReadText;
     using PictureDataBytes::ReadValue;
+    size_t at = offset;
     uint32_t count = 0;
     if (!ReadValue(file, at, count))
         return false;
@@ -130,5 +131,6 @@ bool TakenPictures::Read(const std::vector<uint8_t>& file, size_t at)
         read[static_cast<int32_t>(number)] = picture;
     }
     m_pictures = read;
+    offset = at;
     return true;
 }

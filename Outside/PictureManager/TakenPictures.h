@@ -40,9 +40,10 @@ public:
     // then each picture's number, name, library, flags, width, height and rows (bottom row first), a
     // text or the rows as their length and bytes (32-bit fields, little-endian).
     void Store(std::vector<uint8_t>& file) const;
-    // The pictures of such a section from the offset on, in place of those held; false, and nothing
-    // changed, for a section that runs past the bytes or whose rows are not its height of whole rows.
-    bool Read(const std::vector<uint8_t>& file, size_t at);
+    // The pictures of such a section from the offset on, in place of those held, the offset advanced
+    // past it; false, and nothing changed, for a section that runs past the bytes or whose rows are not
+    // its height of whole rows.
+    bool Read(const std::vector<uint8_t>& file, size_t& at);
 
 private:
     struct Picture

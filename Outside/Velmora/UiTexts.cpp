@@ -1551,7 +1551,7 @@ static const TextRow kRows[] = {
     {TXT_UI_UCOMM_NAME_CAPTION, "Protocol Name"},
     {TXT_UI_UCOMM_NAME_EMPTY, "Enter a protocol name."},
     {TXT_UI_UCOMM_UNNAMED, "New protocol"},
-    {TXT_UI_FDET_FOLDER_SIZE, "Project folder: %s bytes"},
+    {TXT_UI_FDET_FOLDER_SIZE, "Project folder (the open project's working copy): %s bytes"},
     {TXT_UI_FDET_SIZES, "Project size: %s bytes (picture container %s bytes in 128 KB blocks)"},
     {TXT_UI_CARD_FOLDER_CAPTION, "Folder on the memory card:"},
     {TXT_UI_CARD_DEFAULT_FOLDER, "PROJECT"},

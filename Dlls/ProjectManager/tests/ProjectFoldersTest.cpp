@@ -42,7 +42,7 @@ protected:
                     reinterpret_cast<CStringArray*>(lParam)->Add("tgz");
                     return 1;
                 }
-                if (message != WM_PDB_GET_PICTURE_CONTAINER_EXTENSION)
+                if (message != WM_PDB_GET_PACKED_CONTAINER_EXTENSION)
                     return 0;
                 *reinterpret_cast<CString*>(lParam) = "pcx";
                 return 1;
@@ -291,5 +291,15 @@ TEST_F(ProjectFoldersTest, TheProjectFileSizeIsRecordedInWholeBlocks)
     m_fileSizes.clear();
     m_window.UpdateProjectFileSize();
     EXPECT_EQ(m_window.Settings().m_ProjectFileSize, 393216u) << "a missing file leaves the old value";
+}
+
+// The picture container the sizes measure is the picture manager's picture data, where the open project's
+// pictures are: the project size counts it in whole blocks, beside the files of the other extensions.
+TEST_F(ProjectFoldersTest, TheProjectSizeCountsThePictureDataInWholeBlocks)
+{
+    m_window.Settings().m_ProjectFolder = "C:\\P\\";
+    EXPECT_EQ(m_window.ComputeProjectSize(), 0u) << "no file";
+    m_fileSizes["C:\\P\\Line1.pcx"] = 131073;
+    EXPECT_EQ(m_window.ComputeProjectSize(), 262144u);
 }
 } // namespace ProjectFoldersTests

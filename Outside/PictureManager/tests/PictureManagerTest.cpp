@@ -844,6 +844,7 @@ TEST_F(PictureManagerTest, TheSaveWritesEveryStoredPictureIntoTheProjectsPicture
         at += bitmapLength;
     }
     EXPECT_EQ(next(), 0u) << "no picture taken as rows";
+    EXPECT_EQ(next(), 0u) << "no picture marked for the memory card";
     EXPECT_EQ(at, saved.size()) << "nothing after the pictures";
 
     const struct
@@ -1315,5 +1316,71 @@ TEST_F(PictureManagerTest, TheSymbolEditorsPictureIsPickedUpForTheBrowsersLibrar
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
     ::DeleteFileA(handOver.c_str());
+}
+// A picture the browser ticks for the memory card is marked in the store however the browser closes: the
+// next browser shows the tick, the containers' source gives the picture the card flag, and the project's
+// picture data keeps the mark for a later session. A file written before the marks were kept reads
+// with none; one whose marks run short is refused and changes nothing.
+TEST_F(PictureManagerTest, APictureTickedForTheMemoryCardKeepsItsMarkAfterTheBrowserAndInALaterSession)
+{
+    constexpr uint32_t kOnCard = PictureEntryBase::kStoredInConfiguration;
+    constexpr LRESULT kClosed = 1117;
+    TempFolder folder;
+    ProjectNaming project(m_process, folder.Path());
+    std::vector<std::string> given; // each browser's entries as "name flags"
+    bool tick = true;
+    RecordingWindow loader([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG)
+            return 0;
+        given.clear();
+        CPictureLibrary& library = *reinterpret_cast<PictureChoiceSet*>(lParam)->m_Libraries[0];
+        for (int i = 0; i < library.m_Pictures.GetSize(); ++i)
+        {
+            CPictureEntry& entry = *library.m_Pictures[i];
+            given.push_back(std::string(entry.m_PictureName) + " " + std::to_string(entry.m_Flags));
+            if (tick && entry.m_PictureNumber == kTank)
+                entry.m_Flags |= kOnCard;
+        }
+        return kClosed;
+    });
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    const std::string card = std::to_string(kOnCard);
+    const auto browse = [&] { return Ask(WM_PIC_CHOOSE, PIC_CHOOSE_EDITOR_KIND, nullptr); };
+
+    EXPECT_EQ(browse(), 0) << "closed without a choice";
+    EXPECT_EQ(given, (std::vector<std::string>{"Arrow 0", "Tank 0"}));
+    int32_t modified = 0;
+    Ask(WM_PIC_GET_MODIFIED, 0, &modified);
+    EXPECT_EQ(modified, 1) << "the tick is a change to save";
+    tick = false;
+    browse();
+    EXPECT_EQ(given, (std::vector<std::string>{"Arrow 0", "Tank " + card})) << "the next browser";
+    const std::vector<std::string> listed = ListedPictures();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[1].rfind("2 Tank ", 0), 0u) << listed[1];
+    EXPECT_NE(listed[1].find(" " + card + " 32 x 40:"), std::string::npos) << "the containers' source: " << listed[1];
+    ASSERT_EQ(Ask(WM_PIC_SAVE_PICTURES, 0, nullptr), 1);
+    const std::string saved = TempFolder::Read(folder.File("Line.pcz"));
+
+    AfxFreeLibrary(m_library);
+    m_library = AfxLoadLibrary(LibraryPath().c_str());
+    ASSERT_NE(m_library, nullptr);
+    ASSERT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1);
+    browse();
+    EXPECT_EQ(given, (std::vector<std::string>{"Arrow 0", "Tank " + card})) << "a later session";
+
+    // the marks' section is the count and the number of the one marked picture
+    ASSERT_GT(saved.size(), 8u);
+    folder.Write("Line.pcz", saved.substr(0, saved.size() - 8));
+    ASSERT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1) << "a file of before the marks";
+    browse();
+    EXPECT_EQ(given, (std::vector<std::string>{"Arrow 0", "Tank 0"}));
+    folder.Write("Line.pcz", saved);
+    ASSERT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 1);
+    folder.Write("Line.pcz", saved.substr(0, saved.size() - 4));
+    EXPECT_EQ(Ask(WM_PIC_NEXT_TAKE_OVER_SCREEN, 0, nullptr), 0) << "marks that run short";
+    browse();
+    EXPECT_EQ(given, (std::vector<std::string>{"Arrow 0", "Tank " + card})) << "nothing changed";
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
 }
 } // namespace PictureManagerTests

@@ -19,10 +19,13 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "DialogDriver.h"
+#include "InstallationFolder.h"
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
@@ -38,12 +41,16 @@
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PictureImportEntry.h"
+#include "Records/ScreenObjects/PictureImportRequest.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
@@ -150,6 +157,119 @@ PartRows Join(std::initializer_list<PartRows> parts)
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }
+
+// --- the script command and the multi-function command: their General pages, their trigger page (the
+// condition's kind, the condition the library keeps under its number, its note) and the comment page.
+
+// The first condition as the trigger page keeps it: the library checks and stores the text, and the
+// record takes the number; it reads back as the text the library holds under the record's number,
+// without the blank that the device manager's spacing setting puts after a device's symbol when the
+// loaded screen's condition is made again from its stored address.
+MemberRow<PartsRecord> FirstConditionRow(const char* text)
+{
+    return {"m_Trigger.m_ConditionNumbers[0]",
+            [text](PartsRecord& r)
+            {
+                FigureTextRecord request;
+                request.m_FirstConditionText = text;
+                request.m_FirstConditionMarker = 0;
+                SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&r.m_Trigger),
+                           reinterpret_cast<LPARAM>(&request));
+                TriggerConditionSetting kept;
+                SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&kept),
+                           reinterpret_cast<LPARAM>(&request));
+                r.m_Trigger.m_ConditionNumbers[0] = kept.m_ConditionNumbers[0];
+            },
+            [](PartsRecord& r)
+            {
+                CString kept;
+                if (r.m_Trigger.m_ConditionNumbers[0] == 0 ||
+                    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_TEXT, r.m_Trigger.m_ConditionNumbers[0],
+                               reinterpret_cast<LPARAM>(&kept)) == 0)
+                    return std::string("no condition");
+                kept.Remove(' ');
+                return RecordMemberRows::AsText(kept);
+            },
+            {}};
+}
+// A command's trigger page: "while off" (the kind the page lists second) on a bit, with a note, in the
+// detail view that its extra button and the comment page's share.
+PartRows CommandTriggerRows(const char* bit, std::vector<RecordMemberRows::NotStored> noDetailView = {})
+{
+    return {PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 5u), FirstConditionRow(bit),
+            PART_ROW(PartsRecord, m_Trigger.m_Note, CString("Pump 2 off")),
+            PART_ROW(PartsRecord, m_CommentFlag, 1u, std::move(noDetailView))};
+}
+// The script command's record of the current format is its kind block, name, comment and script number:
+// the sheet's detail view is not stored, in any series' build.
+const char kScriptCommandLayout[] = "the script command's screen file record, of its kind block, name, comment and script number";
+const std::vector<RecordMemberRows::NotStored> kNoScriptCommandDetailView = {
+    {"Seva", kScriptCommandLayout}, {"Rask", kScriptCommandLayout}, {"Tavo", kScriptCommandLayout},
+    {"Lobi", kScriptCommandLayout}, {"Mivo", kScriptCommandLayout}, {"Cimo", kScriptCommandLayout},
+    {"Brax", kScriptCommandLayout}};
+PartRows ScriptCommandRows()
+{
+    return Join({CommentRows(), CommandTriggerRows("X0220", kNoScriptCommandDetailView), {
+        PART_ROW(ScriptCommandRecord, m_KindName, CString("RunMix")),
+        PART_ROW(ScriptCommandRecord, m_ScriptNumber, 7)}});
+}
+
+// The multi-function command's action list as its General page leaves it: a bit command on its address,
+// a screen command and a script command, each read back by its kind and the value it was given.
+MemberRow<PartsRecord> CommandActionsRow()
+{
+    return {"m_SubOperations",
+            [](PartsRecord& r)
+            {
+                auto& command = static_cast<MultiFunctionCommandRecord&>(r);
+                command.m_SubOperations.DeleteAll();
+                auto* bit = new BitCommandRecord;
+                bit->m_TargetAddress = RecordMemberRows::RegisteredAddress("X0230");
+                bit->m_PartsOption1 = 1;
+                command.m_SubOperations.Add(bit);
+                auto* screen = new ScreenCommandRecord;
+                screen->m_ScreenNumber = 8;
+                command.m_SubOperations.Add(screen);
+                auto* script = new ScriptCommandRecord;
+                script->m_ScriptNumber = 9;
+                command.m_SubOperations.Add(script);
+            },
+            [](PartsRecord& r)
+            {
+                auto& command = static_cast<MultiFunctionCommandRecord&>(r);
+                std::string actions;
+                for (int i = 0; i < command.m_SubOperations.GetSize(); ++i)
+                {
+                    PartsRecord& action = *command.m_SubOperations.GetAt(i);
+                    actions += (actions.empty() ? "" : ", ") + std::to_string(action.m_TypeCode);
+                    if (action.m_TypeCode == TYPE_BIT_COMMAND)
+                        actions += " " + RecordMemberRows::AddressName(static_cast<BitCommandRecord&>(action).m_TargetAddress) +
+                                   " " + std::to_string(action.m_PartsOption1);
+                    else if (action.m_TypeCode == TYPE_SCREEN_COMMAND)
+                        actions += " screen " + std::to_string(static_cast<ScreenCommandRecord&>(action).m_ScreenNumber);
+                    else if (action.m_TypeCode == TYPE_SCRIPT_COMMAND)
+                        actions += " script " + std::to_string(action.m_ScriptNumber);
+                }
+                return actions.empty() ? std::string("no action") : actions;
+            },
+            {}};
+}
+// The multi-function command's record of the current format is its head, its name and its member
+// commands: the General page's kind for a new action is not stored, in any series' build.
+const char kMultiFunctionCommandLayout[] = "the multi-function command's screen file record, of its head, name and commands";
+const std::vector<RecordMemberRows::NotStored> kNoDefaultActionKind = {
+    {"Seva", kMultiFunctionCommandLayout}, {"Rask", kMultiFunctionCommandLayout},
+    {"Tavo", kMultiFunctionCommandLayout}, {"Lobi", kMultiFunctionCommandLayout},
+    {"Mivo", kMultiFunctionCommandLayout}, {"Cimo", kMultiFunctionCommandLayout},
+    {"Brax", kMultiFunctionCommandLayout}};
+PartRows MultiFunctionCommandRows()
+{
+    return Join({CommentRows(), CommandTriggerRows("X0240"), {
+        PART_ROW(MultiFunctionCommandRecord, m_KindName, CString("Batch")),
+        PART_ROW(MultiFunctionCommandRecord, m_DefaultSubKind, uint32_t{TYPE_SCREEN_COMMAND}, kNoDefaultActionKind),
+        CommandActionsRow()}});
+}
+// --- end of the script command and the multi-function command
 
 struct PartKind
 {
@@ -290,6 +410,8 @@ const PartKind kKinds[] = {
     {"video display", TYPE_VIDEO_DISPLAY, [] { return Join({CommentRows(), {
         PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),
         PART_ROW(VideoDisplayRecord, m_SourceChoice2, 1u)}}); }, "Seva"},
+    {"script command", TYPE_SCRIPT_COMMAND, ScriptCommandRows},
+    {"multi-function command", TYPE_MULTI_FUNCTION_COMMAND, MultiFunctionCommandRows},
 };
 // clang-format on
 
@@ -549,6 +671,63 @@ TEST_P(InstalledPartsRoundTripTest, AnOperationChosenOnTheSheetIsTheReopenedButt
                   static_cast<uint32_t>(kSheetChoices[i].operation))
             << series << " " << kSheetChoices[i].name;
     }
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
+}
+
+// The picture display of the picture library's loss: a picture imported into the project (the browser's
+// import request on the installation's sample under a name of the project's) and chosen for the
+// display's first slot on its View page; after the save and the reopen the display names that picture,
+// which the reopened project holds again.
+TEST_P(InstalledPartsRoundTripTest, APictureDisplayShowsThePictureImportedIntoTheProjectAfterTheReopen)
+{
+    const std::string series = GetParam().name;
+    ProjectOpenRecord created = m_host.NewProjectRecord("Round4");
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &created), 1);
+    PictureImportEntry imported;
+    imported.m_FileName = InstalledFile("Seva\\Pictures\\Tank.bmp").c_str();
+    imported.m_PictureName = "Logo";
+    PictureImportRequest import;
+    import.m_Entries.SetAt("Logo", &imported);
+    ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_IMPORT, PIC_IMPORT_FILES, Ptr(&import)), 1) << series;
+    const uint32_t number = static_cast<uint32_t>(imported.m_PictureNumber);
+    const PartRows rows = {{"m_PictureNumbers[0]",
+                            [number](PartsRecord& r)
+                            {
+                                auto& display = static_cast<PictureDisplayRecord&>(r);
+                                display.m_PictureNumbers.RemoveAll();
+                                display.m_PictureNumbers.Add(number);
+                            },
+                            [](PartsRecord& r)
+                            {
+                                auto& display = static_cast<PictureDisplayRecord&>(r);
+                                if (display.m_PictureNumbers.GetSize() == 0)
+                                    return std::string("no picture");
+                                const auto shown = static_cast<int32_t>(display.m_PictureNumbers[0]);
+                                CString name;
+                                if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_NAME, reinterpret_cast<WPARAM>(&shown),
+                                               Ptr(&name)) == 0)
+                                    return "picture " + std::to_string(shown) + " the manager does not hold";
+                                return RecordMemberRows::AsText(name);
+                            },
+                            {}}};
+    const PartKind kind{"picture display", TYPE_PICTURE_DISPLAY, nullptr};
+    const uint32_t reference = PlaceAndEdit(kind, 0, rows);
+    ASSERT_NE(reference, 0u) << series;
+    std::unique_ptr<ScreenObjectRecord> applied = RecordOf(TYPE_PICTURE_DISPLAY, reference);
+    ASSERT_NE(applied, nullptr);
+    ASSERT_EQ(Read(static_cast<PartsRecord&>(*applied), rows), std::vector<std::string>{"\"Logo\""}) << series;
+    ScreenFileRequest saved;
+    Describe(saved, WithSlash(created.m_ProjectFolder));
+    saved.m_Objects.InsertAt(new CObjectGroupItem(reference, 1 << 16, CString()), 1, -1);
+    ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, SerializerNumber(WM_SER_SAVE_SCREEN), 0, Ptr(&saved)), 1);
+
+    const std::vector<uint32_t> references = SaveCloseReopenAndLoad(created);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(references.size(), 1u) << series;
+    std::unique_ptr<ScreenObjectRecord> reopened = RecordOf(TYPE_PICTURE_DISPLAY, references[0]);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(Read(static_cast<PartsRecord&>(*reopened), rows), std::vector<std::string>{"\"Logo\""}) << series;
     for (const auto& box : m_boxes.Boxes())
         ADD_FAILURE() << "message box: " << box.text;
 }

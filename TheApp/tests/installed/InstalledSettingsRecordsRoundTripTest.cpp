@@ -17,8 +17,11 @@
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "InstallationFolder.h"
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordMemberRows.h"
@@ -33,6 +36,11 @@
 #include "Records/Project/RecipeSettings.h"
 #include "Records/Project/SizeLimitsSetting.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
+#include "Records/ScreenObjects/PictureImportEntry.h"
+#include "Records/ScreenObjects/PictureImportRequest.h"
+#include "Records/Sounds/SoundLibraryRecord.h"
+#include "Records/Values/CPictureLibraryList.h"
+#include "Records/Values/PictureChoiceSet.h"
 #include "RecordingWindow.h"
 #include "SeriesBuilds.h"
 #include "SlotTable.h"
@@ -168,7 +176,22 @@ std::vector<MemberRow<CellTableSetting>> AlarmLogRows()
     return {MEMBER_ROW(CellTableSetting, m_AlarmValueD, uint16_t{40}),
             MEMBER_ROW(CellTableSetting, m_AlarmValueA, uint16_t{3}),
             MEMBER_ROW(CellTableSetting, m_AlarmTag1Enabled, 1u),
-            ADDRESS_ROW(CellTableSetting, m_AlarmTag1, "D00200")};
+            ADDRESS_ROW(CellTableSetting, m_AlarmTag1, "D00200"),
+            // the General page's mode, numbers and the two further numbers
+            MEMBER_ROW(CellTableSetting, m_ChannelOption0, 1u),
+            MEMBER_ROW(CellTableSetting, m_ChannelOption3, 1u),
+            MEMBER_ROW(CellTableSetting, m_AlarmValueB, uint16_t{5}),
+            MEMBER_ROW(CellTableSetting, m_AlarmValueC, uint16_t{7}),
+            // the Beep page: the beep and its four options
+            MEMBER_ROW(CellTableSetting, m_ChannelOption5, 1u),
+            MEMBER_ROW(CellTableSetting, m_StateFlag3, 1u),
+            MEMBER_ROW(CellTableSetting, m_StateFlags, (std::array<uint32_t, 3>{0, 1, 0})),
+            // the Printing page: its address, the record options and the order
+            MEMBER_ROW(CellTableSetting, m_AlarmTag5Enabled, 1u),
+            ADDRESS_ROW(CellTableSetting, m_AlarmTag5, "X0205"),
+            MEMBER_ROW(CellTableSetting, m_RecordOptions, (std::array<uint32_t, 5>{1, 0, 1, 0, 1})),
+            MEMBER_ROW(CellTableSetting, m_OrderFlagA, 0u),
+            MEMBER_ROW(CellTableSetting, m_OrderFlagB, 1u)};
 }
 std::vector<MemberRow<LargeOptionsSetting>> OperationLogRows()
 {
@@ -178,17 +201,78 @@ std::vector<MemberRow<LargeOptionsSetting>> OperationLogRows()
             ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag4, "D00212"),
             MEMBER_ROW(LargeOptionsSetting, m_OpLogValueA, 45u),
             MEMBER_ROW(LargeOptionsSetting, m_OpLogTag1Enabled, 1u),
-            ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag1, "D00210")};
+            ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag1, "D00210"),
+            // the rest of the page: the mode's address, the output names, the other two addresses, the
+            // second value and the general address (the log's size is the memory allocation's, of the
+            // project settings)
+            ADDRESS_ROW(LargeOptionsSetting, m_OpLogModeTag, "D00214"),
+            MEMBER_ROW(LargeOptionsSetting, m_OutputNameEnabled, (std::array<uint32_t, 6>{1, 0, 1, 0, 0, 1})),
+            MEMBER_ROW(LargeOptionsSetting, m_OpLogTag2Enabled, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag2, "D00216"),
+            MEMBER_ROW(LargeOptionsSetting, m_OpLogTag3Enabled, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OpLogTag3, "D00218"),
+            MEMBER_ROW(LargeOptionsSetting, m_OpLogValueB, 3u),
+            MEMBER_ROW(LargeOptionsSetting, m_OpLogGeneralOption, 1u),
+            ADDRESS_ROW(LargeOptionsSetting, m_OpLogGeneralTag, "D00232")};
 }
+// A member of the trend channel settings' first channel, as its row of the dialog's table leaves it; a
+// table without channels reads as such.
+template <class Get, class Value>
+MemberRow<LogSettingsTable> FirstChannelRow(const char* name, Get get, Value value)
+{
+    return {name,
+            [get, value](LogSettingsTable& r)
+            {
+                if (r.m_Entries.GetSize() > 0)
+                    get(r.m_Entries[0]) = value;
+            },
+            [get](LogSettingsTable& r)
+            { return r.m_Entries.GetSize() > 0 ? RecordMemberRows::AsText(get(r.m_Entries[0])) : "no channel"; },
+            {}};
+}
+template <class Get> MemberRow<LogSettingsTable> FirstChannelAddressRow(const char* name, Get get, const char* text)
+{
+    return {name,
+            [get, text](LogSettingsTable& r)
+            {
+                if (r.m_Entries.GetSize() > 0)
+                    get(r.m_Entries[0]) = RecordMemberRows::RegisteredAddress(text);
+            },
+            [get](LogSettingsTable& r)
+            { return r.m_Entries.GetSize() > 0 ? RecordMemberRows::AddressName(get(r.m_Entries[0])) : "no channel"; },
+            {}};
+}
+#define CHANNEL(member) #member, [](LogSettings& c) -> auto& { return c.member; }
 std::vector<MemberRow<LogSettingsTable>> TrendChannelRows()
 {
-    return {MEMBER_ROW(LogSettingsTable, m_ListFlag1, 1u), ADDRESS_ROW(LogSettingsTable, m_ListTag, "D00220")};
+    // the first channel on, two words wide, sampled on an event word of two words, with its aux word
+    // (which its sheet switches on), aux address and option
+    return {MEMBER_ROW(LogSettingsTable, m_ListFlag1, 1u), ADDRESS_ROW(LogSettingsTable, m_ListTag, "D00220"),
+            FirstChannelRow(CHANNEL(m_LoggingCode), 0u),
+            FirstChannelRow(CHANNEL(m_SourceOption), 1u),
+            FirstChannelAddressRow(CHANNEL(m_SourceTag), "D00224"),
+            FirstChannelRow(CHANNEL(m_SamplingMethod), 2u),
+            FirstChannelAddressRow(CHANNEL(m_EventTag), "D00226"),
+            FirstChannelRow(CHANNEL(m_PeriodOption), 1u),
+            FirstChannelRow(CHANNEL(m_Control1Enabled), 1u),
+            FirstChannelAddressRow(CHANNEL(m_Control1Tag), "D00228"),
+            FirstChannelAddressRow(CHANNEL(m_OutputTag1), "D00230"),
+            FirstChannelRow(CHANNEL(m_FileName2Enabled), 1u)};
 }
+#undef CHANNEL
 std::vector<MemberRow<SizeLimitsSetting>> MovieRows()
 {
     return {MEMBER_ROW(SizeLimitsSetting, m_SelectorA, 1u),
             MEMBER_ROW(SizeLimitsSetting, m_RecordValue1, uint16_t{30}),
-            ADDRESS_ROW(SizeLimitsSetting, m_ControlAddress, "D00230")};
+            ADDRESS_ROW(SizeLimitsSetting, m_ControlAddress, "D00230"),
+            // the Record page's other choices and values, its mode and the Video page's mode
+            MEMBER_ROW(SizeLimitsSetting, m_SelectorB, 2u),
+            MEMBER_ROW(SizeLimitsSetting, m_SelectorC, 1u),
+            MEMBER_ROW(SizeLimitsSetting, m_RecordValue2, uint16_t{30}),
+            MEMBER_ROW(SizeLimitsSetting, m_RecordValue3, uint16_t{256}),
+            MEMBER_ROW(SizeLimitsSetting, m_RecordValue4, uint16_t{50}),
+            MEMBER_ROW(SizeLimitsSetting, m_ModeWord, 1u),
+            MEMBER_ROW(SizeLimitsSetting, m_VideoMode, 1u)};
 }
 std::vector<MemberRow<CRecipeSettings>> RecipeRows()
 {
@@ -202,6 +286,94 @@ std::vector<MemberRow<CRecipeSettings>> RecipeRows()
             ADDRESS_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_Reference, "D00310")};
 }
 // clang-format on
+
+// --- the Sound Manager's library and the picture library browser's imported picture
+
+// A sound of the Sound Manager's table: its number and file, its trigger (whether it plays from an
+// address of its own), the address and its play mode, each other than a new row's.
+MemberRow<SoundLibraryRecord> ThirdSoundRow()
+{
+    return {"m_Sounds[3]",
+            [](SoundLibraryRecord& r)
+            {
+                auto* sound = new SoundEntry;
+                sound->m_SoundNumber = 3;
+                sound->m_FileName = "3_Horn.wav";
+                sound->m_NoData = 1;
+                sound->m_WithoutAddress = 0;
+                sound->m_Address = RecordMemberRows::RegisteredAddress("D00260");
+                sound->m_Text = "D00260";
+                sound->m_AddressMode = 0;
+                r.Add(sound);
+            },
+            [](SoundLibraryRecord& r)
+            {
+                SoundEntry* sound = nullptr;
+                if (!r.m_Sounds.Lookup(3, sound) || sound == nullptr)
+                    return std::string("no sound 3");
+                return RecordMemberRows::AsText(sound->m_FileName) + " no data " + std::to_string(sound->m_NoData) +
+                       " without address " + std::to_string(sound->m_WithoutAddress) + " " +
+                       RecordMemberRows::AddressName(sound->m_Address) + " mode " + std::to_string(sound->m_AddressMode);
+            },
+            {}};
+}
+// clang-format off
+std::vector<MemberRow<SoundLibraryRecord>> SoundRows()
+{
+    return {ThirdSoundRow(),
+            MEMBER_ROW(SoundLibraryRecord, m_FirstControlEnabled, 1),
+            ADDRESS_ROW(SoundLibraryRecord, m_FirstControlAddress, "D00262"),
+            MEMBER_ROW(SoundLibraryRecord, m_SecondControlEnabled, 1),
+            ADDRESS_ROW(SoundLibraryRecord, m_SecondControlAddress, "D00264")};
+}
+// clang-format on
+
+// The installation's sample picture imported through the browser under a name of the project's, and
+// ticked for the memory card in the browser's list.
+constexpr char kImportedPicture[] = "Logo";
+constexpr LRESULT kBrowserClosed = 1117;
+
+void ImportAndTickForCard(PictureChoiceSet& browser)
+{
+    PictureImportEntry entry;
+    entry.m_FileName = InstalledFile("Seva\\Pictures\\Tank.bmp").c_str();
+    entry.m_PictureName = kImportedPicture;
+    PictureImportRequest import;
+    import.m_Entries.SetAt(kImportedPicture, &entry);
+    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_IMPORT, PIC_IMPORT_FILES, reinterpret_cast<LPARAM>(&import)) != 1 ||
+        browser.m_Libraries.GetSize() == 0)
+        return;
+    auto listed = std::make_unique<CPictureEntry>();
+    listed->m_PictureNumber = entry.m_PictureNumber;
+    listed->m_PictureName = kImportedPicture;
+    listed->m_Flags = PictureEntryBase::kStoredInConfiguration;
+    browser.m_Libraries[0]->m_Pictures.Add(std::move(listed));
+}
+
+// The imported picture as the picture manager answers for it: its size, its kind and its card flag as
+// the containers' source lists it.
+std::string ImportedPicture()
+{
+    int32_t number = 0;
+    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_FIND_BY_NAME, reinterpret_cast<WPARAM>(kImportedPicture),
+                   reinterpret_cast<LPARAM>(&number)) == 0 ||
+        number == 0)
+        return "no picture";
+    int32_t size[2] = {};
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_SIZE, static_cast<WPARAM>(number), reinterpret_cast<LPARAM>(size));
+    std::string text = std::to_string(size[0]) + " x " + std::to_string(size[1]);
+    CPictureLibraryList libraries;
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_LIBRARY_LIST, 0, reinterpret_cast<LPARAM>(&libraries));
+    for (int l = 0; l < libraries.m_Libraries.GetSize(); ++l)
+        for (int p = 0; p < libraries.GetLibrary(l)->m_Pictures.GetSize(); ++p)
+        {
+            const CPictureEntry& entry = *libraries.GetLibrary(l)->m_Pictures[p];
+            if (entry.m_PictureNumber == number)
+                text += " type " + std::to_string(entry.m_FileType) + " flags " + std::to_string(entry.m_Flags);
+        }
+    return text;
+}
+// --- end of the Sound Manager's library and the picture library
 
 class InstalledSettingsRecordsRoundTripTest : public ::testing::TestWithParam<SeriesBuild>
 {
@@ -425,6 +597,61 @@ TEST_P(InstalledSettingsRecordsRoundTripTest,
             EXPECT_EQ(reopened[r][i], without != nullptr ? defaults[r][i] : applied[r][i])
                 << member << (without != nullptr ? std::string(": not stored by ") + without : "");
         }
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
+}
+
+// The Sound Manager's table and the picture library browser, each run on the window's own record with a
+// stand-in of the dialog library as above: a sound and both control addresses set, OK; a picture
+// imported and ticked for the memory card, the browser closed. After a save and a reopen the library
+// reads as it did after OK (read through the Sound Manager ended with Cancel), and the picture keeps its
+// size, kind and tick, in every series whose build has the window.
+TEST_P(InstalledSettingsRecordsRoundTripTest, TheSoundLibraryAndAnImportedPictureComeBackAfterTheProjectIsReopened)
+{
+    const std::string series = GetParam().name;
+    const std::vector<MemberRow<SoundLibraryRecord>> sounds = SoundRows();
+    const bool soundManager = GetSlotWindow(SLOT_SOUND_MANAGER) != nullptr;
+    // the Seva series' load list is the one that names the Sound Manager
+    if (series == "Seva")
+    {
+        ASSERT_TRUE(soundManager) << "the Seva build's Sound Manager";
+    }
+    const auto readSounds = [&]
+    {
+        std::vector<std::string> values;
+        if (soundManager)
+            RunWindow<SoundLibraryRecord>({SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, 0, IDCANCEL, IDCANCEL},
+                                          [&](SoundLibraryRecord& record) { values = Read(record, sounds); });
+        return values;
+    };
+    const std::vector<std::string> defaults = readSounds();
+    if (soundManager)
+        RunWindow<SoundLibraryRecord>({SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, 0, IDOK, IDOK},
+                                      [&](SoundLibraryRecord& record)
+                                      {
+                                          for (const auto& row : sounds)
+                                              row.set(record);
+                                      });
+    const std::vector<std::string> applied = readSounds();
+    ASSERT_NE(GetSlotWindow(SLOT_PICTURE_MANAGER), nullptr) << series << ": every build has the picture library";
+    EXPECT_EQ(ImportedPicture(), "no picture");
+    RunWindow<PictureChoiceSet>({SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, PIC_CHOOSE_EDITOR_KIND, kBrowserClosed, 0},
+                                ImportAndTickForCard);
+    const std::string imported = ImportedPicture();
+    EXPECT_EQ(imported, "32 x 40 type 1 flags " + std::to_string(PictureEntryBase::kStoredInConfiguration))
+        << series << ": the imported picture after the browser";
+    ASSERT_FALSE(HasFailure());
+    SaveCloseAndReopen();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const std::vector<std::string> reopened = readSounds();
+    for (size_t i = 0; soundManager && i < sounds.size(); ++i)
+    {
+        const std::string member = series + " sound library " + sounds[i].name;
+        EXPECT_NE(applied[i], defaults[i]) << member << " is kept after OK";
+        EXPECT_EQ(reopened[i], applied[i]) << member;
+    }
+    EXPECT_EQ(ImportedPicture(), imported) << series << ": the imported picture after the reopen";
     for (const auto& box : m_boxes.Boxes())
         ADD_FAILURE() << "message box: " << box.text;
 }

@@ -1,12 +1,14 @@
 // The picture library of a Seva 54 project in the installed program as an engineer uses it: a bitmap
-// imported through the picture library browser shows its size and kind, the project saved twice; the
-// program started again on the project lists the picture with the same size. The project details name
+// imported through the picture library browser shows its size and kind, is ticked for the memory card
+// and shown by a picture display, the project saved twice; the program started again on the project
+// lists the picture with the same size and tick, and the display shows it. The project details name
 // the picture container and give the times of the saved project's last two saves.
 #include "SevaProjectTest.h"
 
 #include <commctrl.h>
 
 #include "InstalledTexts.h"
+#include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
 #include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -18,6 +20,13 @@ namespace PictureLibraryProgramTests
 constexpr WPARAM kPictureLibrary = 25410;
 constexpr WPARAM kProjectSettings = 25307;
 constexpr char kPictureName[] = "Logo";
+// The picture display's tool, and where it is drawn on the screen.
+constexpr WPARAM kPictureDisplayTool = 25629;
+constexpr POINT kDisplayFrom = {40, 40};
+constexpr POINT kDisplayTo = {140, 120};
+constexpr POINT kDisplayInside = {50, 50}; // within the 32 x 32 picture it takes the size of
+// A control of the View page that the General page before it, whose ids overlap the View page's, lacks.
+constexpr int kViewPageOnly = IDC_PICVIEW_UP;
 
 // A 32 x 32 bitmap file of 24 bits a pixel, its left half red.
 std::string BitmapFile()
@@ -188,6 +197,84 @@ protected:
         return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
     }
 
+    // The row's tick for the memory card as a user gives it: a click on the row, then the space bar.
+    static void TickForCard(HWND browser, int row)
+    {
+        HWND list = GetDlgItem(browser, IDC_PICBROWSER_PICTURES);
+        RemoteControls::ClickListViewRow(list, row);
+        PostMessageA(list, WM_KEYDOWN, VK_SPACE, 0);
+        PostMessageA(list, WM_KEYUP, VK_SPACE, 0);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return TickedForCard(browser, row); }, kDialogLimit))
+            << "the tick";
+    }
+    static bool TickedForCard(HWND browser, int row)
+    {
+        const LRESULT state = SendMessageA(GetDlgItem(browser, IDC_PICBROWSER_PICTURES), LVM_GETITEMSTATE,
+                                           static_cast<WPARAM>(row), LVIS_STATEIMAGEMASK);
+        return row >= 0 && (state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
+    }
+
+    // The placed picture display's View page: Choose, the imported picture selected in the browser and
+    // Select, OK; the list's first slot as the page showed it then.
+    std::string ChooseForPictureDisplay(ProgramUnderTest& program, HWND view)
+    {
+        using namespace PictureLibraryProgramTests;
+        HWND sheet = SheetOpenedAt(program, view, kDisplayInside);
+        HWND page = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, kViewPageOnly) : nullptr;
+        if (page == nullptr)
+        {
+            ADD_FAILURE() << "the picture display's View page";
+            return std::string();
+        }
+        const std::vector<HWND> open = program.TopLevelWindows();
+        PostMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_PICVIEW_CHOOSE, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_PICVIEW_CHOOSE)));
+        HWND browser = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end() &&
+                        GetDlgItem(window, IDC_PICBROWSER_PICTURES) != nullptr)
+                        browser = window;
+                return browser != nullptr;
+            },
+            kDialogLimit);
+        if (browser == nullptr)
+        {
+            ADD_FAILURE() << "the browser of the View page";
+            return std::string();
+        }
+        const int row = RowOf(browser, kPictureName);
+        EXPECT_TRUE(RemoteControls::SelectListViewRow(GetDlgItem(browser, IDC_PICBROWSER_PICTURES), row));
+        EXPECT_TRUE(DialogDriver::PressButton(browser, IDC_PICBROWSER_SELECT));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(browser); }, kDialogLimit));
+        const std::string first = FirstLine(page);
+        // the General page's word address, which OK asks for
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_PICDISP_ADDRESS);
+        EXPECT_TRUE(general != nullptr && DialogDriver::SetControlText(general, IDC_PICDISP_ADDRESS, "D00150"));
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        return first;
+    }
+    std::string FirstSlotOfPictureDisplay(ProgramUnderTest& program, HWND view)
+    {
+        HWND sheet = SheetOpenedAt(program, view, PictureLibraryProgramTests::kDisplayInside);
+        HWND page = sheet != nullptr ? RemoteControls::ShowPageWith(sheet, PictureLibraryProgramTests::kViewPageOnly) : nullptr;
+        if (page == nullptr)
+            return "no View page";
+        const std::string first = FirstLine(page);
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit));
+        return first;
+    }
+    static std::string FirstLine(HWND page)
+    {
+        const std::vector<std::string> lines = RemoteControls::ListBoxTexts(GetDlgItem(page, IDC_PICVIEW_LIST));
+        return lines.empty() ? std::string("no slot") : lines.front();
+    }
+
     // Ctrl+S, and the project file there once the program answers again.
     void Save(ProgramUnderTest& program, HWND frame, const std::string& projectFile)
     {
@@ -198,7 +285,11 @@ protected:
     }
 };
 
-TEST_F(PictureLibraryProgramTest, AnImportedPictureIsKeptThroughLaterSavesAndARestart)
+// A picture imported into a Seva 54 project, ticked for the panel's memory card and shown by a picture
+// display placed on a screen: the tick is there when the browser is opened again, and after two saves
+// and a restart the browser lists the picture with the same size and its tick, and the picture
+// display's View page names it.
+TEST_F(PictureLibraryProgramTest, AnImportedPictureIsKeptWithItsCardTickAndThePictureDisplayShowingItThroughSavesAndARestart)
 {
     using namespace PictureLibraryProgramTests;
     TempFolder folder;
@@ -206,12 +297,12 @@ TEST_F(PictureLibraryProgramTest, AnImportedPictureIsKeptThroughLaterSavesAndARe
     folder.Write(std::string(kPictureName) + ".bmp", BitmapFile());
     const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
     std::string shown;
+    std::string firstSlot;
     {
         ProgramUnderTest program;
-        HWND mainWindow = Start(program);
-        ASSERT_NE(nullptr, mainWindow);
-        HWND frame = NewProject(program, mainWindow, folder.Path(), "Seva 54");
-        ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Seva 54", frame, view));
         Save(program, frame, projectFile);
         HWND browser = OpenBrowser(program, frame);
         ASSERT_NE(nullptr, browser) << "the picture library browser";
@@ -223,32 +314,48 @@ TEST_F(PictureLibraryProgramTest, AnImportedPictureIsKeptThroughLaterSavesAndARe
         shown = InformationOf(browser, row);
         EXPECT_NE(std::string::npos, shown.find("32 x 32")) << shown;
         EXPECT_EQ(std::string::npos, shown.find(" 0 B")) << shown;
+        ASSERT_NO_FATAL_FAILURE(TickForCard(browser, row));
         CloseBrowser(browser);
+        browser = OpenBrowser(program, frame);
+        ASSERT_NE(nullptr, browser) << "the browser again";
+        EXPECT_TRUE(TickedForCard(browser, RowOf(browser, kPictureName))) << "the tick once the browser was closed";
+        CloseBrowser(browser);
+
+        Choose(frame, kPictureDisplayTool);
+        Settle(view);
+        Drag(view, kDisplayFrom, kDisplayTo);
+        Settle(view);
+        firstSlot = ChooseForPictureDisplay(program, view);
+        EXPECT_NE(std::string::npos, firstSlot.find(kPictureName)) << firstSlot;
         // The second save writes the picture data again, with the imported picture.
         Save(program, frame, projectFile);
         ExitCleanly(program, frame);
     }
     ProgramUnderTest program;
     HWND frame = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartAndOpenFromMenu(program, projectFile, frame));
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
     HWND browser = OpenBrowser(program, frame);
     ASSERT_NE(nullptr, browser) << "the picture library browser again";
     const int row = RowOf(browser, kPictureName);
     ASSERT_GE(row, 0) << "the imported picture after the restart";
     EXPECT_EQ(shown, InformationOf(browser, row));
+    EXPECT_TRUE(TickedForCard(browser, row)) << "the tick after the restart";
     CloseBrowser(browser);
+    EXPECT_EQ(firstSlot, FirstSlotOfPictureDisplay(program, view)) << "the picture display's picture";
     ExitCleanly(program, frame);
 }
 
 // A project with a picture saved three times, a second or more apart: its details name the picture
-// container beside the project size and give the size of the open project's container (none while the
-// picture data is kept packed) in the panel's 128 KB blocks, and show the second save as the previous
-// save and the third as the last; the program started again on the saved project shows the same.
+// container beside the project size and give the size of the open project's container (the picture
+// manager's picture data, which holds the imported picture) in the panel's 128 KB blocks, and show the
+// second save as the previous save and the third as the last; the program started again on the saved
+// project shows the same.
 TEST_F(PictureLibraryProgramTest, TheProjectDetailsNameThePictureContainerAndShowTheLastTwoSaves)
 {
     TempFolder folder;
     const std::string projectFile = folder.File(std::string(kProjectName) + kProjectFileEnding);
-    const std::string container = std::string(kProjectName) + ".pcn";
+    const std::string container = std::string(kProjectName) + ".pcz";
     Details saved;
     {
         ProgramUnderTest program;
@@ -267,6 +374,7 @@ TEST_F(PictureLibraryProgramTest, TheProjectDetailsNameThePictureContainerAndSho
         EXPECT_NE(lastSaves[0], lastSaves[1]);
         EXPECT_EQ(lastSaves[1], saved.previousSave) << "the second save";
         EXPECT_EQ(lastSaves[2], saved.lastSave) << "the third save";
+        ASSERT_GT(WorkingFileSize(container), 0u) << "the saved picture data";
         EXPECT_TRUE(EndsWith(saved.sizes, ContainerLineEnd(WorkingFileSize(container)))) << saved.sizes;
         ExitCleanly(program, frame);
     }
@@ -276,6 +384,7 @@ TEST_F(PictureLibraryProgramTest, TheProjectDetailsNameThePictureContainerAndSho
     const Details reopened = ProjectDetails(program, frame);
     EXPECT_EQ(saved.previousSave, reopened.previousSave);
     EXPECT_EQ(saved.lastSave, reopened.lastSave);
+    ASSERT_GT(WorkingFileSize(container), 0u) << "the picture data of the reopened project";
     EXPECT_TRUE(EndsWith(reopened.sizes, ContainerLineEnd(WorkingFileSize(container)))) << reopened.sizes;
     ExitCleanly(program, frame);
 }

@@ -401,6 +401,7 @@ TEST_F(ScreenEntitiesLibraryCreationTest, AKindPlacedByAClickTakesASizeTheUserCa
         {"word button", 502, {100, 80}, {60, 40}},  {"numeric input", 507, {100, 80}, {80, 24}},
         {"pilot lamp", 509, {100, 80}, {40, 40}},   {"bar graph", 516, {100, 80}, {40, 120}},
         {"bit command", 521, {100, 80}, {19, 19}},  {"picture display", 510, {100, 80}, {10, 10}},
+        {"script command", 531, {100, 80}, {19, 19}}, {"multi-function command", 536, {100, 80}, {19, 19}},
         {"a button with its extent", 501, {190, 150}, {90, 70}}, {"a small one", 501, {105, 83}, {5, 3}},
     };
     for (const auto& c : cases)

@@ -96,6 +96,7 @@ const std::map<int32_t, RecordMaker>& Makers()
         {TYPE_TIMER, &Make<TimerRecord>},
         {TYPE_PRINT_BUTTON, &Make<PrintButtonRecord>},
         {TYPE_PRINT_COMMAND, &Make<PrintCommandRecord>},
+        {TYPE_SCRIPT_COMMAND, &Make<ScriptCommandRecord>},
         {TYPE_MULTI_LAMP, &Make<MultiLampRecord>},
         {TYPE_MULTI_BUTTON, &Make<MultiButtonRecord>},
         {TYPE_MULTI_FUNCTION_COMMAND, &Make<MultiFunctionCommandRecord>},
