@@ -100,6 +100,57 @@ PartRows TimedRows()
 {
     return {PART_ROW(PartsRecord, m_NumberEnabled, 1u), PART_ROW(PartsRecord, m_Number, uint16_t{15})};
 }
+// The options page's input option of the buttons.
+PartRows InputOptionRows()
+{
+    return {PART_ROW(PartsRecord, OptionsCheckFlag(), 1u)};
+}
+// The screen action of the screen button's and screen command's General page: a popup at a place, its
+// number and its place from device addresses.
+template <class Kind> PartRows ScreenActionRows()
+{
+    return {PART_ROW(Kind, m_ScreenAction, 2u),
+            PART_ROW(Kind, m_Left, uint16_t{40}),
+            PART_ROW(Kind, m_Top, uint16_t{60}),
+            PART_ROW(Kind, m_UseAddressA, 1u),
+            PART_ADDRESS_ROW(Kind, m_AddressA, "D00141"),
+            PART_ROW(Kind, m_UseAddressesB, 1u),
+            PART_ADDRESS_ROW(Kind, m_AddressB1, "D00142"),
+            PART_ADDRESS_ROW(Kind, m_AddressB2, "D00143")};
+}
+// The multi-state lamp's State page: three states with their texts, the last with its flag and a text
+// colour, as OK writes the page's rows.
+MemberRow<PartsRecord> MultiLampStatesRow()
+{
+    return {"m_StateCount and m_StateTexts",
+            [](PartsRecord& r)
+            {
+                auto& lamp = static_cast<MultiLampRecord&>(r);
+                lamp.m_StateTexts.RemoveAll();
+                for (const char* text : {"LOW", "MID", "HIGH"})
+                {
+                    LampStateRecord state;
+                    state.m_Text = text;
+                    lamp.m_StateTexts.Add(state);
+                }
+                lamp.m_StateTexts.ElementAt(2).m_StateFlag = 1;
+                lamp.m_StateTexts.ElementAt(2).m_Colour3 = 0x0000FF;
+                lamp.m_StateCount = 3;
+            },
+            [](PartsRecord& r)
+            {
+                auto& lamp = static_cast<MultiLampRecord&>(r);
+                std::string shown = std::to_string(lamp.m_StateCount) + ":";
+                for (int i = 0; i < lamp.m_StateTexts.GetSize(); ++i)
+                {
+                    LampStateRecord& state = lamp.m_StateTexts.ElementAt(i);
+                    shown += " " + RecordMemberRows::AsText(state.m_Text) + "/" + std::to_string(state.m_StateFlag) +
+                             "/" + std::to_string(state.m_Colour3);
+                }
+                return shown;
+            },
+            {}};
+}
 // The registered-text page of the buttons and lamps: both labels, their colours and the label font.
 PartRows LabelRows()
 {
@@ -162,7 +213,7 @@ struct PartKind
 
 // clang-format off
 const PartKind kKinds[] = {
-    {"bit button", TYPE_BIT_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
+    {"bit button", TYPE_BIT_BUTTON, [] { return Join({CommentRows(), TimedRows(), InputOptionRows(), LabelRows(), {
         PART_ADDRESS_ROW(BitButtonRecord, m_TargetAddress, "X0101"),
         PART_ROW(BitButtonRecord, m_PartsOption1, 3u),
         PART_ROW(BitButtonRecord, m_ButtonMode, 3)}}); }},
@@ -170,7 +221,7 @@ const PartKind kKinds[] = {
         PART_ROW(ButtonPartsRecord, m_OwnFontFlag, 1u),
         PART_CHARS_ROW(ButtonPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
         PART_ROW(ButtonPartsRecord, m_StyleWord, 2u)}; }},
-    {"word button", TYPE_WORD_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
+    {"word button", TYPE_WORD_BUTTON, [] { return Join({CommentRows(), TimedRows(), InputOptionRows(), LabelRows(), {
         PART_ADDRESS_ROW(WordButtonRecord, m_TargetAddress, "D00100"),
         PART_ROW(WordButtonRecord, m_PartsOption1, 3u),
         PART_ROW(WordButtonRecord, m_ButtonMode, 3),
@@ -180,9 +231,11 @@ const PartKind kKinds[] = {
         PART_ADDRESS_ROW(WordButtonRecord, m_OperandAddress, "D00104"),
         PART_ROW(WordButtonRecord, m_WriteMode, 1u),
         PART_ADDRESS_ROW(WordButtonRecord, m_ValueAddress, "D00106")}; }},
-    {"screen button", TYPE_SCREEN_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
-        PART_ROW(ScreenButtonRecord, m_ScreenNumber, uint16_t{7})}}); }},
-    {"key button", TYPE_KEY_BUTTON, [] { return Join({CommentRows(), LabelRows(), {
+    {"screen button", TYPE_SCREEN_BUTTON, [] { return Join({CommentRows(), TimedRows(), InputOptionRows(), LabelRows(),
+        ScreenActionRows<ScreenButtonRecord>(), {
+        PART_ROW(ScreenButtonRecord, m_ScreenNumber, uint16_t{7}),
+        PART_ROW(ScreenButtonRecord, m_ButtonMode, 3)}}); }},
+    {"key button", TYPE_KEY_BUTTON, [] { return Join({CommentRows(), InputOptionRows(), LabelRows(), {
         PART_ROW(KeyButtonRecord, m_KeyCode, 13)}}); }},
     {"selector switch", TYPE_SELECTOR_SWITCH, [] { return Join({CommentRows(), {
         PART_ROW(SelectorSwitchRecord, m_PositionMode, 1u)}}); }},
@@ -198,6 +251,9 @@ const PartKind kKinds[] = {
         PART_ROW(NumInputRecord, m_KeypadScreenNumber, uint16_t{3005}),
         PART_ROW(NumInputRecord, m_KeypadAtStandardPosition, 0u, kNoStandardKeypadPosition),
         PART_ROW(NumInputRecord, Flag3170(), 1u),
+        PART_ROW(NumInputRecord, FirstColour(), 0x0000FFu),
+        PART_ROW(NumInputRecord, m_SecondColour, 0x00FF00u),
+        PART_ROW(NumInputRecord, Placement(), 2u),
         PART_ADDRESS_ROW(NumInputRecord, m_ReferenceHandle, "D00122")}}); }},
     {"character input", TYPE_CHR_INPUT, [] { return Join({CommentRows(), {
         PART_ROW(ChrInputRecord, PanelFontNumber(), 1u),
@@ -271,7 +327,13 @@ const PartKind kKinds[] = {
     {"print button", TYPE_PRINT_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows()}); }, nullptr,
      "Rask"},
     {"multi lamp", TYPE_MULTI_LAMP, [] { return Join({CommentRows(), {
-        PART_ADDRESS_ROW(MultiLampRecord, m_MonitoredAddress, "D00190")}}); }},
+        PART_ADDRESS_ROW(MultiLampRecord, m_MonitoredAddress, "D00190"),
+        MultiLampStatesRow(),
+        PART_ROW(MultiLampRecord, m_ApplyToFollowing, 1u),
+        PART_ROW(MultiLampRecord, m_DefaultStateEdited, 1u),
+        PART_ROW(MultiLampRecord, m_ButtonColour, 0x0000FFu),
+        PART_ROW(MultiLampRecord, m_HorizontalAlignment, 2u),
+        PART_ROW(MultiLampRecord, m_VerticalAlignment, 4u)}}); }},
     {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows()}); }},
     {"bit command", TYPE_BIT_COMMAND, [] { return Join({CommentRows(), {
         PART_ADDRESS_ROW(BitCommandRecord, m_TargetAddress, "X0201"),
@@ -281,7 +343,7 @@ const PartKind kKinds[] = {
         PART_ROW(WordCommandRecord, m_PartsOption1, 6),
         PART_ROW(WordCommandRecord, m_WriteMode, 1),
         PART_ADDRESS_ROW(WordCommandRecord, m_ValueAddress, "D00402")}}); }},
-    {"screen command", TYPE_SCREEN_COMMAND, [] { return Join({CommentRows(), {
+    {"screen command", TYPE_SCREEN_COMMAND, [] { return Join({CommentRows(), ScreenActionRows<ScreenCommandRecord>(), {
         PART_ROW(ScreenCommandRecord, m_ScreenNumber, uint16_t{8})}}); }},
     {"timer", TYPE_TIMER, [] { return Join({CommentRows(), {
         PART_ROW(TimerRecord, m_TimerValue, uint16_t{30}),
