@@ -84,6 +84,13 @@ const std::vector<RecordMemberRows::NotStored> kNoChrInputStandardKeypadPosition
     {"Seva", kChrInputLayout}, {"Rask", kChrInputLayout}, {"Tavo", kChrInputLayout}, {"Lobi", kChrInputLayout},
     {"Mivo", kChrInputLayout}, {"Cimo", kChrInputLayout}, {"Brax", kChrInputLayout}};
 
+// The multi-state lamp's display block keeps the font, scales, colour and alignment of its texts and no
+// weight: its Text page does not offer one.
+const char kMultiLampLayout[] = "the multi-state lamp record's display block, which has no weight";
+const std::vector<RecordMemberRows::NotStored> kNoMultiLampWeight = {
+    {"Seva", kMultiLampLayout}, {"Rask", kMultiLampLayout}, {"Tavo", kMultiLampLayout}, {"Lobi", kMultiLampLayout},
+    {"Mivo", kMultiLampLayout}, {"Cimo", kMultiLampLayout}, {"Brax", kMultiLampLayout}};
+
 // The message switch's body keeps no placement flag: its Display page's fixed placement is not stored.
 const char kMessageSwitchLayout[] = "the message switch record's body, which has no placement flag";
 const std::vector<RecordMemberRows::NotStored> kNoMessageSwitchPlacement = {
@@ -333,7 +340,8 @@ const PartKind kKinds[] = {
         PART_ROW(MultiLampRecord, m_DefaultStateEdited, 1u),
         PART_ROW(MultiLampRecord, m_ButtonColour, 0x0000FFu),
         PART_ROW(MultiLampRecord, m_HorizontalAlignment, 2u),
-        PART_ROW(MultiLampRecord, m_VerticalAlignment, 4u)}}); }},
+        PART_ROW(MultiLampRecord, m_VerticalAlignment, 4u),
+        PART_ROW(MultiLampRecord, m_StyleWord, 2u, kNoMultiLampWeight)}}); }},
     {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows()}); }},
     {"bit command", TYPE_BIT_COMMAND, [] { return Join({CommentRows(), {
         PART_ADDRESS_ROW(BitCommandRecord, m_TargetAddress, "X0201"),
