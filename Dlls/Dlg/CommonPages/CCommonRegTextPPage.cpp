@@ -446,6 +446,9 @@ void CCommonRegTextPPage::HideForMultiStateLamp()
         Show(m_hWnd, id, false);
     for (int id : OffDescriptionGroup())
         Show(m_hWnd, id, false);
+    // The multi-state lamp's screen file record keeps no weight for its texts' panel font.
+    for (int id : {IDC_REGTEXT_WEIGHT_LABEL, IDC_REGTEXT_WEIGHT})
+        Show(m_hWnd, id, false);
 }
 
 // An operation mode without a label (1, set on the buttons' general page) empties the label.

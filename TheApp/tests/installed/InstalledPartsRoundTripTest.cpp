@@ -91,6 +91,13 @@ const std::vector<RecordMemberRows::NotStored> kNoChrInputStandardKeypadPosition
     {"Seva", kChrInputLayout}, {"Rask", kChrInputLayout}, {"Tavo", kChrInputLayout}, {"Lobi", kChrInputLayout},
     {"Mivo", kChrInputLayout}, {"Cimo", kChrInputLayout}, {"Brax", kChrInputLayout}};
 
+// The multi-state lamp's display block keeps the font, scales, colour and alignment of its texts and no
+// weight: its Text page does not offer one.
+const char kMultiLampLayout[] = "the multi-state lamp record's display block, which has no weight";
+const std::vector<RecordMemberRows::NotStored> kNoMultiLampWeight = {
+    {"Seva", kMultiLampLayout}, {"Rask", kMultiLampLayout}, {"Tavo", kMultiLampLayout}, {"Lobi", kMultiLampLayout},
+    {"Mivo", kMultiLampLayout}, {"Cimo", kMultiLampLayout}, {"Brax", kMultiLampLayout}};
+
 // The message switch's body keeps no placement flag: its Display page's fixed placement is not stored.
 const char kMessageSwitchLayout[] = "the message switch record's body, which has no placement flag";
 const std::vector<RecordMemberRows::NotStored> kNoMessageSwitchPlacement = {
@@ -106,6 +113,62 @@ PartRows CommentRows()
 PartRows TimedRows()
 {
     return {PART_ROW(PartsRecord, m_NumberEnabled, 1u), PART_ROW(PartsRecord, m_Number, uint16_t{15})};
+}
+// The part's name, which each General page edits.
+PartRows NameRows()
+{
+    return {PART_ROW(PartsRecord, m_KindName, CString("PUMP 7"))};
+}
+// The options page's input option of the buttons.
+PartRows InputOptionRows()
+{
+    return {PART_ROW(PartsRecord, OptionsCheckFlag(), 1u)};
+}
+// The screen action of the screen button's and screen command's General page: a popup at a place, its
+// number and its place from device addresses.
+template <class Kind> PartRows ScreenActionRows()
+{
+    return {PART_ROW(Kind, m_ScreenAction, 2u),
+            PART_ROW(Kind, m_Left, uint16_t{40}),
+            PART_ROW(Kind, m_Top, uint16_t{60}),
+            PART_ROW(Kind, m_UseAddressA, 1u),
+            PART_ADDRESS_ROW(Kind, m_AddressA, "D00141"),
+            PART_ROW(Kind, m_UseAddressesB, 1u),
+            PART_ADDRESS_ROW(Kind, m_AddressB1, "D00142"),
+            PART_ADDRESS_ROW(Kind, m_AddressB2, "D00143")};
+}
+// The multi-state lamp's State page: three states with their texts, the last with its flag and a text
+// colour, as OK writes the page's rows.
+MemberRow<PartsRecord> MultiLampStatesRow()
+{
+    return {"m_StateCount and m_StateTexts",
+            [](PartsRecord& r)
+            {
+                auto& lamp = static_cast<MultiLampRecord&>(r);
+                lamp.m_StateTexts.RemoveAll();
+                for (const char* text : {"LOW", "MID", "HIGH"})
+                {
+                    LampStateRecord state;
+                    state.m_Text = text;
+                    lamp.m_StateTexts.Add(state);
+                }
+                lamp.m_StateTexts.ElementAt(2).m_StateFlag = 1;
+                lamp.m_StateTexts.ElementAt(2).m_Colour3 = 0x0000FF;
+                lamp.m_StateCount = 3;
+            },
+            [](PartsRecord& r)
+            {
+                auto& lamp = static_cast<MultiLampRecord&>(r);
+                std::string shown = std::to_string(lamp.m_StateCount) + ":";
+                for (int i = 0; i < lamp.m_StateTexts.GetSize(); ++i)
+                {
+                    LampStateRecord& state = lamp.m_StateTexts.ElementAt(i);
+                    shown += " " + RecordMemberRows::AsText(state.m_Text) + "/" + std::to_string(state.m_StateFlag) +
+                             "/" + std::to_string(state.m_Colour3);
+                }
+                return shown;
+            },
+            {}};
 }
 // The registered-text page of the buttons and lamps: both labels, their colours and the label font.
 PartRows LabelRows()
@@ -282,7 +345,7 @@ struct PartKind
 
 // clang-format off
 const PartKind kKinds[] = {
-    {"bit button", TYPE_BIT_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
+    {"bit button", TYPE_BIT_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(), {
         PART_ADDRESS_ROW(BitButtonRecord, m_TargetAddress, "X0101"),
         PART_ROW(BitButtonRecord, m_PartsOption1, 3u),
         PART_ROW(BitButtonRecord, m_ButtonMode, 3)}}); }},
@@ -290,7 +353,7 @@ const PartKind kKinds[] = {
         PART_ROW(ButtonPartsRecord, m_OwnFontFlag, 1u),
         PART_CHARS_ROW(ButtonPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
         PART_ROW(ButtonPartsRecord, m_StyleWord, 2u)}; }},
-    {"word button", TYPE_WORD_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
+    {"word button", TYPE_WORD_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(), {
         PART_ADDRESS_ROW(WordButtonRecord, m_TargetAddress, "D00100"),
         PART_ROW(WordButtonRecord, m_PartsOption1, 3u),
         PART_ROW(WordButtonRecord, m_ButtonMode, 3),
@@ -300,9 +363,11 @@ const PartKind kKinds[] = {
         PART_ADDRESS_ROW(WordButtonRecord, m_OperandAddress, "D00104"),
         PART_ROW(WordButtonRecord, m_WriteMode, 1u),
         PART_ADDRESS_ROW(WordButtonRecord, m_ValueAddress, "D00106")}; }},
-    {"screen button", TYPE_SCREEN_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
-        PART_ROW(ScreenButtonRecord, m_ScreenNumber, uint16_t{7})}}); }},
-    {"key button", TYPE_KEY_BUTTON, [] { return Join({CommentRows(), LabelRows(), {
+    {"screen button", TYPE_SCREEN_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(),
+        ScreenActionRows<ScreenButtonRecord>(), {
+        PART_ROW(ScreenButtonRecord, m_ScreenNumber, uint16_t{7}),
+        PART_ROW(ScreenButtonRecord, m_ButtonMode, 3)}}); }},
+    {"key button", TYPE_KEY_BUTTON, [] { return Join({CommentRows(), NameRows(), InputOptionRows(), LabelRows(), {
         PART_ROW(KeyButtonRecord, m_KeyCode, 13)}}); }},
     {"selector switch", TYPE_SELECTOR_SWITCH, [] { return Join({CommentRows(), {
         PART_ROW(SelectorSwitchRecord, m_PositionMode, 1u)}}); }},
@@ -310,7 +375,7 @@ const PartKind kKinds[] = {
         PART_ADDRESS_ROW(PotentioMeterRecord, m_Address, "D00110"),
         PART_ROW(PotentioMeterRecord, m_Direction, 1u),
         PART_ROW(PotentioMeterRecord, m_RangeMaximum, 250.0)}}); }},
-    {"numeric input", TYPE_NUM_INPUT, [] { return Join({CommentRows(), FormatRows(), {
+    {"numeric input", TYPE_NUM_INPUT, [] { return Join({CommentRows(), NameRows(), FormatRows(), {
         PART_ADDRESS_ROW(NumInputRecord, Address3004(), "D00120"),
         PART_ROW(NumInputRecord, m_DigitCount, uint8_t{7}),
         PART_ROW(NumInputRecord, Flag3110(), 1u),
@@ -318,8 +383,11 @@ const PartKind kKinds[] = {
         PART_ROW(NumInputRecord, m_KeypadScreenNumber, uint16_t{3005}),
         PART_ROW(NumInputRecord, m_KeypadAtStandardPosition, 0u, kNoStandardKeypadPosition),
         PART_ROW(NumInputRecord, Flag3170(), 1u),
+        PART_ROW(NumInputRecord, FirstColour(), 0x0000FFu),
+        PART_ROW(NumInputRecord, m_SecondColour, 0x00FF00u),
+        PART_ROW(NumInputRecord, Placement(), 2u),
         PART_ADDRESS_ROW(NumInputRecord, m_ReferenceHandle, "D00122")}}); }},
-    {"character input", TYPE_CHR_INPUT, [] { return Join({CommentRows(), {
+    {"character input", TYPE_CHR_INPUT, [] { return Join({CommentRows(), NameRows(), {
         PART_ROW(ChrInputRecord, PanelFontNumber(), 1u),
         PART_ADDRESS_ROW(ChrInputRecord, m_CharacterAddress, "D00130"),
         PART_ROW(ChrInputRecord, m_CharacterCount, uint8_t{12}),
@@ -327,8 +395,13 @@ const PartKind kKinds[] = {
         PART_ROW(ChrInputRecord, m_KeypadScreenNumber, uint16_t{1002}),
         PART_ROW(ChrInputRecord, m_KeypadAtStandardPosition, 0u, kNoChrInputStandardKeypadPosition),
         PART_ROW(ChrInputRecord, m_CommonAddressFlag, 1u),
+        PART_ROW(ChrInputRecord, OwnAddressUsed(), 1u),
+        PART_ADDRESS_ROW(ChrInputRecord, OwnAddressHandle(), "D00134"),
+        PART_ROW(ChrInputRecord, FirstColour(), 0x0000FFu),
+        PART_ROW(ChrInputRecord, m_SecondColour, 0x00FF00u),
+        PART_ROW(ChrInputRecord, Placement(), 2u),
         PART_ADDRESS_ROW(ChrInputRecord, m_ReferenceHandle, "D00132")}}); }},
-    {"lamp", TYPE_LAMP, [] { return Join({CommentRows(), LabelRows(), {
+    {"lamp", TYPE_LAMP, [] { return Join({CommentRows(), NameRows(), LabelRows(), {
         PART_ROW(LampRecord, m_AddressMode, 2u),
         PART_ADDRESS_ROW(LampRecord, m_ReferenceHandle, "X0140")}}); }},
     {"picture display", TYPE_PICTURE_DISPLAY, [] { return Join({CommentRows(), {
@@ -390,18 +463,25 @@ const PartKind kKinds[] = {
         PART_ROW(CalendarRecord, m_ShowSeconds, 1u)}}); }},
     {"print button", TYPE_PRINT_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows()}); }, nullptr,
      "Rask"},
-    {"multi lamp", TYPE_MULTI_LAMP, [] { return Join({CommentRows(), {
-        PART_ADDRESS_ROW(MultiLampRecord, m_MonitoredAddress, "D00190")}}); }},
+    {"multi lamp", TYPE_MULTI_LAMP, [] { return Join({CommentRows(), NameRows(), {
+        PART_ADDRESS_ROW(MultiLampRecord, m_MonitoredAddress, "D00190"),
+        MultiLampStatesRow(),
+        PART_ROW(MultiLampRecord, m_ApplyToFollowing, 1u),
+        PART_ROW(MultiLampRecord, m_DefaultStateEdited, 1u),
+        PART_ROW(MultiLampRecord, m_ButtonColour, 0x0000FFu),
+        PART_ROW(MultiLampRecord, m_HorizontalAlignment, 2u),
+        PART_ROW(MultiLampRecord, m_VerticalAlignment, 4u),
+        PART_ROW(MultiLampRecord, m_StyleWord, 2u, kNoMultiLampWeight)}}); }},
     {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows()}); }},
-    {"bit command", TYPE_BIT_COMMAND, [] { return Join({CommentRows(), {
+    {"bit command", TYPE_BIT_COMMAND, [] { return Join({CommentRows(), NameRows(), {
         PART_ADDRESS_ROW(BitCommandRecord, m_TargetAddress, "X0201"),
         PART_ROW(BitCommandRecord, m_PartsOption1, 1u)}}); }},
-    {"word command", TYPE_WORD_COMMAND, [] { return Join({CommentRows(), {
+    {"word command", TYPE_WORD_COMMAND, [] { return Join({CommentRows(), NameRows(), {
         PART_ADDRESS_ROW(WordCommandRecord, m_TargetAddress, "D00400"),
         PART_ROW(WordCommandRecord, m_PartsOption1, 6),
         PART_ROW(WordCommandRecord, m_WriteMode, 1),
         PART_ADDRESS_ROW(WordCommandRecord, m_ValueAddress, "D00402")}}); }},
-    {"screen command", TYPE_SCREEN_COMMAND, [] { return Join({CommentRows(), {
+    {"screen command", TYPE_SCREEN_COMMAND, [] { return Join({CommentRows(), NameRows(), ScreenActionRows<ScreenCommandRecord>(), {
         PART_ROW(ScreenCommandRecord, m_ScreenNumber, uint16_t{8})}}); }},
     {"timer", TYPE_TIMER, [] { return Join({CommentRows(), {
         PART_ROW(TimerRecord, m_TimerValue, uint16_t{30}),

@@ -20,7 +20,8 @@ constexpr WPARAM kMessageDisplayTool = 25630;
 constexpr WPARAM kNumericInputTool = 32852;
 constexpr WPARAM kCharacterInputTool = 32853;
 constexpr char kTime[] = "15";
-constexpr char kFace[] = "Courier New";
+// neither the face list's first face nor the standard font's, to which a lost face comes back
+constexpr char kFace[] = "Arial";
 constexpr int kExtraButton = 100;
 constexpr WPARAM kAlarmListTool = 32825;
 constexpr POINT kAlarmListPlace = {20, 20};

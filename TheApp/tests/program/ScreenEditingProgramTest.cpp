@@ -5,6 +5,7 @@
 #include "ArchivePacker.h"
 #include "Contracts/ResourceLibrary/SevaAddressChangeIds.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
+#include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
 #include "RemoteControls.h"
@@ -198,57 +199,71 @@ TEST_F(ScreenEditingProgramTest, AClickWithAPartToolPlacesThePartAtItsKindsSize)
     EXPECT_EQ(Sorted(expected), Sorted(placed));
 }
 
-// A character input placed on base screen 1 and given the keypad of popup screen 3, which the sample
-// holds: OK on its sheet asks nothing and closes it, as the popup is there; popup screen 9, which it
-// lacks, brings the question whether to create it.
+// A character input and a numeric input placed on base screen 1 and given the keypad of popup screen
+// 3, which the sample holds: OK on its sheet asks nothing and closes it, as the popup is there; popup
+// screen 9, which it lacks, brings the question whether to create it.
 TEST_F(ScreenEditingProgramTest, TheKeypadQuestionComesOnlyForAKeypadScreenTheProjectLacks)
 {
-    constexpr WPARAM kCharacterInputTool = 32853;
-    const POINT placed = {450, 500};
+    const struct
+    {
+        const char* name;
+        WPARAM tool;
+        POINT placed;
+        int keypadKind;
+        int keypadScreen;
+        int address;
+    } inputs[] = {
+        {"character input", 32853, {450, 500}, IDC_CHRIN_KEYPAD_TYPE, IDC_CHRIN_KEYPAD_SCREEN, IDC_CHRIN_ADDRESS},
+        {"numeric input", 32852, {450, 420}, IDC_NUMIN_KEYPAD_KIND, IDC_NUMIN_KEYPAD_SCREEN, IDC_NUMIN_ADDRESS},
+    };
     InstalledTexts texts;
     ASSERT_TRUE(texts.IsLoaded());
     const std::string projectFile = MakeSampleProject();
     ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
     ProgramUnderTest program;
     ASSERT_NO_FATAL_FAILURE(OpenFirstScreen(program, projectFile));
-    const int objects = ObjectCount();
-    Choose(m_frame, kCharacterInputTool);
-    Settle(m_view);
-    RealClick(m_view, placed);
-    ASSERT_EQ(objects + 1, ObjectCountOnceItIs(objects + 1)) << "the character input is placed";
+    for (const auto& input : inputs)
+    {
+        SCOPED_TRACE(input.name);
+        const int objects = ObjectCount();
+        Choose(m_frame, input.tool);
+        Settle(m_view);
+        RealClick(m_view, input.placed);
+        ASSERT_EQ(objects + 1, ObjectCountOnceItIs(objects + 1)) << "the input is placed";
 
-    const struct
-    {
-        const char* keypadScreen;
-        bool asked;
-    } cases[] = {{"3", false}, {"9", true}};
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.keypadScreen);
-        const std::vector<HWND> open = program.TopLevelWindows();
-        DoubleClick(m_view, {placed.x + 5, placed.y + 5});
-        HWND sheet = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end() &&
-                        RemoteControls::FindDescendant(window, IDC_CHRIN_KEYPAD_TYPE) != nullptr)
-                        sheet = window;
-                return sheet != nullptr;
-            },
-            kDialogLimit);
-        ASSERT_NE(nullptr, sheet) << "the character input's sheet";
-        HWND page = RemoteControls::ShowPageWith(sheet, IDC_CHRIN_KEYPAD_TYPE);
-        ASSERT_NE(nullptr, page);
-        EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_CHRIN_KEYPAD_TYPE, texts.UiText(TXT_UI_KEYPAD_BY_NUMBER)));
-        EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_CHRIN_KEYPAD_SCREEN, c.keypadScreen));
-        EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_CHRIN_ADDRESS, "D100"));
-        EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
-        const std::string question = AnswerBoxOver(program, {sheet}, IDNO);
-        EXPECT_EQ(c.asked ? texts.MessageText(TXT_MSG_KEYPAD_SCREEN_MISSING) : std::string(), question);
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
-            << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        const struct
+        {
+            const char* keypadScreen;
+            bool asked;
+        } cases[] = {{"3", false}, {"9", true}};
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.keypadScreen);
+            const std::vector<HWND> open = program.TopLevelWindows();
+            DoubleClick(m_view, {input.placed.x + 5, input.placed.y + 5});
+            HWND sheet = nullptr;
+            ProgramUnderTest::WaitUntil(
+                [&]
+                {
+                    for (HWND window : program.TopLevelWindows())
+                        if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end() &&
+                            RemoteControls::FindDescendant(window, input.keypadKind) != nullptr)
+                            sheet = window;
+                    return sheet != nullptr;
+                },
+                kDialogLimit);
+            ASSERT_NE(nullptr, sheet) << "the input's sheet";
+            HWND page = RemoteControls::ShowPageWith(sheet, input.keypadKind);
+            ASSERT_NE(nullptr, page);
+            EXPECT_TRUE(DialogDriver::ChooseListItem(page, input.keypadKind, texts.UiText(TXT_UI_KEYPAD_BY_NUMBER)));
+            EXPECT_TRUE(DialogDriver::SetControlText(page, input.keypadScreen, c.keypadScreen));
+            EXPECT_TRUE(DialogDriver::SetControlText(page, input.address, "D100"));
+            EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+            const std::string question = AnswerBoxOver(program, {sheet}, IDNO);
+            EXPECT_EQ(c.asked ? texts.MessageText(TXT_MSG_KEYPAD_SCREEN_MISSING) : std::string(), question);
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+                << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        }
     }
     ExitCleanly(program, m_frame, IDNO);
 }

@@ -384,15 +384,13 @@ void CNumericalCharacterInputFormatPPage::SimpleActivation()
                            false);
 }
 
-// Input mode 1 shows only the second colour, modes 2 and 3 only the first; a character input's own
-// address follows its own rule.
+// Input mode 1 shows only the second colour, modes 2 and 3 only the first; the own address follows
+// its own rule.
 void CNumericalCharacterInputFormatPPage::InputModeActivation()
 {
+    OwnAddressRule();
     if (IsCharacter())
-    {
-        OwnAddressRule();
         return;
-    }
     switch (InputMode())
     {
     case 0:

@@ -179,11 +179,10 @@ void CNumericalCharacterInputFormatPPage::PointSizeTyped()
 
 void CNumericalCharacterInputFormatPPage::OwnAddressRule()
 {
-    if (!IsCharacter())
-        return;
     const std::initializer_list<int> group = {IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_OWN_ADDRESS_LABEL, IDC_INFMT_OWN_ADDRESS,
                                               IDC_INFMT_OWN_ADDRESS_BROWSE};
-    if (!IsDetail())
+    // The numerical input's screen file record has no word for an own address: it is not offered.
+    if (!IsCharacter() || !IsDetail())
     {
         GeneralPageSteps::Show(*this, group, false);
         GeneralPageSteps::Enable(*this, group, false);

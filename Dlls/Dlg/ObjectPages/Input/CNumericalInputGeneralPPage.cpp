@@ -31,6 +31,7 @@ constexpr int16_t kDecimalKeypad = 3001;
 constexpr int16_t kHexadecimalKeypad = 3002;
 constexpr WPARAM kPopupScreens = 1;
 constexpr WPARAM kNewKeypadScreen = 3;
+constexpr LRESULT kScreenMade = 1;
 // The detail-only pages (Data over, Trigger condition, Option) and the Comment page by their places.
 const std::vector<int> kDetailOnlyPlaces = {4, 5, 6};
 constexpr int kCommentPlace = 3;
@@ -621,18 +622,16 @@ bool CNumericalInputGeneralPPage::CheckKeypadScreen()
         Refuse(IDC_NUMIN_KEYPAD_SCREEN, message);
         return false;
     }
-    // the request takes the number and answers 1 when a popup screen has it; without a project
-    // manager there is nothing to offer
-    int32_t exists = number;
-    if (!SendToProjectManager(WM_PM_SCREEN_NUMBER_EXISTS, kPopupScreens, reinterpret_cast<LPARAM>(&exists)) ||
-        exists == 1)
+    // The screen list answers 1 when a popup screen has the number, which it leaves as it was.
+    if (SendToProjectManager(WM_PM_SCREEN_NUMBER_EXISTS, kPopupScreens, reinterpret_cast<LPARAM>(&number)) != 0)
         return true;
     if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_KEYPAD_SCREEN_MISSING), nullptr, MB_YESNO | MB_ICONEXCLAMATION, 0) != IDYES)
     {
         ::SetFocus(::GetDlgItem(m_hWnd, IDC_NUMIN_KEYPAD_SCREEN));
         return true;
     }
-    return SendToProjectManager(WM_PM_NEW_SCREEN, kNewKeypadScreen, number) != 0;
+    // only a screen the project manager made passes: a cancelled screen sheet answers 2
+    return SendToProjectManager(WM_PM_NEW_SCREEN, kNewKeypadScreen, number) == kScreenMade;
 }
 
 // A keypad corner: a decimal integer from 0 to the screen's last dot, on the series' grid of popup

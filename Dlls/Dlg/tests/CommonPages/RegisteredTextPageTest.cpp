@@ -556,7 +556,7 @@ TEST_F(RegisteredTextPageTest, TheTextColoursComeFromTheChooser)
 }
 
 // The multi-state lamp keeps its texts on its own page: only the font, size, alignment controls and
-// the source box stay visible. A part without a label (operation mode 1) or without a view (view
+// the source box stay visible, and no weight, which its screen file record does not keep. A part without a label (operation mode 1) or without a view (view
 // kind 2) opens on a disabled page; operation mode 1 also empties the label.
 TEST_F(RegisteredTextPageTest, TheLampsAndPartsWithoutALabelGetTheirReducedPage)
 {
@@ -572,8 +572,8 @@ TEST_F(RegisteredTextPageTest, TheLampsAndPartsWithoutALabelGetTheirReducedPage)
                     shown.push_back(id);
         },
         IDOK);
-    EXPECT_EQ(shown, (std::vector<int>{IDC_REGTEXT_FONT, IDC_REGTEXT_WEIGHT, IDC_REGTEXT_H_ALIGNMENT,
-                                      IDC_REGTEXT_MESSAGE_SOURCE}));
+    // no weight: the lamp's screen file record keeps none, and a save would lose it
+    EXPECT_EQ(shown, (std::vector<int>{IDC_REGTEXT_FONT, IDC_REGTEXT_H_ALIGNMENT, IDC_REGTEXT_MESSAGE_SOURCE}));
 
     const struct
     {

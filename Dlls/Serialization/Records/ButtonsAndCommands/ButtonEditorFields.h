@@ -17,7 +17,8 @@ struct ButtonEditorFields
     static uint32_t& TextSource(PartsRecord& r) { return r.m_TextSource; }
     static uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_VerticalAlignment; }
     static uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_HorizontalAlignment; }
-    static uint32_t& Option1(PartsRecord& r) { return r.PartsRecord::m_VerticalTextFlag; }
+    // the first flag: the options page's input option (check box 5122), bit 0 of the geometry's options
+    static uint32_t& Option1(PartsRecord& r) { return r.OptionsCheckFlag(); }
     static uint32_t& Option2(PartsRecord& r) { return r.PartsRecord::m_MessageOption; }
     // the third flag: the view page's design option, bit 7 of the stored design bits
     static uint32_t& Option3(PartsRecord& r) { return r.ButtonOption(); }

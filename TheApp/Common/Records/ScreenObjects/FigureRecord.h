@@ -25,6 +25,7 @@ public:
 
     // The options pages' check box (1 checked): the first option word.
     uint32_t& OptionsCheckFlag() { return m_field9[0]; }
+    uint32_t OptionsCheckFlag() const { return m_field9[0]; }
 
     // attributes
     int32_t m_TypeCode = -1;

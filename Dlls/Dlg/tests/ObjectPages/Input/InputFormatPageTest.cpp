@@ -485,6 +485,29 @@ TEST_F(InputFormatPageTest, ACharacterInputOffersTheKeyFontsAndInTheDetailViewAn
     EXPECT_EQ(simple.OwnAddressHandle(), 0u);
 }
 
+// The numerical input's screen file record has no own address: its page offers none, in the detail
+// view of every build, beside the message it does offer.
+TEST_F(InputFormatPageTest, TheNumericalInputOffersNoOwnAddress)
+{
+    for (const char* library : {"Seva\\SevaDlg.dll", "Lobi\\LobiDlg.dll", "Brax\\BraxDlg.dll"})
+    {
+        UseSeriesLibrary(library);
+        NumInputRecord input;
+        input.m_CommentFlag = 1;
+        bool ownAddress = true;
+        bool message = false;
+        EXPECT_EQ(RunOnPage(input, kPage, [&](CPropertySheet&, HWND page) {
+                      ownAddress = Shown(page, IDC_INFMT_OWN_ADDRESS_USED) || Shown(page, IDC_INFMT_OWN_ADDRESS) ||
+                                   Shown(page, IDC_INFMT_OWN_ADDRESS_BROWSE);
+                      message = Shown(page, IDC_INFMT_SHOW_MESSAGE);
+                  }, IDCANCEL),
+                  IDCANCEL)
+            << library;
+        EXPECT_FALSE(ownAddress) << library;
+        EXPECT_TRUE(message) << library << ": the detail view";
+    }
+}
+
 // The Rask build offers both inputs the five fonts 1, 2, 6, 7 and 8 (font 2 first for text kind 0),
 // has no point size, stores the magnifications whatever the font, and registers the character input's
 // own address under request kind 2.

@@ -63,13 +63,11 @@ protected:
             }
             return 0;
         });
-        m_project.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        m_project.SetScript([this](UINT message, WPARAM, LPARAM) -> LRESULT {
+            // the screen list answers whether a popup has the number and leaves the number as it is
             if (message == WM_PM_SCREEN_NUMBER_EXISTS)
-            {
-                *reinterpret_cast<int32_t*>(lParam) = m_popupExists ? 1 : 0;
-                return 1;
-            }
-            return message == WM_PM_NEW_SCREEN ? 1 : 0;
+                return m_popupExists ? 1 : 0;
+            return message == WM_PM_NEW_SCREEN ? m_newScreenAnswer : 0;
         });
         RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
         RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
@@ -89,6 +87,7 @@ protected:
     }
 
     bool m_popupExists = true;
+    LRESULT m_newScreenAnswer = 1; // the screen sheet's OK; 2 when it was cancelled
     RecordingWindow m_database;
     RecordingWindow m_project;
 };
@@ -270,7 +269,8 @@ TEST_F(NumericalInputPageTest, DigitAndPlaceChecksRefuseWithTheirMessages)
 }
 
 // A keypad screen chosen by number that names no popup screen: Yes creates it through the project
-// manager (kind 3, the number) and Apply reaches the screen-object library; No accepts the number.
+// manager (kind 3, the number) and Apply reaches the screen-object library; No accepts the number; a
+// screen sheet cancelled after Yes refuses OK. A popup the project has asks nothing.
 TEST_F(NumericalInputPageTest, AMissingKeypadScreenIsMadeOnYes)
 {
     m_popupExists = false;
@@ -302,6 +302,31 @@ TEST_F(NumericalInputPageTest, AMissingKeypadScreenIsMadeOnYes)
         EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), applied + 1) << answer;
         EXPECT_EQ(input.m_KeypadScreenNumber, 3500) << answer;
     }
+
+    // a screen sheet cancelled after Yes makes no screen: OK is refused
+    m_boxes.Queue(IDYES);
+    m_newScreenAnswer = 2;
+    NumInputRecord cancelled;
+    cancelled.m_KeypadKind = 0;
+    EXPECT_EQ(Run(cancelled, [&](CPropertySheet&, HWND page) {
+                  Type(page, IDC_NUMIN_KEYPAD_SCREEN, "3500");
+                  Type(page, IDC_NUMIN_ADDRESS, "D1");
+              }, IDOK),
+              IDCANCEL);
+    EXPECT_EQ(cancelled.m_KeypadScreenNumber, 3001) << "no screen was made";
+
+    // a keypad screen the project has is taken without a question
+    m_popupExists = true;
+    const size_t boxes = m_boxes.Count();
+    NumInputRecord existing;
+    existing.m_KeypadKind = 0;
+    EXPECT_EQ(Run(existing, [&](CPropertySheet&, HWND page) {
+                  Type(page, IDC_NUMIN_KEYPAD_SCREEN, "3500");
+                  Type(page, IDC_NUMIN_ADDRESS, "D1");
+              }, IDOK),
+              IDOK);
+    EXPECT_EQ(m_boxes.Count(), boxes) << "no question for a screen that exists";
+    EXPECT_EQ(existing.m_KeypadScreenNumber, 3500);
 
     NumInputRecord input;
     input.m_KeypadKind = 0;

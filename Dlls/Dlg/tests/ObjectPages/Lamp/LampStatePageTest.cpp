@@ -214,6 +214,39 @@ TEST_F(LampStatePageTest, TheStateCountIsHeldToOneToSixteen)
     EXPECT_EQ(grown.m_StateCount, 4) << "the count is written at once, also when the sheet is cancelled";
 }
 
+// The count's spin is the edit's: its up arrow and the Up key in the edit step the count the edit
+// shows, the rows follow, and OK keeps the states the rows show.
+TEST_F(LampStatePageTest, TheSpinAndTheUpKeyStepTheCountTheEditShowsAndOkKeepsTheRows)
+{
+    MultiLampRecord lamp;
+    GiveStates(lamp, {"A", "B", "C"});
+    lamp.m_StateCount = 1;
+    std::vector<std::string> counts;
+    std::vector<int> rows;
+    EXPECT_EQ(RunOnStates(lamp,
+                          [&](CPropertySheet&, HWND page) {
+                              HWND spin = ::GetDlgItem(page, IDC_MLSTATE_COUNT_SPIN);
+                              RECT area = {};
+                              ::GetClientRect(spin, &area);
+                              const LPARAM upper = MAKELPARAM(area.right / 2, area.bottom / 4);
+                              ::SendMessageA(spin, WM_LBUTTONDOWN, MK_LBUTTON, upper);
+                              ::SendMessageA(spin, WM_LBUTTONUP, 0, upper);
+                              counts.push_back(DialogDriver::WindowText(::GetDlgItem(page, IDC_MLSTATE_COUNT)));
+                              rows.push_back(Rows(page));
+                              HWND edit = ::GetDlgItem(page, IDC_MLSTATE_COUNT);
+                              ::SendMessageA(edit, WM_KEYDOWN, VK_UP, 0);
+                              ::SendMessageA(edit, WM_KEYUP, VK_UP, 0);
+                              counts.push_back(DialogDriver::WindowText(edit));
+                              rows.push_back(Rows(page));
+                          },
+                          IDOK),
+              IDOK);
+    EXPECT_EQ(counts, (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(rows, (std::vector<int>{3, 4}));
+    EXPECT_EQ(lamp.m_StateCount, 3);
+    EXPECT_EQ(Texts(lamp), (std::vector<std::string>{"A", "B", "C"}));
+}
+
 // With states 0 and 1 having a look and states 2 to 4 none, a click on row 5 selects row 3; a damaged
 // count above 16 opens with sixteen state rows.
 TEST_F(LampStatePageTest, AStateIsReachedOnlyAfterTheStatesAbove)

@@ -203,7 +203,7 @@ TEST_F(ButtonEditorConversion, APictureDesignStoresThePicturesFileNumbers)
 // The code and value of the geometry are the options page's timed operation and its time.
 TEST_F(ButtonEditorConversion, OptionsAndTheTimedOperationComeBack)
 {
-    Part(m_button).m_VerticalTextFlag = 1; // option 1
+    Part(m_button).OptionsCheckFlag() = 1; // option 1: the input option
     Part(m_button).m_MessageOption = 1; // option 2
     Part(m_button).PartAppearanceRecord::m_CommonAddressMode = 2; // the button's own address
     Part(m_button).m_NumberEnabled = 1;
@@ -214,7 +214,7 @@ TEST_F(ButtonEditorConversion, OptionsAndTheTimedOperationComeBack)
     EXPECT_EQ(1, saved.m_ButtonGeometry.m_Code);
     EXPECT_EQ(600, saved.m_ButtonGeometry.m_Value);
     const ButtonPartsRecord back = Reloaded(saved);
-    EXPECT_EQ(1u, Part(back).m_VerticalTextFlag);
+    EXPECT_EQ(1u, Part(back).OptionsCheckFlag());
     EXPECT_EQ(1u, Part(back).m_MessageOption);
     EXPECT_EQ(2, Part(back).PartAppearanceRecord::m_CommonAddressMode);
     EXPECT_EQ(1u, Part(back).m_NumberEnabled);

@@ -1,0 +1,307 @@
+// Values set on a part's sheet that OK or a save lost, each tried where it was met and in one other
+// series: a multi-state lamp's state count stepped with the State page's spin shows in its box and
+// its states are kept by OK and a restart; a screen button's input operation comes back after a
+// restart; the numeric input's Format page offers no own address, which its screen file record cannot
+// keep.
+#include "SevaProjectTest.h"
+
+#include <commctrl.h>
+
+#include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "Contracts/ResourceLibrary/SevaLampPageIds.h"
+#include "RemoteControls.h"
+
+namespace PartSheetValuesProgramTests
+{
+constexpr WPARAM kMultiLampTool = 32947;
+constexpr WPARAM kScreenButtonTool = 25620;
+constexpr WPARAM kNumericInputTool = 32852;
+constexpr int kExtraButton = 100;
+
+struct Part
+{
+    WPARAM tool;
+    POINT from, to;
+    int pageControl; // a control that only the page of the value has
+};
+
+// placed with a click, at its kind's size from the point; the State page's list is found by its class
+const Part kMultiLamp = {kMultiLampTool, {40, 70}, {70, 100}, IDC_MLSTATE_LIST};
+const Part kScreenButton = {kScreenButtonTool, {240, 70}, {340, 115}, IDC_OPTIONS_INPUT};
+const Part kNumericInput = {kNumericInputTool, {40, 170}, {140, 215}, IDC_INFMT_SECOND_COLOUR};
+
+struct SeriesProject
+{
+    const char* model;
+    const char* fileEnding;
+};
+} // namespace PartSheetValuesProgramTests
+
+class PartSheetValuesProgramTest : public SevaProjectTest
+{
+protected:
+    using Part = PartSheetValuesProgramTests::Part;
+
+    static void Place(HWND frame, HWND view, const Part& part)
+    {
+        Choose(frame, part.tool);
+        Settle(view);
+        Drag(view, part.from, part.to);
+        Settle(view);
+    }
+    static void PlaceWithAClick(HWND frame, HWND view, const Part& part)
+    {
+        Choose(frame, part.tool);
+        Settle(view);
+        Click(view, part.from.x, part.from.y);
+        Settle(view);
+    }
+
+    // The part's sheet on the page of the value (in the detail view where the simple one lacks it), the
+    // step done there and the sheet closed with the button; a question OK asks is answered No.
+    template <typename Step>
+    static void OnPage(ProgramUnderTest& program, HWND view, const Part& part, int closeWith, Step step)
+    {
+        const POINT inside = {(part.from.x + part.to.x) / 2, (part.from.y + part.to.y) / 2};
+        HWND sheet = SheetOpenedAt(program, view, inside);
+        ASSERT_NE(nullptr, sheet) << part.tool;
+        HWND page = part.pageControl == IDC_MLSTATE_LIST ? ShowPageWithList(sheet, part.pageControl)
+                                                         : RemoteControls::ShowPageWith(sheet, part.pageControl);
+        if (page == nullptr)
+        {
+            EXPECT_TRUE(DialogDriver::PressButton(sheet, PartSheetValuesProgramTests::kExtraButton));
+            ProgramUnderTest::WaitUntil(
+                [&] { return (page = RemoteControls::ShowPageWith(sheet, part.pageControl)) != nullptr; },
+                kDialogLimit);
+        }
+        ASSERT_NE(nullptr, page) << part.tool;
+        step(page);
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, closeWith));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                HWND box = program.FindDialog();
+                if (box != nullptr && box != sheet && IsWindow(sheet))
+                    MessageBoxAnswerer::AnswerWindow(box, IDNO);
+                return !IsWindow(sheet);
+            },
+            kDialogLimit))
+            << closeWith << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    // The page whose control of the id is a list view: the Text page has a label of the State list's id.
+    static HWND ShowPageWithList(HWND sheet, int listId)
+    {
+        HWND tabs = PropSheet_GetTabControl(sheet);
+        const int pages = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+        for (int index = 0; index < pages; ++index)
+        {
+            SendMessageA(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
+            HWND shown = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            char name[32] = {};
+            if (shown != nullptr && GetClassNameA(GetDlgItem(shown, listId), name, sizeof name) > 0 &&
+                lstrcmpiA(name, WC_LISTVIEWA) == 0)
+                return shown;
+        }
+        return nullptr;
+    }
+
+    // The state of the row edited in the state dialog: a look chosen in the design chooser as it opens,
+    // both dialogs left with OK. False when a dialog does not show or close.
+    static bool GiveStateALook(ProgramUnderTest& program, HWND page, int row)
+    {
+        RemoteControls::ClickListViewRow(GetDlgItem(page, IDC_MLSTATE_LIST), row);
+        const std::vector<HWND> open = program.TopLevelWindows();
+        PostMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MLSTATE_EDIT, BN_CLICKED), 0);
+        HWND state = NewWindowWith(program, open, IDC_STATEDLG_LOOK);
+        if (state == nullptr)
+            return false;
+        const std::vector<HWND> withState = program.TopLevelWindows();
+        PostMessageA(state, WM_COMMAND, MAKEWPARAM(IDC_STATEDLG_LOOK, BN_CLICKED), 0);
+        HWND chooser = NewWindowWith(program, withState, IDOK);
+        if (chooser == nullptr || !DialogDriver::PressButton(chooser, IDOK) ||
+            !ProgramUnderTest::WaitUntil([&] { return !IsWindow(chooser); }, kDialogLimit))
+            return false;
+        return DialogDriver::PressButton(state, IDOK) &&
+               ProgramUnderTest::WaitUntil([&] { return !IsWindow(state); }, kDialogLimit);
+    }
+
+    static HWND NewWindowWith(ProgramUnderTest& program, const std::vector<HWND>& open, int controlId)
+    {
+        HWND shown = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end() &&
+                        GetDlgItem(window, controlId) != nullptr)
+                        shown = window;
+                return shown != nullptr;
+            },
+            kDialogLimit);
+        return shown;
+    }
+
+    // A click on the upper half of the count's spin, as the mouse gives it.
+    static void StepCountUp(HWND page)
+    {
+        HWND spin = GetDlgItem(page, IDC_MLSTATE_COUNT_SPIN);
+        RECT area = {};
+        GetClientRect(spin, &area);
+        const LPARAM upper = MAKELPARAM(area.right / 2, area.bottom / 4);
+        PostMessageA(spin, WM_LBUTTONDOWN, MK_LBUTTON, upper);
+        PostMessageA(spin, WM_LBUTTONUP, 0, upper);
+    }
+
+    // The State page's count box and its rows (the default state's and one a state).
+    struct States
+    {
+        std::string count;
+        int rows = 0;
+    };
+    static States ShownStates(HWND page)
+    {
+        return {DialogDriver::WindowText(GetDlgItem(page, IDC_MLSTATE_COUNT)),
+                RemoteControls::ListViewRows(GetDlgItem(page, IDC_MLSTATE_LIST))};
+    }
+
+    static bool IsChecked(HWND page, int control)
+    {
+        return SendMessageA(GetDlgItem(page, control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+
+    static bool Offered(HWND page, int control)
+    {
+        return (GetWindowLongA(GetDlgItem(page, control), GWL_STYLE) & WS_VISIBLE) != 0;
+    }
+};
+
+// The spin's up arrow steps the count its box shows and adds a row; each state given a look, OK keeps
+// the count and the rows, which the sheet shows again, and a save and a restart keep them too.
+TEST_F(PartSheetValuesProgramTest, TheMultiStateLampsStateCountFollowsItsSpinAndOkKeepsTheStates)
+{
+    using namespace PartSheetValuesProgramTests;
+    const SeriesProject models[] = {{"Brax 14", ".BRX"}, {"Seva 54", ".SVA"}};
+    for (const auto& series : models)
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        States stepped;
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
+            PlaceWithAClick(frame, view, kMultiLamp);
+            OnPage(program, view, kMultiLamp, IDOK,
+                   [&](HWND page)
+                   {
+                       const States before = ShownStates(page);
+                       ASSERT_EQ("1", before.count) << "a new lamp's one state";
+                       StepCountUp(page);
+                       ProgramUnderTest::WaitUntil([&] { return ShownStates(page).rows > before.rows; },
+                                                   kDialogLimit);
+                       stepped = ShownStates(page);
+                       EXPECT_EQ(before.rows + 1, stepped.rows) << "a row for the new state";
+                       EXPECT_EQ("2", stepped.count) << "the box shows the count";
+                       for (int row = 1; row < stepped.rows; ++row)
+                           EXPECT_TRUE(GiveStateALook(program, page, row)) << "state row " << row;
+                       // the address OK asks for
+                       HWND general = RemoteControls::ShowPageWith(GetParent(page), IDC_MLAMP_ADDRESS);
+                       ASSERT_NE(nullptr, general) << "the lamp's address";
+                       EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_MLAMP_ADDRESS, "D00100"));
+                   });
+            OnPage(program, view, kMultiLamp, IDCANCEL,
+                   [&](HWND page)
+                   {
+                       const States shown = ShownStates(page);
+                       EXPECT_EQ(stepped.count, shown.count) << "after OK";
+                       EXPECT_EQ(stepped.rows, shown.rows) << "after OK";
+                   });
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+        OnPage(program, view, kMultiLamp, IDCANCEL,
+               [&](HWND page)
+               {
+                   const States shown = ShownStates(page);
+                   EXPECT_EQ(stepped.count, shown.count) << "after a restart";
+                   EXPECT_EQ(stepped.rows, shown.rows) << "after a restart";
+               });
+        // a lamp's sheet left with Cancel still marks the project changed: the question is answered No
+        ExitCleanly(program, frame, IDNO);
+    }
+}
+
+// The screen button's input operation ticked on its Options page, OK, saved: after a restart the box is
+// ticked again.
+TEST_F(PartSheetValuesProgramTest, TheScreenButtonsInputOperationShowsAgainAfterARestart)
+{
+    using namespace PartSheetValuesProgramTests;
+    const SeriesProject models[] = {{"Cimo 16", ".CMO"}, {"Seva 54", ".SVA"}};
+    for (const auto& series : models)
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
+            Place(frame, view, kScreenButton);
+            OnPage(program, view, kScreenButton, IDOK,
+                   [](HWND page)
+                   {
+                       ASSERT_FALSE(IsChecked(page, IDC_OPTIONS_INPUT)) << "a new button's input operation";
+                       ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(page, IDC_OPTIONS_INPUT), kDialogLimit));
+                   });
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+        OnPage(program, view, kScreenButton, IDCANCEL,
+               [](HWND page) { EXPECT_TRUE(IsChecked(page, IDC_OPTIONS_INPUT)) << "the input operation"; });
+        ExitCleanly(program, frame);
+    }
+}
+
+// The numeric input's Format page in the detail view shows its extra flag and no own address, which the
+// numeric input's screen file record has no word for; the character input's page still offers its own.
+TEST_F(PartSheetValuesProgramTest, TheNumericInputsFormatPageOffersNoOwnAddress)
+{
+    using namespace PartSheetValuesProgramTests;
+    for (const char* model : {"Lobi 21", "Seva 54"})
+    {
+        SCOPED_TRACE(model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
+        Place(frame, view, kNumericInput);
+        OnPage(program, view, kNumericInput, IDCANCEL,
+               [](HWND page)
+               {
+                   HWND sheet = GetParent(page);
+                   EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton)) << "the detail view";
+                   EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Offered(page, IDC_INFMT_EXTRA_FLAG); },
+                                                           kDialogLimit))
+                       << "the detail view's extra flag";
+                   for (int control : {IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_OWN_ADDRESS, IDC_INFMT_OWN_ADDRESS_BROWSE})
+                       EXPECT_FALSE(Offered(page, control)) << control;
+               });
+        ExitCleanly(program, frame, IDNO);
+    }
+}
