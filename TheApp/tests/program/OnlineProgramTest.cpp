@@ -57,8 +57,8 @@ protected:
 // message, the bar's screen box shows 1, the monitor's rows carry the stand-in's values and its title
 // names the screen; the bar's buttons have tips. After the stop the bar hides, no monitor is left and
 // the status bar says "Offline".
-// (Start screen 0, which names no screen, is refused with text 4006: see
-// SevaProjectTest.TheSampleGoesOnlineAgainstTheStandInAndBack.)
+// (Start screen 0, which names no screen, opens on the lowest base screen: see
+// SevaProjectTest.TheSampleGoesOnlineAgainstTheStandInAndBack and OnlineStartScreenProgramTest.)
 TEST_F(OnlineProgramTest, OnlineOpensOnTheStartScreenOfTheSystemPage)
 {
     const std::string projectFile = MakeSampleProject();
