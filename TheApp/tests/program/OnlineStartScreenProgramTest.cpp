@@ -7,7 +7,6 @@
 
 namespace OnlineStartScreenProgramTests
 {
-constexpr WPARAM kOnlineStartStop = 32888;
 constexpr int kOnlineBarId = 1001;
 constexpr int kScreenBoxId = 32941;
 } // namespace OnlineStartScreenProgramTests
@@ -25,12 +24,8 @@ TEST_F(OnlineStartScreenProgramTest, ANewProjectGoesOnlineOnItsOnlyBaseScreen)
     HWND view = nullptr;
     ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Lobi 21", frame, view));
 
-    Choose(frame, kOnlineStartStop);
-    HWND monitor = nullptr;
-    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return (monitor = program.FindDialog()) != nullptr; },
-                                            kDialogLimit));
-    ASSERT_EQ("", MessageBoxAnswerer::TextOfWindow(monitor)) << "a message instead of the monitor";
-    EXPECT_NE(std::string::npos, WindowTitle(monitor).find(" 1 ")) << WindowTitle(monitor);
+    HWND monitor = StartOnline(program, frame, "1");
+    ASSERT_NE(nullptr, monitor) << "the screen monitor";
     HWND bar = GetDlgItem(frame, kOnlineBarId);
     ASSERT_NE(nullptr, bar);
     EXPECT_EQ("1", WindowTitle(GetDlgItem(bar, kScreenBoxId)));

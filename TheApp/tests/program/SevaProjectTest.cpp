@@ -542,7 +542,6 @@ TEST_F(SevaProjectTest, TheObjectListShowsTheOpenScreenAndFollowsTheViewsSelecti
 // program then ends as usual.
 TEST_F(SevaProjectTest, TheSampleGoesOnlineAgainstTheStandInAndBack)
 {
-    constexpr WPARAM kOnlineStartStop = 32888;
     constexpr WPARAM kFirstScreen = 32892;
     constexpr WPARAM kNextScreen = 32894;
     constexpr int kOnlineBarId = 1001;
@@ -555,13 +554,8 @@ TEST_F(SevaProjectTest, TheSampleGoesOnlineAgainstTheStandInAndBack)
     ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ASSERT_FALSE(HoldsModule(LoadedModules(program.ProcessId()), library)) << "offline at the start";
 
-    Choose(sevaFrame, kOnlineStartStop);
-    HWND monitor = nullptr;
-    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return (monitor = program.FindDialog()) != nullptr; },
-                                            kDialogLimit));
-    ASSERT_TRUE(MessageBoxAnswerer::TextOfWindow(monitor).empty())
-        << "a message instead of the monitor: " << MessageBoxAnswerer::TextOfWindow(monitor);
-    EXPECT_NE(std::string::npos, WindowTitle(monitor).find(" 1 ")) << WindowTitle(monitor);
+    HWND monitor = StartOnline(program, sevaFrame, "1");
+    ASSERT_NE(nullptr, monitor) << "the screen monitor";
     HWND bar = GetDlgItem(sevaFrame, kOnlineBarId);
     ASSERT_NE(nullptr, bar) << "the online bar";
     EXPECT_TRUE(IsWindowVisible(bar));
