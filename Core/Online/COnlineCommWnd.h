@@ -106,6 +106,7 @@ private:
     int AskForTarget(int provisional);
     int AskForNetworkAddress(int dialog);
     void EnterOnlineMode();
+    int StartScreenNumber() const;
     BOOL IsHostMode() const;
     LRESULT LoadStationTable();
     void FreeLibrary();

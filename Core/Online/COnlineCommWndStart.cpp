@@ -25,6 +25,7 @@
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/Communication/EthernetSetting.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Screens/ScreenFileRequest.h"
 #include "ProjectManagerNumbers.h"
 #include "SeriesTable.h"
 #include "SlotTable.h"
@@ -176,8 +177,8 @@ void COnlineCommWnd::EnterOnlineMode()
     m_online = TRUE;
     if (m_frameHooks != nullptr)
         m_frameHooks->ShowOnlineState(TRUE);
-    int16_t startScreen = 0;
-    if (SendToProjectManager(WM_PM_GET_PANEL_SETTING, 0, Ptr(startScreen)) == 1)
+    const int startScreen = StartScreenNumber();
+    if (startScreen >= 0)
     {
         SetScreenBox(startScreen);
         m_currentScreen = startScreen;
@@ -193,6 +194,20 @@ void COnlineCommWnd::EnterOnlineMode()
     SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_SET_STATION_TABLE, ACQUISITION_KIND_HOST, Ptr(m_stations));
     ToggleMonitor(ACQUISITION_KIND_HOST);
     PostToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_START_KIND, ACQUISITION_KIND_SCREEN_TRACKING, ScreenBoxNumber());
+}
+
+// The panel's start screen, -1 when the project manager gives none. A number that names no screen of
+// the project (a new project's 0) gives way to the project manager's fallback, the base screen of the
+// lowest number, so that the first online start opens the screen monitor on a screen.
+int COnlineCommWnd::StartScreenNumber() const
+{
+    int16_t startScreen = 0;
+    if (SendToProjectManager(WM_PM_GET_PANEL_SETTING, 0, Ptr(startScreen)) != 1)
+        return -1;
+    ScreenFileRequest fallback;
+    if (!IsValidScreen(startScreen) && SendToProjectManager(WM_PM_GET_START_SCREEN, 0, Ptr(fallback)) == 1)
+        return fallback.m_ScreenNumber;
+    return startScreen;
 }
 
 BOOL COnlineCommWnd::IsHostMode() const

@@ -221,9 +221,10 @@ LRESULT CGridFrameWnd::OnGetPitch(WPARAM wParam, LPARAM lParam)
     auto* pitch = ParamAs<int32_t>(lParam);
     if (wParam == GRID_PITCH_SELECTOR && pitch == nullptr)
         return 0;
-    // The pitch of the project's record, not the manager's: a fresh record, as the design gives it.
+    // The pitch of the project's record, taken as the settings' load takes it: a fresh record applied
+    // whole gave a new project, which has none stored, the record's solid lines at the first arrow key.
     GridFrameSettings settings;
-    AskDatabase(WM_PDB_LOAD_GRID_SETTINGS, &settings);
+    LoadProjectSettings(settings);
     m_manager->Apply(settings, false);
     if (wParam != GRID_PITCH_SELECTOR)
         return 0;

@@ -242,7 +242,22 @@ CString CBCGPRibbonElementHost::WithoutMnemonic(const CString& text)
     return shown;
 }
 
-// One tracking tip for the host, placed below the highlighted element.
+// Below the element, or above it where the screen's work area ends below it (the status bar's): a tip
+// the system pushed back onto the screen would lie over the element and take the click meant for it.
+POINT CBCGPRibbonElementHost::TipPlace(const CRect& element, SIZE tip) const
+{
+    POINT below = {element.left, element.bottom + kTipGap};
+    POINT above = {element.left, element.top - kTipGap - tip.cy};
+    ::ClientToScreen(m_hWnd, &below);
+    ::ClientToScreen(m_hWnd, &above);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    if (!::GetMonitorInfoA(::MonitorFromPoint(below, MONITOR_DEFAULTTONEAREST), &monitor))
+        return below;
+    return below.y + tip.cy > monitor.rcWork.bottom ? above : below;
+}
+
+// One tracking tip for the host, placed clear of the highlighted element; the mouse passes through it.
 void CBCGPRibbonElementHost::ShowTip(const CBCGPBaseRibbonElement* element)
 {
     CString text = element != nullptr && AreToolTipsEnabled() ? ToolTipOf(*element) : CString();
@@ -258,7 +273,7 @@ void CBCGPRibbonElementHost::ShowTip(const CBCGPBaseRibbonElement* element)
     }
     TOOLINFOA tool = {};
     tool.cbSize = sizeof(tool);
-    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_TRANSPARENT;
     tool.hwnd = m_hWnd;
     tool.uId = 1;
     tool.lpszText = const_cast<LPSTR>(static_cast<LPCSTR>(text));
@@ -273,9 +288,14 @@ void CBCGPRibbonElementHost::ShowTip(const CBCGPBaseRibbonElement* element)
         ::SendMessageA(m_hToolTip, TTM_SETMAXTIPWIDTH, 0, 300);
     }
     ::SendMessageA(m_hToolTip, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
-    POINT below = {element->GetRect().left, element->GetRect().bottom + 2};
-    ::ClientToScreen(m_hWnd, &below);
-    ::SendMessageA(m_hToolTip, TTM_TRACKPOSITION, 0, MAKELPARAM(below.x, below.y));
+    // The tip's size is known once it shows with its text: it shows below, then moves where it fits.
+    POINT place = TipPlace(element->GetRect(), {0, 0});
+    ::SendMessageA(m_hToolTip, TTM_TRACKPOSITION, 0, MAKELPARAM(place.x, place.y));
     ::SendMessageA(m_hToolTip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    RECT shown = {0, 0, 0, 0};
+    ::GetWindowRect(m_hToolTip, &shown);
+    const POINT fitting = TipPlace(element->GetRect(), {shown.right - shown.left, shown.bottom - shown.top});
+    if (fitting.y != place.y)
+        ::SendMessageA(m_hToolTip, TTM_TRACKPOSITION, 0, MAKELPARAM(fitting.x, fitting.y));
     m_shownTip = text;
 }

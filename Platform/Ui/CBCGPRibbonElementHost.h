@@ -78,6 +78,8 @@ protected:
 
 private:
     void ShowTip(const CBCGPBaseRibbonElement* element);
+    POINT TipPlace(const CRect& element, SIZE tip) const;
+    static constexpr int kTipGap = 2; // between an element and its tip
 
     CBCGPBaseRibbonElement* m_pPressed = nullptr;
     HWND m_hToolTip = nullptr;

@@ -459,9 +459,11 @@ TEST_F(SevaScreenToolsMouseKeysTest, ArrowKeysMoveTheSelectionByADotOrByTheGridP
     ASSERT_EQ(
         SendToSlot(SLOT_GRID_FRAME, WM_GRID_GET_PITCH, GRID_PITCH_SELECTOR, reinterpret_cast<LPARAM>(pitch)),
         1);
-    ASSERT_GT(pitch[0], 1);
+    ASSERT_EQ(pitch[0], 10) << "the pitch the grid is set to";
     const uint32_t object = ObjectAt(*view, 0);
     Select(*view, {0});
+    // With snapping on, the step of a pitch ends on the grid, as a drag does: (19, 31) + 10 across
+    // lands on (30, 30).
     const struct
     {
         int32_t snap;
@@ -470,9 +472,9 @@ TEST_F(SevaScreenToolsMouseKeysTest, ArrowKeysMoveTheSelectionByADotOrByTheGridP
     } cases[] = {
         {0, VK_LEFT, {19, 30}},
         {0, VK_DOWN, {19, 31}},
-        {1, VK_RIGHT, {19 + pitch[0], 31}},
-        {1, VK_UP, {19 + pitch[0], 31 - pitch[1]}},
-        {0, VK_UP, {19 + pitch[0], 30 - pitch[1]}},
+        {1, VK_RIGHT, {30, 30}},
+        {1, VK_UP, {30, 20}},
+        {0, VK_UP, {30, 19}},
     };
     for (const auto& c : cases)
     {

@@ -91,7 +91,9 @@ int CAddressChangeDlg::Ask(const BrowserAddressEntry& source, const CString& des
         destinationComment = EntryAt(m_full, destination)->m_Comment;
     }
     MonitorItemRecord question;
-    question.m_Texts[CONFIRM_TEXT_TITLE] = MessageText(TXT_MSG_ACH_QUESTION_CAPTION);
+    // Titled as the dialog, which its command names: the shared question caption reads as the register
+    // monitor's.
+    GetWindowText(question.m_Texts[CONFIRM_TEXT_TITLE]);
     question.m_Texts[CONFIRM_TEXT_MESSAGE].Format(
         MessageText(TXT_MSG_ACH_QUESTION), static_cast<LPCSTR>(source.m_AddressText),
         static_cast<LPCSTR>(source.m_Comment), static_cast<LPCSTR>(source.m_TagName),

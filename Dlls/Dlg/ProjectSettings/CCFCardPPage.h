@@ -43,6 +43,7 @@ private:
     void Browse();
     bool CheckFolder();
     bool CheckAddress();
+    static bool IsWholeWord(const CString& text);
     void ToggleDetails();
 
     ProjectSettings* m_record = nullptr;

@@ -222,7 +222,8 @@ TEST_F(GridFrameManagerTest, StartUpTakesTheProjectsSettingsWithItsSnapFlag)
 }
 
 // A project with no grid settings stored keeps the manager's own: dots at a pitch of 20, which the
-// caller's fresh record of solid lines does not replace, at the start and at each later load.
+// caller's fresh record of solid lines does not replace, at the start, at each later load and at the
+// pitch request of an arrow key's step.
 TEST_F(GridFrameManagerTest, AProjectWithoutStoredSettingsKeepsTheManagersDots)
 {
     m_projectStored = false;
@@ -235,6 +236,13 @@ TEST_F(GridFrameManagerTest, AProjectWithoutStoredSettingsKeepsTheManagersDots)
         EXPECT_EQ(settings.m_GridKind, 0) << message;
         EXPECT_EQ(settings.m_PitchX, 20) << message;
     }
+    int32_t pitch[2] = {};
+    EXPECT_EQ(Ask(WM_GRID_GET_PITCH, GRID_PITCH_SELECTOR, pitch), 1);
+    EXPECT_EQ(pitch[0], 20);
+    EXPECT_EQ(pitch[1], 20);
+    GridFrameSettings after;
+    ASSERT_EQ(Ask(WM_GRID_READ_SETTINGS, 0, &after), 1);
+    EXPECT_EQ(after.m_GridStyle, 1) << "the dots after the pitch request";
 }
 
 TEST_F(GridFrameManagerTest, NullPointersAnswerZeroAndChangeNothing)

@@ -441,6 +441,7 @@ private:
     LRESULT OnLoadLibraryScreen(WPARAM wParam, LPARAM lParam);
     // property editing of the selection
     LRESULT OnEditSelection(WPARAM wParam, LPARAM lParam);
+    LRESULT EditSelection(WPARAM wParam, LPARAM lParam);
     // Snapping, when on, suspended around the call and resumed afterwards.
     LRESULT WithGridReset(const std::function<LRESULT()>& call);
     LRESULT EditSingleObject(int editCode, const ScreenObjectRecord& record, int index,

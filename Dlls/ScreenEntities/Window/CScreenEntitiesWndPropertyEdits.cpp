@@ -11,6 +11,7 @@
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Window/GridSnapToggled.h"
 #include "Window/GroupPartEdit.h"
@@ -111,7 +112,20 @@ LRESULT CScreenEntitiesWnd::WithGridReset(const std::function<LRESULT()>& call)
     return answer;
 }
 
+// The representation manager's mark counts only design uses. A cancelled sheet moves each use it
+// touched back (a multi-state lamp's states, a switch's design: released and taken again), so the
+// mark goes back to what it was before the sheet: a sheet only looked at leaves the project unchanged.
 LRESULT CScreenEntitiesWnd::OnEditSelection(WPARAM wParam, LPARAM lParam)
+{
+    int32_t designsMarked = 0;
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_MODIFIED, 0, reinterpret_cast<LPARAM>(&designsMarked));
+    const LRESULT answer = EditSelection(wParam, lParam);
+    if (answer == 0)
+        SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_MODIFIED, 0, designsMarked);
+    return answer;
+}
+
+LRESULT CScreenEntitiesWnd::EditSelection(WPARAM wParam, LPARAM lParam)
 {
     return WithGridReset(
         [this, wParam, lParam]() -> LRESULT

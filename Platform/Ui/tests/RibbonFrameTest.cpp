@@ -791,4 +791,44 @@ TEST_F(RibbonFrameTest, TheGallerysPopupListsItsItemsAndTheChosenOneIsNotified)
     EXPECT_EQ(gallery->GetSelectedItem(), 4) << "an item the gallery lacks changes nothing";
     EXPECT_EQ(m_frame->m_commands.size(), 1u);
 }
+// At the bottom of the screen, as the main window's status bar is, a button's tip shows clear of the
+// button: a press on its left part, where a tip pushed back onto the screen lay, reaches the bar and
+// presses the button.
+TEST_F(RibbonFrameTest, AStatusBarButtonsTipLeavesTheButtonToThePressAtTheBottomOfTheScreen)
+{
+    auto* group = new CBCGPRibbonButtonsGroup;
+    auto* button = new CBCGPRibbonButton(kAppCommand, "Preview", 2);
+    group->AddButton(button);
+    m_status.AddExtendedElement(group, "Preview");
+    RECT work = {};
+    ASSERT_TRUE(::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+    m_frame->SetWindowPos(nullptr, 0, work.bottom - 600, 900, 600, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_frame->RecalcLayout();
+    m_status.RecalcLayout();
+    const CRect rect = button->GetRect();
+    ASSERT_FALSE(rect.IsRectEmpty());
+    const CPoint left(rect.left + 3, rect.CenterPoint().y);
+    ::SendMessageA(m_status.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(left.x, left.y));
+    ASSERT_STREQ(m_status.GetShownTip(), "Preview");
+    HWND tip = m_status.GetToolTipWindow();
+    ASSERT_TRUE(tip != nullptr && ::IsWindowVisible(tip));
+    CRect tipRect;
+    ::GetWindowRect(tip, &tipRect);
+    CRect onScreen(rect);
+    ::MapWindowPoints(m_status.GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
+    RECT common = {};
+    EXPECT_FALSE(::IntersectRect(&common, &tipRect, &onScreen))
+        << "tip " << tipRect.left << "," << tipRect.top << "-" << tipRect.right << "," << tipRect.bottom
+        << " over the button " << onScreen.left << "," << onScreen.top << "-" << onScreen.right << ","
+        << onScreen.bottom;
+
+    POINT press = left;
+    ::ClientToScreen(m_status.GetSafeHwnd(), &press);
+    HWND under = ::WindowFromPoint(press);
+    ASSERT_EQ(under, m_status.GetSafeHwnd()) << "the press falls on the bar, not on the tip";
+    ::ScreenToClient(under, &press);
+    ::SendMessageA(under, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.x, press.y));
+    ::SendMessageA(under, WM_LBUTTONUP, 0, MAKELPARAM(press.x, press.y));
+    EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{kAppCommand}));
+}
 } // namespace RibbonFrameTests

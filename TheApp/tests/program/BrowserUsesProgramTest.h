@@ -51,8 +51,11 @@ protected:
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_DESTINATION_ADDRESS, to));
         EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_ACH_COUNT, "1"));
         const std::vector<HWND> open = program.TopLevelWindows();
+        const std::string title = DialogDriver::WindowText(dialog);
         EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
-        // Each question about a moved use is answered Yes, the closing note OK, until the dialog is gone.
+        // Each question about a moved use, titled as the dialog, is answered Yes, the closing note OK,
+        // until the dialog is gone.
+        int questions = 0;
         ASSERT_TRUE(ProgramUnderTest::WaitUntil(
             [&]
             {
@@ -62,7 +65,11 @@ protected:
                         std::find(open.begin(), open.end(), window) != open.end())
                         continue;
                     if (GetDlgItem(window, IDYES) != nullptr)
+                    {
+                        ++questions;
+                        EXPECT_EQ(title, DialogDriver::WindowText(window)) << "the question's title";
                         DialogDriver::PressButton(window, IDYES);
+                    }
                     else if (GetDlgItem(window, IDOK) != nullptr)
                         MessageBoxAnswerer::AnswerWindow(window, IDOK);
                 }
@@ -70,6 +77,7 @@ protected:
             },
             kStartLimit))
             << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_GT(questions, 0) << "no question about a moved use";
     }
 
     static std::string Described(const std::vector<std::string>& rows)

@@ -15,7 +15,6 @@
 namespace
 {
 constexpr WPARAM kProjectSettings = 25307;
-constexpr WPARAM kOnlineStartStop = 32888;
 constexpr int kOnlineBarId = 1001;
 constexpr int kScreenBoxId = 32941;
 constexpr int kValueColumn = 1;
@@ -57,8 +56,8 @@ protected:
 // message, the bar's screen box shows 1, the monitor's rows carry the stand-in's values and its title
 // names the screen; the bar's buttons have tips. After the stop the bar hides, no monitor is left and
 // the status bar says "Offline".
-// (Start screen 0, which names no screen, is refused with text 4006: see
-// SevaProjectTest.TheSampleGoesOnlineAgainstTheStandInAndBack.)
+// (Start screen 0, which names no screen, opens on the lowest base screen: see
+// SevaProjectTest.TheSampleGoesOnlineAgainstTheStandInAndBack and OnlineStartScreenProgramTest.)
 TEST_F(OnlineProgramTest, OnlineOpensOnTheStartScreenOfTheSystemPage)
 {
     const std::string projectFile = MakeSampleProject();
@@ -68,13 +67,8 @@ TEST_F(OnlineProgramTest, OnlineOpensOnTheStartScreenOfTheSystemPage)
     ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ASSERT_TRUE(SetStartScreen(program, frame, "1")) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
-    Choose(frame, kOnlineStartStop);
-    HWND monitor = nullptr;
-    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return (monitor = program.FindDialog()) != nullptr; },
-                                            kDialogLimit));
-    ASSERT_TRUE(MessageBoxAnswerer::TextOfWindow(monitor).empty())
-        << "a message instead of the monitor: " << MessageBoxAnswerer::TextOfWindow(monitor);
-    EXPECT_NE(std::string::npos, WindowTitle(monitor).find(" 1 ")) << WindowTitle(monitor);
+    HWND monitor = StartOnline(program, frame, "1");
+    ASSERT_NE(nullptr, monitor) << "the screen monitor";
     HWND bar = GetDlgItem(frame, kOnlineBarId);
     ASSERT_NE(nullptr, bar);
     EXPECT_EQ("1", WindowTitle(GetDlgItem(bar, kScreenBoxId)));

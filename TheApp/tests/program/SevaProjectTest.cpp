@@ -537,15 +537,13 @@ TEST_F(SevaProjectTest, TheObjectListShowsTheOpenScreenAndFollowsTheViewsSelecti
 
 // Online mode in the running program: the ribbon's start connects the sample to the data-acquisition
 // stand-in, which the program loads from its own "PLUGINS" folder, and shows the online control bar. The
-// sample names no start screen (0), so the screen monitor is refused with the invalid-screen message.
-// The second choice stops online mode, frees the library and hides the bar; the program then ends as
-// usual.
+// sample names no start screen (0), so the screen monitor opens on the base screen of the lowest number,
+// 1, with no message. The second choice stops online mode, frees the library and hides the bar; the
+// program then ends as usual.
 TEST_F(SevaProjectTest, TheSampleGoesOnlineAgainstTheStandInAndBack)
 {
-    constexpr WPARAM kOnlineStartStop = 32888;
     constexpr WPARAM kFirstScreen = 32892;
     constexpr WPARAM kNextScreen = 32894;
-    constexpr WPARAM kScreenMonitor = 32873;
     constexpr int kOnlineBarId = 1001;
     constexpr int kScreenBoxId = 32941;
     const std::string library = Installation() + "PLUGINS\\Harvel.dll";
@@ -556,32 +554,26 @@ TEST_F(SevaProjectTest, TheSampleGoesOnlineAgainstTheStandInAndBack)
     ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ASSERT_FALSE(HoldsModule(LoadedModules(program.ProcessId()), library)) << "offline at the start";
 
-    Choose(sevaFrame, kOnlineStartStop);
-    const std::string refused = AnswerBox(program, IDOK, kDialogLimit);
-    EXPECT_NE(std::string::npos, refused.find(" 0 ")) << refused;
+    HWND monitor = StartOnline(program, sevaFrame, "1");
+    ASSERT_NE(nullptr, monitor) << "the screen monitor";
     HWND bar = GetDlgItem(sevaFrame, kOnlineBarId);
     ASSERT_NE(nullptr, bar) << "the online bar";
     EXPECT_TRUE(IsWindowVisible(bar));
     EXPECT_TRUE(HoldsModule(LoadedModules(program.ProcessId()), library));
     EXPECT_NE(nullptr, program.WaitForSlot(SLOT_DATA_ACQUISITION, kDialogLimit));
-    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
-    // The first screen from the ribbon, then the screen monitor on it; the next screen moves the panel
-    // on, which the bar's screen box shows, with the monitor still open.
+    // The next screen moves the panel on, which the bar's screen box shows, with the monitor still open;
+    // the first screen from the ribbon brings it back.
     HWND screenBox = GetDlgItem(bar, kScreenBoxId);
-    Choose(sevaFrame, kFirstScreen);
-    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return WindowTitle(screenBox) == "1"; }, kDialogLimit))
-        << WindowTitle(screenBox);
-    Choose(sevaFrame, kScreenMonitor);
-    HWND monitor = nullptr;
-    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return (monitor = program.FindDialog()) != nullptr; },
-                                            kDialogLimit));
-    EXPECT_TRUE(MessageBoxAnswerer::TextOfWindow(monitor).empty())
-        << "a message instead: " << MessageBoxAnswerer::TextOfWindow(monitor);
+    EXPECT_EQ("1", WindowTitle(screenBox));
     Choose(sevaFrame, kNextScreen);
     EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return WindowTitle(screenBox) == "2"; }, kDialogLimit))
         << WindowTitle(screenBox);
     EXPECT_TRUE(IsWindowVisible(monitor));
+    Choose(sevaFrame, kFirstScreen);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return WindowTitle(screenBox) == "1"; }, kDialogLimit))
+        << WindowTitle(screenBox);
+    EXPECT_EQ("", MessageBoxAnswerer::TextOfWindow(program.FindDialog())) << "no message on the way";
 
     Choose(sevaFrame, kOnlineStartStop);
     EXPECT_TRUE(ProgramUnderTest::WaitUntil(

@@ -1027,6 +1027,25 @@ protected:
         ASSERT_NE(nullptr, view);
     }
 
+    // Online mode started from the ribbon: the screen monitor it opens, titled with the screen's
+    // number; null when no window came or a message box came instead.
+    static HWND StartOnline(ProgramUnderTest& program, HWND frame, const std::string& screenNumber)
+    {
+        Choose(frame, kOnlineStartStop);
+        HWND monitor = nullptr;
+        if (!ProgramUnderTest::WaitUntil([&] { return (monitor = program.FindDialog()) != nullptr; }, kDialogLimit))
+            return nullptr;
+        const std::string message = MessageBoxAnswerer::TextOfWindow(monitor);
+        if (!message.empty())
+        {
+            ADD_FAILURE() << "a message instead of the monitor: " << message;
+            return nullptr;
+        }
+        EXPECT_NE(std::string::npos, WindowTitle(monitor).find(" " + screenNumber + " ")) << WindowTitle(monitor);
+        return monitor;
+    }
+    static constexpr WPARAM kOnlineStartStop = 32888;
+
     // The one screen frame's view has the focus: the frame has made it the active view, so the tool
     // box sends its tools there. A screen frame shows before its view is activated, and a tool armed
     // in between is dropped.
