@@ -46,7 +46,6 @@ CString Number(int value)
     return text;
 }
 
-const char kAbsentPictureDatValue[] = "\x7F"; // no value of the file: no key the writer writes holds it
 // A library's and a picture's names become folder and file names: a name component holds no more.
 constexpr int kLongestName = 255;
 
@@ -109,30 +108,6 @@ CString NameOfField(const CString& name)
     return name.GetLength() > kLongestName ? name.Left(kLongestName) : name;
 }
 
-// Whether every library, picture and use the counts name has its section or key.
-bool HoldsEveryEntry(CIniFile& ini)
-{
-    const int libraries = ini.GetInt("LCNT", 0, kListSection);
-    for (int i = 1; i <= libraries; ++i)
-    {
-        const CString library = LibrarySection(i);
-        if (ini.GetString("LNM", kAbsentPictureDatValue, library) == kAbsentPictureDatValue)
-            return false;
-        const int pictures = ini.GetInt("PCNT", 0, library);
-        for (int j = 1; j <= pictures; ++j)
-        {
-            const CString picture = PictureSection(i, j);
-            if (ini.GetString("PID", kAbsentPictureDatValue, picture) == kAbsentPictureDatValue)
-                return false;
-            const int uses = ini.GetInt("OC", 0, picture);
-            for (int k = 1; k <= uses; ++k)
-                if (ini.GetString(Number(k), kAbsentPictureDatValue, picture) == kAbsentPictureDatValue)
-                    return false;
-        }
-    }
-    return true;
-}
-
 // The screen number, the two further numbers and the object number of a use, in file order.
 uint32_t& UsageNumber(IndexedTextRecord& use, int field)
 {
@@ -142,8 +117,7 @@ uint32_t& UsageNumber(IndexedTextRecord& use, int field)
 } // namespace
 
 const PictureLibraryFiles::Layout PictureLibraryFiles::kLayout470 = {kDatLayout470, {true, true, true, true, 0}};
-// Format 4.50: "Picture.dat" without the key-colour key, its old bitmaps kept as type 13, refused when it
-// counts more than it holds; containers of
+// Format 4.50: "Picture.dat" without the key-colour key, its old bitmaps kept as type 13; containers of
 // names without extension, the colour-key word 0xFA000000 after every picture until an import reads
 // another, raster headers of the picture's packed flag.
 const PictureLibraryFiles::Layout PictureLibraryFiles::kLayout450 = {kDatLayout450, kPackage450};
@@ -297,11 +271,6 @@ LRESULT PictureLibraryFiles::ReadPictureDat(const CString& folder, CPictureLibra
     {
         error->Delete();
         return 1;
-    }
-    if (layout.refusesMissingEntries && !HoldsEveryEntry(ini))
-    {
-        AfxMessageBox(MessageBoxText(TXT_MSG_SER_PICTURE_FILE_DAMAGED, &path), MB_OK | MB_ICONERROR);
-        return 0;
     }
     // Every entry a count names is read, one the file lacks with its keys' defaults, but no further than
     // the highest entry the file holds: a damaged count costs no more than the file's own size.
