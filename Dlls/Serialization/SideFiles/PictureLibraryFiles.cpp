@@ -1,9 +1,7 @@
 #include "SideFiles/PictureLibraryFiles.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 
 #include "CException.h"
@@ -12,6 +10,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "MessageBox.h"
 #include "Records/Values/CPictureLibraryList.h"
+#include "SideFiles/HeldEntryNumbers.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -49,22 +48,7 @@ CString Number(int value)
 // A library's and a picture's names become folder and file names: a name component holds no more.
 constexpr int kLongestName = 255;
 
-// The number a name gives after its prefix when only digits follow it (at most INT_MAX), else 0.
-int NumberAfter(const CString& name, const char* prefix)
-{
-    const size_t length = strlen(prefix);
-    const char* text = name;
-    if (strncmp(text, prefix, length) != 0 || text[length] == '\0')
-        return 0;
-    long long number = 0;
-    for (const char* digit = text + length; *digit != '\0'; ++digit)
-    {
-        if (*digit < '0' || *digit > '9')
-            return 0;
-        number = std::min<long long>(number * 10 + (*digit - '0'), INT_MAX);
-    }
-    return static_cast<int>(number);
-}
+using HeldEntryNumbers::NumberAfter;
 
 // The highest library and, by library, the highest picture the file's sections name ("LIB<i>",
 // "PIC<i>-<j>"): a count the file gives is read no further than its highest entry there.
@@ -93,15 +77,6 @@ struct HeldEntries
         return found != pictures.end() ? found->second : 0;
     }
 };
-
-// The highest use key ("<k>") the picture's section holds.
-int HighestUse(CIniFile& ini, LPCSTR section)
-{
-    int highest = 0;
-    for (const CString& key : ini.HeldKeys(section))
-        highest = std::max(highest, NumberAfter(key, ""));
-    return highest;
-}
 
 CString NameOfField(const CString& name)
 {
@@ -309,7 +284,7 @@ CPictureEntry* PictureLibraryFiles::ReadPicture(CIniFile& ini, const CString& li
         picture->m_Flags |= PictureEntryBase::kCompressed;
     if (layout.keepsTypeAndCard && !layout.typeWithoutCard && ini.GetInt("STOREINCF", 0, section) != 0)
         picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;
-    const int heldUses = std::min(uses, HighestUse(ini, section));
+    const int heldUses = std::min(uses, HeldEntryNumbers::HighestKey(ini, section));
     for (int k = 1; k <= heldUses; ++k)
     {
         auto* use = new IndexedTextRecord();
