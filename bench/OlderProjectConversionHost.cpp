@@ -1444,6 +1444,9 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     if (spec.sevaRecords420)
         spec.uiTexts = UiTextsOfInstallation(golden420::LoggingUiTextNumbers());
     AddMessageFonts(spec);
+    // The components start before the project is made, so that its parts take their designs' colour
+    // lists from the installed design libraries, as the older editor's parts do.
+    bool ok = Step("the components' start", core.PrepareComponents());
     const std::map<std::string, std::string> files = Project410Generator::Files(spec);
     if (!Project410Generator::Write(spec, files))
         return 1;
@@ -1484,7 +1487,6 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
             traces.push_back(TimedSlotWindow(real, slot, requestTimes));
             process.Table().RegisterSlot(slot, traces.back()->Handle());
         }
-    bool ok = Step("the components' start", core.PrepareComponents());
     ProjectSettings settings =
         BenchProjectGenerator::SettingsOf(spec.folder, kProjectName, format.model, kProtocol);
     settings.m_FormatVersionText = format.version;
