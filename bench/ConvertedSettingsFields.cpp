@@ -160,6 +160,31 @@ const char* const kControlOffReason =
     "and its reader takes one only where that flag is set: a converted control whose flag is off keeps no "
     "address";
 
+const char* const kOutputNameOffRule = "name of a switched-off output";
+const char* const kOutputNameOffReason =
+    "the 4.70 logging-settings file stores an operation-log output's name only while the output is "
+    "switched on, an empty item otherwise: a converted output that is off reads back no name (a fresh "
+    "setting's name comes from the string library, which the older side holds)";
+
+const char* const kNumberedTitleRule = "title text of an entry named by numbers";
+const char* const kNumberedTitleReason =
+    "the 4.70 logging-settings file stores the title of an entry that names its columns by numbers as "
+    "that number and an empty text: the converted entry's title text reads back empty (a fresh entry's "
+    "text comes from the string library, which the older side holds)";
+
+// The title text of an entry named by numbers follows the numbered-title rule.
+void FollowNumberedTitleRule(const LogSettings& entry, const std::string& prefix, Fields& fields)
+{
+    if (entry.m_NumericColumnNames != 1)
+        return;
+    for (Field& field : fields)
+        if (field.name == prefix + "TitleText")
+        {
+            field.convertedRule = kNumberedTitleRule;
+            field.convertedValue = std::string();
+        }
+}
+
 void FollowControlOffRule(const LogSettings& entry, const std::string& prefix, Fields& fields)
 {
     const std::pair<const char*, uint32_t> controls[] = {{"Control1Tag", entry.m_Control1Enabled},
@@ -366,7 +391,8 @@ Fields Of(const ProjectSettingsBundle& bundle)
         fields.push_back({prefix + "Number", std::to_string(operationLog.m_Texts.m_OutputNumbers[n]), nullptr,
                           std::string()});
         fields.push_back({prefix + "Text", static_cast<LPCSTR>(operationLog.m_Texts.m_OutputNames[n]),
-                          nullptr, std::string()});
+                          operationLog.m_OutputNameEnabled[n] == 1 ? nullptr : kOutputNameOffRule,
+                          std::string()});
     }
     fields.push_back({"logging entries", std::to_string(logs.m_Entries.GetSize()), nullptr, std::string()});
     for (int e = 0; e < logs.m_Entries.GetSize(); ++e)
@@ -375,6 +401,7 @@ Fields Of(const ProjectSettingsBundle& bundle)
         const std::string prefix = "entry " + std::to_string(e + 1) + " ";
         Add(fields, prefix, entry, kEntryNumbers, kEntryTags, kEntryTexts);
         FollowControlOffRule(entry, prefix, fields);
+        FollowNumberedTitleRule(entry, prefix, fields);
         fields.push_back({prefix + "LoggingNumber", std::to_string(entry.m_LoggingNumber),
                           LoggingFileWriteBack::LoggingNumbersRule().name, "0"});
         fields.push_back(
@@ -462,6 +489,8 @@ std::vector<std::string> Rules()
     rules.push_back(std::string(kTextModeRule) + ": " + kTextModeReason);
     rules.push_back(std::string(kDeviceLogSwitchRule) + ": " + kDeviceLogSwitchReason);
     rules.push_back(std::string(kControlOffRule) + ": " + kControlOffReason);
+    rules.push_back(std::string(kOutputNameOffRule) + ": " + kOutputNameOffReason);
+    rules.push_back(std::string(kNumberedTitleRule) + ": " + kNumberedTitleReason);
     rules.push_back(std::string(kFurtherPortUseRule) + ": " + kFurtherPortUseReason);
     return rules;
 }

@@ -12,16 +12,13 @@ const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kRepresentationManager[] = "Seva\\SevaRepresentationManager.dll";
 }
 
-InstalledSevaLibraries::InstalledSevaLibraries(const std::string& folder)
-    : InstalledSevaLibraries(folder, std::map<std::string, std::string>())
-{
-}
-
-InstalledSevaLibraries::InstalledSevaLibraries(const std::string& folder,
+InstalledSevaLibraries::InstalledSevaLibraries(const std::string& folder, int32_t model,
                                                const std::map<std::string, std::string>& replaced)
     : m_folder(folder)
 {
     m_database = LoadOne(kProjectDatabase);
+    HoldStringLibrary();
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, static_cast<WPARAM>(model), 0);
     const SeriesTable& series = SevaSeries();
     for (int32_t i = 0; i < series.libraryCount; ++i)
     {
@@ -68,11 +65,10 @@ bool InstalledSevaLibraries::LoadAgain(const std::string& sevaFile)
     return false;
 }
 
-bool InstalledSevaLibraries::HoldStringLibrary()
+void InstalledSevaLibraries::HoldStringLibrary()
 {
-    if (m_strings == nullptr && GetSlotWindow(SLOT_STRING_RESOURCES) == nullptr)
+    if (GetSlotWindow(SLOT_STRING_RESOURCES) == nullptr)
         m_strings = LoadOne(kStringLibrary);
-    return GetSlotWindow(SLOT_STRING_RESOURCES) != nullptr;
 }
 
 bool InstalledSevaLibraries::TakeModel(int32_t model)

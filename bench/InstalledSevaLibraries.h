@@ -1,6 +1,10 @@
-// The installed Seva libraries as a project start holds them: the project database first (the program
-// loads it before any core), then the series' component libraries in its load order; freed in the
-// series' free order, the project database last. Each registers its slot while it is held.
+// The installed Seva libraries as a project start holds them, loaded as the program loads them: the
+// project database first, then the string library (where no other holds its slot: the design libraries
+// read some of its texts as colours when the representation manager loads), the project's model set in
+// the database, and only then the series' component libraries in its load order, so that the
+// representation manager takes the colour or the monochrome designs of the model's display. Freed in
+// the series' free order, the project database and the string library last. Each registers its slot
+// while it is held. Every host that loads the installed libraries takes them from here.
 #pragma once
 #include <windows.h>
 
@@ -12,11 +16,14 @@
 class InstalledSevaLibraries
 {
 public:
-    // The installation folder, with a trailing backslash.
-    explicit InstalledSevaLibraries(const std::string& folder);
-    // The same with some of the Seva libraries replaced by another series' builds (Seva file -> file),
-    // each in its place of the load and free orders.
-    InstalledSevaLibraries(const std::string& folder, const std::map<std::string, std::string>& replaced);
+    // The model the program starts with, before a project names one.
+    static constexpr int32_t kNoProjectModel = 999;
+
+    // The installation folder, with a trailing backslash, and the project's model; some of the Seva
+    // libraries may be replaced by another series' builds (Seva file -> file), each in its place of the
+    // load and free orders.
+    InstalledSevaLibraries(const std::string& folder, int32_t model,
+                           const std::map<std::string, std::string>& replaced = {});
     ~InstalledSevaLibraries();
     InstalledSevaLibraries(const InstalledSevaLibraries&) = delete;
     InstalledSevaLibraries& operator=(const InstalledSevaLibraries&) = delete;
@@ -27,17 +34,15 @@ public:
     // loads it: its slot then holds a window that kept nothing of the earlier one. False when the file
     // is not one of the series' or does not load again.
     bool LoadAgain(const std::string& sevaFile);
-    // The string library held (where no other holds its slot) until the libraries are freed, as the
-    // program holds it before any project start: the design libraries read some of its texts as colours
-    // when the representation manager loads. False when its slot stays empty.
-    bool HoldStringLibrary();
-    // The project's model set in the project database, then the representation manager loaded again:
-    // it takes the colour or the monochrome designs by the model's display once, when it loads, and the
-    // program loads it only once the model is known. False when it does not load again.
+    // Another model set in the project database, then the representation manager loaded again, as the
+    // program loads its libraries again for a project of another model. False when it does not load
+    // again.
     bool TakeModel(int32_t model);
 
 private:
     HMODULE LoadOne(const std::string& file);
+    // The string library held where no other holds its slot.
+    void HoldStringLibrary();
 
     std::string m_folder;
     HMODULE m_database = nullptr;

@@ -92,6 +92,7 @@
 #include "CString.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLibrary/SecurityEntriesRecord.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -1374,8 +1375,8 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     ::CreateDirectoryA(target.c_str(), nullptr);
     SlotTableProcess process;
     ConversionHub hub(process, target + "\\Temp\\");
-    // The conversion's question is answered yes; its progress window is not shown, or is a recording one
-    // where the format's row asks for it.
+    // The conversion's question is answered yes and the security entries are confirmed; the progress
+    // window is not shown, or is a recording one where the format's row asks for it.
     RecordedProgressWindow progress;
     RecordingWindow dialogs(
         [&format, &progress](UINT message, WPARAM code, LPARAM record) -> LRESULT
@@ -1386,10 +1387,16 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
                     static_cast<uint32_t>(reinterpret_cast<uintptr_t>(progress.Handle()));
                 return 1;
             }
-            return message == WM_DLGLOADER_RUN_DIALOG && code == DLG_CONVERT_PROJECT_CONFIRM;
+            if (message != WM_DLGLOADER_RUN_DIALOG)
+                return 0;
+            // The open's last step, the security-entries dialog, is confirmed as a user confirms it.
+            if (code == DLG_SECURITY_ENTRIES)
+                return IDOK;
+            return code == DLG_CONVERT_PROJECT_CONFIRM;
         });
     process.Table().RegisterSlot(SLOT_DIALOG_LOADER, dialogs.Handle());
-    InstalledSevaLibraries libraries(InstallationFolder(), SeriesLibraryReplacements(format.series));
+    // The files take the names the stored model gives them, and the parts the designs of its display.
+    InstalledSevaLibraries libraries(InstallationFolder(), format.model, SeriesLibraryReplacements(format.series));
     for (const std::string& missing : libraries.Missing())
         printf("not loaded: %s\n", missing.c_str());
     InstalledSevaCore core(InstallationFolder());
@@ -1397,18 +1404,6 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
         return 1;
     ConversionScreenWorkspace screens(process);
     screens.ExpectScreens(baseScreens + popupScreens);
-    // A conversion that reports its steps through the progress window takes their texts from the string
-    // library, which the application's own start would have loaded.
-    const HINSTANCE stepTexts = format.progressWindow ? LoadedStringLibrary() : nullptr;
-    struct FreedLibrary
-    {
-        HINSTANCE library;
-        ~FreedLibrary()
-        {
-            if (library != nullptr)
-                AfxFreeLibrary(library);
-        }
-    } freedStepTexts{stepTexts};
     LaterCurrentFormat laterFormat(process, format.currentVersion);
 
     Project410Spec spec;
@@ -1426,8 +1421,6 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     spec.sevaRecords420 = format.number == 420 && std::string(format.series) == "Seva";
     spec.raskTrailingSection420 = format.number == 420 && std::string(format.series) == "Rask";
     spec.seva450 = format.number == 450 && std::string(format.series) == "Seva";
-    // The files take the names the stored model gives them.
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, format.model, 0);
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
     spec.screenExtension = AskDatabase(WM_PDB_GET_SCREEN_EXTENSION);
     spec.basePrefix = AskDatabase(WM_PDB_GET_KIND_TEXT, 0);
@@ -1451,6 +1444,9 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
     if (spec.sevaRecords420)
         spec.uiTexts = UiTextsOfInstallation(golden420::LoggingUiTextNumbers());
     AddMessageFonts(spec);
+    // The components start before the project is made, so that its parts take their designs' colour
+    // lists from the installed design libraries, as the older editor's parts do.
+    bool ok = Step("the components' start", core.PrepareComponents());
     const std::map<std::string, std::string> files = Project410Generator::Files(spec);
     if (!Project410Generator::Write(spec, files))
         return 1;
@@ -1491,7 +1487,6 @@ int Run(const OlderFormat& format, const std::string& target, bool openOnly, boo
             traces.push_back(TimedSlotWindow(real, slot, requestTimes));
             process.Table().RegisterSlot(slot, traces.back()->Handle());
         }
-    bool ok = Step("the components' start", core.PrepareComponents());
     ProjectSettings settings =
         BenchProjectGenerator::SettingsOf(spec.folder, kProjectName, format.model, kProtocol);
     settings.m_FormatVersionText = format.version;

@@ -684,7 +684,8 @@ constexpr PopupHeaderBytes kRaskPopupHeader450 = {0x17, 0, 0};
 // group) and a multi-function command led by a key command (which stands only in a group too: the
 // screen-object library makes none alone), each with a script command after its first member. The picture
 // display's frame option is off, as the Rask part records keep it, and the kinds with a design library
-// hold their library's first design, as the older editor stores a new part (golden450's table). Left
+// hold their library's first design, as the older editor stores a new part (golden450's table), the
+// meter and the inputs with the colour lists the installed representation manager gives for it. Left
 // out: the print button and the print command, as the 4.10 screens leave them.
 struct Part450
 {
@@ -714,14 +715,6 @@ const std::vector<Part450>& Parts450()
     return parts;
 }
 
-// The kinds whose converted part, given its first design, does not yet keep the older part's first
-// colour (the meter and the two inputs read back black where the older part holds white): they keep the
-// fresh records' 0 until the conversion does.
-bool KeepsNoDesign450(int32_t typeCode)
-{
-    return typeCode == TYPE_METER || typeCode == TYPE_NUM_INPUT || typeCode == TYPE_CHR_INPUT;
-}
-
 // The parts of a 4.50 base screen: every part of Parts450 as many rounds as asked, the n-th part
 // at (10 + 8 (n mod 30), 20 + 4 (n mod 40)) as the 4.10 screens place theirs.
 std::vector<FixturePart> PartArea450(const Project410Spec& spec)
@@ -731,11 +724,10 @@ std::vector<FixturePart> PartArea450(const Project410Spec& spec)
         for (const Part450& kind : Parts450())
         {
             const int n = static_cast<int>(parts.size());
-            const bool design = !KeepsNoDesign450(kind.typeCode);
-            const auto edited = [values = kind.editedValues, design](CPartFileRecord& record)
+            const SerializerSeries& series = spec.seva450 ? kSevaSerializerSeries : kRaskSerializerSeries;
+            const auto edited = [values = kind.editedValues, &series](CPartFileRecord& record)
             {
-                if (design)
-                    golden450::TakeFirstDesign(record);
+                golden450::TakeNewPartDesign(record, ser450::Format450Records(series));
                 if (values)
                     values(record);
             };

@@ -21,7 +21,6 @@
 #include "bench/FlushedCopy.h"
 #include "BenchHub.h"
 #include "BenchProjectGenerator.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "InstallationCopy.h"
 #include "InstallationFolder.h"
@@ -108,13 +107,12 @@ void Run(const std::string& root, int screens)
     EmptyFolder(folder);
     SlotTableProcess process;
     BenchHub hub(process, InstallationFolder());
-    InstalledSevaLibraries libraries(InstallationFolder());
+    InstalledSevaLibraries libraries(InstallationFolder(), kSevaModel);
     for (const std::string& missing : libraries.Missing())
         printf("    not loaded: %s\n", missing.c_str());
     InstalledSevaCore core(InstallationFolder());
     if (!core.IsLoaded())
         printf("    not loaded: the Seva core\n");
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kSevaModel, 0);
     ProjectSettings settings = BenchProjectGenerator::SettingsOf(folder, kProjectName, kSevaModel, kProtocol);
 
     // The project is made as in an editor started on the installed designs.

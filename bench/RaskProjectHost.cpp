@@ -128,13 +128,12 @@ int Run(const std::string& target)
     CreateDirectoryA(folder.c_str(), nullptr);
     SlotTableProcess process;
     BenchHub hub(process, InstallationFolder());
-    InstalledSevaLibraries libraries(InstallationFolder(), SeriesLibraryReplacements("Rask"));
+    InstalledSevaLibraries libraries(InstallationFolder(), kModel, SeriesLibraryReplacements("Rask"));
     for (const std::string& missing : libraries.Missing())
         printf("not loaded: %s\n", missing.c_str());
     InstalledSevaCore core(InstallationFolder());
     if (!core.IsLoaded() || !libraries.Missing().empty())
         return 1;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kModel, 0);
     ProjectSettings settings = BenchProjectGenerator::SettingsOf(folder, kProjectName, kModel, kProtocol);
     bool ok = Step("the components' start", core.PrepareComponents());
     const int failures = BenchProjectGenerator(process.Table(), settings).Generate(BenchProjectGenerator::SampleScreens());

@@ -66,14 +66,12 @@ int Make(const std::string& target, const char* projectName, const std::vector<B
     CreateDirectoryA(folder.c_str(), nullptr);
     SlotTableProcess process;
     BenchHub hub(process, InstallationFolder());
-    InstalledSevaLibraries libraries(InstallationFolder());
+    // The parts take their designs and colours from the libraries of the model's display.
+    InstalledSevaLibraries libraries(InstallationFolder(), kSampleModel);
     for (const std::string& missing : libraries.Missing())
         printf("not loaded: %s\n", missing.c_str());
     InstalledSevaCore core(InstallationFolder());
     if (!core.IsLoaded() || !libraries.Missing().empty())
-        return 1;
-    // The parts take their designs and colours from the libraries of the model's display.
-    if (!Step("the model's designs", libraries.HoldStringLibrary() && libraries.TakeModel(kSampleModel) ? 1 : 0))
         return 1;
     ProjectSettings settings = BenchProjectGenerator::SettingsOf(folder, projectName, kSampleModel, kProtocol);
     bool ok = Step("the components' start", core.PrepareComponents());

@@ -256,7 +256,7 @@ int Read(const std::string& folder, const std::string& name, const std::string& 
         },
         HWND_MESSAGE);
     process.Table().RegisterSlot(SLOT_DIALOG_LOADER, dialogs.Handle());
-    InstalledSevaLibraries libraries(InstallationFolder());
+    InstalledSevaLibraries libraries(InstallationFolder(), InstalledSevaLibraries::kNoProjectModel);
     for (const std::string& missing : libraries.Missing())
         printf("not loaded: %s\n", missing.c_str());
     InstalledSevaCore core(InstallationFolder());
@@ -269,9 +269,9 @@ int Read(const std::string& folder, const std::string& name, const std::string& 
         printf("the project's settings could not be read\n");
         return 1;
     }
-    if (!libraries.HoldStringLibrary() || !libraries.TakeModel(stored.m_ModelCode))
+    if (!libraries.TakeModel(stored.m_ModelCode))
     {
-        printf("the string library or the representation manager did not load\n");
+        printf("the representation manager did not load again\n");
         return 1;
     }
     // No project file keeps the host protocol yet: the editor's open gives every project this one.

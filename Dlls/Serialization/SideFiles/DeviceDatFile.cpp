@@ -13,6 +13,7 @@
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "SideFiles/DataFileLine.h"
+#include "SideFiles/HeldEntryNumbers.h"
 #include "SideFiles/UsageLine.h"
 #include "UiText.h"
 
@@ -76,8 +77,9 @@ void ShowDiskFull()
     AfxMessageBox(MessageBoxText(TXT_MSG_SER_DISK_FULL), MB_OK | MB_ICONERROR);
 }
 
-// The tag of section "D<number>"; null when the section is missing (every writer stores "DD") or its
-// counts run past its keys.
+// The tag of section "D<number>"; null when the section or its address is missing (every writer stores
+// "DD"): a tag at a default address would name one the user never gave. A use line the file lacks reads
+// as an empty use, no further than the highest the section holds.
 std::unique_ptr<AddressUseRecord> ReadTag(CIniFile& file, int number, bool addressTriple)
 {
     const CString section = Numbered("D%u", number);
@@ -90,18 +92,13 @@ std::unique_ptr<AddressUseRecord> ReadTag(CIniFile& file, int number, bool addre
     else
         DeviceDatFile::ParseDeviceAddress(address, tag->m_Address);
     tag->m_Comment = file.GetString("COM", "", section);
-    const int uses = file.GetInt("OC", 0, section);
-    if (uses < 0)
-        return nullptr;
+    const int uses = std::min(file.GetInt("OC", 0, section), HeldEntryNumbers::HighestKey(file, section));
     for (int k = 1; k <= uses; ++k)
     {
         char key[16];
         std::snprintf(key, sizeof key, "%d", k);
-        const CString line = file.GetString(key, kMissing, section);
-        if (line == kMissing)
-            return nullptr;
         UsageFields usage;
-        UsageLine::Parse(line, usage);
+        UsageLine::Parse(file.GetString(key, "", section), usage);
         auto* use = new AddressUseEntry;
         use->m_ScreenKind = usage.m_ScreenKind;
         use->m_ScreenNumber = static_cast<int32_t>(usage.m_Numbers[0]);
@@ -156,14 +153,14 @@ LRESULT DeviceDatFile::Read(const CString& path, DeviceFileRecord& list) const
     file.SetWholeFileMode(TRUE);
     if (!file.LoadWholeFile(FALSE))
         return 0;
-    const int count = file.GetInt("DC", 0, kHeadSection);
-    if (count < 0)
-        return 0;
+    const int count = std::min(file.GetInt("DC", 0, kHeadSection), HeldEntryNumbers::HighestSection(file, "D"));
     std::vector<std::unique_ptr<AddressUseRecord>> tags;
     for (int i = 1; i <= count; ++i)
     {
         std::unique_ptr<AddressUseRecord> tag = ReadTag(file, i, m_addressTriple);
-        if (tag == nullptr || tag->m_Address.m_StationNumber > kLastStation)
+        if (tag == nullptr)
+            continue; // a lost tag costs only itself
+        if (tag->m_Address.m_StationNumber > kLastStation)
             return 0;
         if (m_stationFlag == 0)
             tag->m_Address.m_StationNumber = 0;

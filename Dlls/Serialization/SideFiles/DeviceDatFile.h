@@ -1,7 +1,9 @@
 // "Device.dat", the tags of a project of an earlier format in a scrambled section/key file: for every
-// tag its address, comment and the places where it is used. The list is filled only from a file whose
-// counts its sections and keys bear out and whose stations lie within 0 to 15; a format that keeps its
-// tags there writes it beside the old file, which it replaces only once every tag is written.
+// tag its address, comment and the places where it is used. The list is filled with the tags the file
+// holds (a tag whose address is lost passed over, a lost use line read as an empty use, a count no
+// further than the highest entry there), and only from a file whose stations lie within 0 to 15; a
+// format that keeps its tags there writes it beside the old file, which it replaces only once every tag
+// is written.
 #pragma once
 #include <windows.h>
 
@@ -23,8 +25,8 @@ public:
     {
     }
 
-    // 1 with the file's tags appended to the list; 0 for a file that cannot be read or is refused (the
-    // list is then as it was).
+    // 1 with the file's tags appended to the list; 0 for a file that cannot be read or names a station
+    // past 15 (the list is then as it was).
     LRESULT Read(const CString& path, DeviceFileRecord& list) const;
     // 1 when the file holds every tag of the list; 0, with message 264 and the old file kept, when it
     // could not be written.

@@ -22,6 +22,7 @@
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Service/CTextFileWorker.h"
 #include "SideFiles/DataFileSaveError.h"
+#include "SideFiles/HeldEntryNumbers.h"
 #include "SideFiles/MessageBankFile.h"
 #include "SideFiles/ReplacementFileSet.h"
 #include "SideFiles/ScreensFile.h"
@@ -130,9 +131,10 @@ MessageFont* FontOf(const BankMessage& message)
 }
 
 // Walks the first `most` sections of the folder's "Message.dat" (every one for a negative most): begin
-// gets each section's "MID" text (empty without the key) and may refuse the file, then take gets each
-// of its uses. True with none for a missing file; false when it does not load, a count is negative or
-// runs past its keys, or begin refused.
+// gets each section's "MID" text (empty without the key), then take gets each of its uses. A count
+// reads no further than the highest section or use the file holds, and a use line the file lacks
+// reads as an empty one: the uses are places of the messages, and one lost costs only itself. True
+// with none for a missing file; false when it does not load.
 template <class Begin, class Take> bool WalkUseSections(const CString& folder, int most, Begin begin, Take take)
 {
     const CString path = folder + MessageFile::kUsesFileName;
@@ -146,25 +148,18 @@ template <class Begin, class Take> bool WalkUseSections(const CString& folder, i
     file.SetMemoryLimits(kMostSections, kMostSections);
     if (!file.LoadWholeFile(FALSE))
         return false;
-    const int count = file.GetInt("MC", 0, kListSection);
-    if (count < 0)
-        return false;
+    const int count = std::min(file.GetInt("MC", 0, kListSection), HeldEntryNumbers::HighestSection(file, "M"));
     const int sections = most < 0 ? count : std::min(count, most);
     for (int i = 0; i < sections; ++i)
     {
         const ShortText section = ShortText::Numbered("M", i + 1);
-        if (!begin(file.ReadText("MID", section)))
-            return false;
-        const int uses = file.GetInt("OC", 0, section);
-        if (uses < 0)
-            return false;
+        begin(file.ReadText("MID", section));
+        const int stated = file.GetInt("OC", 0, section);
+        const int uses = stated > 0 ? std::min(stated, HeldEntryNumbers::HighestKey(file, section)) : 0;
         for (int u = 1; u <= uses; ++u)
         {
-            LPCSTR line = file.ReadText(Number(u), section);
-            if (*line == '\0')
-                return false;
             auto use = std::make_unique<LabelUsageEntry>();
-            MessageFile::ReadUseLine(line, *use);
+            MessageFile::ReadUseLine(file.ReadText(Number(u), section), *use);
             take(std::move(use));
         }
     }
@@ -595,13 +590,12 @@ bool MessageFile::ReadUseSections(const CString& folder, int most, std::vector<U
         {
             sections.emplace_back();
             sections.back().number = number;
-            return true;
         },
         [&sections](std::unique_ptr<LabelUsageEntry> use) { sections.back().uses.push_back(std::move(use)); });
 }
 
-// Each section's uses go to the message its number names, as they are read: a refused file leaves
-// the loaded messages, which the caller then drops. A section without a number is damage.
+// Each section's uses go to the message its number names, as they are read; a section without a number
+// (its key lost) names none, and its uses are passed over.
 bool MessageFile::ReadUses(const CString& folder, MessageIndex& loaded)
 {
     LabelTable* target = nullptr;
@@ -609,11 +603,8 @@ bool MessageFile::ReadUses(const CString& folder, MessageIndex& loaded)
         folder, -1,
         [&](LPCSTR numberText)
         {
-            if (*numberText == '\0')
-                return false;
-            const int number = atoi(numberText);
+            const int number = *numberText == '\0' ? -1 : atoi(numberText);
             target = number < 0 || static_cast<size_t>(number) >= loaded.size() ? nullptr : loaded[number];
-            return true;
         },
         [&target](std::unique_ptr<LabelUsageEntry> use)
         {

@@ -6,7 +6,8 @@
 // database names, the texts of Windows fonts rendered as bitmaps, then "Message.dat" with every
 // message's uses; all files are written beside the old ones and replace them together once complete.
 // The load reads every bank the database names and the uses, matched to their messages by number; a
-// damaged file answers 0 and leaves the caller's set and the manager's banks as they were.
+// damaged bank answers 0 and leaves the caller's set and the manager's banks as they were, while
+// "Message.dat" gives the uses it holds (a lost section or use line costs only itself).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -78,8 +79,9 @@ public:
         CString number;
         std::vector<std::unique_ptr<LabelUsageEntry>> uses;
     };
-    // The first `most` sections of the folder's "Message.dat" (every one for a negative most); true with
-    // none for a missing file; false when it does not load or a count is negative or runs past its keys.
+    // The first `most` sections of the folder's "Message.dat" (every one for a negative most), no more
+    // than it holds, a use line it lacks read as an empty one; true with none for a missing file; false
+    // when it does not load.
     static bool ReadUseSections(const CString& folder, int most, std::vector<UseSection>& sections);
 
     // attributes

@@ -1,9 +1,7 @@
 #include "SideFiles/PictureLibraryFiles.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 
 #include "CException.h"
@@ -12,6 +10,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "MessageBox.h"
 #include "Records/Values/CPictureLibraryList.h"
+#include "SideFiles/HeldEntryNumbers.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -46,26 +45,10 @@ CString Number(int value)
     return text;
 }
 
-const char kAbsentPictureDatValue[] = "\x7F"; // no value of the file: no key the writer writes holds it
 // A library's and a picture's names become folder and file names: a name component holds no more.
 constexpr int kLongestName = 255;
 
-// The number a name gives after its prefix when only digits follow it (at most INT_MAX), else 0.
-int NumberAfter(const CString& name, const char* prefix)
-{
-    const size_t length = strlen(prefix);
-    const char* text = name;
-    if (strncmp(text, prefix, length) != 0 || text[length] == '\0')
-        return 0;
-    long long number = 0;
-    for (const char* digit = text + length; *digit != '\0'; ++digit)
-    {
-        if (*digit < '0' || *digit > '9')
-            return 0;
-        number = std::min<long long>(number * 10 + (*digit - '0'), INT_MAX);
-    }
-    return static_cast<int>(number);
-}
+using HeldEntryNumbers::NumberAfter;
 
 // The highest library and, by library, the highest picture the file's sections name ("LIB<i>",
 // "PIC<i>-<j>"): a count the file gives is read no further than its highest entry there.
@@ -95,42 +78,9 @@ struct HeldEntries
     }
 };
 
-// The highest use key ("<k>") the picture's section holds.
-int HighestUse(CIniFile& ini, LPCSTR section)
-{
-    int highest = 0;
-    for (const CString& key : ini.HeldKeys(section))
-        highest = std::max(highest, NumberAfter(key, ""));
-    return highest;
-}
-
 CString NameOfField(const CString& name)
 {
     return name.GetLength() > kLongestName ? name.Left(kLongestName) : name;
-}
-
-// Whether every library, picture and use the counts name has its section or key.
-bool HoldsEveryEntry(CIniFile& ini)
-{
-    const int libraries = ini.GetInt("LCNT", 0, kListSection);
-    for (int i = 1; i <= libraries; ++i)
-    {
-        const CString library = LibrarySection(i);
-        if (ini.GetString("LNM", kAbsentPictureDatValue, library) == kAbsentPictureDatValue)
-            return false;
-        const int pictures = ini.GetInt("PCNT", 0, library);
-        for (int j = 1; j <= pictures; ++j)
-        {
-            const CString picture = PictureSection(i, j);
-            if (ini.GetString("PID", kAbsentPictureDatValue, picture) == kAbsentPictureDatValue)
-                return false;
-            const int uses = ini.GetInt("OC", 0, picture);
-            for (int k = 1; k <= uses; ++k)
-                if (ini.GetString(Number(k), kAbsentPictureDatValue, picture) == kAbsentPictureDatValue)
-                    return false;
-        }
-    }
-    return true;
 }
 
 // The screen number, the two further numbers and the object number of a use, in file order.
@@ -142,8 +92,7 @@ uint32_t& UsageNumber(IndexedTextRecord& use, int field)
 } // namespace
 
 const PictureLibraryFiles::Layout PictureLibraryFiles::kLayout470 = {kDatLayout470, {true, true, true, true, 0}};
-// Format 4.50: "Picture.dat" without the key-colour key, its old bitmaps kept as type 13, refused when it
-// counts more than it holds; containers of
+// Format 4.50: "Picture.dat" without the key-colour key, its old bitmaps kept as type 13; containers of
 // names without extension, the colour-key word 0xFA000000 after every picture until an import reads
 // another, raster headers of the picture's packed flag.
 const PictureLibraryFiles::Layout PictureLibraryFiles::kLayout450 = {kDatLayout450, kPackage450};
@@ -298,11 +247,6 @@ LRESULT PictureLibraryFiles::ReadPictureDat(const CString& folder, CPictureLibra
         error->Delete();
         return 1;
     }
-    if (layout.refusesMissingEntries && !HoldsEveryEntry(ini))
-    {
-        AfxMessageBox(MessageBoxText(TXT_MSG_SER_PICTURE_FILE_DAMAGED, &path), MB_OK | MB_ICONERROR);
-        return 0;
-    }
     // Every entry a count names is read, one the file lacks with its keys' defaults, but no further than
     // the highest entry the file holds: a damaged count costs no more than the file's own size.
     const HeldEntries held(ini);
@@ -340,7 +284,7 @@ CPictureEntry* PictureLibraryFiles::ReadPicture(CIniFile& ini, const CString& li
         picture->m_Flags |= PictureEntryBase::kCompressed;
     if (layout.keepsTypeAndCard && !layout.typeWithoutCard && ini.GetInt("STOREINCF", 0, section) != 0)
         picture->m_Flags |= PictureEntryBase::kStoredInConfiguration;
-    const int heldUses = std::min(uses, HighestUse(ini, section));
+    const int heldUses = std::min(uses, HeldEntryNumbers::HighestKey(ini, section));
     for (int k = 1; k <= heldUses; ++k)
     {
         auto* use = new IndexedTextRecord();

@@ -3,7 +3,7 @@
 // panel takes (every picture by number with its data, and the data of the pictures kept on the memory
 // card), with their packed copies. Made for one request. Every file is written beside the old one and
 // takes its place only once complete; reading "Picture.dat" never fails (what is missing reads as its
-// default, unless the format refuses a file that counts more than it holds).
+// default).
 #pragma once
 #include <windows.h>
 
@@ -20,15 +20,13 @@ class CPictureLibraryList;
 class IndexedTextRecord;
 
 // What the formats' "Picture.dat" differ in: the key-colour flag under the key "%d" of a picture, the
-// file type 13 of old bitmaps read as a bitmap, a file that counts more libraries, pictures or uses than
-// it holds refused whole (else what is missing reads as its default), and a picture's file type
-// ("PFILETYPE") and memory-card flag ("STOREINCF") kept. Format 2.90 keeps the file type without the
+// file type 13 of old bitmaps read as a bitmap, and a picture's file type ("PFILETYPE") and memory-card
+// flag ("STOREINCF") kept. Format 2.90 keeps the file type without the
 // memory-card flag; format 2.30 keeps no packed flag ("COMPRESS") either.
 struct PictureDatLayout
 {
     bool keyColourKey;
     bool oldBitmapTypeAsBitmap;
-    bool refusesMissingEntries;
     bool keepsTypeAndCard;
     bool typeWithoutCard = false;
     bool keepsPackedFlag = true;
@@ -38,11 +36,11 @@ class PictureLibraryFiles
 {
 public:
     using DatLayout = PictureDatLayout;
-    static constexpr DatLayout kDatLayout470 = {true, true, false, true};
-    static constexpr DatLayout kDatLayout410 = {false, false, false, true};
-    static constexpr DatLayout kDatLayout450 = {false, false, true, true};
-    // Format 2.70: no type, no card, refused when it counts more than it holds.
-    static constexpr DatLayout kDatLayout270 = {false, false, true, false};
+    static constexpr DatLayout kDatLayout470 = {true, true, true};
+    static constexpr DatLayout kDatLayout410 = {false, false, true};
+    static constexpr DatLayout kDatLayout450 = {false, false, true};
+    // Format 2.70: no type, no card.
+    static constexpr DatLayout kDatLayout270 = {false, false, false};
 
     // What the formats' picture containers differ in: the index's key byte and the record's key word
     // from the picture's key colour (else the byte 0 and the worker's colour-key word, which an import
@@ -109,8 +107,8 @@ public:
     // the old file then kept.
     LRESULT WritePictureDat(const CString& folder, const CPictureLibraryList& list,
                             const DatLayout& layout = kDatLayout470) const;
-    // Appends the libraries of folder + "Picture.dat" to the list; 1, or 0 (message, nothing appended)
-    // for a file the layout refuses.
+    // Appends the libraries of folder + "Picture.dat" to the list; 1. An entry a count names and the
+    // file lacks reads with its keys' defaults, no further than the highest entry the file holds.
     LRESULT ReadPictureDat(const CString& folder, CPictureLibraryList& list,
                            const DatLayout& layout = kDatLayout470) const;
     // The last used library that folder + "Picture.dat" names; empty without the file. The packages

@@ -10,6 +10,7 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Scripts/ScriptItemList.h"
 #include "SideFiles/DataFileLine.h"
+#include "SideFiles/HeldEntryNumbers.h"
 #include "SideFiles/SectionFileReplacement.h"
 #include "SlotTable.h"
 
@@ -102,11 +103,12 @@ LRESULT ScriptDataFile::Read()
     file.SetWholeFileMode(TRUE);
     if (!file.LoadWholeFile(FALSE))
         return 1;
-    const int count = file.GetInt(m_layout.m_CountKey, 0, m_layout.m_CountSection);
+    const int count = std::min(file.GetInt(m_layout.m_CountKey, 0, m_layout.m_CountSection),
+                               HeldEntryNumbers::HighestSection(file, "S"));
     // The surplus would have no script to go to.
-    if (count < 0 || count > m_scripts->GetCount())
+    if (count > m_scripts->GetCount())
         return 0;
-    std::vector<ReadScript> read(static_cast<size_t>(count));
+    std::vector<ReadScript> read(static_cast<size_t>(std::max(count, 0)));
     for (int i = 1; i <= count; ++i)
         if (!ReadScriptSection(file, i, read[static_cast<size_t>(i - 1)]))
             return 0;
@@ -114,46 +116,43 @@ LRESULT ScriptDataFile::Read()
     const ScriptsByNumber scripts = LastOfEachNumber();
     for (int i = 0; i < count; ++i)
     {
-        ScriptItemRecord* target = TargetOf(read[static_cast<size_t>(i)], i, scripts);
-        if (target == nullptr)
+        const ReadScript& section = read[static_cast<size_t>(i)];
+        ScriptItemRecord* target = section.m_Held ? TargetOf(section, i, scripts) : nullptr;
+        if (section.m_Held && target == nullptr)
             return 0;
         targets.push_back(target);
     }
     for (int i = 0; i < count; ++i)
-        Apply(read[static_cast<size_t>(i)], *targets[static_cast<size_t>(i)]);
+        if (targets[static_cast<size_t>(i)] != nullptr)
+            Apply(read[static_cast<size_t>(i)], *targets[static_cast<size_t>(i)]);
     return 1;
 }
 
 bool ScriptDataFile::ReadScriptSection(CIniFile& file, int position, ReadScript& read)
 {
     const CString section = SectionOf(position);
-    if (m_layout.m_MatchByNumber)
+    read.m_Held = !file.HeldKeys(section).empty();
+    if (read.m_Held && m_layout.m_MatchByNumber)
     {
         const CString number = file.GetString("SID", kMissing, section);
-        if (number == kMissing)
-            return false;
+        read.m_Held = number != kMissing;
         read.m_Number = atoi(number);
     }
-    const int uses = file.GetInt("OC", 0, section);
-    if (uses < 0)
-        return false;
+    if (!read.m_Held)
+        return true;
+    const int uses = std::min(file.GetInt("OC", 0, section), HeldEntryNumbers::HighestKey(file, section));
     for (int j = 1; j <= uses; ++j)
     {
-        const CString line = file.GetString(NumberKey("%d", j), kMissing, section);
-        if (line == kMissing)
-            return false;
         UsageFields usage;
-        UsageLine::Parse(line, usage);
+        UsageLine::Parse(file.GetString(NumberKey("%d", j), "", section), usage);
         read.m_Uses.push_back(usage);
     }
-    const int devices = file.GetInt("DC", 0, section);
-    if (devices < 0)
-        return false;
+    const int devices = std::min(file.GetInt("DC", 0, section), HeldEntryNumbers::HighestKey(file, section, "DEV"));
     for (int k = 1; k <= devices; ++k)
     {
         const CString text = file.GetString(NumberKey("DEV%d", k), kMissing, section);
         if (text == kMissing)
-            return false;
+            continue; // a default line would register an address the script never names
         NamedArrayRecord entry;
         ParseDeviceEntry(text, entry, m_layout.m_DeviceLine);
         if (entry.m_Address.m_Station > kLastStation)

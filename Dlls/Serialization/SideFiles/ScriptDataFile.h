@@ -1,8 +1,9 @@
 // "Script.dat", the project's scripts beside their binary code file: for every script its number, the
 // places where it is used and the device addresses it refers to, in a scrambled section/key file.
 // Write replaces the file whole; Read adds the uses and addresses to the scripts the code file gave, by
-// position or by stored number as the format's layout says, and only from a file that names no more
-// scripts, uses or addresses than it holds.
+// position or by stored number as the format's layout says. A count reads no further than the highest
+// entry the file holds; a lost use line reads as an empty use, a lost address line and a lost section
+// (or one without its number) are passed over, so the script keeps what the code file gave it.
 #pragma once
 #include <windows.h>
 
@@ -58,8 +59,9 @@ public:
     // operations
     // 1 when written; 0 without a list or when the file could not be written (the old one stays).
     LRESULT Write();
-    // 1 when read, also for a missing file (nothing is touched); 0 for a file naming more scripts than
-    // the list holds, counts past its keys, or a station outside 0 to 15 (the scripts stay as they were).
+    // 1 when read, also for a missing file (nothing is touched); 0 for a file holding more scripts than
+    // the list, a number that names none of them, or a station outside 0 to 15 (the scripts stay as
+    // they were).
     LRESULT Read();
 
     // The entry's line in the form's fields; the further value is written only for an entry of the kind
@@ -74,11 +76,13 @@ public:
 private:
     struct ReadScript
     {
+        bool m_Held = true; // false for a section lost, or without the number it is matched by
         int32_t m_Number = 0;
         std::vector<UsageFields> m_Uses;
         std::vector<NamedArrayRecord> m_Devices;
     };
     void WriteScript(CIniFile& file, const ScriptItemRecord& script, int position);
+    // False for a section the file refuses by (a station past 15).
     bool ReadScriptSection(CIniFile& file, int position, ReadScript& read);
     using ScriptsByNumber = std::unordered_map<uint16_t, ScriptItemRecord*>;
     ScriptsByNumber LastOfEachNumber() const;

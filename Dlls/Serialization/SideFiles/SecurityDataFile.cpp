@@ -1,5 +1,6 @@
 #include "SideFiles/SecurityDataFile.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Records/Project/SecurityGroupRecord.h"
 #include "SideFiles/DataFileLine.h"
+#include "SideFiles/HeldEntryNumbers.h"
 #include "SideFiles/SectionFileReplacement.h"
 #include "SideFiles/UsageLine.h"
 #include "ShortText.h"
@@ -141,21 +143,21 @@ LRESULT SecurityDataFile::Load(const CString* folder, SecurityDataRecord* data)
         file.SetWholeFileMode(TRUE);
         if (!file.LoadWholeFile(FALSE))
             return 0;
-        const int count = file.GetInt("GC", 0, kHeadSection);
-        if (count < 0)
-            return 0;
+        const int count = std::min(file.GetInt("GC", 0, kHeadSection), HeldEntryNumbers::HighestSection(file, "G"));
         for (int g = 1; g <= count; ++g)
         {
-            auto* group = new SecurityGroupRecord;
-            read.m_Groups.Add(TakeOwnership(group));
-            if (!ReadGroup(file, *group, g))
-                return 0;
+            auto group = std::make_unique<SecurityGroupRecord>();
+            if (ReadGroup(file, *group, g))
+                read.m_Groups.Add(std::move(group));
         }
     }
     data->m_Groups = read.m_Groups;
     return 1;
 }
 
+// A group whose head the file lacks is passed over: without its number and name it cannot stand for the
+// group that was lost, and a group at its defaults would be one the user never made. A use line the file
+// lacks reads as an empty one, no further than the highest the section holds.
 bool SecurityDataFile::ReadGroup(CIniFile& file, SecurityGroupRecord& group, int number)
 {
     const CString section = SectionOf(number);
@@ -163,18 +165,13 @@ bool SecurityDataFile::ReadGroup(CIniFile& file, SecurityGroupRecord& group, int
     if (head == kMissing)
         return false;
     ParseGroupHead(head, group.m_Head);
-    const int uses = file.GetInt("OC", 0, section);
-    if (uses < 0)
-        return false;
+    const int uses = std::min(file.GetInt("OC", 0, section), HeldEntryNumbers::HighestKey(file, section));
     for (int k = 1; k <= uses; ++k)
     {
-        const CString line = file.GetString(KeyOf(k), kMissing, section);
-        if (line == kMissing)
-            return false;
         auto* use = new IndexedTextRecord;
         group.m_Uses.Add(TakeOwnership(use));
         UsageFields usage = UsageLine::FieldsOf(*use);
-        UsageLine::Parse(line, usage);
+        UsageLine::Parse(file.GetString(KeyOf(k), "", section), usage);
         UsageLine::Fill(usage, *use);
     }
     return true;

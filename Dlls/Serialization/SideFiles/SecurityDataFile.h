@@ -1,6 +1,7 @@
 // "PSec.dat", the project's security groups: for each group its number and name and the places where it
 // is used, in a scrambled section/key file. Save writes it whole beside the old file; Load fills the
-// caller's record only from a file whose counts its sections bear out.
+// caller's record with the groups the file holds (a group whose head is lost passed over, a lost use
+// line read as an empty one, a count no further than the highest entry there).
 #pragma once
 #include <windows.h>
 
@@ -20,7 +21,7 @@ public:
     // answers 0 and writes nothing. 0 also when the file could not be written (the old one stays).
     LRESULT Save(const CString* folder, SecurityDataRecord* data);
     // 1 with the groups of the file (none for a missing file); 0 without a record or project folder, or
-    // for a file whose counts run past its sections (the record is then left as it was).
+    // for a file that does not load (the record is then left as it was).
     LRESULT Load(const CString* folder, SecurityDataRecord* data);
 
     static CString FormatGroupHead(const IndexedNameSetting& head);

@@ -1,9 +1,9 @@
-// A scrambled "Picture.dat" whose counts or names a damage made huge, through request 1035 of the
-// installed libraries whose reader takes a file's counts as they stand (the current format's, 4.20's of
-// both series and 2.90's): an entry the file lacks reads with its keys' defaults and the read goes on, a
-// count beyond the entries the file holds stops at the last one there, a name
-// longer than a folder or file name can be is cut to 255 characters, and each answers within a second
-// with the libraries and pictures it could read.
+// A scrambled "Picture.dat" whose counts or names a damage made huge, through request 1035 of an
+// installed library of every layout of the file (the current format's, 4.50's and 4.20's of both series,
+// 2.90's, 2.80's, 2.70's, 2.60's on 2.70's layout, 2.30's with the builds on its rows, and 2.00's): an
+// entry the file lacks reads with its keys' defaults and the read goes on, a count beyond the entries
+// the file holds stops at the last one there, a name longer than a folder or file name can be is cut to
+// 255 characters, and each answers within a second with the libraries and pictures it could read.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -167,9 +167,18 @@ TEST_P(DamagedPictureDat, AnOverlongNameIsCutToWhatAFileNameHolds)
 
 INSTANTIATE_TEST_SUITE_P(Libraries, DamagedPictureDat,
                          ::testing::Values("Seva\\SevaSerialization_470.dll",
+                                           "Seva\\SevaSerialization_450.dll",
+                                           "Rask\\RaskSerialization_450.dll",
                                            "Seva\\SevaSerialization_420.dll",
                                            "Rask\\RaskSerialization_420.dll",
-                                           "Mivo\\MivoSerialization_290.dll"),
+                                           "Mivo\\MivoSerialization_290.dll",
+                                           "Brax\\BraxSerialization_280.dll",
+                                           "Cimo\\CimoSerialization_270.dll",
+                                           "Lobi\\LobiSerialization_260.dll",
+                                           "Brax\\BraxSerialization_240.dll",
+                                           "Brax\\BraxSerialization_230.dll",
+                                           "Mivo\\MivoSerialization_220.dll",
+                                           "Brax\\BraxSerialization_200.dll"),
                          [](const ::testing::TestParamInfo<const char*>& info)
                          {
                              std::string name = info.param;

@@ -447,7 +447,6 @@ TEST_F(MessageFileRequestsTest, ADamagedFileAnswers0AndChangesNothing)
     AddUse(Message(5), 0, 3, 4, "Lamp");
     ASSERT_EQ(Save(SLOT_SERIALIZER), 1);
     const std::string good = Bank(0);
-    const std::string goodUses = TempFolder::Read(m_folder.File("Message.dat"));
     auto withWord = [&](size_t at, uint32_t value)
     {
         std::string bytes = good;
@@ -479,23 +478,63 @@ TEST_F(MessageFileRequestsTest, ADamagedFileAnswers0AndChangesNothing)
         }
         EXPECT_EQ(m_messages.Count(WM_MSGM_SET_LANGUAGE_LIST), 0) << c.what;
     }
-    m_folder.Write("Bank0.msg", good);
-    // "Message.dat" claiming more messages or uses than it holds.
-    for (const char* section : {"MSG", "M1"})
+}
+
+// A "Message.dat" claiming more messages or uses than it holds, or that lost a section's number and
+// a section whole, still loads every message with the uses it holds: a count stops at the last entry
+// there, and a section without its number names no message.
+TEST_F(MessageFileRequestsTest, ADamagedUsesFileLoadsTheMessagesWithTheUsesItHolds)
+{
+    AddText(5, 0, "Hello", 2, 0);
+    AddText(6, 0, "World", 2, 0);
+    AddUse(Message(5), 0, 3, 4, "Lamp");
+    ASSERT_EQ(Save(SLOT_SERIALIZER), 1);
+    const std::string path = m_folder.File("Message.dat");
+    CString number, useLine;
     {
-        m_folder.Write("Message.dat", goodUses);
+        CIniFile saved(path.c_str(), 1);
+        saved.SetWholeFileMode(TRUE);
+        ASSERT_TRUE(saved.Open(FALSE));
+        number = saved.GetString("MID", "", "M1");
+        useLine = saved.GetString("1", "", "M1");
+        ASSERT_FALSE(useLine.IsEmpty());
+    }
+    // The message's section as the file holds it, with the counts given.
+    const auto write = [&](int messages, const char* usesCount, bool lostNumber)
+    {
+        ::DeleteFileA(path.c_str());
+        CIniFile uses(path.c_str(), 1);
+        uses.SetWholeFileMode(TRUE);
+        ASSERT_TRUE(uses.Open(TRUE));
+        uses.WriteInt("MC", messages, "MSG");
+        const char* section = lostNumber ? "M3" : "M1";
+        if (lostNumber)
         {
-            CIniFile uses(m_folder.File("Message.dat").c_str(), 1);
-            uses.SetWholeFileMode(TRUE);
-            ASSERT_TRUE(uses.Open(FALSE));
-            uses.WriteString(std::string(section) == "MSG" ? "MC" : "OC", "9", section);
-            uses.Save();
+            uses.WriteInt("OC", 1, "M1"); // its number lost, its use names no message
+            uses.WriteString("1", useLine, "M1");
         }
+        uses.WriteString("MID", number, section);
+        uses.WriteString("OC", usesCount, section);
+        uses.WriteString("1", useLine, section);
+        ASSERT_TRUE(uses.Save());
+    };
+    const struct
+    {
+        const char* what;
+        int messages;
+        const char* uses;
+        bool lostNumber;
+    } cases[] = {{"MC 9", 9, "1", false}, {"OC 2147483647", 1, "2147483647", false},
+                 {"section 1's number and section 2 lost", 3, "1", true}};
+    for (const auto& c : cases)
+    {
+        write(c.messages, c.uses, c.lostNumber);
         m_messages.Clear();
         ConditionListRecord set;
-        EXPECT_EQ(Load(SLOT_SERIALIZER, set), 0) << section;
-        EXPECT_EQ(set.m_Elements.GetSize(), 0) << section;
-        EXPECT_EQ(m_messages.Count(WM_MSGM_SET_LANGUAGE_LIST), 0) << section;
+        EXPECT_EQ(Load(SLOT_SERIALIZER, set), 1) << c.what;
+        ASSERT_EQ(set.m_Elements.GetSize(), 2) << c.what;
+        EXPECT_EQ(Element(set, 0).m_Usage.GetSize(), 1) << c.what;
+        EXPECT_EQ(Element(set, 1).m_Usage.GetSize(), 0) << c.what;
     }
 }
 

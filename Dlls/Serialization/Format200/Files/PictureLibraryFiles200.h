@@ -38,9 +38,8 @@ inline constexpr PictureStoreFormat kPictureStore220 = {PictureStoreFile200::kLa
 class PictureLibraryFiles200
 {
 public:
-    // "Picture.dat" without file types, card or packed flags; a file counting more libraries, pictures
-    // or uses than it holds is refused, so that no stored count makes up entries without end.
-    static constexpr PictureDatLayout kDatLayout = {false, false, true, false, false, false};
+    // "Picture.dat" without file types, card or packed flags.
+    static constexpr PictureDatLayout kDatLayout = {false, false, false, false, false};
     static constexpr char kDefaultLibrary[] = "Pic_Lib";
 
     // construction: the open project's folder and name, and the expanded store's extension (1031)

@@ -144,8 +144,7 @@ TEST_F(MessageFile200Test, SpansAreClampedToTheFileAndShortFilesHoldNoMessage)
     EXPECT_EQ(LoadSets(missing), 0) << "no database names no file";
 }
 
-// An entry table that runs past the file, or a "Message.dat" whose counts its keys do not bear out,
-// answers 0 with a message and leaves the list as it was.
+// An entry table that runs past the file answers 0 with a message and leaves the list as it was.
 TEST_F(MessageFile200Test, ADamagedFileAnswers0AndAppendsNothing)
 {
     ASSERT_NE(m_serializer, nullptr);
@@ -161,9 +160,6 @@ TEST_F(MessageFile200Test, ADamagedFileAnswers0AndAppendsNothing)
         {"an entry table past the file", pastTheFile, {}},
         {"cut inside the entry table", good.substr(0, 30), {}},
         {"C near the largest value", std::string("\xF8\xFF\xFF\xFF", 4) + good.substr(4), {}},
-        {"a use count past its keys", good, {{"MSG", {{"MC", "1"}}}, {"M1", {{"OC", "3"}, {"1", "1,1,1,1,1,A"}}}}},
-        {"a negative use count", good, {{"MSG", {{"MC", "1"}}}, {"M1", {{"OC", "-1"}}}}},
-        {"a negative section count", good, {{"MSG", {{"MC", "-2"}}}}},
         // no part names a negative message and the current format cannot save one
         {"a negative message number", golden200::MessageFile({{8, 4, 105, "Pump on"}, {-2, 2, 103, "Valve"}}), {}},
     };
@@ -184,6 +180,35 @@ TEST_F(MessageFile200Test, ADamagedFileAnswers0AndAppendsNothing)
         ASSERT_EQ(read.m_Elements.GetSize(), 1) << c.what;
         EXPECT_EQ(At(read, 0).m_Number, 9) << c.what;
         EXPECT_EQ(At(read, 0).m_Usage.GetSize(), 0) << c.what;
+    }
+}
+
+// A "Message.dat" whose counts its keys do not bear out reads the uses it holds, without a message: a
+// count past its keys stops at the last one there, and a negative count reads none.
+TEST_F(MessageFile200Test, ADamagedUsesFileReadsTheUsesItHolds)
+{
+    ASSERT_NE(m_serializer, nullptr);
+    const std::string good = golden200::MessageFile(golden200::Messages());
+    const struct
+    {
+        const char* what;
+        SectionKeys uses;
+        int read;
+    } cases[] = {
+        {"a use count past its keys", {{"MSG", {{"MC", "1"}}}, {"M1", {{"OC", "3"}, {"1", "1,1,1,1,1,A"}}}}, 1},
+        {"a section count past its sections", {{"MSG", {{"MC", "9"}}}, {"M1", {{"OC", "1"}, {"1", "1,1,1,1,1,A"}}}}, 1},
+        {"a negative use count", {{"MSG", {{"MC", "1"}}}, {"M1", {{"OC", "-1"}}}}, 0},
+        {"a negative section count", {{"MSG", {{"MC", "-2"}}}}, 0},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(WriteUses(c.uses)) << c.what;
+        ConditionListRecord read;
+        const size_t boxes = m_boxes.Count();
+        Load(good, 1, read);
+        EXPECT_EQ(m_boxes.Count(), boxes) << c.what;
+        ASSERT_GT(read.m_Elements.GetSize(), 0) << c.what;
+        EXPECT_EQ(At(read, 0).m_Usage.GetSize(), c.read) << c.what;
     }
 }
 

@@ -393,8 +393,8 @@ TEST_F(PictureFiles200Test, PictureDatIsWrittenByItsTableAndReadBackBy1035)
     EXPECT_STREQ(use.m_Text, "");
 }
 
-// No "Picture.dat": 1035 answers 1 and leaves the list; a file counting more than it holds is refused
-// with a message and appends nothing; a file that cannot be replaced keeps its old bytes (message 264).
+// No "Picture.dat": 1035 answers 1 and leaves the list; a file counting more than it holds appends
+// what it holds, without a message; a file that cannot be replaced keeps its old bytes (message 264).
 TEST_F(PictureFiles200Test, PictureDatFailuresLeaveTheListAndTheFile)
 {
     CPictureLibraryList list;
@@ -403,9 +403,10 @@ TEST_F(PictureFiles200Test, PictureDatFailuresLeaveTheListAndTheFile)
     EXPECT_EQ(list.m_Libraries.GetSize(), 1);
 
     PictureLibraryRows::WriteCountedPictureDat(m_project.File("Picture.dat"), 1, 2000000000, 0);
-    EXPECT_EQ(Load(list), 0);
-    EXPECT_EQ(list.m_Libraries.GetSize(), 1);
-    EXPECT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(Load(list), 1);
+    ASSERT_EQ(list.m_Libraries.GetSize(), 2);
+    EXPECT_EQ(list.GetLibrary(1)->m_Pictures.GetSize(), 1);
+    EXPECT_EQ(m_boxes.Count(), 0u);
 
     const std::string old = TempFolder::Read(m_project.File("Picture.dat"));
     HANDLE held = ::CreateFileA(m_project.File("Picture.dat").c_str(), GENERIC_READ, 0, nullptr,

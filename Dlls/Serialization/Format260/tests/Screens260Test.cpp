@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
@@ -403,7 +405,7 @@ TEST_F(Screens260, AnObjectTableWithoutItsZeroWordLoadsItsWholeEntries)
 
 // The header's words at 28 and 32 are not used by the load: the script list and the closing word are
 // read after the record area, so a screen with parts loads whatever the two words hold (0 in both, or
-// offsets past the file).
+// offsets past the file), through the window built here and through the installed Lobi 2.60 library.
 TEST_F(Screens260, TheHeaderWordsAt28And32AreNotUsedByTheLoad)
 {
     const std::vector<golden260::StoredPart> parts = {{Timer("Tick"), 2, 58}, {golden260::Lamp("Lamp"), 2, 12}};
@@ -415,16 +417,25 @@ TEST_F(Screens260, TheHeaderWordsAt28And32AreNotUsedByTheLoad)
     };
     const std::pair<std::string, int32_t> screens[] = {{golden260::BaseScreenOfParts(std::string(), parts, 3), 0},
                                                        {golden260::PopupScreenOfParts(std::string(), parts, 2), 1}};
-    for (const auto& [golden, kind] : screens)
+    const auto loadsEach = [&](const char* library)
     {
-        for (const auto& [script, closing] : {std::pair<uint32_t, uint32_t>{0, 0}, {0xFFFFFF00u, 7}})
+        for (const auto& [golden, kind] : screens)
         {
-            m_entities.m_createdReferences.clear();
-            ScreenFileRequest request;
-            ASSERT_EQ(Load(request, withWords(golden, script, closing), kind), 1) << kind << " " << script;
-            EXPECT_EQ(m_entities.m_createdReferences.size(), 2u) << kind << " " << script;
+            for (const auto& [script, closing] : {std::pair<uint32_t, uint32_t>{0, 0}, {0xFFFFFF00u, 7}})
+            {
+                m_entities.m_createdReferences.clear();
+                ScreenFileRequest request;
+                ASSERT_EQ(Load(request, withWords(golden, script, closing), kind), 1)
+                    << library << " " << kind << " " << script;
+                EXPECT_EQ(m_entities.m_createdReferences.size(), 2u) << library << " " << kind << " " << script;
+            }
         }
-    }
+    };
+    loadsEach("the window built here");
+    HINSTANCE installed = AfxLoadLibrary(InstalledFile("Lobi\\LobiSerialization_260.dll").c_str());
+    ASSERT_NE(installed, nullptr);
+    loadsEach("Lobi\\LobiSerialization_260.dll");
+    AfxFreeLibrary(installed);
 }
 
 // 2.60 reads a screen table of any size: its whole 8-byte entries (here eight, more than the later

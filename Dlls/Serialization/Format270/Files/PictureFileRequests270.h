@@ -1,6 +1,6 @@
-// The format-2.70 picture files: "Picture.dat" without file types or memory-card flags, refused when it
-// counts more than it holds, and the library data file (every picture by ascending number: its header,
-// data and "library\name", no marks and no record heads) with its packed copy.
+// The format-2.70 picture files: "Picture.dat" without file types or memory-card flags, and the library
+// data file (every picture by ascending number: its header, data and "library\name", no marks and no
+// record heads) with its packed copy.
 #pragma once
 #include <windows.h>
 

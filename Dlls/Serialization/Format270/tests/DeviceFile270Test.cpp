@@ -1,6 +1,6 @@
 // "Device.dat" of a format-2.70 project through the installed Cimo 2.70 library: its tags (1044), each
 // with its address, comment and uses, as the whole list; a file whose counts name more tags or uses than
-// it holds answers 0 with the list as it was. The writer (1045) keeps the same keys, from the list given
+// it holds gives those it holds, one naming a station past 15 answers 0 with the list as it was. The writer (1045) keeps the same keys, from the list given
 // or the device manager's, and packs the file alone into the archive; a write that fails keeps the old
 // file and packs nothing.
 #include <gtest/gtest.h>
@@ -97,21 +97,36 @@ TEST_F(DeviceFile270Test, DeviceDatGivesEveryTagWithItsAddressCommentAndUses)
     EXPECT_EQ(At(list, 1).m_Address.m_BitNumber, 255);
 }
 
-TEST_F(DeviceFile270Test, ADeviceDatNamingMoreThanItHoldsChangesNothing)
+// A "Device.dat" naming more tags or uses than it holds gives the tags it holds as the whole list; a
+// station past the sixteen refuses the file, the list as it was.
+TEST_F(DeviceFile270Test, ADeviceDatNamingMoreThanItHoldsGivesWhatItHoldsAndABadStationChangesNothing)
 {
-    const std::vector<std::pair<int, Keys>> cases = {
-        {3, {{"DD", "1,1,100,5"}}},                                    // more tags than sections
-        {2, {{"DD", "1,1,100,5"}, {"OC", "2"}, {"1", "1,2,0,0,3,P"}}}, // more uses than lines
-        {2, {{"DD", "16,1,100,5"}}},                                   // a station past the sixteen
-    };
-    for (const auto& [count, keys] : cases)
+    const struct
     {
-        WriteDeviceDat(count, keys);
+        int count;
+        Keys keys;
+        LRESULT answer;
+    } cases[] = {
+        {3, {{"DD", "1,1,100,5"}}, 1},                                    // more tags than sections
+        {2, {{"DD", "1,1,100,5"}, {"OC", "2"}, {"1", "1,2,0,0,3,P"}}, 1}, // more uses than lines
+        {2, {{"DD", "16,1,100,5"}}, 0},                                   // a station past the sixteen
+    };
+    for (const auto& c : cases)
+    {
+        WriteDeviceDat(c.count, c.keys);
         DeviceFileRecord list;
         list.m_Addresses.Add(TakeOwnership(HeldTag()));
-        EXPECT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 0) << count;
-        ASSERT_EQ(list.m_Addresses.GetSize(), 1);
-        EXPECT_STREQ(At(list, 0).m_TagName, "Held");
+        EXPECT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list), c.answer) << c.count;
+        ASSERT_EQ(list.m_Addresses.GetSize(), c.answer == 1 ? 2 : 1) << c.count;
+        if (c.answer == 1)
+        {
+            EXPECT_EQ(At(list, 0).m_Address.m_AddressNumber, 100u);
+            EXPECT_EQ(At(list, 1).m_Address.m_DeviceNumber, 2) << "the tag after the damage";
+        }
+        else
+        {
+            EXPECT_STREQ(At(list, 0).m_TagName, "Held");
+        }
     }
 }
 

@@ -275,7 +275,7 @@ TEST_F(RebuiltProject270, TheRebuildListsTheScreenFilesAndRebuildsProjectDatFrom
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
-// A "Device.dat" naming more tags than it holds fails the rebuild, told, with the folder as it was.
+// A "Device.dat" naming a station past the sixteen fails the rebuild, told, with the folder as it was.
 TEST_F(RebuiltProject270, ADamagedDeviceDatAnswersZeroWithTheFolderAsItWas)
 {
     ASSERT_NE(m_older, nullptr);
@@ -283,8 +283,8 @@ TEST_F(RebuiltProject270, ADamagedDeviceDatAnswersZeroWithTheFolderAsItWas)
     m_folder.Write("B1.scr", golden270::BaseScreen());
     {
         CIniFile devices(m_folder.File("Device.dat").c_str(), "DEV", 1);
-        devices.WriteInt("DC", 2, "DEV");
-        devices.WriteString("DD", "0,1,77,255", "D1");
+        devices.WriteInt("DC", 1, "DEV");
+        devices.WriteString("DD", "16,1,77,255", "D1");
     }
     const std::string deviceDat = TempFolder::Read(m_folder.File("Device.dat"));
     const std::string projectDat = TempFolder::Read(m_folder.File("Project.dat"));

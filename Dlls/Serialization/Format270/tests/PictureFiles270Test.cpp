@@ -2,8 +2,8 @@
 // "Picture.dat" without file types or memory-card flags, and the library data file (the data start,
 // one 8-byte index entry a picture by ascending number, then each picture's 12-byte header, its data
 // and its padded "library\name") with its packed copy, built from the tables with ExpectedBytes. The
-// packed copy reads back into the picture manager with its rows bottom row first; damage of either
-// file is refused whole, touching nothing. The rebuild's picture step writes the collected uses in
+// packed copy reads back into the picture manager with its rows bottom row first; damage of the data
+// file is refused whole, touching nothing, and "Picture.dat" reads what it holds. The rebuild's picture step writes the collected uses in
 // this format's keys.
 #include <gtest/gtest.h>
 
@@ -187,26 +187,28 @@ TEST_F(PictureFiles270Test, PictureDatLoadsBackWithItsUsesAndSectionsWrittenInPa
     EXPECT_EQ(static_cast<const IndexedTextRecord*>(Picture(many, 0, 0).m_References.GetAt(119))->m_ScreenNumber, 120u);
 }
 
-// A "Picture.dat" naming more libraries, pictures or uses than it holds is refused with a message and
-// nothing listed.
-TEST_F(PictureFiles270Test, APictureDatNamingMoreThanItHoldsIsRefused)
+// A "Picture.dat" naming more libraries, pictures or uses than it holds reads what it holds, the count
+// stopping at the highest entry there, with no message.
+TEST_F(PictureFiles270Test, APictureDatNamingMoreThanItHoldsReadsWhatItHolds)
 {
     const struct
     {
         const char* name;
         int libraries, pictures, uses;
-        LRESULT answer;
-    } cases[] = {{"whole", 1, 1, 1, 1}, {"a library more", 2, 1, 1, 0}, {"a picture more", 1, 2, 1, 0},
-                 {"a use more", 1, 1, 2, 0}, {"a huge count", 1, 0x7FFFFFFF, 1, 0}};
+    } cases[] = {{"whole", 1, 1, 1}, {"a library more", 2, 1, 1}, {"a picture more", 1, 2, 1},
+                 {"a use more", 1, 1, 2}, {"a huge count", 1, 0x7FFFFFFF, 1}};
     const std::string path = m_project.File("Picture.dat");
     for (const auto& c : cases)
     {
         PictureLibraryRows::WriteCountedPictureDat(path, c.libraries, c.pictures, c.uses);
         CPictureLibraryList read;
         const size_t boxes = m_boxes.Count();
-        EXPECT_EQ(Load(read), c.answer) << c.name;
-        EXPECT_EQ(read.m_Libraries.GetSize(), c.answer == 1 ? 1 : 0) << c.name;
-        EXPECT_EQ(m_boxes.Count() - boxes, c.answer == 1 ? 0u : 1u) << c.name;
+        EXPECT_EQ(Load(read), 1) << c.name;
+        ASSERT_EQ(read.m_Libraries.GetSize(), 1) << c.name;
+        ASSERT_EQ(read.GetLibrary(0)->m_Pictures.GetSize(), 1) << c.name;
+        EXPECT_EQ(Picture(read, 0, 0).m_PictureNumber, 4) << c.name;
+        EXPECT_EQ(Picture(read, 0, 0).m_References.GetSize(), 1) << c.name;
+        EXPECT_EQ(m_boxes.Count() - boxes, 0u) << c.name;
     }
 }
 
@@ -325,7 +327,7 @@ TEST_F(PictureFiles270Test, DamagedDataFilesAreRefusedWhole)
 }
 
 // The rebuild's step: "Picture.dat" read in this format's keys, its old uses replaced by the collected
-// ones and written back in the same keys; a damaged one is refused and kept.
+// ones and written back in the same keys; a damaged one gives the entries it holds.
 TEST_F(PictureFiles270Test, TheRebuildStepWritesTheCollectedUsesInThisFormatsKeys)
 {
     CPictureLibraryList list = ListOf(m_pictures);
@@ -345,17 +347,13 @@ TEST_F(PictureFiles270Test, TheRebuildStepWritesTheCollectedUsesInThisFormatsKey
     EXPECT_EQ(keys.at("PIC1-1"), pump);
     EXPECT_EQ(keys.at("PIC2-1").at("OC"), "0");
 
-    m_project.Write("Picture.dat", "");
-    {
-        CIniFile ini(m_project.File("Picture.dat").c_str(), 1);
-        ini.SetWholeFileMode(TRUE);
-        ASSERT_TRUE(ini.Open(TRUE));
-        ini.WriteInt("LCNT", 3, "LIB");
-        ini.Save();
-    }
-    const std::string damaged = TempFolder::Read(m_project.File("Picture.dat"));
-    EXPECT_EQ(ser270::RebuildPictureStep(ser270::kCimo270Profile, m_project.Path().c_str(), "Line", collector), 0);
-    EXPECT_EQ(TempFolder::Read(m_project.File("Picture.dat")), damaged);
+    // A file that counts more libraries than it holds gives the step the ones it holds.
+    PictureLibraryRows::WriteCountedPictureDat(m_project.File("Picture.dat"), 3, 1, 1);
+    EXPECT_EQ(ser270::RebuildPictureStep(ser270::kCimo270Profile, m_project.Path().c_str(), "Line", collector), 1);
+    const SectionKeys rewritten = ReadSectionKeys(m_project.File("Picture.dat"), true);
+    EXPECT_EQ(rewritten.at("LIB").at("LCNT"), "1");
+    EXPECT_EQ(rewritten.at("PIC1-1").at("PID"), "4");
+    EXPECT_EQ(rewritten.at("PIC1-1").at("OC"), "0") << "picture 4 has no collected use";
 }
 // A folder with the packed copy: the rebuild's step hands its pictures to the picture manager, as a
 // conversion of the project needs them, and keeps "Picture.dat"'s libraries; a packed copy that does

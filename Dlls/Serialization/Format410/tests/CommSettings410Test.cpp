@@ -13,6 +13,7 @@
 
 #include "CCrossRefRegistry.h"
 #include "CommSettings410Golden.h"
+#include "SerialValuesAllowed.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
@@ -136,12 +137,15 @@ TEST_F(CommSettings410Test, DamagedFilesAreRefusedWithoutChangingTheSettings)
         ProjectSettings settings = CommProject();
         settings.m_PortEntries[1].m_Use = 77;
         // A mutant that ends early, or whose counts read past its end, is a short file and is applied as
-        // far as it goes; the others that are refused leave the settings.
+        // far as it goes; the others that are refused leave the settings. One that is applied reads each
+        // serial value of SERIAL1 (the file's one serial entry) as its entry's tables allow.
         if (Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings) == 0)
         {
             ++refused;
             ASSERT_EQ(settings.m_PortEntries[1].m_Use, 77) << "case " << index;
+            continue;
         }
+        EXPECT_EQ(SerialValueOutsideTables(settings, 1), "") << "case " << index;
     }
     EXPECT_GT(refused, 5);
 }

@@ -106,20 +106,38 @@ TEST_F(DeviceFiles410Test, DeviceDatIsTheWholeListAndComesBeforeTheTagFiles)
     EXPECT_EQ(m_suffix, ".A.tag") << "no tag file was looked for";
 }
 
-TEST_F(DeviceFiles410Test, ADeviceDatNamingMoreThanItHoldsChangesNothing)
+// A "Device.dat" naming more tags or uses than it holds gives the tags it holds; a tag whose address is
+// lost (the first here, before the two that follow it) is passed over, a lost use line is an empty use.
+TEST_F(DeviceFiles410Test, ADeviceDatNamingMoreThanItHoldsGivesTheTagsItHolds)
 {
-    const std::vector<std::pair<int, std::vector<std::pair<const char*, const char*>>>> cases = {
-        {4, {{"DD", "1,1,100,5"}}},                      // more tags than sections
-        {3, {{"DD", "1,1,100,5"}, {"OC", "2"}, {"1", "1,2,0,0,3,P"}}}, // more uses than lines
-    };
-    for (const auto& [count, keys] : cases)
+    const struct
     {
-        WriteDeviceDat(count, keys);
+        const char* what;
+        int count;
+        std::vector<std::pair<const char*, const char*>> keysOfD1;
+        int tags;
+        int firstUses;
+    } cases[] = {
+        {"more tags than sections", 2147483647, {{"DD", "1,1,100,5"}}, 3, 0},
+        {"more uses than lines", 3, {{"DD", "1,1,100,5"}, {"OC", "3"}, {"3", "1,2,0,0,3,P"}}, 3, 3},
+        {"the first tag's address lost", 3, {{"COM", "lost"}, {"OC", "1"}, {"1", "1,2,0,0,3,P"}}, 2, -1},
+    };
+    for (const auto& c : cases)
+    {
+        WriteDeviceDat(c.count, c.keysOfD1);
         DeviceFileRecord list;
-        list.m_Addresses.Add(TakeOwnership(Tag("Held", {})));
-        EXPECT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 0) << count;
-        ASSERT_EQ(list.m_Addresses.GetSize(), 1);
-        EXPECT_STREQ(At(list, 0).m_TagName, "Held");
+        EXPECT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 1) << c.what;
+        ASSERT_EQ(list.m_Addresses.GetSize(), c.tags) << c.what;
+        EXPECT_EQ(At(list, c.tags - 1).m_Address.m_BitNumber, 5) << c.what << ": the last tag";
+        if (c.firstUses >= 0)
+        {
+            ASSERT_EQ(At(list, 0).m_Uses.GetSize(), c.firstUses) << c.what;
+        }
+        if (c.firstUses == 3)
+        {
+            EXPECT_STREQ(UseOf(At(list, 0), 1).m_Name, "") << "the lost line";
+            EXPECT_STREQ(UseOf(At(list, 0), 2).m_Name, "P");
+        }
     }
 }
 

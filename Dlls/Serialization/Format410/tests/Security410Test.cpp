@@ -1,6 +1,7 @@
 // "PSec.dat" of format 4.10 through the installed serializer (1090 writes, 1089 reads): the unscrambled
 // sections and keys in portions of 200 groups, the security component's groups when no record is
-// given, a write that cannot complete, and files whose counts run past their keys.
+// given, a write that cannot complete, and files whose counts run past their keys (read as far as they
+// hold).
 #include "DataFiles410Fixture.h"
 
 #include <map>
@@ -133,7 +134,8 @@ TEST_F(Security410Test, AWriteThatCannotCompleteLeavesTheOldFile)
     ::RemoveDirectoryA(File("PSec.dat.new").c_str());
 }
 
-TEST_F(Security410Test, CountsPastTheFilesKeysAreRefusedAndTheRecordKept)
+// Counts past the file's sections and keys read the groups and uses it holds.
+TEST_F(Security410Test, CountsPastTheFilesKeysReadWhatTheFileHolds)
 {
     struct Case
     {
@@ -151,9 +153,10 @@ TEST_F(Security410Test, CountsPastTheFilesKeysAreRefusedAndTheRecordKept)
         writer.WriteString("GD", "1,A,0,0", "G1");
         writer.WriteInt("OC", c.uses, "G1");
         writer.WriteString("1", "1,2,0,0,3,P", "G1");
-        EXPECT_EQ(Ask(WM_SER_LOAD_SECURITY_FILE, nullptr, &data), 0) << c.what;
+        EXPECT_EQ(Ask(WM_SER_LOAD_SECURITY_FILE, nullptr, &data), 1) << c.what;
         ASSERT_EQ(data.GetCount(), 1) << c.what;
-        EXPECT_STREQ(data.At(0).m_Head.m_Name, "kept") << c.what;
+        EXPECT_STREQ(data.At(0).m_Head.m_Name, "A") << c.what;
+        EXPECT_EQ(data.At(0).m_Uses.GetSize(), c.uses == 0 ? 0 : 1) << c.what;
     }
     ::DeleteFileA(PSec().c_str());
     EXPECT_EQ(Ask(WM_SER_LOAD_SECURITY_FILE, nullptr, &data), 1) << "a missing file";

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "CommSettings410Golden.h"
+#include "SerialValuesAllowed.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
@@ -154,13 +155,17 @@ TEST_P(CommSettings420Test, DamagedFilesAreRefusedWithoutChangingTheSettings)
         ProjectSettings settings = Project();
         settings.m_PortEntries[1].m_Use = 77;
         settings.m_PrinterKind = 3;
-        // A mutant cut short, or whose counts read past its end, is read as far as it goes and applied.
+        // A mutant cut short, or whose counts read past its end, is read as far as it goes and applied,
+        // each serial value as its entry's tables allow.
         if (Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings) == 0)
         {
             ++refused;
             ASSERT_EQ(settings.m_PortEntries[1].m_Use, 77) << "case " << index;
             ASSERT_EQ(settings.m_PrinterKind, 3) << "case " << index;
+            continue;
         }
+        for (int entry : {1, 2})
+            EXPECT_EQ(SerialValueOutsideTables(settings, entry), "") << "case " << index;
     }
     EXPECT_GT(refused, 0);
 }

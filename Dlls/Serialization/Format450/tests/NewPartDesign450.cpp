@@ -1,7 +1,10 @@
 #include "NewPartDesign450.h"
 
 #include <iterator>
+#include <memory>
 
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Documents/CRecordFactory.h"
 #include "Records/Alarms/CAlarmListDisplayFileRecord.h"
 #include "Records/Alarms/CAlarmLogFileRecord.h"
 #include "Records/ButtonsAndCommands/CButtonFileRecord.h"
@@ -20,7 +23,10 @@
 #include "Records/LampsAndSwitches/CLampFileRecord.h"
 #include "Records/LampsAndSwitches/CMessageSwitchFileRecord.h"
 #include "Records/LampsAndSwitches/CSelectorSwitchFileRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/Values/CByteTripleArrays.h"
+#include "SlotTable.h"
 
 namespace golden450
 {
@@ -181,5 +187,49 @@ void TakeFirstDesign(CPartFileRecord& record)
     for (const NewPartDesign& kind : kNewPartDesigns)
         if (kind.typeCode == record.GetKindCode())
             kind.store(record, kind);
+}
+
+void TakeDesignLists(CPartFileRecord& record, const CByteTripleArrays& lists)
+{
+    switch (record.GetKindCode())
+    {
+    case TYPE_METER:
+    {
+        MeterDesignBlock& design = static_cast<CMeterFileRecord&>(record).m_Design;
+        record.DesignListsFromAttributes(lists, design.m_CountB, design.m_CountA);
+        break;
+    }
+    case TYPE_NUM_INPUT:
+    {
+        PartFieldBlock& field = static_cast<CNumInputFileRecord&>(record).m_Field;
+        record.DesignListsFromAttributes(lists, field.m_CountB, field.m_CountA);
+        break;
+    }
+    case TYPE_CHR_INPUT:
+    {
+        PartFieldBlock& field = static_cast<CChrInputFileRecord&>(record).m_Field;
+        record.DesignListsFromAttributes(lists, field.m_CountB, field.m_CountA);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TakeNewPartDesign(CPartFileRecord& record, const CRecordFactory& records)
+{
+    TakeFirstDesign(record);
+    const int32_t typeCode = record.GetKindCode();
+    if (typeCode != TYPE_METER && typeCode != TYPE_NUM_INPUT && typeCode != TYPE_CHR_INPUT)
+        return;
+    std::unique_ptr<ScreenObjectRecord> made(records.CreateEditorRecord(typeCode));
+    auto* part = dynamic_cast<PartsRecord*>(made.get());
+    CByteTripleArrays lists;
+    if (part == nullptr ||
+        SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DEFAULT_DESIGN, 0, reinterpret_cast<LPARAM>(part)) != 1 ||
+        SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_ATTRIBUTES, reinterpret_cast<WPARAM>(part),
+                   reinterpret_cast<LPARAM>(&lists)) != 1)
+        return;
+    TakeDesignLists(record, lists);
 }
 } // namespace golden450

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "CCrossRefRegistry.h"
-#include "CIniFile.h"
 #include "CString.h"
 #include "Contracts/PictureManager/PictureFileData.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -255,43 +254,29 @@ TEST_F(PictureFiles450Test, PictureDatHasNoKeyColourKeyAndKeepsTypeThirteen)
     EXPECT_EQ(Picture(read, 0, 0).m_KeyColourFlag, 0) << "the later key is not read";
 }
 
-// A "Picture.dat" that counts more libraries, pictures or uses than it holds is refused whole with the
-// damaged-file message, the list left as it was; a count past every section ends the check at once.
-TEST_F(PictureFiles450Test, APictureDatCountingMoreThanItHoldsIsRefusedWhole)
+// A "Picture.dat" that counts more libraries, pictures or uses than it holds reads what it holds, the
+// count stopping at the highest entry there, with no message.
+TEST_F(PictureFiles450Test, APictureDatCountingMoreThanItHoldsReadsWhatItHolds)
 {
     const struct
     {
         const char* name;
         int libraries, pictures, uses;
-        bool whole;
-    } cases[] = {{"whole", 1, 1, 1, true},          {"a library more", 2, 1, 1, false},
-                 {"a picture more", 1, 2, 1, false}, {"a use more", 1, 1, 2, false},
-                 {"a huge count", 1, 0x7FFFFFFF, 1, false}};
+    } cases[] = {{"whole", 1, 1, 1}, {"a library more", 2, 1, 1}, {"a picture more", 1, 2, 1},
+                 {"a use more", 1, 1, 2}, {"a huge count", 1, 0x7FFFFFFF, 1}};
     const std::string path = m_project.File("Picture.dat");
     for (const auto& c : cases)
     {
-        DeleteFileA(path.c_str());
-        {
-            CIniFile ini(path.c_str(), 1);
-            ini.SetWholeFileMode(TRUE);
-            ASSERT_TRUE(ini.Open(TRUE));
-            ini.WriteInt("LCNT", c.libraries, "LIB");
-            ini.WriteString("LASTLNM", "Lib", "LIB");
-            ini.WriteInt("PCNT", c.pictures, "LIB1");
-            ini.WriteString("LNM", "Lib", "LIB1");
-            ini.WriteInt("PID", 4, "PIC1-1");
-            ini.WriteString("PNAME", "Old", "PIC1-1");
-            ini.WriteInt("OC", c.uses, "PIC1-1");
-            ini.WriteString("1", "1,2,0,0,5,Part", "PIC1-1");
-            ini.Save();
-        }
+        PictureLibraryRows::WriteCountedPictureDat(path, c.libraries, c.pictures, c.uses);
         CPictureLibraryList read;
         const size_t boxes = m_boxes.Count();
-        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&read)),
-                  c.whole ? 1 : 0)
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&read)), 1)
             << c.name;
-        EXPECT_EQ(read.m_Libraries.GetSize(), c.whole ? 1 : 0) << c.name;
-        EXPECT_EQ(m_boxes.Count() - boxes, c.whole ? 0u : 1u) << c.name;
+        ASSERT_EQ(read.m_Libraries.GetSize(), 1) << c.name;
+        ASSERT_EQ(read.GetLibrary(0)->m_Pictures.GetSize(), 1) << c.name;
+        EXPECT_EQ(Picture(read, 0, 0).m_PictureNumber, 4) << c.name;
+        EXPECT_EQ(Picture(read, 0, 0).m_References.GetSize(), 1) << c.name;
+        EXPECT_EQ(m_boxes.Count() - boxes, 0u) << c.name;
     }
 }
 

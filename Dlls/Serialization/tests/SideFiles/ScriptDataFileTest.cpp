@@ -1,6 +1,6 @@
 // "Script.dat" beside the script code file, through both installed serializers' slots (1062 writes,
 // 1061 reads): the unscrambled sections and keys, texts with commas kept whole, portions of 75 scripts,
-// the addresses registered with the device manager, and files naming more than the list holds.
+// the addresses registered with the device manager, and files naming more than they hold.
 #include "InstalledSerializers.h"
 
 #include <vector>
@@ -131,17 +131,20 @@ TEST_F(ScriptDataFileTest, TwoHundredScriptsAreWrittenInPortionsWithEverySection
     EXPECT_EQ(image.m_sections.at("S200").at("1"), "1,200,0,0,1,P");
 }
 
-TEST_F(ScriptDataFileTest, AFileNamingMoreThanItHoldsOrABadStationChangesNoScript)
+// A count past what the file holds reads what it holds: the script's use and its one address; a
+// station beyond 15 refuses the file, changing no script.
+TEST_F(ScriptDataFileTest, AFileNamingMoreThanItHoldsReadsWhatItHoldsAndABadStationChangesNoScript)
 {
     struct Case
     {
         const char* what;
         const char* key;
         const char* value;
+        LRESULT answer;
     } cases[] = {
-        {"more scripts than the list", "SC", "2"},
-        {"a station beyond 15", "DEV1", "16,1,100,255,0,T,0"},
-        {"more device entries than keys", "DC", "3"},
+        {"more scripts than the file holds", "SC", "2147483647", 1},
+        {"more device entries than keys", "DC", "3", 1},
+        {"a station beyond 15", "DEV1", "16,1,100,255,0,T,0", 0},
     };
     for (const Case& c : cases)
     {
@@ -156,10 +159,10 @@ TEST_F(ScriptDataFileTest, AFileNamingMoreThanItHoldsOrABadStationChangesNoScrip
         {
             m_registered.clear();
             ScriptItemList read;
-            EXPECT_EQ(SendTo(slot, WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 0) << c.what;
+            EXPECT_EQ(SendTo(slot, WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), c.answer) << c.what;
             ASSERT_EQ(read.GetCount(), 1) << c.what << ": the code file's script";
-            EXPECT_EQ(read.At(0).m_Uses.GetSize(), 0) << c.what;
-            EXPECT_TRUE(m_registered.empty()) << c.what;
+            EXPECT_EQ(read.At(0).m_Uses.GetSize(), c.answer == 1 ? 1 : 0) << c.what;
+            EXPECT_EQ(m_registered.size(), c.answer == 1 ? 1u : 0u) << c.what;
         }
     }
 }

@@ -1,6 +1,7 @@
 // "PSec.dat" through both installed serializers' slots (1090 writes, 1089 reads): the unscrambled
 // sections and keys, names with commas and blanks kept whole, portions of 200 groups, the groups of the
-// security component when no record is given, and files that cannot be written or run past their keys.
+// security component when no record is given, files that cannot be written, and files that run past
+// their keys, which give the groups and uses they hold.
 #include "InstalledSerializers.h"
 
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -143,17 +144,20 @@ TEST_F(SecurityDataFileTest, AWriteThatCannotCompleteLeavesTheOldFile)
     ::RemoveDirectoryA(m_project.File("PSec.dat.new").c_str());
 }
 
-TEST_F(SecurityDataFileTest, CountsPastTheFilesKeysAreRefusedAndTheRecordKept)
+// Counts past the file's sections and keys read the groups and uses it holds; a group whose head is
+// lost (section 2 here, before group 3) is passed over, a lost use line reads as an empty use.
+TEST_F(SecurityDataFileTest, CountsPastTheFilesKeysReadTheGroupsItHolds)
 {
     CIniFile writer(m_project.File("PSec.dat").c_str(), "GRP", 1);
-    SecurityDataRecord data;
-    data.m_Groups.Add(TakeOwnership(Group(3, "kept")));
     struct Case
     {
         const char* what;
         int groups;
         int uses;
-    } cases[] = {{"more groups than sections", 2, 0}, {"more uses than lines", 1, 2}};
+        int readUses;
+    } cases[] = {{"more groups than sections", 2147483647, 1, 1},
+                 {"more uses than lines", 3, 2147483647, 3},
+                 {"a lost middle line", 3, 3, 3}};
     for (const Case& c : cases)
     {
         ::DeleteFileA(File().c_str());
@@ -161,14 +165,29 @@ TEST_F(SecurityDataFileTest, CountsPastTheFilesKeysAreRefusedAndTheRecordKept)
         writer.WriteString("GD", "1,A,0,0", "G1");
         writer.WriteInt("OC", c.uses, "G1");
         writer.WriteString("1", "1,2,0,0,3,P", "G1");
+        if (c.uses > 1)
+            writer.WriteString("3", "7,4,0,0,5,Q", "G1");
+        writer.WriteInt("OC", 0, "G2"); // its head lost
+        writer.WriteString("GD", "3,C,0,0", "G3");
         for (int slot : kSlots)
         {
-            EXPECT_EQ(SendTo(slot, WM_SER_LOAD_SECURITY_FILE, nullptr, &data), 0) << c.what;
-            ASSERT_EQ(data.GetCount(), 1) << c.what;
-            EXPECT_STREQ(data.At(0).m_Head.m_Name, "kept") << c.what;
+            SecurityDataRecord data;
+            data.m_Groups.Add(TakeOwnership(Group(9, "before")));
+            EXPECT_EQ(SendTo(slot, WM_SER_LOAD_SECURITY_FILE, nullptr, &data), 1) << c.what;
+            ASSERT_EQ(data.GetCount(), 2) << c.what;
+            EXPECT_STREQ(data.At(0).m_Head.m_Name, "A") << c.what;
+            EXPECT_STREQ(data.At(1).m_Head.m_Name, "C") << c.what;
+            EXPECT_EQ(data.At(1).m_Head.m_Index, 3) << c.what;
+            ASSERT_EQ(data.At(0).m_Uses.GetSize(), c.readUses) << c.what;
+            if (c.readUses == 3)
+            {
+                EXPECT_STREQ(static_cast<IndexedTextRecord*>(data.At(0).m_Uses[1])->m_Text, "") << c.what;
+                EXPECT_STREQ(static_cast<IndexedTextRecord*>(data.At(0).m_Uses[2])->m_Text, "Q") << c.what;
+            }
         }
     }
     ::DeleteFileA(File().c_str());
+    SecurityDataRecord data;
     EXPECT_EQ(SendTo(SLOT_SERIALIZER, WM_SER_LOAD_SECURITY_FILE, nullptr, &data), 1) << "a missing file";
     EXPECT_EQ(data.GetCount(), 0);
 }

@@ -205,14 +205,17 @@ TEST_F(DeviceTagFilesTest, DeviceDatComesBeforeAnyTagFile)
         }
 }
 
-TEST_F(DeviceTagFilesTest, ADeviceDatWithABadStationOrShortUsesChangesNothing)
+// A station past the sixteen refuses the file, the list as it was; a use count past its lines reads
+// the lines the tag holds.
+TEST_F(DeviceTagFilesTest, ADeviceDatWithABadStationChangesNothingAndShortUsesReadWhatTheyHold)
 {
     struct Case
     {
         const char* what;
         const char* key;
         const char* value;
-    } cases[] = {{"station 16", "DD", "16,1,100,5"}, {"more uses than lines", "OC", "2"}};
+        LRESULT answer;
+    } cases[] = {{"station 16", "DD", "16,1,100,5", 0}, {"more uses than lines", "OC", "2", 1}};
     for (const Case& c : cases)
     {
         ::DeleteFileA(m_project.File("Device.dat").c_str());
@@ -222,12 +225,16 @@ TEST_F(DeviceTagFilesTest, ADeviceDatWithABadStationOrShortUsesChangesNothing)
         writer.WriteInt("OC", 1, "D1");
         writer.WriteString("1", "1,2,0,0,3,P", "D1");
         writer.WriteString(c.key, c.value, "D1");
-        DeviceFileRecord list;
-        list.m_Addresses.Add(TakeOwnership(Tag("Held", 0, 1, {})));
         for (int slot : kSlots)
         {
-            EXPECT_EQ(SendTo(slot, WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 0) << c.what;
-            ASSERT_EQ(list.m_Addresses.GetSize(), 1) << c.what;
+            DeviceFileRecord list;
+            list.m_Addresses.Add(TakeOwnership(Tag("Held", 0, 1, {})));
+            EXPECT_EQ(SendTo(slot, WM_SER_LOAD_DEVICE_FILE, nullptr, &list), c.answer) << c.what;
+            ASSERT_EQ(list.m_Addresses.GetSize(), c.answer == 1 ? 2 : 1) << c.what;
+            if (c.answer == 1)
+            {
+                EXPECT_EQ(static_cast<AddressUseRecord*>(list.m_Addresses[1])->m_Uses.GetSize(), 1) << c.what;
+            }
         }
     }
 }
