@@ -776,7 +776,7 @@ static const TextRow kRows[] = {
     {3228, "Display only"},
     {3229, "Input order"},
     {3230, "Input mode"},
-    {3234, "Own keypad position"},
+    {3234, "Keypad position"},
     {3235, "Confirm with Enter"},
     {3236, "Clear on input"},
     {3246, "Address option"},
