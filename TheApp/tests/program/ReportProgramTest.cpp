@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <commctrl.h>
 #include <gdiplus.h>
 #include <shlwapi.h>
 
@@ -237,6 +238,62 @@ protected:
         return sheet != nullptr ? RemoteControls::ShowPageWith(sheet, controlId) : nullptr;
     }
 
+    // The port list's row clicked as a user chooses a port; false when the page did not take it.
+    static bool ClickPort(HWND page, int row)
+    {
+        HWND list = GetDlgItem(page, IDC_CIF_PORT_LIST);
+        RemoteControls::ClickListViewRow(list, row);
+        return ProgramUnderTest::WaitUntil([&] { return SendMessageA(list, LVM_GETSELECTIONMARK, 0, 0) == row; },
+                                           kDialogLimit);
+    }
+
+    // The list's item of the value chosen, and its page told; false when the list has none.
+    static bool ChooseByData(HWND page, int listId, int value)
+    {
+        HWND list = GetDlgItem(page, listId);
+        if (!IsWindowEnabled(list))
+            return false;
+        const int count = static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i)
+            if (static_cast<int>(SendMessageA(list, CB_GETITEMDATA, i, 0)) == value)
+            {
+                SendMessageA(list, CB_SETCURSEL, i, 0);
+                RemoteControls::Notify(page, listId, CBN_SELCHANGE);
+                return true;
+            }
+        return false;
+    }
+
+    static std::string LastValueOf(const std::vector<ReportRow>& rows, const std::string& label)
+    {
+        const auto row = std::find_if(rows.rbegin(), rows.rend(), [&](const ReportRow& r) { return r.label == label; });
+        return row != rows.rend() ? row->value : "(no row)";
+    }
+
+    // The O/I Link page shown: the page whose station list holds all fifteen station boxes beside the
+    // station combo (other pages use some of these numbers for controls of their own).
+    static HWND OiLinkPage(HWND sheet)
+    {
+        const auto isClass = [](HWND control, const char* name)
+        {
+            char found[32] = {};
+            return control != nullptr && GetClassNameA(control, found, sizeof found) > 0 && lstrcmpiA(found, name) == 0;
+        };
+        HWND tabs = PropSheet_GetTabControl(sheet);
+        const int pages = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+        for (int index = 0; index < pages; ++index)
+        {
+            SendMessageA(sheet, PSM_SETCURSEL, index, 0);
+            HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            bool all = page != nullptr && isClass(GetDlgItem(page, IDC_OIL_STATION), "ComboBox");
+            for (int box = IDC_OIL_STATION_1; all && box <= IDC_OIL_STATION_15; ++box)
+                all = isClass(GetDlgItem(page, box), "Button");
+            if (all)
+                return page;
+        }
+        return nullptr;
+    }
+
     static std::string ValueOf(const std::vector<ReportRow>& rows, const std::string& label)
     {
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const ReportRow& r) { return r.label == label; });
@@ -465,12 +522,16 @@ TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheWordButtonsDestinationThePo
     ExitCleanly(program, frame, IDNO);
 }
 
-// The ports of a new Rask 40 project are named alike on the communication interface page and in the
-// report: a port the report prints as not used is not shown with a use of its own on the page.
+// A port of a new Rask 40 project given the O/I link's master use on the communication interface
+// page, OK: the report names every port's use as the page lists it, that port's use among them; a
+// port the report prints as not used is not shown with a use of its own on the page. (A user
+// communication use waits for a protocol on the User Communication page, which a new project's
+// interface list does not yet offer.)
 TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
 {
     constexpr UINT kPortUseLabel = 16;
     constexpr int kUseColumn = 1;
+    constexpr int kOiLinkMaster = 2;
     InstalledTexts texts;
     TempFolder folder;
     ProgramUnderTest program;
@@ -482,11 +543,21 @@ TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
     HWND page = SettingsPageWith(program, frame, IDC_CIF_PORT_LIST, sheet);
     ASSERT_NE(nullptr, page) << "the communication interface page";
     HWND ports = GetDlgItem(page, IDC_CIF_PORT_LIST);
+    int given = -1;
+    for (int row = 0; row < RemoteControls::ListViewRows(ports) && given < 0; ++row)
+        if (ClickPort(page, row) && ChooseByData(page, IDC_CIF_USE, kOiLinkMaster))
+            given = row;
+    ASSERT_GE(given, 0) << "a port the O/I link's master use can be given to";
+    const std::string givenUse = texts.UiText(TXT_UI_COMM_USE_OILINK_MASTER);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&] { return RemoteControls::ListViewText(ports, given, kUseColumn) == givenUse; }, kDialogLimit))
+        << RemoteControls::ListViewText(ports, given, kUseColumn);
     std::vector<std::string> shown;
     for (int row = 0; row < RemoteControls::ListViewRows(ports); ++row)
         shown.push_back(RemoteControls::ListViewText(ports, row, kUseColumn));
-    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
-    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit));
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ASSERT_FALSE(shown.empty());
 
     const std::vector<ReportRow> rows = TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO}));
@@ -505,5 +576,69 @@ TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
     printed.erase(printed.begin(), printed.end() - static_cast<std::ptrdiff_t>(shown.size()));
     std::transform(shown.begin(), shown.end(), shown.begin(), lower);
     EXPECT_EQ(shown, printed);
+    EXPECT_EQ(lower(givenUse), printed[static_cast<size_t>(given)]) << "the port given the O/I link's master use";
+    ExitCleanly(program, frame, IDNO);
+}
+
+// A new Rask 40 project's touch sound set to no beep on the System page, a port made the O/I link's
+// master on the communication interface page and two further stations ticked on the O/I Link page, OK:
+// the report prints the touch sound with the page's words, the panel as the link's master and the
+// stations ticked.
+TEST_F(ReportProgramTest, TheReportShowsTheTouchSoundAndTheOiLinkStationsAsTheSheetSetThem)
+{
+    constexpr UINT kTouchSoundLabel = 35;
+    constexpr UINT kOiLinkLabel = 19;
+    constexpr UINT kLinkedText = 96;
+    constexpr UINT kPanelNumberLabel = 105;
+    constexpr UINT kSlavesLabel = 106;
+    constexpr int kOiLinkMaster = 2;
+    const int ticked[] = {3, 5};
+    InstalledTexts texts;
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND sheet = nullptr;
+    HWND system = SettingsPageWith(program, frame, IDC_SYS_RADIO_1298, sheet);
+    ASSERT_NE(nullptr, system) << "the System page";
+    ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(system, IDC_SYS_RADIO_1298), kDialogLimit));
+    const std::string noBeep = DialogDriver::WindowText(GetDlgItem(system, IDC_SYS_RADIO_1298));
+
+    HWND ports = RemoteControls::ShowPageWith(sheet, IDC_CIF_PORT_LIST);
+    ASSERT_NE(nullptr, ports) << "the communication interface page";
+    bool master = false;
+    for (int row = 0; row < RemoteControls::ListViewRows(GetDlgItem(ports, IDC_CIF_PORT_LIST)) && !master; ++row)
+        master = ClickPort(ports, row) && ChooseByData(ports, IDC_CIF_USE, kOiLinkMaster);
+    ASSERT_TRUE(master) << "a port the O/I link's master use can be given to";
+
+    HWND link = OiLinkPage(sheet);
+    ASSERT_NE(nullptr, link) << "the O/I Link page";
+    for (int station : ticked)
+    {
+        HWND box = GetDlgItem(link, IDC_OIL_STATION_1 + station - 1);
+        ASSERT_TRUE(IsWindowEnabled(box)) << "station " << station << " offered to the master";
+        SendMessageA(box, BM_SETCHECK, BST_CHECKED, 0);
+        RemoteControls::Notify(link, IDC_OIL_STATION_1 + station - 1, BN_CLICKED);
+    }
+    // The stations ticked, the first as a new project has it among them, as the page names them.
+    std::string stations;
+    for (int station = 1; station <= 15; ++station)
+        if (SendDlgItemMessageA(link, IDC_OIL_STATION_1 + station - 1, BM_GETCHECK, 0, 0) == BST_CHECKED)
+            stations += (stations.empty() ? "" : ", ") +
+                        DialogDriver::WindowText(GetDlgItem(link, IDC_OIL_STATION_1 + station - 1));
+    const std::string masterStation = DialogDriver::WindowText(GetDlgItem(link, IDC_OIL_STATION));
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    const std::vector<ReportRow> rows = TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO}));
+    ASSERT_FALSE(rows.empty()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(noBeep, ValueOf(rows, texts.PrintText(kTouchSoundLabel)));
+    // The O/I link port's heading in the port block comes first under the block's label.
+    EXPECT_EQ(texts.PrintText(kLinkedText), LastValueOf(rows, texts.PrintText(kOiLinkLabel)));
+    EXPECT_EQ(masterStation, ValueOf(rows, texts.PrintText(kPanelNumberLabel)));
+    EXPECT_EQ(stations, ValueOf(rows, texts.PrintText(kSlavesLabel)));
     ExitCleanly(program, frame, IDNO);
 }
