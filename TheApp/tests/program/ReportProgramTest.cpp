@@ -17,6 +17,7 @@
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
+#include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
 #include "RemoteControls.h"
@@ -270,28 +271,38 @@ protected:
         return row != rows.rend() ? row->value : "(no row)";
     }
 
-    // The O/I Link page shown: the page whose station list holds all fifteen station boxes beside the
-    // station combo (other pages use some of these numbers for controls of their own).
-    static HWND OiLinkPage(HWND sheet)
+    // The sheet's page shown whose controls of these numbers are of these window classes (pages use
+    // some numbers for controls of their own); null when no page has them all.
+    static HWND PageWith(HWND sheet, std::initializer_list<std::pair<int, const char*>> controls)
     {
-        const auto isClass = [](HWND control, const char* name)
-        {
-            char found[32] = {};
-            return control != nullptr && GetClassNameA(control, found, sizeof found) > 0 && lstrcmpiA(found, name) == 0;
-        };
         HWND tabs = PropSheet_GetTabControl(sheet);
         const int pages = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
         for (int index = 0; index < pages; ++index)
         {
             SendMessageA(sheet, PSM_SETCURSEL, index, 0);
             HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-            bool all = page != nullptr && isClass(GetDlgItem(page, IDC_OIL_STATION), "ComboBox");
-            for (int box = IDC_OIL_STATION_1; all && box <= IDC_OIL_STATION_15; ++box)
-                all = isClass(GetDlgItem(page, box), "Button");
+            bool all = page != nullptr;
+            for (const auto& control : controls)
+            {
+                char found[32] = {};
+                HWND window = all ? GetDlgItem(page, control.first) : nullptr;
+                all = window != nullptr && GetClassNameA(window, found, sizeof found) > 0 &&
+                      lstrcmpiA(found, control.second) == 0;
+            }
             if (all)
                 return page;
         }
         return nullptr;
+    }
+
+    // The O/I Link page: its station combo and the fifteen station boxes.
+    static HWND OiLinkPage(HWND sheet)
+    {
+        HWND page = PageWith(sheet, {{IDC_OIL_STATION, "ComboBox"}, {IDC_OIL_STATION_1, "Button"}});
+        for (int box = IDC_OIL_STATION_1; page != nullptr && box <= IDC_OIL_STATION_15; ++box)
+            if (GetDlgItem(page, box) == nullptr)
+                return nullptr;
+        return page;
     }
 
     static std::string ValueOf(const std::vector<ReportRow>& rows, const std::string& label)
@@ -640,5 +651,51 @@ TEST_F(ReportProgramTest, TheReportShowsTheTouchSoundAndTheOiLinkStationsAsTheSh
     EXPECT_EQ(texts.PrintText(kLinkedText), LastValueOf(rows, texts.PrintText(kOiLinkLabel)));
     EXPECT_EQ(masterStation, ValueOf(rows, texts.PrintText(kPanelNumberLabel)));
     EXPECT_EQ(stations, ValueOf(rows, texts.PrintText(kSlavesLabel)));
+    ExitCleanly(program, frame, IDNO);
+}
+
+// A screen button of a new Lobi 21 project given the operation condition "when the bit turns on" on
+// its sheet, OK: the report prints the condition's kind as the sheet lists it.
+TEST_F(ReportProgramTest, ALobiReportPrintsAButtonsOperationConditionAsItsSheetNamesIt)
+{
+    constexpr WPARAM kScreenButtonTool = 25620;
+    constexpr POINT kFrom = {20, 20};
+    constexpr POINT kTo = {120, 60};
+    constexpr int kOnRise = 1;
+    constexpr UINT kConditionKindLabel = 3050;
+    InstalledTexts texts;
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Lobi 21", frame, view));
+    Choose(frame, kScreenButtonTool);
+    Settle(view);
+    Drag(view, kFrom, kTo);
+    Settle(view);
+    HWND sheet = SheetOpenedAt(program, view, {(kFrom.x + kTo.x) / 2, (kFrom.y + kTo.y) / 2});
+    ASSERT_NE(nullptr, sheet) << "the screen button's sheet";
+    const auto conditionPage = [&]
+    { return PageWith(sheet, {{IDC_TRIG_FIRST_KIND, "ComboBox"}, {IDC_TRIG_FIRST_BROWSE, "Button"}}); };
+    HWND page = conditionPage();
+    if (page == nullptr)
+    {
+        // the condition comes with the sheet's extra button
+        constexpr int kExtraButton = 100;
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton));
+        ProgramUnderTest::WaitUntil([&] { return (page = conditionPage()) != nullptr; }, kDialogLimit);
+    }
+    ASSERT_NE(nullptr, page) << "the operation condition page";
+    ASSERT_TRUE(ChooseByData(page, IDC_TRIG_FIRST_KIND, kOnRise));
+    const std::string kind = DialogDriver::WindowText(GetDlgItem(page, IDC_TRIG_FIRST_KIND));
+    EXPECT_EQ(texts.UiText(TXT_UI_TRIGGER_ON_RISE), kind);
+    EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_TRIG_FIRST_CONDITION, "X0140"));
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    const std::vector<ReportRow> rows = TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_ALL_SCREENS}));
+    ASSERT_FALSE(rows.empty()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(kind, ValueOf(rows, texts.PrintText(kConditionKindLabel)));
     ExitCleanly(program, frame, IDNO);
 }
