@@ -18,6 +18,8 @@
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
 #include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
 #include "RemoteControls.h"
@@ -305,6 +307,87 @@ protected:
         return page;
     }
 
+    // The window a step opened: a visible top-level window not open before that holds the control;
+    // null when none came.
+    static HWND OpenedWith(ProgramUnderTest& program, const std::vector<HWND>& before, int controlId)
+    {
+        HWND opened = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && std::find(before.begin(), before.end(), window) == before.end() &&
+                        RemoteControls::FindDescendant(window, controlId) != nullptr)
+                        return (opened = window) != nullptr;
+                return false;
+            },
+            kDialogLimit);
+        return opened;
+    }
+
+    // A button of the window pressed, and the window that opens with the control; null when none came.
+    static HWND PressFor(ProgramUnderTest& program, HWND window, int buttonId, int controlId)
+    {
+        const std::vector<HWND> before = program.TopLevelWindows();
+        HWND button = RemoteControls::FindDescendant(window, buttonId);
+        if (button == nullptr || !PostMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+                                               reinterpret_cast<LPARAM>(button)))
+            return nullptr;
+        return OpenedWith(program, before, controlId);
+    }
+
+    static bool Refused(const std::string& step)
+    {
+        ADD_FAILURE() << "no " << step;
+        return false;
+    }
+
+    // A protocol made for the user communication interface named, as an engineer makes one on the
+    // User Communication page: the interface chosen, a new protocol of one command whose one entry is
+    // a text, saved and picked. False, with the missing step named, when a step did not come.
+    static bool GiveProtocol(ProgramUnderTest& program, HWND sheet, const std::string& interfaceName)
+    {
+        HWND page = PageWith(sheet, {{IDC_UCP_INTERFACES, "SysListView32"}, {IDC_UCP_CHOOSE, "Button"}});
+        if (page == nullptr)
+            return Refused("User Communication page");
+        HWND interfaces = GetDlgItem(page, IDC_UCP_INTERFACES);
+        int row = 0;
+        while (row < RemoteControls::ListViewRows(interfaces) && RemoteControls::ListViewText(interfaces, row) != interfaceName)
+            ++row;
+        if (row == RemoteControls::ListViewRows(interfaces))
+            return Refused("interface " + interfaceName);
+        RemoteControls::ClickListViewRow(interfaces, row);
+        HWND choose = GetDlgItem(page, IDC_UCP_CHOOSE);
+        if (!ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(choose) != FALSE; }, kDialogLimit))
+            return Refused("Choose button for the interface");
+        HWND files = PressFor(program, page, IDC_UCP_CHOOSE, IDC_UPF_NEW);
+        HWND settings = files != nullptr ? PressFor(program, files, IDC_UPF_NEW, IDC_UPS_NAME) : nullptr;
+        if (settings == nullptr)
+            return Refused("new protocol's settings");
+        DialogDriver::SetControlText(settings, IDC_UPS_NAME, "Line");
+        RemoteControls::ClickListViewRow(GetDlgItem(settings, IDC_UPS_COMMANDS), 0);
+        HWND command = PressFor(program, settings, IDC_UPS_EDIT, IDC_UCMD_INSERT);
+        HWND data = command != nullptr ? PressFor(program, command, IDC_UCMD_INSERT, IDC_DSET_KIND_TEXT) : nullptr;
+        HWND text = data != nullptr ? RemoteControls::FindDescendant(data, IDC_SUBTXT_TEXT) : nullptr;
+        if (text == nullptr || !SetWindowTextA(text, "AB"))
+            return Refused("command entry's text");
+        // the command's two addresses of the panel's own memory, its state bit and its word, and the
+        // bit its trigger watches
+        DialogDriver::SetControlText(command, IDC_UCMD_ADDRESS_1, "PD300.1");
+        DialogDriver::SetControlText(command, IDC_UCMD_ADDRESS_2, "PD400");
+        DialogDriver::SetControlText(command, IDC_UCMD_CONDITION, "PD300.2");
+        for (HWND dialog : {data, command, settings})
+        {
+            DialogDriver::PressButton(dialog, IDOK);
+            if (!ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit))
+                return Refused("end of a protocol dialog: " + MessageBoxAnswerer::TextOfWindow(program.FindDialog()));
+        }
+        if (!DialogDriver::PressButton(files, IDC_UPF_PICK) ||
+            !ProgramUnderTest::WaitUntil([&] { return !IsWindow(files); }, kDialogLimit))
+            return Refused("protocol picked: " + MessageBoxAnswerer::TextOfWindow(program.FindDialog()));
+        return true;
+    }
+
     static std::string ValueOf(const std::vector<ReportRow>& rows, const std::string& label)
     {
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const ReportRow& r) { return r.label == label; });
@@ -533,16 +616,15 @@ TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheWordButtonsDestinationThePo
     ExitCleanly(program, frame, IDNO);
 }
 
-// A port of a new Rask 40 project given the O/I link's master use on the communication interface
-// page, OK: the report names every port's use as the page lists it, that port's use among them; a
-// port the report prints as not used is not shown with a use of its own on the page. (A user
-// communication use waits for a protocol on the User Communication page, which a new project's
-// interface list does not yet offer.)
+// A port of a new Rask 40 project given the first user communication on the communication interface
+// page, its interface given a new protocol on the User Communication page, OK: the report names every
+// port's use as the page lists it, that port's use among them; a port the report prints as not used
+// is not shown with a use of its own on the page.
 TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
 {
     constexpr UINT kPortUseLabel = 16;
     constexpr int kUseColumn = 1;
-    constexpr int kOiLinkMaster = 2;
+    constexpr int kUserCommunication1 = 16;
     InstalledTexts texts;
     TempFolder folder;
     ProgramUnderTest program;
@@ -556,10 +638,12 @@ TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
     HWND ports = GetDlgItem(page, IDC_CIF_PORT_LIST);
     int given = -1;
     for (int row = 0; row < RemoteControls::ListViewRows(ports) && given < 0; ++row)
-        if (ClickPort(page, row) && ChooseByData(page, IDC_CIF_USE, kOiLinkMaster))
+        if (ClickPort(page, row) && ChooseByData(page, IDC_CIF_USE, kUserCommunication1))
             given = row;
-    ASSERT_GE(given, 0) << "a port the O/I link's master use can be given to";
-    const std::string givenUse = texts.UiText(TXT_UI_COMM_USE_OILINK_MASTER);
+    ASSERT_GE(given, 0) << "a port the first user communication can be given to";
+    const std::string givenUse = texts.UiText(TXT_UI_BUILT_IN_PROTOCOL_16);
+    ASSERT_TRUE(GiveProtocol(program, sheet, givenUse));
+    ASSERT_EQ(page, RemoteControls::ShowPageWith(sheet, IDC_CIF_PORT_LIST));
     ASSERT_TRUE(ProgramUnderTest::WaitUntil(
         [&] { return RemoteControls::ListViewText(ports, given, kUseColumn) == givenUse; }, kDialogLimit))
         << RemoteControls::ListViewText(ports, given, kUseColumn);
@@ -587,7 +671,7 @@ TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
     printed.erase(printed.begin(), printed.end() - static_cast<std::ptrdiff_t>(shown.size()));
     std::transform(shown.begin(), shown.end(), shown.begin(), lower);
     EXPECT_EQ(shown, printed);
-    EXPECT_EQ(lower(givenUse), printed[static_cast<size_t>(given)]) << "the port given the O/I link's master use";
+    EXPECT_EQ(lower(givenUse), printed[static_cast<size_t>(given)]) << "the port given the user communication";
     ExitCleanly(program, frame, IDNO);
 }
 
