@@ -307,24 +307,6 @@ protected:
         return page;
     }
 
-    // The window a step opened: a visible top-level window not open before that holds the control;
-    // null when none came.
-    static HWND OpenedWith(ProgramUnderTest& program, const std::vector<HWND>& before, int controlId)
-    {
-        HWND opened = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) && std::find(before.begin(), before.end(), window) == before.end() &&
-                        RemoteControls::FindDescendant(window, controlId) != nullptr)
-                        return (opened = window) != nullptr;
-                return false;
-            },
-            kDialogLimit);
-        return opened;
-    }
-
     // A button of the window pressed, and the window that opens with the control; null when none came.
     static HWND PressFor(ProgramUnderTest& program, HWND window, int buttonId, int controlId)
     {
@@ -333,7 +315,7 @@ protected:
         if (button == nullptr || !PostMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
                                                reinterpret_cast<LPARAM>(button)))
             return nullptr;
-        return OpenedWith(program, before, controlId);
+        return NewWindowWith(program, before, controlId);
     }
 
     static bool Refused(const std::string& step)
