@@ -274,8 +274,17 @@ protected:
     }
 
     // The sheet's page shown whose controls of these numbers are of these window classes (pages use
-    // some numbers for controls of their own); null when no page has them all.
+    // some numbers for controls of their own); null when no page has them all in time (a busy
+    // machine may not yet have made a page the sheet has just been told to show).
     static HWND PageWith(HWND sheet, std::initializer_list<std::pair<int, const char*>> controls)
+    {
+        HWND found = nullptr;
+        ProgramUnderTest::WaitUntil([&] { return (found = PageOfSheetWith(sheet, controls)) != nullptr; },
+                                    kDialogLimit);
+        return found;
+    }
+
+    static HWND PageOfSheetWith(HWND sheet, std::initializer_list<std::pair<int, const char*>> controls)
     {
         HWND tabs = PropSheet_GetTabControl(sheet);
         const int pages = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
@@ -331,7 +340,7 @@ protected:
     {
         HWND page = PageWith(sheet, {{IDC_UCP_INTERFACES, "SysListView32"}, {IDC_UCP_CHOOSE, "Button"}});
         if (page == nullptr)
-            return Refused("User Communication page");
+            return Refused("User Communication page; open: " + MessageBoxAnswerer::TextOfWindow(program.FindDialog()));
         HWND interfaces = GetDlgItem(page, IDC_UCP_INTERFACES);
         int row = 0;
         while (row < RemoteControls::ListViewRows(interfaces) && RemoteControls::ListViewText(interfaces, row) != interfaceName)
@@ -742,7 +751,7 @@ TEST_F(ReportProgramTest, ALobiReportPrintsAButtonsOperationConditionAsItsSheetN
     HWND sheet = SheetOpenedAt(program, view, {(kFrom.x + kTo.x) / 2, (kFrom.y + kTo.y) / 2});
     ASSERT_NE(nullptr, sheet) << "the screen button's sheet";
     const auto conditionPage = [&]
-    { return PageWith(sheet, {{IDC_TRIG_FIRST_KIND, "ComboBox"}, {IDC_TRIG_FIRST_BROWSE, "Button"}}); };
+    { return PageOfSheetWith(sheet, {{IDC_TRIG_FIRST_KIND, "ComboBox"}, {IDC_TRIG_FIRST_BROWSE, "Button"}}); };
     HWND page = conditionPage();
     if (page == nullptr)
     {
