@@ -81,16 +81,11 @@ void CChrInputReportWriter::PrintInputKindRows(ChrInputRecord& input)
     PrintTextIdValue(3230, text, 1);
     if (input.InputKind() == 0)
         PrintTextIdValue(1006, FormatNumber(input.ScreenNumber()), 1);
-    if (input.InputKind() == 1)
-        return;
-    if (input.PositionFlag() == 1)
-    {
-        PrintTextIdValue(3234, PrintText(TEXT_YES), 1);
-        return;
-    }
-    PrintTextIdValue(3234, PrintText(TEXT_NO), 1);
-    PrintTextIdValue(65, FormatNumber(input.PositionX()) + PrintText(3164) + FormatNumber(input.PositionY()),
-                     1);
+    // A keypad opens at the corner the record keeps; no screen file keeps a standard-position choice,
+    // so the keypad row names that corner. The no-keypad kind has none.
+    if (input.InputKind() != 1)
+        PrintTextIdValue(3234,
+                         FormatNumber(input.PositionX()) + PrintText(3164) + FormatNumber(input.PositionY()), 1);
 }
 
 void CChrInputReportWriter::PrintAddressRows(ChrInputRecord& input)

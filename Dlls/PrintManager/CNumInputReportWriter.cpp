@@ -56,16 +56,13 @@ void CNumInputReportWriter::PrintInputKindRows(NumInputRecord& input)
     PrintTextIdValue(3230, text, 1);
     if (input.Mode3230() == 0)
         PrintTextIdValue(1006, FormatNumber(input.Number1006()), 1);
+    // A keypad opens at the corner the record keeps; no screen file keeps a standard-position choice,
+    // so the keypad row names that corner. The no-keypad kind has none.
     if (input.Mode3230() != 1)
     {
-        PrintTextIdValue(3234, YesNoText(input.Flag3234()), 1);
-        if (input.Flag3234() != 1)
-        {
-            CString point;
-            point.Format("%d, %d", static_cast<int>(input.PointX3107()),
-                         static_cast<int>(input.PointY3107()));
-            PrintTextIdValue(3107, point, 1);
-        }
+        CString corner;
+        corner.Format("%d, %d", static_cast<int>(input.PointX3107()), static_cast<int>(input.PointY3107()));
+        PrintTextIdValue(3234, corner, 1);
     }
     GetSwitchText(static_cast<int32_t>(input.NumberBase()), text);
     PrintTextIdValue(3134, text, 0);

@@ -37,14 +37,16 @@ TEST_F(InputWritersTest, ChrInputFirstInTheInputOrderPrintsItsInputRows)
                          Joined({Frame(5601), {Row(1005, "Code", 0), TextRow(3228, 101, 0), Heading(3229)}})));
 }
 
+// The keypad row names the corner the keypad opens at, for every kind with a keypad; the word of a
+// standard position, which no screen file keeps, does not change it.
 TEST_F(InputWritersTest, ChrInputKindsChooseTheirRows)
 {
-    const std::string point = "3" + TextOf(3164) + "-4";
+    const std::string corner = "3" + TextOf(3164) + "-4";
     const struct
     {
         const char* name;
         uint32_t kind;
-        uint32_t positionFlag;
+        uint32_t atStandardPosition;
         uint32_t blockMode;
         CallList kindRows;   // after row 3230
         CallList optionRows; // after row 3172
@@ -53,29 +55,24 @@ TEST_F(InputWritersTest, ChrInputKindsChooseTheirRows)
          0,
          0,
          0,
-         {Row(1006, "1000", 1), TextRow(3234, 101, 1), Row(65, point, 1)},
+         {Row(1006, "1000", 1), Row(3234, corner, 1)},
          {TextRow(3235, 101, 0), TextRow(3236, 101, 0)}},
-        {"kind 0 at its own position",
+        {"kind 0, the standard-position word left at 1",
          0,
          1,
          0,
-         {Row(1006, "1000", 1), TextRow(3234, 100, 1)},
+         {Row(1006, "1000", 1), Row(3234, corner, 1)},
          {TextRow(3235, 101, 0), TextRow(3236, 101, 0)}},
         {"kind 1", 1, 0, 0, {}, {TextRow(3117, 101, 0), TextRow(3235, 101, 0), TextRow(3236, 101, 0)}},
         {"kind 1 in block mode", 1, 0, 1, {}, {TextRow(3117, 100, 0), TextRow(3236, 101, 0)}},
-        {"kind 2",
-         2,
-         0,
-         0,
-         {TextRow(3234, 101, 1), Row(65, point, 1)},
-         {TextRow(3235, 101, 0), TextRow(3236, 101, 0)}},
+        {"kind 2", 2, 1, 0, {Row(3234, corner, 1)}, {TextRow(3235, 101, 0), TextRow(3236, 101, 0)}},
     };
     for (const auto& c : cases)
     {
         ChrInputRecord input;
         input.m_InputFlag = 0;
         input.InputKind() = c.kind;
-        input.PositionFlag() = c.positionFlag;
+        input.m_KeypadAtStandardPosition = c.atStandardPosition;
         input.BlockMode() = static_cast<int32_t>(c.blockMode);
         input.m_KeypadPositionX = 3;
         input.m_KeypadPositionY = static_cast<uint16_t>(-4);
@@ -89,6 +86,7 @@ TEST_F(InputWritersTest, ChrInputKindsChooseTheirRows)
         EXPECT_TRUE(CallsAre(Before(From(Calls(), Heading(3112)), Heading(3009)),
                              Joined({{Heading(3112), TextRow(3004, 3167, 1)}, c.optionRows})))
             << c.name;
+        EXPECT_EQ(From(Calls(), "PrintTextIdValue(65"), CallList()) << c.name << ": the corner is row 3234's";
     }
 }
 
@@ -143,7 +141,7 @@ TEST_F(InputWritersTest, ChrInputRowsShowTheWordsThePagesEdit)
          1,
          1,
          0,
-         {TextRow(3230, 3232, 1), Row(1006, "1000", 1), TextRow(3234, 100, 1)},
+         {TextRow(3230, 3232, 1), Row(1006, "1000", 1), Row(3234, "0" + TextOf(3164) + "0", 1)},
          {TextRow(3172, 3043, 1), TextRow(3235, 100, 0), TextRow(3236, 101, 0)},
          {Heading(3130), Row(3114, "", 1), Row(3115, "", 1), TextRow(3116, 3043, 1)},
          {TextRow(3246, 100, 0), TextRow(3253, 100, 0), Row(3128, "A9", 0)}},

@@ -124,11 +124,10 @@ TEST_F(NumericWritersTest, InputDigitRowsOnlyForBaseZero)
     input.Flag3110() = 1;
     input.Row5205EnableFlag() = 0;
     input.Mode3230() = 2;
-    input.Flag3234() = 0;
     input.m_field2 = {4, static_cast<uint16_t>(-2)};
     CNumInputReportWriter().Write(&input);
     EXPECT_TRUE(CallsAre(Before(From(Calls(), Heading(3229)), Heading(3112)),
-                         {Heading(3229), TextRow(3230, 3011, 1), TextRow(3234, 101, 1), Row(3107, "4, -2", 1),
+                         {Heading(3229), TextRow(3230, 3011, 1), Row(3234, "4, -2", 1),
                           TextRow(3134, 5401, 0), Heading(3108), TextRow(3051, 3056, 1), Row(3109, "5", 1),
                           TextRow(3110, 100, 1), Row(5204, "1", 1), TextRow(3111, 100, 1)}));
 
@@ -158,7 +157,7 @@ TEST_F(NumericWritersTest, InputRowsShowTheWordsThePagesEdit)
          {0, 1, 0},
          0,
          1,
-         {TextRow(3230, 3232, 1), Row(1006, "3001", 1), TextRow(3234, 100, 1)},
+         {TextRow(3230, 3232, 1), Row(1006, "3001", 1), Row(3234, "0, 0", 1)},
          {TextRow(3170, 3043, 1), TextRow(3235, 100, 0), TextRow(3236, 101, 0)},
          {Heading(3130), Row(3114, "", 1), Row(3115, "", 1), TextRow(3116, 3043, 1), TextRow(3252, 100, 0)}},
         {"no keypad, flag A set",

@@ -36,23 +36,6 @@ protected:
         return ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit);
     }
 
-    // A visible window of the program that was not open before, holding the control; null when none came.
-    static HWND NewWindowWith(ProgramUnderTest& program, const std::vector<HWND>& before, int controlId)
-    {
-        HWND found = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) && std::find(before.begin(), before.end(), window) == before.end() &&
-                        RemoteControls::FindDescendant(window, controlId) != nullptr)
-                        found = window;
-                return found != nullptr;
-            },
-            kDialogLimit);
-        return found;
-    }
-
     // The account list in use, with account 1 "KIM" of the administrators, added as its Add button
     // adds one.
     void AddAdministrator(ProgramUnderTest& program, HWND sheet)

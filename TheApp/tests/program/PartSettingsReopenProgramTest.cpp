@@ -4,6 +4,8 @@
 // each series' build. An alarm list display given its own word list shows it again too.
 #include "SevaProjectTest.h"
 
+#include <algorithm>
+
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 #include "Contracts/ResourceLibrary/SevaAlarmPageIds.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
@@ -38,12 +40,13 @@ struct Part
     int addressEdit; // the General page's address, which OK asks for; 0 for none
 };
 
-const Part kScreenButton = {kScreenButtonTool, {40, 70}, {140, 115}, IDC_OPTIONS_FIRST_GROUP, 0};
-const Part kMessageDisplay = {kMessageDisplayTool, {240, 70}, {340, 115}, IDC_DISPLAY_HORIZONTAL, 0};
+// One row of parts inside the smallest panel of the series rows, Tavo 23's of 300 x 100 dots.
+const Part kScreenButton = {kScreenButtonTool, {10, 20}, {70, 60}, IDC_OPTIONS_FIRST_GROUP, 0};
+const Part kMessageDisplay = {kMessageDisplayTool, {80, 20}, {140, 60}, IDC_DISPLAY_HORIZONTAL, 0};
 const Part kNumericInput = {
-    kNumericInputTool, {40, 170}, {140, 215}, IDC_INFMT_SECOND_COLOUR, IDC_NUMIN_ADDRESS};
+    kNumericInputTool, {150, 20}, {210, 60}, IDC_INFMT_SECOND_COLOUR, IDC_NUMIN_ADDRESS};
 const Part kCharacterInput = {
-    kCharacterInputTool, {240, 170}, {340, 215}, IDC_INFMT_SECOND_COLOUR, IDC_CHRIN_ADDRESS};
+    kCharacterInputTool, {220, 20}, {280, 60}, IDC_INFMT_SECOND_COLOUR, IDC_CHRIN_ADDRESS};
 const Part kInputs[] = {kNumericInput, kCharacterInput};
 
 struct SeriesProject
@@ -179,6 +182,13 @@ protected:
         bool listPage = false;
         std::string wordAddress;
     };
+    // An address as typed: the older series name it with a blank between the device and its number.
+    static std::string WithoutBlanks(std::string text)
+    {
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        return text;
+    }
+
     static OwnWordList ShownWordList(ProgramUnderTest& program, HWND view)
     {
         using namespace PartSettingsReopenProgramTests;
@@ -210,8 +220,9 @@ TEST_F(PartSettingsReopenProgramTest,
        TheTimedOperationFixedPlacementAndFaceSetOnTheSheetsShowAgainAfterARestart)
 {
     using namespace PartSettingsReopenProgramTests;
-    const SeriesProject models[] = {
-        {"Seva 54", ".SVA"}, {"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"}, {"Brax 13", ".BRX"}};
+    const SeriesProject models[] = {{"Seva 54", ".SVA"}, {"Rask 40", ".RSK"}, {"Lobi 21", ".LBO"},
+                                    {"Brax 13", ".BRX"}, {"Cimo 16", ".CMO"}, {"Tavo 23", ".TVO"},
+                                    {"Mivo 19", ".MVO"}};
     for (const auto& series : models)
     {
         SCOPED_TRACE(series.model);
@@ -309,9 +320,9 @@ TEST_F(PartSettingsReopenProgramTest, TheAlarmListDisplaysOwnWordListSetOnItsShe
 
             afterOk = ShownWordList(program, view);
             EXPECT_TRUE(afterOk.ownList) << "the own word list after OK";
-            EXPECT_FALSE(afterOk.address.empty()) << "the device address after OK";
+            EXPECT_EQ(kAlarmListAddress, WithoutBlanks(afterOk.address)) << "the device address after OK";
             EXPECT_TRUE(afterOk.listPage) << "the List page after OK";
-            EXPECT_FALSE(afterOk.wordAddress.empty()) << "the first word's address after OK";
+            EXPECT_EQ(kAlarmWordAddress, WithoutBlanks(afterOk.wordAddress)) << "the first word's address after OK";
             ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
             ExitCleanly(program, frame);
         }
@@ -322,9 +333,9 @@ TEST_F(PartSettingsReopenProgramTest, TheAlarmListDisplaysOwnWordListSetOnItsShe
         ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
         const OwnWordList reopened = ShownWordList(program, view);
         EXPECT_TRUE(reopened.ownList) << "the own word list";
-        EXPECT_EQ(afterOk.address, reopened.address) << "the device address";
+        EXPECT_EQ(kAlarmListAddress, WithoutBlanks(reopened.address)) << "the device address";
         EXPECT_TRUE(reopened.listPage) << "the List page";
-        EXPECT_EQ(afterOk.wordAddress, reopened.wordAddress) << "the first word's address";
+        EXPECT_EQ(kAlarmWordAddress, WithoutBlanks(reopened.wordAddress)) << "the first word's address";
         ExitCleanly(program, frame);
     }
 }

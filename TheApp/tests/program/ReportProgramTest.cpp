@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <commctrl.h>
 #include <gdiplus.h>
 #include <shlwapi.h>
 
@@ -16,6 +17,9 @@
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
+#include "Contracts/ResourceLibrary/SevaTriggerDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledTexts.h"
 #include "RemoteControls.h"
@@ -235,6 +239,144 @@ protected:
         Choose(frame, kProjectSettings);
         sheet = program.WaitForDialog(kDialogLimit);
         return sheet != nullptr ? RemoteControls::ShowPageWith(sheet, controlId) : nullptr;
+    }
+
+    // The port list's row clicked as a user chooses a port; false when the page did not take it.
+    static bool ClickPort(HWND page, int row)
+    {
+        HWND list = GetDlgItem(page, IDC_CIF_PORT_LIST);
+        RemoteControls::ClickListViewRow(list, row);
+        return ProgramUnderTest::WaitUntil([&] { return SendMessageA(list, LVM_GETSELECTIONMARK, 0, 0) == row; },
+                                           kDialogLimit);
+    }
+
+    // The list's item of the value chosen, and its page told; false when the list has none.
+    static bool ChooseByData(HWND page, int listId, int value)
+    {
+        HWND list = GetDlgItem(page, listId);
+        if (!IsWindowEnabled(list))
+            return false;
+        const int count = static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i)
+            if (static_cast<int>(SendMessageA(list, CB_GETITEMDATA, i, 0)) == value)
+            {
+                SendMessageA(list, CB_SETCURSEL, i, 0);
+                RemoteControls::Notify(page, listId, CBN_SELCHANGE);
+                return true;
+            }
+        return false;
+    }
+
+    static std::string LastValueOf(const std::vector<ReportRow>& rows, const std::string& label)
+    {
+        const auto row = std::find_if(rows.rbegin(), rows.rend(), [&](const ReportRow& r) { return r.label == label; });
+        return row != rows.rend() ? row->value : "(no row)";
+    }
+
+    // The sheet's page shown whose controls of these numbers are of these window classes (pages use
+    // some numbers for controls of their own); null when no page has them all in time (a busy
+    // machine may not yet have made a page the sheet has just been told to show).
+    static HWND PageWith(HWND sheet, std::initializer_list<std::pair<int, const char*>> controls)
+    {
+        HWND found = nullptr;
+        ProgramUnderTest::WaitUntil([&] { return (found = PageOfSheetWith(sheet, controls)) != nullptr; },
+                                    kDialogLimit);
+        return found;
+    }
+
+    static HWND PageOfSheetWith(HWND sheet, std::initializer_list<std::pair<int, const char*>> controls)
+    {
+        HWND tabs = PropSheet_GetTabControl(sheet);
+        const int pages = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+        for (int index = 0; index < pages; ++index)
+        {
+            SendMessageA(sheet, PSM_SETCURSEL, index, 0);
+            HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            bool all = page != nullptr;
+            for (const auto& control : controls)
+            {
+                char found[32] = {};
+                HWND window = all ? GetDlgItem(page, control.first) : nullptr;
+                all = window != nullptr && GetClassNameA(window, found, sizeof found) > 0 &&
+                      lstrcmpiA(found, control.second) == 0;
+            }
+            if (all)
+                return page;
+        }
+        return nullptr;
+    }
+
+    // The O/I Link page: its station combo and the fifteen station boxes.
+    static HWND OiLinkPage(HWND sheet)
+    {
+        HWND page = PageWith(sheet, {{IDC_OIL_STATION, "ComboBox"}, {IDC_OIL_STATION_1, "Button"}});
+        for (int box = IDC_OIL_STATION_1; page != nullptr && box <= IDC_OIL_STATION_15; ++box)
+            if (GetDlgItem(page, box) == nullptr)
+                return nullptr;
+        return page;
+    }
+
+    // A button of the window pressed, and the window that opens with the control; null when none came.
+    static HWND PressFor(ProgramUnderTest& program, HWND window, int buttonId, int controlId)
+    {
+        const std::vector<HWND> before = program.TopLevelWindows();
+        HWND button = RemoteControls::FindDescendant(window, buttonId);
+        if (button == nullptr || !PostMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+                                               reinterpret_cast<LPARAM>(button)))
+            return nullptr;
+        return NewWindowWith(program, before, controlId);
+    }
+
+    static bool Refused(const std::string& step)
+    {
+        ADD_FAILURE() << "no " << step;
+        return false;
+    }
+
+    // A protocol made for the user communication interface named, as an engineer makes one on the
+    // User Communication page: the interface chosen, a new protocol of one command whose one entry is
+    // a text, saved and picked. False, with the missing step named, when a step did not come.
+    static bool GiveProtocol(ProgramUnderTest& program, HWND sheet, const std::string& interfaceName)
+    {
+        HWND page = PageWith(sheet, {{IDC_UCP_INTERFACES, "SysListView32"}, {IDC_UCP_CHOOSE, "Button"}});
+        if (page == nullptr)
+            return Refused("User Communication page; open: " + MessageBoxAnswerer::TextOfWindow(program.FindDialog()));
+        HWND interfaces = GetDlgItem(page, IDC_UCP_INTERFACES);
+        int row = 0;
+        while (row < RemoteControls::ListViewRows(interfaces) && RemoteControls::ListViewText(interfaces, row) != interfaceName)
+            ++row;
+        if (row == RemoteControls::ListViewRows(interfaces))
+            return Refused("interface " + interfaceName);
+        RemoteControls::ClickListViewRow(interfaces, row);
+        HWND choose = GetDlgItem(page, IDC_UCP_CHOOSE);
+        if (!ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(choose) != FALSE; }, kDialogLimit))
+            return Refused("Choose button for the interface");
+        HWND files = PressFor(program, page, IDC_UCP_CHOOSE, IDC_UPF_NEW);
+        HWND settings = files != nullptr ? PressFor(program, files, IDC_UPF_NEW, IDC_UPS_NAME) : nullptr;
+        if (settings == nullptr)
+            return Refused("new protocol's settings");
+        DialogDriver::SetControlText(settings, IDC_UPS_NAME, "Line");
+        RemoteControls::ClickListViewRow(GetDlgItem(settings, IDC_UPS_COMMANDS), 0);
+        HWND command = PressFor(program, settings, IDC_UPS_EDIT, IDC_UCMD_INSERT);
+        HWND data = command != nullptr ? PressFor(program, command, IDC_UCMD_INSERT, IDC_DSET_KIND_TEXT) : nullptr;
+        HWND text = data != nullptr ? RemoteControls::FindDescendant(data, IDC_SUBTXT_TEXT) : nullptr;
+        if (text == nullptr || !SetWindowTextA(text, "AB"))
+            return Refused("command entry's text");
+        // the command's two addresses of the panel's own memory, its state bit and its word, and the
+        // bit its trigger watches
+        DialogDriver::SetControlText(command, IDC_UCMD_ADDRESS_1, "PD300.1");
+        DialogDriver::SetControlText(command, IDC_UCMD_ADDRESS_2, "PD400");
+        DialogDriver::SetControlText(command, IDC_UCMD_CONDITION, "PD300.2");
+        for (HWND dialog : {data, command, settings})
+        {
+            DialogDriver::PressButton(dialog, IDOK);
+            if (!ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit))
+                return Refused("end of a protocol dialog: " + MessageBoxAnswerer::TextOfWindow(program.FindDialog()));
+        }
+        if (!DialogDriver::PressButton(files, IDC_UPF_PICK) ||
+            !ProgramUnderTest::WaitUntil([&] { return !IsWindow(files); }, kDialogLimit))
+            return Refused("protocol picked: " + MessageBoxAnswerer::TextOfWindow(program.FindDialog()));
+        return true;
     }
 
     static std::string ValueOf(const std::vector<ReportRow>& rows, const std::string& label)
@@ -465,12 +607,15 @@ TEST_F(ReportProgramTest, ARaskProjectsReportShowsTheWordButtonsDestinationThePo
     ExitCleanly(program, frame, IDNO);
 }
 
-// The ports of a new Rask 40 project are named alike on the communication interface page and in the
-// report: a port the report prints as not used is not shown with a use of its own on the page.
+// A port of a new Rask 40 project given the first user communication on the communication interface
+// page, its interface given a new protocol on the User Communication page, OK: the report names every
+// port's use as the page lists it, that port's use among them; a port the report prints as not used
+// is not shown with a use of its own on the page.
 TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
 {
     constexpr UINT kPortUseLabel = 16;
     constexpr int kUseColumn = 1;
+    constexpr int kUserCommunication1 = 16;
     InstalledTexts texts;
     TempFolder folder;
     ProgramUnderTest program;
@@ -482,11 +627,23 @@ TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
     HWND page = SettingsPageWith(program, frame, IDC_CIF_PORT_LIST, sheet);
     ASSERT_NE(nullptr, page) << "the communication interface page";
     HWND ports = GetDlgItem(page, IDC_CIF_PORT_LIST);
+    int given = -1;
+    for (int row = 0; row < RemoteControls::ListViewRows(ports) && given < 0; ++row)
+        if (ClickPort(page, row) && ChooseByData(page, IDC_CIF_USE, kUserCommunication1))
+            given = row;
+    ASSERT_GE(given, 0) << "a port the first user communication can be given to";
+    const std::string givenUse = texts.UiText(TXT_UI_BUILT_IN_PROTOCOL_16);
+    ASSERT_TRUE(GiveProtocol(program, sheet, givenUse));
+    ASSERT_EQ(page, RemoteControls::ShowPageWith(sheet, IDC_CIF_PORT_LIST));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+        [&] { return RemoteControls::ListViewText(ports, given, kUseColumn) == givenUse; }, kDialogLimit))
+        << RemoteControls::ListViewText(ports, given, kUseColumn);
     std::vector<std::string> shown;
     for (int row = 0; row < RemoteControls::ListViewRows(ports); ++row)
         shown.push_back(RemoteControls::ListViewText(ports, row, kUseColumn));
-    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDCANCEL));
-    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit));
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ASSERT_FALSE(shown.empty());
 
     const std::vector<ReportRow> rows = TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO}));
@@ -505,5 +662,115 @@ TEST_F(ReportProgramTest, TheReportAndTheCommunicationPageNameAPortsUseAlike)
     printed.erase(printed.begin(), printed.end() - static_cast<std::ptrdiff_t>(shown.size()));
     std::transform(shown.begin(), shown.end(), shown.begin(), lower);
     EXPECT_EQ(shown, printed);
+    EXPECT_EQ(lower(givenUse), printed[static_cast<size_t>(given)]) << "the port given the user communication";
+    ExitCleanly(program, frame, IDNO);
+}
+
+// A new Rask 40 project's touch sound set to no beep on the System page, a port made the O/I link's
+// master on the communication interface page and two further stations ticked on the O/I Link page, OK:
+// the report prints the touch sound with the page's words, the panel as the link's master and the
+// stations ticked.
+TEST_F(ReportProgramTest, TheReportShowsTheTouchSoundAndTheOiLinkStationsAsTheSheetSetThem)
+{
+    constexpr UINT kTouchSoundLabel = 35;
+    constexpr UINT kOiLinkLabel = 19;
+    constexpr UINT kLinkedText = 96;
+    constexpr UINT kPanelNumberLabel = 105;
+    constexpr UINT kSlavesLabel = 106;
+    constexpr int kOiLinkMaster = 2;
+    const int ticked[] = {3, 5};
+    InstalledTexts texts;
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND frame = NewProject(program, mainWindow, folder.Path(), "Rask 40");
+    ASSERT_NE(nullptr, frame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND sheet = nullptr;
+    HWND system = SettingsPageWith(program, frame, IDC_SYS_RADIO_1298, sheet);
+    ASSERT_NE(nullptr, system) << "the System page";
+    ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(system, IDC_SYS_RADIO_1298), kDialogLimit));
+    const std::string noBeep = DialogDriver::WindowText(GetDlgItem(system, IDC_SYS_RADIO_1298));
+
+    HWND ports = RemoteControls::ShowPageWith(sheet, IDC_CIF_PORT_LIST);
+    ASSERT_NE(nullptr, ports) << "the communication interface page";
+    bool master = false;
+    for (int row = 0; row < RemoteControls::ListViewRows(GetDlgItem(ports, IDC_CIF_PORT_LIST)) && !master; ++row)
+        master = ClickPort(ports, row) && ChooseByData(ports, IDC_CIF_USE, kOiLinkMaster);
+    ASSERT_TRUE(master) << "a port the O/I link's master use can be given to";
+
+    HWND link = OiLinkPage(sheet);
+    ASSERT_NE(nullptr, link) << "the O/I Link page";
+    for (int station : ticked)
+    {
+        HWND box = GetDlgItem(link, IDC_OIL_STATION_1 + station - 1);
+        ASSERT_TRUE(IsWindowEnabled(box)) << "station " << station << " offered to the master";
+        SendMessageA(box, BM_SETCHECK, BST_CHECKED, 0);
+        RemoteControls::Notify(link, IDC_OIL_STATION_1 + station - 1, BN_CLICKED);
+    }
+    // The stations ticked, the first as a new project has it among them, as the page names them.
+    std::string stations;
+    for (int station = 1; station <= 15; ++station)
+        if (SendDlgItemMessageA(link, IDC_OIL_STATION_1 + station - 1, BM_GETCHECK, 0, 0) == BST_CHECKED)
+            stations += (stations.empty() ? "" : ", ") +
+                        DialogDriver::WindowText(GetDlgItem(link, IDC_OIL_STATION_1 + station - 1));
+    const std::string masterStation = DialogDriver::WindowText(GetDlgItem(link, IDC_OIL_STATION));
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    const std::vector<ReportRow> rows = TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_PROJECT_INFO}));
+    ASSERT_FALSE(rows.empty()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(noBeep, ValueOf(rows, texts.PrintText(kTouchSoundLabel)));
+    // The O/I link port's heading in the port block comes first under the block's label.
+    EXPECT_EQ(texts.PrintText(kLinkedText), LastValueOf(rows, texts.PrintText(kOiLinkLabel)));
+    EXPECT_EQ(masterStation, ValueOf(rows, texts.PrintText(kPanelNumberLabel)));
+    EXPECT_EQ(stations, ValueOf(rows, texts.PrintText(kSlavesLabel)));
+    ExitCleanly(program, frame, IDNO);
+}
+
+// A screen button of a new Lobi 21 project given the operation condition "when the bit turns on" on
+// its sheet, OK: the report prints the condition's kind as the sheet lists it.
+TEST_F(ReportProgramTest, ALobiReportPrintsAButtonsOperationConditionAsItsSheetNamesIt)
+{
+    constexpr WPARAM kScreenButtonTool = 25620;
+    constexpr POINT kFrom = {20, 20};
+    constexpr POINT kTo = {120, 60};
+    constexpr int kOnRise = 1;
+    constexpr UINT kConditionKindLabel = 3050;
+    InstalledTexts texts;
+    TempFolder folder;
+    ProgramUnderTest program;
+    HWND frame = nullptr;
+    HWND view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), "Lobi 21", frame, view));
+    Choose(frame, kScreenButtonTool);
+    Settle(view);
+    Drag(view, kFrom, kTo);
+    Settle(view);
+    HWND sheet = SheetOpenedAt(program, view, {(kFrom.x + kTo.x) / 2, (kFrom.y + kTo.y) / 2});
+    ASSERT_NE(nullptr, sheet) << "the screen button's sheet";
+    const auto conditionPage = [&]
+    { return PageOfSheetWith(sheet, {{IDC_TRIG_FIRST_KIND, "ComboBox"}, {IDC_TRIG_FIRST_BROWSE, "Button"}}); };
+    HWND page = conditionPage();
+    if (page == nullptr)
+    {
+        // the condition comes with the sheet's extra button
+        constexpr int kExtraButton = 100;
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton));
+        ProgramUnderTest::WaitUntil([&] { return (page = conditionPage()) != nullptr; }, kDialogLimit);
+    }
+    ASSERT_NE(nullptr, page) << "the operation condition page";
+    ASSERT_TRUE(ChooseByData(page, IDC_TRIG_FIRST_KIND, kOnRise));
+    const std::string kind = DialogDriver::WindowText(GetDlgItem(page, IDC_TRIG_FIRST_KIND));
+    EXPECT_EQ(texts.UiText(TXT_UI_TRIGGER_ON_RISE), kind);
+    EXPECT_TRUE(DialogDriver::SetControlText(page, IDC_TRIG_FIRST_CONDITION, "X0140"));
+    EXPECT_TRUE(DialogDriver::PressButton(sheet, IDOK));
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    const std::vector<ReportRow> rows = TableRows(PrintToDocument(program, frame, folder.Path(), {IDC_PRN_ALL_SCREENS}));
+    ASSERT_FALSE(rows.empty()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(kind, ValueOf(rows, texts.PrintText(kConditionKindLabel)));
     ExitCleanly(program, frame, IDNO);
 }

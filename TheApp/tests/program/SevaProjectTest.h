@@ -21,6 +21,7 @@
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "RemoteBlock.h"
+#include "RemoteControls.h"
 #include "SeriesTable.h"
 #include "SevaSeries.h"
 #include "TempFolder.h"
@@ -167,6 +168,23 @@ protected:
             },
             kDialogLimit);
         return dialog;
+    }
+
+    // A visible window of the program that was not open before, holding the control; null when none came.
+    static HWND NewWindowWith(ProgramUnderTest& program, const std::vector<HWND>& before, int controlId)
+    {
+        HWND found = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && std::find(before.begin(), before.end(), window) == before.end() &&
+                        RemoteControls::FindDescendant(window, controlId) != nullptr)
+                        found = window;
+                return found != nullptr;
+            },
+            kDialogLimit);
+        return found;
     }
 
     // The system's file dialog that shows beside the owner, given the path and ended with OK; false

@@ -25,8 +25,8 @@ public:
     // main address; the frame style is a word of the data level's scale block. The block colours and
     // flag are the Format page's two colours and second-colour switch, the input kind the keypad kind,
     // the character set the character font id, the address option the input's own address, option C
-    // the extra flag, the block mode and the 3235 and 3236 flags the General page's option flags and
-    // the position flag its keypad-at-standard-position check: the words the pages edit.
+    // the extra flag, the block mode and the 3235 and 3236 flags the General page's option flags: the
+    // words the pages edit. The keypad row prints the keypad's corner.
     uint32_t& FrameStyle() { return m_Scale2LabelColor; }
     uint32_t& BlockColour1() { return FirstColour(); }
     uint32_t& BlockColour2() { return m_SecondColour; }
@@ -39,7 +39,6 @@ public:
     int32_t& BlockMode() { return OptionFlagA(); }
     int32_t& Flag3235() { return OptionFlagB(); }
     int32_t& Flag3236() { return OptionFlagC(); }
-    uint32_t& PositionFlag() { return m_KeypadAtStandardPosition; }
     int32_t ScreenNumber() const { return static_cast<int16_t>(m_KeypadScreenNumber); }
     int32_t PositionX() const { return static_cast<int16_t>(m_KeypadPositionX); }
     int32_t PositionY() const { return static_cast<int16_t>(m_KeypadPositionY); }

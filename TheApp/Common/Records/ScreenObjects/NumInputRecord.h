@@ -48,7 +48,6 @@ public:
     int32_t& Mode3130() { return OptionFlagA(); }
     int32_t& Flag3235() { return OptionFlagB(); }
     int32_t& Flag3236() { return OptionFlagC(); }
-    uint32_t& Flag3234() { return DataPartsRecord::m_KeypadAtStandardPosition; }
     int32_t Number1006() const { return static_cast<int16_t>(m_KeypadScreenNumber); }
     int32_t PointX3107() const { return static_cast<int16_t>(m_field2[0]); }
     int32_t PointY3107() const { return static_cast<int16_t>(m_field2[1]); }
