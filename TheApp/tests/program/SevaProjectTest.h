@@ -77,6 +77,23 @@ protected:
         return names;
     }
 
+    // The program ended by its process id, as a user ends a program from outside, then the tag editor it
+    // started; each awaited.
+    static void EndByProcessId(const ProgramUnderTest& program)
+    {
+        std::vector<DWORD> ended = {program.ProcessId()};
+        for (DWORD child : program.ChildProcesses("TagEditor.exe"))
+            ended.push_back(child);
+        for (DWORD id : ended)
+        {
+            HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+            ASSERT_NE(nullptr, process) << id;
+            EXPECT_TRUE(TerminateProcess(process, 9));
+            WaitForSingleObject(process, kExitLimit);
+            CloseHandle(process);
+        }
+    }
+
     // The paths of the modules the process holds, in upper case.
     static std::vector<std::string> LoadedModules(DWORD processId)
     {
