@@ -565,7 +565,7 @@ INSTANTIATE_TEST_SUITE_P(Format342, OlderProjectProgramTest,
 
 // Cancel pressed while the conversion converts the older project's screens, once the project has been
 // read: the conversion stops before its next screen and writes nothing, the progress window closes, the
-// one box says that the conversion was cancelled and the project is unchanged (no "could not be opened"
+// one box says that the project could not be converted and is unchanged (no "could not be opened"
 // after the user's own Cancel), no working folder stays in the temporary folder, the frame holds no
 // project (the series' core is gone) and the older project is as it was.
 TEST_F(OlderProjectProgramTest, ACancelBetweenTheConvertedScreensLeavesNothingOpenOrWrittenAndTheOlderProjectAsItWas)
