@@ -959,18 +959,6 @@ TEST_F(OlderProjectProgramTest, AKilledConversionLeavesNothingTheNextStartOffers
         left = WorkingFolders();
     }
     EXPECT_FALSE(left.empty()) << "the killed conversion left its copies";
-    // A settings file being saved when the program ended keeps its last whole version: the save writes
-    // a temporary beside it first, which holds nothing of anyone's and may stay.
-    const std::string messages = Installation() + "MSGDATA\\";
-    WIN32_FIND_DATAA found;
-    HANDLE find = FindFirstFileA((messages + "xml*.tmp").c_str(), &found);
-    if (find != INVALID_HANDLE_VALUE)
-    {
-        do
-            DeleteFileA((messages + found.cFileName).c_str());
-        while (FindNextFileA(find, &found));
-        FindClose(find);
-    }
     ProgramUnderTest program;
     HWND mainWindow = Start(program);
     ASSERT_NE(nullptr, mainWindow);
