@@ -20,6 +20,7 @@
 #include "TextSplitter.h"
 #include "UiText.h"
 #include "WindowsVersion.h"
+#include "WorkingFolderScan.h"
 #include "Records/XmlFileRecord.h"
 
 namespace
@@ -452,20 +453,21 @@ LRESULT CHubWnd::OnCopyFolder(WPARAM wParam, LPARAM lParam)
 }
 
 // Working folders that no editor holds any more go, with their copies folders; a left-over project
-// package of unsaved work stays, so that the application can offer to recover it.
+// package of unsaved work stays, so that the application can offer to recover it. The scan goes on past
+// such a package, so that the recovery offer, which lists by the same judgement, lists no copy that
+// goes here.
 LRESULT CHubWnd::OnCleanTempFiles(WPARAM, LPARAM)
 {
     CString temp;
     if (!GetTempFolder(temp))
         return 0;
-    CStringArray abandoned;
-    BOOL foundPackage = FolderServices::FindAbandonedWorkFolders(temp, abandoned);
-    for (int i = 0; i < abandoned.GetSize(); ++i)
+    const WorkingFolderScan scan(temp);
+    for (int i = 0; i < scan.Abandoned().GetSize(); ++i)
     {
-        CString folder = abandoned[i];
+        CString folder = scan.Abandoned()[i];
         SendMessage(WM_HUB_DELETE_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
     }
-    return foundPackage;
+    return scan.Recoverable().IsEmpty() ? 0 : 1;
 }
 
 // Shell services -------------------------------------------------------------------------------

@@ -1,7 +1,5 @@
 #include "FolderServices.h"
 
-#include "Contracts/Hub/WorkingFolderMarks.h"
-
 namespace
 {
 // One listing of a folder; the entries come in the order the file system gives them.
@@ -127,38 +125,6 @@ CopyResult CopyTree(const CString& from, const CString& to)
     return CopyResult::Copied;
 }
 
-bool OpensForWriting(const CString& path)
-{
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    CloseHandle(file);
-    return true;
-}
-
-// The copies folder "~<time>_ORG" that an opened project file's working folder "~<time>" has beside it.
-const char kOriginalSuffix[] = "_ORG";
-
-bool IsOriginalCopy(const CString& name)
-{
-    const int suffix = static_cast<int>(sizeof kOriginalSuffix) - 1;
-    return name.GetLength() > suffix && name.Right(suffix).CompareNoCase(kOriginalSuffix) == 0;
-}
-
-// The first "*.tmp" entry of the folder that is no folder, empty when there is none.
-CString FirstWorkingFile(const CString& folder)
-{
-    FolderListing entries(folder + "\\*.tmp");
-    if (!entries.IsOpen())
-        return CString();
-    do
-    {
-        if (!entries.IsFolder())
-            return folder + "\\" + entries.Name();
-    } while (entries.Next());
-    return CString();
-}
 } // namespace
 
 BOOL FolderServices::IsFolder(LPCSTR path)
@@ -243,34 +209,6 @@ BOOL FolderServices::CopyFolder(LPCSTR source, LPCSTR destination)
     if (from.IsEmpty() || to.IsEmpty())
         return FALSE;
     return CopyTree(from, to) == CopyResult::Copied;
-}
-
-BOOL FolderServices::FindAbandonedWorkFolders(LPCSTR tempFolder, CStringArray& abandoned)
-{
-    CString temp(tempFolder);
-    FolderListing entries(temp + "~*");
-    if (!entries.IsOpen())
-        return FALSE;
-    BOOL foundRecoverable = FALSE;
-    do
-    {
-        if (!entries.IsFolder() || IsOriginalCopy(entries.Name()))
-            continue; // a copies folder goes or stays with its working folder
-        CString folder = temp + entries.Name();
-        CString workingFile = FirstWorkingFile(folder);
-        if (workingFile.IsEmpty() || !OpensForWriting(workingFile))
-            continue; // still held by a running editor
-        // A conversion's copies are no unsaved work, whatever transfer file the older project held.
-        if (!PathExists(folder + "\\" + CONVERSION_MARK_FILE) && PathExists(folder + "\\*.t2f"))
-        {
-            foundRecoverable = TRUE;
-            continue;
-        }
-        abandoned.Add(folder);
-        if (IsFolder(folder + kOriginalSuffix))
-            abandoned.Add(folder + kOriginalSuffix);
-    } while (entries.Next());
-    return foundRecoverable;
 }
 
 BOOL FolderServices::IsEmptyOrRoot(LPCSTR path)

@@ -1,6 +1,5 @@
 // The hub's folder and file services over the Win32 file functions: existence and size of files and
-// folders, the total size of a folder tree, deleting and copying trees, and finding the abandoned
-// working folders in the temp folder. The tree walks never follow a link (reparse point) out of the
+// folders, the total size of a folder tree, deleting and copying trees. The tree walks never follow a link (reparse point) out of the
 // tree, and nothing is deleted in an empty path or a root folder.
 #pragma once
 #include <cstdint>
@@ -31,14 +30,6 @@ public:
     // an empty path, a destination that cannot be created or a full disk; other failed copies are
     // passed over.
     static BOOL CopyFolder(LPCSTR source, LPCSTR destination);
-
-    // Lists the working folders ("~*") of the temp folder (trailing backslash) that no running editor
-    // holds (their first "*.tmp" file opens for writing), each followed by its copies folder
-    // ("~<time>_ORG", which is judged with it, never by itself). TRUE when such a folder holds a
-    // project package ("*.t2f") and is no conversion's (no CONVERSION_MARK_FILE): recoverable work,
-    // which stays unlisted; the scan goes on past it, so that the recovery offer lists no copy that
-    // the clean-up removes.
-    static BOOL FindAbandonedWorkFolders(LPCSTR tempFolder, CStringArray& abandoned);
 
     // An empty path, a drive ("C:", "C:\"), the root "\" or a share root ("\\server\share").
     static BOOL IsEmptyOrRoot(LPCSTR path);

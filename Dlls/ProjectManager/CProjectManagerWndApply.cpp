@@ -194,6 +194,7 @@ void CProjectManagerWnd::RenameFromStoredName(ApplyRun& run)
 
 void CProjectManagerWnd::ReadOlderProject(ApplyRun& run, ProjectSettingsBundle& bundle)
 {
+    MarkUnpackedOlderCopy(m_projectFolder);
     m_conversionLoad = 1;
     m_settings.m_FormatVersionText = m_settings.m_StoredVersionText;
     m_settings.m_PreviousVersionText = m_settings.m_FormatVersionText;
@@ -573,6 +574,9 @@ void CProjectManagerWnd::EndApplication(ApplyRun& run)
         RemoveUnpackedCopy(m_settings);
         EndFailedConversion(run);
     }
+    // Declined, or failed before it was prepared: the older project's unpacked copy goes with its mark.
+    else if (!run.ok())
+        RemoveUnpackedOlderCopy();
     // A conversion the user declined, or one that failed before it was prepared, is not pending: the
     // core must not convert a project nobody copied.
     else if (m_conversionLoad == 1 && run.caller != nullptr && run.ok())

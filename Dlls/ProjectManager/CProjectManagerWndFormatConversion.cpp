@@ -185,8 +185,10 @@ void CProjectManagerWnd::RemoveConversionWorkingFolder(const CString& folder)
 }
 
 // An older project unpacked into the hub's temporary folder for this open (a packed project file) is
-// no user's work: it carries the conversion's mark as the working folder does, so that a conversion
-// killed midway leaves both to the next start's clean-up, and it goes when the conversion ends.
+// no user's work: it carries the conversion's mark from the moment the open knows the project older,
+// before the question, so that a program ended at the question, in the folder chooser, during the copy
+// or the conversion leaves it to the next start's clean-up; it goes when the conversion ends, or when
+// the conversion is declined or fails before it starts.
 void CProjectManagerWnd::MarkUnpackedOlderCopy(const CString& folder)
 {
     m_unpackedOlderCopy.Empty();
@@ -209,7 +211,6 @@ void CProjectManagerWnd::RemoveUnpackedOlderCopy()
 int CProjectManagerWnd::PrepareFormatConversion(ProjectSettingsBundle& bundle)
 {
     m_conversionWorkingFolder.Empty();
-    m_unpackedOlderCopy.Empty();
     CString question;
     LRESULT databaseAnswer = ConversionQuestion(bundle, question);
     UserSettingsRecord saveAs;
@@ -235,7 +236,6 @@ int CProjectManagerWnd::PrepareFormatConversion(ProjectSettingsBundle& bundle)
         return 0;
     }
     shown.Step();
-    MarkUnpackedOlderCopy(source);
     OnSetProjectFolder(reinterpret_cast<WPARAM>(&working), 0);
     m_settings.m_TargetFolder = working;
     if (chosen)

@@ -4,6 +4,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/LexiroIds.h"
 #include "SlotTable.h"
+#include "WorkingFolderScan.h"
 
 namespace
 {
@@ -61,24 +62,22 @@ CString CRecoveryDlg::TempFolder() const
     return WithBackslash(folder);
 }
 
-// Each entry reads "<packed project>   (<working folder name>)".
+// Each entry reads "<packed project>   (<working folder name>)"; the folders are those the start's
+// clean-up kept as recoverable work, judged by its own rule.
 void CRecoveryDlg::FindWorkingFolders(const CString& tempFolder)
 {
     if (tempFolder.IsEmpty())
         return;
-    CFileFind finder;
-    BOOL more = finder.FindFile(tempFolder + "~*");
-    while (more)
+    const WorkingFolderScan scan(tempFolder);
+    for (int i = 0; i < scan.Recoverable().GetSize(); ++i)
     {
-        more = finder.FindNextFile();
-        if (!finder.IsDirectory() || finder.IsDots())
-            continue;
-        CString folder = WithBackslash(finder.GetFilePath());
-        CString packed = PackedProjectOf(folder);
+        const CString folder = WithBackslash(scan.Recoverable()[i]);
+        const CString packed = PackedProjectOf(folder);
         if (packed.IsEmpty())
             continue;
         m_folders.Add(folder);
-        CString entry = packed + "   (" + finder.GetFileName() + ")";
+        const CString name = scan.Recoverable()[i].Mid(scan.Recoverable()[i].ReverseFind('\\') + 1);
+        CString entry = packed + "   (" + name + ")";
         ::SendDlgItemMessageA(m_hWnd, IDC_RECOVERY_LIST, LB_ADDSTRING, 0,
                               reinterpret_cast<LPARAM>(static_cast<LPCSTR>(entry)));
     }

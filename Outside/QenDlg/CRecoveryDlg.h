@@ -1,6 +1,7 @@
 // The recovery offer at start-up (dialog 100) on a UserSettingsRecord: lists the working folders
 // ("~..." folders holding a packed project, "*.t2f") of the temp folder, the record's initial
-// folder when it names one, else the hub's. OK puts the chosen folder, with a trailing backslash,
+// folder when it names one, else the hub's, that the start's clean-up judges recoverable
+// (WorkingFolderScan): no conversion's copies, copies folder or folder a running editor holds. OK puts the chosen folder, with a trailing backslash,
 // into the record's working folder; without a folder to offer only Cancel is left.
 #pragma once
 #include "CDialog.h"

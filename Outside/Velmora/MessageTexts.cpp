@@ -623,7 +623,7 @@ static const TextRow kRows[] = {
     // project renames, format conversion and save as
     {TXT_MSG_FOLDER_EXISTS,           "The folder %s exists already. Choose another name."},
     {TXT_MSG_CONVERT_TO_VERSION,      "The project is of format %s. Convert a copy of it to the current format %s?"},
-    {TXT_MSG_CONVERSION_CANCELLED,    "The conversion was cancelled. The project is unchanged."},
+    {TXT_MSG_CONVERSION_CANCELLED,    "The project could not be converted. It is unchanged."},
     {TXT_MSG_PROJECT_FILE_NAME_TAKEN, "The project file %s exists already. Choose another name."},
     {TXT_MSG_PROJECT_INCOMPLETE,        "A switched-on function of the project has no device address (%s). The transfer data is not built."},
     {TXT_MSG_SCREEN_NOT_SAVABLE,        "The screen %s cannot be saved in its present state. The project is not saved."},

@@ -339,25 +339,35 @@ TEST_F(CleanTempFilesTest, ALeftOverProjectPackageIsKeptAndReported)
 
 // A conversion's copies (its mark beside the older project's files, a transfer file among them) are no
 // unsaved work; the working folder of an editor ended by force goes with its copies folder, which is
-// judged with it, never by its own marker (a held working folder keeps its copies folder).
+// judged with it, never by its own marker (a held working folder keeps its copies folder), and goes by
+// itself once its working folder is gone. A conversion that still runs holds its mark: its copies stay,
+// whatever other "*.tmp" they hold.
 TEST_F(CleanTempFilesTest, AConversionsCopiesAndAForcedEndsWorkingFolderGoWithTheirCopiesFolders)
 {
     MakeWorkingFolder("~conversion", {CONVERSION_MARK_FILE, "Line.VQT", "Line.t2f"});
+    MakeWorkingFolder("~converting", {"~A.tmp", CONVERSION_MARK_FILE, "Line.VQT"});
     MakeWorkingFolder("~edited", {"~LineSVA.tmp", "Line.SCS"});
     MakeWorkingFolder("~edited_ORG", {"~LineSVA.tmp", "Line.SCS"});
     MakeWorkingFolder("~held", {"~LineSVA.tmp"});
     MakeWorkingFolder("~held_ORG", {"~LineSVA.tmp", "Line.SCS"});
+    MakeWorkingFolder("~lonely_ORG", {"~LineSVA.tmp", "Line.SCS"});
     for (const char* lock : {"~edited\\~LineSVA.tmp", "~edited_ORG\\~LineSVA.tmp", "~held_ORG\\~LineSVA.tmp"})
         ASSERT_TRUE(SetFileAttributesA((m_temp + lock).c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE))
             << lock; // as the editor's lock file is made
     HANDLE held = Hold("~held\\~LineSVA.tmp");
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    // As the conversion holds its mark: for reading, sharing only reading.
+    HANDLE mark = CreateFileA((m_temp + "~converting\\" + CONVERSION_MARK_FILE).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, mark);
 
     EXPECT_EQ(0, Send(WM_HUB_CLEAN_TEMP_FILES)) << "nothing to recover";
     CloseHandle(held);
-    for (const char* gone : {"~conversion", "~edited", "~edited_ORG"})
+    CloseHandle(mark);
+    for (const char* gone : {"~conversion", "~edited", "~edited_ORG", "~lonely_ORG"})
         EXPECT_FALSE(IsThere(gone)) << gone;
     EXPECT_TRUE(IsThere("~held"));
     EXPECT_TRUE(FolderServices::PathExists((m_temp + "~held_ORG\\Line.SCS").c_str())) << "a held folder's copies";
+    EXPECT_TRUE(IsThere("~converting")) << "a running conversion's copies";
 }
 } // namespace FolderServicesTests

@@ -5,6 +5,7 @@
 #include "CIniFile.h"
 #include "Contracts/DialogLibrary/SecurityEntriesRecord.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/Hub/WorkingFolderMarks.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
 #include "ConversionProgress.h"
@@ -27,6 +28,7 @@
 #include "Records/Project/UserSettingsRecord.h"
 
 #include <commctrl.h>
+#include <vector>
 #include <gtest/gtest.h>
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
@@ -415,15 +417,35 @@ TEST(QenInput, DottedAddresses)
         EXPECT_EQ(IsDottedAddress(c.text), c.valid) << c.text;
 }
 
+// Offered are only the folders the start's clean-up keeps as recoverable: an abandoned working folder
+// (its lock file opens for writing) holding a packed project and no conversion mark. Its copies folder,
+// a conversion's copies, a folder a running editor holds and one without a lock file are not.
 TEST_F(QenDlgTest, RecoveryOffersOnlyWorkingFoldersWithAPackedProject)
 {
     TempFolder temp;
-    CreateDirectoryA((temp.Path() + "~20240102030405").c_str(), nullptr);
-    temp.Write("~20240102030405\\Line3.t2f", "packed");
-    CreateDirectoryA((temp.Path() + "~20240102030406").c_str(), nullptr);
-    temp.Write("~20240102030406\\work.tmp", "");
-    CreateDirectoryA((temp.Path() + "Saved").c_str(), nullptr);
-    temp.Write("Saved\\Other.t2f", "packed");
+    const struct
+    {
+        const char* folder;
+        std::vector<const char*> files;
+    } left[] = {
+        {"~20240102030405", {"~Line3SVA.tmp", "Line3.t2f"}},
+        {"~20240102030405_ORG", {"~Line3SVA.tmp", "Line3.t2f"}},
+        {"~20240102030406", {"work.tmp"}},
+        {"~20240102030407", {CONVERSION_MARK_FILE, "Line.t2f"}},
+        {"~20240102030408", {"~Line4SVA.tmp", "Line4.t2f"}},
+        {"~20240102030409", {"Line5.t2f"}},
+        {"Saved", {"~Line6SVA.tmp", "Other.t2f"}},
+    };
+    for (const auto& l : left)
+    {
+        ASSERT_TRUE(CreateDirectoryA((temp.Path() + l.folder).c_str(), nullptr)) << l.folder;
+        for (const char* file : l.files)
+            temp.Write(std::string(l.folder) + "\\" + file, "left");
+    }
+    // A running editor holds its lock file as the editor does: for writing, sharing only reading.
+    HANDLE held = CreateFileA((temp.Path() + "~20240102030408\\~Line4SVA.tmp").c_str(), GENERIC_WRITE,
+                              FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
 
     UserSettingsRecord record;
     record.m_InitialFolder = temp.Path().c_str();
@@ -440,6 +462,7 @@ TEST_F(QenDlgTest, RecoveryOffersOnlyWorkingFoldersWithAPackedProject)
             DialogDriver::Press(IDOK)(dialog);
         });
     EXPECT_EQ(Run(DLG_RECOVERY, &record), IDOK);
+    CloseHandle(held);
     EXPECT_EQ(entries, 1);
     EXPECT_EQ(entry, "Line3.t2f   (~20240102030405)");
     EXPECT_STREQ(record.m_WorkingFolder, (temp.Path() + "~20240102030405\\").c_str());

@@ -313,23 +313,6 @@ protected:
         ASSERT_TRUE(WaitUntilWritten(savedFile)) << savedFile;
     }
 
-    // The program ended by its process id, as a user ends a program from outside, then the tag editor it
-    // started; each awaited.
-    static void EndByProcessId(const ProgramUnderTest& program)
-    {
-        std::vector<DWORD> ended = {program.ProcessId()};
-        for (DWORD child : program.ChildProcesses("TagEditor.exe"))
-            ended.push_back(child);
-        for (DWORD id : ended)
-        {
-            HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
-            ASSERT_NE(nullptr, process) << id;
-            EXPECT_TRUE(TerminateProcess(process, 9));
-            WaitForSingleObject(process, kExitLimit);
-            CloseHandle(process);
-        }
-    }
-
     std::string m_generated;
 };
 
@@ -582,7 +565,7 @@ INSTANTIATE_TEST_SUITE_P(Format342, OlderProjectProgramTest,
 
 // Cancel pressed while the conversion converts the older project's screens, once the project has been
 // read: the conversion stops before its next screen and writes nothing, the progress window closes, the
-// one box says that the conversion was cancelled and the project is unchanged (no "could not be opened"
+// one box says that the project could not be converted and is unchanged (no "could not be opened"
 // after the user's own Cancel), no working folder stays in the temporary folder, the frame holds no
 // project (the series' core is gone) and the older project is as it was.
 TEST_F(OlderProjectProgramTest, ACancelBetweenTheConvertedScreensLeavesNothingOpenOrWrittenAndTheOlderProjectAsItWas)
@@ -976,18 +959,6 @@ TEST_F(OlderProjectProgramTest, AKilledConversionLeavesNothingTheNextStartOffers
         left = WorkingFolders();
     }
     EXPECT_FALSE(left.empty()) << "the killed conversion left its copies";
-    // A settings file being saved when the program ended keeps its last whole version: the save writes
-    // a temporary beside it first, which holds nothing of anyone's and may stay.
-    const std::string messages = Installation() + "MSGDATA\\";
-    WIN32_FIND_DATAA found;
-    HANDLE find = FindFirstFileA((messages + "xml*.tmp").c_str(), &found);
-    if (find != INVALID_HANDLE_VALUE)
-    {
-        do
-            DeleteFileA((messages + found.cFileName).c_str());
-        while (FindNextFileA(find, &found));
-        FindClose(find);
-    }
     ProgramUnderTest program;
     HWND mainWindow = Start(program);
     ASSERT_NE(nullptr, mainWindow);
@@ -996,4 +967,86 @@ TEST_F(OlderProjectProgramTest, AKilledConversionLeavesNothingTheNextStartOffers
                                                            << testing::PrintToString(left);
     ExitCleanly(program, mainWindow);
     EXPECT_EQ(Tree{}, TreeOf(target)) << "nothing converted was written";
+}
+
+// A packed Rask 4.10 project of many screens, given on the command line, converted, saved with Ctrl+S
+// as soon as the frame names the project and closed with Alt+F4, both from the keyboard; then the saved
+// project started again and closed the same way: nothing of either session stays in the temporary
+// folder.
+class ManyScreensConversionProgramTest : public OlderProjectProgramTest
+{
+protected:
+    // Keys of the real keyboard, pressed in order and released in the reverse order.
+    static void RealKeys(HWND window, std::vector<WORD> keys)
+    {
+        SetForegroundWindow(window);
+        std::vector<INPUT> input;
+        for (size_t i = 0; i < keys.size() * 2; ++i)
+        {
+            INPUT one = {};
+            one.type = INPUT_KEYBOARD;
+            one.ki.wVk = i < keys.size() ? keys[i] : keys[keys.size() * 2 - 1 - i];
+            one.ki.dwFlags = i < keys.size() ? 0 : KEYEVENTF_KEYUP;
+            input.push_back(one);
+        }
+        SendInput(static_cast<UINT>(input.size()), input.data(), sizeof input[0]);
+    }
+
+    static uint64_t WriteTime(const std::string& path)
+    {
+        WIN32_FILE_ATTRIBUTE_DATA data = {};
+        if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+            return 0;
+        return (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    }
+
+    // Alt+F4 on the frame, and the program's clean end.
+    void CloseWithAltF4(ProgramUnderTest& program, HWND frame)
+    {
+        HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
+        ProgramUnderTest tagEditor;
+        ASSERT_TRUE(tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
+        std::vector<HWND> windows = program.TopLevelWindows();
+        windows.push_back(program.SlotWindow(SLOT_HUB));
+        RealKeys(frame, {VK_MENU, VK_F4});
+        ExpectCleanExit(program, windows, tagEditor);
+    }
+
+    void ConvertSaveCloseAndReopen(const char* screens)
+    {
+        const OlderProjectProgramTests::OlderCase c = {"Rask", "4.10", ".RSK", true, false, false};
+        const std::string olderFile = MakeOlderProject(c, screens);
+        ASSERT_FALSE(olderFile.empty()) << m_generated;
+        const std::string target = m_folder.Path() + "converted\\";
+        ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+        const std::string savedFile = target + OlderProjectProgramTests::kOlderName + c.fileEnding;
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartAndConvert(program, c, olderFile, target, frame));
+            const uint64_t converted = WriteTime(savedFile);
+            RealKeys(frame, {VK_CONTROL, 'S'});
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return WriteTime(savedFile) != converted; }, kStartLimit))
+                << "Ctrl+S saved; open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+            ASSERT_NO_FATAL_FAILURE(CloseWithAltF4(program, frame));
+        }
+        EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "after the conversion's session";
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Start("\"" + savedFile + "\""));
+        HWND frame = ProjectFrame(program);
+        ASSERT_NE(nullptr, frame) << "open: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        ASSERT_NO_FATAL_FAILURE(CloseWithAltF4(program, frame));
+        EXPECT_EQ(std::vector<std::string>{}, WorkingFolders()) << "after the saved project's session";
+    }
+};
+
+TEST_F(ManyScreensConversionProgramTest, TwentyFourBaseAndSixPopupScreensLeaveNothingInTemp)
+{
+    ConvertSaveCloseAndReopen("24 6");
+}
+
+TEST_F(ManyScreensConversionProgramTest, AHundredScreensLeaveNothingInTemp)
+{
+    ConvertSaveCloseAndReopen("100 0");
 }

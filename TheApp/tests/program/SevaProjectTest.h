@@ -78,6 +78,34 @@ protected:
         return names;
     }
 
+    // The program ended by its process id, as a user ends a program from outside, then the tag editor it
+    // started; each awaited. A settings file being saved when the program ended keeps its last whole
+    // version: the save writes a temporary beside it first, which holds nothing of anyone's and may stay,
+    // and goes here.
+    static void EndByProcessId(const ProgramUnderTest& program)
+    {
+        std::vector<DWORD> ended = {program.ProcessId()};
+        for (DWORD child : program.ChildProcesses("TagEditor.exe"))
+            ended.push_back(child);
+        for (DWORD id : ended)
+        {
+            HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+            ASSERT_NE(nullptr, process) << id;
+            EXPECT_TRUE(TerminateProcess(process, 9));
+            WaitForSingleObject(process, kExitLimit);
+            CloseHandle(process);
+        }
+        const std::string messages = Installation() + "MSGDATA\\";
+        WIN32_FIND_DATAA found;
+        HANDLE find = FindFirstFileA((messages + "xml*.tmp").c_str(), &found);
+        if (find == INVALID_HANDLE_VALUE)
+            return;
+        do
+            DeleteFileA((messages + found.cFileName).c_str());
+        while (FindNextFileA(find, &found));
+        FindClose(find);
+    }
+
     // The paths of the modules the process holds, in upper case.
     static std::vector<std::string> LoadedModules(DWORD processId)
     {

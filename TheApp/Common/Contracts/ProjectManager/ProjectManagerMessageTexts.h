@@ -31,7 +31,7 @@
     X(TXT_MSG_TRANSFER_COMPLETE, 4307)        /* the message box after the build */ \
     X(TXT_MSG_TRANSFER_START, 4316)           /* start writing the transfer data? */ \
     X(TXT_MSG_PROJECT_NEWER_FORMAT, 208)      /* "%s" the project's format version, newer than this editor reads */ \
-    X(TXT_MSG_PROJECT_CONVERSION_FAILED, 487) /* the older project could not be read, or its conversion was cancelled */ \
+    X(TXT_MSG_PROJECT_CONVERSION_FAILED, 487) /* the older project was not converted: refused, failed or cancelled */ \
     X(TXT_MSG_VERSION_SERIALIZER_NOT_LOADED, 25510) /* "%s" the library of the project's format, "%s" the format: not loaded */ \
     X(TXT_MSG_CONVERTED_PROJECT_NOT_WRITTEN, 25513) /* "%s" the converted project's file, not written: the conversion is not kept */ \
     X(TXT_MSG_UNRESOLVED_TAGS, 211)           /* "%d" tags left unresolved by a conversion */ \
