@@ -235,7 +235,9 @@ struct DialogSeries
     bool numericInputModes = false;
     // The meter's General and Range pages take each bound and boundary from a constant or a device
     // address; without it every bound and boundary is a constant, without the source radios and
-    // address controls.
+    // address controls. No series sets it: the meter's screen file record of every series' current
+    // format keeps its range and its zones' limits as constants only, so a bound read from a device
+    // would come back a constant after a save.
     bool meterDeviceValues = false;
     // The characters the word operation dialog's value edit takes (its constant, or the source address,
     // which may be a tag name where the series has them).
@@ -319,6 +321,10 @@ struct DialogSeries
     // Without it every recipe's file is the prefix and its number ("RCP0001.CSV"), shown but not
     // edited, and the channels' stored names are left as they came.
     bool recipeFileNames = true;
+    // The recipe channel page offers a channel's hexadecimal display: only where the series' recipe
+    // settings file keeps the channel's hexadecimal switch (the current format's file of the other
+    // series keeps none, and a channel shown in hexadecimal would come back decimal).
+    bool recipeHexDisplay = false;
     // The account options page has the protection password (check 5370 with edit 5371); without it
     // the record's password switch and password are left as they came.
     bool accountOptionsPassword = true;

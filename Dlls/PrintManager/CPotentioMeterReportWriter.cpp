@@ -29,7 +29,7 @@ void CPotentioMeterReportWriter::Write(PartsRecord* record)
     PrintTextIdLine(3102, 0);
     PrintFillRows(meter.SecondFillForeground(), meter.SecondFillBackground(), meter.SecondFillPattern());
     PrintColourRow(3105, meter.PartColour(), 0);
-    PrintColourRow(3106, meter.SecondPartColour(), 0);
+    PrintColourRow(3106, meter.SecondColour(), 0);
     PrintPositionRows(meter);
     PrintTextIdLine(3049, 0);
     PrintOperationConditionRows(meter);
@@ -39,7 +39,7 @@ void CPotentioMeterReportWriter::Write(PartsRecord* record)
         PrintTextIdValue(12006, SecurityName(meter.m_FirstUserGroup), 1);
         PrintTextIdValue(12005, SecurityName(meter.m_SecondUserGroup), 1);
     }
-    PrintTextIdValue(3255, YesNoText(meter.Row3255Flag()), 1);
+    PrintTextIdValue(3255, YesNoText(meter.OptionFlagB()), 1);
     PrintCommentRow(meter);
     EndTable();
 }

@@ -62,6 +62,8 @@ const DialogSeries& RaskDialogSeries()
         // file and offers no real type.
         row.recipeFileNames = false;
         row.recipeRealType = false;
+        // ... and each channel's hexadecimal switch.
+        row.recipeHexDisplay = true;
         return row;
     }();
     return rask;

@@ -77,7 +77,6 @@ const DialogSeries& SevaDialogSeries()
         row.commSerial2Host = true;
         row.keyFileSettings = true;
         row.numericInputModes = true;
-        row.meterDeviceValues = true;
         row.wordActionValueLength = 256;
         return row;
     }();

@@ -84,6 +84,7 @@ BOOL CRecipeControlSettingChannelPPage::OnInitDialog()
     ::CheckRadioButton(m_hWnd, IDC_RCPCHAN_DECIMAL, IDC_RCPCHAN_HEX,
                        m_channel.m_DisplayFormat != 0 ? IDC_RCPCHAN_HEX : IDC_RCPCHAN_DECIMAL);
     m_channel.m_DisplayFormat = m_channel.m_DisplayFormat != 0 ? 1 : 0;
+    GeneralPageSteps::Show(*this, {IDC_RCPCHAN_HEX}, RecipeSheetSteps::OffersHexDisplay());
     ::CheckRadioButton(m_hWnd, IDC_RCPCHAN_USED, IDC_RCPCHAN_NOT_USED, InUse() ? IDC_RCPCHAN_USED : IDC_RCPCHAN_NOT_USED);
     ApplyUse(InUse());
     return TRUE;
@@ -98,9 +99,10 @@ void CRecipeControlSettingChannelPPage::ApplyUse(bool used)
         ApplyHexPermission();
 }
 
+// A series whose recipe file keeps no hexadecimal switch offers decimal display alone.
 void CRecipeControlSettingChannelPPage::ApplyHexPermission()
 {
-    if (RecipeValueRules::AllowsHex(m_channel.m_DataType))
+    if (RecipeValueRules::AllowsHex(m_channel.m_DataType) && RecipeSheetSteps::OffersHexDisplay())
     {
         GeneralPageSteps::Enable(*this, {IDC_RCPCHAN_HEX}, true);
         return;

@@ -57,6 +57,11 @@ bool RecipeSheetSteps::NamesFiles()
     return DialogLibraryState::Series().recipeFileNames;
 }
 
+bool RecipeSheetSteps::OffersHexDisplay()
+{
+    return DialogLibraryState::Series().recipeHexDisplay;
+}
+
 uint32_t RecipeSheetSteps::TypeCount()
 {
     return DialogLibraryState::Series().recipeRealType ? RecipeValueRules::kTypes : RecipeValueRules::kTypes - 1;

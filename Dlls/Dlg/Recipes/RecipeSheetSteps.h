@@ -36,5 +36,7 @@ public:
     // Whether the build names each channel's file of a block of named files (else every recipe's file
     // is the prefix and its number), and how many data types it lists (from type 0).
     static bool NamesFiles();
+    // Whether the series' recipe file keeps a channel's hexadecimal display.
+    static bool OffersHexDisplay();
     static uint32_t TypeCount();
 };

@@ -21,9 +21,10 @@ inline int32_t& AreaEditMode(SelectorSwitchRecord& r)
 {
     return reinterpret_cast<int32_t&>(r.m_AreaEditMode);
 }
+// The knob colour is the part colour the View page edits as the knob's.
 inline uint32_t& KnobColour(ButtonPartsRecord& r)
 {
-    return r.m_ButtonColour;
+    return r.SecondPartColour();
 }
 inline uint32_t& CommonAddress(PartsRecord& r)
 {

@@ -307,7 +307,7 @@ inline void Meter(MeterRecord& m, DeviceManagerDouble& devices)
     LevelB(m) = 5;
     m.ScaleMaximum() = 100.7;
     m.SetScaleMinimum(-2.7);
-    m.DataPartsRecord::m_SecondColour = colour(9);
+    m.SecondPartColour() = colour(9); // the needle
     m.ScaleBlockFlag() = 1;
     m.ScaleBlockOptionFlag() = 1;
     m.m_LimitA.m_MajorDivisionCount = 4;

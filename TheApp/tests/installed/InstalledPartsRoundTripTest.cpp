@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,6 +215,98 @@ MemberRow<PartsRecord> OwnAlarmWordRow()
             {}};
 }
 
+// A row of a kind's member that a plain path does not reach (a list's first entry, a value kept in
+// words): its set and its reading as text.
+template <class Kind>
+MemberRow<PartsRecord> KindRow(const char* name, std::function<void(Kind&)> set, std::function<std::string(Kind&)> read)
+{
+    return {name, [set](PartsRecord& r) { set(static_cast<Kind&>(r)); },
+            [read](PartsRecord& r) { return read(static_cast<Kind&>(r)); },
+            {}};
+}
+
+// The bar graph's Bars page leaves its first bar: the bar's address, its four colours and its pattern.
+MemberRow<PartsRecord> FirstBarRow()
+{
+    return KindRow<BarGraphRecord>(
+        "m_Bars[0]",
+        [](BarGraphRecord& graph)
+        {
+            graph.m_Bars.RemoveAll();
+            graph.m_Bars.Add({RecordMemberRows::RegisteredAddress("D00210"), 0x0000FFu, 0x00FF00u, 0xFF0000u,
+                              0x00FFFFu, 2u});
+            graph.m_BarCount = 1;
+        },
+        [](BarGraphRecord& graph)
+        {
+            if (graph.m_Bars.GetSize() == 0)
+                return std::string("no bar");
+            const BarGraphBarEntry& bar = graph.m_Bars[0];
+            return RecordMemberRows::AddressName(bar.m_Address) + " " +
+                   RecordMemberRows::AsText(std::array<uint32_t, 5>{bar.m_Color1, bar.m_Color2, bar.m_Color3,
+                                                                    bar.m_Color4, bar.m_Pattern});
+        });
+}
+
+// The pie chart's General page leaves its first sector: its address, two colours and pattern.
+MemberRow<PartsRecord> FirstSectorRow()
+{
+    return KindRow<PieChartRecord>(
+        "m_Sectors[0]",
+        [](PieChartRecord& chart)
+        {
+            chart.m_Sectors.RemoveAll();
+            PieSectorEntry sector;
+            sector.m_Values = {RecordMemberRows::RegisteredAddress("D00220"), 0x0000FFu, 0x00FF00u, 2u};
+            chart.m_Sectors.Add(sector);
+        },
+        [](PieChartRecord& chart)
+        {
+            if (chart.m_Sectors.GetSize() == 0)
+                return std::string("no sector");
+            const PieSectorEntry& sector = chart.m_Sectors[0];
+            return RecordMemberRows::AddressName(sector.m_Values[0]) + " " +
+                   RecordMemberRows::AsText(std::array<uint32_t, 3>{sector.m_Values[1], sector.m_Values[2],
+                                                                    sector.m_Values[3]});
+        });
+}
+
+// The selector switch's General page leaves its first position: its address, text and colour.
+MemberRow<PartsRecord> FirstPositionRow()
+{
+    return KindRow<SelectorSwitchRecord>(
+        "m_Positions[0]",
+        [](SelectorSwitchRecord& selector)
+        {
+            StateTextRecord& position = selector.m_Positions[0];
+            position.m_Address = RecordMemberRows::RegisteredAddress("X0300");
+            position.m_Text = "Off";
+            position.m_Colour = 0x0000FFu;
+        },
+        [](SelectorSwitchRecord& selector)
+        {
+            if (selector.m_Positions.GetSize() == 0)
+                return std::string("no position");
+            StateTextRecord& position = selector.m_Positions[0];
+            return RecordMemberRows::AddressName(position.m_Address) + " " + RecordMemberRows::AsText(position.m_Text) +
+                   " " + RecordMemberRows::AsText(position.m_Colour);
+        });
+}
+
+// A value the record keeps in words: the meter's scale minimum, the potentiometer's lower limit.
+MemberRow<PartsRecord> MeterMinimumRow()
+{
+    return KindRow<MeterRecord>(
+        "ScaleMinimum()", [](MeterRecord& meter) { meter.SetScaleMinimum(-20.0); },
+        [](MeterRecord& meter) { return RecordMemberRows::AsText(meter.ScaleMinimum()); });
+}
+MemberRow<PartsRecord> PotentiometerMinimumRow()
+{
+    return KindRow<PotentioMeterRecord>(
+        "LowerLimit()", [](PotentioMeterRecord& meter) { meter.SetLowerLimit(-20.0); },
+        [](PotentioMeterRecord& meter) { return RecordMemberRows::AsText(meter.LowerLimit()); });
+}
+
 PartRows Join(std::initializer_list<PartRows> parts)
 {
     PartRows rows;
@@ -370,11 +464,17 @@ const PartKind kKinds[] = {
     {"key button", TYPE_KEY_BUTTON, [] { return Join({CommentRows(), NameRows(), InputOptionRows(), LabelRows(), {
         PART_ROW(KeyButtonRecord, m_KeyCode, 13)}}); }},
     {"selector switch", TYPE_SELECTOR_SWITCH, [] { return Join({CommentRows(), {
-        PART_ROW(SelectorSwitchRecord, m_PositionMode, 1u)}}); }},
+        PART_ROW(SelectorSwitchRecord, m_PositionMode, 1u),
+        PART_ROW(SelectorSwitchRecord, m_KnobColour, 0x0000FFu),
+        FirstPositionRow()}}); }},
     {"potentiometer", TYPE_POTENTIO_METER, [] { return Join({CommentRows(), {
         PART_ADDRESS_ROW(PotentioMeterRecord, m_Address, "D00110"),
         PART_ROW(PotentioMeterRecord, m_Direction, 1u),
-        PART_ROW(PotentioMeterRecord, m_RangeMaximum, 250.0)}}); }},
+        PART_ROW(PotentioMeterRecord, m_RangeMaximum, 250.0),
+        PART_ROW(PotentioMeterRecord, m_Colour3, 0x00FF00u),
+        PART_ROW(PotentioMeterRecord, m_ThirdColour, 0x0000FFu),
+        PART_ROW(PotentioMeterRecord, m_DataType, 1u),
+        PotentiometerMinimumRow()}}); }},
     {"numeric input", TYPE_NUM_INPUT, [] { return Join({CommentRows(), NameRows(), FormatRows(), {
         PART_ADDRESS_ROW(NumInputRecord, Address3004(), "D00120"),
         PART_ROW(NumInputRecord, m_DigitCount, uint8_t{7}),
@@ -442,27 +542,46 @@ const PartKind kKinds[] = {
     {"bar graph", TYPE_BAR_GRAPH, [] { return Join({CommentRows(), {
         PART_ROW(BarGraphRecord, m_Direction, 1u),
         PART_ROW(BarGraphRecord, m_MaximumValue, 500.0),
-        PART_ROW(BarGraphRecord, m_MinimumValue, -50.0)}}); }},
+        PART_ROW(BarGraphRecord, m_MinimumValue, -50.0),
+        PART_ROW(BarGraphRecord, m_BaseValue, 25.0),
+        PART_ROW(BarGraphRecord, m_DataType, 1u),
+        PART_ROW(BarGraphRecord, m_Colour3, 0x00FF00u),
+        // a bar graph of direction 1 has the Scale page's second scale
+        PART_ROW(BarGraphRecord, m_LimitB.m_ScaleShown, 1u),
+        PART_ROW(BarGraphRecord, m_LimitB.m_MajorDivisionCount, uint16_t{4}),
+        PART_ROW(BarGraphRecord, m_LimitB.m_MinorDivisionCount, uint16_t{2}),
+        FirstBarRow()}}); }},
     {"trend chart", TYPE_TREND_CHART, [] { return Join({CommentRows(), {
         PART_ROW(TrendChartRecord, m_ScaleMaximum, 300.0),
         PART_ROW(TrendChartRecord, m_CursorColor, 0x00FF00u),
         PART_ROW(TrendChartRecord, m_ChartKind, 1u)}}); }},
     {"pie chart", TYPE_PIE_CHART, [] { return Join({CommentRows(), {
         PART_ROW(PieChartRecord, m_ChartStyle, 1u),
-        PART_ROW(PieChartRecord, m_DataType, 1u)}}); }},
+        PART_ROW(PieChartRecord, m_DataType, 1u),
+        FirstSectorRow()}}); }},
     {"meter", TYPE_METER, [] { return Join({CommentRows(), {
         PART_ADDRESS_ROW(MeterRecord, m_ReferenceHandle, "D00180"),
         PART_ROW(MeterRecord, m_MeterType, 1u),
         PART_ROW(MeterRecord, m_ScaleMaximum, 400.0),
         PART_ROW(MeterRecord, m_ZonesFlag, 1u),
-        PART_ROW(MeterRecord, m_ZoneColour1, 0x0000FFu)}}); }},
+        PART_ROW(MeterRecord, m_ZoneColour1, 0x0000FFu),
+        PART_ROW(MeterRecord, m_Colour3, 0x00FF00u),
+        PART_ROW(MeterRecord, m_KnobColour, 0x0000FFu),
+        PART_ROW(MeterRecord, m_DataType, 1u),
+        MeterMinimumRow(),
+        PART_ROW(MeterRecord, m_ZoneCount, 3u),
+        PART_ROW(MeterRecord, m_ZoneColour2, 0x00FF00u),
+        PART_ROW(MeterRecord, m_ZoneBoundaries[0], 30.0),
+        PART_ROW(MeterRecord, m_LimitA.m_ScaleShown, 1u),
+        PART_ROW(MeterRecord, m_LimitA.m_MajorDivisionCount, uint16_t{5})}}); }},
     {"calendar", TYPE_CALENDAR, [] { return Join({CommentRows(), {
         PART_ROW(CalendarRecord, m_DateOrder, 1u),
         PART_ROW(CalendarRecord, m_FourDigitYear, 1u),
         PART_ROW(CalendarRecord, m_MonthAsName, 1u),
         PART_ROW(CalendarRecord, m_ShowSeconds, 1u)}}); }},
-    {"print button", TYPE_PRINT_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows()}); }, nullptr,
-     "Rask"},
+    {"print button", TYPE_PRINT_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
+        PART_ROW(PrintButtonRecord, PrintMode(), 2u),
+        PART_ROW(PrintButtonRecord, SecondPrintOption(), 1u)}}); }, nullptr, "Rask"},
     {"multi lamp", TYPE_MULTI_LAMP, [] { return Join({CommentRows(), NameRows(), {
         PART_ADDRESS_ROW(MultiLampRecord, m_MonitoredAddress, "D00190"),
         MultiLampStatesRow(),
@@ -486,7 +605,9 @@ const PartKind kKinds[] = {
     {"timer", TYPE_TIMER, [] { return Join({CommentRows(), {
         PART_ROW(TimerRecord, m_TimerValue, uint16_t{30}),
         PART_ROW(TimerRecord, m_TimeForm, 1u)}}); }},
-    {"print command", TYPE_PRINT_COMMAND, [] { return CommentRows(); }, nullptr, "Rask"},
+    {"print command", TYPE_PRINT_COMMAND, [] { return Join({CommentRows(), {
+        PART_ROW(PrintCommandRecord, m_PrintSettings[0], 2u),
+        PART_ROW(PrintCommandRecord, m_PrintSettings[2], 1u)}}); }, nullptr, "Rask"},
     {"video display", TYPE_VIDEO_DISPLAY, [] { return Join({CommentRows(), {
         PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),
         PART_ROW(VideoDisplayRecord, m_SourceChoice2, 1u)}}); }, "Seva"},

@@ -54,6 +54,12 @@ using RecordMemberRows::MemberRow;
 // name, and its type codes have no real type.
 const std::vector<RecordMemberRows::NotStored> kRecipeEntriesOfRask = {
     {"Rask", "the Rask recipe file's entry, of a name and the integer type codes"}};
+// The current recipe settings file of the other series keeps no channel's hexadecimal switch (their channel
+// page offers decimal display alone); the Rask file keeps it.
+const char kRecipeChannelLayout[] = "the current recipe settings file's channel, without a hexadecimal switch";
+const std::vector<RecordMemberRows::NotStored> kRecipeHexOfRaskOnly = {
+    {"Seva", kRecipeChannelLayout}, {"Tavo", kRecipeChannelLayout}, {"Lobi", kRecipeChannelLayout},
+    {"Mivo", kRecipeChannelLayout}, {"Cimo", kRecipeChannelLayout}, {"Brax", kRecipeChannelLayout}};
 
 // The messages the browser adds, in the first display language: one in a panel font, one in a Windows
 // font of its own.
@@ -283,7 +289,9 @@ std::vector<MemberRow<CRecipeSettings>> RecipeRows()
             MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_Name, CString("Dough")),
             MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_FileName, CString("Flour"), kRecipeEntriesOfRask),
             MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_DataType, 6u, kRecipeEntriesOfRask),
-            ADDRESS_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_Reference, "D00310")};
+            ADDRESS_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_Reference, "D00310"),
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_TextCount, uint16_t{3}),
+            MEMBER_ROW(CRecipeSettings, m_Blocks[0].m_Items[0].m_DisplayFormat, 1u, kRecipeHexOfRaskOnly)};
 }
 // clang-format on
 

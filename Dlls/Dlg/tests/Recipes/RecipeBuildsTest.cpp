@@ -39,10 +39,11 @@ struct Build
     bool namesFiles;    // the Block page edits the channel's file name
     int columns;        // the overview's columns, the hidden file name's among them
     bool olderPages;    // the older series' Block page, with its note
+    bool hexDisplay;    // the channel page offers hexadecimal display, which the series' recipe file keeps
 };
-const Build kBuilds[] = {{"Seva\\SevaDlg.dll", 7, true, 12, false},
-                         {"Rask\\RaskDlg.dll", 6, false, 11, false},
-                         {"Lobi\\LobiDlg.dll", 6, false, 11, true}};
+const Build kBuilds[] = {{"Seva\\SevaDlg.dll", 7, true, 12, false, false},
+                         {"Rask\\RaskDlg.dll", 6, false, 11, false, true},
+                         {"Lobi\\LobiDlg.dll", 6, false, 11, true, false}};
 
 std::string SeriesOf(const Build& build)
 {
@@ -105,6 +106,34 @@ TEST_F(RecipeBuildsTest, EachBuildListsItsDataTypesAndNamesTheChannelsFile)
             << ": the older page's note";
         EXPECT_STREQ(channel.m_FileName, "KEEP") << build.library;
         EXPECT_EQ(channel.m_BlockFileNaming, build.namesFiles ? 0u : 7u) << build.library;
+    }
+}
+
+// A channel shown in hexadecimal keeps it where the build's recipe file keeps the channel's hexadecimal
+// switch; elsewhere the page offers decimal display alone, and OK stores decimal.
+TEST_F(RecipeBuildsTest, EachBuildOffersHexadecimalDisplayOnlyWhereItsRecipeFileKeepsIt)
+{
+    for (const Build& build : kBuilds)
+    {
+        m_series = build.library;
+        CRecipeSettings record = NamedBlock(0, 1);
+        CRecipeBlockRecord& channel = record.m_Blocks[0].m_Items[1];
+        channel.m_NotUsed = 0;
+        channel.m_Reference = HandleOf("D40");
+        channel.m_DisplayFormat = 1;
+        bool shown = false, checked = false;
+        std::string refusal = "?";
+        m_driver.QueueSheet([&](CPropertySheet& sheet) {
+            HWND page = Page(sheet);
+            DialogDriver::SetControlText(page, IDC_RCPCHAN_ADDRESS, "D40");
+            shown = IsShown(page, IDC_RCPCHAN_HEX);
+            checked = IsChecked(page, IDC_RCPCHAN_HEX);
+            refusal = PressOk(sheet);
+        });
+        EXPECT_EQ(Run(DLG_RECIPE_CONTROL_SETTING_PSHEET, &record), IDOK) << build.library << " " << refusal;
+        EXPECT_EQ(shown, build.hexDisplay) << build.library;
+        EXPECT_EQ(checked, build.hexDisplay) << build.library;
+        EXPECT_EQ(channel.m_DisplayFormat, build.hexDisplay ? 1u : 0u) << build.library;
     }
 }
 

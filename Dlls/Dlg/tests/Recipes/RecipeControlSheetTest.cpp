@@ -141,7 +141,6 @@ TEST_F(RecipeControlSheetTest, OkStoresTheChannelWithTheBlocksFileName)
             DialogDriver::SetControlText(page, IDC_RCPCHAN_NAME, "Flour");
             DialogDriver::SetControlText(page, IDC_RCPCHAN_ADDRESS, "D300");
             DialogDriver::ChooseListItem(page, IDC_RCPCHAN_TYPE, Ui(TXT_UI_DATA_TYPE_BIN32));
-            ClickNow(page, IDC_RCPCHAN_HEX);
             DialogDriver::SetControlText(page, IDC_RCPCHAN_COUNT, "3");
             DialogDriver::ShowPage(sheet, 0);
             DialogDriver::SetControlText(Page(sheet), IDC_RCPBLOCK_FILE_NAME, n.typed);
@@ -157,7 +156,7 @@ TEST_F(RecipeControlSheetTest, OkStoresTheChannelWithTheBlocksFileName)
         EXPECT_EQ(channel.m_Reference, HandleOf("D300"));
         EXPECT_STREQ(channel.m_AddressText, "D300");
         EXPECT_EQ(channel.m_DataType, 2u);
-        EXPECT_EQ(channel.m_DisplayFormat, 1u);
+        EXPECT_EQ(channel.m_DisplayFormat, 0u);
         EXPECT_EQ(channel.m_TextCount, 3u);
         EXPECT_EQ(channel.m_Texts, (std::vector<CString>{"0", "0", "0"}));
         EXPECT_EQ(channel.m_ValuesEdited, 1u);
@@ -190,9 +189,11 @@ TEST_F(RecipeControlSheetTest, AChannelNotUsedIsNotCheckedButTakesTheBlocksFileN
 }
 
 // Switching the type to a 32-bit one selects decimal and disables hexadecimal; a count of 5000 is then
-// refused with message 5069. Switching the channel off and on again keeps hexadecimal disabled.
+// refused with message 5069. Switching the channel off and on again keeps hexadecimal disabled. In the
+// Rask build, whose recipe file keeps a channel's hexadecimal switch.
 TEST_F(RecipeControlSheetTest, ThirtyTwoBitTypesAllowHalfTheCountAndNoHexOfSignedValues)
 {
+    m_series = "Rask\\RaskDlg.dll";
     CRecipeSettings record = NamedBlock(0, 0);
     CRecipeBlockRecord& channel = record.m_Blocks[0].m_Items[0];
     channel.m_NotUsed = 0;

@@ -191,6 +191,8 @@ TEST_F(RecipeValuesPageTest, OkChecksEveryValueWhollyInTheChannelsFormat)
                  {6, 0, "1.5E+3", true}, {6, 0, "1.5e+3", false}, {2, 1, "FFFFFFFF", true}};
     for (const auto& c : cases)
     {
+        // hexadecimal values in the Rask build, the one whose recipe file keeps a channel's hexadecimal switch
+        m_series = c.format == 1 ? "Rask\\RaskDlg.dll" : nullptr;
         CRecipeSettings record = Channel(c.type, {c.value}, c.format);
         std::string refusal = "(not pressed)";
         m_driver.QueueSheet([&](CPropertySheet& sheet) {

@@ -54,8 +54,7 @@ void CMeterFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     meter.SetScaleMinimum(StoredValueRule::ToEditor(m_Body.m_RangeMin, dataType));
     meter.ScaleMaximum() = StoredValueRule::ToEditor(m_Body.m_RangeMax, dataType);
     meter.m_ReferenceHandle = RegisterTagRef(m_ValueAddress);
-    meter.DataPartsRecord::m_SecondColour =
-        ColourValueOf(m_TextArea.m_AreaColour, meter.DataPartsRecord::m_SecondColour);
+    meter.SecondPartColour() = ColourValueOf(m_TextArea.m_AreaColour, meter.SecondPartColour());
     meter.m_EndPoint = CPoint(m_Anchor[0] + m_Design.m_Width - 1, m_Anchor[1] + m_Design.m_Height - 1);
     SendDesign(meter, static_cast<uint16_t>(m_Design.m_DesignWord), m_Design.m_CountB, m_Design.m_CountA);
 }

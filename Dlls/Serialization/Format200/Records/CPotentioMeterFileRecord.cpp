@@ -79,7 +79,7 @@ void CPotentioMeterFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
         StoredValueRule::ToEditor(static_cast<uint32_t>(m_Options.m_LowerLimit), meter.DataType()));
     meter.PartColour() = ColourValueOf(m_Options.m_Colour1, meter.PartColour());
     meter.AddressHandle() = RegisterTagRef(m_Address);
-    meter.SecondPartColour() = ColourValueOf(m_Colours.m_Colour2, meter.SecondPartColour());
+    meter.SecondColour() = ColourValueOf(m_Colours.m_Colour2, meter.SecondColour());
     LayersToEditor(meter);
 }
 

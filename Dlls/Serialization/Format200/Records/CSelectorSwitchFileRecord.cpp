@@ -74,7 +74,7 @@ void CSelectorSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     selector.m_ObjectSerial = NextRunningNumber(RunningNumber::SelectorObject);
     DesignsToEditor(selector);
     PositionsToEditor(selector);
-    selector.m_ButtonColour = ColourValueOf(m_Tail.m_BodyColour, selector.m_ButtonColour);
+    selector.SecondPartColour() = ColourValueOf(m_Tail.m_BodyColour, selector.SecondPartColour());
     MarkedAddressToEditor(selector, AddressCount());
 }
 

@@ -94,7 +94,7 @@ TEST_F(GaugeRecords200, AMeterConvertsEveryField)
     EXPECT_EQ(meter.ScaleMinimum(), -1.0);
     EXPECT_EQ(meter.ScaleMaximum(), 1000.0);
     EXPECT_EQ(meter.m_ReferenceHandle, address);
-    EXPECT_EQ(meter.DataPartsRecord::m_SecondColour, Rgb(6));
+    EXPECT_EQ(meter.SecondPartColour(), Rgb(6));
     ASSERT_EQ(m_designRequests.size(), 1u);
     ExpectDesign(0, WM_REP_APPLY_DESIGN, 14, 1, 1);
 }
@@ -236,7 +236,7 @@ TEST_F(GaugeRecords200, APotentioMeterConvertsEveryField)
     EXPECT_EQ(meter.UpperLimit(), 4294967295.0);
     EXPECT_EQ(meter.LowerLimit(), 5.0);
     EXPECT_EQ(meter.AddressHandle(), address);
-    EXPECT_EQ(meter.SecondPartColour(), Rgb(8));
+    EXPECT_EQ(meter.SecondColour(), Rgb(8));
     ASSERT_EQ(m_designRequests.size(), 3u);
     ExpectDesign(0, WM_REP_APPLY_LAYER_DESIGN, 17, 1, 0);
     ExpectDesign(1, WM_REP_SET_ITEM_A1_ATTRIBUTES, 18, 1, 0);

@@ -114,7 +114,7 @@ TEST_F(SelectorSwitchRecord200, ItsBlocksConvertIntoTheSwitch)
         EXPECT_EQ(selector.m_Positions[i].m_Text, texts[i]);
         EXPECT_EQ(selector.m_Positions[i].m_Colour, (4u + i) * 0x010101u);
     }
-    EXPECT_EQ(selector.m_ButtonColour, 9u * 0x010101u);
+    EXPECT_EQ(selector.SecondPartColour(), 9u * 0x010101u);
     EXPECT_EQ(DesignMessages(), (std::vector<UINT>{WM_REP_APPLY_LAYER_DESIGN, WM_REP_SET_ITEM_A1_ATTRIBUTES,
                                                    WM_REP_SET_ITEM_A0_ATTRIBUTES}));
     EXPECT_EQ(m_designRequests[0].design.m_FirstValue, 21);

@@ -144,7 +144,7 @@ RecordKindRow SelectorSwitchRow(uint8_t mode, int marked)
             EXPECT_EQ(CString("Sel"), back.m_Comment);
             EXPECT_EQ(mode, back.m_PositionMode);
             EXPECT_EQ(CPoint(49, 49), back.m_EndPoint);
-            EXPECT_EQ(0x040404u, back.m_ButtonColour) << "the colour code of the 12-byte block";
+            EXPECT_EQ(0x040404u, back.SecondPartColour()) << "the colour code of the 12-byte block";
             EXPECT_EQ(marked >= 0 ? marked + 1 : 9, back.m_SelectionByte) << "the first marked entry, 1 to 3";
             ASSERT_EQ(positions, back.m_Positions.GetSize());
             const StateTextRecord& first = back.m_Positions[0];

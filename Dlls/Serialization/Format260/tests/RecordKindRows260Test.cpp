@@ -1462,7 +1462,7 @@ RecordKindRow MeterRow(const MeterCase& meter)
             EXPECT_EQ(meter.editorKind, back.MeterKind());
             EXPECT_EQ(meter.editorDataType, back.DataKind());
             EXPECT_EQ(0x020202u, NumericEditorFields::PlateColour(back)) << "the meter block's colour wins";
-            EXPECT_EQ(0x060606u, back.DataPartsRecord::m_SecondColour);
+            EXPECT_EQ(0x060606u, back.SecondPartColour());
             EXPECT_EQ(5.0, back.ScaleMinimum()) << "the minimum is at 24";
             EXPECT_EQ(meter.maximum, back.ScaleMaximum());
             EXPECT_EQ(kit.devices.HandleOfText("D100"), back.m_ReferenceHandle);
@@ -1728,7 +1728,7 @@ RecordKindRow SelectorSwitchRow(const SelectorCase& selector)
             EXPECT_EQ(selector.mode, back.m_PositionMode);
             EXPECT_EQ(1u, back.MessageTextFlag());
             EXPECT_EQ(6u, back.m_ObjectSerial) << "the value is one byte";
-            EXPECT_EQ(0x070707u, back.m_ButtonColour);
+            EXPECT_EQ(0x070707u, back.SecondPartColour());
             EXPECT_EQ(selector.markedAddress >= 0 ? selector.markedAddress + 1 : 9, back.m_SelectionByte)
                 << "the initial position: the first marked address, 1 to 3; none marked leaves it";
             EXPECT_EQ(0u, back.m_FirstUserGroup) << "2.60 keeps no group";
@@ -1824,7 +1824,7 @@ RecordKindRow PotentioMeterRow(const PotentioCase& pot)
             EXPECT_EQ(1u, back.OptionFlagB()) << "2.60 stores no second flag";
             EXPECT_EQ(pot.editorDataType, back.DataType());
             EXPECT_EQ(0x030303u, back.PartColour());
-            EXPECT_EQ(0x060606u, back.SecondPartColour());
+            EXPECT_EQ(0x060606u, back.SecondColour());
             EXPECT_EQ(pot.first, back.UpperLimit()) << "the first limit";
             EXPECT_EQ(5.0, back.LowerLimit()) << "the second limit";
             EXPECT_EQ(kit.devices.HandleOfText("D100"), back.AddressHandle());

@@ -268,7 +268,7 @@ RecordKindRow PotentioMeterRow(const PotentioMeterCase& meterCase, int32_t scree
             meter.m_EndPoint = CPoint(109, 59);
             meter.DataType() = meterCase.dataType;
             meter.PartColour() = Colour(4);
-            meter.SecondPartColour() = Colour(6);
+            meter.SecondColour() = Colour(6);
             meter.UpperLimit() = meterCase.upper;
             meter.SetLowerLimit(meterCase.lower);
             meter.AddressHandle() = kit.devices.Add(1, 0, 300, 255, "D300");
@@ -283,7 +283,7 @@ RecordKindRow PotentioMeterRow(const PotentioMeterCase& meterCase, int32_t scree
             EXPECT_EQ(CString(meterCase.comment), back.m_Comment);
             EXPECT_EQ(meterCase.upper, back.UpperLimit());
             EXPECT_EQ(meterCase.lowerBack, back.LowerLimit());
-            EXPECT_EQ(Colour(6), back.SecondPartColour());
+            EXPECT_EQ(Colour(6), back.SecondColour());
             EXPECT_EQ(const_cast<PotentioMeterRecord&>(given).AddressHandle(), back.AddressHandle());
             EXPECT_EQ(0u, back.m_FirstUserGroup) << "no level is stored";
         });
@@ -323,7 +323,7 @@ RecordKindRow SelectorSwitchRow(const SeriesBuild& build, int32_t screenKind)
             selector.TextAttribute() = 2;
             selector.HeightScale() = 1;
             selector.WidthScale() = 1;
-            selector.m_ButtonColour = Colour(6);
+            selector.SecondPartColour() = Colour(6);
             selector.m_FirstUserGroup = kLevel;
             const char* const labels[] = {"Auto", "Off", "Hand"};
             selector.m_Positions.RemoveAll();
@@ -345,7 +345,7 @@ RecordKindRow SelectorSwitchRow(const SeriesBuild& build, int32_t screenKind)
             EXPECT_EQ(CString("pump"), back.m_Comment);
             EXPECT_EQ(3u, back.m_PositionMode);
             EXPECT_EQ(500u, back.m_ObjectSerial);
-            EXPECT_EQ(Colour(6), back.m_ButtonColour);
+            EXPECT_EQ(Colour(6), back.SecondPartColour());
             EXPECT_EQ(0u, back.m_FirstUserGroup) << "no level is stored";
             ASSERT_EQ(3, back.m_Positions.GetSize());
             const char* const labels[] = {"Auto", "Off", "Hand"};

@@ -134,7 +134,7 @@ RecordKindRow PotentioMeterRow(const DesignPartFormat& format, int32_t screenKin
             meter.m_StartPoint = CPoint(200, 100);
             meter.DataType() = 2; // unsigned 32-bit
             meter.PartColour() = 4 * 0x010101u;
-            meter.SecondPartColour() = 6 * 0x010101u;
+            meter.SecondColour() = 6 * 0x010101u;
             meter.UpperLimit() = 4294967295.0;
             meter.SetLowerLimit(-1.9);
             meter.AddressHandle() = kit.devices.Add(kDevice, 0, 300, 255, "D300");

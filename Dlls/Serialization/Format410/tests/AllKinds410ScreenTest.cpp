@@ -259,7 +259,7 @@ protected:
     {
         meter.AddressHandle() = m_word;
         meter.PartColour() = 4 * 0x010101u;
-        meter.SecondPartColour() = 6 * 0x010101u;
+        meter.SecondColour() = 6 * 0x010101u;
         meter.UpperLimit() = 100;
         meter.SetLowerLimit(-5);
     }

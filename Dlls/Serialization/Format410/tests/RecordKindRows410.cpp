@@ -210,7 +210,7 @@ void FillPotentioMeter(PotentioMeterRecord& meter, DeviceManagerDouble& devices)
     meter.m_StartPoint = CPoint(200, 100);
     meter.DataType() = 6; // real
     meter.PartColour() = 4 * 0x010101u;
-    meter.SecondPartColour() = 6 * 0x010101u;
+    meter.SecondColour() = 6 * 0x010101u;
     meter.UpperLimit() = 100.7;
     meter.SetLowerLimit(-5.5);
     meter.AddressHandle() = devices.Add(1, 0, 300, 255, "D300");

@@ -115,7 +115,7 @@ protected:
         selector.MessageTextFlag() = 1;
         selector.m_StartPoint = CPoint(40, 30);
         selector.m_EndPoint = CPoint(139, 79);
-        selector.m_ButtonColour = 7 * 0x010101u;
+        selector.SecondPartColour() = 7 * 0x010101u;
         selector.m_Colour1 = 1 * 0x010101u;
         selector.PartAppearanceRecord::m_OnColour2 = 2 * 0x010101u;
         selector.m_Colour2 = 3 * 0x010101u;

@@ -70,7 +70,7 @@ void CMeterFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     if (m_Design.m_DesignKind1 == kPictureKind && m_Design.m_DesignKind2 == kPictureKind)
     {
         NumericEditorFields::PlateColour(meter) = kFixedDesignColour;
-        meter.DataPartsRecord::m_SecondColour = kFixedDesignColour;
+        meter.SecondPartColour() = kFixedDesignColour;
     }
     WholeLimitsToEditor(meter);
 }

@@ -241,6 +241,6 @@ TEST_F(Meter450, APictureBackgroundIsStoredAsTheFixedDesignAndReadBackPlain)
     back = LoadedBack(Store(*record), ser450::kRask450Profile, 0);
     EXPECT_EQ(0, DesignType(back)) << "no picture background in this format";
     EXPECT_EQ(247u, PlateColour(back));
-    EXPECT_EQ(247u, back.DataPartsRecord::m_SecondColour);
+    EXPECT_EQ(247u, back.SecondPartColour());
 }
 } // namespace Meter450Tests

@@ -10,9 +10,10 @@ namespace
 {
 constexpr int kValueAddressKind = 6;
 
+// The area colour of the design rows is the needle's colour.
 uint32_t& AreaColour(MeterRecord& meter)
 {
-    return meter.DataPartsRecord::m_SecondColour;
+    return meter.SecondPartColour();
 }
 } // namespace
 

@@ -35,7 +35,8 @@ struct MeterFields
         uint32_t* colours[] = {&r.m_ZoneColour1, &r.m_ZoneColour2, &r.m_ZoneColour3, &r.m_ZoneColour4, &r.m_ZoneColour5};
         return colours[zone];
     }
-    static uint32_t& AreaColour(MeterRecord& r) { return r.DataPartsRecord::m_SecondColour; }
+    // The text area's colour is the needle's, the part colour the View page edits beside the face.
+    static uint32_t& AreaColour(MeterRecord& r) { return r.SecondPartColour(); }
     static uint32_t& ScaleFlagA(MeterRecord& r) { return r.ScaleBlockFlag(); }
     static uint32_t& ScaleFlagB(MeterRecord& r) { return r.ScaleBlockOptionFlag(); }
     static uint16_t& ScaleCount(MeterRecord& r, int which) { return which == 0 ? r.m_LimitA.m_MajorDivisionCount : r.m_LimitA.m_MinorDivisionCount; }

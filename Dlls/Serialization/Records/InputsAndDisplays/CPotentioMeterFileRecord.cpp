@@ -144,7 +144,7 @@ void CPotentioMeterFileRecord::FromEditorObject(const ScreenObjectRecord& editor
     // the second list is stored as zeros whatever it holds
     m_DesignOffset = BodyFromEditor(*this, meter, m_Body, m_BodyList1, m_BodyList2, true);
     FaceFromEditor(meter);
-    m_Colours.m_Colour2 = ColourNumberOf(meter.SecondPartColour());
+    m_Colours.m_Colour2 = ColourNumberOf(meter.SecondColour());
     m_Knobs[0].FromEditor(*this, meter, m_DesignOffset, WM_REP_GET_ITEM_A1_RECT, WM_REP_GET_ITEM_A1_ATTRIBUTES);
     m_Knobs[1].FromEditor(*this, meter, m_DesignOffset, WM_REP_GET_ITEM_A0_RECT, WM_REP_GET_ITEM_A0_ATTRIBUTES);
     OperationConditionFromEditor(meter.m_Trigger);
@@ -221,7 +221,8 @@ void CPotentioMeterFileRecord::DesignsToEditor(PartsRecord& part)
     m_BodyList2.ToItems(body.m_SecondItems, m_Body.m_Count2);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_LAYER_DESIGN, reinterpret_cast<WPARAM>(&body),
                reinterpret_cast<LPARAM>(&part));
-    part.SecondPartColour() = ColourValueOf(m_Colours.m_Colour2, part.SecondPartColour());
+    // colour 2 is the potentiometer's second colour, its View page's third colour
+    part.m_ThirdColour = ColourValueOf(m_Colours.m_Colour2, part.m_ThirdColour);
     CByteTripleArrays knob1 = m_Knobs[0].Design();
     SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_ITEM_A1_ATTRIBUTES, reinterpret_cast<WPARAM>(&knob1),
                reinterpret_cast<LPARAM>(&part));

@@ -41,7 +41,7 @@ BOOL CPotentioMeterFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord,
     auto& meter = *static_cast<PotentioMeterRecord*>(editorRecord);
     return WriteCsvRowNumber(csv, row) && WriteCsvBlock1(meter, csv) && WriteCsvPosition(meter, csv) &&
            WriteCsvBlock3(meter, csv) && WriteCsvBlock4(meter, csv) &&
-           WriteCsvColour(csv, ColourNumberOf(meter.SecondPartColour()), TXT_UI_SER_LABEL_KNOB_COLOUR) &&
+           WriteCsvColour(csv, ColourNumberOf(meter.SecondColour()), TXT_UI_SER_LABEL_KNOB_COLOUR) &&
            WriteCsvBlock5(csv, meter.PartColour()) && EndCsvRow(csv);
 }
 
@@ -58,7 +58,7 @@ BOOL CPotentioMeterFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord,
         !ReadCsvColour(csv, secondColour, ++column, TXT_UI_SER_LABEL_KNOB_COLOUR) ||
         !ReadCsvBlock5(csv, read.PartColour(), ++column) || !EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
-    read.SecondPartColour() = ColourValueOf(secondColour, read.SecondPartColour());
+    read.SecondColour() = ColourValueOf(secondColour, read.SecondColour());
     meter = read;
     return TRUE;
 }

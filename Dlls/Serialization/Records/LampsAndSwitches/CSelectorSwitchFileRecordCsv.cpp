@@ -171,7 +171,7 @@ BOOL CSelectorSwitchFileRecord::ExportCsvDesign(ScreenObjectRecord* editorRecord
     SelectorSwitchRecord& selector = AsSelector(*editorRecord);
     return WriteCsvRowNumber(csv, row) && WriteCsvBlock1(selector, csv) && WriteCsvPosition(selector, csv) &&
            WriteCsvBlock3(selector, csv) && WriteCsvBlock4(selector, csv) &&
-           WriteCsvColour(csv, ColourNumberOf(selector.m_ButtonColour), TXT_UI_SER_LABEL_SWITCH_COLOUR) &&
+           WriteCsvColour(csv, ColourNumberOf(selector.SecondPartColour()), TXT_UI_SER_LABEL_SWITCH_COLOUR) &&
            EndCsvRow(csv);
 }
 
@@ -189,7 +189,7 @@ BOOL CSelectorSwitchFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord
         !ReadCsvColour(csv, colour, ++column, TXT_UI_SER_LABEL_SWITCH_COLOUR) ||
         !EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
-    read.m_ButtonColour = ColourValueOf(colour, read.m_ButtonColour);
+    read.SecondPartColour() = ColourValueOf(colour, read.SecondPartColour());
     selector = read;
     return TRUE;
 }

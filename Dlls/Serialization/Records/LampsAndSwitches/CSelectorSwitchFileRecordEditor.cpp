@@ -69,7 +69,7 @@ void CSelectorSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& edito
                                WM_REP_GET_ITEM_A0_ATTRIBUTES);
     PositionsFromEditor(selector);
     FaceFromEditor(selector);
-    m_Tail.m_BodyColour = ColourNumberOf(selector.m_ButtonColour);
+    m_Tail.m_BodyColour = ColourNumberOf(selector.SecondPartColour());
     m_Tail.m_AddressOption = selector.m_SelectionByte;
     OperationConditionFromEditor(selector.m_Trigger);
     DisplayConditionFromEditor(selector.m_Trigger);
@@ -191,7 +191,7 @@ void CSelectorSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     DesignsToEditor(selector);
     PositionsToEditor(selector);
     FontToEditor(selector);
-    selector.m_ButtonColour = ColourValueOf(m_Tail.m_BodyColour, selector.m_ButtonColour);
+    selector.SecondPartColour() = ColourValueOf(m_Tail.m_BodyColour, selector.SecondPartColour());
     selector.m_SelectionByte = m_Tail.m_AddressOption;
     OperationConditionToEditor(selector.m_Trigger);
     DisplayConditionToEditor(selector.m_Trigger);

@@ -506,7 +506,7 @@ TEST_F(ScreenDocuments, ThePrintScriptTimerAndPotentiometerPartsOnAPopupStoreThe
              knob.OptionFlagA() = 1;
              knob.DataType() = 1;
              knob.PartColour() = 3 * 0x010101u;
-             knob.SecondPartColour() = 5 * 0x010101u;
+             knob.SecondColour() = 5 * 0x010101u;
              knob.UpperLimit() = 100.0;
              knob.SetLowerLimit(-5.0);
          },

@@ -234,21 +234,15 @@ TEST_F(MeterPagesTest, AnOlderBuildListsSixDataTypesWithoutTheRealType)
     EXPECT_EQ(meter.m_DataType, 0u) << "the older build writes the first type back";
 }
 
-// The older builds take no bound or boundary from a device: the source radios and the address controls
-// are hidden, the constants' edits take 12 characters, and a record marked for device values opens and
-// is stored with constants; the Seva build keeps its device values.
-TEST_F(MeterPagesTest, AnOlderBuildTakesConstantBoundsAndBoundariesOnly)
+// No build takes a bound or boundary from a device, since the meter's screen file record keeps its range
+// and its zones' limits as constants only: the source radios and the address controls are hidden, the
+// constants' edits take 12 characters, and a record marked for device values opens and is stored with
+// constants.
+TEST_F(MeterPagesTest, NoBuildTakesABoundOrBoundaryFromADevice)
 {
-    const struct
+    for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll", "Lobi\\LobiDlg.dll", "Brax\\BraxDlg.dll"})
     {
-        const char* library;
-        bool devices;
-        LRESULT boundLength;
-    } builds[] = {
-        {"Seva\\SevaDlg.dll", true, 256}, {"Lobi\\LobiDlg.dll", false, 12}, {"Brax\\BraxDlg.dll", false, 12}};
-    for (const auto& build : builds)
-    {
-        UseSeriesLibrary(build.library);
+        UseSeriesLibrary(library);
         MeterRecord meter = RangedMeter(2);
         meter.m_MinimumFromAddressFlag = 1;
         meter.m_MinimumAddress = kFirstHandle;
@@ -271,24 +265,19 @@ TEST_F(MeterPagesTest, AnOlderBuildTakesConstantBoundsAndBoundariesOnly)
                     HWND rangePage = sheet.GetActivePage()->GetSafeHwnd();
                     range = {Shown(rangePage, IDC_RANGE_B1_DEVICE), Shown(rangePage, IDC_RANGE_B1_ADDRESS),
                              Shown(rangePage, IDC_RANGE_B1_BROWSE), Enabled(rangePage, IDC_RANGE_BOUNDARY_1)};
-                    if (!build.devices)
-                        DialogDriver::SetControlText(rangePage, IDC_RANGE_BOUNDARY_1, "40");
+                    DialogDriver::SetControlText(rangePage, IDC_RANGE_BOUNDARY_1, "40");
                 },
                 IDOK),
             IDOK)
-            << build.library;
-        const bool d = build.devices;
-        EXPECT_EQ(general, (std::vector<bool>{d, d, d, d})) << build.library;
-        EXPECT_EQ(range, (std::vector<bool>{d, d, d, !d})) << build.library;
-        EXPECT_EQ(minimum, d ? "D100" : "0") << build.library;
-        EXPECT_EQ(boundLength, build.boundLength) << build.library;
-        EXPECT_EQ(meter.m_MinimumFromAddressFlag, d ? 1u : 0u) << build.library;
-        EXPECT_EQ(meter.m_BoundaryFromAddressFlags[0], d ? 1u : 0u) << build.library;
-        if (!d)
-        {
-            EXPECT_EQ(meter.m_ZoneBoundaries[0], 40.0) << build.library;
-            EXPECT_EQ(meter.ScaleMinimum(), 0.0) << build.library;
-        }
+            << library;
+        EXPECT_EQ(general, (std::vector<bool>{false, false, false, false})) << library;
+        EXPECT_EQ(range, (std::vector<bool>{false, false, false, true})) << library;
+        EXPECT_EQ(minimum, "0") << library;
+        EXPECT_EQ(boundLength, 12) << library;
+        EXPECT_EQ(meter.m_MinimumFromAddressFlag, 0u) << library;
+        EXPECT_EQ(meter.m_BoundaryFromAddressFlags[0], 0u) << library;
+        EXPECT_EQ(meter.m_ZoneBoundaries[0], 40.0) << library;
+        EXPECT_EQ(meter.ScaleMinimum(), 0.0) << library;
     }
 }
 
@@ -352,44 +341,6 @@ TEST_F(MeterPagesTest, TheBoundsAreCheckedAgainstTheirTypeAndEachOther)
         EXPECT_EQ(LastBoxText(before), MessageTextOf(c.message)) << label;
         EXPECT_EQ(focus, expected) << label;
         EXPECT_EQ(meter.m_ScaleMaximum, 100.0) << label << ": nothing written, not even when the page was left";
-    }
-}
-
-// A bound from a device: its browse button instead of the spin, no order check, an empty or refused
-// text refused with its message, a good one stored as a handle with the constant kept.
-TEST_F(MeterPagesTest, ADeviceBoundIsCheckedAndStoredAsAHandle)
-{
-    for (const char* text : {"", "BAD", "D300"})
-    {
-        MeterRecord meter = WatchingMeter();
-        meter.m_ScaleMaximum = 55.0;
-        const size_t before = m_boxes.Count();
-        bool browse = false;
-        bool spin = true;
-        const int result = RunOnFirstPage(
-            meter,
-            [&](CPropertySheet&, HWND page)
-            {
-                Click(page, IDC_METERGEN_MAXIMUM_DEVICE);
-                browse = Shown(page, IDC_METERGEN_MAXIMUM_BROWSE);
-                spin = Shown(page, IDC_METERGEN_MAXIMUM_SPIN);
-                DialogDriver::SetControlText(page, IDC_METERGEN_MINIMUM, "100");
-                DialogDriver::SetControlText(page, IDC_METERGEN_MAXIMUM, text);
-            },
-            IDOK);
-        EXPECT_TRUE(browse);
-        EXPECT_FALSE(spin);
-        if (std::string(text) == "D300")
-        {
-            EXPECT_EQ(result, IDOK) << "a minimum of 100 meets no constant maximum";
-            EXPECT_EQ(meter.m_MaximumFromAddressFlag, 1u);
-            EXPECT_EQ(m_texts.at(meter.m_MaximumAddress - kFirstHandle), "D300");
-            EXPECT_EQ(meter.m_ScaleMaximum, 55.0);
-            continue;
-        }
-        EXPECT_EQ(result, IDCANCEL) << text;
-        EXPECT_EQ(LastBoxText(before), MessageTextOf(*text == 0 ? TXT_MSG_ADDRESS_EMPTY : TXT_MSG_ADDRESS_INVALID));
-        EXPECT_EQ(meter.m_MaximumAddress, 0u);
     }
 }
 
@@ -595,30 +546,22 @@ TEST_F(MeterPagesTest, TheBoundariesAreCheckedInOrderWithinTheMetersBounds)
     const struct
     {
         int type;
-        int maximumSource;
         const char* first;
         const char* second;
         int refused; // the refused boundary's edit, 0 none
     } cases[] = {
-        {0, 0, "10", "50", 0},
-        {0, 0, "50", "10", IDC_RANGE_BOUNDARY_1 + 1},
-        {0, 0, "100", "", IDC_RANGE_BOUNDARY_1},
-        {0, 0, "0", "50", IDC_RANGE_BOUNDARY_1},
-        {0, 0, "12.5", "50", IDC_RANGE_BOUNDARY_1},
-        {0, 0, "1e+1", "50", IDC_RANGE_BOUNDARY_1},
-        {0, 0, "10", "", IDC_RANGE_BOUNDARY_1 + 1},
-        {0, 1, "70000", "", IDC_RANGE_BOUNDARY_1},
-        {0, 1, "60000", "65000", 0},
-        {6, 0, "12.5", "50.25", 0},
+        {0, "10", "50", 0},
+        {0, "50", "10", IDC_RANGE_BOUNDARY_1 + 1},
+        {0, "100", "", IDC_RANGE_BOUNDARY_1},
+        {0, "0", "50", IDC_RANGE_BOUNDARY_1},
+        {0, "12.5", "50", IDC_RANGE_BOUNDARY_1},
+        {0, "1e+1", "50", IDC_RANGE_BOUNDARY_1},
+        {0, "10", "", IDC_RANGE_BOUNDARY_1 + 1},
+        {6, "12.5", "50.25", 0},
     };
     for (const auto& c : cases)
     {
         MeterRecord meter = RangedMeter(*c.second == 0 && c.refused != IDC_RANGE_BOUNDARY_1 + 1 ? 2 : 3, c.type);
-        if (c.maximumSource == 1)
-        {
-            meter.m_MaximumFromAddressFlag = 1;
-            meter.m_MaximumAddress = kFirstHandle;
-        }
         const size_t before = m_boxes.Count();
         HWND focus = nullptr;
         const int result = RunOnPage(
@@ -648,38 +591,31 @@ TEST_F(MeterPagesTest, TheBoundariesAreCheckedInOrderWithinTheMetersBounds)
     }
 }
 
-// Lowering the count empties the rows above it and makes them constants again; a device boundary is
-// stored as a handle, the unused ones as 0.
+// Lowering the count empties the rows above it; the unused boundaries are stored as 0.
 TEST_F(MeterPagesTest, LoweringTheRangeCountEmptiesTheRowsAboveIt)
 {
     MeterRecord meter = RangedMeter(4);
     meter.m_ZoneBoundaries = {10.0, 20.0, 30.0, 100.0};
-    meter.m_BoundaryFromAddressFlags = {1, 1, 0, 0};
-    meter.m_BoundaryAddresses = {kFirstHandle, kFirstHandle, 0, 0};
     std::vector<std::string> opened;
     std::vector<std::string> lowered;
     EXPECT_EQ(RunOnPage(
                   meter, kRangePage,
                   [&](CPropertySheet&, HWND page)
                   {
-                      opened = {ControlText(page, IDC_RANGE_B1_ADDRESS), ControlText(page, IDC_RANGE_B2_ADDRESS),
+                      opened = {ControlText(page, IDC_RANGE_BOUNDARY_1), ControlText(page, IDC_RANGE_BOUNDARY_1 + 1),
                                 ControlText(page, IDC_RANGE_BOUNDARY_1 + 2)};
                       SpinBy(page, IDC_RANGE_COUNT_SPIN, -1);
                       SpinBy(page, IDC_RANGE_COUNT_SPIN, -1);
-                      lowered = {ControlText(page, IDC_RANGE_B2_ADDRESS), ControlText(page, IDC_RANGE_BOUNDARY_1 + 2),
-                                 Checked(page, IDC_RANGE_B2_CONSTANT) ? "constant" : "device"};
-                      DialogDriver::SetControlText(page, IDC_RANGE_B1_ADDRESS, "D500");
+                      lowered = {ControlText(page, IDC_RANGE_BOUNDARY_1 + 1), ControlText(page, IDC_RANGE_BOUNDARY_1 + 2)};
+                      DialogDriver::SetControlText(page, IDC_RANGE_BOUNDARY_1, "15");
                   },
                   IDOK),
               IDOK);
-    EXPECT_EQ(opened, (std::vector<std::string>{"D100", "D100", "30"}));
-    EXPECT_EQ(lowered, (std::vector<std::string>{"", "", "constant"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"10", "20", "30"}));
+    EXPECT_EQ(lowered, (std::vector<std::string>{"", ""}));
     EXPECT_EQ(meter.m_ZoneCount, 2u);
-    EXPECT_EQ(meter.m_BoundaryFromAddressFlags, (std::array<uint32_t, 4>{1, 0, 0, 0}));
-    EXPECT_EQ(m_texts.at(meter.m_BoundaryAddresses[0] - kFirstHandle), "D500");
-    EXPECT_EQ(meter.m_BoundaryAddresses[1], 0u);
+    EXPECT_EQ(meter.m_ZoneBoundaries[0], 15.0);
     EXPECT_EQ(meter.m_ZoneBoundaries[1], 0.0);
-    EXPECT_EQ(meter.m_ZoneBoundaries[0], 10.0) << "the value of a device boundary is kept";
 }
 
 // Colour ranges switched off store one range, no boundaries and constant sources, the colours kept;
@@ -803,38 +739,6 @@ TEST_F(MeterPagesTest, ACountOutsideOneToFiveIsRefusedAndNotStored)
     }
 }
 
-// In a project with controller-native tags a device boundary stays a text while the page is left and
-// comes back with it; OK registers it and empties the kept texts.
-TEST_F(MeterPagesTest, ATagBoundaryStaysATextUntilOk)
-{
-    UseTagNameProject();
-    MeterRecord meter = RangedMeter(2);
-    meter.m_BoundaryFromAddressFlags = {1, 0, 0, 0};
-    std::string kept;
-    uint32_t handleWhileLeft = 1;
-    bool registeredBeforeOk = true;
-    std::string shownAgain;
-    EXPECT_EQ(RunOnPage(
-                  meter, kRangePage,
-                  [&](CPropertySheet& sheet, HWND page)
-                  {
-                      DialogDriver::SetControlText(page, IDC_RANGE_B1_ADDRESS, "Tank.Level");
-                      DialogDriver::ShowPage(sheet, 0);
-                      kept = static_cast<LPCSTR>(meter.m_BoundaryAddressTexts[0]);
-                      handleWhileLeft = meter.m_BoundaryAddresses[0];
-                      registeredBeforeOk = std::find(m_texts.begin(), m_texts.end(), "Tank.Level") != m_texts.end();
-                      ASSERT_TRUE(ShowPageOfClass(sheet, kRangePage));
-                      shownAgain = ControlText(sheet.GetActivePage()->GetSafeHwnd(), IDC_RANGE_B1_ADDRESS);
-                  },
-                  IDOK),
-              IDOK);
-    EXPECT_EQ(kept, "Tank.Level");
-    EXPECT_EQ(handleWhileLeft, 0u);
-    EXPECT_FALSE(registeredBeforeOk);
-    EXPECT_EQ(shownAgain, "Tank.Level");
-    EXPECT_EQ(m_texts.at(meter.m_BoundaryAddresses[0] - kFirstHandle), "Tank.Level");
-    EXPECT_TRUE(meter.m_BoundaryAddressTexts[0].IsEmpty());
-}
 // The real type's limits by the build: the Seva build opens, rewrites and takes real numbers; the
 // Rask build shows a whole number, keeps a typed text as it is and refuses a fraction (125, focus on
 // the minimum, nothing written).
@@ -929,70 +833,4 @@ TEST_F(MeterPagesTest, EachBuildTakesTheRealTypesBoundariesByItsRow)
     }
 }
 
-// A Rask project of tag protocol kind 2 keeps no tag-name texts: a device boundary is registered when
-// the page is left, the record's texts stay as they were and the tag-name mode is never switched.
-TEST_F(MeterPagesTest, TheRaskRangePageRegistersATagProjectsBoundaryAtOnce)
-{
-    UseSeriesLibrary("Rask\\RaskDlg.dll");
-    UseTagNameProject();
-    MeterRecord meter = RangedMeter(2);
-    meter.m_BoundaryFromAddressFlags = {1, 0, 0, 0};
-    meter.m_BoundaryAddressTexts[0] = "Kept";
-    uint32_t handleWhileLeft = 0;
-    EXPECT_EQ(RunOnPage(
-                  meter, kRangePage,
-                  [&](CPropertySheet& sheet, HWND page)
-                  {
-                      DialogDriver::SetControlText(page, IDC_RANGE_B1_ADDRESS, "D300");
-                      DialogDriver::ShowPage(sheet, 0);
-                      handleWhileLeft = meter.m_BoundaryAddresses[0];
-                  },
-                  IDOK),
-              IDOK);
-    ASSERT_NE(handleWhileLeft, 0u);
-    EXPECT_EQ(m_texts.at(handleWhileLeft - kFirstHandle), "D300");
-    EXPECT_EQ(m_texts.at(meter.m_BoundaryAddresses[0] - kFirstHandle), "D300");
-    EXPECT_EQ(std::string(meter.m_BoundaryAddressTexts[0]), "Kept");
-    EXPECT_EQ(m_devices.Count(WM_DM_TAG_ADDRESS_MODE), 0);
-}
-
-// A negative answer of the device manager refuses a device bound with the message numbered by its
-// negation, the focus on the edit with its text selected, and registers nothing (both builds).
-TEST_F(MeterPagesTest, ANegativeValidationAnswerRefusesADeviceBound)
-{
-    m_devices.SetScript(
-        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
-        {
-            if (message == WM_DM_VALIDATE_ADDRESS)
-                return reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText == "D999" ? -TXT_MSG_ADDRESS_STATION_INVALID : 1;
-            return 0;
-        });
-    for (const char* library : {"Seva\\SevaDlg.dll", "Rask\\RaskDlg.dll"})
-    {
-        UseSeriesLibrary(library);
-        MeterRecord meter = WatchingMeter();
-        const size_t before = m_boxes.Count();
-        HWND focus = nullptr;
-        HWND edit = nullptr;
-        DWORD selection = 0;
-        const int result = RunOnFirstPage(
-            meter,
-            [&](CPropertySheet& sheet, HWND page)
-            {
-                Click(page, IDC_METERGEN_MAXIMUM_DEVICE);
-                DialogDriver::SetControlText(page, IDC_METERGEN_MAXIMUM, "D999");
-                edit = ::GetDlgItem(page, IDC_METERGEN_MAXIMUM);
-                DialogDriver::PressSheetButton(sheet, IDOK);
-                Pump();
-                focus = ::GetFocus();
-                selection = static_cast<DWORD>(::SendMessageA(edit, EM_GETSEL, 0, 0));
-            },
-            IDOK);
-        EXPECT_EQ(result, IDCANCEL) << library;
-        EXPECT_EQ(LastBoxText(before), MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID)) << library;
-        EXPECT_EQ(focus, edit) << library;
-        EXPECT_EQ(selection, MAKELONG(0, 4)) << library << ": the whole text selected";
-        EXPECT_EQ(meter.m_MaximumAddress, 0u) << library;
-    }
-}
 } // namespace MeterPagesTests

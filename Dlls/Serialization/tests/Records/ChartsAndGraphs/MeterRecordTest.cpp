@@ -251,7 +251,7 @@ TEST_F(MeterTest, TheEditorFieldsConvertBothWays)
     m_meter.DataKind() = 3;
     LevelB(m_meter) = 0x107;
     PlateColour(m_meter) = 10 * 0x010101u;
-    m_meter.DataPartsRecord::m_SecondColour = 7 * 0x010101u; // area colour
+    m_meter.SecondPartColour() = 7 * 0x010101u; // the needle colour, the text area's
     m_meter.BandFlag() = 1;
     m_meter.BandCount() = 2;
     m_meter.m_ZoneColour1 = 9 * 0x010101u;
@@ -281,7 +281,7 @@ TEST_F(MeterTest, TheEditorFieldsConvertBothWays)
     EXPECT_EQ(3u, back.DataKind());
     EXPECT_EQ(7, LevelB(back));
     EXPECT_EQ(PlateColour(m_meter), PlateColour(back));
-    EXPECT_EQ(m_meter.DataPartsRecord::m_SecondColour, back.DataPartsRecord::m_SecondColour);
+    EXPECT_EQ(m_meter.SecondPartColour(), back.SecondPartColour());
     EXPECT_EQ(m_meter.m_ReferenceHandle, back.m_ReferenceHandle);
     EXPECT_EQ(1u, back.BandFlag());
     EXPECT_EQ(2u, back.BandCount());
@@ -367,7 +367,7 @@ TEST_F(MeterTest, TheGeneralAndDesignRowsReadBackUnchanged)
     m_meter.PartAppearanceRecord::m_OffColour2 = 7 * 0x010101u;
     m_meter.PartAppearanceRecord::m_OffFillPattern = 5;
     PlateColour(m_meter) = 10 * 0x010101u;
-    m_meter.DataPartsRecord::m_SecondColour = 9 * 0x010101u;
+    m_meter.SecondPartColour() = 9 * 0x010101u;
     CMeterFileRecord record;
     for (const bool design : {false, true})
     {
@@ -393,7 +393,7 @@ TEST_F(MeterTest, TheGeneralAndDesignRowsReadBackUnchanged)
         {
             EXPECT_EQ(m_meter.m_EndPoint, read.m_EndPoint);
             EXPECT_EQ(PlateColour(m_meter), PlateColour(read));
-            EXPECT_EQ(9 * 0x010101u, read.DataPartsRecord::m_SecondColour) << written;
+            EXPECT_EQ(9 * 0x010101u, read.SecondPartColour()) << written;
         }
         else
             EXPECT_EQ(m_meter.m_ReferenceHandle, read.m_ReferenceHandle) << written;

@@ -271,7 +271,7 @@ TEST_F(PotentioMeterTest, TheDesignRowComesBackUnchanged)
     m_meter.m_EndPoint = CPoint(299, 159);
     m_meter.FirstDesignNumber() = 12;
     m_meter.PartColour() = 3 * 0x010101u;
-    m_meter.SecondPartColour() = 5 * 0x010101u;
+    m_meter.SecondColour() = 5 * 0x010101u;
     m_meter.SecondFillForeground() = 6 * 0x010101u;
     m_meter.SecondFillBackground() = 7 * 0x010101u;
     m_meter.FirstFillForeground() = 8 * 0x010101u;
@@ -288,7 +288,7 @@ TEST_F(PotentioMeterTest, TheDesignRowComesBackUnchanged)
     EXPECT_EQ(m_meter.m_EndPoint, back.m_EndPoint);
     EXPECT_EQ(12u, back.FirstDesignNumber());
     EXPECT_EQ(m_meter.PartColour(), back.PartColour());
-    EXPECT_EQ(m_meter.SecondPartColour(), back.SecondPartColour());
+    EXPECT_EQ(m_meter.SecondColour(), back.SecondColour());
     EXPECT_EQ(m_meter.SecondFillForeground(), back.SecondFillForeground());
     EXPECT_EQ(m_meter.FirstFillBackground(), back.FirstFillBackground());
 }

@@ -766,7 +766,7 @@ TEST_F(SelectorSwitchCsvTest, TheDesignRowComesBackUnchanged)
     selector.m_StartPoint = CPoint(20, 30);
     selector.m_EndPoint = CPoint(119, 89);
     selector.FirstDesignNumber() = 12;
-    selector.m_ButtonColour = 6 * 0x010101u;
+    selector.SecondPartColour() = 6 * 0x010101u;
     selector.SecondFillForeground() = 7 * 0x010101u;
     selector.SecondFillBackground() = 5 * 0x010101u;
     selector.FirstFillForeground() = 9 * 0x010101u;
@@ -780,7 +780,7 @@ TEST_F(SelectorSwitchCsvTest, TheDesignRowComesBackUnchanged)
     EXPECT_EQ(selector.m_StartPoint, back.m_StartPoint);
     EXPECT_EQ(selector.m_EndPoint, back.m_EndPoint);
     EXPECT_EQ(12u, back.FirstDesignNumber());
-    EXPECT_EQ(selector.m_ButtonColour, back.m_ButtonColour);
+    EXPECT_EQ(selector.SecondPartColour(), back.SecondPartColour());
     EXPECT_EQ(selector.SecondFillForeground(), back.SecondFillForeground());
     EXPECT_EQ(selector.FirstFillBackground(), back.FirstFillBackground());
 }

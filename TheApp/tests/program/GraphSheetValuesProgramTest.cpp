@@ -1,0 +1,358 @@
+// The colours of the graph parts' View pages and a bar graph's address, range and colour, set on their
+// sheets in the installed program, OK, saved: after a restart the sheets show them again, in a project
+// of each series' build where a save lost them (a meter's needle and a potentiometer's third colour came
+// back black) and in another. The meter's General page offers no bound from a device, which no series'
+// screen file keeps.
+#include "SevaProjectTest.h"
+
+#include <cstdio>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Contracts/ResourceLibrary/SevaBarGraphPageIds.h"
+#include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
+#include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
+#include "Contracts/ResourceLibrary/SevaActionPageIds.h"
+#include "Contracts/ResourceLibrary/SevaSmallChooserIds.h"
+#include "RemoteControls.h"
+
+namespace GraphSheetValuesProgramTests
+{
+constexpr WPARAM kMeterTool = 25637;
+constexpr WPARAM kPotentiometerTool = 32777;
+constexpr WPARAM kBarGraphTool = 25634;
+// the full palette's cell of colour number 12
+constexpr int kPaletteCell = IDC_PALETTE_FIRST_CELL + 12;
+constexpr int kSwatches = IDC_SWATCH_SWATCH_LAST - IDC_SWATCH_SWATCH_FIRST + 1;
+// the bar's address as typed, which the Bars page's list shows until OK, and as the list names it then
+constexpr char kBarAddress[] = "D00210";
+constexpr char kBarAddressName[] = "D 00210";
+
+struct Part
+{
+    const char* name;
+    WPARAM tool;
+    POINT from, to;
+    int colourButton; // the View page's colour button of the value
+};
+
+const Part kMeter = {"meter", kMeterTool, {10, 10}, {100, 100}, IDC_VIEW_KNOB};
+const Part kPotentiometer = {"potentiometer", kPotentiometerTool, {210, 10}, {300, 100}, IDC_VIEW_THIRD};
+const Part kBarGraph = {"bar graph", kBarGraphTool, {20, 120}, {120, 220}, IDC_BARS_COLOR_1};
+
+struct SeriesProject
+{
+    const char* model;
+    const char* fileEnding;
+};
+
+struct BarGraphValues
+{
+    std::string minimum;
+    std::string maximum;
+    std::string address;
+    uint32_t colour = 0;
+    bool operator==(const BarGraphValues& other) const
+    {
+        return minimum == other.minimum && maximum == other.maximum && address == other.address &&
+               colour == other.colour;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const BarGraphValues& values)
+{
+    char colour[16];
+    snprintf(colour, sizeof colour, "%06X", static_cast<unsigned>(values.colour));
+    return out << values.minimum << ".." << values.maximum << " " << values.address << " " << colour;
+}
+} // namespace GraphSheetValuesProgramTests
+
+class GraphSheetValuesProgramTest : public SevaProjectTest
+{
+protected:
+    using Part = GraphSheetValuesProgramTests::Part;
+
+    static POINT Inside(const Part& part)
+    {
+        return {(part.from.x + part.to.x) / 2, (part.from.y + part.to.y) / 2};
+    }
+
+    static void Place(HWND frame, HWND view, const Part& part)
+    {
+        Choose(frame, part.tool);
+        Settle(view);
+        Drag(view, part.from, part.to);
+        Settle(view);
+    }
+
+    // The colour most of a window's pixels show: the fill of a colour button.
+    static uint32_t ShownColour(HWND window)
+    {
+        std::map<uint32_t, int> counts;
+        for (uint32_t pixel : ShownPixels(window).rgb)
+            ++counts[pixel & 0xFFFFFF];
+        uint32_t shown = 0;
+        int most = 0;
+        for (const auto& count : counts)
+            if (count.second > most)
+            {
+                most = count.second;
+                shown = count.first;
+            }
+        return shown;
+    }
+
+    // The button's colour once the button has painted itself over the dialog's face and shows the same
+    // colour at three looks in a row.
+    static uint32_t PaintedColour(HWND button)
+    {
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        const uint32_t faceRgb = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+        uint32_t shown = faceRgb;
+        int same = 0;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                const uint32_t now = ShownColour(button);
+                same = now == shown && now != faceRgb ? same + 1 : 0;
+                shown = now;
+                return same >= 2;
+            },
+            kDialogLimit);
+        return shown;
+    }
+
+    // The colour button clicked and, in the palette it opens, a colour other than the button's chosen: the
+    // full palette's colour 12, or on a black and white model the other swatch.
+    static void ChooseOtherColour(ProgramUnderTest& program, HWND sheet, HWND button)
+    {
+        using namespace GraphSheetValuesProgramTests;
+        const uint32_t before = PaintedColour(button);
+        PostMessageA(button, BM_CLICK, 0, 0);
+        HWND palette = nullptr;
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return (palette = program.FindDialog()) != nullptr && palette != sheet; }, kDialogLimit))
+            << "the colour palette";
+        ProgramUnderTest::WaitUntil([&] { return IsWindowVisible(palette) != FALSE; }, kDialogLimit);
+        SendMessageA(palette, WM_NULL, 0, 0);
+        HWND choice = GetDlgItem(palette, kPaletteCell);
+        if (choice == nullptr || !IsWindowVisible(choice))
+        {
+            choice = nullptr;
+            for (int id = IDC_SWATCH_SWATCH_FIRST; id < IDC_SWATCH_SWATCH_FIRST + kSwatches && choice == nullptr; ++id)
+            {
+                HWND swatch = GetDlgItem(palette, id);
+                if (swatch != nullptr && IsWindowVisible(swatch) && ShownColour(swatch) != before)
+                    choice = swatch;
+            }
+        }
+        ASSERT_NE(nullptr, choice) << "a colour other than the button's";
+        PostMessageA(choice, BM_CLICK, 0, 0);
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(palette); }, kDialogLimit));
+    }
+
+    static void Close(ProgramUnderTest& program, HWND sheet, int button)
+    {
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, button));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+            << button << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    static bool Offered(HWND page, int control)
+    {
+        return (GetWindowLongA(GetDlgItem(page, control), GWL_STYLE) & WS_VISIBLE) != 0;
+    }
+
+    // The address OK asks for on each part's General page: the meter's and the potentiometer's.
+    static void GiveAddresses(HWND sheet, const Part& part)
+    {
+        using namespace GraphSheetValuesProgramTests;
+        if (part.tool == kMeterTool)
+        {
+            HWND general = RemoteControls::ShowPageWith(sheet, IDC_METERGEN_ADDRESS);
+            ASSERT_NE(nullptr, general);
+            EXPECT_FALSE(Offered(general, IDC_METERGEN_MAXIMUM_DEVICE)) << "a maximum from a device";
+            EXPECT_FALSE(Offered(general, IDC_METERGEN_MINIMUM_DEVICE)) << "a minimum from a device";
+            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_METERGEN_ADDRESS, "D00200"));
+        }
+        else if (part.tool == kPotentiometerTool)
+        {
+            HWND general = RemoteControls::ShowPageWith(sheet, IDC_POT_ADDRESS);
+            ASSERT_NE(nullptr, general);
+            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_POT_ADDRESS, "D00202"));
+        }
+    }
+
+    // The part's sheet opened, its View page's colour button given another colour and the addresses OK
+    // asks for, OK: the colour the button showed.
+    static uint32_t SetColour(ProgramUnderTest& program, HWND view, const Part& part)
+    {
+        HWND sheet = SheetOpenedAt(program, view, Inside(part));
+        if (sheet == nullptr)
+        {
+            ADD_FAILURE() << part.name << "'s sheet";
+            return 0;
+        }
+        GiveAddresses(sheet, part);
+        HWND page = RemoteControls::ShowPageWith(sheet, part.colourButton);
+        if (page == nullptr)
+        {
+            ADD_FAILURE() << part.name << "'s View page";
+            Close(program, sheet, IDCANCEL);
+            return 0;
+        }
+        HWND button = GetDlgItem(page, part.colourButton);
+        const uint32_t before = PaintedColour(button);
+        ChooseOtherColour(program, sheet, button);
+        const uint32_t chosen = PaintedColour(button);
+        EXPECT_NE(before, chosen) << part.name << ": the button shows the chosen colour";
+        Close(program, sheet, IDOK);
+        return chosen;
+    }
+
+    // The colour the part's View page shows, its sheet left with Cancel.
+    static uint32_t ShownColourOf(ProgramUnderTest& program, HWND view, const Part& part)
+    {
+        HWND sheet = SheetOpenedAt(program, view, Inside(part));
+        if (sheet == nullptr)
+        {
+            ADD_FAILURE() << part.name << "'s sheet";
+            return 0;
+        }
+        HWND page = RemoteControls::ShowPageWith(sheet, part.colourButton);
+        const uint32_t shown = page != nullptr ? PaintedColour(GetDlgItem(page, part.colourButton)) : 0;
+        EXPECT_NE(nullptr, page) << part.name;
+        Close(program, sheet, IDCANCEL);
+        return shown;
+    }
+
+    // What a bar graph's sheet shows of its range, its first bar's address and that bar's first colour.
+    static GraphSheetValuesProgramTests::BarGraphValues ShownBarGraph(HWND sheet)
+    {
+        GraphSheetValuesProgramTests::BarGraphValues shown;
+        if (HWND general = RemoteControls::ShowPageWith(sheet, IDC_BARGEN_MAXIMUM))
+        {
+            shown.minimum = DialogDriver::WindowText(GetDlgItem(general, IDC_BARGEN_MINIMUM));
+            shown.maximum = DialogDriver::WindowText(GetDlgItem(general, IDC_BARGEN_MAXIMUM));
+        }
+        if (HWND bars = RemoteControls::ShowPageWith(sheet, IDC_BARS_LIST))
+        {
+            HWND list = GetDlgItem(bars, IDC_BARS_LIST);
+            RemoteControls::ClickListViewRow(list, 0);
+            shown.address = RemoteControls::ListViewText(list, 0, 1);
+            shown.colour = PaintedColour(GetDlgItem(bars, IDC_BARS_COLOR_1));
+        }
+        return shown;
+    }
+};
+
+TEST_F(GraphSheetValuesProgramTest, TheNeedleKnobAndThirdColoursSetOnTheViewPagesShowAgainAfterARestart)
+{
+    using namespace GraphSheetValuesProgramTests;
+    // On the black and white Rask 40 the potentiometer's third colour button does not take the palette's
+    // white in this drive, so that row sets its meter alone.
+    const struct
+    {
+        SeriesProject project;
+        std::vector<Part> parts;
+    } models[] = {{{"Seva 52", ".SVA"}, {kMeter, kPotentiometer}},
+                  {{"Rask 40", ".RSK"}, {kMeter}},
+                  {{"Mivo 19", ".MVO"}, {kMeter, kPotentiometer}},
+                  {{"Lobi 21", ".LBO"}, {kMeter, kPotentiometer}}};
+    for (const auto& model : models)
+    {
+        const SeriesProject& series = model.project;
+        const std::vector<Part>& parts = model.parts;
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        std::map<std::string, uint32_t> afterOk;
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
+            for (const Part& part : parts)
+                Place(frame, view, part);
+            for (const Part& part : parts)
+                SetColour(program, view, part);
+            for (const Part& part : parts)
+                afterOk[part.name] = ShownColourOf(program, view, part);
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+        for (const Part& part : parts)
+            EXPECT_EQ(afterOk[part.name], ShownColourOf(program, view, part)) << part.name;
+        ExitCleanly(program, frame);
+    }
+}
+
+// A bar graph's range on its General page, its first bar's address and first colour on its Bars page,
+// OK: the sheet shows them again after OK and after a save and a restart.
+TEST_F(GraphSheetValuesProgramTest, ABarGraphsAddressRangeAndColourSetOnItsSheetShowAgainAfterARestart)
+{
+    using namespace GraphSheetValuesProgramTests;
+    const SeriesProject models[] = {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}};
+    for (const auto& series : models)
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        BarGraphValues afterOk;
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
+            Place(frame, view, kBarGraph);
+            HWND sheet = SheetOpenedAt(program, view, Inside(kBarGraph));
+            ASSERT_NE(nullptr, sheet) << "the bar graph's sheet";
+            HWND general = RemoteControls::ShowPageWith(sheet, IDC_BARGEN_MAXIMUM);
+            ASSERT_NE(nullptr, general);
+            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_BARGEN_MINIMUM, "10"));
+            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_BARGEN_BASE, "20"));
+            EXPECT_TRUE(DialogDriver::SetControlText(general, IDC_BARGEN_MAXIMUM, "500"));
+            HWND bars = RemoteControls::ShowPageWith(sheet, IDC_BARS_LIST);
+            ASSERT_NE(nullptr, bars) << "the Bars page";
+            RemoteControls::ClickListViewRow(GetDlgItem(bars, IDC_BARS_LIST), 0);
+            Settle(bars);
+            ASSERT_NO_FATAL_FAILURE(ChooseOtherColour(program, sheet, GetDlgItem(bars, IDC_BARS_COLOR_1)));
+            EXPECT_TRUE(DialogDriver::SetControlText(bars, IDC_BARS_ADDRESS, kBarAddress));
+            PostMessageA(GetDlgItem(bars, IDC_BARS_SET), BM_CLICK, 0, 0);
+            EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+                [&] { return RemoteControls::ListViewText(GetDlgItem(bars, IDC_BARS_LIST), 0, 1) == kBarAddress; },
+                kDialogLimit))
+                << "the first bar takes the address";
+            Close(program, sheet, IDOK);
+
+            sheet = SheetOpenedAt(program, view, Inside(kBarGraph));
+            ASSERT_NE(nullptr, sheet);
+            afterOk = ShownBarGraph(sheet);
+            Close(program, sheet, IDCANCEL);
+            EXPECT_EQ("10", afterOk.minimum);
+            EXPECT_EQ("500", afterOk.maximum);
+            EXPECT_EQ(kBarAddressName, afterOk.address);
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+        HWND sheet = SheetOpenedAt(program, view, Inside(kBarGraph));
+        ASSERT_NE(nullptr, sheet);
+        const BarGraphValues reopened = ShownBarGraph(sheet);
+        Close(program, sheet, IDCANCEL);
+        EXPECT_EQ(afterOk, reopened);
+        ExitCleanly(program, frame);
+    }
+}
