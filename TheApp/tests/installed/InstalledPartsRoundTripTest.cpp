@@ -307,6 +307,57 @@ MemberRow<PartsRecord> PotentiometerMinimumRow()
         [](PotentioMeterRecord& meter) { return RecordMemberRows::AsText(meter.LowerLimit()); });
 }
 
+// The trend chart's pens as its pen pages leave them, each pen's channel, colour (a palette colour's
+// value), line style, width and item: the log page's rows for a chart of logged data, the device page's one pen for device data.
+MemberRow<PartsRecord> TrendPensRow(std::vector<std::array<uint32_t, 5>> pens)
+{
+    return KindRow<TrendChartRecord>(
+        "m_Pens",
+        [pens](TrendChartRecord& chart)
+        {
+            chart.m_Pens.RemoveAll();
+            for (const std::array<uint32_t, 5>& words : pens)
+            {
+                TrendPenEntry pen;
+                pen.m_field1 = words;
+                chart.m_Pens.Add(pen);
+            }
+        },
+        [](TrendChartRecord& chart)
+        {
+            std::string shown;
+            for (int i = 0; i < chart.m_Pens.GetSize(); ++i)
+                shown += RecordMemberRows::AsText(chart.m_Pens[i].m_field1);
+            return shown.empty() ? std::string("no pen") : shown;
+        });
+}
+MemberRow<PartsRecord> TrendMinimumRow()
+{
+    return KindRow<TrendChartRecord>(
+        "ScaleMinimum()", [](TrendChartRecord& chart) { chart.SetScaleMinimum(-30.0); },
+        [](TrendChartRecord& chart) { return RecordMemberRows::AsText(chart.ScaleMinimum()); });
+}
+
+// The word button's constants, which the record keeps in words: the first and, for the two-constant
+// operations, the second.
+MemberRow<PartsRecord> WordButtonValuesRow()
+{
+    return KindRow<WordButtonRecord>(
+        "FirstValue() and SecondValue()",
+        [](WordButtonRecord& button)
+        {
+            button.SetFirstValue(25.0);
+            button.SetSecondValue(75.0);
+        },
+        [](WordButtonRecord& button)
+        { return RecordMemberRows::AsText(button.FirstValue()) + " " + RecordMemberRows::AsText(button.SecondValue()); });
+}
+// The lamp of the buttons' General pages: its state read from an address.
+template <class Kind> PartRows LampAddressRows(const char* address)
+{
+    return {PART_ROW(Kind, m_CommonAddressMode, 2), PART_ADDRESS_ROW(Kind, m_ReferenceHandle, address)};
+}
+
 PartRows Join(std::initializer_list<PartRows> parts)
 {
     PartRows rows;
@@ -371,43 +422,125 @@ PartRows ScriptCommandRows()
         PART_ROW(ScriptCommandRecord, m_ScriptNumber, 7)}});
 }
 
-// The multi-function command's action list as its General page leaves it: a bit command on its address,
-// a screen command and a script command, each read back by its kind and the value it was given.
-MemberRow<PartsRecord> CommandActionsRow()
+// One action of a multi-function part's list as its kind's dialog leaves it: its kind, the name the list
+// gives it and the members the dialog edits, and the same read back as text.
+struct ActionRow
 {
-    return {"m_SubOperations",
-            [](PartsRecord& r)
+    int32_t typeCode;
+    std::function<void(PartsRecord&)> set;
+    std::function<std::string(PartsRecord&)> read;
+};
+template <class Kind>
+ActionRow Action(std::function<void(Kind&)> set, std::function<std::string(Kind&)> read)
+{
+    return {Kind().m_TypeCode, [set](PartsRecord& r) { set(static_cast<Kind&>(r)); },
+            [read](PartsRecord& r) { return read(static_cast<Kind&>(r)); }};
+}
+std::string Text(uint32_t value)
+{
+    return std::to_string(value);
+}
+// A print action, which a series without printing leaves out of the list when the part is copied.
+ActionRow PrintAction()
+{
+    return Action<PrintCommandRecord>([](PrintCommandRecord& print) { print.m_PrintSettings = {2u, 0u, 1u}; },
+                                      [](PrintCommandRecord& print)
+                                      { return "print " + RecordMemberRows::AsText(print.m_PrintSettings); });
+}
+// One action of each kind but print that the list offers, each with a name and its dialog's members.
+std::vector<ActionRow> FiveActions(const char* bitAddress)
+{
+    using RecordMemberRows::AddressName;
+    using RecordMemberRows::RegisteredAddress;
+    return {
+        Action<BitCommandRecord>(
+            [bitAddress](BitCommandRecord& bit)
             {
-                auto& command = static_cast<MultiFunctionCommandRecord&>(r);
-                command.m_SubOperations.DeleteAll();
-                auto* bit = new BitCommandRecord;
-                bit->m_TargetAddress = RecordMemberRows::RegisteredAddress("X0230");
-                bit->m_PartsOption1 = 1;
-                command.m_SubOperations.Add(bit);
-                auto* screen = new ScreenCommandRecord;
-                screen->m_ScreenNumber = 8;
-                command.m_SubOperations.Add(screen);
-                auto* script = new ScriptCommandRecord;
-                script->m_ScriptNumber = 9;
-                command.m_SubOperations.Add(script);
+                bit.m_TargetAddress = RegisteredAddress(bitAddress);
+                bit.m_PartsOption1 = 1;
             },
-            [](PartsRecord& r)
+            [](BitCommandRecord& bit) { return AddressName(bit.m_TargetAddress) + " " + Text(bit.m_PartsOption1); }),
+        Action<WordCommandRecord>(
+            [](WordCommandRecord& word)
             {
-                auto& command = static_cast<MultiFunctionCommandRecord&>(r);
-                std::string actions;
-                for (int i = 0; i < command.m_SubOperations.GetSize(); ++i)
+                word.m_TargetAddress = RegisteredAddress("D00232");
+                word.m_PartsOption1 = 6;
+                word.m_WriteMode = 1;
+                word.m_ValueAddress = RegisteredAddress("D00234");
+            },
+            [](WordCommandRecord& word)
+            {
+                return AddressName(word.m_TargetAddress) + " " + Text(word.m_PartsOption1) + " " +
+                       Text(word.m_WriteMode) + " " + AddressName(word.m_ValueAddress);
+            }),
+        Action<ScreenCommandRecord>(
+            [](ScreenCommandRecord& screen)
+            {
+                screen.m_ScreenAction = 2;
+                screen.m_ScreenNumber = 8;
+                screen.m_Left = 40;
+            },
+            [](ScreenCommandRecord& screen)
+            {
+                return "screen " + Text(screen.m_ScreenAction) + " " + Text(screen.m_ScreenNumber) + " at " +
+                       Text(screen.m_Left);
+            }),
+        Action<KeyButtonRecord>(
+            [](KeyButtonRecord& key)
+            {
+                key.m_KeyCode = 0xFFB2;
+                key.KeyArgument() = 4;
+                key.m_TextKind = 2;
+            },
+            [](KeyButtonRecord& key)
+            {
+                return "key " + std::to_string(key.m_KeyCode) + " " + std::to_string(key.KeyArgument()) + " " +
+                       std::to_string(key.m_TextKind);
+            }),
+        Action<ScriptCommandRecord>([](ScriptCommandRecord& script) { script.m_ScriptNumber = 9; },
+                                    [](ScriptCommandRecord& script) { return "script " + std::to_string(script.m_ScriptNumber); }),
+    };
+}
+// The action list of a multi-function part as its General page leaves it: each action made by the
+// kind's factory, named as the list names a new action and given its dialog's values; read back as
+// each action's kind, name and values. The screen file keeps one name for the part and its first
+// action, which comes back named as the part: only the names of the later actions are compared.
+MemberRow<PartsRecord> ActionListRow(std::vector<ActionRow> actions)
+{
+    auto actionsOf = [](PartsRecord& r) -> SubOperationList&
+    {
+        if (r.m_TypeCode == TYPE_MULTI_BUTTON)
+            return static_cast<MultiButtonRecord&>(r).m_SubOperations;
+        return static_cast<MultiFunctionCommandRecord&>(r).m_SubOperations;
+    };
+    return {"m_SubOperations",
+            [actions, actionsOf](PartsRecord& r)
+            {
+                SubOperationList& list = actionsOf(r);
+                list.DeleteAll();
+                for (size_t i = 0; i < actions.size(); ++i)
                 {
-                    PartsRecord& action = *command.m_SubOperations.GetAt(i);
-                    actions += (actions.empty() ? "" : ", ") + std::to_string(action.m_TypeCode);
-                    if (action.m_TypeCode == TYPE_BIT_COMMAND)
-                        actions += " " + RecordMemberRows::AddressName(static_cast<BitCommandRecord&>(action).m_TargetAddress) +
-                                   " " + std::to_string(action.m_PartsOption1);
-                    else if (action.m_TypeCode == TYPE_SCREEN_COMMAND)
-                        actions += " screen " + std::to_string(static_cast<ScreenCommandRecord&>(action).m_ScreenNumber);
-                    else if (action.m_TypeCode == TYPE_SCRIPT_COMMAND)
-                        actions += " script " + std::to_string(action.m_ScriptNumber);
+                    auto* action = static_cast<PartsRecord*>(KindRecordFactory::Create(actions[i].typeCode).release());
+                    action->m_KindName.Format("Action%u", static_cast<unsigned>(i + 1));
+                    actions[i].set(*action);
+                    list.Add(action);
                 }
-                return actions.empty() ? std::string("no action") : actions;
+            },
+            [actions, actionsOf](PartsRecord& r)
+            {
+                SubOperationList& list = actionsOf(r);
+                std::string shown;
+                for (int i = 0; i < list.GetSize(); ++i)
+                {
+                    PartsRecord& action = *list.GetAt(i);
+                    shown += (shown.empty() ? "" : ", ") + std::to_string(action.m_TypeCode);
+                    if (i > 0)
+                        shown += " " + RecordMemberRows::AsText(action.m_KindName);
+                    for (const ActionRow& row : actions)
+                        if (row.typeCode == action.m_TypeCode)
+                            shown += " " + row.read(action);
+                }
+                return shown.empty() ? std::string("no action") : shown;
             },
             {}};
 }
@@ -419,12 +552,19 @@ const std::vector<RecordMemberRows::NotStored> kNoDefaultActionKind = {
     {"Tavo", kMultiFunctionCommandLayout}, {"Lobi", kMultiFunctionCommandLayout},
     {"Mivo", kMultiFunctionCommandLayout}, {"Cimo", kMultiFunctionCommandLayout},
     {"Brax", kMultiFunctionCommandLayout}};
+// The multi button's record keeps its head, name and member records as the command's does, and no kind
+// for a new action either.
+const char kMultiButtonLayout[] = "the multi button's screen file record, of its head, name and members";
+const std::vector<RecordMemberRows::NotStored> kNoMultiButtonDefaultActionKind = {
+    {"Seva", kMultiButtonLayout}, {"Rask", kMultiButtonLayout}, {"Tavo", kMultiButtonLayout},
+    {"Lobi", kMultiButtonLayout}, {"Mivo", kMultiButtonLayout}, {"Cimo", kMultiButtonLayout},
+    {"Brax", kMultiButtonLayout}};
 PartRows MultiFunctionCommandRows()
 {
     return Join({CommentRows(), CommandTriggerRows("X0240"), {
         PART_ROW(MultiFunctionCommandRecord, m_KindName, CString("Batch")),
         PART_ROW(MultiFunctionCommandRecord, m_DefaultSubKind, uint32_t{TYPE_SCREEN_COMMAND}, kNoDefaultActionKind),
-        CommandActionsRow()}});
+        ActionListRow(FiveActions("X0230"))}});
 }
 // --- end of the script command and the multi-function command
 
@@ -451,7 +591,25 @@ const PartKind kKinds[] = {
         PART_ADDRESS_ROW(WordButtonRecord, m_TargetAddress, "D00100"),
         PART_ROW(WordButtonRecord, m_PartsOption1, 3u),
         PART_ROW(WordButtonRecord, m_ButtonMode, 3),
-        PART_ROW(WordButtonRecord, m_DataType, 1u)}}); }},
+        PART_ROW(WordButtonRecord, m_DataType, 1u),
+        PART_ROW(WordButtonRecord, m_CommentFlag, 1u),
+        WordButtonValuesRow(),
+        PART_ROW(WordButtonRecord, m_SpareWord, 1u),
+        PART_ROW(WordButtonRecord, m_Kind0RepeatCount, 4u),
+        PART_ROW(WordButtonRecord, m_CommonAddressMode, 2)}}); }},
+    {"word button copying a block", TYPE_WORD_BUTTON, [] { return PartRows{
+        PART_ROW(WordButtonRecord, m_PartsOption1, 5u),
+        PART_ROW(WordButtonRecord, m_CommentFlag, 1u),
+        // the block's first word, which the page takes in its operand field
+        PART_ROW(WordButtonRecord, m_WriteMode, 1u),
+        PART_ADDRESS_ROW(WordButtonRecord, m_ValueAddress, "D00110"),
+        PART_ADDRESS_ROW(WordButtonRecord, m_TargetAddress, "D00111"),
+        PART_ROW(WordButtonRecord, m_FirstExtraAddressFlag, 1u),
+        PART_ADDRESS_ROW(WordButtonRecord, m_FirstExtraAddress, "D00107"),
+        PART_ROW(WordButtonRecord, m_SecondExtraAddressFlag, 1u),
+        PART_ADDRESS_ROW(WordButtonRecord, m_SecondExtraAddress, "D00108"),
+        PART_ROW(WordButtonRecord, m_Kind5RepeatCount, 3u),
+        PART_ROW(WordButtonRecord, m_Kind0RepeatCount, 4u)}; }},
     {"word button adding an address", TYPE_WORD_BUTTON, [] { return PartRows{
         PART_ROW(WordButtonRecord, m_PartsOption1, 6u),
         PART_ADDRESS_ROW(WordButtonRecord, m_OperandAddress, "D00104"),
@@ -462,7 +620,16 @@ const PartKind kKinds[] = {
         PART_ROW(ScreenButtonRecord, m_ScreenNumber, uint16_t{7}),
         PART_ROW(ScreenButtonRecord, m_ButtonMode, 3)}}); }},
     {"key button", TYPE_KEY_BUTTON, [] { return Join({CommentRows(), NameRows(), InputOptionRows(), LabelRows(), {
-        PART_ROW(KeyButtonRecord, m_KeyCode, 13)}}); }},
+        PART_ROW(KeyButtonRecord, m_KeyCode, 13),
+        PART_ROW(KeyButtonRecord, m_TextKind, uint8_t{2}),
+        PART_ROW(KeyButtonRecord, m_CommentFlag, 1u)},
+        LampAddressRows<KeyButtonRecord>("X0270")}); }},
+    {"key button repeating its key", TYPE_KEY_BUTTON, [] { return PartRows{
+        PART_ROW(KeyButtonRecord, m_KeyCode, 0xFFB2),
+        PART_ROW(KeyButtonRecord, KeyArgument(), 4)}; }},
+    {"key button saving a folder", TYPE_KEY_BUTTON, [] { return PartRows{
+        PART_ROW(KeyButtonRecord, m_KeyCode, 0xFFC1),
+        PART_ROW(KeyButtonRecord, m_SecondKeyText, CString("DATA"))}; }},
     {"selector switch", TYPE_SELECTOR_SWITCH, [] { return Join({CommentRows(), {
         PART_ROW(SelectorSwitchRecord, m_PositionMode, 1u),
         PART_ROW(SelectorSwitchRecord, m_KnobColour, 0x0000FFu),
@@ -486,7 +653,23 @@ const PartKind kKinds[] = {
         PART_ROW(NumInputRecord, FirstColour(), 0x0000FFu),
         PART_ROW(NumInputRecord, m_SecondColour, 0x00FF00u),
         PART_ROW(NumInputRecord, Placement(), 2u),
-        PART_ADDRESS_ROW(NumInputRecord, m_ReferenceHandle, "D00122")}}); }},
+        PART_ADDRESS_ROW(NumInputRecord, m_ReferenceHandle, "D00122"),
+        // the General page's keypad, base, options and detail view
+        PART_ROW(NumInputRecord, m_KeypadKind, 1u),
+        PART_ROW(NumInputRecord, m_field2, std::array<uint16_t, 2>{120, 80}),
+        PART_ROW(NumInputRecord, Flag3227(), 1u),
+        PART_ROW(NumInputRecord, Flag3111(), 0u),
+        PART_ROW(NumInputRecord, OptionFlagA(), 1),
+        PART_ROW(NumInputRecord, OptionFlagB(), 1),
+        PART_ROW(NumInputRecord, OptionFlagC(), 1),
+        PART_ROW(NumInputRecord, Style5205(), 1u),
+        PART_ROW(NumInputRecord, m_CommentFlag, 1u),
+        // the Format page's second colour switch and extra flag
+        PART_ROW(NumInputRecord, m_SecondColourOff, 0u),
+        PART_ROW(NumInputRecord, ExtraFlag(), 1u)}}); }},
+
+    {"numeric input in hexadecimal", TYPE_NUM_INPUT, [] { return PartRows{
+        PART_ROW(NumInputRecord, NumberBase(), 1u)}; }},
     {"character input", TYPE_CHR_INPUT, [] { return Join({CommentRows(), NameRows(), {
         PART_ROW(ChrInputRecord, PanelFontNumber(), 1u),
         PART_ADDRESS_ROW(ChrInputRecord, m_CharacterAddress, "D00130"),
@@ -503,7 +686,12 @@ const PartKind kKinds[] = {
         PART_ADDRESS_ROW(ChrInputRecord, m_ReferenceHandle, "D00132")}}); }},
     {"lamp", TYPE_LAMP, [] { return Join({CommentRows(), NameRows(), LabelRows(), {
         PART_ROW(LampRecord, m_AddressMode, 2u),
-        PART_ADDRESS_ROW(LampRecord, m_ReferenceHandle, "X0140")}}); }},
+        PART_ADDRESS_ROW(LampRecord, m_ReferenceHandle, "X0140"),
+        PART_ROW(LampRecord, m_CommentFlag, 1u),
+        // the View page's lamp options and design
+        PART_ROW(LampRecord, m_PartsOption1, 1u),
+        PART_ROW(LampRecord, m_PartsOption2, 1u),
+        PART_ROW(LampRecord, FirstDesignNumber(), 3u)}}); }},
     {"picture display", TYPE_PICTURE_DISPLAY, [] { return Join({CommentRows(), {
         PART_ADDRESS_ROW(PictureDisplayRecord, m_ReferenceHandle, "D00150"),
         PART_ROW(PictureDisplayRecord, m_PlayOnce, 1u),
@@ -551,10 +739,41 @@ const PartKind kKinds[] = {
         PART_ROW(BarGraphRecord, m_LimitB.m_MajorDivisionCount, uint16_t{4}),
         PART_ROW(BarGraphRecord, m_LimitB.m_MinorDivisionCount, uint16_t{2}),
         FirstBarRow()}}); }},
-    {"trend chart", TYPE_TREND_CHART, [] { return Join({CommentRows(), {
+    {"trend chart", TYPE_TREND_CHART, [] { return Join({CommentRows(), NameRows(), {
+        PART_ROW(TrendChartRecord, m_ChartKind, 1u),
+        PART_ROW(TrendChartRecord, DataType(), 1u),
         PART_ROW(TrendChartRecord, m_ScaleMaximum, 300.0),
+        TrendMinimumRow(),
+        PART_ROW(TrendChartRecord, m_CountValues, std::array<uint16_t, 2>{60, 20}),
+        PART_ROW(TrendChartRecord, m_CommentFlag, 1u),
+        PART_ROW(TrendChartRecord, ControlAddressesEnabled(), 1u),
+        PART_ADDRESS_ROW(TrendChartRecord, ControlAddress(0), "D00261"),
+        PART_ADDRESS_ROW(TrendChartRecord, ControlAddress(1), "D00262"),
+        PART_ADDRESS_ROW(TrendChartRecord, ControlAddress(2), "D00263"),
+
+        // the date and time cursor page
+        PART_ROW(TrendChartRecord, DateTimeCursorPageShown(), 1u),
         PART_ROW(TrendChartRecord, m_CursorColor, 0x00FF00u),
-        PART_ROW(TrendChartRecord, m_ChartKind, 1u)}}); }},
+        PART_ROW(TrendChartRecord, DateTimeColor(), 0x0000FFu),
+        PART_ROW(TrendChartRecord, DisplayType(), 2u),
+        PART_ROW(TrendChartRecord, DateFormat(), 3u),
+        PART_ROW(TrendChartRecord, TimeFormat(), 1u),
+        // the scale page
+        PART_ROW(TrendChartRecord, m_LimitA.m_ScaleShown, 1u),
+        PART_ROW(TrendChartRecord, m_LimitA.m_MajorDivisionCount, uint16_t{4}),
+        PART_ROW(TrendChartRecord, m_LimitA.m_ScaleColour, 0x0000FFu)}}); }},
+    {"trend chart bounded by addresses", TYPE_TREND_CHART, [] { return PartRows{
+        PART_ROW(TrendChartRecord, m_ChartKind, 1u),
+        PART_ROW(TrendChartRecord, m_CommentFlag, 1u),
+        PART_ROW(TrendChartRecord, MinimumSource(), 1u),
+        PART_ADDRESS_ROW(TrendChartRecord, MinimumAddress(), "D00264"),
+        PART_ROW(TrendChartRecord, MaximumSource(), 1u),
+        PART_ADDRESS_ROW(TrendChartRecord, MaximumAddress(), "D00265"),
+        TrendPensRow({{2, 0x0000FF, 1, 2, 5}, {4, 0x00FF00, 2, 3, 7}})}; }},
+    {"trend chart of device data", TYPE_TREND_CHART, [] { return PartRows{
+        PART_ROW(TrendChartRecord, m_ChartKind, 2u),
+        PART_ADDRESS_ROW(TrendChartRecord, m_ReferenceHandle, "D00266"),
+        TrendPensRow({{0, 0x0000FF, 1, 2, 0}})}; }},
     {"pie chart", TYPE_PIE_CHART, [] { return Join({CommentRows(), {
         PART_ROW(PieChartRecord, m_ChartStyle, 1u),
         PART_ROW(PieChartRecord, m_DataType, 1u),
@@ -591,7 +810,14 @@ const PartKind kKinds[] = {
         PART_ROW(MultiLampRecord, m_HorizontalAlignment, 2u),
         PART_ROW(MultiLampRecord, m_VerticalAlignment, 4u),
         PART_ROW(MultiLampRecord, m_StyleWord, 2u, kNoMultiLampWeight)}}); }},
-    {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows()}); }},
+    {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
+        PART_ROW(MultiButtonRecord, m_KindName, CString("Fill")),
+        PART_ROW(MultiButtonRecord, m_OperationKind, 3),
+        PART_ADDRESS_ROW(MultiButtonRecord, m_ReferenceHandle, "X0250"),
+        PART_ROW(MultiButtonRecord, m_DefaultSubKind, uint32_t{TYPE_SCREEN_COMMAND}, kNoMultiButtonDefaultActionKind),
+        PART_ROW(MultiButtonRecord, m_CommentFlag, 1u),
+        ActionListRow(FiveActions("X0252"))}}); }},
+    {"multi button printing", TYPE_MULTI_BUTTON, [] { return PartRows{ActionListRow({PrintAction()})}; }, nullptr, "Rask"},
     {"bit command", TYPE_BIT_COMMAND, [] { return Join({CommentRows(), NameRows(), {
         PART_ADDRESS_ROW(BitCommandRecord, m_TargetAddress, "X0201"),
         PART_ROW(BitCommandRecord, m_PartsOption1, 1u)}}); }},
@@ -613,6 +839,8 @@ const PartKind kKinds[] = {
         PART_ROW(VideoDisplayRecord, m_SourceChoice2, 1u)}}); }, "Seva"},
     {"script command", TYPE_SCRIPT_COMMAND, ScriptCommandRows},
     {"multi-function command", TYPE_MULTI_FUNCTION_COMMAND, MultiFunctionCommandRows},
+    {"multi-function command printing", TYPE_MULTI_FUNCTION_COMMAND, [] { return PartRows{ActionListRow({PrintAction()})}; },
+     nullptr, "Rask"},
 };
 // clang-format on
 

@@ -57,16 +57,16 @@ inline std::string AsText(double value)
 {
     return std::to_string(value);
 }
+template <class Value> std::enable_if_t<std::is_integral_v<Value>, std::string> AsText(Value value)
+{
+    return std::to_string(static_cast<int64_t>(value));
+}
 template <class Value, size_t N> std::string AsText(const std::array<Value, N>& values)
 {
     std::string text;
     for (const Value& value : values)
         text += (text.empty() ? "" : ",") + AsText(value);
     return "{" + text + "}";
-}
-template <class Value> std::enable_if_t<std::is_integral_v<Value>, std::string> AsText(Value value)
-{
-    return std::to_string(static_cast<int64_t>(value));
 }
 
 // The handle the device manager registers for an address text, as a page takes the browser's choice.
