@@ -582,7 +582,7 @@ const PartKind kKinds[] = {
     {"bit button", TYPE_BIT_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(), {
         PART_ADDRESS_ROW(BitButtonRecord, m_TargetAddress, "X0101"),
         PART_ROW(BitButtonRecord, m_PartsOption1, 3u),
-        PART_ROW(BitButtonRecord, m_ButtonMode, 3)}}); }},
+        PART_ROW(BitButtonRecord, m_ButtonMode, 3)}, LampAddressRows<BitButtonRecord>("X0102")}); }},
     {"bit button labelled in a Windows font", TYPE_BIT_BUTTON, [] { return PartRows{
         PART_ROW(ButtonPartsRecord, m_OwnFontFlag, 1u),
         PART_CHARS_ROW(ButtonPartsRecord, m_Font.m_LogFont.lfFaceName, "Courier New"),
@@ -810,7 +810,7 @@ const PartKind kKinds[] = {
         PART_ROW(MultiLampRecord, m_HorizontalAlignment, 2u),
         PART_ROW(MultiLampRecord, m_VerticalAlignment, 4u),
         PART_ROW(MultiLampRecord, m_StyleWord, 2u, kNoMultiLampWeight)}}); }},
-    {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
+    {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), LampAddressRows<MultiButtonRecord>("X0251"), {
         PART_ROW(MultiButtonRecord, m_KindName, CString("Fill")),
         PART_ROW(MultiButtonRecord, m_OperationKind, 3),
         PART_ADDRESS_ROW(MultiButtonRecord, m_ReferenceHandle, "X0250"),

@@ -57,7 +57,9 @@ void CBitButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
     SetBit(flags, kButtonModeBit, operation == 3);
     if (button.m_ButtonMode == kTouchedMode || button.m_ButtonMode == kPressedMode)
         SetBit(flags, kButtonModeBit, button.m_ButtonMode == kPressedMode);
-    SetBit(flags, kOwnAddressBit, button.ButtonAddressMode() == kReadButtonAddress);
+    // the lamp that the General page sets to follow the button's own address reads it as well
+    SetBit(flags, kOwnAddressBit,
+           button.ButtonAddressMode() == kReadButtonAddress || DesignFlag(button) == kOwnAddressDesignFlag);
 }
 
 void CBitButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
