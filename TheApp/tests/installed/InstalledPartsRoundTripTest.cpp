@@ -610,11 +610,11 @@ const PartKind kKinds[] = {
         PART_ADDRESS_ROW(WordButtonRecord, m_SecondExtraAddress, "D00108"),
         PART_ROW(WordButtonRecord, m_Kind5RepeatCount, 3u),
         PART_ROW(WordButtonRecord, m_Kind0RepeatCount, 4u)}; }},
-    {"word button adding an address", TYPE_WORD_BUTTON, [] { return PartRows{
+    {"word button adding an address", TYPE_WORD_BUTTON, [] { return Join({{
         PART_ROW(WordButtonRecord, m_PartsOption1, 6u),
         PART_ADDRESS_ROW(WordButtonRecord, m_OperandAddress, "D00104"),
         PART_ROW(WordButtonRecord, m_WriteMode, 1u),
-        PART_ADDRESS_ROW(WordButtonRecord, m_ValueAddress, "D00106")}; }},
+        PART_ADDRESS_ROW(WordButtonRecord, m_ValueAddress, "D00106")}, LampAddressRows<WordButtonRecord>("D00109")}); }},
     {"screen button", TYPE_SCREEN_BUTTON, [] { return Join({CommentRows(), NameRows(), TimedRows(), InputOptionRows(), LabelRows(),
         ScreenActionRows<ScreenButtonRecord>(), {
         PART_ROW(ScreenButtonRecord, m_ScreenNumber, uint16_t{7}),
