@@ -19,7 +19,40 @@ constexpr LRESULT kOutOfRange = static_cast<LRESULT>(0x80004005);
 constexpr LRESULT kStationInvalid = 4;
 constexpr LRESULT kRangeOf0To255 = 5;
 constexpr uint32_t kTagNameProtocolKind = 2;
+// The device filter kinds that take any device's address: of any kind, a bit (a bit device's or a
+// word's bit), a whole word of a word device.
+constexpr int32_t kAnyAddress = 0;
+constexpr int32_t kAnyBit = 3;
+constexpr int32_t kAnyWord = 1;
 
+// The kind of address a usage takes: a bit, a whole word, or either (kAnyAddress).
+int32_t KindOfUsage(int32_t usage)
+{
+    switch (usage)
+    {
+    case 3:
+    case 4:
+    case 5:
+    case 10:
+        return kAnyBit;
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        return kAnyWord;
+    default:
+        return kAnyAddress;
+    }
+}
+
+bool PassesAs(const AddressTextRequest& request, int32_t usage, bool switchTagMode)
+{
+    AddressTextRequest asked(request);
+    asked.m_Usage = usage;
+    return AddressCheck::MessageOfAnswer(AddressCheck::Validate(asked, switchTagMode)) == 0;
+}
 } // namespace
 
 int AddressCheck::MessageOfAnswer(LRESULT answer)
@@ -105,6 +138,32 @@ BOOL AddressCheck::CheckEdit(CWnd& page, int editId, AddressTextRequest& request
     if (text.IsEmpty())
         return Refuse(page, edit, TXT_MSG_ADDRESS_EMPTY);
     return CheckAnswer(page, editId, Validate(request, switchTagMode));
+}
+
+BOOL AddressCheck::CheckEditOfKind(CWnd& page, int editId, AddressTextRequest& request, bool switchTagMode)
+{
+    HWND edit = ::GetDlgItem(page.GetSafeHwnd(), editId);
+    CString text;
+    if (edit != nullptr)
+        CWnd::FromHandle(edit)->GetWindowText(text);
+    request.m_AddressText = text;
+    const int refusal = text.IsEmpty() ? 0 : KindRefusal(request, switchTagMode);
+    if (refusal != 0)
+        return Refuse(page, edit, refusal);
+    return CheckEdit(page, editId, request, switchTagMode);
+}
+
+// The field's own usage first; then whether the text is an address at all; then whether it is of the
+// kind the usage takes, on any device.
+int AddressCheck::KindRefusal(const AddressTextRequest& request, bool switchTagMode)
+{
+    const int32_t kind = KindOfUsage(request.m_Usage);
+    if (kind == kAnyAddress || PassesAs(request, request.m_Usage, switchTagMode) ||
+        !PassesAs(request, kAnyAddress, switchTagMode))
+        return 0;
+    if (!PassesAs(request, kind, switchTagMode))
+        return kind == kAnyBit ? TXT_MSG_BROWSER_BIT_REQUIRED : TXT_MSG_BROWSER_WORD_REQUIRED;
+    return TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED;
 }
 
 BOOL AddressCheck::CheckAnswer(CWnd& page, int editId, LRESULT answer)

@@ -150,30 +150,14 @@ bool CCFCardPPage::CheckFolder()
 }
 
 // The page takes a bit address, a bit device's or a word's bit; the device browser lists the word
-// devices for their bits, so a whole word picked there would otherwise be refused as no address.
-bool CCFCardPPage::IsWholeWord(const CString& text)
-{
-    AddressTextRequest bit;
-    bit.m_Usage = kAddressKind;
-    bit.m_AddressText = text;
-    AddressTextRequest any(bit);
-    any.m_Usage = 0;
-    return !text.IsEmpty() && AddressCheck::Validate(bit) == 0 && AddressCheck::Validate(any) == 1;
-}
-
+// devices for their bits, so a whole word picked there is refused by saying that a bit is wanted.
 bool CCFCardPPage::CheckAddress()
 {
     if (!Steps::IsChecked(*this, IDC_CARD_ADDRESS_USED))
         return true;
-    if (IsWholeWord(Steps::TextOf(*this, IDC_CARD_ADDRESS)))
-    {
-        UserProtocolLists::ShowStop(m_hWnd, TXT_MSG_BROWSER_BIT_REQUIRED);
-        Steps::FocusAndSelect(*this, IDC_CARD_ADDRESS);
-        return false;
-    }
     AddressTextRequest request;
     request.m_Usage = kAddressKind;
-    if (AddressCheck::CheckEdit(*this, IDC_CARD_ADDRESS, request) == FALSE)
+    if (AddressCheck::CheckEditOfKind(*this, IDC_CARD_ADDRESS, request) == FALSE)
         return false;
     for (int i = 0; i < Choices(); ++i)
         if (Steps::IsChecked(*this, kOptionBoxes[i]))

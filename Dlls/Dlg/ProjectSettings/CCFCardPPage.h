@@ -43,7 +43,6 @@ private:
     void Browse();
     bool CheckFolder();
     bool CheckAddress();
-    static bool IsWholeWord(const CString& text);
     void ToggleDetails();
 
     ProjectSettings* m_record = nullptr;

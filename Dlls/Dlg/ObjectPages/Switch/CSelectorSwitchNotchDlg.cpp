@@ -197,14 +197,15 @@ LRESULT CSelectorSwitchNotchDlg::WindowProc(UINT message, WPARAM wParam, LPARAM 
     return CBaseDlg::WindowProc(message, wParam, lParam);
 }
 
-// The caller keeps the tag-name mode on around the whole dialog, so the check leaves it alone.
+// The caller keeps the tag-name mode on around the whole dialog, so the check leaves it alone. A notch
+// writes a bit: a whole word, or an input that cannot be written, is refused by saying so.
 bool CSelectorSwitchNotchDlg::CheckAddress()
 {
     m_tagKind = ReadProjectSettings().m_TagProtocolKind;
     AddressTextRequest request;
     request.m_Usage = kAddressKind;
     request.m_TextKind = m_tagKind;
-    return AddressCheck::CheckEdit(*this, IDC_NOTCHDLG_ADDRESS, request, false) != FALSE;
+    return AddressCheck::CheckEditOfKind(*this, IDC_NOTCHDLG_ADDRESS, request, false) != FALSE;
 }
 
 bool CSelectorSwitchNotchDlg::FindAddress(uint32_t& handle) const

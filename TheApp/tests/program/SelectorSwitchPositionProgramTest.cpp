@@ -1,0 +1,205 @@
+// A selector switch's positions given their addresses and texts in the notch dialog of the installed
+// program, in a new project of the newer formats and of the older list. A position writes a bit: the
+// dialog says so for a whole word and refuses an input (which is only read) as an address that cannot be
+// used, takes an output and a word's bit, and after OK, a save, an exit and a new start the switch's
+// sheet shows each position's address and text again.
+#include "SevaProjectTest.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Contracts/ResourceLibrary/SevaLampPageIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstalledTexts.h"
+#include "RemoteControls.h"
+
+namespace SelectorSwitchPositionProgramTests
+{
+constexpr WPARAM kSelectorSwitchTool = 25623;
+constexpr POINT kFrom = {60, 60};
+constexpr POINT kTo = {160, 120};
+constexpr POINT kInside = {110, 90};
+
+// A position as the notch dialog gets it: the address typed and the label text.
+struct Position
+{
+    const char* address;
+    const char* text;
+};
+const Position kPositions[] = {{"Y0100", "LOW"}, {"D00230.05", "HIGH"}};
+
+// A position as the switch's notch list shows it: the address column and the label column.
+struct ShownPosition
+{
+    std::string address;
+    std::string text;
+    bool operator==(const ShownPosition& other) const { return address == other.address && text == other.text; }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const ShownPosition& shown)
+{
+    return out << shown.address << " '" << shown.text << "'";
+}
+
+struct SeriesProject
+{
+    const char* model;
+    const char* fileEnding;
+};
+} // namespace SelectorSwitchPositionProgramTests
+
+class SelectorSwitchPositionProgramTest : public SevaProjectTest
+{
+protected:
+    using Position = SelectorSwitchPositionProgramTests::Position;
+    using ShownPosition = SelectorSwitchPositionProgramTests::ShownPosition;
+
+    // The notch dialog that the General page's Edit opens for the list's row, which the page has
+    // selected: the first at the opening, the next after each edit.
+    static HWND OpenNotchDialog(ProgramUnderTest& program, HWND general, int row)
+    {
+        EXPECT_EQ(row, SelectedRowOf(GetDlgItem(general, IDC_SELSW_NOTCHES)));
+        const std::vector<HWND> open = program.TopLevelWindows();
+        EXPECT_TRUE(DialogDriver::PressButton(general, IDC_SELSW_EDIT));
+        HWND dialog = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && GetDlgItem(window, IDC_NOTCHDLG_ADDRESS) != nullptr &&
+                        std::find(open.begin(), open.end(), window) == open.end())
+                        dialog = window;
+                return dialog != nullptr;
+            },
+            kDialogLimit);
+        return dialog;
+    }
+
+    // The address typed in the notch dialog and OK pressed: the text of the refusal it shows, answered,
+    // with the dialog left open; empty when the dialog closed on the OK.
+    static std::string OkWithAddress(ProgramUnderTest& program, HWND dialog, const std::string& address)
+    {
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_NOTCHDLG_ADDRESS, address));
+        const std::vector<HWND> open = program.TopLevelWindows();
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        HWND box = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                for (HWND window : program.TopLevelWindows())
+                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end())
+                        box = window;
+                return !IsWindow(dialog) || box != nullptr;
+            },
+            kDialogLimit);
+        if (box == nullptr)
+            return "";
+        const std::string refusal = MessageBoxAnswerer::TextOfWindow(box);
+        MessageBoxAnswerer::AnswerWindow(box, IDOK);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit));
+        return refusal;
+    }
+
+    // The position's text and address set in the open notch dialog, OK; false when the dialog did not
+    // take them.
+    static bool TakePosition(ProgramUnderTest& program, HWND dialog, const Position& position)
+    {
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, IDC_STATEDLG_EDIT_TEXT, position.text));
+        EXPECT_EQ("", OkWithAddress(program, dialog, position.address)) << position.address;
+        return ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit);
+    }
+
+    static HWND GeneralPage(HWND sheet) { return RemoteControls::ShowPageWith(sheet, IDC_SELSW_NOTCHES); }
+
+    // What the switch's sheet shows of its positions, the sheet left with Cancel.
+    static std::vector<ShownPosition> ShownPositions(ProgramUnderTest& program, HWND view)
+    {
+        std::vector<ShownPosition> shown;
+        HWND sheet = SheetOpenedAt(program, view, SelectorSwitchPositionProgramTests::kInside);
+        if (sheet == nullptr)
+        {
+            ADD_FAILURE() << "the selector switch's sheet";
+            return shown;
+        }
+        if (HWND general = GeneralPage(sheet))
+        {
+            HWND list = GetDlgItem(general, IDC_SELSW_NOTCHES);
+            for (int row = 0; row < RemoteControls::ListViewRows(list); ++row)
+                shown.push_back({RemoteControls::ListViewText(list, row, 1), RemoteControls::ListViewText(list, row, 2)});
+        }
+        Close(program, sheet, IDCANCEL);
+        return shown;
+    }
+
+    static void Close(ProgramUnderTest& program, HWND sheet, int button)
+    {
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, button));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(sheet); }, kDialogLimit))
+            << button << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
+    InstalledTexts m_texts;
+};
+
+TEST_F(SelectorSwitchPositionProgramTest, APositionsAddressAndTextSetInTheNotchDialogShowAgainAfterARestart)
+{
+    using namespace SelectorSwitchPositionProgramTests;
+    const SeriesProject models[] = {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}};
+    for (const auto& series : models)
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        std::vector<ShownPosition> afterOk;
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
+            Choose(frame, kSelectorSwitchTool);
+            Settle(view);
+            Drag(view, kFrom, kTo);
+            Settle(view);
+            HWND sheet = SheetOpenedAt(program, view, kInside);
+            ASSERT_NE(nullptr, sheet) << "the selector switch's sheet";
+            HWND general = GeneralPage(sheet);
+            ASSERT_NE(nullptr, general) << "its General page";
+
+            for (int row = 0; row < 2; ++row)
+            {
+                HWND dialog = OpenNotchDialog(program, general, row);
+                ASSERT_NE(nullptr, dialog) << "the notch dialog of row " << row;
+                if (row == 0)
+                {
+                    EXPECT_EQ(m_texts.MessageText(TXT_MSG_BROWSER_BIT_REQUIRED), OkWithAddress(program, dialog, "D00230"))
+                        << "a whole word";
+                    EXPECT_EQ(m_texts.MessageText(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED),
+                              OkWithAddress(program, dialog, "X0100"))
+                        << "an input, which is only read";
+                }
+                ASSERT_TRUE(TakePosition(program, dialog, kPositions[row])) << kPositions[row].address;
+            }
+            Close(program, sheet, IDOK);
+
+            afterOk = ShownPositions(program, view);
+            ASSERT_EQ(2u, afterOk.size());
+            for (int row = 0; row < 2; ++row)
+                EXPECT_EQ(kPositions[row].text, afterOk[row].text);
+            EXPECT_EQ("Y 0100", afterOk[0].address);
+            EXPECT_EQ("D 00230.05", afterOk[1].address);
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+        EXPECT_EQ(afterOk, ShownPositions(program, view));
+        ExitCleanly(program, frame);
+    }
+}
