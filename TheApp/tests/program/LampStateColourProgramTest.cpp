@@ -74,17 +74,7 @@ protected:
         HWND page = RemoteControls::ShowPageWith(sheet, IDC_MLSTATE_LIST, WC_LISTVIEWA);
         ASSERT_NE(nullptr, page) << "the State page";
         step(page);
-        EXPECT_TRUE(DialogDriver::PressButton(sheet, closeWith));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                HWND box = program.FindDialog();
-                if (box != nullptr && box != sheet && IsWindow(sheet))
-                    MessageBoxAnswerer::AnswerWindow(box, IDNO);
-                return !IsWindow(sheet);
-            },
-            kDialogLimit))
-            << closeWith << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        CloseSheet(program, sheet, closeWith);
     }
 };
 

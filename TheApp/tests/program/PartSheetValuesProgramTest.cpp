@@ -78,17 +78,7 @@ protected:
         }
         ASSERT_NE(nullptr, page) << part.tool;
         step(page);
-        EXPECT_TRUE(DialogDriver::PressButton(sheet, closeWith));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                HWND box = program.FindDialog();
-                if (box != nullptr && box != sheet && IsWindow(sheet))
-                    MessageBoxAnswerer::AnswerWindow(box, IDNO);
-                return !IsWindow(sheet);
-            },
-            kDialogLimit))
-            << closeWith << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        CloseSheet(program, sheet, closeWith);
     }
 
     // The state of the row edited in the state dialog: a look chosen in the design chooser as it opens,
