@@ -90,22 +90,6 @@ protected:
         EXPECT_TRUE(DialogDriver::SetControlText(general, input.addressEdit, "D00100"));
     }
 
-    // The sheet closed with the button; a question OK asks (the character input's missing keypad screen)
-    // is answered No.
-    static void Close(ProgramUnderTest& program, HWND sheet, int button)
-    {
-        EXPECT_TRUE(DialogDriver::PressButton(sheet, button));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                HWND box = program.FindDialog();
-                if (box != nullptr && box != sheet && IsWindow(sheet))
-                    MessageBoxAnswerer::AnswerWindow(box, IDNO);
-                return !IsWindow(sheet);
-            },
-            kDialogLimit))
-            << button << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    }
 
 
     static bool IsChecked(HWND page, int control)
@@ -138,7 +122,7 @@ protected:
         }
         ASSERT_NE(nullptr, page) << part.tool;
         step(page);
-        Close(program, sheet, closeWith);
+        CloseSheet(program, sheet, closeWith);
     }
 
     // The word dialog that a double click on the first word's row of the List page opens; null when
@@ -211,7 +195,7 @@ protected:
             shown.wordAddress = DialogDriver::WindowText(GetDlgItem(word, IDC_CHANNEL_ADDRESS));
             CloseDialog(program, word, IDCANCEL);
         }
-        Close(program, sheet, IDCANCEL);
+        CloseSheet(program, sheet, IDCANCEL);
         return shown;
     }
 };
@@ -316,7 +300,7 @@ TEST_F(PartSettingsReopenProgramTest, TheAlarmListDisplaysOwnWordListSetOnItsShe
             ASSERT_NE(nullptr, word) << "the first word's dialog";
             EXPECT_TRUE(DialogDriver::SetControlText(word, IDC_CHANNEL_ADDRESS, kAlarmWordAddress));
             CloseDialog(program, word, IDOK);
-            Close(program, sheet, IDOK);
+            CloseSheet(program, sheet, IDOK);
 
             afterOk = ShownWordList(program, view);
             EXPECT_TRUE(afterOk.ownList) << "the own word list after OK";

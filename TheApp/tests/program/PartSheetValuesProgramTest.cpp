@@ -66,8 +66,9 @@ protected:
         const POINT inside = {(part.from.x + part.to.x) / 2, (part.from.y + part.to.y) / 2};
         HWND sheet = SheetOpenedAt(program, view, inside);
         ASSERT_NE(nullptr, sheet) << part.tool;
-        HWND page = part.pageControl == IDC_MLSTATE_LIST ? ShowPageWithList(sheet, part.pageControl)
-                                                         : RemoteControls::ShowPageWith(sheet, part.pageControl);
+        // the Text page has a label of the State list's id
+        HWND page = RemoteControls::ShowPageWith(sheet, part.pageControl,
+                                                 part.pageControl == IDC_MLSTATE_LIST ? WC_LISTVIEWA : nullptr);
         if (page == nullptr)
         {
             EXPECT_TRUE(DialogDriver::PressButton(sheet, PartSheetValuesProgramTests::kExtraButton));
@@ -77,34 +78,7 @@ protected:
         }
         ASSERT_NE(nullptr, page) << part.tool;
         step(page);
-        EXPECT_TRUE(DialogDriver::PressButton(sheet, closeWith));
-        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                HWND box = program.FindDialog();
-                if (box != nullptr && box != sheet && IsWindow(sheet))
-                    MessageBoxAnswerer::AnswerWindow(box, IDNO);
-                return !IsWindow(sheet);
-            },
-            kDialogLimit))
-            << closeWith << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
-    }
-
-    // The page whose control of the id is a list view: the Text page has a label of the State list's id.
-    static HWND ShowPageWithList(HWND sheet, int listId)
-    {
-        HWND tabs = PropSheet_GetTabControl(sheet);
-        const int pages = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
-        for (int index = 0; index < pages; ++index)
-        {
-            SendMessageA(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
-            HWND shown = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-            char name[32] = {};
-            if (shown != nullptr && GetClassNameA(GetDlgItem(shown, listId), name, sizeof name) > 0 &&
-                lstrcmpiA(name, WC_LISTVIEWA) == 0)
-                return shown;
-        }
-        return nullptr;
+        CloseSheet(program, sheet, closeWith);
     }
 
     // The state of the row edited in the state dialog: a look chosen in the design chooser as it opens,

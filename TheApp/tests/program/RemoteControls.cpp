@@ -142,7 +142,7 @@ void RemoteControls::ClickListViewRow(HWND list, int row, bool twice)
     PostMessageA(list, WM_LBUTTONUP, 0, at);
 }
 
-HWND RemoteControls::ShowPageWith(HWND sheet, int controlId)
+HWND RemoteControls::ShowPageWith(HWND sheet, int controlId, const char* controlClass)
 {
     HWND tabs = PropSheet_GetTabControl(sheet);
     const int pages = static_cast<int>(Ask(tabs, TCM_GETITEMCOUNT, 0, 0));
@@ -150,7 +150,10 @@ HWND RemoteControls::ShowPageWith(HWND sheet, int controlId)
     {
         Ask(sheet, PSM_SETCURSEL, page, 0);
         HWND shown = reinterpret_cast<HWND>(Ask(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        if (shown != nullptr && GetDlgItem(shown, controlId) != nullptr)
+        HWND control = shown != nullptr ? GetDlgItem(shown, controlId) : nullptr;
+        char name[64] = {};
+        if (control != nullptr && (controlClass == nullptr || (GetClassNameA(control, name, sizeof name) > 0 &&
+                                                               lstrcmpiA(name, controlClass) == 0)))
             return shown;
     }
     return nullptr;

@@ -35,7 +35,7 @@ public:
     // and the release then makes no click.
     static void ClickListViewRow(HWND list, int row, bool twice = false);
 
-    // Property sheets: shows the first page that holds the control and answers that page; null when
-    // no page holds it.
-    static HWND ShowPageWith(HWND sheet, int controlId);
+    // Property sheets: shows the first page that holds the control (of the window class, when one is
+    // given: two pages may use one id) and answers that page; null when no page holds it.
+    static HWND ShowPageWith(HWND sheet, int controlId, const char* controlClass = nullptr);
 };

@@ -715,6 +715,22 @@ protected:
         return shown;
     }
 
+    // The sheet closed with the button, a question OK asks (a missing keypad screen) answered No.
+    static void CloseSheet(ProgramUnderTest& program, HWND sheet, int button)
+    {
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, button));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                HWND box = program.FindDialog();
+                if (box != nullptr && box != sheet && IsWindow(sheet))
+                    MessageBoxAnswerer::AnswerWindow(box, IDNO);
+                return !IsWindow(sheet);
+            },
+            kDialogLimit))
+            << button << ": " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    }
+
     // File > Save, its questions answered OK, until the project file is written; false when it is not.
     static bool SaveUntilWritten(ProgramUnderTest& program, HWND frame, const std::string& projectFile)
     {

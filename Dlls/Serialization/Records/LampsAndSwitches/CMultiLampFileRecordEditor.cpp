@@ -58,15 +58,16 @@ uint8_t PatternIndexOf(int32_t code)
 }
 
 // A part of the lamp's kind carrying a state's design (as both design numbers) and its colours in
-// the first colour set, as the representation manager exchanges a state's design data.
+// the first colour set, the words the representation manager builds the design's first list from
+// and writes that list back into: the only list a state entry keeps.
 PartsRecord DesignCarrier(LampStateRecord& state)
 {
     PartsRecord part;
     part.m_TypeCode = CMultiLampFileRecord::kKindCode;
     part.FirstDesignNumber() = part.SecondDesignNumber() = StateDesign(state);
-    part.SecondFillForeground() = state.Foreground();
-    part.SecondFillBackground() = state.Background();
-    part.SecondFillPattern() = state.Pattern();
+    part.FirstFillForeground() = state.Foreground();
+    part.FirstFillBackground() = state.Background();
+    part.FirstFillPattern() = state.Pattern();
     return part;
 }
 
@@ -125,9 +126,9 @@ void StateToEditor(const CLampStateFileRecord& entry, LampStateRecord& state, in
         CByteTripleArrays data = CMultiLampFileRecord::DesignDataOf(entry);
         SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&data),
                    reinterpret_cast<LPARAM>(&carrier));
-        state.Foreground() = carrier.SecondFillForeground();
-        state.Background() = carrier.SecondFillBackground();
-        state.Pattern() = carrier.SecondFillPattern();
+        state.Foreground() = carrier.FirstFillForeground();
+        state.Background() = carrier.FirstFillBackground();
+        state.Pattern() = carrier.FirstFillPattern();
     }
     else if (!entry.m_ColourEntries.empty())
     {

@@ -28,7 +28,8 @@ inline uint32_t& TextFontNumber(MultiLampRecord& r) { return r.PanelFontNumber()
 inline uint32_t& LabelFontFlag(MultiLampRecord& r) { return r.SystemFontFlag(); }
 inline FontRecord& TextFont(MultiLampRecord& r) { return r.m_SecondFont; }
 inline SIZE& RenderedExtent(MultiLampRecord& r) { return r.m_ButtonSize; }
-// The general design's first colour set (the off layer's words).
+// The general design's first colour block (the words the representation manager takes for the ON
+// layer; a state's design colours go through the OFF layer's words).
 inline uint32_t& DesignFirstColour(MultiLampRecord& r) { return r.SecondFillForeground(); }
 inline uint32_t& DesignSecondColour(MultiLampRecord& r) { return r.SecondFillBackground(); }
 inline uint32_t& DesignPattern(MultiLampRecord& r) { return r.SecondFillPattern(); }
