@@ -235,8 +235,8 @@ TEST_F(PartSheetValuesProgramTest, TheMultiStateLampsStateCountFollowsItsSpinAnd
                    EXPECT_EQ(stepped.count, shown.count) << "after a restart";
                    EXPECT_EQ(stepped.rows, shown.rows) << "after a restart";
                });
-        // a lamp's sheet left with Cancel still marks the project changed: the question is answered No
-        ExitCleanly(program, frame, IDNO);
+        // a lamp's sheet left with Cancel leaves the project unchanged: no save question
+        ExitCleanly(program, frame);
     }
 }
 
