@@ -40,3 +40,15 @@ std::string InstalledTexts::Ask(UINT request, UINT number) const
         SendToSlot(SLOT_STRING_RESOURCES, request, number, reinterpret_cast<LPARAM>(&text));
     return static_cast<LPCSTR>(text);
 }
+
+std::string InstalledTexts::Formatted(std::string text, const std::vector<std::string>& values)
+{
+    for (const std::string& value : values)
+    {
+        const size_t at = text.find("%s");
+        if (at == std::string::npos)
+            break;
+        text.replace(at, 2, value);
+    }
+    return text;
+}

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class SlotTableProcess;
 
@@ -25,6 +26,8 @@ public:
     std::string UiText(UINT number) const;
     // Report text n; empty when the library does not answer.
     std::string PrintText(UINT number) const;
+    // The text with its "%s" fields replaced by the values in order, as the program formats a message.
+    static std::string Formatted(std::string text, const std::vector<std::string>& values);
 
 private:
     std::string Ask(UINT request, UINT number) const;

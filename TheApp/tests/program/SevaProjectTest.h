@@ -732,18 +732,31 @@ protected:
     }
 
     // File > Save, its questions answered OK, until the project file is written; false when it is not.
+    // A save that writes the same bytes again (a project saved as it was opened) is known by the file's
+    // time of writing.
     static bool SaveUntilWritten(ProgramUnderTest& program, HWND frame, const std::string& projectFile)
     {
         const std::string before = TempFolder::Read(projectFile);
+        const ULONGLONG writtenBefore = LastWritten(projectFile);
         Choose(frame, kSaveProject);
         return ProgramUnderTest::WaitUntil(
             [&]
             {
                 if (HWND box = program.FindDialog())
                     MessageBoxAnswerer::AnswerWindow(box, IDOK);
-                return TempFolder::Read(projectFile) != before;
+                return LastWritten(projectFile) != writtenBefore || TempFolder::Read(projectFile) != before;
             },
             kStartLimit);
+    }
+
+    // The file's time of last writing; 0 when there is no such file.
+    static ULONGLONG LastWritten(const std::string& path)
+    {
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+            return 0;
+        const FILETIME& time = data.ftLastWriteTime;
+        return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
     }
 
     // The sheet that a double click on the view at the row's point opens, known by its title and

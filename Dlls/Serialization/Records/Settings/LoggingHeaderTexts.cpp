@@ -5,7 +5,6 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
-#include "Records/Devices/DeviceAddress.h"
 #include "Records/Project/LogSettings.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -53,19 +52,12 @@ CString LoggingHeaderTexts::Label(const char* section, const char* key) const
     return labels.GetString(key, "", section);
 }
 
+// Every format's header names the source and the event address in the device manager's compact text
+// of the tag, whatever device holds it; the sub-host's text would name only a sub-host device's.
 CString LoggingHeaderTexts::AddressText(uint32_t tag) const
 {
     CString text;
-    if (m_layout.addressByTag)
-    {
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_COMPACT, tag, reinterpret_cast<LPARAM>(&text));
-        return text;
-    }
-    DeviceAddress address;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, tag, reinterpret_cast<LPARAM>(&address)) == 0)
-        return text;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&address),
-               reinterpret_cast<LPARAM>(&text));
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_COMPACT, tag, reinterpret_cast<LPARAM>(&text));
     return text;
 }
 

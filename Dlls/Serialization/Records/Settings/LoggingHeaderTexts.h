@@ -11,23 +11,22 @@ class LogSettings;
 // What the header lines of one format differ in.
 struct LogHeaderLayout
 {
-    const char* fixedVersion;    // the version field's text; null: the project database's version
-    bool blankLineAfterFileType; // a logging group's header has an empty third line
-    bool addressByTag;           // the event and source addresses formatted from the tag (message 1151)
+    const char* fixedVersion;      // the version field's text; null: the project database's version
+    bool blankLineAfterFileType;   // a logging group's header has an empty third line
     bool slotNumberForZero = true; // a logging number of 0 is printed as the entry's slot number (from 1)
 };
 
 class LoggingHeaderTexts
 {
 public:
-    // the database's version, seven lines, the subhost's text
-    static constexpr LogHeaderLayout kLayout470 = {nullptr, true, false};
-    // "V1.00", six lines, the compact text of the tag
-    static constexpr LogHeaderLayout kLayout410 = {"V1.00", false, true};
-    // "V1.00", six lines, the subhost's text, a logging number printed as it stands
+    // the database's version, seven lines
+    static constexpr LogHeaderLayout kLayout470 = {nullptr, true};
+    // "V1.00", six lines
+    static constexpr LogHeaderLayout kLayout410 = {"V1.00", false};
+    // "V1.00", six lines, a logging number printed as it stands
     static constexpr LogHeaderLayout kLayout450 = []
     {
-        LogHeaderLayout layout = {"V1.00", false, false};
+        LogHeaderLayout layout = {"V1.00", false};
         layout.slotNumberForZero = false;
         return layout;
     }();
