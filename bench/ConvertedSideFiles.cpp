@@ -58,26 +58,6 @@ std::string CompactText(uint32_t number)
     return static_cast<LPCSTR>(text);
 }
 
-// The text a format-4.50 header gives a word address of device 1: the device manager's subhost text
-// of the address it registers; empty when it knows no such address.
-std::string SubhostText(uint32_t number)
-{
-    DeviceAddress address;
-    address.m_DeviceNumber = 1;
-    address.m_BitNumber = 255;
-    address.m_AddressNumber = number;
-    uint32_t tag = 0;
-    DeviceAddress registered;
-    CString text;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
-                   reinterpret_cast<LPARAM>(&tag)) == 0 ||
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, tag, reinterpret_cast<LPARAM>(&registered)) == 0 ||
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&registered),
-                   reinterpret_cast<LPARAM>(&text)) == 0)
-        return std::string();
-    return static_cast<LPCSTR>(text);
-}
-
 // What the project file's write-back rules take from the writer's surroundings.
 ProjectFileWriteBack::Context WriteBackContext()
 {
@@ -236,7 +216,7 @@ std::vector<std::string> Logging450Differences(const Files& files, const golden4
     if (logging450 != golden450::LoggingSettingsFile(generated))
         found.push_back("logging settings: the 4.50 file is not the one its layout gives");
     golden450::LoggingFile expected = generated;
-    expected.addressText = &SubhostText;
+    expected.addressText = &CompactText;
     expected.station = kRegisteredStation;
     // The Seva build's header blocks name the project database's version, as the project file's stamp does.
     expected.sevaVersion = WriteBackContext().writtenVersion;

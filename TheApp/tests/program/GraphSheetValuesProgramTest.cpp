@@ -207,7 +207,9 @@ protected:
         HWND button = GetDlgItem(page, part.colourButton);
         const uint32_t before = PaintedColour(button);
         ChooseOtherColour(program, sheet, button);
-        const uint32_t chosen = PaintedColour(button);
+        // the button paints its new colour once the palette has gone, which a busy machine may delay
+        uint32_t chosen = before;
+        ProgramUnderTest::WaitUntil([&] { return (chosen = PaintedColour(button)) != before; }, kDialogLimit);
         EXPECT_NE(before, chosen) << part.name << ": the button shows the chosen colour";
         Close(program, sheet, IDOK);
         return chosen;
