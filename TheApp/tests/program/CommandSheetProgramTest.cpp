@@ -64,24 +64,6 @@ class CommandSheetProgramTest : public SevaProjectTest
 protected:
     using ShownCommand = CommandSheetProgramTests::ShownCommand;
 
-    // The program's first shown window, not among those given, that holds the control; null when none
-    // came.
-    static HWND NewWindowWith(const ProgramUnderTest& program, const std::vector<HWND>& open, int controlId)
-    {
-        HWND found = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end() &&
-                        GetDlgItem(window, controlId) != nullptr)
-                        found = window;
-                return found != nullptr;
-            },
-            kDialogLimit);
-        return found;
-    }
-
     static void CloseWith(ProgramUnderTest& program, HWND window, int button)
     {
         EXPECT_TRUE(DialogDriver::PressButton(window, button));

@@ -101,22 +101,6 @@ protected:
                ProgramUnderTest::WaitUntil([&] { return !IsWindow(state); }, kDialogLimit);
     }
 
-    static HWND NewWindowWith(ProgramUnderTest& program, const std::vector<HWND>& open, int controlId)
-    {
-        HWND shown = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                for (HWND window : program.TopLevelWindows())
-                    if (IsWindowVisible(window) && std::find(open.begin(), open.end(), window) == open.end() &&
-                        GetDlgItem(window, controlId) != nullptr)
-                        shown = window;
-                return shown != nullptr;
-            },
-            kDialogLimit);
-        return shown;
-    }
-
     // A click on the upper half of the count's spin, as the mouse gives it.
     static void StepCountUp(HWND page)
     {
