@@ -145,7 +145,8 @@ protected:
             for (int id = IDC_SWATCH_SWATCH_FIRST; id < IDC_SWATCH_SWATCH_FIRST + kSwatches && choice == nullptr; ++id)
             {
                 HWND swatch = GetDlgItem(palette, id);
-                if (swatch != nullptr && IsWindowVisible(swatch) && ShownColour(swatch) != before)
+                // each swatch read once it has painted itself: a swatch not yet painted shows the face
+                if (swatch != nullptr && IsWindowVisible(swatch) && PaintedColour(swatch) != before)
                     choice = swatch;
             }
         }
