@@ -23,12 +23,6 @@ constexpr char kScriptText[] = "[D0100] = [D0101] + 1;";
 constexpr char kBit[] = "X0220";
 constexpr char kNote[] = "Pump 2 off";
 
-struct SeriesProject
-{
-    const char* model;
-    const char* fileEnding;
-};
-
 // What the command's sheet shows of its script and its trigger.
 struct ShownCommand
 {

@@ -43,12 +43,6 @@ const Part kMeter = {"meter", kMeterTool, {10, 10}, {100, 100}, IDC_VIEW_KNOB};
 const Part kPotentiometer = {"potentiometer", kPotentiometerTool, {210, 10}, {300, 100}, IDC_VIEW_THIRD};
 const Part kBarGraph = {"bar graph", kBarGraphTool, {20, 120}, {120, 220}, IDC_BARS_COLOR_1};
 
-struct SeriesProject
-{
-    const char* model;
-    const char* fileEnding;
-};
-
 struct BarGraphValues
 {
     std::string minimum;
@@ -75,17 +69,11 @@ class GraphSheetValuesProgramTest : public SevaProjectTest
 protected:
     using Part = GraphSheetValuesProgramTests::Part;
 
-    static POINT Inside(const Part& part)
-    {
-        return {(part.from.x + part.to.x) / 2, (part.from.y + part.to.y) / 2};
-    }
+    static POINT Inside(const Part& part) { return Between(part.from, part.to); }
 
     static void Place(HWND frame, HWND view, const Part& part)
     {
-        Choose(frame, part.tool);
-        Settle(view);
-        Drag(view, part.from, part.to);
-        Settle(view);
+        DrawWithTool(frame, view, part.tool, part.from, part.to);
     }
 
     // The colour most of a window's pixels show: the fill of a colour button.

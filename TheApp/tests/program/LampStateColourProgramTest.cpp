@@ -24,11 +24,6 @@ constexpr int kColour1Column = 3;
 // the palette's colour 009, neither a new state's colour nor its design's default
 constexpr int kChosenColour = 9;
 
-struct SeriesProject
-{
-    const char* model;
-    const char* fileEnding;
-};
 } // namespace LampStateColourProgramTests
 
 class LampStateColourProgramTest : public SevaProjectTest

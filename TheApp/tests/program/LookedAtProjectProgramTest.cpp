@@ -32,11 +32,6 @@ POINT PickPoint(const Placed& placed)
                                           : POINT{middle, (placed.from.y + placed.to.y) / 2};
 }
 
-struct SeriesProject
-{
-    const char* model;
-    const char* fileEnding;
-};
 } // namespace LookedAtProjectProgramTests
 
 class LookedAtProjectProgramTest : public SevaProjectTest
@@ -52,12 +47,7 @@ protected:
         HWND view = nullptr;
         ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
         for (const Placed& part : LookedAtProjectProgramTests::kParts)
-        {
-            Choose(frame, part.tool);
-            Settle(view);
-            Drag(view, part.from, part.to);
-            Settle(view);
-        }
+            DrawWithTool(frame, view, part.tool, part.from, part.to);
         ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
         ExitCleanly(program, frame);
     }

@@ -49,11 +49,6 @@ const Part kCharacterInput = {
     kCharacterInputTool, {220, 20}, {280, 60}, IDC_INFMT_SECOND_COLOUR, IDC_CHRIN_ADDRESS};
 const Part kInputs[] = {kNumericInput, kCharacterInput};
 
-struct SeriesProject
-{
-    const char* model;
-    const char* fileEnding;
-};
 } // namespace PartSettingsReopenProgramTests
 
 class PartSettingsReopenProgramTest : public SevaProjectTest
@@ -61,18 +56,12 @@ class PartSettingsReopenProgramTest : public SevaProjectTest
 protected:
     using Part = PartSettingsReopenProgramTests::Part;
 
-    static POINT Inside(const Part& part)
-    {
-        return {(part.from.x + part.to.x) / 2, (part.from.y + part.to.y) / 2};
-    }
+    static POINT Inside(const Part& part) { return Between(part.from, part.to); }
 
     // The part drawn from its tool as a user drags it.
     static void Place(HWND frame, HWND view, const Part& part)
     {
-        Choose(frame, part.tool);
-        Settle(view);
-        Drag(view, part.from, part.to);
-        Settle(view);
+        DrawWithTool(frame, view, part.tool, part.from, part.to);
     }
 
     // On the input's Format page the face chosen, and on its General page the address OK asks for.
@@ -89,7 +78,6 @@ protected:
         ASSERT_NE(nullptr, general) << "the input's address";
         EXPECT_TRUE(DialogDriver::SetControlText(general, input.addressEdit, "D00100"));
     }
-
 
 
     static bool IsChecked(HWND page, int control)

@@ -31,11 +31,6 @@ const Part kMultiLamp = {kMultiLampTool, {40, 70}, {70, 100}, IDC_MLSTATE_LIST};
 const Part kScreenButton = {kScreenButtonTool, {240, 70}, {340, 115}, IDC_OPTIONS_INPUT};
 const Part kNumericInput = {kNumericInputTool, {40, 170}, {140, 215}, IDC_INFMT_SECOND_COLOUR};
 
-struct SeriesProject
-{
-    const char* model;
-    const char* fileEnding;
-};
 } // namespace PartSheetValuesProgramTests
 
 class PartSheetValuesProgramTest : public SevaProjectTest
@@ -45,10 +40,7 @@ protected:
 
     static void Place(HWND frame, HWND view, const Part& part)
     {
-        Choose(frame, part.tool);
-        Settle(view);
-        Drag(view, part.from, part.to);
-        Settle(view);
+        DrawWithTool(frame, view, part.tool, part.from, part.to);
     }
     static void PlaceWithAClick(HWND frame, HWND view, const Part& part)
     {

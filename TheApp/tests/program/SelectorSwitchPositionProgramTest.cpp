@@ -45,11 +45,6 @@ inline std::ostream& operator<<(std::ostream& out, const ShownPosition& shown)
     return out << shown.address << " '" << shown.text << "'";
 }
 
-struct SeriesProject
-{
-    const char* model;
-    const char* fileEnding;
-};
 } // namespace SelectorSwitchPositionProgramTests
 
 class SelectorSwitchPositionProgramTest : public SevaProjectTest

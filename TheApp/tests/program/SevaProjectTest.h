@@ -26,6 +26,13 @@
 #include "SevaSeries.h"
 #include "TempFolder.h"
 
+// A new project's model and the ending of its project file, for the rows a test repeats by series.
+struct SeriesProject
+{
+    const char* model;
+    const char* fileEnding;
+};
+
 class SevaProjectTest : public InstalledProgramTest
 {
 protected:
@@ -1076,6 +1083,18 @@ protected:
         return sheet != nullptr && DialogDriver::PressButton(sheet, IDOK) &&
                ProgramUnderTest::WaitUntil([&] { return OnlyScreenTakesInput(frame); }, kStartLimit);
     }
+
+    // A part or figure drawn from its tool as a user drags it, from one corner to the other.
+    static void DrawWithTool(HWND frame, HWND view, WPARAM tool, POINT from, POINT to)
+    {
+        Choose(frame, tool);
+        Settle(view);
+        Drag(view, from, to);
+        Settle(view);
+    }
+
+    // The middle of the rectangle the two corners span.
+    static POINT Between(POINT from, POINT to) { return {(from.x + to.x) / 2, (from.y + to.y) / 2}; }
 
     // The program started, a new project of the model made in the folder and its first base screen
     // added: the main window and the screen's view. Call it inside ASSERT_NO_FATAL_FAILURE.
