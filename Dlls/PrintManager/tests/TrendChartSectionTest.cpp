@@ -135,8 +135,8 @@ TEST_F(TrendChartSectionTest, TheRangeShowsConstantsOrAddressesByItsSource)
         chart.RangeSource() = c.source;
         chart.UpperLimitFlag() = c.upperFlag;
         chart.LowerLimitFlag() = c.lowerFlag;
-        chart.SetWordsAsDouble(1, 99.5);
-        chart.SetWordsAsDouble(3, -2.25);
+        chart.SetUpperLimitConstant(99.5);
+        chart.SetLowerLimitConstant(-2.25);
         chart.UpperLimitAddress() = 11;
         chart.LowerLimitAddress() = 12;
         Device().Clear();

@@ -22,8 +22,9 @@ CTrendChart::CTrendChart(int mode, const TrendChartRecord& record)
     }
 }
 
-// The seven device words (four in some series), then the range ends read from device words and the range words' two
-// further addresses: registered, released, moved, validated, advanced and remapped alike.
+// The seven device words (four in some series), then the range ends read from device words, the range words' two
+// further addresses and the limits read from device words: registered, released, moved, validated, advanced and
+// remapped alike.
 PartAddressSet CTrendChart::AddressSet(TrendChartRecord& record)
 {
     PartAddressSet set;
@@ -41,6 +42,12 @@ PartAddressSet CTrendChart::AddressSet(TrendChartRecord& record)
         set.Add(MaximumAddress(record));
     set.Add(RangeAddress(record, 1));
     set.Add(RangeAddress(record, 2));
+    // the Data over page's two limits, when they are read from device words
+    if (record.LimitSource() == 1)
+    {
+        set.Add(record.LowerLimitHandle());
+        set.Add(record.UpperLimitHandle());
+    }
     return set;
 }
 

@@ -263,8 +263,8 @@ void DrawHorizontalLines(CDC* dc, TrendChartRecord& record, const ChartMetrics& 
         }
     else if (std::trunc(m.maximum) != std::trunc(m.minimum))
     {
-        const double upper = std::min(record.WordsAsDouble(3), m.maximum);
-        const double lower = std::max(record.WordsAsDouble(1), m.minimum);
+        const double upper = std::min(record.UpperLimitConstant(), m.maximum);
+        const double lower = std::max(record.LowerLimitConstant(), m.minimum);
         const double top = a.top + 4 * m.valueNumbers + 1;
         const double bottom = a.top + 4 * m.valueNumbers + m.valueDivisions * step;
         auto ratio = [&m](double u)

@@ -107,6 +107,19 @@ const std::vector<RecordMemberRows::NotStored> kNoMessageSwitchPlacement = {
     {"Lobi", kMessageSwitchLayout}, {"Mivo", kMessageSwitchLayout}, {"Cimo", kMessageSwitchLayout},
     {"Brax", kMessageSwitchLayout}};
 
+// The trend chart's screen file record keeps no word for the General page's log source flag nor for the
+// date and time cursor page's month-name choice: neither is offered.
+const char kTrendChartLayout[] = "the trend chart's screen file record, of no log source flag and no month-name choice";
+const std::vector<RecordMemberRows::NotStored> kNoTrendChartWord = {
+    {"Seva", kTrendChartLayout}, {"Rask", kTrendChartLayout}, {"Tavo", kTrendChartLayout},
+    {"Lobi", kTrendChartLayout}, {"Mivo", kTrendChartLayout}, {"Cimo", kTrendChartLayout},
+    {"Brax", kTrendChartLayout}};
+// The Rask and Cimo screen-object libraries' trend chart has four device words, not the cursor page's
+// three further ones, which those series' sheets do not offer (no date and time cursor page).
+const char kFourWordTrendChart[] = "the series' screen-object trend chart, of four device words";
+const std::vector<RecordMemberRows::NotStored> kNoTrendCursorAddresses = {
+    {"Rask", kFourWordTrendChart}, {"Cimo", kFourWordTrendChart}};
+
 // The rows every part's comment page and the options page of the buttons share.
 PartRows CommentRows()
 {
@@ -329,6 +342,22 @@ MemberRow<PartsRecord> TrendPensRow(std::vector<std::array<uint32_t, 5>> pens)
             for (int i = 0; i < chart.m_Pens.GetSize(); ++i)
                 shown += RecordMemberRows::AsText(chart.m_Pens[i].m_field1);
             return shown.empty() ? std::string("no pen") : shown;
+        });
+}
+// The Data over page's two constants, which the data level keeps in its words.
+MemberRow<PartsRecord> TrendLimitsRow(double lower, double upper)
+{
+    return KindRow<TrendChartRecord>(
+        "LowerLimitConstant() and UpperLimitConstant()",
+        [lower, upper](TrendChartRecord& chart)
+        {
+            chart.SetLowerLimitConstant(lower);
+            chart.SetUpperLimitConstant(upper);
+        },
+        [](TrendChartRecord& chart)
+        {
+            return RecordMemberRows::AsText(chart.LowerLimitConstant()) + "/" +
+                   RecordMemberRows::AsText(chart.UpperLimitConstant());
         });
 }
 MemberRow<PartsRecord> TrendMinimumRow()
@@ -774,6 +803,53 @@ const PartKind kKinds[] = {
         PART_ROW(TrendChartRecord, m_ChartKind, 2u),
         PART_ADDRESS_ROW(TrendChartRecord, m_ReferenceHandle, "D00266"),
         TrendPensRow({{0, 0x0000FF, 1, 2, 0}})}; }},
+    {"trend chart's every page", TYPE_TREND_CHART, [] { return PartRows{
+        PART_ROW(TrendChartRecord, m_ChartKind, 1u),
+        PART_ROW(TrendChartRecord, m_CommentFlag, 1u),
+        PART_ROW(TrendChartRecord, LogSourceFlag(), 1u, kNoTrendChartWord),
+        PART_ROW(TrendChartRecord, DateTimeCursorPageShown(), 1u),
+        PART_ROW(TrendChartRecord, DateTimeDisplay(), 1u),
+        PART_ROW(TrendChartRecord, m_FontKind, uint8_t{1}),
+        PART_ROW(TrendChartRecord, FontStyle(), 2u),
+        PART_ROW(TrendChartRecord, FontScaleA(), 2u),
+        PART_ROW(TrendChartRecord, FontScaleB(), 3u),
+        PART_ROW(TrendChartRecord, DateOptionA(), 1u),
+        PART_ROW(TrendChartRecord, DateOptionB(), 1u, kNoTrendChartWord),
+        PART_ROW(TrendChartRecord, DataLayout(), 3u),
+        PART_ROW(TrendChartRecord, CursorDataKind(), 2u),
+        PART_ADDRESS_ROW(TrendChartRecord, CursorAddress(), "D00267", kNoTrendCursorAddresses),
+        PART_ROW(TrendChartRecord, m_PenBlockAddress1Used, 1u),
+        PART_ADDRESS_ROW(TrendChartRecord, PenBlockAddress1(), "D00268", kNoTrendCursorAddresses),
+        PART_ROW(TrendChartRecord, PenBlockAddress2Used(), 1u),
+        PART_ADDRESS_ROW(TrendChartRecord, PenBlockAddress2(), "D00269", kNoTrendCursorAddresses),
+        PART_ROW(TrendChartRecord, PartColour(), 0x0000FFu),
+        PART_ROW(TrendChartRecord, m_FirstUserGroup, 3u),
+        PART_ROW(TrendChartRecord, LowerLimitOn(), 1u),
+        PART_ROW(TrendChartRecord, UpperLimitOn(), 1u),
+        PART_ROW(TrendChartRecord, DataOverOption(), 1u),
+        PART_ROW(TrendChartRecord, m_LimitA.m_NumbersShown, 1u),
+        PART_ROW(TrendChartRecord, m_LimitA.m_LinesShown, 1u),
+        PART_ROW(TrendChartRecord, m_LimitA.m_LineStyle, 2u),
+        PART_ROW(TrendChartRecord, m_LimitA.m_LineColour, 0x00FF00u),
+        PART_ROW(TrendChartRecord, m_LimitA.m_MinorDivisionCount, uint16_t{3}),
+        PART_ROW(TrendChartRecord, m_LimitA.m_TitleShown, 1u),
+        PART_ROW(TrendChartRecord, m_LimitA.m_TitleText, CString("Flow")),
+        PART_ROW(TrendChartRecord, m_LimitA.m_TitleColour, 0x0000FFu),
+        PART_ROW(TrendChartRecord, m_LimitB.m_ScaleShown, 1u),
+        PART_ROW(TrendChartRecord, m_LimitB.m_LineMode, 2u),
+        PART_ROW(TrendChartRecord, m_LimitB.m_TitleShown, 1u),
+        PART_ROW(TrendChartRecord, m_LimitB.m_TitleText, CString("Level")),
+        PART_ROW(TrendChartRecord, m_LimitB.m_TitleColour, 0x00FF00u),
+        TrendLimitsRow(-10.0, 250.0),
+        PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 5u), FirstConditionRow("X0250")}; }},
+    {"trend chart's limits from addresses", TYPE_TREND_CHART, [] { return PartRows{
+        PART_ROW(TrendChartRecord, m_ChartKind, 1u),
+        PART_ROW(TrendChartRecord, m_CommentFlag, 1u),
+        PART_ROW(TrendChartRecord, LowerLimitOn(), 1u),
+        PART_ROW(TrendChartRecord, UpperLimitOn(), 1u),
+        PART_ROW(TrendChartRecord, LimitSource(), 1u),
+        PART_ADDRESS_ROW(TrendChartRecord, LowerLimitHandle(), "D00270"),
+        PART_ADDRESS_ROW(TrendChartRecord, UpperLimitHandle(), "D00271")}; }},
     {"pie chart", TYPE_PIE_CHART, [] { return Join({CommentRows(), {
         PART_ROW(PieChartRecord, m_ChartStyle, 1u),
         PART_ROW(PieChartRecord, m_DataType, 1u),

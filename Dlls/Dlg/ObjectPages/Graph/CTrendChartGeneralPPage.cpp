@@ -298,7 +298,9 @@ BOOL CTrendChartGeneralPPage::OnInitDialog()
                                                          GeneralPageSteps::TextOf(*this, kFields[i].edit));
             }
     }
-    GeneralPageSteps::Check(*this, IDC_TRENDGEN_LOG_SOURCE, source != kDeviceSource && chart.LogSourceFlag() == 1);
+    // No series' screen file keeps the log source flag: the box is not offered and the record keeps
+    // the flag as it came.
+    GeneralPageSteps::Show(*this, {IDC_TRENDGEN_LOG_SOURCE}, false);
     UDACCEL step = {1, 1};
     for (Value value : kAllValues)
         ::SendDlgItemMessageA(m_hWnd, kValues[value].spin, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
@@ -386,10 +388,6 @@ void CTrendChartGeneralPPage::ApplyStates()
     const int source = SelectedSource();
     const bool device = source == static_cast<int>(kDeviceSource);
     const bool real = Rules::TakesRealLimits(SelectedType());
-
-    if (device)
-        GeneralPageSteps::Check(*this, IDC_TRENDGEN_LOG_SOURCE, false);
-    GeneralPageSteps::Enable(*this, {IDC_TRENDGEN_LOG_SOURCE}, !device);
 
     // the device chart has no cursor page: the box goes off through its question
     if (detail && device && GeneralPageSteps::IsChecked(*this, IDC_TRENDGEN_CURSOR) && !DropCursorPage())
@@ -862,7 +860,6 @@ void CTrendChartGeneralPPage::CommitToRecord()
         else
             chart.m_ScaleMaximum = constant;
     }
-    chart.LogSourceFlag() = GeneralPageSteps::IsChecked(*this, IDC_TRENDGEN_LOG_SOURCE) ? 1 : 0;
     if (source != static_cast<int>(kDeviceSource))
         chart.MainAddressHandle() = 0;
 

@@ -154,6 +154,10 @@ BOOL CDateAndTimeCursorPPage::OnInitDialog()
     DateFormatRule();
     Select(IDC_DTCURSOR_DATE_OPTION_A, static_cast<int>(chart->DateOptionA()));
     Select(IDC_DTCURSOR_DATE_OPTION_B, static_cast<int>(chart->DateOptionB()));
+    // No series' screen file keeps the month-name choice: it is not offered and the record keeps it as
+    // it came.
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_DTCURSOR_DATE_OPTION_B), SW_HIDE);
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_DTCURSOR_DATE_OPTION_B_LABEL), SW_HIDE);
     FillFontList();
     FontRule();
     const uint32_t time = chart->TimeFormat();
@@ -580,7 +584,6 @@ void CDateAndTimeCursorPPage::CommitToRecord()
         return;
     const auto item = [this](int list) { return static_cast<uint32_t>(Item(list)); };
     chart->DisplayType() = item(IDC_DTCURSOR_DISPLAY_TYPE);
-    chart->DateOptionB() = item(IDC_DTCURSOR_DATE_OPTION_B);
     chart->TimeFormat() = item(IDC_DTCURSOR_TIME_FORMAT) + (Item(IDC_DTCURSOR_TIME_FORMAT) == 2 ? 1 : 0);
     chart->DateOptionA() = item(IDC_DTCURSOR_DATE_OPTION_A);
     chart->DateFormat() = item(IDC_DTCURSOR_DATE_FORMAT);

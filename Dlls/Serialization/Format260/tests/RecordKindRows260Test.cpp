@@ -1602,10 +1602,10 @@ RecordKindRow TrendChartRow(const TrendCase& trend)
             EXPECT_EQ(trend.firstCount, kit.designs.m_applied.m_FirstCount);
             if (fromAddresses)
             {
-                EXPECT_EQ(d200, back.DataPartsRecord::m_field2[7]) << "the first limit, at 12";
-                EXPECT_EQ(d100, back.DataPartsRecord::m_field2[8]) << "the second limit, at 4";
+                EXPECT_EQ(d200, back.LowerLimitHandle()) << "the first limit, at 12";
+                EXPECT_EQ(d100, back.UpperLimitHandle()) << "the second limit, at 4";
             }
-            EXPECT_EQ(d300, back.DataPartsRecord::m_field2[5]) << "the data address";
+            EXPECT_EQ(d300, back.DataOverAddress()) << "the data address";
             EXPECT_EQ(CString("Up"), back.FirstScale().LabelText());
             EXPECT_EQ(0x030303u, back.FirstScale().AxisColour());
         });

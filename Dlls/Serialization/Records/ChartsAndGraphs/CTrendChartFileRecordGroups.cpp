@@ -16,17 +16,28 @@
 
 namespace
 {
-// The editor's words of the alarm, scale and frame groups. The alarm values lie where the screen object
-// draws its two alarm lines; each scale group is one of the data level's limit blocks; the frame group
-// holds the words of the chart's time labels and cursor.
+// The editor's words of the alarm, scale and frame groups. The alarm group is what the Data over page
+// edits: its two limits' switches, constants, source and addresses, and its option words; each scale
+// group is one of the data level's limit blocks; the frame group holds the words of the chart's time
+// labels and cursor.
 namespace Fields
 {
-inline uint32_t& AlarmSwitch(TrendChartRecord& r, int n) { return r.DataPartsRecord::m_field3[n == 1 ? 0 : 1]; }
-inline int AlarmValueWord(int n) { return n == 1 ? 1 : 3; }
-inline uint32_t& FurtherAlarmSwitch(TrendChartRecord& r, int n) { return r.DataPartsRecord::m_field2[n == 1 ? 0 : 9]; }
-inline uint32_t& AlarmSourceHandle(TrendChartRecord& r) { return r.DataPartsRecord::m_field2[5]; }
-inline uint32_t& AlarmsFromAddresses(TrendChartRecord& r) { return r.DataPartsRecord::m_field2[6]; }
-inline uint32_t& AlarmHandle(TrendChartRecord& r, int n) { return r.DataPartsRecord::m_field2[n == 1 ? 7 : 8]; }
+inline uint32_t& AlarmSwitch(TrendChartRecord& r, int n) { return n == 1 ? r.LowerLimitOn() : r.UpperLimitOn(); }
+inline double AlarmValue(const TrendChartRecord& r, int n)
+{
+    return n == 1 ? r.LowerLimitConstant() : r.UpperLimitConstant();
+}
+inline void SetAlarmValue(TrendChartRecord& r, int n, double value)
+{
+    n == 1 ? r.SetLowerLimitConstant(value) : r.SetUpperLimitConstant(value);
+}
+inline uint32_t& FurtherAlarmSwitch(TrendChartRecord& r, int n)
+{
+    return n == 1 ? r.DataOverOption() : r.DataOverAddressOn();
+}
+inline uint32_t& AlarmSourceHandle(TrendChartRecord& r) { return r.DataOverAddress(); }
+inline uint32_t& AlarmsFromAddresses(TrendChartRecord& r) { return r.LimitSource(); }
+inline uint32_t& AlarmHandle(TrendChartRecord& r, int n) { return n == 1 ? r.LowerLimitHandle() : r.UpperLimitHandle(); }
 inline uint32_t& AlarmOption(TrendChartRecord& r) { return r.DataPartsRecord::m_field2[10]; }
 inline uint32_t& SecondSwitch(TrendChartRecord& r) { return r.m_PenBlockAddress1Used; }
 inline uint32_t& DataType(TrendChartRecord& r) { return r.DataPartsRecord::m_DataType; }
@@ -59,6 +70,8 @@ inline uint32_t& AddressFlag(TrendChartRecord& r, int n) { return r.m_RangeWords
 constexpr uint8_t kAlarm1Used = 0x01, kAlarm2Used = 0x02, kAlarmsFromAddresses = 0x04;
 constexpr uint8_t kFurtherAlarm1 = 0x08, kFurtherAlarm2 = 0x10;
 constexpr uint8_t kSecondSwitch = 0x02;
+// The Scale page's line modes: grid lines at the divisions, or the two limit lines.
+constexpr uint32_t kGridLineMode = 1, kLimitLineMode = 2;
 constexpr uint16_t kScaleGroupFixedLength = 80;
 constexpr uint16_t kLabelFixedLength = 28;
 constexpr uint8_t kPanelFontKind = 1;
@@ -202,7 +215,7 @@ void CTrendChartFileRecord::AlarmFromEditor(TrendChartRecord& chart)
         if (Fields::AlarmSwitch(chart, n) != 1)
             return {};
         return fromAddresses ? FromAddress(TagRefFromAddress(Fields::AlarmHandle(chart, n)))
-                             : FromValue(chart.WordsAsDouble(Fields::AlarmValueWord(n)), dataType);
+                             : FromValue(Fields::AlarmValue(chart, n), dataType);
     };
     m_Alarm.m_Alarm2 = item(2);
     m_Alarm.m_Alarm1 = item(1);
@@ -229,7 +242,7 @@ void CTrendChartFileRecord::AlarmToEditor(TrendChartRecord& chart) const
         if (Fields::AlarmsFromAddresses(chart) == 1)
             Fields::AlarmHandle(chart, n) = RegisterTagRef(ToAddress(*items[n]));
         else
-            chart.SetWordsAsDouble(Fields::AlarmValueWord(n), ToValue(*items[n], dataType));
+            Fields::SetAlarmValue(chart, n, ToValue(*items[n], dataType));
     }
     Fields::AlarmSourceHandle(chart) = RegisterTagRef(m_AlarmAddress);
 }
@@ -291,7 +304,7 @@ void CTrendChartFileRecord::ScaleGroupsToEditor(TrendChartRecord& chart) const
         editor.ShownFlag() = Flag(scale.m_Flags, 0x01);
         editor.AxisFlag() = Flag(scale.m_Flags, 0x02);
         editor.TickFlag() = Flag(scale.m_Flags, 0x04);
-        editor.TickKind() = (scale.m_Flags & 0x08) != 0 ? 0 : 1;
+        editor.TickKind() = (scale.m_Flags & 0x08) != 0 ? kLimitLineMode : kGridLineMode;
         editor.LabelFlag() = Flag(scale.m_Flags, 0x10);
         editor.m_MajorDivisionCount = scale.m_Setting1;
         editor.m_MinorDivisionCount = scale.m_Setting2;

@@ -39,7 +39,7 @@ public:
     // the device word of the main address), the scale maximum and minimum, the two counts, the chart
     // block's two flags and three control addresses; the range block is the data level's limit block
     // and the two scale groups its two limit blocks; a pen is its channel number, colour, line style,
-    // line width and item number.
+    // line width and item number. The range block is what the Data over page edits.
     uint32_t& ChartKind() { return m_ChartKind; }
     uint32_t& DataKind() { return DataPartsRecord::m_DataType; }
     double ScaleMaximum() const { return m_ScaleMaximum; }
@@ -49,13 +49,13 @@ public:
     uint32_t& ControlAddressFlag() { return m_field5[0]; }
     uint32_t& ControlAddressesShownFlag() { return m_field5[1]; }
     uint32_t& ControlAddress(int index) { return m_field5[2 + index]; }
-    uint32_t& RangeSource() { return DataPartsRecord::m_field2[5]; }
-    uint32_t& UpperLimitFlag() { return DataPartsRecord::m_field2[6]; }
-    uint32_t& LowerLimitFlag() { return DataPartsRecord::m_field2[8]; }
-    double UpperLimit() const { return WordsAsDouble(1); }
-    double LowerLimit() const { return WordsAsDouble(3); }
-    uint32_t& UpperLimitAddress() { return DataPartsRecord::m_field2[7]; }
-    uint32_t& LowerLimitAddress() { return DataPartsRecord::m_field2[9]; }
+    uint32_t& RangeSource() { return LimitSource(); }
+    uint32_t& UpperLimitFlag() { return UpperLimitOn(); }
+    uint32_t& LowerLimitFlag() { return LowerLimitOn(); }
+    double UpperLimit() const { return UpperLimitConstant(); }
+    double LowerLimit() const { return LowerLimitConstant(); }
+    uint32_t& UpperLimitAddress() { return UpperLimitHandle(); }
+    uint32_t& LowerLimitAddress() { return LowerLimitHandle(); }
     DataLimitBlock& FirstScale() { return m_LimitA; }
     DataLimitBlock& SecondScale() { return m_LimitB; }
 

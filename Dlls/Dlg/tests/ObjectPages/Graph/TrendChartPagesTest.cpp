@@ -318,8 +318,10 @@ TEST_F(TrendChartPagesTest, OkWritesTheGeneralPage)
 {
     TrendChartRecord chart;
     std::vector<std::string> shown;
+    bool logSourceOffered = true;
     chart.m_Pens.Add(Pen(1, 3, 0, 1, 1));
     chart.MainAddressHandle() = 0x44;
+    chart.LogSourceFlag() = 1;
     EXPECT_EQ(RunAndOk(chart, kGeneral,
                        [&](CPropertySheet&, HWND page) {
                            shown = {ControlText(page, IDC_TRENDGEN_NAME), SelectedText(page, IDC_TRENDGEN_SOURCE),
@@ -331,7 +333,7 @@ TEST_F(TrendChartPagesTest, OkWritesTheGeneralPage)
                            DialogDriver::SetControlText(page, IDC_TRENDGEN_MINIMUM, "-2147483648");
                            DialogDriver::SetControlText(page, IDC_TRENDGEN_MAXIMUM, "2147483647");
                            DialogDriver::SetControlText(page, IDC_TRENDGEN_FIRST_COUNT, "300");
-                           Toggle(page, IDC_TRENDGEN_LOG_SOURCE);
+                           logSourceOffered = Shown(page, IDC_TRENDGEN_LOG_SOURCE);
                        }),
               IDOK);
     EXPECT_EQ(shown, (std::vector<std::string>{"TrendChart", UiTextOf(TXT_UI_TREND_SOURCE_LOG), "0", "100",
@@ -343,6 +345,8 @@ TEST_F(TrendChartPagesTest, OkWritesTheGeneralPage)
     EXPECT_EQ(chart.m_ScaleMaximum, 2147483647.0);
     EXPECT_EQ(chart.PrimaryCount(), 300);
     EXPECT_EQ(chart.SecondaryCount(), 40);
+    // no screen file keeps the log source flag: the box is not offered and the record keeps its flag
+    EXPECT_FALSE(logSourceOffered);
     EXPECT_EQ(chart.LogSourceFlag(), 1u);
     EXPECT_EQ(chart.MainAddressHandle(), 0u) << "a log chart has no device address";
     EXPECT_EQ(chart.m_CommentFlag, 0u);
@@ -788,7 +792,7 @@ TEST_F(TrendChartPagesTest, DetailAddressesAndTheDeviceCounts)
     EXPECT_EQ(RunAndOk(device, kGeneral,
                        [&](CPropertySheet& sheet, HWND page) {
                            Choose(page, IDC_TRENDGEN_SOURCE, 2);
-                           enabled = {Enabled(page, IDC_TRENDGEN_FIRST_COUNT), Enabled(page, IDC_TRENDGEN_LOG_SOURCE),
+                           enabled = {Enabled(page, IDC_TRENDGEN_FIRST_COUNT), Shown(page, IDC_TRENDGEN_LOG_SOURCE),
                                       Shown(page, IDC_TRENDGEN_CONTROL)};
                            ASSERT_TRUE(ShowPageOfClass(sheet, kPenDevice));
                            DialogDriver::SetControlText(sheet.GetActivePage()->GetSafeHwnd(), IDC_TRENDDEV_ADDRESS, "D40");
@@ -871,7 +875,7 @@ TEST_F(TrendChartPagesTest, AnOlderChartsPagesFollowItsKindAndView)
                 caption = DialogDriver::WindowText(button);
                 HWND page = sheet.GetPage(0)->GetSafeHwnd();
                 cursorBox = Shown(page, IDC_TRENDGEN_CURSOR);
-                flagBox = {Checked(page, IDC_TRENDGEN_LOG_SOURCE), Enabled(page, IDC_TRENDGEN_LOG_SOURCE)};
+                flagBox = {Shown(page, IDC_TRENDGEN_LOG_SOURCE)};
                 Command(page, CPartsObjectPSheet::ID_EXTRA_BUTTON);
                 switched = PageClasses(sheet);
                 switchedCaption = DialogDriver::WindowText(button);
@@ -889,7 +893,7 @@ TEST_F(TrendChartPagesTest, AnOlderChartsPagesFollowItsKindAndView)
             EXPECT_EQ(caption, UiTextOf(detail == 1 ? TXT_UI_SHOW_SIMPLE_VIEW : TXT_UI_SHOW_DETAIL_VIEW)) << at;
             EXPECT_EQ(switchedCaption, UiTextOf(detail == 1 ? TXT_UI_SHOW_DETAIL_VIEW : TXT_UI_SHOW_SIMPLE_VIEW)) << at;
             EXPECT_FALSE(cursorBox) << at;
-            EXPECT_EQ(flagBox, (std::vector<bool>{kind != 2, kind != 2})) << at;
+            EXPECT_EQ(flagBox, (std::vector<bool>{false})) << at << ": no log source flag is offered";
             EXPECT_EQ(m_boxes.Count(), before) << at << ": no question";
         }
 }

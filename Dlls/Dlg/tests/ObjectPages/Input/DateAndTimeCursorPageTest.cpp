@@ -331,8 +331,8 @@ TEST_F(DateAndTimeCursorPageTest, AnUncheckedBlockKeepsItsHandle)
 }
 
 // A font manager's list of three fonts has no thirteenth entry to name the standard font by: the
-// page reads no further and takes the list's standard font; the month by name takes the large font
-// out of the list, and a chart on it falls back to the first item.
+// page reads no further and takes the list's standard font; the month by name (set on a hidden list)
+// takes the large font out of the list, and a chart on it falls back to the first item.
 TEST_F(DateAndTimeCursorPageTest, AShortFontListIsReadNoFurtherThanItsEnd)
 {
     RecordingWindow fonts([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
@@ -359,9 +359,11 @@ TEST_F(DateAndTimeCursorPageTest, AShortFontListIsReadNoFurtherThanItsEnd)
     chart.DisplayType() = 2;
     std::string font, afterMonthName;
     int itemsAfterMonthName = 0;
+    bool monthNameOffered = true;
     ASSERT_EQ(RunAndPress(chart, nullptr,
                           [&](CPropertySheet&, HWND page) {
                               font = SelectedText(page, IDC_DTCURSOR_FONT);
+                              monthNameOffered = ::IsWindowVisible(::GetDlgItem(page, IDC_DTCURSOR_DATE_OPTION_B)) != 0;
                               Choose(page, IDC_DTCURSOR_FONT, 2);
                               Choose(page, IDC_DTCURSOR_DATE_OPTION_B, 1);
                               itemsAfterMonthName = Count(page, IDC_DTCURSOR_FONT);
@@ -374,7 +376,9 @@ TEST_F(DateAndTimeCursorPageTest, AShortFontListIsReadNoFurtherThanItsEnd)
     EXPECT_EQ(afterMonthName, "Standard");
     EXPECT_EQ(chart.m_FontKind, 1);
     EXPECT_EQ(chart.FontIndex(), 0u);
-    EXPECT_EQ(chart.DateOptionB(), 1u);
+    // no screen file keeps the month-name choice: the page does not offer it and leaves the record's
+    EXPECT_FALSE(monthNameOffered);
+    EXPECT_EQ(chart.DateOptionB(), 0u);
 }
 
 // With 4 pens a block's words are its start and three steps up: the block may end on the device's last

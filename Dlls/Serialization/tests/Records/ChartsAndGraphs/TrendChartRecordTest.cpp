@@ -453,11 +453,12 @@ struct AlarmWords
 
 void SetAlarms(TrendChartRecord& chart, const AlarmWords& words)
 {
-    chart.DataPartsRecord::m_field3[0] = words.switch1;
-    chart.DataPartsRecord::m_field3[1] = words.switch2;
-    chart.DataPartsRecord::m_field2[6] = words.fromAddresses;
-    chart.DataPartsRecord::m_field2[0] = words.further1;
-    chart.DataPartsRecord::m_field2[9] = words.further2;
+    // the Data over page's words
+    chart.LowerLimitOn() = words.switch1;
+    chart.UpperLimitOn() = words.switch2;
+    chart.LimitSource() = words.fromAddresses;
+    chart.DataOverOption() = words.further1;
+    chart.DataOverAddressOn() = words.further2;
     chart.DataPartsRecord::m_field2[10] = words.option;
 }
 
@@ -481,11 +482,11 @@ TEST_F(TrendChartTest, TheAlarmsAreStoredSecondFirstAsNumbersOrAddressesAndComeB
     for (const auto& c : cases)
     {
         SetAlarms(m_chart, c.words);
-        m_chart.SetWordsAsDouble(1, -1.5);
-        m_chart.SetWordsAsDouble(3, 80.5);
-        m_chart.DataPartsRecord::m_field2[7] = low;
-        m_chart.DataPartsRecord::m_field2[8] = high;
-        m_chart.DataPartsRecord::m_field2[5] = source;
+        m_chart.SetLowerLimitConstant(-1.5);
+        m_chart.SetUpperLimitConstant(80.5);
+        m_chart.LowerLimitHandle() = low;
+        m_chart.UpperLimitHandle() = high;
+        m_chart.DataOverAddress() = source;
         m_chart.m_PenBlockAddress1Used = 1; // the second switch
         CTrendChartFileRecord record = Saved();
         EXPECT_EQ(c.flags, record.m_Alarm.m_Flags) << c.name;
@@ -497,23 +498,23 @@ TEST_F(TrendChartTest, TheAlarmsAreStoredSecondFirstAsNumbersOrAddressesAndComeB
         EXPECT_EQ(402u, record.m_AlarmAddress.m_AddressNumber) << c.name;
 
         TrendChartRecord back = Reloaded(record);
-        EXPECT_EQ(c.words.switch1, back.DataPartsRecord::m_field3[0]) << c.name;
-        EXPECT_EQ(c.words.switch2, back.DataPartsRecord::m_field3[1]) << c.name;
-        EXPECT_EQ(c.words.fromAddresses, back.DataPartsRecord::m_field2[6]) << c.name;
-        EXPECT_EQ(c.words.further1, back.DataPartsRecord::m_field2[0]) << c.name;
-        EXPECT_EQ(c.words.further2, back.DataPartsRecord::m_field2[9]) << c.name;
+        EXPECT_EQ(c.words.switch1, back.LowerLimitOn()) << c.name;
+        EXPECT_EQ(c.words.switch2, back.UpperLimitOn()) << c.name;
+        EXPECT_EQ(c.words.fromAddresses, back.LimitSource()) << c.name;
+        EXPECT_EQ(c.words.further1, back.DataOverOption()) << c.name;
+        EXPECT_EQ(c.words.further2, back.DataOverAddressOn()) << c.name;
         EXPECT_EQ(c.words.option, back.DataPartsRecord::m_field2[10]) << c.name;
         EXPECT_EQ(1u, back.m_PenBlockAddress1Used) << c.name;
-        EXPECT_EQ(source, back.DataPartsRecord::m_field2[5]) << c.name;
+        EXPECT_EQ(source, back.DataOverAddress()) << c.name;
         if (c.words.fromAddresses == 1)
         {
-            EXPECT_EQ(low, back.DataPartsRecord::m_field2[7]) << c.name;
-            EXPECT_EQ(high, back.DataPartsRecord::m_field2[8]) << c.name;
+            EXPECT_EQ(low, back.LowerLimitHandle()) << c.name;
+            EXPECT_EQ(high, back.UpperLimitHandle()) << c.name;
         }
         else
         {
-            EXPECT_EQ(80.5, back.WordsAsDouble(3)) << c.name;
-            EXPECT_EQ(c.words.switch1 == 1 ? -1.5 : 0.0, back.WordsAsDouble(1)) << c.name;
+            EXPECT_EQ(80.5, back.UpperLimitConstant()) << c.name;
+            EXPECT_EQ(c.words.switch1 == 1 ? -1.5 : 0.0, back.LowerLimitConstant()) << c.name;
         }
     }
 }
@@ -528,7 +529,7 @@ TEST_F(TrendChartTest, TheScaleGroupsStoreTheirSwitchesRangeTextsAndLabelsAndCom
         scale.ShownFlag() = 1;
         scale.AxisFlag() = static_cast<uint32_t>(group);
         scale.TickFlag() = 1;
-        scale.TickKind() = group == 0 ? 1 : 0; // the second group draws its alarm lines
+        scale.TickKind() = group == 0 ? 1 : 2; // the second group draws its alarm lines
         scale.m_MajorDivisionCount = static_cast<uint16_t>(5 + group);
         scale.m_MinorDivisionCount = 2;
         scale.AxisColour() = 3 * 0x010101u;
