@@ -263,7 +263,22 @@ std::vector<MemberRow<LogSettingsTable>> TrendChannelRows()
             FirstChannelRow(CHANNEL(m_Control1Enabled), 1u),
             FirstChannelAddressRow(CHANNEL(m_Control1Tag), "D00228"),
             FirstChannelAddressRow(CHANNEL(m_OutputTag1), "D00230"),
-            FirstChannelRow(CHANNEL(m_FileName2Enabled), 1u)};
+            FirstChannelRow(CHANNEL(m_FileName2Enabled), 1u),
+            // the copy-log-data page: copying on its word, the target chosen by a word, the count and
+            // the item range (not from the first item) read from words, the option and the done bit
+            FirstChannelRow(CHANNEL(m_AuxEnabled), 1u),
+            FirstChannelAddressRow(CHANNEL(m_AuxTag), "D00232"),
+            FirstChannelRow(CHANNEL(m_AuxMode), 2u),
+            FirstChannelAddressRow(CHANNEL(m_AuxModeTag), "D00234"),
+            FirstChannelRow(CHANNEL(m_AuxValue1Tagged), 1u),
+            FirstChannelAddressRow(CHANNEL(m_AuxValue1Tag), "D00236"),
+            FirstChannelRow(CHANNEL(m_AuxOff), 1u),
+            FirstChannelRow(CHANNEL(m_AuxFlag1), 0u),
+            FirstChannelRow(CHANNEL(m_AuxValuesTagged), 1u),
+            FirstChannelAddressRow(CHANNEL(m_AuxValue2Tag), "D00238"),
+            FirstChannelAddressRow(CHANNEL(m_AuxValue3Tag), "D00240"),
+            FirstChannelRow(CHANNEL(m_AuxLimitEnabled), 1u),
+            FirstChannelAddressRow(CHANNEL(m_AuxLimitTag), "Y0102")};
 }
 #undef CHANNEL
 std::vector<MemberRow<SizeLimitsSetting>> MovieRows()
