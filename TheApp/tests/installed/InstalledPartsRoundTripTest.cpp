@@ -107,9 +107,10 @@ const std::vector<RecordMemberRows::NotStored> kNoMessageSwitchPlacement = {
     {"Lobi", kMessageSwitchLayout}, {"Mivo", kMessageSwitchLayout}, {"Cimo", kMessageSwitchLayout},
     {"Brax", kMessageSwitchLayout}};
 
-// The trend chart's screen file record keeps no word for the General page's log source flag nor for the
-// date and time cursor page's month-name choice: neither is offered.
-const char kTrendChartLayout[] = "the trend chart's screen file record, of no log source flag and no month-name choice";
+// The trend chart's screen file record keeps no word for the General page's log source flag, the date and
+// time cursor page's month-name choice or the Scale page's value format: none is offered.
+const char kTrendChartLayout[] =
+    "the trend chart's screen file record, of no log source flag, month-name choice or scale value format";
 const std::vector<RecordMemberRows::NotStored> kNoTrendChartWord = {
     {"Seva", kTrendChartLayout}, {"Rask", kTrendChartLayout}, {"Tavo", kTrendChartLayout},
     {"Lobi", kTrendChartLayout}, {"Mivo", kTrendChartLayout}, {"Cimo", kTrendChartLayout},
@@ -839,9 +840,28 @@ const PartKind kKinds[] = {
         PART_ROW(TrendChartRecord, m_LimitB.m_LineMode, 2u),
         PART_ROW(TrendChartRecord, m_LimitB.m_TitleShown, 1u),
         PART_ROW(TrendChartRecord, m_LimitB.m_TitleText, CString("Level")),
+        PART_ROW(TrendChartRecord, m_LimitB.m_TitleFontNumber, 2u),
         PART_ROW(TrendChartRecord, m_LimitB.m_TitleColour, 0x00FF00u),
         TrendLimitsRow(-10.0, 250.0),
         PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 5u), FirstConditionRow("X0250")}; }},
+    {"trend chart's counts from addresses and its scale formats", TYPE_TREND_CHART, [] { return PartRows{
+        PART_ROW(TrendChartRecord, m_CommentFlag, 1u),
+        PART_ROW(TrendChartRecord, DataType(), 6u),
+        PART_ROW(TrendChartRecord, PrimaryCountSource(), 1u),
+        PART_ADDRESS_ROW(TrendChartRecord, PrimaryCountAddress(), "D00272"),
+        PART_ROW(TrendChartRecord, SecondaryCountSource(), 1u),
+        PART_ADDRESS_ROW(TrendChartRecord, SecondaryCountAddress(), "D00273"),
+        PART_ROW(TrendChartRecord, m_FontKind, uint8_t{34}),
+        PART_ROW(TrendChartRecord, m_FontSize, uint8_t{16}),
+        PART_ROW(TrendChartRecord, m_LimitA.m_ScaleShown, 1u),
+        PART_ROW(TrendChartRecord, m_LimitA.m_NumbersShown, 1u),
+        PART_ROW(TrendChartRecord, m_LimitB.m_TotalDigits, uint8_t{8}, kNoTrendChartWord),
+        PART_ROW(TrendChartRecord, m_LimitB.m_DecimalDigits, uint8_t{2}, kNoTrendChartWord),
+        PART_ROW(TrendChartRecord, m_LimitB.m_FixedDecimalsFlag, 0u, kNoTrendChartWord),
+        PART_ROW(TrendChartRecord, m_TextSource, 1u),
+        PART_ROW(TrendChartRecord, m_LimitA.m_TitleShown, 1u),
+        PART_ROW(TrendChartRecord, m_LimitA.m_TitleMessageNumber, 12u),
+        PART_ROW(TrendChartRecord, m_LimitB.m_ScaleShown, 1u)}; }},
     {"trend chart's limits from addresses", TYPE_TREND_CHART, [] { return PartRows{
         PART_ROW(TrendChartRecord, m_ChartKind, 1u),
         PART_ROW(TrendChartRecord, m_CommentFlag, 1u),

@@ -69,6 +69,13 @@ CScalePPage::Kind CScalePPage::PartKind() const
 }
 
 // A meter's value type is the one its General page shows; the others keep it in the data level.
+// The trend chart's screen file keeps no value format of its scales: the page offers none for it and
+// leaves the record's as they came.
+bool CScalePPage::KeepsValueFormats() const
+{
+    return PartKind() != Kind::kTrendChart;
+}
+
 int CScalePPage::ValueType() const
 {
     if (PartKind() != Kind::kMeter)
@@ -360,7 +367,7 @@ void CScalePPage::ShowFirstFormat()
 
 void CScalePPage::ShowSecondFormat()
 {
-    const bool real = Data().DataType() == kRealType;
+    const bool real = Data().DataType() == kRealType && KeepsValueFormats();
     Steps::Show(*this, kSecondFormat, real);
     if (!real)
     {
@@ -443,7 +450,7 @@ void CScalePPage::LayoutValueLabels(Kind kind, bool first)
         break;
     case Kind::kTrendChart:
         Steps::Show(*this, kSecondLabelColour, true);
-        Steps::Show(*this, kSecondFormat, secondReal);
+        Steps::Show(*this, kSecondFormat, secondReal && KeepsValueFormats());
         Steps::Show(*this, kFontControls, true);
         Steps::Show(*this, {IDC_SCALE1_FORMAT_FRAME}, false);
         Steps::Show(*this, kFirstFormat, false);
@@ -513,6 +520,11 @@ void CScalePPage::SaveValueLabels(int n)
 {
     DataLimitBlock& block = Block(n);
     const ScaleControls& scale = kScales[static_cast<size_t>(n)];
+    if (!KeepsValueFormats())
+    {
+        LabelColour(n) = m_colours[n == 0 ? kLabel1Colour : kLabel2Colour];
+        return;
+    }
     int digits = 0;
     int value = 0;
     const bool digitsPass = Steps::InSpinRange(*this, scale.digits, scale.digitsSpin, digits);

@@ -91,6 +91,7 @@ private:
     DataPartsRecord& Data() const;
     DataLimitBlock& Block(int scale) const;
     Kind PartKind() const;
+    bool KeepsValueFormats() const;
     int ValueType() const;
     bool DataOverMode() const;
     // A bar graph in its alternate mode, whose scales draw grid lines alone.

@@ -185,12 +185,13 @@ TEST_F(ScalePageTest, EachKindShowsItsScales)
          0,
          {IDC_SCALE1_VISIBLE, IDC_SCALE2_VISIBLE, IDC_SCALE2_LINE, IDC_SCALE_FONT, IDC_SCALE2_LABEL_COLOUR},
          {IDC_SCALE1_LINE, IDC_SCALE1_LABELS, IDC_SCALE1_LABEL_COLOUR, IDC_SCALE1_DIGITS, IDC_SCALE2_DIGITS}},
+        // no screen file keeps a trend chart's value format
         {"float32 trend chart on device data",
          Kind::kTrendChart,
          2,
          kReal,
-         {IDC_SCALE1_LINE, IDC_SCALE2_DIGITS},
-         {IDC_SCALE1_DIGITS}},
+         {IDC_SCALE1_LINE},
+         {IDC_SCALE1_DIGITS, IDC_SCALE2_DIGITS}},
     };
     for (const auto& c : cases)
     {
@@ -650,8 +651,8 @@ TEST_F(ScalePageTest, ADamagedRecordOpensWithTheFallbacks)
 
 // Each build labels its scales with its own controls: the Seva page with its value labels' colours,
 // formats and font, the Rask page with a title per scale and the check of registered messages, its
-// 5034 and 5035 the second title's check and font list. The Rask page leaves the record's value-label
-// members as they came, where the Seva page writes them.
+// 5034 and 5035 the second title's check and font list. Neither page offers the trend chart's value
+// format, and both leave the record's as it came.
 TEST_F(ScalePageTest, EachBuildLabelsItsScalesWithItsOwnControls)
 {
     const struct
@@ -664,8 +665,8 @@ TEST_F(ScalePageTest, EachBuildLabelsItsScalesWithItsOwnControls)
         uint32_t labelColour; // the Seva page clears it with the second scale's labels off
     } builds[] = {{"Seva\\SevaDlg.dll",
                    false,
-                   {IDC_SCALE_FONT, IDC_SCALE2_DIGITS, IDC_SCALE2_LABEL_COLOUR},
-                   {IDC_GLABEL1_USED, IDC_GLABEL_NUMBER_MODE},
+                   {IDC_SCALE_FONT, IDC_SCALE2_LABEL_COLOUR},
+                   {IDC_GLABEL1_USED, IDC_GLABEL_NUMBER_MODE, IDC_SCALE2_DIGITS},
                    1,
                    0},
                   {"Rask\\RaskDlg.dll",
@@ -708,11 +709,12 @@ TEST_F(ScalePageTest, EachBuildLabelsItsScalesWithItsOwnControls)
         }
         EXPECT_EQ(chart->ScaleFontOption(), build.fontOption) << build.library;
         EXPECT_EQ(chart->m_Scale2LabelColor, build.labelColour) << build.library;
+        // neither build offers a trend chart's value format, which no screen file keeps
+        EXPECT_EQ(chart->m_LimitB.m_TotalDigits, 9) << build.library;
+        EXPECT_EQ(chart->m_LimitB.m_DecimalDigits, 4) << build.library;
+        EXPECT_EQ(chart->m_LimitB.m_FixedDecimalsFlag, 0u) << build.library;
         if (build.titles)
         {
-            EXPECT_EQ(chart->m_LimitB.m_TotalDigits, 9) << "no value format in the Rask build";
-            EXPECT_EQ(chart->m_LimitB.m_DecimalDigits, 4);
-            EXPECT_EQ(chart->m_LimitB.m_FixedDecimalsFlag, 0u);
             EXPECT_EQ(chart->m_ScaleFontKind, 34);
         }
     }
