@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <commdlg.h>
+#include <winspool.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -40,6 +41,28 @@ std::string UnixPath(const std::string& windowsPath)
     return path;
 }
 } // namespace
+
+bool TestPdfQueue::IsAvailable() const
+{
+    const std::string printer = Printer();
+    if (printer.empty())
+        return false;
+    for (int tries = 0; tries < 150; ++tries)
+    {
+        // Opening the printer has Wine's spooler take the queues of the run's spooler into the
+        // printer list that a device context is made from.
+        HANDLE opened = nullptr;
+        if (OpenPrinterA(const_cast<LPSTR>(printer.c_str()), &opened, nullptr))
+            ClosePrinter(opened);
+        if (HDC dc = CreateDCA(nullptr, printer.c_str(), nullptr, nullptr))
+        {
+            DeleteDC(dc);
+            break;
+        }
+        Sleep(200);
+    }
+    return true;
+}
 
 std::string TestPdfQueue::Printer()
 {

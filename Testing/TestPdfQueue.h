@@ -11,7 +11,9 @@ class TestPdfQueue
 {
 public:
     // Attributes
-    bool IsAvailable() const { return !Printer().empty(); }
+    // True when the run has a queue; waits (at most half a minute) until Wine lists it as a printer,
+    // which it does once a program of the run has asked its spooler for the queue.
+    bool IsAvailable() const;
     static std::string Printer();
     // The folder as a Windows path, with a trailing backslash.
     static std::string Folder();
