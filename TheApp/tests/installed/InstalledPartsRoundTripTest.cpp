@@ -86,6 +86,13 @@ const std::vector<RecordMemberRows::NotStored> kNoStandardKeypadPosition = {
     {"Seva", kNumInputLayout}, {"Rask", kNumInputLayout}, {"Tavo", kNumInputLayout}, {"Lobi", kNumInputLayout},
     {"Mivo", kNumInputLayout}, {"Cimo", kNumInputLayout}, {"Brax", kNumInputLayout}};
 
+// The numeric input's screen file record clears its no-address bit on a save for the panel models of the
+// older series: an input of theirs always takes an address.
+const char kNumInputOlderModelsLayout[] = "the numeric input's screen file record, whose no-address bit a save clears for the older series' models";
+const std::vector<RecordMemberRows::NotStored> kNoNumInputWithoutAddress = {
+    {"Tavo", kNumInputOlderModelsLayout}, {"Lobi", kNumInputOlderModelsLayout}, {"Mivo", kNumInputOlderModelsLayout},
+    {"Cimo", kNumInputOlderModelsLayout}, {"Brax", kNumInputOlderModelsLayout}};
+
 // The character input's record keeps, as the numeric input's does, the keypad's mode, screen and corner
 // and no word for its General page's standard-position box.
 const char kChrInputLayout[] = "the character input's screen file record, of keypad mode, screen and position only";
@@ -192,6 +199,13 @@ PartRows FormatRows()
     return {PART_ROW(DataPartsRecord, m_DataType, 1u), PART_ROW(DataPartsRecord, m_NumberFormat, 1u),
             PART_ROW(DataPartsRecord, PanelFontNumber(), 1u)};
 }
+// The message the Format page of the numeric kinds shows with the value, in the detail view: shown, its
+// number and its size in lines, which the page takes from the message manager.
+PartRows MessageRows()
+{
+    return {PART_ROW(PartsRecord, m_LabelFlag, 1u), PART_ROW(PartsRecord, m_LabelMessageNumber, 12u),
+            PART_ROW(PartsRecord, m_LabelByte, uint8_t{2})};
+}
 
 // The alarm list display's own word list, as its List page leaves one row: the word's address.
 MemberRow<PartsRecord> OwnAlarmWordRow()
@@ -223,6 +237,37 @@ MemberRow<PartsRecord> KindRow(const char* name, std::function<void(Kind&)> set,
     return {name, [set](PartsRecord& r) { set(static_cast<Kind&>(r)); },
             [read](PartsRecord& r) { return read(static_cast<Kind&>(r)); },
             {}};
+}
+
+// The Data over page of the numeric kinds: both limits as constants and the data-over address.
+PartRows DataOverRows()
+{
+    return {PART_ROW(DataPartsRecord, LowerLimitOn(), 1u), PART_ROW(DataPartsRecord, UpperLimitOn(), 1u),
+            PART_ROW(DataPartsRecord, DataOverAddressOn(), 1u),
+            PART_ADDRESS_ROW(DataPartsRecord, DataOverAddress(), "D00126")};
+}
+MemberRow<PartsRecord> LimitConstantsRow()
+{
+    return KindRow<DataPartsRecord>(
+        "LowerLimitConstant() and UpperLimitConstant()",
+        [](DataPartsRecord& data)
+        {
+            data.SetLowerLimitConstant(-10.0);
+            data.SetUpperLimitConstant(500.0);
+        },
+        [](DataPartsRecord& data)
+        {
+            return RecordMemberRows::AsText(data.LowerLimitConstant()) + " " +
+                   RecordMemberRows::AsText(data.UpperLimitConstant());
+        });
+}
+// The Data over page's limits read from device addresses.
+PartRows LimitAddressRows()
+{
+    return {PART_ROW(DataPartsRecord, LimitSource(), 1u), PART_ROW(DataPartsRecord, LowerLimitOn(), 1u),
+            PART_ROW(DataPartsRecord, UpperLimitOn(), 1u),
+            PART_ADDRESS_ROW(DataPartsRecord, LowerLimitHandle(), "D00127"),
+            PART_ADDRESS_ROW(DataPartsRecord, UpperLimitHandle(), "D00128")};
 }
 
 // The bar graph's Bars page leaves its first bar: the bar's address, its four colours and its pattern.
@@ -642,7 +687,7 @@ const PartKind kKinds[] = {
         PART_ROW(PotentioMeterRecord, m_ThirdColour, 0x0000FFu),
         PART_ROW(PotentioMeterRecord, m_DataType, 1u),
         PotentiometerMinimumRow()}}); }},
-    {"numeric input", TYPE_NUM_INPUT, [] { return Join({CommentRows(), NameRows(), FormatRows(), {
+    {"numeric input", TYPE_NUM_INPUT, [] { return Join({CommentRows(), NameRows(), FormatRows(), MessageRows(), {
         PART_ADDRESS_ROW(NumInputRecord, Address3004(), "D00120"),
         PART_ROW(NumInputRecord, m_DigitCount, uint8_t{7}),
         PART_ROW(NumInputRecord, Flag3110(), 1u),
@@ -666,7 +711,28 @@ const PartKind kKinds[] = {
         PART_ROW(NumInputRecord, m_CommentFlag, 1u),
         // the Format page's second colour switch and extra flag
         PART_ROW(NumInputRecord, m_SecondColourOff, 0u),
-        PART_ROW(NumInputRecord, ExtraFlag(), 1u)}}); }},
+        PART_ROW(NumInputRecord, ExtraFlag(), 1u),
+        // the word a record of an older file brings, which the General page never shows
+        PART_ROW(NumInputRecord, m_InputFlag, 1u, kNoNumInputWithoutAddress),
+        // the Format page's magnifications and size kind, the View page's frame colour
+        PART_ROW(NumInputRecord, m_HorizontalMagnification, 2u),
+        PART_ROW(NumInputRecord, m_VerticalMagnification, 3u),
+        PART_ROW(NumInputRecord, m_StyleWord, 2u),
+        PART_ROW(NumInputRecord, m_Colour3, 0x00FF00u),
+        // the Options page's two user groups
+        PART_ROW(NumInputRecord, m_FirstUserGroup, 2u),
+        PART_ROW(NumInputRecord, m_SecondUserGroup, 3u)},
+        DataOverRows(), {LimitConstantsRow()}}); }},
+    {"numeric input limited by addresses", TYPE_NUM_INPUT, [] { return LimitAddressRows(); }},
+    // the General page's input mode list, which only the series that have it offer
+    {"numeric input in an input mode", TYPE_NUM_INPUT, [] { return PartRows{
+        PART_ROW(NumInputRecord, InputMode(), 2u)}; }},
+    // The standard font (the Format page's first font, its list position 0) in a face of its own with
+    // the second size kind: the file keeps one font number, the font manager's for the font and the face,
+    // from which the face comes back.
+    {"numeric input in a face of its own", TYPE_NUM_INPUT, [] { return PartRows{
+        PART_ROW(NumInputRecord, m_FontSizeCode, 1u),
+        PART_ROW(NumInputRecord, m_StyleWord, 2u)}; }},
 
     {"numeric input in hexadecimal", TYPE_NUM_INPUT, [] { return PartRows{
         PART_ROW(NumInputRecord, NumberBase(), 1u)}; }},
@@ -683,7 +749,29 @@ const PartKind kKinds[] = {
         PART_ROW(ChrInputRecord, FirstColour(), 0x0000FFu),
         PART_ROW(ChrInputRecord, m_SecondColour, 0x00FF00u),
         PART_ROW(ChrInputRecord, Placement(), 2u),
-        PART_ADDRESS_ROW(ChrInputRecord, m_ReferenceHandle, "D00132")}}); }},
+        PART_ADDRESS_ROW(ChrInputRecord, m_ReferenceHandle, "D00132"),
+        // the General page's keypad kind and corner, options and detail view
+        PART_ROW(ChrInputRecord, m_KeypadKind, 1u),
+        PART_ROW(ChrInputRecord, m_KeypadPositionX, uint16_t{120}),
+        PART_ROW(ChrInputRecord, m_KeypadPositionY, uint16_t{80}),
+        PART_ROW(ChrInputRecord, OptionFlagA(), 1),
+        PART_ROW(ChrInputRecord, OptionFlagB(), 1),
+        PART_ROW(ChrInputRecord, OptionFlagC(), 1),
+        PART_ROW(ChrInputRecord, m_CommentFlag, 1u),
+        // the Format page's font, size kind, magnifications, second colour switch and extra flag
+        PART_ROW(ChrInputRecord, CharacterFontId(), uint8_t{2}),
+        PART_ROW(ChrInputRecord, m_StyleWord, 2u),
+        PART_ROW(ChrInputRecord, m_HorizontalMagnification, 2u),
+        PART_ROW(ChrInputRecord, m_VerticalMagnification, 3u),
+        PART_ROW(ChrInputRecord, m_SecondColourOff, 0u),
+        PART_ROW(ChrInputRecord, ExtraFlag(), 1u),
+        PART_ROW(ChrInputRecord, m_Colour3, 0x00FF00u),
+        PART_ROW(ChrInputRecord, m_FirstUserGroup, 2u),
+        PART_ROW(ChrInputRecord, m_SecondUserGroup, 3u)}}); }},
+    // the General page's detail view: an input linked to no address
+    {"character input without an address", TYPE_CHR_INPUT, [] { return PartRows{
+        PART_ROW(ChrInputRecord, m_CommentFlag, 1u),
+        PART_ROW(ChrInputRecord, m_InputFlag, 1u)}; }},
     {"lamp", TYPE_LAMP, [] { return Join({CommentRows(), NameRows(), LabelRows(), {
         PART_ROW(LampRecord, m_AddressMode, 2u),
         PART_ADDRESS_ROW(LampRecord, m_ReferenceHandle, "X0140"),
@@ -718,7 +806,7 @@ const PartKind kKinds[] = {
         PART_ROW(AlarmLogRecord, m_ShowColumn3, 0u),
         PART_ROW(AlarmLogRecord, m_ExtraColorOn, 1u),
         PART_ROW(AlarmLogRecord, m_ExtraColor, 0x00FF00u)}}); }},
-    {"numeric display", TYPE_NUM_DISPLAY, [] { return Join({CommentRows(), FormatRows(), {
+    {"numeric display", TYPE_NUM_DISPLAY, [] { return Join({CommentRows(), FormatRows(), MessageRows(), {
         PART_ADDRESS_ROW(NumDisplayRecord, m_DisplayAddress, "D00170"),
         PART_ROW(NumDisplayRecord, m_DigitCount, uint8_t{8}),
         PART_ROW(NumDisplayRecord, m_DecimalFlag, 1u),
@@ -726,7 +814,20 @@ const PartKind kKinds[] = {
         PART_ROW(NumDisplayRecord, m_UnsignedFlag, 1u),
         PART_ROW(NumDisplayRecord, m_CarriedWord, 0u),
         PART_ROW(NumDisplayRecord, m_SecondAddressFlag, 1u),
-        PART_ADDRESS_ROW(NumDisplayRecord, m_SecondAddress, "D00172")}}); }},
+        PART_ADDRESS_ROW(NumDisplayRecord, m_SecondAddress, "D00172"),
+        // the Format page's weight, magnifications, alignment and colour, the View page's frame colour
+        PART_ROW(NumDisplayRecord, m_StyleWord, 2u),
+        PART_ROW(NumDisplayRecord, m_HorizontalMagnification, 2u),
+        PART_ROW(NumDisplayRecord, m_VerticalMagnification, 3u),
+        PART_ROW(NumDisplayRecord, Placement(), 1u),
+        PART_ROW(NumDisplayRecord, TextColour(), 0x0000FFu),
+        PART_ROW(NumDisplayRecord, m_Colour3, 0x00FF00u),
+        PART_ROW(NumDisplayRecord, m_CommentFlag, 1u),
+        // the Options page's display group, the one group a display keeps
+        PART_ROW(NumDisplayRecord, m_FirstUserGroup, 2u),
+        PART_ROW(NumDisplayRecord, DataOverOption(), 1u)},
+        DataOverRows(), {LimitConstantsRow()}}); }},
+    {"numeric display limited by addresses", TYPE_NUM_DISPLAY, [] { return LimitAddressRows(); }},
     {"bar graph", TYPE_BAR_GRAPH, [] { return Join({CommentRows(), {
         PART_ROW(BarGraphRecord, m_Direction, 1u),
         PART_ROW(BarGraphRecord, m_MaximumValue, 500.0),
@@ -797,7 +898,36 @@ const PartKind kKinds[] = {
         PART_ROW(CalendarRecord, m_DateOrder, 1u),
         PART_ROW(CalendarRecord, m_FourDigitYear, 1u),
         PART_ROW(CalendarRecord, m_MonthAsName, 1u),
-        PART_ROW(CalendarRecord, m_ShowSeconds, 1u)}}); }},
+        PART_ROW(CalendarRecord, m_ShowSeconds, 1u),
+        // the General page's kind and content, the Alarm page's times from constants and its output
+        PART_ROW(CalendarRecord, m_KindName, CString("CLOCK 2")),
+        PART_ROW(CalendarRecord, m_CalendarKind, 1u),
+        PART_ROW(CalendarRecord, m_DisplayContent, 2u),
+        PART_ROW(CalendarRecord, m_CommentFlag, 1u),
+        PART_ROW(CalendarRecord, m_AlarmHourUsed, 1u),
+        PART_ROW(CalendarRecord, m_AlarmHour, uint8_t{7}),
+        PART_ROW(CalendarRecord, m_AlarmMinuteUsed, 1u),
+        PART_ROW(CalendarRecord, m_AlarmMinute, uint8_t{30}),
+        PART_ROW(CalendarRecord, m_AlarmWeekdayUsed, 1u),
+        PART_ROW(CalendarRecord, m_AlarmWeekday, 3u),
+        PART_ROW(CalendarRecord, m_AlarmSecondUsed, 1u),
+        PART_ROW(CalendarRecord, m_AlarmSecond, uint8_t{15}),
+        PART_ROW(CalendarRecord, m_AlarmEndUsed, 1u),
+        PART_ROW(CalendarRecord, m_AlarmEndTime, std::array<uint8_t, 3>{8, 45, 20}),
+        PART_ROW(CalendarRecord, m_AlarmEndWeekday, 5u),
+        PART_ADDRESS_ROW(CalendarRecord, m_AlarmOutputAddress, "Y0250"),
+        // the Format page's weight, magnifications, alignment and colour
+        PART_ROW(CalendarRecord, m_StyleWord, 2u),
+        PART_ROW(CalendarRecord, m_HorizontalMagnification, 2u),
+        PART_ROW(CalendarRecord, m_VerticalMagnification, 3u),
+        PART_ROW(CalendarRecord, Placement(), 1u),
+        PART_ROW(CalendarRecord, TextColour(), 0x0000FFu)}}); }},
+    // the Alarm page's times read from device addresses
+    {"calendar with its alarm time from addresses", TYPE_CALENDAR, [] { return PartRows{
+        PART_ROW(CalendarRecord, m_CalendarKind, 1u),
+        PART_ROW(CalendarRecord, AlarmSourceMode(), 1u),
+        PART_ROW(CalendarRecord, m_AlarmHourUsed, 1u),
+        PART_ADDRESS_ROW(CalendarRecord, FirstSetAddressHandle(4), "D00251")}; }},
     {"print button", TYPE_PRINT_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
         PART_ROW(PrintButtonRecord, PrintMode(), 2u),
         PART_ROW(PrintButtonRecord, SecondPrintOption(), 1u)}}); }, nullptr, "Rask"},
