@@ -270,6 +270,15 @@ PartRows LimitAddressRows()
             PART_ADDRESS_ROW(DataPartsRecord, UpperLimitHandle(), "D00128")};
 }
 
+// The calendar's alarm second, whose default is the second of the part's making: set half a minute on.
+MemberRow<PartsRecord> AlarmSecondRow()
+{
+    return KindRow<CalendarRecord>(
+        "m_AlarmSecond",
+        [](CalendarRecord& calendar) { calendar.m_AlarmSecond = static_cast<uint8_t>((calendar.m_AlarmSecond + 30) % 60); },
+        [](CalendarRecord& calendar) { return std::to_string(calendar.m_AlarmSecond); });
+}
+
 // The bar graph's Bars page leaves its first bar: the bar's address, its four colours and its pattern.
 MemberRow<PartsRecord> FirstBarRow()
 {
@@ -719,9 +728,15 @@ const PartKind kKinds[] = {
         PART_ROW(NumInputRecord, m_VerticalMagnification, 3u),
         PART_ROW(NumInputRecord, m_StyleWord, 2u),
         PART_ROW(NumInputRecord, m_Colour3, 0x00FF00u),
-        // the Options page's two user groups
+        // the Options page's two user groups and two conversion expressions
         PART_ROW(NumInputRecord, m_FirstUserGroup, 2u),
-        PART_ROW(NumInputRecord, m_SecondUserGroup, 3u)},
+        PART_ROW(NumInputRecord, m_SecondUserGroup, 3u),
+        PART_ROW(NumInputRecord, m_Condition1Enabled, 1u),
+        PART_ROW(NumInputRecord, m_ConditionTexts[0], CString("@*2")),
+        PART_ROW(NumInputRecord, m_Condition2Enabled, 1u),
+        PART_ROW(NumInputRecord, m_ConditionTexts[1], CString("@*3")),
+        // the Trigger condition page: taken while a bit is on
+        PART_ROW(NumInputRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0230")},
         DataOverRows(), {LimitConstantsRow()}}); }},
     {"numeric input limited by addresses", TYPE_NUM_INPUT, [] { return LimitAddressRows(); }},
     // the General page's input mode list, which only the series that have it offer
@@ -806,7 +821,7 @@ const PartKind kKinds[] = {
         PART_ROW(AlarmLogRecord, m_ShowColumn3, 0u),
         PART_ROW(AlarmLogRecord, m_ExtraColorOn, 1u),
         PART_ROW(AlarmLogRecord, m_ExtraColor, 0x00FF00u)}}); }},
-    {"numeric display", TYPE_NUM_DISPLAY, [] { return Join({CommentRows(), FormatRows(), MessageRows(), {
+    {"numeric display", TYPE_NUM_DISPLAY, [] { return Join({CommentRows(), NameRows(), FormatRows(), MessageRows(), {
         PART_ADDRESS_ROW(NumDisplayRecord, m_DisplayAddress, "D00170"),
         PART_ROW(NumDisplayRecord, m_DigitCount, uint8_t{8}),
         PART_ROW(NumDisplayRecord, m_DecimalFlag, 1u),
@@ -825,7 +840,11 @@ const PartKind kKinds[] = {
         PART_ROW(NumDisplayRecord, m_CommentFlag, 1u),
         // the Options page's display group, the one group a display keeps
         PART_ROW(NumDisplayRecord, m_FirstUserGroup, 2u),
-        PART_ROW(NumDisplayRecord, DataOverOption(), 1u)},
+        PART_ROW(NumDisplayRecord, m_Condition2Enabled, 1u),
+        PART_ROW(NumDisplayRecord, m_ConditionTexts[1], CString("@*3")),
+        PART_ROW(NumDisplayRecord, DataOverOption(), 1u),
+        // the General page's detail view: the decimal point's character
+        PART_ROW(NumDisplayRecord, m_DecimalSeparatorKind, 2u)},
         DataOverRows(), {LimitConstantsRow()}}); }},
     {"numeric display limited by addresses", TYPE_NUM_DISPLAY, [] { return LimitAddressRows(); }},
     {"bar graph", TYPE_BAR_GRAPH, [] { return Join({CommentRows(), {
@@ -911,7 +930,7 @@ const PartKind kKinds[] = {
         PART_ROW(CalendarRecord, m_AlarmWeekdayUsed, 1u),
         PART_ROW(CalendarRecord, m_AlarmWeekday, 3u),
         PART_ROW(CalendarRecord, m_AlarmSecondUsed, 1u),
-        PART_ROW(CalendarRecord, m_AlarmSecond, uint8_t{15}),
+        AlarmSecondRow(),
         PART_ROW(CalendarRecord, m_AlarmEndUsed, 1u),
         PART_ROW(CalendarRecord, m_AlarmEndTime, std::array<uint8_t, 3>{8, 45, 20}),
         PART_ROW(CalendarRecord, m_AlarmEndWeekday, 5u),

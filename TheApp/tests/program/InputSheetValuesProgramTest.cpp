@@ -1,6 +1,7 @@
 // The Format page of the numeric kinds in the detail view: the message shown with the value, chosen by
 // its number, comes back after OK and after a save and a restart, and so do the numeric input's face and
-// size kind chosen together, in the series where the loss was met and in another.
+// size kind chosen together, in the series where the loss was met and in another. The General page offers
+// no input without an address, which the older series' file cannot keep.
 #include "SevaProjectTest.h"
 
 #include "Contracts/ResourceLibrary/SevaDataPageIds.h"
@@ -153,5 +154,35 @@ TEST_F(InputSheetValuesProgramTest, TheMessageOfTheNumericKindsAndTheInputsFaceA
             OnFormatPage(program, view, *part, IDCANCEL,
                          [&](HWND page) { ExpectSet(ShownOn(page, *part), *part, "after a restart"); });
         ExitCleanly(program, frame);
+    }
+}
+
+// The numeric input's General page offers no box for an input without an address, in the simple view nor
+// in the detail view: the older series' file clears that word, and no series' page shows it.
+TEST_F(InputSheetValuesProgramTest, TheNumericInputsGeneralPageOffersNoInputWithoutAnAddress)
+{
+    using namespace InputSheetValuesProgramTests;
+    for (const char* model : {"Lobi 21", "Seva 54"})
+    {
+        SCOPED_TRACE(model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), model, frame, view));
+        DrawWithTool(frame, view, kNumericInput.tool, kNumericInput.from, kNumericInput.to);
+        HWND sheet = SheetOpenedAt(program, view, Between(kNumericInput.from, kNumericInput.to));
+        ASSERT_NE(nullptr, sheet);
+        HWND general = RemoteControls::ShowPageWith(sheet, kNumericInput.addressEdit);
+        ASSERT_NE(nullptr, general);
+        const auto offered = [&] { return IsWindowVisible(GetDlgItem(general, IDC_NUMIN_LEGACY)) != FALSE; };
+        EXPECT_FALSE(offered()) << "the simple view";
+        EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton)) << "the detail view";
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+            [&] { return IsWindowVisible(GetDlgItem(general, IDC_NUMIN_OPTION_A)) != FALSE; }, kDialogLimit))
+            << "the detail view's options";
+        EXPECT_FALSE(offered()) << "the detail view";
+        CloseSheet(program, sheet, IDCANCEL);
+        ExitCleanly(program, frame, IDNO);
     }
 }
