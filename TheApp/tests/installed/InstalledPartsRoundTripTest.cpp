@@ -279,6 +279,18 @@ MemberRow<PartsRecord> AlarmSecondRow()
         [](CalendarRecord& calendar) { return std::to_string(calendar.m_AlarmSecond); });
 }
 
+// The View page of the inputs, the numeric display and the calendar: a design of the library.
+PartRows DesignViewRows()
+{
+    return {PART_ROW(PartsRecord, FirstDesignNumber(), 3u), PART_ROW(PartsRecord, SecondDesignNumber(), 3u)};
+}
+// The colours and pattern of the first colour set of design 1, whose shapes take them.
+PartRows DesignColourRows()
+{
+    return {PART_ROW(PartsRecord, m_Colour2, 0x0000FFu), PART_ROW(PartsRecord, m_OffColour2, 0x00FF00u),
+            PART_ROW(PartsRecord, m_OffFillPattern, 2u)};
+}
+
 // The bar graph's Bars page leaves its first bar: the bar's address, its four colours and its pattern.
 MemberRow<PartsRecord> FirstBarRow()
 {
@@ -696,7 +708,7 @@ const PartKind kKinds[] = {
         PART_ROW(PotentioMeterRecord, m_ThirdColour, 0x0000FFu),
         PART_ROW(PotentioMeterRecord, m_DataType, 1u),
         PotentiometerMinimumRow()}}); }},
-    {"numeric input", TYPE_NUM_INPUT, [] { return Join({CommentRows(), NameRows(), FormatRows(), MessageRows(), {
+    {"numeric input", TYPE_NUM_INPUT, [] { return Join({CommentRows(), DesignViewRows(), NameRows(), FormatRows(), MessageRows(), {
         PART_ADDRESS_ROW(NumInputRecord, Address3004(), "D00120"),
         PART_ROW(NumInputRecord, m_DigitCount, uint8_t{7}),
         PART_ROW(NumInputRecord, Flag3110(), 1u),
@@ -739,6 +751,7 @@ const PartKind kKinds[] = {
         PART_ROW(NumInputRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0230")},
         DataOverRows(), {LimitConstantsRow()}}); }},
     {"numeric input limited by addresses", TYPE_NUM_INPUT, [] { return LimitAddressRows(); }},
+    {"numeric input in design 1", TYPE_NUM_INPUT, [] { return DesignColourRows(); }},
     // the General page's input mode list, which only the series that have it offer
     {"numeric input in an input mode", TYPE_NUM_INPUT, [] { return PartRows{
         PART_ROW(NumInputRecord, InputMode(), 2u)}; }},
@@ -751,7 +764,7 @@ const PartKind kKinds[] = {
 
     {"numeric input in hexadecimal", TYPE_NUM_INPUT, [] { return PartRows{
         PART_ROW(NumInputRecord, NumberBase(), 1u)}; }},
-    {"character input", TYPE_CHR_INPUT, [] { return Join({CommentRows(), NameRows(), {
+    {"character input", TYPE_CHR_INPUT, [] { return Join({CommentRows(), DesignViewRows(), NameRows(), {
         PART_ROW(ChrInputRecord, PanelFontNumber(), 1u),
         PART_ADDRESS_ROW(ChrInputRecord, m_CharacterAddress, "D00130"),
         PART_ROW(ChrInputRecord, m_CharacterCount, uint8_t{12}),
@@ -784,6 +797,7 @@ const PartKind kKinds[] = {
         PART_ROW(ChrInputRecord, m_FirstUserGroup, 2u),
         PART_ROW(ChrInputRecord, m_SecondUserGroup, 3u)}}); }},
     // the General page's detail view: an input linked to no address
+    {"character input in design 1", TYPE_CHR_INPUT, [] { return DesignColourRows(); }},
     {"character input without an address", TYPE_CHR_INPUT, [] { return PartRows{
         PART_ROW(ChrInputRecord, m_CommentFlag, 1u),
         PART_ROW(ChrInputRecord, m_InputFlag, 1u)}; }},
@@ -821,7 +835,7 @@ const PartKind kKinds[] = {
         PART_ROW(AlarmLogRecord, m_ShowColumn3, 0u),
         PART_ROW(AlarmLogRecord, m_ExtraColorOn, 1u),
         PART_ROW(AlarmLogRecord, m_ExtraColor, 0x00FF00u)}}); }},
-    {"numeric display", TYPE_NUM_DISPLAY, [] { return Join({CommentRows(), NameRows(), FormatRows(), MessageRows(), {
+    {"numeric display", TYPE_NUM_DISPLAY, [] { return Join({CommentRows(), DesignViewRows(), NameRows(), FormatRows(), MessageRows(), {
         PART_ADDRESS_ROW(NumDisplayRecord, m_DisplayAddress, "D00170"),
         PART_ROW(NumDisplayRecord, m_DigitCount, uint8_t{8}),
         PART_ROW(NumDisplayRecord, m_DecimalFlag, 1u),
@@ -847,6 +861,7 @@ const PartKind kKinds[] = {
         PART_ROW(NumDisplayRecord, m_DecimalSeparatorKind, 2u)},
         DataOverRows(), {LimitConstantsRow()}}); }},
     {"numeric display limited by addresses", TYPE_NUM_DISPLAY, [] { return LimitAddressRows(); }},
+    {"numeric display in design 1", TYPE_NUM_DISPLAY, [] { return DesignColourRows(); }},
     {"bar graph", TYPE_BAR_GRAPH, [] { return Join({CommentRows(), {
         PART_ROW(BarGraphRecord, m_Direction, 1u),
         PART_ROW(BarGraphRecord, m_MaximumValue, 500.0),
@@ -913,7 +928,7 @@ const PartKind kKinds[] = {
         PART_ROW(MeterRecord, m_ZoneBoundaries[0], 30.0),
         PART_ROW(MeterRecord, m_LimitA.m_ScaleShown, 1u),
         PART_ROW(MeterRecord, m_LimitA.m_MajorDivisionCount, uint16_t{5})}}); }},
-    {"calendar", TYPE_CALENDAR, [] { return Join({CommentRows(), {
+    {"calendar", TYPE_CALENDAR, [] { return Join({CommentRows(), DesignViewRows(), {
         PART_ROW(CalendarRecord, m_DateOrder, 1u),
         PART_ROW(CalendarRecord, m_FourDigitYear, 1u),
         PART_ROW(CalendarRecord, m_MonthAsName, 1u),
@@ -941,6 +956,7 @@ const PartKind kKinds[] = {
         PART_ROW(CalendarRecord, m_VerticalMagnification, 3u),
         PART_ROW(CalendarRecord, Placement(), 1u),
         PART_ROW(CalendarRecord, TextColour(), 0x0000FFu)}}); }},
+    {"calendar in design 1", TYPE_CALENDAR, [] { return DesignColourRows(); }},
     // the Alarm page's times read from device addresses
     {"calendar with its alarm time from addresses", TYPE_CALENDAR, [] { return PartRows{
         PART_ROW(CalendarRecord, m_CalendarKind, 1u),
