@@ -752,6 +752,12 @@ const PartKind kKinds[] = {
         DataOverRows(), {LimitConstantsRow()}}); }},
     {"numeric input limited by addresses", TYPE_NUM_INPUT, [] { return LimitAddressRows(); }},
     {"numeric input in design 1", TYPE_NUM_INPUT, [] { return DesignColourRows(); }},
+    // the Format page's third font, sized in points, with its point size
+    {"numeric input in a font sized in points", TYPE_NUM_INPUT, [] { return PartRows{
+        PART_ROW(NumInputRecord, m_FontNumber, 2u),
+        PART_ROW(NumInputRecord, NumericalFontIdCopy(), uint8_t{66}),
+        PART_ROW(NumInputRecord, m_TextKindByte, uint8_t{66}),
+        PART_ROW(NumInputRecord, m_TextSize, uint8_t{20})}; }},
     // the General page's input mode list, which only the series that have it offer
     {"numeric input in an input mode", TYPE_NUM_INPUT, [] { return PartRows{
         PART_ROW(NumInputRecord, InputMode(), 2u)}; }},
