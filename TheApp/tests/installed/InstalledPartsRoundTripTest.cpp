@@ -801,7 +801,9 @@ const PartKind kKinds[] = {
         PART_ROW(ChrInputRecord, ExtraFlag(), 1u),
         PART_ROW(ChrInputRecord, m_Colour3, 0x00FF00u),
         PART_ROW(ChrInputRecord, m_FirstUserGroup, 2u),
-        PART_ROW(ChrInputRecord, m_SecondUserGroup, 3u)}}); }},
+        PART_ROW(ChrInputRecord, m_SecondUserGroup, 3u),
+        // the Trigger condition page: taken while a bit is on
+        PART_ROW(ChrInputRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0231")}}); }},
     // the General page's detail view: an input linked to no address
     {"character input in design 1", TYPE_CHR_INPUT, [] { return DesignColourRows(); }},
     {"character input without an address", TYPE_CHR_INPUT, [] { return PartRows{
@@ -961,7 +963,10 @@ const PartKind kKinds[] = {
         PART_ROW(CalendarRecord, m_HorizontalMagnification, 2u),
         PART_ROW(CalendarRecord, m_VerticalMagnification, 3u),
         PART_ROW(CalendarRecord, Placement(), 1u),
-        PART_ROW(CalendarRecord, TextColour(), 0x0000FFu)}}); }},
+        PART_ROW(CalendarRecord, TextColour(), 0x0000FFu),
+        // the Options page's display group and the Trigger condition page
+        PART_ROW(CalendarRecord, m_FirstUserGroup, 2u),
+        PART_ROW(CalendarRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0232")}}); }},
     {"calendar in design 1", TYPE_CALENDAR, [] { return DesignColourRows(); }},
     // the Alarm page's times read from device addresses
     {"calendar with its alarm time from addresses", TYPE_CALENDAR, [] { return PartRows{
