@@ -65,7 +65,6 @@ void TakeNewEditorValues(CNumInputFileRecord& record, const FixturePart& part)
     record.m_Body.m_DigitCount = 5;
     record.m_Body.m_SecondColour = 0;
     record.m_Body.m_ModeA = 1;
-    record.m_Extra.m_ExtraNumber = 0;
 }
 
 void TakeNewEditorValues(CChrInputFileRecord& record, const FixturePart& part)

@@ -86,6 +86,13 @@ const std::vector<RecordMemberRows::NotStored> kNoStandardKeypadPosition = {
     {"Seva", kNumInputLayout}, {"Rask", kNumInputLayout}, {"Tavo", kNumInputLayout}, {"Lobi", kNumInputLayout},
     {"Mivo", kNumInputLayout}, {"Cimo", kNumInputLayout}, {"Brax", kNumInputLayout}};
 
+// The numeric input's screen file record clears its no-address bit on a save for the panel models of the
+// older series: an input of theirs always takes an address.
+const char kNumInputOlderModelsLayout[] = "the numeric input's screen file record, whose no-address bit a save clears for the older series' models";
+const std::vector<RecordMemberRows::NotStored> kNoNumInputWithoutAddress = {
+    {"Tavo", kNumInputOlderModelsLayout}, {"Lobi", kNumInputOlderModelsLayout}, {"Mivo", kNumInputOlderModelsLayout},
+    {"Cimo", kNumInputOlderModelsLayout}, {"Brax", kNumInputOlderModelsLayout}};
+
 // The character input's record keeps, as the numeric input's does, the keypad's mode, screen and corner
 // and no word for its General page's standard-position box.
 const char kChrInputLayout[] = "the character input's screen file record, of keypad mode, screen and position only";
@@ -206,6 +213,13 @@ PartRows FormatRows()
     return {PART_ROW(DataPartsRecord, m_DataType, 1u), PART_ROW(DataPartsRecord, m_NumberFormat, 1u),
             PART_ROW(DataPartsRecord, PanelFontNumber(), 1u)};
 }
+// The message the Format page of the numeric kinds shows with the value, in the detail view: shown, its
+// number and its size in lines, which the page takes from the message manager.
+PartRows MessageRows()
+{
+    return {PART_ROW(PartsRecord, m_LabelFlag, 1u), PART_ROW(PartsRecord, m_LabelMessageNumber, 12u),
+            PART_ROW(PartsRecord, m_LabelByte, uint8_t{2})};
+}
 
 // The alarm list display's own word list, as its List page leaves one row: the word's address.
 MemberRow<PartsRecord> OwnAlarmWordRow()
@@ -237,6 +251,58 @@ MemberRow<PartsRecord> KindRow(const char* name, std::function<void(Kind&)> set,
     return {name, [set](PartsRecord& r) { set(static_cast<Kind&>(r)); },
             [read](PartsRecord& r) { return read(static_cast<Kind&>(r)); },
             {}};
+}
+
+// The Data over page of the numeric kinds: both limits as constants and the data-over address.
+PartRows DataOverRows()
+{
+    return {PART_ROW(DataPartsRecord, LowerLimitOn(), 1u), PART_ROW(DataPartsRecord, UpperLimitOn(), 1u),
+            PART_ROW(DataPartsRecord, DataOverAddressOn(), 1u),
+            PART_ADDRESS_ROW(DataPartsRecord, DataOverAddress(), "D00126")};
+}
+MemberRow<PartsRecord> LimitConstantsRow()
+{
+    return KindRow<DataPartsRecord>(
+        "LowerLimitConstant() and UpperLimitConstant()",
+        [](DataPartsRecord& data)
+        {
+            data.SetLowerLimitConstant(-10.0);
+            data.SetUpperLimitConstant(500.0);
+        },
+        [](DataPartsRecord& data)
+        {
+            return RecordMemberRows::AsText(data.LowerLimitConstant()) + " " +
+                   RecordMemberRows::AsText(data.UpperLimitConstant());
+        });
+}
+// The Data over page's limits read from device addresses.
+PartRows LimitAddressRows()
+{
+    return {PART_ROW(DataPartsRecord, LimitSource(), 1u), PART_ROW(DataPartsRecord, LowerLimitOn(), 1u),
+            PART_ROW(DataPartsRecord, UpperLimitOn(), 1u),
+            PART_ADDRESS_ROW(DataPartsRecord, LowerLimitHandle(), "D00127"),
+            PART_ADDRESS_ROW(DataPartsRecord, UpperLimitHandle(), "D00128")};
+}
+
+// The calendar's alarm second, whose default is the second of the part's making: set half a minute on.
+MemberRow<PartsRecord> AlarmSecondRow()
+{
+    return KindRow<CalendarRecord>(
+        "m_AlarmSecond",
+        [](CalendarRecord& calendar) { calendar.m_AlarmSecond = static_cast<uint8_t>((calendar.m_AlarmSecond + 30) % 60); },
+        [](CalendarRecord& calendar) { return std::to_string(calendar.m_AlarmSecond); });
+}
+
+// The View page of the inputs, the numeric display and the calendar: a design of the library.
+PartRows DesignViewRows()
+{
+    return {PART_ROW(PartsRecord, FirstDesignNumber(), 3u), PART_ROW(PartsRecord, SecondDesignNumber(), 3u)};
+}
+// The colours and pattern of the first colour set of design 1, whose shapes take them.
+PartRows DesignColourRows()
+{
+    return {PART_ROW(PartsRecord, m_Colour2, 0x0000FFu), PART_ROW(PartsRecord, m_OffColour2, 0x00FF00u),
+            PART_ROW(PartsRecord, m_OffFillPattern, 2u)};
 }
 
 // The bar graph's Bars page leaves its first bar: the bar's address, its four colours and its pattern.
@@ -672,7 +738,7 @@ const PartKind kKinds[] = {
         PART_ROW(PotentioMeterRecord, m_ThirdColour, 0x0000FFu),
         PART_ROW(PotentioMeterRecord, m_DataType, 1u),
         PotentiometerMinimumRow()}}); }},
-    {"numeric input", TYPE_NUM_INPUT, [] { return Join({CommentRows(), NameRows(), FormatRows(), {
+    {"numeric input", TYPE_NUM_INPUT, [] { return Join({CommentRows(), DesignViewRows(), NameRows(), FormatRows(), MessageRows(), {
         PART_ADDRESS_ROW(NumInputRecord, Address3004(), "D00120"),
         PART_ROW(NumInputRecord, m_DigitCount, uint8_t{7}),
         PART_ROW(NumInputRecord, Flag3110(), 1u),
@@ -696,11 +762,45 @@ const PartKind kKinds[] = {
         PART_ROW(NumInputRecord, m_CommentFlag, 1u),
         // the Format page's second colour switch and extra flag
         PART_ROW(NumInputRecord, m_SecondColourOff, 0u),
-        PART_ROW(NumInputRecord, ExtraFlag(), 1u)}}); }},
+        PART_ROW(NumInputRecord, ExtraFlag(), 1u),
+        // the word a record of an older file brings, which the General page never shows
+        PART_ROW(NumInputRecord, m_InputFlag, 1u, kNoNumInputWithoutAddress),
+        // the Format page's magnifications and size kind, the View page's frame colour
+        PART_ROW(NumInputRecord, m_HorizontalMagnification, 2u),
+        PART_ROW(NumInputRecord, m_VerticalMagnification, 3u),
+        PART_ROW(NumInputRecord, m_StyleWord, 2u),
+        PART_ROW(NumInputRecord, m_Colour3, 0x00FF00u),
+        // the Options page's two user groups and two conversion expressions
+        PART_ROW(NumInputRecord, m_FirstUserGroup, 2u),
+        PART_ROW(NumInputRecord, m_SecondUserGroup, 3u),
+        PART_ROW(NumInputRecord, m_Condition1Enabled, 1u),
+        PART_ROW(NumInputRecord, m_ConditionTexts[0], CString("@*2")),
+        PART_ROW(NumInputRecord, m_Condition2Enabled, 1u),
+        PART_ROW(NumInputRecord, m_ConditionTexts[1], CString("@*3")),
+        // the Trigger condition page: taken while a bit is on
+        PART_ROW(NumInputRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0230")},
+        DataOverRows(), {LimitConstantsRow()}}); }},
+    {"numeric input limited by addresses", TYPE_NUM_INPUT, [] { return LimitAddressRows(); }},
+    {"numeric input in design 1", TYPE_NUM_INPUT, [] { return DesignColourRows(); }},
+    // the Format page's third font, sized in points, with its point size
+    {"numeric input in a font sized in points", TYPE_NUM_INPUT, [] { return PartRows{
+        PART_ROW(NumInputRecord, m_FontNumber, 2u),
+        PART_ROW(NumInputRecord, NumericalFontIdCopy(), uint8_t{66}),
+        PART_ROW(NumInputRecord, m_TextKindByte, uint8_t{66}),
+        PART_ROW(NumInputRecord, m_TextSize, uint8_t{20})}; }},
+    // the General page's input mode list, which only the series that have it offer
+    {"numeric input in an input mode", TYPE_NUM_INPUT, [] { return PartRows{
+        PART_ROW(NumInputRecord, InputMode(), 2u)}; }},
+    // The standard font (the Format page's first font, its list position 0) in a face of its own with
+    // the second size kind: the file keeps one font number, the font manager's for the font and the face,
+    // from which the face comes back.
+    {"numeric input in a face of its own", TYPE_NUM_INPUT, [] { return PartRows{
+        PART_ROW(NumInputRecord, m_FontSizeCode, 1u),
+        PART_ROW(NumInputRecord, m_StyleWord, 2u)}; }},
 
     {"numeric input in hexadecimal", TYPE_NUM_INPUT, [] { return PartRows{
         PART_ROW(NumInputRecord, NumberBase(), 1u)}; }},
-    {"character input", TYPE_CHR_INPUT, [] { return Join({CommentRows(), NameRows(), {
+    {"character input", TYPE_CHR_INPUT, [] { return Join({CommentRows(), DesignViewRows(), NameRows(), {
         PART_ROW(ChrInputRecord, PanelFontNumber(), 1u),
         PART_ADDRESS_ROW(ChrInputRecord, m_CharacterAddress, "D00130"),
         PART_ROW(ChrInputRecord, m_CharacterCount, uint8_t{12}),
@@ -713,7 +813,32 @@ const PartKind kKinds[] = {
         PART_ROW(ChrInputRecord, FirstColour(), 0x0000FFu),
         PART_ROW(ChrInputRecord, m_SecondColour, 0x00FF00u),
         PART_ROW(ChrInputRecord, Placement(), 2u),
-        PART_ADDRESS_ROW(ChrInputRecord, m_ReferenceHandle, "D00132")}}); }},
+        PART_ADDRESS_ROW(ChrInputRecord, m_ReferenceHandle, "D00132"),
+        // the General page's keypad kind and corner, options and detail view
+        PART_ROW(ChrInputRecord, m_KeypadKind, 1u),
+        PART_ROW(ChrInputRecord, m_KeypadPositionX, uint16_t{120}),
+        PART_ROW(ChrInputRecord, m_KeypadPositionY, uint16_t{80}),
+        PART_ROW(ChrInputRecord, OptionFlagA(), 1),
+        PART_ROW(ChrInputRecord, OptionFlagB(), 1),
+        PART_ROW(ChrInputRecord, OptionFlagC(), 1),
+        PART_ROW(ChrInputRecord, m_CommentFlag, 1u),
+        // the Format page's font, size kind, magnifications, second colour switch and extra flag
+        PART_ROW(ChrInputRecord, CharacterFontId(), uint8_t{2}),
+        PART_ROW(ChrInputRecord, m_StyleWord, 2u),
+        PART_ROW(ChrInputRecord, m_HorizontalMagnification, 2u),
+        PART_ROW(ChrInputRecord, m_VerticalMagnification, 3u),
+        PART_ROW(ChrInputRecord, m_SecondColourOff, 0u),
+        PART_ROW(ChrInputRecord, ExtraFlag(), 1u),
+        PART_ROW(ChrInputRecord, m_Colour3, 0x00FF00u),
+        PART_ROW(ChrInputRecord, m_FirstUserGroup, 2u),
+        PART_ROW(ChrInputRecord, m_SecondUserGroup, 3u),
+        // the Trigger condition page: taken while a bit is on
+        PART_ROW(ChrInputRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0231")}}); }},
+    // the General page's detail view: an input linked to no address
+    {"character input in design 1", TYPE_CHR_INPUT, [] { return DesignColourRows(); }},
+    {"character input without an address", TYPE_CHR_INPUT, [] { return PartRows{
+        PART_ROW(ChrInputRecord, m_CommentFlag, 1u),
+        PART_ROW(ChrInputRecord, m_InputFlag, 1u)}; }},
     {"lamp", TYPE_LAMP, [] { return Join({CommentRows(), NameRows(), LabelRows(), {
         PART_ROW(LampRecord, m_AddressMode, 2u),
         PART_ADDRESS_ROW(LampRecord, m_ReferenceHandle, "X0140"),
@@ -748,7 +873,7 @@ const PartKind kKinds[] = {
         PART_ROW(AlarmLogRecord, m_ShowColumn3, 0u),
         PART_ROW(AlarmLogRecord, m_ExtraColorOn, 1u),
         PART_ROW(AlarmLogRecord, m_ExtraColor, 0x00FF00u)}}); }},
-    {"numeric display", TYPE_NUM_DISPLAY, [] { return Join({CommentRows(), FormatRows(), {
+    {"numeric display", TYPE_NUM_DISPLAY, [] { return Join({CommentRows(), DesignViewRows(), NameRows(), FormatRows(), MessageRows(), {
         PART_ADDRESS_ROW(NumDisplayRecord, m_DisplayAddress, "D00170"),
         PART_ROW(NumDisplayRecord, m_DigitCount, uint8_t{8}),
         PART_ROW(NumDisplayRecord, m_DecimalFlag, 1u),
@@ -756,7 +881,25 @@ const PartKind kKinds[] = {
         PART_ROW(NumDisplayRecord, m_UnsignedFlag, 1u),
         PART_ROW(NumDisplayRecord, m_CarriedWord, 0u),
         PART_ROW(NumDisplayRecord, m_SecondAddressFlag, 1u),
-        PART_ADDRESS_ROW(NumDisplayRecord, m_SecondAddress, "D00172")}}); }},
+        PART_ADDRESS_ROW(NumDisplayRecord, m_SecondAddress, "D00172"),
+        // the Format page's weight, magnifications, alignment and colour, the View page's frame colour
+        PART_ROW(NumDisplayRecord, m_StyleWord, 2u),
+        PART_ROW(NumDisplayRecord, m_HorizontalMagnification, 2u),
+        PART_ROW(NumDisplayRecord, m_VerticalMagnification, 3u),
+        PART_ROW(NumDisplayRecord, Placement(), 1u),
+        PART_ROW(NumDisplayRecord, TextColour(), 0x0000FFu),
+        PART_ROW(NumDisplayRecord, m_Colour3, 0x00FF00u),
+        PART_ROW(NumDisplayRecord, m_CommentFlag, 1u),
+        // the Options page's display group, the one group a display keeps
+        PART_ROW(NumDisplayRecord, m_FirstUserGroup, 2u),
+        PART_ROW(NumDisplayRecord, m_Condition2Enabled, 1u),
+        PART_ROW(NumDisplayRecord, m_ConditionTexts[1], CString("@*3")),
+        PART_ROW(NumDisplayRecord, DataOverOption(), 1u),
+        // the General page's detail view: the decimal point's character
+        PART_ROW(NumDisplayRecord, m_DecimalSeparatorKind, 2u)},
+        DataOverRows(), {LimitConstantsRow()}}); }},
+    {"numeric display limited by addresses", TYPE_NUM_DISPLAY, [] { return LimitAddressRows(); }},
+    {"numeric display in design 1", TYPE_NUM_DISPLAY, [] { return DesignColourRows(); }},
     {"bar graph", TYPE_BAR_GRAPH, [] { return Join({CommentRows(), {
         PART_ROW(BarGraphRecord, m_Direction, 1u),
         PART_ROW(BarGraphRecord, m_MaximumValue, 500.0),
@@ -889,11 +1032,44 @@ const PartKind kKinds[] = {
         PART_ROW(MeterRecord, m_ZoneBoundaries[0], 30.0),
         PART_ROW(MeterRecord, m_LimitA.m_ScaleShown, 1u),
         PART_ROW(MeterRecord, m_LimitA.m_MajorDivisionCount, uint16_t{5})}}); }},
-    {"calendar", TYPE_CALENDAR, [] { return Join({CommentRows(), {
+    {"calendar", TYPE_CALENDAR, [] { return Join({CommentRows(), DesignViewRows(), {
         PART_ROW(CalendarRecord, m_DateOrder, 1u),
         PART_ROW(CalendarRecord, m_FourDigitYear, 1u),
         PART_ROW(CalendarRecord, m_MonthAsName, 1u),
-        PART_ROW(CalendarRecord, m_ShowSeconds, 1u)}}); }},
+        PART_ROW(CalendarRecord, m_ShowSeconds, 1u),
+        // the General page's kind and content, the Alarm page's times from constants and its output
+        PART_ROW(CalendarRecord, m_KindName, CString("CLOCK 2")),
+        PART_ROW(CalendarRecord, m_CalendarKind, 1u),
+        PART_ROW(CalendarRecord, m_DisplayContent, 2u),
+        PART_ROW(CalendarRecord, m_CommentFlag, 1u),
+        PART_ROW(CalendarRecord, m_AlarmHourUsed, 1u),
+        PART_ROW(CalendarRecord, m_AlarmHour, uint8_t{7}),
+        PART_ROW(CalendarRecord, m_AlarmMinuteUsed, 1u),
+        PART_ROW(CalendarRecord, m_AlarmMinute, uint8_t{30}),
+        PART_ROW(CalendarRecord, m_AlarmWeekdayUsed, 1u),
+        PART_ROW(CalendarRecord, m_AlarmWeekday, 3u),
+        PART_ROW(CalendarRecord, m_AlarmSecondUsed, 1u),
+        AlarmSecondRow(),
+        PART_ROW(CalendarRecord, m_AlarmEndUsed, 1u),
+        PART_ROW(CalendarRecord, m_AlarmEndTime, std::array<uint8_t, 3>{8, 45, 20}),
+        PART_ROW(CalendarRecord, m_AlarmEndWeekday, 5u),
+        PART_ADDRESS_ROW(CalendarRecord, m_AlarmOutputAddress, "Y0250"),
+        // the Format page's weight, magnifications, alignment and colour
+        PART_ROW(CalendarRecord, m_StyleWord, 2u),
+        PART_ROW(CalendarRecord, m_HorizontalMagnification, 2u),
+        PART_ROW(CalendarRecord, m_VerticalMagnification, 3u),
+        PART_ROW(CalendarRecord, Placement(), 1u),
+        PART_ROW(CalendarRecord, TextColour(), 0x0000FFu),
+        // the Options page's display group and the Trigger condition page
+        PART_ROW(CalendarRecord, m_FirstUserGroup, 2u),
+        PART_ROW(CalendarRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0232")}}); }},
+    {"calendar in design 1", TYPE_CALENDAR, [] { return DesignColourRows(); }},
+    // the Alarm page's times read from device addresses
+    {"calendar with its alarm time from addresses", TYPE_CALENDAR, [] { return PartRows{
+        PART_ROW(CalendarRecord, m_CalendarKind, 1u),
+        PART_ROW(CalendarRecord, AlarmSourceMode(), 1u),
+        PART_ROW(CalendarRecord, m_AlarmHourUsed, 1u),
+        PART_ADDRESS_ROW(CalendarRecord, FirstSetAddressHandle(4), "D00251")}; }},
     {"print button", TYPE_PRINT_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
         PART_ROW(PrintButtonRecord, PrintMode(), 2u),
         PART_ROW(PrintButtonRecord, SecondPrintOption(), 1u)}}); }, nullptr, "Rask"},

@@ -56,10 +56,12 @@ inline uint32_t& UpperLimitHandle(DataPartsRecord& r) { return r.DataPartsRecord
 inline uint32_t& TextColour(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[0]; }
 inline uint32_t& ValueAlign(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[1]; }
 inline uint8_t& PartFontCode(DataPartsRecord& r) { return r.FontCode(); } // the text kind byte the part draws with
-inline uint8_t& ExtraByte(DataPartsRecord& r) { return r.DataPartsRecord::m_field10[1]; }
 inline uint32_t& DisplayMode(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[0]; }
-inline uint32_t& ExtraFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[2]; }
-inline int32_t& ExtraNumber(DataPartsRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_KeypadAtStandardPosition); }
+// The extra block of the numeric kinds keeps the message their Format page shows with the value: whether
+// it is shown, its size in lines (1 to 4) and its number.
+inline uint32_t& ExtraFlag(DataPartsRecord& r) { return r.m_LabelFlag; }
+inline uint8_t& ExtraByte(DataPartsRecord& r) { return r.m_LabelByte; }
+inline int32_t& ExtraNumber(DataPartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_LabelMessageNumber); }
 
 // The numeric display's own words.
 inline uint8_t& DigitCount(NumDisplayRecord& r) { return r.m_DigitCount; }
@@ -95,10 +97,12 @@ inline uint32_t& AddressMode(NumInputRecord& r) { return r.m_CheckSkipFlag; }
 inline uint32_t& SecondAddressHandle(NumInputRecord& r) { return r.m_ReferenceHandle; }
 inline int32_t& InputOrder(NumInputRecord& r) { return r.m_InputOrder; } // -1: none
 // The value's font code is the value-font kind byte the Format page sets and the screen object draws
-// with; the page sets the part's font code alike, which the label's fixed-font rule reads. The extra
-// byte keeps the data level's text kind byte, which only the character input uses.
+// with; the page sets the part's font code alike, which the label's fixed-font rule reads.
 inline uint8_t& FontCode(NumInputRecord& r) { return r.NumericalFontIdCopy(); }
-inline uint8_t& ExtraByte(NumInputRecord& r) { return r.DataPartsRecord::m_field10[0]; }
+// the Format page's message, as the numeric display keeps its own
+inline uint32_t& ExtraFlag(NumInputRecord& r) { return NumericEditorFields::ExtraFlag(r); }
+inline uint8_t& ExtraByte(NumInputRecord& r) { return NumericEditorFields::ExtraByte(r); }
+inline int32_t& ExtraNumber(NumInputRecord& r) { return NumericEditorFields::ExtraNumber(r); }
 
 inline uint32_t& UseThirdAddress(NumInputRecord& r) { return r.DataOverAddressOn(); }
 inline double LowerLimit(const NumInputRecord& r) { return r.LowerLimitConstant(); }
@@ -124,8 +128,6 @@ inline int32_t& OptionB(NumInputRecord& r) { return r.DataPartsRecord::m_field13
 inline uint32_t& OptionE(NumInputRecord& r) { return r.DataPartsRecord::m_field11[2]; }
 // The counted flag of the project check (the General page's option flag A).
 inline uint32_t& OptionF(NumInputRecord& r) { return reinterpret_cast<uint32_t&>(r.OptionFlagA()); }
-inline uint32_t& ExtraFlag(NumInputRecord& r) { return r.DataPartsRecord::m_field11[0]; }
-inline int32_t& ExtraNumber(NumInputRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_Scale1LabelColor); }
 } // namespace NumInputFields
 
 // The character input's fields. Its data level keeps flag A, the mode, the colours and the options
