@@ -459,6 +459,10 @@ void SetCurrentCellFromHit(CListGridCtrl& grid, CPoint point, int& row, int& col
     LVHITTESTINFO hit = {};
     hit.pt = point;
     grid.SubItemHitTest(&hit);
+    // The sub-item test of an owner-drawn list can name the column and no row where the item test
+    // finds the row under the point: the cell is that row's.
+    if (hit.iItem < 0 && hit.iSubItem >= 0 && item >= 0 && (flags & LVHT_ONITEM) != 0)
+        hit.iItem = item;
     row = hit.iItem >= 0 ? hit.iItem : -1;
     column = hit.iItem >= 0 ? hit.iSubItem : -1;
 }
@@ -468,7 +472,12 @@ void CListGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
     RelayToToolTip();
     SetCurrentCellFromHit(*this, point, m_editRow, m_editColumn);
+    const int clicked = m_editRow;
     CListCtrl::OnLButtonDown(nFlags, point);
+    // The list's own handling can take the selection off every row and give it to none, as its
+    // sub-item test does: a plain click on a cell selects the cell's row.
+    if (clicked >= 0 && (nFlags & (MK_CONTROL | MK_SHIFT)) == 0 && GetNextItem(-1, LVNI_SELECTED) < 0)
+        SelectOnly(clicked);
 }
 
 void CListGridCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)

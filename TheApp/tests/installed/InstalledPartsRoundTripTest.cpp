@@ -127,6 +127,11 @@ const std::vector<RecordMemberRows::NotStored> kNoTrendChartWord = {
 const char kFourWordTrendChart[] = "the series' screen-object trend chart, of four device words";
 const std::vector<RecordMemberRows::NotStored> kNoTrendCursorAddresses = {
     {"Rask", kFourWordTrendChart}, {"Cimo", kFourWordTrendChart}};
+// The alarm log display's record keeps one security number: its Options page offers no second group.
+const char kAlarmLogLayout[] = "the alarm log display's screen file record, of one security number";
+const std::vector<RecordMemberRows::NotStored> kNoAlarmLogSecondGroup = {
+    {"Seva", kAlarmLogLayout}, {"Rask", kAlarmLogLayout}, {"Tavo", kAlarmLogLayout}, {"Lobi", kAlarmLogLayout},
+    {"Mivo", kAlarmLogLayout}, {"Cimo", kAlarmLogLayout}, {"Brax", kAlarmLogLayout}};
 
 // The rows every part's comment page and the options page of the buttons share.
 PartRows CommentRows()
@@ -297,12 +302,6 @@ MemberRow<PartsRecord> AlarmSecondRow()
 PartRows DesignViewRows()
 {
     return {PART_ROW(PartsRecord, FirstDesignNumber(), 3u), PART_ROW(PartsRecord, SecondDesignNumber(), 3u)};
-}
-// The colours and pattern of the first colour set of design 1, whose shapes take them.
-PartRows DesignColourRows()
-{
-    return {PART_ROW(PartsRecord, m_Colour2, 0x0000FFu), PART_ROW(PartsRecord, m_OffColour2, 0x00FF00u),
-            PART_ROW(PartsRecord, m_OffFillPattern, 2u)};
 }
 
 // The bar graph's Bars page leaves its first bar: the bar's address, its four colours and its pattern.
@@ -664,6 +663,282 @@ PartRows MultiFunctionCommandRows()
 }
 // --- end of the script command and the multi-function command
 
+// --- the pages the lamps, displays, switches and graphs share
+
+// The View page's colour buttons of the first state's layers, which every kind with a design shows
+// (the inputs', the numeric display's and the calendar's design 1 among them, whose shapes take them).
+PartRows FirstStateColourRows()
+{
+    return {PART_ROW(PartsRecord, m_Colour2, 0xFF0000u), PART_ROW(PartsRecord, m_OffColour2, 0x00FFFFu),
+            PART_ROW(PartsRecord, m_OffFillPattern, 4u)};
+}
+// The View page's second state's layers, of the lamps and switches.
+PartRows SecondStateColourRows()
+{
+    return {PART_ROW(PartsRecord, m_Colour1, 0x00FF00u), PART_ROW(PartsRecord, m_OnColour2, 0x0000FFu),
+            PART_ROW(PartsRecord, m_OnFillPattern, 3u)};
+}
+// The Options page's display group, and the operation group of the kinds a user operates.
+PartRows DisplayGroupRows()
+{
+    return {PART_ROW(PartsRecord, m_FirstUserGroup, 2u)};
+}
+PartRows OperationGroupRows()
+{
+    return {PART_ROW(PartsRecord, m_FirstUserGroup, 2u), PART_ROW(PartsRecord, m_SecondUserGroup, 3u)};
+}
+// The Trigger page of a part shown while its condition holds: "while off" on a bit, with a note.
+PartRows PartTriggerRows(const char* bit)
+{
+    return {PART_ROW(PartsRecord, m_Trigger.m_ConditionKind, 5u), FirstConditionRow(bit),
+            PART_ROW(PartsRecord, m_Trigger.m_Note, CString("Shown when off"))};
+}
+// The Display page of the texts' parts: the panel font and weight, and the alignment the selector
+// switch's page does not show.
+PartRows DisplayPageRows()
+{
+    return {PART_ROW(PartsRecord, m_FontNumber, 1u), PART_ROW(PartsRecord, m_StyleWord, 2u)};
+}
+PartRows AlignmentRows()
+{
+    return {PART_ROW(PartsRecord, m_HorizontalAlignment, 2u), PART_ROW(PartsRecord, m_VerticalAlignment, 4u)};
+}
+// The Display page's text colour of the data parts.
+PartRows DataTextColourRows()
+{
+    return {PART_ROW(DataPartsRecord, TextColour(), 0x0000FFu)};
+}
+// The Scale page's block of a scale beyond its shown switch and divisions: its numbers, and the lines
+// and title of a bar graph's scale.
+PartRows ScaleRow(DataLimitBlock DataPartsRecord::*block, const char* name,
+                  std::function<void(DataLimitBlock&)> set, std::function<std::string(DataLimitBlock&)> read)
+{
+    return {KindRow<DataPartsRecord>(
+        name, [block, set](DataPartsRecord& data) { set(data.*block); },
+        [block, read](DataPartsRecord& data) { return read(data.*block); })};
+}
+PartRows ScaleNumberRows(DataLimitBlock DataPartsRecord::*block)
+{
+    return ScaleRow(
+        block, "numbers shown, scale colour, total digits, fixed decimals",
+        [](DataLimitBlock& scale)
+        {
+            scale.m_NumbersShown = 1;
+            scale.m_ScaleColour = 0x0000FFu;
+            scale.m_TotalDigits = 5;
+            scale.m_FixedDecimalsFlag = 0;
+        },
+        [](DataLimitBlock& scale)
+        {
+            return RecordMemberRows::AsText(std::array<uint32_t, 4>{scale.m_NumbersShown, scale.m_ScaleColour,
+                                                                    scale.m_TotalDigits, scale.m_FixedDecimalsFlag});
+        });
+}
+PartRows ScaleLineAndTitleRows(DataLimitBlock DataPartsRecord::*block)
+{
+    return ScaleRow(
+        block, "lines shown, line mode and colour, title shown, text and colour",
+        [](DataLimitBlock& scale)
+        {
+            scale.m_LinesShown = 1;
+            scale.m_LineMode = 2;
+            scale.m_LineColour = 0x00FF00u;
+            scale.m_TitleShown = 1;
+            scale.m_TitleText = "Level";
+            scale.m_TitleColour = 0xFF0000u;
+        },
+        [](DataLimitBlock& scale)
+        {
+            return RecordMemberRows::AsText(std::array<uint32_t, 5>{scale.m_LinesShown, scale.m_LineMode,
+                                                                    scale.m_LineColour, scale.m_TitleShown,
+                                                                    scale.m_TitleColour}) +
+                   " " + RecordMemberRows::AsText(scale.m_TitleText);
+        });
+}
+
+// The selector switch's General page with three notches, their addresses, texts and colours.
+MemberRow<PartsRecord> ThreePositionsRow()
+{
+    return KindRow<SelectorSwitchRecord>(
+        "m_Positions",
+        [](SelectorSwitchRecord& selector)
+        {
+            selector.m_Positions.RemoveAll();
+            const char* addresses[] = {"Y0310", "Y0311", "D00312.03"};
+            const char* texts[] = {"Off", "Auto", "Hand"};
+            const uint32_t colours[] = {0x0000FFu, 0x00FF00u, 0xFF0000u};
+            for (int i = 0; i < 3; ++i)
+            {
+                StateTextRecord position;
+                position.m_Address = RecordMemberRows::RegisteredAddress(addresses[i]);
+                position.m_Text = texts[i];
+                position.m_Colour = colours[i];
+                selector.m_Positions.Add(position);
+            }
+        },
+        [](SelectorSwitchRecord& selector)
+        {
+            std::string shown;
+            for (int i = 0; i < selector.m_Positions.GetSize(); ++i)
+            {
+                StateTextRecord& position = selector.m_Positions[i];
+                shown += RecordMemberRows::AddressName(position.m_Address) + " " +
+                         RecordMemberRows::AsText(position.m_Text) + " " + RecordMemberRows::AsText(position.m_Colour) + "; ";
+            }
+            return shown.empty() ? std::string("no position") : shown;
+        });
+}
+// The notches of a selector switch in message mode: each position's message number.
+MemberRow<PartsRecord> PositionMessagesRow()
+{
+    return KindRow<SelectorSwitchRecord>(
+        "m_Positions[].m_MessageNumber",
+        [](SelectorSwitchRecord& selector)
+        {
+            for (int i = 0; i < selector.m_Positions.GetSize(); ++i)
+            {
+                selector.m_Positions[i].m_Address = RecordMemberRows::RegisteredAddress(i == 0 ? "Y0320" : "Y0321");
+                selector.m_Positions[i].m_MessageNumber = static_cast<uint32_t>(7 + i);
+            }
+        },
+        [](SelectorSwitchRecord& selector)
+        {
+            std::string shown;
+            for (int i = 0; i < selector.m_Positions.GetSize(); ++i)
+                shown += std::to_string(selector.m_Positions[i].m_MessageNumber) + " ";
+            return shown;
+        });
+}
+
+// The message switch's Message page: two entries, the second with colours of its own.
+MemberRow<PartsRecord> MessageEntriesRow()
+{
+    return KindRow<MessageSwitchRecord>(
+        "m_Entries",
+        [](MessageSwitchRecord& part)
+        {
+            part.m_Entries.RemoveAll();
+            TextBlockRecord first;
+            first.m_Text = "Stopped";
+            TextBlockRecord second;
+            second.m_Text = "Running";
+            second.m_OwnColours = 1;
+            second.m_TextColour = 0x0000FFu;
+            second.m_BackgroundColour = 0x00FF00u;
+            part.m_Entries.Add(first);
+            part.m_Entries.Add(second);
+        },
+        [](MessageSwitchRecord& part)
+        {
+            std::string shown;
+            for (int i = 0; i < part.m_Entries.GetSize(); ++i)
+            {
+                const TextBlockRecord& entry = part.m_Entries[i];
+                shown += RecordMemberRows::AsText(entry.m_Text) + " " + std::to_string(entry.m_OwnColours) + " " +
+                         std::to_string(entry.m_TextColour) + " " + std::to_string(entry.m_BackgroundColour) + "; ";
+            }
+            return shown.empty() ? std::string("no entry") : shown;
+        });
+}
+
+// The bar graph's Bars page with two bars, the second of its own address and colours.
+MemberRow<PartsRecord> TwoBarsRow()
+{
+    return KindRow<BarGraphRecord>(
+        "m_Bars",
+        [](BarGraphRecord& graph)
+        {
+            graph.m_Bars.RemoveAll();
+            graph.m_Bars.Add({RecordMemberRows::RegisteredAddress("D00213"), 0x0000FFu, 0x00FF00u, 0xFF0000u, 0x00FFFFu, 2u});
+            graph.m_Bars.Add({RecordMemberRows::RegisteredAddress("D00214"), 0x00FF00u, 0x0000FFu, 0x00FFFFu, 0xFF0000u, 3u});
+            graph.m_BarCount = 2;
+        },
+        [](BarGraphRecord& graph)
+        {
+            std::string shown = std::to_string(graph.m_BarCount) + ":";
+            for (int i = 0; i < graph.m_Bars.GetSize(); ++i)
+            {
+                const BarGraphBarEntry& bar = graph.m_Bars[i];
+                shown += " " + RecordMemberRows::AddressName(bar.m_Address) + " " +
+                         RecordMemberRows::AsText(std::array<uint32_t, 5>{bar.m_Color1, bar.m_Color2, bar.m_Color3,
+                                                                          bar.m_Color4, bar.m_Pattern});
+            }
+            return shown;
+        });
+}
+
+// The pie chart's General page with three sectors.
+MemberRow<PartsRecord> ThreeSectorsRow()
+{
+    return KindRow<PieChartRecord>(
+        "m_Sectors",
+        [](PieChartRecord& chart)
+        {
+            chart.m_Sectors.RemoveAll();
+            const char* addresses[] = {"D00221", "D00222", "D00223"};
+            const uint32_t colours[] = {0x0000FFu, 0x00FF00u, 0xFF0000u, 0x00FFFFu};
+            for (uint32_t i = 0; i < 3; ++i)
+            {
+                PieSectorEntry sector;
+                sector.m_Values = {RecordMemberRows::RegisteredAddress(addresses[i]), colours[i], colours[i + 1], 2u + i};
+                chart.m_Sectors.Add(sector);
+            }
+        },
+        [](PieChartRecord& chart)
+        {
+            std::string shown;
+            for (int i = 0; i < chart.m_Sectors.GetSize(); ++i)
+            {
+                const PieSectorEntry& sector = chart.m_Sectors[i];
+                shown += RecordMemberRows::AddressName(sector.m_Values[0]) + " " +
+                         RecordMemberRows::AsText(std::array<uint32_t, 3>{sector.m_Values[1], sector.m_Values[2],
+                                                                          sector.m_Values[3]}) + "; ";
+            }
+            return shown.empty() ? std::string("no sector") : shown;
+        });
+}
+
+// The multi-state lamp's states as its state dialog leaves them: each state's design, colours,
+// pattern and flag beside its text.
+MemberRow<PartsRecord> MultiLampStateLooksRow()
+{
+    return KindRow<MultiLampRecord>(
+        "m_StateTexts looks",
+        [](MultiLampRecord& lamp)
+        {
+            lamp.m_StateTexts.RemoveAll();
+            for (uint32_t i = 0; i < 2; ++i)
+            {
+                LampStateRecord state;
+                state.m_Text = i == 0 ? "CLOSED" : "OPEN";
+                state.m_Pattern = 4 + i;
+                state.m_StateFlag = 1;
+                state.m_Colour3 = 0x00FF00u >> (8 * i);
+                lamp.m_StateTexts.Add(state);
+            }
+            lamp.m_StateCount = 2;
+        },
+        [](MultiLampRecord& lamp)
+        {
+            std::string shown = std::to_string(lamp.m_StateCount) + ":";
+            for (int i = 0; i < lamp.m_StateTexts.GetSize(); ++i)
+            {
+                const LampStateRecord& state = lamp.m_StateTexts[i];
+                shown += " " + RecordMemberRows::AsText(state.m_Text) + "/" + std::to_string(state.m_Pattern) + "/" +
+                         std::to_string(state.m_StateFlag) + "/" + std::to_string(state.m_Colour3);
+            }
+            return shown;
+        });
+}
+// The picture display's General page switching its pictures by time: the interval and the once-only
+// option.
+PartRows PictureSwitchingRows()
+{
+    return {PART_ROW(PictureDisplayRecord, SwitchingMode(), 2u), PART_ROW(PictureDisplayRecord, Interval(), 5u),
+            PART_ROW(PictureDisplayRecord, PlayOnce(), 1u)};
+}
+// --- end of the lamps', displays', switches' and graphs' pages
+
 struct PartKind
 {
     const char* name;
@@ -726,11 +1001,23 @@ const PartKind kKinds[] = {
     {"key button saving a folder", TYPE_KEY_BUTTON, [] { return PartRows{
         PART_ROW(KeyButtonRecord, m_KeyCode, 0xFFC1),
         PART_ROW(KeyButtonRecord, m_SecondKeyText, CString("DATA"))}; }},
-    {"selector switch", TYPE_SELECTOR_SWITCH, [] { return Join({CommentRows(), {
+    {"selector switch", TYPE_SELECTOR_SWITCH, [] { return Join({CommentRows(), NameRows(),
+        FirstStateColourRows(), SecondStateColourRows(), DisplayPageRows(), PartTriggerRows("X0301"), OperationGroupRows(), {
         PART_ROW(SelectorSwitchRecord, m_PositionMode, 1u),
         PART_ROW(SelectorSwitchRecord, m_KnobColour, 0x0000FFu),
+        PART_ROW(SelectorSwitchRecord, m_SelectionByte, uint8_t{2}),
+        PART_ROW(SelectorSwitchRecord, m_CommentFlag, 1u),
         FirstPositionRow()}}); }},
-    {"potentiometer", TYPE_POTENTIO_METER, [] { return Join({CommentRows(), {
+    {"selector switch of three notches", TYPE_SELECTOR_SWITCH, [] { return PartRows{
+        PART_ROW(SelectorSwitchRecord, m_PositionMode, 4u),
+        PART_ROW(SelectorSwitchRecord, m_SelectionByte, uint8_t{3}),
+        ThreePositionsRow()}; }},
+    {"selector switch of messages", TYPE_SELECTOR_SWITCH, [] { return PartRows{
+        PART_ROW(SelectorSwitchRecord, m_TextSource, 1u),
+        PositionMessagesRow()}; }},
+    {"potentiometer", TYPE_POTENTIO_METER, [] { return Join({CommentRows(), NameRows(),
+        FirstStateColourRows(), SecondStateColourRows(), PartTriggerRows("X0111"), OperationGroupRows(), {
+        PART_ROW(PotentioMeterRecord, m_CommentFlag, 1u),
         PART_ADDRESS_ROW(PotentioMeterRecord, m_Address, "D00110"),
         PART_ROW(PotentioMeterRecord, m_Direction, 1u),
         PART_ROW(PotentioMeterRecord, m_RangeMaximum, 250.0),
@@ -781,7 +1068,7 @@ const PartKind kKinds[] = {
         PART_ROW(NumInputRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0230")},
         DataOverRows(), {LimitConstantsRow()}}); }},
     {"numeric input limited by addresses", TYPE_NUM_INPUT, [] { return LimitAddressRows(); }},
-    {"numeric input in design 1", TYPE_NUM_INPUT, [] { return DesignColourRows(); }},
+    {"numeric input in design 1", TYPE_NUM_INPUT, [] { return FirstStateColourRows(); }},
     // the Format page's third font, sized in points, with its point size
     {"numeric input in a font sized in points", TYPE_NUM_INPUT, [] { return PartRows{
         PART_ROW(NumInputRecord, m_FontNumber, 2u),
@@ -835,11 +1122,11 @@ const PartKind kKinds[] = {
         // the Trigger condition page: taken while a bit is on
         PART_ROW(ChrInputRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0231")}}); }},
     // the General page's detail view: an input linked to no address
-    {"character input in design 1", TYPE_CHR_INPUT, [] { return DesignColourRows(); }},
+    {"character input in design 1", TYPE_CHR_INPUT, [] { return FirstStateColourRows(); }},
     {"character input without an address", TYPE_CHR_INPUT, [] { return PartRows{
         PART_ROW(ChrInputRecord, m_CommentFlag, 1u),
         PART_ROW(ChrInputRecord, m_InputFlag, 1u)}; }},
-    {"lamp", TYPE_LAMP, [] { return Join({CommentRows(), NameRows(), LabelRows(), {
+    {"lamp", TYPE_LAMP, [] { return Join({CommentRows(), NameRows(), LabelRows(), PartTriggerRows("X0141"), DisplayGroupRows(), {
         PART_ROW(LampRecord, m_AddressMode, 2u),
         PART_ADDRESS_ROW(LampRecord, m_ReferenceHandle, "X0140"),
         PART_ROW(LampRecord, m_CommentFlag, 1u),
@@ -847,19 +1134,58 @@ const PartKind kKinds[] = {
         PART_ROW(LampRecord, m_PartsOption1, 1u),
         PART_ROW(LampRecord, m_PartsOption2, 1u),
         PART_ROW(LampRecord, FirstDesignNumber(), 3u)}}); }},
-    {"picture display", TYPE_PICTURE_DISPLAY, [] { return Join({CommentRows(), {
+    {"picture display", TYPE_PICTURE_DISPLAY, [] { return Join({CommentRows(), NameRows(), PartTriggerRows("X0151"), DisplayGroupRows(), {
         PART_ADDRESS_ROW(PictureDisplayRecord, m_ReferenceHandle, "D00150"),
         PART_ROW(PictureDisplayRecord, m_PlayOnce, 1u),
-        PART_ROW(PictureDisplayRecord, m_DisplayFlag, 1u)}}); }},
-    {"message display", TYPE_MESSAGE_DISPLAY, [] { return Join({CommentRows(), {
+        PART_ROW(PictureDisplayRecord, m_DisplayFlag, 1u),
+        PART_ROW(PictureDisplayRecord, m_CommentFlag, 1u),
+        PART_ROW(PictureDisplayRecord, SwitchingMode(), 1u),
+        // the two pairs of extra addresses of the detail view
+        PART_ROW(PictureDisplayRecord, FirstPairFlag(), 1u),
+        PART_ADDRESS_ROW(PictureDisplayRecord, ExtraAddress(0), "D00152"),
+        PART_ADDRESS_ROW(PictureDisplayRecord, ExtraAddress(1), "D00153"),
+        PART_ROW(PictureDisplayRecord, SecondPairFlag(), 1u),
+        PART_ADDRESS_ROW(PictureDisplayRecord, ExtraAddress(2), "D00154"),
+        PART_ADDRESS_ROW(PictureDisplayRecord, ExtraAddress(3), "D00155")}}); }},
+    // the newer formats' builds switch the pictures by time
+    {"picture display switching (Seva)", TYPE_PICTURE_DISPLAY, PictureSwitchingRows, "Seva"},
+    {"picture display switching (Rask)", TYPE_PICTURE_DISPLAY, PictureSwitchingRows, "Rask"},
+    {"message display", TYPE_MESSAGE_DISPLAY, [] { return Join({CommentRows(), NameRows(), FirstStateColourRows(),
+        DisplayPageRows(), AlignmentRows(), DataTextColourRows(), PartTriggerRows("X0161"), {
+        PART_ROW(MessageDisplayRecord, m_Colour3, 0x00FF00u),
+        PART_ROW(MessageDisplayRecord, m_CommentFlag, 1u),
+        PART_ROW(MessageDisplayRecord, m_OptionColor1, 0x0000FFu),
+        PART_ROW(MessageDisplayRecord, m_OptionColor2, 0x00FF00u),
+        PART_ROW(MessageDisplayRecord, m_BitAddressUsed, 1u),
+        PART_ADDRESS_ROW(MessageDisplayRecord, m_BitAddress, "X0166"),
         PART_ROW(MessageDisplayRecord, m_FixedText, CString("Pump running")),
         PART_ROW(MessageDisplayRecord, m_PlacementOption, 1u),
         PART_ROW(MessageDisplayRecord, m_WordAddressUsed, 1u),
         PART_ADDRESS_ROW(MessageDisplayRecord, m_WordAddress, "D00165")}}); }},
-    {"message switch", TYPE_MESSAGE_SWITCH, [] { return Join({CommentRows(), {
+    {"message display of a message", TYPE_MESSAGE_DISPLAY, [] { return PartRows{
+        PART_ROW(MessageDisplayRecord, m_TextSource, 1u),
+        PART_ROW(MessageDisplayRecord, m_MessageNumber, 6u)}; }},
+    {"message switch", TYPE_MESSAGE_SWITCH, [] { return Join({CommentRows(), NameRows(), FirstStateColourRows(),
+        DisplayPageRows(), AlignmentRows(), DataTextColourRows(), DisplayGroupRows(), {
+        PART_ROW(MessageSwitchRecord, m_Colour3, 0x00FF00u),
+        PART_ROW(MessageSwitchRecord, m_CommentFlag, 1u),
+        PART_ROW(MessageSwitchRecord, m_EntryMode, 1u),
+        MessageEntriesRow(),
         PART_ADDRESS_ROW(MessageSwitchRecord, m_Address, "D00160"),
         PART_ROW(MessageSwitchRecord, m_PlacementOption, 1u, kNoMessageSwitchPlacement)}}); }},
-    {"alarm list display", TYPE_ALARM_LIST_DISPLAY, [] { return Join({CommentRows(), {
+    {"alarm list display", TYPE_ALARM_LIST_DISPLAY, [] { return Join({CommentRows(), NameRows(), FirstStateColourRows(), {
+        PART_ROW(AlarmListDisplayRecord, m_CommentFlag, 1u),
+        // the content chosen by its kind, the third of the General page's list
+        PART_ROW(AlarmListDisplayRecord, m_ContentKind, 3u),
+        PART_ROW(AlarmListDisplayRecord, m_LineHeightMode, 1u),
+        // the Format page
+        PART_ROW(AlarmListDisplayRecord, m_FormatColorOn, 1u),
+        PART_ROW(AlarmListDisplayRecord, m_FormatColor, 0x00FF00u),
+        PART_ROW(AlarmListDisplayRecord, m_StyleWord, 2u),
+        // the Options page's popup screen
+        PART_ROW(AlarmListDisplayRecord, m_ScreenMode, 2u),
+        PART_ROW(AlarmListDisplayRecord, m_PopupX, 5u),
+        PART_ROW(AlarmListDisplayRecord, m_ScreenNoEntryMode, 1u),
         PART_ROW(AlarmListDisplayRecord, m_AlarmSource, 1u),
         PART_ROW(AlarmListDisplayRecord, m_RowHeight, uint16_t{24}),
         PART_ROW(AlarmListDisplayRecord, m_LinkAddressOn, 1u),
@@ -867,7 +1193,32 @@ const PartKind kKinds[] = {
         PART_ROW(AlarmListDisplayRecord, m_ExtraColorOn, 1u),
         PART_ROW(AlarmListDisplayRecord, m_ExtraColor, 0x0000FFu),
         OwnAlarmWordRow()}}); }},
-    {"alarm log display", TYPE_ALARM_LOG, [] { return Join({CommentRows(), {
+    {"alarm list display of its own words", TYPE_ALARM_LIST_DISPLAY, [] { return PartRows{
+        PART_ROW(AlarmListDisplayRecord, m_ContentSelect, 0u),
+        PART_ROW(AlarmListDisplayRecord, m_AlarmSource, 1u),
+        PART_ROW(AlarmListDisplayRecord, m_AddressEntryMode, 1u),
+        PART_ROW(AlarmListDisplayRecord, m_AlarmWordCount, uint8_t{3}),
+        PART_ROW(AlarmListDisplayRecord, m_FirstMessageNumber, uint16_t{20})}; }},
+    {"alarm log display", TYPE_ALARM_LOG, [] { return Join({CommentRows(), NameRows(), FirstStateColourRows(), DisplayGroupRows(), {
+        PART_ROW(AlarmLogRecord, m_SecondUserGroup, 3u, kNoAlarmLogSecondGroup),
+        PART_ROW(AlarmLogRecord, m_CommentFlag, 1u),
+        PART_ROW(AlarmLogRecord, m_LogMode, 4u),
+        PART_ROW(AlarmLogRecord, m_LogValue, uint16_t{3}),
+        PART_ROW(AlarmLogRecord, m_DetailFlags, std::array<uint32_t, 9>{1, 1, 0, 1, 0, 1, 1, 0, 1}),
+        PART_ROW(AlarmLogRecord, m_ShowColumn1, 0u),
+        PART_ROW(AlarmLogRecord, m_ShowColumn4, 0u),
+        PART_ROW(AlarmLogRecord, m_LineHeightMode, 1u),
+        // the Format page
+        PART_ROW(AlarmLogRecord, m_FontNumber, 1u),
+        PART_ROW(AlarmLogRecord, m_StyleWord, 2u),
+        PART_ROW(AlarmLogRecord, m_TitleColour, 0x0000FFu),
+        PART_ROW(AlarmLogRecord, m_Colours, std::array<uint32_t, 4>{0x00FF00, 0x0000FF, 0xFF0000, 0x808080}),
+        PART_ROW(AlarmLogRecord, m_ColorFlagsA, std::array<uint32_t, 4>{1, 0, 1, 0}),
+        PART_ROW(AlarmLogRecord, m_ColorFlagsB, std::array<uint32_t, 4>{0, 1, 0, 1}),
+        // the Options page's popup screen and channels
+        PART_ROW(AlarmLogRecord, m_PopupX, uint16_t{5}),
+        PART_ROW(AlarmLogRecord, m_ChannelSelectionFlag, 1u),
+        PART_ROW(AlarmLogRecord, m_ChannelMask, std::array<int32_t, 2>{0x0F, 0}),
         PART_ROW(AlarmLogRecord, m_ShowTitleRow, 0u),
         PART_ROW(AlarmLogRecord, m_RowHeight, uint16_t{24}),
         PART_ROW(AlarmLogRecord, m_ShowColumn3, 0u),
@@ -899,8 +1250,10 @@ const PartKind kKinds[] = {
         PART_ROW(NumDisplayRecord, m_DecimalSeparatorKind, 2u)},
         DataOverRows(), {LimitConstantsRow()}}); }},
     {"numeric display limited by addresses", TYPE_NUM_DISPLAY, [] { return LimitAddressRows(); }},
-    {"numeric display in design 1", TYPE_NUM_DISPLAY, [] { return DesignColourRows(); }},
-    {"bar graph", TYPE_BAR_GRAPH, [] { return Join({CommentRows(), {
+    {"numeric display in design 1", TYPE_NUM_DISPLAY, [] { return FirstStateColourRows(); }},
+    {"bar graph", TYPE_BAR_GRAPH, [] { return Join({CommentRows(), NameRows(), FirstStateColourRows(), PartTriggerRows("X0211"),
+        DisplayGroupRows(), ScaleNumberRows(&DataPartsRecord::m_LimitB), ScaleLineAndTitleRows(&DataPartsRecord::m_LimitB), {
+        PART_ROW(BarGraphRecord, m_CommentFlag, 1u),
         PART_ROW(BarGraphRecord, m_Direction, 1u),
         PART_ROW(BarGraphRecord, m_MaximumValue, 500.0),
         PART_ROW(BarGraphRecord, m_MinimumValue, -50.0),
@@ -912,6 +1265,11 @@ const PartKind kKinds[] = {
         PART_ROW(BarGraphRecord, m_LimitB.m_MajorDivisionCount, uint16_t{4}),
         PART_ROW(BarGraphRecord, m_LimitB.m_MinorDivisionCount, uint16_t{2}),
         FirstBarRow()}}); }},
+    {"bar graph of two bars", TYPE_BAR_GRAPH, [] { return PartRows{
+        PART_ROW(BarGraphRecord, m_CommentFlag, 1u),
+        PART_ROW(BarGraphRecord, BarValue(), int16_t{40}),
+        TwoBarsRow()}; }},
+
     {"trend chart", TYPE_TREND_CHART, [] { return Join({CommentRows(), NameRows(), {
         PART_ROW(TrendChartRecord, m_ChartKind, 1u),
         PART_ROW(TrendChartRecord, DataType(), 1u),
@@ -1013,11 +1371,20 @@ const PartKind kKinds[] = {
         PART_ROW(TrendChartRecord, LimitSource(), 1u),
         PART_ADDRESS_ROW(TrendChartRecord, LowerLimitHandle(), "D00270"),
         PART_ADDRESS_ROW(TrendChartRecord, UpperLimitHandle(), "D00271")}; }},
-    {"pie chart", TYPE_PIE_CHART, [] { return Join({CommentRows(), {
+    {"pie chart", TYPE_PIE_CHART, [] { return Join({CommentRows(), NameRows(), FirstStateColourRows(), DisplayGroupRows(), {
+        PART_ROW(PieChartRecord, m_CommentFlag, 1u),
         PART_ROW(PieChartRecord, m_ChartStyle, 1u),
         PART_ROW(PieChartRecord, m_DataType, 1u),
         FirstSectorRow()}}); }},
-    {"meter", TYPE_METER, [] { return Join({CommentRows(), {
+    {"pie chart of three sectors", TYPE_PIE_CHART, [] { return PartRows{ThreeSectorsRow()}; }},
+    {"meter", TYPE_METER, [] { return Join({CommentRows(), NameRows(), FirstStateColourRows(), DisplayGroupRows(),
+        ScaleNumberRows(&DataPartsRecord::m_LimitA), {
+        PART_ROW(MeterRecord, m_CommentFlag, 1u),
+        PART_ROW(MeterRecord, m_ZoneColour3, 0xFF0000u),
+        PART_ROW(MeterRecord, m_ZoneColour4, 0x00FFFFu),
+        PART_ROW(MeterRecord, m_ZoneColour5, 0x808080u),
+        PART_ROW(MeterRecord, m_ZoneBoundaries, std::array<double, 4>{30.0, 60.0, 80.0, 100.0}),
+        PART_ROW(MeterRecord, m_LimitA.m_MinorDivisionCount, uint16_t{3}),
         PART_ADDRESS_ROW(MeterRecord, m_ReferenceHandle, "D00180"),
         PART_ROW(MeterRecord, m_MeterType, 1u),
         PART_ROW(MeterRecord, m_ScaleMaximum, 400.0),
@@ -1027,9 +1394,8 @@ const PartKind kKinds[] = {
         PART_ROW(MeterRecord, m_KnobColour, 0x0000FFu),
         PART_ROW(MeterRecord, m_DataType, 1u),
         MeterMinimumRow(),
-        PART_ROW(MeterRecord, m_ZoneCount, 3u),
+        PART_ROW(MeterRecord, m_ZoneCount, 5u),
         PART_ROW(MeterRecord, m_ZoneColour2, 0x00FF00u),
-        PART_ROW(MeterRecord, m_ZoneBoundaries[0], 30.0),
         PART_ROW(MeterRecord, m_LimitA.m_ScaleShown, 1u),
         PART_ROW(MeterRecord, m_LimitA.m_MajorDivisionCount, uint16_t{5})}}); }},
     {"calendar", TYPE_CALENDAR, [] { return Join({CommentRows(), DesignViewRows(), {
@@ -1063,7 +1429,7 @@ const PartKind kKinds[] = {
         // the Options page's display group and the Trigger condition page
         PART_ROW(CalendarRecord, m_FirstUserGroup, 2u),
         PART_ROW(CalendarRecord, m_Trigger.m_ConditionKind, 1u), FirstConditionRow("X0232")}}); }},
-    {"calendar in design 1", TYPE_CALENDAR, [] { return DesignColourRows(); }},
+    {"calendar in design 1", TYPE_CALENDAR, [] { return FirstStateColourRows(); }},
     // the Alarm page's times read from device addresses
     {"calendar with its alarm time from addresses", TYPE_CALENDAR, [] { return PartRows{
         PART_ROW(CalendarRecord, m_CalendarKind, 1u),
@@ -1073,7 +1439,9 @@ const PartKind kKinds[] = {
     {"print button", TYPE_PRINT_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), {
         PART_ROW(PrintButtonRecord, PrintMode(), 2u),
         PART_ROW(PrintButtonRecord, SecondPrintOption(), 1u)}}); }, nullptr, "Rask"},
-    {"multi lamp", TYPE_MULTI_LAMP, [] { return Join({CommentRows(), NameRows(), {
+    {"multi lamp", TYPE_MULTI_LAMP, [] { return Join({CommentRows(), NameRows(), DisplayGroupRows(), {
+        PART_ROW(MultiLampRecord, m_CommentFlag, 1u),
+        PART_ROW(MultiLampRecord, m_StatePageOptionFlag, 1u),
         PART_ADDRESS_ROW(MultiLampRecord, m_MonitoredAddress, "D00190"),
         MultiLampStatesRow(),
         PART_ROW(MultiLampRecord, m_ApplyToFollowing, 1u),
@@ -1082,6 +1450,7 @@ const PartKind kKinds[] = {
         PART_ROW(MultiLampRecord, m_HorizontalAlignment, 2u),
         PART_ROW(MultiLampRecord, m_VerticalAlignment, 4u),
         PART_ROW(MultiLampRecord, m_StyleWord, 2u, kNoMultiLampWeight)}}); }},
+    {"multi lamp of two states", TYPE_MULTI_LAMP, [] { return PartRows{MultiLampStateLooksRow()}; }},
     {"multi button", TYPE_MULTI_BUTTON, [] { return Join({CommentRows(), TimedRows(), LabelRows(), LampAddressRows<MultiButtonRecord>("X0251"), {
         PART_ROW(MultiButtonRecord, m_KindName, CString("Fill")),
         PART_ROW(MultiButtonRecord, m_OperationKind, 3),
@@ -1106,9 +1475,14 @@ const PartKind kKinds[] = {
     {"print command", TYPE_PRINT_COMMAND, [] { return Join({CommentRows(), {
         PART_ROW(PrintCommandRecord, m_PrintSettings[0], 2u),
         PART_ROW(PrintCommandRecord, m_PrintSettings[2], 1u)}}); }, nullptr, "Rask"},
-    {"video display", TYPE_VIDEO_DISPLAY, [] { return Join({CommentRows(), {
+    {"video display", TYPE_VIDEO_DISPLAY, [] { return Join({CommentRows(), NameRows(), OperationGroupRows(), {
+        PART_ROW(VideoDisplayRecord, m_CommentFlag, 1u),
         PART_ROW(VideoDisplayRecord, m_SourceChoice1, 0u),
-        PART_ROW(VideoDisplayRecord, m_SourceChoice2, 1u)}}); }, "Seva"},
+        PART_ROW(VideoDisplayRecord, m_SourceChoice2, 1u),
+
+        PART_ROW(VideoDisplayRecord, m_EntryNumber, 2u),
+        PART_ROW(VideoDisplayRecord, m_HiddenChoice, 1u),
+        PART_ROW(VideoDisplayRecord, m_SettingsBlock, std::array<uint8_t, 16>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})}}); }, "Seva"},
     {"script command", TYPE_SCRIPT_COMMAND, ScriptCommandRows},
     {"multi-function command", TYPE_MULTI_FUNCTION_COMMAND, MultiFunctionCommandRows},
     {"multi-function command printing", TYPE_MULTI_FUNCTION_COMMAND, [] { return PartRows{ActionListRow({PrintAction()})}; },

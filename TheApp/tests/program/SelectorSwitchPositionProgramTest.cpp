@@ -2,7 +2,8 @@
 // program, in a new project of the newer formats and of the older list. A position writes a bit: the
 // dialog says so for a whole word and refuses an input (which is only read) as an address that cannot be
 // used, takes an output and a word's bit, and after OK, a save, an exit and a new start the switch's
-// sheet shows each position's address and text again.
+// sheet shows each position's address and text again. The second position is edited on the row a
+// click on the list selected.
 #include "SevaProjectTest.h"
 
 #include <commctrl.h>
@@ -110,6 +111,14 @@ protected:
 
     static HWND GeneralPage(HWND sheet) { return RemoteControls::ShowPageWith(sheet, IDC_SELSW_NOTCHES); }
 
+    // A click on the row's text as a user gives it; the row is then the list's selected row.
+    static void ClickRow(HWND list, int row)
+    {
+        RemoteControls::ClickListViewRow(list, row);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(list) == row; }, kDialogLimit))
+            << "a click on row " << row << " selects it, not row " << SelectedRowOf(list);
+    }
+
     // What the switch's sheet shows of its positions, the sheet left with Cancel.
     static std::vector<ShownPosition> ShownPositions(ProgramUnderTest& program, HWND view)
     {
@@ -164,8 +173,15 @@ TEST_F(SelectorSwitchPositionProgramTest, APositionsAddressAndTextSetInTheNotchD
             HWND general = GeneralPage(sheet);
             ASSERT_NE(nullptr, general) << "its General page";
 
+            HWND list = GetDlgItem(general, IDC_SELSW_NOTCHES);
             for (int row = 0; row < 2; ++row)
             {
+                if (row == 1)
+                {
+                    // the edit moved the selection on; a click takes it back, and another to the row
+                    ClickRow(list, 0);
+                    ClickRow(list, 1);
+                }
                 HWND dialog = OpenNotchDialog(program, general, row);
                 ASSERT_NE(nullptr, dialog) << "the notch dialog of row " << row;
                 if (row == 0)

@@ -79,7 +79,7 @@ BOOL CAlarmLogDisplayOptionPPage::OnInitDialog()
     m_groups2.SubclassWindow(::GetDlgItem(m_hWnd, IDC_ALOG_GROUP_2));
     m_group1 = static_cast<int32_t>(log.m_FirstUserGroup);
     m_group2 = static_cast<int32_t>(log.m_SecondUserGroup);
-    if (log.m_MultiObjectFlag == 1)
+    if (!OffersSecondGroup())
         GeneralPageSteps::Show(*this, {IDC_ALOG_GROUP_2, IDC_ALOG_GROUP_2_LABEL, IDC_ALOG_GROUP_2_EDIT}, false);
     FillGroupCombos();
     GeneralPageSteps::Enable(*this,
@@ -135,7 +135,7 @@ void CAlarmLogDisplayOptionPPage::ShowScreenMode()
 void CAlarmLogDisplayOptionPPage::FillGroupCombos()
 {
     const SecurityGroupLists lists(Log().m_OwnerKey, m_libraryScreen, SecurityGroupLists::kAlarmPages);
-    const bool second = Log().m_MultiObjectFlag != 1;
+    const bool second = OffersSecondGroup();
     lists.Fill(m_groups1, m_group1);
     if (second)
         lists.Fill(m_groups2, m_group2);
@@ -301,7 +301,7 @@ BOOL CAlarmLogDisplayOptionPPage::OnApply()
     const SecurityGroupLists lists(log.m_OwnerKey, m_libraryScreen, SecurityGroupLists::kAlarmPages);
     SecurityGroupLists::LibraryScope scope(m_libraryScreen);
     lists.AppliedGroup(m_groups1, log.m_FirstUserGroup);
-    if (log.m_MultiObjectFlag == 0)
+    if (OffersSecondGroup())
         lists.AppliedGroup(m_groups2, log.m_SecondUserGroup);
     return TRUE;
 }

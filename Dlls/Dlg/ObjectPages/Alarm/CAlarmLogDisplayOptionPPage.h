@@ -39,6 +39,9 @@ private:
     void LoadPositionControls();
     bool TakeScreenMode();
     void ShowScreenMode();
+    // The alarm log's screen file record keeps one security number, the first group's: the second
+    // group is never offered, for one part or several.
+    static bool OffersSecondGroup() { return false; }
     void FillGroupCombos();
     void OnEditGroups(bool second);
     void OnGroupSelected(bool second);

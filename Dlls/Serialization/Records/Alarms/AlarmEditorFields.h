@@ -87,15 +87,15 @@ inline uint32_t& ColumnTextNumber(AlarmLogColumn& c) { return c.m_TitleMessageNu
 } // namespace AlarmLogFields
 
 // The alarm list display: the list of its own alarm words is the alarm source, the write address the
-// notification address, the list form the display flag, the further flag the first list option, the
-// separator flag and line colour the third list option and the second colour, the own text colour and
+// notification address, the list form the display flag, the one-row entry of the word list the first
+// list option, the content kind (1 to 4) the second, the separator flag and line colour the third list option and the second colour, the own text colour and
 // its flag the third colour and the text flag, the screen words the design options and point; the
 // alarm words are the entries with their flag tables and addresses, the value list the bit values.
 namespace AlarmListFields
 {
 inline uint32_t& ListEnabled(AlarmListDisplayRecord& r) { return r.SourceMode(); }
 inline uint32_t& DisplayFlag(AlarmListDisplayRecord& r) { return r.Mode6805(); }
-inline uint32_t& ListOption1(AlarmListDisplayRecord& r) { return r.Mode6809(); }
+inline uint32_t& ListOption1(AlarmListDisplayRecord& r) { return r.m_AddressEntryMode; }
 inline uint32_t& AddressEnabled(AlarmListDisplayRecord& r) { return r.TriggerFlag(); }
 inline uint32_t& Address(AlarmListDisplayRecord& r) { return r.TriggerAddressHandle(); }
 inline uint32_t& ListOption3(AlarmListDisplayRecord& r) { return r.OptionalColourFlag(); }
@@ -106,7 +106,7 @@ inline uint32_t& DesignOption1(AlarmListDisplayRecord& r) { return r.ScreenType(
 inline uint32_t& DesignPointX(AlarmListDisplayRecord& r) { return r.ScreenNumber1(); }
 inline uint32_t& DesignPointY(AlarmListDisplayRecord& r) { return r.ScreenNumber2(); }
 inline uint32_t& DesignOption2(AlarmListDisplayRecord& r) { return r.m_ScreenNoEntryMode; }
-inline uint32_t& ListOption2(AlarmListDisplayRecord& r) { return r.m_AddressEntryMode; }
+inline uint32_t& ListOption2(AlarmListDisplayRecord& r) { return r.Mode6809(); }
 inline uint32_t& SizeCode(AlarmListDisplayRecord& r) { return r.m_OffAreaWidth; }
 inline uint32_t& ListOption4(AlarmListDisplayRecord& r) { return r.m_OffAreaHeight; }
 inline uint8_t& EntryCount(AlarmListDisplayRecord& r) { return r.ValueBlockCount(); }

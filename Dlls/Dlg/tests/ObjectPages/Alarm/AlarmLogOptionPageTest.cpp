@@ -234,22 +234,27 @@ TEST_F(AlarmLogOptionPageTest, TheNumberListIsShownAndWritten)
     EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONHAND));
 }
 
-TEST_F(AlarmLogOptionPageTest, SeveralPartsHaveNoSecondGroup)
+// The screen file keeps one security number of an alarm log: the second group is offered neither for
+// one part nor for several, and OK leaves the record's word as it was.
+TEST_F(AlarmLogOptionPageTest, TheSecondGroupIsNotOffered)
 {
-    AlarmLogRecord log = Detailed();
-    log.m_MultiObjectFlag = 1;
-    log.m_SecondUserGroup = 9;
-    bool shown = true;
-    EXPECT_EQ(RunOnPage(log, kOptionPage,
-                        [&](CPropertySheet&, HWND page) {
-                            shown = Shown(page, IDC_ALOG_GROUP_2) || Shown(page, IDC_ALOG_GROUP_2_EDIT);
-                            DialogDriver::SetControlText(page, IDC_ALOG_POPUP_X, "0");
-                            DialogDriver::SetControlText(page, IDC_ALOG_POPUP_Y, "0");
-                        },
-                        IDOK),
-              IDOK);
-    EXPECT_FALSE(shown);
-    EXPECT_EQ(log.m_SecondUserGroup, 9u);
+    for (uint32_t several : {0u, 1u})
+    {
+        AlarmLogRecord log = Detailed();
+        log.m_MultiObjectFlag = several;
+        log.m_SecondUserGroup = 9;
+        bool shown = true;
+        EXPECT_EQ(RunOnPage(log, kOptionPage,
+                            [&](CPropertySheet&, HWND page) {
+                                shown = Shown(page, IDC_ALOG_GROUP_2) || Shown(page, IDC_ALOG_GROUP_2_EDIT);
+                                DialogDriver::SetControlText(page, IDC_ALOG_POPUP_X, "0");
+                                DialogDriver::SetControlText(page, IDC_ALOG_POPUP_Y, "0");
+                            },
+                            IDOK),
+                  IDOK);
+        EXPECT_FALSE(shown) << "several parts " << several;
+        EXPECT_EQ(log.m_SecondUserGroup, 9u) << "several parts " << several;
+    }
 }
 
 // On a library screen a group of the screen's own (above the fixed ones) shows its library name while

@@ -100,6 +100,24 @@ protected:
         ::SendMessageA(list, WM_LBUTTONUP, 0, point);
     }
 
+    // A click on the notch list's cell as the user makes it: the button pressed and let go in the
+    // middle of the cell (the first column's is its label, the bounds of sub-item 0 being the row's).
+    static void ClickCell(HWND page, int row, int column)
+    {
+        HWND list = ::GetDlgItem(page, IDC_SELSW_NOTCHES);
+        RECT cell = {};
+        cell.top = column;
+        cell.left = column == 0 ? LVIR_LABEL : LVIR_BOUNDS;
+        ::SendMessageA(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+        const LPARAM point = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        ::SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        ::SendMessageA(list, WM_LBUTTONUP, 0, point);
+    }
+    static int SelectedRow(HWND page)
+    {
+        return static_cast<int>(::SendDlgItemMessageA(page, IDC_SELSW_NOTCHES, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    }
+
     int RunGeneral(PartsRecord& record, const PageAction& action, int button = IDOK)
     {
         return RunOnFirstPage(record, action, button);
@@ -506,6 +524,31 @@ TEST_F(SelectorSwitchPageTest, TheCellsAreEditedByTheirColumn)
     EXPECT_EQ(Handles(selector), (std::vector<uint32_t>{1, kFirstHandle + 1}));
     EXPECT_EQ(selector.m_Positions[1].m_Colour, kChosenNotchColour);
     EXPECT_EQ(selector.m_Positions[0].m_Colour, 0u);
+}
+
+// A click on any cell of a row selects that row, the first click on the opened page too, and the
+// double click on a cell afterwards edits by that cell's column; the row rule takes a click on a row
+// below the first notch without an address back to that notch.
+TEST_F(SelectorSwitchPageTest, AClickOnACellSelectsItsRow)
+{
+    m_listRowHeight = 20;
+    SelectorSwitchRecord selector;
+    selector.m_PositionMode = 4;
+    SetNotches(selector, {Notch(1), Notch(0), Notch(0)});
+    std::vector<std::string> selected;
+    RunGeneral(selector,
+               [&](CPropertySheet&, HWND page) {
+                   for (const auto& [row, column] : std::vector<std::pair<int, int>>{{1, 2}, {0, 1}, {2, 3}, {1, 0}, {0, 3}})
+                   {
+                       ClickCell(page, row, column);
+                       selected.push_back(std::to_string(row) + "," + std::to_string(column) + "->" +
+                                          std::to_string(SelectedRow(page)));
+                   }
+                   DoubleClickCell(page, 1, 1);
+               },
+               IDCANCEL);
+    EXPECT_EQ(selected, (std::vector<std::string>{"1,2->1", "0,1->0", "2,3->1", "1,0->1", "0,3->0"}));
+    EXPECT_EQ(m_browsed, std::vector<std::string>{"4:1"}) << "the double click on row 1's address browses";
 }
 
 // The notch grid's rows take the workspace's row height of dialog lists, given once the grid exists.

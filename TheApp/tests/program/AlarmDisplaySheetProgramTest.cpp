@@ -1,0 +1,123 @@
+// The alarm displays' sheets in the installed program, each where the value was met and in one other
+// series: an alarm list display's content chosen by its kind (the General page's third kind) shows
+// again after OK and after a save, an exit and a new start; an alarm log display's Options page offers
+// one security group, the one its screen file record keeps.
+#include "SevaProjectTest.h"
+
+#include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
+#include "Contracts/ResourceLibrary/SevaAlarmPageIds.h"
+#include "RemoteControls.h"
+
+namespace AlarmDisplaySheetProgramTests
+{
+constexpr WPARAM kAlarmListTool = 32825;
+constexpr WPARAM kAlarmLogTool = 32826;
+constexpr POINT kPlace = {20, 20};
+constexpr POINT kInside = {kPlace.x + 5, kPlace.y + 5};
+constexpr int kExtraButton = 100;
+constexpr int kThirdKind = 2;
+} // namespace AlarmDisplaySheetProgramTests
+
+class AlarmDisplaySheetProgramTest : public SevaProjectTest
+{
+protected:
+    static void Place(HWND frame, HWND view, WPARAM tool)
+    {
+        Choose(frame, tool);
+        Settle(view);
+        Click(view, AlarmDisplaySheetProgramTests::kPlace.x, AlarmDisplaySheetProgramTests::kPlace.y);
+        Settle(view);
+    }
+
+    static bool Offered(HWND page, int control)
+    {
+        return (GetWindowLongA(GetDlgItem(page, control), GWL_STYLE) & WS_VISIBLE) != 0;
+    }
+
+    // The content kind the alarm list display's General page shows, its sheet left with Cancel; -1 when
+    // the sheet or the page does not show.
+    static int ShownContentKind(ProgramUnderTest& program, HWND view)
+    {
+        HWND sheet = SheetOpenedAt(program, view, AlarmDisplaySheetProgramTests::kInside);
+        if (sheet == nullptr)
+            return -1;
+        HWND general = RemoteControls::ShowPageWith(sheet, IDC_ALARM_CONTENT_KIND);
+        const int kind = general != nullptr
+                             ? static_cast<int>(SendMessageA(GetDlgItem(general, IDC_ALARM_CONTENT_KIND), CB_GETCURSEL, 0, 0))
+                             : -1;
+        CloseSheet(program, sheet, IDCANCEL);
+        return kind;
+    }
+};
+
+TEST_F(AlarmDisplaySheetProgramTest, AnAlarmListDisplaysContentKindShowsAgainAfterARestart)
+{
+    using namespace AlarmDisplaySheetProgramTests;
+    const SeriesProject models[] = {{"Seva 52", ".SVA"}, {"Lobi 21", ".LBO"}};
+    for (const auto& series : models)
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        const std::string projectFile = folder.File(std::string(kProjectName) + series.fileEnding);
+        {
+            ProgramUnderTest program;
+            HWND frame = nullptr;
+            HWND view = nullptr;
+            ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
+            Place(frame, view, kAlarmListTool);
+            HWND sheet = SheetOpenedAt(program, view, kInside);
+            ASSERT_NE(nullptr, sheet) << "the alarm list display's sheet";
+            HWND general = RemoteControls::ShowPageWith(sheet, IDC_ALARM_CONTENT_KIND);
+            ASSERT_NE(nullptr, general);
+            ASSERT_TRUE(RemoteControls::Tick(GetDlgItem(general, IDC_ALARM_CONTENT_CHOSEN), kDialogLimit));
+            HWND kinds = GetDlgItem(general, IDC_ALARM_CONTENT_KIND);
+            ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(kinds) != FALSE; }, kDialogLimit));
+            SendMessageA(kinds, CB_SETCURSEL, kThirdKind, 0);
+            RemoteControls::Notify(general, IDC_ALARM_CONTENT_KIND, CBN_SELCHANGE);
+            CloseSheet(program, sheet, IDOK);
+            EXPECT_EQ(kThirdKind, ShownContentKind(program, view)) << "after OK";
+            ASSERT_TRUE(SaveUntilWritten(program, frame, projectFile)) << "the project file is written";
+            ExitCleanly(program, frame);
+        }
+
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenedScreen(program, projectFile, frame, view));
+        EXPECT_EQ(kThirdKind, ShownContentKind(program, view)) << "after a restart";
+        ExitCleanly(program, frame);
+    }
+}
+
+TEST_F(AlarmDisplaySheetProgramTest, TheAlarmLogDisplaysOptionsPageOffersOneSecurityGroup)
+{
+    using namespace AlarmDisplaySheetProgramTests;
+    const SeriesProject models[] = {{"Seva 52", ".SVA"}, {"Mivo 19", ".MVO"}};
+    for (const auto& series : models)
+    {
+        SCOPED_TRACE(series.model);
+        TempFolder folder;
+        ProgramUnderTest program;
+        HWND frame = nullptr;
+        HWND view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartWithNewScreen(program, folder.Path(), series.model, frame, view));
+        Place(frame, view, kAlarmLogTool);
+        HWND sheet = SheetOpenedAt(program, view, kInside);
+        ASSERT_NE(nullptr, sheet) << "the alarm log display's sheet";
+        // the Options page is the detail view's
+        HWND options = RemoteControls::ShowPageWith(sheet, IDC_ALOG_ALL_NUMBERS);
+        if (options == nullptr)
+        {
+            EXPECT_TRUE(DialogDriver::PressButton(sheet, kExtraButton));
+            ProgramUnderTest::WaitUntil(
+                [&] { return (options = RemoteControls::ShowPageWith(sheet, IDC_ALOG_ALL_NUMBERS)) != nullptr; },
+                kDialogLimit);
+        }
+        ASSERT_NE(nullptr, options) << "the Options page";
+        EXPECT_TRUE(Offered(options, IDC_ALOG_GROUP_1)) << "the first group";
+        EXPECT_FALSE(Offered(options, IDC_ALOG_GROUP_2)) << "the second group";
+        EXPECT_FALSE(Offered(options, IDC_ALOG_GROUP_2_EDIT)) << "the second group's button";
+        CloseSheet(program, sheet, IDCANCEL);
+        ExitCleanly(program, frame, IDNO);
+    }
+}
